@@ -1,0 +1,201 @@
+#include "cordata/ColumnCodec.h"
+
+#include "cordata/ErrorCodes.h"
+#include "runtime/Decimal.h"
+#include "runtime/FixedText.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace corlane::data {
+
+namespace codec_detail {
+namespace {
+
+__extension__ using Int128 = __int128;
+
+constexpr std::int64_t Powers10[] = {
+    1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL,
+    1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL,
+    100000000000000LL, 1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
+    1000000000000000000LL};
+
+template <class T>
+T& at(const Column& column, void* record)
+{
+    return *static_cast<T*>(column.member(record, column.element));
+}
+
+// The value at the column's places, when its whole part fits the column's digits.
+bool fitted(const Decimal& value, const Column& column, Decimal& result)
+{
+    try {
+        result = value.places() == column.places ? value : value.roundedTo(column.places);
+    } catch (const DecimalOverflow&) {
+        return false;
+    }
+    if (column.storage == Storage::ScaledDecimal) {
+        const auto limit = static_cast<Int128>(Powers10[column.digits]);
+        return result.mantissa() < limit && result.mantissa() > -limit;
+    }
+    return result.integerDigits() <= column.digits - column.places;
+}
+
+std::int64_t wholeOf(const Column& column, void* record)
+{
+    switch (column.type) {
+    case FieldType::Byte: return at<std::uint8_t>(column, record);
+    case FieldType::Short: return at<std::int16_t>(column, record);
+    case FieldType::UShort: return at<std::uint16_t>(column, record);
+    case FieldType::ULong: return at<std::uint32_t>(column, record);
+    default: return at<std::int32_t>(column, record);
+    }
+}
+
+void setWhole(const Column& column, void* record, std::int64_t value)
+{
+    switch (column.type) {
+    case FieldType::Byte: at<std::uint8_t>(column, record) = static_cast<std::uint8_t>(value); break;
+    case FieldType::Short: at<std::int16_t>(column, record) = static_cast<std::int16_t>(value); break;
+    case FieldType::UShort: at<std::uint16_t>(column, record) = static_cast<std::uint16_t>(value); break;
+    case FieldType::ULong: at<std::uint32_t>(column, record) = static_cast<std::uint32_t>(value); break;
+    default: at<std::int32_t>(column, record) = static_cast<std::int32_t>(value); break;
+    }
+}
+
+void bindText(sqlite3_stmt* statement, int parameter, std::string_view text)
+{
+    sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+} // namespace
+} // namespace codec_detail
+
+int bindColumn(sqlite3_stmt* statement, int parameter, const Column& column, void* record)
+{
+    using namespace codec_detail;
+    switch (column.storage) {
+    case Storage::Integer:
+        sqlite3_bind_int64(statement, parameter, wholeOf(column, record));
+        return ErrorCode::Ok;
+    case Storage::Real:
+        sqlite3_bind_double(statement, parameter, at<double>(column, record));
+        return ErrorCode::Ok;
+    case Storage::ScaledDecimal:
+    case Storage::TextDecimal: {
+        Decimal& value = at<Decimal>(column, record);
+        Decimal stored;
+        if (!fitted(value, column, stored))
+            return ErrorCode::ValueDoesNotFit;
+        if (value.places() != column.places)
+            value = stored;
+        if (column.storage == Storage::ScaledDecimal) {
+            sqlite3_bind_int64(statement, parameter, static_cast<std::int64_t>(value.mantissa()));
+        } else {
+            const std::string text = value.toString(column.places);
+            sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()),
+                              SQLITE_TRANSIENT);
+        }
+        return ErrorCode::Ok;
+    }
+    case Storage::Text:
+        bindText(statement, parameter, at<FixedText>(column, record).clip());
+        return ErrorCode::Ok;
+    case Storage::Bytes: {
+        const Blob& bytes = at<Blob>(column, record);
+        sqlite3_bind_blob(statement, parameter, bytes.data(), static_cast<int>(bytes.size()),
+                          SQLITE_STATIC);
+        return ErrorCode::Ok;
+    }
+    }
+    return ErrorCode::InvalidRecordDeclaration;
+}
+
+int cellOf(const Column& column, void* record, Cell& cell)
+{
+    using namespace codec_detail;
+    switch (column.storage) {
+    case Storage::Integer: cell.integer = wholeOf(column, record); return ErrorCode::Ok;
+    case Storage::Real: cell.real = at<double>(column, record); return ErrorCode::Ok;
+    case Storage::ScaledDecimal:
+    case Storage::TextDecimal: {
+        Decimal stored;
+        if (!fitted(at<Decimal>(column, record), column, stored))
+            return ErrorCode::ValueDoesNotFit;
+        if (column.storage == Storage::ScaledDecimal)
+            cell.integer = static_cast<std::int64_t>(stored.mantissa());
+        else
+            cell.text = stored.toString(column.places);
+        return ErrorCode::Ok;
+    }
+    case Storage::Text: cell.text = at<FixedText>(column, record).clip(); return ErrorCode::Ok;
+    case Storage::Bytes: cell.text = at<Blob>(column, record); return ErrorCode::Ok;
+    }
+    return ErrorCode::InvalidRecordDeclaration;
+}
+
+void bindCell(sqlite3_stmt* statement, int parameter, const Column& column, const Cell& cell)
+{
+    using namespace codec_detail;
+    switch (column.storage) {
+    case Storage::Integer:
+    case Storage::ScaledDecimal: sqlite3_bind_int64(statement, parameter, cell.integer); break;
+    case Storage::Real: sqlite3_bind_double(statement, parameter, cell.real); break;
+    case Storage::TextDecimal:
+    case Storage::Text: bindText(statement, parameter, cell.text); break;
+    case Storage::Bytes:
+        sqlite3_bind_blob(statement, parameter, cell.text.data(), static_cast<int>(cell.text.size()),
+                          SQLITE_STATIC);
+        break;
+    }
+}
+
+void readCell(sqlite3_stmt* statement, int resultColumn, const Column& column, Cell& cell)
+{
+    switch (column.storage) {
+    case Storage::Integer:
+    case Storage::ScaledDecimal: cell.integer = sqlite3_column_int64(statement, resultColumn); break;
+    case Storage::Real: cell.real = sqlite3_column_double(statement, resultColumn); break;
+    case Storage::TextDecimal:
+    case Storage::Text: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, resultColumn));
+        const int size = sqlite3_column_bytes(statement, resultColumn);
+        cell.text.assign(text ? text : "", static_cast<std::size_t>(size));
+        break;
+    }
+    case Storage::Bytes: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, resultColumn));
+        const int size = sqlite3_column_bytes(statement, resultColumn);
+        cell.text.assign(bytes ? bytes : "", static_cast<std::size_t>(size));
+        break;
+    }
+    }
+}
+
+bool storeCell(const Cell& cell, const Column& column, void* record)
+{
+    using namespace codec_detail;
+    switch (column.storage) {
+    case Storage::Integer: setWhole(column, record, cell.integer); return true;
+    case Storage::Real: at<double>(column, record) = cell.real; return true;
+    case Storage::ScaledDecimal:
+        try {
+            at<Decimal>(column, record) = Decimal::fromScaled(cell.integer, column.places);
+        } catch (const DecimalOverflow&) {
+            return false;
+        }
+        return true;
+    case Storage::TextDecimal: {
+        const std::optional<Decimal> value = Decimal::parse(cell.text);
+        if (!value)
+            return false;
+        at<Decimal>(column, record) = *value;
+        return true;
+    }
+    case Storage::Text: at<FixedText>(column, record) = std::string_view(cell.text); return true;
+    case Storage::Bytes: at<Blob>(column, record) = cell.text; return true;
+    }
+    return false;
+}
+
+} // namespace corlane::data

@@ -1,0 +1,37 @@
+#pragma once
+// Values between a record buffer and SQLite: binding a field to a statement parameter, reading a
+// result column, and the cell that holds a column's value between the two (a page of a walk, the
+// position a walk reads on from).
+
+#include "cordata/ColumnLayout.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+
+namespace corlane::data {
+
+// One column's value as SQLite holds it: `integer` for integers and scaled decimals, `real` for
+// reals, `text` for strings, wide decimals and BLOB bytes.
+struct Cell {
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string text;
+};
+
+// Binds the record's value of the column. A decimal is rounded half away from zero to the
+// column's places, and the buffer takes the rounded value, as an assignment to the field would;
+// a decimal whose whole part does not fit the field's digits is refused with ValueDoesNotFit
+// and nothing of it is kept.
+int bindColumn(sqlite3_stmt* statement, int parameter, const Column& column, void* record);
+
+// The record's value of the column as it would be stored, without changing the record.
+int cellOf(const Column& column, void* record, Cell& cell);
+void bindCell(sqlite3_stmt* statement, int parameter, const Column& column, const Cell& cell);
+
+void readCell(sqlite3_stmt* statement, int resultColumn, const Column& column, Cell& cell);
+// False when a stored value cannot be read back (a wide decimal that is no number).
+bool storeCell(const Cell& cell, const Column& column, void* record);
+
+} // namespace corlane::data

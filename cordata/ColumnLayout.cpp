@@ -1,0 +1,102 @@
+#include "cordata/ColumnLayout.h"
+
+namespace corlane::data {
+
+Storage storageOf(const FieldDef& field)
+{
+    switch (field.type) {
+    case FieldType::Real: return Storage::Real;
+    case FieldType::Decimal:
+        return field.digits <= MaxScaledDigits ? Storage::ScaledDecimal : Storage::TextDecimal;
+    case FieldType::String: return Storage::Text;
+    case FieldType::Blob: return Storage::Bytes;
+    default: return Storage::Integer;
+    }
+}
+
+ColumnLayout layoutOf(const TableDef& table)
+{
+    ColumnLayout layout;
+    layout.firstColumn.assign(table.fields.size(), -1);
+    for (std::size_t f = 0; f < table.fields.size(); ++f) {
+        const FieldDef& field = table.fields[f];
+        if (field.gap)
+            continue;
+        layout.firstColumn[f] = static_cast<int>(layout.columns.size());
+        const int elements = field.dim < 1 ? 1 : field.dim;
+        for (int element = 0; element < elements; ++element) {
+            Column column;
+            column.name = std::string(field.name);
+            if (field.dim > 1)
+                column.name += "_" + std::to_string(element + 1);
+            column.field = static_cast<int>(f);
+            column.element = element;
+            column.type = field.type;
+            column.storage = storageOf(field);
+            column.digits = field.digits;
+            column.places = field.places;
+            column.width = field.width;
+            column.member = field.member;
+            layout.columns.push_back(std::move(column));
+        }
+    }
+    return layout;
+}
+
+std::string_view sqlTypeOf(Storage storage)
+{
+    switch (storage) {
+    case Storage::Integer:
+    case Storage::ScaledDecimal: return "INTEGER";
+    case Storage::Real: return "REAL";
+    case Storage::TextDecimal:
+    case Storage::Text: return "TEXT";
+    case Storage::Bytes: return "BLOB";
+    }
+    return "BLOB";
+}
+
+std::string_view sqlDefaultOf(Storage storage)
+{
+    switch (storage) {
+    case Storage::Integer:
+    case Storage::ScaledDecimal: return "0";
+    case Storage::Real: return "0.0";
+    case Storage::TextDecimal: return "'0'";
+    case Storage::Text: return "''";
+    case Storage::Bytes: return "x''";
+    }
+    return "''";
+}
+
+std::string_view typeNameOf(FieldType type)
+{
+    switch (type) {
+    case FieldType::Byte: return "Byte";
+    case FieldType::Short: return "Short";
+    case FieldType::UShort: return "UShort";
+    case FieldType::Long: return "Long";
+    case FieldType::ULong: return "ULong";
+    case FieldType::Real: return "Real";
+    case FieldType::Decimal: return "Decimal";
+    case FieldType::String: return "String";
+    case FieldType::Date: return "Date";
+    case FieldType::Time: return "Time";
+    case FieldType::Blob: return "Blob";
+    }
+    return "Unknown";
+}
+
+std::string quoted(std::string_view identifier)
+{
+    std::string text = "\"";
+    for (const char c : identifier) {
+        if (c == '"')
+            text += '"';
+        text += c;
+    }
+    text += '"';
+    return text;
+}
+
+} // namespace corlane::data

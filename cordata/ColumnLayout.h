@@ -1,0 +1,55 @@
+#pragma once
+// How the fields of a declaration become the columns of its SQL table: one column per field,
+// one per element of an array field ("Figures_1" .. "Figures_12"), none for a gap, each with the
+// SQLite storage its type needs.
+
+#include "cordata/Dictionary.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corlane::data {
+
+// What a column holds in SQLite.
+enum class Storage {
+    Integer,       // the integer types, dates and times
+    Real,          // REAL
+    ScaledDecimal, // a decimal of up to 18 digits as an INTEGER at the field's places
+    TextDecimal,   // a wider decimal as its plain text ("-1234.50")
+    Text,          // a string without its trailing blanks
+    Bytes,         // a BLOB
+};
+
+// Decimals of up to this many digits fit a 64-bit integer once scaled.
+inline constexpr int MaxScaledDigits = 18;
+
+struct Column {
+    std::string name;     // "Amount", "Figures_3"
+    int field = -1;       // index into TableDef::fields
+    int element = 0;      // element of an array field, from 0
+    FieldType type = FieldType::Long;
+    Storage storage = Storage::Integer;
+    int digits = 0;
+    int places = 0;
+    int width = 0;
+    void* (*member)(void* record, int index) = nullptr;
+};
+
+struct ColumnLayout {
+    std::vector<Column> columns;
+    std::vector<int> firstColumn; // per field of the declaration: its first column, -1 for a gap
+};
+
+ColumnLayout layoutOf(const TableDef& table);
+Storage storageOf(const FieldDef& field);
+std::string_view sqlTypeOf(Storage storage); // INTEGER, REAL, TEXT, BLOB
+std::string_view sqlDefaultOf(Storage storage); // 0, 0.0, '', x''
+std::string_view typeNameOf(FieldType type);  // "Long", "Decimal" ...: the metadata's words
+// "name" in double quotes, inner quotes doubled. The overloads for std::string and C strings
+// keep std::quoted, which argument-dependent lookup also finds, from being chosen.
+std::string quoted(std::string_view identifier);
+inline std::string quoted(const std::string& identifier) { return quoted(std::string_view(identifier)); }
+inline std::string quoted(const char* identifier) { return quoted(std::string_view(identifier)); }
+
+} // namespace corlane::data

@@ -1,0 +1,213 @@
+#include "cordata/Company.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Schema.h"
+#include "cordata/tables/AllTables.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/file.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace corlane::data {
+
+namespace company_detail {
+namespace {
+
+// statfs f_type values of the file systems that machines share.
+constexpr long NfsMagic = 0x6969;
+constexpr long SmbMagic = 0x517B;
+constexpr long CifsMagic = 0xFF534D42;
+constexpr long Smb2Magic = 0xFE534D42;
+constexpr long FuseMagic = 0x65735546;
+
+int checkFolder(const std::filesystem::path& folder, const char* what, std::string& errorText)
+{
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+        errorText = std::string("The ") + what + " folder " + folder.string() + " does not exist";
+        return ErrorCode::PathNotFound;
+    }
+    return ErrorCode::Ok;
+}
+
+// The type of the mount that holds `folder`, as /proc/self/mountinfo names it ("fuse.sshfs").
+std::string mountTypeOf(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::string path = std::filesystem::canonical(folder, error).string();
+    std::ifstream mounts("/proc/self/mountinfo");
+    std::string line;
+    std::string bestPoint;
+    std::string bestType;
+    while (std::getline(mounts, line)) {
+        // id parent major:minor root mountpoint options [optional...] - type source options
+        std::istringstream fields(line);
+        std::string id, parent, device, root, point;
+        fields >> id >> parent >> device >> root >> point;
+        const std::size_t separator = line.find(" - ");
+        if (separator == std::string::npos)
+            continue;
+        std::istringstream tail(line.substr(separator + 3));
+        std::string type;
+        tail >> type;
+        const bool holds = path == point
+                           || (path.rfind(point, 0) == 0
+                               && (point == "/" || path[point.size()] == '/'));
+        if (holds && point.size() >= bestPoint.size()) {
+            bestPoint = point;
+            bestType = type;
+        }
+    }
+    return bestType;
+}
+
+std::string fileSystemWarning(const std::filesystem::path& folder)
+{
+    struct statfs info {};
+    if (statfs(folder.c_str(), &info) != 0)
+        return {};
+    const long type = static_cast<long>(info.f_type);
+    const std::string mountType = type == FuseMagic ? mountTypeOf(folder) : std::string();
+    if (!isNetworkFileSystem(type, mountType))
+        return {};
+    return "The data folder " + folder.string()
+           + " is on a network file system: the stores are safe for several programs on one "
+             "machine only; several machines need the server backend.";
+}
+
+} // namespace
+} // namespace company_detail
+
+bool isNetworkFileSystem(long fileSystemType, std::string_view mountType)
+{
+    using namespace company_detail;
+    switch (fileSystemType) {
+    case NfsMagic:
+    case SmbMagic:
+    case CifsMagic:
+    case Smb2Magic: return true;
+    case FuseMagic: return mountType.find("sshfs") != std::string_view::npos;
+    default: return false;
+    }
+}
+
+Company::Company(CompanyFolders folders) : folders_(std::move(folders)) {}
+
+Company::~Company()
+{
+    stores_.clear();
+    if (lockFd_ >= 0)
+        close(lockFd_); // releases the flock
+}
+
+int Company::open(const CompanyFolders& folders, const std::vector<const TableDef*>& tables,
+                  std::unique_ptr<Company>& company, std::string& errorText, int busyTimeoutMs)
+{
+    using namespace company_detail;
+    if (const int code = checkFolder(folders.data, "data", errorText))
+        return code;
+    if (const int code = checkFolder(folders.control, "control", errorText))
+        return code;
+    std::error_code error;
+    std::filesystem::create_directories(folders.furniture, error);
+    if (error || folders.furniture.empty()) {
+        errorText = "The user folder " + folders.furniture.string() + " cannot be created: "
+                    + error.message();
+        return ErrorCode::PathNotFound;
+    }
+
+    std::unique_ptr<Company> opened(new Company(folders));
+    const std::filesystem::path lockPath = folders.data / LockFile;
+    opened->lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (opened->lockFd_ < 0) {
+        errorText = "Cannot open the lock file " + lockPath.string() + ": " + std::strerror(errno);
+        return ErrorCode::AccessDenied;
+    }
+    if (flock(opened->lockFd_, LOCK_SH | LOCK_NB) != 0) {
+        errorText = "The company in " + folders.data.string()
+                    + " is locked by a restore; try again when it has ended";
+        return ErrorCode::FileLocked;
+    }
+    if (std::string warning = fileSystemWarning(folders.data); !warning.empty())
+        opened->warnings_.push_back(std::move(warning));
+
+    for (const TableDef* table : tables)
+        opened->tables_[std::string(table->name)] = table;
+    for (const TableDef* table : tables) {
+        if (table->aliasOf.empty())
+            continue;
+        const auto aliased = opened->tables_.find(table->aliasOf);
+        if (aliased == opened->tables_.end() || !aliased->second->aliasOf.empty()) {
+            errorText = "Alias " + std::string(table->name) + " names no table: "
+                        + std::string(table->aliasOf);
+            return ErrorCode::InvalidRecordDeclaration;
+        }
+    }
+
+    const struct {
+        data::Store kind;
+        std::filesystem::path file;
+        int busyTimeoutMs;
+    } files[] = {
+        {data::Store::Company, folders.data / CompanyFile, busyTimeoutMs},
+        {data::Store::Journal, folders.data / JournalFile, busyTimeoutMs},
+        {data::Store::Installation, folders.control / InstallationFile, busyTimeoutMs},
+        {data::Store::Furniture, folders.furniture / FurnitureFile, SqliteStore::FurnitureBusyTimeoutMs},
+    };
+    for (const auto& file : files) {
+        std::unique_ptr<SqliteStore> store;
+        if (const int code = SqliteStore::open(file.file, file.kind, file.busyTimeoutMs, store, errorText))
+            return code;
+        if (const int code = applySchema(*store, tables, errorText))
+            return code;
+        opened->stores_[file.kind] = std::move(store);
+    }
+    company = std::move(opened);
+    return ErrorCode::Ok;
+}
+
+int Company::open(const CompanyFolders& folders, std::unique_ptr<Company>& company,
+                  std::string& errorText)
+{
+    return open(folders, allTables(), company, errorText);
+}
+
+SqliteStore& Company::store(data::Store kind)
+{
+    return *stores_.at(kind);
+}
+
+const TableDef* Company::table(std::string_view name) const
+{
+    const auto found = tables_.find(name);
+    return found == tables_.end() ? nullptr : found->second;
+}
+
+bool Company::holds(const TableDef& table) const
+{
+    const TableDef* stored = this->table(table.storedName());
+    return stored != nullptr && stored->store != data::Store::Text
+           && stores_.count(stored->store) != 0;
+}
+
+bool Company::tryLockExclusive()
+{
+    if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    // Linux drops the shared lock before it tries the exclusive one: take it back.
+    if (flock(lockFd_, LOCK_SH | LOCK_NB) != 0)
+        flock(lockFd_, LOCK_SH);
+    return false;
+}
+
+void Company::unlockExclusive()
+{
+    flock(lockFd_, LOCK_SH);
+}
+
+} // namespace corlane::data

@@ -1,0 +1,81 @@
+#pragma once
+// One open company: its stores, each a SQLite file with its own connection, and the shared lock
+// that tells a restore the company is in use.
+//
+//   data folder:    Corlane.sqlite (company store), Journal.sqlite (journal store), Corlane.lock
+//   control folder: Installation.sqlite (installation store)
+//   user folder:    Furniture.sqlite (furniture store)
+//
+// Sessions of the process share the Company; it must outlive them.
+
+#include "cordata/Dictionary.h"
+#include "cordata/Store.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corlane::data {
+
+struct CompanyFolders {
+    std::filesystem::path data;      // DATAPATH
+    std::filesystem::path control;   // CONTROLPATH
+    std::filesystem::path furniture; // the user's own folder; created when missing
+};
+
+class Company {
+public:
+    static constexpr const char* CompanyFile = "Corlane.sqlite";
+    static constexpr const char* JournalFile = "Journal.sqlite";
+    static constexpr const char* InstallationFile = "Installation.sqlite";
+    static constexpr const char* FurnitureFile = "Furniture.sqlite";
+    static constexpr const char* LockFile = "Corlane.lock";
+
+    // Opens the company with the tables of `tables` (created or upgraded in their stores).
+    // Answers 0 or an error code, with a text that names the folder or file at fault.
+    static int open(const CompanyFolders& folders, const std::vector<const TableDef*>& tables,
+                    std::unique_ptr<Company>& company, std::string& errorText,
+                    int busyTimeoutMs = SqliteStore::DefaultBusyTimeoutMs);
+    // The same with every table of the dictionary.
+    static int open(const CompanyFolders& folders, std::unique_ptr<Company>& company,
+                    std::string& errorText);
+    ~Company();
+    Company(const Company&) = delete;
+    Company& operator=(const Company&) = delete;
+
+    const CompanyFolders& folders() const { return folders_; }
+    SqliteStore& store(data::Store kind);
+    // The declaration stored under `name` (a table or an alias), nullptr when the company has
+    // none by that name.
+    const TableDef* table(std::string_view name) const;
+    // Whether the rows of `table` live in one of the company's SQL stores.
+    bool holds(const TableDef& table) const;
+
+    // Things the user should know that do not stop the company from opening (a data folder on
+    // a network file system).
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    // For a restore: the lock becomes exclusive, at once or not at all (false while another
+    // process has the company open). unlockExclusive() makes it shared again.
+    bool tryLockExclusive();
+    void unlockExclusive();
+
+private:
+    explicit Company(CompanyFolders folders);
+
+    CompanyFolders folders_;
+    int lockFd_ = -1;
+    std::map<data::Store, std::unique_ptr<SqliteStore>> stores_;
+    std::map<std::string, const TableDef*, std::less<>> tables_;
+    std::vector<std::string> warnings_;
+};
+
+// Whether a file system type (statfs f_type) is one that several machines share, for which
+// SQLite's locking is not safe. `mountType` is the type /proc/self/mountinfo names ("fuse.sshfs")
+// and tells the FUSE file systems apart.
+bool isNetworkFileSystem(long fileSystemType, std::string_view mountType);
+
+} // namespace corlane::data

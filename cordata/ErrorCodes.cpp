@@ -1,0 +1,27 @@
+#include "cordata/ErrorCodes.h"
+
+namespace corlane::data {
+
+std::string_view errorText(int code)
+{
+    switch (code) {
+    case ErrorCode::Ok: return "";
+    case ErrorCode::FileNotFound: return "File Not Found";
+    case ErrorCode::PathNotFound: return "Path Not Found";
+    case ErrorCode::AccessDenied: return "Access Denied";
+    case ErrorCode::EntryNotFound: return "Entry Not Found";
+    case ErrorCode::FileLocked: return "File Is Already Locked";
+    case ErrorCode::RecordNotAvailable: return "Record Not Available";
+    case ErrorCode::RecordNotFound: return "Record Not Found";
+    case ErrorCode::FileNotOpen: return "File Not Open";
+    case ErrorCode::DuplicateKey: return "Creates Duplicate Key";
+    case ErrorCode::InvalidRecordDeclaration: return "Invalid Record Declaration";
+    case ErrorCode::LogoutAlreadyActive: return "LOGOUT Already Active";
+    case ErrorCode::DatabaseError: return "Database Error";
+    case ErrorCode::NoLogoutActive: return "No LOGOUT Active";
+    case ErrorCode::ValueDoesNotFit: return "Value Does Not Fit Its Field";
+    default: return "Unknown Error";
+    }
+}
+
+} // namespace corlane::data

@@ -1,0 +1,31 @@
+#pragma once
+// The SQL tables of a store, created and upgraded from the declarations of the dictionary.
+//
+// Each declared table of the store (not an alias, not a text table) is one SQL table with one
+// column per field, its keys are indexes named TABLE_KeyName, and the metadata table
+// corlane_columns records what was created. Opening upgrades in place, in one transaction, what
+// can be upgraded without losing a row: a new table, a new field, a new or changed key, a wider
+// string, more decimal places (the stored integers are rescaled), more decimal digits (past 18
+// the column becomes text). A field gone, a type changed, fewer places or digits, a narrower
+// string, or a stored value that no longer fits is refused with a text naming the table and
+// field: such a change needs a migration.
+
+#include "cordata/Dictionary.h"
+
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+
+class SqliteStore;
+
+inline constexpr const char* MetadataTable = "corlane_columns";
+
+// Answers 0, 47 when the stored schema cannot be upgraded to the declarations, or the code of a
+// database failure; `errorText` says why. Takes the store's mutex while it works.
+int applySchema(SqliteStore& store, const std::vector<const TableDef*>& tables, std::string& errorText);
+
+// "TABLE_KeyName"
+std::string indexNameOf(const TableDef& table, int key);
+
+} // namespace corlane::data

@@ -1,0 +1,102 @@
+#pragma once
+// One runtime thread of the program: a record buffer and a table manager per table (created on
+// first use), the thread's request codes, its transaction and ERRORCODE()/ERROR() of its last
+// table operation. A session is passed explicitly to every procedure; sessions of one process
+// share the Company and its connections. The Company must outlive its sessions.
+
+#include "cordata/Company.h"
+#include "cordata/Dictionary.h"
+#include "cordata/ErrorHandler.h"
+#include "cordata/Globals.h"
+#include "cordata/Table.h"
+#include "cordata/TableManager.h"
+#include "runtime/RuntimeContext.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace corlane::data {
+
+class Session {
+public:
+    // Where a session writes what the user does not see (an open transaction rolled back when
+    // the session closed). The default writes a line to standard error.
+    using LogSink = std::function<void(std::string_view line)>;
+
+    Session(Company& company, Globals& globals, RuntimeContext& context, ErrorHandler& errors,
+            LogSink log = {});
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Company& company() { return company_; }
+    Globals& globals() { return globals_; }
+    ThreadGlobals& thread() { return thread_; } // GLOBALREQUEST, GLOBALRESPONSE, VCRREQUEST
+    RuntimeContext& context() { return context_; }
+    ErrorHandler& errorHandler() { return errors_; }
+
+    // Access:T of any table, by its declaration.
+    TableManager& manager(const TableDef& table);
+    // Access:T with its record type; rec<T>() is the buffer (GLT.JournalNo).
+    template <class T>
+    Table<T>& access();
+    template <class T>
+    typename T::Record& rec() { return access<T>().rec(); }
+
+    // LOGOUT: takes the company store (and the installation store when a listed table lives
+    // there) into one transaction, waiting up to `seconds` for other stations. Answers 32 when
+    // they stay busy (the text names the tables) and at once when another session of the
+    // process holds a store; 56 when this session already has a transaction. Tables of the
+    // journal and furniture stores are never part of it: their writes keep.
+    int logout(int seconds, std::initializer_list<const TableDef*> tables);
+    int logout(int seconds, const std::vector<const TableDef*>& tables);
+    int commit();
+    int rollback();
+    bool transactionActive() const { return !held_.empty(); }
+
+    // ERRORCODE() and ERROR() of the session's last table or transaction operation.
+    int errorCode() const { return errorCode_; }
+    const std::string& errorText() const { return errorText_; }
+    void setError(int code, std::string text);
+    void clearError()
+    {
+        errorCode_ = 0;
+        errorText_.clear();
+    }
+
+private:
+    struct Slot {
+        std::unique_ptr<TableManager> manager;
+        std::shared_ptr<void> typed; // the Table<T> over the manager
+    };
+
+    Slot& slot(const TableDef& table);
+    int endTransaction(bool commit);
+
+    Company& company_;
+    Globals& globals_;
+    RuntimeContext& context_;
+    ErrorHandler& errors_;
+    LogSink log_;
+    ThreadGlobals thread_;
+    std::unordered_map<const TableDef*, Slot> slots_;
+    std::vector<SqliteStore*> held_; // stores in the session's transaction, the company store first
+    int errorCode_ = 0;
+    std::string errorText_;
+};
+
+template <class T>
+Table<T>& Session::access()
+{
+    Slot& found = slot(T::def());
+    if (!found.typed)
+        found.typed = std::make_shared<Table<T>>(*found.manager);
+    return *static_cast<Table<T>*>(found.typed.get());
+}
+
+} // namespace corlane::data

@@ -1,0 +1,221 @@
+#include "cordata/Store.h"
+
+#include "cordata/ErrorCodes.h"
+
+#include <thread>
+
+namespace corlane::data {
+
+namespace store_detail {
+namespace {
+
+// How often a waiting begin() tries again; the mutex is free between tries, so the other
+// sessions of the process go on reading and writing while one waits for the company.
+constexpr std::chrono::milliseconds RetryInterval{20};
+
+std::string storeName(data::Store kind)
+{
+    switch (kind) {
+    case data::Store::Company: return "company store";
+    case data::Store::Journal: return "journal store";
+    case data::Store::Installation: return "installation store";
+    case data::Store::Furniture: return "furniture store";
+    case data::Store::Text: return "text store";
+    }
+    return "store";
+}
+
+} // namespace
+} // namespace store_detail
+
+SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path, data::Store kind, int busyTimeoutMs)
+    : db_(db), path_(std::move(path)), kind_(kind), busyTimeoutMs_(busyTimeoutMs)
+{
+}
+
+SqliteStore::~SqliteStore()
+{
+    // close_v2 waits for statements still prepared elsewhere instead of failing.
+    sqlite3_close_v2(db_);
+}
+
+int SqliteStore::open(const std::filesystem::path& file, data::Store kind, int busyTimeoutMs,
+                std::unique_ptr<SqliteStore>& store, std::string& errorText)
+{
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        errorText = "Cannot open the " + store_detail::storeName(kind) + " " + file.string() + ": "
+                    + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return rc == SQLITE_CANTOPEN || rc == SQLITE_PERM ? ErrorCode::AccessDenied
+                                                          : ErrorCode::DatabaseError;
+    }
+    std::unique_ptr<SqliteStore> opened(new SqliteStore(db, file, kind, busyTimeoutMs));
+    if (const int code = opened->configure(errorText))
+        return code;
+    store = std::move(opened);
+    return ErrorCode::Ok;
+}
+
+int SqliteStore::configure(std::string& errorText)
+{
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+
+    // The first statement reads the file's header: a file that is not a database fails here.
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &statement, nullptr);
+    std::string mode;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            mode = text ? reinterpret_cast<const char*>(text) : "";
+            rc = SQLITE_OK;
+        }
+    }
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_OK) {
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+            errorText = "The " + store_detail::storeName(kind_) + " " + path_.string()
+                        + " is damaged or is not a database (" + message + ")";
+        else
+            errorText = "Cannot open the " + store_detail::storeName(kind_) + " " + path_.string()
+                        + ": " + message;
+        return codeOf(rc);
+    }
+    if (mode != "wal") {
+        errorText = "The " + store_detail::storeName(kind_) + " " + path_.string()
+                    + " cannot use write-ahead logging (journal mode " + mode + ")";
+        return ErrorCode::DatabaseError;
+    }
+    std::lock_guard lock(mutex_);
+    if (const int code = execute("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF", errorText))
+        return code;
+    return ErrorCode::Ok;
+}
+
+int SqliteStore::execute(const char* sql, std::string& errorText)
+{
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    if (rc == SQLITE_OK)
+        return ErrorCode::Ok;
+    errorText = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return codeOf(rc);
+}
+
+int SqliteStore::begin(const void* owner, std::chrono::milliseconds wait, std::string& errorText)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (owner_ != nullptr && owner_ != owner) {
+                errorText = "another session holds the " + store_detail::storeName(kind_);
+                return ErrorCode::FileLocked;
+            }
+            if (owner_ == owner) {
+                errorText = "the session already holds the " + store_detail::storeName(kind_);
+                return ErrorCode::LogoutAlreadyActive;
+            }
+            // The wait is ours, between tries; SQLite itself must not sleep holding the
+            // connection.
+            sqlite3_busy_timeout(db_, 0);
+            const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_busy_timeout(db_, busyTimeoutMs_);
+            if (rc == SQLITE_OK) {
+                owner_ = owner;
+                return ErrorCode::Ok;
+            }
+            if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
+                errorText = describe(rc);
+                return codeOf(rc);
+            }
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            errorText = "another station holds the " + store_detail::storeName(kind_);
+            return ErrorCode::FileLocked;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            store_detail::RetryInterval, deadline - now));
+    }
+}
+
+int SqliteStore::commit(const void* owner, std::string& errorText)
+{
+    std::lock_guard lock(mutex_);
+    if (owner_ != owner) {
+        errorText = "the session holds no transaction on the " + store_detail::storeName(kind_);
+        return ErrorCode::NoLogoutActive;
+    }
+    owner_ = nullptr;
+    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return ErrorCode::Ok;
+    errorText = describe(rc);
+    // A commit that fails leaves nothing half written: the rest is undone.
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return codeOf(rc);
+}
+
+int SqliteStore::rollback(const void* owner, std::string& errorText)
+{
+    std::lock_guard lock(mutex_);
+    if (owner_ != owner) {
+        errorText = "the session holds no transaction on the " + store_detail::storeName(kind_);
+        return ErrorCode::NoLogoutActive;
+    }
+    owner_ = nullptr;
+    // SQLite may have ended the transaction itself after an I/O failure.
+    if (sqlite3_get_autocommit(db_))
+        return ErrorCode::Ok;
+    const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return ErrorCode::Ok;
+    errorText = describe(rc);
+    return codeOf(rc);
+}
+
+std::uint64_t& SqliteStore::writeCount(std::string_view table)
+{
+    auto found = writeCounts_.find(table);
+    if (found == writeCounts_.end())
+        found = writeCounts_.emplace(std::string(table), 0).first;
+    return found->second;
+}
+
+int SqliteStore::codeOf(int sqliteResult)
+{
+    switch (sqliteResult) {
+    case SQLITE_OK: return ErrorCode::Ok;
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY: return ErrorCode::DuplicateKey;
+    default: break;
+    }
+    switch (sqliteResult & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrorCode::FileLocked;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH: return ErrorCode::AccessDenied;
+    default: return ErrorCode::DatabaseError;
+    }
+}
+
+std::string SqliteStore::describe(int sqliteResult) const
+{
+    std::string text = sqlite3_errmsg(db_);
+    if (text.empty() || text == "not an error")
+        text = sqlite3_errstr(sqliteResult);
+    return text + " (" + path_.filename().string() + ")";
+}
+
+} // namespace corlane::data

@@ -1,0 +1,585 @@
+#include "cordata/TableManager.h"
+
+#include "cordata/Company.h"
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/Store.h"
+
+#include <mutex>
+
+namespace corlane::data {
+
+namespace manager_detail {
+namespace {
+
+// A walk's first page is small, for the many walks that read one row or a few; the pages after
+// it are larger, for the walks that read on.
+constexpr int FirstPageRows = 4;
+constexpr int PageRows = 64;
+// How often an insert primes again when another station took the auto-increment value.
+constexpr int AutoIncRetries = 3;
+
+bool sameCell(const Cell& a, const Cell& b, Storage storage)
+{
+    switch (storage) {
+    case Storage::Integer:
+    case Storage::ScaledDecimal: return a.integer == b.integer;
+    case Storage::Real: return a.real == b.real;
+    default: return a.text == b.text;
+    }
+}
+
+} // namespace
+} // namespace manager_detail
+
+TableManager::TableManager(Session& session, const TableDef& table)
+    : session_(session), table_(table), record_(table.newRecord ? table.newRecord() : nullptr)
+{
+}
+
+TableManager::~TableManager()
+{
+    if (record_ != nullptr && table_.deleteRecord != nullptr)
+        table_.deleteRecord(record_);
+}
+
+// ---- errors -------------------------------------------------------------------------------
+
+int TableManager::fail(int code, std::string text)
+{
+    session_.setError(code, text.empty() ? std::string(errorText(code)) : std::move(text));
+    return code;
+}
+
+int TableManager::databaseError(int sqliteResult)
+{
+    const int code = SqliteStore::codeOf(sqliteResult);
+    if (code == ErrorCode::DatabaseError)
+        return fail(code, std::string(errorText(code)) + ": " + store_->describe(sqliteResult));
+    return fail(code, {});
+}
+
+int TableManager::report(int code, std::string_view operation)
+{
+    if (code != ErrorCode::Ok)
+        session_.errorHandler().tableError(table_, code, operation, session_.errorText());
+    return code;
+}
+
+int TableManager::ready()
+{
+    if (!open_)
+        return fail(ErrorCode::FileNotOpen, {});
+    return ErrorCode::Ok;
+}
+
+int TableManager::prepare(SqliteStatement& statement, const std::string& sql)
+{
+    if (statement.prepared())
+        return ErrorCode::Ok;
+    const int rc = statement.prepare(store_->handle(), sql, true);
+    return rc == SQLITE_OK ? ErrorCode::Ok : databaseError(rc);
+}
+
+// ---- showing forms ------------------------------------------------------------------------
+
+int TableManager::open() { return report(tryOpen(), "Opening"); }
+int TableManager::fetch(int key) { return report(tryFetch(key), "Fetching"); }
+int TableManager::primeAutoInc() { return report(tryPrimeAutoInc(), "Autoincrementing"); }
+int TableManager::insert() { return report(tryInsert(), "Inserting"); }
+int TableManager::update() { return report(tryUpdate(), "Saving"); }
+int TableManager::remove() { return report(tryRemove(), "Deleting"); }
+
+int TableManager::next()
+{
+    const int code = tryNext();
+    return code == ErrorCode::RecordNotAvailable ? code : report(code, "Reading");
+}
+
+int TableManager::previous()
+{
+    const int code = tryPrevious();
+    return code == ErrorCode::RecordNotAvailable ? code : report(code, "Reading");
+}
+
+// ---- opening ------------------------------------------------------------------------------
+
+int TableManager::tryOpen()
+{
+    if (open_) {
+        session_.clearError();
+        return ErrorCode::Ok;
+    }
+    if (record_ == nullptr || table_.store == data::Store::Text)
+        return fail(ErrorCode::InvalidRecordDeclaration, {});
+    Company& company = session_.company();
+    if (!company.holds(table_))
+        return fail(ErrorCode::FileNotFound, {});
+    store_ = &company.store(company.table(table_.storedName())->store);
+    layout_ = layoutOf(table_);
+    keyTerms_.assign(table_.keys.size(), {});
+    for (std::size_t key = 0; key < table_.keys.size(); ++key) {
+        std::string why;
+        if (!keyTermsOf(table_, layout_, static_cast<int>(key), keyTerms_[key], why))
+            return fail(ErrorCode::InvalidRecordDeclaration,
+                        std::string(errorText(ErrorCode::InvalidRecordDeclaration)) + ": " + why);
+    }
+    fetch_ = std::vector<SqliteStatement>(table_.keys.size());
+    highest_ = std::vector<SqliteStatement>(table_.keys.size());
+    rowCells_.resize(layout_.columns.size());
+    {
+        std::lock_guard lock(store_->mutex());
+        writes_ = &store_->writeCount(table_.storedName());
+    }
+    open_ = true;
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+// ---- reading ------------------------------------------------------------------------------
+
+int TableManager::bindKey(sqlite3_stmt* statement, int key, std::size_t terms)
+{
+    const std::vector<KeyTerm>& keyTerms = keyTerms_[static_cast<std::size_t>(key)];
+    keyCells_.resize(keyTerms.size());
+    for (std::size_t i = 0; i < terms; ++i) {
+        const Column& column = layout_.columns[static_cast<std::size_t>(keyTerms[i].column)];
+        if (const int code = cellOf(column, record_, keyCells_[i]))
+            return code;
+        bindCell(statement, static_cast<int>(i) + 1, column, keyCells_[i]);
+    }
+    return ErrorCode::Ok;
+}
+
+int TableManager::deliver(const Cell* cells)
+{
+    for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
+        const Column& column = layout_.columns[i];
+        if (!storeCell(cells[i], column, record_))
+            return fail(ErrorCode::DatabaseError,
+                        std::string(errorText(ErrorCode::DatabaseError)) + ": the stored value of "
+                            + std::string(table_.name) + "." + column.name + " cannot be read");
+    }
+    return ErrorCode::Ok;
+}
+
+namespace manager_detail {
+namespace {
+
+std::int64_t readRow(sqlite3_stmt* statement, const ColumnLayout& layout, Cell* cells)
+{
+    for (std::size_t i = 0; i < layout.columns.size(); ++i)
+        readCell(statement, static_cast<int>(i) + 1, layout.columns[i], cells[i]);
+    return sqlite3_column_int64(statement, 0);
+}
+
+} // namespace
+} // namespace manager_detail
+
+int TableManager::tryFetch(int key)
+{
+    if (const int code = ready())
+        return code;
+    if (key < 0 || key >= static_cast<int>(table_.keys.size()))
+        return fail(ErrorCode::InvalidRecordDeclaration, {});
+    std::lock_guard lock(store_->mutex());
+    SqliteStatement& statement = fetch_[static_cast<std::size_t>(key)];
+    if (const int code = prepare(statement, TableSql::fetch(table_, layout_, keyTerms_[static_cast<std::size_t>(key)])))
+        return code;
+    // A value that cannot be stored cannot be found either.
+    if (bindKey(statement, key, keyTerms_[static_cast<std::size_t>(key)].size()) != ErrorCode::Ok)
+        return fail(ErrorCode::RecordNotFound, {});
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW) {
+        statement.reset();
+        return rc == SQLITE_DONE ? fail(ErrorCode::RecordNotFound, {}) : databaseError(rc);
+    }
+    const std::int64_t rowid = manager_detail::readRow(statement, layout_, rowCells_.data());
+    statement.reset();
+    if (const int code = deliver(rowCells_.data()))
+        return code;
+    current_ = rowid;
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+int TableManager::startWalk(int key, Walk::From from, int prefix)
+{
+    if (const int code = ready())
+        return code;
+    if (key < -1 || key >= static_cast<int>(table_.keys.size()))
+        return fail(ErrorCode::InvalidRecordDeclaration, {});
+    const std::vector<KeyTerm>& terms = key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(key)];
+    if (prefix < 0 || prefix > static_cast<int>(terms.size()))
+        return fail(ErrorCode::InvalidRecordDeclaration, {});
+    walk_.from = Walk::From::Nothing;
+    walk_.key = key;
+    walk_.prefix = prefix;
+    walk_.values.resize(terms.size());
+    walk_.positionInPage = false;
+    walk_.pageValid = false;
+    walk_.pagesRead = 0;
+    walk_.movedOn.clear();
+    const std::size_t captured = from == Walk::From::Values ? terms.size() : static_cast<std::size_t>(prefix);
+    for (std::size_t i = 0; i < captured; ++i) {
+        const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
+        if (cellOf(column, record_, walk_.values[i]) != ErrorCode::Ok)
+            return fail(ErrorCode::ValueDoesNotFit, std::string(errorText(ErrorCode::ValueDoesNotFit))
+                                                        + ": " + std::string(table_.name) + "." + column.name);
+    }
+    walk_.from = from;
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+int TableManager::set(int key) { return startWalk(key, Walk::From::Values, 0); }
+int TableManager::setFirst(int key) { return startWalk(key, Walk::From::Start, 0); }
+int TableManager::setLast(int key) { return startWalk(key, Walk::From::End, 0); }
+int TableManager::setStored() { return startWalk(-1, Walk::From::Start, 0); }
+
+int TableManager::setPrefix(int key, int components)
+{
+    if (components < 1)
+        return fail(ErrorCode::InvalidRecordDeclaration, {});
+    return startWalk(key, Walk::From::Start, components);
+}
+
+int TableManager::last(int key)
+{
+    if (const int code = setLast(key))
+        return code;
+    return tryPrevious();
+}
+
+int TableManager::tryNext() { return step(true); }
+int TableManager::tryPrevious() { return step(false); }
+
+void TableManager::keepPosition()
+{
+    if (!walk_.positionInPage)
+        return;
+    const std::vector<KeyTerm>& terms = walk_.key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(walk_.key)];
+    const std::size_t row = static_cast<std::size_t>(walk_.pageIndex) * layout_.columns.size();
+    for (std::size_t i = static_cast<std::size_t>(walk_.prefix); i < terms.size(); ++i)
+        walk_.values[i] = walk_.cells[row + static_cast<std::size_t>(terms[i].column)];
+    walk_.rowid = walk_.rowids[static_cast<std::size_t>(walk_.pageIndex)];
+    walk_.positionInPage = false;
+}
+
+int TableManager::readPage(bool forward)
+{
+    keepPosition();
+    walk_.pageValid = true;
+    walk_.pageForward = forward;
+    walk_.pageIndex = -1;
+    walk_.pageRows = 0;
+    walk_.pageWrites = *writes_;
+    if (walk_.from == Walk::From::End && forward) {
+        walk_.pageAtEnd = true;
+        return ErrorCode::Ok;
+    }
+    WalkBound bound = WalkBound::None;
+    if (walk_.from == Walk::From::Values)
+        bound = WalkBound::AtOrAfter;
+    else if (walk_.from == Walk::From::Row)
+        bound = WalkBound::After;
+
+    const std::vector<KeyTerm>& terms = walk_.key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(walk_.key)];
+    SqliteStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound}];
+    if (const int code = prepare(statement, TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound))) {
+        walk_.pageValid = false;
+        return code;
+    }
+    const std::size_t bound_terms = bound == WalkBound::None ? static_cast<std::size_t>(walk_.prefix) : terms.size();
+    for (std::size_t i = 0; i < bound_terms; ++i)
+        bindCell(statement, static_cast<int>(i) + 1, layout_.columns[static_cast<std::size_t>(terms[i].column)],
+                 walk_.values[i]);
+    const int count = static_cast<int>(terms.size());
+    if (bound == WalkBound::After)
+        sqlite3_bind_int64(statement, count + 1, walk_.rowid);
+    const int limit = walk_.pagesRead == 0 ? manager_detail::FirstPageRows : manager_detail::PageRows;
+    sqlite3_bind_int(statement, count + 2, limit);
+
+    const std::size_t columns = layout_.columns.size();
+    if (walk_.cells.size() < static_cast<std::size_t>(limit) * columns) {
+        walk_.cells.resize(static_cast<std::size_t>(limit) * columns);
+        walk_.rowids.resize(static_cast<std::size_t>(limit));
+    }
+    int rc;
+    int rows = 0;
+    while (rows < limit && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        walk_.rowids[static_cast<std::size_t>(rows)] =
+            manager_detail::readRow(statement, layout_, &walk_.cells[static_cast<std::size_t>(rows) * columns]);
+        ++rows;
+    }
+    statement.reset();
+    if (rows < limit && rc != SQLITE_DONE) {
+        walk_.pageValid = false;
+        return databaseError(rc);
+    }
+    walk_.pageRows = rows;
+    walk_.pageAtEnd = rows < limit;
+    ++walk_.pagesRead;
+    return ErrorCode::Ok;
+}
+
+int TableManager::step(bool forward)
+{
+    if (const int code = ready())
+        return code;
+    if (walk_.from == Walk::From::Nothing)
+        return fail(ErrorCode::RecordNotAvailable, {});
+    std::lock_guard lock(store_->mutex());
+    const std::size_t columns = layout_.columns.size();
+    for (;;) {
+        const bool usable = walk_.pageValid && walk_.pageForward == forward && walk_.pageWrites == *writes_;
+        if (usable && walk_.pageIndex + 1 < walk_.pageRows) {
+            const auto row = static_cast<std::size_t>(++walk_.pageIndex);
+            walk_.positionInPage = true;
+            walk_.from = Walk::From::Row;
+            const std::int64_t rowid = walk_.rowids[row];
+            if (!walk_.movedOn.empty() && walk_.movedOn.count(rowid) != 0)
+                continue; // updated by this walk into a later place: given once already
+            if (const int code = deliver(&walk_.cells[row * columns]))
+                return code;
+            current_ = rowid;
+            session_.clearError();
+            return ErrorCode::Ok;
+        }
+        if (usable && walk_.pageAtEnd)
+            return fail(ErrorCode::RecordNotAvailable, {});
+        if (const int code = readPage(forward))
+            return code;
+    }
+}
+
+// The walk stands on the current row, and its page is still what the table holds: a write of
+// that row by this manager keeps the page.
+bool TableManager::walkStandsOnCurrent() const
+{
+    if (walk_.from != Walk::From::Row || current_ == 0 || walk_.pageWrites != *writes_)
+        return false;
+    const std::int64_t position = walk_.positionInPage
+                                      ? walk_.rowids[static_cast<std::size_t>(walk_.pageIndex)]
+                                      : walk_.rowid;
+    return position == current_;
+}
+
+// Whether the buffer's values of the walked key differ from those of the walk's position.
+bool TableManager::keyMoved(const Cell* before)
+{
+    if (walk_.key < 0)
+        return false;
+    const std::vector<KeyTerm>& terms = keyTerms_[static_cast<std::size_t>(walk_.key)];
+    Cell now;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
+        // A kept position holds the prefix values and the row's own values after them.
+        const Cell& old = walk_.positionInPage ? before[terms[i].column] : walk_.values[i];
+        if (cellOf(column, record_, now) != ErrorCode::Ok || !manager_detail::sameCell(old, now, column.storage))
+            return true;
+    }
+    return false;
+}
+
+std::int64_t TableManager::records()
+{
+    if (ready() != ErrorCode::Ok)
+        return 0;
+    std::lock_guard lock(store_->mutex());
+    if (prepare(count_, TableSql::count(table_)) != ErrorCode::Ok)
+        return 0;
+    const int rc = sqlite3_step(count_);
+    const std::int64_t rows = rc == SQLITE_ROW ? sqlite3_column_int64(count_, 0) : 0;
+    count_.reset();
+    if (rc != SQLITE_ROW) {
+        databaseError(rc);
+        return 0;
+    }
+    session_.clearError();
+    return rows;
+}
+
+std::int64_t TableManager::keyEntries(int key)
+{
+    if (ready() != ErrorCode::Ok)
+        return 0;
+    if (key < 0 || key >= static_cast<int>(table_.keys.size())) {
+        fail(ErrorCode::InvalidRecordDeclaration, {});
+        return 0;
+    }
+    return records();
+}
+
+void TableManager::clear()
+{
+    if (record_ != nullptr && table_.clearRecord != nullptr)
+        table_.clearRecord(record_);
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+int TableManager::bindRecord(sqlite3_stmt* statement)
+{
+    for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
+        const Column& column = layout_.columns[i];
+        if (bindColumn(statement, static_cast<int>(i) + 1, column, record_) != ErrorCode::Ok) {
+            sqlite3_reset(statement);
+            return fail(ErrorCode::ValueDoesNotFit, std::string(errorText(ErrorCode::ValueDoesNotFit))
+                                                        + ": " + std::string(table_.name) + "." + column.name);
+        }
+    }
+    return ErrorCode::Ok;
+}
+
+int TableManager::primeAutoIncValue(std::int64_t& value)
+{
+    const auto key = static_cast<std::size_t>(table_.autoIncKey);
+    const std::vector<KeyTerm>& terms = keyTerms_[key];
+    if (terms.empty() || layout_.columns[static_cast<std::size_t>(terms.back().column)].storage != Storage::Integer)
+        return fail(ErrorCode::InvalidRecordDeclaration, {});
+    if (const int code = prepare(highest_[key], TableSql::highest(table_, terms)))
+        return code;
+    if (bindKey(highest_[key], table_.autoIncKey, terms.size() - 1) != ErrorCode::Ok)
+        return fail(ErrorCode::ValueDoesNotFit, {});
+    const int rc = sqlite3_step(highest_[key]);
+    value = rc == SQLITE_ROW ? sqlite3_column_int64(highest_[key], 0) + 1 : 1;
+    highest_[key].reset();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return databaseError(rc);
+    Cell cell;
+    cell.integer = value;
+    storeCell(cell, layout_.columns[static_cast<std::size_t>(terms.back().column)], record_);
+    return ErrorCode::Ok;
+}
+
+int TableManager::tryPrimeAutoInc()
+{
+    if (const int code = ready())
+        return code;
+    if (table_.autoIncKey < 0 || table_.autoIncKey >= static_cast<int>(table_.keys.size()))
+        return fail(ErrorCode::InvalidRecordDeclaration, {});
+    std::lock_guard lock(store_->mutex());
+    std::int64_t value = 0;
+    if (const int code = primeAutoIncValue(value))
+        return code;
+    autoIncPrimed_ = true;
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+int TableManager::tryInsert()
+{
+    if (const int code = ready())
+        return code;
+    std::lock_guard lock(store_->mutex());
+    if (!store_->writableBy(&session_))
+        return fail(ErrorCode::FileLocked, {});
+    if (const int code = prepare(insert_, TableSql::insert(table_, layout_)))
+        return code;
+    const bool primed = autoIncPrimed_;
+    autoIncPrimed_ = false;
+    for (int attempt = 0;; ++attempt) {
+        if (const int code = bindRecord(insert_))
+            return code;
+        const int rc = sqlite3_step(insert_);
+        insert_.reset();
+        if (rc == SQLITE_DONE) {
+            current_ = sqlite3_last_insert_rowid(store_->handle());
+            ++*writes_;
+            session_.clearError();
+            return ErrorCode::Ok;
+        }
+        const int code = SqliteStore::codeOf(rc);
+        if (code == ErrorCode::DuplicateKey && primed && attempt < manager_detail::AutoIncRetries) {
+            // Another station may have taken the primed value since: prime again. When the
+            // value stays the same, the duplicate is in another key.
+            const Column& column = layout_.columns[static_cast<std::size_t>(
+                keyTerms_[static_cast<std::size_t>(table_.autoIncKey)].back().column)];
+            Cell before;
+            cellOf(column, record_, before);
+            std::int64_t value = 0;
+            if (primeAutoIncValue(value) == ErrorCode::Ok && value != before.integer)
+                continue;
+        }
+        if (code == ErrorCode::FileLocked && store_->kind() == data::Store::Furniture) {
+            session_.clearError(); // the furniture store drops what it cannot write now
+            return ErrorCode::Ok;
+        }
+        return databaseError(rc);
+    }
+}
+
+int TableManager::tryUpdate()
+{
+    if (const int code = ready())
+        return code;
+    if (current_ == 0)
+        return fail(ErrorCode::RecordNotAvailable, {});
+    std::lock_guard lock(store_->mutex());
+    if (!store_->writableBy(&session_))
+        return fail(ErrorCode::FileLocked, {});
+    if (const int code = prepare(update_, TableSql::update(table_, layout_)))
+        return code;
+    const bool onWalk = walkStandsOnCurrent();
+    const Cell* position = walk_.positionInPage
+                               ? &walk_.cells[static_cast<std::size_t>(walk_.pageIndex) * layout_.columns.size()]
+                               : nullptr;
+    const bool moved = onWalk && keyMoved(position);
+    if (const int code = bindRecord(update_))
+        return code;
+    sqlite3_bind_int64(update_, static_cast<int>(layout_.columns.size()) + 1, current_);
+    const int rc = sqlite3_step(update_);
+    update_.reset();
+    if (rc != SQLITE_DONE) {
+        if (SqliteStore::codeOf(rc) == ErrorCode::FileLocked && store_->kind() == data::Store::Furniture) {
+            session_.clearError();
+            return ErrorCode::Ok;
+        }
+        return databaseError(rc);
+    }
+    if (sqlite3_changes(store_->handle()) == 0)
+        return fail(ErrorCode::RecordNotFound, {}); // removed by another station meanwhile
+    ++*writes_;
+    if (onWalk) {
+        walk_.pageWrites = *writes_;
+        if (moved)
+            walk_.movedOn.insert(current_);
+    }
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+int TableManager::tryRemove()
+{
+    if (const int code = ready())
+        return code;
+    if (current_ == 0)
+        return fail(ErrorCode::RecordNotAvailable, {});
+    std::lock_guard lock(store_->mutex());
+    if (!store_->writableBy(&session_))
+        return fail(ErrorCode::FileLocked, {});
+    if (const int code = prepare(remove_, TableSql::remove(table_)))
+        return code;
+    const bool onWalk = walkStandsOnCurrent();
+    sqlite3_bind_int64(remove_, 1, current_);
+    const int rc = sqlite3_step(remove_);
+    remove_.reset();
+    if (rc != SQLITE_DONE) {
+        if (SqliteStore::codeOf(rc) == ErrorCode::FileLocked && store_->kind() == data::Store::Furniture) {
+            session_.clearError();
+            return ErrorCode::Ok;
+        }
+        return databaseError(rc);
+    }
+    if (sqlite3_changes(store_->handle()) == 0)
+        return fail(ErrorCode::RecordNotFound, {});
+    ++*writes_;
+    if (onWalk)
+        walk_.pageWrites = *writes_;
+    current_ = 0;
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+} // namespace corlane::data

@@ -1,0 +1,156 @@
+#pragma once
+// The table manager (Access:T) of one table in one session: the table's record buffer and every
+// operation on its rows, generic over the declaration. Table<T> wraps it with the record type.
+//
+// Each operation answers the runtime's error code (0 = done) and leaves it, with its text, in
+// the session (ERRORCODE(), ERROR()). The showing forms (open, fetch, next, previous,
+// primeAutoInc, insert, update, remove) also report a failure through the session's error
+// handler; their try... forms only answer it. The plain statements (set..., last, records) only
+// answer it.
+//
+// A walk (set... then next/previous) reads pages of rows in key order and goes on from the last
+// row it gave: a row it updated so that its key moved on is not given again, a deleted row is
+// not given, and a write to the table by anyone else in the process makes it read on afresh
+// from where it stands.
+
+#include "cordata/ColumnCodec.h"
+#include "cordata/ColumnLayout.h"
+#include "cordata/Dictionary.h"
+#include "cordata/KeyTerms.h"
+#include "cordata/SqliteStatement.h"
+#include "cordata/TableSql.h"
+
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <unordered_set>
+#include <vector>
+
+namespace corlane::data {
+
+class Session;
+class SqliteStore;
+
+class TableManager {
+public:
+    TableManager(Session& session, const TableDef& table);
+    ~TableManager();
+    TableManager(const TableManager&) = delete;
+    TableManager& operator=(const TableManager&) = delete;
+
+    const TableDef& def() const { return table_; }
+    Session& session() { return session_; }
+    // The record buffer: an instance of the generated Record struct.
+    void* record() { return record_; }
+    bool isOpen() const { return open_; }
+
+    // Showing forms.
+    int open();             // make ready for use (Usefile)
+    int fetch(int key);     // the row whose key equals the buffer's values
+    int next();             // 33 at the end is not reported
+    int previous();         // 33 at the start is not reported
+    int primeAutoInc();
+    int insert();           // ADD
+    int update();           // PUT the current row
+    int remove();           // DELETE the current row
+
+    // Returning forms.
+    int tryOpen();
+    int tryFetch(int key);
+    int tryNext();
+    int tryPrevious();
+    // The auto-increment key's last component becomes the highest value among the rows with the
+    // buffer's leading components, plus one. An insert that then finds the value taken by
+    // another station primes again and retries.
+    int tryPrimeAutoInc();
+    int tryInsert();
+    int tryUpdate();
+    int tryRemove();
+
+    // Plain statements.
+    void clear(); // CLEAR: every field zero or blank
+    // next() reads the first row at or after the buffer's key values, previous() the last row at
+    // or before them, in key order (directions and the case rule of the key included).
+    int set(int key);
+    // next() reads from the first row of the key order, previous() from the last.
+    int setFirst(int key);
+    // previous() reads from the last row; next() finds nothing.
+    int setLast(int key);
+    // A partial-key walk: only rows whose first `components` key components equal the buffer's
+    // values now; next() starts at the first of them, previous() at the last; past the last
+    // one the walk answers 33 and leaves the buffer alone.
+    int setPrefix(int key, int components);
+    // Stored order: the order rows were added in.
+    int setStored();
+    // The row with the highest key (the last in key order); a later previous() goes on backwards.
+    int last(int key);
+    std::int64_t records();           // RECORDS(table); 0 with the error set on failure
+    std::int64_t keyEntries(int key); // entries of a key: every row has one
+    // The row id of the current row (the row last read or added), 0 when there is none.
+    std::int64_t rowId() const { return current_; }
+
+private:
+    struct Walk {
+        enum class From { Nothing, Start, End, Values, Row };
+        From from = From::Nothing;
+        int key = -1;                       // -1: stored order
+        int prefix = 0;
+        std::vector<Cell> values;           // per key term: prefix, start or position values
+        std::int64_t rowid = 0;             // the position's row id
+        bool positionInPage = false;        // the position is page row pageIndex
+        // The page: rows read ahead in one direction.
+        std::vector<Cell> cells;            // pageRows × columns
+        std::vector<std::int64_t> rowids;
+        int pageRows = 0;
+        int pageIndex = -1;
+        bool pageValid = false;
+        bool pageForward = true;
+        bool pageAtEnd = false;             // the page holds the last row of its direction
+        std::uint64_t pageWrites = 0;
+        int pagesRead = 0;
+        std::unordered_set<std::int64_t> movedOn; // rows this walk updated out of their place
+    };
+
+    int ready();
+    int report(int code, std::string_view operation);
+    int fail(int code, std::string text);
+    int databaseError(int sqliteResult);
+    int prepare(SqliteStatement& statement, const std::string& sql);
+    int bindKey(sqlite3_stmt* statement, int key, std::size_t terms);
+    int bindRecord(sqlite3_stmt* statement);
+    int deliver(const Cell* cells);
+    int startWalk(int key, Walk::From from, int prefix);
+    int step(bool forward);
+    int readPage(bool forward);
+    void keepPosition();
+    bool walkStandsOnCurrent() const;
+    bool keyMoved(const Cell* before);
+    int primeAutoIncValue(std::int64_t& value);
+
+    Session& session_;
+    const TableDef& table_;
+    void* record_;
+    bool open_ = false;
+    SqliteStore* store_ = nullptr;
+    std::uint64_t* writes_ = nullptr;
+    ColumnLayout layout_;
+    std::vector<std::vector<KeyTerm>> keyTerms_;
+    std::vector<KeyTerm> storedOrder_; // no terms: row id order
+
+    SqliteStatement insert_;
+    SqliteStatement update_;
+    SqliteStatement remove_;
+    SqliteStatement count_;
+    std::vector<SqliteStatement> fetch_;
+    std::vector<SqliteStatement> highest_;
+    std::map<std::tuple<int, int, bool, WalkBound>, SqliteStatement> walks_;
+
+    std::vector<Cell> keyCells_;  // values bound to a keyed statement
+    std::vector<Cell> rowCells_;  // one row read by a fetch
+    std::int64_t current_ = 0;
+    bool autoIncPrimed_ = false;
+    Walk walk_;
+};
+
+} // namespace corlane::data

@@ -1,0 +1,153 @@
+#include "cordata/TableSql.h"
+
+namespace corlane::data::TableSql {
+
+namespace tablesql_detail {
+namespace {
+
+std::string selectList(const ColumnLayout& layout)
+{
+    std::string list = "rowid";
+    for (const Column& column : layout.columns)
+        list += ", " + quoted(column.name);
+    return list;
+}
+
+std::string parameter(int number)
+{
+    return "?" + std::to_string(number);
+}
+
+// The comparison that puts a row later in the walk than a value of the term.
+const char* laterThan(const KeyTerm& term, bool forward)
+{
+    return forward != term.descending ? ">" : "<";
+}
+
+std::string whereEqual(const std::vector<KeyTerm>& terms, std::size_t count)
+{
+    std::string sql;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!sql.empty())
+            sql += " AND ";
+        sql += terms[i].expression + " = " + parameterFor(terms[i], static_cast<int>(i) + 1);
+    }
+    return sql;
+}
+
+// A constraint on the leading terms that an index can seek by; the exact bound follows it.
+std::string seek(const std::vector<KeyTerm>& terms, std::size_t from, bool forward)
+{
+    std::size_t end = from + 1;
+    const std::string op = laterThan(terms[from], forward);
+    while (end < terms.size() && laterThan(terms[end], forward) == op)
+        ++end;
+    if (end == from + 1)
+        return terms[from].expression + " " + op + "= " + parameterFor(terms[from], static_cast<int>(from) + 1);
+    std::string left = "(";
+    std::string right = "(";
+    for (std::size_t i = from; i < end; ++i) {
+        left += (i > from ? ", " : "") + terms[i].expression;
+        right += (i > from ? ", " : "") + parameterFor(terms[i], static_cast<int>(i) + 1);
+    }
+    return left + ") " + op + "= " + right + ")";
+}
+
+std::string bound(const std::vector<KeyTerm>& terms, std::size_t from, bool forward, WalkBound kind)
+{
+    const std::size_t count = terms.size();
+    std::string inner;
+    std::size_t i = count;
+    if (kind == WalkBound::After) {
+        inner = std::string("rowid ") + (forward ? ">" : "<") + " " + parameter(static_cast<int>(count) + 1);
+    } else {
+        if (count == from)
+            return {};
+        --i;
+        inner = terms[i].expression + " " + laterThan(terms[i], forward) + "= "
+                + parameterFor(terms[i], static_cast<int>(i) + 1);
+    }
+    while (i > from) {
+        --i;
+        const std::string value = parameterFor(terms[i], static_cast<int>(i) + 1);
+        inner = "(" + terms[i].expression + " " + laterThan(terms[i], forward) + " " + value + " OR ("
+                + terms[i].expression + " = " + value + " AND " + inner + "))";
+    }
+    if (count == from)
+        return inner;
+    return seek(terms, from, forward) + " AND " + inner;
+}
+
+} // namespace
+} // namespace tablesql_detail
+
+std::string insert(const TableDef& table, const ColumnLayout& layout)
+{
+    std::string names;
+    std::string values;
+    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+        names += (i > 0 ? ", " : "") + quoted(layout.columns[i].name);
+        values += (i > 0 ? ", " : "") + tablesql_detail::parameter(static_cast<int>(i) + 1);
+    }
+    return "INSERT INTO " + quoted(table.storedName()) + " (" + names + ") VALUES (" + values + ")";
+}
+
+std::string update(const TableDef& table, const ColumnLayout& layout)
+{
+    std::string sql = "UPDATE " + quoted(table.storedName()) + " SET ";
+    for (std::size_t i = 0; i < layout.columns.size(); ++i)
+        sql += (i > 0 ? ", " : "") + quoted(layout.columns[i].name) + " = "
+               + tablesql_detail::parameter(static_cast<int>(i) + 1);
+    return sql + " WHERE rowid = " + tablesql_detail::parameter(static_cast<int>(layout.columns.size()) + 1);
+}
+
+std::string remove(const TableDef& table)
+{
+    return "DELETE FROM " + quoted(table.storedName()) + " WHERE rowid = ?1";
+}
+
+std::string count(const TableDef& table)
+{
+    return "SELECT count(*) FROM " + quoted(table.storedName());
+}
+
+std::string fetch(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms)
+{
+    std::string order;
+    for (const KeyTerm& term : terms)
+        order += term.expression + (term.descending ? " DESC, " : ", ");
+    return "SELECT " + tablesql_detail::selectList(layout) + " FROM " + quoted(table.storedName())
+           + " WHERE " + tablesql_detail::whereEqual(terms, terms.size()) + " ORDER BY " + order
+           + "rowid LIMIT 1";
+}
+
+std::string highest(const TableDef& table, const std::vector<KeyTerm>& terms)
+{
+    const KeyTerm& last = terms.back();
+    std::string sql = "SELECT " + last.expression + " FROM " + quoted(table.storedName());
+    if (terms.size() > 1)
+        sql += " WHERE " + tablesql_detail::whereEqual(terms, terms.size() - 1);
+    return sql + " ORDER BY " + last.expression + " DESC LIMIT 1";
+}
+
+std::string walk(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms,
+                 int prefix, bool forward, WalkBound bound)
+{
+    using namespace tablesql_detail;
+    const auto from = static_cast<std::size_t>(prefix);
+    std::string where = whereEqual(terms, from);
+    if (bound != WalkBound::None) {
+        const std::string limit = tablesql_detail::bound(terms, from, forward, bound);
+        if (!limit.empty())
+            where += (where.empty() ? "" : " AND ") + limit;
+    }
+    std::string order;
+    for (const KeyTerm& term : terms)
+        order += term.expression + (forward == term.descending ? " DESC, " : ", ");
+    order += forward ? "rowid" : "rowid DESC";
+    return "SELECT " + selectList(layout) + " FROM " + quoted(table.storedName())
+           + (where.empty() ? "" : " WHERE " + where) + " ORDER BY " + order + " LIMIT "
+           + parameter(static_cast<int>(terms.size()) + 2);
+}
+
+} // namespace corlane::data::TableSql

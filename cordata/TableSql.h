@@ -1,0 +1,38 @@
+#pragma once
+// The statement texts of a table manager. Only names from the dictionary are written into them;
+// every value is a bound parameter.
+
+#include "cordata/ColumnLayout.h"
+#include "cordata/KeyTerms.h"
+
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+
+// Where a walk's page starts.
+enum class WalkBound {
+    None,      // at the start of the order (or of the prefix group)
+    AtOrAfter, // at the key values, rows equal to them included
+    After,     // past a row: its key values and row id
+};
+
+namespace TableSql {
+// Every statement that reads rows answers rowid first, then the columns in layout order.
+std::string insert(const TableDef& table, const ColumnLayout& layout);
+// Parameters ?1..?n the columns, ?(n+1) the row id.
+std::string update(const TableDef& table, const ColumnLayout& layout);
+std::string remove(const TableDef& table);  // ?1 the row id
+std::string count(const TableDef& table);
+// The first row (lowest row id) whose key equals ?1..?k.
+std::string fetch(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms);
+// The highest value of the last term among rows whose other terms equal ?1..?(k-1).
+std::string highest(const TableDef& table, const std::vector<KeyTerm>& terms);
+// A page of a walk in key order (`terms` empty: row id order). Parameters: ?i the value of
+// term i (the first `prefix` terms are held equal), ?(k+1) the row id of an After bound,
+// ?(k+2) the number of rows.
+std::string walk(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms,
+                 int prefix, bool forward, WalkBound bound);
+} // namespace TableSql
+
+} // namespace corlane::data

@@ -1,0 +1,633 @@
+#include "cordata/View.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/KeyTerms.h"
+#include "cordata/Session.h"
+#include "cordata/Store.h"
+
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+namespace corlane::data {
+
+namespace {
+
+constexpr int ViewFirstPageRows = 20;
+constexpr int ViewPageRows = 100;
+
+void ownsNothing(void*) {}
+
+// A sort value as SQLite gave it, kept to go on after its row.
+FieldValue sortValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return std::string(text == nullptr ? "" : text,
+                           static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    }
+    default: return std::int64_t{sqlite3_column_int64(statement, column)};
+    }
+}
+
+// Rows after a position in an order: "(a > ?) OR (a = ? AND b < ?) OR ...", led by a plain
+// bound on the first term that lets SQLite start from an index.
+std::string afterCondition(const std::vector<std::string>& terms, const std::vector<bool>& descending,
+                           std::vector<int>& parameterTerms)
+{
+    std::string text = "(" + terms[0] + (descending[0] ? " <= ?" : " >= ?") + " AND (";
+    parameterTerms.push_back(0);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        text += i == 0 ? "(" : " OR (";
+        for (std::size_t j = 0; j < i; ++j) {
+            text += terms[j] + " = ? AND ";
+            parameterTerms.push_back(static_cast<int>(j));
+        }
+        text += terms[i] + (descending[i] ? " < ?)" : " > ?)");
+        parameterTerms.push_back(static_cast<int>(i));
+    }
+    return text + "))";
+}
+
+} // namespace
+
+struct View::ViewTable {
+    const TableDef* def = nullptr;
+    int key = -1;
+    std::vector<JoinLink> links;
+    JoinKind kind = JoinKind::Inner;
+    ColumnLayout layout;
+    SqlTable sql;
+    void* buffer = nullptr; // the session's record buffer
+    std::unique_ptr<void, void (*)(void*)> scratch{nullptr, ownsNothing};
+    std::size_t firstCell = 0; // where its columns start in a row of the page
+    std::int64_t rowId = 0;
+    std::uint64_t* writes = nullptr;
+};
+
+struct View::Plan {
+    std::string select;                // SELECT ... FROM ... JOIN ...
+    std::string from;                  // FROM ... JOIN ...
+    std::string where;                 // range and filter; empty for none
+    std::vector<std::string> sortTerms;
+    std::vector<bool> sortDescending;
+    std::string orderBy;
+    std::vector<int> afterParameterTerms;
+    std::string afterText;
+    std::vector<const Column*> rangeColumns;
+    std::vector<Cell> rangeCells;
+    SqlCondition filterSql;
+    Predicate residual;
+    std::size_t cellsPerRow = 0;
+    SqliteStatement first;
+    SqliteStatement after;
+    SqliteStatement count;
+};
+
+struct View::Page {
+    std::vector<std::vector<FieldValue>> positions; // per row: its sort values
+    std::vector<std::int64_t> rowIds;               // per row and table; 0 without a match
+    std::vector<Cell> cells;                        // per row: every table's columns
+    int rows = 0;
+    int index = -1;
+    bool valid = false;
+    bool atEnd = false;
+    std::vector<std::uint64_t> writesSeen;
+    std::optional<std::vector<FieldValue>> lastPosition; // the last row looked at
+};
+
+View::View(Session& session, const TableDef& primary) : session_(session)
+{
+    auto table = std::make_unique<ViewTable>();
+    table->def = &primary;
+    tables_.push_back(std::move(table));
+}
+
+View::~View() = default;
+
+const View::ViewTable& View::tableOf(const TableDef& table) const
+{
+    for (const auto& candidate : tables_)
+        if (candidate->def == &table)
+            return *candidate;
+    throw std::logic_error("table " + std::string(table.name) + " is not in the view");
+}
+
+void View::join(const TableDef& table, int key, std::vector<JoinLink> links, JoinKind kind)
+{
+    if (static_cast<int>(tables_.size()) > MaxJoinedTables)
+        throw std::logic_error("a view joins at most five tables");
+    if (key < 0 || key >= static_cast<int>(table.keys.size()))
+        throw std::logic_error("table " + std::string(table.name) + " has no key "
+                               + std::to_string(key));
+    if (links.empty() || links.size() > table.keys[static_cast<std::size_t>(key)].components.size())
+        throw std::logic_error("a join needs one link for each key component it matches");
+    for (const JoinLink& link : links) {
+        const ViewTable& from = tableOf(*link.table);
+        if (link.field < 0 || static_cast<std::size_t>(link.field) >= from.def->fields.size()
+            || from.def->fields[static_cast<std::size_t>(link.field)].gap)
+            throw std::logic_error("a join links from a field table " + std::string(from.def->name)
+                                   + " does not have");
+    }
+    for (const auto& existing : tables_)
+        if (existing->def == &table)
+            throw std::logic_error("table " + std::string(table.name) + " is in the view already");
+    auto joined = std::make_unique<ViewTable>();
+    joined->def = &table;
+    joined->key = key;
+    joined->links = std::move(links);
+    joined->kind = kind;
+    tables_.push_back(std::move(joined));
+}
+
+void View::setOrder(int key)
+{
+    orderKey_ = key;
+    orderTerms_.clear();
+}
+
+void View::setOrder(std::vector<OrderTerm> terms)
+{
+    orderKey_ = -1;
+    orderTerms_ = std::move(terms);
+}
+
+void View::setRange(std::vector<FieldValue> fixed)
+{
+    rangeFixed_ = std::move(fixed);
+    rangeBetween_ = false;
+}
+
+void View::setRange(std::vector<FieldValue> fixed, FieldValue low, FieldValue high)
+{
+    rangeFixed_ = std::move(fixed);
+    rangeBetween_ = true;
+    rangeLow_ = std::move(low);
+    rangeHigh_ = std::move(high);
+}
+
+void View::setFilter(Predicate filter)
+{
+    filter_ = std::move(filter);
+}
+
+FilterNames View::filterNames() const
+{
+    FilterNames names;
+    for (const auto& table : tables_)
+        names.addTable(*table->def);
+    RuntimeContext* context = &session_.context();
+    names.bindToday([context] { return context->today(); });
+    return names;
+}
+
+int View::fail(int code, std::string text)
+{
+    session_.setError(code, text.empty() ? std::string(errorText(code)) : std::move(text));
+    return code;
+}
+
+int View::databaseError(int sqliteResult)
+{
+    const int code = SqliteStore::codeOf(sqliteResult);
+    if (code == ErrorCode::DatabaseError)
+        return fail(code, std::string(errorText(code)) + ": " + store().describe(sqliteResult));
+    return fail(code, {});
+}
+
+SqliteStore& View::store()
+{
+    const TableDef* stored = session_.company().table(tables_.front()->def->storedName());
+    return session_.company().store(stored->store);
+}
+
+int View::makePlan(std::unique_ptr<Plan>& made)
+{
+    auto plan = std::make_unique<Plan>();
+    std::vector<SqlTable> sqlTables;
+    std::vector<KeyTerm> orderKeyTerms;
+    std::vector<std::string> conditions;
+    if (const int code = checkTables())
+        return code;
+    planTables(*plan, sqlTables);
+    if (const int code = planJoins(*plan, sqlTables))
+        return code;
+    if (const int code = planOrder(*plan, orderKeyTerms))
+        return code;
+    if (const int code = planRange(*plan, orderKeyTerms, conditions))
+        return code;
+
+    // The filter, with its bound values read now.
+    SplitPredicate split = splitForSql(filter_.withBoundValuesRead(), sqlTables);
+    plan->filterSql = std::move(split.sql);
+    plan->residual = std::move(split.residual);
+    if (!plan->filterSql.text.empty())
+        conditions.push_back(plan->filterSql.text);
+    for (const std::string& condition : conditions)
+        plan->where += (plan->where.empty() ? "" : " AND ") + condition;
+
+    plan->select = "SELECT ";
+    for (const std::string& term : plan->sortTerms)
+        plan->select += term + ", ";
+    for (const auto& table : tables_)
+        plan->select += table->sql.alias + ".rowid, ";
+    for (const auto& table : tables_)
+        for (const Column& column : table->layout.columns)
+            plan->select += table->sql.alias + "." + quoted(column.name) + ", ";
+    plan->select.resize(plan->select.size() - 2);
+    plan->select += plan->from;
+    made = std::move(plan);
+    return ErrorCode::Ok;
+}
+
+// Every table must be one of the company's, in the store of the primary table: one statement
+// reads them all through one connection.
+int View::checkTables()
+{
+    Company& company = session_.company();
+    const TableDef* primary = company.table(tables_.front()->def->storedName());
+    for (const auto& table : tables_) {
+        const TableDef* stored = company.table(table->def->storedName());
+        if (stored == nullptr)
+            return fail(ErrorCode::FileNotFound,
+                        "File Not Found: the company has no table " + std::string(table->def->name));
+        if (stored->store == data::Store::Text || stored->store != primary->store)
+            return fail(ErrorCode::InvalidRecordDeclaration,
+                        "Invalid Record Declaration: table " + std::string(table->def->name)
+                            + " cannot be read in one view with " + std::string(primary->name));
+    }
+    return ErrorCode::Ok;
+}
+
+void View::planTables(Plan& plan, std::vector<SqlTable>& sqlTables)
+{
+    for (std::size_t i = 0; i < tables_.size(); ++i) {
+        ViewTable& table = *tables_[i];
+        table.layout = layoutOf(*table.def);
+        table.sql = SqlTable{table.def, "t" + std::to_string(i), &table.layout,
+                             table.kind == JoinKind::Outer};
+        table.buffer = session_.manager(*table.def).record();
+        if (!table.scratch)
+            table.scratch = std::unique_ptr<void, void (*)(void*)>(table.def->newRecord(),
+                                                                   table.def->deleteRecord);
+        table.firstCell = plan.cellsPerRow;
+        plan.cellsPerRow += table.layout.columns.size();
+        sqlTables.push_back(table.sql);
+    }
+}
+
+// FROM and the joins: each joined table's key components equal to the values it links from.
+int View::planJoins(Plan& plan, const std::vector<SqlTable>& sqlTables)
+{
+    plan.from = " FROM " + quoted(tables_.front()->def->storedName()) + " AS t0";
+    for (std::size_t i = 1; i < tables_.size(); ++i) {
+        const ViewTable& table = *tables_[i];
+        std::vector<KeyTerm> terms;
+        std::string why;
+        if (!keyTermsOf(*table.def, table.layout, table.key, terms, why))
+            return fail(ErrorCode::InvalidRecordDeclaration, "Invalid Record Declaration: " + why);
+        std::string on;
+        for (std::size_t link = 0; link < table.links.size(); ++link) {
+            const Column& keyColumn = table.layout.columns[static_cast<std::size_t>(terms[link].column)];
+            const JoinLink& from = table.links[link];
+            const ViewTable& fromTable = tableOf(*from.table);
+            const int fromFirst = fromTable.layout.firstColumn[static_cast<std::size_t>(from.field)];
+            const Column& fromColumn =
+                fromTable.layout.columns[static_cast<std::size_t>(fromFirst + from.element)];
+            std::string condition;
+            if (terms[link].upper && fromColumn.storage == Storage::Text) {
+                // The key's own expression, so that SQLite finds the joined row through its index.
+                condition = "upper(" + table.sql.alias + "." + quoted(keyColumn.name) + ") = upper("
+                            + columnExpression(fromTable.sql, fromColumn) + ")";
+            } else {
+                const Predicate equal = filter::field(*table.def, keyColumn.field, keyColumn.element)
+                                        == filter::field(*from.table, from.field, from.element);
+                // Inside its own ON clause the joined row is there: its columns need no stand-in
+                // value, and plain columns let SQLite find the row through an index.
+                std::vector<SqlTable> scope = sqlTables;
+                scope[i].nullable = false;
+                SplitPredicate split = splitForSql(equal, scope);
+                if (!split.residual.isAlways())
+                    return fail(ErrorCode::InvalidRecordDeclaration,
+                                "Invalid Record Declaration: " + std::string(table.def->name)
+                                    + " cannot be joined on " + std::string(keyColumn.name));
+                condition = split.sql.text;
+            }
+            on += (on.empty() ? "" : " AND ") + condition;
+        }
+        plan.from += (table.kind == JoinKind::Outer ? " LEFT JOIN " : " JOIN ")
+                     + quoted(table.def->storedName()) + " AS " + table.sql.alias + " ON " + on;
+    }
+    return ErrorCode::Ok;
+}
+
+// The order: a key of the primary table, or order terms, then the row ids so that rows of
+// equal values keep one order and a page can go on after its last row.
+int View::planOrder(Plan& plan, std::vector<KeyTerm>& orderKeyTerms)
+{
+    const ViewTable& primary = *tables_.front();
+    if (orderKey_ >= 0) {
+        std::string why = "the view's order is not a key of " + std::string(primary.def->name);
+        if (orderKey_ >= static_cast<int>(primary.def->keys.size())
+            || !keyTermsOf(*primary.def, primary.layout, orderKey_, orderKeyTerms, why))
+            return fail(ErrorCode::InvalidRecordDeclaration, "Invalid Record Declaration: " + why);
+        for (const KeyTerm& term : orderKeyTerms) {
+            const Column& column = primary.layout.columns[static_cast<std::size_t>(term.column)];
+            const std::string plain = "t0." + quoted(column.name);
+            plan.sortTerms.push_back(term.upper ? "upper(" + plain + ")" : plain);
+            plan.sortDescending.push_back(term.descending);
+        }
+    }
+    for (const OrderTerm& term : orderTerms_) {
+        const ViewTable& table = tableOf(*term.table);
+        const int first = table.layout.firstColumn[static_cast<std::size_t>(term.field)];
+        const Column& column = table.layout.columns[static_cast<std::size_t>(first + term.element)];
+        if (column.storage == Storage::TextDecimal || column.storage == Storage::Bytes)
+            return fail(ErrorCode::InvalidRecordDeclaration,
+                        "Invalid Record Declaration: the view cannot be ordered by "
+                            + std::string(term.table->name) + "." + column.name);
+        const std::string plain = columnExpression(table.sql, column);
+        plan.sortTerms.push_back(term.upper && column.storage == Storage::Text ? "upper(" + plain + ")"
+                                                                               : plain);
+        plan.sortDescending.push_back(term.descending);
+    }
+    for (const auto& table : tables_) {
+        plan.sortTerms.push_back(table->sql.nullable ? "coalesce(" + table->sql.alias + ".rowid, 0)"
+                                                     : table->sql.alias + ".rowid");
+        plan.sortDescending.push_back(false);
+    }
+    for (std::size_t i = 0; i < plan.sortTerms.size(); ++i)
+        plan.orderBy += (i == 0 ? " ORDER BY " : ", ") + plan.sortTerms[i]
+                        + (plan.sortDescending[i] ? " DESC" : "");
+    plan.afterText = afterCondition(plan.sortTerms, plan.sortDescending, plan.afterParameterTerms);
+    return ErrorCode::Ok;
+}
+
+// The range, on the leading components of the order key, compared as the key compares them:
+// each value is stored as the field stores it (cut, rounded) and bound as such.
+int View::planRange(Plan& plan, const std::vector<KeyTerm>& orderKeyTerms,
+                    std::vector<std::string>& conditions)
+{
+    const ViewTable& primary = *tables_.front();
+    const std::size_t rangeTerms = rangeFixed_.size() + (rangeBetween_ ? 1 : 0);
+    if (rangeTerms > orderKeyTerms.size())
+        return fail(ErrorCode::InvalidRecordDeclaration,
+                    "Invalid Record Declaration: a range needs an order key with as many components");
+    for (std::size_t i = 0; i < rangeTerms; ++i) {
+        const KeyTerm& term = orderKeyTerms[i];
+        const Column& column = primary.layout.columns[static_cast<std::size_t>(term.column)];
+        const FieldDef& field = primary.def->fields[static_cast<std::size_t>(column.field)];
+        const bool between = i == rangeFixed_.size();
+        const std::vector<const FieldValue*> values =
+            between ? std::vector<const FieldValue*>{&rangeLow_, &rangeHigh_}
+                    : std::vector<const FieldValue*>{&rangeFixed_[i]};
+        for (const FieldValue* value : values) {
+            writeField(field, primary.scratch.get(), column.element, *value);
+            Cell cell;
+            if (const int code = cellOf(column, primary.scratch.get(), cell))
+                return fail(code, std::string(errorText(code)) + ": a range value of "
+                                      + std::string(primary.def->name) + "." + column.name);
+            plan.rangeColumns.push_back(&column);
+            plan.rangeCells.push_back(std::move(cell));
+        }
+        const std::string& expression = plan.sortTerms[i];
+        const std::string parameter = term.upper ? "upper(?)" : "?";
+        conditions.push_back(between ? "(" + expression + " >= " + parameter + " AND " + expression
+                                           + " <= " + parameter + ")"
+                                     : "(" + expression + " = " + parameter + ")");
+    }
+    return ErrorCode::Ok;
+}
+
+int View::bindPlan(const Plan& plan, sqlite3_stmt* statement, int& parameter)
+{
+    for (std::size_t i = 0; i < plan.rangeCells.size(); ++i)
+        bindCell(statement, parameter++, *plan.rangeColumns[i], plan.rangeCells[i]);
+    if (const int rc = bindParameters(statement, parameter, plan.filterSql.parameters); rc != SQLITE_OK)
+        return rc;
+    parameter += static_cast<int>(plan.filterSql.parameters.size());
+    return SQLITE_OK;
+}
+
+int View::open()
+{
+    close();
+    std::unique_ptr<Plan> plan;
+    if (const int code = makePlan(plan))
+        return code;
+    plan_ = std::move(plan);
+    page_ = std::make_unique<Page>();
+    SqliteStore& sqlite = store();
+    std::lock_guard lock(sqlite.mutex());
+    if (const int rc = registerFilterFunctions(sqlite.handle()); rc != SQLITE_OK)
+        return databaseError(rc);
+    const std::string where = plan_->where.empty() ? "" : " WHERE " + plan_->where;
+    const std::string afterWhere =
+        " WHERE " + (plan_->where.empty() ? "" : "(" + plan_->where + ") AND ") + plan_->afterText;
+    if (const int rc = plan_->first.prepare(sqlite.handle(), plan_->select + where + plan_->orderBy + " LIMIT ?", true);
+        rc != SQLITE_OK)
+        return databaseError(rc);
+    if (const int rc = plan_->after.prepare(sqlite.handle(), plan_->select + afterWhere + plan_->orderBy + " LIMIT ?", true);
+        rc != SQLITE_OK)
+        return databaseError(rc);
+    for (const auto& table : tables_)
+        table->writes = &sqlite.writeCount(table->def->storedName());
+    open_ = true;
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+void View::close()
+{
+    open_ = false;
+    plan_.reset();
+    page_.reset();
+}
+
+bool View::pageIsStale() const
+{
+    for (std::size_t i = 0; i < tables_.size(); ++i)
+        if (*tables_[i]->writes != page_->writesSeen[i])
+            return true;
+    return false;
+}
+
+int View::readPage()
+{
+    Page& page = *page_;
+    const bool after = page.lastPosition.has_value();
+    SqliteStatement& statement = after ? plan_->after : plan_->first;
+    int parameter = 1;
+    if (const int rc = bindPlan(*plan_, statement, parameter); rc != SQLITE_OK)
+        return databaseError(rc);
+    if (after) {
+        std::vector<FieldValue> values;
+        for (const int term : plan_->afterParameterTerms)
+            values.push_back((*page.lastPosition)[static_cast<std::size_t>(term)]);
+        if (const int rc = bindParameters(statement, parameter, values); rc != SQLITE_OK)
+            return databaseError(rc);
+        parameter += static_cast<int>(values.size());
+    }
+    const int limit = page.valid || after ? ViewPageRows : ViewFirstPageRows;
+    sqlite3_bind_int(statement, parameter, limit);
+
+    const std::size_t sortTerms = plan_->sortTerms.size();
+    const std::size_t tableCount = tables_.size();
+    page.positions.assign(static_cast<std::size_t>(limit), {});
+    page.rowIds.assign(static_cast<std::size_t>(limit) * tableCount, 0);
+    page.cells.resize(static_cast<std::size_t>(limit) * plan_->cellsPerRow);
+    page.writesSeen.clear();
+    for (const auto& table : tables_)
+        page.writesSeen.push_back(*table->writes);
+    int rows = 0;
+    int rc = SQLITE_DONE;
+    while (rows < limit && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto row = static_cast<std::size_t>(rows);
+        std::vector<FieldValue>& position = page.positions[row];
+        for (std::size_t i = 0; i < sortTerms; ++i)
+            position.push_back(sortValue(statement, static_cast<int>(i)));
+        int column = static_cast<int>(sortTerms);
+        for (std::size_t t = 0; t < tableCount; ++t)
+            page.rowIds[row * tableCount + t] = sqlite3_column_int64(statement, column++);
+        for (const auto& table : tables_)
+            for (std::size_t c = 0; c < table->layout.columns.size(); ++c)
+                readCell(statement, column++, table->layout.columns[c],
+                         page.cells[row * plan_->cellsPerRow + table->firstCell + c]);
+        ++rows;
+    }
+    statement.reset();
+    if (rows < limit && rc != SQLITE_DONE) {
+        page.valid = false;
+        return databaseError(rc);
+    }
+    page.valid = true;
+    page.rows = rows;
+    page.index = -1;
+    page.atEnd = rows < limit;
+    return ErrorCode::Ok;
+}
+
+// Loads a row into the record buffers (the session's or the scratch ones): a table without a
+// match gets a cleared buffer.
+void View::load(const std::int64_t* rowIds, const Cell* cells, bool scratch)
+{
+    for (std::size_t t = 0; t < tables_.size(); ++t) {
+        ViewTable& table = *tables_[t];
+        void* record = scratch ? table.scratch.get() : table.buffer;
+        if (!scratch)
+            table.rowId = rowIds[t];
+        if (rowIds[t] == 0) {
+            table.def->clearRecord(record);
+            continue;
+        }
+        for (std::size_t c = 0; c < table.layout.columns.size(); ++c)
+            storeCell(cells[table.firstCell + c], table.layout.columns[c], record);
+    }
+}
+
+bool View::residualHolds(const Plan& plan, const std::int64_t* rowIds, const Cell* cells)
+{
+    if (plan.residual.isAlways())
+        return true;
+    load(rowIds, cells, true);
+    return plan.residual.matches([this](const TableDef& def) -> const void* {
+        return tableOf(def).scratch.get();
+    });
+}
+
+int View::next()
+{
+    if (!open_)
+        return fail(ErrorCode::FileNotOpen, {});
+    std::lock_guard lock(store().mutex());
+    Page& page = *page_;
+    for (;;) {
+        const bool usable = page.valid && !pageIsStale();
+        if (usable && page.index + 1 < page.rows) {
+            const auto row = static_cast<std::size_t>(++page.index);
+            page.lastPosition = page.positions[row];
+            const std::int64_t* rowIds = &page.rowIds[row * tables_.size()];
+            const Cell* cells = &page.cells[row * plan_->cellsPerRow];
+            if (!residualHolds(*plan_, rowIds, cells))
+                continue;
+            load(rowIds, cells, false);
+            session_.clearError();
+            return ErrorCode::Ok;
+        }
+        if (usable && page.atEnd)
+            return fail(ErrorCode::RecordNotAvailable, {});
+        if (const int code = readPage())
+            return code;
+    }
+}
+
+std::int64_t View::records()
+{
+    std::unique_ptr<Plan> own;
+    if (!plan_ && makePlan(own) != ErrorCode::Ok)
+        return 0;
+    const Plan& plan = plan_ ? *plan_ : *own;
+    SqliteStore& sqlite = store();
+    std::lock_guard lock(sqlite.mutex());
+    if (const int rc = registerFilterFunctions(sqlite.handle()); rc != SQLITE_OK) {
+        databaseError(rc);
+        return 0;
+    }
+    // Without a condition left for memory SQLite counts; else every row is tested.
+    const bool counted = plan.residual.isAlways();
+    const std::string where = plan.where.empty() ? "" : " WHERE " + plan.where;
+    SqliteStatement statement;
+    int rc = statement.prepare(sqlite.handle(), counted ? "SELECT count(*)" + plan.from + where
+                                                        : plan.select + where);
+    int parameter = 1;
+    if (rc == SQLITE_OK)
+        rc = bindPlan(plan, statement, parameter);
+    if (rc != SQLITE_OK) {
+        databaseError(rc);
+        return 0;
+    }
+    std::int64_t rows = 0;
+    std::vector<std::int64_t> rowIds(tables_.size());
+    std::vector<Cell> cells(plan.cellsPerRow);
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (counted) {
+            rows = sqlite3_column_int64(statement, 0);
+            continue;
+        }
+        int column = static_cast<int>(plan.sortTerms.size());
+        for (std::int64_t& rowId : rowIds)
+            rowId = sqlite3_column_int64(statement, column++);
+        for (const auto& table : tables_)
+            for (std::size_t c = 0; c < table->layout.columns.size(); ++c)
+                readCell(statement, column++, table->layout.columns[c], cells[table->firstCell + c]);
+        rows += residualHolds(plan, rowIds.data(), cells.data()) ? 1 : 0;
+    }
+    if (rc != SQLITE_DONE) {
+        databaseError(rc);
+        return 0;
+    }
+    session_.clearError();
+    return rows;
+}
+
+bool View::matches() const
+{
+    return filter_.matches(sessionBuffers(session_));
+}
+
+std::int64_t View::rowId(const TableDef& table) const
+{
+    return tableOf(table).rowId;
+}
+
+BufferLookup sessionBuffers(Session& session)
+{
+    return [&session](const TableDef& table) -> const void* {
+        return session.manager(table).record();
+    };
+}
+
+} // namespace corlane::data

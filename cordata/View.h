@@ -1,0 +1,126 @@
+#pragma once
+// A view: ordered, filtered, joined reads over a session's tables. A primary table and up to
+// five joined tables, each joined on a key of its own from fields of tables before it (inner:
+// a row without a match is left out; outer: it comes with the joined table's buffer cleared);
+// an order (a key of the primary table, or order terms; stored order when none is set); a
+// range on the leading components of that key; and a filter predicate. next() fills the
+// session's record buffers of every table of the view.
+//
+// Rows are read in pages. A write to a table of the view anywhere in the process makes the
+// next read go on afresh from the last row read, so the rows given are the rows as they stand.
+// The filter's bound values are read when the view opens.
+
+#include "cordata/ColumnCodec.h"
+#include "cordata/ColumnLayout.h"
+#include "cordata/Dictionary.h"
+#include "cordata/FieldValue.h"
+#include "cordata/FilterNames.h"
+#include "cordata/KeyTerms.h"
+#include "cordata/OrderTerm.h"
+#include "cordata/Predicate.h"
+#include "cordata/PredicateSql.h"
+#include "cordata/SqliteStatement.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+
+class Session;
+class SqliteStore;
+
+enum class JoinKind { Inner, Outer };
+
+// A field whose value a joined table's key component must equal.
+struct JoinLink {
+    const TableDef* table = nullptr; // the primary table or a table joined before
+    int field = -1;
+    int element = 0;
+};
+
+class View {
+public:
+    static constexpr int MaxJoinedTables = 5;
+
+    View(Session& session, const TableDef& primary);
+    ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // Joins `table` on the first links.size() components of its key `key`. Throws
+    // std::logic_error past five joined tables, for a key or field that does not exist, or for
+    // a link from a table that is not yet in the view.
+    void join(const TableDef& table, int key, std::vector<JoinLink> links,
+              JoinKind kind = JoinKind::Inner);
+    // The order of a key of the primary table (its directions and case rule).
+    void setOrder(int key);
+    // Order terms over fields of the view's tables (parseOrder turns "+PRE:LastName" into them).
+    void setOrder(std::vector<OrderTerm> terms);
+    // Only rows whose first fixed.size() components of the order key equal these values, as
+    // the key compares them; setRange({}) takes the range away.
+    void setRange(std::vector<FieldValue> fixed);
+    // As above, and the next component between `low` and `high`, both included.
+    void setRange(std::vector<FieldValue> fixed, FieldValue low, FieldValue high);
+    void setFilter(Predicate filter);
+    const Predicate& filter() const { return filter_; }
+
+    // The view's tables and TODAY() of the session's clock, for parseFilter and parseOrder;
+    // callers add their bound names.
+    FilterNames filterNames() const;
+
+    // Each answers 0 or the runtime's error code, also kept as the session's error.
+    int open();
+    // The next row into the buffers; 33 after the last, with the buffers as they were.
+    int next();
+    void close();
+    bool isOpen() const { return open_; }
+    // The number of rows the view gives.
+    std::int64_t records();
+    // Whether the records now in the buffers meet the filter (bound values read now).
+    bool matches() const;
+    // The row id of a table's row in the buffers after next(); 0 for an outer-joined table
+    // without a match.
+    std::int64_t rowId(const TableDef& table) const;
+
+private:
+    struct ViewTable;
+    struct Plan;
+    struct Page;
+
+    int fail(int code, std::string text);
+    int databaseError(int sqliteResult);
+    int makePlan(std::unique_ptr<Plan>& plan);
+    int checkTables();
+    void planTables(Plan& plan, std::vector<SqlTable>& sqlTables);
+    int planJoins(Plan& plan, const std::vector<SqlTable>& sqlTables);
+    int planOrder(Plan& plan, std::vector<KeyTerm>& orderKeyTerms);
+    int planRange(Plan& plan, const std::vector<KeyTerm>& orderKeyTerms, std::vector<std::string>& conditions);
+    SqliteStore& store();
+    int readPage();
+    bool pageIsStale() const;
+    int bindPlan(const Plan& plan, sqlite3_stmt* statement, int& parameter);
+    void load(const std::int64_t* rowIds, const Cell* cells, bool scratch);
+    bool residualHolds(const Plan& plan, const std::int64_t* rowIds, const Cell* cells);
+    const ViewTable& tableOf(const TableDef& table) const;
+
+    Session& session_;
+    std::vector<std::unique_ptr<ViewTable>> tables_;
+    int orderKey_ = -1;
+    std::vector<OrderTerm> orderTerms_;
+    std::vector<FieldValue> rangeFixed_;
+    bool rangeBetween_ = false;
+    FieldValue rangeLow_;
+    FieldValue rangeHigh_;
+    Predicate filter_;
+
+    bool open_ = false;
+    std::unique_ptr<Plan> plan_;
+    std::unique_ptr<Page> page_;
+};
+
+// The session's record buffers, for Predicate::matches.
+BufferLookup sessionBuffers(Session& session);
+
+} // namespace corlane::data

@@ -1,0 +1,225 @@
+#include "cordata/RecordCopy.h"
+
+#include "cordata/FieldValue.h"
+#include "runtime/FixedText.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+namespace {
+
+// A batch line and the posted line it becomes, written by hand in the generator's shape.
+struct BatchLine {
+    std::int32_t RecordID = 0;
+    String<12> Account;
+    Decimal Amount;                 // decimal 15.4
+    String<40> Description;
+    std::array<Decimal, 3> Hours{}; // decimal 9.2 dim 3
+    double Rate = 0;
+    Decimal Quantity;               // decimal 11.3
+    Decimal Units;                  // decimal 11.2
+    std::int32_t Big = 0;
+    String<10> CostCode;
+    std::uint8_t Posted = 0;
+    Blob Note;
+    std::int32_t BatchOnly = 0;
+    String<5> Reserved;
+};
+
+struct PostedLine {
+    std::int32_t RecordID = 0;
+    String<8> Account;
+    Decimal Amount;                 // decimal 15.2
+    String<20> Description;
+    std::array<Decimal, 2> Hours{}; // decimal 9.2 dim 2
+    Decimal Rate;                   // decimal 9.2
+    std::int32_t Quantity = 0;
+    std::int16_t Units = 0;
+    std::uint8_t Big = 0;
+    Decimal CostCode;               // decimal 7.2
+    String<3> Posted;
+    Blob Note;
+    std::int32_t PostedOnly = 0;
+};
+
+template <class Record, auto Member>
+void* copyMember(void* record, int index)
+{
+    auto& member = static_cast<Record*>(record)->*Member;
+    if constexpr (requires { member.size(); member[0]; } && !std::is_same_v<std::remove_reference_t<decltype(member)>, Blob>)
+        return &member[static_cast<std::size_t>(index)];
+    else
+        return &member;
+}
+
+FieldDef fieldOf(std::string_view name, FieldType type, void* (*member)(void*, int), int width = 0,
+               int places = 0, int dim = 1)
+{
+    FieldDef def{.name = name, .type = type};
+    def.width = width;
+    def.digits = type == FieldType::Decimal ? 15 : 0;
+    def.places = places;
+    def.dim = dim;
+    def.member = member;
+    return def;
+}
+
+TableDef batchLineDef()
+{
+    TableDef def;
+    def.name = "APDETAILB";
+    def.prefix = "APDB";
+    using R = BatchLine;
+    def.fields = {
+        fieldOf("RecordID", FieldType::Long, copyMember<R, &R::RecordID>),
+        fieldOf("Account", FieldType::String, copyMember<R, &R::Account>, 12),
+        fieldOf("Amount", FieldType::Decimal, copyMember<R, &R::Amount>, 0, 4),
+        fieldOf("Description", FieldType::String, copyMember<R, &R::Description>, 40),
+        fieldOf("Hours", FieldType::Decimal, copyMember<R, &R::Hours>, 0, 2, 3),
+        fieldOf("Rate", FieldType::Real, copyMember<R, &R::Rate>),
+        fieldOf("Quantity", FieldType::Decimal, copyMember<R, &R::Quantity>, 0, 3),
+        fieldOf("Units", FieldType::Decimal, copyMember<R, &R::Units>, 0, 2),
+        fieldOf("Big", FieldType::Long, copyMember<R, &R::Big>),
+        fieldOf("CostCode", FieldType::String, copyMember<R, &R::CostCode>, 10),
+        fieldOf("Posted", FieldType::Byte, copyMember<R, &R::Posted>),
+        fieldOf("Note", FieldType::Blob, copyMember<R, &R::Note>),
+        fieldOf("BatchOnly", FieldType::Long, copyMember<R, &R::BatchOnly>),
+        fieldOf("Reserved", FieldType::String, copyMember<R, &R::Reserved>, 5),
+    };
+    return def;
+}
+
+TableDef postedLineDef()
+{
+    TableDef def;
+    def.name = "APDETAIL";
+    def.prefix = "APD";
+    using R = PostedLine;
+    FieldDef gap{.name = "Reserved", .type = FieldType::String};
+    gap.width = 5;
+    gap.gap = true;
+    def.fields = {
+        fieldOf("RECORDID", FieldType::Long, copyMember<R, &R::RecordID>),
+        fieldOf("account", FieldType::String, copyMember<R, &R::Account>, 8),
+        fieldOf("Amount", FieldType::Decimal, copyMember<R, &R::Amount>, 0, 2),
+        fieldOf("Description", FieldType::String, copyMember<R, &R::Description>, 20),
+        fieldOf("Hours", FieldType::Decimal, copyMember<R, &R::Hours>, 0, 2, 2),
+        fieldOf("Rate", FieldType::Decimal, copyMember<R, &R::Rate>, 0, 2),
+        fieldOf("Quantity", FieldType::Long, copyMember<R, &R::Quantity>),
+        fieldOf("Units", FieldType::Short, copyMember<R, &R::Units>),
+        fieldOf("Big", FieldType::Byte, copyMember<R, &R::Big>),
+        fieldOf("CostCode", FieldType::Decimal, copyMember<R, &R::CostCode>, 0, 2),
+        fieldOf("Posted", FieldType::String, copyMember<R, &R::Posted>, 3),
+        fieldOf("Note", FieldType::Blob, copyMember<R, &R::Note>),
+        fieldOf("PostedOnly", FieldType::Long, copyMember<R, &R::PostedOnly>),
+        gap,
+    };
+    return def;
+}
+
+class RecordCopyTest : public ::testing::Test {
+protected:
+    RecordCopyTest()
+    {
+        batch.RecordID = 42;
+        batch.Account = "1200-100-001";
+        batch.Amount = *Decimal::parse("-1234.5650");
+        batch.Description = "Concrete for the north footing, pour 2";
+        batch.Hours = {*Decimal::parse("1.25"), *Decimal::parse("2.50"), *Decimal::parse("9")};
+        batch.Rate = 12.345;
+        batch.Quantity = *Decimal::parse("-7.999");
+        batch.Units = *Decimal::parse("12.99");
+        batch.Big = 300;
+        batch.CostCode = "12.755";
+        batch.Posted = 1;
+        batch.Note = std::string("\0bytes\r\n", 8);
+        batch.BatchOnly = 9;
+        batch.Reserved = "keep";
+        posted.PostedOnly = 77;
+    }
+
+    TableDef from = batchLineDef();
+    TableDef to = postedLineDef();
+    BatchLine batch;
+    PostedLine posted;
+};
+
+TEST_F(RecordCopyTest, EveryNamesakeFieldTakesTheValueConvertedAsTheRuntimeConvertsIt)
+{
+    EXPECT_EQ(copyByName(from, &batch, to, &posted), 12);
+
+    struct Expected {
+        const char* field;
+        FieldValue value;
+    };
+    const std::vector<Expected> cases = {
+        {"RecordID", std::int64_t{42}},
+        {"Account", std::string("1200-100")},                  // cut to the target's width
+        {"Amount", *Decimal::parse("-1234.57")},               // half away from zero
+        {"Description", std::string("Concrete for the nor")},
+        {"Rate", *Decimal::parse("12.35")},                     // a real rounded into places
+        {"Quantity", std::int64_t{-7}},                         // cut toward zero
+        {"Units", std::int64_t{12}},
+        {"Big", std::int64_t{44}},                              // the low byte of 300
+        {"CostCode", *Decimal::parse("12.76")},                 // text read as a number
+        {"Posted", std::string("1")},                           // a number as text
+        {"Note", std::string("\0bytes\r\n", 8)},
+        {"PostedOnly", std::int64_t{77}},                       // no namesake: kept
+    };
+    for (const Expected& expected : cases) {
+        const int index = to.fieldIndex(expected.field);
+        ASSERT_GE(index, 0) << expected.field;
+        EXPECT_EQ(readField(to.fields[static_cast<std::size_t>(index)], &posted), expected.value)
+            << expected.field;
+    }
+}
+
+TEST_F(RecordCopyTest, ArraysAreCopiedElementByElementUpToTheShorter)
+{
+    copyByName(from, &batch, to, &posted);
+    EXPECT_EQ(posted.Hours[0], *Decimal::parse("1.25"));
+    EXPECT_EQ(posted.Hours[1], *Decimal::parse("2.5"));
+
+    BatchLine back;
+    back.Hours[2] = *Decimal::parse("5");
+    copyByName(to, &posted, from, &back);
+    EXPECT_EQ(back.Hours[0], *Decimal::parse("1.25"));
+    EXPECT_EQ(back.Hours[2], *Decimal::parse("5")) << "an element without a source keeps its value";
+}
+
+TEST_F(RecordCopyTest, AGapOfTheTargetIsNeverWritten)
+{
+    // The batch line's Reserved matches only a gap of the posted line, which has no member.
+    EXPECT_NO_THROW(copyByName(from, &batch, to, &posted));
+}
+
+TEST_F(RecordCopyTest, ABlobIsCopiedOnlyIntoABlob)
+{
+    TableDef textNote = postedLineDef();
+    for (FieldDef& field : textNote.fields) {
+        if (field.name == "Note") {
+            field.type = FieldType::Long;
+            field.member = copyMember<PostedLine, &PostedLine::PostedOnly>;
+        }
+    }
+    EXPECT_EQ(copyByName(from, &batch, textNote, &posted), 11);
+}
+
+TEST_F(RecordCopyTest, ACopyOntoTheSameTableIsExact)
+{
+    BatchLine copy;
+    EXPECT_EQ(copyByName(from, &batch, from, &copy), static_cast<int>(from.fields.size()));
+    EXPECT_EQ(copy.Amount, batch.Amount);
+    EXPECT_EQ(copy.Description, batch.Description);
+    EXPECT_EQ(copy.Hours, batch.Hours);
+    EXPECT_EQ(copy.Rate, batch.Rate);
+    EXPECT_EQ(copy.Note, batch.Note);
+}
+
+} // namespace
+} // namespace corlane::data

@@ -1,0 +1,272 @@
+// Creating the SQL tables from the declarations and upgrading a company in place when the
+// declarations grow; refusing what would lose data.
+
+#include "TestCompany.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Schema.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <list>
+
+namespace corlane::data::testing::schema_upgrade_test {
+namespace {
+
+// Declaration A of a small table, and declaration B: a new field, a new key, a wider name and
+// one more decimal place.
+struct ITEMS_A {
+    struct Record {
+        std::int32_t ID = 0;
+        Decimal Price;     // decimal 9 2
+        String<10> Name;
+    };
+    static const TableDef& def()
+    {
+        static const TableDef table = [] {
+            TableDef t;
+            t.name = "ITEMS";
+            t.prefix = "ITM";
+            t.store = Store::Company;
+            t.fields = {
+                {.name = "ID", .type = FieldType::Long,
+                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->ID; }},
+                {.name = "Price", .type = FieldType::Decimal, .digits = 9, .places = 2,
+                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Price; }},
+                {.name = "Name", .type = FieldType::String, .width = 10,
+                 .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<Record*>(r)->Name); }},
+            };
+            t.keys = {{.name = "KeyID", .unique = true, .components = {{0, false}}}};
+            t.newRecord = []() -> void* { return new Record(); };
+            t.deleteRecord = [](void* r) { delete static_cast<Record*>(r); };
+            t.clearRecord = [](void* r) { *static_cast<Record*>(r) = Record(); };
+            return t;
+        }();
+        return table;
+    }
+};
+
+struct ITEMS_B {
+    struct Record {
+        std::int32_t ID = 0;
+        Decimal Price;     // decimal 10 3
+        String<20> Name;
+        std::int16_t Qty = 0;
+    };
+    static constexpr int KeyID = 0;
+    static constexpr int KeyName = 1;
+    static const TableDef& def()
+    {
+        static const TableDef table = [] {
+            TableDef t;
+            t.name = "ITEMS";
+            t.prefix = "ITM";
+            t.store = Store::Company;
+            t.fields = {
+                {.name = "ID", .type = FieldType::Long,
+                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->ID; }},
+                {.name = "Price", .type = FieldType::Decimal, .digits = 10, .places = 3,
+                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Price; }},
+                {.name = "Name", .type = FieldType::String, .width = 20,
+                 .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<Record*>(r)->Name); }},
+                {.name = "Qty", .type = FieldType::Short,
+                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Qty; }},
+            };
+            t.keys = {{.name = "KeyID", .unique = true, .components = {{0, false}}},
+                      {.name = "KeyName", .caseInsensitive = true, .components = {{2, false}}}};
+            t.newRecord = []() -> void* { return new Record(); };
+            t.deleteRecord = [](void* r) { delete static_cast<Record*>(r); };
+            t.clearRecord = [](void* r) { *static_cast<Record*>(r) = Record(); };
+            return t;
+        }();
+        return table;
+    }
+};
+
+class SchemaUpgrade : public ::testing::Test {
+protected:
+    SchemaUpgrade() : company_({&ITEMS_A::def()}) {}
+
+    void addItem(int id, const char* price, std::string_view name)
+    {
+        Table<ITEMS_A>& items = company_.session().access<ITEMS_A>();
+        ASSERT_EQ(items.open(), 0);
+        items.clear();
+        items.rec().ID = id;
+        items.rec().Price = *Decimal::parse(price);
+        items.rec().Name = name;
+        ASSERT_EQ(items.insert(), 0);
+    }
+    int reopen(const TableDef& table)
+    {
+        return company_.reopen({&table}, errorText_);
+    }
+    // A changed declaration that lives as long as the company that uses it.
+    const TableDef& declare(TableDef table) { return declarations_.emplace_back(std::move(table)); }
+
+    std::list<TableDef> declarations_;
+    TestCompany company_;
+    std::string errorText_;
+};
+
+TEST_F(SchemaUpgrade, AddedFieldKeyAndPlaceKeepEveryRowAndItsValues)
+{
+    addItem(1, "12.34", "pear");
+    addItem(2, "-0.05", "Apple");
+    addItem(3, "9999999.99", "banana");
+    ASSERT_EQ(reopen(ITEMS_B::def()), 0) << errorText_;
+
+    Table<ITEMS_B>& items = company_.session().access<ITEMS_B>();
+    ASSERT_EQ(items.open(), 0);
+    EXPECT_EQ(items.records(), 3);
+    const struct {
+        int id;
+        const char* price;
+        const char* name;
+    } expected[] = {{2, "-0.05", "Apple"}, {3, "9999999.99", "banana"}, {1, "12.34", "pear"}};
+    ASSERT_EQ(items.setFirst(ITEMS_B::KeyName), 0); // the new key orders ignoring case
+    for (const auto& e : expected) {
+        ASSERT_EQ(items.next(), 0);
+        EXPECT_EQ(items.rec().ID, e.id);
+        EXPECT_EQ(items.rec().Price, *Decimal::parse(e.price));
+        EXPECT_EQ(items.rec().Price.places(), 3);
+        EXPECT_EQ(items.rec().Name, e.name);
+        EXPECT_EQ(items.rec().Qty, 0);
+    }
+    EXPECT_EQ(items.next(), ErrorCode::RecordNotAvailable);
+
+    // The new place is usable and the wider name keeps its characters.
+    items.clear();
+    items.rec().ID = 4;
+    items.rec().Price = *Decimal::parse("1.125");
+    items.rec().Name = "a name of twenty chr";
+    items.rec().Qty = 7;
+    ASSERT_EQ(items.insert(), 0);
+    items.clear();
+    items.rec().ID = 4;
+    ASSERT_EQ(items.fetch(ITEMS_B::KeyID), 0);
+    EXPECT_EQ(items.rec().Price, *Decimal::parse("1.125"));
+    EXPECT_EQ(items.rec().Name, "a name of twenty chr");
+
+    // Opening again with B finds nothing to do.
+    ASSERT_EQ(reopen(ITEMS_B::def()), 0) << errorText_;
+}
+
+TEST_F(SchemaUpgrade, ChangesThatCouldLoseDataAreRefusedNamingTableAndField)
+{
+    addItem(1, "12.34", "pear");
+    struct Change {
+        const char* what;
+        void (*apply)(TableDef&);
+        const char* field;
+    };
+    const Change changes[] = {
+        {"a field gone", [](TableDef& t) { t.fields.pop_back(); }, "Name"},
+        {"a type changed", [](TableDef& t) { t.fields[1].type = FieldType::Real; }, "Price"},
+        {"fewer places", [](TableDef& t) { t.fields[1].places = 1; }, "Price"},
+        {"fewer digits", [](TableDef& t) { t.fields[1].digits = 8; }, "Price"},
+        {"a narrower string", [](TableDef& t) { t.fields[2].width = 5; }, "Name"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        TableDef changed = ITEMS_A::def();
+        change.apply(changed);
+        EXPECT_EQ(reopen(declare(changed)), ErrorCode::InvalidRecordDeclaration);
+        EXPECT_NE(errorText_.find("ITEMS"), std::string::npos) << errorText_;
+        EXPECT_NE(errorText_.find(change.field), std::string::npos) << errorText_;
+        EXPECT_NE(errorText_.find("migration"), std::string::npos) << errorText_;
+    }
+    ASSERT_EQ(reopen(ITEMS_A::def()), 0) << "a refusal changes nothing: " << errorText_;
+    Table<ITEMS_A>& items = company_.session().access<ITEMS_A>();
+    ASSERT_EQ(items.open(), 0);
+    items.clear();
+    items.rec().ID = 1;
+    ASSERT_EQ(items.fetch(0), 0);
+    EXPECT_EQ(items.rec().Price, *Decimal::parse("12.34"));
+}
+
+TEST_F(SchemaUpgrade, MorePlacesAreRefusedWhenAStoredValueNoLongerFits)
+{
+    addItem(1, "9999999.99", "big");
+    TableDef morePlaces = ITEMS_A::def();
+    morePlaces.fields[1].places = 3; // decimal 9 3: at most 999999.999
+    EXPECT_EQ(reopen(declare(morePlaces)), ErrorCode::InvalidRecordDeclaration);
+    EXPECT_NE(errorText_.find("Price"), std::string::npos) << errorText_;
+    ASSERT_EQ(reopen(ITEMS_A::def()), 0) << errorText_;
+}
+
+TEST_F(SchemaUpgrade, MoreDigitsPastEighteenTurnTheColumnIntoText)
+{
+    addItem(1, "-1234567.89", "a");
+    addItem(2, "0.07", "b");
+    TableDef widened = ITEMS_A::def();
+    widened.fields[1].digits = 25;
+    const TableDef& wide = declare(widened);
+    ASSERT_EQ(reopen(wide), 0) << errorText_;
+    TableManager& items = company_.session().manager(wide);
+    ASSERT_EQ(items.open(), 0);
+    auto& record = *static_cast<ITEMS_A::Record*>(items.record());
+    const struct {
+        int id;
+        const char* price;
+    } expected[] = {{1, "-1234567.89"}, {2, "0.07"}};
+    for (const auto& e : expected) {
+        items.clear();
+        record.ID = e.id;
+        ASSERT_EQ(items.fetch(0), 0);
+        EXPECT_EQ(record.Price, *Decimal::parse(e.price));
+    }
+    record.ID = 3;
+    record.Price = *Decimal::parse("12345678901234567890123.45");
+    ASSERT_EQ(items.insert(), 0);
+    items.clear();
+    record.ID = 3;
+    ASSERT_EQ(items.fetch(0), 0);
+    EXPECT_EQ(record.Price, *Decimal::parse("12345678901234567890123.45"));
+}
+
+TEST_F(SchemaUpgrade, AUniqueKeyOverDuplicateValuesIsRefusedNamingTheKey)
+{
+    addItem(1, "1", "same");
+    addItem(2, "2", "same");
+    TableDef withKey = ITEMS_A::def();
+    withKey.keys.push_back({.name = "KeyName", .unique = true, .components = {{2, false}}});
+    EXPECT_EQ(reopen(declare(withKey)), ErrorCode::InvalidRecordDeclaration);
+    EXPECT_NE(errorText_.find("KeyName"), std::string::npos) << errorText_;
+}
+
+TEST_F(SchemaUpgrade, AnUpToDateStoreOpensWhileAnotherConnectionIsWriting)
+{
+    sqlite3* other = nullptr;
+    const std::string file = (company_.folders().data / Company::CompanyFile).string();
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::unique_ptr<Company> second;
+    std::string errorText;
+    EXPECT_EQ(Company::open(company_.folders(), {&ITEMS_A::def()}, second, errorText, 0), 0) << errorText;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+TEST_F(SchemaUpgrade, KeysBecomeIndexesOrderedAsDeclared)
+{
+    TableDef withKey = ITEMS_A::def();
+    withKey.keys.push_back({.name = "KeyNamePrice", .caseInsensitive = true,
+                            .components = {{2, false}, {1, true}}});
+    ASSERT_EQ(reopen(declare(withKey)), 0) << errorText_;
+    sqlite3* db = nullptr;
+    const std::string file = (company_.folders().data / Company::CompanyFile).string();
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'ITEMS_KeyNamePrice'",
+                                 -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                 "CREATE INDEX \"ITEMS_KeyNamePrice\" ON \"ITEMS\" (upper(\"Name\"), \"Price\" DESC)");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+} // namespace
+} // namespace corlane::data::testing::schema_upgrade_test

@@ -1,0 +1,136 @@
+// Sessions of one process sharing a company: their own buffers and request codes, the
+// transaction of one kept from the writes of another, and an open transaction undone when its
+// session closes.
+
+#include "TestCompany.h"
+#include "TestTables.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/tables/CONVERTLOG.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace corlane::data::testing::session_test {
+namespace {
+
+class Sessions : public ::testing::Test {
+protected:
+    Sessions() : company_({&PEOPLE::def(), &CONVERTLOG::def()}), other_(company_.newSession())
+    {
+        EXPECT_EQ(mine().open(), 0);
+        EXPECT_EQ(theirs().open(), 0);
+    }
+    Table<PEOPLE>& mine() { return company_.session().access<PEOPLE>(); }
+    Table<PEOPLE>& theirs() { return other_->access<PEOPLE>(); }
+
+    static int add(Table<PEOPLE>& people, int id)
+    {
+        people.clear();
+        people.rec().RecordID = id;
+        return people.tryInsert();
+    }
+
+    TestCompany company_;
+    std::unique_ptr<Session> other_;
+};
+
+TEST_F(Sessions, EachSessionHasItsOwnBuffersAndRequestCodes)
+{
+    mine().rec().Name = "mine";
+    company_.session().thread().GLOBALREQUEST = InsertRecord;
+    EXPECT_EQ(theirs().rec().Name, "");
+    EXPECT_EQ(other_->thread().GLOBALREQUEST, 0);
+    EXPECT_EQ(&company_.session().rec<PEOPLE>(), &mine().rec());
+}
+
+TEST_F(Sessions, AWriteByAnotherSessionNeverSlipsIntoATransaction)
+{
+    ASSERT_EQ(company_.session().logout(1, {&PEOPLE::def()}), 0);
+    ASSERT_EQ(add(mine(), 1), 0);
+    EXPECT_EQ(add(theirs(), 2), ErrorCode::FileLocked);
+    EXPECT_EQ(other_->errorCode(), ErrorCode::FileLocked);
+    ASSERT_EQ(company_.session().rollback(), 0);
+    EXPECT_EQ(theirs().records(), 0);
+    EXPECT_EQ(add(theirs(), 2), 0) << "the store is free again";
+}
+
+TEST_F(Sessions, ALogoutFailsAtOnceWhileAnotherSessionHoldsTheStore)
+{
+    ASSERT_EQ(company_.session().logout(1, {&PEOPLE::def()}), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(other_->logout(5, {&PEOPLE::def()}), ErrorCode::FileLocked);
+    // Not waiting the 5 seconds is the point: the other session will not let go meanwhile.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_NE(other_->errorText().find("PEOPLE"), std::string::npos) << other_->errorText();
+    EXPECT_FALSE(other_->transactionActive());
+    ASSERT_EQ(company_.session().commit(), 0);
+    EXPECT_EQ(other_->logout(1, {&PEOPLE::def()}), 0);
+    EXPECT_EQ(other_->rollback(), 0);
+}
+
+TEST_F(Sessions, ANestedLogoutAndAnEndWithoutOneAreErrors)
+{
+    EXPECT_EQ(company_.session().commit(), ErrorCode::NoLogoutActive);
+    EXPECT_EQ(company_.session().rollback(), ErrorCode::NoLogoutActive);
+    ASSERT_EQ(company_.session().logout(1, {&PEOPLE::def()}), 0);
+    EXPECT_EQ(company_.session().logout(1, {&PEOPLE::def()}), ErrorCode::LogoutAlreadyActive);
+    EXPECT_EQ(company_.session().errorText(), "LOGOUT Already Active");
+    EXPECT_TRUE(company_.session().transactionActive());
+    EXPECT_EQ(company_.session().commit(), 0);
+}
+
+TEST_F(Sessions, ClosingASessionWithAnOpenTransactionRollsItBackAndSaysSo)
+{
+    ASSERT_EQ(other_->logout(1, {&PEOPLE::def()}), 0);
+    ASSERT_EQ(add(theirs(), 1), 0);
+    other_.reset();
+    ASSERT_EQ(company_.log.size(), 1u);
+    EXPECT_NE(company_.log[0].find("rolled back"), std::string::npos) << company_.log[0];
+    EXPECT_EQ(mine().records(), 0);
+    EXPECT_EQ(add(mine(), 1), 0) << "the store is free again";
+}
+
+TEST_F(Sessions, TheDefaultErrorHandlerShowsTheErrorTextTheStepAndTheTable)
+{
+    MessageErrorHandler shown(company_.port);
+    Session session(company_.company(), company_.globals, company_.context, shown);
+    Table<PEOPLE>& people = session.access<PEOPLE>();
+    ASSERT_EQ(people.open(), 0);
+    ASSERT_EQ(add(people, 1), 0);
+    company_.port.expect("Creates Duplicate Key Inserting People", 1);
+    people.clear();
+    people.rec().RecordID = 1;
+    EXPECT_EQ(people.insert(), ErrorCode::DuplicateKey);
+    EXPECT_EQ(company_.port.remaining(), 0u);
+}
+
+TEST_F(Sessions, SessionsOnTwoThreadsShareTheCompanysConnections)
+{
+    constexpr int RowsEach = 300;
+    auto work = [](Session& session, int firstId, int& failures) {
+        Table<PEOPLE>& people = session.access<PEOPLE>();
+        for (int i = 0; i < RowsEach; ++i) {
+            people.clear();
+            people.rec().RecordID = firstId + i;
+            people.rec().Amount = i;
+            failures += people.tryInsert() != 0;
+            // Read back through a walk while the other thread writes.
+            failures += people.set(PEOPLE::KeyAmount) != 0 || people.tryNext() != 0;
+        }
+    };
+    int mineFailed = 0;
+    int theirsFailed = 0;
+    std::thread first([&] { work(company_.session(), 1, mineFailed); });
+    std::thread second([&] { work(*other_, 100001, theirsFailed); });
+    first.join();
+    second.join();
+    EXPECT_EQ(mineFailed, 0);
+    EXPECT_EQ(theirsFailed, 0);
+    EXPECT_EQ(mine().records(), 2 * RowsEach);
+}
+
+} // namespace
+} // namespace corlane::data::testing::session_test

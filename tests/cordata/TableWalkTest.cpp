@@ -1,0 +1,277 @@
+// Walks in key order: directions and case rule, positioning, partial keys, stored order, and
+// walks that change the rows they walk.
+
+#include "TestCompany.h"
+#include "TestTables.h"
+
+#include "cordata/ErrorCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corlane::data::testing::table_walk_test {
+namespace {
+
+class TableWalk : public ::testing::Test {
+protected:
+    TableWalk() : company_({&PEOPLE::def(), &LINES::def()})
+    {
+        EXPECT_EQ(people().open(), 0);
+        EXPECT_EQ(lines().open(), 0);
+    }
+    Session& session() { return company_.session(); }
+    Table<PEOPLE>& people() { return session().access<PEOPLE>(); }
+    Table<LINES>& lines() { return session().access<LINES>(); }
+    PEOPLE::Record& person() { return people().rec(); }
+
+    void addPerson(int id, std::string_view name, int bornYear, int amount = 0)
+    {
+        people().clear();
+        person().RecordID = id;
+        person().Name = name;
+        person().Born = makeDate(1, 1, bornYear);
+        person().Amount = amount;
+        ASSERT_EQ(people().insert(), 0);
+    }
+    void addLine(int batch, std::string_view text)
+    {
+        lines().clear();
+        lines().rec().BatchID = batch;
+        lines().rec().Text = text;
+        ASSERT_EQ(lines().primeAutoInc(), 0);
+        ASSERT_EQ(lines().insert(), 0);
+    }
+    // The ids the walk gives, in order, until it answers 33.
+    std::vector<int> walk(bool forward = true)
+    {
+        std::vector<int> ids;
+        while ((forward ? people().next() : people().previous()) == 0)
+            ids.push_back(person().RecordID);
+        EXPECT_EQ(session().errorCode(), ErrorCode::RecordNotAvailable);
+        return ids;
+    }
+
+    TestCompany company_;
+};
+
+class NamedPeople : public TableWalk {
+protected:
+    NamedPeople()
+    {
+        addPerson(1, "bob", 1990);
+        addPerson(2, "Alice", 2000);
+        addPerson(3, "alice", 1980);
+        addPerson(4, "BOB", 2001);
+        addPerson(5, "carl", 1970);
+        addPerson(6, "Bob", 1990); // the same key as 1: row order decides
+    }
+};
+
+TEST_F(NamedPeople, AKeyOrdersIgnoringCaseAndHonoursADescendingComponent)
+{
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyName), 0);
+    EXPECT_EQ(walk(), (std::vector<int>{2, 3, 4, 1, 6, 5}));
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyName), 0);
+    EXPECT_EQ(walk(false), (std::vector<int>{5, 6, 1, 4, 3, 2}));
+}
+
+TEST_F(NamedPeople, SetPositionsAtTheBuffersKeyValues)
+{
+    const struct {
+        const char* name;
+        int year;
+        std::vector<int> forward;  // next() from there
+        std::vector<int> backward; // previous() from there
+    } cases[] = {
+        {"BOB", 1995, {1, 6, 5}, {4, 3, 2}}, // Born descends: 2001 comes before 1995
+        {"bob", 1990, {1, 6, 5}, {6, 1, 4, 3, 2}},
+        {"b", 3000, {4, 1, 6, 5}, {3, 2}},
+        {"zed", 2000, {}, {5, 6, 1, 4, 3, 2}},
+        {"", 2000, {2, 3, 4, 1, 6, 5}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.year));
+        people().clear();
+        person().Name = c.name;
+        person().Born = makeDate(1, 1, c.year);
+        ASSERT_EQ(people().set(PEOPLE::KeyName), 0);
+        EXPECT_EQ(walk(), c.forward);
+        people().clear();
+        person().Name = c.name;
+        person().Born = makeDate(1, 1, c.year);
+        ASSERT_EQ(people().set(PEOPLE::KeyName), 0);
+        EXPECT_EQ(walk(false), c.backward);
+    }
+}
+
+TEST_F(NamedPeople, AFetchByACaseInsensitiveKeyIgnoresCase)
+{
+    people().clear();
+    person().Name = "ALICE";
+    person().Born = makeDate(1, 1, 1980);
+    ASSERT_EQ(people().fetch(PEOPLE::KeyName), 0);
+    EXPECT_EQ(person().RecordID, 3);
+    EXPECT_EQ(person().Name, "alice");
+}
+
+TEST_F(NamedPeople, PreviousAfterNextReadsTheRowBeforeTheCurrentOne)
+{
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyName), 0);
+    ASSERT_EQ(people().next(), 0);
+    ASSERT_EQ(people().next(), 0);
+    ASSERT_EQ(people().next(), 0);
+    EXPECT_EQ(person().RecordID, 4);
+    ASSERT_EQ(people().previous(), 0);
+    EXPECT_EQ(person().RecordID, 3);
+    ASSERT_EQ(people().next(), 0);
+    EXPECT_EQ(person().RecordID, 4);
+}
+
+TEST_F(NamedPeople, LastReadsTheRowWithTheHighestKey)
+{
+    ASSERT_EQ(people().last(PEOPLE::KeyRecordID), 0);
+    EXPECT_EQ(person().RecordID, 6);
+    ASSERT_EQ(people().previous(), 0);
+    EXPECT_EQ(person().RecordID, 5);
+    ASSERT_EQ(people().last(PEOPLE::KeyName), 0);
+    EXPECT_EQ(person().RecordID, 5);
+}
+
+TEST_F(NamedPeople, TheEndOfAWalkLeavesTheBufferWithTheLastRow)
+{
+    ASSERT_EQ(people().setLast(PEOPLE::KeyRecordID), 0);
+    EXPECT_EQ(people().next(), ErrorCode::RecordNotAvailable);
+    ASSERT_EQ(people().previous(), 0);
+    EXPECT_EQ(people().next(), ErrorCode::RecordNotAvailable);
+    EXPECT_EQ(person().RecordID, 6);
+    EXPECT_EQ(session().errorText(), "Record Not Available");
+    EXPECT_TRUE(company_.errors.reports.empty()) << "the end of a walk is no failure to show";
+}
+
+TEST_F(NamedPeople, StoredOrderIsTheOrderRowsWereAdded)
+{
+    ASSERT_EQ(people().setStored(), 0);
+    EXPECT_EQ(walk(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(TableWalk, APartialKeyWalkStopsAtTheEndOfItsPrefixAndKeepsTheBuffer)
+{
+    for (int batch : {1, 2, 2, 3, 2, 1})
+        addLine(batch, "b" + std::to_string(batch));
+    lines().clear();
+    lines().rec().BatchID = 2;
+    ASSERT_EQ(lines().setPrefix(LINES::KeyBatchLine, 1), 0);
+    std::vector<int> seen;
+    while (lines().next() == 0)
+        seen.push_back(lines().rec().BatchID * 10 + lines().rec().LineNo);
+    EXPECT_EQ(seen, (std::vector<int>{21, 22, 23}));
+    EXPECT_EQ(lines().rec().BatchID, 2);
+    EXPECT_EQ(lines().rec().LineNo, 3);
+
+    lines().clear();
+    lines().rec().BatchID = 1;
+    ASSERT_EQ(lines().setPrefix(LINES::KeyBatchLine, 1), 0);
+    ASSERT_EQ(lines().previous(), 0);
+    EXPECT_EQ(lines().rec().LineNo, 2) << "previous() starts at the last row of the prefix";
+
+    lines().clear();
+    lines().rec().BatchID = 9;
+    ASSERT_EQ(lines().setPrefix(LINES::KeyBatchLine, 1), 0);
+    EXPECT_EQ(lines().next(), ErrorCode::RecordNotAvailable);
+}
+
+// Enough rows that a walk crosses several pages.
+constexpr int ManyRows = 300;
+
+TEST_F(TableWalk, AWalkThatMovesEachRowLaterInItsKeyVisitsEveryRowOnce)
+{
+    for (int id = 1; id <= ManyRows; ++id)
+        addPerson(id, "p", 2000, id);
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyAmount), 0);
+    std::map<int, int> visits;
+    while (people().next() == 0) {
+        ++visits[person().RecordID];
+        person().Amount += 100000; // past every row not yet walked
+        ASSERT_EQ(people().update(), 0);
+    }
+    EXPECT_EQ(visits.size(), static_cast<std::size_t>(ManyRows));
+    for (const auto& [id, count] : visits)
+        EXPECT_EQ(count, 1) << "row " << id;
+}
+
+TEST_F(TableWalk, AWalkThatMovesRowsBackwardsInItsKeyVisitsEveryRowOnce)
+{
+    for (int id = 1; id <= ManyRows; ++id)
+        addPerson(id, "p", 2000, id);
+    ASSERT_EQ(people().setLast(PEOPLE::KeyAmount), 0);
+    std::map<int, int> visits;
+    while (people().previous() == 0) {
+        ++visits[person().RecordID];
+        person().Amount -= 100000;
+        ASSERT_EQ(people().update(), 0);
+    }
+    EXPECT_EQ(visits.size(), static_cast<std::size_t>(ManyRows));
+    for (const auto& [id, count] : visits)
+        EXPECT_EQ(count, 1) << "row " << id;
+}
+
+TEST_F(TableWalk, AWalkThatDeletesEachRowItReadsVisitsThemAll)
+{
+    for (int id = 1; id <= ManyRows; ++id)
+        addPerson(id, "p", 2000, id % 7);
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyAmount), 0);
+    int visited = 0;
+    while (people().next() == 0) {
+        ++visited;
+        ASSERT_EQ(people().remove(), 0);
+    }
+    EXPECT_EQ(visited, ManyRows);
+    EXPECT_EQ(people().records(), 0);
+}
+
+TEST_F(TableWalk, AWalkReadsOnAfterAnotherSessionChangesTheTable)
+{
+    for (int id = 1; id <= 10; ++id)
+        addPerson(id, "p", 2000, id * 10);
+    auto other = company_.newSession();
+    Table<PEOPLE>& theirs = other->access<PEOPLE>();
+    ASSERT_EQ(theirs.open(), 0);
+
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyAmount), 0);
+    ASSERT_EQ(people().next(), 0); // amount 10; the page holds the rows up to 40
+    theirs.clear();
+    theirs.rec().RecordID = 2;
+    ASSERT_EQ(theirs.fetch(PEOPLE::KeyRecordID), 0);
+    ASSERT_EQ(theirs.remove(), 0);   // amount 20 goes
+    theirs.clear();
+    theirs.rec().RecordID = 11;
+    theirs.rec().Amount = 15;
+    ASSERT_EQ(theirs.insert(), 0);   // amount 15 comes
+
+    std::vector<int> ids;
+    while (people().next() == 0)
+        ids.push_back(person().RecordID);
+    EXPECT_EQ(ids, (std::vector<int>{11, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(TableWalk, AFetchDuringAWalkDoesNotMoveTheWalk)
+{
+    for (int id = 1; id <= 5; ++id)
+        addPerson(id, "p", 2000, id);
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyAmount), 0);
+    ASSERT_EQ(people().next(), 0);
+    ASSERT_EQ(people().next(), 0);
+    people().clear();
+    person().RecordID = 5;
+    ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
+    person().Amount = 50;
+    ASSERT_EQ(people().update(), 0);
+    ASSERT_EQ(people().next(), 0);
+    EXPECT_EQ(person().RecordID, 3);
+}
+
+} // namespace
+} // namespace corlane::data::testing::table_walk_test

@@ -1,0 +1,467 @@
+#include "cordata/View.h"
+
+#include "cordata/FilterParser.h"
+#include "cordata/Session.h"
+#include "cordata/TestCompany.h"
+#include "cordata/ViewTables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+namespace {
+
+using testing::CUSTOMERS;
+using testing::INVOICES;
+using testing::REGIONS;
+using testing::TestCompany;
+using Ids = std::vector<std::string>;
+
+Decimal money(const char* text)
+{
+    return *Decimal::parse(text);
+}
+
+class ViewTest : public ::testing::Test {
+protected:
+    ViewTest() : company({&INVOICES::def(), &CUSTOMERS::def(), &REGIONS::def()})
+    {
+        company.context.setToday(makeDate(4, 10, 2023));
+        addCustomer(1, "Acme Concrete", "east");
+        addCustomer(2, "Birch Lumber", "WEST");
+        addRegion("EAST", "Eastern District");
+        addInvoice("A-1", 1, "150.50", "150.50", makeDate(3, 5, 2023), "O", 0, 1.5, "x' y");
+        addInvoice("a-2", 1, "99.99", "0", makeDate(3, 20, 2023), "o", 1, 0.25, "");
+        addInvoice("B-1", 2, "1000.00", "999.60", makeDate(12, 31, 2022), "P", 0, 2.0, "5.00");
+        addInvoice("B-2", 2, "40.00", "40.00", makeDate(4, 1, 2023), "X", 0, 1.49, "paid");
+        addInvoice("C-1", 9, "250.00", "0", makeDate(3, 15, 2023), "O", 0, 3.0, "orphan");
+    }
+
+    Session& session() { return company.session(); }
+    TableManager& manager(const TableDef& def)
+    {
+        TableManager& found = session().manager(def);
+        EXPECT_EQ(found.tryOpen(), 0);
+        return found;
+    }
+    INVOICES::Record& invoice() { return *static_cast<INVOICES::Record*>(manager(INVOICES::def()).record()); }
+    CUSTOMERS::Record& customer() { return *static_cast<CUSTOMERS::Record*>(manager(CUSTOMERS::def()).record()); }
+    REGIONS::Record& region() { return *static_cast<REGIONS::Record*>(manager(REGIONS::def()).record()); }
+
+    void addInvoice(const char* id, int customerId, const char* amount, const char* paid, Date date,
+                    const char* status, int voided, double rate, const char* note)
+    {
+        TableManager& table = manager(INVOICES::def());
+        table.clear();
+        INVOICES::Record& r = invoice();
+        r.RecordID = ++lastRecordId;
+        r.InvoiceID = id;
+        r.CustomerID = customerId;
+        r.Amount = money(amount);
+        r.Paid = money(paid);
+        r.InvoiceDate = date;
+        r.Status = status;
+        r.Voided = static_cast<std::uint8_t>(voided);
+        r.Rate = rate;
+        r.Note = note;
+        ASSERT_EQ(table.tryInsert(), 0) << session().errorText();
+    }
+
+    void addCustomer(int id, const char* name, const char* regionCode)
+    {
+        TableManager& table = manager(CUSTOMERS::def());
+        table.clear();
+        customer().CustomerID = id;
+        customer().Name = name;
+        customer().Region = regionCode;
+        ASSERT_EQ(table.tryInsert(), 0) << session().errorText();
+    }
+
+    void addRegion(const char* code, const char* title)
+    {
+        TableManager& table = manager(REGIONS::def());
+        table.clear();
+        region().Region = code;
+        region().Title = title;
+        ASSERT_EQ(table.tryInsert(), 0) << session().errorText();
+    }
+
+    // The invoice ids the view gives, in its order.
+    Ids read(View& view)
+    {
+        Ids ids;
+        EXPECT_EQ(view.open(), 0) << session().errorText();
+        while (view.next() == 0)
+            ids.push_back(invoice().InvoiceID.str());
+        EXPECT_EQ(session().errorCode(), 33);
+        view.close();
+        return ids;
+    }
+
+    // The invoice ids whose buffers meet the predicate in memory, walked in invoice id order.
+    Ids matchingInMemory(const Predicate& predicate)
+    {
+        View all(session(), INVOICES::def());
+        all.setOrder(INVOICES::KeyInvoiceID);
+        Ids ids;
+        EXPECT_EQ(all.open(), 0);
+        while (all.next() == 0)
+            if (predicate.matches(sessionBuffers(session())))
+                ids.push_back(invoice().InvoiceID.str());
+        return ids;
+    }
+
+    TestCompany company;
+    std::int32_t lastRecordId = 0;
+};
+
+struct FilterCase {
+    const char* text;
+    Ids expected; // in invoice id order
+};
+
+TEST_F(ViewTest, FilterTextsSelectTheSameRowsInSqlAndInMemory)
+{
+    CUSTOMERS::Record outside;
+    outside.CustomerID = 2;
+    const std::vector<FilterCase> cases = {
+        {"", {"A-1", "a-2", "B-1", "B-2", "C-1"}},
+        {"UPPER(INV:Status) = 'O'", {"A-1", "a-2", "C-1"}},
+        {"INV:Status = 'O'", {"A-1", "C-1"}},
+        {"INV:Amount > 100", {"A-1", "B-1", "C-1"}},
+        {"INV:Amount - INV:Paid > .001", {"a-2", "B-1", "C-1"}},
+        {"ABS(INV:Paid - INV:Amount) <= 0.5", {"A-1", "B-1", "B-2"}},
+        {"YEAR(INV:InvoiceDate) = 2023 AND MONTH(INV:InvoiceDate) = 3", {"A-1", "a-2", "C-1"}},
+        {"INLIST(CLIP(UPPER(INV:InvoiceID)), 'A-2', 'B-2', '0')", {"a-2", "B-2"}},
+        {"INV:Status NOT= 'O' and inv:voided = 0", {"B-1", "B-2"}},
+        {"(INV:Voided=1 OR INV:Amount < 50) AND NOT INV:Status = 'X'", {"a-2"}},
+        {"HideVoided = 0 OR INV:Voided = 0", {"A-1", "B-1", "B-2", "C-1"}},
+        {"Today() > INV:InvoiceDate + 30", {"A-1", "B-1"}},
+        {"INV:Rate >= 1.5", {"A-1", "B-1", "C-1"}},
+        {"INV:Note = 'x'' y'", {"A-1"}},
+        {"(0=1)", {}},
+        {"INV:Note = ''", {"a-2"}},
+        {"INV:InvoiceID > 'B'", {"a-2", "B-1", "B-2", "C-1"}},
+        {"INV:Note = 5", {"B-1"}},
+        {"INV:Amount = '150.5'", {"A-1"}},
+        {"INV:CustomerID = CUS:CustomerID", {"B-1", "B-2"}},
+        {"~(INV:Voided = 1) AND INV:Amount >= 99.99 AND INV:Amount =< 150.5", {"A-1"}},
+        {"-INV:Amount < -200", {"B-1", "C-1"}},
+        {"INV:Voided", {"a-2"}},
+        {"INV:Amount > 100 AND INV:Note = 5", {"B-1"}},
+        {"INV:Note = 5 OR INV:Status = 'X'", {"B-1", "B-2"}},
+        {"INV:Amount+INV:Paid>=INV:Rate+80", {"A-1", "a-2", "B-1", "C-1"}}, // real and decimal mixed
+    };
+    for (const FilterCase& c : cases) {
+        View view(session(), INVOICES::def());
+        view.setOrder(INVOICES::KeyInvoiceID);
+        FilterNames names = view.filterNames();
+        names.bind("HideVoided", [] { return FieldValue{std::int64_t{1}}; });
+        names.bindRecord(CUSTOMERS::def(), &outside);
+        const ParsedFilter parsed = parseFilter(c.text, names);
+        ASSERT_TRUE(parsed.predicate) << c.text << ": " << parsed.problem;
+        view.setFilter(*parsed.predicate);
+        EXPECT_EQ(read(view), c.expected) << c.text;
+        EXPECT_EQ(view.records(), static_cast<std::int64_t>(c.expected.size())) << c.text;
+        EXPECT_EQ(matchingInMemory(*parsed.predicate), c.expected) << "in memory: " << c.text;
+    }
+}
+
+TEST_F(ViewTest, AValueThatLooksLikeSqlSelectsNothingExtra)
+{
+    View view(session(), INVOICES::def());
+    view.setOrder(INVOICES::KeyInvoiceID);
+    const ParsedFilter parsed = parseFilter("INV:InvoiceID = 'x'' OR ''1''=''1'", view.filterNames());
+    ASSERT_TRUE(parsed.predicate) << parsed.problem;
+    view.setFilter(*parsed.predicate);
+    EXPECT_EQ(read(view), Ids{});
+
+    view.setFilter(filter::field(INVOICES::def(), "Note") == "x' y' OR 'a'='a");
+    EXPECT_EQ(read(view), Ids{});
+
+    const ParsedFilter smuggled =
+        parseFilter("INV:InvoiceID = 'A-1'; DELETE FROM INVOICES", view.filterNames());
+    EXPECT_FALSE(smuggled.predicate);
+    EXPECT_NE(smuggled.problem.find("';'"), std::string::npos) << smuggled.problem;
+    view.setFilter(Predicate());
+    EXPECT_EQ(view.records(), 5);
+}
+
+TEST_F(ViewTest, TextsThatCannotBeAppliedAreReportedNotGuessed)
+{
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"LEFT(INV:Note,2) = 'ab'", "LEFT"},
+        {"INV:Missing = 1", "INV:Missing"},
+        {"Unbound = 1", "Unbound"},
+        {"INV:Amount * 2 > 5", "*"},
+        {"INV:Note & 'x' = 'y'", "&"},
+        {"INV:Note = 'abc", "not closed"},
+        {"INV:Amount >", "ends too soon"},
+        {"(INV:Amount > 1", "')' expected"},
+        {"INV:Amount > 1 XOR INV:Voided", "XOR"},
+        {"UPPER(INV:Amount > 1) = 'A'", "condition"},
+        {"INV:Amount = 1 = 2", "comparisons"},
+        {"INV:Note[2] = 'a'", "INV:Note[2]"},
+    };
+    View view(session(), INVOICES::def());
+    const FilterNames names = view.filterNames();
+    for (const Case& c : cases) {
+        const ParsedFilter parsed = parseFilter(c.text, names);
+        EXPECT_FALSE(parsed.predicate) << c.text;
+        EXPECT_NE(parsed.problem.find(c.problem), std::string::npos)
+            << c.text << " gave: " << parsed.problem;
+    }
+}
+
+TEST_F(ViewTest, AnInnerJoinFillsBothBuffersAndLeavesOutRowsWithoutAMatch)
+{
+    View view(session(), INVOICES::def());
+    view.join(CUSTOMERS::def(), CUSTOMERS::KeyCustomerID,
+              {{&INVOICES::def(), INVOICES::def().fieldIndex("CustomerID")}});
+    view.setOrder(INVOICES::KeyInvoiceID);
+    ASSERT_EQ(view.open(), 0) << session().errorText();
+    std::vector<std::string> pairs;
+    while (view.next() == 0)
+        pairs.push_back(invoice().InvoiceID.str() + "/" + customer().Name.str());
+    EXPECT_EQ(pairs, (std::vector<std::string>{"A-1/Acme Concrete", "a-2/Acme Concrete",
+                                               "B-1/Birch Lumber", "B-2/Birch Lumber"}));
+    EXPECT_EQ(view.records(), 4);
+}
+
+TEST_F(ViewTest, AnOuterJoinClearsTheBufferOfATableWithoutAMatch)
+{
+    View view(session(), INVOICES::def());
+    view.join(CUSTOMERS::def(), CUSTOMERS::KeyCustomerID,
+              {{&INVOICES::def(), INVOICES::def().fieldIndex("CustomerID")}}, JoinKind::Outer);
+    view.join(REGIONS::def(), REGIONS::KeyRegion,
+              {{&CUSTOMERS::def(), CUSTOMERS::def().fieldIndex("Region")}}, JoinKind::Outer);
+    view.setOrder(INVOICES::KeyInvoiceID);
+    ASSERT_EQ(view.open(), 0) << session().errorText();
+    std::vector<std::string> rows;
+    while (true) {
+        customer().Name = "left over";
+        region().Title = "left over";
+        if (view.next() != 0)
+            break;
+        rows.push_back(invoice().InvoiceID.str() + "/" + std::to_string(customer().CustomerID) + "/"
+                       + customer().Name.str() + "/" + region().Title.str());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "A-1/1/Acme Concrete/Eastern District", // "east" finds "EAST": the key ignores case
+                        "a-2/1/Acme Concrete/Eastern District",
+                        "B-1/2/Birch Lumber/", // no region WEST
+                        "B-2/2/Birch Lumber/",
+                        "C-1/0//",
+                    }));
+    EXPECT_EQ(view.rowId(CUSTOMERS::def()), 0);
+}
+
+TEST_F(ViewTest, AFilterOnAnOuterJoinedTableSeesTheClearedBuffer)
+{
+    View view(session(), INVOICES::def());
+    view.join(CUSTOMERS::def(), CUSTOMERS::KeyCustomerID,
+              {{&INVOICES::def(), INVOICES::def().fieldIndex("CustomerID")}}, JoinKind::Outer);
+    view.setOrder(INVOICES::KeyInvoiceID);
+    for (const FilterCase& c : std::vector<FilterCase>{
+             {"CUS:CustomerID = 0", {"C-1"}},
+             {"UPPER(CUS:Name) = 'BIRCH LUMBER'", {"B-1", "B-2"}},
+             {"CUS:Name = '' OR INV:Voided = 1", {"a-2", "C-1"}},
+         }) {
+        const ParsedFilter parsed = parseFilter(c.text, view.filterNames());
+        ASSERT_TRUE(parsed.predicate) << parsed.problem;
+        view.setFilter(*parsed.predicate);
+        EXPECT_EQ(read(view), c.expected) << c.text;
+    }
+}
+
+TEST_F(ViewTest, OrdersByAKeyOrByOrderTerms)
+{
+    View view(session(), INVOICES::def());
+    view.setOrder(INVOICES::KeyCustomer); // customer, then date descending
+    EXPECT_EQ(read(view), (Ids{"a-2", "A-1", "B-2", "B-1", "C-1"}));
+
+    const ParsedOrder byAmount = parseOrder("-INV:Amount,+INV:InvoiceID", view.filterNames());
+    ASSERT_TRUE(byAmount.terms) << byAmount.problem;
+    view.setOrder(*byAmount.terms);
+    EXPECT_EQ(read(view), (Ids{"B-1", "C-1", "A-1", "a-2", "B-2"}));
+
+    const ParsedOrder byId = parseOrder("+UPPER(INV:InvoiceID)", view.filterNames());
+    ASSERT_TRUE(byId.terms) << byId.problem;
+    view.setOrder(*byId.terms);
+    EXPECT_EQ(read(view), (Ids{"A-1", "a-2", "B-1", "B-2", "C-1"}));
+
+    EXPECT_FALSE(parseOrder("+INV:Nothing", view.filterNames()).terms);
+}
+
+TEST_F(ViewTest, OrdersByAnOuterJoinedTableWithMissingRowsFirst)
+{
+    View view(session(), INVOICES::def());
+    view.join(CUSTOMERS::def(), CUSTOMERS::KeyCustomerID,
+              {{&INVOICES::def(), INVOICES::def().fieldIndex("CustomerID")}}, JoinKind::Outer);
+    const ParsedOrder order = parseOrder("-UPPER(CUS:Name),-INV:InvoiceDate", view.filterNames());
+    ASSERT_TRUE(order.terms) << order.problem;
+    view.setOrder(*order.terms);
+    EXPECT_EQ(read(view), (Ids{"B-2", "B-1", "a-2", "A-1", "C-1"}));
+}
+
+TEST_F(ViewTest, ARangeFixesLeadingKeyComponentsOrBoundsTheNext)
+{
+    struct RangeCase {
+        int key;
+        std::vector<FieldValue> fixed;
+        std::optional<std::pair<FieldValue, FieldValue>> between;
+        Ids expected;
+    };
+    const std::vector<RangeCase> cases = {
+        {INVOICES::KeyCustomer, {std::int64_t{1}}, std::nullopt, {"a-2", "A-1"}},
+        {INVOICES::KeyCustomer, {}, std::pair<FieldValue, FieldValue>{std::int64_t{2}, std::int64_t{9}},
+         {"B-2", "B-1", "C-1"}},
+        {INVOICES::KeyCustomer, {std::int64_t{2}},
+         std::pair<FieldValue, FieldValue>{std::int64_t{makeDate(1, 1, 2023)}, std::int64_t{makeDate(12, 31, 2023)}},
+         {"B-2"}},
+        {INVOICES::KeyInvoiceID, {std::string("a-1")}, std::nullopt, {"A-1"}}, // the key ignores case
+        {INVOICES::KeyCustomer, {std::int64_t{7}}, std::nullopt, {}},
+    };
+    for (const RangeCase& c : cases) {
+        View view(session(), INVOICES::def());
+        view.setOrder(c.key);
+        if (c.between)
+            view.setRange(c.fixed, c.between->first, c.between->second);
+        else
+            view.setRange(c.fixed);
+        EXPECT_EQ(read(view), c.expected);
+    }
+}
+
+TEST_F(ViewTest, ARangeAndAFilterApplyTogether)
+{
+    View view(session(), INVOICES::def());
+    view.setOrder(INVOICES::KeyCustomer);
+    view.setRange({std::int64_t{1}});
+    view.setFilter(filter::field(INVOICES::def(), "Voided") == 0);
+    EXPECT_EQ(read(view), Ids{"A-1"});
+}
+
+TEST_F(ViewTest, ReadsManyPagesInOrderAndSeesWritesMadeDuringTheWalk)
+{
+    for (int i = 1; i <= 250; ++i) {
+        char id[16];
+        std::snprintf(id, sizeof id, "P-%03d", i);
+        addInvoice(id, 5, "10.00", "0", makeDate(5, 1, 2023), "O", 0, 1, "");
+    }
+    View view(session(), INVOICES::def());
+    view.setOrder(INVOICES::KeyInvoiceID);
+    view.setRange({}, std::string("P-000"), std::string("P-999"));
+    ASSERT_EQ(view.open(), 0);
+    Ids ids;
+    std::string noteOf100;
+    TableManager& invoices = manager(INVOICES::def());
+    while (view.next() == 0) {
+        const std::string id = invoice().InvoiceID.str();
+        ids.push_back(id);
+        if (id == "P-100")
+            noteOf100 = invoice().Note.str();
+        if (id != "P-010")
+            continue;
+        // Change a row ahead, delete another ahead, and add one ahead of the walk.
+        invoices.clear();
+        invoice().InvoiceID = "P-100";
+        ASSERT_EQ(invoices.tryFetch(INVOICES::KeyInvoiceID), 0);
+        invoice().Note = "changed";
+        ASSERT_EQ(invoices.tryUpdate(), 0);
+        invoice().InvoiceID = "P-101";
+        ASSERT_EQ(invoices.tryFetch(INVOICES::KeyInvoiceID), 0);
+        ASSERT_EQ(invoices.tryRemove(), 0);
+        addInvoice("P-200a", 5, "1", "0", 0, "", 0, 0, "");
+    }
+    EXPECT_EQ(ids.size(), 250u);
+    EXPECT_EQ(noteOf100, "changed");
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "P-101"), 0);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "P-200a"), 1);
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size()) << "no row twice";
+}
+
+TEST_F(ViewTest, TheEndOfTheViewLeavesTheBuffersAsTheyWere)
+{
+    View view(session(), INVOICES::def());
+    EXPECT_EQ(view.next(), 37);
+    view.setFilter(filter::field(INVOICES::def(), "InvoiceID") == "C-1");
+    ASSERT_EQ(view.open(), 0);
+    ASSERT_EQ(view.next(), 0);
+    invoice().Note = "kept";
+    EXPECT_EQ(view.next(), 33);
+    EXPECT_EQ(invoice().Note.str(), "kept");
+    EXPECT_EQ(invoice().InvoiceID.str(), "C-1");
+}
+
+TEST_F(ViewTest, MatchesTestsTheBuffersInMemory)
+{
+    View view(session(), INVOICES::def());
+    view.setFilter(filter::upper(filter::field(INVOICES::def(), "Status")) == "O"
+                   && filter::year(filter::field(INVOICES::def(), "InvoiceDate")) == 2023);
+    invoice().Status = "o";
+    invoice().InvoiceDate = makeDate(7, 4, 2023);
+    EXPECT_TRUE(view.matches());
+    invoice().InvoiceDate = makeDate(7, 4, 2022);
+    EXPECT_FALSE(view.matches());
+}
+
+TEST_F(ViewTest, BoundValuesAreReadWhenTheViewOpens)
+{
+    std::int64_t hide = 0;
+    View view(session(), INVOICES::def());
+    view.setOrder(INVOICES::KeyInvoiceID);
+    FilterNames names = view.filterNames();
+    names.bind("HideVoided", [&hide] { return FieldValue{hide}; });
+    const ParsedFilter parsed = parseFilter("(HideVoided=0 OR INV:Voided=0)", names);
+    ASSERT_TRUE(parsed.predicate) << parsed.problem;
+    view.setFilter(*parsed.predicate);
+    EXPECT_EQ(read(view).size(), 5u);
+    hide = 1;
+    EXPECT_EQ(read(view).size(), 4u);
+}
+
+TEST_F(ViewTest, AViewJoinsAtMostFiveTables)
+{
+    View view(session(), INVOICES::def());
+    std::vector<TableDef> copies(6, CUSTOMERS::def());
+    const JoinLink link{&INVOICES::def(), INVOICES::def().fieldIndex("CustomerID")};
+    for (int i = 0; i < 5; ++i)
+        view.join(copies[static_cast<std::size_t>(i)], CUSTOMERS::KeyCustomerID, {link});
+    EXPECT_THROW(view.join(copies[5], CUSTOMERS::KeyCustomerID, {link}), std::logic_error);
+}
+
+TEST(PredicateSqlTest, ValuesReachSqlOnlyAsParametersAndUnexactPartsStayInMemory)
+{
+    const TableDef& invoices = INVOICES::def();
+    const ColumnLayout layout = layoutOf(invoices);
+    const std::vector<SqlTable> tables{{&invoices, "t0", &layout, false}};
+    const std::string hostile = "x' OR '1'='1";
+
+    const SplitPredicate plain = splitForSql(
+        filter::field(invoices, "Note") == hostile && filter::field(invoices, "Amount") > money(".001"), tables);
+    EXPECT_TRUE(plain.residual.isAlways());
+    EXPECT_EQ(plain.sql.text.find("1'"), std::string::npos) << plain.sql.text;
+    EXPECT_NE(std::find(plain.sql.parameters.begin(), plain.sql.parameters.end(), FieldValue{hostile}),
+              plain.sql.parameters.end());
+
+    // A text column read as a number follows the runtime's rules, which SQL does not know.
+    const SplitPredicate mixed = splitForSql(
+        filter::field(invoices, "Note") == 5 && filter::field(invoices, "Voided") == 0, tables);
+    EXPECT_FALSE(mixed.residual.isAlways());
+    EXPECT_NE(mixed.sql.text.find("Voided"), std::string::npos);
+    EXPECT_EQ(mixed.sql.text.find("Note"), std::string::npos);
+}
+
+} // namespace
+} // namespace corlane::data
