@@ -9,13 +9,14 @@
 #include "cordata/ErrorHandler.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cordata/tables/BENCHLAYER.h"
+#include "cordata/tables/BENCHRAW.h"
 #include "runtime/FixedRuntimeContext.h"
 #include "runtime/ScriptedMessagePort.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,66 +26,6 @@
 
 namespace corlane::data::bench {
 namespace {
-
-// A declaration in the shape the generator emits: eight fields of mixed types, a unique key and
-// a two-component key to walk.
-template <const char* TableName>
-struct BenchTable {
-    struct Record {
-        std::int32_t RecordID = 0;
-        String<12> Account;
-        std::int16_t Period = 0;
-        Decimal Amount;   // decimal 15 2
-        Decimal Quantity; // decimal 11 4
-        Date PostDate = 0;
-        double Rate = 0;
-        String<40> Memo;
-    };
-    static constexpr int KeyRecordID = 0;
-    static constexpr int KeyAccountDate = 1;
-
-    static const TableDef& def()
-    {
-        static const TableDef table = [] {
-            TableDef t;
-            t.name = TableName;
-            t.prefix = "BEN";
-            t.messageName = TableName;
-            t.store = Store::Company;
-            t.fields = {
-                {.name = "RecordID", .type = FieldType::Long,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->RecordID; }},
-                {.name = "Account", .type = FieldType::String, .width = 12,
-                 .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<Record*>(r)->Account); }},
-                {.name = "Period", .type = FieldType::Short,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Period; }},
-                {.name = "Amount", .type = FieldType::Decimal, .digits = 15, .places = 2,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Amount; }},
-                {.name = "Quantity", .type = FieldType::Decimal, .digits = 11, .places = 4,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Quantity; }},
-                {.name = "PostDate", .type = FieldType::Date,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->PostDate; }},
-                {.name = "Rate", .type = FieldType::Real,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Rate; }},
-                {.name = "Memo", .type = FieldType::String, .width = 40,
-                 .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<Record*>(r)->Memo); }},
-            };
-            t.keys = {{.name = "KeyRecordID", .unique = true, .primary = true, .components = {{0, false}}},
-                      {.name = "KeyAccountDate", .components = {{1, false}, {5, false}}}};
-            t.recordBytes = sizeof(Record);
-            t.newRecord = []() -> void* { return new Record(); };
-            t.deleteRecord = [](void* r) { delete static_cast<Record*>(r); };
-            t.clearRecord = [](void* r) { *static_cast<Record*>(r) = Record(); };
-            return t;
-        }();
-        return table;
-    }
-};
-
-constexpr char LayerName[] = "BENCHLAYER";
-constexpr char RawName[] = "BENCHRAW";
-using LayerTable = BenchTable<LayerName>;
-using RawTable = BenchTable<RawName>; // the same columns and indexes, written by hand below
 
 // The values of row i, the same for both sides.
 struct Values {
@@ -239,14 +180,14 @@ class Layer {
 public:
     explicit Layer(Company& company)
         : context_(port_), errors_(port_), session_(company, globals_, context_, errors_),
-          table_(session_.access<LayerTable>())
+          table_(session_.access<BENCHLAYER>())
     {
         check(table_.open() == 0, "layer open");
     }
 
     void insert(int rows)
     {
-        check(session_.logout(5, {&LayerTable::def()}) == 0, "layer logout");
+        check(session_.logout(5, {&BENCHLAYER::def()}) == 0, "layer logout");
         auto& rec = table_.rec();
         for (int i = 0; i < rows; ++i) {
             const Values v = valuesOf(i);
@@ -265,10 +206,10 @@ public:
 
     std::int64_t walk(bool updating)
     {
-        check(session_.logout(5, {&LayerTable::def()}) == 0, "layer logout");
+        check(session_.logout(5, {&BENCHLAYER::def()}) == 0, "layer logout");
         auto& rec = table_.rec();
         std::int64_t sum = 0;
-        check(table_.setFirst(LayerTable::KeyAccountDate) == 0, "layer set");
+        check(table_.setFirst(BENCHLAYER::KeyAccountDate) == 0, "layer set");
         const Decimal cent = Decimal::fromScaled(1, 2);
         while (table_.tryNext() == 0) {
             sum += static_cast<std::int64_t>(rec.Amount.mantissa());
@@ -287,7 +228,7 @@ private:
     Globals globals_;
     MessageErrorHandler errors_;
     Session session_;
-    Table<LayerTable>& table_;
+    Table<BENCHLAYER>& table_;
 };
 
 std::filesystem::path temporaryFolder()
@@ -311,7 +252,7 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folders.control);
     std::unique_ptr<Company> company;
     std::string errorText;
-    check(Company::open(folders, {&LayerTable::def(), &RawTable::def()}, company, errorText) == 0,
+    check(Company::open(folders, {&BENCHLAYER::def(), &BENCHRAW::def()}, company, errorText) == 0,
           errorText.c_str());
     {
         Layer layer(*company);

@@ -1,29 +1,13 @@
 #include "cordata/Dictionary.h"
 
+#include "runtime/Strings.h"
+
 namespace corlane::data {
-namespace {
-
-char dictionaryUpper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool dictionaryNamesMatch(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (dictionaryUpper(a[i]) != dictionaryUpper(b[i]))
-            return false;
-    return true;
-}
-
-} // namespace
 
 int TableDef::fieldIndex(std::string_view fieldName) const
 {
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (dictionaryNamesMatch(fields[i].name, fieldName))
+        if (equalIgnoringAsciiCase(fields[i].name, fieldName))
             return static_cast<int>(i);
     return -1;
 }
@@ -31,7 +15,7 @@ int TableDef::fieldIndex(std::string_view fieldName) const
 int TableDef::keyIndex(std::string_view keyName) const
 {
     for (std::size_t i = 0; i < keys.size(); ++i)
-        if (dictionaryNamesMatch(keys[i].name, keyName))
+        if (equalIgnoringAsciiCase(keys[i].name, keyName))
             return static_cast<int>(i);
     return -1;
 }

@@ -14,23 +14,6 @@ namespace corlane::data {
 
 namespace {
 
-// Reads the whole of an open file; 0 or the error code.
-int readAll(int fd, std::string& bytes)
-{
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0)
-            return 0;
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return fileErrorCode(errno);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-}
-
 // The file's last change in local time; false when the file cannot be read.
 bool modificationTime(const std::filesystem::path& file, std::tm& local, long& nanoseconds)
 {

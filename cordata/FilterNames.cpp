@@ -1,27 +1,16 @@
 #include "cordata/FilterNames.h"
 
+#include "runtime/Strings.h"
+
 namespace corlane::data {
 
 namespace {
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto upperA = static_cast<char>(a[i] >= 'a' && a[i] <= 'z' ? a[i] - 32 : a[i]);
-        const auto upperB = static_cast<char>(b[i] >= 'a' && b[i] <= 'z' ? b[i] - 32 : b[i]);
-        if (upperA != upperB)
-            return false;
-    }
-    return true;
-}
 
 // "GLT:Amount" -> the field of the table whose prefix is GLT; -1 when `table` is not meant.
 int fieldNamed(const TableDef& table, std::string_view name, int element)
 {
     const std::size_t colon = name.find(':');
-    if (colon == std::string_view::npos || !sameName(name.substr(0, colon), table.prefix))
+    if (colon == std::string_view::npos || !equalIgnoringAsciiCase(name.substr(0, colon), table.prefix))
         return -1;
     const int index = table.fieldIndex(name.substr(colon + 1));
     if (index < 0)
@@ -67,7 +56,7 @@ std::optional<OrderTerm> FilterNames::viewField(std::string_view name, int eleme
 std::optional<Operand> FilterNames::resolve(std::string_view name, int element) const
 {
     for (const BoundValue& value : values_)
-        if (element == 0 && sameName(value.name, name))
+        if (element == 0 && equalIgnoringAsciiCase(value.name, name))
             return filter::bound(value.read);
     if (const auto term = viewField(name, element))
         return filter::field(*term->table, term->field, element);

@@ -1,5 +1,7 @@
 #include "cordata/KeyTerms.h"
 
+#include "cordata/SqlFunctions.h"
+
 namespace corlane::data {
 
 bool keyTermsOf(const TableDef& table, const ColumnLayout& layout, int key,
@@ -31,7 +33,7 @@ bool keyTermsOf(const TableDef& table, const ColumnLayout& layout, int key,
         term.descending = component.descending;
         term.upper = keyDef.caseInsensitive && storage == Storage::Text;
         const std::string column = quoted(layout.columns[static_cast<std::size_t>(term.column)].name);
-        term.expression = term.upper ? "upper(" + column + ")" : column;
+        term.expression = term.upper ? upperCased(column) : column;
         terms.push_back(std::move(term));
     }
     return true;
@@ -40,7 +42,7 @@ bool keyTermsOf(const TableDef& table, const ColumnLayout& layout, int key,
 std::string parameterFor(const KeyTerm& term, int parameter)
 {
     const std::string plain = "?" + std::to_string(parameter);
-    return term.upper ? "upper(" + plain + ")" : plain;
+    return term.upper ? upperCased(plain) : plain;
 }
 
 } // namespace corlane::data

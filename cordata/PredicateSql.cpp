@@ -1,7 +1,6 @@
 #include "cordata/PredicateSql.h"
 
-#include "runtime/Dates.h"
-#include "runtime/Strings.h"
+#include "cordata/SqlFunctions.h"
 
 #include <limits>
 #include <optional>
@@ -108,7 +107,7 @@ public:
             auto text = value(*node.operands[0]);
             if (!text || text->kind != SqlKind::Text)
                 return std::nullopt;
-            text->text = "corlane_upper(" + text->text + ")";
+            text->text = upperCased(text->text);
             return text;
         }
         case NodeKind::Clip: {
@@ -264,30 +263,6 @@ void conjuncts(const NodePtr& node, std::vector<NodePtr>& parts)
     }
 }
 
-void upperFunction(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    const int length = sqlite3_value_bytes(arguments[0]);
-    const std::string upper =
-        corlane::upper(std::string_view(text == nullptr ? "" : text, static_cast<std::size_t>(length)));
-    sqlite3_result_text(context, upper.data(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
-}
-
-template <int (*Part)(Date)>
-void datePartFunction(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const auto day = static_cast<Date>(sqlite3_value_int64(arguments[0]));
-    sqlite3_result_int64(context, Part(day));
-}
-
 } // namespace
 
 std::string columnExpression(const SqlTable& table, const Column& column)
@@ -335,28 +310,6 @@ int bindParameters(sqlite3_stmt* statement, int first, const std::vector<FieldVa
         if (result != SQLITE_OK)
             return result;
         ++parameter;
-    }
-    return SQLITE_OK;
-}
-
-int registerFilterFunctions(sqlite3* db)
-{
-    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    struct Function {
-        const char* name;
-        void (*call)(sqlite3_context*, int, sqlite3_value**);
-    };
-    const Function functions[] = {
-        {"corlane_upper", upperFunction},
-        {"corlane_year", datePartFunction<yearOf>},
-        {"corlane_month", datePartFunction<monthOf>},
-    };
-    for (const Function& function : functions) {
-        const int result = sqlite3_create_function_v2(db, function.name, 1, flags, nullptr,
-                                                      function.call, nullptr, nullptr, nullptr);
-        // SQLITE_BUSY: the function is known already and a statement of the connection runs.
-        if (result != SQLITE_OK && result != SQLITE_BUSY)
-            return result;
     }
     return SQLITE_OK;
 }

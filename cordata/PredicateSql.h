@@ -45,9 +45,4 @@ std::string columnExpression(const SqlTable& table, const Column& column);
 // Binds parameters from `first` on; answers SQLite's result code.
 int bindParameters(sqlite3_stmt* statement, int first, const std::vector<FieldValue>& parameters);
 
-// Makes the filter language's functions (corlane_upper, corlane_year, corlane_month) known to
-// the connection, with the runtime's rules, so that SQL and memory agree. Answers SQLite's
-// result code.
-int registerFilterFunctions(sqlite3* db);
-
 } // namespace corlane::data

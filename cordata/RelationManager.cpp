@@ -73,12 +73,6 @@ TableManager& RelationManager::access()
     return session_.manager(table_);
 }
 
-int RelationManager::fail(int code, std::string text)
-{
-    session_.setError(code, text.empty() ? std::string(errorText(code)) : std::move(text));
-    return code;
-}
-
 int RelationManager::relationsOf(const TableDef& table, std::vector<Relation>& relations)
 {
     relations.clear();
@@ -87,21 +81,20 @@ int RelationManager::relationsOf(const TableDef& table, std::vector<Relation>& r
         relation.def = &declared;
         relation.child = session_.company().table(declared.childTable);
         if (relation.child == nullptr)
-            return fail(ErrorCode::FileNotFound, "File Not Found: the related table "
-                                                     + std::string(declared.childTable));
+            return session_.fail(ErrorCode::FileNotFound, "the related table " + std::string(declared.childTable));
         relation.parentKey = table.keyIndex(declared.parentKey);
         relation.childKey = relation.child->keyIndex(declared.childKey);
         if (relation.parentKey < 0 || relation.childKey < 0)
-            return fail(ErrorCode::InvalidRecordDeclaration,
-                        "Invalid Record Declaration: the relation of " + std::string(table.name)
-                            + " to " + std::string(declared.childTable) + " names a missing key");
+            return session_.fail(ErrorCode::InvalidRecordDeclaration,
+                                 "the relation of " + std::string(table.name) + " to "
+                                     + std::string(declared.childTable) + " names a missing key");
         relation.links = static_cast<int>(table.keys[static_cast<std::size_t>(relation.parentKey)].components.size());
         if (relation.links > static_cast<int>(
                 relation.child->keys[static_cast<std::size_t>(relation.childKey)].components.size()))
-            return fail(ErrorCode::InvalidRecordDeclaration,
-                        "Invalid Record Declaration: key " + std::string(declared.childKey) + " of "
-                            + std::string(declared.childTable) + " is shorter than key "
-                            + std::string(declared.parentKey) + " of " + std::string(table.name));
+            return session_.fail(ErrorCode::InvalidRecordDeclaration,
+                                 "key " + std::string(declared.childKey) + " of "
+                                     + std::string(declared.childTable) + " is shorter than key "
+                                     + std::string(declared.parentKey) + " of " + std::string(table.name));
         relations.push_back(relation);
     }
     return ErrorCode::Ok;
@@ -112,8 +105,8 @@ int RelationManager::collectTables(const TableDef& table, std::vector<const Tabl
     if (std::find(tables.begin(), tables.end(), &table) != tables.end())
         return ErrorCode::Ok;
     if (depth > MaxDepth)
-        return fail(ErrorCode::InvalidRecordDeclaration,
-                    "Invalid Record Declaration: the relations of " + std::string(table_.name) + " nest too deep");
+        return session_.fail(ErrorCode::InvalidRecordDeclaration,
+                             "the relations of " + std::string(table_.name) + " nest too deep");
     tables.push_back(&table);
     std::vector<Relation> relations;
     if (const int code = relationsOf(table, relations))
@@ -140,8 +133,8 @@ int RelationManager::open()
 int RelationManager::follow(const TableDef& table, const void* before, const void* after, bool write, int depth)
 {
     if (depth > MaxDepth)
-        return fail(ErrorCode::InvalidRecordDeclaration,
-                    "Invalid Record Declaration: the relations of " + std::string(table_.name) + " nest too deep");
+        return session_.fail(ErrorCode::InvalidRecordDeclaration,
+                             "the relations of " + std::string(table_.name) + " nest too deep");
     std::vector<Relation> relations;
     if (const int code = relationsOf(table, relations))
         return code;
@@ -164,8 +157,11 @@ int RelationManager::follow(const TableDef& table, const void* before, const voi
                 break;
             if (read != ErrorCode::Ok)
                 return read;
-            if (rule == RelationRule::Restrict)
-                return fail(RelatedRowsExist, "Related Rows Exist in " + std::string(relation.child->messageName));
+            if (rule == RelationRule::Restrict) {
+                session_.setError(ErrorCode::RelatedRowsExist, std::string(errorText(ErrorCode::RelatedRowsExist))
+                                                                   + " in " + std::string(relation.child->messageName));
+                return ErrorCode::RelatedRowsExist;
+            }
             if (rule == RelationRule::Cascade && after == nullptr) {
                 if (const int code = follow(*relation.child, children.record(), nullptr, write, depth + 1))
                     return code;
@@ -208,17 +204,15 @@ int RelationManager::readStored(const TableDef& table, std::int64_t rowId, void*
         rc = sqlite3_step(statement);
     }
     if (rc == SQLITE_DONE)
-        return fail(ErrorCode::RecordNotFound, {});
+        return session_.fail(ErrorCode::RecordNotFound);
     if (rc != SQLITE_ROW)
-        return fail(SqliteStore::codeOf(rc), std::string(errorText(SqliteStore::codeOf(rc))) + ": "
-                                                 + store.describe(rc));
+        return session_.fail(SqliteStore::codeOf(rc), store.describe(rc));
     Cell cell;
     for (std::size_t i = 0; i < layout.columns.size(); ++i) {
         readCell(statement, static_cast<int>(i), layout.columns[i], cell);
         if (!storeCell(cell, layout.columns[i], record))
-            return fail(ErrorCode::DatabaseError, "Database Error: the stored value of "
-                                                      + std::string(table.name) + "." + layout.columns[i].name
-                                                      + " cannot be read");
+            return session_.fail(ErrorCode::DatabaseError, "the stored value of " + std::string(table.name) + "."
+                                                               + layout.columns[i].name + " cannot be read");
     }
     return ErrorCode::Ok;
 }
@@ -229,7 +223,7 @@ int RelationManager::run(bool remove)
     if (const int code = parent.tryOpen())
         return code;
     if (parent.rowId() == 0)
-        return fail(ErrorCode::RecordNotAvailable, {});
+        return session_.fail(ErrorCode::RecordNotAvailable);
     std::vector<const TableDef*> tables;
     if (const int code = collectTables(table_, tables, 0))
         return code;
@@ -244,7 +238,8 @@ int RelationManager::run(bool remove)
             // The rollback must not wipe out ERRORCODE() and ERROR() of the failure.
             const std::string text = session_.errorText();
             own.rollback();
-            return fail(code, text);
+            session_.setError(code, text);
+            return code;
         }
         return code;
     }

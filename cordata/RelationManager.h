@@ -2,7 +2,8 @@
 // The relation manager (Relate:T) of a table in a session: opens the table with the tables
 // related to it, and deletes or changes the table's current row together with its related rows
 // as the dictionary's relations say (TableDef::relations):
-//   Restrict  the row is not deleted, or its linking values not changed, while related rows exist;
+//   Restrict  the row is not deleted, or its linking values not changed, while related rows exist
+//             (ErrorCode::RelatedRowsExist, with a text that names the related table);
 //   Cascade   related rows are deleted with it, or take its new linking values;
 //   Clear     related rows keep their place but their linking fields become zero or blank;
 //   None      related rows are left alone.
@@ -19,9 +20,6 @@ namespace corlane::data {
 
 class Session;
 class TableManager;
-
-// The error code of a change refused by a Restrict relation. Its text names the related table.
-inline constexpr int RelatedRowsExist = 121;
 
 class RelationManager {
 public:
@@ -57,7 +55,6 @@ private:
     int readStored(const TableDef& table, std::int64_t rowId, void* record);
     int run(bool remove);
     int write(TableManager& parent, bool remove);
-    int fail(int code, std::string text);
 
     Session& session_;
     const TableDef& table_;

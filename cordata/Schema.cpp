@@ -210,6 +210,8 @@ public:
             const std::string sql = indexSql(table, keyTerms[key], static_cast<int>(key));
             const auto existing = snapshot_.indexes.find(indexName);
             const bool present = existing != snapshot_.indexes.end() && !rebuildKeys;
+            // An index stored with any other text is built anew: another expression (such as
+            // SQLite's upper(), which a case-insensitive key once used), order or uniqueness.
             if (present && existing->second.sql == sql)
                 continue;
             if (present)

@@ -1,6 +1,7 @@
 #include "cordata/Session.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/Store.h"
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +46,21 @@ void Session::setError(int code, std::string text)
     errorText_ = std::move(text);
 }
 
+int Session::fail(int code, std::string_view detail)
+{
+    std::string text(data::errorText(code));
+    if (!detail.empty())
+        text += ": " + std::string(detail);
+    setError(code, std::move(text));
+    return code;
+}
+
+int Session::failFromSqlite(const SqliteStore& store, int sqliteResult)
+{
+    const int code = SqliteStore::codeOf(sqliteResult);
+    return fail(code, code == ErrorCode::DatabaseError ? store.describe(sqliteResult) : std::string());
+}
+
 int Session::logout(int seconds, std::initializer_list<const TableDef*> tables)
 {
     return logout(seconds, std::vector<const TableDef*>(tables));
@@ -53,8 +69,7 @@ int Session::logout(int seconds, std::initializer_list<const TableDef*> tables)
 int Session::logout(int seconds, const std::vector<const TableDef*>& tables)
 {
     if (transactionActive()) {
-        setError(ErrorCode::LogoutAlreadyActive, std::string(data::errorText(ErrorCode::LogoutAlreadyActive)));
-        return ErrorCode::LogoutAlreadyActive;
+        return fail(ErrorCode::LogoutAlreadyActive);
     }
     // Every table written during the run is inside the transaction: the whole company store
     // always, the installation store when the list names one of its tables.
@@ -81,12 +96,7 @@ int Session::logout(int seconds, const std::vector<const TableDef*>& tables)
         for (SqliteStore* taken : held_)
             taken->rollback(this, why);
         held_.clear();
-        if (code == ErrorCode::FileLocked)
-            setError(code, std::string(data::errorText(code)) + ": another station is using the tables "
-                               + names);
-        else
-            setError(code, std::string(data::errorText(code)) + ": " + why);
-        return code;
+        return fail(code, code == ErrorCode::FileLocked ? "another station is using the tables " + names : why);
     }
     clearError();
     return ErrorCode::Ok;
@@ -105,11 +115,10 @@ int Session::rollback()
 int Session::endTransaction(bool commit)
 {
     if (!transactionActive()) {
-        setError(ErrorCode::NoLogoutActive, std::string(data::errorText(ErrorCode::NoLogoutActive)));
-        return ErrorCode::NoLogoutActive;
+        return fail(ErrorCode::NoLogoutActive);
     }
     int result = ErrorCode::Ok;
-    std::string resultText;
+    std::string resultDetail;
     for (SqliteStore* store : held_) {
         std::string why;
         // Once one store fails to commit, the others are rolled back rather than committed.
@@ -117,15 +126,14 @@ int Session::endTransaction(bool commit)
         const int code = committing ? store->commit(this, why) : store->rollback(this, why);
         if (code != ErrorCode::Ok && result == ErrorCode::Ok) {
             result = code;
-            resultText = std::string(data::errorText(code)) + ": " + why;
+            resultDetail = why;
         }
     }
     held_.clear();
     if (result != ErrorCode::Ok)
-        setError(result, resultText);
-    else
-        clearError();
-    return result;
+        return fail(result, resultDetail);
+    clearError();
+    return ErrorCode::Ok;
 }
 
 } // namespace corlane::data

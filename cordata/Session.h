@@ -63,6 +63,12 @@ public:
     int errorCode() const { return errorCode_; }
     const std::string& errorText() const { return errorText_; }
     void setError(int code, std::string text);
+    // Sets ERRORCODE() and ERROR() of a failure and answers its code. ERROR() is the code's text,
+    // followed by ": " and `detail` when there is one ("Invalid Record Declaration: ...").
+    int fail(int code, std::string_view detail = {});
+    // The same for a failed SQLite call on `store`: a database error's text carries SQLite's
+    // message.
+    int failFromSqlite(const SqliteStore& store, int sqliteResult);
     void clearError()
     {
         errorCode_ = 0;

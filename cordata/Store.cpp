@@ -1,6 +1,7 @@
 #include "cordata/Store.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/SqlFunctions.h"
 
 #include <thread>
 
@@ -96,6 +97,12 @@ int SqliteStore::configure(std::string& errorText)
     std::lock_guard lock(mutex_);
     if (const int code = execute("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF", errorText))
         return code;
+    // Before any statement touches a table: indexes of case-insensitive keys are built on them.
+    if (const int registered = registerSqlFunctions(db_); registered != SQLITE_OK) {
+        errorText = "Cannot open the " + store_detail::storeName(kind_) + " " + path_.string() + ": "
+                    + describe(registered);
+        return codeOf(registered);
+    }
     return ErrorCode::Ok;
 }
 

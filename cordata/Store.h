@@ -25,8 +25,9 @@ public:
     // The furniture store drops a write rather than keep a window waiting.
     static constexpr int FurnitureBusyTimeoutMs = 100;
 
-    // Opens the file (created when missing) in WAL mode. Answers 0 or an error code with a text
-    // that names the file.
+    // Opens the file (created when missing) in WAL mode, with the SQL functions of
+    // SqlFunctions.h known to the connection. Answers 0 or an error code with a text that names
+    // the file.
     static int open(const std::filesystem::path& file, data::Store kind, int busyTimeoutMs,
                     std::unique_ptr<SqliteStore>& store, std::string& errorText);
     ~SqliteStore();

@@ -45,6 +45,7 @@ public:
     std::int64_t records() { return manager_.records(); }
     std::int64_t keyEntries(int key) { return manager_.keyEntries(key); }
     std::int64_t rowId() const { return manager_.rowId(); }
+    void adoptRow(std::int64_t rowId) { manager_.adoptRow(rowId); }
 
 private:
     TableManager& manager_;

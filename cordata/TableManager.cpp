@@ -45,20 +45,6 @@ TableManager::~TableManager()
 
 // ---- errors -------------------------------------------------------------------------------
 
-int TableManager::fail(int code, std::string text)
-{
-    session_.setError(code, text.empty() ? std::string(errorText(code)) : std::move(text));
-    return code;
-}
-
-int TableManager::databaseError(int sqliteResult)
-{
-    const int code = SqliteStore::codeOf(sqliteResult);
-    if (code == ErrorCode::DatabaseError)
-        return fail(code, std::string(errorText(code)) + ": " + store_->describe(sqliteResult));
-    return fail(code, {});
-}
-
 int TableManager::report(int code, std::string_view operation)
 {
     if (code != ErrorCode::Ok)
@@ -69,7 +55,7 @@ int TableManager::report(int code, std::string_view operation)
 int TableManager::ready()
 {
     if (!open_)
-        return fail(ErrorCode::FileNotOpen, {});
+        return session_.fail(ErrorCode::FileNotOpen);
     return ErrorCode::Ok;
 }
 
@@ -78,7 +64,7 @@ int TableManager::prepare(SqliteStatement& statement, const std::string& sql)
     if (statement.prepared())
         return ErrorCode::Ok;
     const int rc = statement.prepare(store_->handle(), sql, true);
-    return rc == SQLITE_OK ? ErrorCode::Ok : databaseError(rc);
+    return rc == SQLITE_OK ? ErrorCode::Ok : session_.failFromSqlite(*store_, rc);
 }
 
 // ---- showing forms ------------------------------------------------------------------------
@@ -111,18 +97,17 @@ int TableManager::tryOpen()
         return ErrorCode::Ok;
     }
     if (record_ == nullptr || table_.store == data::Store::Text)
-        return fail(ErrorCode::InvalidRecordDeclaration, {});
+        return session_.fail(ErrorCode::InvalidRecordDeclaration);
     Company& company = session_.company();
     if (!company.holds(table_))
-        return fail(ErrorCode::FileNotFound, {});
+        return session_.fail(ErrorCode::FileNotFound);
     store_ = &company.store(company.table(table_.storedName())->store);
     layout_ = layoutOf(table_);
     keyTerms_.assign(table_.keys.size(), {});
     for (std::size_t key = 0; key < table_.keys.size(); ++key) {
         std::string why;
         if (!keyTermsOf(table_, layout_, static_cast<int>(key), keyTerms_[key], why))
-            return fail(ErrorCode::InvalidRecordDeclaration,
-                        std::string(errorText(ErrorCode::InvalidRecordDeclaration)) + ": " + why);
+            return session_.fail(ErrorCode::InvalidRecordDeclaration, why);
     }
     fetch_ = std::vector<SqliteStatement>(table_.keys.size());
     highest_ = std::vector<SqliteStatement>(table_.keys.size());
@@ -156,9 +141,8 @@ int TableManager::deliver(const Cell* cells)
     for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
         const Column& column = layout_.columns[i];
         if (!storeCell(cells[i], column, record_))
-            return fail(ErrorCode::DatabaseError,
-                        std::string(errorText(ErrorCode::DatabaseError)) + ": the stored value of "
-                            + std::string(table_.name) + "." + column.name + " cannot be read");
+            return session_.fail(ErrorCode::DatabaseError, "the stored value of " + std::string(table_.name)
+                                                               + "." + column.name + " cannot be read");
     }
     return ErrorCode::Ok;
 }
@@ -181,18 +165,18 @@ int TableManager::tryFetch(int key)
     if (const int code = ready())
         return code;
     if (key < 0 || key >= static_cast<int>(table_.keys.size()))
-        return fail(ErrorCode::InvalidRecordDeclaration, {});
+        return session_.fail(ErrorCode::InvalidRecordDeclaration);
     std::lock_guard lock(store_->mutex());
     SqliteStatement& statement = fetch_[static_cast<std::size_t>(key)];
     if (const int code = prepare(statement, TableSql::fetch(table_, layout_, keyTerms_[static_cast<std::size_t>(key)])))
         return code;
     // A value that cannot be stored cannot be found either.
     if (bindKey(statement, key, keyTerms_[static_cast<std::size_t>(key)].size()) != ErrorCode::Ok)
-        return fail(ErrorCode::RecordNotFound, {});
+        return session_.fail(ErrorCode::RecordNotFound);
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_ROW) {
         statement.reset();
-        return rc == SQLITE_DONE ? fail(ErrorCode::RecordNotFound, {}) : databaseError(rc);
+        return rc == SQLITE_DONE ? session_.fail(ErrorCode::RecordNotFound) : session_.failFromSqlite(*store_, rc);
     }
     const std::int64_t rowid = manager_detail::readRow(statement, layout_, rowCells_.data());
     statement.reset();
@@ -208,10 +192,10 @@ int TableManager::startWalk(int key, Walk::From from, int prefix)
     if (const int code = ready())
         return code;
     if (key < -1 || key >= static_cast<int>(table_.keys.size()))
-        return fail(ErrorCode::InvalidRecordDeclaration, {});
+        return session_.fail(ErrorCode::InvalidRecordDeclaration);
     const std::vector<KeyTerm>& terms = key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(key)];
     if (prefix < 0 || prefix > static_cast<int>(terms.size()))
-        return fail(ErrorCode::InvalidRecordDeclaration, {});
+        return session_.fail(ErrorCode::InvalidRecordDeclaration);
     walk_.from = Walk::From::Nothing;
     walk_.key = key;
     walk_.prefix = prefix;
@@ -224,8 +208,7 @@ int TableManager::startWalk(int key, Walk::From from, int prefix)
     for (std::size_t i = 0; i < captured; ++i) {
         const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
         if (cellOf(column, record_, walk_.values[i]) != ErrorCode::Ok)
-            return fail(ErrorCode::ValueDoesNotFit, std::string(errorText(ErrorCode::ValueDoesNotFit))
-                                                        + ": " + std::string(table_.name) + "." + column.name);
+            return session_.fail(ErrorCode::ValueDoesNotFit, std::string(table_.name) + "." + column.name);
     }
     walk_.from = from;
     session_.clearError();
@@ -240,7 +223,7 @@ int TableManager::setStored() { return startWalk(-1, Walk::From::Start, 0); }
 int TableManager::setPrefix(int key, int components)
 {
     if (components < 1)
-        return fail(ErrorCode::InvalidRecordDeclaration, {});
+        return session_.fail(ErrorCode::InvalidRecordDeclaration);
     return startWalk(key, Walk::From::Start, components);
 }
 
@@ -315,7 +298,7 @@ int TableManager::readPage(bool forward)
     statement.reset();
     if (rows < limit && rc != SQLITE_DONE) {
         walk_.pageValid = false;
-        return databaseError(rc);
+        return session_.failFromSqlite(*store_, rc);
     }
     walk_.pageRows = rows;
     walk_.pageAtEnd = rows < limit;
@@ -328,7 +311,7 @@ int TableManager::step(bool forward)
     if (const int code = ready())
         return code;
     if (walk_.from == Walk::From::Nothing)
-        return fail(ErrorCode::RecordNotAvailable, {});
+        return session_.fail(ErrorCode::RecordNotAvailable);
     std::lock_guard lock(store_->mutex());
     const std::size_t columns = layout_.columns.size();
     for (;;) {
@@ -347,7 +330,7 @@ int TableManager::step(bool forward)
             return ErrorCode::Ok;
         }
         if (usable && walk_.pageAtEnd)
-            return fail(ErrorCode::RecordNotAvailable, {});
+            return session_.fail(ErrorCode::RecordNotAvailable);
         if (const int code = readPage(forward))
             return code;
     }
@@ -393,7 +376,7 @@ std::int64_t TableManager::records()
     const std::int64_t rows = rc == SQLITE_ROW ? sqlite3_column_int64(count_, 0) : 0;
     count_.reset();
     if (rc != SQLITE_ROW) {
-        databaseError(rc);
+        session_.failFromSqlite(*store_, rc);
         return 0;
     }
     session_.clearError();
@@ -405,7 +388,7 @@ std::int64_t TableManager::keyEntries(int key)
     if (ready() != ErrorCode::Ok)
         return 0;
     if (key < 0 || key >= static_cast<int>(table_.keys.size())) {
-        fail(ErrorCode::InvalidRecordDeclaration, {});
+        session_.fail(ErrorCode::InvalidRecordDeclaration);
         return 0;
     }
     return records();
@@ -425,8 +408,7 @@ int TableManager::bindRecord(sqlite3_stmt* statement)
         const Column& column = layout_.columns[i];
         if (bindColumn(statement, static_cast<int>(i) + 1, column, record_) != ErrorCode::Ok) {
             sqlite3_reset(statement);
-            return fail(ErrorCode::ValueDoesNotFit, std::string(errorText(ErrorCode::ValueDoesNotFit))
-                                                        + ": " + std::string(table_.name) + "." + column.name);
+            return session_.fail(ErrorCode::ValueDoesNotFit, std::string(table_.name) + "." + column.name);
         }
     }
     return ErrorCode::Ok;
@@ -437,16 +419,16 @@ int TableManager::primeAutoIncValue(std::int64_t& value)
     const auto key = static_cast<std::size_t>(table_.autoIncKey);
     const std::vector<KeyTerm>& terms = keyTerms_[key];
     if (terms.empty() || layout_.columns[static_cast<std::size_t>(terms.back().column)].storage != Storage::Integer)
-        return fail(ErrorCode::InvalidRecordDeclaration, {});
+        return session_.fail(ErrorCode::InvalidRecordDeclaration);
     if (const int code = prepare(highest_[key], TableSql::highest(table_, terms)))
         return code;
     if (bindKey(highest_[key], table_.autoIncKey, terms.size() - 1) != ErrorCode::Ok)
-        return fail(ErrorCode::ValueDoesNotFit, {});
+        return session_.fail(ErrorCode::ValueDoesNotFit);
     const int rc = sqlite3_step(highest_[key]);
     value = rc == SQLITE_ROW ? sqlite3_column_int64(highest_[key], 0) + 1 : 1;
     highest_[key].reset();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        return databaseError(rc);
+        return session_.failFromSqlite(*store_, rc);
     Cell cell;
     cell.integer = value;
     storeCell(cell, layout_.columns[static_cast<std::size_t>(terms.back().column)], record_);
@@ -458,7 +440,7 @@ int TableManager::tryPrimeAutoInc()
     if (const int code = ready())
         return code;
     if (table_.autoIncKey < 0 || table_.autoIncKey >= static_cast<int>(table_.keys.size()))
-        return fail(ErrorCode::InvalidRecordDeclaration, {});
+        return session_.fail(ErrorCode::InvalidRecordDeclaration);
     std::lock_guard lock(store_->mutex());
     std::int64_t value = 0;
     if (const int code = primeAutoIncValue(value))
@@ -473,9 +455,7 @@ int TableManager::tryInsert()
     if (const int code = ready())
         return code;
     std::lock_guard lock(store_->mutex());
-    if (!store_->writableBy(&session_))
-        return fail(ErrorCode::FileLocked, {});
-    if (const int code = prepare(insert_, TableSql::insert(table_, layout_)))
+    if (const int code = writable(insert_, TableSql::insert(table_, layout_)))
         return code;
     const bool primed = autoIncPrimed_;
     autoIncPrimed_ = false;
@@ -502,24 +482,16 @@ int TableManager::tryInsert()
             if (primeAutoIncValue(value) == ErrorCode::Ok && value != before.integer)
                 continue;
         }
-        if (code == ErrorCode::FileLocked && store_->kind() == data::Store::Furniture) {
-            session_.clearError(); // the furniture store drops what it cannot write now
-            return ErrorCode::Ok;
-        }
-        return databaseError(rc);
+        return writeFailed(rc);
     }
 }
 
 int TableManager::tryUpdate()
 {
-    if (const int code = ready())
+    if (const int code = readyWithCurrentRow())
         return code;
-    if (current_ == 0)
-        return fail(ErrorCode::RecordNotAvailable, {});
     std::lock_guard lock(store_->mutex());
-    if (!store_->writableBy(&session_))
-        return fail(ErrorCode::FileLocked, {});
-    if (const int code = prepare(update_, TableSql::update(table_, layout_)))
+    if (const int code = writable(update_, TableSql::update(table_, layout_)))
         return code;
     const bool onWalk = walkStandsOnCurrent();
     const Cell* position = walk_.positionInPage
@@ -529,18 +501,9 @@ int TableManager::tryUpdate()
     if (const int code = bindRecord(update_))
         return code;
     sqlite3_bind_int64(update_, static_cast<int>(layout_.columns.size()) + 1, current_);
-    const int rc = sqlite3_step(update_);
-    update_.reset();
-    if (rc != SQLITE_DONE) {
-        if (SqliteStore::codeOf(rc) == ErrorCode::FileLocked && store_->kind() == data::Store::Furniture) {
-            session_.clearError();
-            return ErrorCode::Ok;
-        }
-        return databaseError(rc);
-    }
-    if (sqlite3_changes(store_->handle()) == 0)
-        return fail(ErrorCode::RecordNotFound, {}); // removed by another station meanwhile
-    ++*writes_;
+    bool written = false;
+    if (const int code = writeCurrentRow(update_, written); code != ErrorCode::Ok || !written)
+        return code;
     if (onWalk) {
         walk_.pageWrites = *writes_;
         if (moved)
@@ -552,34 +515,63 @@ int TableManager::tryUpdate()
 
 int TableManager::tryRemove()
 {
-    if (const int code = ready())
+    if (const int code = readyWithCurrentRow())
         return code;
-    if (current_ == 0)
-        return fail(ErrorCode::RecordNotAvailable, {});
     std::lock_guard lock(store_->mutex());
-    if (!store_->writableBy(&session_))
-        return fail(ErrorCode::FileLocked, {});
-    if (const int code = prepare(remove_, TableSql::remove(table_)))
+    if (const int code = writable(remove_, TableSql::remove(table_)))
         return code;
     const bool onWalk = walkStandsOnCurrent();
     sqlite3_bind_int64(remove_, 1, current_);
-    const int rc = sqlite3_step(remove_);
-    remove_.reset();
-    if (rc != SQLITE_DONE) {
-        if (SqliteStore::codeOf(rc) == ErrorCode::FileLocked && store_->kind() == data::Store::Furniture) {
-            session_.clearError();
-            return ErrorCode::Ok;
-        }
-        return databaseError(rc);
-    }
-    if (sqlite3_changes(store_->handle()) == 0)
-        return fail(ErrorCode::RecordNotFound, {});
-    ++*writes_;
+    bool written = false;
+    if (const int code = writeCurrentRow(remove_, written); code != ErrorCode::Ok || !written)
+        return code;
     if (onWalk)
         walk_.pageWrites = *writes_;
     current_ = 0;
     session_.clearError();
     return ErrorCode::Ok;
+}
+
+int TableManager::readyWithCurrentRow()
+{
+    if (const int code = ready())
+        return code;
+    return current_ == 0 ? session_.fail(ErrorCode::RecordNotAvailable) : ErrorCode::Ok;
+}
+
+// No other session's transaction holds the store, and the statement is prepared. The caller
+// holds the store's mutex.
+int TableManager::writable(SqliteStatement& statement, const std::string& sql)
+{
+    if (!store_->writableBy(&session_))
+        return session_.fail(ErrorCode::FileLocked);
+    return prepare(statement, sql);
+}
+
+// Steps the bound UPDATE or DELETE of the current row; `written` says whether the row changed.
+int TableManager::writeCurrentRow(SqliteStatement& statement, bool& written)
+{
+    written = false;
+    const int rc = sqlite3_step(statement);
+    statement.reset();
+    if (rc != SQLITE_DONE)
+        return writeFailed(rc);
+    if (sqlite3_changes(store_->handle()) == 0)
+        return session_.fail(ErrorCode::RecordNotFound); // removed by another station meanwhile
+    ++*writes_;
+    written = true;
+    return ErrorCode::Ok;
+}
+
+// The furniture store drops a write that finds it busy rather than keep a window waiting: 0.
+// Any other failure becomes the session's error.
+int TableManager::writeFailed(int sqliteResult)
+{
+    if (SqliteStore::codeOf(sqliteResult) == ErrorCode::FileLocked && store_->kind() == data::Store::Furniture) {
+        session_.clearError();
+        return ErrorCode::Ok;
+    }
+    return session_.failFromSqlite(*store_, sqliteResult);
 }
 
 } // namespace corlane::data

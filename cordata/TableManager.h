@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
@@ -89,6 +90,10 @@ public:
     std::int64_t keyEntries(int key); // entries of a key: every row has one
     // The row id of the current row (the row last read or added), 0 when there is none.
     std::int64_t rowId() const { return current_; }
+    // The row a view has just read into the buffer becomes the current row, as if this manager
+    // had read it: update() and remove() act on it. 0 leaves no current row (an outer-joined
+    // table without a match), so that a cleared buffer is never written over another row.
+    void adoptRow(std::int64_t rowId) { current_ = rowId; }
 
 private:
     struct Walk {
@@ -113,9 +118,8 @@ private:
     };
 
     int ready();
+    int readyWithCurrentRow();
     int report(int code, std::string_view operation);
-    int fail(int code, std::string text);
-    int databaseError(int sqliteResult);
     int prepare(SqliteStatement& statement, const std::string& sql);
     int bindKey(sqlite3_stmt* statement, int key, std::size_t terms);
     int bindRecord(sqlite3_stmt* statement);
@@ -127,6 +131,9 @@ private:
     bool walkStandsOnCurrent() const;
     bool keyMoved(const Cell* before);
     int primeAutoIncValue(std::int64_t& value);
+    int writable(SqliteStatement& statement, const std::string& sql);
+    int writeCurrentRow(SqliteStatement& statement, bool& written);
+    int writeFailed(int sqliteResult);
 
     Session& session_;
     const TableDef& table_;

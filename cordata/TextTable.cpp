@@ -2,6 +2,7 @@
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/FileIo.h"
+#include "runtime/DescriptorIo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,9 +15,6 @@
 namespace corlane::data {
 
 namespace {
-
-// The runtime's code for opening a file twice, which only files meet.
-constexpr int FileAlreadyOpen = 52;
 
 constexpr std::size_t ReadChunk = 65536;
 // A character takes at most four bytes in UTF-8; bytes of a line past its field's width in that
@@ -131,7 +129,7 @@ int TextTable::create(TextFileMode mode)
 int TextTable::open(TextAccess access)
 {
     if (isOpen())
-        return fail(FileAlreadyOpen);
+        return fail(ErrorCode::FileAlreadyOpen);
     const int flags = access == TextAccess::Read ? O_RDONLY : (O_RDWR | O_APPEND);
     const int fd = ::open(file_.c_str(), flags | O_CLOEXEC);
     if (fd < 0)
@@ -173,24 +171,7 @@ int TextTable::copyTo(const std::filesystem::path& target)
         return fail(code);
     }
     const int code = replaceFile(
-        target,
-        [source](int destination) {
-            char buffer[ReadChunk];
-            for (;;) {
-                const ssize_t count = ::read(source, buffer, sizeof buffer);
-                if (count == 0)
-                    return 0;
-                if (count < 0) {
-                    if (errno == EINTR)
-                        continue;
-                    return fileErrorCode(errno);
-                }
-                const int written = writeAll(destination,
-                    std::string_view(buffer, static_cast<std::size_t>(count)));
-                if (written != 0)
-                    return written;
-            }
-        },
+        target, [source](int destination) { return fileErrorCode(copyAll(source, destination)); },
         status.st_mode & 07777);
     ::close(source);
     return code == 0 ? 0 : fail(code);

@@ -19,9 +19,7 @@ int Transaction::begin(int seconds, std::initializer_list<const TableDef*> table
 int Transaction::begin(int seconds, const std::vector<const TableDef*>& tables)
 {
     if (active_) {
-        session_.setError(ErrorCode::LogoutAlreadyActive,
-                          std::string(errorText(ErrorCode::LogoutAlreadyActive)));
-        return ErrorCode::LogoutAlreadyActive;
+        return session_.fail(ErrorCode::LogoutAlreadyActive);
     }
     const int code = session_.logout(seconds, tables);
     active_ = code == ErrorCode::Ok;
@@ -31,8 +29,7 @@ int Transaction::begin(int seconds, const std::vector<const TableDef*>& tables)
 int Transaction::commit()
 {
     if (!active_) {
-        session_.setError(ErrorCode::NoLogoutActive, std::string(errorText(ErrorCode::NoLogoutActive)));
-        return ErrorCode::NoLogoutActive;
+        return session_.fail(ErrorCode::NoLogoutActive);
     }
     active_ = false;
     return session_.commit();
@@ -41,8 +38,7 @@ int Transaction::commit()
 int Transaction::rollback()
 {
     if (!active_) {
-        session_.setError(ErrorCode::NoLogoutActive, std::string(errorText(ErrorCode::NoLogoutActive)));
-        return ErrorCode::NoLogoutActive;
+        return session_.fail(ErrorCode::NoLogoutActive);
     }
     active_ = false;
     return session_.rollback();

@@ -3,6 +3,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyTerms.h"
 #include "cordata/Session.h"
+#include "cordata/SqlFunctions.h"
 #include "cordata/Store.h"
 
 #include <mutex>
@@ -61,7 +62,8 @@ struct View::ViewTable {
     JoinKind kind = JoinKind::Inner;
     ColumnLayout layout;
     SqlTable sql;
-    void* buffer = nullptr; // the session's record buffer
+    TableManager* manager = nullptr; // the session's manager of the table
+    void* buffer = nullptr;          // its record buffer
     std::unique_ptr<void, void (*)(void*)> scratch{nullptr, ownsNothing};
     std::size_t firstCell = 0; // where its columns start in a row of the page
     std::int64_t rowId = 0;
@@ -184,20 +186,6 @@ FilterNames View::filterNames() const
     return names;
 }
 
-int View::fail(int code, std::string text)
-{
-    session_.setError(code, text.empty() ? std::string(errorText(code)) : std::move(text));
-    return code;
-}
-
-int View::databaseError(int sqliteResult)
-{
-    const int code = SqliteStore::codeOf(sqliteResult);
-    if (code == ErrorCode::DatabaseError)
-        return fail(code, std::string(errorText(code)) + ": " + store().describe(sqliteResult));
-    return fail(code, {});
-}
-
 SqliteStore& View::store()
 {
     const TableDef* stored = session_.company().table(tables_.front()->def->storedName());
@@ -252,12 +240,11 @@ int View::checkTables()
     for (const auto& table : tables_) {
         const TableDef* stored = company.table(table->def->storedName());
         if (stored == nullptr)
-            return fail(ErrorCode::FileNotFound,
-                        "File Not Found: the company has no table " + std::string(table->def->name));
+            return session_.fail(ErrorCode::FileNotFound, "the company has no table " + std::string(table->def->name));
         if (stored->store == data::Store::Text || stored->store != primary->store)
-            return fail(ErrorCode::InvalidRecordDeclaration,
-                        "Invalid Record Declaration: table " + std::string(table->def->name)
-                            + " cannot be read in one view with " + std::string(primary->name));
+            return session_.fail(ErrorCode::InvalidRecordDeclaration,
+                                 "table " + std::string(table->def->name) + " cannot be read in one view with "
+                                     + std::string(primary->name));
     }
     return ErrorCode::Ok;
 }
@@ -269,7 +256,8 @@ void View::planTables(Plan& plan, std::vector<SqlTable>& sqlTables)
         table.layout = layoutOf(*table.def);
         table.sql = SqlTable{table.def, "t" + std::to_string(i), &table.layout,
                              table.kind == JoinKind::Outer};
-        table.buffer = session_.manager(*table.def).record();
+        table.manager = &session_.manager(*table.def);
+        table.buffer = table.manager->record();
         if (!table.scratch)
             table.scratch = std::unique_ptr<void, void (*)(void*)>(table.def->newRecord(),
                                                                    table.def->deleteRecord);
@@ -288,7 +276,7 @@ int View::planJoins(Plan& plan, const std::vector<SqlTable>& sqlTables)
         std::vector<KeyTerm> terms;
         std::string why;
         if (!keyTermsOf(*table.def, table.layout, table.key, terms, why))
-            return fail(ErrorCode::InvalidRecordDeclaration, "Invalid Record Declaration: " + why);
+            return session_.fail(ErrorCode::InvalidRecordDeclaration, why);
         std::string on;
         for (std::size_t link = 0; link < table.links.size(); ++link) {
             const Column& keyColumn = table.layout.columns[static_cast<std::size_t>(terms[link].column)];
@@ -300,8 +288,8 @@ int View::planJoins(Plan& plan, const std::vector<SqlTable>& sqlTables)
             std::string condition;
             if (terms[link].upper && fromColumn.storage == Storage::Text) {
                 // The key's own expression, so that SQLite finds the joined row through its index.
-                condition = "upper(" + table.sql.alias + "." + quoted(keyColumn.name) + ") = upper("
-                            + columnExpression(fromTable.sql, fromColumn) + ")";
+                condition = upperCased(table.sql.alias + "." + quoted(keyColumn.name)) + " = "
+                            + upperCased(columnExpression(fromTable.sql, fromColumn));
             } else {
                 const Predicate equal = filter::field(*table.def, keyColumn.field, keyColumn.element)
                                         == filter::field(*from.table, from.field, from.element);
@@ -311,9 +299,9 @@ int View::planJoins(Plan& plan, const std::vector<SqlTable>& sqlTables)
                 scope[i].nullable = false;
                 SplitPredicate split = splitForSql(equal, scope);
                 if (!split.residual.isAlways())
-                    return fail(ErrorCode::InvalidRecordDeclaration,
-                                "Invalid Record Declaration: " + std::string(table.def->name)
-                                    + " cannot be joined on " + std::string(keyColumn.name));
+                    return session_.fail(ErrorCode::InvalidRecordDeclaration,
+                                         std::string(table.def->name) + " cannot be joined on "
+                                             + std::string(keyColumn.name));
                 condition = split.sql.text;
             }
             on += (on.empty() ? "" : " AND ") + condition;
@@ -333,11 +321,11 @@ int View::planOrder(Plan& plan, std::vector<KeyTerm>& orderKeyTerms)
         std::string why = "the view's order is not a key of " + std::string(primary.def->name);
         if (orderKey_ >= static_cast<int>(primary.def->keys.size())
             || !keyTermsOf(*primary.def, primary.layout, orderKey_, orderKeyTerms, why))
-            return fail(ErrorCode::InvalidRecordDeclaration, "Invalid Record Declaration: " + why);
+            return session_.fail(ErrorCode::InvalidRecordDeclaration, why);
         for (const KeyTerm& term : orderKeyTerms) {
             const Column& column = primary.layout.columns[static_cast<std::size_t>(term.column)];
             const std::string plain = "t0." + quoted(column.name);
-            plan.sortTerms.push_back(term.upper ? "upper(" + plain + ")" : plain);
+            plan.sortTerms.push_back(term.upper ? upperCased(plain) : plain);
             plan.sortDescending.push_back(term.descending);
         }
     }
@@ -346,12 +334,11 @@ int View::planOrder(Plan& plan, std::vector<KeyTerm>& orderKeyTerms)
         const int first = table.layout.firstColumn[static_cast<std::size_t>(term.field)];
         const Column& column = table.layout.columns[static_cast<std::size_t>(first + term.element)];
         if (column.storage == Storage::TextDecimal || column.storage == Storage::Bytes)
-            return fail(ErrorCode::InvalidRecordDeclaration,
-                        "Invalid Record Declaration: the view cannot be ordered by "
-                            + std::string(term.table->name) + "." + column.name);
+            return session_.fail(ErrorCode::InvalidRecordDeclaration, "the view cannot be ordered by "
+                                                                          + std::string(term.table->name)
+                                                                          + "." + column.name);
         const std::string plain = columnExpression(table.sql, column);
-        plan.sortTerms.push_back(term.upper && column.storage == Storage::Text ? "upper(" + plain + ")"
-                                                                               : plain);
+        plan.sortTerms.push_back(term.upper && column.storage == Storage::Text ? upperCased(plain) : plain);
         plan.sortDescending.push_back(term.descending);
     }
     for (const auto& table : tables_) {
@@ -374,8 +361,8 @@ int View::planRange(Plan& plan, const std::vector<KeyTerm>& orderKeyTerms,
     const ViewTable& primary = *tables_.front();
     const std::size_t rangeTerms = rangeFixed_.size() + (rangeBetween_ ? 1 : 0);
     if (rangeTerms > orderKeyTerms.size())
-        return fail(ErrorCode::InvalidRecordDeclaration,
-                    "Invalid Record Declaration: a range needs an order key with as many components");
+        return session_.fail(ErrorCode::InvalidRecordDeclaration,
+                             "a range needs an order key with as many components");
     for (std::size_t i = 0; i < rangeTerms; ++i) {
         const KeyTerm& term = orderKeyTerms[i];
         const Column& column = primary.layout.columns[static_cast<std::size_t>(term.column)];
@@ -388,13 +375,13 @@ int View::planRange(Plan& plan, const std::vector<KeyTerm>& orderKeyTerms,
             writeField(field, primary.scratch.get(), column.element, *value);
             Cell cell;
             if (const int code = cellOf(column, primary.scratch.get(), cell))
-                return fail(code, std::string(errorText(code)) + ": a range value of "
-                                      + std::string(primary.def->name) + "." + column.name);
+                return session_.fail(code, "a range value of " + std::string(primary.def->name) + "."
+                                               + column.name);
             plan.rangeColumns.push_back(&column);
             plan.rangeCells.push_back(std::move(cell));
         }
         const std::string& expression = plan.sortTerms[i];
-        const std::string parameter = term.upper ? "upper(?)" : "?";
+        const std::string parameter = term.upper ? upperCased("?") : "?";
         conditions.push_back(between ? "(" + expression + " >= " + parameter + " AND " + expression
                                            + " <= " + parameter + ")"
                                      : "(" + expression + " = " + parameter + ")");
@@ -422,17 +409,15 @@ int View::open()
     page_ = std::make_unique<Page>();
     SqliteStore& sqlite = store();
     std::lock_guard lock(sqlite.mutex());
-    if (const int rc = registerFilterFunctions(sqlite.handle()); rc != SQLITE_OK)
-        return databaseError(rc);
     const std::string where = plan_->where.empty() ? "" : " WHERE " + plan_->where;
     const std::string afterWhere =
         " WHERE " + (plan_->where.empty() ? "" : "(" + plan_->where + ") AND ") + plan_->afterText;
     if (const int rc = plan_->first.prepare(sqlite.handle(), plan_->select + where + plan_->orderBy + " LIMIT ?", true);
         rc != SQLITE_OK)
-        return databaseError(rc);
+        return session_.failFromSqlite(store(), rc);
     if (const int rc = plan_->after.prepare(sqlite.handle(), plan_->select + afterWhere + plan_->orderBy + " LIMIT ?", true);
         rc != SQLITE_OK)
-        return databaseError(rc);
+        return session_.failFromSqlite(store(), rc);
     for (const auto& table : tables_)
         table->writes = &sqlite.writeCount(table->def->storedName());
     open_ = true;
@@ -462,13 +447,13 @@ int View::readPage()
     SqliteStatement& statement = after ? plan_->after : plan_->first;
     int parameter = 1;
     if (const int rc = bindPlan(*plan_, statement, parameter); rc != SQLITE_OK)
-        return databaseError(rc);
+        return session_.failFromSqlite(store(), rc);
     if (after) {
         std::vector<FieldValue> values;
         for (const int term : plan_->afterParameterTerms)
             values.push_back((*page.lastPosition)[static_cast<std::size_t>(term)]);
         if (const int rc = bindParameters(statement, parameter, values); rc != SQLITE_OK)
-            return databaseError(rc);
+            return session_.failFromSqlite(store(), rc);
         parameter += static_cast<int>(values.size());
     }
     const int limit = page.valid || after ? ViewPageRows : ViewFirstPageRows;
@@ -501,7 +486,7 @@ int View::readPage()
     statement.reset();
     if (rows < limit && rc != SQLITE_DONE) {
         page.valid = false;
-        return databaseError(rc);
+        return session_.failFromSqlite(store(), rc);
     }
     page.valid = true;
     page.rows = rows;
@@ -517,8 +502,12 @@ void View::load(const std::int64_t* rowIds, const Cell* cells, bool scratch)
     for (std::size_t t = 0; t < tables_.size(); ++t) {
         ViewTable& table = *tables_[t];
         void* record = scratch ? table.scratch.get() : table.buffer;
-        if (!scratch)
+        if (!scratch) {
+            // The row becomes the manager's current row, so that it can be updated or deleted
+            // through the manager as if read there.
             table.rowId = rowIds[t];
+            table.manager->adoptRow(rowIds[t]);
+        }
         if (rowIds[t] == 0) {
             table.def->clearRecord(record);
             continue;
@@ -541,7 +530,7 @@ bool View::residualHolds(const Plan& plan, const std::int64_t* rowIds, const Cel
 int View::next()
 {
     if (!open_)
-        return fail(ErrorCode::FileNotOpen, {});
+        return session_.fail(ErrorCode::FileNotOpen);
     std::lock_guard lock(store().mutex());
     Page& page = *page_;
     for (;;) {
@@ -558,7 +547,7 @@ int View::next()
             return ErrorCode::Ok;
         }
         if (usable && page.atEnd)
-            return fail(ErrorCode::RecordNotAvailable, {});
+            return session_.fail(ErrorCode::RecordNotAvailable);
         if (const int code = readPage())
             return code;
     }
@@ -572,10 +561,6 @@ std::int64_t View::records()
     const Plan& plan = plan_ ? *plan_ : *own;
     SqliteStore& sqlite = store();
     std::lock_guard lock(sqlite.mutex());
-    if (const int rc = registerFilterFunctions(sqlite.handle()); rc != SQLITE_OK) {
-        databaseError(rc);
-        return 0;
-    }
     // Without a condition left for memory SQLite counts; else every row is tested.
     const bool counted = plan.residual.isAlways();
     const std::string where = plan.where.empty() ? "" : " WHERE " + plan.where;
@@ -586,7 +571,7 @@ std::int64_t View::records()
     if (rc == SQLITE_OK)
         rc = bindPlan(plan, statement, parameter);
     if (rc != SQLITE_OK) {
-        databaseError(rc);
+        session_.failFromSqlite(store(), rc);
         return 0;
     }
     std::int64_t rows = 0;
@@ -606,7 +591,7 @@ std::int64_t View::records()
         rows += residualHolds(plan, rowIds.data(), cells.data()) ? 1 : 0;
     }
     if (rc != SQLITE_DONE) {
-        databaseError(rc);
+        session_.failFromSqlite(store(), rc);
         return 0;
     }
     session_.clearError();

@@ -4,7 +4,8 @@
 // a row without a match is left out; outer: it comes with the joined table's buffer cleared);
 // an order (a key of the primary table, or order terms; stored order when none is set); a
 // range on the leading components of that key; and a filter predicate. next() fills the
-// session's record buffers of every table of the view.
+// session's record buffers of every table of the view and makes each row the current row of its
+// table manager, so that it can be updated or deleted there.
 //
 // Rows are read in pages. A write to a table of the view anywhere in the process makes the
 // next read go on afresh from the last row read, so the rows given are the rows as they stand.
@@ -89,8 +90,6 @@ private:
     struct Plan;
     struct Page;
 
-    int fail(int code, std::string text);
-    int databaseError(int sqliteResult);
     int makePlan(std::unique_ptr<Plan>& plan);
     int checkTables();
     void planTables(Plan& plan, std::vector<SqlTable>& sqlTables);

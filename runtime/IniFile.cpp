@@ -1,6 +1,7 @@
 #include "runtime/IniFile.h"
 
 #include "runtime/LockedRewrite.h"
+#include "runtime/Strings.h"
 
 #include <charconv>
 #include <fstream>
@@ -62,20 +63,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The line without a UTF-8 byte order mark and the blanks around it.
 std::string_view content(std::string_view line) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -131,7 +118,7 @@ void forEachKeyLine(const IniText& text, std::string_view section, Visit visit) 
     bool inSection = false;
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         if (const auto name = sectionOf(text.lines[i])) {
-            inSection = sameName(*name, section);
+            inSection = equalIgnoringAsciiCase(*name, section);
         } else if (inSection) {
             if (const auto keyLine = keyLineOf(text.lines[i])) {
                 visit(i, *keyLine);
@@ -144,7 +131,7 @@ std::optional<std::string> valueOf(const IniText& text, std::string_view section
                                    std::string_view key) {
     std::optional<std::string> value;
     forEachKeyLine(text, section, [&](std::size_t, const KeyLine& line) {
-        if (!value && sameName(line.key, key)) {
+        if (!value && equalIgnoringAsciiCase(line.key, key)) {
             value = std::string(line.value);
         }
     });
@@ -179,7 +166,7 @@ std::optional<std::size_t> endOfSection(const IniText& text, std::string_view se
             if (end) {
                 break;
             }
-            if (sameName(*name, section)) {
+            if (equalIgnoringAsciiCase(*name, section)) {
                 end = i + 1;
             }
         } else if (end && !content(text.lines[i]).empty()) {
@@ -195,7 +182,7 @@ bool setValue(IniText& text, std::string_view section, std::string_view key,
     std::optional<std::size_t> found;
     std::size_t valueStart = 0;
     forEachKeyLine(text, section, [&](std::size_t index, const KeyLine& line) {
-        if (!found && sameName(line.key, key)) {
+        if (!found && equalIgnoringAsciiCase(line.key, key)) {
             found = index;
             valueStart = line.valueStart;
         }
@@ -225,7 +212,7 @@ bool setValue(IniText& text, std::string_view section, std::string_view key,
 bool removeKeyLines(IniText& text, std::string_view section, std::string_view key) {
     std::vector<std::size_t> doomed;
     forEachKeyLine(text, section, [&](std::size_t index, const KeyLine& line) {
-        if (sameName(line.key, key)) {
+        if (equalIgnoringAsciiCase(line.key, key)) {
             doomed.push_back(index);
         }
     });
@@ -240,7 +227,7 @@ bool removeSectionLines(IniText& text, std::string_view section) {
     bool inSection = false;
     for (auto& line : text.lines) {
         if (const auto name = sectionOf(line)) {
-            inSection = sameName(*name, section);
+            inSection = equalIgnoringAsciiCase(*name, section);
         }
         if (!inSection) {
             kept.push_back(std::move(line));
@@ -342,7 +329,7 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     std::vector<std::string> names;
     forEachKeyLine(readText(path_), section, [&](std::size_t, const KeyLine& line) {
         for (const auto& name : names) {
-            if (sameName(name, line.key)) {
+            if (equalIgnoringAsciiCase(name, line.key)) {
                 return;
             }
         }
@@ -361,7 +348,7 @@ std::vector<std::string> IniFile::sections() const {
         }
         bool known = false;
         for (const auto& seen : names) {
-            known = known || sameName(seen, *name);
+            known = known || equalIgnoringAsciiCase(seen, *name);
         }
         if (!known) {
             names.emplace_back(*name);

@@ -1,8 +1,9 @@
 #include "runtime/LockedRewrite.h"
 
+#include "runtime/DescriptorIo.h"
+#include "runtime/FileReplacement.h"
+
 #include <cerrno>
-#include <random>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -27,15 +28,10 @@ public:
     }
     ~FileDescriptor() {
         if (fd_ >= 0) {
-            ::close(fd_); // an error here only concerns a file whose outcome is already decided
+            ::close(fd_); // the lock's file is only read: its close cannot lose a write
         }
     }
     int get() const { return fd_; }
-    // Closes now and answers the error of the close, which for a written file is a write error.
-    std::error_code close() {
-        const int fd = std::exchange(fd_, -1);
-        return (fd >= 0 && ::close(fd) != 0) ? lastSystemError() : std::error_code{};
-    }
 
 private:
     int fd_;
@@ -72,98 +68,21 @@ std::error_code lockForWriting(const std::filesystem::path& path, FileDescriptor
     return std::make_error_code(std::errc::resource_unavailable_try_again);
 }
 
-std::error_code readFrom(int fd, std::string& bytes) {
-    bytes.clear();
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return lastSystemError();
-        }
-        if (got == 0) {
-            return {};
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
-std::error_code writeTo(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written < 0) {
-            return lastSystemError();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return {};
-}
-
-// A new file next to the target, with a name no other writer picks.
-std::error_code createTemporary(const std::filesystem::path& target, FileDescriptor& file,
-                                std::filesystem::path& name) {
-    std::random_device entropy;
-    constexpr int attempts = 20;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        std::ostringstream suffix;
-        suffix << std::hex << entropy() << entropy();
-        const auto hidden = "." + target.filename().string() + "." + suffix.str() + ".tmp";
-        name = target.parent_path() / hidden;
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            file = FileDescriptor(fd);
-            return {};
-        }
-        if (errno != EEXIST) {
-            return lastSystemError();
-        }
-    }
-    return std::make_error_code(std::errc::file_exists);
-}
-
-// Writes the bytes to a temporary file that takes the old file's permissions, flushes it to the
-// disk and renames it over the target.
+// Writes the new contents through a temporary file that takes the old file's permissions.
 std::error_code replaceContents(const std::filesystem::path& target, int lockedFd,
                                 std::string_view bytes) {
     struct stat old {};
     if (::fstat(lockedFd, &old) != 0) {
         return lastSystemError();
     }
-    FileDescriptor temporary;
-    std::filesystem::path temporaryName;
-    if (auto error = createTemporary(target, temporary, temporaryName)) {
+    FileReplacement replacement(target);
+    if (auto error = replacement.create(old.st_mode & 07777)) {
         return error;
     }
-    std::error_code error = writeTo(temporary.get(), bytes);
-    if (!error && ::fchmod(temporary.get(), old.st_mode & 07777) != 0) {
-        error = lastSystemError();
-    }
-    if (!error && ::fsync(temporary.get()) != 0) {
-        error = lastSystemError();
-    }
-    if (const auto closing = temporary.close(); !error) {
-        error = closing;
-    }
-    if (!error && ::rename(temporaryName.c_str(), target.c_str()) != 0) {
-        error = lastSystemError();
-    }
-    if (error) {
-        ::unlink(temporaryName.c_str()); // the old file stands; the stray copy must not
+    if (auto error = writeAll(replacement.descriptor(), bytes)) {
         return error;
     }
-    // Make the rename itself durable. The new contents are already in place, so a folder that
-    // cannot be flushed (some file systems refuse) is not reported as a failed write.
-    FileDescriptor folder(::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
-                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) {
-        ::fsync(folder.get());
-    }
-    return {};
+    return replacement.commit();
 }
 
 } // namespace
@@ -184,7 +103,7 @@ std::error_code rewriteLocked(const std::filesystem::path& path,
         return error;
     }
     std::string contents;
-    if (auto error = readFrom(locked.get(), contents)) {
+    if (auto error = readAll(locked.get(), contents)) {
         return error;
     }
     if (!change(contents)) {

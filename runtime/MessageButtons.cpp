@@ -1,5 +1,7 @@
 #include "runtime/MessageButtons.h"
 
+#include "runtime/Strings.h"
+
 namespace corlane {
 namespace message_buttons_internals {
 namespace {
@@ -18,20 +20,6 @@ std::string withoutKeyMarks(std::string_view label) {
         plain += label[i];
     }
     return plain;
-}
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameLabel(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -59,7 +47,7 @@ int buttonPosition(std::string_view buttons, std::string_view label) {
     const auto unmarked = withoutKeyMarks(label);
     const auto labels = buttonLabels(buttons);
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (sameLabel(labels[i], unmarked) || sameLabel(labels[i], label)) {
+        if (equalIgnoringAsciiCase(labels[i], unmarked) || equalIgnoringAsciiCase(labels[i], label)) {
             return static_cast<int>(i + 1);
         }
     }

@@ -1,6 +1,7 @@
 #include "runtime/PictureDate.h"
 
 #include "runtime/PictureChars.h"
+#include "runtime/Strings.h"
 
 #include <array>
 
@@ -36,24 +37,12 @@ char lowered(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool sameWord(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowered(a[i]) != lowered(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // 1..12 for a month's name or its first three letters, any case; 0 for anything else.
 int monthFromName(std::string_view word)
 {
     for (std::size_t i = 0; i < MonthNames.size(); ++i) {
-        if (sameWord(word, MonthNames[i]) || sameWord(word, MonthNames[i].substr(0, 3))) {
+        if (equalIgnoringAsciiCase(word, MonthNames[i])
+            || equalIgnoringAsciiCase(word, MonthNames[i].substr(0, 3))) {
             return static_cast<int>(i) + 1;
         }
     }

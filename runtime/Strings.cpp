@@ -154,6 +154,13 @@ std::string lower(std::string_view text)
         });
 }
 
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto lowered = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lowered(x) == lowered(y); });
+}
+
 std::string left(std::string_view text, int width)
 {
     return paddedTo(firstCharacters(withoutLeadingBlanks(text), width), width);

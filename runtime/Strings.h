@@ -21,6 +21,9 @@ int instring(std::string_view part, std::string_view text, int step = 1, int sta
 // UPPER and LOWER: ASCII and Latin-1 letters (à-þ <-> À-Þ); other characters stay.
 std::string upper(std::string_view text);
 std::string lower(std::string_view text);
+// Whether the texts are equal when ASCII letters are compared without regard to case: names of
+// sections, keys, buttons and months, which are plain ASCII.
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
 // LEFT: leading blanks dropped, then cut or padded with blanks to `width` characters.
 std::string left(std::string_view text, int width);
 // RIGHT: cut to `width` characters and clipped, then right-justified within `width`.

@@ -17,66 +17,53 @@ std::string cppLiteral(const std::string& text)
     return literal + "\"";
 }
 
+// How one kind of field is spelled: the FieldType enumerator (a gap is described as the string
+// of its bytes), the C++ type of one element, and the declaration's word for the comment beside
+// a member.
+struct KindSpelling {
+    const char* enumerator;
+    const char* memberType;
+    const char* declared;
+};
+
+KindSpelling spellingOf(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Byte: return {"Byte", "::std::uint8_t", "byte"};
+    case FieldKind::Short: return {"Short", "::std::int16_t", "short"};
+    case FieldKind::UShort: return {"UShort", "::std::uint16_t", "ushort"};
+    case FieldKind::Long: return {"Long", "::std::int32_t", "long"};
+    case FieldKind::ULong: return {"ULong", "::std::uint32_t", "ulong"};
+    case FieldKind::Real: return {"Real", "double", "real"};
+    case FieldKind::Decimal: return {"Decimal", "::corlane::Decimal", "decimal"};
+    case FieldKind::String: return {"String", "::corlane::String", "string"};
+    case FieldKind::Date: return {"Date", "::corlane::Date", "date"};
+    case FieldKind::Time: return {"Time", "::corlane::Time", "time"};
+    case FieldKind::Blob: return {"Blob", "::corlane::data::Blob", "blob"};
+    case FieldKind::Gap: return {"String", "", "gap"};
+    }
+    return {"", "", ""};
+}
+
 // The C++ type of one element of a field.
 std::string memberType(const FieldDecl& field)
 {
-    switch (field.kind) {
-    case FieldKind::Byte: return "::std::uint8_t";
-    case FieldKind::Short: return "::std::int16_t";
-    case FieldKind::UShort: return "::std::uint16_t";
-    case FieldKind::Long: return "::std::int32_t";
-    case FieldKind::ULong: return "::std::uint32_t";
-    case FieldKind::Real: return "double";
-    case FieldKind::Decimal: return "::corlane::Decimal";
-    case FieldKind::String: return "::corlane::String<" + std::to_string(field.width) + ">";
-    case FieldKind::Date: return "::corlane::Date";
-    case FieldKind::Time: return "::corlane::Time";
-    case FieldKind::Blob: return "::corlane::data::Blob";
-    case FieldKind::Gap: break;
-    }
-    return {};
-}
-
-// The FieldType enumerator; a gap is described as the string of its bytes.
-std::string fieldTypeName(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Byte: return "Byte";
-    case FieldKind::Short: return "Short";
-    case FieldKind::UShort: return "UShort";
-    case FieldKind::Long: return "Long";
-    case FieldKind::ULong: return "ULong";
-    case FieldKind::Real: return "Real";
-    case FieldKind::Decimal: return "Decimal";
-    case FieldKind::String: return "String";
-    case FieldKind::Date: return "Date";
-    case FieldKind::Time: return "Time";
-    case FieldKind::Blob: return "Blob";
-    case FieldKind::Gap: return "String";
-    }
-    return {};
+    const std::string type = spellingOf(field.kind).memberType;
+    if (field.kind == FieldKind::String)
+        return type + "<" + std::to_string(field.width) + ">";
+    return type;
 }
 
 // As the declaration spells it, for the comment beside a member.
 std::string declaredType(const FieldDecl& field)
 {
-    std::string text;
-    switch (field.kind) {
-    case FieldKind::Byte: text = "byte"; break;
-    case FieldKind::Short: text = "short"; break;
-    case FieldKind::UShort: text = "ushort"; break;
-    case FieldKind::Long: text = "long"; break;
-    case FieldKind::ULong: text = "ulong"; break;
-    case FieldKind::Real: text = "real"; break;
-    case FieldKind::Decimal:
-        text = "decimal " + std::to_string(field.digits) + "." + std::to_string(field.places);
-        break;
-    case FieldKind::String: text = "string " + std::to_string(field.width); break;
-    case FieldKind::Date: text = "date"; break;
-    case FieldKind::Time: text = "time"; break;
-    case FieldKind::Blob: return "blob, outside the record layout";
-    case FieldKind::Gap: text = "gap"; break;
-    }
+    if (field.kind == FieldKind::Blob)
+        return "blob, outside the record layout";
+    std::string text = spellingOf(field.kind).declared;
+    if (field.kind == FieldKind::Decimal)
+        text += " " + std::to_string(field.digits) + "." + std::to_string(field.places);
+    else if (field.kind == FieldKind::String)
+        text += " " + std::to_string(field.width);
     if (field.dim != 1)
         text += " dim " + std::to_string(field.dim);
     return text + " @" + std::to_string(field.offset);
@@ -124,11 +111,36 @@ int fieldIndexOf(const TableDecl& table, const std::string& name)
     return -1; // the checker has refused such a key
 }
 
+void writeGeneratedNote(std::ostringstream& out, const TableDecl& table)
+{
+    out << "// Generated from " << declarationFileName(table)
+        << " by corlane_tablegen: change the declaration, not this file.\n";
+}
+
 void writeHeaderTop(std::ostringstream& out, const TableDecl& table)
 {
-    out << "#pragma once\n"
-        << "// Generated from " << declarationFileName(table)
-        << " by corlane_tablegen: change the declaration, not this file.\n\n";
+    out << "#pragma once\n";
+    writeGeneratedNote(out, table);
+    out << "\n";
+}
+
+// A table's source up to the body of def(), and its end after the lambda that fills the TableDef.
+void writeDefinitionTop(std::ostringstream& out, const TableDecl& table, const char* includes)
+{
+    writeGeneratedNote(out, table);
+    out << "#include \"cordata/tables/" << table.name << ".h\"\n\n"
+        << includes
+        << "namespace corlane::data {\n\n"
+        << "const TableDef& " << table.name << "::def()\n{\n";
+}
+
+void writeDefinitionEnd(std::ostringstream& out)
+{
+    out << "        return t;\n"
+        << "    }();\n"
+        << "    return table;\n"
+        << "}\n\n"
+        << "} // namespace corlane::data\n";
 }
 
 void writeKeyIndexes(std::ostringstream& out, const TableDecl& table, const std::string& from)
@@ -165,23 +177,15 @@ std::string aliasHeader(const TableDecl& alias)
 std::string aliasSource(const TableDecl& alias)
 {
     std::ostringstream out;
-    out << "// Generated from " << declarationFileName(alias)
-        << " by corlane_tablegen: change the declaration, not this file.\n"
-        << "#include \"cordata/tables/" << alias.name << ".h\"\n\n"
-        << "namespace corlane::data {\n\n"
-        << "const TableDef& " << alias.name << "::def()\n{\n"
-        << "    // The aliased table's description under the alias's own names.\n"
+    writeDefinitionTop(out, alias, "");
+    out << "    // The aliased table's description under the alias's own names.\n"
         << "    static const TableDef table = [] {\n"
         << "        TableDef t = " << alias.aliasOf << "::def();\n"
         << "        t.name = " << cppLiteral(alias.name) << ";\n"
         << "        t.prefix = " << cppLiteral(alias.prefix) << ";\n"
         << "        t.messageName = " << cppLiteral(alias.messageName) << ";\n"
-        << "        t.aliasOf = " << cppLiteral(alias.aliasOf) << ";\n"
-        << "        return t;\n"
-        << "    }();\n"
-        << "    return table;\n"
-        << "}\n\n"
-        << "} // namespace corlane::data\n";
+        << "        t.aliasOf = " << cppLiteral(alias.aliasOf) << ";\n";
+    writeDefinitionEnd(out);
     return out.str();
 }
 
@@ -189,7 +193,7 @@ void writeFieldDef(std::ostringstream& out, const FieldDecl& field)
 {
     const bool gap = field.kind == FieldKind::Gap;
     out << "            {.name = " << cppLiteral(field.name)
-        << ", .type = FieldType::" << fieldTypeName(field.kind)
+        << ", .type = FieldType::" << spellingOf(field.kind).enumerator
         << ", .width = " << field.width << ", .digits = " << field.digits
         << ", .places = " << field.places << ", .dim = " << field.dim
         << ", .offset = " << field.offset << ", .size = " << field.size
@@ -255,13 +259,8 @@ std::string tableSource(const TableDecl& table)
     if (table.isAlias())
         return aliasSource(table);
     std::ostringstream out;
-    out << "// Generated from " << declarationFileName(table)
-        << " by corlane_tablegen: change the declaration, not this file.\n"
-        << "#include \"cordata/tables/" << table.name << ".h\"\n\n"
-        << "#include <cstddef>\n\n"
-        << "namespace corlane::data {\n\n"
-        << "const TableDef& " << table.name << "::def()\n{\n"
-        << "    static const TableDef table = [] {\n"
+    writeDefinitionTop(out, table, "#include <cstddef>\n\n");
+    out << "    static const TableDef table = [] {\n"
         << "        TableDef t;\n"
         << "        t.name = " << cppLiteral(table.name) << ";\n"
         << "        t.prefix = " << cppLiteral(table.prefix) << ";\n"
@@ -300,12 +299,8 @@ std::string tableSource(const TableDecl& table)
         << "        t.recordBytes = sizeof(Record);\n"
         << "        t.newRecord = []() -> void* { return new Record(); };\n"
         << "        t.deleteRecord = [](void* record) { delete static_cast<Record*>(record); };\n"
-        << "        t.clearRecord = [](void* record) { *static_cast<Record*>(record) = Record(); };\n"
-        << "        return t;\n"
-        << "    }();\n"
-        << "    return table;\n"
-        << "}\n\n"
-        << "} // namespace corlane::data\n";
+        << "        t.clearRecord = [](void* record) { *static_cast<Record*>(record) = Record(); };\n";
+    writeDefinitionEnd(out);
     return out.str();
 }
 

@@ -18,29 +18,37 @@ target_link_libraries(corlane_tablegen PRIVATE corlane_warnings)
 set_target_properties(corlane_tablegen PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/cordata/gen)
 
+# corlane_generate_tables(ROOT <folder> OUTPUTS <variable> SOURCES <variable>
+#                         DECLARATIONS <NAME.table>...)
+# Generates the declarations' headers and sources under <folder>/cordata/tables. <variable> of
+# OUTPUTS receives every generated file; that of SOURCES the tables' .cpp files, without the
+# AllTables list.
+function(corlane_generate_tables)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "ROOT;OUTPUTS;SOURCES" "DECLARATIONS")
+  set(folder ${arg_ROOT}/cordata/tables)
+  set(outputs ${folder}/AllTables.h ${folder}/AllTables.cpp)
+  set(sources "")
+  foreach(declaration IN LISTS arg_DECLARATIONS)
+    get_filename_component(table_name ${declaration} NAME_WE)
+    list(APPEND outputs ${folder}/${table_name}.h ${folder}/${table_name}.cpp)
+    list(APPEND sources ${folder}/${table_name}.cpp)
+  endforeach()
+  list(LENGTH arg_DECLARATIONS count)
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND corlane_tablegen --out ${folder} ${arg_DECLARATIONS}
+    DEPENDS corlane_tablegen ${arg_DECLARATIONS}
+    COMMENT "Generating the record headers of ${count} table declarations"
+    VERBATIM)
+  set(${arg_OUTPUTS} ${outputs} PARENT_SCOPE)
+  set(${arg_SOURCES} ${sources} PARENT_SCOPE)
+endfunction()
+
 file(GLOB corlane_table_declarations CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/tables/*.table)
 list(SORT corlane_table_declarations)
-
 set(corlane_generated_root ${PROJECT_BINARY_DIR}/generated)
-set(corlane_generated_tables ${corlane_generated_root}/cordata/tables)
-set(corlane_generated_outputs
-  ${corlane_generated_tables}/AllTables.h ${corlane_generated_tables}/AllTables.cpp)
-set(corlane_generated_sources ${corlane_generated_tables}/AllTables.cpp)
-foreach(declaration IN LISTS corlane_table_declarations)
-  get_filename_component(table_name ${declaration} NAME_WE)
-  list(APPEND corlane_generated_outputs
-    ${corlane_generated_tables}/${table_name}.h ${corlane_generated_tables}/${table_name}.cpp)
-  list(APPEND corlane_generated_sources ${corlane_generated_tables}/${table_name}.cpp)
-endforeach()
-
-list(LENGTH corlane_table_declarations corlane_table_count)
-add_custom_command(
-  OUTPUT ${corlane_generated_outputs}
-  COMMAND corlane_tablegen --out ${corlane_generated_tables} ${corlane_table_declarations}
-  DEPENDS corlane_tablegen ${corlane_table_declarations}
-  COMMENT "Generating the record headers of ${corlane_table_count} table declarations"
-  VERBATIM)
-
+corlane_generate_tables(ROOT ${corlane_generated_root} OUTPUTS corlane_generated_outputs
+                        SOURCES corlane_generated_sources DECLARATIONS ${corlane_table_declarations})
 target_sources(corlane_cordata PRIVATE ${corlane_generated_outputs})
 target_include_directories(corlane_cordata PUBLIC ${corlane_generated_root})

@@ -1,6 +1,6 @@
 #include "framework/kits/PdfDocument.h"
 
-#include "framework/kits/PendingFile.h"
+#include "runtime/FileReplacement.h"
 
 #include <qpdf/Constants.h>
 #include <qpdf/QPDF.hh>
@@ -9,6 +9,7 @@
 #include <qpdf/QPDFSystemError.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -157,20 +158,23 @@ int PdfDocument::write(const std::filesystem::path& file)
     lastError_.clear();
     if (!pdf_)
         return fail(PdfError::NoDocument, NoDocumentText);
-    PendingFile pending(file);
-    if (const int error = pending.create(); error != 0)
-        return fail(PdfError::System, file.string() + ": " + std::strerror(error));
+    FileReplacement replacement(file);
+    if (const std::error_code error = replacement.create())
+        return fail(PdfError::System, file.string() + ": " + error.message());
+    std::FILE* stream = replacement.stream();
+    if (stream == nullptr)
+        return fail(PdfError::System, file.string() + ": " + std::strerror(errno));
     const int code = guarded(lastError_, [&] {
         const std::string description = file.string();
         QPDFWriter writer(*pdf_);
-        writer.setOutputFile(description.c_str(), pending.stream(), false);
+        writer.setOutputFile(description.c_str(), stream, false);
         writer.write();
         return 0;
     });
     if (code != 0)
         return code;
-    if (const int error = pending.commit(); error != 0)
-        return fail(PdfError::System, file.string() + ": " + std::strerror(error));
+    if (const std::error_code error = replacement.commit())
+        return fail(PdfError::System, file.string() + ": " + error.message());
     return 0;
 }
 

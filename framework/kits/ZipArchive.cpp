@@ -1,7 +1,8 @@
 #include "framework/kits/ZipArchive.h"
 
-#include "framework/kits/PendingFile.h"
 #include "framework/kits/ZipMemberPath.h"
+#include "runtime/DescriptorIo.h"
+#include "runtime/FileReplacement.h"
 
 #include <zip.h>
 
@@ -380,18 +381,18 @@ int ZipArchive::extractIndex(zip_uint64_t index, const std::string& name,
         return fail(code, reason);
     if (name.back() == '/')
         return 0; // a folder member: prepareMemberPath made the folder
-    PendingFile pending(target);
-    if (const int error = pending.create(); error != 0)
-        return fail(ZipError::CannotWrite, target.string() + ": " + std::strerror(error));
+    FileReplacement replacement(target);
+    if (const std::error_code error = replacement.create())
+        return fail(ZipError::CannotWrite, target.string() + ": " + error.message());
     const int code = readMember(index, name, [&](std::string_view chunk) {
-        if (std::fwrite(chunk.data(), 1, chunk.size(), pending.stream()) == chunk.size())
-            return 0;
-        return fail(ZipError::CannotWrite, target.string() + ": " + std::strerror(errno));
+        if (const std::error_code error = writeAll(replacement.descriptor(), chunk))
+            return fail(ZipError::CannotWrite, target.string() + ": " + error.message());
+        return 0;
     });
     if (code != 0)
         return code;
-    if (const int error = pending.commit(); error != 0)
-        return fail(ZipError::CannotWrite, target.string() + ": " + std::strerror(error));
+    if (const std::error_code error = replacement.commit())
+        return fail(ZipError::CannotWrite, target.string() + ": " + error.message());
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "runtime/FixedText.h"
+#include "support/ValuePrinters.h"
 
 #include <gtest/gtest.h>
 

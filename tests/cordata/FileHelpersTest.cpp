@@ -1,7 +1,7 @@
 #include "cordata/FileHelpers.h"
 
-#include "cordata/FileBytes.h"
-#include "cordata/TempFolder.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 namespace corlane::data {
 namespace {
 
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeBytes;
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
 
 std::string bytesOfLength(std::size_t length)
 {

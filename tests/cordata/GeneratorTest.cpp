@@ -1,6 +1,6 @@
 // Runs the table generator, as the build does, on small declaration fixtures.
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ class GeneratorRefuses : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(GeneratorRefuses, NamingTheFileAndLineOfTheFault)
 {
-    testing::TempFolder output;
+    testsupport::TempFolder output;
     const GeneratorRun run = generate(GetParam().fixture, output.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find(GetParam().expected), std::string::npos) << run.output;
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Generator, ReportsEveryFaultOfAFileInOneRun)
 {
-    testing::TempFolder output;
+    testsupport::TempFolder output;
     const GeneratorRun run = generate("several_faults", output.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("SEVERAL.table:3: error: expected the width of the string"), std::string::npos)
@@ -144,7 +144,7 @@ TEST(Generator, ReportsEveryFaultOfAFileInOneRun)
 
 TEST(Generator, WritesAHeaderAndSourceForEveryTableAndAliasAndTheListOfAll)
 {
-    testing::TempFolder output;
+    testsupport::TempFolder output;
     const GeneratorRun run = generate("good", output.path());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* name : {"ORDERS", "LINES", "ORDERSALIAS", "AllTables"}) {
@@ -155,7 +155,7 @@ TEST(Generator, WritesAHeaderAndSourceForEveryTableAndAliasAndTheListOfAll)
 
 TEST(Generator, MarksAMinusComponentDescendingAndANocaseKeyCaseInsensitive)
 {
-    testing::TempFolder output;
+    testsupport::TempFolder output;
     ASSERT_EQ(generate("good", output.path()).exitCode, 0);
     const std::string source = readText(output / "ORDERS.cpp");
     // Customer is field 1 and Placed field 5: the gap before Total takes index 2.
@@ -167,7 +167,7 @@ TEST(Generator, MarksAMinusComponentDescendingAndANocaseKeyCaseInsensitive)
 
 TEST(Generator, LeavesUnchangedOutputUntouchedSoNothingRecompiles)
 {
-    testing::TempFolder output;
+    testsupport::TempFolder output;
     ASSERT_EQ(generate("good", output.path()).exitCode, 0);
     const fs::path header = output / "ORDERS.h";
     const fs::file_time_type old = fs::last_write_time(header) - std::chrono::hours(1);
@@ -179,7 +179,7 @@ TEST(Generator, LeavesUnchangedOutputUntouchedSoNothingRecompiles)
 
 TEST(Generator, ReportsADeclarationFileItCannotRead)
 {
-    testing::TempFolder output;
+    testsupport::TempFolder output;
     const GeneratorRun run =
         runGenerator({"--out", output.path().string(), (TableFixtures / "MISSING.table").string()});
     EXPECT_EQ(run.exitCode, 1);

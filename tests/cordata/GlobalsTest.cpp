@@ -1,5 +1,7 @@
 #include "cordata/Globals.h"
 
+#include "support/ValuePrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

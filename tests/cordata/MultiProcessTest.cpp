@@ -5,6 +5,7 @@
 #include "TestCompany.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/SqlFunctions.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLTRANS.h"
 
@@ -103,7 +104,7 @@ protected:
         EXPECT_EQ(creator.code, 0);
     }
 
-    TemporaryFolder root_;
+    testsupport::TempFolder root_;
     CompanyFolders folders_;
 };
 
@@ -170,7 +171,8 @@ std::string integrityOf(const std::filesystem::path& file)
 {
     sqlite3* db = nullptr;
     std::string answer = "cannot open";
-    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+    // The check reads every index, and case-insensitive keys are indexed on our own function.
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK && registerSqlFunctions(db) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK
             && sqlite3_step(statement) == SQLITE_ROW)

@@ -2,6 +2,7 @@
 
 #include "cordata/FieldValue.h"
 #include "runtime/FixedText.h"
+#include "support/ValuePrinters.h"
 
 #include <gtest/gtest.h>
 

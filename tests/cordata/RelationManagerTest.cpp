@@ -1,6 +1,8 @@
 #include "cordata/RelationManager.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
+#include "cordata/TableShape.h"
 #include "cordata/TestCompany.h"
 #include "cordata/Transaction.h"
 #include "cordata/View.h"
@@ -28,27 +30,15 @@ enum RowField { RowJobID, RowPhaseNo, RowTaskNo };
 
 TableDef rowTable(std::string_view name, std::vector<KeyDef> keys, std::vector<RelationDef> relations = {})
 {
-    TableDef t;
-    t.name = name;
-    t.prefix = name.substr(0, 3);
-    t.messageName = name;
-    t.store = Store::Company;
+    TableDef t = testing::tableShape<JobRow>(name, name.substr(0, 3));
     t.fields = {
-        {.name = "JobID", .type = FieldType::String, .width = 10,
-         .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<JobRow*>(r)->JobID); }},
-        {.name = "PhaseNo", .type = FieldType::Long,
-         .member = [](void* r, int) -> void* { return &static_cast<JobRow*>(r)->PhaseNo; }},
-        {.name = "TaskNo", .type = FieldType::Long,
-         .member = [](void* r, int) -> void* { return &static_cast<JobRow*>(r)->TaskNo; }},
-        {.name = "Text", .type = FieldType::String, .width = 20,
-         .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<JobRow*>(r)->Text); }},
+        {.name = "JobID", .type = FieldType::String, .width = 10, .member = testing::memberOf<&JobRow::JobID>},
+        {.name = "PhaseNo", .type = FieldType::Long, .member = testing::memberOf<&JobRow::PhaseNo>},
+        {.name = "TaskNo", .type = FieldType::Long, .member = testing::memberOf<&JobRow::TaskNo>},
+        {.name = "Text", .type = FieldType::String, .width = 20, .member = testing::memberOf<&JobRow::Text>},
     };
     t.keys = std::move(keys);
     t.relations = std::move(relations);
-    t.recordBytes = sizeof(JobRow);
-    t.newRecord = []() -> void* { return new JobRow(); };
-    t.deleteRecord = [](void* r) { delete static_cast<JobRow*>(r); };
-    t.clearRecord = [](void* r) { *static_cast<JobRow*>(r) = JobRow(); };
     return t;
 }
 
@@ -190,7 +180,7 @@ TEST_F(RelationManagerTest, ARestrictedDeleteIsRefusedAndWritesNothing)
     RelationManager relate(session(), jobs());
     ASSERT_EQ(relate.open(), 0);
     readJob("J2");
-    EXPECT_EQ(relate.remove(), RelatedRowsExist);
+    EXPECT_EQ(relate.remove(), ErrorCode::RelatedRowsExist);
     EXPECT_EQ(session().errorText(), "Related Rows Exist in BILLS");
     ASSERT_EQ(company.errors.reports.size(), 1u);
     EXPECT_EQ(company.errors.reports[0].operation, "Deleting");
@@ -203,7 +193,7 @@ TEST_F(RelationManagerTest, ARestrictionBelowACascadeRefusesTheWholeDelete)
 {
     RelationManager relate(session(), jobs());
     readJob("J3");
-    EXPECT_EQ(relate.tryRemove(), RelatedRowsExist);
+    EXPECT_EQ(relate.tryRemove(), ErrorCode::RelatedRowsExist);
     EXPECT_EQ(session().errorText(), "Related Rows Exist in APPROVALS");
     EXPECT_EQ(rows(phases()), (std::vector<std::string>{"J1/1/0", "J1/2/0", "J2/1/0", "J3/1/0"}));
     EXPECT_EQ(rows(jobs()).size(), 3u);
@@ -237,7 +227,7 @@ TEST_F(RelationManagerTest, ARestrictedChangeIsRefusedAndTheRowKeepsItsValues)
     RelationManager relate(session(), jobs());
     readJob("J2");
     job().JobID = "J7";
-    EXPECT_EQ(relate.update(), RelatedRowsExist);
+    EXPECT_EQ(relate.update(), ErrorCode::RelatedRowsExist);
     ASSERT_EQ(company.errors.reports.size(), 1u);
     EXPECT_EQ(company.errors.reports[0].operation, "Saving");
     EXPECT_EQ(rows(jobs()), (std::vector<std::string>{"J1/0/0", "J2/0/0", "J3/0/0"}));

@@ -1,6 +1,7 @@
 // Creating the SQL tables from the declarations and upgrading a company in place when the
 // declarations grow; refusing what would lose data.
 
+#include "TableShape.h"
 #include "TestCompany.h"
 
 #include "cordata/ErrorCodes.h"
@@ -25,22 +26,14 @@ struct ITEMS_A {
     static const TableDef& def()
     {
         static const TableDef table = [] {
-            TableDef t;
-            t.name = "ITEMS";
-            t.prefix = "ITM";
-            t.store = Store::Company;
+            using R = Record;
+            TableDef t = tableShape<R>("ITEMS", "ITM");
             t.fields = {
-                {.name = "ID", .type = FieldType::Long,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->ID; }},
-                {.name = "Price", .type = FieldType::Decimal, .digits = 9, .places = 2,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Price; }},
-                {.name = "Name", .type = FieldType::String, .width = 10,
-                 .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<Record*>(r)->Name); }},
+                {.name = "ID", .type = FieldType::Long, .member = memberOf<&R::ID>},
+                {.name = "Price", .type = FieldType::Decimal, .digits = 9, .places = 2, .member = memberOf<&R::Price>},
+                {.name = "Name", .type = FieldType::String, .width = 10, .member = memberOf<&R::Name>},
             };
             t.keys = {{.name = "KeyID", .unique = true, .components = {{0, false}}}};
-            t.newRecord = []() -> void* { return new Record(); };
-            t.deleteRecord = [](void* r) { delete static_cast<Record*>(r); };
-            t.clearRecord = [](void* r) { *static_cast<Record*>(r) = Record(); };
             return t;
         }();
         return table;
@@ -59,25 +52,16 @@ struct ITEMS_B {
     static const TableDef& def()
     {
         static const TableDef table = [] {
-            TableDef t;
-            t.name = "ITEMS";
-            t.prefix = "ITM";
-            t.store = Store::Company;
+            using R = Record;
+            TableDef t = tableShape<R>("ITEMS", "ITM");
             t.fields = {
-                {.name = "ID", .type = FieldType::Long,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->ID; }},
-                {.name = "Price", .type = FieldType::Decimal, .digits = 10, .places = 3,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Price; }},
-                {.name = "Name", .type = FieldType::String, .width = 20,
-                 .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<Record*>(r)->Name); }},
-                {.name = "Qty", .type = FieldType::Short,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Qty; }},
+                {.name = "ID", .type = FieldType::Long, .member = memberOf<&R::ID>},
+                {.name = "Price", .type = FieldType::Decimal, .digits = 10, .places = 3, .member = memberOf<&R::Price>},
+                {.name = "Name", .type = FieldType::String, .width = 20, .member = memberOf<&R::Name>},
+                {.name = "Qty", .type = FieldType::Short, .member = memberOf<&R::Qty>},
             };
             t.keys = {{.name = "KeyID", .unique = true, .components = {{0, false}}},
                       {.name = "KeyName", .caseInsensitive = true, .components = {{2, false}}}};
-            t.newRecord = []() -> void* { return new Record(); };
-            t.deleteRecord = [](void* r) { delete static_cast<Record*>(r); };
-            t.clearRecord = [](void* r) { *static_cast<Record*>(r) = Record(); };
             return t;
         }();
         return table;
@@ -104,6 +88,33 @@ protected:
     }
     // A changed declaration that lives as long as the company that uses it.
     const TableDef& declare(TableDef table) { return declarations_.emplace_back(std::move(table)); }
+    // Runs SQL on the company store through a connection of its own, as another program would.
+    void runOnTheStore(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        const std::string file = (company_.folders().data / Company::CompanyFile).string();
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    // The CREATE INDEX text the store keeps for an index; empty when there is none.
+    std::string storedIndexSql(const std::string& index)
+    {
+        sqlite3* db = nullptr;
+        const std::string file = (company_.folders().data / Company::CompanyFile).string();
+        std::string sql;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_open(file.c_str(), &db) == SQLITE_OK
+            && sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = ?1", -1, &statement,
+                                  nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, index.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                sql = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return sql;
+    }
 
     std::list<TableDef> declarations_;
     TestCompany company_;
@@ -255,17 +266,34 @@ TEST_F(SchemaUpgrade, KeysBecomeIndexesOrderedAsDeclared)
     withKey.keys.push_back({.name = "KeyNamePrice", .caseInsensitive = true,
                             .components = {{2, false}, {1, true}}});
     ASSERT_EQ(reopen(declare(withKey)), 0) << errorText_;
-    sqlite3* db = nullptr;
-    const std::string file = (company_.folders().data / Company::CompanyFile).string();
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'ITEMS_KeyNamePrice'",
-                                 -1, &statement, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                 "CREATE INDEX \"ITEMS_KeyNamePrice\" ON \"ITEMS\" (upper(\"Name\"), \"Price\" DESC)");
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
+    EXPECT_EQ(storedIndexSql("ITEMS_KeyNamePrice"),
+              "CREATE INDEX \"ITEMS_KeyNamePrice\" ON \"ITEMS\" (corlane_upper(\"Name\"), \"Price\" DESC)");
+}
+
+// A case-insensitive key indexed on SQLite's upper(), which folds ASCII letters only, is an
+// index whose expression changed: opening rebuilds it, and the key then finds accented names
+// whatever their case.
+TEST_F(SchemaUpgrade, AKeyIndexedOnAnOldExpressionIsRebuiltWhenTheStoreOpens)
+{
+    addItem(1, "1", "éclair");
+    addItem(2, "2", "Zoë");
+    ASSERT_EQ(reopen(ITEMS_B::def()), 0) << errorText_;
+    company_.close();
+    runOnTheStore("DROP INDEX \"ITEMS_KeyName\"; CREATE INDEX \"ITEMS_KeyName\" ON \"ITEMS\" (upper(\"Name\"))");
+
+    ASSERT_EQ(reopen(ITEMS_B::def()), 0) << errorText_;
+    EXPECT_EQ(storedIndexSql("ITEMS_KeyName"),
+              "CREATE INDEX \"ITEMS_KeyName\" ON \"ITEMS\" (corlane_upper(\"Name\"))");
+    Table<ITEMS_B>& items = company_.session().access<ITEMS_B>();
+    ASSERT_EQ(items.open(), 0);
+    items.clear();
+    items.rec().Name = "ÉCLAIR";
+    ASSERT_EQ(items.fetch(ITEMS_B::KeyName), 0);
+    EXPECT_EQ(items.rec().ID, 1);
+    items.clear();
+    items.rec().Name = "zoË";
+    ASSERT_EQ(items.fetch(ITEMS_B::KeyName), 0);
+    EXPECT_EQ(items.rec().ID, 2);
 }
 
 } // namespace

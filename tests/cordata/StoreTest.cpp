@@ -60,7 +60,7 @@ TEST(Store, EachStoreIsItsOwnFileInWalModeHoldingItsOwnTables)
 
 TEST(Store, AMissingFolderIsAClearErrorNamingIt)
 {
-    TemporaryFolder root;
+    testsupport::TempFolder root;
     std::filesystem::create_directories(root.path() / "data");
     std::filesystem::create_directories(root.path() / "control");
     const struct {
@@ -85,7 +85,7 @@ TEST(Store, AFileThatIsNotADatabaseIsAClearErrorNamingIt)
 {
     for (const char* damaged : {Company::CompanyFile, Company::JournalFile}) {
         SCOPED_TRACE(damaged);
-        TemporaryFolder root;
+        testsupport::TempFolder root;
         const CompanyFolders folders{root.path() / "data", root.path() / "control", root.path() / "user"};
         std::filesystem::create_directories(folders.data);
         std::filesystem::create_directories(folders.control);

@@ -1,8 +1,7 @@
 // Table operations on hand-written declarations: values kept exactly, keys, fetch, insert,
 // update, remove, auto-increment, and the errors each answers.
 
-#include "TestCompany.h"
-#include "TestTables.h"
+#include "PeopleAndLinesTest.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/GLTRANS.h"
@@ -13,18 +12,8 @@
 namespace corlane::data::testing::table_operations_test {
 namespace {
 
-class TableOperations : public ::testing::Test {
+class TableOperations : public PeopleAndLinesTest {
 protected:
-    TableOperations() : company_({&PEOPLE::def(), &LINES::def()})
-    {
-        EXPECT_EQ(people().open(), 0);
-        EXPECT_EQ(lines().open(), 0);
-    }
-    Session& session() { return company_.session(); }
-    Table<PEOPLE>& people() { return session().access<PEOPLE>(); }
-    Table<LINES>& lines() { return session().access<LINES>(); }
-    PEOPLE::Record& person() { return people().rec(); }
-
     int addPerson(int id, std::string_view name, const char* amount = "0")
     {
         people().clear();
@@ -33,8 +22,6 @@ protected:
         person().Amount = *Decimal::parse(amount);
         return people().insert();
     }
-
-    TestCompany company_;
 };
 
 TEST_F(TableOperations, EveryKindOfFieldComesBackAsItWasStored)

@@ -1,8 +1,7 @@
 // Walks in key order: directions and case rule, positioning, partial keys, stored order, and
 // walks that change the rows they walk.
 
-#include "TestCompany.h"
-#include "TestTables.h"
+#include "PeopleAndLinesTest.h"
 
 #include "cordata/ErrorCodes.h"
 
@@ -15,18 +14,8 @@
 namespace corlane::data::testing::table_walk_test {
 namespace {
 
-class TableWalk : public ::testing::Test {
+class TableWalk : public PeopleAndLinesTest {
 protected:
-    TableWalk() : company_({&PEOPLE::def(), &LINES::def()})
-    {
-        EXPECT_EQ(people().open(), 0);
-        EXPECT_EQ(lines().open(), 0);
-    }
-    Session& session() { return company_.session(); }
-    Table<PEOPLE>& people() { return session().access<PEOPLE>(); }
-    Table<LINES>& lines() { return session().access<LINES>(); }
-    PEOPLE::Record& person() { return people().rec(); }
-
     void addPerson(int id, std::string_view name, int bornYear, int amount = 0)
     {
         people().clear();
@@ -53,8 +42,6 @@ protected:
         EXPECT_EQ(session().errorCode(), ErrorCode::RecordNotAvailable);
         return ids;
     }
-
-    TestCompany company_;
 };
 
 class NamedPeople : public TableWalk {
@@ -155,6 +142,36 @@ TEST_F(NamedPeople, StoredOrderIsTheOrderRowsWereAdded)
 {
     ASSERT_EQ(people().setStored(), 0);
     EXPECT_EQ(walk(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// A case-insensitive key folds accented letters as the runtime's UPPER does, not only ASCII
+// ones: "é" and "É" sort and fetch as one letter.
+TEST_F(TableWalk, ACaseInsensitiveKeyFoldsAccentedLettersAsUpperDoes)
+{
+    addPerson(1, "Éb", 2000);
+    addPerson(2, "éa", 2000);
+    addPerson(3, "Zoë", 2000);
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyName), 0);
+    EXPECT_EQ(walk(), (std::vector<int>{3, 2, 1})); // ZOË, ÉA, ÉB
+
+    const struct {
+        const char* name;
+        int id;
+    } fetches[] = {{"ÉA", 2}, {"éB", 1}, {"ZOË", 3}};
+    for (const auto& f : fetches) {
+        SCOPED_TRACE(f.name);
+        people().clear();
+        person().Name = f.name;
+        person().Born = makeDate(1, 1, 2000);
+        ASSERT_EQ(people().fetch(PEOPLE::KeyName), 0);
+        EXPECT_EQ(person().RecordID, f.id);
+    }
+
+    people().clear();
+    person().Name = "éB";
+    person().Born = makeDate(1, 1, 2000);
+    ASSERT_EQ(people().set(PEOPLE::KeyName), 0);
+    EXPECT_EQ(walk(), (std::vector<int>{1}));
 }
 
 TEST_F(TableWalk, APartialKeyWalkStopsAtTheEndOfItsPrefixAndKeepsTheBuffer)

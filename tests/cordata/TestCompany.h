@@ -10,8 +10,9 @@
 #include "cordata/tables/AllTables.h"
 #include "runtime/FixedRuntimeContext.h"
 #include "runtime/ScriptedMessagePort.h"
+#include "support/TempFolder.h"
+#include "support/ValuePrinters.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,29 +21,6 @@
 #include <vector>
 
 namespace corlane::data::testing {
-
-// A folder under the system's temporary folder, removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corlane-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Keeps what the showing forms report, so a test can check it.
 class RecordingErrorHandler : public ErrorHandler {
@@ -65,10 +43,10 @@ public:
 // each test: creating the tables is what costs the time.
 inline const std::filesystem::path& companyTemplate(const std::vector<const TableDef*>& tables)
 {
-    static std::map<std::vector<const TableDef*>, std::unique_ptr<TemporaryFolder>> templates;
-    std::unique_ptr<TemporaryFolder>& folder = templates[tables];
+    static std::map<std::vector<const TableDef*>, std::unique_ptr<testsupport::TempFolder>> templates;
+    std::unique_ptr<testsupport::TempFolder>& folder = templates[tables];
     if (!folder) {
-        auto created = std::make_unique<TemporaryFolder>();
+        auto created = std::make_unique<testsupport::TempFolder>();
         const CompanyFolders folders{created->path() / "data", created->path() / "control",
                                      created->path() / "user"};
         std::filesystem::create_directories(folders.data);
@@ -137,7 +115,7 @@ public:
     std::vector<std::string> log; // what the sessions wrote to their log
 
 private:
-    TemporaryFolder root_;
+    testsupport::TempFolder root_;
     CompanyFolders folders_;
     std::unique_ptr<Company> company_;
     std::unique_ptr<Session> session_;

@@ -4,10 +4,12 @@
 // component, an array, a gap, a BLOB, a decimal too wide for an integer column, and an
 // auto-increment key under a leading component.
 
-#include "cordata/Dictionary.h"
+#include "TableShape.h"
+
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
+#include "support/ValuePrinters.h"
 
 #include <array>
 #include <cstdint>
@@ -32,30 +34,23 @@ struct PEOPLE {
     static const TableDef& def()
     {
         static const TableDef table = [] {
-            TableDef t;
-            t.name = "PEOPLE";
-            t.prefix = "PEO";
+            using R = Record;
+            TableDef t = tableShape<R>("PEOPLE", "PEO");
             t.messageName = "People";
             t.fileName = "PEOPLE.TPS";
-            t.store = Store::Company;
             t.fields = {
-                {.name = "RecordID", .type = FieldType::Long,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->RecordID; }},
-                {.name = "Name", .type = FieldType::String, .width = 20,
-                 .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<Record*>(r)->Name); }},
+                {.name = "RecordID", .type = FieldType::Long, .member = memberOf<&R::RecordID>},
+                {.name = "Name", .type = FieldType::String, .width = 20, .member = memberOf<&R::Name>},
                 {.name = "Amount", .type = FieldType::Decimal, .digits = 9, .places = 2,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Amount; }},
-                {.name = "Born", .type = FieldType::Date,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Born; }},
-                {.name = "Score", .type = FieldType::Real,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Score; }},
+                 .member = memberOf<&R::Amount>},
+                {.name = "Born", .type = FieldType::Date, .member = memberOf<&R::Born>},
+                {.name = "Score", .type = FieldType::Real, .member = memberOf<&R::Score>},
                 {.name = "Figures", .type = FieldType::Decimal, .digits = 7, .places = 2, .dim = 3,
-                 .member = [](void* r, int i) -> void* { return &static_cast<Record*>(r)->Figures[static_cast<std::size_t>(i)]; }},
+                 .member = memberOf<&R::Figures>},
                 {.name = "Gap1", .type = FieldType::String, .width = 4, .gap = true},
-                {.name = "Photo", .type = FieldType::Blob,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Photo; }},
+                {.name = "Photo", .type = FieldType::Blob, .member = memberOf<&R::Photo>},
                 {.name = "Wide", .type = FieldType::Decimal, .digits = 25, .places = 4,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->Wide; }},
+                 .member = memberOf<&R::Wide>},
             };
             t.keys = {
                 {.name = "KeyRecordID", .unique = true, .primary = true, .components = {{0, false}}},
@@ -63,10 +58,6 @@ struct PEOPLE {
                 {.name = "KeyAmount", .components = {{2, false}}},
             };
             t.autoIncKey = KeyRecordID;
-            t.recordBytes = sizeof(Record);
-            t.newRecord = []() -> void* { return new Record(); };
-            t.deleteRecord = [](void* r) { delete static_cast<Record*>(r); };
-            t.clearRecord = [](void* r) { *static_cast<Record*>(r) = Record(); };
             return t;
         }();
         return table;
@@ -85,27 +76,18 @@ struct LINES {
     static const TableDef& def()
     {
         static const TableDef table = [] {
-            TableDef t;
-            t.name = "LINES";
-            t.prefix = "LIN";
+            using R = Record;
+            TableDef t = tableShape<R>("LINES", "LIN");
             t.messageName = "Lines";
-            t.store = Store::Company;
             t.fields = {
-                {.name = "BatchID", .type = FieldType::Long,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->BatchID; }},
-                {.name = "LineNo", .type = FieldType::Long,
-                 .member = [](void* r, int) -> void* { return &static_cast<Record*>(r)->LineNo; }},
-                {.name = "Text", .type = FieldType::String, .width = 10,
-                 .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<Record*>(r)->Text); }},
+                {.name = "BatchID", .type = FieldType::Long, .member = memberOf<&R::BatchID>},
+                {.name = "LineNo", .type = FieldType::Long, .member = memberOf<&R::LineNo>},
+                {.name = "Text", .type = FieldType::String, .width = 10, .member = memberOf<&R::Text>},
             };
             t.keys = {
                 {.name = "KeyBatchLine", .unique = true, .primary = true, .components = {{0, false}, {1, false}}},
             };
             t.autoIncKey = KeyBatchLine;
-            t.recordBytes = sizeof(Record);
-            t.newRecord = []() -> void* { return new Record(); };
-            t.deleteRecord = [](void* r) { delete static_cast<Record*>(r); };
-            t.clearRecord = [](void* r) { *static_cast<Record*>(r) = Record(); };
             return t;
         }();
         return table;
@@ -120,19 +102,12 @@ struct HISTORY {
     static const TableDef& def()
     {
         static const TableDef table = [] {
-            TableDef t;
-            t.name = "HISTORY";
-            t.prefix = "HIS";
+            using R = Record;
+            TableDef t = tableShape<R>("HISTORY", "HIS", Store::Furniture);
             t.messageName = "History";
-            t.store = Store::Furniture;
             t.fields = {
-                {.name = "Entry", .type = FieldType::String, .width = 30,
-                 .member = [](void* r, int) -> void* { return static_cast<FixedText*>(&static_cast<Record*>(r)->Entry); }},
+                {.name = "Entry", .type = FieldType::String, .width = 30, .member = memberOf<&R::Entry>},
             };
-            t.recordBytes = sizeof(Record);
-            t.newRecord = []() -> void* { return new Record(); };
-            t.deleteRecord = [](void* r) { delete static_cast<Record*>(r); };
-            t.clearRecord = [](void* r) { *static_cast<Record*>(r) = Record(); };
             return t;
         }();
         return table;

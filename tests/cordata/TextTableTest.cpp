@@ -1,8 +1,9 @@
 #include "cordata/TextTable.h"
 
-#include "cordata/FileBytes.h"
-#include "cordata/TempFolder.h"
 #include "cordata/tables/POST2.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "support/ValuePrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@
 namespace corlane::data {
 namespace {
 
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeBytes;
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
 
 // A one-field text table of `Width` characters, shaped as the generator declares POST2.
 template <int Width>

@@ -2,40 +2,16 @@
 // Small hand-written declarations for the view tests, in the shape the generator emits:
 // invoices (the primary table), their customers and the customers' regions (joined tables).
 
-#include "cordata/Dictionary.h"
+#include "TableShape.h"
+
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
+#include "support/ValuePrinters.h"
 
 #include <cstdint>
 
 namespace corlane::data::testing {
-
-template <class Record, auto Member>
-void* viewMember(void* record, int)
-{
-    auto& member = static_cast<Record*>(record)->*Member;
-    if constexpr (std::is_base_of_v<FixedText, std::remove_reference_t<decltype(member)>>)
-        return static_cast<FixedText*>(&member);
-    else
-        return &member;
-}
-
-template <class Table>
-TableDef viewTableShell(std::string_view name, std::string_view prefix)
-{
-    using Record = typename Table::Record;
-    TableDef t;
-    t.name = name;
-    t.prefix = prefix;
-    t.messageName = name;
-    t.store = Store::Company;
-    t.recordBytes = sizeof(Record);
-    t.newRecord = []() -> void* { return new Record(); };
-    t.deleteRecord = [](void* r) { delete static_cast<Record*>(r); };
-    t.clearRecord = [](void* r) { *static_cast<Record*>(r) = Record(); };
-    return t;
-}
 
 struct INVOICES {
     struct Record {
@@ -58,18 +34,18 @@ struct INVOICES {
     {
         static const TableDef table = [] {
             using R = Record;
-            TableDef t = viewTableShell<INVOICES>("INVOICES", "INV");
+            TableDef t = tableShape<R>("INVOICES", "INV");
             t.fields = {
-                {.name = "RecordID", .type = FieldType::Long, .member = viewMember<R, &R::RecordID>},
-                {.name = "InvoiceID", .type = FieldType::String, .width = 10, .member = viewMember<R, &R::InvoiceID>},
-                {.name = "CustomerID", .type = FieldType::Long, .member = viewMember<R, &R::CustomerID>},
-                {.name = "Amount", .type = FieldType::Decimal, .digits = 11, .places = 2, .member = viewMember<R, &R::Amount>},
-                {.name = "Paid", .type = FieldType::Decimal, .digits = 11, .places = 2, .member = viewMember<R, &R::Paid>},
-                {.name = "InvoiceDate", .type = FieldType::Date, .member = viewMember<R, &R::InvoiceDate>},
-                {.name = "Status", .type = FieldType::String, .width = 1, .member = viewMember<R, &R::Status>},
-                {.name = "Voided", .type = FieldType::Byte, .member = viewMember<R, &R::Voided>},
-                {.name = "Rate", .type = FieldType::Real, .member = viewMember<R, &R::Rate>},
-                {.name = "Note", .type = FieldType::String, .width = 20, .member = viewMember<R, &R::Note>},
+                {.name = "RecordID", .type = FieldType::Long, .member = memberOf<&R::RecordID>},
+                {.name = "InvoiceID", .type = FieldType::String, .width = 10, .member = memberOf<&R::InvoiceID>},
+                {.name = "CustomerID", .type = FieldType::Long, .member = memberOf<&R::CustomerID>},
+                {.name = "Amount", .type = FieldType::Decimal, .digits = 11, .places = 2, .member = memberOf<&R::Amount>},
+                {.name = "Paid", .type = FieldType::Decimal, .digits = 11, .places = 2, .member = memberOf<&R::Paid>},
+                {.name = "InvoiceDate", .type = FieldType::Date, .member = memberOf<&R::InvoiceDate>},
+                {.name = "Status", .type = FieldType::String, .width = 1, .member = memberOf<&R::Status>},
+                {.name = "Voided", .type = FieldType::Byte, .member = memberOf<&R::Voided>},
+                {.name = "Rate", .type = FieldType::Real, .member = memberOf<&R::Rate>},
+                {.name = "Note", .type = FieldType::String, .width = 20, .member = memberOf<&R::Note>},
             };
             t.keys = {
                 {.name = "KeyRecordID", .unique = true, .primary = true, .components = {{0, false}}},
@@ -96,11 +72,11 @@ struct CUSTOMERS {
     {
         static const TableDef table = [] {
             using R = Record;
-            TableDef t = viewTableShell<CUSTOMERS>("CUSTOMERS", "CUS");
+            TableDef t = tableShape<R>("CUSTOMERS", "CUS");
             t.fields = {
-                {.name = "CustomerID", .type = FieldType::Long, .member = viewMember<R, &R::CustomerID>},
-                {.name = "Name", .type = FieldType::String, .width = 30, .member = viewMember<R, &R::Name>},
-                {.name = "Region", .type = FieldType::String, .width = 4, .member = viewMember<R, &R::Region>},
+                {.name = "CustomerID", .type = FieldType::Long, .member = memberOf<&R::CustomerID>},
+                {.name = "Name", .type = FieldType::String, .width = 30, .member = memberOf<&R::Name>},
+                {.name = "Region", .type = FieldType::String, .width = 4, .member = memberOf<&R::Region>},
             };
             t.keys = {
                 {.name = "KeyCustomerID", .unique = true, .primary = true, .components = {{0, false}}},
@@ -123,10 +99,10 @@ struct REGIONS {
     {
         static const TableDef table = [] {
             using R = Record;
-            TableDef t = viewTableShell<REGIONS>("REGIONS", "REG");
+            TableDef t = tableShape<R>("REGIONS", "REG");
             t.fields = {
-                {.name = "Region", .type = FieldType::String, .width = 4, .member = viewMember<R, &R::Region>},
-                {.name = "Title", .type = FieldType::String, .width = 20, .member = viewMember<R, &R::Title>},
+                {.name = "Region", .type = FieldType::String, .width = 4, .member = memberOf<&R::Region>},
+                {.name = "Title", .type = FieldType::String, .width = 20, .member = memberOf<&R::Title>},
             };
             t.keys = {
                 {.name = "KeyRegion", .unique = true, .caseInsensitive = true, .components = {{0, false}}},

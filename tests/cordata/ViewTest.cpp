@@ -1,5 +1,6 @@
 #include "cordata/View.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/FilterParser.h"
 #include "cordata/Session.h"
 #include "cordata/TestCompany.h"
@@ -340,6 +341,112 @@ TEST_F(ViewTest, ARangeFixesLeadingKeyComponentsOrBoundsTheNext)
             view.setRange(c.fixed);
         EXPECT_EQ(read(view), c.expected);
     }
+}
+
+// Case-insensitive keys fold accented letters as the runtime's UPPER does, so the key's order,
+// a range on it and a join on it agree with the filter's UPPER.
+TEST_F(ViewTest, AccentedLettersFoldAlikeInKeyOrderRangesJoinsAndFilters)
+{
+    addInvoice("éb", 1, "1", "0", makeDate(1, 2, 2023), "O", 0, 0, "");
+    addInvoice("Éa", 1, "1", "0", makeDate(1, 2, 2023), "O", 0, 0, "");
+    addRegion("ÉST", "Accented District");
+    addCustomer(3, "Crane Hire", "éSt");
+
+    View ordered(session(), INVOICES::def());
+    ordered.setOrder(INVOICES::KeyInvoiceID);
+    ordered.setRange({}, std::string("ÉA"), std::string("éz"));
+    EXPECT_EQ(read(ordered), (Ids{"Éa", "éb"}));
+
+    View fixed(session(), INVOICES::def());
+    fixed.setOrder(INVOICES::KeyInvoiceID);
+    fixed.setRange({std::string("ÉB")});
+    EXPECT_EQ(read(fixed), (Ids{"éb"}));
+
+    const ParsedFilter parsed = parseFilter("UPPER(INV:InvoiceID) = 'ÉA'", fixed.filterNames());
+    ASSERT_TRUE(parsed.predicate) << parsed.problem;
+    View filtered(session(), INVOICES::def());
+    filtered.setFilter(*parsed.predicate);
+    EXPECT_EQ(read(filtered), (Ids{"Éa"}));
+
+    View joined(session(), CUSTOMERS::def());
+    joined.join(REGIONS::def(), REGIONS::KeyRegion, {{&CUSTOMERS::def(), CUSTOMERS::def().fieldIndex("Region")}});
+    ASSERT_EQ(joined.open(), 0) << session().errorText();
+    ASSERT_EQ(joined.next(), 0);
+    EXPECT_EQ(customer().Name, "Acme Concrete"); // "east" finds "EAST"
+    ASSERT_EQ(joined.next(), 0);
+    EXPECT_EQ(customer().Name, "Crane Hire");
+    EXPECT_EQ(region().Title, "Accented District");
+    EXPECT_EQ(joined.next(), ErrorCode::RecordNotAvailable);
+}
+
+// A row read through a view is the current row of its table's manager: an update or a delete
+// there acts on that row, never on the row the manager read before.
+TEST_F(ViewTest, ARowReadThroughAViewCanBeUpdatedAndDeletedThroughItsManager)
+{
+    TableManager& invoices = manager(INVOICES::def());
+    invoices.clear();
+    invoice().InvoiceID = "A-1";
+    ASSERT_EQ(invoices.fetch(INVOICES::KeyInvoiceID), 0); // the manager's own current row
+
+    View view(session(), INVOICES::def());
+    view.join(CUSTOMERS::def(), CUSTOMERS::KeyCustomerID,
+              {{&INVOICES::def(), INVOICES::def().fieldIndex("CustomerID")}});
+    view.setOrder(INVOICES::KeyInvoiceID);
+    ASSERT_EQ(view.open(), 0) << session().errorText();
+    ASSERT_EQ(view.next(), 0);
+    ASSERT_EQ(view.next(), 0);
+    ASSERT_EQ(invoice().InvoiceID, "a-2");
+    EXPECT_EQ(invoices.rowId(), view.rowId(INVOICES::def()));
+    invoice().Note = "changed";
+    ASSERT_EQ(invoices.update(), 0) << session().errorText();
+    customer().Name = "Acme Concrete Ltd";
+    ASSERT_EQ(manager(CUSTOMERS::def()).update(), 0) << session().errorText();
+    ASSERT_EQ(view.next(), 0);
+    ASSERT_EQ(invoice().InvoiceID, "B-1");
+    ASSERT_EQ(invoices.remove(), 0) << session().errorText();
+    view.close();
+
+    const struct {
+        const char* id;
+        int found;
+        const char* note;
+    } expected[] = {{"A-1", 0, "x' y"}, {"a-2", 0, "changed"}, {"B-1", ErrorCode::RecordNotFound, ""}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.id);
+        invoices.clear();
+        invoice().InvoiceID = e.id;
+        ASSERT_EQ(invoices.tryFetch(INVOICES::KeyInvoiceID), e.found);
+        if (e.found == 0) {
+            EXPECT_EQ(invoice().Note, e.note);
+        }
+    }
+    customer().CustomerID = 1;
+    ASSERT_EQ(manager(CUSTOMERS::def()).fetch(CUSTOMERS::KeyCustomerID), 0);
+    EXPECT_EQ(customer().Name, "Acme Concrete Ltd");
+    EXPECT_TRUE(company.errors.reports.empty());
+}
+
+TEST_F(ViewTest, AnOuterJoinedTableWithoutAMatchHasNoCurrentRowToWrite)
+{
+    TableManager& customers = manager(CUSTOMERS::def());
+    customer().CustomerID = 2;
+    ASSERT_EQ(customers.fetch(CUSTOMERS::KeyCustomerID), 0);
+
+    View view(session(), INVOICES::def());
+    view.join(CUSTOMERS::def(), CUSTOMERS::KeyCustomerID,
+              {{&INVOICES::def(), INVOICES::def().fieldIndex("CustomerID")}}, JoinKind::Outer);
+    view.setRange({std::string("C-1")});
+    view.setOrder(INVOICES::KeyInvoiceID);
+    ASSERT_EQ(view.open(), 0) << session().errorText();
+    ASSERT_EQ(view.next(), 0);
+    EXPECT_EQ(customers.rowId(), 0);
+    EXPECT_EQ(customers.tryUpdate(), ErrorCode::RecordNotAvailable);
+    EXPECT_EQ(customers.tryRemove(), ErrorCode::RecordNotAvailable);
+
+    customers.clear();
+    customer().CustomerID = 2;
+    ASSERT_EQ(customers.fetch(CUSTOMERS::KeyCustomerID), 0);
+    EXPECT_EQ(customer().Name, "Birch Lumber") << "the customer the manager had read is untouched";
 }
 
 TEST_F(ViewTest, ARangeAndAFilterApplyTogether)

@@ -1,20 +1,21 @@
 #include "framework/kits/PdfDocument.h"
 
-#include "KitsTestFiles.h"
 #include "TestPdfs.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace corlane::kits {
 namespace {
 
-using testing::entriesOf;
 using testing::pageLabelsOf;
 using testing::qpdfCheck;
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeBytes;
 using testing::writeLabelledPdf;
+using testsupport::entriesOf;
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
 using Labels = std::vector<std::string>;
 
 // Two small reports: A of two pages, B of three.

@@ -3,7 +3,7 @@
 // to write (member names leading out of a folder, symbolic links), and readers of what an
 // archive stores (its comment, each member's compression).
 
-#include "KitsTestFiles.h"
+#include "support/FileBytes.h"
 
 #include <zip.h>
 
@@ -72,7 +72,7 @@ struct StoredCompression {
 inline std::map<std::string, StoredCompression>
 storedCompressionOf(const std::filesystem::path& file)
 {
-    const std::string bytes = readBytes(file);
+    const std::string bytes = testsupport::readBytes(file);
     const auto u16 = [&](std::size_t at) {
         return static_cast<int>(static_cast<unsigned char>(bytes[at]) |
                                 (static_cast<unsigned char>(bytes[at + 1]) << 8));

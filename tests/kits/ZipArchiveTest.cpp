@@ -1,7 +1,8 @@
 #include "framework/kits/ZipArchive.h"
 
-#include "KitsTestFiles.h"
 #include "TestZips.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,12 @@ namespace corlane::kits {
 namespace {
 
 using testing::CraftedMember;
-using testing::entriesOf;
-using testing::readBytes;
 using testing::StoredCompression;
-using testing::TempFolder;
-using testing::writeBytes;
 using testing::writeCraftedZip;
+using testsupport::entriesOf;
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
 using Names = std::vector<std::string>;
 
 // A stored report of about 3 MB: text that compresses, with a stretch of seeded noise that

@@ -1,6 +1,7 @@
 #include "framework/kits/ZipMemberPath.h"
 
-#include "KitsTestFiles.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MemberPath, FoldersOfTheNameAreCreatedInsideTheTarget)
 {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     std::filesystem::path path;
     std::string reason;
     ASSERT_EQ(prepareMemberPath(folder.path(), "a/b/c.txt", path, reason), 0) << reason;
@@ -49,8 +50,8 @@ TEST(MemberPath, FoldersOfTheNameAreCreatedInsideTheTarget)
 
 TEST(MemberPath, AFileInTheWayOfAFolderIsAnError)
 {
-    testing::TempFolder folder;
-    testing::writeBytes(folder / "a", "a file, not a folder");
+    testsupport::TempFolder folder;
+    testsupport::writeBytes(folder / "a", "a file, not a folder");
     std::filesystem::path path;
     std::string reason;
     EXPECT_EQ(prepareMemberPath(folder.path(), "a/b.txt", path, reason), ZipError::CannotOpen);

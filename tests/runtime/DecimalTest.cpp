@@ -1,19 +1,12 @@
 #include "runtime/Decimal.h"
 
+#include "support/ValuePrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <string>
-
-namespace corlane {
-// Failure messages show the value, not its bytes.
-void PrintTo(const Decimal& value, std::ostream* out)
-{
-    *out << value.toString();
-}
-} // namespace corlane
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "runtime/FixedText.h"
 
+#include "support/ValuePrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,6 +2,7 @@
 // Small helpers shared by the picture tests.
 
 #include "runtime/Decimal.h"
+#include "support/ValuePrinters.h"
 
 #include <string>
 #include <string_view>

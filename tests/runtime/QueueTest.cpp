@@ -1,6 +1,8 @@
 #include "runtime/FixedText.h"
 #include "runtime/Queue.h"
 
+#include "support/ValuePrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -199,6 +199,25 @@ TEST(StringsTest, InlistFindsTheEntryIgnoringTrailingBlanks)
     EXPECT_EQ(inlist("x", {}), 0);
 }
 
+TEST(StringsTest, EqualIgnoringAsciiCaseFoldsAsciiLettersOnly)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"Darnmoor Corlane", "DARNMOOR corlane", true},
+        {"", "", true},
+        {"Key", "Key ", false},          // blanks count
+        {"a[", "A{", false},             // '[' and '{' are 32 apart but not letters
+        {E_ACUTE, "\xC3\x89", false},    // é and É: only ASCII folds
+        {"Undo", "Und", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(equalIgnoringAsciiCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+    }
+}
+
 TEST(StringsTest, NextCharacterRaisesTheLastCharacterByOne)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -8,13 +8,13 @@
 #include <string>
 #include <system_error>
 
-namespace corlane::data::testing {
+namespace corlane::testsupport {
 
 class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cordata-h6-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "corlane-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a temporary folder");
         path_ = pattern;
@@ -34,4 +34,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace corlane::data::testing
+} // namespace corlane::testsupport

@@ -1,0 +1,29 @@
+#pragma once
+// The runtime's key codes: the Windows virtual-key code of the key, plus 256 with Shift, 512
+// with Ctrl and 1024 with Alt (Shift+Tab is 265, Ctrl+H is 584). Alerts and the field editors
+// speak in these codes; this turns Qt's key events into them.
+
+#include <Qt>
+
+class QKeyEvent;
+
+namespace corlane::fw {
+
+inline constexpr int ShiftKeyCode = 256;
+inline constexpr int CtrlKeyCode = 512;
+inline constexpr int AltKeyCode = 1024;
+
+inline constexpr int TabKeyCode = 9;
+inline constexpr int EnterKeyCode = 13;
+inline constexpr int EscKeyCode = 27;
+inline constexpr int F1KeyCode = 112;
+inline constexpr int F2KeyCode = 113;
+inline constexpr int F7KeyCode = 118;
+inline constexpr int F10KeyCode = 121;
+
+// The code of a key with its modifiers; 0 for a key the runtime has no code for (a modifier
+// key pressed alone, for one).
+int runtimeKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+int runtimeKeyCode(const QKeyEvent& event);
+
+} // namespace corlane::fw

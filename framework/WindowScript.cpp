@@ -1,0 +1,31 @@
+#include "framework/WindowScript.h"
+
+namespace corlane::fw {
+
+WindowScript& WindowScript::on(const std::string& procedureName, Action action)
+{
+    actions_[procedureName].push_back(std::move(action));
+    return *this;
+}
+
+WindowScript::Action WindowScript::take(const std::string& procedureName)
+{
+    opened_.push_back(procedureName);
+    const auto found = actions_.find(procedureName);
+    std::size_t& used = used_[procedureName];
+    if (found == actions_.end() || used >= found->second.size())
+        throw UnexpectedWindow("no scripted action left for the window \"" + procedureName + "\"");
+    return found->second[used++];
+}
+
+std::size_t WindowScript::remaining() const
+{
+    std::size_t left = 0;
+    for (const auto& [name, actions] : actions_) {
+        const auto used = used_.find(name);
+        left += actions.size() - (used == used_.end() ? 0 : used->second);
+    }
+    return left;
+}
+
+} // namespace corlane::fw

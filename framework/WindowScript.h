@@ -1,0 +1,50 @@
+#pragma once
+// A script of what a user does in the windows, for tests and scripted calls: actions keyed by
+// procedure name, each run once when a window of that name has opened (after its open step and
+// its move onto the desktop), in the order they were added. Nested modal windows are driven the
+// same way: the action of the outer window presses the button that opens the inner one, whose
+// own action runs as soon as it opens.
+//
+//     script.on("PostingControl", [](WindowBase& w) { w.press("?Post"); });
+//
+// A window that opens while the script holds no action for it throws UnexpectedWindow, so a test
+// fails at once with the window's name instead of waiting for a user who never comes.
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace corlane::fw {
+
+class WindowBase;
+
+class UnexpectedWindow : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class WindowScript {
+public:
+    using Action = std::function<void(WindowBase&)>;
+
+    WindowScript& on(const std::string& procedureName, Action action);
+
+    // The next action for the window that has just opened; throws UnexpectedWindow when none
+    // is left for it.
+    Action take(const std::string& procedureName);
+
+    // The procedure names of the windows opened so far, in order.
+    const std::vector<std::string>& opened() const { return opened_; }
+    // Actions not used yet; a test ends by checking that this is 0.
+    std::size_t remaining() const;
+
+private:
+    std::map<std::string, std::vector<Action>> actions_;
+    std::map<std::string, std::size_t> used_;
+    std::vector<std::string> opened_;
+};
+
+} // namespace corlane::fw

@@ -1,0 +1,126 @@
+#include "framework/report/BandLayout.h"
+
+#include "framework/report/ReportFonts.h"
+#include "framework/report/TextFit.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corlane::report {
+namespace {
+
+constexpr double ScreenDotsPerInch = 96.0; // for images that carry no resolution
+
+TextRun textRun(const ReportControl& control, std::string text, const Rect& rect) {
+    return TextRun{std::move(text), rect, control.font(), control.color(), control.fill(), control.alignment()};
+}
+
+void layOutString(const ReportControl& control, const Rect& rect, int pageNumber, PlacedBand& placed) {
+    const QFont font = reportFont(control.font());
+    std::string text = fitToWidth(control.displayText(pageNumber), font, rect.width);
+    placed.items.push_back({control.name(), textRun(control, std::move(text), rect)});
+}
+
+void layOutText(const ReportControl& control, const Rect& rect, PlacedBand& placed) {
+    const QFont font = reportFont(control.font());
+    const int step = std::max(1, static_cast<int>(std::lround(lineHeight(font))));
+    const std::vector<std::string> lines = wrapToWidth(control.displayText(), font, std::max(rect.width, 1));
+    // The first line always prints; the others while the control's height holds them.
+    int top = rect.y;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0 && top + step > rect.bottom()) {
+            break;
+        }
+        placed.items.push_back({control.name(), textRun(control, lines[i], Rect{rect.x, top, rect.width, step})});
+        top += step;
+    }
+}
+
+void layOutCheck(const ReportControl& control, const Rect& rect, PlacedBand& placed) {
+    const QFont font = reportFont(control.font());
+    const int side = std::min(rect.height, static_cast<int>(std::lround(QFontMetricsF(font).ascent())));
+    const Rect square{rect.x, rect.y, side, side};
+    placed.items.push_back({control.name(), BoxShape{square, control.color(), NoColor, control.lineWidth()}});
+    if (control.checked()) {
+        const Point left{square.x + side / 5, square.y + side / 2};
+        const Point bottom{square.x + side * 2 / 5, square.bottom() - side / 5};
+        const Point right{square.right() - side / 5, square.y + side / 5};
+        placed.items.push_back({control.name(), LineShape{left, bottom, control.color(), control.lineWidth() * 2}});
+        placed.items.push_back({control.name(), LineShape{bottom, right, control.color(), control.lineWidth() * 2}});
+    }
+    const int gap = side / 2;
+    const Rect captionRect{square.right() + gap, rect.y, std::max(0, rect.width - side - gap), rect.height};
+    if (!control.caption().empty()) {
+        placed.items.push_back({control.name(), textRun(control, fitToWidth(control.caption(), font, captionRect.width),
+                                                        captionRect)});
+    }
+}
+
+// Where an image lies for its fit.
+Rect imageRect(const ReportControl& control, const Rect& rect) {
+    const QImage& image = control.image();
+    switch (control.imageFit()) {
+    case ImageFit::Stretch:
+        return rect;
+    case ImageFit::KeepAspect: {
+        const double scale = std::min(static_cast<double>(rect.width) / image.width(),
+                                      static_cast<double>(rect.height) / image.height());
+        const int width = static_cast<int>(std::lround(image.width() * scale));
+        const int height = static_cast<int>(std::lround(image.height() * scale));
+        return {rect.x + (rect.width - width) / 2, rect.y + (rect.height - height) / 2, width, height};
+    }
+    case ImageFit::Natural:
+        break;
+    }
+    const auto dotsPerInch = [](int dotsPerMeter) {
+        return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : ScreenDotsPerInch;
+    };
+    return {rect.x, rect.y, static_cast<int>(std::lround(image.width() / dotsPerInch(image.dotsPerMeterX()) * 1000)),
+            static_cast<int>(std::lround(image.height() / dotsPerInch(image.dotsPerMeterY()) * 1000))};
+}
+
+void layOutControl(const ReportControl& control, const Rect& rect, int pageNumber, PlacedBand& placed) {
+    switch (control.kind()) {
+    case ControlKind::String:
+    case ControlKind::PageNumber:
+        layOutString(control, rect, pageNumber, placed);
+        return;
+    case ControlKind::Text:
+        layOutText(control, rect, placed);
+        return;
+    case ControlKind::Box:
+        placed.items.push_back({control.name(), BoxShape{rect, control.color(), control.fill(), control.lineWidth()}});
+        return;
+    case ControlKind::Line:
+        placed.items.push_back({control.name(), LineShape{{rect.x, rect.y}, {rect.right(), rect.bottom()},
+                                                          control.color(), control.lineWidth()}});
+        return;
+    case ControlKind::Image:
+        if (!control.image().isNull()) {
+            placed.items.push_back({control.name(), ImageShape{imageRect(control, rect), control.image()}});
+        }
+        return;
+    case ControlKind::Check:
+        layOutCheck(control, rect, placed);
+        return;
+    case ControlKind::Graph:
+        placed.items.push_back({control.name(), GraphShape{rect, control.chart()}});
+        return;
+    }
+}
+
+} // namespace
+
+PlacedBand layOutBand(const ReportBand& band, Point origin, int width, int pageNumber) {
+    PlacedBand placed{band.name(), band.kind(), Rect{origin.x, origin.y, width, band.rect().height}, {}};
+    for (const auto& control : band.controls()) {
+        if (band.shows(control)) {
+            layOutControl(control, control.rect().movedBy(origin.x, origin.y), pageNumber, placed);
+        }
+    }
+    return placed;
+}
+
+} // namespace corlane::report

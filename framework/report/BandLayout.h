@@ -1,0 +1,14 @@
+#pragma once
+// Lays one band out, with the current values of its controls, at a place on a page.
+
+#include "framework/report/PageModel.h"
+#include "framework/report/ReportBand.h"
+
+namespace corlane::report {
+
+// The band placed with its top left corner at `origin` (page coordinates), `width` wide (the
+// band's own width, or the body's for a band declared without one), printed on page
+// `pageNumber`.
+PlacedBand layOutBand(const ReportBand& band, Point origin, int width, int pageNumber);
+
+} // namespace corlane::report

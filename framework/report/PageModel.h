@@ -1,0 +1,91 @@
+#pragma once
+// The pages a report produced: for each page the bands placed on it, in the order they were
+// placed, each with the items its controls laid out (texts, boxes, lines, images, graphs) at
+// their place on the page. The previewer paints this model, the PDF writer writes it and the
+// printer prints it; no page files are written.
+
+#include "framework/report/Chart.h"
+#include "framework/report/ReportTypes.h"
+
+#include <QImage>
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace corlane::report {
+
+// One line of text, drawn from the top of its rectangle, placed in it by its alignment.
+struct TextRun {
+    std::string text;
+    Rect rect;
+    FontSpec font;
+    Color color = NoColor;      // NoColor: black
+    Color background = NoColor; // NoColor: clear
+    Alignment alignment = Alignment::Left;
+};
+
+struct BoxShape {
+    Rect rect;
+    Color lineColor = NoColor;  // NoColor: black
+    Color fillColor = NoColor;  // NoColor: not filled
+    int lineWidth = 10;
+};
+
+struct LineShape {
+    Point from;
+    Point to;
+    Color color = NoColor;      // NoColor: black
+    int width = 10;
+};
+
+struct ImageShape {
+    Rect rect;
+    QImage image;
+};
+
+struct GraphShape {
+    Rect rect;
+    Chart chart;
+};
+
+using PlacedContent = std::variant<TextRun, BoxShape, LineShape, ImageShape, GraphShape>;
+
+struct PlacedItem {
+    std::string control; // the name of the control that laid it out ("" for a caption)
+    PlacedContent content;
+};
+
+struct PlacedBand {
+    std::string name;
+    BandKind kind = BandKind::Detail;
+    Rect rect; // on the page
+    std::vector<PlacedItem> items;
+
+    // The texts of the band's text runs, in layout order.
+    std::vector<std::string> texts() const;
+    // The first item laid out by the control, or nullptr.
+    const PlacedItem* item(std::string_view control) const;
+};
+
+struct Page {
+    int number = 0; // from 1
+    PageFormat format;
+    std::vector<PlacedBand> bands;
+
+    std::vector<std::string> bandNames() const;
+    // The placements of the band on this page, in order (a band printed twice is there twice).
+    std::vector<const PlacedBand*> bandsNamed(std::string_view name) const;
+    // Every text of the page, band by band.
+    std::vector<std::string> texts() const;
+};
+
+struct PageModel {
+    std::vector<Page> pages;
+
+    bool empty() const { return pages.empty(); }
+    int pageCount() const { return static_cast<int>(pages.size()); }
+};
+
+} // namespace corlane::report

@@ -1,0 +1,92 @@
+#include "framework/report/ReportControl.h"
+
+#include "runtime/Strings.h"
+
+#include <QString>
+
+namespace corlane::report {
+namespace {
+
+// Pictures pad numbers, dates and times to their width; a report places the value by the
+// control's alignment instead, so the padding goes. Texts keep their leading blanks, which
+// layouts use on purpose (a description that starts with a blank).
+std::string withoutPadding(std::string text, Picture::Family family) {
+    text = clip(text);
+    if (family == Picture::Family::Number || family == Picture::Family::Date || family == Picture::Family::Time) {
+        text.erase(0, text.find_first_not_of(' '));
+    }
+    return text;
+}
+
+std::string plainText(const ControlValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return *text;
+    }
+    return std::get<Decimal>(value).toString();
+}
+
+} // namespace
+
+ReportControl::ReportControl(ControlKind kind, std::string name, Rect rect)
+    : kind_(kind), name_(std::move(name)), rect_(rect) {}
+
+void ReportControl::moveTo(int x, int y) {
+    rect_.x = x;
+    rect_.y = y;
+}
+
+void ReportControl::resize(int width, int height) {
+    rect_.width = width;
+    rect_.height = height;
+}
+
+void ReportControl::setPicture(std::string picture) {
+    pictureText_ = std::move(picture);
+    picture_.reset();
+    if (!clip(pictureText_).empty()) {
+        picture_ = Picture::parse(pictureText_);
+    }
+}
+
+void ReportControl::setText(std::string text) {
+    source_ = nullptr;
+    value_ = std::move(text);
+}
+
+void ReportControl::setValue(const Decimal& value) {
+    source_ = nullptr;
+    value_ = value;
+}
+
+void ReportControl::bind(std::function<ControlValue()> source) { source_ = std::move(source); }
+
+ControlValue ReportControl::value() const { return source_ ? source_() : value_; }
+
+std::string ReportControl::displayText(int pageNumber) const {
+    const ControlValue current = kind_ == ControlKind::PageNumber ? ControlValue(Decimal(pageNumber)) : value();
+    if (!picture_) {
+        return plainText(current);
+    }
+    std::string text;
+    if (const auto* plain = std::get_if<std::string>(&current)) {
+        text = picture_->format(*plain);
+    } else {
+        text = picture_->format(std::get<Decimal>(current));
+    }
+    return withoutPadding(std::move(text), picture_->family());
+}
+
+bool ReportControl::checked() const {
+    const ControlValue current = value();
+    if (const auto* text = std::get_if<std::string>(&current)) {
+        return !clip(*text).empty();
+    }
+    return !std::get<Decimal>(current).isZero();
+}
+
+bool ReportControl::loadImage(const std::string& path) {
+    image_ = QImage(QString::fromStdString(path));
+    return !image_.isNull();
+}
+
+} // namespace corlane::report

@@ -1,0 +1,66 @@
+#include "framework/report/ReportLayout.h"
+
+#include <stdexcept>
+
+namespace corlane::report {
+
+ReportBand& ReportLayout::addBand(ReportBand band) {
+    if (findBand(band.name()) != nullptr || findControl(band.name()) != nullptr) {
+        throw std::invalid_argument("report name used twice: " + band.name());
+    }
+    const bool placedOnEveryPage = band.kind() == BandKind::PageHeader || band.kind() == BandKind::PageFooter ||
+                                   band.kind() == BandKind::Form;
+    if (placedOnEveryPage && findBand(band.kind()) != nullptr) {
+        throw std::invalid_argument("a report has one page header, one page footer and one form: " + band.name());
+    }
+    return bands_.emplace_back(std::move(band));
+}
+
+ReportControl& ReportLayout::addControl(ReportBand& band, ReportControl control) {
+    if (!control.name().empty() && (findControl(control.name()) != nullptr || findBand(control.name()) != nullptr)) {
+        throw std::invalid_argument("report name used twice: " + control.name());
+    }
+    return band.add(std::move(control));
+}
+
+ReportBand* ReportLayout::findBand(std::string_view name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    for (auto& band : bands_) {
+        if (band.name() == name) {
+            return &band;
+        }
+    }
+    return nullptr;
+}
+
+ReportBand* ReportLayout::findBand(BandKind kind) {
+    for (auto& band : bands_) {
+        if (band.kind() == kind) {
+            return &band;
+        }
+    }
+    return nullptr;
+}
+
+ReportControl* ReportLayout::findControl(std::string_view name) {
+    for (auto& band : bands_) {
+        if (ReportControl* control = band.find(name)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<ReportControl*> ReportLayout::controls() {
+    std::vector<ReportControl*> all;
+    for (auto& band : bands_) {
+        for (auto& control : band.controls()) {
+            all.push_back(&control);
+        }
+    }
+    return all;
+}
+
+} // namespace corlane::report

@@ -1,0 +1,255 @@
+// Controls changed at run time, and how each kind of control is laid out.
+#include "framework/report/ReportBuilder.h"
+#include "framework/report/ReportFonts.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace corlane::report;
+using corlane::Decimal;
+
+// One detail band 1 inch high on a plain page, with one control of each kind.
+Report controlsReport() {
+    ReportBuilder builder;
+    builder.body({500, 500, 7500, 10000});
+    builder.detail("DETAIL", 1000)
+        .string("AMOUNT", {4000, 0, 1500, 200}).picture("n-14.2b").right()
+        .string("NAME", {0, 0, 3000, 200}).fontName("Arial Narrow")
+        .text("NOTE", {0, 250, 2000, 500})
+        .box("SHADE", {0, 0, 7500, 1000}).fill(rgb(220, 220, 220))
+        .beginGroup("HEADINGS")
+            .caption("Debit", {5600, 0, 800, 200})
+            .caption("Credit", {6500, 0, 800, 200})
+        .endGroup()
+        .check("PAID", "Paid", {6000, 300, 1000, 200});
+    return builder.build();
+}
+
+const PlacedBand& printOnce(Report& report) {
+    report.print("DETAIL");
+    return report.pages().pages.back().bands.back();
+}
+
+template <typename Shape>
+const Shape& shapeOf(const PlacedBand& band, const std::string& control) {
+    const PlacedItem* item = band.item(control);
+    if (item == nullptr) {
+        throw std::runtime_error("no item for " + control);
+    }
+    return std::get<Shape>(item->content);
+}
+
+TEST(ReportControlTest, MovedAndResizedControlPrintsAtItsNewPlace) {
+    Report report = controlsReport();
+    report.control("AMOUNT").setValue(Decimal(5));
+    const Rect before = shapeOf<TextRun>(printOnce(report), "AMOUNT").rect;
+
+    report.control("AMOUNT").moveTo(4500, 100);
+    report.control("AMOUNT").resize(1880, 200);
+    const PlacedBand& after = printOnce(report);
+
+    EXPECT_EQ(before, (Rect{4500, 500, 1500, 200}));
+    EXPECT_EQ(shapeOf<TextRun>(after, "AMOUNT").rect, (Rect{5000, after.rect.y + 100, 1880, 200}));
+}
+
+TEST(ReportControlTest, HiddenControlLeavesNoItemAndShownAgainReturns) {
+    Report report = controlsReport();
+    report.setVisible("NAME", false);
+    EXPECT_EQ(printOnce(report).item("NAME"), nullptr);
+
+    report.setVisible("NAME", true);
+    EXPECT_NE(printOnce(report).item("NAME"), nullptr);
+}
+
+TEST(ReportControlTest, HidingAGroupHidesEveryControlInIt) {
+    Report report = controlsReport();
+    report.setVisible("HEADINGS", false);
+    const std::vector<std::string> hidden = printOnce(report).texts();
+    report.setVisible("HEADINGS", true);
+    const std::vector<std::string> shown = printOnce(report).texts();
+
+    EXPECT_EQ(std::count(hidden.begin(), hidden.end(), "Debit") + std::count(hidden.begin(), hidden.end(), "Credit"), 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Debit"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Credit"), 1);
+}
+
+TEST(ReportControlTest, RecolouredControlsCarryTheirNewColours) {
+    Report report = controlsReport();
+    report.control("NAME").setColor(rgb(255, 0, 0));
+    report.control("SHADE").setFill(rgb(0, 0, 255));
+    report.control("SHADE").setColor(rgb(0, 0, 255));
+    const PlacedBand& band = printOnce(report);
+
+    EXPECT_EQ(shapeOf<TextRun>(band, "NAME").color, 0x0000FF);
+    EXPECT_EQ(shapeOf<BoxShape>(band, "SHADE").fillColor, 0xFF0000);
+    EXPECT_EQ(shapeOf<BoxShape>(band, "SHADE").lineColor, 0xFF0000);
+}
+
+TEST(ReportControlTest, ValuesPrintThroughThePictureAsTheyStandAtEachPrint) {
+    Report report = controlsReport();
+    struct Case {
+        Decimal amount;
+        std::string printed;
+    };
+    const std::vector<Case> cases = {
+        {Decimal::fromScaled(123456, 2), "1,234.56"},
+        {Decimal::fromScaled(-50, 2), "-0.50"},
+        {Decimal(0), ""}, // "b": blank when zero
+    };
+    for (const auto& [amount, printed] : cases) {
+        report.control("AMOUNT").setValue(amount);
+        EXPECT_EQ(shapeOf<TextRun>(printOnce(report), "AMOUNT").text, printed) << amount.toString();
+    }
+}
+
+TEST(ReportControlTest, BoundControlReadsItsVariableAtEachPrint) {
+    Report report = controlsReport();
+    std::string name = "Acme Supply";
+    report.control("NAME").bind([&name] { return name; });
+    const std::string first = shapeOf<TextRun>(printOnce(report), "NAME").text;
+    name = "Hillside Development";
+    const std::string second = shapeOf<TextRun>(printOnce(report), "NAME").text;
+
+    EXPECT_EQ(first, "Acme Supply");
+    EXPECT_EQ(second, "Hillside Development");
+}
+
+TEST(ReportControlTest, StringIsCutToItsWidth) {
+    Report report = controlsReport();
+    report.control("NAME").resize(600, 200);
+    report.control("NAME").setText("A description far too long for a narrow column");
+    const TextRun& run = shapeOf<TextRun>(printOnce(report), "NAME");
+
+    ASSERT_FALSE(run.text.empty());
+    EXPECT_TRUE(std::string("A description far too long for a narrow column").starts_with(run.text));
+    EXPECT_LT(run.text.size(), 40u);
+    EXPECT_LE(QFontMetricsF(reportFont(run.font)).horizontalAdvance(QString::fromStdString(run.text)), 600.0);
+}
+
+TEST(ReportControlTest, TextControlWrapsBetweenWordsAndStopsAtItsHeight) {
+    Report report = controlsReport();
+    std::string words;
+    for (int i = 1; i <= 60; ++i) {
+        words += "word" + std::to_string(i) + " ";
+    }
+    report.control("NOTE").setText(words);
+    const PlacedBand& band = printOnce(report);
+
+    std::vector<const TextRun*> lines;
+    for (const auto& item : band.items) {
+        if (item.control == "NOTE") {
+            lines.push_back(&std::get<TextRun>(item.content));
+        }
+    }
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines.front()->text.starts_with("word1 word2"));
+    const QFontMetricsF metrics(reportFont(lines.front()->font));
+    int top = band.rect.y + 250;
+    for (const TextRun* line : lines) {
+        EXPECT_EQ(line->rect.y, top);
+        EXPECT_LE(line->rect.bottom(), band.rect.y + 750);
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(line->text)), 2000.0) << line->text;
+        EXPECT_NE(line->text.back(), ' ');
+        top += line->rect.height;
+    }
+    EXPECT_EQ(lines.back()->text.find("word60"), std::string::npos); // the rest did not fit
+}
+
+TEST(ReportControlTest, TextControlKeepsItsLineBreaks) {
+    Report report = controlsReport();
+    report.control("NOTE").setText("first\nsecond\r\nthird");
+    std::vector<std::string> lines;
+    for (const auto& item : printOnce(report).items) {
+        if (item.control == "NOTE") {
+            lines.push_back(std::get<TextRun>(item.content).text);
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST(ReportControlTest, CheckBoxDrawsItsTickOnlyWhenChecked) {
+    Report report = controlsReport();
+    const auto linesOf = [](const PlacedBand& band) {
+        int count = 0;
+        for (const auto& item : band.items) {
+            count += item.control == "PAID" && std::holds_alternative<LineShape>(item.content) ? 1 : 0;
+        }
+        return count;
+    };
+    report.control("PAID").setChecked(false);
+    const int unchecked = linesOf(printOnce(report));
+    report.control("PAID").setChecked(true);
+    const PlacedBand& checked = printOnce(report);
+
+    EXPECT_EQ(unchecked, 0);
+    EXPECT_EQ(linesOf(checked), 2);
+    EXPECT_EQ(checked.texts().back(), "Paid");
+}
+
+TEST(ReportControlTest, ImagesTakeTheirNaturalSizeOrFitTheControl) {
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.setDotsPerMeterX(3937); // 100 dots to the inch
+    image.setDotsPerMeterY(3937);
+    struct Case {
+        ImageFit fit;
+        Rect placed; // in the band, which lies at 500, 500
+    };
+    const std::vector<Case> cases = {
+        {ImageFit::Natural, {600, 600, 4000, 2000}},
+        {ImageFit::Stretch, {600, 600, 1000, 1000}},
+        {ImageFit::KeepAspect, {600, 850, 1000, 500}}, // proportions kept, centred
+    };
+    for (const auto& [fit, placed] : cases) {
+        ReportBuilder builder;
+        builder.body({500, 500, 7500, 10000});
+        builder.detail("DETAIL", 3000).image("LOGO", {100, 100, 1000, 1000}).imageData(image).imageFit(fit);
+        Report report = builder.build();
+        EXPECT_EQ(shapeOf<ImageShape>(printOnce(report), "LOGO").rect, placed) << static_cast<int>(fit);
+    }
+}
+
+TEST(ReportControlTest, DeclarationMistakesAreRefusedWhenTheReportIsBuilt) {
+    EXPECT_THROW(ReportBuilder().string("X", {0, 0, 10, 10}), std::logic_error);
+    EXPECT_THROW(ReportBuilder().detail("D", 100).picture("s10"), std::logic_error);
+    EXPECT_THROW(ReportBuilder().detail("D", 100).string("X", {}).string("X", {}), std::invalid_argument);
+    EXPECT_THROW(ReportBuilder().detail("D", 100).detail("D", 100), std::invalid_argument);
+    EXPECT_THROW(ReportBuilder().pageHeader({}).pageHeader({}, "HEADER2"), std::invalid_argument);
+}
+
+TEST(ReportControlTest, ReportFontsPrintInTheLiberationFamilies) {
+    struct Case {
+        std::string layoutName;
+        std::string family;
+    };
+    const std::vector<Case> cases = {
+        {"Arial Narrow", "Liberation Sans Narrow"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Sans"},
+        {"", "Liberation Sans"},
+    };
+    for (const auto& [layoutName, family] : cases) {
+        EXPECT_EQ(printFamily(layoutName), family) << layoutName;
+        EXPECT_EQ(QFontInfo(reportFont(FontSpec{layoutName, 8})).family().toStdString(), family) << layoutName;
+    }
+}
+
+TEST(ReportControlTest, EveryControlIsFoundInDeclarationOrder) {
+    Report report = controlsReport();
+    std::vector<std::string> names;
+    for (const ReportControl* control : report.layout().controls()) {
+        names.push_back(control->name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"AMOUNT", "NAME", "NOTE", "SHADE", "", "", "PAID"}));
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// How printed bands fill pages: headers and footers, page overflow, narrow bands side by side,
+// page breaks and the empty report.
+#include "report/SampleReport.h"
+
+#include "framework/report/ReportBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace corlane::report;
+
+std::vector<std::string> repeated(const std::string& name, int times) { return std::vector<std::string>(times, name); }
+
+std::vector<std::string> pageBands(int details) {
+    std::vector<std::string> names{"HEADER"};
+    const auto rows = repeated("DETAIL", details);
+    names.insert(names.end(), rows.begin(), rows.end());
+    names.push_back("FOOTER");
+    return names;
+}
+
+std::string textOf(const PlacedBand& band, const std::string& control) {
+    const PlacedItem* item = band.item(control);
+    if (item == nullptr) {
+        return "<no item>";
+    }
+    return std::get<TextRun>(item->content).text;
+}
+
+TEST(ReportFlowTest, ThreePageReportHasHeaderRowsAndFooterOnEachPage) {
+    const PageModel model = sample::printLedger(80);
+
+    ASSERT_EQ(model.pageCount(), 3);
+    EXPECT_EQ(model.pages[0].bandNames(), pageBands(32));
+    EXPECT_EQ(model.pages[1].bandNames(), pageBands(32));
+    EXPECT_EQ(model.pages[2].bandNames(), pageBands(16));
+}
+
+TEST(ReportFlowTest, RowsFollowEachOtherAcrossPagesInPrintOrder) {
+    const PageModel model = sample::printLedger(80);
+
+    int row = 0;
+    for (const Page& page : model.pages) {
+        int expectedTop = 1500;
+        for (const PlacedBand* detail : page.bandsNamed("DETAIL")) {
+            ++row;
+            EXPECT_EQ(textOf(*detail, "NAME"), sample::rowName(row));
+            EXPECT_EQ(detail->rect, (Rect{500, expectedTop, 7500, 250})) << "row " << row;
+            expectedTop += 250;
+        }
+    }
+    EXPECT_EQ(row, 80);
+    const PlacedBand& row33 = *model.pages[1].bandsNamed("DETAIL").front();
+    EXPECT_EQ(textOf(row33, "AMOUNT"), "41,266.50"); // 33 x 1,250.50, without the picture's padding
+}
+
+TEST(ReportFlowTest, FooterShowsTheNumberOfItsPage) {
+    const PageModel model = sample::printLedger(80);
+
+    for (const Page& page : model.pages) {
+        const PlacedBand& footer = *page.bandsNamed("FOOTER").front();
+        EXPECT_EQ(textOf(footer, "PAGENO"), "Page:    " + std::to_string(page.number));
+        EXPECT_EQ(footer.rect, (Rect{500, 9700, 7500, 300}));
+    }
+}
+
+// A report whose body is 1 inch high and 6 inches wide, with bands of several sizes and a
+// page-break band; the header shows a title the test may change.
+Report smallReport() {
+    ReportBuilder builder;
+    builder.body({1000, 1000, 6000, 1000});
+    builder.pageHeader({1000, 500, 6000, 400}).string("TITLE", {0, 0, 6000, 300}).value("First part");
+    builder.pageFooter({1000, 2200, 6000, 300}).pageNumber("PAGENO", {0, 0, 1000, 300});
+    builder.detail("ROW", 300).caption("row", {0, 0, 1000, 300});
+    builder.detail("TALL", 700).caption("tall", {0, 0, 1000, 300});
+    builder.detail("HUGE", 1500).caption("huge", {0, 0, 1000, 300});
+    builder.detail("LABEL", 400, 2000).caption("label", {0, 0, 1000, 300});
+    builder.detail("WIDELABEL", 500, 2500).caption("wide label", {0, 0, 1000, 300});
+    builder.pageBreak("PAGEBREAK");
+    return builder.build();
+}
+
+std::vector<Rect> rectsOf(const Page& page, const std::string& band) {
+    std::vector<Rect> rects;
+    for (const PlacedBand* placed : page.bandsNamed(band)) {
+        rects.push_back(placed->rect);
+    }
+    return rects;
+}
+
+TEST(ReportFlowTest, BandThatDoesNotFitStartsANewPageAfterTheFooter) {
+    Report report = smallReport();
+    for (int i = 0; i < 3; ++i) {
+        report.print("ROW"); // 900 of the body's 1000
+    }
+    report.print("ROW");
+    report.endReport();
+
+    const PageModel& model = report.pages();
+    ASSERT_EQ(model.pageCount(), 2);
+    EXPECT_EQ(model.pages[0].bandNames(), (std::vector<std::string>{"HEADER", "ROW", "ROW", "ROW", "FOOTER"}));
+    EXPECT_EQ(model.pages[1].bandNames(), (std::vector<std::string>{"HEADER", "ROW", "FOOTER"}));
+    EXPECT_EQ(rectsOf(model.pages[1], "ROW"), (std::vector<Rect>{{1000, 1000, 6000, 300}}));
+}
+
+TEST(ReportFlowTest, BandThatFitsExactlyStaysOnThePage) {
+    Report report = smallReport();
+    report.print("ROW");
+    report.print("TALL"); // 300 + 700 fill the body exactly
+    report.endReport();
+
+    ASSERT_EQ(report.pages().pageCount(), 1);
+    EXPECT_EQ(rectsOf(report.pages().pages[0], "TALL"), (std::vector<Rect>{{1000, 1300, 6000, 700}}));
+}
+
+TEST(ReportFlowTest, BandTallerThanTheBodyPrintsAtTheTopOfItsOwnPage) {
+    Report report = smallReport();
+    report.print("ROW");
+    report.print("HUGE");
+    report.print("ROW");
+    report.endReport();
+
+    const PageModel& model = report.pages();
+    ASSERT_EQ(model.pageCount(), 3);
+    EXPECT_EQ(rectsOf(model.pages[1], "HUGE"), (std::vector<Rect>{{1000, 1000, 6000, 1500}}));
+    EXPECT_EQ(rectsOf(model.pages[2], "ROW"), (std::vector<Rect>{{1000, 1000, 6000, 300}}));
+}
+
+TEST(ReportFlowTest, NarrowBandsPrintSideBySideWhileTheyFitAcross) {
+    Report report = smallReport();
+    for (int i = 0; i < 4; ++i) {
+        report.print("LABEL"); // 2000 wide: three to a row of 6000
+    }
+    report.endReport();
+
+    EXPECT_EQ(rectsOf(report.pages().pages[0], "LABEL"),
+              (std::vector<Rect>{{1000, 1000, 2000, 400}, {3000, 1000, 2000, 400}, {5000, 1000, 2000, 400},
+                                 {1000, 1400, 2000, 400}}));
+}
+
+TEST(ReportFlowTest, NextRowStartsUnderTheTallestBandOfTheRow) {
+    Report report = smallReport();
+    report.print("LABEL");     // 2000 x 400
+    report.print("WIDELABEL"); // 2500 x 500, beside it
+    report.print("WIDELABEL"); // no room across: next row, under the taller one
+    report.print("ROW");       // full width: a row of its own
+    report.endReport();
+
+    const Page& page = report.pages().pages[0];
+    EXPECT_EQ(rectsOf(page, "LABEL"), (std::vector<Rect>{{1000, 1000, 2000, 400}}));
+    EXPECT_EQ(rectsOf(page, "WIDELABEL"), (std::vector<Rect>{{3000, 1000, 2500, 500}, {1000, 1500, 2500, 500}}));
+    ASSERT_EQ(report.pages().pageCount(), 2); // the row (300) no longer fits under 1500 + 500
+    EXPECT_EQ(rectsOf(report.pages().pages[1], "ROW"), (std::vector<Rect>{{1000, 1000, 6000, 300}}));
+}
+
+TEST(ReportFlowTest, PageBreakStartsTheNextBandOnANewPageWithTheHeaderAsItIsThen) {
+    Report report = smallReport();
+    report.print("ROW");
+    report.print("PAGEBREAK");
+    report.control("TITLE").setText("Second part");
+    report.print("ROW");
+    report.endReport();
+
+    const PageModel& model = report.pages();
+    ASSERT_EQ(model.pageCount(), 2);
+    EXPECT_EQ(model.pages[0].bandNames(), (std::vector<std::string>{"HEADER", "ROW", "FOOTER"}));
+    EXPECT_EQ(textOf(*model.pages[0].bandsNamed("HEADER").front(), "TITLE"), "First part");
+    EXPECT_EQ(textOf(*model.pages[1].bandsNamed("HEADER").front(), "TITLE"), "Second part");
+}
+
+TEST(ReportFlowTest, PageBreakAtEitherEndMakesNoEmptyPage) {
+    Report report = smallReport();
+    report.print("PAGEBREAK");
+    report.print("ROW");
+    report.print("PAGEBREAK");
+    report.endReport();
+
+    EXPECT_EQ(report.pages().pageCount(), 1);
+}
+
+TEST(ReportFlowTest, ReportThatPrintedNothingHasNoPages) {
+    Report report = smallReport();
+    EXPECT_FALSE(report.opened());
+    report.endReport();
+    EXPECT_TRUE(report.pages().empty());
+}
+
+TEST(ReportFlowTest, HiddenBandPrintsNothing) {
+    Report report = smallReport();
+    report.band("ROW").setVisible(false);
+    report.print("ROW");
+    report.endReport();
+    EXPECT_TRUE(report.pages().empty());
+}
+
+TEST(ReportFlowTest, PrintingRefusesUnknownBandsAndBandsThatPrintOnEveryPage) {
+    Report report = smallReport();
+    EXPECT_THROW(report.print("NOSUCHBAND"), std::out_of_range);
+    EXPECT_THROW(report.print("HEADER"), std::invalid_argument);
+    EXPECT_THROW(report.print("FOOTER"), std::invalid_argument);
+}
+
+TEST(ReportFlowTest, FormPrintsFirstOnEveryPageBehindTheOtherBands) {
+    ReportBuilder builder;
+    builder.body({1000, 1000, 6000, 1000});
+    builder.form({0, 0, 8500, 11000}).box("BORDER", {250, 250, 8000, 10500});
+    builder.pageHeader({1000, 500, 6000, 400}).caption("heading", {0, 0, 6000, 300});
+    builder.detail("ROW", 600).caption("row", {0, 0, 1000, 300});
+    Report report = builder.build();
+    report.print("ROW");
+    report.print("ROW");
+    report.endReport();
+
+    ASSERT_EQ(report.pages().pageCount(), 2);
+    for (const Page& page : report.pages().pages) {
+        EXPECT_EQ(page.bandNames(), (std::vector<std::string>{"FORM", "HEADER", "ROW"}));
+        EXPECT_EQ(page.bands.front().rect, (Rect{0, 0, 8500, 11000}));
+    }
+}
+
+TEST(ReportFlowTest, LandscapePageIsWiderThanHigh) {
+    ReportBuilder builder;
+    builder.landscape();
+    builder.detail("ROW", 300).caption("row", {0, 0, 1000, 300});
+    Report report = builder.build();
+    report.print("ROW");
+    report.endReport();
+
+    const Page& page = report.pages().pages.at(0);
+    EXPECT_EQ(page.format.width(), 11000);
+    EXPECT_EQ(page.format.height(), 8500);
+    EXPECT_EQ(report.layout().body, (Rect{500, 500, 10000, 7500})); // inside the half-inch margins
+}
+
+} // namespace
