@@ -1,0 +1,89 @@
+#pragma once
+// The update form: the window manager as a form over one record of a table, with its related
+// records through the table's relation manager. The request it is called with decides what it
+// does:
+//   1 insert  the caller primed the record buffer; the form primes the auto-increment key,
+//             shows the record, and OK adds it
+//   2 change  the caller read the row into the buffer (its manager's current row); OK writes it
+//             back, unless another station changed the row since it was read
+//   3 delete  asks "Are you sure you wish to delete the|highlighted record?" before the window
+//             opens, and deletes the row with its related rows on Yes
+//   6 view    shows the record read-only; OK and Cancel only close (cancelled)
+// A form set view-only refuses 1, 2 and 3 with the framework's messages (the window base does).
+//
+// Controls named by a field equate of the table ("GLT:Description" for ?GLT:Description) are
+// bound to the field when the form starts: they show it through its picture and are accepted
+// back into the buffer when the user leaves them and, all of them again, on OK. bind() names a
+// picture of a control's own, or binds a control named otherwise.
+
+#include "framework/UpdateFormBinding.h"
+#include "framework/UpdateFormSnapshot.h"
+#include "framework/WindowBase.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corlane::data {
+class TableManager;
+}
+
+namespace corlane::fw {
+
+// The window's title by request.
+struct FormTitles {
+    std::string insert = "Record Will Be Added";
+    std::string change = "Record Will Be Changed";
+    std::string remove = "Record Will Be Deleted";
+    std::string view = "View Record";
+};
+
+class UpdateForm : public WindowBase {
+public:
+    UpdateForm(data::Session& session, WindowEnvironment& environment, std::string procedureName,
+               const data::TableDef& table);
+
+    const data::TableDef& table() const { return table_; }
+    data::TableManager& manager();
+
+    void setTitles(FormTitles titles) { titles_ = std::move(titles); }
+    // Binds the control named by `equate` to the field `field` ("GLT:Amount"; blank: the field
+    // the equate names), shown through `picture` (blank: the field's default picture). Throws
+    // std::invalid_argument for a field the table does not have.
+    void bind(std::string_view equate, std::string_view field = {}, std::string picture = {});
+    // A check box's stored values when they are not "1" and "0".
+    void setCheckValues(std::string_view equate, std::string checked, std::string unchecked);
+
+    // Every bound control shows the buffer's value.
+    void display();
+    // Every bound control's value into the buffer; false when one does not fit its field (that
+    // control then has the focus and the user has been told).
+    bool acceptAll();
+
+protected:
+    Level init() override;
+    Level takeAccepted(QWidget& control) override;
+    Level takeCompleted() override;
+    // Called on OK after every field was accepted, before the record is written; a form refuses
+    // the save by answering false (after telling the user why).
+    virtual bool validate() { return true; }
+
+private:
+    FieldBinding* bindingOf(const QWidget& control);
+    void bindByEquates();
+    bool accept(FieldBinding& binding);
+    Level deleteRecord();
+    bool insertRecord();
+    bool changeRecord();
+    bool haveCurrentRow();
+    void setReadOnly();
+
+    const data::TableDef& table_;
+    FormTitles titles_;
+    std::vector<FieldBinding> bindings_;
+    RecordSnapshot whenRead_;
+    std::int64_t rowId_ = 0;
+};
+
+} // namespace corlane::fw
