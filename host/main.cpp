@@ -1,131 +1,131 @@
-// corlane: the stand-in of the suite's main program. It opens a company's data folder and sets
-// the context globals; `--demo DIR` first creates the demonstration company there.
-//
-//   corlane --demo DIR           create the demonstration company in DIR when it has none, open it
-//   corlane --data DIR           open the company in DIR
-//   [--control DIR]              the installation's control folder (default: the data folder)
+// corlane: the stand-in of the suite's main program. It opens a company's data folder, sets the
+// context globals and starts the library; then it opens the main window, or calls one exported
+// procedure by name, or (with no display) prints a summary of the company. See CommandLine.h.
 
-#include "cordata/Company.h"
-#include "cordata/ErrorCodes.h"
-#include "cordata/ErrorHandler.h"
 #include "cordata/Globals.h"
-#include "cordata/Session.h"
-#include "cordata/tables/AllTables.h"
-#include "cordata/tables/SYSTEMS.h"
+#include "framework/ApplicationQuitGuard.h"
+#include "framework/QtDesktopOpener.h"
+#include "framework/QtDialogPort.h"
+#include "framework/QtMessagePort.h"
+#include "framework/ScriptedDialogPort.h"
+#include "framework/WindowEnvironment.h"
+#include "framework/WindowScript.h"
+#include "host/CallCommand.h"
+#include "host/CallMessagePort.h"
+#include "host/CommandLine.h"
+#include "host/CompanySummary.h"
 #include "host/ConsoleMessagePort.h"
-#include "host/DemoCompany.h"
-#include "runtime/SystemRuntimeContext.h"
+#include "host/DisplayPlatform.h"
+#include "host/HostProgram.h"
+#include "host/MainWindow.h"
+#include "host/PrintingDesktopOpener.h"
 
-#include <filesystem>
+#include <QApplication>
+
 #include <iostream>
-#include <optional>
 #include <string>
+#include <vector>
 
-namespace fs = std::filesystem;
 using namespace corlane;
-using namespace corlane::data;
 using namespace corlane::host;
 
 namespace {
 
-struct Options {
-    fs::path data;
-    fs::path control;
-    bool demo = false;
-};
-
-std::optional<Options> parseOptions(int argc, char** argv)
+HostFolders foldersOf(const HostOptions& options)
 {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if ((argument == "--demo" || argument == "--data") && hasValue) {
-            options.demo = argument == "--demo";
-            options.data = argv[++i];
-        } else if (argument == "--control" && hasValue) {
-            options.control = argv[++i];
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (options.data.empty())
-        return std::nullopt;
-    if (options.control.empty())
-        options.control = options.data;
-    return options;
+    return {options.data, options.control};
 }
 
-void setContextGlobals(Globals& globals, const Options& options, const SYSTEMS::Record& SYS)
+bool openCompany(HostProgram& program, const HostOptions& options, std::string& errorText)
 {
-    globals.DATAPATH = fs::absolute(options.data).string();
-    globals.CONTROLPATH = fs::absolute(options.control).string();
-    globals.COMPANYNAME = SYS.CompanyName.clip();
-    globals.USERID = "DEM";
+    if (program.open(foldersOf(options), options.demo, errorText) != 0)
+        return false;
+    for (const std::string& warning : program.warnings())
+        std::cerr << "corlane: " << warning << "\n";
+    return true;
 }
 
-void printSummary(Session& session)
+// No display: the company's particulars, each message answered with its default button.
+int printSummary(const HostOptions& options)
 {
-    std::cout << "Company: " << session.globals().COMPANYNAME.clip() << "\n"
-              << "Data folder: " << session.globals().DATAPATH.clip() << "\n";
-    for (const TableDef* table : allTables()) {
-        if (!session.company().holds(*table) || !table->aliasOf.empty())
-            continue;
-        TableManager& manager = session.manager(*table);
-        if (manager.tryOpen() == 0)
-            std::cout << "  " << table->name << ": " << manager.records() << " rows\n";
+    ConsoleMessagePort messages(std::cout);
+    fw::ScriptedDialogPort dialogs;
+    PrintingDesktopOpener desktop(std::cout);
+    data::Globals globals;
+    HostProgram program(globals, {messages, dialogs, desktop});
+    std::string errorText;
+    if (!openCompany(program, options, errorText)) {
+        std::cerr << "corlane: " << errorText << "\n";
+        return ExitCannotOpen;
     }
+    printCompanySummary(program.session(), std::cout);
+    return ExitDone;
+}
+
+// One procedure, its message boxes answered from the command line. With no display nobody can
+// work a window, so a window that opens ends the call instead of waiting.
+int callProcedure(int argc, char** argv, const HostOptions& options, bool windowsVisible)
+{
+    QApplication application(argc, argv);
+    const CallRequest& call = *options.call;
+    CallMessagePort messages(call.answers, std::cout);
+    fw::ScriptedDialogPort dialogs;
+    PrintingDesktopOpener desktop(std::cout);
+    data::Globals globals;
+    HostProgram program(globals, {messages, dialogs, desktop});
+    std::string errorText;
+    if (!checkCall(program.registry(), call, errorText)) {
+        std::cerr << "corlane: " << errorText << "\n";
+        return ExitWrongCommand;
+    }
+    if (!openCompany(program, options, errorText)) {
+        std::cerr << "corlane: " << errorText << "\n";
+        return ExitCannotOpen;
+    }
+    fw::WindowScript noWindows;
+    if (!windowsVisible)
+        program.environment().setScript(&noWindows);
+    return runCall(program, call, std::cout, std::cerr);
+}
+
+int openMainWindow(int argc, char** argv, const HostOptions& options)
+{
+    QApplication application(argc, argv);
+    data::Globals globals;
+    fw::QtMessagePort messages(globals);
+    fw::QtDialogPort dialogs;
+    fw::QtDesktopOpener desktop;
+    HostProgram program(globals, {messages, dialogs, desktop});
+    std::string errorText;
+    if (!openCompany(program, options, errorText)) {
+        std::cerr << "corlane: " << errorText << "\n";
+        Message failed;
+        failed.caption = "Corlane";
+        failed.text = "The company cannot be opened:|" + errorText;
+        failed.icon = MessageIcon::Exclamation;
+        messages.ask(failed);
+        return ExitCannotOpen;
+    }
+    fw::ApplicationQuitGuard guard(application, program.runs(), globals);
+    MainWindow window(program, [&guard] { guard.requestQuit(); });
+    window.show();
+    return application.exec();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const auto options = parseOptions(argc, argv);
-    if (!options) {
-        std::cerr << "usage: corlane --demo DIR | --data DIR [--control DIR]\n";
-        return 2;
-    }
-    if (options->demo) {
-        std::error_code error;
-        fs::create_directories(options->data, error);
-        if (error) {
-            std::cerr << "corlane: cannot create " << options->data << ": " << error.message()
-                      << "\n";
-            return 1;
-        }
-    }
-
-    ConsoleMessagePort messages(std::cout);
-    SystemRuntimeContext context(messages);
-    MessageErrorHandler errors(messages);
-    Globals globals;
-
-    std::unique_ptr<Company> company;
+    HostOptions options;
     std::string errorText;
-    const CompanyFolders folders{options->data, options->control, options->data / "user"};
-    if (Company::open(folders, allTables(), company, errorText) != 0) {
-        std::cerr << "corlane: " << errorText << "\n";
-        return 1;
+    if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, errorText)) {
+        std::cerr << "corlane: " << errorText << "\n" << usageText();
+        return ExitWrongCommand;
     }
-    for (const std::string& warning : company->warnings())
-        std::cerr << "corlane: " << warning << "\n";
-
-    Session session(*company, globals, context, errors);
-    if (options->demo) {
-        if (int code = createDemoCompany(session)) {
-            std::cerr << "corlane: the demonstration company could not be created: "
-                      << session.errorText() << " (" << code << ")\n";
-            return 1;
-        }
-    }
-
-    auto& systems = session.access<SYSTEMS>();
-    systems.open();
-    systems.setStored();
-    if (systems.tryNext() != 0)
-        systems.clear();
-    setContextGlobals(globals, *options, systems.rec());
-    printSummary(session);
-    return 0;
+    const bool windowsVisible = chooseDisplayPlatform();
+    if (options.call)
+        return callProcedure(argc, argv, options, windowsVisible);
+    if (!windowsVisible)
+        return printSummary(options);
+    return openMainWindow(argc, argv, options);
 }

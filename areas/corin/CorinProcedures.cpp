@@ -1,0 +1,12 @@
+#include "areas/corin/CorinProcedures.h"
+
+#include "framework/ProcedureRegistry.h"
+
+namespace corlane::areas {
+
+void registerCorinProcedures(fw::ProcedureRegistry& /*registry*/)
+{
+    // No procedure of cormisc calls into corin yet.
+}
+
+} // namespace corlane::areas

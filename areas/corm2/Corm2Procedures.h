@@ -1,0 +1,14 @@
+#pragma once
+// The exported procedures of the purchase order and change order library (corm2) that cormisc calls: its record
+// pickers, update forms, limit browsers, reports and calculations, each added here when the
+// first procedure of cormisc that calls it is built.
+
+namespace corlane::fw {
+class ProcedureRegistry;
+}
+
+namespace corlane::areas {
+
+void registerCorm2Procedures(fw::ProcedureRegistry& registry);
+
+} // namespace corlane::areas

@@ -1,0 +1,12 @@
+#include "areas/corpr/CorprProcedures.h"
+
+#include "framework/ProcedureRegistry.h"
+
+namespace corlane::areas {
+
+void registerCorprProcedures(fw::ProcedureRegistry& /*registry*/)
+{
+    // No procedure of cormisc calls into corpr yet.
+}
+
+} // namespace corlane::areas

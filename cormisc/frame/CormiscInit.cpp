@@ -1,0 +1,65 @@
+#include "cormisc/frame/CormiscInit.h"
+
+#include "areas/LinkedLibraries.h"
+
+#include <array>
+#include <system_error>
+
+namespace corlane::cormisc {
+
+namespace {
+
+// The libraries INIT starts and KILL stops, in the one order both use.
+std::array<areas::LinkedLibrary*, 9> inStartingOrder(areas::LinkedLibraries& libraries)
+{
+    return {&libraries.cordata, &libraries.corgl, &libraries.corap, &libraries.corar, &libraries.coreq,
+            &libraries.corjc,   &libraries.corpr, &libraries.corin, &libraries.corm2};
+}
+
+} // namespace
+
+std::filesystem::path workingFolderSettingsFile()
+{
+    // The file is named relative to the folder the program started in; should that folder be
+    // gone, the relative name still reaches whatever the working folder is then.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::filesystem::path("cormisc.INI") : folder / "cormisc.INI";
+}
+
+CormiscLibrary::CormiscLibrary(MessagePort& messages, areas::LinkedLibraries& libraries,
+                               std::filesystem::path settingsFile)
+    : libraries_(libraries), ownErrors_(messages), ownSettings_(std::move(settingsFile)), errors_(&ownErrors_),
+      settings_(&ownSettings_)
+{
+}
+
+void CormiscLibrary::TableErrors::tableError(const data::TableDef& table, int code, std::string_view operation,
+                                             std::string_view errorText)
+{
+    library_.errorHandler().tableError(table, code, operation, errorText);
+}
+
+void CORMISC_INIT(CormiscLibrary& library, fw::ErrorClass* errors, fw::INIClass* settings)
+{
+    if (library.initDone_)
+        return;
+    library.initDone_ = true;
+    if (errors != nullptr)
+        library.errors_ = errors;
+    if (settings != nullptr)
+        library.settings_ = settings;
+    for (areas::LinkedLibrary* linked : inStartingOrder(library.libraries_))
+        linked->INIT(errors, settings);
+}
+
+void CORMISC_KILL(CormiscLibrary& library)
+{
+    if (library.killDone_)
+        return;
+    library.killDone_ = true;
+    for (areas::LinkedLibrary* linked : inStartingOrder(library.libraries_))
+        linked->KILL();
+}
+
+} // namespace corlane::cormisc

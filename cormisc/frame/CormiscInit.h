@@ -1,0 +1,90 @@
+#pragma once
+// The library's start-up and shutdown. The program makes one CormiscLibrary when it starts
+// (the library's load: its own error handler and its own settings object on "cormisc.INI" in
+// the working folder come into force), calls CORMISC_INIT once it has its own framework objects,
+// and CORMISC_KILL before it ends; the object's end is the library's unload.
+//
+//   CORMISC_INIT  the first call adopts each object given (a null one leaves the library's own
+//                 in force), so that every session's table managers report through the error
+//                 handler in force, then calls the INIT of cordata, corgl, corap, corar, coreq,
+//                 corjc, corpr, corin and corm2, in that order, with the two arguments exactly
+//                 as it received them; a second call does nothing
+//   CORMISC_KILL  the first call calls the KILL of the same nine libraries in the same order
+//                 (not reversed); a second call does nothing
+//
+// The two calls have flags of their own: a KILL before any INIT still runs, and so does an
+// INIT after it. An adopted object is never destroyed by the library.
+
+#include "cordata/ErrorHandler.h"
+#include "framework/ErrorClass.h"
+#include "framework/INIClass.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace corlane {
+class MessagePort;
+}
+
+namespace corlane::areas {
+class LinkedLibraries;
+}
+
+namespace corlane::cormisc {
+
+// The library's own settings file: "cormisc.INI" in the program's working folder.
+std::filesystem::path workingFolderSettingsFile();
+
+class CormiscLibrary {
+public:
+    // The library's own error handler shows its messages through `messages`; its own settings
+    // object works on `settingsFile`.
+    CormiscLibrary(MessagePort& messages, areas::LinkedLibraries& libraries,
+                   std::filesystem::path settingsFile = workingFolderSettingsFile());
+    CormiscLibrary(const CormiscLibrary&) = delete;
+    CormiscLibrary& operator=(const CormiscLibrary&) = delete;
+
+    // The error handler and settings object in force: the library's own, or the adopted ones.
+    fw::ErrorClass& errorHandler() const { return *errors_; }
+    fw::INIClass& settings() const { return *settings_; }
+    fw::ErrorClass& ownErrorHandler() { return ownErrors_; }
+    fw::INIClass& ownSettings() { return ownSettings_; }
+
+    // What every session of the program reports its table failures through: it passes them
+    // to the error handler in force, so INIT's adoption reaches the table managers of every
+    // session, those made before it included.
+    data::ErrorHandler& tableErrors() { return tableErrors_; }
+
+    bool initDone() const { return initDone_; }
+    bool killDone() const { return killDone_; }
+
+private:
+    friend void CORMISC_INIT(CormiscLibrary& library, fw::ErrorClass* errors, fw::INIClass* settings);
+    friend void CORMISC_KILL(CormiscLibrary& library);
+
+    class TableErrors : public data::ErrorHandler {
+    public:
+        explicit TableErrors(const CormiscLibrary& library) : library_(library) {}
+        void tableError(const data::TableDef& table, int code, std::string_view operation,
+                        std::string_view errorText) override;
+
+    private:
+        const CormiscLibrary& library_;
+    };
+
+    areas::LinkedLibraries& libraries_;
+    fw::ErrorClass ownErrors_;
+    fw::INIClass ownSettings_;
+    fw::ErrorClass* errors_;
+    fw::INIClass* settings_;
+    TableErrors tableErrors_{*this};
+    bool initDone_ = false;
+    bool killDone_ = false;
+};
+
+// CORMISC:INIT
+void CORMISC_INIT(CormiscLibrary& library, fw::ErrorClass* errors, fw::INIClass* settings);
+// CORMISC:KILL
+void CORMISC_KILL(CormiscLibrary& library);
+
+} // namespace corlane::cormisc

@@ -1,0 +1,28 @@
+#pragma once
+// `corlane call`: one exported procedure called by name, as a menu of the suite would call it,
+// with the globals set and TAGQUE filled from the command line first.
+
+#include "host/CommandLine.h"
+
+#include <ostream>
+#include <string>
+
+namespace corlane::fw {
+class ProcedureRegistry;
+}
+
+namespace corlane::host {
+
+class HostProgram;
+
+// Checks a call before any company opens: the procedure is registered and every assignment
+// names a global that can be set, with a value it takes. False with a text for the user.
+bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request, std::string& errorText);
+
+// Sets the globals, fills TAGQUE with the ids and calls the procedure on the program's main
+// session; the company must be open. Answers ExitDone once the procedure has run to its end,
+// else the status with the reason written to `errors` (a message with no answer left, a window
+// or dialog that nobody can answer, a failure of the procedure).
+ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors);
+
+} // namespace corlane::host

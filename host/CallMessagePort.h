@@ -1,0 +1,32 @@
+#pragma once
+// The message port of `corlane call`: every message box is printed (caption, text, buttons) and
+// answered with the next answer given on the command line, which is printed too. A message that
+// finds no answer left, or an answer that is not one of its buttons, is printed with the reason
+// and throws UnexpectedMessage: the call ends there instead of waiting for a user.
+
+#include "runtime/MessagePort.h"
+#include "runtime/ScriptedMessagePort.h"
+
+#include <cstddef>
+#include <ostream>
+#include <vector>
+
+namespace corlane::host {
+
+class CallMessagePort : public MessagePort {
+public:
+    // `answers` are button positions from 1, used in turn.
+    CallMessagePort(std::vector<int> answers, std::ostream& out) : answers_(std::move(answers)), out_(out) {}
+
+    int ask(const Message& message) override;
+
+    // Answers not used yet.
+    std::size_t remaining() const { return answers_.size() - next_; }
+
+private:
+    std::vector<int> answers_;
+    std::size_t next_ = 0;
+    std::ostream& out_;
+};
+
+} // namespace corlane::host

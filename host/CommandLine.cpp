@@ -1,0 +1,127 @@
+#include "host/CommandLine.h"
+
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+
+namespace corlane::host {
+
+namespace {
+
+template <class Number>
+bool parseNumber(std::string_view text, Number& number)
+{
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+// Reads the value of the option at `i`, moving past it; false when the arguments end first.
+bool takeValue(const std::vector<std::string>& arguments, std::size_t& i, std::string& value, std::string& errorText)
+{
+    if (i + 1 >= arguments.size()) {
+        errorText = arguments[i] + " needs a value";
+        return false;
+    }
+    value = arguments[++i];
+    return true;
+}
+
+bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, CallRequest& call,
+                     std::string& errorText)
+{
+    const std::string& option = arguments[i];
+    std::string value;
+    if (option != "--set" && option != "--tag" && option != "--answer") {
+        errorText = "unknown argument " + option;
+        return false;
+    }
+    if (!takeValue(arguments, i, value, errorText))
+        return false;
+    if (option == "--set") {
+        const std::size_t equals = value.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            errorText = "--set takes GLOBAL=VALUE, not " + value;
+            return false;
+        }
+        call.assignments.push_back({value.substr(0, equals), value.substr(equals + 1)});
+    } else if (option == "--tag") {
+        std::int32_t id = 0;
+        if (!parseNumber(value, id)) {
+            errorText = "--tag takes a record id, not " + value;
+            return false;
+        }
+        call.tags.push_back(id);
+    } else {
+        int answer = 0;
+        if (!parseNumber(value, answer) || answer < 1) {
+            errorText = "--answer takes a button position from 1, not " + value;
+            return false;
+        }
+        call.answers.push_back(answer);
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& options, std::string& errorText)
+{
+    options = {};
+    std::size_t i = 0;
+    for (; i < arguments.size() && arguments[i] != "call"; ++i) {
+        const std::string& option = arguments[i];
+        std::string value;
+        if (option != "--demo" && option != "--data" && option != "--control") {
+            errorText = "unknown argument " + option;
+            return false;
+        }
+        if (!takeValue(arguments, i, value, errorText))
+            return false;
+        if (option == "--control") {
+            options.control = value;
+        } else if (!options.data.empty()) {
+            errorText = "give one of --demo and --data, once";
+            return false;
+        } else {
+            options.data = value;
+            options.demo = option == "--demo";
+        }
+    }
+    if (options.data.empty()) {
+        errorText = "--demo DIR or --data DIR is missing";
+        return false;
+    }
+    if (i == arguments.size())
+        return true;
+
+    CallRequest call;
+    if (++i == arguments.size()) {
+        errorText = "call needs the name of a procedure";
+        return false;
+    }
+    call.procedure = arguments[i];
+    for (++i; i < arguments.size(); ++i)
+        if (!parseCallOption(arguments, i, call, errorText))
+            return false;
+    options.call = std::move(call);
+    return true;
+}
+
+std::string usageText()
+{
+    return "usage: corlane --demo DIR | --data DIR [--control DIR]\n"
+           "               [call NAME [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...]\n"
+           "  --demo DIR      create the demonstration company in DIR when it has none, then open it\n"
+           "  --data DIR      open the company in DIR\n"
+           "  --control DIR   the installation's control folder (default: the data folder)\n"
+           "  call NAME       call the exported procedure NAME and exit:\n"
+           "    --set GLOBAL=VALUE  set a global first (USERID, REPORTFILTER, GLO:PRINTPREVIEW ...)\n"
+           "    --tag ID            add a record id to TAGQUE\n"
+           "    --answer N          answer the next message box with its N-th button\n"
+           "Without call, the main window opens; with no display, a summary of the company is printed.\n"
+           "Exit status: 0 done; 1 the company cannot be opened; 2 a wrong command line, an unknown\n"
+           "procedure or global; 3 the procedure did not run to its end.\n";
+}
+
+} // namespace corlane::host

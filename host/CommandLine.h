@@ -1,0 +1,54 @@
+#pragma once
+// The command line of `corlane`:
+//
+//   corlane --demo DIR | --data DIR  [--control DIR]  [call NAME [--set GLOBAL=VALUE]...
+//                                                          [--tag ID]... [--answer N]...]
+//
+// --demo creates the demonstration company in DIR when it has none; --control names the
+// installation's control folder (default: the data folder). Without a command the program opens
+// its main window (or, with no display, prints a summary of the company); `call` calls one
+// exported procedure with the globals set, TAGQUE holding the ids and the message boxes
+// answered in turn with the button positions given.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+
+// How the program ends.
+enum ExitStatus : int {
+    ExitDone = 0,
+    ExitCannotOpen = 1,   // the company cannot be opened
+    ExitWrongCommand = 2, // a wrong command line, an unknown procedure or global, a bad value
+    ExitNotFinished = 3,  // the procedure did not run to its end
+};
+
+struct GlobalAssignment {
+    std::string name;
+    std::string value;
+    friend bool operator==(const GlobalAssignment&, const GlobalAssignment&) = default;
+};
+
+struct CallRequest {
+    std::string procedure;
+    std::vector<GlobalAssignment> assignments; // in the order given
+    std::vector<std::int32_t> tags;
+    std::vector<int> answers; // button positions, from 1
+};
+
+struct HostOptions {
+    std::filesystem::path data;
+    std::filesystem::path control; // blank: the data folder
+    bool demo = false;
+    std::optional<CallRequest> call;
+};
+
+// The arguments after the program's name. False with a text naming the argument at fault.
+bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& options, std::string& errorText);
+
+std::string usageText();
+
+} // namespace corlane::host

@@ -1,0 +1,15 @@
+#include "host/HostProcedures.h"
+
+#include "framework/ProcedureRegistry.h"
+#include "host/AboutCorlane.h"
+
+#include <string>
+
+namespace corlane::host {
+
+void registerHostProcedures(fw::ProcedureRegistry& registry)
+{
+    registry.add(std::string(AboutCorlaneName), "About Corlane", AboutCorlane);
+}
+
+} // namespace corlane::host

@@ -1,0 +1,114 @@
+#include "host/HostProgram.h"
+
+#include "areas/AreaProcedures.h"
+#include "cordata/ErrorCodes.h"
+#include "cordata/tables/AllTables.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/CormiscProcedures.h"
+#include "host/ContextGlobals.h"
+#include "host/DemoCompany.h"
+#include "host/HostProcedures.h"
+
+#include <system_error>
+
+namespace corlane::host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path absoluteFolder(const fs::path& folder)
+{
+    std::error_code error;
+    fs::path absolute = fs::absolute(folder, error);
+    return error ? folder : absolute.lexically_normal();
+}
+
+} // namespace
+
+HostProgram::HostProgram(data::Globals& globals, HostPorts ports)
+    : globals_(globals), ports_(ports), context_(ports.messages), errors_(ports.messages),
+      library_(ports.messages, libraries_)
+{
+    cormisc::registerCormiscProcedures(registry_);
+    areas::registerAreaProcedures(registry_);
+    registerHostProcedures(registry_);
+}
+
+HostProgram::~HostProgram()
+{
+    cormisc::CORMISC_KILL(library_);
+    environment_.reset();
+    session_.reset();
+    company_.reset();
+}
+
+int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorText)
+{
+    const fs::path data = absoluteFolder(folders.data);
+    const fs::path control = folders.control.empty() ? data : absoluteFolder(folders.control);
+    if (demo) {
+        std::error_code error;
+        fs::create_directories(data, error);
+        if (error) {
+            errorText = "cannot create " + data.string() + ": " + error.message();
+            return error.value();
+        }
+    }
+
+    const data::CompanyFolders companyFolders{data, control, data / "user"};
+    if (int code = data::Company::open(companyFolders, data::allTables(), company_, errorText))
+        return code;
+    warnings_ = company_->warnings();
+    session_ = std::make_unique<data::Session>(*company_, globals_, context_, library_.tableErrors());
+    if (demo) {
+        if (int code = createDemoCompany(*session_)) {
+            errorText = "the demonstration company could not be created: " + session_->errorText();
+            return code;
+        }
+    }
+
+    data::SYSTEMS::Record setup;
+    if (int code = readSetup(setup, errorText))
+        return code;
+    loadContextGlobals(globals_, CompanyContext{data, control, loginUserId(), userAppDataFolder()}, setup);
+
+    std::error_code error;
+    fs::create_directories(fs::path(std::string(globals_.PDFPATH.clip())), error);
+    if (error)
+        warnings_.push_back("the PDF folder " + std::string(globals_.PDFPATH.clip()) + " cannot be created: " +
+                            error.message());
+
+    settings_ = std::make_unique<fw::INIClass>(fs::path(std::string(globals_.INIPATH.clip())) / "Corlane.ini");
+    cormisc::CORMISC_INIT(library_, &errors_, settings_.get());
+    environment_ = std::make_unique<fw::WindowEnvironment>(library_.errorHandler(), library_.settings(),
+                                                           ports_.dialogs, ports_.desktop, runs_);
+    return 0;
+}
+
+int HostProgram::readSetup(data::SYSTEMS::Record& setup, std::string& errorText)
+{
+    // The setup record is the first row in file order; a company without one reads as blank.
+    auto& systems = session_->access<data::SYSTEMS>();
+    if (int code = systems.tryOpen()) {
+        errorText = "the company's setup record cannot be read: " + session_->errorText();
+        return code;
+    }
+    systems.setStored();
+    const int code = systems.tryNext();
+    if (code == data::ErrorCode::RecordNotAvailable) {
+        systems.clear();
+    } else if (code != 0) {
+        errorText = "the company's setup record cannot be read: " + session_->errorText();
+        return code;
+    }
+    setup = systems.rec();
+    return 0;
+}
+
+bool HostProgram::call(std::string_view name)
+{
+    return registry_.call(name, *session_, *environment_);
+}
+
+} // namespace corlane::host

@@ -1,0 +1,96 @@
+#pragma once
+// What the suite's main program holds while it runs: the runtime context, the program's own
+// error handler and settings object, the libraries it starts (cormisc, and through it cordata
+// and the eight areas), the registry of exported procedures, the open company with the main
+// session, and what windows need (the window environment, the runs in progress). The ports
+// decide how the program meets its user: Qt's dialogs for the windows, scripts for a call.
+//
+// The library is started when the company opens (CORMISC_INIT with the program's own error
+// handler and settings object) and stopped when the program ends (CORMISC_KILL).
+
+#include "areas/LinkedLibraries.h"
+#include "cordata/Company.h"
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CormiscInit.h"
+#include "framework/ErrorClass.h"
+#include "framework/INIClass.h"
+#include "framework/ProcedureRegistry.h"
+#include "framework/RunRegistry.h"
+#include "framework/WindowEnvironment.h"
+#include "runtime/SystemRuntimeContext.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corlane::fw {
+class DesktopOpener;
+class DialogPort;
+} // namespace corlane::fw
+
+namespace corlane::host {
+
+struct HostPorts {
+    MessagePort& messages;
+    fw::DialogPort& dialogs;
+    fw::DesktopOpener& desktop;
+};
+
+struct HostFolders {
+    std::filesystem::path data;
+    std::filesystem::path control; // blank: the data folder
+};
+
+class HostProgram {
+public:
+    // Registers every exported procedure; opens nothing yet.
+    HostProgram(data::Globals& globals, HostPorts ports);
+    ~HostProgram();
+    HostProgram(const HostProgram&) = delete;
+    HostProgram& operator=(const HostProgram&) = delete;
+
+    // Opens the company (with `demo`, first creates the data folder and, when the company has
+    // no setup record, the demonstration company), sets the context globals from it and starts
+    // the library. Call once. Answers 0, or an error code with a text for the user.
+    int open(const HostFolders& folders, bool demo, std::string& errorText);
+    // What the user should know that did not stop the company from opening.
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    // Runs a registered procedure the way the main program starts one: on the main session,
+    // on the calling (GUI) thread. False when no procedure has the name.
+    bool call(std::string_view name);
+
+    data::Globals& globals() { return globals_; }
+    fw::ProcedureRegistry& registry() { return registry_; }
+    fw::RunRegistry& runs() { return runs_; }
+    cormisc::CormiscLibrary& library() { return library_; }
+    const areas::LinkedLibraries& libraries() const { return libraries_; }
+    fw::ErrorClass& errors() { return errors_; }
+    // Once the company is open:
+    data::Session& session() { return *session_; }
+    fw::WindowEnvironment& environment() { return *environment_; }
+    fw::INIClass& settings() { return *settings_; }
+
+private:
+    int readSetup(data::SYSTEMS::Record& setup, std::string& errorText);
+
+    data::Globals& globals_;
+    HostPorts ports_;
+    SystemRuntimeContext context_;
+    fw::ErrorClass errors_;
+    areas::LinkedLibraries libraries_;
+    cormisc::CormiscLibrary library_;
+    fw::RunRegistry runs_;
+    fw::ProcedureRegistry registry_;
+    std::unique_ptr<fw::INIClass> settings_; // Corlane.ini in the INI folder
+    std::unique_ptr<data::Company> company_;
+    std::unique_ptr<data::Session> session_;
+    std::unique_ptr<fw::WindowEnvironment> environment_;
+    std::vector<std::string> warnings_;
+};
+
+} // namespace corlane::host

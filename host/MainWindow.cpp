@@ -1,0 +1,108 @@
+#include "host/MainWindow.h"
+
+#include "cordata/Globals.h"
+#include "framework/ProcedureRegistry.h"
+#include "host/HostProcedures.h"
+#include "host/HostProgram.h"
+#include "runtime/MessagePort.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+
+namespace corlane::host {
+
+namespace {
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+MainWindow::MainWindow(HostProgram& program, std::function<void()> requestQuit)
+    : program_(program), requestQuit_(std::move(requestQuit))
+{
+    const data::Globals& globals = program_.globals();
+    setObjectName(QStringLiteral("Corlane"));
+    setWindowTitle(qt(globals.GNAME.clip()) + QStringLiteral(" - ") + qt(globals.COMPANYNAME.clip()));
+    buildMenus();
+    buildParticulars();
+    resize(720, 420);
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("Exit"));
+    connect(exit, &QAction::triggered, this, [this] { requestQuit_(); });
+
+    // The host's own procedures stand in its Help menu, not among the library's.
+    const fw::ProcedureRegistry& registry = program_.registry();
+    for (fw::ProcedureFamily family : fw::procedureFamilies()) {
+        QMenu* menu = nullptr;
+        for (const fw::ProcedureEntry* entry : registry.entries(family)) {
+            if (entry->name == AboutCorlaneName)
+                continue;
+            if (menu == nullptr)
+                menu = menuBar()->addMenu(qt(fw::familyTitle(family)));
+            QAction* action = menu->addAction(qt(entry->title));
+            action->setObjectName(qt(entry->name));
+            connect(action, &QAction::triggered, this, [this, name = entry->name] { start(name); });
+        }
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* about = help->addAction(QStringLiteral("&About Corlane"));
+    about->setObjectName(qt(AboutCorlaneName));
+    connect(about, &QAction::triggered, this, [this] { start(std::string(AboutCorlaneName)); });
+}
+
+void MainWindow::buildParticulars()
+{
+    const data::Globals& globals = program_.globals();
+    auto* particulars = new QWidget(this);
+    auto* layout = new QFormLayout(particulars);
+    layout->addRow(QStringLiteral("Company:"), new QLabel(qt(globals.COMPANYNAME.clip()), particulars));
+    layout->addRow(QStringLiteral("Data folder:"), new QLabel(qt(globals.DATAPATH.clip()), particulars));
+    layout->addRow(QStringLiteral("Fiscal period:"), new QLabel(qt(globals.CURRENTFPLABEL.clip()), particulars));
+    layout->addRow(QStringLiteral("User:"), new QLabel(qt(globals.USERID.clip()), particulars));
+    setCentralWidget(particulars);
+}
+
+void MainWindow::start(const std::string& name)
+{
+    try {
+        if (program_.call(name))
+            return;
+        Message unknown;
+        unknown.caption = "Corlane";
+        unknown.text = "There is no procedure named " + name + ".";
+        unknown.icon = MessageIcon::Exclamation;
+        program_.session().context().messages().ask(unknown);
+    } catch (const std::exception& failure) {
+        // Nothing may escape into Qt's event loop: the user hears of it and carries on.
+        Message stopped;
+        stopped.caption = "Corlane";
+        stopped.text = name + " stopped:|" + failure.what();
+        stopped.icon = MessageIcon::Exclamation;
+        program_.session().context().messages().ask(stopped);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    requestQuit_();
+}
+
+} // namespace corlane::host

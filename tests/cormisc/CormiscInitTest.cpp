@@ -1,0 +1,192 @@
+// The library's start-up and shutdown: what INIT adopts, the order in which INIT and KILL reach
+// the nine libraries, that each runs once, and that every session's table failures reach the
+// error handler in force.
+
+#include "cormisc/frame/CormiscInit.h"
+
+#include "areas/LinkedLibraries.h"
+#include "cordata/Company.h"
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "framework/ErrorClass.h"
+#include "framework/INIClass.h"
+#include "runtime/FixedRuntimeContext.h"
+#include "runtime/ScriptedMessagePort.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+namespace {
+
+using areas::LibraryCall;
+
+const std::vector<std::string> startingOrder{"cordata", "corgl", "corap", "corar", "coreq",
+                                             "corjc",   "corpr", "corin", "corm2"};
+
+std::vector<LibraryCall> callsInStartingOrder(LibraryCall::Kind kind, fw::ErrorClass* errors, fw::INIClass* settings)
+{
+    std::vector<LibraryCall> calls;
+    for (const std::string& library : startingOrder)
+        calls.push_back({library, kind, errors, settings});
+    return calls;
+}
+
+std::vector<LibraryCall> joined(std::vector<LibraryCall> first, const std::vector<LibraryCall>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+class CormiscInitTest : public ::testing::Test {
+protected:
+    testsupport::TempFolder folder;
+    ScriptedMessagePort libraryMessages; // what the library's own error handler shows
+    ScriptedMessagePort programMessages; // what the program's error handler shows
+    areas::LinkedLibraries libraries;
+    CormiscLibrary library{libraryMessages, libraries, folder / "cormisc.INI"};
+    fw::ErrorClass programErrors{programMessages};
+    fw::INIClass programSettings{folder / "Corlane.ini"};
+};
+
+TEST_F(CormiscInitTest, InitAdoptsBothObjectsAndStartsTheNineLibrariesInOrderWithThem)
+{
+    CORMISC_INIT(library, &programErrors, &programSettings);
+
+    EXPECT_TRUE(library.initDone());
+    EXPECT_EQ(&library.errorHandler(), &programErrors);
+    EXPECT_EQ(&library.settings(), &programSettings);
+    EXPECT_EQ(libraries.calls(), callsInStartingOrder(LibraryCall::Kind::Init, &programErrors, &programSettings));
+}
+
+struct NullCase {
+    const char* name;
+    bool giveErrors;
+    bool giveSettings;
+};
+
+class CormiscInitNullTest : public CormiscInitTest, public ::testing::WithParamInterface<NullCase> {};
+
+TEST_P(CormiscInitNullTest, ANullObjectLeavesTheLibrarysOwnInForceAndReachesTheLibrariesAsNull)
+{
+    fw::ErrorClass* errors = GetParam().giveErrors ? &programErrors : nullptr;
+    fw::INIClass* settings = GetParam().giveSettings ? &programSettings : nullptr;
+
+    CORMISC_INIT(library, errors, settings);
+
+    EXPECT_EQ(&library.errorHandler(), errors != nullptr ? errors : &library.ownErrorHandler());
+    EXPECT_EQ(&library.settings(), settings != nullptr ? settings : &library.ownSettings());
+    EXPECT_EQ(libraries.calls(), callsInStartingOrder(LibraryCall::Kind::Init, errors, settings));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CormiscInitNullTest,
+                         ::testing::Values(NullCase{"BothNull", false, false},
+                                           NullCase{"OnlySettings", false, true},
+                                           NullCase{"OnlyErrorHandler", true, false}),
+                         [](const ::testing::TestParamInfo<NullCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(CormiscInitTest, ASecondInitChangesNothingWhateverItPasses)
+{
+    CORMISC_INIT(library, nullptr, nullptr);
+    CORMISC_INIT(library, &programErrors, &programSettings);
+
+    EXPECT_EQ(&library.errorHandler(), &library.ownErrorHandler());
+    EXPECT_EQ(&library.settings(), &library.ownSettings());
+    EXPECT_EQ(libraries.calls(), callsInStartingOrder(LibraryCall::Kind::Init, nullptr, nullptr));
+}
+
+TEST_F(CormiscInitTest, KillStopsTheLibrariesInTheSameOrderAsInitOnceOnly)
+{
+    CORMISC_INIT(library, &programErrors, &programSettings);
+    CORMISC_KILL(library);
+    CORMISC_KILL(library);
+
+    EXPECT_TRUE(library.killDone());
+    EXPECT_EQ(libraries.calls(),
+              joined(callsInStartingOrder(LibraryCall::Kind::Init, &programErrors, &programSettings),
+                     callsInStartingOrder(LibraryCall::Kind::Kill, nullptr, nullptr)));
+    // KILL leaves the objects in force alone.
+    EXPECT_EQ(&library.errorHandler(), &programErrors);
+}
+
+TEST_F(CormiscInitTest, InitAndKillKeepFlagsOfTheirOwn)
+{
+    CORMISC_KILL(library);
+    CORMISC_INIT(library, nullptr, &programSettings);
+    CORMISC_KILL(library);
+
+    EXPECT_EQ(libraries.calls(), joined(callsInStartingOrder(LibraryCall::Kind::Kill, nullptr, nullptr),
+                                        callsInStartingOrder(LibraryCall::Kind::Init, nullptr, &programSettings)));
+}
+
+TEST(CormiscSettingsFile, TheLibrarysOwnSettingsFileIsCormiscIniInTheWorkingFolder)
+{
+    ScriptedMessagePort messages;
+    areas::LinkedLibraries libraries;
+    CormiscLibrary library(messages, libraries);
+
+    EXPECT_EQ(library.ownSettings().path(), std::filesystem::current_path() / "cormisc.INI");
+    EXPECT_EQ(&library.settings(), &library.ownSettings());
+}
+
+// A session made before INIT: its table managers report a failed read.
+class CormiscTableErrorsTest : public CormiscInitTest {
+protected:
+    CormiscTableErrorsTest()
+    {
+        const data::CompanyFolders folders{folder.path(), folder.path(), folder / "user"};
+        std::string errorText;
+        if (data::Company::open(folders, {&data::SYSTEMS::def()}, company, errorText) != 0)
+            throw std::runtime_error("the test company does not open: " + errorText);
+        session = std::make_unique<data::Session>(*company, globals, context, library.tableErrors());
+    }
+    ~CormiscTableErrorsTest() override
+    {
+        session.reset();
+        company.reset();
+    }
+
+    void failARead()
+    {
+        auto& systems = session->access<data::SYSTEMS>();
+        ASSERT_EQ(systems.open(), 0);
+        systems.rec().CompanyName = "Nobody Builds Here";
+        EXPECT_NE(systems.fetch(data::SYSTEMS::KEYCOMPANYNAME), 0);
+    }
+
+    ScriptedMessagePort contextMessages;
+    FixedRuntimeContext context{contextMessages};
+    data::Globals globals;
+    std::unique_ptr<data::Company> company;
+    std::unique_ptr<data::Session> session;
+};
+
+TEST_F(CormiscTableErrorsTest, AfterInitTheTableManagersOfEverySessionReportThroughTheAdoptedHandler)
+{
+    programMessages.expect("Systems", 1);
+    CORMISC_INIT(library, &programErrors, nullptr);
+
+    failARead();
+
+    EXPECT_EQ(programMessages.remaining(), 0U);
+    EXPECT_TRUE(libraryMessages.shown().empty());
+}
+
+TEST_F(CormiscTableErrorsTest, WithoutAnAdoptedHandlerTheTableManagersReportThroughTheLibrarysOwn)
+{
+    libraryMessages.expect("Systems", 1);
+    CORMISC_INIT(library, nullptr, &programSettings);
+
+    failARead();
+
+    EXPECT_EQ(libraryMessages.remaining(), 0U);
+    EXPECT_TRUE(programMessages.shown().empty());
+}
+
+} // namespace
+} // namespace corlane::cormisc

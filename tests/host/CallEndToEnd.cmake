@@ -1,0 +1,44 @@
+# `corlane call` as a user runs it: a fresh demonstration company in FOLDER, then calls whose
+# exit status and output are checked. Run by CTest as
+#   cmake -DCORLANE=<the program> -DFOLDER=<a scratch folder> -P CallEndToEnd.cmake
+
+file(REMOVE_RECURSE "${FOLDER}")
+
+# Runs corlane with the arguments after `expected_status`; fails unless it ends with that status
+# and its output (standard output and error together) holds every text in TEXTS.
+function(expect_corlane expected_status)
+  cmake_parse_arguments(PARSE_ARGV 1 run "" "" "ARGS;TEXTS")
+  execute_process(COMMAND "${CORLANE}" ${run_ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 30)
+  set(printed "${out}${err}")
+  if(NOT status STREQUAL expected_status)
+    message(FATAL_ERROR "corlane ${run_ARGS}\nended with ${status}, expected ${expected_status}:\n${printed}")
+  endif()
+  foreach(text IN LISTS run_TEXTS)
+    string(FIND "${printed}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "corlane ${run_ARGS}\ndid not print \"${text}\":\n${printed}")
+    endif()
+  endforeach()
+  message(STATUS "corlane ${run_ARGS}: ${status}")
+endfunction()
+
+expect_corlane(0 ARGS --demo "${FOLDER}" TEXTS "GLTRANS: 4 rows")
+
+# A procedure that asks a question: the question, its buttons and the scripted answer.
+expect_corlane(0 ARGS --data "${FOLDER}" call AboutCorlane --answer 2
+               TEXTS "Message: About Corlane" "Company: Darnmoor Demonstration Builders"
+                     "Open the data folder?" "Buttons: Yes | No" "Answer: 2 (No)" "AboutCorlane ran to its end.")
+expect_corlane(0 ARGS --data "${FOLDER}" call aboutcorlane --set "COMPANYNAME=Tarn Valley Paving" --answer 1
+               TEXTS "Company: Tarn Valley Paving" "Answer: 1 (Yes)" "Desktop opens: ${FOLDER}")
+
+# Answers that run out, an unknown procedure or global: a clear message and a non-zero status.
+expect_corlane(3 ARGS --data "${FOLDER}" call AboutCorlane
+               TEXTS "Open the data folder?" "No answer left for this message.")
+expect_corlane(2 ARGS --data "${FOLDER}" call NOSUCHPROCEDURE --answer 1
+               TEXTS "there is no procedure named NOSUCHPROCEDURE")
+expect_corlane(2 ARGS --data "${FOLDER}" call AboutCorlane --set NOSUCHGLOBAL=1
+               TEXTS "there is no global named NOSUCHGLOBAL")
+expect_corlane(2 ARGS --data "${FOLDER}" call AboutCorlane --set USERID=ABCD
+               TEXTS "USERID holds at most 3 characters")
+expect_corlane(1 ARGS --data "${FOLDER}/missing" call AboutCorlane --answer 2)

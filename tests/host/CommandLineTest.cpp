@@ -1,0 +1,80 @@
+// The command line of corlane.
+
+#include "host/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(CommandLine, ReadsACallWithItsGlobalsTagsAndAnswersInOrder)
+{
+    HostOptions options;
+    std::string errorText;
+    ASSERT_TRUE(parseCommandLine(Arguments{"--data", "/srv/tarn", "--control", "/srv/control", "call", "PostingControl",
+                                           "--set", "POSTTYPE=4", "--tag", "17", "--set", "REPORTFILTER=a=b",
+                                           "--answer", "2", "--tag", "-3", "--answer", "1"},
+                                 options, errorText))
+        << errorText;
+
+    EXPECT_EQ(options.data, "/srv/tarn");
+    EXPECT_EQ(options.control, "/srv/control");
+    EXPECT_FALSE(options.demo);
+    ASSERT_TRUE(options.call.has_value());
+    EXPECT_EQ(options.call->procedure, "PostingControl");
+    EXPECT_EQ(options.call->assignments,
+              (std::vector<GlobalAssignment>{{"POSTTYPE", "4"}, {"REPORTFILTER", "a=b"}}));
+    EXPECT_EQ(options.call->tags, (std::vector<std::int32_t>{17, -3}));
+    EXPECT_EQ(options.call->answers, (std::vector<int>{2, 1}));
+}
+
+TEST(CommandLine, ReadsTheDemonstrationWithoutACommand)
+{
+    HostOptions options;
+    std::string errorText;
+    ASSERT_TRUE(parseCommandLine(Arguments{"--demo", "corlane-demo"}, options, errorText)) << errorText;
+
+    EXPECT_EQ(options.data, "corlane-demo");
+    EXPECT_TRUE(options.control.empty());
+    EXPECT_TRUE(options.demo);
+    EXPECT_FALSE(options.call.has_value());
+}
+
+struct WrongCase {
+    Arguments arguments;
+    const char* errorPart;
+};
+
+class WrongCommandLineTest : public ::testing::TestWithParam<WrongCase> {};
+
+TEST_P(WrongCommandLineTest, IsRefusedWithATextThatNamesTheFault)
+{
+    HostOptions options;
+    std::string errorText;
+    EXPECT_FALSE(parseCommandLine(GetParam().arguments, options, errorText));
+    EXPECT_NE(errorText.find(GetParam().errorPart), std::string::npos) << errorText;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongCommandLineTest,
+    ::testing::Values(WrongCase{{}, "--demo DIR or --data DIR is missing"},
+                      WrongCase{{"--control", "/srv/control"}, "--demo DIR or --data DIR is missing"},
+                      WrongCase{{"--data"}, "--data needs a value"},
+                      WrongCase{{"--data", "a", "--demo", "b"}, "once"},
+                      WrongCase{{"--data", "a", "--verbose"}, "unknown argument --verbose"},
+                      WrongCase{{"--data", "a", "call"}, "call needs the name of a procedure"},
+                      WrongCase{{"--data", "a", "call", "X", "--set", "POSTTYPE"}, "--set takes GLOBAL=VALUE"},
+                      WrongCase{{"--data", "a", "call", "X", "--set", "=4"}, "--set takes GLOBAL=VALUE"},
+                      WrongCase{{"--data", "a", "call", "X", "--tag", "17a"}, "--tag takes a record id"},
+                      WrongCase{{"--data", "a", "call", "X", "--tag", "99999999999"}, "--tag takes a record id"},
+                      WrongCase{{"--data", "a", "call", "X", "--answer", "0"}, "--answer takes a button position"},
+                      WrongCase{{"--data", "a", "call", "X", "--answer"}, "--answer needs a value"},
+                      WrongCase{{"--data", "a", "call", "X", "--data", "b"}, "unknown argument --data"}));
+
+} // namespace
+} // namespace corlane::host

@@ -1,0 +1,126 @@
+// The suite's main window: its menus of registered procedures, how a chosen one runs, how it
+// asks to quit, and a picture of it for a reviewer.
+
+#include "host/MainWindow.h"
+
+#include "cordata/Session.h"
+#include "framework/ProcedureRegistry.h"
+#include "framework/WindowScreenshot.h"
+#include "host/HostTestProgram.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace {
+
+using testing::HostTestProgram;
+
+std::vector<std::string> menuTitles(MainWindow& window)
+{
+    std::vector<std::string> titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles.push_back(action->text().toStdString());
+    return titles;
+}
+
+std::vector<std::string> entriesOf(MainWindow& window, const std::string& title)
+{
+    std::vector<std::string> entries;
+    for (QAction* action : window.menuBar()->actions())
+        if (action->text().toStdString() == title && action->menu() != nullptr)
+            for (QAction* entry : action->menu()->actions())
+                entries.push_back(entry->text().toStdString());
+    return entries;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void registerProcedure(const std::string& name, const std::string& title)
+    {
+        test.program.registry().add(name, title, [this, name](data::Session& session, fw::WindowEnvironment&) {
+            ran.push_back(name);
+            sessions.push_back(&session);
+        });
+    }
+
+    HostTestProgram test;
+    int quitRequests = 0;
+    std::vector<std::string> ran;
+    std::vector<const data::Session*> sessions;
+};
+
+TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnderHelp)
+{
+    registerProcedure("PrintLabel", "Labels");
+    registerProcedure("OVPayroll", "Payroll Overview");
+    registerProcedure("PRINTACH", "ACH Listing");
+    registerProcedure("BrowseNote", "Notes");
+    registerProcedure("StatScreen", "Statistics");
+    MainWindow window(test.program, [this] { ++quitRequests; });
+
+    EXPECT_EQ(menuTitles(window),
+              (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Lists", "O&ther", "&Help"}));
+    EXPECT_EQ(entriesOf(window, "&Reports"), (std::vector<std::string>{"ACH Listing", "Labels"}));
+    EXPECT_EQ(entriesOf(window, "O&ther"), std::vector<std::string>{"Statistics"});
+    EXPECT_EQ(entriesOf(window, "&Help"), std::vector<std::string>{"&About Corlane"});
+}
+
+TEST_F(MainWindowTest, AChosenProcedureRunsOnTheMainSession)
+{
+    registerProcedure("OVPayroll", "Payroll Overview");
+    MainWindow window(test.program, [this] { ++quitRequests; });
+
+    auto* entry = window.findChild<QAction*>(QStringLiteral("OVPayroll"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+
+    EXPECT_EQ(ran, std::vector<std::string>{"OVPayroll"});
+    EXPECT_EQ(sessions, std::vector<const data::Session*>{&test.program.session()});
+}
+
+TEST_F(MainWindowTest, AProcedureThatFailsIsReportedAndTheWindowCarriesOn)
+{
+    test.program.registry().add("FIXJOBCOST", "Job Cost Repair",
+                                [](data::Session&, fw::WindowEnvironment&) { throw std::runtime_error("the job table is locked"); });
+    test.messages.expect("FIXJOBCOST stopped:|the job table is locked", 1);
+    MainWindow window(test.program, [this] { ++quitRequests; });
+
+    window.findChild<QAction*>(QStringLiteral("FIXJOBCOST"))->trigger();
+
+    EXPECT_EQ(test.messages.remaining(), 0U);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowOrExitOnlyAsksToQuit)
+{
+    MainWindow window(test.program, [this] { ++quitRequests; });
+    window.show();
+
+    window.close();
+    window.findChild<QAction*>(QStringLiteral("Exit"))->trigger();
+
+    EXPECT_EQ(quitRequests, 2);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, KeepsAPictureOfTheMainWindow)
+{
+    MainWindow window(test.program, [this] { ++quitRequests; });
+    window.show();
+
+    std::string errorText;
+    EXPECT_TRUE(fw::saveScreenshot(window, std::filesystem::path(CORLANE_BUILD_DIR) / "screenshots", "main-window",
+                                   errorText))
+        << errorText;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CORLANE_BUILD_DIR) / "screenshots" / "main-window.png"));
+}
+
+} // namespace
+} // namespace corlane::host
