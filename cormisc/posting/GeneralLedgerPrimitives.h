@@ -1,0 +1,63 @@
+#pragma once
+// The general-ledger primitives that every source routine shares: they work on the run frame
+// and on the session's GLTRANS buffer, write their failures into the run log and never stop
+// a run by themselves.
+//
+// Calling order within a source routine: NextJournalNo and PrimeGLTrans when the journal
+// starts; for each line: set CurrentAccount (and AlternateAccount, AccountLabel,
+// AccountReference), ApplyDepartmentSegment where departments apply, ValidateAccount, copy
+// CurrentAccount into GLT:AccountNumber, complete the line, raise GLT:RecordID and GLT:LineNo,
+// PostGLTransLine; after all lines: the burden lines, OutOfBalanceAdjustment when OutOfBalance
+// is not 0, DistributeAccount, and WriteBackSystems before the end of the run.
+
+#include "cormisc/posting/PostingRun.h"
+
+#include <string_view>
+
+namespace corlane::cormisc {
+
+// Starts a journal: JournalNo (and WorkNumber) become the larger of SYS:LastJournalNo + 1
+// (the SYSTEMS buffer) and the highest GLT:JournalNo + 1, GLTransRecordID the highest
+// GLT:RecordID, JournalLineNo 0, and the number joins JournalList. The GLTRANS buffer is left
+// alone. Answers 0 or the error code of a failed read.
+int NextJournalNo(PostingRun& run);
+
+// Clears the GLTRANS buffer and sets GLT:RecordID, GLT:LineNo, GLT:JournalNo and GLT:UserID
+// from the run; the writers raise the id and the line number by 1 for every line.
+void PrimeGLTrans(PostingRun& run);
+
+// Makes CurrentAccount a usable account: itself when valid, else AlternateAccount or the
+// company's Missing Accounts account, with one warning or error line.
+void ValidateAccount(PostingRun& run);
+// Looks the account up in GLMASTER; answers 0 when found, with the row in the buffer.
+int FindAccount(PostingRun& run, const FixedText& account);
+
+// Puts Department into the department segment of CurrentAccount when that segment is zeros;
+// AlternateAccount keeps the account as it was.
+void ApplyDepartmentSegment(PostingRun& run);
+
+// Adds the line in the GLTRANS buffer to GLBAL: to the balance of its own period and to the
+// running balance of every period up to HighestFiscalPeriod. Rows are never created.
+void FillGLBal(PostingRun& run);
+
+// Inserts the line in the GLTRANS buffer and adds it to GLBAL only when it was written.
+// Answers the insert's error code; the caller logs a failure in its own words.
+int PostGLTransLine(PostingRun& run);
+
+// After all lines: moves what the run's journal posted to distribution accounts on to their
+// sub-accounts (GLSUBACT), one reversal line and one line per sub-account.
+void DistributeAccount(PostingRun& run);
+
+// Balances the run on the Missing Accounts account with one line over the last line written.
+void OutOfBalanceAdjustment(PostingRun& run);
+
+// Adds the line in the GLTRANS buffer to OutOfBalance: debits add, credits subtract, rounded
+// to cents.
+void addToOutOfBalance(PostingRun& run);
+
+// Writes the run's journal number back as SYS:LastJournalNo and keeps only the data integrity
+// test groups that passed in SYS:DataIntegrityTests; the SYSTEMS buffer holds the company's
+// row. Answers the write's error code.
+int WriteBackSystems(PostingRun& run);
+
+} // namespace corlane::cormisc

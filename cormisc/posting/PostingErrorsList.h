@@ -1,0 +1,43 @@
+#pragma once
+// The run log as the two exceptions windows (PreviewPostingErrors, BrowsePostingErrors) list it:
+// the list control "?BROWSE:1" over CONVERTLOG in stored order, which is the order in which the
+// run wrote its lines, one column headed "Log" with the first 255 characters of each line; the
+// line's CVL:RecordID travels with its row. Odd rows carry the green bar. Neither window changes
+// the log.
+
+#include <memory>
+
+class QTableView;
+
+namespace corlane::fw {
+class BrowseClass;
+class WindowBase;
+} // namespace corlane::fw
+
+namespace corlane::cormisc {
+
+class PostingErrorsList {
+public:
+    // Builds the list control on the window; the window places control() in its layout.
+    explicit PostingErrorsList(fw::WindowBase& window);
+    ~PostingErrorsList();
+    PostingErrorsList(const PostingErrorsList&) = delete;
+    PostingErrorsList& operator=(const PostingErrorsList&) = delete;
+
+    QTableView& control() { return *control_; }
+
+    // Opens CONVERTLOG through its relation manager, from the window's init; false when it
+    // cannot, once the failure has been reported through the error handler.
+    bool openTable();
+    // Reads the list, from the window's open step.
+    void open();
+    // Reads the list again (after the error report has run).
+    void refresh();
+
+private:
+    fw::WindowBase& window_;
+    QTableView* control_;
+    std::unique_ptr<fw::BrowseClass> browse_;
+};
+
+} // namespace corlane::cormisc
