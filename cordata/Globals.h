@@ -135,7 +135,7 @@ struct Globals {
     // ---- Window behaviour, the user's options ------------------------------------------------
     std::uint8_t PRESERVEWINDOWLOCATIONS = 0; // 1: windows reopen where they were closed
     std::uint8_t GLO_CONFIRMCANCEL = 0;       // 1: Cancel asks before it throws changes away
-    std::int32_t GLO_LISTBOXGREENBAR = 0;     // background colour of a list's odd rows
+    std::int32_t GLO_LISTBOXGREENBAR = -1;    // background colour of a list's odd rows (-1: none)
     std::uint8_t GLO_RECORDCOUNTS = 0;        // 1: lists show their record counts
     std::uint8_t OPENMAX = 0;                 // 1: windows open at the full height MAXHEIGHT
     std::int32_t MAXHEIGHT = 0;

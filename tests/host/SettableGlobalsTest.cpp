@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace corlane::host {
@@ -19,6 +20,9 @@ struct SetCase {
     bool taken;
     const char* errorPart; // what the refusal says, when refused
 };
+
+// Names each case in test listings by what it sets.
+void PrintTo(const SetCase& setCase, std::ostream* out) { *out << setCase.name << "=" << setCase.value; }
 
 class SettableGlobalsTest : public ::testing::TestWithParam<SetCase> {};
 
