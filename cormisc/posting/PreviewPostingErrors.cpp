@@ -3,6 +3,7 @@
 #include "cordata/Globals.h"
 #include "cormisc/frame/ColumnAutoSizeClass.h"
 #include "cormisc/frame/KeyNavigationClass.h"
+#include "cormisc/frame/WindowButton.h"
 #include "cormisc/posting/PostingErrorsList.h"
 #include "framework/WindowBase.h"
 
@@ -32,15 +33,6 @@ constexpr const char* ErrorsAdvice =
 constexpr int KeyA = 'A';
 constexpr int KeyC = 'C';
 constexpr int KeyP = 'P';
-
-QPushButton* makeButton(QWidget& frame, const char* equate, const char* text, const char* tip, const char* status)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), &frame);
-    fw::WindowBase::setEquate(*button, equate);
-    button->setToolTip(QString::fromUtf8(tip));
-    button->setStatusTip(QString::fromUtf8(status));
-    return button;
-}
 
 QLabel* makeText(QWidget& parent, const char* equate, const QString& text)
 {

@@ -1,0 +1,20 @@
+#include "cormisc/frame/WindowButton.h"
+
+#include "framework/WindowBase.h"
+
+#include <QPushButton>
+#include <QString>
+
+namespace corlane::cormisc {
+
+QPushButton* makeButton(QWidget& frame, const char* equate, const char* text, const char* tip,
+                        const char* status)
+{
+    auto* button = new QPushButton(QString::fromUtf8(text), &frame);
+    fw::WindowBase::setEquate(*button, equate);
+    button->setToolTip(QString::fromUtf8(tip));
+    button->setStatusTip(QString::fromUtf8(status));
+    return button;
+}
+
+} // namespace corlane::cormisc

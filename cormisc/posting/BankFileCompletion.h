@@ -1,0 +1,92 @@
+#pragma once
+// The completion of a check run's direct-deposit (ACH) or EFT file. While a payroll or AP check
+// run posts, it writes the NACHA file's header, batch header and entry records into the work
+// file "Post2.TXT" in the data folder and counts the batch in the run frame. When the run is
+// finished, the completion appends the batch control, file control and filler records, keeps
+// every line of the file in PLDDEP under the run's confirmation number, hands the file to the
+// bank as "EFT.TXT" or "ACH.TXT" in the bank account's export folder, prints it with PrintACH
+// and removes the work files.
+//
+// It works in two steps around the commit, so that a file that cannot be completed stops the
+// run before anything is committed, and the bank never receives a file of a run that was not:
+//
+//   BankFileCompletion completion(run, BankFileKind::ACH);
+//   if (PostingStepResult prepared = completion.prepare(); prepared.failed())
+//       ... tell the user, do not commit
+//   commit
+//   completion.publish();
+//
+// prepare() writes the PLDDEP rows inside the run's transaction and leaves the bank's file ready
+// beside its final name; publish() puts it in place. A completion that is destroyed without
+// publish() leaves no bank file behind. Every file it writes holds bank account numbers and is
+// readable by its owner only.
+
+#include "cormisc/posting/NachaControlRecords.h"
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/PostingStepResult.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corlane {
+class FileReplacement;
+}
+
+namespace corlane::cormisc {
+
+struct BankFileSteps; // the step tags and texts of one kind of file
+
+enum class BankFileKind {
+    EFT, // an AP check run's EFT payments: "EFT.TXT", from ACHOriginDFI
+    ACH, // a payroll check run's direct deposits: "ACH.TXT", from ACHPayrollOriginDFI
+};
+
+class BankFileCompletion {
+public:
+    BankFileCompletion(PostingRun& run, BankFileKind kind);
+    ~BankFileCompletion(); // abandons a bank file that was not published
+    BankFileCompletion(const BankFileCompletion&) = delete;
+    BankFileCompletion& operator=(const BankFileCompletion&) = delete;
+
+    // Before the commit: completes "Post2.TXT" (a payroll file's header loses its closing
+    // "********" and every line is padded to 94 characters), adds its lines to PLDDEP, copies it
+    // to "Post3.TXT" for PrintACH and writes the bank's file beside its final name. The first
+    // failure is logged in the run log with its step tag ("EFT - Post2 Write Error2,
+    // RollbackCommit27" ...) and answered.
+    PostingStepResult prepare();
+
+    // After the commit: the bank's file takes its name, the work files "Post1.TXT" and
+    // "Post2.TXT" go, PrintACH prints "Post3.TXT", which goes too. The run is committed by
+    // then, so failures are only logged (the AP file's removals too; the payroll file's are
+    // not); the first is answered. Does nothing unless prepare() succeeded.
+    PostingStepResult publish();
+
+    // The bank's file: the export folder ACHFolder and "EFT.TXT" or "ACH.TXT".
+    std::filesystem::path bankFile() const;
+
+private:
+    PostingStepResult failed(int code, const std::string& line, std::string reason = {});
+    PostingStepResult appendControlRecords();
+    PostingStepResult completePayrollLines();
+    PostingStepResult keepLines(const std::vector<std::string>& lines);
+    PostingStepResult copyForPrinting(const std::string& bytes);
+    PostingStepResult stageBankFile(const std::string& bytes);
+    std::string copyErrorLine(int code) const;
+    NachaBatchTotals totals() const;
+
+    PostingRun& run_;
+    BankFileKind kind_;
+    const BankFileSteps& steps_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<FileReplacement> staged_;
+    bool prepared_ = false;
+};
+
+// Removes the check runs' work files "Post1.TXT", "Post2.TXT" and "Post3.TXT" from the data
+// folder: they hold bank account numbers and are not kept once a run has ended, whether it was
+// committed or not. 0 or the first error code, with its text.
+PostingStepResult RemoveBankWorkFiles(const std::filesystem::path& dataFolder);
+
+} // namespace corlane::cormisc

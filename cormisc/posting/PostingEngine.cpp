@@ -1,0 +1,117 @@
+#include "cormisc/posting/PostingEngine.h"
+
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/posting/MemoryStatus.h"
+
+#include <algorithm>
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace {
+
+// The types that skip the data integrity test: AP and payroll checks start at once.
+bool skipsDataIntegrityTest(std::uint8_t postType)
+{
+    return postType == PostType::APChecks || postType == PostType::PayrollChecks ||
+           postType == PostType::Committed;
+}
+
+} // namespace
+
+PostingEngine::PostingEngine(data::Session& session, PostingModule& module, const SourceRoutineTable& routines,
+                             RunEndings& endings, DataIntegrityTest dataIntegrityTest)
+    : run_(session, module), routines_(routines), endings_(endings), dataIntegrityTest_(std::move(dataIntegrityTest))
+{
+}
+
+std::int64_t PostingEngine::done() const
+{
+    return std::clamp<std::int64_t>(run_.module.PERCENTCOMPLETE.value().toInt(), 0, 100);
+}
+
+fw::StepResult PostingEngine::step()
+{
+    switch (phase_) {
+    case Phase::Open:
+        return open() ? fw::StepResult::More : fw::StepResult::Stopped;
+    case Phase::TestData:
+        testData();
+        // A stopped test posts nothing and leaves PREVIEWPOSTINGREPORTS as the caller set it.
+        return run_.globals().CLOSEALL == 9 ? fw::StepResult::Done : fw::StepResult::More;
+    case Phase::Post:
+        post();
+        return programStarted_ ? fw::StepResult::Done : fw::StepResult::More;
+    case Phase::RestorePreview:
+        run_.globals().PREVIEWPOSTINGREPORTS = run_.session.rec<data::SYSTEMS>().PreviewPostingReports;
+        return fw::StepResult::Done;
+    }
+    return fw::StepResult::Done;
+}
+
+// Before the source routine runs, a cancel request ends the work with nothing posted; once it
+// has run, the routine has acted on the request itself.
+bool PostingEngine::confirmCancel()
+{
+    return phase_ != Phase::RestorePreview;
+}
+
+bool PostingEngine::open()
+{
+    data::Globals& globals = run_.globals();
+    // Whatever the last run ended as, this run states only its own end.
+    run_.module.EndStateByte = EndState::None;
+    run_.MemoryStatus = currentMemoryStatus();
+    if (GetSystemsRecord(run_.session) != 0)
+        return false;
+    run_.DataRevisionLevel = run_.session.rec<data::SYSTEMS>().DATAREVISIONLEVEL;
+
+    const std::uint8_t callerType = globals.POSTTYPE;
+    programStarted_ = callerType > PostType::ProgramStarted;
+    const std::uint8_t postType = programStarted_ ? callerType - PostType::ProgramStarted : callerType;
+    const PostingSourceName* names = postingSourceName(postType);
+    if (names == nullptr)
+        return refuse("Posting type " + std::to_string(callerType) + " is unknown.|Nothing was posted.");
+    routine_ = routines_.find(postType);
+    if (routine_ == nullptr)
+        return refuse(std::string(names->sourceName) + " is not available yet.|Nothing was posted.");
+
+    run_.module.DITPassMask = AllDataIntegrityGroups;
+    if (programStarted_) {
+        globals.POSTTYPE = postType;
+        phase_ = Phase::Post;
+        return true;
+    }
+    globals.CLOSEALL = 0;
+    phase_ = Phase::TestData;
+    return true;
+}
+
+bool PostingEngine::refuse(const std::string& text)
+{
+    Message message;
+    message.text = text;
+    message.caption = "Posting Refused";
+    message.icon = MessageIcon::Exclamation;
+    run_.session.context().messages().ask(message);
+    return false;
+}
+
+void PostingEngine::testData()
+{
+    phase_ = Phase::Post;
+    const std::uint32_t setting = run_.session.rec<data::SYSTEMS>().DataIntegrityTests;
+    if (skipsDataIntegrityTest(run_.globals().POSTTYPE) || setting == 0 || !dataIntegrityTest_)
+        return;
+    run_.module.DITTestFlags = setting;
+    dataIntegrityTest_(run_);
+}
+
+void PostingEngine::post()
+{
+    phase_ = Phase::RestorePreview;
+    (*routine_)(run_, *this);
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,25 @@
+#pragma once
+// The posting engine's exported procedures, for the program's registry: POSTINGSOURCE over the
+// program's posting module and table of source routines, ending its runs through the real
+// end-of-run steps. The program owns the module, the table and the report output, which must
+// outlive the registry.
+
+#include "cormisc/posting/PostingEngine.h"
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+
+namespace corlane::fw {
+class ProcedureRegistry;
+}
+
+namespace corlane::cormisc {
+
+class PostingReportOutput;
+
+// `reports`: where the final page and the error report go besides their PDF files; null writes
+// only the files. `dataIntegrityTest`: empty until the test is installed.
+void registerPostingProcedures(fw::ProcedureRegistry& registry, PostingModule& module,
+                               const SourceRoutineTable& routines, PostingReportOutput* reports,
+                               DataIntegrityTest dataIntegrityTest = {});
+
+} // namespace corlane::cormisc

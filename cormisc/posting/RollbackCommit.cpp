@@ -1,0 +1,401 @@
+#include "cormisc/posting/RollbackCommit.h"
+
+#include "cordata/tables/CONVERTLOG.h"
+#include "cordata/tables/USERFILE.h"
+#include "cormisc/posting/CheckRunLog.h"
+#include "cormisc/posting/MemoryStatus.h"
+#include "cormisc/posting/OverridePermission.h"
+#include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/posting/RunLog.h"
+#include "runtime/Strings.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace corlane::cormisc {
+
+namespace {
+
+// The step tags of the commit and rollback failure lines, one pair per path.
+struct FailureTags {
+    const char* commit;
+    const char* rollback;
+};
+constexpr FailureTags NoWarningTags{"RollbackCommit05", "RollbackCommit06"};
+constexpr FailureTags OneWarningTags{"RollbackCommit03", "RollbackCommit04"};
+constexpr FailureTags WarningsTags{"RollbackCommit18", "RollbackCommit19"};
+constexpr FailureTags WithErrorsTags{"RollbackCommit01", "RollbackCommit02"};
+constexpr const char* MultiplePostingsCommitTag = "RollbackCommit07";
+constexpr const char* NothingToPostRollbackTag = "RollbackCommit08";
+constexpr const char* HaltedRollbackTag = "RollbackCommit10";
+constexpr const char* OverrideRefusedRollbackTag = "RollbackCommit11";
+// A run whose posting-log copy or bank file failed is rolled back instead of committed.
+constexpr const char* NotFinishedRollbackTag = "RollbackCommit21";
+
+constexpr const char* WithErrorsQuestion =
+    " process is completed with ERROR(S).|Follow these steps to properly finsh this posting:||"
+    "              1 - Press the \"Undo\" button|              2 - Fix the noted errors|"
+    "              3 - Backup your data|              4 - Post again|"
+    "              5 - If errors persist call Technical Support|";
+constexpr const char* BackupQuestion =
+    "  E R R O R S    w e r e    e n c o u n t e r e d !||      Did you backup prior to this posting?";
+
+bool isCheckRun(std::uint8_t postType)
+{
+    return postType == PostType::APChecks || postType == PostType::PayrollChecks;
+}
+
+// How the override window's visits ended.
+enum class OverrideOutcome { Granted, WindowCancelled, Refused };
+
+// One call of RollbackCommit: the run's end, decided and carried out step by step.
+class RunEnding {
+public:
+    RunEnding(PostingRun& run, RunEndings& endings)
+        : run_(run), endings_(endings), name_(run.SourceName.clip()), code_(run.SourceCode.str())
+    {
+    }
+
+    void carryOut()
+    {
+        enter();
+        if (preview() && run_.runState == RunState::WentThrough) {
+            endCompletedPreview();
+            return;
+        }
+        decide();
+        appendClosingLine();
+        if (!preview() && isCheckRun(runPostingType_)) {
+            KeepCheckRunLog(run_, runPostingType_, committed_);
+            endings_.endBankFile(run_, runPostingType_, committed_);
+        }
+        endSideFiles();
+    }
+
+private:
+    bool preview() const { return run_.module.PreviewMode != 0; }
+    data::Globals& globals() { return run_.globals(); }
+
+    int ask(std::string text, std::string caption, MessageIcon icon, std::string buttons = "&OK",
+            int escapeButton = 0)
+    {
+        Message message;
+        message.text = std::move(text);
+        message.caption = std::move(caption);
+        message.icon = icon;
+        message.buttons = std::move(buttons);
+        message.escapeButton = escapeButton;
+        return ask(message);
+    }
+    int ask(const Message& message) { return run_.session.context().messages().ask(message); }
+
+    void enter()
+    {
+        runPostingType_ = globals().POSTTYPE;
+        globals().POSTTYPE = PostType::NotCommitted;
+        run_.WorkNumber = run_.LogErrorCount + 1;
+        run_.MemoryStatus = currentMemoryStatus();
+        readUser(globals().USERID, "RollbackCommit13");
+    }
+
+    // A user row that cannot be read leaves a cleared buffer: no right to finish with errors.
+    void readUser(std::string_view userId, const char* tag)
+    {
+        data::Table<data::USERFILE>& users = run_.session.access<data::USERFILE>();
+        users.clear();
+        users.rec().UserID = userId;
+        int code = users.tryOpen();
+        if (code == 0)
+            code = users.tryFetch(data::USERFILE::KeyUserID);
+        if (code != 0) {
+            users.clear();
+            logError(run_, "User Read Error" + std::to_string(code) + ", " + tag, tag);
+        }
+    }
+
+    void endCompletedPreview()
+    {
+        if (run_.session.rollback() == 0)
+            ask(name_ + " preview is completed.", code_ + " Preview Achieved", MessageIcon::Tick, "&Undo");
+        else
+            ask(name_ + " preview had a data problem.", code_ + " Preview Error", MessageIcon::Cross, "&Undo");
+        deleteReportFiles();
+    }
+
+    void decide()
+    {
+        switch (run_.runState) {
+        case RunState::WentThrough:
+            decideWentThrough();
+            break;
+        case RunState::NothingToPost:
+            if (globals().MULTIPLEPOSTINGS == 0)
+                ask("Nothing to post; selected batches are empty.", code_ + " Terminated", MessageIcon::Exclamation);
+            rollBack(NothingToPostRollbackTag, "Nothing to Post - Selected Batches are empty");
+            break;
+        default:
+            // The Missing Accounts test has shown its own message already.
+            if (globals().MULTIPLEPOSTINGS == 0 && run_.runState != RunState::Terminated)
+                ask(haltedText(), code_ + " Terminated", MessageIcon::Exclamation);
+            rollBack(HaltedRollbackTag, name_ + " Process was halted");
+            break;
+        }
+    }
+
+    // The reason on a line of its own, so that it does not run into the posting's name.
+    std::string haltedText() const
+    {
+        const std::string reason = run_.HaltText.str();
+        return (reason.empty() ? std::string() : reason + "|") + name_ + " process was halted.";
+    }
+
+    void decideWentThrough()
+    {
+        if (globals().MULTIPLEPOSTINGS != 0) {
+            finish(MultiplePostingsCommitTag);
+            return;
+        }
+        if (run_.LogErrorCount >= 2) {
+            finishWithErrors();
+            return;
+        }
+        if (run_.LogWarningCount == 0) {
+            const int answer = ask(name_ + " process is completed.", code_ + " Achieved", MessageIcon::Tick,
+                                   "&Finish|&Undo");
+            finishOrUndo(answer == 1, NoWarningTags);
+            return;
+        }
+        const bool oneWarning = run_.LogWarningCount == 1;
+        const FailureTags& tags = oneWarning ? OneWarningTags : WarningsTags;
+        for (;;) {
+            Message question;
+            question.text = warningText();
+            question.caption = code_ + " Achieved";
+            question.icon = MessageIcon::File;
+            question.iconFile = "crosstick.ico";
+            question.buttons = oneWarning ? "&Warning|&Finish|&Undo" : "&Warnings|&Finish|&Undo";
+            const int answer = ask(question);
+            if (answer == 1) {
+                endings_.browsePostingErrors(run_);
+                continue;
+            }
+            finishOrUndo(answer == 2, tags);
+            return;
+        }
+    }
+
+    std::string warningText() const
+    {
+        if (run_.LogWarningCount >= 2)
+            return name_ + " process is completed with Warnings.";
+        if (run_.HasWarningText != 0)
+            return name_ + " process is completed with a Warning:||" + run_.WarningText.str();
+        return name_ + " process is completed with a Warning.";
+    }
+
+    void finishOrUndo(bool finishing, const FailureTags& tags)
+    {
+        if (finishing)
+            finish(tags.commit);
+        else
+            rollBack(tags.rollback, name_ + " Aborted");
+    }
+
+    void finishWithErrors()
+    {
+        run_.runState = 0;
+        for (;;) {
+            const int answer = ask(name_ + WithErrorsQuestion, code_ + " Achieved", MessageIcon::Cross,
+                                   "&Errors|&Finish|&Undo");
+            if (answer == 1) {
+                endings_.browsePostingErrors(run_);
+                continue;
+            }
+            if (answer != 2) {
+                rollBack(WithErrorsTags.rollback, name_ + " Aborted");
+                return;
+            }
+            const std::uint8_t right = run_.session.rec<data::USERFILE>().FinishWithErrors;
+            if (right != MayFinishWithConsent && right != MayFinishWithErrors) {
+                showNotAllowed();
+                continue;
+            }
+            // "No" is the safe answer, also when the box is closed without a button.
+            if (ask(BackupQuestion, code_ + " Errors", MessageIcon::Question, "&No|&Yes", 1) != 2)
+                continue;
+            run_.module.OverrideState = run_.runState;
+            currentUserId_ = run_.session.rec<data::USERFILE>().UserID;
+            if (right == MayFinishWithErrors) {
+                finish(WithErrorsTags.commit);
+                return;
+            }
+            switch (seekOverride()) {
+            case OverrideOutcome::Granted:
+                finish(WithErrorsTags.commit);
+                return;
+            case OverrideOutcome::WindowCancelled:
+                continue;
+            case OverrideOutcome::Refused:
+                rollBack(OverrideRefusedRollbackTag, name_ + " Aborted");
+                return;
+            }
+        }
+    }
+
+    void showNotAllowed()
+    {
+        ask("User " + clip(globals().USERID) + " is not allowed to finish postings with errors.|" +
+                "To change this setting, go to Setup > User Information, |" +
+                "edit the user, and click the \"Edit Menu Access Levels\"|" +
+                "button. This setting can be found on the \"Setup\" tab.",
+            "User Cannot Finish Posting", MessageIcon::Information);
+    }
+
+    // Up to three attempts in all, counted in the run state across visits of the window.
+    OverrideOutcome seekOverride()
+    {
+        std::uint8_t& state = run_.module.OverrideState;
+        for (;;) {
+            endings_.seekOverridePermission(run_, credentials_);
+            // Only an attempt confirmed with OK is judged: Cancel or Abort grant nothing, whatever
+            // was typed.
+            const bool confirmed = state != OverrideWindow::Cancelled && state != OverrideWindow::Aborted;
+            if (confirmed && overrideGranted(run_.session, credentials_))
+                state = Granted;
+            credentials_.forgetPassword();
+            readUser(currentUserId_, "RollbackCommit12");
+
+            if (state < 2) {
+                ask("Unable to Override with this Username and Password!", "Invalid!", MessageIcon::None);
+                ++state;
+                run_.runState = state;
+                continue;
+            }
+            switch (state) {
+            case OverrideWindow::Cancelled:
+                state = run_.runState;
+                return OverrideOutcome::WindowCancelled;
+            case Granted:
+                return OverrideOutcome::Granted;
+            case OverrideWindow::Aborted:
+                return OverrideOutcome::Refused;
+            default:
+                ask("Three attempts to override|were made unsuccessfully!|This posting has been aborted.",
+                    "Excessive Attempts!", MessageIcon::None);
+                return OverrideOutcome::Refused;
+            }
+        }
+    }
+
+    void finish(const char* commitTag)
+    {
+        run_.HaltText = name_ + " Completed";
+        if (endings_.addPostError(run_) != 0) {
+            notFinished();
+            return;
+        }
+        if (isCheckRun(runPostingType_) && endings_.completeBankFile(run_, runPostingType_) != 0) {
+            notFinished();
+            return;
+        }
+        if (run_.session.commit() != 0) {
+            logError(run_, run_.session.errorText() + " - COMMIT failed, " + commitTag, commitTag);
+            endState(EndState::Undone);
+            closingText_ = name_ + " Aborted";
+            return;
+        }
+        committed_ = true;
+        globals().POSTTYPE = PostType::Committed;
+        endState(EndState::Finished);
+        closingText_ = name_ + " Completed";
+    }
+
+    // The posting log or the bank file failed: the run is not committed half recorded.
+    void notFinished()
+    {
+        ask(name_ + " could not be finished:||" + run_.LastLogText.str() + "||The posting has been undone.",
+            code_ + " Error", MessageIcon::Cross);
+        rollBack(NotFinishedRollbackTag, name_ + " Aborted");
+    }
+
+    void rollBack(const char* tag, std::string closingText)
+    {
+        if (run_.session.rollback() != 0)
+            logError(run_, run_.session.errorText() + " - ROLLBACK failed, " + tag, tag);
+        if (!preview())
+            endState(EndState::Undone);
+        closingText_ = std::move(closingText);
+    }
+
+    void endState(std::string_view state) { run_.module.EndStateByte = state; }
+
+    void appendClosingLine()
+    {
+        ++run_.LogErrorCount;
+        data::Table<data::CONVERTLOG>& log = run_.session.access<data::CONVERTLOG>();
+        log.rec().Error = closingText_;
+        log.rec().ErrorCode = "";
+        LogFinalLine(run_);
+        int code = log.tryOpen();
+        if (code == 0)
+            code = log.tryPrimeAutoInc();
+        if (code != 0) {
+            ask("Error AutoIncrementing ConvertLog, RollbackCommit01.", "", MessageIcon::None);
+            return;
+        }
+        if (log.tryInsert() != 0) {
+            ask("Error Inserting ConvertLog record, RollbackCommit02 - Can't Log Error: " + log.rec().Error.str(), "",
+                MessageIcon::None);
+            return;
+        }
+        // This routine logged errors of its own: the user sees them now.
+        if (run_.WorkNumber < run_.LogErrorCount)
+            endings_.browsePostingErrors(run_);
+    }
+
+    // The final page and the merge belong to runs that drew a confirmation number; a preview's
+    // report files are only deleted.
+    void endSideFiles()
+    {
+        if (preview()) {
+            deleteReportFiles();
+            return;
+        }
+        if (globals().CONFIRMATIONNO.empty())
+            return;
+        endings_.printUndoReport(run_);
+        endings_.mergePostingPdfs(run_);
+    }
+
+    void deleteReportFiles()
+    {
+        if (globals().CONFIRMATIONNO.empty())
+            return;
+        for (int digit = 1; digit <= 9; ++digit) {
+            std::error_code ignored; // a file that is not there is what we want
+            std::filesystem::remove(postingReportPdf(globals().PDFPATH.str(), globals().CONFIRMATIONNO, digit), ignored);
+        }
+    }
+
+    static constexpr std::uint8_t Granted = 6;
+
+    PostingRun& run_;
+    RunEndings& endings_;
+    const std::string name_;
+    const std::string code_;
+    std::uint8_t runPostingType_ = 0;
+    String<3> currentUserId_;
+    OverrideCredentials credentials_;
+    std::string closingText_;
+    bool committed_ = false;
+};
+
+} // namespace
+
+void RollbackCommit(PostingRun& run, RunEndings& endings)
+{
+    RunEnding(run, endings).carryOut();
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,29 @@
+#pragma once
+// RollbackCommit ends every posting run: the source routine calls it last, with the run's
+// transaction still open, once it has set the run state, SourceName and SourceCode and, for a
+// run that went through, drawn the confirmation number and printed the posting reports.
+//
+//   preview that went through   roll back, say so, delete the preview's report files: nothing else
+//   went through                Finish or Undo as the user answers (no question under
+//                               MULTIPLEPOSTINGS); with errors logged, finishing needs the user's
+//                               right, or another user's consent through the override window
+//   nothing to post, halted     say so (not under MULTIPLEPOSTINGS), roll back
+//
+// Finish copies the run log into POSTLOG and completes a check run's bank file before it commits;
+// when either fails the user is told and the run is rolled back instead. Then every run but a
+// completed preview gets its closing log line; a check run keeps its check-run log (CHECKLOG)
+// and, committed, its bank file is handed over; a run with a confirmation number gets its final
+// page and its report PDFs merged. A preview never reaches the posting log: its report files are
+// deleted.
+//
+// POSTTYPE reads 0 afterwards, 99 after a commit. The end state is "F" after a commit and "U"
+// after a rollback of a run that was no preview.
+
+#include "cormisc/posting/EndOfRunSteps.h"
+#include "cormisc/posting/PostingRun.h"
+
+namespace corlane::cormisc {
+
+void RollbackCommit(PostingRun& run, RunEndings& endings);
+
+} // namespace corlane::cormisc

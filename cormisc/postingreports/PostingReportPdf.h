@@ -1,0 +1,16 @@
+#pragma once
+// Writing a posting report's pages to its PDF file (PDFFILENAME), where the merge of the
+// posting's report files finds it.
+
+#include "cormisc/posting/PostingStepResult.h"
+
+#include "framework/report/PageModel.h"
+
+#include <filesystem>
+
+namespace corlane::cormisc {
+
+// The pages into `file`, which appears whole or not at all. 0, or 90 with the writer's reason.
+PostingStepResult writePostingReportPdf(const report::PageModel& pages, const std::filesystem::path& file);
+
+} // namespace corlane::cormisc

@@ -1,0 +1,25 @@
+#include "cormisc/postingreports/RunLogReading.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/tables/CONVERTLOG.h"
+#include "framework/ErrorClass.h"
+
+namespace corlane::cormisc {
+
+int readRunLog(data::Session& session, std::vector<RunLogLine>& lines)
+{
+    data::Table<data::CONVERTLOG>& log = session.access<data::CONVERTLOG>();
+    int code = log.tryOpen();
+    if (code == 0)
+        code = log.setStored();
+    while (code == 0 && (code = log.tryNext()) == 0)
+        lines.push_back({log.rec().Error.str(), log.rec().ErrorCode.str()});
+    if (code == data::ErrorCode::RecordNotAvailable)
+        return 0;
+    session.context().messages().ask(
+        fw::standardMessage(fw::StandardMessage::RetrievalFailed, {"ConvertLog", code, session.errorText()}));
+    return code;
+}
+
+} // namespace corlane::cormisc
