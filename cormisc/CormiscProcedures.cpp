@@ -1,13 +1,15 @@
 #include "cormisc/CormiscProcedures.h"
 
+#include "cormisc/frame/CormiscInit.h"
+#include "cormisc/posting/PostingProcedures.h"
 #include "framework/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 
-void registerCormiscProcedures(fw::ProcedureRegistry& /*registry*/)
+void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
 {
-    // The library's start-up and shutdown take arguments and are called by the program
-    // itself; no folder exports a procedure for the menus yet.
+    // Posting reports go to their PDF files until the report frame offers preview and printing.
+    registerPostingProcedures(registry, library.postingModule(), library.sourceRoutines(), nullptr);
 }
 
 } // namespace corlane::cormisc

@@ -8,6 +8,8 @@ class ProcedureRegistry;
 
 namespace corlane::cormisc {
 
-void registerCormiscProcedures(fw::ProcedureRegistry& registry);
+class CormiscLibrary;
+
+void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library);
 
 } // namespace corlane::cormisc

@@ -30,7 +30,7 @@ HostProgram::HostProgram(data::Globals& globals, HostPorts ports)
     : globals_(globals), ports_(ports), context_(ports.messages), errors_(ports.messages),
       library_(ports.messages, libraries_)
 {
-    cormisc::registerCormiscProcedures(registry_);
+    cormisc::registerCormiscProcedures(registry_, library_);
     areas::registerAreaProcedures(registry_);
     registerHostProcedures(registry_);
 }

@@ -16,6 +16,8 @@
 // INIT after it. An adopted object is never destroyed by the library.
 
 #include "cordata/ErrorHandler.h"
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/SourceRoutineTable.h"
 #include "framework/ErrorClass.h"
 #include "framework/INIClass.h"
 
@@ -55,6 +57,11 @@ public:
     // session, those made before it included.
     data::ErrorHandler& tableErrors() { return tableErrors_; }
 
+    // The posting module's values, shared by the posting windows and routines of the program,
+    // and the source routine of each posting type.
+    PostingModule& postingModule() { return postingModule_; }
+    SourceRoutineTable& sourceRoutines() { return sourceRoutines_; }
+
     bool initDone() const { return initDone_; }
     bool killDone() const { return killDone_; }
 
@@ -73,6 +80,8 @@ private:
     };
 
     areas::LinkedLibraries& libraries_;
+    PostingModule postingModule_;
+    SourceRoutineTable sourceRoutines_;
     fw::ErrorClass ownErrors_;
     fw::INIClass ownSettings_;
     fw::ErrorClass* errors_;

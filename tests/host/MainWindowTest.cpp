@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     MainWindow window(test.program, [this] { ++quitRequests; });
 
     EXPECT_EQ(menuTitles(window),
-              (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Lists", "O&ther", "&Help"}));
+              (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Lists", "&Posting", "O&ther", "&Help"}));
     EXPECT_EQ(entriesOf(window, "&Reports"), (std::vector<std::string>{"ACH Listing", "Labels"}));
     EXPECT_EQ(entriesOf(window, "O&ther"), std::vector<std::string>{"Statistics"});
     EXPECT_EQ(entriesOf(window, "&Help"), std::vector<std::string>{"&About Corlane"});
