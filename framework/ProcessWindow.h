@@ -32,6 +32,7 @@ public:
 
 protected:
     void ready() override;
+    bool worksByItself() const override { return true; }
     Level takeAccepted(QWidget& control) override;
 
 private:

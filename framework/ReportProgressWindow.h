@@ -59,6 +59,7 @@ public:
 
 protected:
     void ready() override;
+    bool worksByItself() const override { return true; }
     Level takeCloseRequest() override;
 
 private:

@@ -178,7 +178,8 @@ void WindowBase::runScriptAction()
         return;
     if (WindowScript* script = environment_.script(); script != nullptr)
         dispatch([this, script] {
-            const WindowScript::Action action = script->take(procedureName_);
+            const WindowScript::Action action =
+                worksByItself() ? script->takeIfAny(procedureName_) : script->take(procedureName_);
             if (action)
                 action(*this);
             return Level::Benign;

@@ -144,6 +144,9 @@ protected:
     // Once the window is open, on the desktop and (under test) its script action has run: the
     // place where a window that works by itself starts its work.
     virtual void ready() {}
+    // True for a window that does its work without a user (a progress window): a window script
+    // without an action for it leaves it to its work instead of failing.
+    virtual bool worksByItself() const { return false; }
     virtual Level takeAccepted(QWidget& control);
     virtual Level takeNewSelection(QWidget& control);
     virtual Level takeAlertKey(int keyCode);

@@ -18,6 +18,16 @@ WindowScript::Action WindowScript::take(const std::string& procedureName)
     return found->second[used++];
 }
 
+WindowScript::Action WindowScript::takeIfAny(const std::string& procedureName)
+{
+    const auto found = actions_.find(procedureName);
+    if (found == actions_.end() || used_[procedureName] >= found->second.size()) {
+        opened_.push_back(procedureName);
+        return {};
+    }
+    return take(procedureName);
+}
+
 std::size_t WindowScript::remaining() const
 {
     std::size_t left = 0;

@@ -8,7 +8,8 @@
 //     script.on("PostingControl", [](WindowBase& w) { w.press("?Post"); });
 //
 // A window that opens while the script holds no action for it throws UnexpectedWindow, so a test
-// fails at once with the window's name instead of waiting for a user who never comes.
+// fails at once with the window's name instead of waiting for a user who never comes; a window
+// that works by itself without a user (a progress window) is left to do its work.
 
 #include <cstddef>
 #include <functional>
@@ -35,6 +36,9 @@ public:
     // The next action for the window that has just opened; throws UnexpectedWindow when none
     // is left for it.
     Action take(const std::string& procedureName);
+    // The same for a window that works by itself (a progress window): without an action left
+    // for it, it is simply left to do its work (the answer is empty).
+    Action takeIfAny(const std::string& procedureName);
 
     // The procedure names of the windows opened so far, in order.
     const std::vector<std::string>& opened() const { return opened_; }

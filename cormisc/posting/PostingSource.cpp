@@ -61,6 +61,7 @@ protected:
 
     void open() override { showModule(); }
 
+    bool worksByItself() const override { return true; }
     void ready() override
     {
         const fw::RunRegistry::Registration registration =

@@ -132,6 +132,16 @@ protected:
     TestProgram program;
 };
 
+TEST_F(ProcessWindowTest, AProgressWindowWorksByItselfWhenTheScriptHoldsNoActionForIt)
+{
+    CountingProcess process(10);
+    ProcessWindow window(*program.session, program.environment, "CapitalizeEmployees", process);
+    EXPECT_EQ(window.run(), data::RequestCompleted);
+
+    EXPECT_EQ(process.done(), 10);
+    EXPECT_EQ(program.script.opened(), std::vector<std::string>{"CapitalizeEmployees"});
+}
+
 TEST_F(ProcessWindowTest, TheProgressReachesOneHundredAndTheWindowAnswersCompleted)
 {
     CountingProcess process(200);

@@ -42,3 +42,9 @@ expect_corlane(2 ARGS --data "${FOLDER}" call AboutCorlane --set NOSUCHGLOBAL=1
 expect_corlane(2 ARGS --data "${FOLDER}" call AboutCorlane --set USERID=ABCD
                TEXTS "USERID holds at most 3 characters")
 expect_corlane(1 ARGS --data "${FOLDER}/missing" call AboutCorlane --answer 2)
+
+# The posting engine's window works by itself: the call runs it without a scripted action and
+# answers its refusal of a posting type that no source routine handles.
+expect_corlane(0 ARGS --data "${FOLDER}" call POSTINGSOURCE --set POSTTYPE=77 --answer 1
+               TEXTS "Message: Posting Refused" "Posting type 77 is unknown." "Nothing was posted."
+                     "POSTINGSOURCE ran to its end.")
