@@ -15,14 +15,14 @@ std::string printFamily(std::string_view layoutName) {
     return "Liberation Sans";
 }
 
-QFont reportFont(const FontSpec& spec, double unitsPerInch) {
-    QFont font(QString::fromStdString(printFamily(spec.name)));
+QFont reportFont(const FontSpec& wanted, double unitsPerInch) {
+    QFont font(QString::fromStdString(printFamily(wanted.name)));
     // Pixel sizes are whole numbers; in thousandths of an inch that is finer than a printer dot.
-    const double points = spec.size > 0 ? spec.size : 8;
+    const double points = wanted.size > 0 ? wanted.size : 8;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * unitsPerInch / 72.0))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     // Layout measures must hold on every device: no snapping of glyphs to a device's pixels.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);

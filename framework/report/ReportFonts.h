@@ -22,6 +22,6 @@ inline constexpr double MilsPerPoint = 1000.0 / 72.0;
 std::string printFamily(std::string_view layoutName);
 
 // The font, `unitsPerInch` device units to the inch (1000 for the engine's unit).
-QFont reportFont(const FontSpec& spec, double unitsPerInch = 1000.0);
+QFont reportFont(const FontSpec& wanted, double unitsPerInch = 1000.0);
 
 } // namespace corlane::report
