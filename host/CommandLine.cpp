@@ -1,5 +1,7 @@
 #include "host/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <string_view>
@@ -63,6 +65,14 @@ bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, 
     return true;
 }
 
+// A switch of the suite such as "/nettalklog" or "/netall=1": the library reads it itself.
+bool isProgramSwitch(std::string_view argument)
+{
+    const std::string_view name = argument.substr(0, argument.find('='));
+    return name.size() > 1 && name.front() == '/' &&
+           std::all_of(name.begin() + 1, name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
 } // namespace
 
 bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& options, std::string& errorText)
@@ -72,6 +82,8 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
     for (; i < arguments.size() && arguments[i] != "call"; ++i) {
         const std::string& option = arguments[i];
         std::string value;
+        if (isProgramSwitch(option))
+            continue;
         if (option != "--demo" && option != "--data" && option != "--control") {
             errorText = "unknown argument " + option;
             return false;

@@ -6,6 +6,9 @@
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cordata/tables/USERFILE.h"
+#include "cormisc/posting/OverridePermission.h"
+#include "cormisc/posting/PasswordHash.h"
 #include "runtime/Dates.h"
 
 #include <string_view>
@@ -76,7 +79,7 @@ int fillOpeningJournal(Session& session)
         GLT.Description = opening.description;
         GLT.CreditDebit = std::string_view(&opening.creditDebit, 1);
         GLT.Amount = *Decimal::parse(opening.amount);
-        GLT.UserID = "DEM";
+        GLT.UserID = DemoUserId;
         if (int code = gltrans.insert())
             return code;
 
@@ -103,6 +106,23 @@ int fillControl(Session& session)
     return control.insert();
 }
 
+// The demonstration user "DEM", password "DEMO", who may post and finish a posting with errors.
+// Should the system fail to hash the password, the user is still made, with a blank password
+// that no typed one matches.
+int fillDemonstrationUser(Session& session)
+{
+    auto& users = session.access<USERFILE>();
+    auto& USR = users.rec();
+    users.clear();
+    USR.UserID = DemoUserId;
+    USR.FirstName = "Demo";
+    USR.LastName = "User";
+    USR.FullName = "Demo User";
+    USR.Password = cormisc::hashPassword("DEMO", cormisc::PasswordCase::Insensitive);
+    USR.FinishWithErrors = cormisc::MayFinishWithErrors;
+    return users.insert();
+}
+
 } // namespace
 
 int createDemoCompany(Session& session)
@@ -116,16 +136,20 @@ int createDemoCompany(Session& session)
         return code;
     if (int code = session.access<GLBAL>().open())
         return code;
+    if (int code = session.access<USERFILE>().open())
+        return code;
 
     Transaction transaction(session);
     if (int code = transaction.begin(5, {&SYSTEMS::def(), &GLTRANS::def(), &GLBAL::def(),
-                                         &CONTROL::def()}))
+                                         &CONTROL::def(), &USERFILE::def()}))
         return code;
     if (int code = fillSetup(session))
         return code;
     if (int code = fillOpeningJournal(session))
         return code;
     if (int code = fillControl(session))
+        return code;
+    if (int code = fillDemonstrationUser(session))
         return code;
     return transaction.commit();
 }

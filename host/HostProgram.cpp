@@ -28,7 +28,8 @@ fs::path absoluteFolder(const fs::path& folder)
 
 HostProgram::HostProgram(data::Globals& globals, HostPorts ports)
     : globals_(globals), ports_(ports), context_(ports.messages), errors_(ports.messages),
-      library_(ports.messages, libraries_)
+      library_(ports.messages, libraries_, cormisc::workingFolderSettingsFile(),
+               cormisc::LibraryLoad{ports.commandLine})
 {
     cormisc::registerCormiscProcedures(registry_, library_);
     areas::registerAreaProcedures(registry_);
@@ -71,7 +72,9 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     data::SYSTEMS::Record setup;
     if (int code = readSetup(setup, errorText))
         return code;
-    loadContextGlobals(globals_, CompanyContext{data, control, loginUserId(), userAppDataFolder()}, setup);
+    // The demonstration company is worked by its own user, who may post.
+    const std::string user = demo ? std::string(DemoUserId) : loginUserId();
+    loadContextGlobals(globals_, CompanyContext{data, control, user, userAppDataFolder()}, setup);
 
     std::error_code error;
     fs::create_directories(fs::path(std::string(globals_.PDFPATH.clip())), error);
@@ -83,6 +86,7 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     cormisc::CORMISC_INIT(library_, &errors_, settings_.get());
     environment_ = std::make_unique<fw::WindowEnvironment>(library_.errorHandler(), library_.settings(),
                                                            ports_.dialogs, ports_.desktop, runs_);
+    cormisc::applySpellSettings(library_.spellSettings(), *environment_);
     return 0;
 }
 

@@ -38,6 +38,7 @@ struct HostPorts {
     MessagePort& messages;
     fw::DialogPort& dialogs;
     fw::DesktopOpener& desktop;
+    std::vector<std::string> commandLine = {}; // the program's arguments, handed to the library
 };
 
 struct HostFolders {

@@ -24,6 +24,7 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace corlane;
@@ -45,14 +46,20 @@ bool openCompany(HostProgram& program, const HostOptions& options, std::string& 
     return true;
 }
 
+// The program's arguments as the library reads its command-line switches.
+std::vector<std::string> programArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
 // No display: the company's particulars, each message answered with its default button.
-int printSummary(const HostOptions& options)
+int printSummary(const HostOptions& options, std::vector<std::string> arguments)
 {
     ConsoleMessagePort messages(std::cout);
     fw::ScriptedDialogPort dialogs;
     PrintingDesktopOpener desktop(std::cout);
     data::Globals globals;
-    HostProgram program(globals, {messages, dialogs, desktop});
+    HostProgram program(globals, {messages, dialogs, desktop, std::move(arguments)});
     std::string errorText;
     if (!openCompany(program, options, errorText)) {
         std::cerr << "corlane: " << errorText << "\n";
@@ -72,7 +79,7 @@ int callProcedure(int argc, char** argv, const HostOptions& options, bool window
     fw::ScriptedDialogPort dialogs;
     PrintingDesktopOpener desktop(std::cout);
     data::Globals globals;
-    HostProgram program(globals, {messages, dialogs, desktop});
+    HostProgram program(globals, {messages, dialogs, desktop, programArguments(argc, argv)});
     std::string errorText;
     if (!checkCall(program.registry(), call, errorText)) {
         std::cerr << "corlane: " << errorText << "\n";
@@ -95,7 +102,7 @@ int openMainWindow(int argc, char** argv, const HostOptions& options)
     fw::QtMessagePort messages(globals);
     fw::QtDialogPort dialogs;
     fw::QtDesktopOpener desktop;
-    HostProgram program(globals, {messages, dialogs, desktop});
+    HostProgram program(globals, {messages, dialogs, desktop, programArguments(argc, argv)});
     std::string errorText;
     if (!openCompany(program, options, errorText)) {
         std::cerr << "corlane: " << errorText << "\n";
@@ -126,6 +133,6 @@ int main(int argc, char** argv)
     if (options.call)
         return callProcedure(argc, argv, options, windowsVisible);
     if (!windowsVisible)
-        return printSummary(options);
+        return printSummary(options, programArguments(argc, argv));
     return openMainWindow(argc, argv, options);
 }

@@ -1,6 +1,7 @@
 #include "cormisc/frame/CormiscInit.h"
 
 #include "areas/LinkedLibraries.h"
+#include "cormisc/frame/NetworkTrace.h"
 
 #include <array>
 #include <system_error>
@@ -28,10 +29,25 @@ std::filesystem::path workingFolderSettingsFile()
 }
 
 CormiscLibrary::CormiscLibrary(MessagePort& messages, areas::LinkedLibraries& libraries,
-                               std::filesystem::path settingsFile)
+                               std::filesystem::path settingsFile, LibraryLoad load)
     : libraries_(libraries), ownErrors_(messages), ownSettings_(std::move(settingsFile)), errors_(&ownErrors_),
-      settings_(&ownSettings_)
+      settings_(&ownSettings_), trace_(load.trace != nullptr ? *load.trace : ownTrace_),
+      networkTrace_(networkTraceWanted(load.commandLine)), spellSettings_(spellSettingsAtLoad())
 {
+    fuzzy_.setOption(1, 1);
+    fuzzy_.setOption(2, 0);
+    if (networkTrace_)
+        writeNetworkLoadLines(trace_);
+    autoEntry_.open(autoEntryHistoryTable);
+}
+
+CormiscLibrary::~CormiscLibrary()
+{
+    // The fuzzy matcher and the library's own objects go with the object; an adopted object
+    // is the program's and stays.
+    if (networkTrace_)
+        writeNetworkUnloadLines(trace_);
+    autoEntry_.close();
 }
 
 void CormiscLibrary::TableErrors::tableError(const data::TableDef& table, int code, std::string_view operation,

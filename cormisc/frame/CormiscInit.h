@@ -1,8 +1,11 @@
 #pragma once
 // The library's start-up and shutdown. The program makes one CormiscLibrary when it starts
 // (the library's load: its own error handler and its own settings object on "cormisc.INI" in
-// the working folder come into force), calls CORMISC_INIT once it has its own framework objects,
-// and CORMISC_KILL before it ends; the object's end is the library's unload.
+// the working folder come into force, the fuzzy matcher is made, the spell settings are set,
+// the auto-complete helper opens and, when the command line asks for it, the network trace
+// lines are written), calls CORMISC_INIT once it has its own framework objects, and
+// CORMISC_KILL before it ends; the object's end is the library's unload (the network trace's
+// closing lines under the same switches, the auto-complete helper closes).
 //
 //   CORMISC_INIT  the first call adopts each object given (a null one leaves the library's own
 //                 in force), so that every session's table managers report through the error
@@ -16,13 +19,19 @@
 // INIT after it. An adopted object is never destroyed by the library.
 
 #include "cordata/ErrorHandler.h"
+#include "cormisc/frame/DebugTrace.h"
+#include "cormisc/frame/EasyAutoEntryClass.h"
+#include "cormisc/frame/FuzzyClass.h"
+#include "cormisc/frame/SpellSettings.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/posting/SourceRoutineTable.h"
 #include "framework/ErrorClass.h"
 #include "framework/INIClass.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace corlane {
 class MessagePort;
@@ -37,12 +46,20 @@ namespace corlane::cormisc {
 // The library's own settings file: "cormisc.INI" in the program's working folder.
 std::filesystem::path workingFolderSettingsFile();
 
+// What the program tells the library when it loads it.
+struct LibraryLoad {
+    std::vector<std::string> commandLine; // the program's arguments (QCoreApplication::arguments())
+    DebugTrace* trace = nullptr;          // null: the library's own, on standard error; else it
+                                          // must outlive the library
+};
+
 class CormiscLibrary {
 public:
     // The library's own error handler shows its messages through `messages`; its own settings
     // object works on `settingsFile`.
     CormiscLibrary(MessagePort& messages, areas::LinkedLibraries& libraries,
-                   std::filesystem::path settingsFile = workingFolderSettingsFile());
+                   std::filesystem::path settingsFile = workingFolderSettingsFile(), LibraryLoad load = {});
+    ~CormiscLibrary();
     CormiscLibrary(const CormiscLibrary&) = delete;
     CormiscLibrary& operator=(const CormiscLibrary&) = delete;
 
@@ -61,6 +78,12 @@ public:
     // and the source routine of each posting type.
     PostingModule& postingModule() { return postingModule_; }
     SourceRoutineTable& sourceRoutines() { return sourceRoutines_; }
+
+    const FuzzyClass& fuzzyMatcher() const { return fuzzy_; }
+    const EasyAutoEntryClass& autoEntry() const { return autoEntry_; }
+    // Where the windows' spell checkers work; the program hands them to its window environment
+    // with applySpellSettings.
+    const SpellSettings& spellSettings() const { return spellSettings_; }
 
     bool initDone() const { return initDone_; }
     bool killDone() const { return killDone_; }
@@ -87,6 +110,12 @@ private:
     fw::ErrorClass* errors_;
     fw::INIClass* settings_;
     TableErrors tableErrors_{*this};
+    StandardErrorTrace ownTrace_;
+    DebugTrace& trace_;
+    bool networkTrace_;
+    FuzzyClass fuzzy_;
+    SpellSettings spellSettings_;
+    EasyAutoEntryClass autoEntry_;
     bool initDone_ = false;
     bool killDone_ = false;
 };

@@ -1,6 +1,6 @@
 // The library's start-up and shutdown: what INIT adopts, the order in which INIT and KILL reach
-// the nine libraries, that each runs once, and that every session's table failures reach the
-// error handler in force.
+// the nine libraries, that each runs once, that every session's table failures reach the
+// error handler in force, and what the library's load and unload set up and write.
 
 #include "cormisc/frame/CormiscInit.h"
 
@@ -10,6 +10,10 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "framework/ErrorClass.h"
 #include "framework/INIClass.h"
+#include "framework/RunRegistry.h"
+#include "framework/ScriptedDesktopOpener.h"
+#include "framework/ScriptedDialogPort.h"
+#include "framework/WindowEnvironment.h"
 #include "runtime/FixedRuntimeContext.h"
 #include "runtime/ScriptedMessagePort.h"
 #include "support/TempFolder.h"
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +191,115 @@ TEST_F(CormiscTableErrorsTest, WithoutAnAdoptedHandlerTheTableManagersReportThro
 
     EXPECT_EQ(libraryMessages.remaining(), 0U);
     EXPECT_TRUE(programMessages.shown().empty());
+}
+
+class RecordingTrace : public DebugTrace {
+public:
+    void write(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+const std::vector<std::string> networkLoadLines{
+    "[Nettalk Template] NetTalk Template version 12.63",
+    "[Nettalk Template] Runtime version 10000",
+    "[Nettalk Template] NetTalk Object version 12.63",
+    "[Nettalk Template] ABC Template Chain",
+};
+const std::vector<std::string> networkUnloadLines{
+    "[Nettalk Template] NetTalk Template version 12.63",
+    "[Nettalk Template] Runtime version 10000",
+    "[Nettalk Template] Closing Down NetTalk (Object) version 12.63",
+};
+
+struct TraceCase {
+    const char* name;
+    std::vector<std::string> commandLine;
+    bool traced;
+};
+
+class CormiscNetworkTraceTest : public ::testing::TestWithParam<TraceCase> {};
+
+TEST_P(CormiscNetworkTraceTest, TheNetworkLinesAreWrittenAtLoadAndUnloadOnlyWhenTheSwitchesAskForThem)
+{
+    testsupport::TempFolder folder;
+    ScriptedMessagePort messages;
+    areas::LinkedLibraries libraries;
+    RecordingTrace trace;
+    std::vector<std::string> commandLine{"corlane"};
+    commandLine.insert(commandLine.end(), GetParam().commandLine.begin(), GetParam().commandLine.end());
+
+    auto library = std::make_unique<CormiscLibrary>(messages, libraries, folder / "cormisc.INI",
+                                                    LibraryLoad{commandLine, &trace});
+    EXPECT_EQ(trace.lines, GetParam().traced ? networkLoadLines : std::vector<std::string>{});
+    trace.lines.clear();
+    library.reset();
+    EXPECT_EQ(trace.lines, GetParam().traced ? networkUnloadLines : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CormiscNetworkTraceTest,
+    ::testing::Values(TraceCase{"NoSwitch", {"--demo", "data"}, false},
+                      TraceCase{"NetTalkLog", {"/nettalklog"}, true},
+                      TraceCase{"NetTalkLogErrors", {"/nettalklogerrors"}, true},
+                      TraceCase{"NetErrors", {"/neterrors"}, true},
+                      TraceCase{"NetAll", {"/netall"}, true},
+                      TraceCase{"UpperCaseSwitch", {"/NETALL"}, true},
+                      TraceCase{"SwitchWithAValue", {"/netall=1"}, true},
+                      TraceCase{"SwitchWithABlankValue", {"/netall= "}, false},
+                      TraceCase{"LongerWordIsNoSwitch", {"/netallx"}, false},
+                      TraceCase{"NoLogOverridesAll", {"/netall", "/netnolog"}, false},
+                      TraceCase{"NoLogBeforeTheSwitch", {"/netnolog", "/neterrors"}, false},
+                      TraceCase{"NoLogAlone", {"/netnolog"}, false}),
+    [](const ::testing::TestParamInfo<TraceCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(CormiscInitTest, LoadMakesTheFuzzyMatcherAndOpensTheAutoCompleteHistory)
+{
+    EXPECT_EQ(library.fuzzyMatcher().option(1), 1);
+    EXPECT_EQ(library.fuzzyMatcher().option(2), 0);
+    EXPECT_TRUE(library.autoEntry().isOpen());
+    EXPECT_EQ(library.autoEntry().historyTable(), std::filesystem::path("EasyAutoEntry.tps"));
+}
+
+TEST_F(CormiscInitTest, LoadSetsTheSpellCheckersFolderSettingsFileAndLanguage)
+{
+    const std::filesystem::path working = std::filesystem::weakly_canonical(std::filesystem::current_path());
+
+    EXPECT_EQ(library.spellSettings().programFolder, working);
+    EXPECT_EQ(library.spellSettings().settingsFile, working / "sol.ini");
+    EXPECT_EQ(library.spellSettings().language, "en_US");
+}
+
+class SpellSettingsTest : public ::testing::Test {
+protected:
+    testsupport::TempFolder folder;
+    ScriptedMessagePort messages;
+    fw::ErrorClass errors{messages};
+    fw::INIClass settings{folder / "Corlane.ini"};
+    fw::ScriptedDialogPort dialogs;
+    fw::ScriptedDesktopOpener desktop;
+    fw::RunRegistry runs;
+    fw::WindowEnvironment environment{errors, settings, dialogs, desktop, runs};
+    SpellSettings spell{folder.path(), folder / "sol.ini", "en_GB"};
+};
+
+TEST_F(SpellSettingsTest, TheWindowsTakeTheProgramFolderWhenTheLanguagesDictionaryLiesThere)
+{
+    std::ofstream(folder / "en_GB.dic") << "1\nhello\n";
+
+    applySpellSettings(spell, environment);
+
+    EXPECT_EQ(environment.spellFolder(), folder.path());
+    EXPECT_EQ(environment.spellLanguage(), "en_GB");
+}
+
+TEST_F(SpellSettingsTest, WithoutTheDictionaryInTheProgramFolderTheWindowsKeepTheSystemDictionaries)
+{
+    const std::filesystem::path systemFolder = environment.spellFolder();
+
+    applySpellSettings(spell, environment);
+
+    EXPECT_EQ(environment.spellFolder(), systemFolder);
+    EXPECT_EQ(environment.spellLanguage(), "en_GB");
 }
 
 } // namespace

@@ -45,6 +45,17 @@ TEST(CommandLine, ReadsTheDemonstrationWithoutACommand)
     EXPECT_FALSE(options.call.has_value());
 }
 
+TEST(CommandLine, LeavesTheSuiteSwitchesToTheLibrary)
+{
+    HostOptions options;
+    std::string errorText;
+    ASSERT_TRUE(parseCommandLine(Arguments{"/nettalklog", "--data", "/srv/acme", "/netall=1"}, options, errorText))
+        << errorText;
+
+    EXPECT_EQ(options.data, "/srv/acme");
+    EXPECT_FALSE(options.demo);
+}
+
 struct WrongCase {
     Arguments arguments;
     const char* errorPart;
