@@ -1,5 +1,6 @@
 #include "cormisc/posting/PostingEngine.h"
 
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/CompanyRecords.h"
 #include "cormisc/posting/MemoryStatus.h"
@@ -63,6 +64,12 @@ bool PostingEngine::open()
     // Whatever the last run ended as, this run states only its own end.
     run_.module.EndStateByte = EndState::None;
     run_.MemoryStatus = currentMemoryStatus();
+    if (run_.session.access<data::GLFISCAL>().tryOpen() != 0) {
+        Message message;
+        message.text = "Access:GLFiscal.Usefile() Failed at Get.FP.01";
+        run_.session.context().messages().ask(message);
+        return false;
+    }
     if (GetSystemsRecord(run_.session) != 0)
         return false;
     run_.DataRevisionLevel = run_.session.rec<data::SYSTEMS>().DATAREVISIONLEVEL;
@@ -83,9 +90,23 @@ bool PostingEngine::open()
         phase_ = Phase::Post;
         return true;
     }
+    readSelectedFiscalPeriod(postType);
     globals.CLOSEALL = 0;
     phase_ = Phase::TestData;
     return true;
+}
+
+void PostingEngine::readSelectedFiscalPeriod(std::uint8_t postType)
+{
+    // General-ledger and check postings take their periods from their own lines; the others find
+    // the chosen period's row in the buffer. A failed read is not reported: the source routine
+    // meets it.
+    if (postType == PostType::GeneralLedger || postType == PostType::APChecks ||
+        postType == PostType::PayrollChecks)
+        return;
+    auto& fiscal = run_.session.access<data::GLFISCAL>();
+    fiscal.rec().FiscalPeriod = static_cast<std::uint16_t>(run_.globals().SELECTEDFISCALPERIOD);
+    fiscal.tryFetch(data::GLFISCAL::KeyFiscalPeriodDown);
 }
 
 bool PostingEngine::refuse(const std::string& text)

@@ -3,7 +3,7 @@
 // Progress" drives (or a test, without an event loop):
 //
 //   open         the end state of the last run is forgotten, the memory status taken, the
-//                company's setup row read (a failure is shown and nothing runs), the posting type
+//                fiscal periods made ready, the company's setup row read (a failure is shown and nothing runs), the posting type
 //                looked up: an unknown type, or one whose source routine is not there yet, is
 //                refused with a message and nothing runs
 //   test data    the data integrity test, unless the type is 6 or 7, the company's setting is 0,
@@ -49,6 +49,8 @@ private:
     bool stopRequested() const override { return cancelRequested(); }
 
     bool open();
+    // The SELECTEDFISCALPERIOD row of GLFISCAL into its buffer, for the types that read it there.
+    void readSelectedFiscalPeriod(std::uint8_t postType);
     bool refuse(const std::string& text);
     void testData();
     void post();

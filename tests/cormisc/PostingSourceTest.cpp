@@ -17,10 +17,13 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "cordata/tables/GLFISCAL.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -274,7 +277,7 @@ protected:
 
     int openPostingSource() { return PostingSource(program.session(), program.environment, module, routines, endings); }
 
-    WindowTestProgram program{{&data::SYSTEMS::def(), &data::GLTRANS::def()}};
+    WindowTestProgram program{{&data::SYSTEMS::def(), &data::GLTRANS::def(), &data::GLFISCAL::def()}};
     PostingModule module;
     SourceRoutineTable routines;
     FakeRunEndings endings;
@@ -346,6 +349,35 @@ TEST_F(PostingInProgressTest, IsExportedAsPostingSource)
     EXPECT_TRUE(registry.call("PostingSource", program.session(), program.environment));
 
     EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+TEST_F(PostingSourceTest, TheSourceRoutineFindsTheChosenFiscalPeriodInTheBufferExceptForLedgerAndChecks)
+{
+    data::Table<data::GLFISCAL>& fiscal = posting.session().access<data::GLFISCAL>();
+    ASSERT_EQ(fiscal.tryOpen(), 0);
+    for (const auto& [period, label] : {std::pair{2, "FEB27"}, std::pair{3, "MAR27"}}) {
+        fiscal.clear();
+        fiscal.rec().FiscalPeriod = static_cast<std::uint16_t>(period);
+        fiscal.rec().Label = label;
+        fiscal.rec().Status = "O";
+        ASSERT_EQ(fiscal.tryInsert(), 0);
+    }
+    std::vector<std::string> labels;
+    const auto labelSeen = [&](PostingRun& run, RunControl&) {
+        labels.push_back(run.session.rec<data::GLFISCAL>().Label.str());
+    };
+    routines.add(PostType::Equipment, labelSeen);
+    routines.add(PostType::GeneralLedger, labelSeen);
+    globals().SELECTEDFISCALPERIOD = 3;
+
+    fiscal.clear();
+    globals().POSTTYPE = PostType::Equipment;
+    EXPECT_EQ(runEngine(), fw::ProcessOutcome::Completed);
+    fiscal.clear();
+    globals().POSTTYPE = PostType::GeneralLedger;
+    EXPECT_EQ(runEngine(), fw::ProcessOutcome::Completed);
+
+    EXPECT_EQ(labels, (std::vector<std::string>{"MAR27", ""}));
 }
 
 } // namespace
