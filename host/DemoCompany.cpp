@@ -4,6 +4,7 @@
 #include "cordata/Transaction.h"
 #include "cordata/tables/CONTROL.h"
 #include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
@@ -11,6 +12,7 @@
 #include "cormisc/posting/PasswordHash.h"
 #include "runtime/Dates.h"
 
+#include <string>
 #include <string_view>
 
 namespace corlane::host {
@@ -46,8 +48,8 @@ int fillSetup(Session& session)
     SYS.Zip = "62704";
     SYS.Phone = "(217) 555-0142";
     SYS.AccountSegment1Length = 4;
-    SYS.CurrentFiscalPeriod = 1;
-    SYS.CurrentFPLabel = "01/27";
+    SYS.CurrentFiscalPeriod = 2;
+    SYS.CurrentFPLabel = "JAN27";
     SYS.LastJournalNo = 1;
     SYS.RetainedEarnings = "3100";
     SYS.CurrentEarnings = "3200";
@@ -62,7 +64,7 @@ int fillOpeningJournal(Session& session)
     auto& glbal = session.access<GLBAL>();
     auto& GLT = gltrans.rec();
     auto& GLBALREC = glbal.rec();
-    const Date posted = makeDate(1, 2, 2027);
+    const Date posted = makeDate(12, 31, 2026);
     int line = 0;
     for (const OpeningLine& opening : openingJournal) {
         ++line;
@@ -70,7 +72,7 @@ int fillOpeningJournal(Session& session)
         GLT.RecordID = line;
         GLT.AccountNumber = opening.account;
         GLT.FiscalPeriod = 1;
-        GLT.FiscalPeriodLabel = "01/27";
+        GLT.FiscalPeriodLabel = "START";
         GLT.JournalID = "G/J";
         GLT.JournalNo = 1;
         GLT.LineNo = line;
@@ -123,6 +125,41 @@ int fillDemonstrationUser(Session& session)
     return users.insert();
 }
 
+// The calendar of 2027 as the start-up wizard lays it out: the one-day startup period, the twelve
+// months, and the one-day year-end period.
+int fillFiscalPeriods(Session& session)
+{
+    static constexpr const char* months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                             "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    auto& fiscal = session.access<GLFISCAL>();
+    auto& GLF = fiscal.rec();
+    const auto add = [&](int period, std::string_view description, std::string_view label,
+                         Date start, Date end, int quarter, int closing) {
+        fiscal.clear();
+        GLF.FiscalPeriod = static_cast<std::uint16_t>(period);
+        GLF.Description = description;
+        GLF.Label = label;
+        GLF.StartDate = start;
+        GLF.EndDate = end;
+        GLF.Status = "O";
+        GLF.Quarter = static_cast<std::uint8_t>(quarter);
+        GLF.ClosingPeriod = static_cast<std::uint8_t>(closing);
+        return fiscal.insert();
+    };
+    const Date startup = makeDate(12, 31, 2026);
+    if (int code = add(1, "Startup", "START", startup, startup, 1, 0))
+        return code;
+    for (int month = 1; month <= 12; ++month) {
+        const std::string name = months[month - 1];
+        const Date first = makeDate(month, 1, 2027);
+        const Date last = makeDate(month + 1, 0, 2027);
+        if (int code = add(month + 1, name + " 2027", name + "27", first, last, (month + 2) / 3, 0))
+            return code;
+    }
+    const Date yearEnd = makeDate(12, 31, 2027);
+    return add(14, "Year End 2027", "YREND", yearEnd, yearEnd, 4, 1);
+}
+
 } // namespace
 
 int createDemoCompany(Session& session)
@@ -138,12 +175,16 @@ int createDemoCompany(Session& session)
         return code;
     if (int code = session.access<USERFILE>().open())
         return code;
+    if (int code = session.access<GLFISCAL>().open())
+        return code;
 
     Transaction transaction(session);
     if (int code = transaction.begin(5, {&SYSTEMS::def(), &GLTRANS::def(), &GLBAL::def(),
-                                         &CONTROL::def(), &USERFILE::def()}))
+                                         &CONTROL::def(), &USERFILE::def(), &GLFISCAL::def()}))
         return code;
     if (int code = fillSetup(session))
+        return code;
+    if (int code = fillFiscalPeriods(session))
         return code;
     if (int code = fillOpeningJournal(session))
         return code;

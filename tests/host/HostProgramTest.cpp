@@ -30,9 +30,9 @@ TEST(HostProgram, OpensTheDemonstrationCompanyAndSetsTheContextGlobalsFromIt)
     EXPECT_EQ(globals.INIPATH, data);
     EXPECT_EQ(globals.PDFPATH, (test.dataFolder() / "PDF").string());
     EXPECT_TRUE(std::filesystem::is_directory(test.dataFolder() / "PDF"));
-    EXPECT_EQ(globals.CURRENTFISCALPERIOD, 1);
-    EXPECT_EQ(globals.SELECTEDFISCALPERIOD, 1);
-    EXPECT_EQ(globals.CURRENTFPLABEL, "01/27");
+    EXPECT_EQ(globals.CURRENTFISCALPERIOD, 2);
+    EXPECT_EQ(globals.SELECTEDFISCALPERIOD, 2);
+    EXPECT_EQ(globals.CURRENTFPLABEL, "JAN27");
     EXPECT_EQ(globals.ACCNUMLEN, (std::array<std::uint8_t, 3>{4, 0, 0}));
     EXPECT_EQ(globals.USERID.clip().size(), 3U);
 }
