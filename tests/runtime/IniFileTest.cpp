@@ -1,5 +1,7 @@
 #include "runtime/IniFile.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -22,19 +24,7 @@ using corlane::IniFile;
 
 class IniFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "inifile-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    fs::path file(const std::string& name = "CNSetup.ini") const { return folder_ / name; }
+    fs::path file(const std::string& name = "CNSetup.ini") const { return folder_.path() / name; }
 
     void write(const fs::path& path, const std::string& bytes) const {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -47,13 +37,13 @@ protected:
 
     std::vector<std::string> folderEntries() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
+        for (const auto& entry : fs::directory_iterator(folder_.path())) {
             names.push_back(entry.path().filename().string());
         }
         return names;
     }
 
-    fs::path folder_;
+    corlane::testsupport::TempFolder folder_;
 };
 
 const std::string settings =
@@ -237,7 +227,7 @@ TEST_F(IniFileTest, WritersAtTheSameTimeAllKeepTheirKeys) {
 }
 
 TEST_F(IniFileTest, AWriteIntoAMissingFolderFailsWithThePathAndChangesNothing) {
-    const fs::path missing = folder_ / "no such folder" / "Corlane.ini";
+    const fs::path missing = folder_.path() / "no such folder" / "Corlane.ini";
     IniFile ini(missing);
     const auto result = ini.set("Darnmoor Corlane", "LastAddress", "x");
     EXPECT_FALSE(result);
