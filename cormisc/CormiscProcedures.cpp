@@ -6,10 +6,10 @@
 
 namespace corlane::cormisc {
 
-void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
+void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library,
+                               fw::ReportPrintPort* printer)
 {
-    // Posting reports go to their PDF files until the report frame offers preview and printing.
-    registerPostingProcedures(registry, library.postingModule(), library.sourceRoutines(), nullptr);
+    registerPostingProcedures(registry, library.postingModule(), library.sourceRoutines(), printer);
 }
 
 } // namespace corlane::cormisc

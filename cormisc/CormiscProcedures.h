@@ -4,12 +4,15 @@
 
 namespace corlane::fw {
 class ProcedureRegistry;
-}
+class ReportPrintPort;
+} // namespace corlane::fw
 
 namespace corlane::cormisc {
 
 class CormiscLibrary;
 
-void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library);
+// `printer`: where posting reports are previewed and printed; null: PDF files only.
+void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library,
+                               fw::ReportPrintPort* printer);
 
 } // namespace corlane::cormisc

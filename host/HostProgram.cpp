@@ -31,7 +31,7 @@ HostProgram::HostProgram(data::Globals& globals, HostPorts ports)
       library_(ports.messages, libraries_, cormisc::workingFolderSettingsFile(),
                cormisc::LibraryLoad{ports.commandLine})
 {
-    cormisc::registerCormiscProcedures(registry_, library_);
+    cormisc::registerCormiscProcedures(registry_, library_, ports.printer);
     areas::registerAreaProcedures(registry_);
     registerHostProcedures(registry_);
 }

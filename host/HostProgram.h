@@ -30,6 +30,7 @@
 namespace corlane::fw {
 class DesktopOpener;
 class DialogPort;
+class ReportPrintPort;
 } // namespace corlane::fw
 
 namespace corlane::host {
@@ -39,6 +40,8 @@ struct HostPorts {
     fw::DialogPort& dialogs;
     fw::DesktopOpener& desktop;
     std::vector<std::string> commandLine = {}; // the program's arguments, handed to the library
+    // Where posting reports are previewed and printed; null: they only write their PDF files.
+    fw::ReportPrintPort* printer = nullptr;
 };
 
 struct HostFolders {

@@ -7,6 +7,7 @@
 #include "framework/QtDesktopOpener.h"
 #include "framework/QtDialogPort.h"
 #include "framework/QtMessagePort.h"
+#include "framework/ReportPrintPort.h"
 #include "framework/ScriptedDialogPort.h"
 #include "framework/WindowEnvironment.h"
 #include "framework/WindowScript.h"
@@ -102,7 +103,8 @@ int openMainWindow(int argc, char** argv, const HostOptions& options)
     fw::QtMessagePort messages(globals);
     fw::QtDialogPort dialogs;
     fw::QtDesktopOpener desktop;
-    HostProgram program(globals, {messages, dialogs, desktop, programArguments(argc, argv)});
+    fw::QtReportPrintPort printer;
+    HostProgram program(globals, {messages, dialogs, desktop, programArguments(argc, argv), &printer});
     std::string errorText;
     if (!openCompany(program, options, errorText)) {
         std::cerr << "corlane: " << errorText << "\n";

@@ -2,18 +2,24 @@
 
 #include "cormisc/posting/PostingRunEndings.h"
 #include "cormisc/posting/PostingSource.h"
+#include "cormisc/postingreports/PreviewedPostingReports.h"
 #include "framework/ProcedureRegistry.h"
+
+#include <optional>
 
 namespace corlane::cormisc {
 
 void registerPostingProcedures(fw::ProcedureRegistry& registry, PostingModule& module,
-                               const SourceRoutineTable& routines, PostingReportOutput* reports,
+                               const SourceRoutineTable& routines, fw::ReportPrintPort* printer,
                                DataIntegrityTest dataIntegrityTest)
 {
     registry.add("POSTINGSOURCE", "Posting in Progress",
-                 [&module, &routines, reports, dataIntegrityTest = std::move(dataIntegrityTest)](
+                 [&module, &routines, printer, dataIntegrityTest = std::move(dataIntegrityTest)](
                      data::Session& session, fw::WindowEnvironment& environment) {
-                     PostingRunEndings endings(environment, reports);
+                     std::optional<PreviewedPostingReports> reports;
+                     if (printer != nullptr)
+                         reports.emplace(session, environment, *printer);
+                     PostingRunEndings endings(environment, reports ? &*reports : nullptr);
                      PostingSource(session, environment, module, routines, endings, dataIntegrityTest);
                  });
 }
