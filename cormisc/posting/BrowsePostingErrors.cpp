@@ -1,8 +1,6 @@
 #include "cormisc/posting/BrowsePostingErrors.h"
 
 #include "cordata/Globals.h"
-#include "cormisc/frame/ColumnAutoSizeClass.h"
-#include "cormisc/frame/KeyNavigationClass.h"
 #include "cormisc/posting/PostingErrorsList.h"
 #include "framework/WindowBase.h"
 
@@ -44,10 +42,7 @@ protected:
             return level;
         if (!list_->openTable())
             return fw::Level::Notify;
-        columns_.init();
-        columns_.addList(list_->control());
-        keys_.addException("?BROWSE:1");
-        keys_.setAlerts(false);
+        list_->startHelpers();
         return fw::Level::Benign;
     }
 
@@ -55,8 +50,7 @@ protected:
 
     void kill() override
     {
-        keys_.kill();
-        columns_.kill();
+        list_->stopHelpers();
         WindowBase::kill();
     }
 
@@ -97,8 +91,6 @@ private:
     }
 
     PrintErrorLogAction printErrorLog_;
-    KeyNavigationClass keys_{*this};
-    ColumnAutoSizeClass columns_;
     std::unique_ptr<PostingErrorsList> list_;
 };
 

@@ -12,7 +12,7 @@
 namespace corlane::cormisc {
 
 PostingErrorsList::PostingErrorsList(fw::WindowBase& window)
-    : window_(window), control_(new QTableView(&window.window()))
+    : window_(window), control_(new QTableView(&window.window())), keys_(window)
 {
     fw::WindowBase::setEquate(*control_, "?BROWSE:1");
     browse_ = std::make_unique<fw::BrowseClass>(window, *control_, data::CONVERTLOG::def());
@@ -42,6 +42,20 @@ void PostingErrorsList::open()
 void PostingErrorsList::refresh()
 {
     browse_->resetFromView();
+}
+
+void PostingErrorsList::startHelpers()
+{
+    columns_.init();
+    columns_.addList(control());
+    keys_.addException("?BROWSE:1");
+    keys_.setAlerts(false);
+}
+
+void PostingErrorsList::stopHelpers()
+{
+    keys_.kill();
+    columns_.kill();
 }
 
 } // namespace corlane::cormisc

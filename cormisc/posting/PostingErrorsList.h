@@ -5,6 +5,9 @@
 // line's CVL:RecordID travels with its row. Odd rows carry the green bar. Neither window changes
 // the log.
 
+#include "cormisc/frame/ColumnAutoSizeClass.h"
+#include "cormisc/frame/KeyNavigationClass.h"
+
 #include <memory>
 
 class QTableView;
@@ -33,11 +36,17 @@ public:
     void open();
     // Reads the list again (after the error report has run).
     void refresh();
+    // The window helpers both windows carry on the list: column fitting, and key navigation with
+    // the list keeping its own arrow keys. Started from the window's init, stopped from its kill.
+    void startHelpers();
+    void stopHelpers();
 
 private:
     fw::WindowBase& window_;
     QTableView* control_;
     std::unique_ptr<fw::BrowseClass> browse_;
+    KeyNavigationClass keys_;
+    ColumnAutoSizeClass columns_;
 };
 
 } // namespace corlane::cormisc

@@ -1,8 +1,6 @@
 #include "cormisc/posting/PreviewPostingErrors.h"
 
 #include "cordata/Globals.h"
-#include "cormisc/frame/ColumnAutoSizeClass.h"
-#include "cormisc/frame/KeyNavigationClass.h"
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/posting/PostingErrorsList.h"
 #include "framework/WindowBase.h"
@@ -80,10 +78,7 @@ protected:
         if (!list_->openTable())
             return fw::Level::Notify;
         showTexts();
-        columns_.init();
-        columns_.addList(list_->control());
-        keys_.addException("?BROWSE:1");
-        keys_.setAlerts(false);
+        list_->startHelpers();
         if (session().globals().GLO_AUDIBLEBEEPS != 0)
             beep_();
         return fw::Level::Benign;
@@ -93,8 +88,7 @@ protected:
 
     void kill() override
     {
-        keys_.kill();
-        columns_.kill();
+        list_->stopHelpers();
         WindowBase::kill();
     }
 
@@ -177,8 +171,6 @@ private:
     PostingRun& run_;
     PrintErrorLogAction printErrorLog_;
     std::function<void()> beep_;
-    KeyNavigationClass keys_{*this};
-    ColumnAutoSizeClass columns_;
     std::unique_ptr<PostingErrorsList> list_;
     QWidget* advice_ = nullptr;
     QLabel* lineOne_ = nullptr;
