@@ -1,7 +1,11 @@
 #include "cormisc/CormiscProcedures.h"
 
+#include "cormisc/clearance/ClearanceProcedures.h"
 #include "cormisc/frame/CormiscInit.h"
+#include "cormisc/integrity/IntegrityProcedures.h"
 #include "cormisc/posting/PostingProcedures.h"
+#include "cormisc/postingcontrol/PostingControlProcedures.h"
+#include "cormisc/postingdialogs/PostingDialogProcedures.h"
 #include "framework/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -9,7 +13,12 @@ namespace corlane::cormisc {
 void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library,
                                fw::ReportPrintPort* printer)
 {
-    registerPostingProcedures(registry, library.postingModule(), library.sourceRoutines(), printer);
+    registerPostingProcedures(registry, library.postingModule(), library.sourceRoutines(), printer,
+                              dataIntegrityTestOf(library));
+    registerPostingControlProcedures(registry, library);
+    registerClearanceProcedures(registry, library);
+    registerIntegrityProcedures(registry, library);
+    registerPostingDialogProcedures(registry, library);
 }
 
 } // namespace corlane::cormisc
