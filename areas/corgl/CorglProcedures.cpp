@@ -1,5 +1,6 @@
 #include "areas/corgl/CorglProcedures.h"
 
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLMASTER.h"
 #include "framework/GenericPicker.h"
 #include "framework/ProcedureRegistry.h"
@@ -22,11 +23,30 @@ void BROWSEGLMASTER(data::Session& session, fw::WindowEnvironment& environment)
                           {}});
 }
 
+// The fiscal periods as a record picker: called with GLOBALREQUEST 4 it leaves the chosen period
+// in the GLFISCAL buffer and answers completed; closed without a choice it answers cancelled.
+void BROWSEGLFISCAL(data::Session& session, fw::WindowEnvironment& environment)
+{
+    fw::runGenericPicker(session, environment,
+                         {"BROWSEGLFISCAL",
+                          "Select a Fiscal Period",
+                          &data::GLFISCAL::def(),
+                          "KeyFiscalPeriodUp",
+                          {{"GLF:FiscalPeriod", "36R(2)|M~Period~C(0)@n_5@"},
+                           {"GLF:Description", "80L(2)|M~Description~@s15@"},
+                           {"GLF:StartDate", "48R(2)|M~Start~C(0)@d1@"},
+                           {"GLF:EndDate", "48R(2)|M~End~C(0)@d1@"},
+                           {"GLF:Status", "32C|M~Status~@s1@"},
+                           {"GLF:Label", "32L(2)|M~Label~@s5@"}},
+                          {}});
+}
+
 } // namespace
 
 void registerCorglProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add("BROWSEGLMASTER", "Chart of Accounts", BROWSEGLMASTER);
+    registry.add("BROWSEGLFISCAL", "Fiscal Periods", BROWSEGLFISCAL);
 }
 
 } // namespace corlane::areas

@@ -1,14 +1,23 @@
 #include "cormisc/postingdialogs/PostingDialogProcedures.h"
 
 #include "cormisc/frame/CormiscInit.h"
+#include "cormisc/postingdialogs/ConfirmPosting.h"
+#include "cormisc/postingdialogs/PostingDialog.h"
 #include "framework/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 
 void registerPostingDialogProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
 {
-    (void)registry;
-    (void)library;
+    // The posting period dialog calls the general ledger's period list back through the registry.
+    registry.add("POSTINGDIALOG", "Posting",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     PostingDialog(session, environment, registry);
+                 });
+    registry.add("CONFIRMPOSTING", "P/R Posting Achieved",
+                 [&module = library.postingModule()](data::Session& session, fw::WindowEnvironment& environment) {
+                     ConfirmPosting(session, environment, module);
+                 });
 }
 
 } // namespace corlane::cormisc

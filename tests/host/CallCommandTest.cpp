@@ -133,11 +133,11 @@ TEST_F(CallCommandTest, AWindowThatNobodyCanWorkEndsTheCallUnfinished)
 {
     fw::WindowScript noWindows;
     test.program.environment().setScript(&noWindows);
-    test.program.registry().add("BROWSEGLFISCAL", "Fiscal periods", [](data::Session& session, fw::WindowEnvironment& environment) {
-        SmallWindow(session, environment, "BROWSEGLFISCAL").run();
+    test.program.registry().add("BROWSESAMPLELIST", "Sample list", [](data::Session& session, fw::WindowEnvironment& environment) {
+        SmallWindow(session, environment, "BROWSESAMPLELIST").run();
     });
 
-    EXPECT_EQ(call({"BROWSEGLFISCAL", {}, {}, {}}), ExitNotFinished);
+    EXPECT_EQ(call({"BROWSESAMPLELIST", {}, {}, {}}), ExitNotFinished);
     EXPECT_TRUE(contains(errors.str(), "opened a window that nobody can work")) << errors.str();
 }
 

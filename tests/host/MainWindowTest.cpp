@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,7 +70,9 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     EXPECT_EQ(menuTitles(window),
               (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Lists", "&Posting", "O&ther", "&Help"}));
     EXPECT_EQ(entriesOf(window, "&Reports"), (std::vector<std::string>{"ACH Listing", "Labels"}));
-    EXPECT_EQ(entriesOf(window, "O&ther"), std::vector<std::string>{"Statistics"});
+    // The library's own procedures without a family stand under Other beside the one registered here.
+    const std::vector<std::string> others = entriesOf(window, "O&ther");
+    EXPECT_NE(std::find(others.begin(), others.end(), "Statistics"), others.end());
     EXPECT_EQ(entriesOf(window, "&Help"), std::vector<std::string>{"&About Corlane"});
 }
 
