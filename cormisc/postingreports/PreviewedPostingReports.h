@@ -1,6 +1,8 @@
 #pragma once
-// The posting reports' pages in the windows: through the report previewer, which may print them,
-// or straight to the printer, on the calling session's windows.
+// The posting reports in the windows: their rows behind the report progress window, their
+// pages through the report previewer, which may print them, or straight to the printer; the PDF
+// file chosen in the save dialog, opened on the desktop and handed to the e-mail program, on the
+// calling session's windows.
 
 #include "cormisc/postingreports/PostingReportOutput.h"
 
@@ -23,12 +25,25 @@ public:
     {
     }
 
-    void deliver(const report::PageModel& pages, const PostingReportDelivery& delivery) override;
+    PostingReportProduction produce(PostingReportRows& rows, const std::string& procedureName,
+                                    const report::ReportDisplayTexts& texts, bool previewing) override;
+    PostingReportAnswer deliver(const report::PageModel& pages, const PostingReportDelivery& delivery) override;
+    bool choosePdfFile(const fw::FileDialogRequest& request, std::string& file) override;
+    void openPdf(const std::filesystem::path& file) override;
+    // A new message of the desktop's e-mail program, addressed, with the subject, the text and
+    // the PDF attached, for the user to send.
+    void emailPdf(const PostingReportEmail& email) override;
 
 private:
+    void tellUser(const std::string& text, const std::string& caption);
+
     data::Session& session_;
     fw::WindowEnvironment& environment_;
     fw::ReportPrintPort& printer_;
 };
+
+// The mailto: address that opens such a message: the address, then the subject, the body and
+// the file to attach as its fields.
+std::string postingReportMailto(const PostingReportEmail& email);
 
 } // namespace corlane::cormisc

@@ -1,75 +1,144 @@
 #include "cormisc/postingreports/PrintErrorLog.h"
 
-#include "cormisc/postingreports/RunLogReading.h"
+#include "cormisc/postingreports/PostingReport.h"
+#include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/TextBandFit.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/CONVERTLOG.h"
 #include "framework/report/ReportBuilder.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <vector>
+#include <string>
 
 namespace corlane::cormisc {
 
 namespace {
 
-report::Report errorLogLayout()
-{
-    report::ReportBuilder builder;
-    builder.jobName("PrintErrorLog").font({"Arial Narrow", 8}).body({500, 1300, 7500, 9000});
-    builder.pageHeader({500, 500, 7500, 700})
-        .caption("Posting Error Report", {0, 0, 7500, 300}).fontSize(14).bold().center()
-        .string("COMPANYNAME", {0, 350, 5000, 250}).picture("s40").fontSize(10).bold()
-        .string("REPORTRUNDATE", {5500, 350, 900, 250}).picture("d1").right()
-        .string("REPORTRUNTIME", {6500, 350, 1000, 250}).picture("t3").right();
-    builder.detail("DETAIL", 170).text("CVL:Error", {0, 0, 7500, 170});
-    builder.pageFooter({500, 10300, 7500, 200})
-        .pageNumber("PageNumber", {6500, 0, 1000, 200}, "pPage: <<<#p").right()
-        .string("REPORTFOOTERMESSAGE", {0, 0, 6000, 200}).picture("s100");
-    return builder.build();
-}
+constexpr int ErrorLogYes = 1;
 
-} // namespace
+class ErrorLogReport : public PostingReport {
+public:
+    std::string procedureName() const override { return "PrintErrorLog"; }
 
-report::PageModel errorLogPages(data::Session& session)
-{
-    std::vector<RunLogLine> lines;
-    readRunLog(session, lines); // a failed read has been shown; the lines read so far print
-    report::Report page = errorLogLayout();
-    const data::Globals& globals = session.globals();
-    page.control("COMPANYNAME").setText(globals.COMPANYNAME.str());
-    page.control("REPORTRUNDATE").setValue(Decimal(session.context().today()));
-    page.control("REPORTRUNTIME").setValue(Decimal(session.context().clock()));
-    page.control("REPORTFOOTERMESSAGE").setText(globals.REPORTFOOTERMESSAGE.str());
-    for (const RunLogLine& line : lines) {
-        setWrappedText(page, "DETAIL", "CVL:Error", line.text);
-        page.print("DETAIL");
+    data::TableManager& driver(data::Session& session) override
+    {
+        return session.access<data::CONVERTLOG>().manager();
     }
-    page.endReport();
-    return page.takePages();
-}
 
-void PrintErrorLog(data::Session& session, PostingReportOutput* output)
-{
-    data::Globals& globals = session.globals();
-    session.thread().GLOBALREQUEST = 0;
-    session.thread().GLOBALRESPONSE = 0;
-    globals.PDFFILENAME = (std::filesystem::path(globals.PDFPATH.str()) / "Posting Error Log.pdf").string();
-    globals.EMAILME = 0;
+    report::Report layout() override
+    {
+        report::ReportBuilder builder;
+        builder.jobName("PrintErrorLog").font({"Arial Narrow", 8}).body({500, 1250, 7500, 9000});
+        builder.pageHeader({500, 500, 7500, 700});
+        addTitleBlock(builder, {"Posting Error Report", 7500, false});
+        builder.detail("DETAIL", 170).text("CVL:Error", {0, 0, 7500, 170});
+        addPageFooter(builder, {500, 10300, 7500, 400}, {false, false});
+        return builder.build();
+    }
 
-    const report::PageModel pages = errorLogPages(session);
-    session.thread().GLOBALRESPONSE = data::RequestCompleted;
-    if (pages.empty()) {
+    std::optional<int> pdfDigit(const data::Globals& globals) const override
+    {
+        (void)globals;
+        return std::nullopt;
+    }
+
+    bool previews(data::Session& session) const override
+    {
+        (void)session;
+        return true;
+    }
+
+    void start(PostingReportFrame& frame) override
+    {
+        data::Globals& globals = frame.globals();
+        globals.PDFFILENAME = (std::filesystem::path(globals.PDFPATH.str()) / "Posting Error Log.pdf").string();
+        globals.EMAILME = 0;
+    }
+
+    void printDriverRow(PostingReportFrame& frame) override
+    {
+        setWrappedText(frame.page(), "DETAIL", "CVL:Error", frame.session().rec<data::CONVERTLOG>().Error.str());
+        frame.page().print("DETAIL");
+    }
+
+    std::vector<PostingPreviewButton> previewButtons() const override
+    {
+        return {GeneratePdfButton, EmailReportButton};
+    }
+
+    Message emptyReportMessage(PostingReportFrame& frame) override
+    {
         Message message;
-        message.text = "The primary file has no records!";
+        message.text = nothingToPrintText(frame.driverRows());
         message.caption = "Nothing to Print...";
         message.icon = MessageIcon::Information;
         message.buttons = "&Ok";
-        session.context().messages().ask(message);
-        return;
+        return message;
     }
-    if (output != nullptr)
-        output->deliver(pages, {"PrintErrorLog", true});
+
+    // The e-mail button writes the PDF under its name; "Generate PDF" asks for the file first
+    // and whether to view it.
+    PostingReportPdfChoice choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer) override
+    {
+        data::Globals& globals = frame.globals();
+        if (globals.EMAILME == 1)
+            return {true, false};
+        if (!answer.pressed(previewButtons(), GeneratePdfButton) || frame.output() == nullptr)
+            return {false, false};
+        fw::FileDialogRequest request;
+        request.title = "PDF File Name and Location";
+        request.masks = "PDF Files|*.pdf|All Files|*.*";
+        request.start = globals.PDFFILENAME.str();
+        request.save = true;
+        std::string file;
+        if (!frame.output()->choosePdfFile(request, file))
+            return {false, false};
+        globals.PDFFILENAME = file;
+        return {true, askToViewPdf(frame.session())};
+    }
+
+private:
+    static std::string nothingToPrintText(std::int64_t rows)
+    {
+        if (rows == 0)
+            return "The primary file has no records!";
+        if (rows == 1)
+            return "Your Limits have excluded the one record!";
+        if (rows == 2)
+            return "Your Limits have excluded both records!";
+        return "Your Limits have excluded all " + std::to_string(rows) + " records!";
+    }
+
+    static bool askToViewPdf(data::Session& session)
+    {
+        Message question;
+        question.text = "Do you wish to view the PDF file when it is created?";
+        question.caption = "View PDF?";
+        question.icon = MessageIcon::Exclamation;
+        question.buttons = "&Yes|&No";
+        question.escapeButton = 2;
+        return session.context().messages().ask(question) == ErrorLogYes;
+    }
+};
+
+} // namespace
+
+void PrintErrorLog(data::Session& session, PostingReportOutput* output)
+{
+    ErrorLogReport report;
+    PostingReportFrame frame(session, report, output);
+    const PostingStepResult written = frame.run();
+    if (written.failed()) {
+        // The user asked for this PDF: he learns that it was not written.
+        Message message;
+        message.text = written.text;
+        message.caption = "PrintErrorLog";
+        message.icon = MessageIcon::Exclamation;
+        session.context().messages().ask(message);
+    }
 }
 
 } // namespace corlane::cormisc

@@ -1,12 +1,17 @@
 #pragma once
 // PrintErrorLog, the "Posting Error Report": the lines of the current run log as they stand in
-// CONVERTLOG, in the least form that the posting windows' Print buttons need. It always goes
-// through the previewer. The full report (the PDF the user asks for in the previewer, the
-// e-mail, the user's report font and colours) comes with the posting reports.
+// CONVERTLOG, one report line per row in the order the run wrote them, under the title, the
+// company name and the run date and time, with the page number and the footer message at the
+// bottom. It is the Print button of the two windows that show the run log.
+//
+// It runs on the posting report frame and departs from it: it always previews, whatever
+// PREVIEWPOSTINGREPORTS says; its previewer offers "Generate PDF" besides "Email Report (pdf)";
+// and it writes a PDF only when the user asks for one there. "Email Report (pdf)" writes
+// PDFPATH/"Posting Error Log.pdf" and e-mails it; "Generate PDF" asks where to put the PDF
+// ("PDF File Name and Location", from that name) and whether to view it once written. That PDF
+// takes no part in the posting's numbered files.
 
 #include "cormisc/postingreports/PostingReportOutput.h"
-
-#include "framework/report/PageModel.h"
 
 namespace corlane::data {
 class Session;
@@ -14,13 +19,10 @@ class Session;
 
 namespace corlane::cormisc {
 
-// The report's pages: title, company, run date and time on every page, one line per log row,
-// the page number and footer message at the bottom. No page for an empty log.
-report::PageModel errorLogPages(data::Session& session);
+inline const PostingPreviewButton GeneratePdfButton{"?GeneratePDF", "Generate PDF", "pdf.ico"};
 
-// Previews the pages through `output`; an empty log shows "The primary file has no records!"
-// under "Nothing to Print...". Sets PDFFILENAME to PDFPATH/"Posting Error Log.pdf", the name
-// a PDF of the report takes, and GLOBALRESPONSE.
+// Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. An empty run log shows "The primary file has no
+// records!" under "Nothing to Print...". Without an output nothing is shown and no PDF written.
 void PrintErrorLog(data::Session& session, PostingReportOutput* output);
 
 } // namespace corlane::cormisc

@@ -14,12 +14,6 @@
 namespace corlane::cormisc::testing {
 namespace {
 
-const std::vector<TestJournalLine> BalancedLines{
-    {"1000", "D", "250.00", 3, "Deposit"},
-    {"4000", "C", "200.00", 3, "Sales"},
-    {"2000", "C", "50.00", 3, "Payable"},
-};
-
 class PostingRunTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -22,6 +22,13 @@ struct TestJournalLine {
     int recordIdStep = 1;
 };
 
+// Three lines that balance: a deposit against sales and a payable.
+inline const std::vector<TestJournalLine> BalancedLines{
+    {"1000", "D", "250.00", 3, "Deposit"},
+    {"4000", "C", "200.00", 3, "Sales"},
+    {"2000", "C", "50.00", 3, "Payable"},
+};
+
 enum class RunEnding { Finish, Undo };
 
 // Posts `lines` as one journal: run log started, transaction taken, Missing Accounts tested,

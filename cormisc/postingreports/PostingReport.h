@@ -1,0 +1,84 @@
+#pragma once
+// What one posting report gives the posting report frame: its name, its driver table, its
+// layout, its PDF digit and its content. The frame does the rest (PostingReportFrame.h): the
+// display texts, the progress window, the driver rows and the progress, the title block and
+// footer values, the user's report font and the report colours, the preview or print, the
+// empty-report note, the PDF and its e-mail, and GLOBALRESPONSE.
+//
+// A report that prints one body of content does it all in produceContent(), on the first driver
+// row; one that prints a line per driver row does it in printDriverRow(). The other hooks are
+// for the reports whose Part departs from the frame; their defaults are the frame's own steps.
+
+#include "cormisc/postingreports/PostingReportOutput.h"
+
+#include "framework/report/Report.h"
+#include "runtime/MessagePort.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+struct Globals;
+class Session;
+class TableManager;
+} // namespace corlane::data
+
+namespace corlane::cormisc {
+
+class PostingReportFrame;
+
+// The previewer's e-mail button of every posting report; pressing it sets EMAILME.
+inline const PostingPreviewButton EmailReportButton{"?EmailReport", "Email Report (pdf)", "eml.ico"};
+
+// Whether the PDF is written once the pages are out, and whether it then opens in the viewer.
+struct PostingReportPdfChoice {
+    bool write = true;
+    bool openAfterWriting = false;
+};
+
+class PostingReport {
+public:
+    virtual ~PostingReport() = default;
+
+    // The procedure's name ("PrintGLPosting"): the progress window's, the error handler's and,
+    // unless the layout names one, the print job's.
+    virtual std::string procedureName() const = 0;
+    // The driver table, whose rows pace the report and measure its progress.
+    virtual data::TableManager& driver(data::Session& session) = 0;
+    // The key the driver is read by; none reads it in stored order.
+    virtual std::optional<int> driverKey() const { return std::nullopt; }
+    virtual report::Report layout() = 0;
+    // The digit of the report's PDF: PDFPATH, the confirmation number's nine characters, the
+    // digit and ".pdf" become PDFFILENAME as the content starts. None: the report names its PDF
+    // itself (or writes none).
+    virtual std::optional<int> pdfDigit(const data::Globals& globals) const = 0;
+    // Whether the report previews: PREVIEWPOSTINGREPORTS not 0, unless the report's Part says
+    // otherwise.
+    virtual bool previews(data::Session& session) const;
+
+    // As the run starts, once the frame has loaded its texts and cleared the response codes.
+    virtual void start(PostingReportFrame& frame) { (void)frame; }
+    // As the progress window opens, before the first driver row is read (a report adds its
+    // driver row here).
+    virtual void windowOpened(PostingReportFrame& frame) { (void)frame; }
+    // The report's content, on the first driver row, once the PDF name, the font and the
+    // colours are set.
+    virtual void produceContent(PostingReportFrame& frame) { (void)frame; }
+    // Every driver row, after the content.
+    virtual void printDriverRow(PostingReportFrame& frame) { (void)frame; }
+    // SetReportColors; the default colours the frame's controls (setPostingReportColors).
+    virtual void setReportColors(PostingReportFrame& frame);
+    // The previewer's extra buttons; the default is the e-mail button.
+    virtual std::vector<PostingPreviewButton> previewButtons() const { return {EmailReportButton}; }
+    // The note for a report without pages: the display texts' "Nothing to Preview." or
+    // "Nothing to Print." unless the report has its own.
+    virtual Message emptyReportMessage(PostingReportFrame& frame);
+    // Once the pages are out and before the PDF step: whether the PDF is written (the default:
+    // always, whenever there are pages).
+    virtual PostingReportPdfChoice choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer);
+    // The end of the close-down: a report that chains another starts it here.
+    virtual void closedDown(PostingReportFrame& frame) { (void)frame; }
+};
+
+} // namespace corlane::cormisc
