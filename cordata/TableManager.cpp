@@ -2,6 +2,7 @@
 
 #include "cordata/Company.h"
 #include "cordata/ErrorCodes.h"
+#include "cordata/KeyMaintenance.h"
 #include "cordata/Session.h"
 #include "cordata/Store.h"
 
@@ -387,11 +388,9 @@ std::int64_t TableManager::keyEntries(int key)
 {
     if (ready() != ErrorCode::Ok)
         return 0;
-    if (key < 0 || key >= static_cast<int>(table_.keys.size())) {
-        session_.fail(ErrorCode::InvalidRecordDeclaration);
-        return 0;
-    }
-    return records();
+    std::int64_t entries = 0;
+    countKeyEntries(session_, table_, key, entries);
+    return entries;
 }
 
 void TableManager::clear()

@@ -87,7 +87,7 @@ public:
     // The row with the highest key (the last in key order); a later previous() goes on backwards.
     int last(int key);
     std::int64_t records();           // RECORDS(table); 0 with the error set on failure
-    std::int64_t keyEntries(int key); // entries of a key: every row has one
+    std::int64_t keyEntries(int key); // entries of a key, counted through its index
     // The row id of the current row (the row last read or added), 0 when there is none.
     std::int64_t rowId() const { return current_; }
     // The row a view has just read into the buffer becomes the current row, as if this manager

@@ -79,6 +79,9 @@ public:
     PostingModule& postingModule() { return postingModule_; }
     SourceRoutineTable& sourceRoutines() { return sourceRoutines_; }
 
+    // The debug trace the library writes to (the program's, or its own on standard error).
+    DebugTrace& trace() { return trace_; }
+
     const FuzzyClass& fuzzyMatcher() const { return fuzzy_; }
     const EasyAutoEntryClass& autoEntry() const { return autoEntry_; }
     // Where the windows' spell checkers work; the program hands them to its window environment

@@ -1,20 +1,23 @@
 #include "cormisc/integrity/IntegrityProcedures.h"
 
 #include "cormisc/frame/CormiscInit.h"
+#include "cormisc/integrity/DataIntegrityProgress.h"
+#include "cormisc/integrity/DataIntegrityTestRun.h"
 #include "framework/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 
 void registerIntegrityProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
 {
-    (void)registry;
-    (void)library;
+    registry.add("DATAINTEGRITYPROGRESS", "Data Integrity Test",
+                 [&library](data::Session& session, fw::WindowEnvironment& environment) {
+                     DataIntegrityProgress(session, environment, library.postingModule(), library.trace());
+                 });
 }
 
 DataIntegrityTest dataIntegrityTestOf(CormiscLibrary& library)
 {
-    (void)library;
-    return {};
+    return [&library](PostingRun& run) { DataIntegrityTestRun(run.session, run.module, library.trace()).run(); };
 }
 
 } // namespace corlane::cormisc

@@ -1,0 +1,159 @@
+#include "cordata/KeyMaintenance.h"
+
+#include "cordata/ColumnLayout.h"
+#include "cordata/Company.h"
+#include "cordata/Dictionary.h"
+#include "cordata/ErrorCodes.h"
+#include "cordata/Schema.h"
+#include "cordata/Session.h"
+#include "cordata/SqliteStatement.h"
+#include "cordata/Store.h"
+
+#include <mutex>
+
+namespace corlane::data {
+
+namespace key_maintenance_detail {
+namespace {
+
+// The table whose rows and indexes `table` reads (the aliased one for an alias) and its store;
+// a null store, with the session's error set, when the company holds no such table.
+struct KeyedTable {
+    const TableDef* table = nullptr;
+    SqliteStore* store = nullptr;
+};
+
+KeyedTable keyedTableOf(Session& session, const TableDef& table)
+{
+    Company& company = session.company();
+    if (!company.holds(table)) {
+        session.fail(ErrorCode::FileNotFound);
+        return {};
+    }
+    const TableDef* stored = company.table(table.storedName());
+    return {stored, &company.store(stored->store)};
+}
+
+// Runs a query that answers one number.
+int countOf(Session& session, SqliteStore& store, const std::string& sql, std::int64_t& count)
+{
+    count = 0;
+    std::lock_guard lock(store.mutex());
+    SqliteStatement statement;
+    int rc = statement.prepare(store.handle(), sql);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW)
+        return session.failFromSqlite(store, rc);
+    count = sqlite3_column_int64(statement, 0);
+    session.clearError();
+    return ErrorCode::Ok;
+}
+
+bool namesAnIndexOf(const TableDef& table, const std::string& problem)
+{
+    for (std::size_t key = 0; key < table.keys.size(); ++key)
+        if (problem.find(indexNameOf(table, static_cast<int>(key))) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+} // namespace key_maintenance_detail
+
+int countRows(Session& session, const TableDef& table, std::int64_t& rows)
+{
+    rows = 0;
+    const key_maintenance_detail::KeyedTable keyed = key_maintenance_detail::keyedTableOf(session, table);
+    if (keyed.store == nullptr)
+        return session.errorCode();
+    // A plain count(*) is free to read the smallest index instead of the table, and so would
+    // repeat a damaged index's count.
+    return key_maintenance_detail::countOf(session, *keyed.store,
+                                           "SELECT count(*) FROM " + quoted(keyed.table->name) + " NOT INDEXED",
+                                           rows);
+}
+
+int countKeyEntries(Session& session, const TableDef& table, int key, std::int64_t& entries)
+{
+    entries = 0;
+    if (key < 0 || key >= static_cast<int>(table.keys.size()))
+        return session.fail(ErrorCode::InvalidRecordDeclaration);
+    const key_maintenance_detail::KeyedTable keyed = key_maintenance_detail::keyedTableOf(session, table);
+    if (keyed.store == nullptr)
+        return session.errorCode();
+    // count(1), not count(*): SQLite answers a bare count(*) from whichever index is smallest,
+    // whatever INDEXED BY names; counting a value makes it walk the named index.
+    return key_maintenance_detail::countOf(session, *keyed.store,
+                                           "SELECT count(1) FROM " + quoted(keyed.table->name) + " INDEXED BY "
+                                               + quoted(indexNameOf(*keyed.table, key)),
+                                           entries);
+}
+
+int checkKeys(Session& session, const TableDef& table, std::vector<std::string>& problems)
+{
+    problems.clear();
+    const key_maintenance_detail::KeyedTable keyed = key_maintenance_detail::keyedTableOf(session, table);
+    if (keyed.store == nullptr)
+        return session.errorCode();
+    SqliteStore& store = *keyed.store;
+    std::lock_guard lock(store.mutex());
+    SqliteStatement statement;
+    const std::string sql = "PRAGMA integrity_check(" + quoted(keyed.table->name) + ")";
+    int rc = statement.prepare(store.handle(), sql);
+    if (rc != SQLITE_OK)
+        return session.failFromSqlite(store, rc);
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        const std::string line = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        // "ok" when all is well; damage of the table's own rows is no matter of its keys.
+        if (key_maintenance_detail::namesAnIndexOf(*keyed.table, line))
+            problems.push_back(line);
+    }
+    if (rc != SQLITE_DONE)
+        return session.failFromSqlite(store, rc);
+    session.clearError();
+    return ErrorCode::Ok;
+}
+
+int keysDamaged(Session& session, const TableDef& table, int key, bool& damaged, KeyCheck check)
+{
+    damaged = false;
+    std::int64_t rows = 0;
+    std::int64_t entries = 0;
+    if (const int code = countRows(session, table, rows))
+        return code;
+    if (const int code = countKeyEntries(session, table, key, entries))
+        return code;
+    if (rows != entries) {
+        damaged = true;
+        return ErrorCode::Ok;
+    }
+    if (check == KeyCheck::Counts)
+        return ErrorCode::Ok;
+    std::vector<std::string> problems;
+    if (const int code = checkKeys(session, table, problems))
+        return code;
+    damaged = !problems.empty();
+    return ErrorCode::Ok;
+}
+
+int buildKeys(Session& session, const TableDef& table)
+{
+    const key_maintenance_detail::KeyedTable keyed = key_maintenance_detail::keyedTableOf(session, table);
+    if (keyed.store == nullptr)
+        return session.errorCode();
+    SqliteStore& store = *keyed.store;
+    std::lock_guard lock(store.mutex());
+    if (!session.transactionActive() || !store.writableBy(&session))
+        return session.fail(ErrorCode::NoLogoutActive, "the keys of " + std::string(keyed.table->name)
+                                                           + " are built only inside the session's transaction");
+    std::string why;
+    const std::string sql = "REINDEX " + quoted(keyed.table->name);
+    if (const int code = store.execute(sql.c_str(), why))
+        return session.fail(code, why);
+    session.clearError();
+    return ErrorCode::Ok;
+}
+
+} // namespace corlane::data
