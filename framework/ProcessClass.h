@@ -44,6 +44,9 @@ public:
     // until the run reaches the end of its current row.
     void requestCancel() { cancelRequested_ = true; }
     bool cancelRequested() const { return cancelRequested_; }
+    // Forgets a cancel request that the work has asked about itself and the user declined, so
+    // that only a new request stops it.
+    void withdrawCancelRequest() { cancelRequested_ = false; }
 
     // done() of total() in whole percent, 0 to 100; 0 while the total is not known.
     int percent() const;

@@ -2,6 +2,7 @@
 
 #include "areas/LinkedLibraries.h"
 #include "cormisc/frame/NetworkTrace.h"
+#include "cormisc/sources/SourceRoutines.h"
 
 #include <array>
 #include <system_error>
@@ -34,6 +35,7 @@ CormiscLibrary::CormiscLibrary(MessagePort& messages, areas::LinkedLibraries& li
       settings_(&ownSettings_), trace_(load.trace != nullptr ? *load.trace : ownTrace_),
       networkTrace_(networkTraceWanted(load.commandLine)), spellSettings_(spellSettingsAtLoad())
 {
+    registerSourceRoutines(sourceRoutines_);
     fuzzy_.setOption(1, 1);
     fuzzy_.setOption(2, 0);
     if (networkTrace_)

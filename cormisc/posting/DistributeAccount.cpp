@@ -2,6 +2,7 @@
 // sub-accounts, by the percentages of GLSUBACT.
 
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/PlainNumber.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/GLMASTER.h"
@@ -19,18 +20,6 @@ namespace corlane::cormisc {
 namespace {
 
 std::string opposite(const FixedText& creditDebit) { return creditDebit == "D" ? "C" : "D"; }
-
-// A number as plain text without trailing zeros: 33.33, 60, 110.
-std::string plainNumber(const Decimal& value)
-{
-    std::string text = value.toString();
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text;
-}
 
 // Step 2: the journal's lines on distribution accounts, summed per account and period on the
 // side of the first line. The walk leaves the journal's last line in the GLTRANS buffer, over
@@ -196,7 +185,7 @@ void distributeEntry(PostingRun& run, PDistbEntry entry)
 
     if (run.RemainingPercent.value().isNegative()) {
         logError(run, "Error - Percentages in Sub-Accounts under distribution account " + entry.Account.str() +
-                          " exceed 100%, Total=" + plainNumber(Decimal(100) - run.RemainingPercent.value()) +
+                          " exceed 100%, Total=" + plainNumberText(Decimal(100) - run.RemainingPercent.value()) +
                           "%");
         return;
     }
@@ -211,7 +200,7 @@ void distributeEntry(PostingRun& run, PDistbEntry entry)
         if (share.Amount.value().isZero() && share.Quantity.value().isZero())
             continue;
         writeDistributionLine(run, entry, share.Account, share.Amount, entry.CreditDebit.str(),
-                              plainNumber(share.Percent) + "% from Acc# " + entry.Account.padded(),
+                              plainNumberText(share.Percent) + "% from Acc# " + entry.Account.padded(),
                               "DistributeAccount06");
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The routines of other parts of the posting engine that the end of a run (RollbackCommit)
-// calls: the run-log viewer, the override window, the copy of the run log into the posting log,
-// the completion of a check run's bank file, the final report page and the merge of the run's
-// report PDFs. RollbackCommit reaches them through this interface, so that it stays batch code
-// and a test can watch its decisions with a fake; PostingRunEndings calls the real routines.
+// The routines of other parts of the posting engine that the end of a run calls: the exceptions
+// window and the posting reports' output, which a source routine reaches before it hands the
+// run over, and, in RollbackCommit, the run-log viewer, the override window, the copy of the run
+// log into the posting log, the completion of a check run's bank file, the final report page and
+// the merge of the run's report PDFs. The source routines and RollbackCommit reach them through
+// this interface, so that they stay batch code and a test can watch their decisions with a fake;
+// PostingRunEndings calls the real routines.
 //
 // Failures that decide whether a run may be committed (the posting-log copy, the bank file)
 // come back as error codes: RollbackCommit acts on them before it commits. Each routine has
@@ -16,9 +18,19 @@
 
 namespace corlane::cormisc {
 
+class PostingReportOutput;
+
 class RunEndings {
 public:
     virtual ~RunEndings() = default;
+
+    // PreviewPostingErrors: the window "Posting Exceptions", which a source routine opens after
+    // its posting work when anything was logged; Abort sets the run's abort flag.
+    virtual void previewPostingErrors(PostingRun& run) = 0;
+
+    // Where the run's posting reports go besides their PDF files (the previewer or the printer);
+    // null: they write only their PDF files.
+    virtual PostingReportOutput* reportOutput() = 0;
 
     // BrowsePostingErrors: the window "View Posting Errors" over the run log.
     virtual void browsePostingErrors(PostingRun& run) = 0;

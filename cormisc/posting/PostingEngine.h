@@ -47,6 +47,7 @@ private:
 
     RunEndings& endings() override { return endings_; }
     bool stopRequested() const override { return cancelRequested(); }
+    void declineStopRequest() override { withdrawCancelRequest(); }
 
     bool open();
     // The SELECTEDFISCALPERIOD row of GLFISCAL into its buffer, for the types that read it there.

@@ -4,6 +4,7 @@
 #include "cormisc/posting/BrowsePostingErrors.h"
 #include "cormisc/posting/MergePostingPdfs.h"
 #include "cormisc/posting/PostingLog.h"
+#include "cormisc/posting/PreviewPostingErrors.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/posting/SeekOverridePermission.h"
 #include "cormisc/postingreports/PrintErrorLog.h"
@@ -27,6 +28,11 @@ bool checkRunHasBankFile(const PostingRun& run, std::uint8_t runPostingType)
     if (runPostingType == PostType::PayrollChecks)
         return !run.DirectDepositTotal.value().isZero() || !run.DirectDepositTotal2.value().isZero();
     return false;
+}
+
+void PostingRunEndings::previewPostingErrors(PostingRun& run)
+{
+    PreviewPostingErrors(run, environment_, [this, &run] { PrintErrorLog(run.session, reports_); });
 }
 
 void PostingRunEndings::browsePostingErrors(PostingRun& run)

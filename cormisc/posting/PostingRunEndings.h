@@ -24,6 +24,8 @@ public:
     PostingRunEndings(fw::WindowEnvironment& environment, PostingReportOutput* reports);
     ~PostingRunEndings() override;
 
+    void previewPostingErrors(PostingRun& run) override;
+    PostingReportOutput* reportOutput() override { return reports_; }
     void browsePostingErrors(PostingRun& run) override;
     void seekOverridePermission(PostingRun& run, OverrideCredentials& credentials) override;
     int addPostError(PostingRun& run) override;

@@ -192,17 +192,20 @@ int StartRunLog(PostingRun& run, std::string_view startText)
         if (code == 0)
             code = log.tryRemove();
     }
-    if (code != data::ErrorCode::RecordNotAvailable) {
-        CvtLogProblem(run, code);
-        return code;
-    }
-
-    if (log.records() == 0) {
+    // A row that could not be deleted, or one left behind, means another run holds the log.
+    if (code == data::ErrorCode::RecordNotAvailable && log.records() != 0)
+        code = data::ErrorCode::FileLocked;
+    if (code == data::ErrorCode::RecordNotAvailable) {
         log.clear();
         log.rec().Error = startText;
         LogHeader(run);
-        if (log.primeAutoInc() == 0)
-            log.insert();
+        code = log.tryPrimeAutoInc();
+        if (code == 0)
+            code = log.tryInsert();
+    }
+    if (code != 0) {
+        CvtLogProblem(run, code);
+        return code;
     }
     run.LastLogText = NoErrorsText;
     ListDITErrors(run);

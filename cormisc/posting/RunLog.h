@@ -50,8 +50,9 @@ void NoExclusiveAccess(PostingRun& run);            // the tables cannot be take
 // The start of a run's log, as every source routine performs it: counters 1 and 0,
 // CONFIRMATIONNO and the abort flag cleared, CONVERTLOG emptied, the header line of
 // `startText` appended, LastLogText set to the no-error text, the data integrity findings
-// listed. When the log cannot be emptied it calls CvtLogProblem and answers the error code:
-// the caller must then end the run, rolling back any transaction it holds. 0 otherwise.
+// listed. When the log cannot be emptied, or its header line not appended, it calls
+// CvtLogProblem and answers the error code: the caller must then end the run, rolling back any
+// transaction it holds. 0 otherwise.
 [[nodiscard]] int StartRunLog(PostingRun& run, std::string_view startText);
 
 // The text LastLogText holds while nothing has been logged.

@@ -21,6 +21,9 @@ public:
     // Whether the user asked to stop (a close or quit request). A routine checks it between two
     // batch rows and then ends the run as stopped (run state 4, HaltText) through RollbackCommit.
     virtual bool stopRequested() const = 0;
+    // The user declined to stop when the routine asked: the request is forgotten, and only a new
+    // close or quit request is seen by stopRequested.
+    virtual void declineStopRequest() = 0;
 };
 
 // A source routine: posts the tagged batches of its type and ends every path through

@@ -28,6 +28,15 @@ struct OverrideAttempt {
 
 class FakeRunEndings : public RunEndings {
 public:
+    void previewPostingErrors(PostingRun& run) override
+    {
+        calls.push_back("PreviewPostingErrors");
+        if (abortInExceptions)
+            run.abortFlag = 1;
+    }
+
+    PostingReportOutput* reportOutput() override { return reports; }
+
     void browsePostingErrors(PostingRun&) override { calls.push_back("BrowsePostingErrors"); }
 
     void seekOverridePermission(PostingRun& run, OverrideCredentials& credentials) override
@@ -90,6 +99,8 @@ public:
     std::vector<std::string> passwordsShown;
     int addPostErrorCode = 0;
     int bankFileCode = 0;
+    bool abortInExceptions = false;       // the user chooses Abort in "Posting Exceptions"
+    PostingReportOutput* reports = nullptr; // where the posting reports go besides their PDFs
 };
 
 } // namespace corlane::cormisc::testing

@@ -1,0 +1,262 @@
+#include "cormisc/sources/GeneralJournalPosting.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLBATCH.h"
+#include "cordata/tables/GLDEPR.h"
+#include "cordata/tables/GLRECDET.h"
+#include "cordata/tables/GLTGRPP.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/GLTRANSB.h"
+#include "cordata/tables/GLTRANSGROUP.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/NOTES.h"
+#include "cordata/tables/POSTLOG.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/postingreports/PrintGLPosting.h"
+#include "cormisc/sources/GLposting.h"
+#include "cormisc/sources/MakeGLTGrpP.h"
+
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace {
+
+// The first fiscal period of a general journal run before its first line: -1, in 16 bits.
+constexpr std::uint16_t NoLineYet = 65535;
+
+SourceValues generalJournalValues()
+{
+    SourceValues values;
+    values.tablesMadeReady = {&data::EQCOST::def(),       &data::EQHEADER::def(), &data::GLBAL::def(),
+                              &data::GLBATCH::def(),      &data::GLTRANSB::def(), &data::GLTRANS::def(),
+                              &data::JCCOST::def(),       &data::JCCOD::def(),    &data::JCHEADER::def(),
+                              &data::POSTLOG::def(),      &data::GLTRANSGROUP::def(), &data::GLDEPR::def(),
+                              &data::GLTGRPP::def(),      &data::APVENDOR::def(), &data::ARRCPT::def(),
+                              &data::NOTES::def(),        &data::GLRECDET::def()};
+    // IMAGES and GLFISCAL are not listed; IMAGES lives in the same store, so the attachments that
+    // the run re-points are undone with it all the same.
+    values.transactionTables = {&data::SYSTEMS::def(),  &data::GLTRANS::def(),      &data::GLTRANSB::def(),
+                                &data::JCCOST::def(),   &data::EQHEADER::def(),     &data::EQCOST::def(),
+                                &data::GLBAL::def(),    &data::JCHEADER::def(),     &data::GLBATCH::def(),
+                                &data::GLTRANSGROUP::def(), &data::GLDEPR::def(),   &data::GLTGRPP::def(),
+                                &data::APVENDOR::def(), &data::ARRCPT::def(),       &data::NOTES::def(),
+                                &data::GLRECDET::def(), &data::JCCOD::def(),        &data::POSTLOG::def()};
+    values.startText = "Start General Ledger Posting";
+    values.setupTag = "GLposting02";
+    values.setupHaltText = "Systems Read Error.|";
+    values.lastJournalTag = "GLposting24";
+    values.lastJournalHaltText = "GLTrans Read Error 24.|";
+    values.recordIdTag = "GLposting03";
+    values.recordIdHaltText = "GLTrans Read Error 03.|";
+    values.postsOneJournal = false;
+    values.progressAmountPositions = 14;
+    values.balanceWords = "General Ledger";
+    values.writesBalanceAdjustment = false;
+    values.sourceName = "General Ledger posting";
+    values.sourceCode = "G/J";
+    return values;
+}
+
+} // namespace
+
+void GLposting(PostingRun& run, RunControl& control)
+{
+    GeneralJournalPosting(run, control).run();
+}
+
+GeneralJournalPosting::GeneralJournalPosting(PostingRun& run, RunControl& control)
+    : SourceCourse(run, control, generalJournalValues())
+{
+}
+
+void GeneralJournalPosting::resetSource() { postingRun().PostingPeriod = NoLineYet; }
+
+void GeneralJournalPosting::clearWorkFields()
+{
+    nextGLRecordId = postingRun().GLTransRecordID + 1;
+    journalQueue.clear();
+    depreciationReference = 0;
+    walk_ = Walk::Batches;
+    batchIndex = 0;
+}
+
+GeneralJournalPosting::TaggedBatch GeneralJournalPosting::readTaggedBatch(std::size_t position, std::string_view tag)
+{
+    PostingRun& run = postingRun();
+    Queue<data::TagEntry>& tags = run.globals().TAGQUE;
+    if (const int code = tags.get(position)) {
+        logError(run, "GET(TagQue,i1#) Error" + std::to_string(code) + ", " + std::string(tag), tag);
+        return TaggedBatch::Unread;
+    }
+    data::Table<data::GLBATCH>& batches = run.session.access<data::GLBATCH>();
+    // The batch tables keep the low 16 bits of the tagged id.
+    const auto batchId = static_cast<std::int16_t>(tags.buffer.id);
+    batches.clear();
+    batches.rec().BatchID = batchId;
+    if (batches.tryFetch(data::GLBATCH::KeyBatchID) == 0)
+        return TaggedBatch::Found;
+    // A missing batch counts as one that is not repeating: its lines are posted once.
+    batches.clear();
+    batches.rec().BatchID = batchId;
+    return TaggedBatch::Missing;
+}
+
+std::string GeneralJournalPosting::batchText()
+{
+    return std::to_string(postingRun().session.rec<data::GLBATCH>().BatchID);
+}
+
+bool GeneralJournalPosting::startEntries()
+{
+    data::Table<data::GLTRANSGROUP>& entries = postingRun().session.access<data::GLTRANSGROUP>();
+    entries.clear();
+    entries.rec().BatchID = batchText(); // the entries carry the batch id written as digits
+    return entries.setPrefix(data::GLTRANSGROUP::KeyBatchID, 1) == 0;
+}
+
+bool GeneralJournalPosting::startLines()
+{
+    data::Session& session = postingRun().session;
+    data::Table<data::GLTRANSB>& lines = session.access<data::GLTRANSB>();
+    lines.clear();
+    lines.rec().GroupID = session.rec<data::GLTRANSGROUP>().GroupID;
+    return lines.setPrefix(data::GLTRANSB::KeyGroupID, 1) == 0;
+}
+
+// The first pass.
+std::int32_t GeneralJournalPosting::countLines()
+{
+    PostingRun& run = postingRun();
+    data::Table<data::GLBATCH>& batches = run.session.access<data::GLBATCH>();
+    data::Table<data::GLTRANSGROUP>& entries = run.session.access<data::GLTRANSGROUP>();
+    std::int32_t lines = 0;
+    const std::size_t tagged = run.globals().TAGQUE.records();
+    for (std::size_t position = 1; position <= tagged; ++position) {
+        const TaggedBatch batch = readTaggedBatch(position, "GLposting04");
+        if (batch == TaggedBatch::Unread)
+            continue;
+        if (batch == TaggedBatch::Found) {
+            batches.rec().LastPosted = run.today();
+            if (const int code = batches.tryUpdate())
+                logError(run, "GLBatch Write Error" + std::to_string(code) + ", GLposting22", "GLposting22");
+        }
+        const bool repeating = batches.rec().Repeating == 1;
+        if (!startEntries())
+            continue;
+        while (entries.tryNext() == 0)
+            markAndCountLines(repeating, lines);
+    }
+    return lines;
+}
+
+void GeneralJournalPosting::markAndCountLines(bool repeating, std::int32_t& lines)
+{
+    PostingRun& run = postingRun();
+    data::Table<data::GLTRANSB>& batchLines = run.session.access<data::GLTRANSB>();
+    if (!startLines())
+        return;
+    while (batchLines.tryNext() == 0) {
+        // A line of a batch that is not repeating goes once it is posted.
+        if (!repeating) {
+            batchLines.rec().Posted = 1;
+            if (const int code = batchLines.tryUpdate())
+                logError(run, "Error" + std::to_string(code) + ", Mark non-repeating GLTransB item, GLposting05",
+                         "GLposting05");
+        }
+        ++lines;
+    }
+}
+
+// The second pass, one line per call.
+bool GeneralJournalPosting::postNextLine()
+{
+    data::Session& session = postingRun().session;
+    data::Table<data::GLTRANSGROUP>& entries = session.access<data::GLTRANSGROUP>();
+    data::Table<data::GLTRANSB>& lines = session.access<data::GLTRANSB>();
+    const std::size_t tagged = postingRun().globals().TAGQUE.records();
+    for (;;) {
+        switch (walk_) {
+        case Walk::Batches:
+            if (batchIndex >= tagged)
+                return false;
+            ++batchIndex;
+            if (readTaggedBatch(batchIndex, "GLposting06") != TaggedBatch::Unread && startEntries())
+                walk_ = Walk::Entries;
+            break;
+        case Walk::Entries:
+            if (entries.tryNext() != 0) {
+                walk_ = Walk::Batches;
+                break;
+            }
+            startEntry();
+            if (startLines())
+                walk_ = Walk::Lines;
+            break;
+        case Walk::Lines:
+            if (lines.tryNext() != 0) {
+                walk_ = Walk::Entries;
+                break;
+            }
+            postLine();
+            return true;
+        }
+    }
+}
+
+void GeneralJournalPosting::startEntry()
+{
+    data::GLTRANSGROUP::Record& entry = postingRun().session.rec<data::GLTRANSGROUP>();
+    // Only in the buffer: the batch entry keeps its own number for a repeating batch.
+    if (entry.AutoJournalNo == 1)
+        entry.JournalNo = Decimal(nextJournalNumber++);
+    MakeGLTGrpP(postingRun());
+}
+
+void GeneralJournalPosting::cleanUpBatches()
+{
+    PostingRun& run = postingRun();
+    data::Table<data::GLTRANSGROUP>& entries = run.session.access<data::GLTRANSGROUP>();
+    for (std::size_t position = run.globals().TAGQUE.records(); position >= 1; --position) {
+        if (readTaggedBatch(position, "DeleteGLBatch") == TaggedBatch::Unread || !startEntries())
+            continue;
+        const bool repeating = run.session.rec<data::GLBATCH>().Repeating == 1;
+        while (entries.tryNext() == 0) {
+            if (repeating) {
+                entries.rec().ReadyFlag = 0;
+                if (const int code = entries.tryUpdate())
+                    logError(run, "GLTransGroup Write Error" + std::to_string(code) + ", GLposting26 - GLB:BatchID=" +
+                                      batchText(),
+                             "GLposting26");
+            } else if (const int code = entries.tryRemove()) {
+                logError(run, "GLTransGroup Delete Error" + std::to_string(code) + ", GLposting27 - GLB:BatchID=" +
+                                  batchText(),
+                         "GLposting27");
+            }
+        }
+    }
+}
+
+void GeneralJournalPosting::printReports()
+{
+    PostingRun& run = postingRun();
+    const PostingStepResult printed = PrintGLPosting(run.session, control().endings().reportOutput());
+    if (printed.failed()) {
+        // The run goes on to its end; the user learns that its report has no PDF file.
+        Message message;
+        message.text = printed.text;
+        message.caption = "PrintGLPosting";
+        message.icon = MessageIcon::Exclamation;
+        run.session.context().messages().ask(message);
+    }
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,80 @@
+#pragma once
+// The general journal posting (GLposting) on the course of a source routine: its values, its two
+// passes over the tagged batches, the work on each line and its clean-up. GLposting.h is the
+// routine the engine calls; this is its working object.
+//
+//   first pass   every tagged batch gets today as its last posting day; every line of a batch
+//                that is not repeating is marked (GLTB:Posted 1); the lines are counted
+//   second pass  entry by entry, line by line (one line per step): the entry's journal number
+//                and its posted entry (MakeGLTGrpP), then for each line the depreciation rows,
+//                its GLTRANS line (MakeGLTransRecord), the reconciliation row, the fiscal period
+//                (a missing or closed one stops the run), the journal number, the check's refund
+//                or vendor payment, the balances, the job cost or billing, the equipment totals
+//   clean-up     the entries of repeating batches kept and made not ready, the others deleted
+
+#include "cormisc/sources/SourceCourse.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+class GeneralJournalPosting : public SourceCourse {
+public:
+    GeneralJournalPosting(PostingRun& run, RunControl& control);
+
+protected:
+    void resetSource() override;
+    void clearWorkFields() override;
+    std::int32_t countLines() override;
+    bool postNextLine() override;
+    void cleanUpBatches() override;
+    void storeJournalNumber() override { storeHighestJournalNumber(); }
+    void printReports() override;
+
+private:
+    // Where the second pass stands.
+    enum class Walk { Batches, Entries, Lines };
+    enum class TaggedBatch { Unread, Missing, Found };
+
+    // The TAGQUE entry at `position` and its GLBATCH row into their buffers. Unread: the entry
+    // cannot be read (logged with `tag`); Missing: no batch row, the buffer is cleared but for
+    // the batch id.
+    TaggedBatch readTaggedBatch(std::size_t position, std::string_view tag);
+    // Walks of the entries of the batch in the GLBATCH buffer, and of the lines of the entry in
+    // the GLTRANSGROUP buffer.
+    bool startEntries();
+    bool startLines();
+    void markAndCountLines(bool repeating, std::int32_t& lines);
+    void startEntry();
+
+    // The line in the GLTRANSB buffer, through its steps (GeneralJournalLine.cpp).
+    void postLine();
+    void takeDepreciationReference();
+    void bookDepreciationRow();
+    void linkReconciliationRow();
+    bool lineFiscalPeriodOpen();
+    void noteFiscalPeriod();
+    void noteJournalNumber();
+    void settleCheck();
+    void settleRefund();
+    void payVendor();
+    // The subsidiaries of the line in the GLTRANS buffer (GeneralJournalSubsidiaries.cpp).
+    void postJobLine();
+    void postJobCost();
+    void postChangeOrder(const Decimal& amount, const Decimal& quantity);
+    void postJobBilling();
+    void postEquipmentLine();
+
+    std::string batchText(); // the batch id as the messages name it
+
+    // Work values of the run.
+    std::int32_t nextGLRecordId = 0;            // the record id of the next line
+    std::vector<std::int64_t> journalQueue;     // the journal numbers written so far
+    std::int32_t depreciationReference = 0;     // kept from the last credit line of a depreciation entry
+    Walk walk_ = Walk::Batches;
+    std::size_t batchIndex = 0;                 // position in TAGQUE of the batch being posted
+};
+
+} // namespace corlane::cormisc

@@ -1,0 +1,20 @@
+#pragma once
+// The posted entries and lines of the general journal: MakeGLTGrpP turns the batch entry in the
+// GLTRANSGROUP buffer into a new posted entry (GLTGRPP) and moves the entry's notes and
+// attachments to it; MakeGLTransRecord builds the GLTRANS buffer from the batch line in the
+// GLTRANSB buffer and the posted entry in the GLTGRPP buffer and moves the line's notes to it.
+// Failures are logged and the posting goes on.
+
+#include "cormisc/posting/PostingRun.h"
+
+#include <cstdint>
+
+namespace corlane::cormisc {
+
+// Afterwards the GLTGRPP buffer holds the new entry; its GroupID is the one its lines take.
+void MakeGLTGrpP(PostingRun& run);
+
+// The line takes `nextGLRecordId` as its record id; the caller adds the row.
+void MakeGLTransRecord(PostingRun& run, std::int32_t nextGLRecordId);
+
+} // namespace corlane::cormisc

@@ -1,0 +1,241 @@
+#include "cormisc/sources/SourceCourse.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/editors/FieldEditors.h"
+#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/posting/ConfirmationNumber.h"
+#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/Money.h"
+#include "cormisc/posting/RollbackCommit.h"
+#include "cormisc/posting/RunLog.h"
+#include "runtime/Picture.h"
+#include "runtime/Strings.h"
+
+#include <string>
+#include <utility>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr int CancelPostingYes = 1;
+
+} // namespace
+
+SourceCourse::SourceCourse(PostingRun& run, RunControl& control, SourceValues values)
+    : run_(run), control_(control), values_(std::move(values))
+{
+}
+
+void SourceCourse::run()
+{
+    // Step 1.
+    run_.HaltText = "";
+    run_.globals().CONFIRMATIONNO = "";
+    highestJournalNumber = 0;
+    resetSource();
+    // Steps 2 to 6: a run that cannot start has written nothing and does not reach RollbackCommit.
+    if (!makeTablesReady() || !takeTransaction())
+        return;
+    if (StartRunLog(run_, values_.startText) != 0) {
+        // CvtLogProblem has told the user; the tables are not kept from other stations.
+        run_.session.rollback();
+        return;
+    }
+    // Steps 7 to 12: every path from here ends through RollbackCommit.
+    if (readSetup() && pickJournalNumber() && pickRecordId()) {
+        // Step 10.
+        run_.module.PERCENTCOMPLETE = Decimal(0);
+        lineCount = 0;
+        run_.runState = RunState::Running;
+        clearWorkFields();
+        postBatches();
+        if (!stopped())
+            close();
+    }
+    end();
+}
+
+bool SourceCourse::makeTablesReady()
+{
+    for (const data::TableDef* table : values_.tablesMadeReady) {
+        if (run_.session.manager(*table).tryOpen() != 0) {
+            run_.HaltText = "Access:" + std::string(table->messageName) + ".Usefile() Failed";
+            NoExclusiveAccess(run_);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SourceCourse::takeTransaction()
+{
+    if (const int code = run_.session.logout(5, values_.transactionTables)) {
+        run_.HaltText = "Error" + std::to_string(code) + ", LOGOUT failed:";
+        NoExclusiveAccess(run_);
+        return false;
+    }
+    return true;
+}
+
+// Step 7.
+bool SourceCourse::readSetup()
+{
+    if (const int code = ReadSystemsRecord(run_.session)) {
+        logError(run_, "Systems Read Error" + std::to_string(code) + ", " + values_.setupTag, values_.setupTag);
+        run_.runState = RunState::Stopped;
+        run_.HaltText = values_.setupHaltText;
+        return false;
+    }
+    // The groups that failed stay to be tested again; SYSTEMS is written in step 12.
+    run_.session.rec<data::SYSTEMS>().DataIntegrityTests &= run_.module.DITPassMask;
+    TestMissingAccounts(run_);
+    return run_.runState != RunState::Terminated;
+}
+
+// Step 8.
+bool SourceCourse::pickJournalNumber()
+{
+    nextJournalNumber = static_cast<std::int64_t>(run_.session.rec<data::SYSTEMS>().LastJournalNo) + 1;
+    run_.JournalList = "";
+    data::Table<data::GLTRANS>& journal = run_.session.access<data::GLTRANS>();
+    const int code = journal.last(data::GLTRANS::KeyJournalNo);
+    if (code == data::ErrorCode::RecordNotAvailable)
+        return true; // no journal line yet
+    if (code != 0) {
+        logError(run_, "GLTrans Read Error" + std::to_string(code) + ", " + values_.lastJournalTag,
+                 values_.lastJournalTag);
+        run_.runState = RunState::Stopped;
+        run_.HaltText = values_.lastJournalHaltText;
+        return false;
+    }
+    const std::int64_t highest = journal.rec().JournalNo.toInt();
+    if (nextJournalNumber <= highest)
+        nextJournalNumber = highest + 1;
+    return true;
+}
+
+// Step 9.
+bool SourceCourse::pickRecordId()
+{
+    data::Table<data::GLTRANS>& journal = run_.session.access<data::GLTRANS>();
+    std::int32_t lastRecordId = 0;
+    const int code = journal.last(data::GLTRANS::KeyRecordID);
+    if (code == 0) {
+        lastRecordId = journal.rec().RecordID;
+    } else if (code != data::ErrorCode::RecordNotAvailable) {
+        logError(run_, "GLTrans Read Error" + std::to_string(code) + ", " + values_.recordIdTag, values_.recordIdTag);
+        run_.runState = RunState::Stopped;
+        run_.HaltText = values_.recordIdHaltText;
+        return false;
+    }
+    run_.GLTransRecordID = lastRecordId;
+    run_.JournalLineNo = Decimal(0);
+    run_.JournalNo = Decimal(values_.postsOneJournal ? nextJournalNumber : 0);
+    PrimeGLTrans(run_);
+    return true;
+}
+
+// Step 11: one line per step, a close or quit request taken between two lines.
+void SourceCourse::postBatches()
+{
+    lineCount = countLines();
+    if (stopped())
+        return;
+    if (lineCount == 0) {
+        run_.runState = RunState::NothingToPost;
+        return;
+    }
+    progressStep = 100.0 / lineCount;
+    while (!stopped() && postNextLine()) {
+        if (!stopped() && control_.stopRequested())
+            takeStopRequest();
+    }
+}
+
+void SourceCourse::takeStopRequest()
+{
+    Message question;
+    question.text = "Do you wish to cancel the posting?";
+    question.caption = "Exit Posting Process";
+    question.icon = MessageIcon::Question;
+    question.buttons = "&Yes|&No";
+    question.defaultButton = 2;
+    question.escapeButton = 2; // closed without an answer: the posting goes on
+    if (run_.session.context().messages().ask(question) == CancelPostingYes)
+        run_.runState = RunState::Stopped;
+    else
+        control_.declineStopRequest();
+}
+
+void SourceCourse::showLineProgress(std::int32_t recordId, std::string_view account, const Decimal& amount,
+                                    Date transDate, std::string_view description)
+{
+    PostingModule& module = run_.module;
+    module.POSTINGMESSAGE1 = "GLTrans: " + std::to_string(recordId) + " Account#" + clip(account);
+    const std::string amountPicture = "@N" + std::to_string(values_.progressAmountPositions) + ".2";
+    module.POSTINGMESSAGE2 =
+        "Amount=" + format(amount, amountPicture) + "  Date: " + format(Decimal(transDate), "@D1");
+    module.POSTINGMESSAGE3 = description;
+    module.PERCENTCOMPLETE = Decimal::fromDouble(module.PERCENTCOMPLETE.value().toDouble() + progressStep, 2);
+    run_.redisplay();
+}
+
+void SourceCourse::storeHighestJournalNumber()
+{
+    data::SYSTEMS::Record& setup = run_.session.rec<data::SYSTEMS>();
+    if (highestJournalNumber > static_cast<std::int64_t>(setup.LastJournalNo))
+        setup.LastJournalNo = static_cast<std::uint32_t>(highestJournalNumber);
+    if (const int code = WriteSystemsRecord(run_.session))
+        logError(run_, "Systems Write Error" + std::to_string(code) + ": Unable to update Systems Journal Number.");
+}
+
+// Step 12.
+void SourceCourse::close()
+{
+    const Decimal balance = run_.OutOfBalance.value().round(Cent);
+    if (!balance.isZero()) {
+        const String<32> amountText =
+            EDITCURRENCY(balance.toDouble(), "Amount", "", run_.globals().GLO_CURRENCY);
+        logError(run_, "ERROR: " + values_.balanceWords + ", Out of Balance Posting! Running Balance = " +
+                           amountText.str());
+        if (values_.writesBalanceAdjustment)
+            OutOfBalanceAdjustment(run_);
+    }
+    run_.module.PERCENTCOMPLETE = Decimal(100);
+    run_.redisplay();
+    cleanUpBatches();
+    storeJournalNumber();
+    DistributeAccount(run_);
+
+    if (run_.LogErrorCount + run_.LogWarningCount > 1) {
+        run_.abortFlag = 0;
+        control_.endings().previewPostingErrors(run_);
+    }
+    if (run_.abortFlag != 0) {
+        run_.runState = RunState::Stopped;
+        run_.abortFlag = 0;
+        return;
+    }
+    run_.runState = RunState::WentThrough;
+    data::GLTRANS::Record& line = run_.session.rec<data::GLTRANS>();
+    line.JournalNo = Decimal(highestJournalNumber);
+    NewConfirmationNo(run_);
+    printReports();
+    line.JournalNo = Decimal(highestJournalNumber);
+}
+
+// Step 13.
+void SourceCourse::end()
+{
+    run_.SourceName = values_.sourceName;
+    run_.SourceCode = values_.sourceCode;
+    RollbackCommit(run_, control_.endings());
+}
+
+bool SourceCourse::stopped() const { return run_.runState >= 2; }
+
+} // namespace corlane::cormisc

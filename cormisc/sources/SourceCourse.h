@@ -1,0 +1,144 @@
+#pragma once
+// The course that every source routine of the posting engine runs, told once:
+//
+//    1  reset: HaltText and CONFIRMATIONNO cleared, no journal number written yet
+//    2  the source's tables made ready ("Access:GLBatch.Usefile() Failed": NoExclusiveAccess)
+//    3  its tables taken into one transaction, waiting 5 seconds for other stations
+//    4  the run log emptied, 5 headed with the start text, 6 the data integrity test's lines
+//    7  the company's setup read, the integrity test groups that failed kept, Missing Accounts
+//    8  the run's first journal number: the larger of SYS:LastJournalNo + 1 and the highest
+//       GLT:JournalNo + 1
+//    9  the record id: new lines take the ids above the highest GLT:RecordID
+//   10  the work fields cleared, run state 0
+//   11  the tagged batches: the lines counted, then posted one per step, with the progress shown
+//       after each; between two lines a close or quit request of the program asks "Do you wish
+//       to cancel the posting?"
+//   12  while the run is not stopped: the balance checked, the batches cleaned up, the journal
+//       number stored, distribution accounts distributed, the exceptions window when anything
+//       was logged, then (no Abort) the confirmation number and the posting reports
+//   13  the source's names set and the run handed to RollbackCommit, which finishes or undoes it
+//
+// A source routine derives from SourceCourse, gives its values (SourceValues) and its own work
+// in the hooks, and calls run(). The engine calls a source routine once and waits for it, so the
+// course steps through the lines itself; the engine's window keeps the program responsive while
+// the routine redisplays its progress after each line.
+//
+// A run whose tables cannot be made ready or taken ends through NoExclusiveAccess, one whose run
+// log cannot be emptied through CvtLogProblem; neither reaches RollbackCommit, and nothing has
+// been written. A run log that cannot be emptied once the transaction is taken rolls the
+// transaction back, so that no station is kept out by a run that has ended.
+
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+
+#include "runtime/Dates.h"
+#include "runtime/Decimal.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+struct TableDef;
+}
+
+namespace corlane::cormisc {
+
+// What varies from source to source in the fixed steps of the course.
+struct SourceValues {
+    // Step 2: made ready in this order; a failure names the table as messages spell it.
+    std::vector<const data::TableDef*> tablesMadeReady;
+    // Step 3: the transaction; it begins with SYSTEMS and holds GLTRANS and POSTLOG.
+    std::vector<const data::TableDef*> transactionTables;
+    // Step 5: the run log's header text ("Start General Ledger Posting").
+    std::string startText;
+    // Step 7, 8 and 9: the step tags ("GLposting02") and halt texts of the three reads that
+    // stop the run.
+    std::string setupTag;
+    std::string setupHaltText;
+    std::string lastJournalTag;
+    std::string lastJournalHaltText;
+    std::string recordIdTag;
+    std::string recordIdHaltText;
+    // Step 9: true when the run writes one journal, whose number the lines take from
+    // PrimeGLTrans; false when every batch entry brings its own (the general journal).
+    bool postsOneJournal = true;
+    // Step 11: the positions of the amount in the second progress text.
+    int progressAmountPositions = 14;
+    // Step 12.1: the words between "ERROR: " and ", Out of Balance Posting!", and whether an
+    // adjustment line to the Missing Accounts account follows the error.
+    std::string balanceWords;
+    bool writesBalanceAdjustment = true;
+    // Step 13: SourceName and SourceCode.
+    std::string sourceName;
+    std::string sourceCode;
+};
+
+class SourceCourse {
+public:
+    SourceCourse(PostingRun& run, RunControl& control, SourceValues values);
+    virtual ~SourceCourse() = default;
+    SourceCourse(const SourceCourse&) = delete;
+    SourceCourse& operator=(const SourceCourse&) = delete;
+
+    // Runs the course from reset to RollbackCommit (or to NoExclusiveAccess or CvtLogProblem).
+    void run();
+
+protected:
+    // ---- The source's own work ----
+    // Step 1, after the fixed reset: the source's own start values (its first fiscal period).
+    virtual void resetSource() {}
+    // Step 10: the source's own work fields and queues.
+    virtual void clearWorkFields() {}
+    // Step 11: the lines of the tagged batches, counted before any is posted (and whatever the
+    // source does on that first pass). None ends the run with nothing to post.
+    virtual std::int32_t countLines() = 0;
+    // Step 11: posts the next line; false when no line is left. A check that stops the run sets
+    // a run state of 2 or more (and HaltText).
+    virtual bool postNextLine() = 0;
+    // Step 12.2: the source's clean-up of its batches.
+    virtual void cleanUpBatches() = 0;
+    // Step 12.3: the journal number back into SYSTEMS (storeHighestJournalNumber for a source
+    // that takes each batch entry's number).
+    virtual void storeJournalNumber() = 0;
+    // Step 12.6: the source's posting reports, once the confirmation number is drawn.
+    virtual void printReports() = 0;
+
+    // ---- For the source's work ----
+    PostingRun& postingRun() { return run_; }
+    RunControl& control() { return control_; }
+    const SourceValues& values() const { return values_; }
+    // The progress after a posted line: "GLTrans: " with the record id and the account, the
+    // amount and the transaction date, the description; the percentage raised by one line's
+    // share.
+    void showLineProgress(std::int32_t recordId, std::string_view account, const Decimal& amount, Date transDate,
+                          std::string_view description);
+    // Step 12.3 of a source that takes each entry's journal number: the highest number written
+    // becomes SYS:LastJournalNo when it is larger, and the SYSTEMS row is written.
+    void storeHighestJournalNumber();
+
+    // The run's journal numbers: the next free one, and the highest written to a line.
+    std::int64_t nextJournalNumber = 0;
+    std::int64_t highestJournalNumber = 0;
+    // The lines to post, counted in step 11, and one line's share of the percentage.
+    std::int32_t lineCount = 0;
+    double progressStep = 0;
+
+private:
+    bool makeTablesReady();
+    bool takeTransaction();
+    bool readSetup();
+    bool pickJournalNumber();
+    bool pickRecordId();
+    void postBatches();
+    void takeStopRequest();
+    void close();
+    void end();
+    bool stopped() const;
+
+    PostingRun& run_;
+    RunControl& control_;
+    SourceValues values_;
+};
+
+} // namespace corlane::cormisc

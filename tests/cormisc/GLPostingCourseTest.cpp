@@ -1,0 +1,509 @@
+// The course of a source routine as the general journal posting runs it: journal numbers and
+// record ids, the passes over repeating and other batches, the one-period warning, the stops
+// (closed period, nothing to post, Missing Accounts, the user's cancel, Abort), the runs that
+// cannot start (tables, transaction, run log), and the balance that cannot be finished without
+// the right to finish with errors.
+
+#include "GeneralJournalCompany.h"
+
+#include "cormisc/posting/PostingEngine.h"
+#include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/sources/SourceRoutines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+constexpr const char* GLCompleted = "General Ledger posting process is completed.";
+constexpr const char* GLHalted = "General Ledger posting process was halted.";
+
+std::vector<data::GLTRANS::Record> glLinesAbove(GeneralJournalCompany& posting, std::int32_t recordId)
+{
+    std::vector<data::GLTRANS::Record> found;
+    for (const data::GLTRANS::Record& line : posting.journalLines())
+        if (line.RecordID > recordId)
+            found.push_back(line);
+    return found;
+}
+
+int glLogCount(const std::vector<std::string>& log, const std::string& part)
+{
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
+class GLPostingCourseTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(posting.port().remaining(), 0u) << "questions the run did not ask"; }
+
+    GeneralJournalCompany posting;
+};
+
+TEST(GLPostingJournalNumbers, TheFirstJournalIsAboveBothTheLastGivenAndTheHighestInTheLedger)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t lastJournalNo;
+        int ledgerJournal; // 0: the ledger is empty
+        int firstJournal;
+        std::int32_t firstRecordId;
+    };
+    for (const Case& c : {Case{"EmptyLedger", 10, 0, 11, 1}, Case{"LedgerAboveSetup", 10, 14, 15, 8},
+                          Case{"SetupAboveLedger", 20, 14, 21, 8}}) {
+        SCOPED_TRACE(c.name);
+        GeneralJournalCompany posting;
+        posting.setLastJournalNo(c.lastJournalNo);
+        if (c.ledgerJournal != 0)
+            posting.addHistoryLine(7, c.ledgerJournal, "1000", "D", "5.00");
+        posting.addBalancedBatch(1, "100.00");
+        posting.port().expect(GLCompleted, "Finish");
+
+        posting.post();
+
+        const std::vector<data::GLTRANS::Record> lines = glLinesAbove(posting, c.firstRecordId - 1);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].RecordID, c.firstRecordId);
+        EXPECT_EQ(lines[1].RecordID, c.firstRecordId + 1);
+        EXPECT_EQ(lines[0].JournalNo, Decimal(c.firstJournal));
+        EXPECT_EQ(lines[1].JournalNo, Decimal(c.firstJournal));
+        EXPECT_EQ(posting.lastJournalNo(), static_cast<std::uint32_t>(c.firstJournal));
+        EXPECT_EQ(posting.run->JournalList.str(), std::to_string(c.firstJournal));
+        EXPECT_EQ(posting.globals().POSTTYPE, PostType::Committed);
+    }
+}
+
+TEST_F(GLPostingCourseTest, AnEntryWithoutAutoJournalNoKeepsItsNumberAndAHigherOneIsStored)
+{
+    posting.addBatch(1);
+    data::GLTRANSGROUP::Record stored = GeneralJournalCompany::entry(1, "Stored 40");
+    stored.AutoJournalNo = 0;
+    stored.JournalNo = Decimal(40);
+    const std::int16_t first = posting.addEntry(stored);
+    posting.addLine(GeneralJournalCompany::line(first, "1000", "D", "10.00"));
+    posting.addLine(GeneralJournalCompany::line(first, "4000", "C", "10.00"));
+    const std::int16_t second = posting.addEntry(GeneralJournalCompany::entry(1, "Next number"));
+    posting.addLine(GeneralJournalCompany::line(second, "1000", "D", "20.00"));
+    posting.addLine(GeneralJournalCompany::line(second, "4000", "C", "20.00"));
+    posting.port().expect(GLCompleted, "Finish");
+
+    posting.post();
+
+    const std::vector<data::GLTRANS::Record> lines = posting.journalLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].JournalNo, Decimal(40));
+    EXPECT_EQ(lines[1].JournalNo, Decimal(40));
+    EXPECT_EQ(lines[2].JournalNo, Decimal(11));
+    EXPECT_EQ(lines[3].JournalNo, Decimal(11));
+    EXPECT_EQ(posting.lastJournalNo(), 40u);
+    EXPECT_EQ(posting.run->JournalList.str(), "40,11");
+}
+
+TEST_F(GLPostingCourseTest, ARepeatingBatchPostedTwiceGetsTwoJournalsAndKeepsItsLines)
+{
+    posting.addBalancedBatch(1, "100.00", 3, true);
+    const std::vector<std::string> batchLines = posting.rows(data::GLTRANSB::def());
+    posting.port().expect(GLCompleted, "Finish").expect(GLCompleted, "Finish");
+
+    posting.post();
+    posting.post();
+
+    const std::vector<data::GLTRANS::Record> lines = posting.journalLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].JournalNo, Decimal(11));
+    EXPECT_EQ(lines[2].JournalNo, Decimal(12));
+    EXPECT_EQ(posting.lastJournalNo(), 12u);
+    EXPECT_EQ(posting.rows(data::GLTRANSB::def()), batchLines);
+    const std::vector<std::string> entries = posting.rows(data::GLTRANSGROUP::def());
+    ASSERT_EQ(entries.size(), 1u);
+    data::Table<data::GLTRANSGROUP>& entry = posting.session().access<data::GLTRANSGROUP>();
+    ASSERT_EQ(entry.setStored(), 0);
+    ASSERT_EQ(entry.tryNext(), 0);
+    EXPECT_EQ(entry.rec().ReadyFlag, 0);
+    EXPECT_EQ(entry.rec().JournalNo, Decimal(0)); // the number went to the posted entry only
+    EXPECT_EQ(posting.rows(data::GLTGRPP::def()).size(), 2u);
+}
+
+TEST_F(GLPostingCourseTest, ABatchThatIsNotRepeatingLosesItsEntriesAndLinesAndKeepsItsRow)
+{
+    posting.addBatch(9, false, false); // an entry of another batch takes group id 1
+    posting.addEntry(GeneralJournalCompany::entry(9, "Not tagged"));
+    const std::int16_t group = posting.addBalancedBatch(1, "100.00");
+    ASSERT_EQ(group, 2);
+    posting.port().expect(GLCompleted, "Finish");
+
+    posting.post();
+
+    EXPECT_TRUE(posting.rows(data::GLTRANSB::def()).empty());
+    EXPECT_EQ(posting.rows(data::GLTRANSGROUP::def()).size(), 1u); // the untagged batch's entry
+    data::Table<data::GLBATCH>& batch = posting.session().access<data::GLBATCH>();
+    batch.rec().BatchID = 1;
+    ASSERT_EQ(batch.tryFetch(data::GLBATCH::KeyBatchID), 0);
+    EXPECT_EQ(batch.rec().LastPosted, makeDate(11, 5, 2024));
+
+    data::Table<data::GLTGRPP>& posted = posting.session().access<data::GLTGRPP>();
+    ASSERT_EQ(posted.setStored(), 0);
+    ASSERT_EQ(posted.tryNext(), 0);
+    EXPECT_EQ(posted.rec().GroupID, 1);
+    EXPECT_EQ(posted.rec().Posted, 1);
+    EXPECT_EQ(posted.rec().JOURNALNO, Decimal(11));
+    EXPECT_EQ(posted.rec().Description.str(), "Entry");
+    EXPECT_EQ(posted.rec().BatchID.str(), "1");
+    for (const data::GLTRANS::Record& line : posting.journalLines())
+        EXPECT_EQ(line.GroupID, 1);
+}
+
+TEST_F(GLPostingCourseTest, LinesOfTwoPeriodsGiveOneWarning)
+{
+    posting.addBatch(1);
+    const std::int16_t group = posting.addEntry(GeneralJournalCompany::entry(1));
+    posting.addLine(GeneralJournalCompany::line(group, "1000", "D", "100.00", 5));
+    posting.addLine(GeneralJournalCompany::line(group, "4000", "C", "60.00", 6));
+    posting.addLine(GeneralJournalCompany::line(group, "2000", "C", "40.00", 5));
+    posting.port().expect("General Ledger posting process is completed with a Warning.", "Finish");
+
+    posting.post();
+
+    EXPECT_EQ(glLogCount(posting.runLog(), "WARNING: This posting contains transactions to more than one fiscal period."), 1);
+    EXPECT_EQ(posting.run->PostingPeriod, 0);
+    EXPECT_EQ(posting.endings.calls.front(), "PreviewPostingErrors");
+    EXPECT_EQ(posting.journalLines().size(), 3u);
+}
+
+TEST_F(GLPostingCourseTest, OnlyTheHeaderLineInTheLogOpensNoExceptionsWindow)
+{
+    posting.addBalancedBatch(1, "100.00");
+    posting.port().expect(GLCompleted, "Finish");
+
+    posting.post();
+
+    EXPECT_EQ(std::count(posting.endings.calls.begin(), posting.endings.calls.end(), "PreviewPostingErrors"), 0);
+    EXPECT_EQ(posting.run->PostingPeriod, 3);
+}
+
+TEST(GLPostingPeriods, AMissingOrClosedPeriodStopsTheRunAfterEarlierLinesAndUndoesIt)
+{
+    struct Case {
+        const char* name;
+        int secondPeriod;
+        const char* haltText;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"Closed", 4, "Fiscal Period must be Open to Post G/L.|", "Fiscal Period must be Open to Post G/L"},
+                          Case{"Missing", 13, "GLFiscal Read Error35.|", "GLFiscal Read Error35"}}) {
+        SCOPED_TRACE(c.name);
+        GeneralJournalCompany posting;
+        posting.closePeriod(4);
+        posting.addBatch(1);
+        const std::int16_t group = posting.addEntry(GeneralJournalCompany::entry(1));
+        posting.addLine(GeneralJournalCompany::line(group, "1000", "D", "100.00", 3));
+        posting.addLine(GeneralJournalCompany::line(group, "4000", "C", "100.00", c.secondPeriod));
+        posting.addLine(GeneralJournalCompany::line(group, "2000", "C", "0.00", 3));
+        const std::vector<std::string> before = posting.postingTables();
+        posting.port().expect(std::string(c.haltText) + "|" + GLHalted, 1);
+
+        posting.post();
+
+        EXPECT_EQ(posting.run->HaltText.str(), c.haltText);
+        EXPECT_EQ(posting.run->runState, RunState::Stopped);
+        EXPECT_EQ(glLogCount(posting.runLog(), c.logged), 1);
+        EXPECT_EQ(posting.postingTables(), before);
+        EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
+        EXPECT_TRUE(posting.globals().CONFIRMATIONNO.empty());
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
+}
+
+TEST_F(GLPostingCourseTest, ATaggedBatchWithoutLinesHasNothingToPost)
+{
+    posting.addBatch(1);
+    posting.addEntry(GeneralJournalCompany::entry(1));
+    const std::vector<std::string> before = posting.postingTables();
+    posting.port().expect("Nothing to post; selected batches are empty.", 1);
+
+    posting.post();
+
+    EXPECT_EQ(posting.run->runState, RunState::NothingToPost);
+    EXPECT_EQ(posting.postingTables(), before);
+    EXPECT_EQ(posting.lastJournalNo(), 10u);
+    EXPECT_TRUE(posting.globals().CONFIRMATIONNO.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(posting.pdfFolder()));
+}
+
+TEST_F(GLPostingCourseTest, AFailedMissingAccountsTestEndsTheRunBeforeAnyLine)
+{
+    data::Table<data::SYSTEMS>& systems = posting.session().access<data::SYSTEMS>();
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0);
+    systems.rec().MissingAccounts = "8888";
+    ASSERT_EQ(systems.tryUpdate(), 0);
+    posting.addBalancedBatch(1, "100.00");
+    const std::vector<std::string> before = posting.postingTables();
+    posting.port().expect("\"Missing Accounts\" in Setup must have a valid account.", 1);
+
+    posting.post();
+
+    EXPECT_EQ(posting.run->runState, RunState::Terminated);
+    EXPECT_EQ(posting.postingTables(), before);
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
+}
+
+TEST_F(GLPostingCourseTest, AnsweringNoToTheCancelQuestionPostsEveryLine)
+{
+    posting.addBalancedBatch(1, "100.00");
+    posting.addBalancedBatch(2, "50.00");
+    posting.stopAtCheck = 1; // the program is asked to close after the first line
+    posting.port().expect("Do you wish to cancel the posting?", "No").expect(GLCompleted, "Finish");
+
+    posting.post();
+
+    EXPECT_EQ(posting.declined, 1);
+    EXPECT_EQ(posting.journalLines().size(), 4u);
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::Committed);
+    const Message& question = posting.port().shown().front();
+    EXPECT_EQ(question.caption, "Exit Posting Process");
+    EXPECT_EQ(question.buttons, "&Yes|&No");
+    EXPECT_EQ(question.defaultButton, 2);
+}
+
+TEST_F(GLPostingCourseTest, AnsweringYesToTheCancelQuestionStopsAndUndoesTheRun)
+{
+    posting.addBalancedBatch(1, "100.00");
+    posting.addBalancedBatch(2, "50.00");
+    const std::vector<std::string> before = posting.postingTables();
+    posting.stopAtCheck = 2;
+    posting.port().expect("Do you wish to cancel the posting?", "Yes").expect(GLHalted, 1);
+
+    posting.post();
+
+    EXPECT_EQ(posting.run->runState, RunState::Stopped);
+    EXPECT_EQ(posting.postingTables(), before);
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
+}
+
+TEST_F(GLPostingCourseTest, AbortInTheExceptionsWindowUndoesTheRun)
+{
+    posting.addBatch(1);
+    const std::int16_t group = posting.addEntry(GeneralJournalCompany::entry(1));
+    posting.addLine(GeneralJournalCompany::line(group, "1000", "D", "100.00", 5));
+    posting.addLine(GeneralJournalCompany::line(group, "4000", "C", "100.00", 6));
+    const std::vector<std::string> before = posting.postingTables();
+    posting.endings.abortInExceptions = true;
+    posting.port().expect(GLHalted, 1);
+
+    posting.post();
+
+    EXPECT_EQ(posting.run->runState, RunState::Stopped);
+    EXPECT_EQ(posting.run->abortFlag, 0);
+    EXPECT_EQ(posting.postingTables(), before);
+    EXPECT_TRUE(posting.globals().CONFIRMATIONNO.empty());
+}
+
+TEST_F(GLPostingCourseTest, AnOutOfBalanceRunCannotBeFinishedWithoutTheRightToFinishWithErrors)
+{
+    posting.addBatch(1);
+    const std::int16_t group = posting.addEntry(GeneralJournalCompany::entry(1));
+    posting.addLine(GeneralJournalCompany::line(group, "1000", "D", "100.00"));
+    posting.addLine(GeneralJournalCompany::line(group, "4000", "C", "99.99"));
+    const std::vector<std::string> before = posting.postingTables();
+    posting.port()
+        .expect("General Ledger posting process is completed with ERROR(S).", "Finish")
+        .expect("User ABC is not allowed to finish postings with errors.", 1)
+        .expect("General Ledger posting process is completed with ERROR(S).", "Undo");
+
+    posting.post();
+
+    EXPECT_EQ(glLogCount(posting.runLog(), "ERROR: General Ledger, Out of Balance Posting! Running Balance = $0.01"), 1);
+    EXPECT_EQ(posting.postingTables(), before);
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
+}
+
+TEST_F(GLPostingCourseTest, AnOutOfBalanceRunFinishedWithTheRightWritesNoAdjustmentLine)
+{
+    posting.setFinishRight(MayFinishWithErrors);
+    posting.addBatch(1);
+    const std::int16_t group = posting.addEntry(GeneralJournalCompany::entry(1));
+    posting.addLine(GeneralJournalCompany::line(group, "1000", "D", "100.00"));
+    posting.addLine(GeneralJournalCompany::line(group, "4000", "C", "99.99"));
+    posting.port()
+        .expect("General Ledger posting process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+
+    posting.post();
+
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::Committed);
+    const std::vector<data::GLTRANS::Record> lines = posting.journalLines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const data::GLTRANS::Record& line : lines)
+        EXPECT_NE(line.Description.str(), "Out of Balance Posting Adjustment");
+}
+
+TEST_F(GLPostingCourseTest, UndoLeavesTheTablesAsTheyWere)
+{
+    const std::int16_t group = posting.addBalancedBatch(1, "100.00");
+    posting.addBalancedBatch(2, "25.00", 3, true);
+    // The entry's note and attachment are moved to the posted entry, and moved back by the undo.
+    data::Table<data::NOTES>& notes = posting.session().access<data::NOTES>();
+    ASSERT_EQ(notes.tryOpen(), 0);
+    notes.clear();
+    ASSERT_EQ(notes.tryPrimeAutoInc(), 0);
+    notes.rec().EntityKind = "GLTG";
+    notes.rec().EntityID = std::to_string(group);
+    ASSERT_EQ(notes.tryInsert(), 0);
+    data::Table<data::IMAGES>& images = posting.session().access<data::IMAGES>();
+    ASSERT_EQ(images.tryOpen(), 0);
+    images.clear();
+    ASSERT_EQ(images.tryPrimeAutoInc(), 0);
+    images.rec().Type = "GLTransGroup";
+    images.rec().NumericID = group;
+    ASSERT_EQ(images.tryInsert(), 0);
+    const std::vector<std::string> before = posting.postingTables();
+    posting.port().expect(GLCompleted, "Undo");
+
+    posting.post();
+
+    EXPECT_EQ(posting.postingTables(), before);
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
+    EXPECT_EQ(posting.module.EndStateByte.str(), "U");
+}
+
+TEST_F(GLPostingCourseTest, APreviewPostsEverythingThenLeavesTheTablesAndNoReportFile)
+{
+    posting.addBalancedBatch(1, "100.00");
+    const std::vector<std::string> before = posting.postingTables();
+    posting.module.PreviewMode = 1;
+    posting.port().expect("General Ledger posting preview is completed.", "Undo");
+
+    posting.post();
+
+    EXPECT_EQ(posting.run->runState, RunState::WentThrough);
+    EXPECT_EQ(posting.postingTables(), before);
+    EXPECT_TRUE(std::filesystem::is_empty(posting.pdfFolder()));
+}
+
+TEST_F(GLPostingCourseTest, AFinishedRunLeavesItsReportWithEveryLineReported)
+{
+    posting.addBalancedBatch(1, "100.00");
+    posting.port().expect(GLCompleted, "Finish");
+
+    posting.post();
+
+    const std::string files = confirmationFileText(posting.globals().CONFIRMATIONNO);
+    EXPECT_TRUE(std::filesystem::exists(posting.reportPdf(files, 1)));
+    for (const data::GLTRANS::Record& line : posting.journalLines())
+        EXPECT_EQ(line.Posted, 1);
+    const std::vector<std::string> log = posting.runLog();
+    EXPECT_NE(log.front().find("Start General Ledger Posting"), std::string::npos);
+    EXPECT_NE(log.back().find("General Ledger posting Completed"), std::string::npos);
+    EXPECT_NE(log.back().find("<JN>11</JN>"), std::string::npos);
+}
+
+TEST_F(GLPostingCourseTest, TheEngineRunsGLpostingForTypeFourAndGoesOnWhenACloseRequestIsDeclined)
+{
+    posting.addBalancedBatch(1, "100.00");
+    SourceRoutineTable routines;
+    registerSourceRoutines(routines);
+    PostingEngine engine(posting.session(), posting.module, routines, posting.endings);
+    int redisplays = 0;
+    posting.module.redisplay = [&] {
+        if (++redisplays == 1)
+            engine.requestCancel(); // the program is asked to close while the first line shows
+    };
+    posting.port().expect("Do you wish to cancel the posting?", "No").expect(GLCompleted, "Finish");
+
+    EXPECT_EQ(engine.run(), fw::ProcessOutcome::Completed);
+
+    EXPECT_FALSE(engine.cancelRequested());
+    EXPECT_EQ(posting.journalLines().size(), 2u);
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::Committed);
+}
+
+// ---- Runs that cannot start -------------------------------------------------------------------
+
+std::vector<const data::TableDef*> glTablesWithout(const data::TableDef& left)
+{
+    std::vector<const data::TableDef*> tables;
+    for (const data::TableDef* table : data::allTables())
+        if (table != &left)
+            tables.push_back(table);
+    return tables;
+}
+
+class GLPostingStartTest : public ::testing::Test {
+protected:
+    static void prepare(PostingCompany& company)
+    {
+        company.setUp();
+        company.globals().POSTTYPE = PostType::GeneralLedger;
+        company.globals().TAGQUE.buffer.id = 1;
+        company.globals().TAGQUE.add();
+    }
+
+    void start(PostingCompany& company)
+    {
+        auto run = company.newRun();
+        ScriptedRunControl control(endings);
+        GLposting(*run, control);
+        haltText = run->HaltText.str();
+    }
+
+    FakeRunEndings endings;
+    std::string haltText;
+};
+
+TEST_F(GLPostingStartTest, ATableThatCannotBeMadeReadyEndsTheRunBeforeItWrites)
+{
+    PostingCompany company(glTablesWithout(data::GLDEPR::def()));
+    prepare(company);
+    company.globals().MULTIUSER = 1;
+    company.company.port.expect("Access:GLDepr.Usefile() Failed|This posting process cannot gain exclusive|", 1);
+
+    start(company);
+
+    EXPECT_EQ(haltText, "Access:GLDepr.Usefile() Failed");
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::NotCommitted);
+    EXPECT_TRUE(endings.calls.empty());
+    EXPECT_FALSE(company.session().transactionActive());
+    EXPECT_TRUE(company.runLog().empty());
+}
+
+TEST_F(GLPostingStartTest, ATransactionThatCannotBeTakenEndsTheRunBeforeItWrites)
+{
+    PostingCompany company;
+    prepare(company);
+    std::unique_ptr<data::Session> other = company.company.newSession();
+    ASSERT_EQ(other->logout(5, {&data::GLTRANS::def()}), 0);
+    company.company.port.expect(", LOGOUT failed:|One or more files are not responding.", 1);
+
+    start(company);
+
+    EXPECT_EQ(haltText.rfind("Error", 0), 0u);
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::NotCommitted);
+    EXPECT_TRUE(endings.calls.empty());
+    EXPECT_EQ(other->rollback(), 0);
+}
+
+TEST_F(GLPostingStartTest, ARunLogThatCannotBeEmptiedReleasesTheTransaction)
+{
+    PostingCompany company(glTablesWithout(data::CONVERTLOG::def()));
+    prepare(company);
+    company.company.port.expect("CVTLOG Problem", 1);
+
+    start(company);
+
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::NotCommitted);
+    EXPECT_TRUE(endings.calls.empty());
+    EXPECT_FALSE(company.session().transactionActive());
+    // Another station takes the tables at once: the run keeps nobody out.
+    std::unique_ptr<data::Session> other = company.company.newSession();
+    EXPECT_EQ(other->logout(0, {&data::GLTRANS::def()}), 0);
+    EXPECT_EQ(other->rollback(), 0);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing

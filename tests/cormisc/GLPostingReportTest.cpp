@@ -1,0 +1,247 @@
+// The general ledger posting report: the lines the posting marked 2, journal by journal in line
+// order (record-id order for the start-up wizard), each line's columns, the totals and the
+// out-of-balance note, the marking of every printed line, its PDF with the digit 1, and the
+// empty driver.
+
+#include "GeneralJournalCompany.h"
+#include "RecordingReportOutput.h"
+
+#include "cormisc/postingreports/PrintGLPosting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+// The text a control laid out in the band; blank when it printed nothing.
+std::string glReportCell(const report::PlacedBand& band, const char* control)
+{
+    const report::PlacedItem* item = band.item(control);
+    if (item == nullptr)
+        return {};
+    const auto* run = std::get_if<report::TextRun>(&item->content);
+    return run != nullptr ? run->text : std::string();
+}
+
+std::vector<const report::PlacedBand*> glReportBands(const report::PageModel& pages, const char* name)
+{
+    std::vector<const report::PlacedBand*> found;
+    for (const report::Page& page : pages.pages)
+        for (const report::PlacedBand* band : page.bandsNamed(name))
+            found.push_back(band);
+    return found;
+}
+
+class GLPostingReportTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(posting.port().remaining(), 0u); }
+
+    // A line the running posting wrote (GLT:Posted 2), unless `posted` says otherwise.
+    data::GLTRANS::Record& addLine(std::int32_t recordId, int journalNo, int lineNo, const char* creditDebit,
+                                   const char* amount, std::uint8_t posted = 2)
+    {
+        data::Table<data::GLTRANS>& journal = posting.session().access<data::GLTRANS>();
+        EXPECT_EQ(journal.tryOpen(), 0);
+        journal.clear();
+        data::GLTRANS::Record& line = journal.rec();
+        line.RecordID = recordId;
+        line.JournalID = "G/J";
+        line.JournalNo = Decimal(journalNo);
+        line.LineNo = Decimal(lineNo);
+        line.AccountNumber = creditDebit == std::string("D") ? "1000" : "4000";
+        line.FiscalPeriod = Decimal(3);
+        line.FiscalPeriodLabel = "P03";
+        line.TransDate = makeDate(11, 4, 2024);
+        line.CreditDebit = creditDebit;
+        line.Amount = dec(amount);
+        line.SubsidiaryID = "N";
+        line.Description = "Line " + std::to_string(recordId);
+        line.Posted = posted;
+        return line;
+    }
+
+    void insertLine()
+    {
+        data::Table<data::GLTRANS>& journal = posting.session().access<data::GLTRANS>();
+        ASSERT_EQ(journal.tryInsert(), 0);
+    }
+
+    void add(std::int32_t recordId, int journalNo, int lineNo, const char* creditDebit, const char* amount,
+             std::uint8_t posted = 2)
+    {
+        addLine(recordId, journalNo, lineNo, creditDebit, amount, posted);
+        insertLine();
+    }
+
+    const report::PageModel& print()
+    {
+        const PostingStepResult printed = PrintGLPosting(posting.session(), &output);
+        EXPECT_FALSE(printed.failed()) << printed.text;
+        EXPECT_EQ(output.delivered.size(), 1u);
+        static const report::PageModel none;
+        return output.delivered.empty() ? none : output.delivered.back().pages;
+    }
+
+    std::vector<std::string> journalColumn(const report::PageModel& pages)
+    {
+        std::vector<std::string> column;
+        for (const report::PlacedBand* band : glReportBands(pages, "DETAIL"))
+            column.push_back(glReportCell(*band, "JOURNALSTRING"));
+        return column;
+    }
+
+    std::filesystem::path reportFile() const { return posting.reportPdf(RunFiles, 1); }
+
+    GeneralJournalCompany posting;
+    RecordingReportOutput output;
+};
+
+TEST_F(GLPostingReportTest, ListsTheRunsLinesJournalByJournalAndMarksThemReported)
+{
+    add(1, 12, 2, "C", "40.00");
+    add(2, 11, 2, "C", "100.00");
+    add(3, 12, 1, "D", "40.00");
+    add(4, 11, 1, "D", "100.00");
+    add(5, 10, 1, "D", "7.00", 1); // an earlier posting's line
+
+    const report::PageModel& pages = print();
+
+    EXPECT_EQ(journalColumn(pages), (std::vector<std::string>{"G/J 11-1", "G/J 11-2", "G/J 12-1", "G/J 12-2"}));
+    const std::vector<const report::PlacedBand*> totals = glReportBands(pages, "TOTALS");
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(glReportCell(*totals.front(), "MOD:DEBITTOTAL"), "140.00");
+    EXPECT_EQ(glReportCell(*totals.front(), "MOD:CREDITTOTAL"), "140.00");
+    EXPECT_TRUE(glReportBands(pages, "OUTOFBALANCE").empty());
+    const std::vector<std::string> header = pages.pages.front().bandsNamed("HEADER").front()->texts();
+    EXPECT_NE(std::find(header.begin(), header.end(), "General Ledger Summary of General Journal Posting"), header.end());
+    for (const data::GLTRANS::Record& line : posting.journalLines())
+        EXPECT_EQ(line.Posted, 1);
+    EXPECT_TRUE(std::filesystem::exists(reportFile()));
+    EXPECT_EQ(posting.globals().PDFFILENAME.str(), reportFile().string());
+    EXPECT_EQ(output.delivered.front().delivery.jobName, "PrintGLPosting");
+    EXPECT_FALSE(output.delivered.front().delivery.preview);
+}
+
+TEST_F(GLPostingReportTest, TheStartUpWizardsPostingIsListedInRecordIdOrder)
+{
+    add(1, 12, 2, "C", "40.00");
+    add(2, 11, 2, "C", "100.00");
+    add(3, 12, 1, "D", "40.00");
+    add(4, 11, 1, "D", "100.00");
+    posting.globals().REPORTFILTER = "wizard job stuff";
+
+    const report::PageModel& pages = print();
+
+    EXPECT_EQ(journalColumn(pages), (std::vector<std::string>{"G/J 12-2", "G/J 11-2", "G/J 12-1", "G/J 11-1"}));
+    EXPECT_TRUE(posting.globals().REPORTFILTER.empty());
+}
+
+TEST_F(GLPostingReportTest, EachColumnOfALine)
+{
+    data::GLTRANS::Record& credit = addLine(1, 11, 1, "C", "75.50");
+    credit.SubsidiaryQuantity = dec("5");
+    credit.SubsidiaryID = "J";
+    credit.JobID = "100";
+    credit.CostCode = "200";
+    credit.CostType = "L";
+    credit.ChangeOrder = "CO1";
+    credit.CheckNo = "1042";
+    insertLine();
+    data::GLTRANS::Record& equipment = addLine(2, 11, 2, "D", "60.00");
+    equipment.SubsidiaryID = "E";
+    equipment.EquipmentID = "D9";
+    equipment.CostCategory = ".R";
+    equipment.SubsidiaryQuantity = dec("3.5");
+    insertLine();
+    add(3, 11, 3, "D", "15.50");
+
+    const report::PageModel& pages = print();
+
+    const std::vector<const report::PlacedBand*> lines = glReportBands(pages, "DETAIL");
+    ASSERT_EQ(lines.size(), 3u);
+    const report::PlacedBand& first = *lines[0];
+    EXPECT_EQ(glReportCell(first, "GLT:AccountNumber"), "4000");
+    EXPECT_EQ(glReportCell(first, "GLT:FISCALPERIODLABEL"), "P03");
+    EXPECT_EQ(glReportCell(first, "GLT:TransDate"), "11/04/24");
+    EXPECT_EQ(glReportCell(first, "DESCRIPTIONSTRING"), " Line 1");
+    EXPECT_EQ(glReportCell(first, "GLT:CheckNo"), "1042");
+    EXPECT_EQ(glReportCell(first, "SUBSIDIARY"), "J 100 200L CO1");
+    EXPECT_EQ(glReportCell(first, "SUBSIDIARYQUANTITY"), "-5.00");
+    EXPECT_EQ(glReportCell(first, "MOD:DEBITAMOUNT"), "");
+    EXPECT_EQ(glReportCell(first, "MOD:CREDITAMOUNT"), "75.50");
+    EXPECT_EQ(glReportCell(first, "GLT:RecordID"), "1");
+    EXPECT_EQ(glReportCell(*lines[1], "SUBSIDIARY"), "E D9 .R");
+    EXPECT_EQ(glReportCell(*lines[1], "SUBSIDIARYQUANTITY"), "3.50");
+    EXPECT_EQ(glReportCell(*lines[1], "MOD:DEBITAMOUNT"), "60.00");
+    EXPECT_EQ(glReportCell(*lines[2], "SUBSIDIARY"), "None");
+    EXPECT_EQ(glReportCell(*lines[2], "SUBSIDIARYQUANTITY"), "");
+
+    // A line without a check number takes the check number's column for its description.
+    const auto descriptionWidth = [](const report::PlacedBand& band) {
+        return std::get<report::TextRun>(band.item("DESCRIPTIONSTRING")->content).rect.width;
+    };
+    EXPECT_EQ(descriptionWidth(first), 1640);
+    EXPECT_EQ(descriptionWidth(*lines[1]), 2150);
+}
+
+TEST_F(GLPostingReportTest, TotalsThatDifferPrintTheOutOfBalanceNote)
+{
+    add(1, 11, 1, "D", "100.00");
+    add(2, 11, 2, "C", "99.99");
+
+    const report::PageModel& pages = print();
+
+    const std::vector<const report::PlacedBand*> note = glReportBands(pages, "OUTOFBALANCE");
+    ASSERT_EQ(note.size(), 1u);
+    const std::vector<std::string> texts = note.front()->texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "This posting is out of balance.  If you believe you have"),
+              texts.end());
+    EXPECT_EQ(glReportCell(*glReportBands(pages, "TOTALS").front(), "MOD:CREDITTOTAL"), "99.99");
+}
+
+TEST_F(GLPostingReportTest, ASecondRunInTheSameRunPrintsOnlyZeroTotals)
+{
+    add(1, 11, 1, "D", "100.00");
+    add(2, 11, 2, "C", "100.00");
+    print();
+
+    const PostingStepResult printed = PrintGLPosting(posting.session(), &output);
+
+    ASSERT_FALSE(printed.failed());
+    ASSERT_EQ(output.delivered.size(), 2u);
+    const report::PageModel& again = output.delivered.back().pages;
+    EXPECT_TRUE(glReportBands(again, "DETAIL").empty());
+    EXPECT_EQ(glReportCell(*glReportBands(again, "TOTALS").front(), "MOD:DEBITTOTAL"), "0.00");
+    EXPECT_TRUE(std::filesystem::exists(reportFile()));
+}
+
+TEST_F(GLPostingReportTest, AnEmptyLimitsTableWhilePreviewingPrintsNothing)
+{
+    data::Table<data::GLLIMITS>& limits = posting.session().access<data::GLLIMITS>();
+    ASSERT_EQ(limits.setStored(), 0);
+    ASSERT_EQ(limits.tryNext(), 0);
+    ASSERT_EQ(limits.tryRemove(), 0);
+    add(1, 11, 1, "D", "100.00");
+    posting.globals().PREVIEWPOSTINGREPORTS = 1;
+    posting.port().expect("There is nothing to Post to the G/L", 1);
+
+    const PostingStepResult printed = PrintGLPosting(posting.session(), &output);
+
+    EXPECT_FALSE(printed.failed());
+    EXPECT_TRUE(output.delivered.empty());
+    const Message& shown = posting.port().shown().back();
+    EXPECT_EQ(shown.caption, "Nothing to Print...");
+    EXPECT_EQ(shown.icon, MessageIcon::Information);
+    EXPECT_EQ(shown.buttons, "&Ok");
+    EXPECT_FALSE(std::filesystem::exists(reportFile()));
+    EXPECT_EQ(posting.journalLines().front().Posted, 2);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing

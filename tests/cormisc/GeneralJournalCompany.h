@@ -1,0 +1,261 @@
+#pragma once
+// A company for the tests of the general journal posting: the run-end test company with its
+// fiscal periods, a GLLIMITS row (so that the posting report prints), and helpers that add
+// batches, entries and lines, run GLposting with the end-of-run steps faked and a scripted stop
+// request, and dump the tables a posting changes.
+
+#include "FakeRunEndings.h"
+#include "PostingUsers.h"
+#include "RunEndCompany.h"
+
+#include "cordata/tables/APHIST.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/GLBATCH.h"
+#include "cordata/tables/GLDEPR.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLLIMITS.h"
+#include "cordata/tables/GLRECDET.h"
+#include "cordata/tables/GLTGRPP.h"
+#include "cordata/tables/GLTRANSB.h"
+#include "cordata/tables/GLTRANSGROUP.h"
+#include "cordata/tables/IMAGES.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/NOTES.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/sources/GLposting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+
+// The engine as a source routine sees it: the end-of-run steps, and a close request that comes
+// when the routine checks for the `requestAtCheck`-th time (0: never).
+class ScriptedRunControl : public RunControl {
+public:
+    explicit ScriptedRunControl(RunEndings& endings) : endings_(endings) {}
+
+    RunEndings& endings() override { return endings_; }
+    bool stopRequested() const override
+    {
+        ++checks;
+        if (checks == requestAtCheck)
+            stop_ = true;
+        return stop_;
+    }
+    void declineStopRequest() override
+    {
+        stop_ = false;
+        ++declined;
+    }
+
+    int requestAtCheck = 0;
+    mutable int checks = 0;
+    int declined = 0;
+
+private:
+    RunEndings& endings_;
+    mutable bool stop_ = false;
+};
+
+class GeneralJournalCompany : public RunEndCompany {
+public:
+    GeneralJournalCompany()
+    {
+        globals().POSTTYPE = PostType::GeneralLedger;
+        addUser(session(), {"ABC", "Ann", "", "Baker", "Baker, Ann", MayNotFinishWithErrors, "apple"});
+        addFiscalPeriods();
+        addLimitsRow();
+    }
+
+    // The posting user's right to finish a run with errors.
+    void setFinishRight(std::uint8_t right)
+    {
+        data::Table<data::USERFILE>& users = session().access<data::USERFILE>();
+        users.clear();
+        users.rec().UserID = "ABC";
+        ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+        users.rec().FinishWithErrors = right;
+        ASSERT_EQ(users.tryUpdate(), 0);
+    }
+
+    // Periods 1 to 12 labelled "P01" to "P12", all open but `closed`.
+    void addFiscalPeriods(int closed = 0)
+    {
+        data::Table<data::GLFISCAL>& periods = session().access<data::GLFISCAL>();
+        ASSERT_EQ(periods.tryOpen(), 0);
+        for (int period = 1; period <= LastPeriod; ++period) {
+            periods.clear();
+            periods.rec().FiscalPeriod = static_cast<std::uint16_t>(period);
+            char label[8];
+            std::snprintf(label, sizeof label, "P%02d", period);
+            periods.rec().Label = label;
+            periods.rec().Status = period == closed ? "C" : "O";
+            ASSERT_EQ(periods.tryInsert(), 0);
+        }
+    }
+
+    void closePeriod(int period)
+    {
+        data::Table<data::GLFISCAL>& periods = session().access<data::GLFISCAL>();
+        periods.clear();
+        periods.rec().FiscalPeriod = static_cast<std::uint16_t>(period);
+        ASSERT_EQ(periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp), 0);
+        periods.rec().Status = "C";
+        ASSERT_EQ(periods.tryUpdate(), 0);
+    }
+
+    void addLimitsRow()
+    {
+        data::Table<data::GLLIMITS>& limits = session().access<data::GLLIMITS>();
+        ASSERT_EQ(limits.tryOpen(), 0);
+        limits.clear();
+        limits.rec().Report = "GL Posting";
+        ASSERT_EQ(limits.tryPrimeAutoInc(), 0);
+        ASSERT_EQ(limits.tryInsert(), 0);
+    }
+
+    void setLastJournalNo(std::uint32_t number)
+    {
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        systems.clear();
+        ASSERT_EQ(systems.setStored(), 0);
+        ASSERT_EQ(systems.tryNext(), 0);
+        systems.rec().LastJournalNo = number;
+        ASSERT_EQ(systems.tryUpdate(), 0);
+    }
+
+    std::uint32_t lastJournalNo()
+    {
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        systems.clear();
+        EXPECT_EQ(systems.setStored(), 0);
+        EXPECT_EQ(systems.tryNext(), 0);
+        return systems.rec().LastJournalNo;
+    }
+
+    // A batch, tagged for the posting unless said otherwise.
+    void addBatch(std::int16_t batchId, bool repeating = false, bool tagged = true)
+    {
+        data::Table<data::GLBATCH>& batches = session().access<data::GLBATCH>();
+        ASSERT_EQ(batches.tryOpen(), 0);
+        batches.clear();
+        batches.rec().BatchID = batchId;
+        batches.rec().Repeating = repeating ? 1 : 0;
+        ASSERT_EQ(batches.tryInsert(), 0);
+        if (tagged)
+            tag(batchId);
+    }
+
+    void tag(std::int32_t id)
+    {
+        globals().TAGQUE.buffer.id = id;
+        globals().TAGQUE.add();
+    }
+
+    // An entry of the batch that takes the next journal number; change it before addEntry.
+    static data::GLTRANSGROUP::Record entry(std::int16_t batchId, const char* description = "Entry")
+    {
+        data::GLTRANSGROUP::Record row;
+        row.BatchID = std::to_string(batchId);
+        row.FiscalPeriod = 3;
+        row.FPLabel = "P03";
+        row.Date = makeDate(11, 4, 2024);
+        row.JournalID = "G/J";
+        row.AutoJournalNo = 1;
+        row.ReadyFlag = 1;
+        row.Description = description;
+        return row;
+    }
+
+    std::int16_t addEntry(const data::GLTRANSGROUP::Record& row)
+    {
+        data::Table<data::GLTRANSGROUP>& entries = session().access<data::GLTRANSGROUP>();
+        EXPECT_EQ(entries.tryOpen(), 0);
+        entries.clear();
+        entries.rec() = row;
+        EXPECT_EQ(entries.tryPrimeAutoInc(), 0);
+        EXPECT_EQ(entries.tryInsert(), 0);
+        return entries.rec().GroupID;
+    }
+
+    // A line of the entry; change it before addLine.
+    static data::GLTRANSB::Record line(std::int16_t groupId, const char* account, const char* creditDebit,
+                                       const char* amount, int period = 3, const char* description = "Line")
+    {
+        data::GLTRANSB::Record row;
+        row.GroupID = groupId;
+        row.AccountNumber = account;
+        row.CreditDebit = creditDebit;
+        row.Amount = dec(amount);
+        row.FiscalPeriod = Decimal(period);
+        char label[8];
+        std::snprintf(label, sizeof label, "P%02d", period);
+        row.FiscalPeriodLabel = label;
+        row.JournalID = "G/J";
+        row.TransDate = makeDate(11, 4, 2024);
+        row.SubsidiaryID = "N";
+        row.Description = description;
+        return row;
+    }
+
+    std::int32_t addLine(const data::GLTRANSB::Record& row)
+    {
+        data::Table<data::GLTRANSB>& lines = session().access<data::GLTRANSB>();
+        EXPECT_EQ(lines.tryOpen(), 0);
+        lines.clear();
+        lines.rec() = row;
+        EXPECT_EQ(lines.tryPrimeAutoInc(), 0);
+        EXPECT_EQ(lines.tryInsert(), 0);
+        return lines.rec().RecordID;
+    }
+
+    // A balanced entry of two lines in `period` on a new batch: 1000 debit, 4000 credit.
+    std::int16_t addBalancedBatch(std::int16_t batchId, const char* amount, int period = 3, bool repeating = false)
+    {
+        addBatch(batchId, repeating);
+        const std::int16_t group = addEntry(entry(batchId));
+        addLine(line(group, "1000", "D", amount, period, "Deposit"));
+        addLine(line(group, "4000", "C", amount, period, "Sales"));
+        return group;
+    }
+
+    // Runs GLposting as the engine would, with a new run frame.
+    void post()
+    {
+        run = newRun();
+        ScriptedRunControl control(endings);
+        control.requestAtCheck = stopAtCheck;
+        GLposting(*run, control);
+        declined = control.declined;
+    }
+
+    // The rows of every table a general journal posting may change, one text per row.
+    std::vector<std::string> postingTables()
+    {
+        std::vector<std::string> dump;
+        for (const data::TableDef* table :
+             {&data::GLTRANS::def(), &data::GLBAL::def(), &data::SYSTEMS::def(), &data::GLBATCH::def(),
+              &data::GLTRANSGROUP::def(), &data::GLTRANSB::def(), &data::GLTGRPP::def(), &data::GLDEPR::def(),
+              &data::GLRECDET::def(), &data::JCCOST::def(), &data::JCCOD::def(), &data::JCHEADER::def(),
+              &data::EQHEADER::def(), &data::EQCOST::def(), &data::APVENDOR::def(), &data::APHIST::def(),
+              &data::ARRCPT::def(), &data::NOTES::def(), &data::IMAGES::def()})
+            for (const std::string& row : rows(*table))
+                dump.push_back(std::string(table->name) + ": " + row);
+        return dump;
+    }
+
+    ScriptedMessagePort& port() { return company.port; }
+
+    FakeRunEndings endings;
+    int stopAtCheck = 0; // the stop request comes at this check between lines (0: never)
+    int declined = 0;    // how often the run went on after the question
+};
+
+} // namespace corlane::cormisc::testing
