@@ -1,6 +1,7 @@
 #include "host/CallCommand.h"
 
 #include "cordata/Globals.h"
+#include "cormisc/clearance/GetPostingClearance.h"
 #include "framework/ProcedureRegistry.h"
 #include "framework/ScriptedDialogPort.h"
 #include "framework/WindowScript.h"
@@ -44,6 +45,11 @@ bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request
     data::Globals scratch;
     data::ThreadGlobals scratchThread;
     return setGlobals(scratch, scratchThread, request, errorText);
+}
+
+void addUnattendedWindows(fw::WindowScript& script)
+{
+    script.on("GetPostingClearance", cormisc::proceedWhenAllAnswered);
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors)

@@ -9,7 +9,8 @@
 
 namespace corlane::fw {
 class ProcedureRegistry;
-}
+class WindowScript;
+} // namespace corlane::fw
 
 namespace corlane::host {
 
@@ -18,6 +19,10 @@ class HostProgram;
 // Checks a call before any company opens: the procedure is registered and every assignment
 // names a global that can be set, with a value it takes. False with a text for the user.
 bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request, std::string& errorText);
+
+// The windows that a call with no display works by itself: the posting clearance waits until
+// every station listed has answered, then proceeds.
+void addUnattendedWindows(fw::WindowScript& script);
 
 // Sets the globals, fills TAGQUE with the ids and calls the procedure on the program's main
 // session; the company must be open. Answers ExitDone once the procedure has run to its end,

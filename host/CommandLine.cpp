@@ -65,6 +65,52 @@ bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, 
     return true;
 }
 
+bool parseStationOption(const std::vector<std::string>& arguments, std::size_t& i, StationRequest& station,
+                        std::string& errorText)
+{
+    const std::string& option = arguments[i];
+    std::string value;
+    if (option != "--answer" && option != "--seconds") {
+        errorText = "unknown argument " + option;
+        return false;
+    }
+    if (!takeValue(arguments, i, value, errorText))
+        return false;
+    int number = 0;
+    const bool isAnswer = option == "--answer";
+    // A notice has two buttons: Clear and Do Not Clear.
+    if (!parseNumber(value, number) || number < 1 || (isAnswer && number > 2)) {
+        errorText = isAnswer ? "--answer takes 1 (clear) or 2 (do not clear), not " + value
+                             : "--seconds takes a number of seconds from 1, not " + value;
+        return false;
+    }
+    if (isAnswer)
+        station.answer = number;
+    else
+        station.seconds = number;
+    return true;
+}
+
+bool parseStation(const std::vector<std::string>& arguments, std::size_t i, HostOptions& options,
+                  std::string& errorText)
+{
+    StationRequest station;
+    for (; i < arguments.size(); ++i)
+        if (!parseStationOption(arguments, i, station, errorText))
+            return false;
+    if (station.answer == 0) {
+        errorText = "station needs --answer N";
+        return false;
+    }
+    options.station = station;
+    return true;
+}
+
+bool isCommand(const std::string& argument)
+{
+    return argument == "call" || argument == "station";
+}
+
 // A switch of the suite such as "/nettalklog" or "/netall=1": the library reads it itself.
 bool isProgramSwitch(std::string_view argument)
 {
@@ -79,12 +125,12 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
 {
     options = {};
     std::size_t i = 0;
-    for (; i < arguments.size() && arguments[i] != "call"; ++i) {
+    for (; i < arguments.size() && !isCommand(arguments[i]); ++i) {
         const std::string& option = arguments[i];
         std::string value;
         if (isProgramSwitch(option))
             continue;
-        if (option != "--demo" && option != "--data" && option != "--control") {
+        if (option != "--demo" && option != "--data" && option != "--control" && option != "--user") {
             errorText = "unknown argument " + option;
             return false;
         }
@@ -92,6 +138,12 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
             return false;
         if (option == "--control") {
             options.control = value;
+        } else if (option == "--user") {
+            if (value.empty() || value.size() > 3) {
+                errorText = "--user takes a user id of 1 to 3 characters, not " + value;
+                return false;
+            }
+            options.user = value;
         } else if (!options.data.empty()) {
             errorText = "give one of --demo and --data, once";
             return false;
@@ -106,6 +158,8 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
     }
     if (i == arguments.size())
         return true;
+    if (arguments[i] == "station")
+        return parseStation(arguments, i + 1, options, errorText);
 
     CallRequest call;
     if (++i == arguments.size()) {
@@ -122,15 +176,21 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
 
 std::string usageText()
 {
-    return "usage: corlane --demo DIR | --data DIR [--control DIR]\n"
-           "               [call NAME [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...]\n"
+    return "usage: corlane --demo DIR | --data DIR [--control DIR] [--user ID]\n"
+           "               [call NAME [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...\n"
+           "                | station --answer N [--seconds S]]\n"
            "  --demo DIR      create the demonstration company in DIR when it has none, then open it\n"
            "  --data DIR      open the company in DIR\n"
            "  --control DIR   the installation's control folder (default: the data folder)\n"
+           "  --user ID       work as the company's user ID (default: the login name's first letters)\n"
            "  call NAME       call the exported procedure NAME and exit:\n"
            "    --set GLOBAL=VALUE  set a global first (USERID, REPORTFILTER, GLO:PRINTPREVIEW ...)\n"
            "    --tag ID            add a record id to TAGQUE\n"
            "    --answer N          answer the next message box with its N-th button\n"
+           "  station         stay logged on to the company as a station without a window:\n"
+           "    --answer N          answer every other station's posting or restore notice with\n"
+           "                        1 (clear) or 2 (do not clear)\n"
+           "    --seconds S         log off after S seconds (default: when terminated)\n"
            "Without call, the main window opens; with no display, a summary of the company is printed.\n"
            "Exit status: 0 done; 1 the company cannot be opened; 2 a wrong command line, an unknown\n"
            "procedure or global; 3 the procedure did not run to its end.\n";

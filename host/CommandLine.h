@@ -1,14 +1,18 @@
 #pragma once
 // The command line of `corlane`:
 //
-//   corlane --demo DIR | --data DIR  [--control DIR]  [call NAME [--set GLOBAL=VALUE]...
-//                                                          [--tag ID]... [--answer N]...]
+//   corlane --demo DIR | --data DIR  [--control DIR]  [--user ID]
+//           [call NAME [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...
+//            | station --answer N [--seconds S]]
 //
 // --demo creates the demonstration company in DIR when it has none; --control names the
-// installation's control folder (default: the data folder). Without a command the program opens
-// its main window (or, with no display, prints a summary of the company); `call` calls one
-// exported procedure with the globals set, TAGQUE holding the ids and the message boxes
-// answered in turn with the button positions given.
+// installation's control folder (default: the data folder); --user names the user who works
+// the program (one of the company's users). Without a command the program opens its main window
+// (or, with no display, prints a summary of the company); `call` calls one exported procedure
+// with the globals set, TAGQUE holding the ids and the message boxes answered in turn with the
+// button positions given; `station` keeps a station logged on to the company without a window,
+// answering every other station's notice with the button position given, for S seconds or until
+// it is terminated.
 
 #include <cstdint>
 #include <filesystem>
@@ -39,11 +43,18 @@ struct CallRequest {
     std::vector<int> answers; // button positions, from 1
 };
 
+struct StationRequest {
+    int answer = 0;              // the button position that answers every notice, from 1
+    std::optional<int> seconds;  // how long the station stays; none: until it is terminated
+};
+
 struct HostOptions {
     std::filesystem::path data;
     std::filesystem::path control; // blank: the data folder
     bool demo = false;
+    std::string user;              // blank: the program's default user
     std::optional<CallRequest> call;
+    std::optional<StationRequest> station;
 };
 
 // The arguments after the program's name. False with a text naming the argument at fault.

@@ -10,6 +10,7 @@
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/posting/OverridePermission.h"
 #include "cormisc/posting/PasswordHash.h"
+#include "host/DemoPostingData.h"
 #include "runtime/Dates.h"
 
 #include <string>
@@ -126,7 +127,8 @@ int fillDemonstrationUser(Session& session)
 }
 
 // The calendar of 2027 as the start-up wizard lays it out: the one-day startup period, the twelve
-// months, and the one-day year-end period.
+// months, and the one-day year-end period. The startup period is closed, its opening journal
+// done; the months and the year end are open.
 int fillFiscalPeriods(Session& session)
 {
     static constexpr const char* months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
@@ -134,20 +136,20 @@ int fillFiscalPeriods(Session& session)
     auto& fiscal = session.access<GLFISCAL>();
     auto& GLF = fiscal.rec();
     const auto add = [&](int period, std::string_view description, std::string_view label,
-                         Date start, Date end, int quarter, int closing) {
+                         Date start, Date end, int quarter, int closing, std::string_view status = "O") {
         fiscal.clear();
         GLF.FiscalPeriod = static_cast<std::uint16_t>(period);
         GLF.Description = description;
         GLF.Label = label;
         GLF.StartDate = start;
         GLF.EndDate = end;
-        GLF.Status = "O";
+        GLF.Status = status;
         GLF.Quarter = static_cast<std::uint8_t>(quarter);
         GLF.ClosingPeriod = static_cast<std::uint8_t>(closing);
         return fiscal.insert();
     };
     const Date startup = makeDate(12, 31, 2026);
-    if (int code = add(1, "Startup", "START", startup, startup, 1, 0))
+    if (int code = add(1, "Startup", "START", startup, startup, 1, 0, "C"))
         return code;
     for (int month = 1; month <= 12; ++month) {
         const std::string name = months[month - 1];
@@ -187,6 +189,8 @@ int createDemoCompany(Session& session)
     if (int code = fillFiscalPeriods(session))
         return code;
     if (int code = fillOpeningJournal(session))
+        return code;
+    if (int code = addDemoPostingData(session))
         return code;
     if (int code = fillControl(session))
         return code;

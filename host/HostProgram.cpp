@@ -4,6 +4,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cordata/tables/USERFILE.h"
 #include "cormisc/CormiscProcedures.h"
 #include "host/ContextGlobals.h"
 #include "host/DemoCompany.h"
@@ -44,7 +45,7 @@ HostProgram::~HostProgram()
     company_.reset();
 }
 
-int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorText)
+int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorText, std::string_view user)
 {
     const fs::path data = absoluteFolder(folders.data);
     const fs::path control = folders.control.empty() ? data : absoluteFolder(folders.control);
@@ -73,8 +74,11 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     if (int code = readSetup(setup, errorText))
         return code;
     // The demonstration company is worked by its own user, who may post.
-    const std::string user = demo ? std::string(DemoUserId) : loginUserId();
-    loadContextGlobals(globals_, CompanyContext{data, control, user, userAppDataFolder()}, setup);
+    std::string userId = demo ? std::string(DemoUserId) : loginUserId();
+    if (!user.empty())
+        if (int code = findUser(user, userId, errorText))
+            return code;
+    loadContextGlobals(globals_, CompanyContext{data, control, userId, userAppDataFolder()}, setup);
 
     std::error_code error;
     fs::create_directories(fs::path(std::string(globals_.PDFPATH.clip())), error);
@@ -108,6 +112,33 @@ int HostProgram::readSetup(data::SYSTEMS::Record& setup, std::string& errorText)
     }
     setup = systems.rec();
     return 0;
+}
+
+int HostProgram::findUser(std::string_view user, std::string& userId, std::string& errorText)
+{
+    auto& users = session_->access<data::USERFILE>();
+    if (int code = users.tryOpen()) {
+        errorText = "the company's users cannot be read: " + session_->errorText();
+        return code;
+    }
+    users.clear();
+    users.rec().UserID = user;
+    const int code = users.tryFetch(data::USERFILE::KeyUserID);
+    if (code == data::ErrorCode::RecordNotFound) {
+        errorText = "the company has no user " + std::string(user);
+        return code;
+    }
+    if (code != 0) {
+        errorText = "the company's users cannot be read: " + session_->errorText();
+        return code;
+    }
+    userId = users.rec().UserID.str();
+    return 0;
+}
+
+std::unique_ptr<data::Session> HostProgram::newSession()
+{
+    return std::make_unique<data::Session>(*company_, globals_, context_, library_.tableErrors());
 }
 
 bool HostProgram::call(std::string_view name)

@@ -59,8 +59,10 @@ public:
 
     // Opens the company (with `demo`, first creates the data folder and, when the company has
     // no setup record, the demonstration company), sets the context globals from it and starts
-    // the library. Call once. Answers 0, or an error code with a text for the user.
-    int open(const HostFolders& folders, bool demo, std::string& errorText);
+    // the library. `user` works the program: a user of the company (USERFILE); blank: the login
+    // user, or the demonstration's own user with `demo`. Call once. Answers 0, or an error code
+    // with a text for the user.
+    int open(const HostFolders& folders, bool demo, std::string& errorText, std::string_view user = {});
     // What the user should know that did not stop the company from opening.
     const std::vector<std::string>& warnings() const { return warnings_; }
 
@@ -78,9 +80,13 @@ public:
     data::Session& session() { return *session_; }
     fw::WindowEnvironment& environment() { return *environment_; }
     fw::INIClass& settings() { return *settings_; }
+    // A session of its own on the open company, for work beside the main session's (the
+    // station's log-on row); it must end before the program does.
+    std::unique_ptr<data::Session> newSession();
 
 private:
     int readSetup(data::SYSTEMS::Record& setup, std::string& errorText);
+    int findUser(std::string_view user, std::string& userId, std::string& errorText);
 
     data::Globals& globals_;
     HostPorts ports_;

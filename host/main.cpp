@@ -1,6 +1,7 @@
 // corlane: the stand-in of the suite's main program. It opens a company's data folder, sets the
 // context globals and starts the library; then it opens the main window, or calls one exported
-// procedure by name, or (with no display) prints a summary of the company. See CommandLine.h.
+// procedure by name, or keeps a station logged on without a window, or (with no display) prints
+// a summary of the company. See CommandLine.h.
 
 #include "cordata/Globals.h"
 #include "framework/ApplicationQuitGuard.h"
@@ -20,6 +21,8 @@
 #include "host/HostProgram.h"
 #include "host/MainWindow.h"
 #include "host/PrintingDesktopOpener.h"
+#include "host/Station.h"
+#include "host/StationCommand.h"
 
 #include <QApplication>
 
@@ -40,7 +43,7 @@ HostFolders foldersOf(const HostOptions& options)
 
 bool openCompany(HostProgram& program, const HostOptions& options, std::string& errorText)
 {
-    if (program.open(foldersOf(options), options.demo, errorText) != 0)
+    if (program.open(foldersOf(options), options.demo, errorText, options.user) != 0)
         return false;
     for (const std::string& warning : program.warnings())
         std::cerr << "corlane: " << warning << "\n";
@@ -90,10 +93,34 @@ int callProcedure(int argc, char** argv, const HostOptions& options, bool window
         std::cerr << "corlane: " << errorText << "\n";
         return ExitCannotOpen;
     }
+    // The call is a station of the company too: others count it, and see what it announces.
+    Station station(program);
+    if (!station.logOn(errorText))
+        std::cerr << "corlane: " << errorText << "\n";
     fw::WindowScript noWindows;
-    if (!windowsVisible)
+    if (!windowsVisible) {
+        addUnattendedWindows(noWindows);
         program.environment().setScript(&noWindows);
+    }
     return runCall(program, call, std::cout, std::cerr);
+}
+
+// A station without a window, until its time is up or it is terminated.
+int keepStation(int argc, char** argv, const HostOptions& options)
+{
+    QApplication application(argc, argv);
+    StationAnswerPort messages(options.station->answer, std::cout);
+    fw::ScriptedDialogPort dialogs;
+    PrintingDesktopOpener desktop(std::cout);
+    data::Globals globals;
+    HostProgram program(globals, {messages, dialogs, desktop, programArguments(argc, argv)});
+    std::string errorText;
+    if (!openCompany(program, options, errorText)) {
+        std::cerr << "corlane: " << errorText << "\n";
+        return ExitCannotOpen;
+    }
+    fw::ApplicationQuitGuard guard(application, program.runs(), globals);
+    return runStation(program, *options.station, [&guard] { guard.requestQuit(); }, std::cout, std::cerr);
 }
 
 int openMainWindow(int argc, char** argv, const HostOptions& options)
@@ -116,6 +143,14 @@ int openMainWindow(int argc, char** argv, const HostOptions& options)
         return ExitCannotOpen;
     }
     fw::ApplicationQuitGuard guard(application, program.runs(), globals);
+    Station station(program);
+    if (station.logOn(errorText))
+        station.startAnswering([&] {
+            messages.ask(stationRowGoneMessage(globals));
+            guard.requestQuit();
+        });
+    else
+        std::cerr << "corlane: " << errorText << "\n";
     MainWindow window(program, [&guard] { guard.requestQuit(); });
     window.show();
     return application.exec();
@@ -134,6 +169,8 @@ int main(int argc, char** argv)
     const bool windowsVisible = chooseDisplayPlatform();
     if (options.call)
         return callProcedure(argc, argv, options, windowsVisible);
+    if (options.station)
+        return keepStation(argc, argv, options);
     if (!windowsVisible)
         return printSummary(options, programArguments(argc, argv));
     return openMainWindow(argc, argv, options);

@@ -1,5 +1,6 @@
 #include "cormisc/clearance/ClearanceProcedures.h"
 
+#include "cormisc/clearance/GetPostingClearance.h"
 #include "cormisc/frame/CormiscInit.h"
 #include "framework/ProcedureRegistry.h"
 
@@ -7,8 +8,8 @@ namespace corlane::cormisc {
 
 void registerClearanceProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
 {
-    (void)registry;
     (void)library;
+    registry.add("GETPOSTINGCLEARANCE", "Posting Notification In Progress...", GetPostingClearance);
 }
 
 } // namespace corlane::cormisc

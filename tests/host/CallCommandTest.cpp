@@ -48,7 +48,7 @@ TEST_F(CallCommandTest, SetsTheGlobalsAndFillsTagqueBeforeTheProcedureRuns)
     std::uint8_t postType = 0;
     std::uint8_t request = 0;
     std::string filter;
-    test.program.registry().add("PostingControl", "Post", [&](data::Session& session, fw::WindowEnvironment&) {
+    test.program.registry().add("PostingProbe", "Post", [&](data::Session& session, fw::WindowEnvironment&) {
         data::Globals& globals = session.globals();
         postType = globals.POSTTYPE;
         filter = globals.REPORTFILTER.clip();
@@ -58,14 +58,14 @@ TEST_F(CallCommandTest, SetsTheGlobalsAndFillsTagqueBeforeTheProcedureRuns)
     });
 
     const CallRequest postGeneralLedger{
-        "postingcontrol", {{"POSTTYPE", "4"}, {"reportfilter", "Automatic"}, {"GLOBALREQUEST", "4"}}, {17, 3, 9}, {}};
+        "postingprobe", {{"POSTTYPE", "4"}, {"reportfilter", "Automatic"}, {"GLOBALREQUEST", "4"}}, {17, 3, 9}, {}};
     EXPECT_EQ(call(postGeneralLedger), ExitDone) << errors.str();
 
     EXPECT_EQ(postType, 4);
     EXPECT_EQ(filter, "Automatic");
     EXPECT_EQ(request, data::SelectRecord);
     EXPECT_EQ(tags, (std::vector<std::int32_t>{3, 9, 17})); // TAGQUE is kept in id order
-    EXPECT_TRUE(contains(out.str(), "postingcontrol ran to its end.")) << out.str();
+    EXPECT_TRUE(contains(out.str(), "postingprobe ran to its end.")) << out.str();
 }
 
 // The user answers About's question with No, or with Yes.

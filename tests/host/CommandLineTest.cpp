@@ -56,6 +56,27 @@ TEST(CommandLine, LeavesTheSuiteSwitchesToTheLibrary)
     EXPECT_FALSE(options.demo);
 }
 
+TEST(CommandLine, ReadsAStationWithItsUserAnswerAndTime)
+{
+    HostOptions options;
+    std::string errorText;
+    ASSERT_TRUE(parseCommandLine(Arguments{"--data", "/srv/acme", "--user", "oth", "station", "--answer", "2",
+                                           "--seconds", "60"},
+                                 options, errorText))
+        << errorText;
+
+    EXPECT_EQ(options.user, "oth");
+    EXPECT_FALSE(options.call.has_value());
+    ASSERT_TRUE(options.station.has_value());
+    EXPECT_EQ(options.station->answer, 2);
+    EXPECT_EQ(options.station->seconds, 60);
+
+    ASSERT_TRUE(parseCommandLine(Arguments{"--data", "/srv/acme", "station", "--answer", "1"}, options, errorText))
+        << errorText;
+    EXPECT_TRUE(options.user.empty());
+    EXPECT_FALSE(options.station->seconds.has_value()); // until it is terminated
+}
+
 struct WrongCase {
     Arguments arguments;
     const char* errorPart;
@@ -85,7 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{{"--data", "a", "call", "X", "--tag", "99999999999"}, "--tag takes a record id"},
                       WrongCase{{"--data", "a", "call", "X", "--answer", "0"}, "--answer takes a button position"},
                       WrongCase{{"--data", "a", "call", "X", "--answer"}, "--answer needs a value"},
-                      WrongCase{{"--data", "a", "call", "X", "--data", "b"}, "unknown argument --data"}));
+                      WrongCase{{"--data", "a", "call", "X", "--data", "b"}, "unknown argument --data"},
+                      WrongCase{{"--data", "a", "--user", "ABCD"}, "--user takes a user id of 1 to 3 characters"},
+                      WrongCase{{"--data", "a", "--user", ""}, "--user takes a user id of 1 to 3 characters"},
+                      WrongCase{{"--data", "a", "station"}, "station needs --answer N"},
+                      WrongCase{{"--data", "a", "station", "--answer", "3"}, "--answer takes 1 (clear) or 2"},
+                      WrongCase{{"--data", "a", "station", "--answer", "1", "--seconds", "0"},
+                                "--seconds takes a number of seconds from 1"},
+                      WrongCase{{"--data", "a", "station", "--answer", "1", "--tag", "4"}, "unknown argument --tag"}));
 
 } // namespace
 } // namespace corlane::host
