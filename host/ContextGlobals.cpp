@@ -15,6 +15,7 @@ namespace {
 // Defaults for what the setup record does not hold (yet).
 constexpr std::uint8_t DefaultCodeLength = 10; // cost codes and job ids are kept in 10 characters
 constexpr std::uint8_t DefaultAccountLength = 4;
+constexpr std::int32_t NoReportColor = -1;
 
 std::uint8_t orDefault(std::uint8_t value, std::uint8_t fallback)
 {
@@ -78,6 +79,10 @@ void loadContextGlobals(data::Globals& globals, const CompanyContext& context, c
     globals.DEPARTMENTSEGMENT = setup.DepartmentSegment;
     globals.NOSTARTUPWIZARD = setup.NOSTARTUPWIZARD;
     globals.PREVIEWPOSTINGREPORTS = setup.PreviewPostingReports;
+
+    // The user's report colours are not kept anywhere yet: black titles and footers and no
+    // shading box, since a box in colour 0 would cover the report's title in black.
+    globals.REPORTSHADINGCOLOR = NoReportColor;
 }
 
 std::string loginUserId()

@@ -79,8 +79,16 @@ public:
     {
         clearance_.tick();
         showList();
-        if (unattended_ && clearance_.polling() && clearance_.everyEntryAnswered())
+        if (!unattended_ || !clearance_.polling())
+            return;
+        // Unattended, the window goes on as soon as every station has answered; when one keeps
+        // silent it presses Proceed after a short wait all the same, so that the question about
+        // the missing answers comes up and the caller's scripted answer decides.
+        ++unattendedPolls_;
+        if (clearance_.everyEntryAnswered() || unattendedPolls_ >= UnattendedPollsBeforeProceed) {
+            unattendedPolls_ = 0;
             press("?Proceed");
+        }
     }
 
     void proceedWhenAllAnswered() { unattended_ = true; }
@@ -241,7 +249,9 @@ private:
     PostingClearanceList clearance_;
     std::unique_ptr<fw::BrowseQueue<ClearanceEntry>> list_;
     QLabel* elapsed_ = nullptr;
+    static constexpr int UnattendedPollsBeforeProceed = 10;
     bool unattended_ = false;
+    int unattendedPolls_ = 0;
 };
 
 PostingClearanceWindow& clearanceWindow(fw::WindowBase& window)

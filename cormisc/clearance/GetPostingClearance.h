@@ -33,8 +33,9 @@ PostingClearanceList& postingClearanceList(fw::WindowBase& window);
 void pollPostingClearance(fw::WindowBase& window);
 
 // For a scripted call that nobody attends: from now on the window presses Proceed by itself at
-// the first poll that finds every listed station answered (at once when none is listed). It
-// waits as long as a station has not answered.
+// the first poll that finds every listed station answered (at once when none is listed), or
+// after ten polls without all the answers, when the question about the missing answers takes
+// the call's scripted answer (a call without one ends unfinished).
 void proceedWhenAllAnswered(fw::WindowBase& window);
 
 } // namespace corlane::cormisc

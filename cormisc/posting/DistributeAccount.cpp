@@ -1,5 +1,6 @@
 // DistributeAccount: what a run's journal posted to distribution accounts moves on to their
-// sub-accounts, by the percentages of GLSUBACT.
+// sub-accounts, by the percentages of GLSUBACT; DistributeJournals does it for every journal of
+// a run that writes several.
 
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/PlainNumber.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -205,17 +207,51 @@ void distributeEntry(PostingRun& run, PDistbEntry entry)
     }
 }
 
+// The journal of the GLTRANS buffer. Its new lines are built over the journal's last line;
+// `recordIdFloor` lifts their record ids above every line of the run, where that last line is
+// not the run's last.
+void distributeJournal(PostingRun& run, std::int32_t recordIdFloor)
+{
+    data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
+    run.DistributionJournal = static_cast<std::int32_t>(line.JournalNo.toInt());
+    run.PDistbQue.clear();
+    run.SubAccountQue.clear();
+    collectDistributionLines(run);
+    if (!run.PDistbQue.empty() && line.RecordID < recordIdFloor)
+        line.RecordID = recordIdFloor;
+    for (const PDistbEntry& entry : run.PDistbQue)
+        distributeEntry(run, entry);
+    run.PDistbQue.clear();
+}
+
+// The highest GLT:RecordID written so far; 0 when none can be read.
+std::int32_t highestJournalRecordId(PostingRun& run)
+{
+    data::Table<data::GLTRANS>& journal = run.session.access<data::GLTRANS>();
+    if (journal.tryOpen() != 0 || journal.last(data::GLTRANS::KeyRecordID) != 0)
+        return 0;
+    return journal.rec().RecordID;
+}
+
 } // namespace
 
 void DistributeAccount(PostingRun& run)
 {
-    run.DistributionJournal = static_cast<std::int32_t>(run.session.rec<data::GLTRANS>().JournalNo.toInt());
-    run.PDistbQue.clear();
-    run.SubAccountQue.clear();
-    collectDistributionLines(run);
-    for (const PDistbEntry& entry : run.PDistbQue)
-        distributeEntry(run, entry);
-    run.PDistbQue.clear();
+    distributeJournal(run, 0);
+}
+
+void DistributeJournals(PostingRun& run, const std::vector<std::int64_t>& journals)
+{
+    data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
+    const std::int64_t bufferJournal = line.JournalNo.toInt();
+    DistributeAccount(run);
+    for (const std::int64_t journalNo : journals) {
+        if (journalNo == bufferJournal)
+            continue;
+        const std::int32_t highestRecordId = highestJournalRecordId(run);
+        line.JournalNo = Decimal(journalNo);
+        distributeJournal(run, highestRecordId);
+    }
 }
 
 } // namespace corlane::cormisc

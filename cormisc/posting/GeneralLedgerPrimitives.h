@@ -12,7 +12,9 @@
 
 #include "cormisc/posting/PostingRun.h"
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -47,6 +49,12 @@ int PostGLTransLine(PostingRun& run);
 // After all lines: moves what the run's journal posted to distribution accounts on to their
 // sub-accounts (GLSUBACT), one reversal line and one line per sub-account.
 void DistributeAccount(PostingRun& run);
+// DistributeAccount for a run that writes several journals (the general journal posting): the
+// journal of the GLTRANS buffer first, as DistributeAccount does it, then every other journal of
+// `journals` in that order, so that no journal's lines on distribution accounts stay
+// undistributed. Each journal's new lines carry on its own line numbers and take record ids
+// above every line written before them.
+void DistributeJournals(PostingRun& run, const std::vector<std::int64_t>& journals);
 
 // Balances the run on the Missing Accounts account with one line over the last line written.
 void OutOfBalanceAdjustment(PostingRun& run);

@@ -143,11 +143,15 @@ private:
         }
     }
 
-    // The reason on a line of its own, so that it does not run into the posting's name.
+    // The reason on a line of its own, so that it does not run into the posting's name. The
+    // source routines' halt texts end with their own "|" ("Fiscal Period must be Open to Post
+    // G/L.|"); a second one would leave an empty line.
     std::string haltedText() const
     {
-        const std::string reason = run_.HaltText.str();
-        return (reason.empty() ? std::string() : reason + "|") + name_ + " process was halted.";
+        std::string reason = run_.HaltText.str();
+        if (!reason.empty() && reason.back() != '|')
+            reason += '|';
+        return reason + name_ + " process was halted.";
     }
 
     void decideWentThrough()

@@ -48,6 +48,10 @@ public:
     virtual data::TableManager& driver(data::Session& session) = 0;
     // The key the driver is read by; none reads it in stored order.
     virtual std::optional<int> driverKey() const { return std::nullopt; }
+    // Whether the driver is a limits table that the frame gives a row of its own while it holds
+    // none ("ADD", "No Limit Add"), deleted again after the content. Without it a report prints
+    // nothing over an empty limits table.
+    virtual bool addsDriverRow() const { return false; }
     virtual report::Report layout() = 0;
     // The digit of the report's PDF: PDFPATH, the confirmation number's nine characters, the
     // digit and ".pdf" become PDFFILENAME as the content starts. None: the report names its PDF
@@ -59,8 +63,8 @@ public:
 
     // As the run starts, once the frame has loaded its texts and cleared the response codes.
     virtual void start(PostingReportFrame& frame) { (void)frame; }
-    // As the progress window opens, before the first driver row is read (a report adds its
-    // driver row here).
+    // As the progress window opens, before the first driver row is read (after the frame's
+    // driver row, when the report has one).
     virtual void windowOpened(PostingReportFrame& frame) { (void)frame; }
     // The report's content, on the first driver row, once the PDF name, the font and the
     // colours are set.

@@ -1,6 +1,7 @@
 #include "cormisc/postingreports/PostingReportFrame.h"
 
 #include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/postingreports/LimitsDriverRow.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/PostingReportPdf.h"
 #include "cormisc/postingreports/ReportUserSettings.h"
@@ -62,6 +63,8 @@ PostingStepResult PostingReportFrame::run()
     start();
     if (openDriver()) {
         localConfirmation_ = confirmationFileText(globals().CONFIRMATIONNO);
+        if (definition_.addsDriverRow())
+            driverRowId_ = addLimitsDriverRow(*driver_);
         definition_.windowOpened(*this);
         nextDriverRecord();
     }
@@ -162,6 +165,8 @@ fw::StepResult PostingReportFrame::step()
         beginContent();
         definition_.produceContent(*this);
         contentDone_ = true;
+        if (driverRowId_ != 0)
+            deleteLimitsDriverRow(*driver_, driverRowId_);
     }
     definition_.printDriverRow(*this);
     nextDriverRecord();

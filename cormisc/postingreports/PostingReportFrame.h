@@ -5,11 +5,13 @@
 //   start      the display texts of "CPCSRPTS.INI", the preview zoom (GLO:PREVIEWZOOM 2 becomes
 //              100), preview or print, GLOBALREQUEST and GLOBALRESPONSE cleared, the driver
 //              opened and measured, the run date and time taken
-//   positioned LOCALCONFIRMATION from CONFIRMATIONNO, the first driver row read; an empty
-//              driver ends here, and nothing prints
+//   positioned LOCALCONFIRMATION from CONFIRMATIONNO, the report's driver row added to an
+//              empty limits table when the report asks for one, the first driver row read; an
+//              empty driver ends here, and nothing prints
 //   producing  the report's layout, its title block and footer filled; row by row behind the
 //              progress window: on the first row the PDF name, EMAILME cleared, the user's
-//              report font, the colours and the content; then the report's line of each row
+//              report font, the colours and the content, after which the added driver row is
+//              deleted again; then the report's line of each row
 //   output     previewing: the pages of a completed run, or of a partial preview, go to the
 //              previewer (which may print them); printing: to the printer unless Escape stopped
 //              the run; no pages: the empty-report note
@@ -68,6 +70,8 @@ public:
     int localResponse() const { return localResponse_; }
     bool reportOpened() const { return report_ != nullptr; }
     bool contentDone() const { return contentDone_; }
+    // DriverRowAdded: the frame added the driver row to the empty limits table.
+    bool driverRowAdded() const { return driverRowId_ != 0; }
     bool partialPreview() const { return partialPreview_; }
     int percentProgress() const { return percentProgress_; }
     std::int64_t recordsToProcess() const { return recordsToProcess_; }
@@ -107,6 +111,7 @@ private:
     data::TableManager* driver_ = nullptr;
     std::int64_t driverRows_ = 0;
     int localResponse_ = 2;
+    std::int64_t driverRowId_ = 0; // the limit id of the driver row the frame added, 0: none
     bool exhausted_ = false; // RecordStatus 1: the driver is read to its end
     std::int64_t recordsToProcess_ = 0;
     std::int64_t recordsProcessed_ = 0;

@@ -117,6 +117,10 @@ public:
         return session.access<data::GLLIMITS>().manager();
     }
 
+    // A company without saved general-ledger limits (every new one) still gets the report of
+    // its posting: the frame lends GLLIMITS a row for the run.
+    bool addsDriverRow() const override { return true; }
+
     report::Report layout() override { return glPostingLayout(); }
 
     std::optional<int> pdfDigit(const data::Globals& globals) const override

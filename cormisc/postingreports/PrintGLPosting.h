@@ -6,9 +6,10 @@
 // prints is marked as reported (GLT:Posted 1), inside the posting's transaction, so an undone
 // posting undoes the mark too.
 //
-// It runs on the posting report frame with GLLIMITS as its driver: it prints when that table
-// holds a row. Its PDF has the digit 1. While previewing, an empty driver says "There is nothing
-// to Post to the G/L".
+// It runs on the posting report frame with GLLIMITS as its driver; while that table holds no
+// row the frame adds one for the run and deletes it after the content, inside the posting's
+// transaction. Its PDF has the digit 1. While previewing, a driver left empty (the row could not
+// be added) says "There is nothing to Post to the G/L".
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"

@@ -19,6 +19,7 @@
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/postingreports/PrintGLPosting.h"
 #include "cormisc/sources/GLposting.h"
@@ -244,6 +245,8 @@ void GeneralJournalPosting::cleanUpBatches()
         }
     }
 }
+
+void GeneralJournalPosting::distributeAccounts() { DistributeJournals(postingRun(), journalQueue); }
 
 void GeneralJournalPosting::printReports()
 {

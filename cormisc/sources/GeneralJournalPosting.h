@@ -31,6 +31,9 @@ protected:
     bool postNextLine() override;
     void cleanUpBatches() override;
     void storeJournalNumber() override { storeHighestJournalNumber(); }
+    // Every journal of the run, not only the last line's: the entries of one run carry journal
+    // numbers of their own.
+    void distributeAccounts() override;
     void printReports() override;
 
 private:

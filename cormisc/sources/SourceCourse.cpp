@@ -209,7 +209,7 @@ void SourceCourse::close()
     run_.redisplay();
     cleanUpBatches();
     storeJournalNumber();
-    DistributeAccount(run_);
+    distributeAccounts();
 
     if (run_.LogErrorCount + run_.LogWarningCount > 1) {
         run_.abortFlag = 0;
@@ -227,6 +227,8 @@ void SourceCourse::close()
     printReports();
     line.JournalNo = Decimal(highestJournalNumber);
 }
+
+void SourceCourse::distributeAccounts() { DistributeAccount(run_); }
 
 // Step 13.
 void SourceCourse::end()

@@ -101,6 +101,9 @@ protected:
     // Step 12.3: the journal number back into SYSTEMS (storeHighestJournalNumber for a source
     // that takes each batch entry's number).
     virtual void storeJournalNumber() = 0;
+    // Step 12.4: DistributeAccount over the journal of the last line written; a source that
+    // writes several journals distributes each of them.
+    virtual void distributeAccounts();
     // Step 12.6: the source's posting reports, once the confirmation number is drawn.
     virtual void printReports() = 0;
 

@@ -205,9 +205,12 @@ TEST(GLPostingPeriods, AMissingOrClosedPeriodStopsTheRunAfterEarlierLinesAndUndo
         posting.addLine(GeneralJournalCompany::line(group, "4000", "C", "100.00", c.secondPeriod));
         posting.addLine(GeneralJournalCompany::line(group, "2000", "C", "0.00", 3));
         const std::vector<std::string> before = posting.postingTables();
-        posting.port().expect(std::string(c.haltText) + "|" + GLHalted, 1);
+        posting.port().expect(std::string(c.haltText) + GLHalted, 1);
 
         posting.post();
+
+        // The halt text ends the reason's line itself: no empty line before the posting's name.
+        EXPECT_EQ(posting.port().shown().back().text, std::string(c.haltText) + GLHalted);
 
         EXPECT_EQ(posting.run->HaltText.str(), c.haltText);
         EXPECT_EQ(posting.run->runState, RunState::Stopped);

@@ -1,7 +1,7 @@
 // The general ledger posting report: the lines the posting marked 2, journal by journal in line
 // order (record-id order for the start-up wizard), each line's columns, the totals and the
-// out-of-balance note, the marking of every printed line, its PDF with the digit 1, and the
-// empty driver.
+// out-of-balance note, the marking of every printed line and its PDF with the digit 1. An empty
+// GLLIMITS: GLPostingReportWithoutLimitsTest.
 
 #include "GeneralJournalCompany.h"
 #include "RecordingReportOutput.h"
@@ -219,28 +219,6 @@ TEST_F(GLPostingReportTest, ASecondRunInTheSameRunPrintsOnlyZeroTotals)
     EXPECT_TRUE(glReportBands(again, "DETAIL").empty());
     EXPECT_EQ(glReportCell(*glReportBands(again, "TOTALS").front(), "MOD:DEBITTOTAL"), "0.00");
     EXPECT_TRUE(std::filesystem::exists(reportFile()));
-}
-
-TEST_F(GLPostingReportTest, AnEmptyLimitsTableWhilePreviewingPrintsNothing)
-{
-    data::Table<data::GLLIMITS>& limits = posting.session().access<data::GLLIMITS>();
-    ASSERT_EQ(limits.setStored(), 0);
-    ASSERT_EQ(limits.tryNext(), 0);
-    ASSERT_EQ(limits.tryRemove(), 0);
-    add(1, 11, 1, "D", "100.00");
-    posting.globals().PREVIEWPOSTINGREPORTS = 1;
-    posting.port().expect("There is nothing to Post to the G/L", 1);
-
-    const PostingStepResult printed = PrintGLPosting(posting.session(), &output);
-
-    EXPECT_FALSE(printed.failed());
-    EXPECT_TRUE(output.delivered.empty());
-    const Message& shown = posting.port().shown().back();
-    EXPECT_EQ(shown.caption, "Nothing to Print...");
-    EXPECT_EQ(shown.icon, MessageIcon::Information);
-    EXPECT_EQ(shown.buttons, "&Ok");
-    EXPECT_FALSE(std::filesystem::exists(reportFile()));
-    EXPECT_EQ(posting.journalLines().front().Posted, 2);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // A company for the tests of the general journal posting: the run-end test company with its
-// fiscal periods, a GLLIMITS row (so that the posting report prints), and helpers that add
-// batches, entries and lines, run GLposting with the end-of-run steps faked and a scripted stop
-// request, and dump the tables a posting changes.
+// fiscal periods, a saved GLLIMITS row, and helpers that add batches, entries and lines, run
+// GLposting with the end-of-run steps faked and a scripted stop request, and dump the tables a
+// posting changes.
 
 #include "FakeRunEndings.h"
 #include "PostingUsers.h"

@@ -64,6 +64,8 @@ TEST(ContextGlobals, FallBackToTheSuitesDefaultsWhereTheRecordHoldsNothing)
                                                     globals.UDCOSTTYPEG.clip(), globals.UDCOSTTYPE.clip()};
     EXPECT_EQ(costTypes, (std::array<std::string_view, 6>{"Labor", "Material", "Subcontract", "Equipment", "General",
                                                            "Burden"}));
+    // No shading box over the reports' titles.
+    EXPECT_EQ(globals.REPORTSHADINGCOLOR, -1);
 }
 
 TEST(ContextGlobals, TheUserIdIsThreeCapitalLetters)
