@@ -1,0 +1,271 @@
+// A posting driven end to end from the command line, as a scheduler or a support person runs it:
+// `corlane --data DIR call POSTINGCONTROL` with a programme-started posting type and the batch
+// tagged, on a fresh demonstration company. The program runs as its own process; afterwards the
+// test reads the company's files: the journal lines and balances, the posting log, and the
+// merged posting report PDF in the posting log's archive. With the company's stations told to
+// wait for clearance, a second program keeps another station logged on and answers the notice.
+
+#include "cordata/Session.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/NETUSER.h"
+#include "cordata/tables/POSTLOG.h"
+#include "cordata/tables/USERFILE.h"
+#include "framework/kits/ZipArchive.h"
+#include "host/HostTestProgram.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <sys/types.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace posting_call_test {
+
+using testing::HostTestProgram;
+using Clock = std::chrono::steady_clock;
+
+// Generous: the programs share the machine with the rest of the test run.
+constexpr int StartMilliseconds = 30'000;
+constexpr int CallMilliseconds = 180'000;
+constexpr auto LogOnWait = std::chrono::seconds(60);
+
+// The demonstration company's general journal batch, and the journal lines it holds.
+constexpr int DemoJournalBatch = 1;
+constexpr int DemoJournalLines = 5;
+
+QString corlaneProgram()
+{
+    return QString::fromStdString(std::string(CORLANE_BUILD_DIR) + "/host/corlane");
+}
+
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+}
+
+std::string pdfText(const std::filesystem::path& file)
+{
+    std::string text;
+    const std::string command = "pdftotext -layout '" + file.string() + "' - 2>/dev/null";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, read);
+        pclose(pipe);
+    }
+    return text;
+}
+
+class PostingCallTest : public ::testing::Test {
+protected:
+    ~PostingCallTest() override
+    {
+        if (station.state() != QProcess::NotRunning) {
+            station.kill();
+            station.waitForFinished(StartMilliseconds);
+        }
+    }
+
+    QString dataFolder() const { return QString::fromStdString(test.dataFolder().string()); }
+
+    // Runs `corlane --data DIR --user DEM call ...` to its end; answers its exit code and output.
+    std::pair<int, std::string> call(const QStringList& arguments)
+    {
+        QProcess program;
+        program.setProcessEnvironment(offscreen());
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(corlaneProgram(), QStringList{"--data", dataFolder(), "--user", "DEM", "call"} + arguments);
+        if (!program.waitForStarted(StartMilliseconds))
+            return {-1, program.errorString().toStdString()};
+        if (!program.waitForFinished(CallMilliseconds)) {
+            program.kill();
+            program.waitForFinished(StartMilliseconds);
+            return {-1, "the call did not end: " + program.readAll().toStdString()};
+        }
+        return {program.exitCode(), program.readAll().toStdString()};
+    }
+
+    // A second station of the company, user OTH, answering every notice with `answer`.
+    void startOtherStation(int answer)
+    {
+        data::Table<data::USERFILE>& users = test.program.session().access<data::USERFILE>();
+        ASSERT_EQ(users.tryOpen(), 0);
+        users.clear();
+        users.rec().UserID = "OTH";
+        users.rec().FirstName = "Otto";
+        users.rec().LastName = "Thal";
+        ASSERT_EQ(users.tryInsert(), 0);
+
+        station.setProcessEnvironment(offscreen());
+        station.setProcessChannelMode(QProcess::MergedChannels);
+        station.start(corlaneProgram(), {"--data", dataFolder(), "--user", "OTH", "station", "--answer",
+                                         QString::number(answer), "--seconds", "300"});
+        ASSERT_TRUE(station.waitForStarted(StartMilliseconds)) << station.errorString().toStdString();
+        const Clock::time_point deadline = Clock::now() + LogOnWait;
+        while (!stationLoggedOn()) {
+            ASSERT_EQ(station.state(), QProcess::Running) << station.readAll().toStdString();
+            ASSERT_LT(Clock::now(), deadline) << "the other station did not log on";
+            QThread::msleep(50);
+        }
+    }
+
+    bool stationLoggedOn()
+    {
+        data::Table<data::NETUSER>& stations = test.program.session().access<data::NETUSER>();
+        if (stations.tryOpen() != 0 || stations.setStored() != 0)
+            return false;
+        while (stations.tryNext() == 0)
+            if (stations.rec().UserID == "OTH")
+                return true;
+        return false;
+    }
+
+    std::vector<data::GLTRANS::Record> journalLines(std::int64_t journalNo)
+    {
+        std::vector<data::GLTRANS::Record> lines;
+        data::Table<data::GLTRANS>& journal = test.program.session().access<data::GLTRANS>();
+        EXPECT_EQ(journal.tryOpen(), 0);
+        EXPECT_EQ(journal.setStored(), 0);
+        while (journal.tryNext() == 0)
+            if (journal.rec().JournalNo == Decimal(journalNo))
+                lines.push_back(journal.rec());
+        return lines;
+    }
+
+    // The balance of an account in January 2027, the demonstration company's period 2.
+    Decimal januaryBalance(std::string_view account)
+    {
+        data::Table<data::GLBAL>& balances = test.program.session().access<data::GLBAL>();
+        EXPECT_EQ(balances.tryOpen(), 0);
+        EXPECT_EQ(balances.setStored(), 0);
+        while (balances.tryNext() == 0)
+            if (balances.rec().AccountNumber == account && balances.rec().FiscalPeriod == 2)
+                return balances.rec().Balance;
+        return Decimal(0);
+    }
+
+    std::int64_t journalRows()
+    {
+        data::Table<data::GLTRANS>& journal = test.program.session().access<data::GLTRANS>();
+        EXPECT_EQ(journal.tryOpen(), 0);
+        return journal.records();
+    }
+
+    std::vector<data::POSTLOG::Record> postingLog()
+    {
+        std::vector<data::POSTLOG::Record> rows;
+        data::Table<data::POSTLOG>& log = test.program.session().access<data::POSTLOG>();
+        EXPECT_EQ(log.tryOpen(), 0);
+        EXPECT_EQ(log.setStored(), 0);
+        while (log.tryNext() == 0)
+            rows.push_back(log.rec());
+        return rows;
+    }
+
+    // The text of the merged posting report that the archives in the data folder keep under the
+    // confirmation number.
+    std::string mergedReportText(const std::string& confirmationNo)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(test.dataFolder())) {
+            if (entry.path().filename().string().rfind("PLG", 0) != 0)
+                continue;
+            kits::ZipArchive archive;
+            if (archive.open(entry.path(), kits::ZipOpenMode::Read) != 0)
+                continue;
+            const std::filesystem::path out = test.folder.path() / "merged";
+            std::filesystem::create_directories(out);
+            if (archive.extract(confirmationNo + ".pdf", out) == 0)
+                return pdfText(out / (confirmationNo + ".pdf"));
+        }
+        return {};
+    }
+
+    HostTestProgram test;
+    QProcess station;
+};
+
+TEST_F(PostingCallTest, AProgrammeStartedGeneralJournalPostingPostsTheTaggedBatch)
+{
+    const std::int64_t before = journalRows();
+    const Decimal concreteBefore = januaryBalance("1420");
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=24", "--tag",
+                                        QString::number(DemoJournalBatch), "--answer", "1"});
+
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("General Ledger posting process is completed."), std::string::npos) << output;
+    EXPECT_NE(output.find("POSTINGCONTROL ran to its end."), std::string::npos) << output;
+    EXPECT_EQ(journalRows(), before + DemoJournalLines);
+
+    // The run's journal, posted and reported, with its balances in January.
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    const std::string confirmationNo(log.back().ConfirmationNo.clip());
+    ASSERT_FALSE(confirmationNo.empty());
+    const std::vector<data::GLTRANS::Record> lines = journalLines(log.back().JournalID);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(DemoJournalLines));
+    Decimal debits;
+    Decimal credits;
+    for (const data::GLTRANS::Record& line : lines) {
+        EXPECT_EQ(line.Posted, 1);
+        (line.CreditDebit == "D" ? debits : credits) += line.Amount;
+    }
+    EXPECT_EQ(debits, *Decimal::parse("8325.00"));
+    EXPECT_EQ(credits, debits);
+
+    EXPECT_EQ(januaryBalance("1420"), concreteBefore + *Decimal::parse("4850.00"));
+
+    const std::string report = mergedReportText(confirmationNo);
+    EXPECT_NE(report.find("General Ledger Summary of General Journal Posting"), std::string::npos) << report;
+    EXPECT_NE(report.find("Ready-mix for added footings"), std::string::npos) << report;
+    EXPECT_NE(report.find("8,325.00   8,325.00"), std::string::npos) << report;
+}
+
+TEST_F(PostingCallTest, APostingThatWaitsForClearanceGoesOnOnceTheOtherStationClearsIt)
+{
+    startOtherStation(1);
+    const std::int64_t before = journalRows();
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=24", "--set", "ADVISEPOSTING=2", "--tag",
+                                        QString::number(DemoJournalBatch), "--answer", "1"});
+
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("General Ledger posting process is completed."), std::string::npos) << output;
+    EXPECT_EQ(journalRows(), before + DemoJournalLines);
+}
+
+TEST_F(PostingCallTest, AStationThatDoesNotAnswerLetsTheUserCancelThePosting)
+{
+    startOtherStation(1);
+    // The other station's program hangs: its row stays, its answer never comes.
+    ASSERT_EQ(::kill(static_cast<pid_t>(station.processId()), SIGSTOP), 0);
+    const std::int64_t before = journalRows();
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=24", "--set", "ADVISEPOSTING=2", "--tag",
+                                        QString::number(DemoJournalBatch), "--answer", "3"});
+
+    ::kill(static_cast<pid_t>(station.processId()), SIGCONT);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Not all stations have responded."), std::string::npos) << output;
+    EXPECT_NE(output.find("Cancel Posting"), std::string::npos) << output;
+    EXPECT_EQ(output.find("General Ledger posting process is completed"), std::string::npos) << output;
+    EXPECT_EQ(journalRows(), before);
+}
+
+} // namespace posting_call_test
+} // namespace corlane::host
