@@ -2,12 +2,15 @@
 
 #include "cormisc/posting/SourceRoutineTable.h"
 #include "cormisc/sources/GLposting.h"
+#include "cormisc/sources/JobClosePosting.h"
 
 namespace corlane::cormisc {
 
 void registerSourceRoutines(SourceRoutineTable& routines)
 {
     routines.add(PostType::GeneralLedger, GLposting);
+    routines.add(PostType::JobClose, JobClosePosting);
+    routines.add(PostType::JobReopen, JobClosePosting);
 }
 
 } // namespace corlane::cormisc

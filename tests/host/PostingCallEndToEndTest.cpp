@@ -6,8 +6,10 @@
 // wait for clearance, a second program keeps another station logged on and answers the notice.
 
 #include "cordata/Session.h"
+#include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/USERFILE.h"
@@ -45,6 +47,8 @@ constexpr auto LogOnWait = std::chrono::seconds(60);
 // The demonstration company's general journal batch, and the journal lines it holds.
 constexpr int DemoJournalBatch = 1;
 constexpr int DemoJournalLines = 5;
+// The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
+constexpr int DemoClosingJob = 3;
 
 QString corlaneProgram()
 {
@@ -195,6 +199,28 @@ protected:
         return {};
     }
 
+    bool jobClosed(int recordId)
+    {
+        data::Table<data::JCHEADER>& jobs = test.program.session().access<data::JCHEADER>();
+        EXPECT_EQ(jobs.tryOpen(), 0);
+        EXPECT_EQ(jobs.setStored(), 0);
+        while (jobs.tryNext() == 0)
+            if (jobs.rec().RecordID == recordId)
+                return jobs.rec().Closed != 0;
+        return false;
+    }
+
+    std::string runLog()
+    {
+        std::string lines;
+        data::Table<data::CONVERTLOG>& log = test.program.session().access<data::CONVERTLOG>();
+        EXPECT_EQ(log.tryOpen(), 0);
+        EXPECT_EQ(log.setStored(), 0);
+        while (log.tryNext() == 0)
+            lines += std::string(log.rec().Error.clip()) + "\n";
+        return lines;
+    }
+
     HostTestProgram test;
     QProcess station;
 };
@@ -265,6 +291,32 @@ TEST_F(PostingCallTest, AStationThatDoesNotAnswerLetsTheUserCancelThePosting)
     EXPECT_NE(output.find("Cancel Posting"), std::string::npos) << output;
     EXPECT_EQ(output.find("General Ledger posting process is completed"), std::string::npos) << output;
     EXPECT_EQ(journalRows(), before);
+}
+
+TEST_F(PostingCallTest, AJobIsClosedOnceAndASecondCloseIsRefused)
+{
+    ASSERT_FALSE(jobClosed(DemoClosingJob));
+    const std::int64_t before = journalRows();
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=28", "--tag",
+                                        QString::number(DemoClosingJob), "--answer", "1"});
+
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Job Close posting process is completed."), std::string::npos) << output;
+    EXPECT_TRUE(jobClosed(DemoClosingJob));
+    const std::int64_t closed = journalRows();
+    EXPECT_GT(closed, before);
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+    EXPECT_NE(report.find("2603"), std::string::npos) << report;
+
+    // The second close stops at the exceptions window, which nobody attends; nothing is posted.
+    const auto [again, secondOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=28", "--tag",
+                                             QString::number(DemoClosingJob)});
+    EXPECT_NE(again, 0) << secondOutput;
+    EXPECT_EQ(journalRows(), closed);
+    EXPECT_NE(runLog().find("Job is already closed, not closed again"), std::string::npos) << runLog();
 }
 
 } // namespace posting_call_test

@@ -1,0 +1,225 @@
+// The job close posting report: the lines of the journal LATESTJOURNALNO names, each line's
+// columns, the debit and credit totals of a job close, the out-of-balance note, the re-open
+// title, the company's own preview setting, the empty journal and the PDF with the digit 1.
+
+#include "JobCloseCompany.h"
+#include "RecordingReportOutput.h"
+
+#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/postingreports/PrintJobClosePosting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+std::string jobReportCell(const report::PlacedBand& band, const char* control)
+{
+    const report::PlacedItem* item = band.item(control);
+    if (item == nullptr)
+        return {};
+    const auto* run = std::get_if<report::TextRun>(&item->content);
+    return run != nullptr ? run->text : std::string();
+}
+
+std::vector<const report::PlacedBand*> jobReportBands(const report::PageModel& pages, const char* name)
+{
+    std::vector<const report::PlacedBand*> found;
+    for (const report::Page& page : pages.pages)
+        for (const report::PlacedBand* band : page.bandsNamed(name))
+            found.push_back(band);
+    return found;
+}
+
+bool jobReportHeaderHas(const report::PageModel& pages, const std::string& text)
+{
+    const std::vector<std::string> header = pages.pages.front().bandsNamed("HEADER").front()->texts();
+    return std::find(header.begin(), header.end(), text) != header.end();
+}
+
+class JobClosePostingReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        posting.endings.reports = &output;
+        ASSERT_EQ(ReadSystemsRecord(posting.session()), 0);
+    }
+    void TearDown() override { EXPECT_EQ(posting.port().remaining(), 0u); }
+
+    // A line of journal `journalNo`, as a job close writes it; inserted by insertLine().
+    data::GLTRANS::Record& addLine(std::int32_t recordId, int journalNo, const char* creditDebit, const char* amount)
+    {
+        data::Table<data::GLTRANS>& journal = posting.session().access<data::GLTRANS>();
+        EXPECT_EQ(journal.tryOpen(), 0);
+        journal.clear();
+        data::GLTRANS::Record& line = journal.rec();
+        line.RecordID = recordId;
+        line.JournalID = "J/C";
+        line.JournalNo = Decimal(journalNo);
+        line.LineNo = Decimal(recordId);
+        line.AccountNumber = "1410";
+        line.FiscalPeriod = Decimal(3);
+        line.FiscalPeriodLabel = "P03";
+        line.TransDate = makeDate(11, 4, 2024);
+        line.CreditDebit = creditDebit;
+        line.Amount = dec(amount);
+        line.Description = "Line " + std::to_string(recordId);
+        line.Posted = 1;
+        return line;
+    }
+
+    void insertLine()
+    {
+        ASSERT_EQ(posting.session().access<data::GLTRANS>().tryInsert(), 0);
+    }
+
+    void add(std::int32_t recordId, int journalNo, const char* creditDebit, const char* amount)
+    {
+        addLine(recordId, journalNo, creditDebit, amount);
+        insertLine();
+    }
+
+    const report::PageModel& print(std::int32_t journalNo)
+    {
+        posting.globals().LATESTJOURNALNO = journalNo;
+        const PostingStepResult printed = PrintJobClosePosting(posting.session(), &output);
+        EXPECT_FALSE(printed.failed()) << printed.text;
+        static const report::PageModel none;
+        return output.delivered.empty() ? none : output.delivered.back().pages;
+    }
+
+    void setCompanyPreview(std::uint8_t preview)
+    {
+        ASSERT_EQ(ReadSystemsRecord(posting.session()), 0);
+        data::Table<data::SYSTEMS>& systems = posting.session().access<data::SYSTEMS>();
+        systems.rec().PreviewPostingReports = preview;
+        ASSERT_EQ(systems.tryUpdate(), 0);
+    }
+
+    JobCloseCompany posting;
+    RecordingReportOutput output;
+};
+
+TEST_F(JobClosePostingReportTest, AJobCloseRunListsItsJournalWithBalancedTotals)
+{
+    posting.tag(FinishedJobId);
+    posting.port().expect("Job Close posting process is completed.", "Finish");
+
+    posting.postJobs();
+
+    ASSERT_EQ(output.delivered.size(), 1u);
+    const report::PageModel& pages = output.delivered.front().pages;
+    const std::vector<const report::PlacedBand*> lines = jobReportBands(pages, "DETAIL");
+    ASSERT_EQ(lines.size(), 15u);
+    const report::PlacedBand& billings = *lines.front();
+    EXPECT_EQ(jobReportCell(billings, "GLT:AccountNumber"), "4000");
+    EXPECT_EQ(jobReportCell(billings, "GLT:FISCALPERIODLABEL"), "P03");
+    EXPECT_EQ(jobReportCell(billings, "GLT:TransDate"), "11/04/24");
+    EXPECT_EQ(jobReportCell(billings, "JOURNALSTRING"), "J/C 11-1");
+    EXPECT_EQ(jobReportCell(billings, "DESCRIPTIONSTRING"), "CLOSE (2603) - Oakwood Library Parking Lot");
+    EXPECT_EQ(jobReportCell(billings, "GLT:SubsidiaryCode"), "2603");
+    EXPECT_EQ(jobReportCell(billings, "MOD:DEBITAMOUNT"), "118,500.00");
+    EXPECT_EQ(jobReportCell(billings, "MOD:CREDITAMOUNT"), "");
+    EXPECT_EQ(jobReportCell(billings, "GLT:RecordID"), "1");
+    const report::PlacedBand& labor = *lines[1];
+    EXPECT_EQ(jobReportCell(labor, "GLT:SubsidiaryCode"), "2603      01-100    L");
+    EXPECT_EQ(jobReportCell(labor, "QUANTITY"), "-812.50");
+    EXPECT_EQ(jobReportCell(labor, "MOD:CREDITAMOUNT"), "24,310.50");
+    EXPECT_EQ(jobReportCell(*lines[8], "DESCRIPTIONSTRING"), "CLOSE (2603) - Labor");
+    EXPECT_EQ(jobReportCell(*lines[8], "MOD:DEBITAMOUNT"), "32,425.50");
+    EXPECT_EQ(jobReportCell(*lines[14], "JOURNALSTRING"), "J/C 11-15");
+
+    const std::vector<const report::PlacedBand*> totals = jobReportBands(pages, "TOTALS");
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(jobReportCell(*totals.front(), "MOD:DEBITTOTAL"), "203,301.50");
+    EXPECT_EQ(jobReportCell(*totals.front(), "MOD:CREDITTOTAL"), "203,301.50");
+    EXPECT_TRUE(jobReportBands(pages, "OUTOFBALANCE").empty());
+    EXPECT_TRUE(jobReportHeaderHas(pages, "General Ledger Summary of Job Close Posting"));
+    EXPECT_EQ(output.delivered.front().delivery.jobName, "PrintJobClosePosting");
+}
+
+TEST_F(JobClosePostingReportTest, AReopenRunHasTheReopenTitle)
+{
+    add(1, 20, "D", "5.00");
+    posting.globals().POSTTYPE = PostType::JobReopen;
+
+    const report::PageModel& pages = print(20);
+
+    EXPECT_TRUE(jobReportHeaderHas(pages, "General Ledger Summary of Job Re-Open Posting"));
+}
+
+TEST_F(JobClosePostingReportTest, OnlyTheLatestJournalIsListedWithCheckNumbersAndCutDescriptions)
+{
+    add(1, 19, "D", "7.00");
+    data::GLTRANS::Record& retention = addLine(2, 20, "D", "100.00");
+    retention.CheckNo = "1001";
+    retention.Description = "Retention";
+    insertLine();
+    data::GLTRANS::Record& longer = addLine(3, 20, "C", "100.00");
+    longer.Description = "CLOSE (2603) - Resurfacing of the north lot and its drainage";
+    insertLine();
+    add(4, 21, "C", "9.00");
+
+    const report::PageModel& pages = print(20);
+
+    const std::vector<const report::PlacedBand*> lines = jobReportBands(pages, "DETAIL");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(jobReportCell(*lines[0], "DESCRIPTIONSTRING"), "CK#1001-Retention");
+    EXPECT_EQ(jobReportCell(*lines[1], "DESCRIPTIONSTRING"), "CLOSE (2603) - Resurfacing of the north lot and it");
+    EXPECT_EQ(jobReportCell(*jobReportBands(pages, "TOTALS").front(), "MOD:DEBITTOTAL"), "100.00");
+}
+
+TEST_F(JobClosePostingReportTest, TotalsThatDifferPrintTheOutOfBalanceNote)
+{
+    add(1, 20, "D", "100.00");
+    add(2, 20, "C", "99.99");
+
+    const report::PageModel& pages = print(20);
+
+    const std::vector<const report::PlacedBand*> note = jobReportBands(pages, "OUTOFBALANCE");
+    ASSERT_EQ(note.size(), 1u);
+    const std::vector<std::string> texts = note.front()->texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "received this message in error, please click the 'Undo' button."),
+              texts.end());
+}
+
+TEST_F(JobClosePostingReportTest, ThePreviewFollowsTheCompanySettingAlone)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t global;
+        std::uint8_t company;
+        bool previews;
+    };
+    for (const Case& c : {Case{"GlobalOnly", 1, 0, false}, Case{"CompanyOnly", 0, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        posting.globals().PREVIEWPOSTINGREPORTS = c.global;
+        setCompanyPreview(c.company);
+        output.delivered.clear();
+
+        print(20);
+
+        ASSERT_EQ(output.delivered.size(), 1u);
+        EXPECT_EQ(output.delivered.front().delivery.preview, c.previews);
+    }
+}
+
+TEST_F(JobClosePostingReportTest, AnEmptyJournalPrintsZeroTotalsAndWritesThePdf)
+{
+    const report::PageModel& pages = print(20);
+
+    EXPECT_TRUE(jobReportBands(pages, "DETAIL").empty());
+    EXPECT_EQ(jobReportCell(*jobReportBands(pages, "TOTALS").front(), "MOD:CREDITTOTAL"), "0.00");
+    const std::filesystem::path file = posting.reportPdf(RunFiles, 1);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(posting.globals().PDFFILENAME.str(), file.string());
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
