@@ -1,6 +1,7 @@
 #include "cormisc/sources/SourceRoutines.h"
 
 #include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/sources/EQposting.h"
 #include "cormisc/sources/GLposting.h"
 #include "cormisc/sources/JobClosePosting.h"
 
@@ -9,6 +10,7 @@ namespace corlane::cormisc {
 void registerSourceRoutines(SourceRoutineTable& routines)
 {
     routines.add(PostType::GeneralLedger, GLposting);
+    routines.add(PostType::Equipment, EQposting);
     routines.add(PostType::JobClose, JobClosePosting);
     routines.add(PostType::JobReopen, JobClosePosting);
 }

@@ -7,6 +7,7 @@
 #include "FakeRunEndings.h"
 #include "PostingUsers.h"
 #include "RunEndCompany.h"
+#include "ScriptedRunControl.h"
 
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APVENDOR.h"
@@ -34,35 +35,6 @@
 #include <vector>
 
 namespace corlane::cormisc::testing {
-
-// The engine as a source routine sees it: the end-of-run steps, and a close request that comes
-// when the routine checks for the `requestAtCheck`-th time (0: never).
-class ScriptedRunControl : public RunControl {
-public:
-    explicit ScriptedRunControl(RunEndings& endings) : endings_(endings) {}
-
-    RunEndings& endings() override { return endings_; }
-    bool stopRequested() const override
-    {
-        ++checks;
-        if (checks == requestAtCheck)
-            stop_ = true;
-        return stop_;
-    }
-    void declineStopRequest() override
-    {
-        stop_ = false;
-        ++declined;
-    }
-
-    int requestAtCheck = 0;
-    mutable int checks = 0;
-    int declined = 0;
-
-private:
-    RunEndings& endings_;
-    mutable bool stop_ = false;
-};
 
 class GeneralJournalCompany : public RunEndCompany {
 public:

@@ -7,6 +7,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
+#include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCHEADER.h"
@@ -47,6 +48,9 @@ constexpr auto LogOnWait = std::chrono::seconds(60);
 // The demonstration company's general journal batch, and the journal lines it holds.
 constexpr int DemoJournalBatch = 1;
 constexpr int DemoJournalLines = 5;
+// The demonstration company's equipment batch and the usage rows it holds.
+constexpr int DemoEquipmentBatch = 1;
+constexpr int DemoEquipmentRows = 5;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
 
@@ -291,6 +295,28 @@ TEST_F(PostingCallTest, AStationThatDoesNotAnswerLetsTheUserCancelThePosting)
     EXPECT_NE(output.find("Cancel Posting"), std::string::npos) << output;
     EXPECT_EQ(output.find("General Ledger posting process is completed"), std::string::npos) << output;
     EXPECT_EQ(journalRows(), before);
+}
+
+TEST_F(PostingCallTest, AnEquipmentBatchIsPostedWithItsUsageLogReport)
+{
+    const std::int64_t before = journalRows();
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=25", "--tag",
+                                        QString::number(DemoEquipmentBatch), "--answer", "1"});
+
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Equipment posting process is completed."), std::string::npos) << output;
+    EXPECT_GT(journalRows(), before);
+    data::Table<data::EQLOG>& usage = test.program.session().access<data::EQLOG>();
+    ASSERT_EQ(usage.tryOpen(), 0);
+    EXPECT_EQ(usage.records(), DemoEquipmentRows);
+
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+    EXPECT_NE(report.find("Equipment Usage Log Posted Journal"), std::string::npos) << report;
+    EXPECT_NE(report.find("Excavator CAT 320 GC"), std::string::npos) << report;
+    EXPECT_NE(report.find("1,460.00"), std::string::npos) << report;
 }
 
 TEST_F(PostingCallTest, AJobIsClosedOnceAndASecondCloseIsRefused)

@@ -1,0 +1,25 @@
+#pragma once
+// PrintEQPosting, the "Equipment Usage Log Posted Journal": the usage-log rows posted under the
+// journal (the highest journal number in GLTRANS), grouped by unit in the order of EQLOG's
+// equipment key, each with its meter readings, rate, gross and net charge, adjustment, job or
+// account, comments, location and employee; the totals of each unit and the grand totals. When
+// it closes it runs PrintEQGLPosting, whatever became of the journal.
+//
+// Its driver is EQLOG itself: every row is read and only the journal's rows print, so a journal
+// without rows prints nothing and writes no PDF. Its PDF has the digit 1 in an equipment posting
+// and 7 in any other.
+
+#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/postingreports/PostingReportOutput.h"
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc {
+
+// Sets PDFFILENAME, EMAILME and GLOBALRESPONSE (the journal's). Without an output only the PDFs
+// are written. Answers 0, or the first failure to write a PDF of the two reports.
+PostingStepResult PrintEQPosting(data::Session& session, PostingReportOutput* output);
+
+} // namespace corlane::cormisc
