@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
 #include "cordata/tables/EQBATCH.h"
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/EQHEADER.h"
@@ -519,6 +520,21 @@ int fillVendor(Session& session)
     return aphist.insert();
 }
 
+// The library district that the parking lot of job 2603 was built for.
+int fillCustomer(Session& session)
+{
+    auto& arcust = session.access<ARCUST>();
+    arcust.clear();
+    arcust.rec().CUSTOMERID = 1;
+    arcust.rec().CustomerName = "Oakwood Public Library District";
+    arcust.rec().Active = 1;
+    arcust.rec().Address = "410 Elm Street";
+    arcust.rec().City = "Oakwood";
+    arcust.rec().State = "IL";
+    arcust.rec().Zip = "61858";
+    return arcust.insert();
+}
+
 // ---- the general-journal batch --------------------------------------------------------------
 
 struct BatchLine {
@@ -800,7 +816,7 @@ int openTables(Session& session)
                                 &GLTRANS::def(),  &GLBATCH::def(),  &GLTRANSGROUP::def(),
                                 &GLTRANSB::def(), &JCHEADER::def(), &JCCOST::def(),   &JCCOD::def(),
                                 &EQHEADER::def(), &EQCOST::def(),   &EQBATCH::def(),  &EQLOGB::def(),
-                                &APVENDOR::def(), &APHIST::def()};
+                                &APVENDOR::def(), &APHIST::def(),  &ARCUST::def()};
     for (const TableDef* table : tables)
         if (int code = session.manager(*table).open())
             return code;
@@ -842,6 +858,8 @@ int addDemoPostingData(data::Session& session)
     if (int code = demo::fillEquipment(session))
         return code;
     if (int code = demo::fillVendor(session))
+        return code;
+    if (int code = demo::fillCustomer(session))
         return code;
     if (int code = demo::fillGeneralJournalBatch(session, codId))
         return code;

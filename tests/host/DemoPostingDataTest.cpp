@@ -6,6 +6,7 @@
 #include "cordata/Transaction.h"
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
 #include "cordata/tables/EQBATCH.h"
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/EQHEADER.h"
@@ -310,6 +311,14 @@ TEST_F(DemoPostingData, AddsAVendorWithItsPaymentHistory)
     const auto history = demoRowsOf<APHIST>(session());
     ASSERT_EQ(history.size(), 1u);
     EXPECT_EQ(history[0].VendorID, vendors[0].VendorID);
+}
+
+TEST_F(DemoPostingData, AddsAnActiveCustomer)
+{
+    const auto customers = demoRowsOf<ARCUST>(session());
+    ASSERT_EQ(customers.size(), 1u);
+    EXPECT_FALSE(customers[0].CustomerName.empty());
+    EXPECT_EQ(customers[0].Active, 1);
 }
 
 TEST_F(DemoPostingData, ASecondCallLeavesTheCompanyAsItIs)
