@@ -18,6 +18,7 @@
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/postingreports/PrintEQLogPostingReports.h"
 #include "cormisc/postingreports/PrintEQPosting.h"
+#include "cormisc/sources/CancelPostingQuestion.h"
 
 #include <string>
 
@@ -25,7 +26,6 @@ namespace corlane::cormisc {
 
 namespace {
 
-constexpr int CancelEquipmentPostingYes = 1;
 constexpr std::uint8_t EquipmentRowWaiting = 0;     // for the equipment posting
 constexpr std::uint8_t EquipmentRowWaitingPay = 99; // for the equipment step of the payroll posting
 
@@ -119,21 +119,7 @@ void EquipmentCostPosting::postRows()
 // A close or quit request asks whether to cancel; Yes stops the run (run state 4).
 bool EquipmentCostPosting::cancelRequested()
 {
-    if (!control_.stopRequested())
-        return false;
-    Message question;
-    question.text = "Do you wish to cancel the posting?";
-    question.caption = "Exit Posting Process";
-    question.icon = MessageIcon::Question;
-    question.buttons = "&Yes|&No";
-    question.defaultButton = 2;
-    question.escapeButton = 2; // closed without an answer: the posting goes on
-    if (run_.session.context().messages().ask(question) == CancelEquipmentPostingYes) {
-        run_.runState = RunState::Stopped;
-        return true;
-    }
-    control_.declineStopRequest();
-    return false;
+    return control_.stopRequested() && askCancelPosting(run_, control_);
 }
 
 // Steps 4 to 9.

@@ -18,6 +18,7 @@
 #include "cormisc/postingreports/PrintJobClosePosting.h"
 #include "cormisc/sources/JobClosePosting.h"
 #include "cormisc/posting/PlainNumber.h"
+#include "cormisc/sources/CancelPostingQuestion.h"
 #include "runtime/MessagePort.h"
 
 #include <algorithm>
@@ -28,7 +29,6 @@ namespace corlane::cormisc {
 
 namespace {
 
-constexpr int JobCloseCancelYes = 1;
 // The cost types in the order of their totals and lines.
 constexpr std::string_view JobCloseCostTypes = "LMSEGB";
 
@@ -329,19 +329,8 @@ void JobClosePostingCourse::addToCostTypeTotal()
 // Between two steps: a close or quit request of the program asks whether to cancel.
 bool JobClosePostingCourse::offerCancel()
 {
-    if (!control().stopRequested())
-        return true;
-    Message question;
-    question.text = "Do you wish to cancel the posting?";
-    question.caption = "(8) Exit Posting Process";
-    question.icon = MessageIcon::Question;
-    question.buttons = "&Yes|&No";
-    question.defaultButton = 2;
-    question.escapeButton = 2; // closed without an answer: the posting goes on
-    if (postingRun().session.context().messages().ask(question) == JobCloseCancelYes)
-        postingRun().runState = RunState::Stopped;
-    else
-        control().declineStopRequest();
+    if (control().stopRequested())
+        askCancelPosting(postingRun(), control(), "(8) Exit Posting Process");
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "cormisc/posting/Money.h"
 #include "cormisc/posting/RollbackCommit.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/CancelPostingQuestion.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
@@ -21,7 +22,6 @@ namespace corlane::cormisc {
 
 namespace {
 
-constexpr int CancelPostingYes = 1;
 
 } // namespace
 
@@ -158,17 +158,7 @@ void SourceCourse::postBatches()
 
 void SourceCourse::takeStopRequest()
 {
-    Message question;
-    question.text = "Do you wish to cancel the posting?";
-    question.caption = "Exit Posting Process";
-    question.icon = MessageIcon::Question;
-    question.buttons = "&Yes|&No";
-    question.defaultButton = 2;
-    question.escapeButton = 2; // closed without an answer: the posting goes on
-    if (run_.session.context().messages().ask(question) == CancelPostingYes)
-        run_.runState = RunState::Stopped;
-    else
-        control_.declineStopRequest();
+    askCancelPosting(run_, control_);
 }
 
 void SourceCourse::showLineProgress(std::int32_t recordId, std::string_view account, const Decimal& amount,
