@@ -8,6 +8,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/postingreports/JournalLineColumns.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"
@@ -142,18 +143,7 @@ private:
 
     void printLine(PostingReportFrame& frame, const data::GLTRANS::Record& line)
     {
-        Decimal debit(0);
-        Decimal credit(0);
-        FixedDecimal<15, 2> quantity;
-        if (line.CreditDebit == "D") {
-            debit = line.Amount;
-            debitTotal_ = Decimal(debitTotal_) + line.Amount;
-            quantity = line.SubsidiaryQuantity;
-        } else {
-            credit = line.Amount;
-            creditTotal_ = Decimal(creditTotal_) + line.Amount;
-            quantity = -line.SubsidiaryQuantity;
-        }
+        const auto [debit, credit, quantity] = journalLineColumns(line, debitTotal_, creditTotal_);
         report::Report& page = frame.page();
         page.control("GLT:AccountNumber").setText(line.AccountNumber.str());
         page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());

@@ -1,0 +1,35 @@
+#pragma once
+// The amount columns of a general-ledger line in the journal summaries of the posting reports:
+// the amount under Debit or Credit by its side, the quantity signed like the amount, and the
+// report's debit and credit totals that the line adds to.
+
+#include "cordata/tables/GLTRANS.h"
+#include "runtime/Decimal.h"
+#include "runtime/FixedDecimal.h"
+
+namespace corlane::cormisc {
+
+struct JournalLineColumns {
+    Decimal debit{0};
+    Decimal credit{0};
+    FixedDecimal<15, 2> quantity;
+};
+
+// The columns of `line`, its amount added to `debitTotal` or `creditTotal`.
+inline JournalLineColumns journalLineColumns(const data::GLTRANS::Record& line, FixedDecimal<15, 2>& debitTotal,
+                                             FixedDecimal<15, 2>& creditTotal)
+{
+    JournalLineColumns columns;
+    if (line.CreditDebit == "D") {
+        columns.debit = line.Amount;
+        debitTotal = Decimal(debitTotal) + line.Amount;
+        columns.quantity = line.SubsidiaryQuantity;
+    } else {
+        columns.credit = line.Amount;
+        creditTotal = Decimal(creditTotal) + line.Amount;
+        columns.quantity = -line.SubsidiaryQuantity;
+    }
+    return columns;
+}
+
+} // namespace corlane::cormisc
