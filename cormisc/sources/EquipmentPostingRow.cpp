@@ -16,6 +16,7 @@
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/EquipmentTotals.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
@@ -243,12 +244,7 @@ void EquipmentCostPosting::chargeEquipmentCost(std::string_view equipmentId, std
     }
     const Decimal units = row.UNITS;
     const Decimal amount = row.ADJUSTEDAMOUNT;
-    cost.CumulativeUnitUsed = Decimal(cost.CumulativeUnitUsed) + units;
-    cost.UsageTotal2 = Decimal(cost.UsageTotal2) + units;
-    cost.UsageTotal3 = Decimal(cost.UsageTotal3) + units;
-    cost.CumulativeAmount = Decimal(cost.CumulativeAmount) + amount;
-    cost.CostTotal2 = Decimal(cost.CostTotal2) + amount;
-    cost.CostTotal3 = Decimal(cost.CostTotal3) + amount;
+    addEquipmentCost(cost, amount, units);
     if (const int written = costs.tryUpdate()) {
         // The two steps word their failure differently.
         const std::string message = writeTag == "EQPost05"
@@ -323,24 +319,10 @@ void EquipmentCostPosting::creditUsedUnit()
     const Decimal income = row.ADJUSTEDAMOUNT;
     const Decimal used = row.UNITS;
     if (row.IncomeKind == EquipmentRentalUse) {
-        unit.RentalIncomePosted = Decimal(unit.RentalIncomePosted) + income;
-        unit.CumulativeRentalIncome = Decimal(unit.CumulativeRentalIncome) + income;
-        unit.RentalIncomeTotal2 = Decimal(unit.RentalIncomeTotal2) + income;
-        unit.RentalIncomeTotal3 = Decimal(unit.RentalIncomeTotal3) + income;
-        unit.RentalUnitsPosted = Decimal(unit.RentalUnitsPosted) + used;
-        unit.CumulativeRentalUnits = Decimal(unit.CumulativeRentalUnits) + used;
-        unit.RentalUnitsTotal2 = Decimal(unit.RentalUnitsTotal2) + used;
-        unit.RentalUnitsTotal3 = Decimal(unit.RentalUnitsTotal3) + used;
+        addRentalIncome(unit, income, used);
         addIncome(IncomeKind::Rental, income, used);
     } else {
-        unit.InternalIncomePosted = Decimal(unit.InternalIncomePosted) + income;
-        unit.CUMULATIVEINTERNALINCOME = Decimal(unit.CUMULATIVEINTERNALINCOME) + income;
-        unit.InternalIncomeTotal2 = Decimal(unit.InternalIncomeTotal2) + income;
-        unit.InternalIncomeTotal3 = Decimal(unit.InternalIncomeTotal3) + income;
-        unit.InternalUnitsPosted = Decimal(unit.InternalUnitsPosted) + used;
-        unit.CUMULATIVEINTERNALUNITS = Decimal(unit.CUMULATIVEINTERNALUNITS) + used;
-        unit.InternalUnitsTotal2 = Decimal(unit.InternalUnitsTotal2) + used;
-        unit.InternalUnitsTotal3 = Decimal(unit.InternalUnitsTotal3) + used;
+        addInternalIncome(unit, income, used);
         addIncome(IncomeKind::Internal, income, used);
     }
     unit.CURRENTMETER = row.ENDMETER;

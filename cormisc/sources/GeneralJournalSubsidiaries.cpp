@@ -14,6 +14,7 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/EquipmentTotals.h"
 #include "runtime/Strings.h"
 
 #include <string>
@@ -166,25 +167,10 @@ void GeneralJournalPosting::postEquipmentLine()
                      "GLposting");
             return;
         }
-        if (rental) {
-            unit.RentalIncomePosted = unit.RentalIncomePosted + amount;
-            unit.CumulativeRentalIncome = unit.CumulativeRentalIncome + amount;
-            unit.RentalIncomeTotal2 = unit.RentalIncomeTotal2 + amount;
-            unit.RentalIncomeTotal3 = unit.RentalIncomeTotal3 + amount;
-            unit.RentalUnitsPosted = unit.RentalUnitsPosted + quantity;
-            unit.CumulativeRentalUnits = unit.CumulativeRentalUnits + quantity;
-            unit.RentalUnitsTotal2 = unit.RentalUnitsTotal2 + quantity;
-            unit.RentalUnitsTotal3 = unit.RentalUnitsTotal3 + quantity;
-        } else {
-            unit.InternalIncomePosted = unit.InternalIncomePosted + amount;
-            unit.CUMULATIVEINTERNALINCOME = unit.CUMULATIVEINTERNALINCOME + amount;
-            unit.InternalIncomeTotal2 = unit.InternalIncomeTotal2 + amount;
-            unit.InternalIncomeTotal3 = unit.InternalIncomeTotal3 + amount;
-            unit.InternalUnitsPosted = unit.InternalUnitsPosted + quantity;
-            unit.CUMULATIVEINTERNALUNITS = unit.CUMULATIVEINTERNALUNITS + quantity;
-            unit.InternalUnitsTotal2 = unit.InternalUnitsTotal2 + quantity;
-            unit.InternalUnitsTotal3 = unit.InternalUnitsTotal3 + quantity;
-        }
+        if (rental)
+            addRentalIncome(unit, amount, quantity);
+        else
+            addInternalIncome(unit, amount, quantity);
         if (const int code = units.tryUpdate())
             logError(run, "EQHeader Write Error" + std::to_string(code) + ", GLposting", "GLposting");
         return;
@@ -200,12 +186,7 @@ void GeneralJournalPosting::postEquipmentLine()
                  "GLposting12");
         return;
     }
-    cost.CumulativeAmount = cost.CumulativeAmount + amount;
-    cost.CostTotal2 = cost.CostTotal2 + amount;
-    cost.CostTotal3 = cost.CostTotal3 + amount;
-    cost.CumulativeUnitUsed = cost.CumulativeUnitUsed + quantity;
-    cost.UsageTotal2 = cost.UsageTotal2 + quantity;
-    cost.UsageTotal3 = cost.UsageTotal3 + quantity;
+    addEquipmentCost(cost, amount, quantity);
     if (const int code = costs.tryUpdate())
         logError(run, "EQCost Write Error" + std::to_string(code) + ", GLposting13", "GLposting13");
 }

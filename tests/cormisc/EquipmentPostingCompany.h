@@ -6,10 +6,7 @@
 // EQposting with the end-of-run steps faked and a scripted stop request, and dump the tables an
 // equipment posting changes.
 
-#include "FakeRunEndings.h"
-#include "PostingUsers.h"
-#include "RunEndCompany.h"
-#include "ScriptedRunControl.h"
+#include "SourceRoutineCompany.h"
 
 #include "cordata/tables/EQBATCH.h"
 #include "cordata/tables/EQCOST.h"
@@ -52,7 +49,7 @@ struct UsageRow {
     const char* location = "";
 };
 
-class EquipmentPostingCompany : public RunEndCompany {
+class EquipmentPostingCompany : public SourceRoutineCompany {
 public:
     EquipmentPostingCompany()
     {
@@ -61,7 +58,6 @@ public:
         globals().SELECTEDFPLABEL = "";
         session().rec<data::GLFISCAL>().FiscalPeriod = 3;
         session().rec<data::GLFISCAL>().Label = "P03";
-        addUser(session(), {"ABC", "Ann", "", "Baker", "Baker, Ann", MayNotFinishWithErrors, "apple"});
         addLimitsRow();
         for (const char* account : {"4500", "4510", "6200"}) {
             addAccount(account, account);
@@ -95,17 +91,6 @@ public:
         EXPECT_EQ(systems.setStored(), 0);
         EXPECT_EQ(systems.tryNext(), 0);
         return systems.rec();
-    }
-
-    // The posting user's right to finish a run with errors.
-    void setFinishRight(std::uint8_t right)
-    {
-        data::Table<data::USERFILE>& users = session().access<data::USERFILE>();
-        users.clear();
-        users.rec().UserID = "ABC";
-        ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
-        users.rec().FinishWithErrors = right;
-        ASSERT_EQ(users.tryUpdate(), 0);
     }
 
     void addLimitsRow()
@@ -178,12 +163,6 @@ public:
             tag(batchId);
     }
 
-    void tag(std::int32_t id)
-    {
-        globals().TAGQUE.buffer.id = id;
-        globals().TAGQUE.add();
-    }
-
     void addUsage(std::int16_t batchId, const UsageRow& usage)
     {
         data::Table<data::EQLOGB>& rows = session().access<data::EQLOGB>();
@@ -217,11 +196,7 @@ public:
     // Runs EQposting as the engine would, with a new run frame.
     void post()
     {
-        run = newRun();
-        ScriptedRunControl control(endings);
-        control.requestAtCheck = stopAtCheck;
-        EQposting(*run, control);
-        declined = control.declined;
+        runSource(EQposting);
     }
 
     std::vector<data::EQLOG::Record> usageLog()
@@ -256,21 +231,11 @@ public:
     // The rows of every table an equipment posting may change, one text per row.
     std::vector<std::string> postingTables()
     {
-        std::vector<std::string> dump;
-        for (const data::TableDef* table :
-             {&data::GLTRANS::def(), &data::GLBAL::def(), &data::SYSTEMS::def(), &data::EQBATCH::def(),
-              &data::EQLOGB::def(), &data::EQLOG::def(), &data::EQHEADER::def(), &data::EQCOST::def(),
-              &data::JCCOST::def(), &data::JCCOD::def(), &data::JCHEADER::def()})
-            for (const std::string& row : rows(*table))
-                dump.push_back(std::string(table->name) + ": " + row);
-        return dump;
+        return dumpTables({&data::GLTRANS::def(), &data::GLBAL::def(), &data::SYSTEMS::def(), &data::EQBATCH::def(),
+                           &data::EQLOGB::def(), &data::EQLOG::def(), &data::EQHEADER::def(), &data::EQCOST::def(),
+                           &data::JCCOST::def(), &data::JCCOD::def(), &data::JCHEADER::def()});
     }
 
-    ScriptedMessagePort& port() { return company.port; }
-
-    FakeRunEndings endings;
-    int stopAtCheck = 0; // the stop request comes at this check between rows (0: never)
-    int declined = 0;    // how often the run went on after the question
 };
 
 } // namespace corlane::cormisc::testing

@@ -4,10 +4,7 @@
 // GLposting with the end-of-run steps faked and a scripted stop request, and dump the tables a
 // posting changes.
 
-#include "FakeRunEndings.h"
-#include "PostingUsers.h"
-#include "RunEndCompany.h"
-#include "ScriptedRunControl.h"
+#include "SourceRoutineCompany.h"
 
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APVENDOR.h"
@@ -36,25 +33,13 @@
 
 namespace corlane::cormisc::testing {
 
-class GeneralJournalCompany : public RunEndCompany {
+class GeneralJournalCompany : public SourceRoutineCompany {
 public:
     GeneralJournalCompany()
     {
         globals().POSTTYPE = PostType::GeneralLedger;
-        addUser(session(), {"ABC", "Ann", "", "Baker", "Baker, Ann", MayNotFinishWithErrors, "apple"});
         addFiscalPeriods();
         addLimitsRow();
-    }
-
-    // The posting user's right to finish a run with errors.
-    void setFinishRight(std::uint8_t right)
-    {
-        data::Table<data::USERFILE>& users = session().access<data::USERFILE>();
-        users.clear();
-        users.rec().UserID = "ABC";
-        ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
-        users.rec().FinishWithErrors = right;
-        ASSERT_EQ(users.tryUpdate(), 0);
     }
 
     // Periods 1 to 12 labelled "P01" to "P12", all open but `closed`.
@@ -123,12 +108,6 @@ public:
         ASSERT_EQ(batches.tryInsert(), 0);
         if (tagged)
             tag(batchId);
-    }
-
-    void tag(std::int32_t id)
-    {
-        globals().TAGQUE.buffer.id = id;
-        globals().TAGQUE.add();
     }
 
     // An entry of the batch that takes the next journal number; change it before addEntry.
@@ -201,33 +180,20 @@ public:
     // Runs GLposting as the engine would, with a new run frame.
     void post()
     {
-        run = newRun();
-        ScriptedRunControl control(endings);
-        control.requestAtCheck = stopAtCheck;
-        GLposting(*run, control);
-        declined = control.declined;
+        runSource(GLposting);
     }
 
     // The rows of every table a general journal posting may change, one text per row.
     std::vector<std::string> postingTables()
     {
-        std::vector<std::string> dump;
-        for (const data::TableDef* table :
-             {&data::GLTRANS::def(), &data::GLBAL::def(), &data::SYSTEMS::def(), &data::GLBATCH::def(),
-              &data::GLTRANSGROUP::def(), &data::GLTRANSB::def(), &data::GLTGRPP::def(), &data::GLDEPR::def(),
-              &data::GLRECDET::def(), &data::JCCOST::def(), &data::JCCOD::def(), &data::JCHEADER::def(),
-              &data::EQHEADER::def(), &data::EQCOST::def(), &data::APVENDOR::def(), &data::APHIST::def(),
-              &data::ARRCPT::def(), &data::NOTES::def(), &data::IMAGES::def()})
-            for (const std::string& row : rows(*table))
-                dump.push_back(std::string(table->name) + ": " + row);
-        return dump;
+        return dumpTables({&data::GLTRANS::def(), &data::GLBAL::def(), &data::SYSTEMS::def(), &data::GLBATCH::def(),
+                           &data::GLTRANSGROUP::def(), &data::GLTRANSB::def(), &data::GLTGRPP::def(),
+                           &data::GLDEPR::def(), &data::GLRECDET::def(), &data::JCCOST::def(), &data::JCCOD::def(),
+                           &data::JCHEADER::def(), &data::EQHEADER::def(), &data::EQCOST::def(),
+                           &data::APVENDOR::def(), &data::APHIST::def(), &data::ARRCPT::def(), &data::NOTES::def(),
+                           &data::IMAGES::def()});
     }
 
-    ScriptedMessagePort& port() { return company.port; }
-
-    FakeRunEndings endings;
-    int stopAtCheck = 0; // the stop request comes at this check between lines (0: never)
-    int declined = 0;    // how often the run went on after the question
 };
 
 } // namespace corlane::cormisc::testing

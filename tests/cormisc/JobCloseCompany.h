@@ -138,22 +138,14 @@ public:
         periods.clear();
         periods.rec().FiscalPeriod = static_cast<std::uint16_t>(globals().SELECTEDFISCALPERIOD);
         ASSERT_EQ(periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp), 0);
-        run = newRun();
-        ScriptedRunControl control(endings);
-        control.requestAtCheck = stopAtCheck;
-        JobClosePosting(*run, control);
-        declined = control.declined;
+        runSource(JobClosePosting);
     }
 
     // The rows of every table a job close may change, one text per row.
     std::vector<std::string> jobCloseTables()
     {
-        std::vector<std::string> dump;
-        for (const data::TableDef* table : {&data::GLTRANS::def(), &data::GLBAL::def(), &data::SYSTEMS::def(),
-                                            &data::JCHEADER::def(), &data::JCCOST::def()})
-            for (const std::string& row : rows(*table))
-                dump.push_back(std::string(table->name) + ": " + row);
-        return dump;
+        return dumpTables({&data::GLTRANS::def(), &data::GLBAL::def(), &data::SYSTEMS::def(), &data::JCHEADER::def(),
+                           &data::JCCOST::def()});
     }
 
     // The run log lines that hold `part`.
