@@ -7,7 +7,7 @@
 //
 // A report that prints one body of content does it all in produceContent(), on the first driver
 // row; one that prints a line per driver row does it in printDriverRow(). The other hooks are
-// for the reports whose Part departs from the frame; their defaults are the frame's own steps.
+// for the reports that depart from the frame; their defaults are the frame's own steps.
 
 #include "cormisc/postingreports/PostingReportOutput.h"
 
@@ -57,8 +57,8 @@ public:
     // digit and ".pdf" become PDFFILENAME as the content starts. None: the report names its PDF
     // itself (or writes none).
     virtual std::optional<int> pdfDigit(const data::Globals& globals) const = 0;
-    // Whether the report previews: PREVIEWPOSTINGREPORTS not 0, unless the report's Part says
-    // otherwise.
+    // Whether the report previews: PREVIEWPOSTINGREPORTS not 0, unless the report decides
+    // otherwise (the error log always previews; the job close report follows the company).
     virtual bool previews(data::Session& session) const;
 
     // As the run starts, once the frame has loaded its texts and cleared the response codes.
