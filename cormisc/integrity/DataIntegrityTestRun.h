@@ -24,6 +24,8 @@
 // no entry for it.
 
 #include "cordata/KeyMaintenance.h"
+#include "cormisc/integrity/LinkedJournalLine.h"
+#include "cormisc/integrity/NewestRecordCheck.h"
 #include "cormisc/posting/PostingRun.h"
 
 #include <cstdint>
@@ -88,6 +90,16 @@ private:
     void payablesGroup();
     void receivablesGroup();
     void payrollGroup();
+    // The opening checks the three groups share (NewestRecordCheck.h).
+    void emptyTable(std::uint32_t group, const NewestRecordNames& names, int linkKey, JournalLink link);
+    bool newestUnreadable(std::uint32_t group, const NewestRecordNames& names, int code);
+    void newestLines(const NewestRecordNames& names, std::int64_t newest, std::int64_t journalNo);
+    // The journal line found by `searched` against the newest record; false after a finding.
+    // A zero-amount newest record may have no line of its own.
+    bool journalMatches(std::uint32_t group, const NewestRecordNames& names, std::int64_t newest, int searched,
+                        JournalLink link, bool zeroAmount);
+    // The id of the newest detail line, or 0 with a warning when there is none or it cannot be read.
+    std::int64_t newestDetail(std::string_view file, std::int64_t entries, int code, std::int64_t id);
     void end();
 
     // A finding of a group: queued, and the group's bit cleared from DITPassMask.

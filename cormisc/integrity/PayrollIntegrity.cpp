@@ -18,56 +18,23 @@ void DataIntegrityTestRun::payrollGroup()
 {
     using std::to_string;
     constexpr std::uint32_t group = DataIntegrityGroup::Payroll;
+    static constexpr NewestRecordNames names{"PRTrans", "PRTR:TransID", "PRTR:PostedJournalNo", "GLT:PRTransIID", 20};
+    constexpr JournalLink link = &data::GLTRANS::Record::PRTransIID;
     data::Table<data::PRTRANS>& checks = session_.access<data::PRTRANS>();
     data::Table<data::PRDETAIL>& details = session_.access<data::PRDETAIL>();
-    const data::GLTRANS::Record& line = session_.rec<data::GLTRANS>();
 
     if (checks.records() == 0) {
-        const int code = newestLinkedLine(session_, data::GLTRANS::KeyPRTransID, &data::GLTRANS::Record::PRTransIID);
-        if (code == data::ErrorCode::RecordNotAvailable)
-            finding("Error: DIT20 - PRTrans file is missing!", group);
-        else if (code != data::ErrorCode::Ok)
-            finding("Error: DIT21 - Indicates GLTrans Read Error" + to_string(code) + " and missing PRTrans.", group);
-        else
-            finding("Error: DIT22 - PRTrans file is missing yet GLTrans record" + to_string(line.RecordID) +
-                        " has GLT:PRTransIID=" + to_string(line.PRTransIID),
-                    group);
+        emptyTable(group, names, data::GLTRANS::KeyPRTransID, link);
         return;
     }
-
-    if (const int code = checks.last(data::PRTRANS::KeyTransID)) {
-        finding("Error: DIT23 - PRTrans Error" + to_string(code) + ", Lost or Damaged PRTrans File.", group);
+    if (newestUnreadable(group, names, checks.last(data::PRTRANS::KeyTransID)))
         return;
-    }
     const std::int64_t newest = checks.rec().TransID;
-    lines("PRTR:TransID = " + to_string(newest) +
-              "  ---  PRTR:PostedJournalNo=" + to_string(checks.rec().PostedJournalNo),
-          "--- Search GLTrans ---");
-
+    newestLines(names, newest, checks.rec().PostedJournalNo);
     // Skipped when no journal line carries a paycheck id.
-    const int searched = newestLinkedLine(session_, data::GLTRANS::KeyPRTransID, &data::GLTRANS::Record::PRTransIID);
-    if (searched != data::ErrorCode::RecordNotAvailable) {
-        const std::int64_t linked = line.PRTransIID;
-        if (searched != data::ErrorCode::Ok) {
-            finding("Error: DIT24 - GLTrans Error" + to_string(searched) +
-                        ", Missing GLTrans Records. Lost GLT:PRTransIID=" + to_string(newest),
-                    group);
-            return;
-        }
-        if (linked < newest) {
-            finding("Error: DIT25 - Missing GLTrans Records. Can't locate record where GLT:PRTransIID=" +
-                        to_string(newest),
-                    group);
-            return;
-        }
-        if (linked > newest) {
-            finding("Error: DIT26 - Missing PRTrans Records. Can't locate PRTrans record where GLT:PRTransIID=" +
-                        to_string(linked),
-                    group);
-            return;
-        }
-        passed("PRTrans, GLTrans - Files matched !");
-    }
+    const int searched = newestLinkedLine(session_, data::GLTRANS::KeyPRTransID, link);
+    if (searched != data::ErrorCode::RecordNotAvailable && !journalMatches(group, names, newest, searched, link, false))
+        return;
 
     if (const int code = details.last(data::PRDETAIL::KeyTransID)) {
         finding("Error: DIT27 - PRDetail Read Error" + to_string(code) +

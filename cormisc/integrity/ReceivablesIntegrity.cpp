@@ -37,65 +37,26 @@ void DataIntegrityTestRun::receivablesGroup()
     using std::to_string;
     using namespace receivables_integrity_detail;
     constexpr std::uint32_t group = DataIntegrityGroup::Receivables;
+    static constexpr NewestRecordNames names{"ARInv", "ARI:InvoiceID", "ARI:POSTEDJOURNALNO", "GLT:ARInvoiceID", 10};
+    constexpr JournalLink link = &data::GLTRANS::Record::ARInvoiceID;
     data::Table<data::ARINV>& invoices = session_.access<data::ARINV>();
     data::Table<data::ARDETAIL>& details = session_.access<data::ARDETAIL>();
-    const data::GLTRANS::Record& line = session_.rec<data::GLTRANS>();
 
     if (invoices.records() == 0) {
-        const int code = newestLinkedLine(session_, data::GLTRANS::KeyARInvoiceID, &data::GLTRANS::Record::ARInvoiceID);
-        if (code == data::ErrorCode::RecordNotAvailable)
-            finding("Error: DIT10 - ARInv file is missing!", group);
-        else if (code != data::ErrorCode::Ok)
-            finding("Error: DIT11 - Indicates GLTrans Read Error" + to_string(code) + " and missing ARInv.", group);
-        else
-            finding("Error: DIT12 - ARInv file is missing yet GLTrans record" + to_string(line.RecordID) +
-                        " has GLT:ARInvoiceID=" + to_string(line.ARInvoiceID),
-                    group);
+        emptyTable(group, names, data::GLTRANS::KeyARInvoiceID, link);
         return;
     }
-
-    if (const int code = invoices.last(data::ARINV::KeyInvoiceID)) {
-        finding("Error: DIT13 - ARInv Error" + to_string(code) + ", Lost or Damaged ARInv File.", group);
+    if (newestUnreadable(group, names, invoices.last(data::ARINV::KeyInvoiceID)))
         return;
-    }
     const std::int64_t newest = invoices.rec().InvoiceID;
-    lines("ARI:InvoiceID = " + to_string(newest) +
-              "  ---  ARI:POSTEDJOURNALNO=" + to_string(invoices.rec().POSTEDJOURNALNO),
-          "--- Search GLTrans ---");
+    newestLines(names, newest, invoices.rec().POSTEDJOURNALNO);
+    const int searched = newestLinkedLine(session_, data::GLTRANS::KeyARInvoiceID, link, passedOverForReceivables);
+    if (!journalMatches(group, names, newest, searched, link, invoices.rec().Amount.isZero()))
+        return;
 
-    const int searched = newestLinkedLine(session_, data::GLTRANS::KeyARInvoiceID, &data::GLTRANS::Record::ARInvoiceID,
-                                          passedOverForReceivables);
-    if (searched != data::ErrorCode::Ok) {
-        finding("Error: DIT14 - GLTrans Error" + to_string(searched) +
-                    ", Missing GLTrans Records. Lost GLT:ARInvoiceID=" + to_string(newest),
-                group);
-        return;
-    }
-    const std::int64_t linked = line.ARInvoiceID;
-    if (linked < newest && invoices.rec().Amount.isZero()) {
-        passed("ARInv, GLTrans - Approved zero record !");
-    } else if (linked < newest) {
-        finding("Error: DIT15 - Missing GLTrans Records. Can't locate record where GLT:ARInvoiceID=" +
-                    to_string(newest),
-                group);
-        return;
-    } else if (linked > newest) {
-        finding("Error: DIT16 - Missing ARInv Records. Can't locate ARInv record where GLT:ARInvoiceID=" +
-                    to_string(linked),
-                group);
-        return;
-    } else {
-        passed("ARInv, GLTrans - Files matched !");
-    }
-
-    std::int64_t detail = 0;
-    if (details.keyEntries(data::ARDETAIL::KeyInvoiceID) == 0) {
-        lines("------  W A R N I N G  ------", "No detail records were found in ARDetail");
-    } else if (const int code = details.last(data::ARDETAIL::KeyInvoiceID)) {
-        lines("------  W A R N I N G  ------", "Error" + to_string(code) + " Reading ARDetail");
-    } else {
-        detail = details.rec().InvoiceID;
-    }
+    const std::int64_t entries = details.keyEntries(data::ARDETAIL::KeyInvoiceID);
+    const int read = entries == 0 ? data::ErrorCode::Ok : details.last(data::ARDETAIL::KeyInvoiceID);
+    const std::int64_t detail = newestDetail("ARDetail", entries, read, details.rec().InvoiceID);
 
     for (int code = invoices.last(data::ARINV::KeyInvoiceID);; code = invoices.tryPrevious()) {
         if (code != data::ErrorCode::Ok) {
