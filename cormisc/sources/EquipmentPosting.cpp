@@ -19,6 +19,7 @@
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/EQPost.h"
 #include "cormisc/sources/EQposting.h"
+#include "cormisc/sources/PeriodLabel.h"
 #include "runtime/Strings.h"
 
 #include <string>
@@ -56,12 +57,6 @@ SourceValues equipmentPostingValues()
     return values;
 }
 
-// A label that was never given: blank, or five NUL characters.
-bool periodLabelMissing(const FixedText& label)
-{
-    return label.empty() || label.str() == std::string(5, '\0');
-}
-
 } // namespace
 
 void EQposting(PostingRun& run, RunControl& control)
@@ -84,8 +79,8 @@ void EquipmentPosting::resetSource()
         globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
     run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
     run.EquipmentJournal = 0;
-    if (periodLabelMissing(globals.SELECTEDFPLABEL))
-        globals.SELECTEDFPLABEL = right(std::to_string(globals.SELECTEDFISCALPERIOD), 5);
+    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
+        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
     run.BurdenCostQue.clear();
     run.BurdenContraQue.clear();
     globals.REPORTFILTER = "";

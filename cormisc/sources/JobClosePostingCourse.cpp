@@ -19,10 +19,10 @@
 #include "cormisc/sources/JobClosePosting.h"
 #include "cormisc/posting/PlainNumber.h"
 #include "cormisc/sources/CancelPostingQuestion.h"
+#include "cormisc/sources/PeriodLabel.h"
 #include "runtime/MessagePort.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace corlane::cormisc {
@@ -59,19 +59,6 @@ SourceValues jobCloseValues(bool reopen)
     return values;
 }
 
-// A period label that the posting dialog left blank, or as five NUL characters.
-bool jobClosePeriodLabelBlank(std::string_view label)
-{
-    return label.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
-}
-
-std::string jobCloseRightAligned(std::int32_t number, int width)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%*d", width, static_cast<int>(number));
-    return text;
-}
-
 } // namespace
 
 void JobClosePosting(PostingRun& run, RunControl& control)
@@ -94,8 +81,8 @@ void JobClosePostingCourse::resetSource()
     run.LogErrorCount = 1;
     run.LogWarningCount = 0;
     const std::string label = run.session.rec<data::GLFISCAL>().Label.str();
-    if (jobClosePeriodLabelBlank(label))
-        globals.SELECTEDFPLABEL = jobCloseRightAligned(globals.SELECTEDFISCALPERIOD, 5);
+    if (periodLabelMissing(label))
+        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
     else
         globals.SELECTEDFPLABEL = label;
     run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);

@@ -38,13 +38,9 @@ const char* jobCloseSide(char positiveSide, const Decimal& amount)
 }
 
 // A job id or department as the descriptions show it: without leading or trailing blanks.
-std::string jobCloseTrimmed(std::string_view text)
+std::string trimmed(const FixedText& text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return clip(left(text.str(), static_cast<int>(text.str().size())));
 }
 
 // The cost type lines in the order of the totals: the words that end their descriptions, the
@@ -67,11 +63,11 @@ const JobCloseCostTypeLine jobCloseCostTypeLines[] = {
 
 } // namespace
 
-std::string JobClosePostingCourse::jobReference() const { return "JCH:JobID=" + jobCloseTrimmed(jobId_.str()); }
+std::string JobClosePostingCourse::jobReference() const { return "JCH:JobID=" + trimmed(jobId_); }
 
 std::string JobClosePostingCourse::describe(std::string_view what) const
 {
-    return prefix_ + " (" + jobCloseTrimmed(jobId_.str()) + ") - " + std::string(what);
+    return prefix_ + " (" + trimmed(jobId_) + ") - " + std::string(what);
 }
 
 // Job step 3: what every line of the run carries.
@@ -232,7 +228,7 @@ void JobClosePostingCourse::postClosedBillingsLines()
         clearJobFields();
         line.ClearedStatus = "N";
         line.CreditDebit = jobCloseSide('C', entry.amount);
-        line.Description = prefix_ + " - Job Billings, Dept." + jobCloseTrimmed(entry.department.str());
+        line.Description = prefix_ + " - Job Billings, Dept." + trimmed(entry.department);
         takeAccount(setup.ClosedJobIncome, "SYS:ClosedJobIncome", true, entry.department);
         insertLine("JobClosePosting28");
     }
