@@ -1,6 +1,7 @@
 #include "cormisc/CormiscProcedures.h"
 
 #include "cormisc/clearance/ClearanceProcedures.h"
+#include "cormisc/editors/EditorProcedures.h"
 #include "cormisc/frame/CormiscInit.h"
 #include "cormisc/integrity/IntegrityProcedures.h"
 #include "cormisc/posting/PostingProcedures.h"
@@ -19,6 +20,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerClearanceProcedures(registry, library);
     registerIntegrityProcedures(registry, library);
     registerPostingDialogProcedures(registry, library);
+    registerEditorProcedures(registry);
 }
 
 } // namespace corlane::cormisc

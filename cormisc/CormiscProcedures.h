@@ -1,6 +1,6 @@
 #pragma once
-// Registers the exported procedures of cormisc that take no arguments, one registration
-// function per source folder, as each folder comes to have them.
+// Registers the exported procedures of cormisc, one registration function per source folder,
+// as each folder comes to have them.
 
 namespace corlane::fw {
 class ProcedureRegistry;

@@ -3,6 +3,8 @@
 #include "runtime/Strings.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <stdexcept>
 
 namespace corlane::fw {
@@ -52,7 +54,53 @@ std::vector<const ProcedureEntry*> inNameOrder(const std::map<std::string, Proce
     return found;
 }
 
+void checkSignature(const std::string& name, const ProcedureSignature& signature)
+{
+    for (const ProcedureParameter& parameter : signature.parameters) {
+        if (clip(parameter.name).empty())
+            throw std::logic_error("a parameter of the procedure " + name + " has no name");
+        if (parameter.type == ValueType::Record && clip(parameter.table).empty())
+            throw std::logic_error("the record parameter " + parameter.name + " of " + name + " names no table");
+    }
+    if (signature.result == ValueType::Record)
+        throw std::logic_error("the procedure " + name + " cannot return a record");
+}
+
+void checkArguments(const ProcedureEntry& entry, const std::vector<ProcedureValue>& arguments)
+{
+    const std::vector<ProcedureParameter>& parameters = entry.signature.parameters;
+    if (arguments.size() != parameters.size())
+        throw std::logic_error(entry.name + " takes " + std::to_string(parameters.size()) + " arguments, not " +
+                               std::to_string(arguments.size()));
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        if (arguments[i].empty() || arguments[i].type() != parameters[i].type)
+            throw std::logic_error("the argument " + parameters[i].name + " of " + entry.name + " must be " +
+                                   std::string(valueTypeName(parameters[i].type)));
+}
+
+void checkResult(const ProcedureEntry& entry, const ProcedureValue& result)
+{
+    const std::optional<ValueType>& declared = entry.signature.result;
+    if (result.empty() ? declared.has_value() : declared != result.type())
+        throw std::logic_error("the procedure " + entry.name + " returned " +
+                               (result.empty() ? std::string("nothing") : std::string(valueTypeName(result.type()))) +
+                               ", not " + (declared ? std::string(valueTypeName(*declared)) : std::string("nothing")));
+}
+
 } // namespace
+
+ProcedureValue ProcedureEntry::call(data::Session& session, WindowEnvironment& environment,
+                                    std::vector<ProcedureValue>& arguments) const
+{
+    checkArguments(*this, arguments);
+    if (procedure) {
+        procedure(session, environment);
+        return {};
+    }
+    ProcedureValue result = withArguments(session, environment, arguments);
+    checkResult(*this, result);
+    return result;
+}
 
 const std::vector<ProcedureFamily>& procedureFamilies()
 {
@@ -81,15 +129,34 @@ std::string_view familyTitle(ProcedureFamily family)
 
 void ProcedureRegistry::add(std::string name, std::string title, Procedure procedure)
 {
-    if (clip(name).empty())
-        throw std::logic_error("a procedure must have a name");
     if (!procedure)
         throw std::logic_error("the procedure " + name + " has nothing to run");
-    std::string key = upper(name);
+    ProcedureEntry entry{std::move(name), std::move(title)};
+    entry.procedure = std::move(procedure);
+    insert(std::move(entry));
+}
+
+void ProcedureRegistry::add(std::string name, std::string title, ProcedureSignature signature,
+                            ProcedureWithArguments procedure)
+{
+    if (!procedure)
+        throw std::logic_error("the procedure " + name + " has nothing to run");
+    checkSignature(name, signature);
+    ProcedureEntry entry{std::move(name), std::move(title)};
+    entry.signature = std::move(signature);
+    entry.withArguments = std::move(procedure);
+    insert(std::move(entry));
+}
+
+void ProcedureRegistry::insert(ProcedureEntry entry)
+{
+    if (clip(entry.name).empty())
+        throw std::logic_error("a procedure must have a name");
+    std::string key = upper(entry.name);
     if (entries_.contains(key))
-        throw std::logic_error("the procedure " + name + " is registered twice");
-    const ProcedureFamily family = procedureFamily(name);
-    entries_.emplace(std::move(key), ProcedureEntry{std::move(name), std::move(title), family, std::move(procedure)});
+        throw std::logic_error("the procedure " + entry.name + " is registered twice");
+    entry.family = procedureFamily(entry.name);
+    entries_.emplace(std::move(key), std::move(entry));
 }
 
 const ProcedureEntry* ProcedureRegistry::find(std::string_view name) const
@@ -103,7 +170,10 @@ bool ProcedureRegistry::call(std::string_view name, data::Session& session, Wind
     const ProcedureEntry* entry = find(name);
     if (entry == nullptr)
         return false;
-    entry->procedure(session, environment);
+    if (entry->takesArguments())
+        throw std::logic_error("the procedure " + entry->name + " needs its arguments");
+    std::vector<ProcedureValue> none;
+    entry->call(session, environment, none);
     return true;
 }
 

@@ -5,11 +5,13 @@
 #include "framework/ProcedureRegistry.h"
 #include "framework/ScriptedDialogPort.h"
 #include "framework/WindowScript.h"
+#include "host/CallArguments.h"
 #include "host/HostProgram.h"
 #include "host/SettableGlobals.h"
 #include "runtime/ScriptedMessagePort.h"
 
 #include <exception>
+#include <vector>
 
 namespace corlane::host {
 
@@ -34,14 +36,55 @@ void fillTags(data::Globals& globals, const CallRequest& request)
     }
 }
 
+bool checkPrints(const CallRequest& request, std::string& errorText)
+{
+    const data::Globals scratch;
+    const data::ThreadGlobals scratchThread;
+    std::string printed;
+    for (const std::string& name : request.prints)
+        if (!printGlobal(scratch, scratchThread, name, printed, errorText))
+            return false;
+    return true;
+}
+
+// The procedure to call with its arguments taken, a record argument's row fetched.
+struct PreparedCall {
+    const fw::ProcedureEntry* entry = nullptr;
+    std::vector<fw::ProcedureValue> arguments;
+    fw::ProcedureValue result;
+};
+
+bool prepareCall(HostProgram& program, const CallRequest& request, PreparedCall& call, std::string& errorText)
+{
+    call.entry = program.registry().find(request.procedure);
+    if (call.entry == nullptr) {
+        errorText = "there is no procedure named " + request.procedure;
+        return false;
+    }
+    return takeArguments(program.session(), *call.entry, request.arguments, call.arguments, errorText);
+}
+
+// The globals asked for, after the call, in the order given.
+void printGlobals(HostProgram& program, const CallRequest& request, std::ostream& out)
+{
+    std::string printed;
+    std::string errorText;
+    for (const std::string& name : request.prints)
+        if (printGlobal(program.globals(), program.session().thread(), name, printed, errorText))
+            out << printed;
+}
+
 } // namespace
 
 bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request, std::string& errorText)
 {
-    if (registry.find(request.procedure) == nullptr) {
+    const fw::ProcedureEntry* entry = registry.find(request.procedure);
+    if (entry == nullptr) {
         errorText = "there is no procedure named " + request.procedure;
         return false;
     }
+    if (!checkArguments(*entry, request.arguments, errorText) || !checkPrints(request, errorText))
+        return false;
     data::Globals scratch;
     data::ThreadGlobals scratchThread;
     return setGlobals(scratch, scratchThread, request, errorText);
@@ -60,12 +103,14 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
         return ExitWrongCommand;
     }
     fillTags(program.globals(), request);
+    PreparedCall call;
+    if (!prepareCall(program, request, call, errorText)) {
+        errors << "corlane: " << errorText << "\n";
+        return ExitWrongCommand;
+    }
 
     try {
-        if (!program.call(request.procedure)) {
-            errors << "corlane: there is no procedure named " << request.procedure << "\n";
-            return ExitWrongCommand;
-        }
+        call.result = call.entry->call(program.session(), program.environment(), call.arguments);
     } catch (const UnexpectedMessage&) {
         // The message and why it had no answer are printed already.
         errors << "corlane: " << request.procedure << " stopped at a message that the answers given do not answer\n";
@@ -82,6 +127,8 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
         errors << "corlane: " << request.procedure << " failed: " << failure.what() << "\n";
         return ExitNotFinished;
     }
+    printCallResults(out, *call.entry, call.result, call.arguments);
+    printGlobals(program, request, out);
     out << request.procedure << " ran to its end." << std::endl;
     return ExitDone;
 }

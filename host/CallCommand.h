@@ -1,6 +1,7 @@
 #pragma once
 // `corlane call`: one exported procedure called by name, as a menu of the suite would call it,
-// with the globals set and TAGQUE filled from the command line first.
+// with its arguments, the globals set and TAGQUE filled from the command line first; what it
+// returned and the globals asked for are printed after it.
 
 #include "host/CommandLine.h"
 
@@ -16,18 +17,21 @@ namespace corlane::host {
 
 class HostProgram;
 
-// Checks a call before any company opens: the procedure is registered and every assignment
-// names a global that can be set, with a value it takes. False with a text for the user.
+// Checks a call before any company opens: the procedure is registered, the arguments fit its
+// parameters, every assignment names a global that can be set, with a value it takes, and every
+// global to print exists. False with a text for the user.
 bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request, std::string& errorText);
 
 // The windows that a call with no display works by itself: the posting clearance waits until
 // every station listed has answered, then proceeds.
 void addUnattendedWindows(fw::WindowScript& script);
 
-// Sets the globals, fills TAGQUE with the ids and calls the procedure on the program's main
-// session; the company must be open. Answers ExitDone once the procedure has run to its end,
-// else the status with the reason written to `errors` (a message with no answer left, a window
-// or dialog that nobody can answer, a failure of the procedure).
+// Sets the globals, fills TAGQUE with the ids, fetches the rows of record arguments and calls
+// the procedure on the program's main session; the company must be open. Once the procedure has
+// run to its end, prints its result, its by-reference arguments and the globals asked for, and
+// answers ExitDone; else the status with the reason written to `errors` (a record argument whose
+// row is not there, a message with no answer left, a window or dialog that nobody can answer, a
+// failure of the procedure).
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors);
 
 } // namespace corlane::host

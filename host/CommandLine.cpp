@@ -34,13 +34,15 @@ bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, 
 {
     const std::string& option = arguments[i];
     std::string value;
-    if (option != "--set" && option != "--tag" && option != "--answer") {
+    if (option != "--set" && option != "--tag" && option != "--answer" && option != "--print") {
         errorText = "unknown argument " + option;
         return false;
     }
     if (!takeValue(arguments, i, value, errorText))
         return false;
-    if (option == "--set") {
+    if (option == "--print") {
+        call.prints.push_back(value);
+    } else if (option == "--set") {
         const std::size_t equals = value.find('=');
         if (equals == std::string::npos || equals == 0) {
             errorText = "--set takes GLOBAL=VALUE, not " + value;
@@ -106,6 +108,11 @@ bool parseStation(const std::vector<std::string>& arguments, std::size_t i, Host
     return true;
 }
 
+bool isOption(std::string_view argument)
+{
+    return argument.starts_with("--");
+}
+
 bool isCommand(const std::string& argument)
 {
     return argument == "call" || argument == "station";
@@ -167,7 +174,10 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
         return false;
     }
     call.procedure = arguments[i];
-    for (++i; i < arguments.size(); ++i)
+    // The procedure's own arguments stand before the first option.
+    for (++i; i < arguments.size() && !isOption(arguments[i]); ++i)
+        call.arguments.push_back(arguments[i]);
+    for (; i < arguments.size(); ++i)
         if (!parseCallOption(arguments, i, call, errorText))
             return false;
     options.call = std::move(call);
@@ -177,16 +187,23 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
 std::string usageText()
 {
     return "usage: corlane --demo DIR | --data DIR [--control DIR] [--user ID]\n"
-           "               [call NAME [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...\n"
+           "               [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...\n"
+           "                          [--print GLOBAL]...\n"
            "                | station --answer N [--seconds S]]\n"
            "  --demo DIR      create the demonstration company in DIR when it has none, then open it\n"
            "  --data DIR      open the company in DIR\n"
            "  --control DIR   the installation's control folder (default: the data folder)\n"
            "  --user ID       work as the company's user ID (default: the login name's first letters)\n"
            "  call NAME       call the exported procedure NAME and exit:\n"
+           "    ARG                 the procedure's arguments in order, as it declares them: a text as\n"
+           "                        given (trailing blanks widen the field), a whole or decimal number,\n"
+           "                        a date as YYYY-MM-DD or a day number, a record as TABLE:ID\n"
+           "                        (GLMASTER:1000);\n"
+           "                        prints \"NAME returned VALUE\" and the arguments it writes back\n"
            "    --set GLOBAL=VALUE  set a global first (USERID, REPORTFILTER, GLO:PRINTPREVIEW ...)\n"
            "    --tag ID            add a record id to TAGQUE\n"
            "    --answer N          answer the next message box with its N-th button\n"
+           "    --print GLOBAL      print a global or a global queue after the call (ACCOUNTFIELD, TAGQUE ...)\n"
            "  station         stay logged on to the company as a station without a window:\n"
            "    --answer N          answer every other station's posting or restore notice with\n"
            "                        1 (clear) or 2 (do not clear)\n"

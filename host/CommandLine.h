@@ -2,15 +2,19 @@
 // The command line of `corlane`:
 //
 //   corlane --demo DIR | --data DIR  [--control DIR]  [--user ID]
-//           [call NAME [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...
+//           [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...
+//                      [--print GLOBAL]...
 //            | station --answer N [--seconds S]]
 //
 // --demo creates the demonstration company in DIR when it has none; --control names the
 // installation's control folder (default: the data folder); --user names the user who works
 // the program (one of the company's users). Without a command the program opens its main window
 // (or, with no display, prints a summary of the company); `call` calls one exported procedure
-// with the globals set, TAGQUE holding the ids and the message boxes answered in turn with the
-// button positions given; `station` keeps a station logged on to the company without a window,
+// with its arguments in order (typed as the procedure declares them, see CallArguments.h), the
+// globals set, TAGQUE holding the ids and the message boxes answered in turn with the button
+// positions given, then prints what the procedure returned, its by-reference arguments and the
+// globals asked for (a queue with one line per entry); `station` keeps a station logged on to
+// the company without a window,
 // answering every other station's notice with the button position given, for S seconds or until
 // it is terminated.
 
@@ -41,6 +45,8 @@ struct CallRequest {
     std::vector<GlobalAssignment> assignments; // in the order given
     std::vector<std::int32_t> tags;
     std::vector<int> answers; // button positions, from 1
+    std::vector<std::string> arguments; // the procedure's arguments, in order, as given
+    std::vector<std::string> prints;    // globals to print after the call, in the order given
 };
 
 struct StationRequest {

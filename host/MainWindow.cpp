@@ -46,12 +46,13 @@ void MainWindow::buildMenus()
     exit->setObjectName(QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, [this] { requestQuit_(); });
 
-    // The host's own procedures stand in its Help menu, not among the library's.
+    // The host's own procedures stand in its Help menu, not among the library's. A procedure
+    // that takes arguments (a field editor) is called by forms and reports, never from a menu.
     const fw::ProcedureRegistry& registry = program_.registry();
     for (fw::ProcedureFamily family : fw::procedureFamilies()) {
         QMenu* menu = nullptr;
         for (const fw::ProcedureEntry* entry : registry.entries(family)) {
-            if (entry->name == AboutCorlaneName)
+            if (entry->name == AboutCorlaneName || entry->takesArguments())
                 continue;
             if (menu == nullptr)
                 menu = menuBar()->addMenu(qt(fw::familyTitle(family)));

@@ -1,12 +1,14 @@
 #include "host/SettableGlobals.h"
 
 #include "cordata/Globals.h"
+#include "host/QueueEntryText.h"
+#include "host/ValueText.h"
 #include "runtime/Decimal.h"
 #include "runtime/Strings.h"
 #include "runtime/Utf8.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -27,85 +29,132 @@ struct Target {
     ThreadGlobals& thread;
 };
 
+struct Source {
+    const Globals& globals;
+    const ThreadGlobals& thread;
+};
+
 // Sets a global from its text; answers what is wrong with the text, blank when it was taken.
 using Setter = std::function<std::string(const Target& target, std::string_view name, std::string_view value)>;
+// The global's printed lines.
+using Reader = std::function<std::string(const Source& source, std::string_view name)>;
 
-template <class Owner>
-Owner& owner(const Target& target)
+// How a global is set (no setter: it cannot be set by name) and read.
+struct GlobalAccess {
+    Setter set;
+    Reader read;
+};
+
+template <class Owner, class Holder>
+auto& owner(const Holder& holder)
 {
     if constexpr (std::is_same_v<Owner, Globals>)
-        return target.globals;
+        return holder.globals;
     else
-        return target.thread;
+        return holder.thread;
+}
+
+// "NAME = VALUE"
+std::string valueLine(std::string_view name, const std::string& value)
+{
+    return std::string(name) + " = " + value + "\n";
 }
 
 template <class Owner, int Width>
-Setter text(String<Width> Owner::*member)
+GlobalAccess text(String<Width> Owner::*member)
 {
-    return [member](const Target& target, std::string_view name, std::string_view value) -> std::string {
+    Setter set = [member](const Target& target, std::string_view name, std::string_view value) -> std::string {
         if (characterCount(value) > Width)
             return std::string(name) + " holds at most " + std::to_string(Width) + " characters";
         owner<Owner>(target).*member = value;
         return {};
     };
-}
-
-template <class Number>
-std::optional<Number> wholeNumber(std::string_view value)
-{
-    const std::string trimmed = clip(value.substr(std::min(value.find_first_not_of(' '), value.size())));
-    Number number{};
-    const char* end = trimmed.data() + trimmed.size();
-    const auto [stop, error] = std::from_chars(trimmed.data(), end, number);
-    if (error != std::errc() || stop != end || trimmed.empty())
-        return std::nullopt;
-    return number;
+    Reader read = [member](const Source& source, std::string_view name) {
+        return valueLine(name, quotedText((owner<Owner>(source).*member).clip()));
+    };
+    return {set, read};
 }
 
 template <class Owner, class Number>
-Setter whole(Number Owner::*member)
+GlobalAccess whole(Number Owner::*member)
 {
-    return [member](const Target& target, std::string_view name, std::string_view value) -> std::string {
-        const std::optional<Number> number = wholeNumber<Number>(value);
+    Setter set = [member](const Target& target, std::string_view name, std::string_view value) -> std::string {
+        constexpr std::int64_t minimum = std::numeric_limits<Number>::min();
+        constexpr std::int64_t maximum = std::numeric_limits<Number>::max();
+        const std::optional<std::int64_t> number = readWholeNumber(value, minimum, maximum);
         if (!number)
-            return std::string(name) + " takes a whole number from " +
-                   std::to_string(+std::numeric_limits<Number>::min()) + " to " +
-                   std::to_string(+std::numeric_limits<Number>::max());
-        owner<Owner>(target).*member = *number;
+            return std::string(name) + " takes " + wholeNumberKind(minimum, maximum);
+        owner<Owner>(target).*member = static_cast<Number>(*number);
         return {};
     };
+    Reader read = [member](const Source& source, std::string_view name) {
+        return valueLine(name, std::to_string(+(owner<Owner>(source).*member)));
+    };
+    return {set, read};
 }
 
 template <class Owner, int Digits, int Places>
-Setter decimal(FixedDecimal<Digits, Places> Owner::*member)
+GlobalAccess decimal(FixedDecimal<Digits, Places> Owner::*member)
 {
-    return [member](const Target& target, std::string_view name, std::string_view value) -> std::string {
-        std::optional<Decimal> number;
-        try {
-            number = Decimal::parse(value);
-        } catch (const DecimalOverflow&) {
-            number.reset();
-        }
-        if (!number || !number->fits(Digits, Places))
-            return std::string(name) + " takes a number of at most " + std::to_string(Digits - Places) +
-                   " digits before the point and " + std::to_string(Places) + " after it";
+    Setter set = [member](const Target& target, std::string_view name, std::string_view value) -> std::string {
+        const std::optional<Decimal> number = readDecimal(value, Digits, Places);
+        if (!number)
+            return std::string(name) + " takes " + decimalKind(Digits, Places);
         owner<Owner>(target).*member = *number;
         return {};
     };
+    Reader read = [member](const Source& source, std::string_view name) {
+        return valueLine(name, (owner<Owner>(source).*member).value().toString(Places));
+    };
+    return {set, read};
 }
 
-struct SettableGlobal {
+// Read only: a floating-point global.
+GlobalAccess real(double Globals::*member)
+{
+    return {{}, [member](const Source& source, std::string_view name) {
+                return valueLine(name, realText(source.globals.*member));
+            }};
+}
+
+// Read only: the account segment lengths, "4 2 2".
+GlobalAccess segmentLengths(std::array<std::uint8_t, 3> Globals::*member)
+{
+    return {{}, [member](const Source& source, std::string_view name) {
+                std::string lengths;
+                for (const std::uint8_t length : source.globals.*member)
+                    lengths += (lengths.empty() ? "" : " ") + std::to_string(length);
+                return valueLine(name, lengths);
+            }};
+}
+
+// Read only: a queue, "NAME: N entries", then one line per entry with its fields.
+template <class Entry>
+GlobalAccess queue(Queue<Entry> Globals::*member)
+{
+    return {{}, [member](const Source& source, std::string_view name) {
+                const std::vector<Entry>& entries = (source.globals.*member).entries();
+                std::string lines = std::string(name) + ": " + std::to_string(entries.size()) +
+                                    (entries.size() == 1 ? " entry\n" : " entries\n");
+                for (std::size_t i = 0; i < entries.size(); ++i)
+                    lines += "  " + std::to_string(i + 1) + ":" + queueEntryText(entries[i]) + "\n";
+                return lines;
+            }};
+}
+
+struct NamedGlobal {
     std::string_view name;
-    Setter set;
+    GlobalAccess access;
 };
 
-// The member's own name is the global's name, so the two cannot drift apart.
-#define PROGRAM_GLOBAL(kind, member) SettableGlobal{#member, kind(&Globals::member)}
-#define THREAD_GLOBAL(kind, member) SettableGlobal{#member, kind(&ThreadGlobals::member)}
+// The member's own name is the global's name, so the two cannot drift apart. Every global is
+// here, to be printed; those that can be set have a setter.
+#define PROGRAM_GLOBAL(kind, member) NamedGlobal{#member, kind(&Globals::member)}
+#define THREAD_GLOBAL(kind, member) NamedGlobal{#member, kind(&ThreadGlobals::member)}
 
-const std::vector<SettableGlobal>& settableGlobals()
+const std::vector<NamedGlobal>& namedGlobals()
 {
-    static const std::vector<SettableGlobal> globals{
+    static const std::vector<NamedGlobal> globals{
         // Texts
         PROGRAM_GLOBAL(text, USERID),
         PROGRAM_GLOBAL(text, COMPANYNAME),
@@ -213,6 +262,17 @@ const std::vector<SettableGlobal>& settableGlobals()
         THREAD_GLOBAL(whole, GLOBALRESPONSE),
         THREAD_GLOBAL(whole, VCRREQUEST),
         THREAD_GLOBAL(whole, MOD_StripProceed),
+        // Read only
+        PROGRAM_GLOBAL(segmentLengths, ACCNUMLEN),
+        PROGRAM_GLOBAL(real, GLO_INCREMENT),
+        PROGRAM_GLOBAL(queue, TAGQUE),
+        PROGRAM_GLOBAL(queue, TAGQUE2),
+        PROGRAM_GLOBAL(queue, RXQUEUE),
+        PROGRAM_GLOBAL(queue, RPTLIMITQ),
+        PROGRAM_GLOBAL(queue, JOBSEARCHQ),
+        PROGRAM_GLOBAL(queue, JCCALCQUEUE),
+        PROGRAM_GLOBAL(queue, GLOGROUPQUE),
+        PROGRAM_GLOBAL(queue, TRAININGQUEUE),
     };
     return globals;
 }
@@ -228,20 +288,39 @@ std::string comparable(std::string_view name)
     return key;
 }
 
+const NamedGlobal* findGlobal(std::string_view name)
+{
+    const std::string wanted = comparable(name);
+    for (const NamedGlobal& global : namedGlobals())
+        if (comparable(global.name) == wanted)
+            return &global;
+    return nullptr;
+}
+
 } // namespace
 
 bool setGlobal(data::Globals& globals, data::ThreadGlobals& thread, std::string_view name, std::string_view value,
                std::string& errorText)
 {
-    const std::string wanted = comparable(name);
-    for (const SettableGlobal& global : settableGlobals()) {
-        if (comparable(global.name) != wanted)
-            continue;
-        errorText = global.set(Target{globals, thread}, global.name, value);
-        return errorText.empty();
+    const NamedGlobal* global = findGlobal(name);
+    if (global == nullptr || !global->access.set) {
+        errorText = "there is no global named " + std::string(name) + " that can be set";
+        return false;
     }
-    errorText = "there is no global named " + std::string(name) + " that can be set";
-    return false;
+    errorText = global->access.set(Target{globals, thread}, global->name, value);
+    return errorText.empty();
+}
+
+bool printGlobal(const data::Globals& globals, const data::ThreadGlobals& thread, std::string_view name,
+                 std::string& printed, std::string& errorText)
+{
+    const NamedGlobal* global = findGlobal(name);
+    if (global == nullptr) {
+        errorText = "there is no global named " + std::string(name);
+        return false;
+    }
+    printed = global->access.read(Source{globals, thread}, global->name);
+    return true;
 }
 
 } // namespace corlane::host

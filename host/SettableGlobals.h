@@ -1,8 +1,9 @@
 #pragma once
-// The globals that `corlane call` may set before it calls a procedure: every text, byte, long
-// and decimal global of the program (Globals) and of the calling thread (ThreadGlobals), by the
-// name the suite gives it. A name is matched without regard to case, with ":" or "_" between
-// prefix and name alike (GLO:PRINTPREVIEW is GLO_PRINTPREVIEW).
+// The globals by name, as `corlane call` sets them before it calls a procedure and prints them
+// after it: every global of the program (Globals) and of the calling thread (ThreadGlobals), by
+// the name the suite gives it. Every text, byte, long and decimal global can be set; the global
+// queues, ACCNUMLEN and GLO_INCREMENT are only printed. A name is matched without regard to
+// case, with ":" or "_" between prefix and name alike (GLO:PRINTPREVIEW is GLO_PRINTPREVIEW).
 
 #include <string>
 #include <string_view>
@@ -19,5 +20,12 @@ namespace corlane::host {
 // refused rather than cut: false, with a text that names the global and what it takes.
 bool setGlobal(data::Globals& globals, data::ThreadGlobals& thread, std::string_view name, std::string_view value,
                std::string& errorText);
+
+// The global's value in printed lines, each ending in a new line: "NAME = VALUE" (a text in
+// double quotes, ACCNUMLEN as "4 2 2"), a queue as "NAME: N entries" and then one line per entry
+// with its fields ("  1: id=17"). NAME is the global's own spelling. False, with a text, when no
+// global has the name.
+bool printGlobal(const data::Globals& globals, const data::ThreadGlobals& thread, std::string_view name,
+                 std::string& printed, std::string& errorText);
 
 } // namespace corlane::host

@@ -1,5 +1,6 @@
 // The registry of exported procedures: families by the beginning of the name, lookup and calls
-// without regard to case, wiring faults refused at registration.
+// without regard to case, procedures with parameters called with their arguments, wiring faults
+// refused at registration or at the call.
 
 #include "framework/ProcedureRegistry.h"
 
@@ -122,6 +123,116 @@ TEST(ProcedureRegistry, WhatAProcedureThrowsComesOutOfTheCall)
     registry.add("PostingControl", "Post", [](data::Session&, WindowEnvironment&) { throw std::runtime_error("no answer left"); });
 
     EXPECT_THROW(registry.call("PostingControl", *program.session, program.environment), std::runtime_error);
+}
+
+// A procedure that takes a text and a whole number by reference, and returns a decimal.
+ProcedureSignature splitSignature()
+{
+    return {{textParameter("amount"), byReference(wholeParameter<std::int32_t>("cents"))}, ValueType::Decimal};
+}
+
+TEST(ProcedureRegistry, HandsAProcedureItsArgumentsAndAnswersItsResult)
+{
+    testing::TestProgram program;
+    ProcedureRegistry registry;
+    registry.add("SPLITAMOUNT", "Split", splitSignature(),
+                 [&](data::Session& session, WindowEnvironment& environment, std::vector<ProcedureValue>& arguments) {
+                     EXPECT_EQ(&session, program.session.get());
+                     EXPECT_EQ(&environment, &program.environment);
+                     const Decimal amount = Decimal::parse(arguments[0].text().clip()).value();
+                     arguments[1].wholeNumber() = static_cast<std::int64_t>((amount.abs() * 100).toInt() % 100);
+                     return ProcedureValue::ofDecimal(amount.truncatedTo(0));
+                 });
+    const ProcedureEntry* entry = registry.find("splitamount");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->takesArguments());
+
+    std::vector<ProcedureValue> arguments{ProcedureValue::ofText(String<10>("-12.34")), ProcedureValue::ofWholeNumber(0)};
+    const ProcedureValue result = entry->call(*program.session, program.environment, arguments);
+
+    EXPECT_EQ(result.decimal(), Decimal(-12));
+    EXPECT_EQ(arguments[1].wholeNumber(), 34); // written back
+    EXPECT_EQ(arguments[0].text(), "-12.34");
+}
+
+TEST(ProcedureRegistry, AProcedureWithoutParametersIsCalledWithNoArgumentsAndReturnsNothing)
+{
+    testing::TestProgram program;
+    ProcedureRegistry registry;
+    int runs = 0;
+    registry.add("PrintLabel", "Labels", [&](data::Session&, WindowEnvironment&) { ++runs; });
+    std::vector<ProcedureValue> none;
+
+    EXPECT_TRUE(registry.find("PrintLabel")->call(*program.session, program.environment, none).empty());
+    EXPECT_EQ(runs, 1);
+    std::vector<ProcedureValue> one{ProcedureValue::ofWholeNumber(1)};
+    EXPECT_THROW(registry.find("PrintLabel")->call(*program.session, program.environment, one), std::logic_error);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(ProcedureRegistry, RefusesSignaturesThatCannotBeCalled)
+{
+    ProcedureRegistry registry;
+    const auto nothing = [](data::Session&, WindowEnvironment&, std::vector<ProcedureValue>&) { return ProcedureValue(); };
+
+    EXPECT_THROW(registry.add("EDITBLANK", "Blank", {{textParameter(" ")}, {}}, nothing), std::logic_error);
+    EXPECT_THROW(registry.add("EDITROW", "Row", {{recordParameter("row", "")}, {}}, nothing), std::logic_error);
+    EXPECT_THROW(registry.add("GETROW", "Row", {{}, ValueType::Record}, nothing), std::logic_error);
+    EXPECT_THROW(registry.add("EDITNONE", "None", splitSignature(), ProcedureWithArguments()), std::logic_error);
+    EXPECT_THROW(registry.add("  ", "Blank", splitSignature(), nothing), std::logic_error);
+    EXPECT_EQ(registry.size(), 0U);
+}
+
+TEST(ProcedureRegistry, ArgumentsOrAResultOfTheWrongTypeAreWiringFaults)
+{
+    testing::TestProgram program;
+    ProcedureRegistry registry;
+    int runs = 0;
+    registry.add("SPLITAMOUNT", "Split", splitSignature(),
+                 [&](data::Session&, WindowEnvironment&, std::vector<ProcedureValue>&) {
+                     ++runs;
+                     return ProcedureValue::ofReal(1.5); // declared: a decimal
+                 });
+    const ProcedureEntry& entry = *registry.find("SPLITAMOUNT");
+
+    std::vector<ProcedureValue> tooFew{ProcedureValue::ofText(String<4>("1"))};
+    EXPECT_THROW(entry.call(*program.session, program.environment, tooFew), std::logic_error);
+    std::vector<ProcedureValue> swapped{ProcedureValue::ofWholeNumber(1), ProcedureValue::ofText(String<4>("1"))};
+    EXPECT_THROW(entry.call(*program.session, program.environment, swapped), std::logic_error);
+    EXPECT_EQ(runs, 0);
+
+    std::vector<ProcedureValue> fitting{ProcedureValue::ofText(String<4>("1")), ProcedureValue::ofWholeNumber(0)};
+    EXPECT_THROW(entry.call(*program.session, program.environment, fitting), std::logic_error);
+    EXPECT_EQ(runs, 1);
+    // A menu cannot call it: it has no arguments to give.
+    EXPECT_THROW(registry.call("SPLITAMOUNT", *program.session, program.environment), std::logic_error);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(ProcedureValue, ReadingAnotherTypeThanItHoldsIsAWiringFault)
+{
+    ProcedureValue date = ProcedureValue::ofDate(82000);
+
+    EXPECT_EQ(date.type(), ValueType::Date);
+    EXPECT_EQ(date.date(), 82000);
+    EXPECT_THROW((void)date.wholeNumber(), std::logic_error);
+    EXPECT_THROW((void)ProcedureValue().text(), std::logic_error);
+    EXPECT_THROW((void)ProcedureValue().type(), std::logic_error);
+}
+
+TEST(ProcedureValue, AnAssignedTextKeepsItsOwnWidth)
+{
+    // A narrow argument replaced by a wide result must not cut the result to the old width.
+    ProcedureValue value = ProcedureValue::ofText(String<2>("10"));
+    value = ProcedureValue::ofText(String<8>("10000000"));
+    EXPECT_EQ(value.text().width(), 8);
+    EXPECT_EQ(value.text(), "10000000");
+
+    ProcedureValue copy = ProcedureValue::ofText(String<1>("x"));
+    const ProcedureValue wide = ProcedureValue::ofText(String<6>("(800) "));
+    copy = wide;
+    EXPECT_EQ(copy.text(), "(800)");
+    EXPECT_EQ(copy.text().width(), 6);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cordata/tables/GLMASTER.h"
 #include "framework/ProcedureRegistry.h"
 #include "framework/WindowBase.h"
 #include "framework/WindowEnvironment.h"
@@ -139,6 +140,91 @@ TEST_F(CallCommandTest, AWindowThatNobodyCanWorkEndsTheCallUnfinished)
 
     EXPECT_EQ(call({"BROWSESAMPLELIST", {}, {}, {}}), ExitNotFinished);
     EXPECT_TRUE(contains(errors.str(), "opened a window that nobody can work")) << errors.str();
+}
+
+// A call with the procedure's arguments and the globals to print afterwards.
+CallRequest callWith(std::string procedure, std::vector<std::string> arguments, std::vector<std::string> prints,
+                     std::vector<std::int32_t> tags = {})
+{
+    CallRequest request{std::move(procedure), {}, std::move(tags), {}};
+    request.arguments = std::move(arguments);
+    request.prints = std::move(prints);
+    return request;
+}
+
+TEST_F(CallCommandTest, CallsAnEditorWithItsArgumentsAndPrintsItsResultAndTheGlobalsAskedFor)
+{
+    // The demonstration's account numbers have one segment of four digits; the field given is
+    // four wide.
+    EXPECT_EQ(call(callWith("editaccountnum", {"10  "}, {"ACCOUNTFIELD", "TAGQUE"}, {5})), ExitDone) << errors.str();
+
+    EXPECT_EQ(out.str(), "EDITACCOUNTNUM returned \"1000\"\n"
+                         "ACCOUNTFIELD = \"1000\"\n"
+                         "TAGQUE: 1 entry\n"
+                         "  1: id=5\n"
+                         "editaccountnum ran to its end.\n");
+}
+
+// Renames an account in its buffer, as a form would before saving it.
+void registerRenameAccount(HostProgram& program, std::string& seen)
+{
+    program.registry().add(
+        "RENAMEACCOUNT", "Rename",
+        {{fw::byReference(fw::recordParameter("account", "GLMASTER")), fw::textParameter("description")}, {}},
+        [&seen](data::Session& session, fw::WindowEnvironment&, std::vector<fw::ProcedureValue>& arguments) {
+            auto& GLM = *static_cast<data::GLMASTER::Record*>(arguments[0].record().record());
+            seen = GLM.Description.str();
+            GLM.Description = arguments[1].text();
+            EXPECT_EQ(&GLM, &session.rec<data::GLMASTER>());
+            return fw::ProcedureValue();
+        });
+}
+
+TEST_F(CallCommandTest, ARecordArgumentIsFetchedByItsIdAndPrintedAfterTheCallWhenPassedByReference)
+{
+    std::string seen;
+    registerRenameAccount(test.program, seen);
+
+    EXPECT_EQ(call(callWith("RENAMEACCOUNT", {"GLMASTER:1000", "Petty cash"}, {})), ExitDone) << errors.str();
+
+    EXPECT_EQ(seen, "Operating cash - First Builders Bank");
+    EXPECT_TRUE(contains(out.str(), "argument 1 (account) = GLMASTER record\n"
+                                    "  GLM:AccountNumber = \"1000\"\n"
+                                    "  GLM:Description = \"Petty cash\"\n"))
+        << out.str();
+    EXPECT_FALSE(contains(out.str(), "argument 2")) << out.str();
+}
+
+TEST_F(CallCommandTest, ARecordThatIsNotThereIsRefusedBeforeTheProcedureRuns)
+{
+    std::string seen = "not run";
+    registerRenameAccount(test.program, seen);
+
+    EXPECT_EQ(call(callWith("RENAMEACCOUNT", {"GLMASTER:4242", "Petty cash"}, {})), ExitWrongCommand);
+
+    EXPECT_EQ(errors.str(), "corlane: RENAMEACCOUNT argument 1 (account): there is no GLMASTER row whose AccountNumber "
+                            "is 4242\n");
+    EXPECT_EQ(seen, "not run");
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(CallCheck, RefusesAWrongCountABadValueOrAnUnknownGlobalToPrintBeforeAnyCompanyOpens)
+{
+    fw::ProcedureRegistry registry;
+    registry.add("GETCOLUMNNAME", "Column", {{fw::wholeParameter<std::uint8_t>("column")}, fw::ValueType::Text},
+                 [](data::Session&, fw::WindowEnvironment&, std::vector<fw::ProcedureValue>&) {
+                     return fw::ProcedureValue::ofText(String<3>("A"));
+                 });
+    std::string errorText;
+
+    EXPECT_TRUE(checkCall(registry, callWith("GetColumnName", {"255"}, {"ACCOUNTFIELD", "JOBSEARCHQ"}), errorText))
+        << errorText;
+    EXPECT_FALSE(checkCall(registry, callWith("GETCOLUMNNAME", {}, {}), errorText));
+    EXPECT_EQ(errorText, "GETCOLUMNNAME takes 1 argument: column (a whole number); 0 given");
+    EXPECT_FALSE(checkCall(registry, callWith("GETCOLUMNNAME", {"256"}, {}), errorText));
+    EXPECT_EQ(errorText, "GETCOLUMNNAME argument 1 (column) takes a whole number from 0 to 255, not 256");
+    EXPECT_FALSE(checkCall(registry, callWith("GETCOLUMNNAME", {"1"}, {"ACCOUNTFIELDS"}), errorText));
+    EXPECT_EQ(errorText, "there is no global named ACCOUNTFIELDS");
 }
 
 TEST(CallCheck, RefusesAnUnknownProcedureOrGlobalBeforeAnyCompanyOpens)

@@ -48,3 +48,16 @@ expect_corlane(1 ARGS --data "${FOLDER}/missing" call AboutCorlane --answer 2)
 expect_corlane(0 ARGS --data "${FOLDER}" call POSTINGSOURCE --set POSTTYPE=77 --answer 1
                TEXTS "Message: Posting Refused" "Posting type 77 is unknown." "Nothing was posted."
                      "POSTINGSOURCE ran to its end.")
+
+# A procedure's arguments, typed as it declares them: what it returned and the globals asked for.
+# A text argument is a field as wide as given: "10  " is an account field of four.
+expect_corlane(0 ARGS --data "${FOLDER}" call EDITACCOUNTNUM "10  " --print ACCOUNTFIELD --tag 7 --print TAGQUE
+               TEXTS "EDITACCOUNTNUM returned \"1000\"\nACCOUNTFIELD = \"1000\"\nTAGQUE: 1 entry\n  1: id=7\nEDITACCOUNTNUM ran to its end.")
+expect_corlane(0 ARGS --data "${FOLDER}" call EDITDATE 2027-01-31 222
+               TEXTS "EDITDATE returned 2027-03-03\nEDITDATE ran to its end.")
+expect_corlane(2 ARGS --data "${FOLDER}" call GETCOLUMNNAME 256
+               TEXTS "corlane: GETCOLUMNNAME argument 1 (column) takes a whole number from 0 to 255, not 256")
+expect_corlane(2 ARGS --data "${FOLDER}" call EDITDATE 2027-01-31
+               TEXTS "corlane: EDITDATE takes 2 arguments: date (a date), keyCode (a text); 1 given")
+expect_corlane(2 ARGS --data "${FOLDER}" call EDITZIPCODE 123456789 --print ZIPCODE
+               TEXTS "corlane: there is no global named ZIPCODE")

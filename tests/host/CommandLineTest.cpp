@@ -31,6 +31,24 @@ TEST(CommandLine, ReadsACallWithItsGlobalsTagsAndAnswersInOrder)
               (std::vector<GlobalAssignment>{{"POSTTYPE", "4"}, {"REPORTFILTER", "a=b"}}));
     EXPECT_EQ(options.call->tags, (std::vector<std::int32_t>{17, -3}));
     EXPECT_EQ(options.call->answers, (std::vector<int>{2, 1}));
+    EXPECT_TRUE(options.call->arguments.empty());
+    EXPECT_TRUE(options.call->prints.empty());
+}
+
+TEST(CommandLine, ReadsTheProceduresArgumentsBeforeItsOptionsAndTheGlobalsToPrint)
+{
+    HostOptions options;
+    std::string errorText;
+    ASSERT_TRUE(parseCommandLine(Arguments{"--data", "/srv/tarn", "call", "EDITCURRENCY", "-1234.5", "", "Amount ",
+                                           "--print", "ACCOUNTFIELD", "--set", "GLO_CURRENCY=2", "--print", "tagque"},
+                                 options, errorText))
+        << errorText;
+
+    ASSERT_TRUE(options.call.has_value());
+    EXPECT_EQ(options.call->procedure, "EDITCURRENCY");
+    EXPECT_EQ(options.call->arguments, (std::vector<std::string>{"-1234.5", "", "Amount "}));
+    EXPECT_EQ(options.call->prints, (std::vector<std::string>{"ACCOUNTFIELD", "tagque"}));
+    EXPECT_EQ(options.call->assignments, (std::vector<GlobalAssignment>{{"GLO_CURRENCY", "2"}}));
 }
 
 TEST(CommandLine, ReadsTheDemonstrationWithoutACommand)
@@ -107,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{{"--data", "a", "call", "X", "--answer", "0"}, "--answer takes a button position"},
                       WrongCase{{"--data", "a", "call", "X", "--answer"}, "--answer needs a value"},
                       WrongCase{{"--data", "a", "call", "X", "--data", "b"}, "unknown argument --data"},
+                      WrongCase{{"--data", "a", "call", "X", "--print"}, "--print needs a value"},
+                      // The procedure's arguments stand before the options.
+                      WrongCase{{"--data", "a", "call", "X", "--answer", "1", "12"}, "unknown argument 12"},
                       WrongCase{{"--data", "a", "--user", "ABCD"}, "--user takes a user id of 1 to 3 characters"},
                       WrongCase{{"--data", "a", "--user", ""}, "--user takes a user id of 1 to 3 characters"},
                       WrongCase{{"--data", "a", "station"}, "station needs --answer N"},

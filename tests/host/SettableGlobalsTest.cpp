@@ -86,5 +86,67 @@ TEST(SettableGlobals, ARefusedValueLeavesTheGlobalAsItWas)
     EXPECT_EQ(globals.JOBFIELD, "1042");
 }
 
+struct PrintCase {
+    const char* name;
+    const char* printed;
+};
+
+void PrintTo(const PrintCase& printCase, std::ostream* out) { *out << printCase.name; }
+
+class PrintedGlobalsTest : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PrintedGlobalsTest, PrintsTheGlobalInItsOwnSpellingQueuesOneEntryALine)
+{
+    data::Globals globals;
+    data::ThreadGlobals thread;
+    globals.ACCOUNTFIELD = "1000";
+    globals.REPORTFILTER = "say \"so\"";
+    globals.GLO_PRINTPREVIEW = 1;
+    globals.DECIMALVARIABLE = Decimal::parse("-42.5").value();
+    globals.GLOBALDATE = 82000;
+    globals.ACCNUMLEN = {4, 2, 2};
+    globals.GLO_INCREMENT = 1.25;
+    thread.GLOBALREQUEST = data::SelectRecord;
+    globals.JOBSEARCHQ.buffer = {"2701", "Tarn Valley Bridge"};
+    globals.JOBSEARCHQ.add();
+    globals.JOBSEARCHQ.buffer = {"2702", ""};
+    globals.JOBSEARCHQ.add();
+    globals.TAGQUE2.buffer.id = 17;
+    globals.TAGQUE2.add();
+    std::string printed;
+    std::string errorText;
+
+    ASSERT_TRUE(printGlobal(globals, thread, GetParam().name, printed, errorText)) << errorText;
+    EXPECT_EQ(printed, GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintedGlobalsTest,
+    ::testing::Values(PrintCase{"accountfield", "ACCOUNTFIELD = \"1000\"\n"},
+                      PrintCase{"REPORTFILTER", "REPORTFILTER = \"say \\\"so\\\"\"\n"},
+                      PrintCase{"JOBFIELD", "JOBFIELD = \"\"\n"},
+                      PrintCase{"GLO:PRINTPREVIEW", "GLO_PRINTPREVIEW = 1\n"},
+                      PrintCase{"DECIMALVARIABLE", "DECIMALVARIABLE = -42.50\n"},
+                      PrintCase{"GLOBALDATE", "GLOBALDATE = 82000\n"},
+                      PrintCase{"GLOBALREQUEST", "GLOBALREQUEST = 4\n"},
+                      PrintCase{"ACCNUMLEN", "ACCNUMLEN = 4 2 2\n"},
+                      PrintCase{"GLO_INCREMENT", "GLO_INCREMENT = 1.25\n"},
+                      PrintCase{"TAGQUE", "TAGQUE: 0 entries\n"},
+                      PrintCase{"TagQue2", "TAGQUE2: 1 entry\n  1: id=17\n"},
+                      PrintCase{"JOBSEARCHQ", "JOBSEARCHQ: 2 entries\n"
+                                              "  1: jobId=\"2701\" jobName=\"Tarn Valley Bridge\"\n"
+                                              "  2: jobId=\"2702\" jobName=\"\"\n"}));
+
+TEST(PrintedGlobals, AnUnknownNameIsRefused)
+{
+    data::Globals globals;
+    data::ThreadGlobals thread;
+    std::string printed;
+    std::string errorText;
+
+    EXPECT_FALSE(printGlobal(globals, thread, "PASSQUEUES", printed, errorText));
+    EXPECT_EQ(errorText, "there is no global named PASSQUEUES");
+}
+
 } // namespace
 } // namespace corlane::host
