@@ -33,6 +33,18 @@ bool Station::logOn(std::string& errorText)
 void Station::startAnswering(std::function<void()> rowGone)
 {
     rowGone_ = std::move(rowGone);
+    answering_ = true;
+    startTicking();
+}
+
+void Station::startSigningLife()
+{
+    answering_ = false;
+    startTicking();
+}
+
+void Station::startTicking()
+{
     timer_ = std::make_unique<QTimer>();
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { tick(); });
     timer_->start(TickMilliseconds);
@@ -40,9 +52,12 @@ void Station::startAnswering(std::function<void()> rowGone)
 
 void Station::tick()
 {
-    // A question still open holds the next ticks; a run holds the stores and the program.
-    if (ticking_ || program_.runs().active())
+    // A question still open holds the next notices, and a run must not be interrupted by one;
+    // the row stays alive meanwhile.
+    if (ticking_ || !answering_ || program_.runs().active()) {
+        monitor_.keepAlive();
         return;
+    }
     ticking_ = true;
     const StationState state = monitor_.tick();
     ticking_ = false;

@@ -2,8 +2,9 @@
 // This program's station while a company is open: it logs on when the company has opened (its
 // row in NETUSER), answers other stations' posting and restore notices and keeps its row alive
 // once a second while answering, and logs off when it ends, which the program's end (its main
-// window closing, a quit, SIGTERM) brings about. The ticks pause while a run holds the program;
-// a question to the user holds them too.
+// window closing, a quit, SIGTERM) brings about. While a run holds the program, or a question to
+// the user is open, a tick only signs life: other stations take a row without a sign of life
+// for a while as left behind by a killed program and remove it.
 
 #include "host/StationMonitor.h"
 #include "runtime/MessagePort.h"
@@ -38,18 +39,24 @@ public:
     // From now on the station ticks once a second; `rowGone` is called once when another station
     // has deleted its row (the station then does no more).
     void startAnswering(std::function<void()> rowGone);
+    // From now on the station only signs life once a second and answers no notice: a call's
+    // station, whose questions are the call's own.
+    void startSigningLife();
 
     StationMonitor& monitor() { return monitor_; }
     // One tick now, as the timer makes them (for tests).
     void tick();
 
 private:
+    void startTicking();
+
     HostProgram& program_;
     std::unique_ptr<data::Session> session_;
     StationMonitor monitor_;
     std::unique_ptr<QTimer> timer_;
     std::function<void()> rowGone_;
     bool ticking_ = false;
+    bool answering_ = false;
 };
 
 // What the user is told when another station deleted this station's row: the program closes.

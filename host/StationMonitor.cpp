@@ -49,7 +49,6 @@ int StationMonitor::logOn()
     stationId_ = row.StationID;
     ownRowId_ = stations.rowId();
     loggedOn_ = true;
-    stamp();
     return takeUniqueNumber();
 }
 
@@ -130,11 +129,19 @@ StationState StationMonitor::tick()
     // Another reason (the installation store busy): the next tick tries again.
     if (code != 0)
         return StationState::Working;
+    // Judged on the own row before the notice reads other rows into the buffer.
+    const bool signDue = signOfLifeDue();
     if (session_.rec<data::NETUSER>().Advised == 1)
         takeNotice();
-    if (signOfLifeDue())
+    if (signDue)
         signLife();
     return StationState::Working;
+}
+
+void StationMonitor::keepAlive()
+{
+    if (loggedOn_ && readOwnRow() == 0 && signOfLifeDue())
+        signLife();
 }
 
 void StationMonitor::takeNotice()
@@ -210,11 +217,14 @@ std::string StationMonitor::userName(const std::string& userId)
     return std::string(users.rec().FirstName.clip()) + " " + users.rec().LastName.str();
 }
 
+// By the sign of life that the own row, just read into the buffer, holds: a sign that did not reach the row, or
+// that another station's write of the whole row took back, is given again.
 bool StationMonitor::signOfLifeDue()
 {
+    const data::NETUSER::Record& row = session_.rec<data::NETUSER>();
     const Time now = session_.context().clock();
-    return session_.context().today() != lastSignDate_ || now < lastSignTime_ ||
-           now - lastSignTime_ >= SignOfLifeInterval;
+    return session_.context().today() != row.LastDate || now < row.LastTime ||
+           now - row.LastTime >= SignOfLifeInterval;
 }
 
 void StationMonitor::signLife()
@@ -224,14 +234,8 @@ void StationMonitor::signLife()
     data::NETUSER::Record& row = session_.rec<data::NETUSER>();
     row.LastDate = session_.context().today();
     row.LastTime = session_.context().clock();
-    if (session_.access<data::NETUSER>().tryUpdate() == 0)
-        stamp();
-}
-
-void StationMonitor::stamp()
-{
-    lastSignDate_ = session_.context().today();
-    lastSignTime_ = session_.context().clock();
+    // A failed write is given again at the next tick.
+    session_.access<data::NETUSER>().tryUpdate();
 }
 
 int StationMonitor::logOff()

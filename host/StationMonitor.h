@@ -9,7 +9,9 @@
 // the answer goes into NET:Response (1 cleared, 2 not cleared) with NET:Advised cleared. A
 // notice whose announcement was withdrawn before it was answered is cleared without a question,
 // so that no answer outlives the announcement it was given for. Every few seconds the row gets
-// a new sign of life. A row that another station deleted ends the station's work.
+// a new sign of life; other stations take a row without one for 90 seconds as the row of a
+// program that ended without logging off, and remove it. A row that another station deleted
+// ends the station's work.
 //
 // Rows are read and written whole, as every station does; each write re-reads the row first so
 // that what another station wrote meanwhile is kept. No Qt here: the program's timer drives it.
@@ -37,6 +39,9 @@ public:
     // Inserts the station's row. 0, or the error code with the text in the session.
     int logOn();
     StationState tick();
+    // Only the sign of life, when it is due: while a run or a question holds the program, and
+    // for a station that answers no notices. A row that is gone is left to the next tick().
+    void keepAlive();
     // Removes the station's row when it is still there. 0, or the error code.
     int logOff();
 
@@ -60,14 +65,11 @@ private:
     std::string userName(const std::string& userId);
     bool signOfLifeDue();
     void signLife();
-    void stamp();
 
     data::Session& session_;
     std::int32_t stationId_ = 0;
     std::int64_t ownRowId_ = 0; // the station number alone may, for a moment, be another's too
     bool loggedOn_ = false;
-    std::int32_t lastSignDate_ = 0;
-    std::int32_t lastSignTime_ = 0;
 };
 
 } // namespace corlane::host

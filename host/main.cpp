@@ -95,7 +95,9 @@ int callProcedure(int argc, char** argv, const HostOptions& options, bool window
     }
     // The call is a station of the company too: others count it, and see what it announces.
     Station station(program);
-    if (!station.logOn(errorText))
+    if (station.logOn(errorText))
+        station.startSigningLife();
+    else
         std::cerr << "corlane: " << errorText << "\n";
     fw::WindowScript noWindows;
     if (!windowsVisible) {

@@ -4,6 +4,7 @@
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/clearance/PostingClearanceList.h"
+#include "cormisc/clearance/StaleStations.h"
 #include "cormisc/posting/OverridePermission.h"
 #include "framework/ErrorClass.h"
 #include "framework/WindowEnvironment.h"
@@ -13,9 +14,6 @@
 namespace corlane::cormisc {
 
 namespace {
-
-// A station that signed within this many hundredths of a second is still at work.
-constexpr Time StationActiveWithin = 90 * 100;
 
 int askAboutDelete(data::Session& session, Message message)
 {
@@ -30,11 +28,6 @@ bool maySupervisorDelete(data::Session& session)
     users.clear();
     users.rec().UserID = session.globals().USERID;
     return users.tryFetch(data::USERFILE::KeyUserID) == 0 && users.rec().FinishWithErrors == MayFinishWithErrors;
-}
-
-bool stationStillActive(data::Session& session, const data::NETUSER::Record& row)
-{
-    return row.LastDate == session.context().today() && row.LastTime > session.context().clock() - StationActiveWithin;
 }
 
 std::string deleteStationQuestion(data::Session& session, const data::NETUSER::Record& row)

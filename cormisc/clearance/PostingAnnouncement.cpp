@@ -2,8 +2,8 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"
-#include "framework/ErrorClass.h"
-#include "framework/WindowEnvironment.h"
+#include "cormisc/clearance/StaleStations.h"
+#include "runtime/MessagePort.h"
 
 namespace corlane::cormisc {
 
@@ -12,27 +12,28 @@ namespace {
 constexpr std::uint8_t StatusPostingUnderWay = 2;
 constexpr std::uint8_t StatusNothingAnnounced = 0;
 
-void showNetUserSavingFailure(data::Session& session, fw::WindowEnvironment& environment)
+// The runtime's error text and what failed, without caption or icon.
+void showNetUserSavingFailure(data::Session& session)
 {
-    environment.errors().tableError(data::NETUSER::def(), session.errorCode(), "Saving", session.errorText());
+    Message message;
+    message.text = session.errorText() + " Saving NetUser";
+    session.context().messages().ask(message);
 }
 
 // Writes the station row in the buffer back; a failure is shown and the caller goes on.
-bool saveAnnouncedRow(data::Session& session, fw::WindowEnvironment& environment)
+void saveAnnouncedRow(data::Session& session)
 {
-    if (session.access<data::NETUSER>().tryUpdate() == 0)
-        return true;
-    showNetUserSavingFailure(session, environment);
-    return false;
+    if (session.access<data::NETUSER>().tryUpdate() != 0)
+        showNetUserSavingFailure(session);
 }
 
 // The own row (USERID, COMPANYID) gets the status. A row that cannot be read cannot be
 // written either: that is shown as the failed write it stands for.
-void setOwnAnnouncementStatus(data::Session& session, fw::WindowEnvironment& environment, std::uint8_t status)
+void setOwnAnnouncementStatus(data::Session& session, std::uint8_t status)
 {
     data::Table<data::NETUSER>& stations = session.access<data::NETUSER>();
     if (stations.tryOpen() != 0) {
-        showNetUserSavingFailure(session, environment);
+        showNetUserSavingFailure(session);
         return;
     }
     const data::Globals& globals = session.globals();
@@ -40,41 +41,45 @@ void setOwnAnnouncementStatus(data::Session& session, fw::WindowEnvironment& env
     stations.rec().UserID = globals.USERID;
     stations.rec().CompanyID = globals.COMPANYID;
     if (stations.tryFetch(data::NETUSER::KEYUSERCOMPANY) != 0) {
-        showNetUserSavingFailure(session, environment);
+        showNetUserSavingFailure(session);
         return;
     }
     stations.rec().Status = status;
-    saveAnnouncedRow(session, environment);
+    saveAnnouncedRow(session);
 }
 
 // Walks every station row of the company in stored order; `change` answers whether it changed
-// the row in the buffer, which is then written back. Answers how many rows were written.
+// the row in the buffer, which is then written back. Answers how many rows were changed, also
+// those whose write failed: their stations are logged on all the same.
 template <class Change>
-int changeCompanyStationRows(data::Session& session, fw::WindowEnvironment& environment, Change change)
+int changeCompanyStationRows(data::Session& session, Change change)
 {
     data::Table<data::NETUSER>& stations = session.access<data::NETUSER>();
     if (stations.tryOpen() != 0 || stations.setStored() != 0) {
-        showNetUserSavingFailure(session, environment);
+        showNetUserSavingFailure(session);
         return 0;
     }
     const data::Globals& globals = session.globals();
-    int written = 0;
+    int changed = 0;
     while (stations.tryNext() == 0) {
         data::NETUSER::Record& row = stations.rec();
-        if (row.CompanyID != globals.COMPANYID)
+        if (row.CompanyID != globals.COMPANYID || !change(row, row.UserID == globals.USERID))
             continue;
-        if (change(row, row.UserID == globals.USERID) && saveAnnouncedRow(session, environment))
-            ++written;
+        ++changed;
+        saveAnnouncedRow(session);
     }
-    return written;
+    return changed;
 }
 
 } // namespace
 
-int announcePosting(data::Session& session, fw::WindowEnvironment& environment, std::uint8_t status)
+int announcePosting(data::Session& session, std::uint8_t status)
 {
-    setOwnAnnouncementStatus(session, environment, status);
-    return changeCompanyStationRows(session, environment, [](data::NETUSER::Record& row, bool own) {
+    // The rows of stations gone without logging off first: none of them is notified or waited
+    // for, and the user's own row is not looked for among them.
+    removeStaleStations(session, session.globals().COMPANYID.str());
+    setOwnAnnouncementStatus(session, status);
+    return changeCompanyStationRows(session, [](data::NETUSER::Record& row, bool own) {
         if (own)
             return false;
         row.Advised = 1;
@@ -82,14 +87,14 @@ int announcePosting(data::Session& session, fw::WindowEnvironment& environment, 
     });
 }
 
-void announcePostingUnderWay(data::Session& session, fw::WindowEnvironment& environment)
+void announcePostingUnderWay(data::Session& session)
 {
-    setOwnAnnouncementStatus(session, environment, StatusPostingUnderWay);
+    setOwnAnnouncementStatus(session, StatusPostingUnderWay);
 }
 
-void withdrawPostingAnnouncement(data::Session& session, fw::WindowEnvironment& environment)
+void withdrawPostingAnnouncement(data::Session& session)
 {
-    changeCompanyStationRows(session, environment, [](data::NETUSER::Record& row, bool own) {
+    changeCompanyStationRows(session, [](data::NETUSER::Record& row, bool own) {
         if (own)
             row.Status = StatusNothingAnnounced;
         else

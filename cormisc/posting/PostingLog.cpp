@@ -1,12 +1,12 @@
 #include "cormisc/posting/PostingLog.h"
 
+#include "cormisc/clearance/StaleStations.h"
 #include "cormisc/posting/PostingPdfNames.h"
 #include "cormisc/posting/RunLog.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cordata/tables/NETUSER.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "runtime/Picture.h"
@@ -124,9 +124,9 @@ std::string postingLogMemoryLine(PostingRun& run)
 PostingStepResult AddPostError(PostingRun& run)
 {
     run.PostLogFailed = 0;
-    data::Table<data::NETUSER>& stations = run.session.access<data::NETUSER>();
-    // The count only informs the log; a table that cannot be counted counts no station.
-    run.StationCount = stations.tryOpen() == 0 ? static_cast<std::int32_t>(stations.records()) : 0;
+    // The stations online: the rows of stations gone without logging off are removed, not
+    // counted. The count only informs the log; a table that cannot be read counts no station.
+    run.StationCount = std::max(removeStaleStations(run.session), 0);
     const Decimal journal = run.session.rec<data::GLTRANS>().JournalNo;
     run.PostingJournalID = static_cast<std::int32_t>(journal.toInt()) - (run.EquipmentJournal == 2 ? 1 : 0);
 

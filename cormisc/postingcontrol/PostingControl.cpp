@@ -115,7 +115,7 @@ public:
         : WindowBase(session, environment, "PostingControl"),
           module_(module),
           registry_(registry),
-          checks_(session, environment, module,
+          checks_(session, module,
                   PostingControlCalls{[this] { callProcedure("GETPOSTINGCLEARANCE"); },
                                       [this] { callProcedure("POSTINGSOURCE"); },
                                       beep ? std::move(beep) : std::function<void()>(&QApplication::beep),

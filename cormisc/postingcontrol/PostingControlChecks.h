@@ -19,9 +19,6 @@
 namespace corlane::data {
 class Session;
 }
-namespace corlane::fw {
-class WindowEnvironment;
-}
 
 namespace corlane::cormisc {
 
@@ -49,8 +46,7 @@ struct PostingControlCalls {
 
 class PostingControlChecks {
 public:
-    PostingControlChecks(data::Session& session, fw::WindowEnvironment& environment, PostingModule& module,
-                         PostingControlCalls calls);
+    PostingControlChecks(data::Session& session, PostingModule& module, PostingControlCalls calls);
 
     // The opening, after the window's tables are open. False when the procedure ends here
     // (a start-up failure, a refused clearance, an empty batch ...): screen().closeRequested
@@ -109,7 +105,6 @@ private:
     void requestClose();
 
     data::Session& session_;
-    fw::WindowEnvironment& environment_;
     PostingModule& module_;
     PostingControlCalls calls_;
     PostingControlScreen screen_;

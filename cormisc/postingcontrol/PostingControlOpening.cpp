@@ -60,9 +60,8 @@ inline constexpr std::uint8_t OwnStatusWaiting = 9;
 
 } // namespace
 
-PostingControlChecks::PostingControlChecks(data::Session& session, fw::WindowEnvironment& environment,
-                                           PostingModule& module, PostingControlCalls calls)
-    : session_(session), environment_(environment), module_(module), calls_(std::move(calls))
+PostingControlChecks::PostingControlChecks(data::Session& session, PostingModule& module, PostingControlCalls calls)
+    : session_(session), module_(module), calls_(std::move(calls))
 {
 }
 
@@ -138,10 +137,10 @@ void PostingControlChecks::announce()
     data::Globals& globals = session_.globals();
     switch (globals.ADVISEPOSTING) {
     case AdvisePostingAnnounce:
-        announcePosting(session_, environment_, OwnStatusAnnounced);
+        announcePosting(session_, OwnStatusAnnounced);
         break;
     case AdvisePostingWait: {
-        const int marked = announcePosting(session_, environment_, OwnStatusWaiting);
+        const int marked = announcePosting(session_, OwnStatusWaiting);
         if (marked == 0)
             break;
         globals.PERMISSIONGRANTED = 0;
@@ -202,7 +201,7 @@ void PostingControlChecks::close()
     // Also when the opening ended early after the notice: the other stations must not be left
     // waiting for a posting that never comes.
     if (tablesOpened_ && session_.globals().ADVISEPOSTING != 0)
-        withdrawPostingAnnouncement(session_, environment_);
+        withdrawPostingAnnouncement(session_);
 }
 
 // ---- Messages -----------------------------------------------------------------------------------

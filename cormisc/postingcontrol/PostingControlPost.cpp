@@ -286,7 +286,7 @@ void PostingControlChecks::startRun()
     const std::uint8_t postType = globals.POSTTYPE;
     if (globals.ADVISEPOSTING != 0 && postType != PostType::APChecks && postType != PostType::PayrollChecks
         && postType != PostType::Committed)
-        announcePostingUnderWay(session_, environment_);
+        announcePostingUnderWay(session_);
 
     module_.POSTINGMESSAGE1 = "";
     module_.POSTINGMESSAGE2 = "";

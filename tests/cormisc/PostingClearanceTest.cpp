@@ -5,12 +5,14 @@
 #include "cormisc/clearance/GetPostingClearance.h"
 #include "cormisc/clearance/PostingAnnouncement.h"
 #include "cormisc/clearance/PostingClearanceList.h"
+#include "cormisc/clearance/StaleStations.h"
 
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/posting/OverridePermission.h"
 #include "framework/WindowBase.h"
 #include "PostingUsers.h"
+#include "RefusedStationWrites.h"
 #include "WindowTestProgram.h"
 
 #include <QAbstractItemModel>
@@ -67,7 +69,7 @@ protected:
 
     void addUser(const TestUser& user) { testing::addUser(program.session(), user); }
 
-    void addStation(const StationRow& station, Time lastTime = Now)
+    void addStation(const StationRow& station, Time lastTime = Now, Date lastDate = Today)
     {
         data::Table<data::NETUSER>& stations = program.session().access<data::NETUSER>();
         ASSERT_EQ(stations.tryOpen(), 0);
@@ -76,7 +78,7 @@ protected:
         row.UserID = station.user;
         row.StationID = station.station;
         row.CompanyID = station.company;
-        row.LastDate = Today;
+        row.LastDate = lastDate;
         row.LastTime = lastTime;
         row.Status = station.status;
         ASSERT_EQ(stations.tryInsert(), 0);
@@ -143,7 +145,7 @@ TEST_F(PostingClearanceTest, AnnouncingMarksTheCompanysOtherUsersAndWithdrawingR
     addStation({"DEF", 4, "OTHER"});
     addStation({"ABC", 5, "OTHER"});
 
-    EXPECT_EQ(announcePosting(program.session(), program.environment, 9), 2);
+    EXPECT_EQ(announcePosting(program.session(), 9), 2);
     EXPECT_EQ(station(1).Status, 9);
     EXPECT_EQ(station(1).Advised, 0);
     EXPECT_EQ(station(2).Advised, 1);
@@ -151,13 +153,13 @@ TEST_F(PostingClearanceTest, AnnouncingMarksTheCompanysOtherUsersAndWithdrawingR
     EXPECT_EQ(station(4).Advised, 0); // another company's stations hear nothing
     EXPECT_EQ(station(5).Status, 0);  // nor does the user's own station there
 
-    announcePostingUnderWay(program.session(), program.environment);
+    announcePostingUnderWay(program.session());
     EXPECT_EQ(station(1).Status, 2);
 
     answer(2, 1);
     answer(3, 2);
     answer(4, 1);
-    withdrawPostingAnnouncement(program.session(), program.environment);
+    withdrawPostingAnnouncement(program.session());
     EXPECT_EQ(station(1).Status, 0);
     EXPECT_EQ(station(2).Response, 0);
     EXPECT_EQ(station(3).Response, 0);
@@ -166,13 +168,91 @@ TEST_F(PostingClearanceTest, AnnouncingMarksTheCompanysOtherUsersAndWithdrawingR
     EXPECT_EQ(program.messages().shown().size(), 0U);
 }
 
+// A write failure shows the runtime's error text and what failed, nothing else.
+void expectSavingFailure(const Message& shown, const std::string& errorText)
+{
+    EXPECT_EQ(shown.text, errorText + " Saving NetUser");
+    EXPECT_EQ(shown.caption, "");
+    EXPECT_EQ(shown.icon, MessageIcon::None);
+    EXPECT_EQ(shown.buttons, "&OK");
+}
+
 TEST_F(PostingClearanceTest, AnOwnRowThatCannotBeWrittenIsShownAndTheOthersAreStillMarked)
 {
     addStation({"DEF", 2});
 
-    program.messages().expect(" Saving NetUser", 1);
-    EXPECT_EQ(announcePosting(program.session(), program.environment, 1), 1);
+    program.messages().answer(1);
+    EXPECT_EQ(announcePosting(program.session(), 1), 1);
     EXPECT_EQ(station(2).Advised, 1);
+    ASSERT_EQ(program.messages().shown().size(), 1U);
+    expectSavingFailure(program.messages().shown()[0], "Record Not Found");
+}
+
+TEST_F(PostingClearanceTest, ANoticeThatCannotBeSavedIsShownAndItsStationStillCountsAsMarked)
+{
+    addStation({"ABC", 1});
+    addStation({"DEF", 2});
+    addStation({"GHI", 3});
+    testing::refuseStationWrites(program.company.company(), 2);
+
+    program.messages().answer(1);
+    EXPECT_EQ(announcePosting(program.session(), 9), 2);
+    EXPECT_EQ(station(2).Advised, 0);
+    EXPECT_EQ(station(3).Advised, 1);
+    EXPECT_EQ(station(1).Status, 9);
+    ASSERT_EQ(program.messages().shown().size(), 1U);
+    expectSavingFailure(program.messages().shown()[0], "Database Error: refused (Installation.sqlite)");
+}
+
+// ---- Stations gone without logging off ----------------------------------------------------------
+
+struct SignOfLifeCase {
+    const char* name;
+    Date lastDate;
+    Time lastTime;
+    Date today;
+    Time now;
+    bool active;
+};
+
+TEST_F(PostingClearanceTest, AStationIsActiveWhileItsLastSignOfLifeIsLessThanNinetySecondsOld)
+{
+    const std::vector<SignOfLifeCase> cases{
+        {"signed now", Today, Now, Today, Now, true},
+        {"89.99 seconds ago", Today, Now - 8999, Today, Now, true},
+        {"90 seconds ago", Today, Now - 9000, Today, Now, false},
+        {"an hour ago", Today, Now - 60 * 60 * 100, Today, Now, false},
+        {"20 seconds ago, before midnight", Today - 1, makeTime(23, 59, 50), Today, makeTime(0, 0, 10), true},
+        {"2 minutes ago, before midnight", Today - 1, makeTime(23, 58, 10), Today, makeTime(0, 0, 10), false},
+        {"yesterday at this time", Today - 1, Now, Today, Now, false},
+        {"later than now: the clock was set back", Today, Now + 60 * 100, Today, Now, true},
+        {"never", 0, 0, Today, Now, false},
+    };
+    for (const SignOfLifeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        data::NETUSER::Record row;
+        row.LastDate = c.lastDate;
+        row.LastTime = c.lastTime;
+        EXPECT_EQ(stationStillActive(row, c.today, c.now), c.active);
+    }
+}
+
+TEST_F(PostingClearanceTest, AnnouncingRemovesTheRowsOfStationsGoneWithoutLoggingOffAndNeitherMarksNorCountsThem)
+{
+    addStation({"ABC", 1}, Now - 5 * 60 * 100);          // this user's program, killed
+    addStation({"DEF", 2}, Now - 90 * 100);              // killed a minute and a half ago
+    addStation({"GHI", 3}, Now - 89 * 100);              // signed within the last 90 seconds
+    addStation({"ABC", 4});                              // this user's station
+    addStation({"DEF", 5, "OTHER"}, Now - 5 * 60 * 100); // another company's: not this notice's
+
+    EXPECT_EQ(announcePosting(program.session(), 9), 1);
+    EXPECT_FALSE(stationExists(1));
+    EXPECT_FALSE(stationExists(2));
+    EXPECT_EQ(station(3).Advised, 1);
+    EXPECT_EQ(station(4).Status, 9); // the live row of the user, not the killed one
+    EXPECT_TRUE(stationExists(5));
+    EXPECT_EQ(station(5).Advised, 0);
+    EXPECT_EQ(program.messages().shown().size(), 0U);
 }
 
 // ---- The clearance window -----------------------------------------------------------------------

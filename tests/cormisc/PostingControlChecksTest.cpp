@@ -17,7 +17,7 @@ namespace Equate = PostingControlEquate;
 
 class PostingControlChecksTest : public PostingControlTest {
 protected:
-    PostingControlChecks checks{session(), program.environment, module, {}};
+    PostingControlChecks checks{session(), module, {}};
 };
 
 struct TypeLayoutCase {
@@ -70,7 +70,7 @@ TEST_F(PostingControlChecksTest, ChecksTakeTheCallersPeriodAndOthersTheCompanysC
     ASSERT_TRUE(checks.open());
     EXPECT_EQ(globals().SELECTEDFISCALPERIOD, 5);
 
-    PostingControlChecks receipts{session(), program.environment, module, {}};
+    PostingControlChecks receipts{session(), module, {}};
     globals().POSTTYPE = PostType::ARReceipts;
     ASSERT_TRUE(receipts.open());
     EXPECT_EQ(globals().SELECTEDFISCALPERIOD, 2);

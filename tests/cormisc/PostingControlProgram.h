@@ -247,7 +247,8 @@ protected:
 
     // ---- Stations ------------------------------------------------------------------------------
 
-    void addStation(const char* user, std::int32_t station, const char* company = "TEST1")
+    // A station's row as its program keeps it: signed life today, `signedDaysAgo` days back.
+    void addStation(const char* user, std::int32_t station, const char* company = "TEST1", int signedDaysAgo = 0)
     {
         data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
         ASSERT_EQ(stations.tryOpen(), 0);
@@ -255,6 +256,8 @@ protected:
         stations.rec().UserID = user;
         stations.rec().StationID = station;
         stations.rec().CompanyID = company;
+        stations.rec().LastDate = session().context().today() - signedDaysAgo;
+        stations.rec().LastTime = session().context().clock();
         ASSERT_EQ(stations.tryInsert(), 0);
     }
 

@@ -3,8 +3,11 @@
 // postings that start by themselves.
 
 #include "PostingControlProgram.h"
+#include "RefusedStationWrites.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -16,6 +19,39 @@ protected:
         addStation("ABC", 1);
         addStation(OtherUser, 2);
         addStation("QRS", 3, "OTHER"); // a station of another company
+    }
+
+    // A program's posting (the wizard's batch, type 24) in a company that waits for the other
+    // stations' clearance; the clearance, when it is asked, answers `answer`.
+    void runProgramsPosting(std::uint8_t answer)
+    {
+        globals().ADVISEPOSTING = 2;
+        globals().POSTTYPE = 24;
+        clearanceAnswer = answer;
+        runControl();
+    }
+
+    // A program's posting that waits for clearance, while the other user's row (station 2)
+    // cannot be written: its notice and its withdrawal each show the failure plainly, and the
+    // clearance is still waited for (and here refused).
+    void expectWaitDespiteAnUnsavedNotice()
+    {
+        refuseStationWrites(program.company.company(), 2);
+        messages().answer(1).answer(1);
+
+        runProgramsPosting(0);
+
+        EXPECT_EQ(clearanceCalls, 1);
+        EXPECT_TRUE(engineCalls.empty());
+        EXPECT_EQ(station(OtherUser)->Advised, 0);
+        const std::vector<Message>& shown = messages().shown();
+        ASSERT_EQ(shown.size(), 2u);
+        for (const Message& message : shown) {
+            EXPECT_EQ(message.text, "Database Error: refused (Installation.sqlite) Saving NetUser");
+            EXPECT_EQ(message.caption, "");
+            EXPECT_EQ(message.icon, MessageIcon::None);
+            EXPECT_EQ(message.buttons, "&OK");
+        }
     }
 };
 
@@ -83,6 +119,43 @@ TEST_F(PostingControlStationsTest, WithoutAnotherStationOfTheCompanyNobodyIsWait
 
     EXPECT_EQ(clearanceCalls, 0);
     EXPECT_EQ(engineCalls.size(), 1u);
+}
+
+TEST_F(PostingControlStationsTest, AStationGoneWithoutLoggingOffIsNotWaitedForAndItsRowIsRemoved)
+{
+    ASSERT_TRUE(station(OtherUser));
+    ASSERT_EQ(session().access<data::NETUSER>().tryRemove(), 0); // the other user logged off ...
+    addStation(OtherUser, 4, "TEST1", 1);                         // ... and a killed program's row stays
+
+    runProgramsPosting(0);
+
+    EXPECT_EQ(clearanceCalls, 0);
+    EXPECT_EQ(engineCalls.size(), 1u);
+    EXPECT_FALSE(station(OtherUser));
+}
+
+TEST_F(PostingControlStationsTest, BesideAStationGoneWithoutLoggingOffALiveOneIsMarkedAndWaitedFor)
+{
+    addStation("DEF", 4, "TEST1", 1); // killed yesterday
+
+    runProgramsPosting(0);
+
+    EXPECT_EQ(clearanceCalls, 1);
+    EXPECT_TRUE(engineCalls.empty());
+    EXPECT_FALSE(station("DEF"));
+    EXPECT_EQ(station(OtherUser)->Advised, 1);
+}
+
+TEST_F(PostingControlStationsTest, ANoticeThatCannotBeSavedIsShownPlainlyAndThePostingWaitsForTheOneThatWas)
+{
+    addStation("DEF", 4);
+    expectWaitDespiteAnUnsavedNotice();
+    EXPECT_EQ(station("DEF")->Advised, 1);
+}
+
+TEST_F(PostingControlStationsTest, APostingWaitsEvenWhenTheOnlyOtherStationsNoticeCannotBeSaved)
+{
+    expectWaitDespiteAnUnsavedNotice();
 }
 
 TEST_F(PostingControlStationsTest, AnAnnouncedPostingMarksTheOthersAndIsUnderWayWhileItRuns)

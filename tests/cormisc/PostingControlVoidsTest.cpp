@@ -12,6 +12,8 @@
 #include "cordata/tables/GLTRANS.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,42 @@ TEST_F(PostingControlVoidsTest, TimesheetsAndVoidsOfAnotherPeriodCannotPostToget
     runControl();
 
     EXPECT_EQ(messages().shown().back().caption, "Posting to more than on fiscal period");
+}
+
+TEST_F(PostingControlVoidsTest, ChoosingAnotherPeriodWhileTimesheetsAndVoidsPostToTheVoidsPeriodDropsTheVoidOption)
+{
+    tagPayrollVoids(3, makeDate(2, 12, 2027), 3, makeDate(2, 19, 2027));
+    addTimesheetRow(6, "T", 300);
+    onWindow([](fw::WindowBase& window) {
+        clickVoidOption(window); // off: the period can be chosen
+        widget<QSpinBox>(window, "?SELECTEDFISCALPERIOD")->setValue(3);
+        clickVoidOption(window); // on again: the voids' period is the one chosen
+        auto* option = widget<QCheckBox>(window, "?VOIDORGFP");
+        ASSERT_TRUE(option->isChecked());
+        expectPeriodAndDate(window, true);
+
+        widget<QSpinBox>(window, "?SELECTEDFISCALPERIOD")->setValue(4);
+        EXPECT_FALSE(option->isChecked());
+        widget<QLineEdit>(window, "?EFFECTIVEDATE")->setText("03/10/27");
+        window.press("?PROCEED");
+    });
+    messages().expect("All items must post to the same fiscal period.||Suggestion:|Post voids independently in a "
+                      "separate batches.",
+                      "OK");
+
+    runControl();
+
+    ASSERT_EQ(messages().shown().size(), 1u);
+    const Message& refused = messages().shown().front();
+    EXPECT_EQ(refused.text, "All items must post to the same fiscal period.||Suggestion:|Post voids independently in "
+                            "a separate batches.");
+    EXPECT_EQ(refused.caption, "Posting to more than on fiscal period");
+    EXPECT_EQ(refused.icon, MessageIcon::Exclamation);
+    // The run posts where the user chose, not into the voids' period.
+    ASSERT_EQ(engineCalls.size(), 1u);
+    EXPECT_EQ(engineCalls.front().period, 4);
+    EXPECT_EQ(engineCalls.front().effectiveDate, makeDate(3, 10, 2027));
+    EXPECT_EQ(engineCalls.front().voidOrgFP, 0);
 }
 
 TEST_F(PostingControlVoidsTest, ABatchOfTimesheetsOnlyOffersNoVoidOption)

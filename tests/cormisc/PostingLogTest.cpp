@@ -65,6 +65,19 @@ TEST_F(PostingLogTest, CopiesEveryRunLogLineWithTheRunsStampAndEndsWithTheMemory
     EXPECT_EQ(posting.session().rec<data::POSTLOG>().RecordID, rows.back().RecordID);
 }
 
+TEST_F(PostingLogTest, StationsGoneWithoutLoggingOffAreNotCountedOnlineAndTheirRowsAreRemoved)
+{
+    posting.addStation(3, "ABC", 90 * 100);           // this user's program, killed 90 seconds ago
+    posting.addStation(4, "DEF", 89 * 100);           // signed within the last 90 seconds
+    posting.addStation(5, "GHI", 3 * 60 * 60 * 100);  // hours ago
+
+    ASSERT_TRUE(AddPostError(*posting.run));
+
+    for (const data::POSTLOG::Record& row : posting.postLog())
+        EXPECT_EQ(row.UsersOnline, 3);
+    EXPECT_EQ(posting.stationIds(), (std::vector<std::int32_t>{1, 2, 4}));
+}
+
 TEST_F(PostingLogTest, GivesAPayrollRunsFirstLinesThePayrollJournalAndTheRestTheEquipmentJournal)
 {
     posting.session().rec<data::GLTRANS>().JournalNo = Decimal(12); // the equipment journal's last line

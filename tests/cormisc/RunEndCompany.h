@@ -82,14 +82,29 @@ public:
         ASSERT_EQ(log.tryInsert(), 0);
     }
 
-    void addStation(std::int32_t station, const char* user)
+    // A station's row whose last sign of life was `signedAgo` hundredths of a second ago.
+    void addStation(std::int32_t station, const char* user, Time signedAgo = 0)
     {
         data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
         ASSERT_EQ(stations.tryOpen(), 0);
         stations.clear();
         stations.rec().StationID = station;
         stations.rec().UserID = user;
+        stations.rec().LastDate = session().context().today();
+        stations.rec().LastTime = session().context().clock() - signedAgo;
         ASSERT_EQ(stations.tryInsert(), 0);
+    }
+
+    // The station numbers NETUSER holds, in stored order.
+    std::vector<std::int32_t> stationIds()
+    {
+        data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
+        std::vector<std::int32_t> found;
+        EXPECT_EQ(stations.tryOpen(), 0);
+        EXPECT_EQ(stations.setStored(), 0);
+        while (stations.tryNext() == 0)
+            found.push_back(stations.rec().StationID);
+        return found;
     }
 
     // A one-page PDF whose page reads `label`, as a posting report writes its file.

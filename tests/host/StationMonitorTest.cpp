@@ -6,6 +6,7 @@
 #include "cordata/TestCompany.h"
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/USERFILE.h"
+#include "host/StationUserPort.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,6 @@ namespace station_monitor_test {
 constexpr const char* Company = "ACME";
 const Date Today = makeDate(11, 5, 2024);
 const Time Now = makeTime(14, 7, 33);
-
-// The station's user: answers every question with one button, and may do something meanwhile
-// (another station's write while the question is open).
-class AnsweringPort : public MessagePort {
-public:
-    int ask(const Message& message) override
-    {
-        asked.push_back(message);
-        if (meanwhile)
-            std::exchange(meanwhile, {})();
-        return answer;
-    }
-
-    int answer = 1;
-    std::function<void()> meanwhile;
-    std::vector<Message> asked;
-};
 
 class StationMonitorTest : public ::testing::Test {
 protected:
@@ -120,7 +104,7 @@ protected:
     }
 
     data::testing::TestCompany company{{&data::NETUSER::def(), &data::USERFILE::def()}};
-    AnsweringPort port;
+    testing::StationUserPort port;
     FixedRuntimeContext context{port};
     std::unique_ptr<data::Session> session =
         std::make_unique<data::Session>(company.company(), company.globals, context, company.errors);
@@ -244,6 +228,33 @@ TEST_F(StationMonitorTest, SignsLifeEveryTenSeconds)
     monitor.tick();
     EXPECT_EQ(station(own).LastDate, Today + 1);
     EXPECT_EQ(station(own).LastTime, makeTime(0, 0, 5));
+}
+
+TEST_F(StationMonitorTest, ASignOfLifeThatAnotherStationsWriteTookBackIsGivenAgain)
+{
+    ASSERT_EQ(monitor.logOn(), 0);
+    const std::int32_t own = monitor.stationId();
+    EXPECT_EQ(station(own).LastTime, Now);
+    // Another station wrote the whole row as it had read it an hour ago.
+    change(own, [](data::NETUSER::Record& row) { row.LastTime = Now - 60 * 60 * 100; });
+
+    monitor.tick();
+    EXPECT_EQ(station(own).LastTime, Now);
+}
+
+TEST_F(StationMonitorTest, KeepingAliveSignsLifeWhenDueAndLeavesANoticeAlone)
+{
+    const std::int32_t own = loggedOnWithNotice(9);
+
+    context.advanceClock(9 * 100);
+    monitor.keepAlive();
+    EXPECT_EQ(station(own).LastTime, Now);
+    context.advanceClock(100);
+    monitor.keepAlive();
+    EXPECT_EQ(station(own).LastTime, Now + 10 * 100);
+    EXPECT_TRUE(port.asked.empty());
+    EXPECT_EQ(station(own).Advised, 1);
+    EXPECT_EQ(station(own).Response, 0);
 }
 
 TEST_F(StationMonitorTest, ARowDeletedByAnotherStationEndsTheStationsWork)

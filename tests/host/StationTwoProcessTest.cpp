@@ -105,7 +105,7 @@ protected:
     {
         std::string errorText;
         ASSERT_TRUE(ownStation.logOn(errorText)) << errorText;
-        EXPECT_EQ(cormisc::announcePosting(test.program.session(), test.program.environment(), 9), 1);
+        EXPECT_EQ(cormisc::announcePosting(test.program.session(), 9), 1);
     }
 
     std::optional<data::NETUSER::Record> rowOf(const char* user)
@@ -146,7 +146,7 @@ TEST_F(TwoStationsTest, TheClearanceWindowWaitsForTheOtherStationsAnswerThenLets
     EXPECT_EQ(answered->Response, 1);
     EXPECT_EQ(answered->Advised, 0);
 
-    cormisc::withdrawPostingAnnouncement(test.program.session(), test.program.environment());
+    cormisc::withdrawPostingAnnouncement(test.program.session());
     EXPECT_EQ(rowOf("OTH")->Response, 0);
     stopOtherStation();
 }
