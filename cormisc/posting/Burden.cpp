@@ -124,13 +124,10 @@ void stampBurdenLine(PostingRun& run, data::GLTRANS::Record& line)
 
 // Inserts the burden line; a line that was written counts in OutOfBalance and the balances,
 // one that was not is logged with `failureTag` and counts nowhere.
-void writeBurdenLine(PostingRun& run, const Decimal& outOfBalanceChange, std::string_view failureTag)
+void writeBurdenLine(PostingRun& run, std::string_view failureTag)
 {
-    if (const int code = PostGLTransLine(run)) {
+    if (const int code = PostAndCountGLTransLine(run))
         logError(run, "GLTrans Write Error" + std::to_string(code) + ", " + std::string(failureTag));
-        return;
-    }
-    run.OutOfBalance = run.OutOfBalance.value() + outOfBalanceChange;
 }
 
 // AddBurden step 4: the job cost line of the entry takes the burden as cost; answers the
@@ -278,7 +275,7 @@ void AddBurden(PostingRun& run)
         line.CreditDebit = amount.isNegative() ? "C" : "D";
         line.Amount = rounded.abs();
         stampBurdenLine(run, line);
-        writeBurdenLine(run, rounded, "AddBurden04");
+        writeBurdenLine(run, "AddBurden04");
     }
     run.BurdenCostQue.clear();
 }
@@ -305,7 +302,7 @@ void AddBurdenContra(PostingRun& run)
         line.CreditDebit = amount.isNegative() ? "D" : "C";
         line.Amount = rounded.abs();
         stampBurdenLine(run, line);
-        writeBurdenLine(run, -rounded, "AddBurdenContra02");
+        writeBurdenLine(run, "AddBurdenContra02");
     }
     run.BurdenContraQue.clear();
 }

@@ -2,6 +2,7 @@
 // and the burden and contra lines after the run's last line.
 
 #include "PostingTestCompany.h"
+#include "TestJournalPosting.h"
 
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/JobCostPrimitives.h"
@@ -31,7 +32,7 @@ protected:
         setup.BurdenContraAccounts[3] = "6100";
         run = posting.newRun();
         ASSERT_EQ(StartRunLog(*run, "Start Test Posting"), 0);
-        ASSERT_EQ(NextJournalNo(*run), 0);
+        ASSERT_EQ(StartTestJournal(*run), 0);
         PrimeGLTrans(*run);
     }
 
