@@ -520,13 +520,12 @@ TEST_F(GLPostingLinesTest, ALineWithoutJournalIdIsPostedAndLogged)
 
 // ---- A line that cannot be written ----------------------------------------------------------
 
-// More digits than the journal line's quantity holds before its four places: the batch line is
-// valid, its journal line cannot be written.
-constexpr const char* UnwritableQuantity = "100000000000";
+// The store refuses the journal line of a batch line so described.
+constexpr const char* UnwritableDescription = "Unwritable";
 
-// One kind of line that settles something besides the balances: `add` adds what it settles, a
-// tagged batch with its entry and the line (on `account`, 100.00, with the unwritable quantity),
-// whose batch line id it answers. A balancing line follows it.
+// One kind of line that settles something besides the balances: `add` adds what it settles and
+// the line (on `account`, 100.00, whose journal line the store refuses) to the entry, and
+// answers the batch line's id. A balancing line follows it.
 struct UnwrittenLineCase {
     const char* name;
     const char* account;
@@ -545,7 +544,8 @@ std::int16_t entryOf(GeneralJournalCompany& company, data::GLTRANSGROUP::Record 
 data::GLTRANSB::Record unwritableLine(std::int16_t group, const char* account, const char* creditDebit)
 {
     data::GLTRANSB::Record line = GeneralJournalCompany::line(group, account, creditDebit, "100.00");
-    line.SubsidiaryQuantity = dec(UnwritableQuantity);
+    line.Description = UnwritableDescription;
+    line.SubsidiaryQuantity = dec("4");
     return line;
 }
 
@@ -624,6 +624,7 @@ TEST_F(GLPostingLinesTest, ALineThatCannotBeWrittenSettlesNothingAndCountsNowher
         SCOPED_TRACE(c.name);
         GeneralJournalCompany company;
         company.globals().MULTIPLEPOSTINGS = 1;
+        company.refuseInserts(data::GLTRANS::def(), "NEW.\"Description\" = '" + std::string(UnwritableDescription) + "'");
         data::GLTRANSGROUP::Record entry = GeneralJournalCompany::entry(1);
         entry.InstantCheck = c.instantCheck;
         entry.Depreciation = c.depreciation;
@@ -642,8 +643,8 @@ TEST_F(GLPostingLinesTest, ALineThatCannotBeWrittenSettlesNothingAndCountsNowher
         company.post();
 
         const std::vector<std::string> log = company.runLog();
-        EXPECT_NE(std::find(log.begin(), log.end(), "0002 14:07:33  Error120 - Cannot create a GLTrans Record:1"),
-                  log.end());
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[1], "0002 14:07:33  Error90 - Cannot create a GLTrans Record:1");
         const std::vector<data::GLTRANS::Record> lines = company.journalLines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines.front().AccountNumber.str(), "1000");
