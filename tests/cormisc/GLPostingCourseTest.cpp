@@ -536,15 +536,6 @@ TEST_F(GLPostingCourseTest, TheEngineRunsGLpostingForTypeFourAndGoesOnWhenAClose
 
 // ---- Runs that cannot start -------------------------------------------------------------------
 
-std::vector<const data::TableDef*> glTablesWithout(const data::TableDef& left)
-{
-    std::vector<const data::TableDef*> tables;
-    for (const data::TableDef* table : data::allTables())
-        if (table != &left)
-            tables.push_back(table);
-    return tables;
-}
-
 class GLPostingStartTest : public ::testing::Test {
 protected:
     static void prepare(PostingCompany& company)
@@ -569,7 +560,7 @@ protected:
 
 TEST_F(GLPostingStartTest, ATableThatCannotBeMadeReadyEndsTheRunBeforeItWrites)
 {
-    PostingCompany company(glTablesWithout(data::GLDEPR::def()));
+    PostingCompany company(allTablesWithout(data::GLDEPR::def()));
     prepare(company);
     company.globals().MULTIUSER = 1;
     company.company.port.expect("Access:GLDepr.Usefile() Failed|This posting process cannot gain exclusive|", 1);
@@ -601,7 +592,7 @@ TEST_F(GLPostingStartTest, ATransactionThatCannotBeTakenEndsTheRunBeforeItWrites
 
 TEST_F(GLPostingStartTest, ARunLogThatCannotBeEmptiedReleasesTheTransaction)
 {
-    PostingCompany company(glTablesWithout(data::CONVERTLOG::def()));
+    PostingCompany company(allTablesWithout(data::CONVERTLOG::def()));
     prepare(company);
     company.company.port.expect("CVTLOG Problem", 1);
 

@@ -256,11 +256,7 @@ TEST_F(PostingRunLogTest, NoExclusiveAccessNamesTheHaltAndClearsThePostingType)
 
 TEST(RunLogStart, ALogThatCannotBeEmptiedStopsTheRunWithTheCvtLogMessage)
 {
-    std::vector<const data::TableDef*> tables;
-    for (const data::TableDef* table : data::allTables())
-        if (table != &data::CONVERTLOG::def())
-            tables.push_back(table);
-    PostingCompany posting(tables);
+    PostingCompany posting(allTablesWithout(data::CONVERTLOG::def()));
     posting.globals().MULTIUSER = 1;
     posting.globals().POSTTYPE = PostType::Equipment;
     posting.company.port.answer(1);
@@ -306,11 +302,7 @@ class UnwrittenLogLineTest : public ::testing::TestWithParam<UnwrittenLineCase> 
 TEST_P(UnwrittenLogLineTest, TellsTheUserAtOnceAndKeepsTheLineCounted)
 {
     const UnwrittenLineCase& c = GetParam();
-    std::vector<const data::TableDef*> tables;
-    for (const data::TableDef* table : data::allTables())
-        if (c.logTableKept || table != &data::CONVERTLOG::def())
-            tables.push_back(table);
-    PostingCompany posting(tables);
+    PostingCompany posting(c.logTableKept ? data::allTables() : allTablesWithout(data::CONVERTLOG::def()));
     if (c.logTableKept)
         posting.refuseInserts(data::CONVERTLOG::def());
     posting.company.port.answer(1);

@@ -33,6 +33,16 @@ namespace corlane::cormisc::testing {
 
 inline Decimal dec(const char* text) { return Decimal::parse(text).value(); }
 
+// Every table but `left`: a company without it cannot make that table ready.
+inline std::vector<const data::TableDef*> allTablesWithout(const data::TableDef& left)
+{
+    std::vector<const data::TableDef*> tables;
+    for (const data::TableDef* table : data::allTables())
+        if (table != &left)
+            tables.push_back(table);
+    return tables;
+}
+
 // The account that takes what cannot be posted elsewhere.
 inline constexpr const char* MissingAccount = "9999";
 inline constexpr int LastPeriod = 12;

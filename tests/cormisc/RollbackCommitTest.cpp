@@ -650,11 +650,7 @@ TEST_F(RollbackCommitTest, AClosingLineThatCannotBeInsertedIsShownWithTheLine)
 
 TEST(RollbackCommitWithoutRunLog, AClosingLineThatCannotBeNumberedIsShown)
 {
-    std::vector<const data::TableDef*> tables;
-    for (const data::TableDef* table : data::allTables())
-        if (table != &data::CONVERTLOG::def())
-            tables.push_back(table);
-    PostingCompany posting(tables);
+    PostingCompany posting(allTablesWithout(data::CONVERTLOG::def()));
     posting.setUp();
     addUser(posting.session(), {"ABC", "Ann", "", "Baker", "Baker, Ann", MayNotFinishWithErrors, "apple"});
     posting.globals().MULTIPLEPOSTINGS = 1;
