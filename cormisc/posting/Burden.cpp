@@ -123,19 +123,21 @@ void stampBurdenLine(PostingRun& run, data::GLTRANS::Record& line)
 }
 
 // Inserts the burden line; a line that was written counts in OutOfBalance and the balances,
-// one that was not is logged with `failureTag` and counts nowhere.
-void writeBurdenLine(PostingRun& run, const Decimal& outOfBalanceChange, std::string_view failureTag)
+// one that was not is logged with `failureTag` and counts nowhere. Answers whether it was
+// written.
+bool writeBurdenLine(PostingRun& run, std::string_view failureTag)
 {
-    if (const int code = PostGLTransLine(run)) {
+    if (const int code = PostAndCountGLTransLine(run)) {
         logError(run, "GLTrans Write Error" + std::to_string(code) + ", " + std::string(failureTag));
-        return;
+        return false;
     }
-    run.OutOfBalance = run.OutOfBalance.value() + outOfBalanceChange;
+    return true;
 }
 
-// AddBurden step 4: the job cost line of the entry takes the burden as cost; answers the
-// account of the general-ledger line.
-void chargeJobCostLine(PostingRun& run, const BurdenCostEntry& entry, const Decimal& amount)
+// AddBurden step 4: the job cost line of the entry, whose control account takes the
+// general-ledger line. Answers whether the job cost line is in the JCCOST buffer; without it the
+// line is a general-ledger line on the account that ValidateAccount falls back to.
+bool findJobCostLine(PostingRun& run, const BurdenCostEntry& entry)
 {
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     const int digits = run.session.rec<data::SYSTEMS>().COSTCODEDIGITS;
@@ -168,19 +170,28 @@ void chargeJobCostLine(PostingRun& run, const BurdenCostEntry& entry, const Deci
         line.CodeTypeGroup = "";
         line.SubsidiaryCode = "";
         line.SubsidiaryID = "N";
-        return;
+        return false;
     }
+    run.CurrentAccount = cost.ControlAccount;
+    run.AccountLabel = "JCC:ControlAccount(" + code + ")";
+    return true;
+}
+
+// The job cost line in the JCCOST buffer and its job take the burden as cost, once the
+// general-ledger line that carries it is written.
+void chargeJobCostLine(PostingRun& run, const Decimal& amount)
+{
+    data::Table<data::JCCOST>& costs = run.session.access<data::JCCOST>();
+    data::JCCOST::Record& cost = costs.rec();
     cost.CostThisPosting = (cost.CostThisPosting + amount).roundedTo(2);
     cost.CostToDate = (cost.CostToDate + amount).roundedTo(2);
     if (const int written = costs.tryUpdate()) {
         logError(run, "JCCost Write Error" + std::to_string(written) + ", AddBurden03");
-    } else {
-        run.JobCostAmount = amount;
-        run.LineHours = 0;
-        FillJCHeaderTotals(run);
+        return;
     }
-    run.CurrentAccount = cost.ControlAccount;
-    run.AccountLabel = "JCC:ControlAccount(" + code + ")";
+    run.JobCostAmount = amount;
+    run.LineHours = 0;
+    FillJCHeaderTotals(run);
 }
 
 } // namespace
@@ -261,6 +272,7 @@ void AddBurden(PostingRun& run)
         clearSubsidiaryFields(line);
         line.Description = BurdenDescriptions[type];
 
+        bool jobCost = false;
         if (!entry.Account.empty() || entry.CodeTypeGroup.empty()) {
             run.CurrentAccount = entry.Account;
             run.AlternateAccount = run.BurdenTargets[type];
@@ -269,7 +281,7 @@ void AddBurden(PostingRun& run)
             line.AccountNumber = run.CurrentAccount;
             line.SubsidiaryID = "N";
         } else {
-            chargeJobCostLine(run, entry, amount);
+            jobCost = findJobCostLine(run, entry);
             ValidateAccount(run);
             line.AccountNumber = run.CurrentAccount;
         }
@@ -278,7 +290,8 @@ void AddBurden(PostingRun& run)
         line.CreditDebit = amount.isNegative() ? "C" : "D";
         line.Amount = rounded.abs();
         stampBurdenLine(run, line);
-        writeBurdenLine(run, rounded, "AddBurden04");
+        if (writeBurdenLine(run, "AddBurden04") && jobCost)
+            chargeJobCostLine(run, amount);
     }
     run.BurdenCostQue.clear();
 }
@@ -305,7 +318,7 @@ void AddBurdenContra(PostingRun& run)
         line.CreditDebit = amount.isNegative() ? "D" : "C";
         line.Amount = rounded.abs();
         stampBurdenLine(run, line);
-        writeBurdenLine(run, -rounded, "AddBurdenContra02");
+        writeBurdenLine(run, "AddBurdenContra02");
     }
     run.BurdenContraQue.clear();
 }

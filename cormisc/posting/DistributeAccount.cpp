@@ -224,15 +224,6 @@ void distributeJournal(PostingRun& run, std::int32_t recordIdFloor)
     run.PDistbQue.clear();
 }
 
-// The highest GLT:RecordID written so far; 0 when none can be read.
-std::int32_t highestJournalRecordId(PostingRun& run)
-{
-    data::Table<data::GLTRANS>& journal = run.session.access<data::GLTRANS>();
-    if (journal.tryOpen() != 0 || journal.last(data::GLTRANS::KeyRecordID) != 0)
-        return 0;
-    return journal.rec().RecordID;
-}
-
 } // namespace
 
 void DistributeAccount(PostingRun& run)
@@ -248,7 +239,8 @@ void DistributeJournals(PostingRun& run, const std::vector<std::int64_t>& journa
     for (const std::int64_t journalNo : journals) {
         if (journalNo == bufferJournal)
             continue;
-        const std::int32_t highestRecordId = highestJournalRecordId(run);
+        std::int32_t highestRecordId = 0; // none read: the lines keep the ids they would take
+        LastGLRecordId(run, highestRecordId);
         line.JournalNo = Decimal(journalNo);
         distributeJournal(run, highestRecordId);
     }

@@ -6,7 +6,6 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSALIAS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
 #include "cormisc/posting/Money.h"
 #include "cormisc/posting/RunLog.h"
 
@@ -39,28 +38,30 @@ Decimal signedAmount(const data::GLTRANS::Record& line)
 
 } // namespace
 
-int NextJournalNo(PostingRun& run)
+int NextJournalNo(PostingRun& run, std::int64_t& journalNo)
 {
     data::Table<data::GLTRANSALIAS>& journal = run.session.access<data::GLTRANSALIAS>();
     if (const int code = journal.tryOpen())
         return code;
     std::int64_t highestJournal = 0;
-    std::int64_t highestRecord = 0;
     if (const int code = highestOfKey(journal, data::GLTRANSALIAS::KeyJournalNo, highestJournal,
                                       [](const data::GLTRANS::Record& r) -> std::int64_t { return r.JournalNo.toInt(); }))
         return code;
+    const std::int64_t lastGiven = run.session.rec<data::SYSTEMS>().LastJournalNo;
+    journalNo = std::max(lastGiven + 1, highestJournal + 1);
+    return 0;
+}
+
+int LastGLRecordId(PostingRun& run, std::int32_t& recordId)
+{
+    data::Table<data::GLTRANSALIAS>& journal = run.session.access<data::GLTRANSALIAS>();
+    if (const int code = journal.tryOpen())
+        return code;
+    std::int64_t highestRecord = 0;
     if (const int code = highestOfKey(journal, data::GLTRANSALIAS::KeyRecordID, highestRecord,
                                       [](const data::GLTRANS::Record& r) -> std::int64_t { return r.RecordID; }))
         return code;
-
-    const std::int64_t lastGiven = run.session.rec<data::SYSTEMS>().LastJournalNo;
-    const std::int64_t journalNo = std::max(lastGiven + 1, highestJournal + 1);
-    run.JournalNo = Decimal(journalNo);
-    run.WorkNumber = static_cast<std::int32_t>(journalNo);
-    run.GLTransRecordID = static_cast<std::int32_t>(highestRecord);
-    run.JournalLineNo = Decimal(0);
-    const std::string number = std::to_string(journalNo);
-    run.JournalList = run.JournalList.empty() ? number : run.JournalList.str() + "," + number;
+    recordId = static_cast<std::int32_t>(highestRecord);
     return 0;
 }
 
@@ -117,6 +118,14 @@ int PostGLTransLine(PostingRun& run)
         code = journal.tryInsert();
     if (code == 0)
         FillGLBal(run);
+    return code;
+}
+
+int PostAndCountGLTransLine(PostingRun& run)
+{
+    const int code = PostGLTransLine(run);
+    if (code == 0)
+        addToOutOfBalance(run);
     return code;
 }
 
@@ -178,14 +187,6 @@ void OutOfBalanceAdjustment(PostingRun& run)
         const std::string lastLogged = run.session.rec<data::CONVERTLOG>().Error.str();
         logError(run, "GLTrans Write Error" + std::to_string(code) + ", " + lastLogged);
     }
-}
-
-int WriteBackSystems(PostingRun& run)
-{
-    data::SYSTEMS::Record& setup = run.session.rec<data::SYSTEMS>();
-    setup.LastJournalNo = static_cast<std::uint32_t>(run.JournalNo.value().toInt());
-    setup.DataIntegrityTests &= run.module.DITPassMask;
-    return WriteSystemsRecord(run.session);
 }
 
 } // namespace corlane::cormisc

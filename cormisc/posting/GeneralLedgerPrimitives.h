@@ -3,12 +3,12 @@
 // and on the session's GLTRANS buffer, write their failures into the run log and never stop
 // a run by themselves.
 //
-// Calling order within a source routine: NextJournalNo and PrimeGLTrans when the journal
-// starts; for each line: set CurrentAccount (and AlternateAccount, AccountLabel,
+// Calling order within a source routine: NextJournalNo, LastGLRecordId and PrimeGLTrans when
+// the journal starts; for each line: set CurrentAccount (and AlternateAccount, AccountLabel,
 // AccountReference), ApplyDepartmentSegment where departments apply, ValidateAccount, copy
 // CurrentAccount into GLT:AccountNumber, complete the line, raise GLT:RecordID and GLT:LineNo,
-// PostGLTransLine; after all lines: the burden lines, OutOfBalanceAdjustment when OutOfBalance
-// is not 0, DistributeAccount, and WriteBackSystems before the end of the run.
+// PostAndCountGLTransLine; after all lines: the burden lines, OutOfBalanceAdjustment when
+// OutOfBalance is not 0, DistributeAccount.
 
 #include "cormisc/posting/PostingRun.h"
 
@@ -18,11 +18,14 @@
 
 namespace corlane::cormisc {
 
-// Starts a journal: JournalNo (and WorkNumber) become the larger of SYS:LastJournalNo + 1
-// (the SYSTEMS buffer) and the highest GLT:JournalNo + 1, GLTransRecordID the highest
-// GLT:RecordID, JournalLineNo 0, and the number joins JournalList. The GLTRANS buffer is left
-// alone. Answers 0 or the error code of a failed read.
-int NextJournalNo(PostingRun& run);
+// The first journal number of a run: the larger of SYS:LastJournalNo + 1 (the SYSTEMS buffer)
+// and the highest GLT:JournalNo + 1. The GLTRANS buffer is left alone. Answers 0 or the error
+// code of a failed read.
+int NextJournalNo(PostingRun& run, std::int64_t& journalNo);
+
+// The highest GLT:RecordID, 0 for an empty ledger; new lines take the ids above it. The GLTRANS
+// buffer is left alone. Answers 0 or the error code of a failed read.
+int LastGLRecordId(PostingRun& run, std::int32_t& recordId);
 
 // Clears the GLTRANS buffer and sets GLT:RecordID, GLT:LineNo, GLT:JournalNo and GLT:UserID
 // from the run; the writers raise the id and the line number by 1 for every line.
@@ -46,6 +49,13 @@ void FillGLBal(PostingRun& run);
 // Answers the insert's error code; the caller logs a failure in its own words.
 int PostGLTransLine(PostingRun& run);
 
+// PostGLTransLine for one of the run's own lines: once written, the line also counts in
+// OutOfBalance (addToOutOfBalance). A line that was not written counts nowhere, so that the
+// balances and the running balance hold exactly the lines that are in the ledger. Answers the
+// insert's error code; the caller logs a failure in its own words and leaves the line's
+// subsidiary records alone.
+int PostAndCountGLTransLine(PostingRun& run);
+
 // After all lines: moves what the run's journal posted to distribution accounts on to their
 // sub-accounts (GLSUBACT), one reversal line and one line per sub-account.
 void DistributeAccount(PostingRun& run);
@@ -62,10 +72,5 @@ void OutOfBalanceAdjustment(PostingRun& run);
 // Adds the line in the GLTRANS buffer to OutOfBalance: debits add, credits subtract, rounded
 // to cents.
 void addToOutOfBalance(PostingRun& run);
-
-// Writes the run's journal number back as SYS:LastJournalNo and keeps only the data integrity
-// test groups that passed in SYS:DataIntegrityTests; the SYSTEMS buffer holds the company's
-// row. Answers the write's error code.
-int WriteBackSystems(PostingRun& run);
 
 } // namespace corlane::cormisc

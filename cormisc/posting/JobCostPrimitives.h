@@ -39,7 +39,7 @@ void FillJCHeaderTotals(PostingRun& run);
 void Burden(PostingRun& run);
 
 // Posts the collected burden: one GLTRANS line per BurdenCostQue entry, to a job cost line
-// (JCCOST and JCHEADER raised) or a general-ledger account.
+// (JCCOST and JCHEADER raised once the line is written) or a general-ledger account.
 void AddBurden(PostingRun& run);
 
 // Posts the opposite side: one GLTRANS line per BurdenContraQue entry.

@@ -1,6 +1,7 @@
 #include "cormisc/posting/RollbackCommit.h"
 
 #include "cordata/tables/CONVERTLOG.h"
+#include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/posting/CheckRunLog.h"
 #include "cormisc/posting/MemoryStatus.h"
@@ -129,16 +130,18 @@ private:
         case RunState::WentThrough:
             decideWentThrough();
             break;
+        // A run that posted nothing or stopped was never offered to the user: it is rolled back
+        // without being "undone", and the end state stays as it was.
         case RunState::NothingToPost:
             if (globals().MULTIPLEPOSTINGS == 0)
                 ask("Nothing to post; selected batches are empty.", code_ + " Terminated", MessageIcon::Exclamation);
-            rollBack(NothingToPostRollbackTag, "Nothing to Post - Selected Batches are empty");
+            rollBackOnly(NothingToPostRollbackTag, "Nothing to Post - Selected Batches are empty");
             break;
         default:
             // The Missing Accounts test has shown its own message already.
             if (globals().MULTIPLEPOSTINGS == 0 && run_.runState != RunState::Terminated)
                 ask(haltedText(), code_ + " Terminated", MessageIcon::Exclamation);
-            rollBack(HaltedRollbackTag, name_ + " Process was halted");
+            rollBackOnly(HaltedRollbackTag, name_ + " Process was halted");
             break;
         }
     }
@@ -323,12 +326,18 @@ private:
         rollBack(NotFinishedRollbackTag, name_ + " Aborted");
     }
 
+    // Undo: the run is rolled back and, unless it was a preview, ends as undone.
     void rollBack(const char* tag, std::string closingText)
+    {
+        rollBackOnly(tag, std::move(closingText));
+        if (!preview())
+            endState(EndState::Undone);
+    }
+
+    void rollBackOnly(const char* tag, std::string closingText)
     {
         if (run_.session.rollback() != 0)
             logError(run_, run_.session.errorText() + " - ROLLBACK failed, " + tag, tag);
-        if (!preview())
-            endState(EndState::Undone);
         closingText_ = std::move(closingText);
     }
 
@@ -368,6 +377,10 @@ private:
         }
         if (globals().CONFIRMATIONNO.empty())
             return;
+        // A run that was neither committed nor undone has no posting-log row of its own; the
+        // buffer may still hold an earlier run's row, which must not take this run's pages.
+        if (!committed_ && run_.module.EndStateByte != EndState::Undone)
+            run_.session.access<data::POSTLOG>().clear();
         endings_.printUndoReport(run_);
         endings_.mergePostingPdfs(run_);
     }

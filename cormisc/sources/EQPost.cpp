@@ -195,11 +195,8 @@ void EquipmentCostPosting::readBackLastLine()
 
 void EquipmentCostPosting::insertLine(std::string_view failureTag)
 {
-    if (const int code = PostGLTransLine(run_)) {
+    if (const int code = PostAndCountGLTransLine(run_))
         logError(run_, "GLTrans Write Error" + std::to_string(code) + ", " + std::string(failureTag), failureTag);
-        return;
-    }
-    addToOutOfBalance(run_);
 }
 
 } // namespace corlane::cormisc

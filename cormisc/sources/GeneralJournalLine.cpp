@@ -56,17 +56,22 @@ void GeneralJournalPosting::postLine()
     data::Table<data::GLTRANS>& journal = run.session.access<data::GLTRANS>();
     data::GLTRANS::Record& line = journal.rec();
 
-    if (entry.Depreciation == 1) {
-        if (batchLines.rec().CreditDebit == "C")
-            takeDepreciationReference();
-        else if (batchLines.rec().CreditDebit == "D")
-            bookDepreciationRow();
-    }
+    const bool depreciation = entry.Depreciation == 1;
+    if (depreciation && batchLines.rec().CreditDebit == "C")
+        takeDepreciationReference();
     MakeGLTransRecord(run, nextGLRecordId);
-    if (const int code = journal.tryInsert())
-        logError(run, "Error" + std::to_string(code) + " - Cannot create a GLTrans Record:" +
+    // The balances and the running balance take the line as it is written; a line that was not
+    // written settles nothing: no depreciation or reconciliation row, check, job or equipment
+    // total follows it.
+    const int notWritten = PostAndCountGLTransLine(run);
+    if (notWritten != 0) {
+        logError(run, "Error" + std::to_string(notWritten) + " - Cannot create a GLTrans Record:" +
                           std::to_string(nextGLRecordId));
-    linkReconciliationRow();
+    } else {
+        if (depreciation && batchLines.rec().CreditDebit == "D")
+            bookDepreciationRow();
+        linkReconciliationRow();
+    }
     ++nextGLRecordId;
     if (batchLines.rec().Posted == 1) {
         // A failed delete would leave the line to be posted again by the next run.
@@ -79,14 +84,14 @@ void GeneralJournalPosting::postLine()
         return;
     noteFiscalPeriod();
     noteJournalNumber();
+    if (notWritten != 0) {
+        showLineProgress(line.RecordID, line.AccountNumber, line.Amount, line.TransDate, line.Description);
+        return;
+    }
     if (entry.InstantCheck != 0)
         settleCheck();
 
     line.PostingDate = run.today();
-    if (line.CreditDebit == "C")
-        run.OutOfBalance = run.OutOfBalance.value() - line.Amount;
-    else
-        run.OutOfBalance = run.OutOfBalance.value() + line.Amount;
     if (line.SubsidiaryID == "N") {
         line.SubsidiaryCode = "";
         line.JobID = "";
@@ -100,7 +105,6 @@ void GeneralJournalPosting::postLine()
     line.Posted = 2; // posted by this run, not yet on its report
     if (const int code = journal.tryUpdate())
         logError(run, "GLTrans Write Error" + std::to_string(code) + ", GLposting07", "GLposting07");
-    FillGLBal(run);
     if (line.JournalID.empty())
         logError(run, "Journal ID must have a value, GLTrans Record:" + std::to_string(line.RecordID));
     if (line.SubsidiaryID == "J" && !line.JobID.empty())
@@ -131,7 +135,7 @@ void GeneralJournalPosting::bookDepreciationRow()
             row.Posted = 1;
             row.FiscalPeriod = static_cast<std::int16_t>(batchLine.FiscalPeriod.toInt());
             row.FPLabel = batchLine.FiscalPeriodLabel;
-            row.GLTRecordID = nextGLRecordId; // the id the line is about to get
+            row.GLTRecordID = nextGLRecordId; // the id the line was written with
             row.Amount = batchLine.Amount;
             if (const int written = rows.tryUpdate())
                 logError(run, "GLDepr Write Error" + std::to_string(written) + " on GLTB:RecordID=" + lineId +

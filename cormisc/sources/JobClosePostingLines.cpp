@@ -131,12 +131,9 @@ void JobClosePostingCourse::insertLine(std::string_view tag)
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     line.LineNo = line.LineNo + Decimal(1);
     line.RecordID += 1;
-    if (const int code = PostGLTransLine(run)) {
+    if (const int code = PostAndCountGLTransLine(run))
         logError(run, "GLTrans Write Error" + std::to_string(code) + ", " + std::string(tag) + " - " + jobReference(),
                  tag);
-        return;
-    }
-    addToOutOfBalance(run);
 }
 
 // Job steps 3 and 5. The income control account is validated for every job, also one with

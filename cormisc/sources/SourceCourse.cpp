@@ -1,6 +1,5 @@
 #include "cormisc/sources/SourceCourse.h"
 
-#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
@@ -19,11 +18,6 @@
 #include <utility>
 
 namespace corlane::cormisc {
-
-namespace {
-
-
-} // namespace
 
 SourceCourse::SourceCourse(PostingRun& run, RunControl& control, SourceValues values)
     : run_(run), control_(control), values_(std::move(values))
@@ -99,34 +93,22 @@ bool SourceCourse::readSetup()
 // Step 8.
 bool SourceCourse::pickJournalNumber()
 {
-    nextJournalNumber = static_cast<std::int64_t>(run_.session.rec<data::SYSTEMS>().LastJournalNo) + 1;
     run_.JournalList = "";
-    data::Table<data::GLTRANS>& journal = run_.session.access<data::GLTRANS>();
-    const int code = journal.last(data::GLTRANS::KeyJournalNo);
-    if (code == data::ErrorCode::RecordNotAvailable)
-        return true; // no journal line yet
-    if (code != 0) {
+    if (const int code = NextJournalNo(run_, nextJournalNumber)) {
         logError(run_, "GLTrans Read Error" + std::to_string(code) + ", " + values_.lastJournalTag,
                  values_.lastJournalTag);
         run_.runState = RunState::Stopped;
         run_.HaltText = values_.lastJournalHaltText;
         return false;
     }
-    const std::int64_t highest = journal.rec().JournalNo.toInt();
-    if (nextJournalNumber <= highest)
-        nextJournalNumber = highest + 1;
     return true;
 }
 
 // Step 9.
 bool SourceCourse::pickRecordId()
 {
-    data::Table<data::GLTRANS>& journal = run_.session.access<data::GLTRANS>();
     std::int32_t lastRecordId = 0;
-    const int code = journal.last(data::GLTRANS::KeyRecordID);
-    if (code == 0) {
-        lastRecordId = journal.rec().RecordID;
-    } else if (code != data::ErrorCode::RecordNotAvailable) {
+    if (const int code = LastGLRecordId(run_, lastRecordId)) {
         logError(run_, "GLTrans Read Error" + std::to_string(code) + ", " + values_.recordIdTag, values_.recordIdTag);
         run_.runState = RunState::Stopped;
         run_.HaltText = values_.recordIdHaltText;

@@ -24,7 +24,7 @@ namespace {
 
 void writeLines(PostingRun& run, const std::vector<TestJournalLine>& lines)
 {
-    NextJournalNo(run);
+    StartTestJournal(run);
     PrimeGLTrans(run);
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     for (const TestJournalLine& wanted : lines) {
@@ -40,14 +40,12 @@ void writeLines(PostingRun& run, const std::vector<TestJournalLine>& lines)
         line.PostingDate = run.today();
         line.RecordID += wanted.recordIdStep;
         line.LineNo = line.LineNo + Decimal(1);
-        if (PostGLTransLine(run) != 0)
+        if (PostAndCountGLTransLine(run) != 0)
             logError(run, "Error Inserting GLTrans record, EndedJournalPosting01", "EndedJournalPosting01");
-        else
-            addToOutOfBalance(run);
     }
     if (!run.OutOfBalance.value().isZero())
         OutOfBalanceAdjustment(run);
-    if (WriteBackSystems(run) != 0)
+    if (StoreTestJournalNumber(run) != 0)
         logError(run, "Systems Write Error, EndedJournalPosting02", "EndedJournalPosting02");
 }
 

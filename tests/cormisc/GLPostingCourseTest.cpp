@@ -1,8 +1,9 @@
 // The course of a source routine as the general journal posting runs it: journal numbers and
 // record ids, the passes over repeating and other batches, the one-period warning, the stops
 // (closed period, nothing to post, Missing Accounts, the user's cancel, Abort), the runs that
-// cannot start (tables, transaction, run log), and the balance that cannot be finished without
-// the right to finish with errors.
+// cannot start (tables, transaction, run log), the balance that cannot be finished without the
+// right to finish with errors, a line that cannot be written, the integrity test groups kept and
+// the progress shown after each line.
 
 #include "GeneralJournalCompany.h"
 
@@ -346,6 +347,113 @@ TEST_F(GLPostingCourseTest, AnOutOfBalanceRunFinishedWithTheRightWritesNoAdjustm
         EXPECT_NE(line.Description.str(), "Out of Balance Posting Adjustment");
 }
 
+// ---- A line that cannot be written --------------------------------------------------------------
+
+constexpr const char* GLCompletedWithErrors =
+    "General Ledger posting process is completed with ERROR(S).|"
+    "Follow these steps to properly finsh this posting:||"
+    "              1 - Press the \"Undo\" button|"
+    "              2 - Fix the noted errors|"
+    "              3 - Backup your data|"
+    "              4 - Post again|"
+    "              5 - If errors persist call Technical Support|";
+
+// A deposit whose quantity has more digits than the journal line holds before its four places,
+// against sales: the deposit's journal line cannot be written.
+void addJournalWithAnUnwritableLine(GeneralJournalCompany& posting)
+{
+    posting.addBatch(1);
+    const std::int16_t group = posting.addEntry(GeneralJournalCompany::entry(1));
+    data::GLTRANSB::Record deposit = GeneralJournalCompany::line(group, "1000", "D", "100.00", 3, "Deposit");
+    deposit.SubsidiaryQuantity = dec("100000000000");
+    posting.addLine(deposit);
+    posting.addLine(GeneralJournalCompany::line(group, "4000", "C", "100.00", 3, "Sales"));
+}
+
+TEST_F(GLPostingCourseTest, ALineThatCannotBeWrittenIsAnErrorTheUserSeesBeforeFinishing)
+{
+    addJournalWithAnUnwritableLine(posting);
+    const std::vector<std::string> before = posting.postingTables();
+    posting.port().expect(GLCompletedWithErrors, "Undo");
+
+    posting.post();
+
+    EXPECT_EQ(posting.port().shown().front().text, GLCompletedWithErrors);
+    const std::vector<std::string> log = posting.runLog();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[1], "0002 14:07:33  Error120 - Cannot create a GLTrans Record:1");
+    EXPECT_EQ(log[2], "0003 14:07:33  ERROR: General Ledger, Out of Balance Posting! Running Balance = $-100.00");
+    EXPECT_NE(log[3].find("General Ledger posting Aborted"), std::string::npos) << log[3];
+    EXPECT_EQ(posting.endings.calls.front(), "PreviewPostingErrors");
+    EXPECT_EQ(posting.postingTables(), before);
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
+}
+
+TEST_F(GLPostingCourseTest, ARunFinishedWithALineThatCannotBeWrittenHoldsOnlyTheWrittenLineInTheBalances)
+{
+    posting.setFinishRight(MayFinishWithErrors);
+    addJournalWithAnUnwritableLine(posting);
+    posting.port().expect(GLCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+    posting.post();
+
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::Committed);
+    const std::vector<data::GLTRANS::Record> lines = posting.journalLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front().AccountNumber.str(), "4000");
+    for (int period = 3; period <= LastPeriod; ++period) {
+        EXPECT_EQ(posting.balance("1000", period).RunningBalance, Decimal(0)) << period;
+        EXPECT_EQ(posting.balance("4000", period).RunningBalance, dec("-100.00")) << period;
+    }
+    EXPECT_EQ(posting.balance("1000", 3).Balance, Decimal(0));
+    EXPECT_EQ(posting.balance("4000", 3).Balance, dec("-100.00"));
+}
+
+// ---- What a finished run keeps ----------------------------------------------------------------
+
+TEST_F(GLPostingCourseTest, OnlyTheIntegrityTestGroupsThatPassedStayToBeTestedOnceTheRunIsFinished)
+{
+    struct Case {
+        const char* name;
+        const char* answer;
+        std::uint32_t groupsAfter;
+    };
+    for (const Case& c : {Case{"Finished", "Finish", 5}, Case{"Undone", "Undo", 7}}) {
+        SCOPED_TRACE(c.name);
+        GeneralJournalCompany company;
+        company.module.DITPassMask = 5; // the receivables group failed
+        company.addBalancedBatch(1, "100.00");
+        company.port().expect(GLCompleted, c.answer);
+
+        company.post();
+
+        data::Table<data::SYSTEMS>& systems = company.session().access<data::SYSTEMS>();
+        systems.clear();
+        ASSERT_EQ(systems.setStored(), 0);
+        ASSERT_EQ(systems.tryNext(), 0);
+        EXPECT_EQ(systems.rec().DataIntegrityTests, c.groupsAfter);
+    }
+}
+
+TEST_F(GLPostingCourseTest, EachPostedLineShowsItsRecordAccountAmountDateAndDescription)
+{
+    posting.addBalancedBatch(1, "1234567.89");
+    std::vector<std::string> shown;
+    posting.module.redisplay = [&] {
+        shown.push_back(posting.module.POSTINGMESSAGE1.str() + "|" + posting.module.POSTINGMESSAGE2.str() + "|" +
+                        posting.module.POSTINGMESSAGE3.str() + "|" +
+                        posting.module.PERCENTCOMPLETE.value().toString(2));
+    };
+    posting.port().expect(GLCompleted, "Finish");
+
+    posting.post();
+
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "GLTrans: 1 Account#1000|Amount=  1,234,567.89  Date: 11/04/24|Deposit|50.00",
+                         "GLTrans: 2 Account#4000|Amount=  1,234,567.89  Date: 11/04/24|Sales|100.00",
+                         "GLTrans: 2 Account#4000|Amount=  1,234,567.89  Date: 11/04/24|Sales|100.00"}));
+}
+
 TEST_F(GLPostingCourseTest, UndoLeavesTheTablesAsTheyWere)
 {
     const std::int16_t group = posting.addBalancedBatch(1, "100.00");
@@ -428,15 +536,6 @@ TEST_F(GLPostingCourseTest, TheEngineRunsGLpostingForTypeFourAndGoesOnWhenAClose
 
 // ---- Runs that cannot start -------------------------------------------------------------------
 
-std::vector<const data::TableDef*> glTablesWithout(const data::TableDef& left)
-{
-    std::vector<const data::TableDef*> tables;
-    for (const data::TableDef* table : data::allTables())
-        if (table != &left)
-            tables.push_back(table);
-    return tables;
-}
-
 class GLPostingStartTest : public ::testing::Test {
 protected:
     static void prepare(PostingCompany& company)
@@ -461,7 +560,7 @@ protected:
 
 TEST_F(GLPostingStartTest, ATableThatCannotBeMadeReadyEndsTheRunBeforeItWrites)
 {
-    PostingCompany company(glTablesWithout(data::GLDEPR::def()));
+    PostingCompany company(allTablesWithout(data::GLDEPR::def()));
     prepare(company);
     company.globals().MULTIUSER = 1;
     company.company.port.expect("Access:GLDepr.Usefile() Failed|This posting process cannot gain exclusive|", 1);
@@ -493,7 +592,7 @@ TEST_F(GLPostingStartTest, ATransactionThatCannotBeTakenEndsTheRunBeforeItWrites
 
 TEST_F(GLPostingStartTest, ARunLogThatCannotBeEmptiedReleasesTheTransaction)
 {
-    PostingCompany company(glTablesWithout(data::CONVERTLOG::def()));
+    PostingCompany company(allTablesWithout(data::CONVERTLOG::def()));
     prepare(company);
     company.company.port.expect("CVTLOG Problem", 1);
 

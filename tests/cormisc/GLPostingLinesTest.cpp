@@ -1,7 +1,8 @@
 // The work on each line of the general journal posting: the posted entry and line with their
 // notes and attachments, the balances, job cost and billing, equipment, customer refunds, vendor
-// payments with their yearly history, depreciation rows and reconciliation rows. The runs finish
-// at once (MULTIPLEPOSTINGS), so that the tables can be read afterwards.
+// payments with their yearly history, depreciation rows and reconciliation rows, and a line that
+// cannot be written, which settles none of them. The runs finish at once (MULTIPLEPOSTINGS), so
+// that the tables can be read afterwards.
 
 #include "GeneralJournalCompany.h"
 
@@ -17,6 +18,21 @@
 
 namespace corlane::cormisc::testing {
 namespace {
+
+// A row with the next id of its auto-increment key, unless `set` gives one.
+template <class T>
+typename T::Record insertRow(GeneralJournalCompany& company, const std::function<void(typename T::Record&)>& set)
+{
+    data::Table<T>& table = company.session().access<T>();
+    EXPECT_EQ(table.tryOpen(), 0);
+    table.clear();
+    if (table.def().autoIncKey >= 0) {
+        EXPECT_EQ(table.tryPrimeAutoInc(), 0);
+    }
+    set(table.rec());
+    EXPECT_EQ(table.tryInsert(), 0);
+    return table.rec();
+}
 
 class GLPostingLinesTest : public ::testing::Test {
 protected:
@@ -47,19 +63,10 @@ protected:
         return table.rec();
     }
 
-    // A row with the next id of its auto-increment key, unless `set` gives one.
     template <class T>
     typename T::Record insert(const std::function<void(typename T::Record&)>& set)
     {
-        data::Table<T>& table = posting.session().access<T>();
-        EXPECT_EQ(table.tryOpen(), 0);
-        table.clear();
-        if (table.def().autoIncKey >= 0) {
-            EXPECT_EQ(table.tryPrimeAutoInc(), 0);
-        }
-        set(table.rec());
-        EXPECT_EQ(table.tryInsert(), 0);
-        return table.rec();
+        return insertRow<T>(posting, set);
     }
 
     GeneralJournalCompany posting;
@@ -508,6 +515,148 @@ TEST_F(GLPostingLinesTest, ALineWithoutJournalIdIsPostedAndLogged)
 
     EXPECT_TRUE(logged("Journal ID must have a value, GLTrans Record:1"));
     EXPECT_EQ(posting.journalLines().size(), 2u);
+}
+
+
+// ---- A line that cannot be written ----------------------------------------------------------
+
+// The store refuses the journal line of a batch line so described.
+constexpr const char* UnwritableDescription = "Unwritable";
+
+// One kind of line that settles something besides the balances: `add` adds what it settles and
+// the line (on `account`, 100.00, whose journal line the store refuses) to the entry, and
+// answers the batch line's id. A balancing line follows it.
+struct UnwrittenLineCase {
+    const char* name;
+    const char* account;
+    const char* creditDebit;
+    std::uint8_t instantCheck; // the entry's kind
+    std::uint8_t depreciation;
+    std::function<std::int32_t(GeneralJournalCompany&, data::GLTRANSB::Record line)> add;
+};
+
+std::int16_t entryOf(GeneralJournalCompany& company, data::GLTRANSGROUP::Record entry = GeneralJournalCompany::entry(1))
+{
+    company.addBatch(1);
+    return company.addEntry(entry);
+}
+
+data::GLTRANSB::Record unwritableLine(std::int16_t group, const char* account, const char* creditDebit)
+{
+    data::GLTRANSB::Record line = GeneralJournalCompany::line(group, account, creditDebit, "100.00");
+    line.Description = UnwritableDescription;
+    line.SubsidiaryQuantity = dec("4");
+    return line;
+}
+
+std::vector<UnwrittenLineCase> unwrittenLineCases()
+{
+    using Company = GeneralJournalCompany;
+    using Line = data::GLTRANSB::Record;
+    return {
+        {"Plain", "4000", "C", 0, 0, [](Company& c, Line line) { return c.addLine(line); }},
+        {"JobCost", "7000", "D", 0, 0,
+         [](Company& c, Line line) {
+             c.addCostLine("100", "200", "L", "");
+             line.SubsidiaryID = "J";
+             line.JobID = "100";
+             line.SubsidiaryCode = jobCostRecordId("100", "200", "L", "");
+             line.CostType = "L";
+             return c.addLine(line);
+         }},
+        {"JobBilling", "4000", "C", 0, 0,
+         [](Company& c, Line line) {
+             line.SubsidiaryID = "J";
+             line.JobID = "100";
+             line.CostCode = "0000000000";
+             line.JournalID = "S/J";
+             return c.addLine(line);
+         }},
+        {"EquipmentIncome", "4000", "C", 0, 0,
+         [](Company& c, Line line) {
+             insertRow<data::EQHEADER>(c, [](data::EQHEADER::Record& r) { r.EQUIPMENTID = "D9"; });
+             line.SubsidiaryID = "E";
+             line.EquipmentID = "D9";
+             line.CostCategory = ".R";
+             return c.addLine(line);
+         }},
+        {"EquipmentCost", "7000", "D", 0, 0,
+         [](Company& c, Line line) {
+             insertRow<data::EQHEADER>(c, [](data::EQHEADER::Record& r) { r.EQUIPMENTID = "D9"; });
+             insertRow<data::EQCOST>(c, [](data::EQCOST::Record& r) { r.RecordID = "D9        FUEL"; });
+             line.SubsidiaryID = "E";
+             line.EquipmentID = "D9";
+             line.CostCategory = "FUEL";
+             line.SubsidiaryCode = "D9        FUEL      0001";
+             return c.addLine(line);
+         }},
+        {"VendorCheck", "2000", "D", 1, 0,
+         [](Company& c, Line line) {
+             insertRow<data::APVENDOR>(c, [](data::APVENDOR::Record& r) {
+                 r.VendorID = 300;
+                 r.CurrentBalance = dec("1000.00");
+             });
+             line.VendorID = 300;
+             return c.addLine(line);
+         }},
+        {"Reconciled", "4000", "C", 0, 0,
+         [](Company& c, Line line) {
+             line.ReconcileDetailID = 5;
+             const std::int32_t id = c.addLine(line);
+             insertRow<data::GLRECDET>(c, [id](data::GLRECDET::Record& r) {
+                 r.RecordID = 5;
+                 r.BatchLineID = id;
+             });
+             return id;
+         }},
+        {"DepreciationDebit", "5200", "D", 0, 1,
+         [](Company& c, Line line) {
+             const std::int32_t id = c.addLine(line);
+             insertRow<data::GLDEPR>(c, [id](data::GLDEPR::Record& r) { r.GLTRecordID = id; });
+             return id;
+         }},
+    };
+}
+
+TEST_F(GLPostingLinesTest, ALineThatCannotBeWrittenSettlesNothingAndCountsNowhere)
+{
+    for (const UnwrittenLineCase& c : unwrittenLineCases()) {
+        SCOPED_TRACE(c.name);
+        GeneralJournalCompany company;
+        company.globals().MULTIPLEPOSTINGS = 1;
+        company.refuseInserts(data::GLTRANS::def(), "NEW.\"Description\" = '" + std::string(UnwritableDescription) + "'");
+        data::GLTRANSGROUP::Record entry = GeneralJournalCompany::entry(1);
+        entry.InstantCheck = c.instantCheck;
+        entry.Depreciation = c.depreciation;
+        const std::int16_t group = entryOf(company, entry);
+        c.add(company, unwritableLine(group, c.account, c.creditDebit));
+        const bool debit = std::string(c.creditDebit) == "D";
+        company.addLine(GeneralJournalCompany::line(group, "1000", debit ? "C" : "D", "100.00"));
+        const std::vector<const data::TableDef*> settled{
+            &data::JCCOST::def(),   &data::JCHEADER::def(), &data::JCCOD::def(),    &data::EQHEADER::def(),
+            &data::EQCOST::def(),   &data::APVENDOR::def(), &data::APHIST::def(),   &data::ARRCPT::def(),
+            &data::GLRECDET::def(), &data::GLDEPR::def()};
+        std::vector<std::vector<std::string>> before;
+        for (const data::TableDef* table : settled)
+            before.push_back(company.rows(*table));
+
+        company.post();
+
+        const std::vector<std::string> log = company.runLog();
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[1], "0002 14:07:33  Error90 - Cannot create a GLTrans Record:1");
+        const std::vector<data::GLTRANS::Record> lines = company.journalLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines.front().AccountNumber.str(), "1000");
+        for (int period = 1; period <= LastPeriod; ++period) {
+            EXPECT_EQ(company.balance(c.account, period).Balance, Decimal(0)) << period;
+            EXPECT_EQ(company.balance(c.account, period).RunningBalance, Decimal(0)) << period;
+        }
+        // Only the balancing line is in the running balance.
+        EXPECT_EQ(company.run->OutOfBalance, debit ? dec("-100.00") : dec("100.00"));
+        for (std::size_t table = 0; table < settled.size(); ++table)
+            EXPECT_EQ(company.rows(*settled[table]), before[table]) << settled[table]->name;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // sub-accounts by their percentages, with one reversal line on the distribution account.
 
 #include "PostingTestCompany.h"
+#include "TestJournalPosting.h"
 
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/RunLog.h"
@@ -32,17 +33,19 @@ protected:
         posting.setUp();
         run = posting.newRun();
         ASSERT_EQ(StartRunLog(*run, "Start Test Posting"), 0);
-        ASSERT_EQ(NextJournalNo(*run), 0);
+        ASSERT_EQ(StartTestJournal(*run), 0);
         PrimeGLTrans(*run);
     }
 
     // Writes a journal line of the run.
-    void post(const char* account, const char* creditDebit, const char* amount, int period = 3)
+    void post(const char* account, const char* creditDebit, const char* amount, int period = 3,
+              const char* quantity = "0")
     {
         data::GLTRANS::Record& line = posting.session().rec<data::GLTRANS>();
         line.AccountNumber = account;
         line.CreditDebit = creditDebit;
         line.Amount = dec(amount);
+        line.SubsidiaryQuantity = dec(quantity);
         line.FiscalPeriod = Decimal(period);
         line.FiscalPeriodLabel = "P03";
         line.JournalID = "G/J";
@@ -146,6 +149,25 @@ TEST_F(PostingDistributionTest, ACreditBalanceIsDistributedOnTheCreditSide)
 
     EXPECT_EQ(distributionLines(2), (std::vector<Posted>{{"5000", "D", "20.00", "Distribution Reversal"},
                                                          {"5100", "C", "20.00", "100% from Acc# 5000"}}));
+}
+
+TEST_F(PostingDistributionTest, QuantitiesAloneAreDistributedWithLinesOfNoAmount)
+{
+    posting.addSubAccount("5000", "5100", "60");
+    posting.addSubAccount("5000", "5200", "40");
+    post("5000", "D", "80.00", 3, "5");
+    post("5000", "C", "80.00", 3, "0"); // the amounts cancel out, the hours stay
+
+    DistributeAccount(*run);
+
+    EXPECT_EQ(distributionLines(2), (std::vector<Posted>{{"5000", "C", "0.00", "Distribution Reversal"},
+                                                         {"5100", "D", "0.00", "60% from Acc# 5000"},
+                                                         {"5200", "D", "0.00", "40% from Acc# 5000"}}));
+    for (const data::GLTRANS::Record& line : posting.journalLines()) {
+        if (line.RecordID > 2) {
+            EXPECT_EQ(line.SubsidiaryQuantity, Decimal(0)); // the lines carry no quantity
+        }
+    }
 }
 
 TEST_F(PostingDistributionTest, EachFiscalPeriodIsDistributedApart)

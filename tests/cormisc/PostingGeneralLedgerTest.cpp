@@ -1,4 +1,4 @@
-// The general-ledger primitives: journal numbers, the prepared line, account validation with
+// The general-ledger primitives: journal numbers and record ids, the prepared line, account validation with
 // its fallbacks, the department segment, the balances of a written line and the
 // out-of-balance line.
 
@@ -54,20 +54,17 @@ TEST_F(PostingGeneralLedgerTest, TheJournalNumberIsTheLargerOfSetupAndJournal)
         company.session().rec<data::SYSTEMS>().LastJournalNo = c.lastJournalNo;
         if (c.highestJournal != 0)
             company.addHistoryLine(40, c.highestJournal, "1000", "D", "1.00");
+        company.session().rec<data::GLTRANS>().Description = "the line being built";
         auto journalRun = company.newRun();
-        ASSERT_EQ(NextJournalNo(*journalRun), 0);
-        EXPECT_EQ(journalRun->JournalNo, Decimal(c.expected)) << c.lastJournalNo << " " << c.highestJournal;
-        EXPECT_EQ(journalRun->GLTransRecordID, c.highestJournal != 0 ? 40 : 0);
-        EXPECT_EQ(journalRun->JournalList, std::to_string(c.expected));
+        std::int64_t journalNo = 0;
+        std::int32_t recordId = -1;
+        ASSERT_EQ(NextJournalNo(*journalRun, journalNo), 0);
+        ASSERT_EQ(LastGLRecordId(*journalRun, recordId), 0);
+        EXPECT_EQ(journalNo, c.expected) << c.lastJournalNo << " " << c.highestJournal;
+        EXPECT_EQ(recordId, c.highestJournal != 0 ? 40 : 0);
+        // Read beside the line being built, not into its buffer.
+        EXPECT_EQ(company.session().rec<data::GLTRANS>().Description.str(), "the line being built");
     }
-}
-
-TEST_F(PostingGeneralLedgerTest, ASecondJournalJoinsTheJournalList)
-{
-    ASSERT_EQ(NextJournalNo(*run), 0);
-    posting.session().rec<data::SYSTEMS>().LastJournalNo = 11;
-    ASSERT_EQ(NextJournalNo(*run), 0);
-    EXPECT_EQ(run->JournalList, "11,12");
 }
 
 TEST_F(PostingGeneralLedgerTest, PrimeGLTransClearsTheLineAndStampsTheJournal)
@@ -305,17 +302,6 @@ TEST_F(PostingGeneralLedgerTest, AFailedAdjustmentIsLoggedAndLeavesTheBalancesAl
     EXPECT_EQ(lastLogLine(), "0003 14:07:33  GLTrans Write Error40, 0002 14:07:33  the last logged line");
     for (int period = 1; period <= LastPeriod; ++period)
         EXPECT_EQ(posting.balance(MissingAccount, period).RunningBalance, Decimal(0)) << period;
-}
-
-TEST_F(PostingGeneralLedgerTest, WriteBackKeepsTheJournalAndOnlyTheTestGroupsThatPassed)
-{
-    run->JournalNo = Decimal(11);
-    posting.module.DITPassMask = 5; // the receivables group failed
-    ASSERT_EQ(WriteBackSystems(*run), 0);
-    ASSERT_EQ(posting.session().access<data::SYSTEMS>().setStored(), 0);
-    ASSERT_EQ(posting.session().access<data::SYSTEMS>().tryNext(), 0);
-    EXPECT_EQ(posting.session().rec<data::SYSTEMS>().LastJournalNo, 11u);
-    EXPECT_EQ(posting.session().rec<data::SYSTEMS>().DataIntegrityTests, 5u);
 }
 
 } // namespace

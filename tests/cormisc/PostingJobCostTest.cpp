@@ -2,6 +2,7 @@
 // and the burden and contra lines after the run's last line.
 
 #include "PostingTestCompany.h"
+#include "TestJournalPosting.h"
 
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/JobCostPrimitives.h"
@@ -31,7 +32,7 @@ protected:
         setup.BurdenContraAccounts[3] = "6100";
         run = posting.newRun();
         ASSERT_EQ(StartRunLog(*run, "Start Test Posting"), 0);
-        ASSERT_EQ(NextJournalNo(*run), 0);
+        ASSERT_EQ(StartTestJournal(*run), 0);
         PrimeGLTrans(*run);
     }
 
@@ -355,6 +356,28 @@ TEST_F(PostingJobCostTest, AFailedBurdenLineIsLoggedAndCountsNowhere)
 
     EXPECT_EQ(lastLogLine(), "0002 14:07:33  GLTrans Write Error40, AddBurden04");
     EXPECT_EQ(posting.balance("6000", 3).Balance, Decimal(0));
+    EXPECT_EQ(run->OutOfBalance, Decimal(0));
+}
+
+TEST_F(PostingJobCostTest, AJobBurdenLineThatCannotBeWrittenChargesNeitherTheCostLineNorTheJob)
+{
+    posting.session().rec<data::SYSTEMS>().BurdenTargets[0] = "01-900BOH";
+    posting.addHistoryLine(1, 7, "1000", "D", "1.00");
+    PrepareBurden(*run, true);
+    burdenLine("100", "L", LaborLine, 1000.00, 8);
+    line().RecordID = 0; // the burden line takes id 1, which is taken
+    const data::JCHEADER::Record jobBefore = posting.job("100");
+
+    AddBurden(*run);
+
+    EXPECT_EQ(lastLogLine(), "0002 14:07:33  GLTrans Write Error40, AddBurden04");
+    const data::JCCOST::Record overhead = posting.costLine(OverheadLine);
+    EXPECT_EQ(overhead.CostThisPosting, Decimal(0));
+    EXPECT_EQ(overhead.CostToDate, Decimal(0));
+    const data::JCHEADER::Record job = posting.job("100");
+    EXPECT_EQ(job.TotalCostToDate, jobBefore.TotalCostToDate);
+    EXPECT_EQ(job.BurdenCostToDate, jobBefore.BurdenCostToDate);
+    EXPECT_EQ(posting.balance("7000", 3).Balance, Decimal(0));
     EXPECT_EQ(run->OutOfBalance, Decimal(0));
 }
 

@@ -1,15 +1,20 @@
 // One posting along the whole road of the engine: the window "Posting in Progress" opens, the
 // dispatcher hands the run to its source routine, which posts journal lines, draws the
 // confirmation number and prints its report, and RollbackCommit ends it through the real
-// end-of-run steps (posting log, final page, merge, override window) as the user answers.
+// end-of-run steps (posting log, final page, merge, override window) as the user answers; and an
+// equipment run that finds nothing to post.
 
 #include "EndedJournalPosting.h"
 #include "PostingTestCompany.h"
 #include "PostingUsers.h"
+#include "RunEndCompany.h"
 
+#include "cordata/tables/EQBATCH.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cormisc/posting/PostingRunEndings.h"
+#include "cormisc/posting/PostingPdfNames.h"
 #include "cormisc/posting/PostingSource.h"
+#include "cormisc/sources/EQposting.h"
 #include "framework/ErrorClass.h"
 #include "framework/INIClass.h"
 #include "framework/RunRegistry.h"
@@ -203,6 +208,35 @@ TEST_F(PostingRoadTest, MultiplePostingsCommitsWithoutQuestions)
     EXPECT_TRUE(port().shown().empty());
     EXPECT_EQ(globals().POSTTYPE, PostType::Committed);
     EXPECT_EQ(posting.journalLines().size(), 3u);
+}
+
+TEST_F(PostingRoadTest, AnEquipmentRunWithNothingToPostIsNeitherFinishedNorUndone)
+{
+    globals().POSTTYPE = PostType::Equipment;
+    data::Table<data::EQBATCH>& batches = posting.session().access<data::EQBATCH>();
+    ASSERT_EQ(batches.tryOpen(), 0);
+    batches.clear();
+    batches.rec().BatchID = 1;
+    ASSERT_EQ(batches.tryInsert(), 0);
+    globals().TAGQUE.buffer.id = 1;
+    globals().TAGQUE.add();
+    routines.add(PostType::Equipment, EQposting);
+    port().expect("Nothing to post; selected batches are empty.", "OK");
+    PostingRunEndings endings(environment, nullptr);
+
+    PostingSource(posting.session(), environment, posting.module, routines, endings);
+
+    EXPECT_EQ(port().shown().back().caption, "E/C Terminated");
+    EXPECT_EQ(posting.module.EndStateByte, EndState::None);
+    EXPECT_TRUE(postLog().empty()); // no "Abandoned Posting"
+    // The run drew its confirmation number before it found nothing: its final page lists the run
+    // log and says neither that it was completed nor that Undo was pressed.
+    const std::filesystem::path finalPage = postingReportPdf(pdfFolder().string(), globals().CONFIRMATIONNO, 9);
+    ASSERT_TRUE(std::filesystem::exists(finalPage)) << finalPage;
+    const std::string text = RunEndCompany::pdfText(finalPage);
+    EXPECT_NE(text.find("Nothing to Post - Selected Batches are empty"), std::string::npos) << text;
+    EXPECT_EQ(text.find("UNDO"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Completed"), std::string::npos) << text;
 }
 
 TEST_F(PostingRoadTest, TheDispatcherRefusesAnUnknownPostingType)

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace corlane::cormisc::testing {
 namespace {
 
@@ -252,11 +256,7 @@ TEST_F(PostingRunLogTest, NoExclusiveAccessNamesTheHaltAndClearsThePostingType)
 
 TEST(RunLogStart, ALogThatCannotBeEmptiedStopsTheRunWithTheCvtLogMessage)
 {
-    std::vector<const data::TableDef*> tables;
-    for (const data::TableDef* table : data::allTables())
-        if (table != &data::CONVERTLOG::def())
-            tables.push_back(table);
-    PostingCompany posting(tables);
+    PostingCompany posting(allTablesWithout(data::CONVERTLOG::def()));
     posting.globals().MULTIUSER = 1;
     posting.globals().POSTTYPE = PostType::Equipment;
     posting.company.port.answer(1);
@@ -284,6 +284,56 @@ TEST(RunLogStart, TheSingleStationTextOfTheCvtLogMessage)
                           "Problem.");
     EXPECT_EQ(shown.caption, "Access Error");
 }
+
+
+// ---- A log line that cannot be written ----------------------------------------------------------
+
+struct UnwrittenLineCase {
+    const char* name;
+    bool warning;
+    bool logTableKept; // false: the company has no run log table at all
+    const char* shown;
+};
+
+void PrintTo(const UnwrittenLineCase& c, std::ostream* os) { *os << c.name; }
+
+class UnwrittenLogLineTest : public ::testing::TestWithParam<UnwrittenLineCase> {};
+
+TEST_P(UnwrittenLogLineTest, TellsTheUserAtOnceAndKeepsTheLineCounted)
+{
+    const UnwrittenLineCase& c = GetParam();
+    PostingCompany posting(c.logTableKept ? data::allTables() : allTablesWithout(data::CONVERTLOG::def()));
+    if (c.logTableKept)
+        posting.refuseInserts(data::CONVERTLOG::def());
+    posting.company.port.answer(1);
+    auto run = posting.newRun();
+
+    if (c.warning)
+        logWarning(*run, "Account 2000 is a control account");
+    else
+        logError(*run, "Job 300 is not on file", "GLposting08");
+
+    ASSERT_EQ(posting.company.port.shown().size(), 1u);
+    const Message& shown = posting.company.port.shown().front();
+    EXPECT_EQ(shown.text, c.shown);
+    EXPECT_TRUE(shown.caption.empty());
+    EXPECT_EQ(run->LogErrorCount, c.warning ? 1 : 2);
+    EXPECT_EQ(run->LogWarningCount, c.warning ? 1 : 0);
+    EXPECT_TRUE(posting.runLog().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, UnwrittenLogLineTest,
+    ::testing::Values(
+        UnwrittenLineCase{"ErrorNotInserted", false, true,
+                          "Error Inserting ConvertLog record, LogError02.||Failed to Log Error:|"
+                          "0002 14:07:33  Job 300 is not on file"},
+        UnwrittenLineCase{"WarningNotInserted", true, true,
+                          "Error Inserting ConvertLog record, LogWarning02.||Failed to Log Warning:|"
+                          "0002 14:07:33  Account 2000 is a control account"},
+        UnwrittenLineCase{"ErrorWithoutALogTable", false, false, "Error AutoIncrementing ConvertLog, LogError01."},
+        UnwrittenLineCase{"WarningWithoutALogTable", true, false, "Error AutoIncrementing ConvertLog, LogWarning01."}),
+    [](const ::testing::TestParamInfo<UnwrittenLineCase>& param) { return param.param.name; });
 
 } // namespace
 } // namespace corlane::cormisc::testing

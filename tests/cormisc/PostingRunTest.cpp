@@ -143,11 +143,7 @@ TEST_F(PostingRunTest, AFailedInsertIsLoggedAndLeavesTheBalancesOfItsLineUntouch
 
 TEST_F(PostingRunTest, ARunWhoseLogCannotBeEmptiedRollsBackAndWritesNothing)
 {
-    std::vector<const data::TableDef*> tables;
-    for (const data::TableDef* table : data::allTables())
-        if (table != &data::CONVERTLOG::def())
-            tables.push_back(table);
-    PostingCompany noLog(tables);
+    PostingCompany noLog(allTablesWithout(data::CONVERTLOG::def()));
     noLog.setUp();
     noLog.globals().POSTTYPE = PostType::GeneralLedger;
     noLog.company.port.expect("CVTLOG Problem", 1);

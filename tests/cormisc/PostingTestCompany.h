@@ -25,12 +25,23 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace corlane::cormisc::testing {
 
 inline Decimal dec(const char* text) { return Decimal::parse(text).value(); }
+
+// Every table but `left`: a company without it cannot make that table ready.
+inline std::vector<const data::TableDef*> allTablesWithout(const data::TableDef& left)
+{
+    std::vector<const data::TableDef*> tables;
+    for (const data::TableDef* table : data::allTables())
+        if (table != &left)
+            tables.push_back(table);
+    return tables;
+}
 
 // The account that takes what cannot be posted elsewhere.
 inline constexpr const char* MissingAccount = "9999";
@@ -218,6 +229,19 @@ public:
         costs.rec().RecordID = recordId;
         EXPECT_EQ(costs.tryFetch(data::JCCOST::KeyRecordID), 0) << recordId;
         return costs.rec();
+    }
+
+    // From now on the store refuses to insert a row into `table` (for which `when` holds, an SQL
+    // condition on NEW), as a full disk or a damaged file would.
+    void refuseInserts(const data::TableDef& table, const std::string& when = "")
+    {
+        data::SqliteStore& store = company.company().store(table.store);
+        std::lock_guard lock(store.mutex());
+        const std::string name(table.storedName());
+        const std::string sql = "CREATE TRIGGER refuse_" + name + " BEFORE INSERT ON \"" + name + "\"" +
+                                (when.empty() ? "" : " WHEN " + when) + " BEGIN SELECT RAISE(ABORT, 'refused'); END";
+        std::string errorText;
+        ASSERT_EQ(store.execute(sql.c_str(), errorText), 0) << errorText;
     }
 
     // Every row of a table in stored order, one text per row with its fields joined by "|".

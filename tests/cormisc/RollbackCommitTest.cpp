@@ -239,10 +239,17 @@ TEST_P(StoppedRunTest, SaysWhyRollsBackAndClosesTheLog)
     globals().MULTIPLEPOSTINGS = c.multiplePostings;
     PostingRun& run = runAtItsEnd(c.runState);
     run.HaltText = c.haltText;
+    session().rec<data::POSTLOG>().RecordID = 41; // an earlier run's posting-log row
     if (c.message)
         port().expect(*c.message, "OK");
 
     end(run);
+
+    // Nobody pressed Undo: the end state stays as it was and the final page says neither; the
+    // run has no posting-log row of its own to take its pages.
+    EXPECT_EQ(run.module.EndStateByte, EndState::None);
+    EXPECT_EQ(endings.calls, (Calls{"PrintUndoReport ", "MERGEPOSTINGPDFS"}));
+    EXPECT_EQ(session().rec<data::POSTLOG>().RecordID, 0);
 
     if (c.message) {
         EXPECT_EQ(lastMessage().text, *c.message);
@@ -287,6 +294,21 @@ TEST_F(RollbackCommitTest, AUserWithoutTheRightIsToldSoAndCanOnlyUndo)
 
     end(run);
 
+    const Message& question = port().shown()[0];
+    EXPECT_EQ(question.text, "Test Journal posting process is completed with ERROR(S).|"
+                             "Follow these steps to properly finsh this posting:||"
+                             "              1 - Press the \"Undo\" button|"
+                             "              2 - Fix the noted errors|"
+                             "              3 - Backup your data|"
+                             "              4 - Post again|"
+                             "              5 - If errors persist call Technical Support|");
+    EXPECT_EQ(question.caption, "T/J Achieved");
+    EXPECT_EQ(question.icon, MessageIcon::Cross);
+    EXPECT_EQ(question.buttons, "&Errors|&Finish|&Undo");
+    EXPECT_EQ(port().shown()[1].text, "User ABC is not allowed to finish postings with errors.|"
+                                      "To change this setting, go to Setup > User Information, |"
+                                      "edit the user, and click the \"Edit Menu Access Levels\"|"
+                                      "button. This setting can be found on the \"Setup\" tab.");
     EXPECT_EQ(port().shown()[1].caption, "User Cannot Finish Posting");
     EXPECT_FALSE(lineKept());
     EXPECT_EQ(endings.calls, (Calls{"BrowsePostingErrors", "PrintUndoReport U", "MERGEPOSTINGPDFS"}));
@@ -604,6 +626,47 @@ TEST_F(CheckRunTest, AnUndonePayrollCheckRunKeepsItsOwnRowAndWarns)
 
     EXPECT_EQ(lastMessage().caption, "P/R Checks are not accounted for");
     EXPECT_EQ(checkLog(), (std::vector<std::string>{"PR:1"}));
+}
+
+
+// ---- A closing line that cannot be written -------------------------------------------------
+
+TEST_F(RollbackCommitTest, AClosingLineThatCannotBeInsertedIsShownWithTheLine)
+{
+    PostingRun& run = runAtItsEnd(RunState::WentThrough);
+    posting.refuseInserts(data::CONVERTLOG::def(), "NEW.\"Error\" LIKE '%Completed%'");
+    port().answer("Finish");
+    port().answer("OK");
+
+    end(run);
+
+    const std::string line = session().rec<data::CONVERTLOG>().Error.str();
+    EXPECT_EQ(line.rfind("0002  Test Journal posting Completed ", 0), 0u) << line;
+    EXPECT_EQ(lastMessage().text, "Error Inserting ConvertLog record, RollbackCommit02 - Can't Log Error: " + line);
+    EXPECT_TRUE(lastMessage().caption.empty());
+    EXPECT_TRUE(lineKept()); // the run itself was committed
+    EXPECT_EQ(posting.runLog().size(), 0u);
+}
+
+TEST(RollbackCommitWithoutRunLog, AClosingLineThatCannotBeNumberedIsShown)
+{
+    PostingCompany posting(allTablesWithout(data::CONVERTLOG::def()));
+    posting.setUp();
+    addUser(posting.session(), {"ABC", "Ann", "", "Baker", "Baker, Ann", MayNotFinishWithErrors, "apple"});
+    posting.globals().MULTIPLEPOSTINGS = 1;
+    FakeRunEndings endings;
+    auto run = posting.newRun();
+    ASSERT_EQ(posting.session().logout(5, {&data::GLTRANS::def(), &data::POSTLOG::def()}), 0);
+    run->runState = RunState::WentThrough;
+    run->SourceName = Name;
+    run->SourceCode = "T/J";
+    posting.company.port.answer("OK");
+
+    RollbackCommit(*run, endings);
+
+    ASSERT_EQ(posting.company.port.shown().size(), 1u);
+    EXPECT_EQ(posting.company.port.shown().front().text, "Error AutoIncrementing ConvertLog, RollbackCommit01.");
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::Committed);
 }
 
 } // namespace

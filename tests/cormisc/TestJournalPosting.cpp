@@ -19,7 +19,7 @@ constexpr std::string_view SourceName = "Test Journal posting";
 
 void writeLines(PostingRun& run, const std::vector<TestJournalLine>& lines)
 {
-    NextJournalNo(run);
+    StartTestJournal(run);
     PrimeGLTrans(run);
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     for (const TestJournalLine& wanted : lines) {
@@ -41,15 +41,13 @@ void writeLines(PostingRun& run, const std::vector<TestJournalLine>& lines)
         line.SubsidiaryID = "N";
         line.RecordID += wanted.recordIdStep;
         line.LineNo = line.LineNo + Decimal(1);
-        if (PostGLTransLine(run) != 0)
+        if (PostAndCountGLTransLine(run) != 0)
             logError(run, "Error Inserting GLTrans record, TestJournalPosting01");
-        else
-            addToOutOfBalance(run);
     }
     if (!run.OutOfBalance.value().isZero())
         OutOfBalanceAdjustment(run);
     DistributeAccount(run);
-    if (WriteBackSystems(run) != 0)
+    if (StoreTestJournalNumber(run) != 0)
         logError(run, "Systems Write Error, TestJournalPosting02");
 }
 
@@ -82,6 +80,27 @@ void endRun(PostingRun& run, data::Transaction& transaction, RunEnding ending)
 }
 
 } // namespace
+
+int StartTestJournal(PostingRun& run)
+{
+    std::int64_t journalNo = 0;
+    if (const int code = NextJournalNo(run, journalNo))
+        return code;
+    std::int32_t lastRecordId = 0;
+    if (const int code = LastGLRecordId(run, lastRecordId))
+        return code;
+    run.JournalNo = Decimal(journalNo);
+    run.JournalList = std::to_string(journalNo);
+    run.GLTransRecordID = lastRecordId;
+    run.JournalLineNo = Decimal(0);
+    return 0;
+}
+
+int StoreTestJournalNumber(PostingRun& run)
+{
+    run.session.rec<data::SYSTEMS>().LastJournalNo = static_cast<std::uint32_t>(run.JournalNo.value().toInt());
+    return WriteSystemsRecord(run.session);
+}
 
 void TestJournalPosting(PostingRun& run, const std::vector<TestJournalLine>& lines, RunEnding ending)
 {

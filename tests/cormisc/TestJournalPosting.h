@@ -31,9 +31,18 @@ inline const std::vector<TestJournalLine> BalancedLines{
 
 enum class RunEnding { Finish, Undo };
 
+// Starts the run's one journal as a source routine does: JournalNo and JournalList take the next
+// journal number, GLTransRecordID the ledger's highest record id, JournalLineNo 0. Answers 0 or
+// the error code of a failed read.
+int StartTestJournal(PostingRun& run);
+
+// The run's journal number into SYS:LastJournalNo, and the SYSTEMS row written back. Answers
+// the write's error code.
+int StoreTestJournalNumber(PostingRun& run);
+
 // Posts `lines` as one journal: run log started, transaction taken, Missing Accounts tested,
 // journal number drawn, every line validated, written and balanced, the difference adjusted,
-// distribution accounts distributed, SYSTEMS written back; then committed or rolled back by
+// distribution accounts distributed, the journal number stored; then committed or rolled back by
 // `ending`, and the closing line appended to the run log.
 void TestJournalPosting(PostingRun& run, const std::vector<TestJournalLine>& lines, RunEnding ending);
 
