@@ -2,10 +2,12 @@
 
 #include "cordata/Globals.h"
 #include "cormisc/clearance/GetPostingClearance.h"
+#include "cormisc/posting/PreviewPostingErrors.h"
 #include "framework/ProcedureRegistry.h"
 #include "framework/ScriptedDialogPort.h"
 #include "framework/WindowScript.h"
 #include "host/HostProgram.h"
+#include "host/PostingCallEnd.h"
 #include "host/SettableGlobals.h"
 #include "runtime/ScriptedMessagePort.h"
 
@@ -34,6 +36,15 @@ void fillTags(data::Globals& globals, const CallRequest& request)
     }
 }
 
+// Each exceptions window of the call, however many a posting opens, takes the next answer.
+void answerEveryPostingExceptionsWindow(fw::WindowScript& script)
+{
+    script.on("PreviewPostingErrors", [&script](fw::WindowBase& window) {
+        answerEveryPostingExceptionsWindow(script);
+        cormisc::answerPostingExceptionsByMessage(window);
+    });
+}
+
 } // namespace
 
 bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request, std::string& errorText)
@@ -50,6 +61,7 @@ bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request
 void addUnattendedWindows(fw::WindowScript& script)
 {
     script.on("GetPostingClearance", cormisc::proceedWhenAllAnswered);
+    answerEveryPostingExceptionsWindow(script);
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors)
@@ -60,6 +72,8 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
         return ExitWrongCommand;
     }
     fillTags(program.globals(), request);
+    cormisc::PostingModule& postings = program.library().postingModule();
+    postings.RunEnd = cormisc::PostingRunEnd::NotRun;
 
     try {
         if (!program.call(request.procedure)) {
@@ -83,7 +97,10 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
         return ExitNotFinished;
     }
     out << request.procedure << " ran to its end." << std::endl;
-    return ExitDone;
+    const PostingCallEnd posting = postingCallEnd(request.procedure, postings.RunEnd);
+    if (!posting.text.empty())
+        out << posting.text << std::endl;
+    return posting.status;
 }
 
 } // namespace corlane::host
