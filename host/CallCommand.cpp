@@ -2,11 +2,13 @@
 
 #include "cordata/Globals.h"
 #include "cormisc/clearance/GetPostingClearance.h"
+#include "cormisc/posting/PreviewPostingErrors.h"
 #include "framework/ProcedureRegistry.h"
 #include "framework/ScriptedDialogPort.h"
 #include "framework/WindowScript.h"
 #include "host/CallArguments.h"
 #include "host/HostProgram.h"
+#include "host/PostingCallEnd.h"
 #include "host/SettableGlobals.h"
 #include "runtime/ScriptedMessagePort.h"
 
@@ -74,6 +76,15 @@ void printGlobals(HostProgram& program, const CallRequest& request, std::ostream
             out << printed;
 }
 
+// Each exceptions window of the call, however many a posting opens, takes the next answer.
+void answerEveryPostingExceptionsWindow(fw::WindowScript& script)
+{
+    script.on("PreviewPostingErrors", [&script](fw::WindowBase& window) {
+        answerEveryPostingExceptionsWindow(script);
+        cormisc::answerPostingExceptionsByMessage(window);
+    });
+}
+
 } // namespace
 
 bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request, std::string& errorText)
@@ -93,6 +104,7 @@ bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request
 void addUnattendedWindows(fw::WindowScript& script)
 {
     script.on("GetPostingClearance", cormisc::proceedWhenAllAnswered);
+    answerEveryPostingExceptionsWindow(script);
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors)
@@ -108,6 +120,8 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
         errors << "corlane: " << errorText << "\n";
         return ExitWrongCommand;
     }
+    cormisc::PostingModule& postings = program.library().postingModule();
+    postings.RunEnd = cormisc::PostingRunEnd::NotRun;
 
     try {
         call.result = call.entry->call(program.session(), program.environment(), call.arguments);
@@ -130,7 +144,10 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
     printCallResults(out, *call.entry, call.result, call.arguments);
     printGlobals(program, request, out);
     out << request.procedure << " ran to its end." << std::endl;
-    return ExitDone;
+    const PostingCallEnd posting = postingCallEnd(request.procedure, postings.RunEnd);
+    if (!posting.text.empty())
+        out << posting.text << std::endl;
+    return posting.status;
 }
 
 } // namespace corlane::host

@@ -23,7 +23,8 @@ class HostProgram;
 bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request, std::string& errorText);
 
 // The windows that a call with no display works by itself: the posting clearance waits until
-// every station listed has answered, then proceeds.
+// every station listed has answered, then proceeds; each posting exceptions window is answered
+// like a message box, with the next answer (1 Abort, 2 Continue, 3 Print Log).
 void addUnattendedWindows(fw::WindowScript& script);
 
 // Sets the globals, fills TAGQUE with the ids, fetches the rows of record arguments and calls
@@ -31,7 +32,8 @@ void addUnattendedWindows(fw::WindowScript& script);
 // run to its end, prints its result, its by-reference arguments and the globals asked for, and
 // answers ExitDone; else the status with the reason written to `errors` (a record argument whose
 // row is not there, a message with no answer left, a window or dialog that nobody can answer, a
-// failure of the procedure).
+// failure of the procedure). A procedure that ran a posting that did not complete answers that
+// posting's status (PostingCallEnd.h), told in `out`.
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors);
 
 } // namespace corlane::host

@@ -202,15 +202,18 @@ std::string usageText()
            "                        prints \"NAME returned VALUE\" and the arguments it writes back\n"
            "    --set GLOBAL=VALUE  set a global first (USERID, REPORTFILTER, GLO:PRINTPREVIEW ...)\n"
            "    --tag ID            add a record id to TAGQUE\n"
-           "    --answer N          answer the next message box with its N-th button\n"
+           "    --answer N          answer the next message box (or posting exceptions window:\n"
+           "                        1 Abort, 2 Continue, 3 Print Log) with its N-th button\n"
            "    --print GLOBAL      print a global or a global queue after the call (ACCOUNTFIELD, TAGQUE ...)\n"
            "  station         stay logged on to the company as a station without a window:\n"
            "    --answer N          answer every other station's posting or restore notice with\n"
            "                        1 (clear) or 2 (do not clear)\n"
            "    --seconds S         log off after S seconds (default: when terminated)\n"
            "Without call, the main window opens; with no display, a summary of the company is printed.\n"
-           "Exit status: 0 done; 1 the company cannot be opened; 2 a wrong command line, an unknown\n"
-           "procedure or global; 3 the procedure did not run to its end.\n";
+           "Exit status: 0 done (a posting: completed); 1 the company cannot be opened; 2 a wrong\n"
+           "command line, an unknown procedure or global; 3 the procedure did not run to its end;\n"
+           "a posting that did not complete: 4 not started (refused, cancelled), 5 unknown posting\n"
+           "type, 6 tables held by another station, 7 nothing to post, 8 halted, 9 undone.\n";
 }
 
 } // namespace corlane::host

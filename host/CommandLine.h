@@ -11,10 +11,10 @@
 // the program (one of the company's users). Without a command the program opens its main window
 // (or, with no display, prints a summary of the company); `call` calls one exported procedure
 // with its arguments in order (typed as the procedure declares them, see CallArguments.h), the
-// globals set, TAGQUE holding the ids and the message boxes answered in turn with the button
-// positions given, then prints what the procedure returned, its by-reference arguments and the
-// globals asked for (a queue with one line per entry); `station` keeps a station logged on to
-// the company without a window,
+// globals set, TAGQUE holding the ids and the message boxes (and the posting exceptions window)
+// answered in turn with the button positions given, then prints what the procedure returned, its
+// by-reference arguments and the globals asked for (a queue with one line per entry); `station`
+// keeps a station logged on to the company without a window,
 // answering every other station's notice with the button position given, for S seconds or until
 // it is terminated.
 
@@ -26,12 +26,26 @@
 
 namespace corlane::host {
 
-// How the program ends.
+// How the program ends. A call of a posting (POSTINGCONTROL, POSTINGSOURCE, or a procedure that
+// ran the posting engine) that ran to its end answers 0 only when the posting was committed, and
+// a code of its own for each way it was not.
 enum ExitStatus : int {
-    ExitDone = 0,
-    ExitCannotOpen = 1,   // the company cannot be opened
-    ExitWrongCommand = 2, // a wrong command line, an unknown procedure or global, a bad value
-    ExitNotFinished = 3,  // the procedure did not run to its end
+    ExitDone = 0,              // done; a posting was completed (committed)
+    ExitCannotOpen = 1,        // the company cannot be opened: missing, damaged, its database
+                               // files read-only, or the user is not one of its users
+    ExitWrongCommand = 2,      // a wrong command line, an unknown procedure or global, a bad value
+    ExitNotFinished = 3,       // the procedure did not run to its end: a message or window that
+                               // the answers given do not answer, a failure
+    ExitPostingNotStarted = 4, // the posting did not start: refused (the posting control's
+                               // checks, the other stations' clearance, Cancel), its start failed,
+                               // or the data integrity test stopped it
+    ExitUnknownPostingType = 5, // no posting of that type: an unknown type, or one not available
+    ExitTablesHeld = 6,        // the posting could not take its tables: another station holds them
+    ExitNothingToPost = 7,     // nothing to post: the selected batches are empty
+    ExitPostingHalted = 8,     // the posting was halted (an error, Abort in the exceptions window,
+                               // the Missing Accounts test) and rolled back
+    ExitPostingUndone = 9,     // the posting went through and was undone (Undo, a refused
+                               // override, a failed commit), or it was a preview
 };
 
 struct GlobalAssignment {

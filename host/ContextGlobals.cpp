@@ -46,6 +46,9 @@ std::filesystem::path iniFolder(const CompanyContext& context)
 void loadContextGlobals(data::Globals& globals, const CompanyContext& context, const data::SYSTEMS::Record& setup)
 {
     globals.GNAME = "Corlane";
+    // Every company may be open on several stations at once (NETUSER), so a posting that
+    // cannot take its tables says another station holds them.
+    globals.MULTIUSER = 1;
     globals.USERID = context.userId;
     globals.COMPANYNAME = setup.CompanyName.clip();
     globals.COMPANYID = companyIdOf(context.dataFolder);

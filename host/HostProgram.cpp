@@ -10,6 +10,8 @@
 #include "host/DemoCompany.h"
 #include "host/HostProcedures.h"
 
+#include <sqlite3.h>
+
 #include <system_error>
 
 namespace corlane::host {
@@ -23,6 +25,18 @@ fs::path absoluteFolder(const fs::path& folder)
     std::error_code error;
     fs::path absolute = fs::absolute(folder, error);
     return error ? folder : absolute.lexically_normal();
+}
+
+// The first of the company's database files that its connection could open only for reading
+// (the file's permissions or attributes forbid writing); blank when every one can be written.
+fs::path readOnlyStoreFile(data::Company& company)
+{
+    for (const data::Store kind : {data::Store::Company, data::Store::Journal, data::Store::Installation}) {
+        const data::SqliteStore& store = company.store(kind);
+        if (sqlite3_db_readonly(store.handle(), "main") == 1)
+            return store.path();
+    }
+    return {};
 }
 
 } // namespace
@@ -61,6 +75,11 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     const data::CompanyFolders companyFolders{data, control, data / "user"};
     if (int code = data::Company::open(companyFolders, data::allTables(), company_, errorText))
         return code;
+    // A posting or any change would fail row by row: refused before anything runs.
+    if (const fs::path readOnly = readOnlyStoreFile(*company_); !readOnly.empty()) {
+        errorText = "the company's file " + readOnly.string() + " cannot be written (it is read-only)";
+        return data::ErrorCode::AccessDenied;
+    }
     warnings_ = company_->warnings();
     session_ = std::make_unique<data::Session>(*company_, globals_, context_, library_.tableErrors());
     if (demo) {
@@ -73,11 +92,15 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     data::SYSTEMS::Record setup;
     if (int code = readSetup(setup, errorText))
         return code;
-    // The demonstration company is worked by its own user, who may post.
-    std::string userId = demo ? std::string(DemoUserId) : loginUserId();
-    if (!user.empty())
-        if (int code = findUser(user, userId, errorText))
-            return code;
+    // The demonstration company is worked by its own user, who may post. Whoever works the
+    // program must be one of the company's users, named or not.
+    const std::string wanted = !user.empty() ? std::string(user) : demo ? std::string(DemoUserId) : loginUserId();
+    std::string userId;
+    if (int code = findUser(wanted, userId, errorText)) {
+        if (user.empty() && code == data::ErrorCode::RecordNotFound)
+            errorText += ": name one of its users with --user ID";
+        return code;
+    }
     loadContextGlobals(globals_, CompanyContext{data, control, userId, userAppDataFolder()}, setup);
 
     std::error_code error;

@@ -60,8 +60,9 @@ public:
     // Opens the company (with `demo`, first creates the data folder and, when the company has
     // no setup record, the demonstration company), sets the context globals from it and starts
     // the library. `user` works the program: a user of the company (USERFILE); blank: the login
-    // user, or the demonstration's own user with `demo`. Call once. Answers 0, or an error code
-    // with a text for the user.
+    // user, or the demonstration's own user with `demo`; a user the company does not have is
+    // refused, and so is a company whose database files cannot be written. Call once. Answers
+    // 0, or an error code with a text for the user.
     int open(const HostFolders& folders, bool demo, std::string& errorText, std::string_view user = {});
     // What the user should know that did not stop the company from opening.
     const std::vector<std::string>& warnings() const { return warnings_; }

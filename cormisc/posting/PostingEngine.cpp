@@ -61,8 +61,10 @@ bool PostingEngine::confirmCancel()
 bool PostingEngine::open()
 {
     data::Globals& globals = run_.globals();
-    // Whatever the last run ended as, this run states only its own end.
+    // Whatever the last run ended as, this run states only its own end. Until the source
+    // routine starts, nothing is posted.
     run_.module.EndStateByte = EndState::None;
+    run_.module.RunEnd = PostingRunEnd::Refused;
     run_.MemoryStatus = currentMemoryStatus();
     if (run_.session.access<data::GLFISCAL>().tryOpen() != 0) {
         Message message;
@@ -111,6 +113,7 @@ void PostingEngine::readSelectedFiscalPeriod(std::uint8_t postType)
 
 bool PostingEngine::refuse(const std::string& text)
 {
+    run_.module.RunEnd = PostingRunEnd::UnknownType;
     Message message;
     message.text = text;
     message.caption = "Posting Refused";
@@ -132,7 +135,12 @@ void PostingEngine::testData()
 void PostingEngine::post()
 {
     phase_ = Phase::RestorePreview;
+    run_.module.RunEnd = PostingRunEnd::Running;
     (*routine_)(run_, *this);
+    // A run that could not start has said so already (TablesHeld); every other run ended
+    // through RollbackCommit.
+    if (run_.module.RunEnd == PostingRunEnd::Running)
+        run_.module.RunEnd = runEndAfterRollbackCommit(run_);
 }
 
 } // namespace corlane::cormisc

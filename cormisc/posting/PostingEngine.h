@@ -12,7 +12,8 @@
 //   post         the source routine of the type, which ends the run through RollbackCommit
 //   restore      PREVIEWPOSTINGREPORTS back to the company's setting (not for a program's run)
 //
-// Progress is PERCENTCOMPLETE of the posting module. A cancel request (a close or quit request)
+// How the run ended is left in the posting module's RunEnd (PostingRunEnd.h). Progress is
+// PERCENTCOMPLETE of the posting module. A cancel request (a close or quit request)
 // before the source routine starts ends the work with nothing posted; once it runs, the routine
 // sees it through RunControl::stopRequested and ends the run itself.
 
@@ -52,6 +53,7 @@ private:
     bool open();
     // The SELECTEDFISCALPERIOD row of GLFISCAL into its buffer, for the types that read it there.
     void readSelectedFiscalPeriod(std::uint8_t postType);
+    // A type that no source routine posts: says so; the run ends UnknownType.
     bool refuse(const std::string& text);
     void testData();
     void post();

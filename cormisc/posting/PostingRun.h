@@ -19,6 +19,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cormisc/posting/PostingRunEnd.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"
@@ -142,6 +143,9 @@ struct PostingModule {
     // back at the end.
     std::uint8_t PreviewMode = 0;
     String<1> EndStateByte;        // EndState::Finished, Undone or None
+    // How the last run ended, more finely than POSTTYPE tells it; a caller that reads it clears
+    // it (NotRun) before it starts a posting.
+    PostingRunEnd RunEnd = PostingRunEnd::NotRun;
     std::uint8_t OverrideState = 0; // failed override attempts of the run being finished
     // The data integrity test: the groups that passed (bits 0 to 2), the company's setting
     // handed to it, and its findings, which ListDITErrors copies into the run log.

@@ -5,6 +5,7 @@
 #include "cormisc/posting/PostingErrorsList.h"
 #include "framework/WindowBase.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -13,6 +14,9 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <stdexcept>
+#include <string>
 
 namespace corlane::cormisc {
 
@@ -95,6 +99,34 @@ protected:
     // Closing the window is Abort: a run cannot go on without the user's word.
     fw::Level takeCloseRequest() override { return abort(); }
 
+public:
+    // The window as a message box of the session's message port; its answer presses the button.
+    void answerByMessage()
+    {
+        Message message;
+        message.caption = window().windowTitle().toStdString();
+        message.text = messageText();
+        message.icon = MessageIcon::File;
+        message.iconFile = image_->property("picture").toString().toStdString();
+        message.buttons = "&Abort|&Continue|&Print Log";
+        message.defaultButton = ContinueButton;
+        message.escapeButton = AbortButton; // closing the window is Abort
+        for (;;) {
+            switch (session().context().messages().ask(message)) {
+            case ContinueButton:
+                press("?CLOSE");
+                return;
+            case PrintLogButton:
+                press("?PRINT");
+                message.text = messageText();
+                break;
+            default:
+                press("?ABORT");
+                return;
+            }
+        }
+    }
+
 private:
     void buildControls()
     {
@@ -154,6 +186,27 @@ private:
         advice_->setVisible(run_.module.PreviewMode == 0);
     }
 
+    static constexpr int AbortButton = 1;
+    static constexpr int ContinueButton = 2;
+    static constexpr int PrintLogButton = 3;
+
+    // What the window shows: the text over the list, the listed lines, and the advice when it
+    // is shown; "|" between lines.
+    std::string messageText()
+    {
+        std::string text = prompt_->text().toStdString();
+        QAbstractItemModel& lines = *list_->control().model();
+        while (lines.canFetchMore({}))
+            lines.fetchMore({});
+        for (int row = 0; row < lines.rowCount(); ++row)
+            text += "|" + lines.index(row, 0).data().toString().toStdString();
+        if (!advice_->isHidden()) {
+            const auto textOf = [this](const char* equate) { return control<QLabel>(equate)->text().toStdString(); };
+            text += "||" + textOf("?LINEONE") + " " + textOf("?STRING2") + "|" + textOf("?STRING2:5");
+        }
+        return text;
+    }
+
     fw::Level abort()
     {
         run_.abortFlag = 1;
@@ -177,6 +230,14 @@ private:
     QLabel* image_ = nullptr;
     QLabel* prompt_ = nullptr;
 };
+
+PostingExceptionsWindow& exceptionsWindow(fw::WindowBase& window)
+{
+    auto* exceptions = dynamic_cast<PostingExceptionsWindow*>(&window);
+    if (exceptions == nullptr)
+        throw std::logic_error(window.procedureName() + " is not the posting exceptions window");
+    return *exceptions;
+}
 
 } // namespace
 
@@ -217,6 +278,11 @@ void PreviewPostingErrors(PostingRun& run, fw::WindowEnvironment& environment, c
 {
     PostingExceptionsWindow window(run, environment, printErrorLog, beep);
     window.run();
+}
+
+void answerPostingExceptionsByMessage(fw::WindowBase& window)
+{
+    exceptionsWindow(window).answerByMessage();
 }
 
 } // namespace corlane::cormisc

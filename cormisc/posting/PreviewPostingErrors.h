@@ -13,8 +13,9 @@
 #include <string>
 
 namespace corlane::fw {
+class WindowBase;
 class WindowEnvironment;
-}
+} // namespace corlane::fw
 
 namespace corlane::cormisc {
 
@@ -35,5 +36,12 @@ PostingExceptionTexts postingExceptionTexts(int logErrorCount, int logWarningCou
 // `beep` sounds the exclamation beep when GLO:AUDIBLEBEEPS is set (QApplication::beep when empty).
 void PreviewPostingErrors(PostingRun& run, fw::WindowEnvironment& environment, const PrintErrorLogAction& printErrorLog,
                           const std::function<void()>& beep = {});
+
+// For a scripted call that nobody attends: the open window is put to the session's message port
+// as a message box captioned "Posting Exceptions", with the text over the list, the run log's
+// lines and (in a real posting) the advice, and the window's three buttons; the answer presses
+// that button. Print Log prints the log and puts the window again, until Abort or Continue.
+// Throws std::logic_error for any other window.
+void answerPostingExceptionsByMessage(fw::WindowBase& window);
 
 } // namespace corlane::cormisc

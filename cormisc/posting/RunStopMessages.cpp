@@ -69,6 +69,7 @@ void CvtLogProblem(PostingRun& run, int errorCode)
                      ", CVTLOG Problem.",
                  "Access Error");
     run.globals().POSTTYPE = PostType::NotCommitted;
+    run.module.RunEnd = PostingRunEnd::TablesHeld;
 }
 
 void NoExclusiveAccess(PostingRun& run)
@@ -86,6 +87,7 @@ void NoExclusiveAccess(PostingRun& run)
                         "clear this problem.|| --- Restart your computer after logging off.",
                  "Access Error");
     run.globals().POSTTYPE = PostType::NotCommitted;
+    run.module.RunEnd = PostingRunEnd::TablesHeld;
 }
 
 } // namespace corlane::cormisc

@@ -20,6 +20,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -255,6 +257,73 @@ TEST_F(PostingExceptionsTest, EnterAndTheArrowsMoveBetweenTheButtons)
         window.pressKey(Qt::Key_Return); // Enter presses the button that has the focus
     });
     EXPECT_EQ(run.abortFlag, 0);
+}
+
+// ---- Answered like a message box, as a call nobody attends answers it ----------------------------
+
+struct MessageAnswerCase {
+    const char* name;
+    std::uint8_t previewMode;
+    std::vector<int> answers; // in turn, each to the window put again
+    int printed;
+    std::uint8_t abortFlag;
+};
+
+// A case is named by its name in test output.
+void PrintTo(const MessageAnswerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PostingExceptionsByMessageTest : public PostingExceptionsTest,
+                                       public ::testing::WithParamInterface<MessageAnswerCase> {};
+
+TEST_P(PostingExceptionsByMessageTest, TheWindowIsPutAsAMessageAndItsAnswerPressesTheButton)
+{
+    const MessageAnswerCase& c = GetParam();
+    module.PreviewMode = c.previewMode;
+    for (int answer : c.answers)
+        program.messages().answer(answer);
+
+    preview([](fw::WindowBase& window) { answerPostingExceptionsByMessage(window); });
+
+    std::string expected =
+        "The following Error and Warnings were encountered during the posting process:"
+        "|0001  Start General Ledger posting 2:07PM 11/05/24   (2.0 01/02/24 09:15)   RAM used 37%"
+        "|0002 14:07:33  Error:35, Missing account 4100 on journal line 3, ValidateAccount01"
+        "|0003 14:07:34  Warning: journal lines fall into two fiscal periods"
+        "|0004 14:07:35  Warning: job 2024-017 is closed, JCCost Record";
+    if (c.previewMode == 0)
+        expected += "||This posting should be cancelled since it has an error. ---  Press \"Abort\" to "
+                    "cancel the posting - OR - If you wish to view the posting reports press \"Continue\"."
+                    "|You will be allowed to cancel the posting after the reports have been processed.";
+    const std::vector<Message>& shown = program.messages().shown();
+    ASSERT_EQ(shown.size(), c.answers.size());
+    for (const Message& message : shown) {
+        EXPECT_EQ(message.caption, "Posting Exceptions");
+        EXPECT_EQ(message.text, expected);
+        EXPECT_EQ(message.buttons, "&Abort|&Continue|&Print Log");
+        EXPECT_EQ(message.iconFile, "Cancel4.ico");
+    }
+    EXPECT_EQ(printed, c.printed);
+    EXPECT_EQ(run.abortFlag, c.abortFlag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PostingExceptionsByMessageTest,
+    ::testing::Values(MessageAnswerCase{"Abort", 0, {1}, 0, 1}, MessageAnswerCase{"Continue", 0, {2}, 0, 0},
+                      MessageAnswerCase{"PrintLogThenContinue", 0, {3, 2}, 1, 0},
+                      MessageAnswerCase{"PrintLogTwiceThenAbort", 0, {3, 3, 1}, 2, 1},
+                      MessageAnswerCase{"PreviewWithoutTheAdvice", 1, {2}, 0, 0}),
+    [](const ::testing::TestParamInfo<MessageAnswerCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(PostingExceptionsTest, OnlyTheExceptionsWindowIsAnsweredAsAMessage)
+{
+    browse([](fw::WindowBase& window) {
+        EXPECT_THROW(answerPostingExceptionsByMessage(window), std::logic_error);
+        window.press("?CLOSE");
+    });
+    EXPECT_TRUE(program.messages().shown().empty());
 }
 
 TEST_F(PostingExceptionsTest, TheViewerListsTheLogInBandsAndClosesOnClose)

@@ -26,38 +26,38 @@ endfunction()
 expect_corlane(0 ARGS --demo "${FOLDER}" TEXTS "GLTRANS: 11 rows" "GLFISCAL: 14 rows" "USERFILE: 1 rows")
 
 # A procedure that asks a question: the question, its buttons and the scripted answer.
-expect_corlane(0 ARGS --data "${FOLDER}" call AboutCorlane --answer 2
+expect_corlane(0 ARGS --data "${FOLDER}" --user DEM call AboutCorlane --answer 2
                TEXTS "Message: About Corlane" "Company: Darnmoor Demonstration Builders"
                      "Open the data folder?" "Buttons: Yes | No" "Answer: 2 (No)" "AboutCorlane ran to its end.")
-expect_corlane(0 ARGS --data "${FOLDER}" call aboutcorlane --set "COMPANYNAME=Tarn Valley Paving" --answer 1
+expect_corlane(0 ARGS --data "${FOLDER}" --user DEM call aboutcorlane --set "COMPANYNAME=Tarn Valley Paving" --answer 1
                TEXTS "Company: Tarn Valley Paving" "Answer: 1 (Yes)" "Desktop opens: ${FOLDER}")
 
 # Answers that run out, an unknown procedure or global: a clear message and a non-zero status.
-expect_corlane(3 ARGS --data "${FOLDER}" call AboutCorlane
+expect_corlane(3 ARGS --data "${FOLDER}" --user DEM call AboutCorlane
                TEXTS "Open the data folder?" "No answer left for this message.")
-expect_corlane(2 ARGS --data "${FOLDER}" call NOSUCHPROCEDURE --answer 1
+expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call NOSUCHPROCEDURE --answer 1
                TEXTS "there is no procedure named NOSUCHPROCEDURE")
-expect_corlane(2 ARGS --data "${FOLDER}" call AboutCorlane --set NOSUCHGLOBAL=1
+expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call AboutCorlane --set NOSUCHGLOBAL=1
                TEXTS "there is no global named NOSUCHGLOBAL")
-expect_corlane(2 ARGS --data "${FOLDER}" call AboutCorlane --set USERID=ABCD
+expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call AboutCorlane --set USERID=ABCD
                TEXTS "USERID holds at most 3 characters")
 expect_corlane(1 ARGS --data "${FOLDER}/missing" call AboutCorlane --answer 2)
 
 # The posting engine's window works by itself: the call runs it without a scripted action and
 # answers its refusal of a posting type that no source routine handles.
-expect_corlane(0 ARGS --data "${FOLDER}" call POSTINGSOURCE --set POSTTYPE=77 --answer 1
+expect_corlane(5 ARGS --data "${FOLDER}" --user DEM call POSTINGSOURCE --set POSTTYPE=77 --answer 1
                TEXTS "Message: Posting Refused" "Posting type 77 is unknown." "Nothing was posted."
-                     "POSTINGSOURCE ran to its end.")
+                     "POSTINGSOURCE ran to its end." "The posting was refused: no posting of that type.")
 
 # A procedure's arguments, typed as it declares them: what it returned and the globals asked for.
 # A text argument is a field as wide as given: "10  " is an account field of four.
-expect_corlane(0 ARGS --data "${FOLDER}" call EDITACCOUNTNUM "10  " --print ACCOUNTFIELD --tag 7 --print TAGQUE
+expect_corlane(0 ARGS --data "${FOLDER}" --user DEM call EDITACCOUNTNUM "10  " --print ACCOUNTFIELD --tag 7 --print TAGQUE
                TEXTS "EDITACCOUNTNUM returned \"1000\"\nACCOUNTFIELD = \"1000\"\nTAGQUE: 1 entry\n  1: id=7\nEDITACCOUNTNUM ran to its end.")
-expect_corlane(0 ARGS --data "${FOLDER}" call EDITDATE 2027-01-31 222
+expect_corlane(0 ARGS --data "${FOLDER}" --user DEM call EDITDATE 2027-01-31 222
                TEXTS "EDITDATE returned 2027-03-03\nEDITDATE ran to its end.")
-expect_corlane(2 ARGS --data "${FOLDER}" call GETCOLUMNNAME 256
+expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call GETCOLUMNNAME 256
                TEXTS "corlane: GETCOLUMNNAME argument 1 (column) takes a whole number from 0 to 255, not 256")
-expect_corlane(2 ARGS --data "${FOLDER}" call EDITDATE 2027-01-31
+expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call EDITDATE 2027-01-31
                TEXTS "corlane: EDITDATE takes 2 arguments: date (a date), keyCode (a text); 1 given")
-expect_corlane(2 ARGS --data "${FOLDER}" call EDITZIPCODE 123456789 --print ZIPCODE
+expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call EDITZIPCODE 123456789 --print ZIPCODE
                TEXTS "corlane: there is no global named ZIPCODE")

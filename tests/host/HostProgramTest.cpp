@@ -4,12 +4,22 @@
 #include "host/HostProgram.h"
 
 #include "areas/LinkedLibraries.h"
+#include "cordata/Company.h"
+#include "cordata/ErrorCodes.h"
 #include "host/HostProcedures.h"
 #include "host/HostTestProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace corlane::host {
@@ -69,6 +79,96 @@ TEST(HostProgram, ADataFolderThatCannotBeMadeStopsTheOpening)
     EXPECT_NE(errorText.find("cannot create"), std::string::npos) << errorText;
     EXPECT_FALSE(program.library().initDone());
 }
+
+// ---- A company whose database files cannot be written ------------------------------------------
+
+bool writable(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// Makes a file read-only for this process while it lives: by its permissions, and where they do
+// not stop this process (it runs as root), by the file system's immutable attribute.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(std::filesystem::path file) : file_(std::move(file))
+    {
+        namespace fs = std::filesystem;
+        fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (writable(file_))
+            immutable_ = setImmutable(true);
+    }
+    ~ReadOnlyFile()
+    {
+        if (immutable_)
+            setImmutable(false);
+        std::error_code ignored;
+        std::filesystem::permissions(file_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
+                                     ignored);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool readOnly() const { return !writable(file_); }
+
+private:
+    bool setImmutable(bool on)
+    {
+        const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    std::filesystem::path file_;
+    bool immutable_ = false;
+};
+
+class ReadOnlyCompanyTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReadOnlyCompanyTest, ACompanyWhoseDatabaseFileCannotBeWrittenIsRefusedNamingTheFile)
+{
+    testsupport::TempFolder folder;
+    const std::filesystem::path data = folder / "data";
+    ScriptedMessagePort messages;
+    fw::ScriptedDialogPort dialogs;
+    fw::ScriptedDesktopOpener desktop;
+    std::string errorText;
+    {
+        data::Globals globals;
+        HostProgram creating(globals, {messages, dialogs, desktop});
+        ASSERT_EQ(creating.open({data, {}}, true, errorText), 0) << errorText;
+    }
+    const std::filesystem::path file = data / GetParam();
+    const ReadOnlyFile readOnly(file);
+    if (!readOnly.readOnly())
+        GTEST_SKIP() << "neither the permissions nor the immutable attribute keep this process from writing " << file;
+
+    data::Globals globals;
+    HostProgram program(globals, {messages, dialogs, desktop});
+    EXPECT_EQ(program.open({data, {}}, false, errorText, "DEM"), data::ErrorCode::AccessDenied);
+    EXPECT_EQ(errorText, "the company's file " + file.string() + " cannot be written (it is read-only)");
+    EXPECT_FALSE(program.library().initDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadOnlyCompanyTest,
+                         ::testing::Values(data::Company::CompanyFile, data::Company::JournalFile,
+                                           data::Company::InstallationFile),
+                         [](const ::testing::TestParamInfo<const char*>& file) {
+                             std::string name = file.param;
+                             return name.substr(0, name.find('.'));
+                         });
 
 TEST(AboutCorlane, OpensTheDataFolderOnTheDesktopOnlyWhenTheUserSaysYes)
 {

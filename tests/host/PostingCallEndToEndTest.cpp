@@ -4,23 +4,28 @@
 // test reads the company's files: the journal lines and balances, the posting log, and the
 // merged posting report PDF in the posting log's archive. With the company's stations told to
 // wait for clearance, a second program keeps another station logged on and answers the notice.
+// A posting that does not complete ends the program with a status of its own for each way.
 
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/USERFILE.h"
 #include "framework/kits/ZipArchive.h"
+#include "host/CommandLine.h"
+#include "host/ContextGlobals.h"
 #include "host/HostTestProgram.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <sqlite3.h>
 #include <sys/types.h>
 
 #include <gtest/gtest.h>
@@ -31,6 +36,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,10 +100,15 @@ protected:
     // Runs `corlane --data DIR --user DEM call ...` to its end; answers its exit code and output.
     std::pair<int, std::string> call(const QStringList& arguments)
     {
+        return runCorlane(QStringList{"--data", dataFolder(), "--user", "DEM", "call"} + arguments);
+    }
+
+    std::pair<int, std::string> runCorlane(const QStringList& arguments)
+    {
         QProcess program;
         program.setProcessEnvironment(offscreen());
         program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(corlaneProgram(), QStringList{"--data", dataFolder(), "--user", "DEM", "call"} + arguments);
+        program.start(corlaneProgram(), arguments);
         if (!program.waitForStarted(StartMilliseconds))
             return {-1, program.errorString().toStdString()};
         if (!program.waitForFinished(CallMilliseconds)) {
@@ -237,9 +248,10 @@ TEST_F(PostingCallTest, AProgrammeStartedGeneralJournalPostingPostsTheTaggedBatc
     const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=24", "--tag",
                                         QString::number(DemoJournalBatch), "--answer", "1"});
 
-    ASSERT_EQ(status, 0) << output;
+    ASSERT_EQ(status, ExitDone) << output;
     EXPECT_NE(output.find("General Ledger posting process is completed."), std::string::npos) << output;
-    EXPECT_NE(output.find("POSTINGCONTROL ran to its end."), std::string::npos) << output;
+    EXPECT_NE(output.find("POSTINGCONTROL ran to its end.\nThe posting was completed.\n"), std::string::npos)
+        << output;
     EXPECT_EQ(journalRows(), before + DemoJournalLines);
 
     // The run's journal, posted and reported, with its balances in January.
@@ -290,9 +302,12 @@ TEST_F(PostingCallTest, AStationThatDoesNotAnswerLetsTheUserCancelThePosting)
                                         QString::number(DemoJournalBatch), "--answer", "3"});
 
     ::kill(static_cast<pid_t>(station.processId()), SIGCONT);
-    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(status, ExitPostingNotStarted) << output;
     EXPECT_NE(output.find("Not all stations have responded."), std::string::npos) << output;
-    EXPECT_NE(output.find("Cancel Posting"), std::string::npos) << output;
+    EXPECT_NE(output.find("Buttons: Wait Longer | Proceed | Cancel Posting\nAnswer: 3 (Cancel Posting)\n"
+                          "POSTINGCONTROL ran to its end.\nThe posting did not start.\n"),
+              std::string::npos)
+        << output;
     EXPECT_EQ(output.find("General Ledger posting process is completed"), std::string::npos) << output;
     EXPECT_EQ(journalRows(), before);
 }
@@ -337,12 +352,197 @@ TEST_F(PostingCallTest, AJobIsClosedOnceAndASecondCloseIsRefused)
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
     EXPECT_NE(report.find("2603"), std::string::npos) << report;
 
-    // The second close stops at the exceptions window, which nobody attends; nothing is posted.
+    // The second close logs its error; the exceptions window is answered Abort, and the halted
+    // run posts nothing.
     const auto [again, secondOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=28", "--tag",
-                                             QString::number(DemoClosingJob)});
-    EXPECT_NE(again, 0) << secondOutput;
+                                             QString::number(DemoClosingJob), "--answer", "1", "--answer", "1"});
+    EXPECT_EQ(again, ExitPostingHalted) << secondOutput;
+    EXPECT_NE(secondOutput.find("Message: Posting Exceptions\n"
+                                "  The following Error was encountered during the posting process:\n"),
+              std::string::npos)
+        << secondOutput;
+    EXPECT_NE(secondOutput.find("  Error: Job is already closed, not closed again, JobClosePosting31 - "
+                                "JCH:JobID=2603\n  \n"
+                                "  This posting should be cancelled since it has an error. ---  Press \"Abort\" to "
+                                "cancel the posting - OR - If you wish to view the posting reports press "
+                                "\"Continue\".\n"
+                                "  You will be allowed to cancel the posting after the reports have been processed.\n"
+                                "  Buttons: Abort | Continue | Print Log\nAnswer: 1 (Abort)\n"
+                                "Message: J/C Terminated\n  Job Close posting process was halted.\n"
+                                "  Buttons: OK\nAnswer: 1 (OK)\n"
+                                "POSTINGCONTROL ran to its end.\nThe posting was halted and rolled back.\n"),
+              std::string::npos)
+        << secondOutput;
     EXPECT_EQ(journalRows(), closed);
     EXPECT_NE(runLog().find("Job is already closed, not closed again"), std::string::npos) << runLog();
+}
+
+// The general journal batch with its last line in February: the run logs a warning.
+TEST_F(PostingCallTest, ARunThatLogsAWarningRunsToItsEndWithTheExceptionsWindowAnswered)
+{
+    data::Table<data::GLTRANSB>& batchLines = test.program.session().access<data::GLTRANSB>();
+    ASSERT_EQ(batchLines.tryOpen(), 0);
+    ASSERT_EQ(batchLines.setLast(data::GLTRANSB::KeyRecordID), 0);
+    ASSERT_EQ(batchLines.tryPrevious(), 0);
+    batchLines.rec().FiscalPeriod = 3;
+    batchLines.rec().FiscalPeriodLabel = "FEB27";
+    ASSERT_EQ(batchLines.tryUpdate(), 0);
+    const std::int64_t before = journalRows();
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=24", "--tag",
+                                        QString::number(DemoJournalBatch), "--answer", "3", "--answer", "2",
+                                        "--answer", "2"});
+
+    EXPECT_EQ(status, ExitDone) << output;
+    const std::string exceptions =
+        "Message: Posting Exceptions\n"
+        "  The following Warning was encountered during the posting process:\n";
+    const std::string warningAndButtons =
+        "  WARNING: This posting contains transactions to more than one fiscal period.\n  \n"
+        "  A warning was encountered that may be harmless. ---  You may press \"Abort\" to cancel the posting - "
+        "OR - If you wish to view the posting reports press \"Continue\".\n"
+        "  You will be allowed to cancel the posting after the reports have been processed.\n"
+        "  Buttons: Abort | Continue | Print Log\n";
+    // Print Log, then the window again, answered Continue; then the question of a run with a
+    // warning, answered Finish.
+    const std::size_t first = output.find(exceptions);
+    ASSERT_NE(first, std::string::npos) << output;
+    const std::size_t printed = output.find(warningAndButtons + "Answer: 3 (Print Log)\n" + exceptions, first);
+    ASSERT_NE(printed, std::string::npos) << output;
+    EXPECT_NE(output.find(warningAndButtons + "Answer: 2 (Continue)\n"
+                                              "Message: G/J Achieved\n"
+                                              "  General Ledger posting process is completed with a Warning.\n"
+                                              "  Buttons: Warning | Finish | Undo\nAnswer: 2 (Finish)\n"
+                                              "POSTINGCONTROL ran to its end.\nThe posting was completed.\n",
+                          printed),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(journalRows(), before + DemoJournalLines);
+}
+
+// A posting that does not complete: its messages answered, its own exit status, nothing posted.
+struct UnfinishedCase {
+    const char* name;
+    QStringList arguments;
+    int status;
+    const char* printed; // the end of the output, whole
+};
+
+// A case is named by its name in test output.
+void PrintTo(const UnfinishedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnfinishedPostingCallTest : public PostingCallTest, public ::testing::WithParamInterface<UnfinishedCase> {};
+
+TEST_P(UnfinishedPostingCallTest, ExitsWithItsOwnStatusAndPostsNothing)
+{
+    const std::int64_t before = journalRows();
+
+    const auto [status, output] = call(QStringList{"POSTINGCONTROL"} + GetParam().arguments);
+
+    EXPECT_EQ(status, GetParam().status) << output;
+    const std::string printed = GetParam().printed;
+    ASSERT_GE(output.size(), printed.size()) << output;
+    EXPECT_EQ(output.substr(output.size() - printed.size()), printed) << output;
+    EXPECT_EQ(journalRows(), before);
+    EXPECT_FALSE(jobClosed(DemoClosingJob));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, UnfinishedPostingCallTest,
+    ::testing::Values(
+        UnfinishedCase{"UnknownType", {"--set", "POSTTYPE=77", "--answer", "1"}, ExitUnknownPostingType,
+                       "Message: Posting Refused\n  Posting type 77 is unknown.\n  Nothing was posted.\n"
+                       "  Buttons: OK\nAnswer: 1 (OK)\n"
+                       "POSTINGCONTROL ran to its end.\nThe posting was refused: no posting of that type.\n"},
+        UnfinishedCase{"NothingToPost", {"--set", "POSTTYPE=25", "--tag", "99", "--answer", "1"}, ExitNothingToPost,
+                       "Message: E/C Terminated\n  Nothing to post; selected batches are empty.\n"
+                       "  Buttons: OK\nAnswer: 1 (OK)\n"
+                       "POSTINGCONTROL ran to its end.\nThere was nothing to post.\n"},
+        UnfinishedCase{"Undone",
+                       {"--set", "POSTTYPE=28", "--tag", QString::number(DemoClosingJob), "--answer", "2"},
+                       ExitPostingUndone,
+                       "Message: J/C Achieved\n  Job Close posting process is completed.\n"
+                       "  Buttons: Finish | Undo\nAnswer: 2 (Undo)\n"
+                       "POSTINGCONTROL ran to its end.\nThe posting was undone.\n"}),
+    [](const ::testing::TestParamInfo<UnfinishedCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Another station (here a plain connection) holds a store the run must write: the run cannot
+// start and says another station has its tables, not that the computer needs a restart.
+struct HeldStoreCase {
+    const char* name;
+    const char* file;    // the store held
+    const char* printed; // the message and its answer, whole
+};
+
+void PrintTo(const HeldStoreCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeldStorePostingCallTest : public PostingCallTest, public ::testing::WithParamInterface<HeldStoreCase> {};
+
+TEST_P(HeldStorePostingCallTest, TablesHeldByAnotherStationAreAConflictNotAnAccessError)
+{
+    const std::int64_t before = journalRows();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((test.dataFolder() / GetParam().file).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=24", "--tag",
+                                        QString::number(DemoJournalBatch), "--answer", "1"});
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(status, ExitTablesHeld) << output;
+    EXPECT_NE(output.find(std::string(GetParam().printed) +
+                          "POSTINGCONTROL ran to its end.\n"
+                          "The posting could not take its tables: another station holds them.\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(journalRows(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, HeldStorePostingCallTest,
+    ::testing::Values(HeldStoreCase{"Company", "Corlane.sqlite",
+                                    "Message: Conflict Error\n  Error32, LOGOUT failed:\n"
+                                    "  This posting process cannot gain exclusive\n"
+                                    "  access to one or more required data files.\n  \n"
+                                    "      --- Please TRY AGAIN Momentarily --- \n"
+                                    "  Buttons: OK\nAnswer: 1 (OK)\n"},
+                      HeldStoreCase{"RunLog", "Journal.sqlite",
+                                    "Message: Conflict Error\n   A Backup or Posting is most likely in progress.\n  \n"
+                                    "   --- Please TRY AGAIN Momentarily --- (Error32, CVTLOG Problem)\n"
+                                    "  Buttons: OK\nAnswer: 1 (OK)\n"}),
+    [](const ::testing::TestParamInfo<HeldStoreCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Without --user the program works as the login name's user: one the company does not have is
+// refused before anything runs, as a wrong --user is.
+TEST_F(PostingCallTest, ALoginNameThatIsNotAUserOfTheCompanyIsRefusedBeforeAnythingRuns)
+{
+    const std::string login = loginUserId();
+    data::Table<data::USERFILE>& users = test.program.session().access<data::USERFILE>();
+    ASSERT_EQ(users.tryOpen(), 0);
+    users.clear();
+    users.rec().UserID = login;
+    if (users.tryFetch(data::USERFILE::KeyUserID) == 0) {
+        ASSERT_EQ(users.tryRemove(), 0);
+    }
+    const std::int64_t before = journalRows();
+
+    const auto [status, output] =
+        runCorlane({"--data", dataFolder(), "call", "POSTINGCONTROL", "--set", "POSTTYPE=24", "--tag",
+                    QString::number(DemoJournalBatch), "--answer", "1", "--answer", "2"});
+
+    EXPECT_EQ(status, ExitCannotOpen) << output;
+    EXPECT_NE(output.find("corlane: the company has no user " + login + ": name one of its users with --user ID\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("Message:"), std::string::npos) << output;
+    EXPECT_EQ(journalRows(), before);
 }
 
 } // namespace posting_call_test

@@ -1,0 +1,28 @@
+#include "cormisc/posting/PostingRunEnd.h"
+
+#include "cormisc/posting/PostingRun.h"
+
+namespace corlane::cormisc {
+
+PostingRunEnd runEndAfterRollbackCommit(PostingRun& run)
+{
+    if (run.globals().POSTTYPE == PostType::Committed)
+        return PostingRunEnd::Completed;
+    switch (run.runState) {
+    case RunState::NothingToPost:
+        return PostingRunEnd::NothingToPost;
+    case RunState::Stopped:
+    case RunState::Terminated:
+        return PostingRunEnd::Halted;
+    default:
+        break;
+    }
+    if (run.module.EndStateByte == EndState::Undone)
+        return PostingRunEnd::Undone;
+    if (run.module.PreviewMode != 0 && run.runState == RunState::WentThrough)
+        return PostingRunEnd::Previewed;
+    // Any other state RollbackCommit ends as halted.
+    return PostingRunEnd::Halted;
+}
+
+} // namespace corlane::cormisc

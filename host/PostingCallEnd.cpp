@@ -1,0 +1,37 @@
+#include "host/PostingCallEnd.h"
+
+#include "runtime/Strings.h"
+
+namespace corlane::host {
+
+PostingCallEnd postingCallEnd(std::string_view procedure, cormisc::PostingRunEnd end)
+{
+    using cormisc::PostingRunEnd;
+    switch (end) {
+    case PostingRunEnd::NotRun:
+        if (upper(procedure) == "POSTINGCONTROL")
+            return {ExitPostingNotStarted, "The posting did not start."};
+        return {};
+    case PostingRunEnd::Running:
+        return {ExitNotFinished, "The posting did not end."};
+    case PostingRunEnd::Refused:
+        return {ExitPostingNotStarted, "The posting did not start."};
+    case PostingRunEnd::UnknownType:
+        return {ExitUnknownPostingType, "The posting was refused: no posting of that type."};
+    case PostingRunEnd::TablesHeld:
+        return {ExitTablesHeld, "The posting could not take its tables: another station holds them."};
+    case PostingRunEnd::NothingToPost:
+        return {ExitNothingToPost, "There was nothing to post."};
+    case PostingRunEnd::Halted:
+        return {ExitPostingHalted, "The posting was halted and rolled back."};
+    case PostingRunEnd::Undone:
+        return {ExitPostingUndone, "The posting was undone."};
+    case PostingRunEnd::Previewed:
+        return {ExitPostingUndone, "The posting was previewed and rolled back."};
+    case PostingRunEnd::Completed:
+        return {ExitDone, "The posting was completed."};
+    }
+    return {ExitNotFinished, "The posting did not end."};
+}
+
+} // namespace corlane::host
