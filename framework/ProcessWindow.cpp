@@ -1,9 +1,6 @@
 #include "framework/ProcessWindow.h"
 
 #include "cordata/Globals.h"
-#include "cordata/Session.h"
-#include "framework/RunRegistry.h"
-#include "framework/WindowEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -16,7 +13,6 @@ namespace corlane::fw {
 
 namespace {
 
-constexpr qint64 RepaintMilliseconds = 50;
 constexpr const char* CancelControl = "Progress:Cancel";
 
 QString percentText(int percent)
@@ -64,7 +60,7 @@ Level ProcessWindow::takeAccepted(QWidget& control)
 {
     if (control.objectName() != QLatin1String(CancelControl))
         return WindowBase::takeAccepted(control);
-    if (running_)
+    if (progress_.running())
         process_.requestCancel();
     else
         close(data::RequestCancelled);
@@ -73,15 +69,7 @@ Level ProcessWindow::takeAccepted(QWidget& control)
 
 void ProcessWindow::ready()
 {
-    struct Running {
-        bool& flag;
-        explicit Running(bool& running) : flag(running) { flag = true; }
-        ~Running() { flag = false; }
-    } running(running_);
-    const RunRegistry::Registration registration = environment().runs().enter([this] { process_.requestCancel(); });
-    modality_ = window().windowModality();
-    applyRunModality();
-    sinceRepaint_.start();
+    const ProgressRun::Running running = progress_.start([this] { process_.requestCancel(); });
 
     outcome_ = process_.run(this);
 
@@ -94,11 +82,9 @@ void ProcessWindow::rowDone(const ProcessClass& process)
     // A handler that failed has closed the window: the work must not go on behind it.
     if (closing())
         process_.requestCancel();
-    applyRunModality();
-    if (sinceRepaint_.elapsed() >= RepaintMilliseconds) {
+    progress_.followTransaction();
+    if (progress_.repaintDue())
         showProgress(process.percent());
-        sinceRepaint_.restart();
-    }
     // Cancel, close and quit requests arrive here, between two rows.
     QCoreApplication::processEvents();
 }
@@ -109,19 +95,6 @@ void ProcessWindow::showProgress(int percent)
         return;
     thermometer_->setValue(percent);
     percentText_->setText(percentText(percent));
-}
-
-void ProcessWindow::applyRunModality()
-{
-    // While the run holds a transaction nothing else of the program may be used.
-    const Qt::WindowModality wanted = session().transactionActive() ? Qt::ApplicationModal : modality_;
-    QDialog& frame = window();
-    if (frame.windowModality() == wanted)
-        return;
-    // Qt takes a new modality only while the window is hidden.
-    frame.hide();
-    frame.setWindowModality(wanted);
-    frame.show();
 }
 
 } // namespace corlane::fw

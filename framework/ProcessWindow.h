@@ -10,9 +10,8 @@
 // ?Progress:Cancel ("Cancel"); title "Progress..." until the procedure sets its own.
 
 #include "framework/ProcessClass.h"
+#include "framework/ProgressRun.h"
 #include "framework/WindowBase.h"
-
-#include <QElapsedTimer>
 
 #include <string>
 
@@ -38,13 +37,10 @@ protected:
 private:
     void rowDone(const ProcessClass& process) override;
     void showProgress(int percent);
-    void applyRunModality();
 
     ProcessClass& process_;
     ProcessOutcome outcome_ = ProcessOutcome::Cancelled;
-    bool running_ = false;
-    Qt::WindowModality modality_ = Qt::WindowModal; // outside a transaction
-    QElapsedTimer sinceRepaint_;
+    ProgressRun progress_{*this};
     QProgressBar* thermometer_;
     QLabel* userText_;
     QLabel* percentText_;

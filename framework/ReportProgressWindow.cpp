@@ -3,8 +3,6 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "framework/KeyCodes.h"
-#include "framework/RunRegistry.h"
-#include "framework/WindowEnvironment.h"
 #include "framework/report/ReportCancelQuestions.h"
 #include "runtime/Picture.h"
 
@@ -18,7 +16,6 @@
 namespace corlane::fw {
 namespace {
 
-constexpr qint64 ReportRepaintMilliseconds = 50;
 constexpr const char* ReportCancelControl = "Progress:Cancel";
 
 } // namespace
@@ -67,7 +64,7 @@ ReportProgressWindow::ReportProgressWindow(data::Session& session, WindowEnviron
 }
 
 void ReportProgressWindow::requestStop(bool byEscape) {
-    if (!running_) {
+    if (!progress_.running()) {
         close(data::RequestCancelled);
         return;
     }
@@ -82,15 +79,7 @@ Level ReportProgressWindow::takeCloseRequest() {
 }
 
 void ReportProgressWindow::ready() {
-    struct Running {
-        bool& flag;
-        explicit Running(bool& running) : flag(running) { flag = true; }
-        ~Running() { flag = false; }
-    } running(running_);
-    const RunRegistry::Registration registration = environment().runs().enter([this] { requestStop(false); });
-    modality_ = window().windowModality();
-    applyRunModality();
-    sinceRepaint_.start();
+    const ProgressRun::Running running = progress_.start([this] { requestStop(false); });
 
     for (;;) {
         // A handler that failed has closed the window: the report must not go on behind it.
@@ -139,10 +128,9 @@ bool ReportProgressWindow::takeStopRequest() {
 }
 
 void ReportProgressWindow::rowDone() {
-    applyRunModality();
-    if (sinceRepaint_.elapsed() >= ReportRepaintMilliseconds) {
+    progress_.followTransaction();
+    if (progress_.repaintDue()) {
         showProgress(process_.percent());
-        sinceRepaint_.restart();
     }
     // Cancel, Escape and quit requests arrive here, between two rows.
     QCoreApplication::processEvents();
@@ -157,19 +145,6 @@ void ReportProgressWindow::showProgress(int percent) {
     // The percentage in three places, then the display text: " 42% Completed".
     const std::string number = format(Decimal(percent), "N3");
     percentText_->setText(QString::fromStdString(number + texts_.progressPercentText));
-}
-
-void ReportProgressWindow::applyRunModality() {
-    // While the run holds a transaction nothing else of the program may be used.
-    const Qt::WindowModality wanted = session().transactionActive() ? Qt::ApplicationModal : modality_;
-    QDialog& frame = window();
-    if (frame.windowModality() == wanted) {
-        return;
-    }
-    // Qt takes a new modality only while the window is hidden.
-    frame.hide();
-    frame.setWindowModality(wanted);
-    frame.show();
 }
 
 } // namespace corlane::fw

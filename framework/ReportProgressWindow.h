@@ -15,10 +15,9 @@
 // ?Progress:Cancel.
 
 #include "framework/ProcessClass.h"
+#include "framework/ProgressRun.h"
 #include "framework/WindowBase.h"
 #include "framework/report/ReportDisplayTexts.h"
-
-#include <QElapsedTimer>
 
 #include <string>
 
@@ -67,19 +66,16 @@ private:
     bool takeStopRequest();
     void rowDone();
     void showProgress(int percent);
-    void applyRunModality();
 
     ReportProcess& process_;
     report::ReportDisplayTexts texts_;
     bool previewing_;
     ReportProgressOutcome outcome_ = ReportProgressOutcome::Cancelled;
-    bool running_ = false;
     bool stopRequested_ = false;
     bool stoppedByEscape_ = false;
     bool ignoredCancel_ = false;
     int shownPercent_ = -1;
-    Qt::WindowModality modality_ = Qt::WindowModal;
-    QElapsedTimer sinceRepaint_;
+    ProgressRun progress_{*this};
     QProgressBar* thermometer_ = nullptr;
     QLabel* percentText_ = nullptr;
 };

@@ -58,17 +58,24 @@ int WindowBase::run()
     Level level = Level::Fatal;
     try {
         level = init();
+        if (level == Level::Benign)
+            startHelpers();
     } catch (...) {
         failure_ = std::current_exception();
     }
     if (!failure_ && level == Level::Benign)
         ask();
-    try {
-        kill();
-    } catch (...) {
-        if (!failure_)
-            failure_ = std::current_exception();
-    }
+    // Both run whatever failed before them; the first failure is the one to report.
+    const auto windUp = [this](void (WindowBase::*step)()) {
+        try {
+            (this->*step)();
+        } catch (...) {
+            if (!failure_)
+                failure_ = std::current_exception();
+        }
+    };
+    windUp(&WindowBase::kill);
+    windUp(&WindowBase::stopHelpers);
     if (failure_)
         std::rethrow_exception(std::exchange(failure_, nullptr));
     return response_;

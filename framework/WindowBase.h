@@ -7,6 +7,7 @@
 //   run()   init            copies GLOBALREQUEST, clears GLOBALREQUEST and GLOBALRESPONSE,
 //                           names the procedure to the error handler, refuses what a view-only
 //                           window cannot do (the error handler's messages 25, 26 and 14)
+//           startHelpers    once init went well: the helpers a library puts on all its windows
 //           the window opens window-modal over the session's top window, where it was last
 //           closed (PRESERVEWINDOWLOCATIONS), and a nested event loop runs until it closes:
 //             open          once it shows; then it is moved fully onto the desktop, under test
@@ -22,6 +23,7 @@
 //                           close (asking first when GLO:CONFIRMCANCEL is set)
 //           kill            keeps the window's place, answers in GLOBALRESPONSE, takes the
 //                           procedure's name back from the error handler
+//           stopHelpers     after kill, whatever init answered and also when kill failed
 //
 // A handler that returns Level::Fatal ends the loop. An exception thrown by a handler (a
 // scripted port or window script that ran out) closes the window and comes out of run().
@@ -140,6 +142,10 @@ public:
 protected:
     virtual Level init();
     virtual void kill();
+    // The helpers that a library puts on every one of its windows (its keyboard navigation), set
+    // up on the controls as the window's own init left them, and taken down at the end.
+    virtual void startHelpers() {}
+    virtual void stopHelpers() {}
     virtual void open();
     // Once the window is open, on the desktop and (under test) its script action has run: the
     // place where a window that works by itself starts its work.

@@ -2,29 +2,23 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "cormisc/frame/KeyNavigationClass.h"
-#include "framework/RunRegistry.h"
+#include "cormisc/frame/CormiscWindow.h"
+#include "framework/ProgressRun.h"
 #include "framework/WindowBase.h"
-#include "framework/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 #include <string>
-#include <utility>
 
 namespace corlane::cormisc {
 
 namespace integrity_progress_detail {
-
-constexpr qint64 IntegrityRepaintMilliseconds = 50;
 
 // Outside a posting nobody copies the findings into a run log: the user sees them here, and the
 // queue is emptied so that the next posting's log does not list them as its own.
@@ -44,11 +38,11 @@ void showStandAloneFindings(data::Session& session, PostingModule& module)
     findings.buffer = {};
 }
 
-class DataIntegrityTestWindow : public fw::WindowBase {
+class DataIntegrityTestWindow : public CormiscWindow {
 public:
     DataIntegrityTestWindow(data::Session& session, fw::WindowEnvironment& environment, PostingModule& module,
                             DebugTrace& trace, int lockWaitSeconds)
-        : WindowBase(session, environment, "DataIntegrityProgress"), module_(module), trace_(trace),
+        : CormiscWindow(session, environment, "DataIntegrityProgress"), module_(module), trace_(trace),
           lockWaitSeconds_(lockWaitSeconds)
     {
         buildControls();
@@ -58,37 +52,15 @@ public:
     }
 
 protected:
-    fw::Level init() override
-    {
-        const fw::Level level = WindowBase::init();
-        if (level == fw::Level::Benign)
-            keys_.setAlerts(false);
-        return level;
-    }
-
-    void kill() override
-    {
-        keys_.kill();
-        WindowBase::kill();
-    }
-
     void open() override { showModule(); }
 
     bool worksByItself() const override { return true; }
     void ready() override
     {
         // The test cannot stop halfway; a close or quit request waits for its end.
-        const fw::RunRegistry::Registration registration = environment().runs().enter([] {});
-        sinceRepaint_.start();
-        std::function<void()> earlier = std::exchange(module_.redisplay, [this] { refresh(); });
+        const fw::ProgressRun::Running running = progress_.start([] {}, module_.redisplay, [this] { refresh(); });
         module_.DITTestFlags = AllDataIntegrityGroups;
-        try {
-            DataIntegrityTestRun(session(), module_, trace_, lockWaitSeconds_, data::KeyCheck::Thorough).run();
-        } catch (...) {
-            module_.redisplay = std::move(earlier);
-            throw;
-        }
-        module_.redisplay = std::move(earlier);
+        DataIntegrityTestRun(session(), module_, trace_, lockWaitSeconds_, data::KeyCheck::Thorough).run();
         showModule();
         showStandAloneFindings(session(), module_);
         close(data::RequestCompleted);
@@ -123,21 +95,20 @@ private:
     }
 
     // The test changed the lines or the percentage: the window shows them at once and lets the
-    // screen repaint at most every 50 ms, never while a key build holds the table.
+    // screen repaint at most every 50 ms; while a key build holds its table nothing else of the
+    // program may be used.
     void refresh()
     {
+        progress_.followTransaction();
         showModule();
-        if (session().transactionActive() || sinceRepaint_.elapsed() < IntegrityRepaintMilliseconds)
-            return;
-        sinceRepaint_.restart();
-        QCoreApplication::processEvents();
+        if (progress_.repaintDue())
+            QCoreApplication::processEvents();
     }
 
     PostingModule& module_;
     DebugTrace& trace_;
     int lockWaitSeconds_;
-    KeyNavigationClass keys_{*this};
-    QElapsedTimer sinceRepaint_;
+    fw::ProgressRun progress_{*this};
     QLabel* lines_[3] = {};
     QProgressBar* percentBar_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "cormisc/posting/BrowsePostingErrors.h"
 
 #include "cordata/Globals.h"
+#include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/posting/PostingErrorsList.h"
 #include "framework/WindowBase.h"
 
@@ -19,11 +20,11 @@ namespace {
 constexpr int KeyC = 'C';
 constexpr int KeyP = 'P';
 
-class ViewPostingErrorsWindow : public fw::WindowBase {
+class ViewPostingErrorsWindow : public CormiscWindow {
 public:
     ViewPostingErrorsWindow(data::Session& session, fw::WindowEnvironment& environment,
                             PrintErrorLogAction printErrorLog)
-        : WindowBase(session, environment, "BrowsePostingErrors"), printErrorLog_(std::move(printErrorLog))
+        : CormiscWindow(session, environment, "BrowsePostingErrors"), printErrorLog_(std::move(printErrorLog))
     {
         buildControls();
         setHelpTopic("BrowsePostingErrors");

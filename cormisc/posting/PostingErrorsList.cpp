@@ -3,6 +3,7 @@
 #include "cordata/RelationManager.h"
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
+#include "cormisc/frame/CormiscWindow.h"
 #include "framework/BrowseClass.h"
 #include "framework/WindowBase.h"
 
@@ -11,8 +12,8 @@
 
 namespace corlane::cormisc {
 
-PostingErrorsList::PostingErrorsList(fw::WindowBase& window)
-    : window_(window), control_(new QTableView(&window.window())), keys_(window)
+PostingErrorsList::PostingErrorsList(CormiscWindow& window)
+    : window_(window), control_(new QTableView(&window.window()))
 {
     fw::WindowBase::setEquate(*control_, "?BROWSE:1");
     browse_ = std::make_unique<fw::BrowseClass>(window, *control_, data::CONVERTLOG::def());
@@ -48,13 +49,11 @@ void PostingErrorsList::startHelpers()
 {
     columns_.init();
     columns_.addList(control());
-    keys_.addException("?BROWSE:1");
-    keys_.setAlerts(false);
+    window_.keys().addException("?BROWSE:1");
 }
 
 void PostingErrorsList::stopHelpers()
 {
-    keys_.kill();
     columns_.kill();
 }
 

@@ -6,7 +6,6 @@
 // the log.
 
 #include "cormisc/frame/ColumnAutoSizeClass.h"
-#include "cormisc/frame/KeyNavigationClass.h"
 
 #include <memory>
 
@@ -14,15 +13,16 @@ class QTableView;
 
 namespace corlane::fw {
 class BrowseClass;
-class WindowBase;
 } // namespace corlane::fw
 
 namespace corlane::cormisc {
 
+class CormiscWindow;
+
 class PostingErrorsList {
 public:
     // Builds the list control on the window; the window places control() in its layout.
-    explicit PostingErrorsList(fw::WindowBase& window);
+    explicit PostingErrorsList(CormiscWindow& window);
     ~PostingErrorsList();
     PostingErrorsList(const PostingErrorsList&) = delete;
     PostingErrorsList& operator=(const PostingErrorsList&) = delete;
@@ -36,16 +36,16 @@ public:
     void open();
     // Reads the list again (after the error report has run).
     void refresh();
-    // The window helpers both windows carry on the list: column fitting, and key navigation with
-    // the list keeping its own arrow keys. Started from the window's init, stopped from its kill.
+    // The window helpers both windows carry on the list: column fitting, and the window's key
+    // navigation leaving the list its own keys. Started from the window's init, stopped from its
+    // kill.
     void startHelpers();
     void stopHelpers();
 
 private:
-    fw::WindowBase& window_;
+    CormiscWindow& window_;
     QTableView* control_;
     std::unique_ptr<fw::BrowseClass> browse_;
-    KeyNavigationClass keys_;
     ColumnAutoSizeClass columns_;
 };
 

@@ -1,28 +1,20 @@
 #include "cormisc/posting/PostingSource.h"
 
 #include "cordata/Globals.h"
-#include "cordata/Session.h"
-#include "cormisc/frame/KeyNavigationClass.h"
-#include "framework/RunRegistry.h"
+#include "cormisc/frame/CormiscWindow.h"
+#include "framework/ProgressRun.h"
 #include "framework/WindowBase.h"
-#include "framework/WindowEnvironment.h"
 #include "runtime/Picture.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include <functional>
-#include <utility>
-
 namespace corlane::cormisc {
 
 namespace {
-
-constexpr qint64 RepaintMilliseconds = 50;
 
 QLabel* makeText(QWidget& parent, const char* equate)
 {
@@ -32,10 +24,10 @@ QLabel* makeText(QWidget& parent, const char* equate)
     return label;
 }
 
-class PostingInProgressWindow : public fw::WindowBase, private fw::ProcessObserver {
+class PostingInProgressWindow : public CormiscWindow, private fw::ProcessObserver {
 public:
     PostingInProgressWindow(data::Session& session, fw::WindowEnvironment& environment, PostingEngine& engine)
-        : WindowBase(session, environment, "PostingSource"), engine_(engine), module_(engine.postingRun().module)
+        : CormiscWindow(session, environment, "PostingSource"), engine_(engine), module_(engine.postingRun().module)
     {
         buildControls();
         setHelpTopic("TailorCurrentPeriod");
@@ -45,30 +37,14 @@ public:
     }
 
 protected:
-    fw::Level init() override
-    {
-        const fw::Level level = WindowBase::init();
-        if (level == fw::Level::Benign)
-            keys_.setAlerts(false);
-        return level;
-    }
-
-    void kill() override
-    {
-        keys_.kill();
-        WindowBase::kill();
-    }
-
     void open() override { showModule(); }
 
     bool worksByItself() const override { return true; }
     void ready() override
     {
-        const fw::RunRegistry::Registration registration =
-            environment().runs().enter([this] { engine_.requestCancel(); });
-        modality_ = window().windowModality();
-        sinceRepaint_.start();
-        const RedisplayHere redisplayHere(module_, [this] { refresh(false); });
+        // While the run lasts, the routines' redisplay reaches this window.
+        const fw::ProgressRun::Running running =
+            progress_.start([this] { engine_.requestCancel(); }, module_.redisplay, [this] { refresh(false); });
 
         const fw::ProcessOutcome outcome = engine_.run(this);
 
@@ -100,22 +76,6 @@ private:
         layout->addWidget(percentBar_);
     }
 
-    // While the run lasts, the routines' redisplay reaches this window.
-    class RedisplayHere {
-    public:
-        RedisplayHere(PostingModule& module, std::function<void()> redisplay)
-            : module_(module), earlier_(std::exchange(module.redisplay, std::move(redisplay)))
-        {
-        }
-        ~RedisplayHere() { module_.redisplay = std::move(earlier_); }
-        RedisplayHere(const RedisplayHere&) = delete;
-        RedisplayHere& operator=(const RedisplayHere&) = delete;
-
-    private:
-        PostingModule& module_;
-        std::function<void()> earlier_;
-    };
-
     // The module's lines and percentage as they stand now.
     void showModule()
     {
@@ -140,33 +100,17 @@ private:
     // requests arrive) at most every 50 ms while a routine works.
     void refresh(bool betweenSteps)
     {
-        applyRunModality();
+        progress_.followTransaction();
         showModule();
-        if (!betweenSteps && sinceRepaint_.elapsed() < RepaintMilliseconds)
+        if (!progress_.repaintDue() && !betweenSteps)
             return;
-        sinceRepaint_.restart();
         // Close and quit requests only note the stop request here.
         QCoreApplication::processEvents();
     }
 
-    void applyRunModality()
-    {
-        // While the run holds its transaction nothing else of the program may be used.
-        const Qt::WindowModality wanted = session().transactionActive() ? Qt::ApplicationModal : modality_;
-        QDialog& frame = window();
-        if (frame.windowModality() == wanted)
-            return;
-        // Qt takes a new modality only while the window is hidden.
-        frame.hide();
-        frame.setWindowModality(wanted);
-        frame.show();
-    }
-
     PostingEngine& engine_;
     PostingModule& module_;
-    KeyNavigationClass keys_{*this};
-    Qt::WindowModality modality_ = Qt::WindowModal;
-    QElapsedTimer sinceRepaint_;
+    fw::ProgressRun progress_{*this};
     QLabel* message1_ = nullptr;
     QLabel* message2_ = nullptr;
     QLabel* message3_ = nullptr;

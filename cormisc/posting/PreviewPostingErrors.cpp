@@ -1,6 +1,7 @@
 #include "cormisc/posting/PreviewPostingErrors.h"
 
 #include "cordata/Globals.h"
+#include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/posting/PostingErrorsList.h"
 #include "framework/WindowBase.h"
@@ -53,11 +54,11 @@ void showPicture(QLabel& image, const std::string& picture)
     image.setPixmap(image.style()->standardIcon(sign).pixmap(32, 32));
 }
 
-class PostingExceptionsWindow : public fw::WindowBase {
+class PostingExceptionsWindow : public CormiscWindow {
 public:
     PostingExceptionsWindow(PostingRun& run, fw::WindowEnvironment& environment, PrintErrorLogAction printErrorLog,
                             std::function<void()> beep)
-        : WindowBase(run.session, environment, "PreviewPostingErrors"),
+        : CormiscWindow(run.session, environment, "PreviewPostingErrors"),
           run_(run),
           printErrorLog_(std::move(printErrorLog)),
           beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))

@@ -1,7 +1,7 @@
 #include "cormisc/posting/SeekOverridePermission.h"
 
 #include "cordata/Session.h"
-#include "cormisc/frame/KeyNavigationClass.h"
+#include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/posting/OverridePermission.h"
 #include "framework/WindowBase.h"
@@ -36,11 +36,11 @@ QLineEdit* makeEntry(QWidget& frame, const char* equate, int width)
     return entry;
 }
 
-class AuthorizationWindow : public fw::WindowBase {
+class AuthorizationWindow : public CormiscWindow {
 public:
     AuthorizationWindow(data::Session& session, fw::WindowEnvironment& environment, OverrideCredentials& credentials,
                         std::uint8_t& overrideState)
-        : WindowBase(session, environment, "SeekOverridePermission"),
+        : CormiscWindow(session, environment, "SeekOverridePermission"),
           credentials_(credentials),
           overrideState_(overrideState)
     {
@@ -65,8 +65,7 @@ protected:
         message_->setText(QString::fromStdString(overrideExplanation(session())));
         userId_->setText(QString::fromStdString(credentials_.OVERRIDE_UN.str()));
         fillList();
-        keys_.addException("?LIST1");
-        keys_.setAlerts(false);
+        keys().addException("?LIST1");
         return fw::Level::Benign;
     }
 
@@ -79,7 +78,6 @@ protected:
         password_->clear();
         if (!pressed_)
             overrideState_ = OverrideWindow::Cancelled;
-        keys_.kill();
         WindowBase::kill();
     }
 
@@ -133,7 +131,6 @@ private:
 
     OverrideCredentials& credentials_;
     std::uint8_t& overrideState_;
-    KeyNavigationClass keys_{*this};
     bool pressed_ = false;
     QLabel* message_ = nullptr;
     QListWidget* list_ = nullptr;

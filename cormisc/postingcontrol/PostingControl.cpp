@@ -3,7 +3,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cormisc/editors/FieldEditors.h"
-#include "cormisc/frame/KeyNavigationClass.h"
+#include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/postingcontrol/PostingControlChecks.h"
@@ -108,11 +108,11 @@ QLabel* makeLabel(QWidget& frame, std::string_view equate, const char* text = ""
     return label;
 }
 
-class PostingControlWindow : public fw::WindowBase {
+class PostingControlWindow : public CormiscWindow {
 public:
     PostingControlWindow(data::Session& session, fw::WindowEnvironment& environment, PostingModule& module,
                          const fw::ProcedureRegistry& registry, std::function<void()> beep)
-        : WindowBase(session, environment, "PostingControl"),
+        : CormiscWindow(session, environment, "PostingControl"),
           module_(module),
           registry_(registry),
           checks_(session, module,
@@ -166,7 +166,6 @@ protected:
                                  static_cast<QObject*>(date_), static_cast<QObject*>(cancel_)})
             if (control != nullptr)
                 control->installEventFilter(&keysFilter_);
-        keys_.setAlerts(false);
         display();
         return fw::Level::Benign;
     }
@@ -174,7 +173,6 @@ protected:
     void kill() override
     {
         checks_.close();
-        keys_.kill();
         window().unsetCursor();
         WindowBase::kill();
     }
@@ -336,7 +334,7 @@ private:
             return true;
         }
         if (&control == cancel_ && keyCode == fw::EnterKeyCode) {
-            keys_.pressKey(fw::TabKeyCode);
+            keys().pressKey(fw::TabKeyCode);
             return true;
         }
         return false;
@@ -401,7 +399,6 @@ private:
     PostingModule& module_;
     const fw::ProcedureRegistry& registry_;
     PostingControlChecks checks_;
-    KeyNavigationClass keys_{*this};
     ControlKeysFilter keysFilter_{[this](QObject& control, int keyCode) { return takeKey(control, keyCode); }};
     bool displaying_ = false;
     bool proceedsByItself_ = false;

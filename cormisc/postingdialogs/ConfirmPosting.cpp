@@ -1,6 +1,6 @@
 #include "cormisc/postingdialogs/ConfirmPosting.h"
 
-#include "cormisc/frame/KeyNavigationClass.h"
+#include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/posting/PostingRun.h"
 #include "framework/WindowBase.h"
@@ -17,10 +17,10 @@ namespace corlane::cormisc {
 
 namespace {
 
-class PostingAchievedWindow : public fw::WindowBase {
+class PostingAchievedWindow : public CormiscWindow {
 public:
     PostingAchievedWindow(data::Session& session, fw::WindowEnvironment& environment, PostingModule& module)
-        : WindowBase(session, environment, "ConfirmPosting"), module_(module)
+        : CormiscWindow(session, environment, "ConfirmPosting"), module_(module)
     {
         buildControls();
         // Neither button is an OK or a Cancel: each leaves its answer in the end state byte.
@@ -31,20 +31,6 @@ public:
     }
 
 protected:
-    fw::Level init() override
-    {
-        const fw::Level level = WindowBase::init();
-        if (level == fw::Level::Benign)
-            keys_.setAlerts(false);
-        return level;
-    }
-
-    void kill() override
-    {
-        keys_.kill();
-        WindowBase::kill();
-    }
-
     // The close box closes the window and answers nothing, also while a run is in progress.
     fw::Level takeCloseRequest() override { return takeCancelled(); }
 
@@ -75,7 +61,6 @@ private:
     }
 
     PostingModule& module_;
-    KeyNavigationClass keys_{*this};
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "cordata/RelationManager.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
-#include "cormisc/frame/KeyNavigationClass.h"
+#include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/frame/WindowButton.h"
 #include "framework/ProcedureRegistry.h"
 #include "framework/WindowBase.h"
@@ -30,11 +30,11 @@ namespace corlane::cormisc {
 
 namespace {
 
-class PostingPeriodWindow : public fw::WindowBase {
+class PostingPeriodWindow : public CormiscWindow {
 public:
     PostingPeriodWindow(data::Session& session, fw::WindowEnvironment& environment,
                         const fw::ProcedureRegistry& registry)
-        : WindowBase(session, environment, "PostingDialog"), registry_(registry)
+        : CormiscWindow(session, environment, "PostingDialog"), registry_(registry)
     {
         buildControls();
         setOkControl("?OKBUTTON");
@@ -61,7 +61,6 @@ protected:
         periodMissing_ = false;
         editedSinceAccepted_ = false;
         display();
-        keys_.setAlerts(false);
         return fw::Level::Benign;
     }
 
@@ -69,7 +68,6 @@ protected:
 
     void kill() override
     {
-        keys_.kill();
         if (fiscalOpened_) {
             fiscal_.close();
             fiscalOpened_ = false;
@@ -221,7 +219,6 @@ private:
     const fw::ProcedureRegistry& registry_;
     data::RelationManager fiscal_{session(), data::GLFISCAL::def()};
     bool fiscalOpened_ = false;
-    KeyNavigationClass keys_{*this};
     QLineEdit* entry_ = nullptr;
     std::unique_ptr<DepartureWatch> departure_;
     // The entry holds a period that has no row and the list chose none.

@@ -14,6 +14,7 @@
 #include "framework/WindowBase.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc::testing::integrity_tests {
 namespace {
@@ -134,6 +137,70 @@ TEST(DataIntegrityProgressTest, WithoutFindingsTheWindowJustCloses)
 
     EXPECT_TRUE(company.messages().shown().empty());
     EXPECT_EQ(company.module().DITPassMask, AllDataIntegrityGroups);
+}
+
+// Notes, each time a window shows, whether the session held a transaction and the window's
+// modality then.
+class ShowingRecorder : public QObject {
+public:
+    explicit ShowingRecorder(data::Session& session) : session_(session) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            showings.emplace_back(session_.transactionActive(), static_cast<QWidget*>(watched)->windowModality());
+        return false;
+    }
+
+    std::vector<std::pair<bool, Qt::WindowModality>> showings;
+
+private:
+    data::Session& session_;
+};
+
+// A window of the program that calls the test, as a menu would.
+class CallingWindow : public fw::WindowBase {
+public:
+    explicit CallingWindow(IntegrityWindowProgram& program)
+        : WindowBase(program.company.session(), program.environment, "Utilities"), program_(program)
+    {
+    }
+
+protected:
+    bool worksByItself() const override { return true; }
+    void ready() override
+    {
+        IntegrityCompany& company = program_.company;
+        DataIntegrityProgress(company.session(), program_.environment, company.module(), company.trace, 0);
+        close(data::RequestCompleted);
+    }
+
+private:
+    IntegrityWindowProgram& program_;
+};
+
+TEST(DataIntegrityProgressTest, WhileAKeyBuildHoldsItsTableNothingElseOfTheProgramCanBeUsed)
+{
+    IntegrityWindowProgram program;
+    IntegrityCompany& company = program.company;
+    company.addConsistentData();
+    company.damageKey(data::GLTRANS::def(), data::GLTRANS::KeyRecordID,
+                      "INSERT INTO GLTRANS(RecordID) VALUES (3001), (3002)");
+    ShowingRecorder recorder(company.session());
+    program.script.on("DataIntegrityProgress", [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowModality(), Qt::WindowModal); // over the window that called it
+        window.window().installEventFilter(&recorder);
+    });
+
+    CallingWindow caller(program);
+    EXPECT_EQ(caller.run(), data::RequestCompleted);
+
+    // Application-modal for the build, and back over its caller once the table is released.
+    EXPECT_EQ(recorder.showings, (std::vector<std::pair<bool, Qt::WindowModality>>{{true, Qt::ApplicationModal},
+                                                                                  {false, Qt::WindowModal}}));
+    EXPECT_EQ(company.trace.lines,
+              std::vector<std::string>{
+                  "Data integrity test: the keys of GLTRANS (GLTrans) did not match its records and were built again"});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,72 @@ TEST_F(WindowBaseTest, AQuestionNobodyScriptedInANestedWindowComesOutOfTheOuterR
     };
     EXPECT_THROW(form.run(), UnexpectedMessage);
     EXPECT_EQ(program.environment.topWindow(*program.session), nullptr);
+}
+
+// A form that notes the steps of its run; its init can decline or fail, and its kill fail.
+class StepsForm : public PhoneForm {
+public:
+    using PhoneForm::PhoneForm;
+
+    std::vector<std::string> steps;
+    Level initAnswer = Level::Benign;
+    bool initFails = false;
+    bool killFails = false;
+
+protected:
+    Level init() override
+    {
+        const Level level = PhoneForm::init();
+        steps.push_back("init");
+        if (initFails)
+            throw std::runtime_error("init failed");
+        return level == Level::Benign ? initAnswer : level;
+    }
+    void startHelpers() override { steps.push_back("startHelpers"); }
+    void open() override { steps.push_back("open"); }
+    void kill() override
+    {
+        steps.push_back("kill");
+        PhoneForm::kill();
+        if (killFails)
+            throw std::runtime_error("kill failed");
+    }
+    void stopHelpers() override { steps.push_back("stopHelpers"); }
+};
+
+TEST_F(WindowBaseTest, TheHelpersStartOnlyAfterASuccessfulInitAndAlwaysStopAfterKill)
+{
+    struct Case {
+        const char* name;
+        Level initAnswer;
+        bool initFails;
+        bool killFails;
+        const char* failure; // what run() throws; null when it answers
+        std::vector<std::string> steps;
+    };
+    const std::vector<Case> cases{
+        {"the window opens", Level::Benign, false, false, nullptr, {"init", "startHelpers", "open", "kill", "stopHelpers"}},
+        {"init declines", Level::Notify, false, false, nullptr, {"init", "kill", "stopHelpers"}},
+        {"init fails", Level::Benign, true, false, "init failed", {"init", "kill", "stopHelpers"}},
+        {"kill fails", Level::Benign, false, true, "kill failed", {"init", "startHelpers", "open", "kill", "stopHelpers"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StepsForm form(*program.session, program.environment);
+        form.initAnswer = c.initAnswer;
+        form.initFails = c.initFails;
+        form.killFails = c.killFails;
+        if (c.initAnswer == Level::Benign && !c.initFails)
+            program.script.on("UpdatePhoneNumber", [](WindowBase& window) { window.press("?OK"); });
+        try {
+            form.run();
+            EXPECT_EQ(c.failure, nullptr);
+        } catch (const std::runtime_error& failure) {
+            ASSERT_NE(c.failure, nullptr) << failure.what();
+            EXPECT_EQ(std::string(failure.what()), c.failure);
+        }
+        EXPECT_EQ(form.steps, c.steps);
+    }
 }
 
 TEST_F(WindowBaseTest, AnAlertedKeyReachesTheWindowWhicheverControlHasTheFocus)
