@@ -1,12 +1,12 @@
 #include "host/CallCommand.h"
 
 #include "cordata/Globals.h"
+#include "cordata/SettableGlobals.h"
 #include "cormisc/clearance/GetPostingClearance.h"
 #include "framework/ProcedureRegistry.h"
 #include "framework/ScriptedDialogPort.h"
 #include "framework/WindowScript.h"
 #include "host/HostProgram.h"
-#include "host/SettableGlobals.h"
 #include "runtime/ScriptedMessagePort.h"
 
 #include <exception>
@@ -19,7 +19,7 @@ bool setGlobals(data::Globals& globals, data::ThreadGlobals& thread, const CallR
                 std::string& errorText)
 {
     for (const GlobalAssignment& assignment : request.assignments)
-        if (!setGlobal(globals, thread, assignment.name, assignment.value, errorText))
+        if (!data::setGlobal(globals, thread, assignment.name, assignment.value, errorText))
             return false;
     return true;
 }
