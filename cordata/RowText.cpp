@@ -345,7 +345,9 @@ bool readTableText(const TableDef& table, std::string_view text, std::string sou
     bool header = true;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const int line = static_cast<int>(index) + 1;
-        if (rowtext::skipped(lines[index]))
+        // In a text of one column an empty line is a row whose value is blank.
+        const bool blankRow = !header && rows.columns.size() == 1 && lines[index].empty();
+        if (rowtext::skipped(lines[index]) && !blankRow)
             continue;
         std::vector<std::string> values;
         std::string fault;

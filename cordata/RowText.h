@@ -10,7 +10,8 @@
 // The first line that is not a comment names the columns, fields of the table by name (matched
 // without regard to case; an element of an array field as "BurdenTargets_4", counted from 1); every
 // further line is one row with a value for each column, in the same order. Fields without a column
-// stay zero or blank. Empty lines and lines starting with "#" are skipped.
+// stay zero or blank. Lines starting with "#" are skipped, and so are empty lines, but in a text
+// of one column, where an empty line is a row whose value is blank.
 //
 // Values take the runtime's plain forms: text as it stands; numbers as "1234.50" or "-3"; dates as
 // "2027-01-31" or a day number; times as "14:07:33" or "14:07:33.25" (hundredths) or a clock value;

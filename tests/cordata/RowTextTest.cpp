@@ -5,6 +5,7 @@
 #include "TestTables.h"
 
 #include "cordata/RowText.h"
+#include "cordata/tables/CONTROL.h"
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/SYSTEMS.h"
 
@@ -200,6 +201,24 @@ TEST(RowText, ARowWhoseValuesAreAllBlankStillHasALine)
     std::string errorText;
     ASSERT_TRUE(readTableText(GLTRANSB::def(), text, "GLTRANSB.rows", rows, errorText)) << errorText;
     EXPECT_EQ(rows.rows.size(), 2u);
+}
+
+TEST(RowText, InATextOfOneColumnABlankRowIsAnEmptyLine)
+{
+    const TableDef& table = CONTROL::def();
+    const std::shared_ptr<void> password = newRecord(table);
+    const std::shared_ptr<void> blank = newRecord(table);
+    static_cast<CONTROL::Record*>(password.get())->SYSTEMPASSWORD = "x";
+
+    const std::string text = writeTableText(table, {rowTexts(table, blank.get()), rowTexts(table, password.get())});
+
+    EXPECT_EQ(text, "SYSTEMPASSWORD\n\nx\n");
+    TableText rows;
+    std::string errorText;
+    ASSERT_TRUE(readTableText(table, "\n# before the header\n" + text, "CONTROL.rows", rows, errorText)) << errorText;
+    ASSERT_EQ(rows.rows.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(rows.rows[0].values[0]), "");
+    EXPECT_EQ(rows.rows[0].line, 4);
 }
 
 TEST(RowText, NoRowsAreNoText)

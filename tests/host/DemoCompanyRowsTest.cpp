@@ -1,9 +1,9 @@
-// The demonstration rows of the general journal, equipment and job close postings, added to a
-// fresh demonstration company: what each posting will read must be there and agree.
+// The rows of the demonstration company (host/demo/) for the general journal, equipment and job
+// close postings, in a fresh demonstration company: what each posting will read must be there
+// and agree, and the balances must be those of the journal.
 
 #include "cordata/FieldValue.h"
 #include "cordata/TestCompany.h"
-#include "cordata/Transaction.h"
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
@@ -24,7 +24,6 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "host/DemoCompany.h"
-#include "host/DemoPostingData.h"
 
 #include <gtest/gtest.h>
 
@@ -58,23 +57,9 @@ Decimal signedDemoAmount(const FixedText& creditDebit, const Decimal& amount)
     return creditDebit == "C" ? -amount : amount;
 }
 
-class DemoPostingData : public ::testing::Test {
+class DemoCompanyRows : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText();
-        ASSERT_EQ(addInTransaction(), 0) << session().errorText();
-    }
-
-    int addInTransaction()
-    {
-        Transaction transaction(session());
-        if (int code = transaction.begin(5, {&SYSTEMS::def(), &GLTRANS::def(), &GLBAL::def()}))
-            return code;
-        if (int code = addDemoPostingData(session()))
-            return code;
-        return transaction.commit();
-    }
+    void SetUp() override { ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText(); }
 
     Session& session() { return company.session(); }
 
@@ -89,7 +74,7 @@ protected:
     data::testing::TestCompany company;
 };
 
-TEST_F(DemoPostingData, TheGeneralJournalBatchIsOneBalancedEntryInAnOpenPeriod)
+TEST_F(DemoCompanyRows, TheGeneralJournalBatchIsOneBalancedEntryInAnOpenPeriod)
 {
     const auto batches = demoRowsOf<GLBATCH>(session());
     ASSERT_EQ(batches.size(), 1u);
@@ -137,7 +122,7 @@ TEST_F(DemoPostingData, TheGeneralJournalBatchIsOneBalancedEntryInAnOpenPeriod)
     EXPECT_EQ(credits, entry.Credits);
 }
 
-TEST_F(DemoPostingData, EveryAccountThatSetupAndRowsNameIsInTheChart)
+TEST_F(DemoCompanyRows, EveryAccountThatSetupAndRowsNameIsInTheChart)
 {
     auto& SYS = session().rec<SYSTEMS>();
     ASSERT_EQ(session().access<SYSTEMS>().open(), 0);
@@ -179,7 +164,7 @@ TEST_F(DemoPostingData, EveryAccountThatSetupAndRowsNameIsInTheChart)
     EXPECT_EQ(session().rec<GLMASTER>().DistributionAccount, 0);
 }
 
-TEST_F(DemoPostingData, BalancesCoverEveryAccountAndPeriodAndAddUpToTheJournal)
+TEST_F(DemoCompanyRows, BalancesCoverEveryAccountAndPeriodAndAddUpToTheJournal)
 {
     std::map<std::pair<std::string, int>, Decimal> activity;
     for (const auto& line : demoRowsOf<GLTRANS>(session()))
@@ -208,7 +193,7 @@ TEST_F(DemoPostingData, BalancesCoverEveryAccountAndPeriodAndAddUpToTheJournal)
         EXPECT_EQ(total, 0) << "period " << period;
 }
 
-TEST_F(DemoPostingData, TheFinishedJobIsOpenWithItsCostAndBillingsPosted)
+TEST_F(DemoCompanyRows, TheFinishedJobIsOpenWithItsCostAndBillingsPosted)
 {
     const auto jobs = demoRowsOf<JCHEADER>(session());
     const auto finished = std::find_if(jobs.begin(), jobs.end(), [](const JCHEADER::Record& job) {
@@ -252,7 +237,7 @@ TEST_F(DemoPostingData, TheFinishedJobIsOpenWithItsCostAndBillingsPosted)
                                        byType['G'] + byType['B']);
 }
 
-TEST_F(DemoPostingData, TheEquipmentBatchChargesUnitsCostLinesAndAccountsThatExist)
+TEST_F(DemoCompanyRows, TheEquipmentBatchChargesUnitsCostLinesAndAccountsThatExist)
 {
     const auto batches = demoRowsOf<EQBATCH>(session());
     ASSERT_EQ(batches.size(), 1u);
@@ -303,7 +288,7 @@ TEST_F(DemoPostingData, TheEquipmentBatchChargesUnitsCostLinesAndAccountsThatExi
     }
 }
 
-TEST_F(DemoPostingData, AddsAVendorWithItsPaymentHistory)
+TEST_F(DemoCompanyRows, AddsAVendorWithItsPaymentHistory)
 {
     const auto vendors = demoRowsOf<APVENDOR>(session());
     ASSERT_EQ(vendors.size(), 1u);
@@ -313,7 +298,7 @@ TEST_F(DemoPostingData, AddsAVendorWithItsPaymentHistory)
     EXPECT_EQ(history[0].VendorID, vendors[0].VendorID);
 }
 
-TEST_F(DemoPostingData, AddsAnActiveCustomer)
+TEST_F(DemoCompanyRows, AddsAnActiveCustomer)
 {
     const auto customers = demoRowsOf<ARCUST>(session());
     ASSERT_EQ(customers.size(), 1u);
@@ -321,7 +306,7 @@ TEST_F(DemoPostingData, AddsAnActiveCustomer)
     EXPECT_EQ(customers[0].Active, 1);
 }
 
-TEST_F(DemoPostingData, ASecondCallLeavesTheCompanyAsItIs)
+TEST_F(DemoCompanyRows, ASecondCallLeavesTheCompanyAsItIs)
 {
     const std::vector<const TableDef*> tables = {&GLMASTER::def(), &GLBAL::def(),    &GLTRANS::def(),
                                                  &GLTRANSB::def(), &JCHEADER::def(), &JCCOST::def(),
@@ -329,7 +314,7 @@ TEST_F(DemoPostingData, ASecondCallLeavesTheCompanyAsItIs)
     std::vector<std::int64_t> before;
     for (const TableDef* table : tables)
         before.push_back(session().manager(*table).records());
-    ASSERT_EQ(addInTransaction(), 0);
+    ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText();
     for (std::size_t i = 0; i < tables.size(); ++i)
         EXPECT_EQ(session().manager(*tables[i]).records(), before[i]) << tables[i]->name;
 }
