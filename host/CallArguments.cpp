@@ -5,7 +5,7 @@
 #include "cordata/FieldValue.h"
 #include "cordata/Session.h"
 #include "cordata/tables/AllTables.h"
-#include "host/ValueText.h"
+#include "cordata/ValueText.h"
 #include "runtime/Strings.h"
 #include "runtime/Utf8.h"
 
@@ -35,10 +35,10 @@ std::string parameterKind(const ProcedureParameter& parameter)
     switch (parameter.type) {
     case ValueType::Text:
         return parameter.width == 0 ? "a text" : "a text of at most " + std::to_string(parameter.width) + " characters";
-    case ValueType::WholeNumber: return wholeNumberKind(parameter.minimum, parameter.maximum);
-    case ValueType::Decimal: return decimalKind(parameter.digits, parameter.places);
-    case ValueType::Real: return std::string(RealKind);
-    case ValueType::Date: return std::string(DateKind);
+    case ValueType::WholeNumber: return data::wholeNumberKind(parameter.minimum, parameter.maximum);
+    case ValueType::Decimal: return data::decimalKind(parameter.digits, parameter.places);
+    case ValueType::Real: return std::string(data::RealKind);
+    case ValueType::Date: return std::string(data::DateKind);
     case ValueType::Record: return "a record of " + parameter.table + " as " + parameter.table + ":ID";
     }
     return "a value";
@@ -73,19 +73,19 @@ std::optional<ProcedureValue> plainValue(const ProcedureParameter& parameter, st
         return ProcedureValue::ofText(value);
     }
     case ValueType::WholeNumber: {
-        const std::optional<std::int64_t> number = readWholeNumber(text, parameter.minimum, parameter.maximum);
+        const std::optional<std::int64_t> number = data::readWholeNumber(text, parameter.minimum, parameter.maximum);
         return number ? std::optional(ProcedureValue::ofWholeNumber(*number)) : std::nullopt;
     }
     case ValueType::Decimal: {
-        const std::optional<Decimal> number = readDecimal(text, parameter.digits, parameter.places);
+        const std::optional<Decimal> number = data::readDecimal(text, parameter.digits, parameter.places);
         return number ? std::optional(ProcedureValue::ofDecimal(*number)) : std::nullopt;
     }
     case ValueType::Real: {
-        const std::optional<double> number = readReal(text);
+        const std::optional<double> number = data::readReal(text);
         return number ? std::optional(ProcedureValue::ofReal(*number)) : std::nullopt;
     }
     case ValueType::Date: {
-        const std::optional<Date> date = readDate(text);
+        const std::optional<Date> date = data::readDate(text);
         return date ? std::optional(ProcedureValue::ofDate(*date)) : std::nullopt;
     }
     case ValueType::Record: break;
@@ -207,11 +207,11 @@ bool fetchRecord(data::Session& session, const RecordId& record, data::TableMana
 std::string printedValue(const ProcedureValue& value)
 {
     switch (value.type()) {
-    case ValueType::Text: return quotedText(value.text().clip());
+    case ValueType::Text: return data::quotedText(value.text().clip());
     case ValueType::WholeNumber: return std::to_string(value.wholeNumber());
     case ValueType::Decimal: return value.decimal().toString();
-    case ValueType::Real: return realText(value.real());
-    case ValueType::Date: return dateText(value.date());
+    case ValueType::Real: return data::realText(value.real());
+    case ValueType::Date: return data::dateText(value.date());
     case ValueType::Record: return std::string(value.record().def().name) + " record";
     }
     return {};
@@ -220,8 +220,8 @@ std::string printedValue(const ProcedureValue& value)
 std::string fieldText(const data::FieldDef& field, const data::FieldValue& value)
 {
     switch (field.type) {
-    case data::FieldType::String: return quotedText(clip(data::toText(value)));
-    case data::FieldType::Date: return dateText(static_cast<Date>(data::toWhole(value)));
+    case data::FieldType::String: return data::quotedText(clip(data::toText(value)));
+    case data::FieldType::Date: return data::dateText(static_cast<Date>(data::toWhole(value)));
     case data::FieldType::Blob: return "(" + std::to_string(data::toText(value).size()) + " bytes)";
     default: return data::toText(value);
     }

@@ -1,6 +1,7 @@
 #include "host/CallCommand.h"
 
 #include "cordata/Globals.h"
+#include "cordata/SettableGlobals.h"
 #include "cormisc/clearance/GetPostingClearance.h"
 #include "cormisc/posting/PreviewPostingErrors.h"
 #include "framework/ProcedureRegistry.h"
@@ -9,7 +10,6 @@
 #include "host/CallArguments.h"
 #include "host/HostProgram.h"
 #include "host/PostingCallEnd.h"
-#include "host/SettableGlobals.h"
 #include "runtime/ScriptedMessagePort.h"
 
 #include <exception>
@@ -23,7 +23,7 @@ bool setGlobals(data::Globals& globals, data::ThreadGlobals& thread, const CallR
                 std::string& errorText)
 {
     for (const GlobalAssignment& assignment : request.assignments)
-        if (!setGlobal(globals, thread, assignment.name, assignment.value, errorText))
+        if (!data::setGlobal(globals, thread, assignment.name, assignment.value, errorText))
             return false;
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The demonstration company: setup records and a small opening journal, so that a newcomer has
-// real-looking data to work with. Each feature adds the rows of the tables it brings.
+// The demonstration company: setup records, a small opening journal, jobs, equipment and batches
+// waiting to be posted, so that a newcomer has real-looking data to work with. Its rows are the
+// files of host/demo/ (one per table, as cordata/RowText.h reads them), built into the program;
+// each feature adds the rows of the tables it brings there.
 
 #include <string_view>
 

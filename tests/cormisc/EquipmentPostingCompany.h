@@ -49,6 +49,31 @@ struct UsageRow {
     const char* location = "";
 };
 
+// The fields of a usage row alike in a batch row (EQLOGB) and a row of the usage log (EQLOG).
+template <class Record>
+void fillUsage(Record& row, const UsageRow& usage)
+{
+    row.EquipmentID = usage.unit;
+    row.DATE = usage.date;
+    row.ENDMETER = dec(usage.endMeter);
+    row.UNITS = dec(usage.units);
+    row.STARTMETER = Decimal(row.ENDMETER) - Decimal(row.UNITS);
+    row.IncomeKind = static_cast<std::uint8_t>(usage.incomeKind);
+    row.GROSSAMOUNT = dec(usage.grossAmount);
+    row.ADJUSTEDAMOUNT = dec(usage.adjustedAmount);
+    row.DETAILTYPE = usage.detailType;
+    row.GLAccount = usage.account;
+    row.JobID = usage.job;
+    row.CostCode = usage.costCode;
+    row.CODID = usage.changeOrderLine;
+    row.ChangeOrder = usage.changeOrder;
+    row.CostCategory = usage.category;
+    row.ChargeEquipmentID = usage.chargedUnit;
+    row.COMMENTS = usage.comments;
+    row.EMPLOYEEID = usage.employee;
+    row.LOCATION = usage.location;
+}
+
 class EquipmentPostingCompany : public SourceRoutineCompany {
 public:
     EquipmentPostingCompany()
@@ -169,27 +194,8 @@ public:
         ASSERT_EQ(rows.tryOpen(), 0);
         rows.clear();
         ASSERT_EQ(rows.tryPrimeAutoInc(), 0);
-        data::EQLOGB::Record& row = rows.rec();
-        row.BatchID = batchId;
-        row.EquipmentID = usage.unit;
-        row.DATE = usage.date;
-        row.ENDMETER = dec(usage.endMeter);
-        row.UNITS = dec(usage.units);
-        row.STARTMETER = Decimal(row.ENDMETER) - Decimal(row.UNITS);
-        row.IncomeKind = static_cast<std::uint8_t>(usage.incomeKind);
-        row.GROSSAMOUNT = dec(usage.grossAmount);
-        row.ADJUSTEDAMOUNT = dec(usage.adjustedAmount);
-        row.DETAILTYPE = usage.detailType;
-        row.GLAccount = usage.account;
-        row.JobID = usage.job;
-        row.CostCode = usage.costCode;
-        row.CODID = usage.changeOrderLine;
-        row.ChangeOrder = usage.changeOrder;
-        row.CostCategory = usage.category;
-        row.ChargeEquipmentID = usage.chargedUnit;
-        row.COMMENTS = usage.comments;
-        row.EMPLOYEEID = usage.employee;
-        row.LOCATION = usage.location;
+        rows.rec().BatchID = batchId;
+        fillUsage(rows.rec(), usage);
         ASSERT_EQ(rows.tryInsert(), 0);
     }
 

@@ -93,24 +93,8 @@ protected:
         log.clear();
         ASSERT_EQ(log.tryPrimeAutoInc(), 0);
         data::EQLOG::Record& row = log.rec();
-        row.EquipmentID = usage.unit;
-        row.DATE = usage.date;
-        row.ENDMETER = dec(usage.endMeter);
-        row.UNITS = dec(usage.units);
+        fillUsage(row, usage);
         row.STARTMETER = dec("1"); // never read: the reports derive the start reading
-        row.IncomeKind = static_cast<std::uint8_t>(usage.incomeKind);
-        row.GROSSAMOUNT = dec(usage.grossAmount);
-        row.ADJUSTEDAMOUNT = dec(usage.adjustedAmount);
-        row.DETAILTYPE = usage.detailType;
-        row.GLAccount = usage.account;
-        row.JobID = usage.job;
-        row.CostCode = usage.costCode;
-        row.ChangeOrder = usage.changeOrder;
-        row.CostCategory = usage.category;
-        row.ChargeEquipmentID = usage.chargedUnit;
-        row.COMMENTS = usage.comments;
-        row.EMPLOYEEID = usage.employee;
-        row.LOCATION = usage.location;
         row.Posted = 1;
         row.JournalNumber = Decimal(journal);
         ASSERT_EQ(log.tryInsert(), 0);

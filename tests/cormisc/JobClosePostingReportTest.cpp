@@ -1,6 +1,7 @@
-// The job close posting report: the lines of the journal LATESTJOURNALNO names, each line's
-// columns, the debit and credit totals of a job close, the out-of-balance note, the re-open
-// title, the company's own preview setting, the empty journal and the PDF with the digit 1.
+// The job close posting report: the lines of the journal LATESTJOURNALNO names, the
+// out-of-balance note, the re-open title, the company's own preview setting, the empty journal
+// and the PDF with the digit 1. The report of a whole job close run, each line's columns and the
+// balanced totals, is the posting case tests/fixtures/postings/jobclose/TheFinishedJobIsClosed.
 
 #include "JobCloseCompany.h"
 #include "RecordingReportOutput.h"
@@ -105,44 +106,6 @@ protected:
     JobCloseCompany posting;
     RecordingReportOutput output;
 };
-
-TEST_F(JobClosePostingReportTest, AJobCloseRunListsItsJournalWithBalancedTotals)
-{
-    posting.tag(FinishedJobId);
-    posting.port().expect("Job Close posting process is completed.", "Finish");
-
-    posting.postJobs();
-
-    ASSERT_EQ(output.delivered.size(), 1u);
-    const report::PageModel& pages = output.delivered.front().pages;
-    const std::vector<const report::PlacedBand*> lines = jobReportBands(pages, "DETAIL");
-    ASSERT_EQ(lines.size(), 15u);
-    const report::PlacedBand& billings = *lines.front();
-    EXPECT_EQ(jobReportCell(billings, "GLT:AccountNumber"), "4000");
-    EXPECT_EQ(jobReportCell(billings, "GLT:FISCALPERIODLABEL"), "P03");
-    EXPECT_EQ(jobReportCell(billings, "GLT:TransDate"), "11/04/24");
-    EXPECT_EQ(jobReportCell(billings, "JOURNALSTRING"), "J/C 11-1");
-    EXPECT_EQ(jobReportCell(billings, "DESCRIPTIONSTRING"), "CLOSE (2603) - Oakwood Library Parking Lot");
-    EXPECT_EQ(jobReportCell(billings, "GLT:SubsidiaryCode"), "2603");
-    EXPECT_EQ(jobReportCell(billings, "MOD:DEBITAMOUNT"), "118,500.00");
-    EXPECT_EQ(jobReportCell(billings, "MOD:CREDITAMOUNT"), "");
-    EXPECT_EQ(jobReportCell(billings, "GLT:RecordID"), "1");
-    const report::PlacedBand& labor = *lines[1];
-    EXPECT_EQ(jobReportCell(labor, "GLT:SubsidiaryCode"), "2603      01-100    L");
-    EXPECT_EQ(jobReportCell(labor, "QUANTITY"), "-812.50");
-    EXPECT_EQ(jobReportCell(labor, "MOD:CREDITAMOUNT"), "24,310.50");
-    EXPECT_EQ(jobReportCell(*lines[8], "DESCRIPTIONSTRING"), "CLOSE (2603) - Labor");
-    EXPECT_EQ(jobReportCell(*lines[8], "MOD:DEBITAMOUNT"), "32,425.50");
-    EXPECT_EQ(jobReportCell(*lines[14], "JOURNALSTRING"), "J/C 11-15");
-
-    const std::vector<const report::PlacedBand*> totals = jobReportBands(pages, "TOTALS");
-    ASSERT_EQ(totals.size(), 1u);
-    EXPECT_EQ(jobReportCell(*totals.front(), "MOD:DEBITTOTAL"), "203,301.50");
-    EXPECT_EQ(jobReportCell(*totals.front(), "MOD:CREDITTOTAL"), "203,301.50");
-    EXPECT_TRUE(jobReportBands(pages, "OUTOFBALANCE").empty());
-    EXPECT_TRUE(jobReportHeaderHas(pages, "General Ledger Summary of Job Close Posting"));
-    EXPECT_EQ(output.delivered.front().delivery.jobName, "PrintJobClosePosting");
-}
 
 TEST_F(JobClosePostingReportTest, AReopenRunHasTheReopenTitle)
 {

@@ -1,0 +1,323 @@
+// The rows of the demonstration company (host/demo/) for the general journal, equipment and job
+// close postings, in a fresh demonstration company: what each posting will read must be there
+// and agree, and the balances must be those of the journal.
+
+#include "cordata/FieldValue.h"
+#include "cordata/TestCompany.h"
+#include "cordata/tables/APHIST.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/EQBATCH.h"
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/EQLOGB.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLBATCH.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/GLTRANSB.h"
+#include "cordata/tables/GLTRANSGROUP.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/JobCostPrimitives.h"
+#include "host/DemoCompany.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corlane::host {
+namespace {
+
+using namespace corlane::data;
+
+template <class T>
+std::vector<typename T::Record> demoRowsOf(Session& session)
+{
+    auto& table = session.access<T>();
+    std::vector<typename T::Record> rows;
+    if (table.open() != 0)
+        return rows;
+    table.setStored();
+    while (table.tryNext() == 0)
+        rows.push_back(table.rec());
+    return rows;
+}
+
+Decimal signedDemoAmount(const FixedText& creditDebit, const Decimal& amount)
+{
+    return creditDebit == "C" ? -amount : amount;
+}
+
+class DemoCompanyRows : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText(); }
+
+    Session& session() { return company.session(); }
+
+    bool inChart(std::string_view account)
+    {
+        auto& glmaster = session().access<GLMASTER>();
+        glmaster.clear();
+        glmaster.rec().AccountNumber = account;
+        return glmaster.tryFetch(GLMASTER::KeyAccount) == 0;
+    }
+
+    data::testing::TestCompany company;
+};
+
+TEST_F(DemoCompanyRows, TheGeneralJournalBatchIsOneBalancedEntryInAnOpenPeriod)
+{
+    const auto batches = demoRowsOf<GLBATCH>(session());
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].Repeating, 0);
+    const auto entries = demoRowsOf<GLTRANSGROUP>(session());
+    ASSERT_EQ(entries.size(), 1u);
+    const GLTRANSGROUP::Record& entry = entries[0];
+    EXPECT_EQ(entry.BatchID, std::to_string(batches[0].BatchID));
+    EXPECT_EQ(entry.AutoJournalNo, 1);
+
+    auto& fiscal = session().access<GLFISCAL>();
+    ASSERT_EQ(fiscal.open(), 0);
+    fiscal.rec().FiscalPeriod = static_cast<std::uint16_t>(entry.FiscalPeriod);
+    ASSERT_EQ(fiscal.fetch(GLFISCAL::KeyFiscalPeriodUp), 0);
+    const GLFISCAL::Record period = fiscal.rec();
+    EXPECT_EQ(period.Status, "O");
+    EXPECT_EQ(period.Label, entry.FPLabel);
+
+    Decimal debits, credits;
+    const auto lines = demoRowsOf<GLTRANSB>(session());
+    ASSERT_FALSE(lines.empty());
+    for (const GLTRANSB::Record& line : lines) {
+        SCOPED_TRACE(line.Description.str());
+        EXPECT_EQ(line.GroupID, entry.GroupID);
+        EXPECT_EQ(line.FiscalPeriod, period.FiscalPeriod);
+        EXPECT_GE(line.TransDate, period.StartDate);
+        EXPECT_LE(line.TransDate, period.EndDate);
+        EXPECT_FALSE(line.JournalID.empty());
+        EXPECT_TRUE(inChart(line.AccountNumber));
+        EXPECT_GT(line.Amount, 0);
+        (line.CreditDebit == "C" ? credits : debits) += line.Amount;
+        if (line.SubsidiaryID == "J") {
+            auto& jccost = session().access<JCCOST>();
+            jccost.rec().RecordID = line.SubsidiaryCode;
+            EXPECT_EQ(jccost.tryFetch(JCCOST::KeyRecordID), 0) << "no cost line " << line.SubsidiaryCode.str();
+        }
+        if (line.CODID != 0) {
+            auto& jccod = session().access<JCCOD>();
+            jccod.rec().CODID = line.CODID;
+            EXPECT_EQ(jccod.tryFetch(JCCOD::KeyCODID), 0);
+        }
+    }
+    EXPECT_EQ(debits, credits);
+    EXPECT_EQ(debits, entry.Debits);
+    EXPECT_EQ(credits, entry.Credits);
+}
+
+TEST_F(DemoCompanyRows, EveryAccountThatSetupAndRowsNameIsInTheChart)
+{
+    auto& SYS = session().rec<SYSTEMS>();
+    ASSERT_EQ(session().access<SYSTEMS>().open(), 0);
+    session().access<SYSTEMS>().setStored();
+    ASSERT_EQ(session().access<SYSTEMS>().next(), 0);
+    // Accounts that the job close and every posting's Missing Accounts test read must be set.
+    for (const FixedText* account :
+         {&SYS.MissingAccounts, &SYS.ClosedJobIncome, &SYS.LaborClosed, &SYS.MaterialClosed,
+          &SYS.SubcontractClosed, &SYS.EquipmentClosed, &SYS.GeneralClosed, &SYS.BurdenClosed})
+        EXPECT_FALSE(account->empty());
+    EXPECT_GT(SYS.COSTCODEDIGITS, 0);
+
+    std::vector<std::string> named;
+    const TableDef& setup = SYSTEMS::def();
+    for (const char* field :
+         {"MissingAccounts", "JobIncome", "ClosedJobIncome", "LaborOpen", "MaterialOpen",
+          "SubcontractOpen", "EquipmentOpen", "GeneralOpen", "BurdenOpen", "LaborClosed",
+          "MaterialClosed", "SubcontractClosed", "EquipmentClosed", "GeneralClosed", "BurdenClosed",
+          "APChecking", "AccountsPayable", "ARCash", "RetainedEarnings", "CurrentEarnings"})
+        named.push_back(toText(readField(setup.fields[setup.fieldIndex(field)], &SYS)));
+    for (const auto& row : demoRowsOf<JCCOST>(session()))
+        named.push_back(row.ControlAccount.str());
+    for (const auto& row : demoRowsOf<JCHEADER>(session()))
+        named.push_back(row.IncomeControl.str());
+    for (const auto& row : demoRowsOf<EQHEADER>(session())) {
+        named.push_back(row.RentalIncomeControl.str());
+        named.push_back(row.InternalIncomeControl.str());
+    }
+    for (const auto& row : demoRowsOf<EQLOGB>(session()))
+        named.push_back(row.GLAccount.str());
+    const int accountLength = SYS.AccountSegment1Length + SYS.AccountSegment2Length + SYS.AccountSegment3Length;
+    for (const std::string& account : named) {
+        if (account.empty())
+            continue;
+        EXPECT_TRUE(inChart(account)) << account;
+        EXPECT_EQ(static_cast<int>(account.size()), accountLength) << account;
+    }
+    ASSERT_TRUE(inChart(SYS.MissingAccounts));
+    EXPECT_EQ(session().rec<GLMASTER>().DistributionAccount, 0);
+}
+
+TEST_F(DemoCompanyRows, BalancesCoverEveryAccountAndPeriodAndAddUpToTheJournal)
+{
+    std::map<std::pair<std::string, int>, Decimal> activity;
+    for (const auto& line : demoRowsOf<GLTRANS>(session()))
+        activity[{line.AccountNumber.str(), static_cast<int>(line.FiscalPeriod.toInt())}] +=
+            signedDemoAmount(line.CreditDebit, line.Amount);
+    std::map<std::pair<std::string, int>, GLBAL::Record> balances;
+    for (const auto& row : demoRowsOf<GLBAL>(session()))
+        balances[{row.AccountNumber.str(), row.FiscalPeriod}] = row;
+
+    const auto periods = demoRowsOf<GLFISCAL>(session());
+    ASSERT_FALSE(periods.empty());
+    std::map<int, Decimal> trialBalance;
+    for (const auto& account : demoRowsOf<GLMASTER>(session())) {
+        Decimal running;
+        for (const auto& period : periods) {
+            const auto found = balances.find({account.AccountNumber.str(), period.FiscalPeriod});
+            ASSERT_NE(found, balances.end()) << account.AccountNumber.str() << " in " << period.FiscalPeriod;
+            const Decimal expected = activity[{account.AccountNumber.str(), period.FiscalPeriod}];
+            running += expected;
+            EXPECT_EQ(found->second.Balance, expected) << account.AccountNumber.str();
+            EXPECT_EQ(found->second.RunningBalance, running) << account.AccountNumber.str();
+            trialBalance[period.FiscalPeriod] += found->second.Balance;
+        }
+    }
+    for (const auto& [period, total] : trialBalance)
+        EXPECT_EQ(total, 0) << "period " << period;
+}
+
+TEST_F(DemoCompanyRows, TheFinishedJobIsOpenWithItsCostAndBillingsPosted)
+{
+    const auto jobs = demoRowsOf<JCHEADER>(session());
+    const auto finished = std::find_if(jobs.begin(), jobs.end(), [](const JCHEADER::Record& job) {
+        return job.Billed > 0 && job.TotalCostToDate > 0;
+    });
+    ASSERT_NE(finished, jobs.end());
+    const JCHEADER::Record& job = *finished;
+    EXPECT_EQ(job.Closed, 0);
+
+    std::map<std::string, Decimal> posted; // by subsidiary code
+    Decimal billingsPosted;
+    for (const auto& line : demoRowsOf<GLTRANS>(session())) {
+        if (line.JobID != job.JobID)
+            continue;
+        if (line.CostCode == "0000000000" && line.AccountNumber == job.IncomeControl)
+            billingsPosted -= signedDemoAmount(line.CreditDebit, line.Amount);
+        else
+            posted[line.SubsidiaryCode.str()] += signedDemoAmount(line.CreditDebit, line.Amount);
+    }
+    EXPECT_EQ(billingsPosted, job.Billed);
+
+    std::map<char, Decimal> byType;
+    for (const auto& cost : demoRowsOf<JCCOST>(session())) {
+        if (cost.JobID != job.JobID)
+            continue;
+        SCOPED_TRACE(cost.RecordID.str());
+        EXPECT_EQ(cost.RecordID, cormisc::jobCostRecordId(cost.JobID, cost.CostCode, cost.CostType,
+                                                         cost.GroupCode));
+        ASSERT_EQ(cost.CostType.clip().size(), 1u);
+        EXPECT_NE(std::string_view("LMSEGB").find(cost.CostType.clip()), std::string_view::npos);
+        EXPECT_EQ(posted[cost.RecordID.str()], cost.CostToDate);
+        byType[cost.CostType.clip()[0]] += cost.CostToDate;
+    }
+    EXPECT_EQ(job.LaborCostToDate, byType['L']);
+    EXPECT_EQ(job.MaterialCostToDate, byType['M']);
+    EXPECT_EQ(job.SubcontractCostToDate, byType['S']);
+    EXPECT_EQ(job.EquipmentCostToDate, byType['E']);
+    EXPECT_EQ(job.GeneralCostToDate, byType['G']);
+    EXPECT_EQ(job.BurdenCostToDate, byType['B']);
+    EXPECT_EQ(job.TotalCostToDate, byType['L'] + byType['M'] + byType['S'] + byType['E'] +
+                                       byType['G'] + byType['B']);
+}
+
+TEST_F(DemoCompanyRows, TheEquipmentBatchChargesUnitsCostLinesAndAccountsThatExist)
+{
+    const auto batches = demoRowsOf<EQBATCH>(session());
+    ASSERT_EQ(batches.size(), 1u);
+    const auto rows = demoRowsOf<EQLOGB>(session());
+    ASSERT_FALSE(rows.empty());
+    auto& SYS = session().rec<SYSTEMS>();
+    session().access<SYSTEMS>().setStored();
+    ASSERT_EQ(session().access<SYSTEMS>().next(), 0);
+    const std::size_t digits = SYS.COSTCODEDIGITS;
+
+    const auto unitOf = [&](const FixedText& id) -> std::optional<EQHEADER::Record> {
+        auto& eqheader = session().access<EQHEADER>();
+        eqheader.rec().EQUIPMENTID = id;
+        if (eqheader.tryFetch(EQHEADER::KeyEquipmentID) != 0)
+            return std::nullopt;
+        return eqheader.rec();
+    };
+    const auto hasEquipmentCost = [&](const FixedText& unit, const FixedText& category) {
+        auto& eqcost = session().access<EQCOST>();
+        std::string key = unit.str();
+        key.resize(10, ' ');
+        eqcost.rec().RecordID = key + category.str();
+        return eqcost.tryFetch(EQCOST::KeyRecordID) == 0;
+    };
+    for (const EQLOGB::Record& row : rows) {
+        SCOPED_TRACE(row.COMMENTS.str());
+        EXPECT_EQ(row.BatchID, batches[0].BatchID);
+        EXPECT_EQ(row.Posted, 0);
+        const auto unit = unitOf(row.EquipmentID);
+        ASSERT_TRUE(unit.has_value());
+        EXPECT_EQ(row.ENDMETER - row.STARTMETER, row.UNITS);
+        const Decimal rate = row.IncomeKind == 'R' ? unit->RentalRate : unit->InternalRate;
+        EXPECT_EQ(row.GROSSAMOUNT, row.UNITS * rate);
+        if (row.DETAILTYPE == "Job") {
+            const std::string code = row.CostCode.str();
+            auto& jccost = session().access<JCCOST>();
+            jccost.rec().RecordID = cormisc::jobCostRecordId(row.JobID, code.substr(0, digits),
+                                                             code.substr(digits, 1), code.substr(digits + 1));
+            EXPECT_EQ(jccost.tryFetch(JCCOST::KeyRecordID), 0);
+        } else if (row.DETAILTYPE == "Maintenance") {
+            EXPECT_TRUE(hasEquipmentCost(row.EquipmentID, row.CostCategory));
+        } else if (row.DETAILTYPE == "Equipment") {
+            EXPECT_TRUE(unitOf(row.ChargeEquipmentID).has_value());
+            EXPECT_TRUE(hasEquipmentCost(row.ChargeEquipmentID, row.CostCategory));
+        } else {
+            EXPECT_TRUE(inChart(row.GLAccount));
+        }
+    }
+}
+
+TEST_F(DemoCompanyRows, AddsAVendorWithItsPaymentHistory)
+{
+    const auto vendors = demoRowsOf<APVENDOR>(session());
+    ASSERT_EQ(vendors.size(), 1u);
+    EXPECT_FALSE(vendors[0].VendorName.empty());
+    const auto history = demoRowsOf<APHIST>(session());
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].VendorID, vendors[0].VendorID);
+}
+
+TEST_F(DemoCompanyRows, AddsAnActiveCustomer)
+{
+    const auto customers = demoRowsOf<ARCUST>(session());
+    ASSERT_EQ(customers.size(), 1u);
+    EXPECT_FALSE(customers[0].CustomerName.empty());
+    EXPECT_EQ(customers[0].Active, 1);
+}
+
+TEST_F(DemoCompanyRows, ASecondCallLeavesTheCompanyAsItIs)
+{
+    const std::vector<const TableDef*> tables = {&GLMASTER::def(), &GLBAL::def(),    &GLTRANS::def(),
+                                                 &GLTRANSB::def(), &JCHEADER::def(), &JCCOST::def(),
+                                                 &EQLOGB::def(),   &APVENDOR::def()};
+    std::vector<std::int64_t> before;
+    for (const TableDef* table : tables)
+        before.push_back(session().manager(*table).records());
+    ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText();
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        EXPECT_EQ(session().manager(*tables[i]).records(), before[i]) << tables[i]->name;
+}
+
+} // namespace
+} // namespace corlane::host
