@@ -180,14 +180,25 @@ struct DemoJob {
     std::string_view job;
     std::string_view name;
     std::string_view billed; // billed and received in full
+    std::string_view originalContract;
+    std::string_view changeOrders; // the contract's approved change orders
+    std::string_view superintendent;
+    std::string_view projectManager;
+    std::string_view address;
+    std::string_view zip;
 };
 
-// Job 2603 is finished: its cost and billings are posted and it waits for the job close.
+// Job 2603 is finished: its cost and billings are posted and it waits for the job close. Every
+// job is active and is built in the company's own state.
 constexpr DemoJob demoJobs[] = {
-    {1, "2701", "Maple Street Medical Office", "0.00"},
-    {2, "2702", "Riverside Elementary Gym Addition", "0.00"},
-    {3, "2603", "Oakwood Library Parking Lot", "118500.00"},
+    {1, "2701", "Maple Street Medical Office", "0.00", "374500.00", "8200.00", "Dale Whitcomb", "Renee Castillo",
+     "415 Maple Street", "62702"},
+    {2, "2702", "Riverside Elementary Gym Addition", "0.00", "138000.00", "0.00", "Marcus Lindqvist",
+     "Renee Castillo", "2300 Riverside Drive", "62704"},
+    {3, "2603", "Oakwood Library Parking Lot", "118500.00", "118500.00", "0.00", "Dale Whitcomb", "Tom Okafor",
+     "901 Oakwood Avenue", "62703"},
 };
+constexpr std::string_view demoJobState = "IL";
 constexpr std::string_view closingJob = "2603";
 constexpr std::string_view openJobIncome = "4000";
 
@@ -206,23 +217,61 @@ struct DemoCostLine {
     std::string_view budget;
     std::string_view costToDate;
     std::string_view unitsToDate;
+    std::string_view unitBudget;
 };
 
 constexpr DemoCostLine demoCostLines[] = {
-    {"2701", "01-100", 'L', "Site work - labor", "Hours", "24000.00", "0", "0"},
-    {"2701", "01-100", 'E', "Site work - equipment", "Hours", "18500.00", "0", "0"},
-    {"2701", "03-300", 'L', "Concrete - labor", "Hours", "52000.00", "0", "0"},
-    {"2701", "03-300", 'M', "Concrete - ready-mix and rebar", "CY", "86000.00", "0", "0"},
-    {"2701", "06-100", 'S', "Framing - subcontract", "LS", "145000.00", "0", "0"},
-    {"2702", "01-100", 'E', "Site work - equipment", "Hours", "12000.00", "0", "0"},
-    {"2702", "01-500", 'G', "General conditions", "LS", "15000.00", "0", "0"},
-    {"2702", "03-300", 'M', "Concrete - ready-mix and rebar", "CY", "64000.00", "0", "0"},
-    {"2702", "09-900", 'S', "Painting - subcontract", "LS", "28000.00", "0", "0"},
-    {"2603", "01-100", 'L', "Site work - labor", "Hours", "19000.00", "18450.00", "410"},
-    {"2603", "01-100", 'E', "Site work - equipment", "Hours", "10000.00", "9240.00", "112"},
-    {"2603", "02-700", 'M', "Asphalt paving - material", "Tons", "44000.00", "42380.50", "1240.5"},
-    {"2603", "02-700", 'S', "Striping and signage - subcontract", "LS", "27600.00", "27600.00", "1"},
+    {"2701", "01-100", 'L', "Site work - labor", "Hours", "24000.00", "0", "0", "600"},
+    {"2701", "01-100", 'E', "Site work - equipment", "Hours", "18500.00", "0", "0", "220"},
+    {"2701", "03-300", 'L', "Concrete - labor", "Hours", "52000.00", "0", "0", "1300"},
+    {"2701", "03-300", 'M', "Concrete - ready-mix and rebar", "CY", "86000.00", "0", "0", "520"},
+    {"2701", "06-100", 'S', "Framing - subcontract", "LS", "145000.00", "0", "0", "1"},
+    {"2702", "01-100", 'E', "Site work - equipment", "Hours", "12000.00", "0", "0", "140"},
+    {"2702", "01-500", 'G', "General conditions", "LS", "15000.00", "0", "0", "1"},
+    {"2702", "03-300", 'M', "Concrete - ready-mix and rebar", "CY", "64000.00", "0", "0", "380"},
+    {"2702", "09-900", 'S', "Painting - subcontract", "LS", "28000.00", "0", "0", "1"},
+    {"2603", "01-100", 'L', "Site work - labor", "Hours", "19000.00", "18450.00", "410", "450"},
+    {"2603", "01-100", 'E', "Site work - equipment", "Hours", "10000.00", "9240.00", "112", "120"},
+    {"2603", "02-700", 'M', "Asphalt paving - material", "Tons", "44000.00", "42380.50", "1240.5", "1300"},
+    {"2603", "02-700", 'S', "Striping and signage - subcontract", "LS", "27600.00", "27600.00", "1", "1"},
 };
+
+// The approved change order CO-001 on the Maple Street concrete: the budget and units it adds.
+struct DemoCostChange {
+    std::string_view job;
+    std::string_view costCode;
+    char costType;
+    std::string_view budget;
+    std::string_view units;
+};
+
+constexpr DemoCostChange demoCostChanges[] = {
+    {"2701", "03-300", 'M', "6800.00", "40"},
+};
+
+// The subcontract of each subcontract line.
+struct DemoSubcontract {
+    std::string_view job;
+    std::string_view costCode;
+    std::string_view contractNumber;
+    int month;
+    int day;
+    int year;
+    std::uint8_t signedContract; // the signed subcontract has come back
+    std::string_view work;
+    std::string_view payment;
+};
+
+constexpr DemoSubcontract demoSubcontracts[] = {
+    {"2701", "06-100", "SC-2701-06", 2, 8, 2027, 1,
+     "Wood and light-gauge framing of the two-storey office, sheathing and blocking.",
+     "Framing - progress billing"},
+    {"2702", "09-900", "SC-2702-09", 3, 1, 2027, 0, "Interior and exterior painting of the gym addition.",
+     "Painting - progress billing"},
+    {"2603", "02-700", "SC-2603-02", 9, 14, 2026, 1, "Parking stall striping, arrows and sign posts.",
+     "Striping and signage - final billing"},
+};
+constexpr std::string_view demoSubcontractRetention = "10.0";
 
 // The work-in-progress account of each cost type, the control account of its cost lines.
 std::string_view controlAccountOf(char costType)
@@ -242,6 +291,33 @@ std::string costLineKey(const DemoCostLine& line)
     return cormisc::jobCostRecordId(line.job, line.costCode, std::string_view(&line.costType, 1), "");
 }
 
+void fillChangeOrders(JCCOST::Record& JCC, const DemoCostLine& line)
+{
+    for (const DemoCostChange& change : demoCostChanges) {
+        if (change.job != line.job || change.costCode != line.costCode || change.costType != line.costType)
+            continue;
+        JCC.ChangeOrders = amount(change.budget);
+        JCC.ChangeOrderUnits = amount(change.units);
+    }
+    JCC.CurrentBudget = JCC.OriginalBudget + JCC.ChangeOrders;
+    JCC.CurrentUnitBudget = JCC.OriginalUnitBudget + JCC.ChangeOrderUnits;
+}
+
+void fillSubcontract(JCCOST::Record& JCC, const DemoCostLine& line)
+{
+    for (const DemoSubcontract& contract : demoSubcontracts) {
+        if (line.costType != 'S' || contract.job != line.job || contract.costCode != line.costCode)
+            continue;
+        JCC.ContractNumber = contract.contractNumber;
+        JCC.ContractDate = makeDate(contract.month, contract.day, contract.year);
+        JCC.RetentionPercent = amount(demoSubcontractRetention);
+        JCC.SignedContractStatus = contract.signedContract;
+        JCC.OriginalContract = JCC.OriginalBudget;
+        JCC.Memo = contract.work;
+        JCC.PaymentDescription = contract.payment;
+    }
+}
+
 int fillCostLines(Session& session)
 {
     auto& jccost = session.access<JCCOST>();
@@ -254,10 +330,12 @@ int fillCostLines(Session& session)
         JCC.JobID = line.job;
         JCC.CostCode = line.costCode;
         JCC.CostType = std::string_view(&line.costType, 1);
+        JCC.EntryMask = std::string(line.costCode) + line.costType;
         JCC.Description = line.description;
         JCC.UnitName = line.unit;
         JCC.OriginalBudget = amount(line.budget);
-        JCC.CurrentBudget = JCC.OriginalBudget;
+        JCC.OriginalUnitBudget = amount(line.unitBudget);
+        fillChangeOrders(JCC, line);
         JCC.CostToDate = amount(line.costToDate);
         JCC.UnitsToDate = amount(line.unitsToDate);
         JCC.ControlAccount = controlAccountOf(line.costType);
@@ -265,18 +343,23 @@ int fillCostLines(Session& session)
             JCC.RegularAmount = JCC.CostToDate;
             JCC.RegularHours = JCC.UnitsToDate;
         }
+        fillSubcontract(JCC, line);
         if (int code = jccost.insert())
             return code;
     }
     return 0;
 }
 
-// The job's cost totals, summed from its cost lines.
+// The job's cost totals and budget, summed from its cost lines.
 void addCostTotals(JCHEADER::Record& JCH)
 {
     for (const DemoCostLine& line : demoCostLines) {
         if (line.job != JCH.JobID.clip())
             continue;
+        JCCOST::Record budgeted;
+        budgeted.OriginalBudget = amount(line.budget);
+        fillChangeOrders(budgeted, line);
+        JCH.TotalBudget += budgeted.CurrentBudget;
         const Decimal cost = amount(line.costToDate);
         JCH.TotalCostToDate += cost;
         switch (line.costType) {
@@ -303,6 +386,14 @@ int fillJobs(Session& session)
         JCH.JobID = job.job;
         JCH.JobName = job.name;
         JCH.IncomeControl = openJobIncome;
+        JCH.Active = 1;
+        JCH.OriginalContract = amount(job.originalContract);
+        JCH.CurrentContract = JCH.OriginalContract + amount(job.changeOrders);
+        JCH.Superintendent = job.superintendent;
+        JCH.ProjectManager = job.projectManager;
+        JCH.Address = job.address;
+        JCH.State = demoJobState;
+        JCH.Zip = job.zip;
         JCH.Billed = amount(job.billed);
         JCH.Received = JCH.Billed;
         if (JCH.Billed != 0)
