@@ -122,10 +122,22 @@ int RelationManager::open()
     std::vector<const TableDef*> tables;
     if (const int code = collectTables(table_, tables, 0))
         return code;
-    for (const TableDef* table : tables)
-        if (const int code = session_.manager(*table).tryOpen())
+    for (const TableDef* table : tables) {
+        TableManager& manager = session_.manager(*table);
+        const bool alreadyOpen = manager.isOpen();
+        if (const int code = manager.tryOpen())
             return code;
+        if (!alreadyOpen)
+            opened_.push_back(table);
+    }
     return ErrorCode::Ok;
+}
+
+void RelationManager::close()
+{
+    for (auto table = opened_.rbegin(); table != opened_.rend(); ++table)
+        session_.manager(**table).close();
+    opened_.clear();
 }
 
 // Applies the relations of a row of `table` that is deleted (`after` null) or changed from

@@ -36,7 +36,9 @@ public:
 
     // Opens the table and every table related to it, in depth; 0 or the first failure's code.
     int open();
-    void close() {}
+    // Closes the tables that open() opened; a table that was open already stays open for
+    // whoever opened it.
+    void close();
 
     // DELETE: the current row (the row last read) and its related rows. The showing form also
     // reports a failure through the session's error handler.
@@ -58,6 +60,7 @@ private:
 
     Session& session_;
     const TableDef& table_;
+    std::vector<const TableDef*> opened_; // by open(), to close again
 };
 
 } // namespace corlane::data

@@ -122,6 +122,23 @@ int TableManager::tryOpen()
     return ErrorCode::Ok;
 }
 
+void TableManager::close()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    current_ = 0;
+    walk_ = Walk{};
+    // The prepared statements go with it: the next open prepares them again.
+    insert_ = SqliteStatement();
+    update_ = SqliteStatement();
+    remove_ = SqliteStatement();
+    count_ = SqliteStatement();
+    fetch_.clear();
+    highest_.clear();
+    walks_.clear();
+}
+
 // ---- reading ------------------------------------------------------------------------------
 
 int TableManager::bindKey(sqlite3_stmt* statement, int key, std::size_t terms)

@@ -56,6 +56,10 @@ public:
     int update();           // PUT the current row
     int remove();           // DELETE the current row
 
+    // CLOSE: the table is no longer ready in this session until it is opened again; the record
+    // buffer keeps its values.
+    void close();
+
     // Returning forms.
     int tryOpen();
     int tryFetch(int key);

@@ -10,6 +10,10 @@ namespace corlane::cormisc {
 FixedText EDITACCOUNTNUM(const FixedText& account, data::Globals& globals)
 {
     FixedText result = account;
+    // A blank account is left as it is, and so is ACCOUNTFIELD: the caller has no number yet.
+    if (account.clip().empty()) {
+        return result;
+    }
     // A text such as "10-00" is taken as typed; the caller finds it in ACCOUNTFIELD.
     if (!isNumeric(account.clip())) {
         globals.ACCOUNTFIELD = account.clip();
@@ -20,7 +24,7 @@ FixedText EDITACCOUNTNUM(const FixedText& account, data::Globals& globals)
     for (const std::uint8_t segment : globals.ACCNUMLEN) {
         total += segment;
     }
-    if (length == 0 || length == total) {
+    if (length == total) {
         return result;
     }
     // A short number gains zeros on the right (at most twelve), a long one is cut.

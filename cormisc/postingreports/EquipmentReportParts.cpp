@@ -1,6 +1,7 @@
 #include "cormisc/postingreports/EquipmentReportParts.h"
 
 #include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/JournalLineTexts.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 
 #include "cordata/Globals.h"
@@ -33,17 +34,20 @@ constexpr const char* EquipmentAdjustedBalanceNote =
 // The journal's columns: the meter readings' and the amounts' values line up under their captions.
 constexpr int MeterCaptionLeft = 2120;
 constexpr int MeterValueLeft = 2480;
-constexpr int AmountCaptionLeft = 3280;
-constexpr int AmountValueLeft = 3940;
-constexpr int EquipmentValueWidth = 750;
-constexpr int JobColumnLeft = 4750;
-constexpr int MiscColumnLeft = 6050;
-constexpr int MiscValueLeft = 6540;
+constexpr int AmountCaptionLeft = 3360;
+constexpr int AmountValueLeft = 4020;
+constexpr int EquipmentValueWidth = 845;
+constexpr int JobColumnLeft = 4900;
+constexpr int JobColumnWidth = 1300;
+constexpr int MiscColumnLeft = 6250;
+constexpr int MiscValueLeft = 6740;
+constexpr int MiscValueWidth = 1260;
+constexpr int EquipmentReportWidth = EquipmentReportBody.width;
 
 // The summary's columns.
-constexpr int GLDebitLeft = 5320;
-constexpr int GLCreditLeft = 5980;
-constexpr int GLAmountWidth = 650;
+constexpr int GLDebitLeft = 5870;
+constexpr int GLCreditLeft = 6735;
+constexpr int GLAmountWidth = 845;
 
 std::int64_t equipmentLastJournalNumberBy(data::Session& session, int key)
 {
@@ -78,27 +82,6 @@ std::string usageLogJobText(const data::EQLOG::Record& row)
     else if (type == "Maintenance")
         text = "Maintenance: " + row.CostCategory.str();
     return String<25>(text).str();
-}
-
-// "J 2701 01-100E CO-1", "E EX-220 REPAIRS", "None".
-std::string equipmentSubsidiaryText(const data::GLTRANS::Record& line)
-{
-    std::string text;
-    if (line.SubsidiaryID == "J")
-        text = "J " + line.JobID.str() + " " + line.CostCode.str() + line.CostType.str() + line.GroupCode.str() + " " +
-               line.ChangeOrder.str();
-    else if (line.SubsidiaryID == "E")
-        text = "E " + line.EquipmentID.str() + " " + line.CostCategory.str();
-    else
-        text = "None";
-    return String<20>(text).str();
-}
-
-std::string equipmentJournalText(const data::GLTRANS::Record& line)
-{
-    return String<20>(line.JournalID.str() + " " + std::to_string(line.JournalNo.toInt()) + "-" +
-                      std::to_string(line.LineNo.toInt()))
-        .str();
 }
 
 // The unit's description, blank when the unit cannot be read.
@@ -168,12 +151,14 @@ void setUsageLogReportColors(report::Report& report, const data::Globals& global
 void addUsageLogCaptions(report::ReportBuilder& builder, int top)
 {
     const int row = EquipmentReportRow;
-    builder.caption("Transaction Information", {MeterCaptionLeft, top, 2570, row}).center().bold()
+    const int meterRight = MeterValueLeft + EquipmentValueWidth;
+    const int amountRight = AmountValueLeft + EquipmentValueWidth;
+    builder.caption("Transaction Information", {MeterCaptionLeft, top, amountRight - MeterCaptionLeft, row}).center().bold()
         .caption("Equipment Description", {0, top + row, 2080, row}).bold()
-        .caption("Meter Readings", {MeterCaptionLeft, top + row, 1110, row}).center().bold()
-        .caption("Amount of Charge", {AmountCaptionLeft, top + row, 1410, row}).center().bold()
-        .caption("Job and Account", {JobColumnLeft, top + row, 1250, row}).bold()
-        .caption("Miscellaneous Information", {MiscColumnLeft, top + row, 1450, row}).bold();
+        .caption("Meter Readings", {MeterCaptionLeft, top + row, meterRight - MeterCaptionLeft, row}).center().bold()
+        .caption("Amount of Charge", {AmountCaptionLeft, top + row, amountRight - AmountCaptionLeft, row}).center().bold()
+        .caption("Job and Account", {JobColumnLeft, top + row, JobColumnWidth, row}).bold()
+        .caption("Miscellaneous Information", {MiscColumnLeft, top + row, EquipmentReportWidth - MiscColumnLeft, row}).bold();
 }
 
 void addUsageLogBands(report::ReportBuilder& builder)
@@ -198,25 +183,25 @@ void addUsageLogBands(report::ReportBuilder& builder)
         .string("ADJUSTMENTAMOUNT", {AmountValueLeft, 2 * row, EquipmentValueWidth, row}).picture("n-19.2").right()
         .caption("Net Charge:", {AmountCaptionLeft, 3 * row, 650, row})
         .string("EQL:ADJUSTEDAMOUNT", {AmountValueLeft, 3 * row, EquipmentValueWidth, row}).picture("n-19.2").right()
-        .string("JOBIDANDCOSTCODE", {JobColumnLeft, 0, 1250, row}).picture("s25")
+        .string("JOBIDANDCOSTCODE", {JobColumnLeft, 0, JobColumnWidth, row}).picture("s25")
         .caption("GL Account:", {JobColumnLeft, row, 550, row})
-        .string("EQL:GLAccount", {JobColumnLeft + 560, row, 690, row}).picture("s12")
+        .string("EQL:GLAccount", {JobColumnLeft + 560, row, JobColumnWidth - 560, row}).picture("s12")
         .caption("Comments:", {MiscColumnLeft, 0, 480, row})
-        .string("EQL:COMMENTS", {MiscValueLeft, 0, 960, row}).picture("s20")
+        .string("EQL:COMMENTS", {MiscValueLeft, 0, MiscValueWidth, row}).picture("s20")
         .caption("Location:", {MiscColumnLeft, row, 480, row})
-        .string("EQL:LOCATION", {MiscValueLeft, row, 960, row}).picture("s5")
+        .string("EQL:LOCATION", {MiscValueLeft, row, MiscValueWidth, row}).picture("s5")
         .caption("Employee:", {MiscColumnLeft, 2 * row, 480, row})
-        .string("EMPLOYEEIDANDLASTNAME", {MiscValueLeft, 2 * row, 960, row}).picture("s22");
+        .string("EMPLOYEEIDANDLASTNAME", {MiscValueLeft, 2 * row, MiscValueWidth, row}).picture("s22");
 
     builder.detail("DETAIL3", 300)
-        .line("EQUIPTOTALRULE", {0, 20, 7500, 0})
+        .line("EQUIPTOTALRULE", {0, 20, EquipmentReportWidth, 0})
         .caption("Equipment Totals:", {1100, 60, 980, row}).bold()
         .string("EQUIPTOTALMETER", {MeterValueLeft, 60, EquipmentValueWidth, row}).picture("n-19.2").right().bold()
         .string("EQUIPTOTALNET", {AmountValueLeft, 60, EquipmentValueWidth, row}).picture("n-19.2").right().bold();
 
     builder.detail("DETAIL4", 330)
-        .line("GRANDTOTALRULE1", {0, 20, 7500, 0})
-        .line("GRANDTOTALRULE2", {0, 50, 7500, 0})
+        .line("GRANDTOTALRULE1", {0, 20, EquipmentReportWidth, 0})
+        .line("GRANDTOTALRULE2", {0, 50, EquipmentReportWidth, 0})
         .caption("Grand Totals:", {1100, 90, 980, row}).bold()
         .string("GRANDMETER", {MeterValueLeft, 90, EquipmentValueWidth, row}).picture("n-19.2").right().bold()
         .string("GRANDNET", {AmountValueLeft, 90, EquipmentValueWidth, row}).picture("n-19.2").right().bold();
@@ -284,32 +269,32 @@ void UsageLogLines::clearUnitTotals()
 void addEquipmentGLCaptions(report::ReportBuilder& builder, int top)
 {
     const int row = EquipmentReportRow;
-    builder.caption("Account", {0, top, 560, row}).bold()
-        .caption("Period", {570, top, 320, row}).bold()
-        .caption("Date", {900, top, 420, row}).bold()
-        .caption("Journal", {1330, top, 700, row}).bold()
-        .caption("Description", {2040, top, 1700, row}).bold()
-        .caption("Cost Disbursement", {3750, top, 1000, row}).bold()
-        .caption("Quantity", {4760, top, 550, row}).right().bold()
+    builder.caption("Account", {0, top, 610, row}).bold()
+        .caption("Period", {630, top, 310, row}).bold()
+        .caption("Date", {960, top, 360, row}).bold()
+        .caption("Journal", {1340, top, 720, row}).bold()
+        .caption("Description", {2080, top, 2100, row}).bold()
+        .caption("Cost Disbursement", {4200, top, 960, row}).bold()
+        .caption("Quantity", {5180, top, 670, row}).right().bold()
         .caption("Debit", {GLDebitLeft, top, GLAmountWidth, row}).right().bold()
         .caption("Credit", {GLCreditLeft, top, GLAmountWidth, row}).right().bold()
-        .caption("Record #", {6640, top, 450, row}).right().bold();
+        .caption("Record #", {7600, top, 400, row}).right().bold();
 }
 
 void addEquipmentGLBands(report::ReportBuilder& builder, const char* detailBand)
 {
     const int row = EquipmentReportRow;
     builder.detail(detailBand, row)
-        .string("GLT:AccountNumber", {0, 0, 560, row}).picture("s12")
-        .string("GLT:FISCALPERIODLABEL", {570, 0, 320, row}).picture("s5")
-        .string("GLT:TransDate", {900, 0, 420, row}).picture("d1")
-        .string("JOURNALSTRING", {1330, 0, 700, row}).picture("s15")
-        .string("DESCRIPTIONSTRING", {2040, 0, 1700, row}).picture("s50")
-        .string("SUBSIDIARY", {3750, 0, 1000, row}).picture("s20")
-        .string("SUBSIDIARYQUANTITY", {4760, 0, 550, row}).picture("n-15.2b").right()
+        .string("GLT:AccountNumber", {0, 0, 610, row}).picture("s12")
+        .string("GLT:FISCALPERIODLABEL", {630, 0, 310, row}).picture("s5")
+        .string("GLT:TransDate", {960, 0, 360, row}).picture("d1")
+        .string("JOURNALSTRING", {1340, 0, 720, row}).picture("s15")
+        .string("DESCRIPTIONSTRING", {2080, 0, 2100, row}).picture("s50")
+        .string("SUBSIDIARY", {4200, 0, 960, row}).picture("s20")
+        .string("SUBSIDIARYQUANTITY", {5180, 0, 670, row}).picture("n-15.2b").right()
         .string("MOD:DEBITAMOUNT", {GLDebitLeft, 0, GLAmountWidth, row}).picture("n-19.2b").right()
         .string("MOD:CREDITAMOUNT", {GLCreditLeft, 0, GLAmountWidth, row}).picture("n-19.2b").right()
-        .string("GLT:RecordID", {6640, 0, 450, row}).picture("n_7").right();
+        .string("GLT:RecordID", {7600, 0, 400, row}).picture("n_7").right();
 
     builder.detail("TOTALS", 300)
         .line("TOTALRULE", {GLDebitLeft, 20, GLCreditLeft + GLAmountWidth - GLDebitLeft, 0})
@@ -352,9 +337,9 @@ void printEquipmentGLSummary(report::Report& page, data::Session& session, std::
             page.control("GLT:AccountNumber").setText(line.AccountNumber.str());
             page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
             page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
-            page.control("JOURNALSTRING").setText(equipmentJournalText(line));
+            page.control("JOURNALSTRING").setText(journalLineText(line));
             page.control("DESCRIPTIONSTRING").setText(description);
-            page.control("SUBSIDIARY").setText(equipmentSubsidiaryText(line));
+            page.control("SUBSIDIARY").setText(subsidiaryLineText(line));
             page.control("SUBSIDIARYQUANTITY").setValue(quantity.roundedTo(2));
             page.control("MOD:DEBITAMOUNT").setValue(debit);
             page.control("MOD:CREDITAMOUNT").setValue(credit);

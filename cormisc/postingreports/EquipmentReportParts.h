@@ -28,10 +28,14 @@ inline constexpr const char* EquipmentGLSummaryTitle = "General Ledger Summary o
 std::int64_t highestGLJournalNumber(data::Session& session);
 std::int64_t lastRecordGLJournalNumber(data::Session& session);
 
-// The page layout of the equipment reports: the journal's and the summary's body and header.
-inline constexpr report::Rect EquipmentReportBody{500, 1600, 7500, 8550};
-inline constexpr report::Rect EquipmentReportHeader{500, 500, 7500, 1100};
-inline constexpr report::Rect EquipmentReportFooter{500, 10250, 7500, 400};
+// The page layout of the equipment reports: the journal's and the summary's body and header, a
+// quarter inch from each side of the paper, so that the summary's amounts print whole beside
+// its description.
+inline constexpr report::Rect EquipmentReportBody{250, 1600, 8000, 8550};
+inline constexpr report::Rect EquipmentReportHeader{250, 500, 8000, 1100};
+inline constexpr report::Rect EquipmentReportFooter{250, 10250, 8000, 400};
+// Right-aligned before the run time in the header.
+inline constexpr report::Rect EquipmentRunCaption{6500, 300, 380, 180};
 inline constexpr int EquipmentCaptionsTop = 720;
 
 // SetReportColors of the journal and the combined report: the frame's colours, but the shading

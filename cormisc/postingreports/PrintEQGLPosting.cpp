@@ -19,17 +19,19 @@ namespace {
 
 constexpr int EquipmentSummaryLimitLines = 12;
 
+} // namespace
+
 report::Report equipmentGLSummaryLayout()
 {
     report::ReportBuilder builder;
-    builder.jobName("PrintEQGLPosting").font({"Arial Narrow", 8}).body({500, 1600, 7500, 8250});
+    builder.jobName("PrintEQGLPosting").font({"Arial Narrow", 8}).body({EquipmentReportBody.x, EquipmentReportBody.y, EquipmentReportBody.width, 8250});
     builder.pageHeader(EquipmentReportHeader);
-    addTitleBlock(builder, {EquipmentGLSummaryTitle});
-    builder.caption("Run:", {6000, 300, 380, 180}).right();
-    builder.line("HEADERRULE", {0, 690, 7500, 0});
+    addTitleBlock(builder, {EquipmentGLSummaryTitle, EquipmentReportBody.width});
+    builder.caption("Run:", EquipmentRunCaption).right();
+    builder.line("HEADERRULE", {0, 690, EquipmentReportBody.width, 0});
     addEquipmentGLCaptions(builder, EquipmentCaptionsTop + 170);
     addEquipmentGLBands(builder, "DETAIL");
-    addPageFooter(builder, {500, 9900, 7500, 750});
+    addPageFooter(builder, {EquipmentReportFooter.x, 9900, EquipmentReportFooter.width, 750});
     // Three columns of four limit lines under the footer's first line: blank in this report.
     for (int line = 0; line < EquipmentSummaryLimitLines; ++line)
         builder.string("LIMITLINE" + std::to_string(line + 1),
@@ -38,6 +40,8 @@ report::Report equipmentGLSummaryLayout()
             .fontSize(5);
     return builder.build();
 }
+
+namespace {
 
 class EquipmentGLSummaryReport : public PostingReport {
 public:

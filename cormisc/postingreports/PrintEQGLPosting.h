@@ -11,12 +11,16 @@
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "framework/report/Report.h"
 
 namespace corlane::data {
 class Session;
 }
 
 namespace corlane::cormisc {
+
+// The page layout of the summary, before any line is set.
+report::Report equipmentGLSummaryLayout();
 
 // Sets PDFFILENAME, EMAILME, GLOBALRESPONSE and REPORTFILTER. Without an output only the PDF is
 // written. Answers 0, or the failure to write the PDF.

@@ -26,17 +26,19 @@ constexpr const char* UsageLogHeaderGroup = "UsageLogGroup";
 constexpr const char* GLHeaderGroup = "GLGroup";
 constexpr const char* GLHeaderRule = "GLGROUPRULE";
 
+} // namespace
+
 report::Report combinedEquipmentLayout()
 {
     report::ReportBuilder builder;
     builder.jobName("PrintEQLogPostingReports").font({"Arial Narrow", 8}).body(EquipmentReportBody);
     builder.pageHeader(EquipmentReportHeader);
-    addTitleBlock(builder, {UsageLogJournalTitle});
-    builder.caption("Run:", {6000, 300, 380, 180}).right();
-    builder.beginGroup(UsageLogHeaderGroup).line("USAGELOGRULE", {0, 690, 7500, 0});
+    addTitleBlock(builder, {UsageLogJournalTitle, EquipmentReportBody.width});
+    builder.caption("Run:", EquipmentRunCaption).right();
+    builder.beginGroup(UsageLogHeaderGroup).line("USAGELOGRULE", {0, 690, EquipmentReportBody.width, 0});
     addUsageLogCaptions(builder, EquipmentCaptionsTop);
     builder.endGroup();
-    builder.beginGroup(GLHeaderGroup).line(GLHeaderRule, {0, 690, 7500, 0});
+    builder.beginGroup(GLHeaderGroup).line(GLHeaderRule, {0, 690, EquipmentReportBody.width, 0});
     addEquipmentGLCaptions(builder, EquipmentCaptionsTop + 170);
     builder.endGroup();
     addUsageLogBands(builder);
@@ -48,6 +50,8 @@ report::Report combinedEquipmentLayout()
     report.setVisible(GLHeaderGroup, false);
     return report;
 }
+
+namespace {
 
 // One usage-log row of the journal, as the lines list keeps it.
 struct CombinedUsageLine {

@@ -13,12 +13,16 @@
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "framework/report/Report.h"
 
 namespace corlane::data {
 class Session;
 }
 
 namespace corlane::cormisc {
+
+// The page layout of both parts, before any line is set.
+report::Report combinedEquipmentLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF is written.
 // Answers 0, or the failure to write the PDF.

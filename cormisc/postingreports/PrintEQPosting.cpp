@@ -17,15 +17,13 @@
 
 namespace corlane::cormisc {
 
-namespace {
-
 report::Report usageLogJournalLayout()
 {
     report::ReportBuilder builder;
     builder.jobName("PrintEQPosting").font({"Arial Narrow", 8}).body(EquipmentReportBody);
     builder.pageHeader(EquipmentReportHeader);
-    addTitleBlock(builder, {UsageLogJournalTitle});
-    builder.line("HEADERRULE", {0, 690, 7500, 0});
+    addTitleBlock(builder, {UsageLogJournalTitle, EquipmentReportBody.width});
+    builder.line("HEADERRULE", {0, 690, EquipmentReportBody.width, 0});
     addUsageLogCaptions(builder, EquipmentCaptionsTop);
     builder.detail("DETAIL1", 10);
     builder.detail("DETAIL2", 170);
@@ -35,6 +33,8 @@ report::Report usageLogJournalLayout()
     report.control(ReportShadingBoxControl).setVisible(false);
     return report;
 }
+
+namespace {
 
 // The journal: a line per driver row of the journal, in groups of one unit each.
 class UsageLogJournalReport : public PostingReport {

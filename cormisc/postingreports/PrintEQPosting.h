@@ -11,12 +11,16 @@
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "framework/report/Report.h"
 
 namespace corlane::data {
 class Session;
 }
 
 namespace corlane::cormisc {
+
+// The page layout of the usage-log journal, before any line is set.
+report::Report usageLogJournalLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE (the journal's). Without an output only the PDFs
 // are written. Answers 0, or the first failure to write a PDF of the two reports.

@@ -15,6 +15,17 @@
 
 namespace corlane::cormisc {
 
+report::Report errorLogLayout()
+{
+    report::ReportBuilder builder;
+    builder.jobName("PrintErrorLog").font({"Arial Narrow", 8}).body({500, 1250, 7500, 9000});
+    builder.pageHeader({500, 500, 7500, 700});
+    addTitleBlock(builder, {"Posting Error Report", 7500, false});
+    builder.detail("DETAIL", 170).text("CVL:Error", {0, 0, 7500, 170});
+    addPageFooter(builder, {500, 10300, 7500, 400}, {false, false});
+    return builder.build();
+}
+
 namespace {
 
 constexpr int ErrorLogYes = 1;
@@ -28,16 +39,7 @@ public:
         return session.access<data::CONVERTLOG>().manager();
     }
 
-    report::Report layout() override
-    {
-        report::ReportBuilder builder;
-        builder.jobName("PrintErrorLog").font({"Arial Narrow", 8}).body({500, 1250, 7500, 9000});
-        builder.pageHeader({500, 500, 7500, 700});
-        addTitleBlock(builder, {"Posting Error Report", 7500, false});
-        builder.detail("DETAIL", 170).text("CVL:Error", {0, 0, 7500, 170});
-        addPageFooter(builder, {500, 10300, 7500, 400}, {false, false});
-        return builder.build();
-    }
+    report::Report layout() override { return errorLogLayout(); }
 
     std::optional<int> pdfDigit(const data::Globals& globals) const override
     {

@@ -12,6 +12,7 @@
 // takes no part in the posting's numbered files.
 
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "framework/report/Report.h"
 
 namespace corlane::data {
 class Session;
@@ -20,6 +21,9 @@ class Session;
 namespace corlane::cormisc {
 
 inline const PostingPreviewButton GeneratePdfButton{"?GeneratePDF", "Generate PDF", "pdf.ico"};
+
+// The page layout, before any log line is set.
+report::Report errorLogLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. An empty run log shows "The primary file has no
 // records!" under "Nothing to Print...". Without an output nothing is shown and no PDF written.

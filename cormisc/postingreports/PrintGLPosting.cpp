@@ -8,6 +8,7 @@
 #include "cordata/tables/GLLIMITS.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cormisc/postingreports/JournalLineColumns.h"
+#include "cormisc/postingreports/JournalLineTexts.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"
@@ -27,8 +28,10 @@ constexpr const char* GLWizardOrder = "wizard job stuff";
 constexpr std::uint8_t GLLinePostedNotReported = 2;
 constexpr std::uint8_t GLLineReported = 1;
 
-// The description column: wider when the line has no check number to show.
-constexpr int GLDescriptionLeft = 2040;
+// The page: the summary's eleven columns take the width of the paper less a quarter inch at
+// each side. The description column is wider when the line has no check number to show.
+constexpr report::Rect GLPostingBody{250, 1500, 8000, 8600};
+constexpr int GLDescriptionLeft = 2180;
 constexpr int GLDescriptionWidth = 1640;
 constexpr int GLDescriptionWidthWithoutCheck = 2150;
 constexpr int GLPostingLineHeight = 170;
@@ -41,73 +44,56 @@ struct GLPostingLine {
     std::int32_t recordId = 0;
 };
 
+} // namespace
+
 report::Report glPostingLayout()
 {
     report::ReportBuilder builder;
-    builder.jobName("PrintGLPosting").font({"Arial Narrow", 8}).body({500, 1500, 7500, 8600});
-    builder.pageHeader({500, 500, 7500, 1000});
-    addTitleBlock(builder, {GLPostingTitle});
+    builder.jobName("PrintGLPosting").font({"Arial Narrow", 8}).body(GLPostingBody);
+    builder.pageHeader({GLPostingBody.x, 500, GLPostingBody.width, 1000});
+    addTitleBlock(builder, {GLPostingTitle, GLPostingBody.width});
     const int captions = 820;
-    builder.caption("Account", {0, captions, 600, GLPostingLineHeight})
-        .caption("Period", {610, captions, 280, GLPostingLineHeight})
-        .caption("Date", {900, captions, 420, GLPostingLineHeight})
-        .caption("Journal", {1330, captions, 700, GLPostingLineHeight})
-        .caption("Description", {GLDescriptionLeft, captions, GLDescriptionWidth, GLPostingLineHeight})
-        .caption("Check #", {3690, captions, 500, GLPostingLineHeight})
-        .caption("Cost Disbursement", {4200, captions, 900, GLPostingLineHeight})
-        .caption("Quantity", {5110, captions, 600, GLPostingLineHeight}).right()
-        .caption("Debit ", {5720, captions, 650, GLPostingLineHeight}).right()
-        .caption("Credit", {6380, captions, 650, GLPostingLineHeight}).right()
-        .caption("Record#", {7040, captions, 460, GLPostingLineHeight}).right();
+    const int height = GLPostingLineHeight;
+    builder.caption("Account", {0, captions, 610, height})
+        .caption("Period", {630, captions, 310, height})
+        .caption("Date", {960, captions, 360, height})
+        .caption("Journal", {1340, captions, 820, height})
+        .caption("Description", {GLDescriptionLeft, captions, GLDescriptionWidth, height})
+        .caption("Check #", {3840, captions, 490, height})
+        .caption("Cost Disbursement", {4350, captions, 960, height})
+        .caption("Quantity", {5330, captions, 670, height}).right()
+        .caption("Debit ", {6020, captions, 670, height}).right()
+        .caption("Credit", {6710, captions, 670, height}).right()
+        .caption("Record#", {7400, captions, 590, height}).right();
 
-    builder.detail("DETAIL", GLPostingLineHeight)
-        .string("GLT:AccountNumber", {0, 0, 600, GLPostingLineHeight}).picture("s12")
-        .string("GLT:FISCALPERIODLABEL", {610, 0, 280, GLPostingLineHeight}).picture("s5")
-        .string("GLT:TransDate", {900, 0, 420, GLPostingLineHeight}).picture("d1")
-        .string("JOURNALSTRING", {1330, 0, 700, GLPostingLineHeight}).picture("s20")
-        .string("DESCRIPTIONSTRING", {GLDescriptionLeft, 0, GLDescriptionWidth, GLPostingLineHeight}).picture("s50")
-        .string("GLT:CheckNo", {3690, 0, 500, GLPostingLineHeight}).picture("s15")
-        .string("SUBSIDIARY", {4200, 0, 900, GLPostingLineHeight}).picture("s20")
-        .string("SUBSIDIARYQUANTITY", {5110, 0, 600, GLPostingLineHeight}).picture("n-15.2b").right()
-        .string("MOD:DEBITAMOUNT", {5720, 0, 650, GLPostingLineHeight}).picture("n-15.2b").right()
-        .string("MOD:CREDITAMOUNT", {6380, 0, 650, GLPostingLineHeight}).picture("n-15.2b").right()
-        .string("GLT:RecordID", {7040, 0, 460, GLPostingLineHeight}).picture("n13").right();
+    builder.detail("DETAIL", height)
+        .string("GLT:AccountNumber", {0, 0, 610, height}).picture("s12")
+        .string("GLT:FISCALPERIODLABEL", {630, 0, 310, height}).picture("s5")
+        .string("GLT:TransDate", {960, 0, 360, height}).picture("d1")
+        .string("JOURNALSTRING", {1340, 0, 820, height}).picture("s20")
+        .string("DESCRIPTIONSTRING", {GLDescriptionLeft, 0, GLDescriptionWidth, height}).picture("s50")
+        .string("GLT:CheckNo", {3840, 0, 490, height}).picture("s15")
+        .string("SUBSIDIARY", {4350, 0, 960, height}).picture("s20")
+        .string("SUBSIDIARYQUANTITY", {5330, 0, 670, height}).picture("n-15.2b").right()
+        .string("MOD:DEBITAMOUNT", {6020, 0, 670, height}).picture("n-15.2b").right()
+        .string("MOD:CREDITAMOUNT", {6710, 0, 670, height}).picture("n-15.2b").right()
+        .string("GLT:RecordID", {7400, 0, 590, height}).picture("n13").right();
 
     builder.detail("TOTALS", 300)
-        .line("TOTALRULE", {5720, 20, 1310, 0})
-        .string("MOD:DEBITTOTAL", {5720, 60, 650, GLPostingLineHeight}).picture("n-15.2").right().bold()
-        .string("MOD:CREDITTOTAL", {6380, 60, 650, GLPostingLineHeight}).picture("n-15.2").right().bold();
+        .line("TOTALRULE", {6020, 20, 1360, 0})
+        .string("MOD:DEBITTOTAL", {6020, 60, 670, height}).picture("n-15.2").right().bold()
+        .string("MOD:CREDITTOTAL", {6710, 60, 670, height}).picture("n-15.2").right().bold();
 
     builder.detail("OUTOFBALANCE", 500)
-        .caption("NOTE:", {0, 60, 600, GLPostingLineHeight}).bold()
-        .caption("This posting is out of balance.  If you believe you have", {650, 60, 5000, GLPostingLineHeight})
-        .caption("received this message in error, please click the 'Undo' button.", {650, 240, 5000, GLPostingLineHeight});
+        .caption("NOTE:", {0, 60, 600, height}).bold()
+        .caption("This posting is out of balance.  If you believe you have", {650, 60, 5000, height})
+        .caption("received this message in error, please click the 'Undo' button.", {650, 240, 5000, height});
 
-    addPageFooter(builder, {500, 10250, 7500, 400});
+    addPageFooter(builder, {GLPostingBody.x, 10250, GLPostingBody.width, 400});
     return builder.build();
 }
 
-// "J 100 200L CO1", "E D9 .R", "None", cut at 20 characters.
-std::string subsidiaryText(const data::GLTRANS::Record& line)
-{
-    std::string text;
-    if (line.SubsidiaryID == "J")
-        text = "J " + line.JobID.str() + " " + line.CostCode.str() + line.CostType.str() + line.GroupCode.str() + " " +
-               line.ChangeOrder.str();
-    else if (line.SubsidiaryID == "E")
-        text = "E " + line.EquipmentID.str() + " " + line.CostCategory.str();
-    else
-        text = "None";
-    return String<20>(text).str();
-}
-
-// "XY 1042-3": the journal id, the journal number and the line number.
-std::string journalText(const data::GLTRANS::Record& line)
-{
-    return String<20>(line.JournalID.str() + " " + std::to_string(line.JournalNo.toInt()) + "-" +
-                      std::to_string(line.LineNo.toInt()))
-        .str();
-}
+namespace {
 
 class GLPostingReport : public PostingReport {
 public:
@@ -207,10 +193,10 @@ private:
         page.control("GLT:AccountNumber").setText(line.AccountNumber.str());
         page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
         page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
-        page.control("JOURNALSTRING").setText(journalText(line));
+        page.control("JOURNALSTRING").setText(journalLineText(line));
         page.control("DESCRIPTIONSTRING").setText(String<60>(" " + line.Description.str()).str());
         page.control("GLT:CheckNo").setText(line.CheckNo.str());
-        page.control("SUBSIDIARY").setText(subsidiaryText(line));
+        page.control("SUBSIDIARY").setText(subsidiaryLineText(line));
         page.control("SUBSIDIARYQUANTITY").setValue(quantity);
         page.control("MOD:DEBITAMOUNT").setValue(debit);
         page.control("MOD:CREDITAMOUNT").setValue(credit);

@@ -13,12 +13,17 @@
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "framework/report/Report.h"
 
 namespace corlane::data {
 class Session;
 }
 
 namespace corlane::cormisc {
+
+// The page layout, before any line is set: the title block, the column captions, the line,
+// totals and out-of-balance bands and the footer.
+report::Report glPostingLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE; clears REPORTFILTER when it held "wizard job
 // stuff" (the lines then come in record-id order). Without an output only the PDF is written.

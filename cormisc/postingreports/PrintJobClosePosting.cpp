@@ -9,6 +9,7 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/postingreports/JournalLineColumns.h"
+#include "cormisc/postingreports/JournalLineTexts.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"
@@ -23,59 +24,9 @@ namespace {
 constexpr const char* JobCloseReportTitle = "General Ledger Summary of Job Close Posting";
 constexpr const char* JobReopenReportTitle = "General Ledger Summary of Job Re-Open Posting";
 constexpr int JobCloseReportLineHeight = 170;
-
-report::Report jobCloseReportLayout()
-{
-    report::ReportBuilder builder;
-    builder.jobName("PrintJobClosePosting").font({"Arial Narrow", 8}).body({500, 1500, 7500, 8600});
-    builder.pageHeader({500, 500, 7500, 1000});
-    addTitleBlock(builder, {JobCloseReportTitle});
-    const int captions = 820;
-    const int height = JobCloseReportLineHeight;
-    builder.caption("Account", {0, captions, 560, height})
-        .caption("Period", {570, captions, 260, height})
-        .caption("Date", {840, captions, 420, height})
-        .caption("Journal", {1270, captions, 620, height})
-        .caption("Description", {1900, captions, 2560, height})
-        .caption("Cost Disbursement", {4470, captions, 840, height})
-        .caption("Quantity", {5320, captions, 520, height}).right()
-        .caption("Debit", {5850, captions, 600, height}).right()
-        .caption("Credit", {6460, captions, 600, height}).right()
-        .caption("Record #", {7070, captions, 430, height}).right();
-
-    builder.detail("DETAIL", height)
-        .string("GLT:AccountNumber", {0, 0, 560, height}).picture("s12")
-        .string("GLT:FISCALPERIODLABEL", {570, 0, 260, height}).picture("s5")
-        .string("GLT:TransDate", {840, 0, 420, height}).picture("d1")
-        .string("JOURNALSTRING", {1270, 0, 620, height}).picture("s20")
-        .string("DESCRIPTIONSTRING", {1900, 0, 2560, height}).picture("s50")
-        .string("GLT:SubsidiaryCode", {4470, 0, 840, height}).picture("s24")
-        .string("QUANTITY", {5320, 0, 520, height}).picture("n-15.2b").right()
-        .string("MOD:DEBITAMOUNT", {5850, 0, 600, height}).picture("n-15.2b").right()
-        .string("MOD:CREDITAMOUNT", {6460, 0, 600, height}).picture("n-15.2b").right()
-        .string("GLT:RecordID", {7070, 0, 430, height}).picture("n13").right();
-
-    builder.detail("TOTALS", 300)
-        .line("TOTALRULE", {5850, 20, 1210, 0})
-        .string("MOD:DEBITTOTAL", {5850, 60, 600, height}).picture("n-15.2").right().bold()
-        .string("MOD:CREDITTOTAL", {6460, 60, 600, height}).picture("n-15.2").right().bold();
-
-    builder.detail("OUTOFBALANCE", 500)
-        .caption("NOTE:", {0, 60, 600, height}).bold()
-        .caption("This posting is out of balance.  If you believe you have", {650, 60, 5000, height})
-        .caption("received this message in error, please click the 'Undo' button.", {650, 240, 5000, height});
-
-    addPageFooter(builder, {500, 10250, 7500, 400}, {.user = false, .confirmation = true});
-    return builder.build();
-}
-
-// "J/C 1042-3": the journal id, the journal number and the line number.
-std::string jobCloseJournalText(const data::GLTRANS::Record& line)
-{
-    return String<20>(line.JournalID.str() + " " + std::to_string(line.JournalNo.toInt()) + "-" +
-                      std::to_string(line.LineNo.toInt()))
-        .str();
-}
+// The page: the ten columns take the width of the paper less a quarter inch at each side, as
+// the general journal's summary does.
+constexpr report::Rect JobCloseReportBody{250, 1500, 8000, 8600};
 
 // The description cut at 50 characters, after "CK#", the check number and "-" when the line
 // has a check number.
@@ -86,6 +37,56 @@ std::string jobCloseDescriptionText(const data::GLTRANS::Record& line)
         text = String<50>("CK#" + line.CheckNo.str() + "-" + text).str();
     return text;
 }
+
+} // namespace
+
+report::Report jobCloseReportLayout()
+{
+    report::ReportBuilder builder;
+    builder.jobName("PrintJobClosePosting").font({"Arial Narrow", 8}).body(JobCloseReportBody);
+    builder.pageHeader({JobCloseReportBody.x, 500, JobCloseReportBody.width, 1000});
+    addTitleBlock(builder, {JobCloseReportTitle, JobCloseReportBody.width});
+    const int captions = 820;
+    const int height = JobCloseReportLineHeight;
+    builder.caption("Account", {0, captions, 610, height})
+        .caption("Period", {630, captions, 310, height})
+        .caption("Date", {960, captions, 360, height})
+        .caption("Journal", {1340, captions, 820, height})
+        .caption("Description", {2180, captions, 2230, height})
+        .caption("Cost Disbursement", {4430, captions, 880, height})
+        .caption("Quantity", {5330, captions, 670, height}).right()
+        .caption("Debit", {6020, captions, 670, height}).right()
+        .caption("Credit", {6710, captions, 670, height}).right()
+        .caption("Record #", {7400, captions, 590, height}).right();
+
+    builder.detail("DETAIL", height)
+        .string("GLT:AccountNumber", {0, 0, 610, height}).picture("s12")
+        .string("GLT:FISCALPERIODLABEL", {630, 0, 310, height}).picture("s5")
+        .string("GLT:TransDate", {960, 0, 360, height}).picture("d1")
+        .string("JOURNALSTRING", {1340, 0, 820, height}).picture("s20")
+        .string("DESCRIPTIONSTRING", {2180, 0, 2230, height}).picture("s50")
+        .string("GLT:SubsidiaryCode", {4430, 0, 880, height}).picture("s24")
+        .string("QUANTITY", {5330, 0, 670, height}).picture("n-15.2b").right()
+        .string("MOD:DEBITAMOUNT", {6020, 0, 670, height}).picture("n-15.2b").right()
+        .string("MOD:CREDITAMOUNT", {6710, 0, 670, height}).picture("n-15.2b").right()
+        .string("GLT:RecordID", {7400, 0, 590, height}).picture("n13").right();
+
+    builder.detail("TOTALS", 300)
+        .line("TOTALRULE", {6020, 20, 1360, 0})
+        .string("MOD:DEBITTOTAL", {6020, 60, 670, height}).picture("n-15.2").right().bold()
+        .string("MOD:CREDITTOTAL", {6710, 60, 670, height}).picture("n-15.2").right().bold();
+
+    builder.detail("OUTOFBALANCE", 500)
+        .caption("NOTE:", {0, 60, 600, height}).bold()
+        .caption("This posting is out of balance.  If you believe you have", {650, 60, 5000, height})
+        .caption("received this message in error, please click the 'Undo' button.", {650, 240, 5000, height});
+
+    addPageFooter(builder, {JobCloseReportBody.x, 10250, JobCloseReportBody.width, 400},
+                  {.user = false, .confirmation = true});
+    return builder.build();
+}
+
+namespace {
 
 class JobClosePostingReport : public PostingReport {
 public:
@@ -148,7 +149,7 @@ private:
         page.control("GLT:AccountNumber").setText(line.AccountNumber.str());
         page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
         page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
-        page.control("JOURNALSTRING").setText(jobCloseJournalText(line));
+        page.control("JOURNALSTRING").setText(journalLineText(line));
         page.control("DESCRIPTIONSTRING").setText(jobCloseDescriptionText(line));
         page.control("GLT:SubsidiaryCode").setText(line.SubsidiaryCode.str());
         page.control("QUANTITY").setValue(quantity);

@@ -11,12 +11,17 @@
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "framework/report/Report.h"
 
 namespace corlane::data {
 class Session;
 }
 
 namespace corlane::cormisc {
+
+// The page layout, before any line is set: the title block, the column captions, the line,
+// totals and out-of-balance bands and the footer.
+report::Report jobCloseReportLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF is written.
 // Answers 0, or the failure to write the PDF.

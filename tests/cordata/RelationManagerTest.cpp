@@ -269,5 +269,33 @@ TEST_F(RelationManagerTest, WithoutACurrentRowNothingIsDeleted)
     EXPECT_EQ(rows(jobs()).size(), 3u);
 }
 
+TEST_F(RelationManagerTest, CloseClosesWhatItsOpenOpenedAndLeavesTablesOpenedBefore)
+{
+    const std::unique_ptr<Session> fresh = company.newSession();
+    TableManager& jobTable = fresh->manager(jobs());
+    TableManager& phaseTable = fresh->manager(phases());
+    ASSERT_EQ(phaseTable.tryOpen(), 0); // opened by someone else before
+    RelationManager relate(*fresh, jobs());
+    ASSERT_EQ(relate.open(), 0);
+    EXPECT_TRUE(jobTable.isOpen());
+    EXPECT_TRUE(fresh->manager(tasks()).isOpen());
+    static_cast<JobRow*>(jobTable.record())->JobID = "J2";
+    ASSERT_EQ(jobTable.tryFetch(0), 0);
+
+    relate.close();
+
+    EXPECT_FALSE(jobTable.isOpen());
+    EXPECT_FALSE(fresh->manager(tasks()).isOpen());
+    EXPECT_FALSE(fresh->manager(jobChild("NOTES")).isOpen());
+    EXPECT_TRUE(phaseTable.isOpen());
+    // The buffer keeps the row last read; the table answers nothing until it is opened again.
+    EXPECT_EQ(static_cast<JobRow*>(jobTable.record())->Text.str(), "Billed job");
+    EXPECT_EQ(jobTable.tryFetch(0), ErrorCode::FileNotOpen);
+    ASSERT_EQ(relate.open(), 0);
+    EXPECT_EQ(jobTable.tryFetch(0), 0);
+    relate.close();
+    EXPECT_FALSE(jobTable.isOpen());
+}
+
 } // namespace
 } // namespace corlane::data

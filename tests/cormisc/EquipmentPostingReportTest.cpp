@@ -358,6 +358,37 @@ TEST_F(EquipmentPostingReportTest, TheSummaryDescribesEachLineOfTheLastJournal)
     EXPECT_EQ(posting.globals().REPORTFILTER.str(), "POSTING");
 }
 
+// The widest line of the summary: every column and caption prints whole, the journal to its
+// fifteenth character.
+TEST_F(EquipmentPostingReportTest, EveryColumnOfTheSummarysWidestLinePrintsWhole)
+{
+    data::GLTRANS::Record& line = glLine(9999999, 1234567, 12345, "C", "999999999999.99", "Fuel");
+    line.AccountNumber = "888888888888";
+    line.FiscalPeriodLabel = "JAN27";
+    line.SubsidiaryID = "J";
+    line.JobID = "2701";
+    line.CostCode = "03-300";
+    line.CostType = "M";
+    line.ChangeOrder = "CO-001";
+    line.SubsidiaryQuantity = dec("999999999.99");
+    insertGLLine();
+
+    ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output).failed());
+
+    ASSERT_EQ(output.delivered.size(), 1u);
+    const report::PageModel& pages = output.delivered[0].pages;
+    const std::vector<const report::PlacedBand*> lines = eqReportBands(pages, "DETAIL");
+    ASSERT_EQ(lines.size(), 1u);
+    const std::vector<std::string> expected{
+        "888888888888", "JAN27", "11/04/24", "E/C 1234567-123", "FuelJob Not Found", "J 2701 03-300M CO-00",
+        "-999,999,999.99", "", "999,999,999,999.99", "9999999"};
+    EXPECT_EQ(lines.front()->texts(), expected);
+    EXPECT_EQ(eqColumn(pages, "TOTALS", "MOD:CREDITTOTAL"), (std::vector<std::string>{"999,999,999,999.99"}));
+    for (const char* caption : {"Account", "Period", "Date", "Journal", "Description", "Cost Disbursement", "Quantity",
+                                "Debit", "Credit", "Record #"})
+        EXPECT_TRUE(eqHeaderShows(pages.pages.front(), caption)) << caption;
+}
+
 TEST(EquipmentPostingSummaryNotes, TotalsThatDifferOrAnAdjustmentLinePrintTheirNote)
 {
     struct Case {

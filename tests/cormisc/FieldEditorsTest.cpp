@@ -253,6 +253,7 @@ TEST(EditAccountNum, NumbersArePaddedOrCutToTheSegments)
         {"10000000", "10000000", untouched}, // already the account's length
         {"10-00", "10-00", "10-00"},         // not a number: kept, and handed on
         {"CASH", "CASH", "CASH"},
+        {"", "", untouched},                 // blank: nothing to edit, ACCOUNTFIELD kept
     };
     for (const AccountNumCase& c : cases) {
         data::Globals globals;

@@ -190,6 +190,35 @@ TEST_F(GLPostingReportTest, EachColumnOfALine)
     EXPECT_EQ(descriptionWidth(*lines[1]), 2150);
 }
 
+// The widest line: every column prints whole, the subsidiary text to its twentieth character.
+TEST_F(GLPostingReportTest, AJobLineWithAChangeOrderPrintsEveryColumnWhole)
+{
+    data::GLTRANS::Record& line = addLine(2147483647, 1234567, 12345, "C", "999999999.99");
+    line.AccountNumber = "888888888888";
+    line.FiscalPeriodLabel = "JAN27";
+    line.SubsidiaryID = "J";
+    line.JobID = "2701";
+    line.CostCode = "03-300";
+    line.CostType = "M";
+    line.ChangeOrder = "CO-001";
+    line.SubsidiaryQuantity = dec("999999999.99");
+    line.CheckNo = "123456789";
+    insertLine();
+
+    const report::PageModel& pages = print();
+
+    const std::vector<const report::PlacedBand*> lines = glReportBands(pages, "DETAIL");
+    ASSERT_EQ(lines.size(), 1u);
+    const std::vector<std::string> expected{
+        "888888888888", "JAN27", "11/04/24", "G/J 1234567-12345", " Line 2147483647", "123456789",
+        "J 2701 03-300M CO-00", "-999,999,999.99", "", "999,999,999.99", "2,147,483,647"};
+    EXPECT_EQ(lines.front()->texts(), expected);
+    const std::vector<std::string> header = pages.pages.front().bandsNamed("HEADER").front()->texts();
+    for (const char* caption : {"Account", "Period", "Date", "Journal", "Description", "Check #", "Cost Disbursement",
+                                "Quantity", "Debit ", "Credit", "Record#"})
+        EXPECT_NE(std::find(header.begin(), header.end(), caption), header.end()) << caption;
+}
+
 TEST_F(GLPostingReportTest, TotalsThatDifferPrintTheOutOfBalanceNote)
 {
     add(1, 11, 1, "D", "100.00");

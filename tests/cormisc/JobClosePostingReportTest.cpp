@@ -7,6 +7,7 @@
 #include "RecordingReportOutput.h"
 
 #include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/postingreports/PrintJobClosePosting.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,30 @@ TEST_F(JobClosePostingReportTest, OnlyTheLatestJournalIsListedWithCheckNumbersAn
     EXPECT_EQ(jobReportCell(*lines[0], "DESCRIPTIONSTRING"), "CK#1001-Retention");
     EXPECT_EQ(jobReportCell(*lines[1], "DESCRIPTIONSTRING"), "CLOSE (2603) - Resurfacing of the north lot and it");
     EXPECT_EQ(jobReportCell(*jobReportBands(pages, "TOTALS").front(), "MOD:DEBITTOTAL"), "100.00");
+}
+
+// The widest line: every column and caption prints whole.
+TEST_F(JobClosePostingReportTest, EveryColumnOfTheWidestLinePrintsWhole)
+{
+    data::GLTRANS::Record& line = addLine(2147483647, 1234567, "D", "999999999.99");
+    line.LineNo = Decimal(12345);
+    line.AccountNumber = "888888888888";
+    line.FiscalPeriodLabel = "JAN27";
+    line.SubsidiaryCode = jobCostRecordId("2701", "03-300", "M", "A");
+    line.SubsidiaryQuantity = dec("-999999999.99");
+    insertLine();
+
+    const report::PageModel& pages = print(1234567);
+
+    const std::vector<const report::PlacedBand*> lines = jobReportBands(pages, "DETAIL");
+    ASSERT_EQ(lines.size(), 1u);
+    const std::vector<std::string> expected{
+        "888888888888", "JAN27", "11/04/24", "J/C 1234567-12345", "Line 2147483647", "2701      03-300    MA",
+        "-999,999,999.99", "999,999,999.99", "", "2,147,483,647"};
+    EXPECT_EQ(lines.front()->texts(), expected);
+    for (const char* caption : {"Account", "Period", "Date", "Journal", "Description", "Cost Disbursement", "Quantity",
+                                "Debit", "Credit", "Record #"})
+        EXPECT_TRUE(jobReportHeaderHas(pages, caption)) << caption;
 }
 
 TEST_F(JobClosePostingReportTest, TotalsThatDifferPrintTheOutOfBalanceNote)

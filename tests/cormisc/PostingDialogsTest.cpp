@@ -265,6 +265,31 @@ TEST_F(PostingDialogTest, OpenedForViewItNeverOpensTheList)
     EXPECT_EQ(currentPeriod(), 8);
 }
 
+TEST_F(PostingDialogTest, TheFiscalPeriodsAreOpenWhileTheWindowIsAndClosedAfter)
+{
+    data::TableManager& fiscal = program.session().manager(data::GLFISCAL::def());
+    fiscal.close(); // as a caller leaves it that has not opened the periods itself
+    for (const char* button : {"?OKBUTTON", "?CANCELBUTTON"}) {
+        bool openInTheWindow = false;
+        runDialog(0, [&](fw::WindowBase& window) {
+            openInTheWindow = fiscal.isOpen();
+            typeDialogPeriod(window, "3");
+            leaveDialogPeriodEntry(window);
+            EXPECT_TRUE(window.press(button));
+        });
+        EXPECT_TRUE(openInTheWindow) << button;
+        EXPECT_EQ(currentPeriod(), 3) << button;
+        EXPECT_FALSE(fiscal.isOpen()) << "the periods were left open after " << button;
+    }
+}
+
+TEST_F(PostingDialogTest, PeriodsTheCallerOpenedStayOpen)
+{
+    runDialog(0, [](fw::WindowBase& window) { EXPECT_TRUE(window.press("?OKBUTTON")); });
+
+    EXPECT_TRUE(program.session().manager(data::GLFISCAL::def()).isOpen());
+}
+
 // ---- P/R Posting Achieved ----------------------------------------------------------------------
 
 struct ConfirmPostingCase {

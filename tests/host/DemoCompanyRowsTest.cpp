@@ -237,6 +237,47 @@ TEST_F(DemoCompanyRows, TheFinishedJobIsOpenWithItsCostAndBillingsPosted)
                                        byType['G'] + byType['B']);
 }
 
+// What the job lists and forms show of a job and its cost lines: active jobs with their
+// contract, people and site; budgets that add up with their change orders; each subcontract
+// line with its contract.
+TEST_F(DemoCompanyRows, JobsAndCostLinesCarryWhatTheJobFormsShow)
+{
+    std::map<std::string, Decimal> budgetOfJob;
+    for (const auto& cost : demoRowsOf<JCCOST>(session())) {
+        SCOPED_TRACE(cost.RecordID.str());
+        EXPECT_EQ(cost.EntryMask.str(), cost.CostCode.str() + cost.CostType.str());
+        EXPECT_GT(cost.OriginalUnitBudget, 0);
+        EXPECT_EQ(cost.CurrentBudget, cost.OriginalBudget + cost.ChangeOrders);
+        EXPECT_EQ(cost.CurrentUnitBudget, cost.OriginalUnitBudget + cost.ChangeOrderUnits);
+        budgetOfJob[cost.JobID.str()] += cost.CurrentBudget;
+        if (cost.CostType == "S") {
+            EXPECT_FALSE(cost.ContractNumber.empty());
+            EXPECT_NE(cost.ContractDate, 0);
+            EXPECT_EQ(cost.OriginalContract, cost.OriginalBudget);
+            EXPECT_GT(cost.RetentionPercent, 0);
+            EXPECT_FALSE(cost.Memo.empty());
+            EXPECT_FALSE(cost.PaymentDescription.empty());
+        } else {
+            EXPECT_TRUE(cost.ContractNumber.empty());
+        }
+    }
+    const auto jobs = demoRowsOf<JCHEADER>(session());
+    ASSERT_FALSE(jobs.empty());
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.JobID.str());
+        EXPECT_EQ(job.Active, 1);
+        EXPECT_GT(job.OriginalContract, 0);
+        EXPECT_GE(job.CurrentContract, job.OriginalContract);
+        EXPECT_GE(job.CurrentContract, job.Billed);
+        EXPECT_EQ(job.TotalBudget, budgetOfJob[job.JobID.str()]);
+        EXPECT_FALSE(job.Superintendent.empty());
+        EXPECT_FALSE(job.ProjectManager.empty());
+        EXPECT_FALSE(job.Address.empty());
+        EXPECT_EQ(job.State, session().rec<SYSTEMS>().STATE);
+        EXPECT_FALSE(job.Zip.empty());
+    }
+}
+
 TEST_F(DemoCompanyRows, TheEquipmentBatchChargesUnitsCostLinesAndAccountsThatExist)
 {
     const auto batches = demoRowsOf<EQBATCH>(session());
