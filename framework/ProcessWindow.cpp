@@ -2,8 +2,8 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "framework/RunRegistry.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/RunRegistry.h"
+#include "framework/core/WindowEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -3,8 +3,8 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "framework/KeyCodes.h"
-#include "framework/RunRegistry.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/RunRegistry.h"
+#include "framework/core/WindowEnvironment.h"
 #include "framework/report/ReportCancelQuestions.h"
 #include "runtime/Picture.h"
 

@@ -2,8 +2,8 @@
 
 #include "cordata/Globals.h"
 #include "cormisc/clearance/GetPostingClearance.h"
-#include "framework/ProcedureRegistry.h"
-#include "framework/ScriptedDialogPort.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "framework/core/ScriptedDialogPort.h"
 #include "framework/WindowScript.h"
 #include "host/CallArguments.h"
 #include "host/HostProgram.h"

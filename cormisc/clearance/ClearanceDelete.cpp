@@ -5,8 +5,8 @@
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/clearance/PostingClearanceList.h"
 #include "cormisc/posting/OverridePermission.h"
-#include "framework/ErrorClass.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/ErrorClass.h"
+#include "framework/core/WindowEnvironment.h"
 
 #include <string>
 

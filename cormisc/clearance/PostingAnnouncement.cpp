@@ -2,8 +2,8 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"
-#include "framework/ErrorClass.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/ErrorClass.h"
+#include "framework/core/WindowEnvironment.h"
 
 namespace corlane::cormisc {
 
