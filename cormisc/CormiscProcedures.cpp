@@ -2,12 +2,12 @@
 
 #include "cormisc/clearance/ClearanceProcedures.h"
 #include "cormisc/editors/EditorProcedures.h"
-#include "cormisc/frame/CormiscInit.h"
-#include "cormisc/integrity/IntegrityProcedures.h"
-#include "cormisc/posting/PostingProcedures.h"
+#include "cormisc/CormiscInit.h"
+#include "cormisc/integritywindows/IntegrityProcedures.h"
+#include "cormisc/postingwindows/PostingProcedures.h"
 #include "cormisc/postingcontrol/PostingControlProcedures.h"
 #include "cormisc/postingdialogs/PostingDialogProcedures.h"
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 

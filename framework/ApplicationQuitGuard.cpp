@@ -1,7 +1,7 @@
 #include "framework/ApplicationQuitGuard.h"
 
 #include "cordata/Globals.h"
-#include "framework/RunRegistry.h"
+#include "framework/core/RunRegistry.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -6,10 +6,10 @@
 #include "cordata/RelationManager.h"
 #include "cordata/Session.h"
 #include "framework/BrowseValueText.h"
-#include "framework/ErrorClass.h"
+#include "framework/core/ErrorClass.h"
 #include "framework/UpdateFormSnapshot.h"
 #include "framework/WindowBase.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/Strings.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "framework/ControlSpellCheck.h"
 
-#include "framework/DialogPort.h"
+#include "framework/core/DialogPort.h"
 #include "framework/SpellChecker.h"
 
 #include <QComboBox>

@@ -9,7 +9,7 @@
 // Controls: ?Progress:Thermometer (0 to 100), ?Progress:UserString, ?Progress:PctText and
 // ?Progress:Cancel ("Cancel"); title "Progress..." until the procedure sets its own.
 
-#include "framework/ProcessClass.h"
+#include "framework/core/ProcessClass.h"
 #include "framework/ProgressRun.h"
 #include "framework/WindowBase.h"
 

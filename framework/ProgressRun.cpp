@@ -2,7 +2,7 @@
 
 #include "cordata/Session.h"
 #include "framework/WindowBase.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/WindowEnvironment.h"
 
 #include <QDialog>
 

@@ -13,7 +13,7 @@
 //     progress_.followTransaction();                                 after each row
 //     if (progress_.repaintDue()) ...                                 before a repaint
 
-#include "framework/RunRegistry.h"
+#include "framework/core/RunRegistry.h"
 
 #include <Qt>
 

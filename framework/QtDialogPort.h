@@ -2,7 +2,7 @@
 // The dialog port on Qt: Qt's file, folder, colour and font dialogs, a calendar and a spelling
 // dialog, each modal over the active window.
 
-#include "framework/DialogPort.h"
+#include "framework/core/DialogPort.h"
 
 #include <QStringList>
 

@@ -14,7 +14,7 @@
 // Controls: ?Progress:Thermometer (0 to 100), ?Progress:UserString, ?Progress:PctText,
 // ?Progress:Cancel.
 
-#include "framework/ProcessClass.h"
+#include "framework/core/ProcessClass.h"
 #include "framework/ProgressRun.h"
 #include "framework/WindowBase.h"
 #include "framework/report/ReportDisplayTexts.h"

@@ -5,8 +5,8 @@
 #include "cordata/RelationManager.h"
 #include "cordata/Session.h"
 #include "framework/BrowseValueText.h"
-#include "framework/ErrorClass.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/ErrorClass.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/Strings.h"
 
 #include <QDialog>

@@ -3,7 +3,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "framework/DesktopOpener.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/WindowEnvironment.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 //
 // A value that does not fit is refused, never cut or rounded.
 
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 #include <ostream>
 #include <string>

@@ -1,6 +1,6 @@
 #include "host/HostProcedures.h"
 
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "host/AboutCorlane.h"
 
 #include <string>

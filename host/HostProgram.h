@@ -13,12 +13,12 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/frame/CormiscInit.h"
-#include "framework/ErrorClass.h"
-#include "framework/INIClass.h"
-#include "framework/ProcedureRegistry.h"
-#include "framework/RunRegistry.h"
-#include "framework/WindowEnvironment.h"
+#include "cormisc/CormiscInit.h"
+#include "framework/core/ErrorClass.h"
+#include "framework/core/INIClass.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "framework/core/RunRegistry.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/SystemRuntimeContext.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "host/MainWindow.h"
 
 #include "cordata/Globals.h"
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "host/HostProcedures.h"
 #include "host/HostProgram.h"
 #include "runtime/MessagePort.h"

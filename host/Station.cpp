@@ -2,7 +2,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "framework/RunRegistry.h"
+#include "framework/core/RunRegistry.h"
 #include "host/HostProgram.h"
 
 #include <QTimer>

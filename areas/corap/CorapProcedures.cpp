@@ -1,6 +1,6 @@
 #include "areas/corap/CorapProcedures.h"
 
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::areas {
 

@@ -1,6 +1,6 @@
 #include "areas/coreq/CoreqProcedures.h"
 
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::areas {
 

@@ -3,7 +3,7 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLMASTER.h"
 #include "framework/GenericPicker.h"
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::areas {
 

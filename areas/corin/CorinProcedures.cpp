@@ -1,6 +1,6 @@
 #include "areas/corin/CorinProcedures.h"
 
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::areas {
 

@@ -1,6 +1,6 @@
 #include "areas/corm2/Corm2Procedures.h"
 
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::areas {
 

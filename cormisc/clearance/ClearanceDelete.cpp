@@ -4,10 +4,10 @@
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/clearance/PostingClearanceList.h"
-#include "cormisc/clearance/StaleStations.h"
+#include "cormisc/posting/StaleStations.h"
 #include "cormisc/posting/OverridePermission.h"
-#include "framework/ErrorClass.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/ErrorClass.h"
+#include "framework/core/WindowEnvironment.h"
 
 #include <string>
 

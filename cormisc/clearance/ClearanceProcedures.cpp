@@ -1,8 +1,8 @@
 #include "cormisc/clearance/ClearanceProcedures.h"
 
 #include "cormisc/clearance/GetPostingClearance.h"
-#include "cormisc/frame/CormiscInit.h"
-#include "framework/ProcedureRegistry.h"
+#include "cormisc/CormiscInit.h"
+#include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 

@@ -2,7 +2,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"
-#include "cormisc/clearance/StaleStations.h"
+#include "cormisc/posting/StaleStations.h"
 #include "runtime/MessagePort.h"
 
 namespace corlane::cormisc {

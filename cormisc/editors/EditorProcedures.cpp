@@ -2,7 +2,7 @@
 
 #include "cordata/Session.h"
 #include "cormisc/editors/FieldEditors.h"
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "cordata/Session.h"
 #include "framework/DesktopOpener.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 

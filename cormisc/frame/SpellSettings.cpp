@@ -1,6 +1,6 @@
 #include "cormisc/frame/SpellSettings.h"
 
-#include "framework/WindowEnvironment.h"
+#include "framework/core/WindowEnvironment.h"
 
 #include <system_error>
 

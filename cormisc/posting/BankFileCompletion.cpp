@@ -2,7 +2,6 @@
 
 #include "cormisc/posting/PostingPdfNames.h"
 #include "cormisc/posting/RunLog.h"
-#include "cormisc/postingreports/PrintACH.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/FileIo.h"
@@ -263,7 +262,7 @@ std::string BankFileCompletion::copyErrorLine(int code) const
            std::to_string(steps_.bankCopyTag);
 }
 
-PostingStepResult BankFileCompletion::publish()
+PostingStepResult BankFileCompletion::publish(const BankFilePrinter& printBankFile)
 {
     if (!prepared_)
         return {};
@@ -286,7 +285,7 @@ PostingStepResult BankFileCompletion::publish()
     };
     removeAndLog(1, steps_.post1RemoveTag);
     removeAndLog(2, steps_.post2RemoveTag);
-    if (PostingStepResult printed = PrintACH(run_.session); printed.failed())
+    if (PostingStepResult printed = printBankFile(run_.session); printed.failed())
         keepFirst(failed(printed.code, "PrintACH Error" + std::to_string(printed.code), printed.text));
     removeAndLog(3, steps_.post3RemoveTag);
     return first;

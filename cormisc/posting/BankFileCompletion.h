@@ -4,8 +4,8 @@
 // file "Post2.TXT" in the data folder and counts the batch in the run frame. When the run is
 // finished, the completion appends the batch control, file control and filler records, keeps
 // every line of the file in PLDDEP under the run's confirmation number, hands the file to the
-// bank as "EFT.TXT" or "ACH.TXT" in the bank account's export folder, prints it with PrintACH
-// and removes the work files.
+// bank as "EFT.TXT" or "ACH.TXT" in the bank account's export folder, prints it with the printer
+// it is handed (PrintACH) and removes the work files.
 //
 // It works in two steps around the commit, so that a file that cannot be completed stops the
 // run before anything is committed, and the bank never receives a file of a run that was not:
@@ -14,7 +14,7 @@
 //   if (PostingStepResult prepared = completion.prepare(); prepared.failed())
 //       ... tell the user, do not commit
 //   commit
-//   completion.publish();
+//   completion.publish(PrintACH);
 //
 // prepare() writes the PLDDEP rows inside the run's transaction and leaves the bank's file ready
 // beside its final name; publish() puts it in place. A completion that is destroyed without
@@ -26,6 +26,7 @@
 #include "cormisc/posting/PostingStepResult.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,17 @@ namespace corlane {
 class FileReplacement;
 }
 
+namespace corlane::data {
+class Session;
+}
+
 namespace corlane::cormisc {
 
 struct BankFileSteps; // the step tags and texts of one kind of file
+
+// What prints the completed file "Post3.TXT" into the posting's PDF: PrintACH in the program.
+// The report lives above the engine, so the end of the run hands it in.
+using BankFilePrinter = std::function<PostingStepResult(data::Session&)>;
 
 enum class BankFileKind {
     EFT, // an AP check run's EFT payments: "EFT.TXT", from ACHOriginDFI
@@ -58,10 +67,10 @@ public:
     PostingStepResult prepare();
 
     // After the commit: the bank's file takes its name, the work files "Post1.TXT" and
-    // "Post2.TXT" go, PrintACH prints "Post3.TXT", which goes too. The run is committed by
-    // then, so failures are only logged (the AP file's removals too; the payroll file's are
+    // "Post2.TXT" go, `printBankFile` prints "Post3.TXT", which goes too. The run is committed
+    // by then, so failures are only logged (the AP file's removals too; the payroll file's are
     // not); the first is answered. Does nothing unless prepare() succeeded.
-    PostingStepResult publish();
+    PostingStepResult publish(const BankFilePrinter& printBankFile);
 
     // The bank's file: the export folder ACHFolder and "EFT.TXT" or "ACH.TXT".
     std::filesystem::path bankFile() const;

@@ -12,7 +12,7 @@
 // logged its own failure in the run log (LogError) before it answers.
 
 #include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SeekOverridePermission.h"
+#include "cormisc/posting/OverridePermission.h"
 
 #include <cstdint>
 

@@ -3,8 +3,9 @@
 // USERFILE: the finish-with-errors right USR:FinishWithErrors is 0 (may not finish a posting that
 // logged errors), 1 (may, with the consent of a user whose right is 2) or 2 (may).
 
-#include "cormisc/posting/SeekOverridePermission.h"
+#include "runtime/FixedText.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,20 @@ class Session;
 }
 
 namespace corlane::cormisc {
+
+// What the window hands back (OVERRIDE_UN and OVERRIDE_PW of the posting module).
+struct OverrideCredentials {
+    String<3> OVERRIDE_UN;  // the user ID typed
+    String<10> OVERRIDE_PW; // the password typed, until it has been compared
+    // Overwrites the password's characters before emptying it.
+    void forgetPassword();
+};
+
+// How the window ended when it was not by OK.
+namespace OverrideWindow {
+inline constexpr std::uint8_t Cancelled = 4;
+inline constexpr std::uint8_t Aborted = 5;
+} // namespace OverrideWindow
 
 inline constexpr std::uint8_t MayNotFinishWithErrors = 0;
 inline constexpr std::uint8_t MayFinishWithConsent = 1;

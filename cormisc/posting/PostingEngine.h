@@ -19,7 +19,7 @@
 
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/posting/SourceRoutineTable.h"
-#include "framework/ProcessClass.h"
+#include "framework/core/ProcessClass.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "cormisc/posting/PostingLog.h"
 
-#include "cormisc/clearance/StaleStations.h"
+#include "cormisc/posting/StaleStations.h"
 #include "cormisc/posting/PostingPdfNames.h"
 #include "cormisc/posting/RunLog.h"
 

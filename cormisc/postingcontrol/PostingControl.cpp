@@ -7,11 +7,11 @@
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/postingcontrol/PostingControlChecks.h"
-#include "framework/DialogPort.h"
+#include "framework/core/DialogPort.h"
 #include "framework/KeyCodes.h"
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "framework/WindowBase.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/Picture.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "cormisc/postingcontrol/PostingControlProcedures.h"
 
-#include "cormisc/frame/CormiscInit.h"
+#include "cormisc/CormiscInit.h"
 #include "cormisc/postingcontrol/PostingControl.h"
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 

@@ -6,7 +6,7 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/frame/WindowButton.h"
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "framework/WindowBase.h"
 #include "runtime/Picture.h"
 

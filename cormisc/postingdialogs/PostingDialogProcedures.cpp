@@ -1,9 +1,9 @@
 #include "cormisc/postingdialogs/PostingDialogProcedures.h"
 
-#include "cormisc/frame/CormiscInit.h"
+#include "cormisc/CormiscInit.h"
 #include "cormisc/postingdialogs/ConfirmPosting.h"
 #include "cormisc/postingdialogs/PostingDialog.h"
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 

@@ -9,7 +9,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/TableManager.h"
-#include "framework/ErrorClass.h"
+#include "framework/core/ErrorClass.h"
 
 #include <algorithm>
 #include <filesystem>

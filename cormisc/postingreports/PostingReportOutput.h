@@ -6,8 +6,8 @@
 // dialog port and the desktop (PreviewedPostingReports); a test scripts it. A report given no
 // output runs its rows directly and only writes its PDF.
 
-#include "framework/DialogPort.h"
-#include "framework/ProcessClass.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/ProcessClass.h"
 #include "framework/report/PageModel.h"
 #include "framework/report/PreviewZoom.h"
 #include "framework/report/ReportDisplayTexts.h"

@@ -3,7 +3,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
-#include "framework/ErrorClass.h"
+#include "framework/core/ErrorClass.h"
 
 namespace corlane::cormisc {
 

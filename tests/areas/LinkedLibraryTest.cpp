@@ -4,8 +4,8 @@
 
 #include "areas/LinkedLibraries.h"
 
-#include "framework/ErrorClass.h"
-#include "framework/INIClass.h"
+#include "framework/core/ErrorClass.h"
+#include "framework/core/INIClass.h"
 #include "runtime/ScriptedMessagePort.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include "cormisc/posting/BankFileCompletion.h"
 #include "cormisc/posting/NachaControlRecords.h"
+#include "cormisc/postingreports/PrintACH.h"
 
 #include "cordata/tables/GLBANK.h"
 
@@ -167,7 +168,7 @@ TEST_F(NachaCompletionTest, CompletesTheEftFileKeepsItsLinesAndHandsItToTheBankO
     ASSERT_TRUE(completion.prepare());
     EXPECT_FALSE(fs::exists(completion.bankFile())) << "the bank sees nothing before the commit";
     EXPECT_EQ(RunEndCompany::permissionsOf(post3), 0600u);
-    ASSERT_TRUE(completion.publish());
+    ASSERT_TRUE(completion.publish(PrintACH));
 
     const std::string expected = readBytes(fixture("eft_expected.txt"));
     EXPECT_EQ(completion.bankFile(), posting.exportFolder() / "EFT.TXT");
@@ -200,7 +201,7 @@ TEST_F(NachaCompletionTest, GivesThePayrollFileABlankHeaderEndCapitalsAndLinesOf
     BankFileCompletion completion(*posting.run, BankFileKind::ACH);
 
     ASSERT_TRUE(completion.prepare());
-    ASSERT_TRUE(completion.publish());
+    ASSERT_TRUE(completion.publish(PrintACH));
 
     EXPECT_EQ(completion.bankFile(), posting.exportFolder() / "ACH.TXT");
     const std::string bankFile = readBytes(completion.bankFile());
@@ -209,6 +210,28 @@ TEST_F(NachaCompletionTest, GivesThePayrollFileABlankHeaderEndCapitalsAndLinesOf
         EXPECT_EQ(line.size(), 94u) << line;
     EXPECT_EQ(keptLines().size(), 10u);
     EXPECT_EQ(RunEndCompany::permissionsOf(completion.bankFile()), 0600u);
+}
+
+TEST_F(NachaCompletionTest, PrintsTheCompletedFileWithThePrinterItIsHandedAndLogsAFailedPrint)
+{
+    eftRun();
+    BankFileCompletion completion(*posting.run, BankFileKind::EFT);
+    ASSERT_TRUE(completion.prepare());
+
+    std::string printedBytes;
+    const PostingStepResult published = completion.publish([&](data::Session&) {
+        printedBytes = readBytes(post3);
+        return PostingStepResult{5, "Access denied"};
+    });
+
+    EXPECT_EQ(printedBytes, readBytes(fixture("eft_expected.txt"))) << "the printer reads the completed file";
+    EXPECT_EQ(published.code, 5);
+    EXPECT_EQ(published.text, "PrintACH Error5: Access denied");
+    EXPECT_EQ(posting.runLog().back().substr(15), "PrintACH Error5");
+    // The run is committed: the bank keeps its file and the work files go all the same.
+    EXPECT_EQ(readBytes(completion.bankFile()), readBytes(fixture("eft_expected.txt")));
+    for (const fs::path& file : {post1, post2, post3})
+        EXPECT_FALSE(fs::exists(file)) << file;
 }
 
 TEST_F(NachaCompletionTest, AnUncommittedRunLeavesTheBankNoFileAndKeepsNoLines)
@@ -237,7 +260,7 @@ TEST_F(NachaCompletionTest, AMissingWorkFileStopsTheRunBeforeItsCommit)
     EXPECT_EQ(prepared.code, 2);
     EXPECT_EQ(posting.runLog().back().substr(15), "EFT - Post2 Write Error2, RollbackCommit27");
     EXPECT_TRUE(keptLines().empty());
-    ASSERT_TRUE(completion.publish()); // nothing to publish
+    ASSERT_TRUE(completion.publish(PrintACH)); // nothing to publish
     EXPECT_TRUE(testsupport::entriesOf(posting.exportFolder()).empty());
 }
 

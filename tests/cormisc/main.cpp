@@ -1,6 +1,7 @@
-// The library's windows need a QApplication. The tests always run on the offscreen platform,
-// also when ctest lists them (the listing does not get the tests' environment).
-#include <QApplication>
+// The batch code's tests: no window and no QApplication. The posting reports measure their text
+// with Qt's fonts, which need a GUI application object; it runs on the offscreen platform unless
+// one is named, so the suite needs no display.
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,12 +7,12 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/TableShape.h"
 #include "cordata/TestCompany.h"
-#include "framework/ErrorClass.h"
-#include "framework/INIClass.h"
-#include "framework/RunRegistry.h"
+#include "framework/core/ErrorClass.h"
+#include "framework/core/INIClass.h"
+#include "framework/core/RunRegistry.h"
 #include "framework/ScriptedDesktopOpener.h"
-#include "framework/ScriptedDialogPort.h"
-#include "framework/WindowEnvironment.h"
+#include "framework/core/ScriptedDialogPort.h"
+#include "framework/core/WindowEnvironment.h"
 #include "framework/WindowScript.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "framework/DialogPort.h"
+#include "framework/core/DialogPort.h"
 #include "framework/QtDialogPort.h"
-#include "framework/ScriptedDialogPort.h"
+#include "framework/core/ScriptedDialogPort.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,4 +1,4 @@
-#include "framework/ErrorClass.h"
+#include "framework/core/ErrorClass.h"
 
 #include "cordata/Dictionary.h"
 #include "runtime/ScriptedMessagePort.h"

@@ -1,6 +1,6 @@
 #include "TestProgram.h"
 
-#include "framework/INIClass.h"
+#include "framework/core/INIClass.h"
 
 #include <fstream>
 

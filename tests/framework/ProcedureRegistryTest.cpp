@@ -2,7 +2,7 @@
 // without regard to case, procedures with parameters called with their arguments, wiring faults
 // refused at registration or at the call.
 
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 
 #include "framework/TestProgram.h"
 

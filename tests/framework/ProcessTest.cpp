@@ -2,7 +2,7 @@
 #include "TestProgram.h"
 
 #include "framework/ApplicationQuitGuard.h"
-#include "framework/ProcessClass.h"
+#include "framework/core/ProcessClass.h"
 #include "framework/ProcessWindow.h"
 
 #include <QApplication>

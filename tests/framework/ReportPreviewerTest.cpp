@@ -4,7 +4,7 @@
 #include "report/SampleReport.h"
 
 #include "framework/ReportPreviewer.h"
-#include "framework/RunRegistry.h"
+#include "framework/core/RunRegistry.h"
 #include "framework/ScriptedReportPrintPort.h"
 
 #include <QComboBox>

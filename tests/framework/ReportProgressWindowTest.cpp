@@ -3,7 +3,7 @@
 #include "TestProgram.h"
 
 #include "framework/ReportProgressWindow.h"
-#include "framework/RunRegistry.h"
+#include "framework/core/RunRegistry.h"
 
 #include <QDialog>
 #include <QLabel>

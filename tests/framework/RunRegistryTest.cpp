@@ -1,4 +1,4 @@
-#include "framework/RunRegistry.h"
+#include "framework/core/RunRegistry.h"
 
 #include <gtest/gtest.h>
 

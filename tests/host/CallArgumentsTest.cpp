@@ -5,7 +5,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLMASTER.h"
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "host/HostTestProgram.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "cordata/Globals.h"
 #include "framework/ScriptedDesktopOpener.h"
-#include "framework/ScriptedDialogPort.h"
+#include "framework/core/ScriptedDialogPort.h"
 #include "host/HostProgram.h"
 #include "runtime/ScriptedMessagePort.h"
 #include "support/TempFolder.h"

@@ -4,7 +4,7 @@
 #include "host/MainWindow.h"
 
 #include "cordata/Session.h"
-#include "framework/ProcedureRegistry.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "framework/WindowScreenshot.h"
 #include "host/HostTestProgram.h"
 

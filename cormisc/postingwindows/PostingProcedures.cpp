@@ -1,0 +1,27 @@
+#include "cormisc/postingwindows/PostingProcedures.h"
+
+#include "cormisc/postingwindows/PostingRunEndings.h"
+#include "cormisc/postingwindows/PostingSource.h"
+#include "cormisc/postingwindows/PreviewedPostingReports.h"
+#include "framework/core/ProcedureRegistry.h"
+
+#include <optional>
+
+namespace corlane::cormisc {
+
+void registerPostingProcedures(fw::ProcedureRegistry& registry, PostingModule& module,
+                               const SourceRoutineTable& routines, fw::ReportPrintPort* printer,
+                               DataIntegrityTest dataIntegrityTest)
+{
+    registry.add("POSTINGSOURCE", "Posting in Progress",
+                 [&module, &routines, printer, dataIntegrityTest = std::move(dataIntegrityTest)](
+                     data::Session& session, fw::WindowEnvironment& environment) {
+                     std::optional<PreviewedPostingReports> reports;
+                     if (printer != nullptr)
+                         reports.emplace(session, environment, *printer);
+                     PostingRunEndings endings(environment, reports ? &*reports : nullptr);
+                     PostingSource(session, environment, module, routines, endings, dataIntegrityTest);
+                 });
+}
+
+} // namespace corlane::cormisc
