@@ -3,6 +3,7 @@
 #include "cordata/ErrorCodes.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
+#include "runtime/Strings.h"
 
 #include <cstdint>
 #include <string_view>
@@ -109,6 +110,17 @@ int bindColumn(sqlite3_stmt* statement, int parameter, const Column& column, voi
     }
     }
     return ErrorCode::InvalidRecordDeclaration;
+}
+
+void bindFolded(sqlite3_stmt* statement, int parameter, const Column& column, void* record)
+{
+    const std::string text = foldedText(codec_detail::at<FixedText>(column, record).clip());
+    sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string foldedText(std::string_view text)
+{
+    return corlane::upper(text);
 }
 
 int cellOf(const Column& column, void* record, Cell& cell)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace corlane::data {
 
@@ -25,6 +26,12 @@ struct Cell {
 // a decimal whose whole part does not fit the field's digits is refused with ValueDoesNotFit
 // and nothing of it is kept.
 int bindColumn(sqlite3_stmt* statement, int parameter, const Column& column, void* record);
+
+// Binds the folded text of a folded string column (ColumnLayout.h): the record's text clipped
+// and upper-cased by the runtime's rule.
+void bindFolded(sqlite3_stmt* statement, int parameter, const Column& column, void* record);
+// The value a folded column keeps for a string cell.
+std::string foldedText(std::string_view text);
 
 // The record's value of the column as it would be stored, without changing the record.
 int cellOf(const Column& column, void* record, Cell& cell);

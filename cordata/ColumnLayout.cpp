@@ -14,10 +14,37 @@ Storage storageOf(const FieldDef& field)
     }
 }
 
+namespace layout_detail {
+namespace {
+
+constexpr std::string_view FoldedSuffix = "$upper";
+
+// Per field: whether it is a string component of a case-insensitive key.
+std::vector<bool> foldedFields(const TableDef& table)
+{
+    std::vector<bool> folded(table.fields.size(), false);
+    for (const KeyDef& key : table.keys) {
+        if (!key.caseInsensitive)
+            continue;
+        for (const KeyComponent& component : key.components) {
+            if (component.field < 0 || component.field >= static_cast<int>(table.fields.size()))
+                continue;
+            const FieldDef& field = table.fields[static_cast<std::size_t>(component.field)];
+            folded[static_cast<std::size_t>(component.field)] =
+                !field.gap && field.dim <= 1 && storageOf(field) == Storage::Text;
+        }
+    }
+    return folded;
+}
+
+} // namespace
+} // namespace layout_detail
+
 ColumnLayout layoutOf(const TableDef& table)
 {
     ColumnLayout layout;
     layout.firstColumn.assign(table.fields.size(), -1);
+    const std::vector<bool> foldedFields = layout_detail::foldedFields(table);
     for (std::size_t f = 0; f < table.fields.size(); ++f) {
         const FieldDef& field = table.fields[f];
         if (field.gap)
@@ -37,6 +64,9 @@ ColumnLayout layoutOf(const TableDef& table)
             column.places = field.places;
             column.width = field.width;
             column.member = field.member;
+            column.folded = foldedFields[f];
+            if (column.folded)
+                layout.folded.push_back(static_cast<int>(layout.columns.size()));
             layout.columns.push_back(std::move(column));
         }
     }
@@ -85,6 +115,17 @@ std::string_view typeNameOf(FieldType type)
     case FieldType::Blob: return "Blob";
     }
     return "Unknown";
+}
+
+std::string foldedColumnName(std::string_view column)
+{
+    return std::string(column) + std::string(layout_detail::FoldedSuffix);
+}
+
+bool isFoldedColumnName(std::string_view column)
+{
+    return column.size() > layout_detail::FoldedSuffix.size()
+           && column.substr(column.size() - layout_detail::FoldedSuffix.size()) == layout_detail::FoldedSuffix;
 }
 
 std::string quoted(std::string_view identifier)

@@ -2,6 +2,12 @@
 // How the fields of a declaration become the columns of its SQL table: one column per field,
 // one per element of an array field ("Figures_1" .. "Figures_12"), none for a gap, each with the
 // SQLite storage its type needs.
+//
+// A string that is a component of a case-insensitive key also keeps its folded text (upper-cased
+// by the runtime's rule, Latin-1 letters included) in a column of its own, "Name$upper", which
+// the data layer writes with every insert and update. The key's index is built on that column,
+// so that the file needs no function of ours to be read, checked, dumped or reloaded by any
+// SQLite tool.
 
 #include "cordata/Dictionary.h"
 
@@ -34,11 +40,13 @@ struct Column {
     int places = 0;
     int width = 0;
     void* (*member)(void* record, int index) = nullptr;
+    bool folded = false;  // its folded text is kept in foldedColumnName(name)
 };
 
 struct ColumnLayout {
     std::vector<Column> columns;
     std::vector<int> firstColumn; // per field of the declaration: its first column, -1 for a gap
+    std::vector<int> folded;      // the columns whose folded text is kept, in column order
 };
 
 ColumnLayout layoutOf(const TableDef& table);
@@ -46,6 +54,10 @@ Storage storageOf(const FieldDef& field);
 std::string_view sqlTypeOf(Storage storage); // INTEGER, REAL, TEXT, BLOB
 std::string_view sqlDefaultOf(Storage storage); // 0, 0.0, '', x''
 std::string_view typeNameOf(FieldType type);  // "Long", "Decimal" ...: the metadata's words
+// "Name$upper": the column that keeps the folded text of column "Name". No declared field can
+// be named so.
+std::string foldedColumnName(std::string_view column);
+bool isFoldedColumnName(std::string_view column);
 // "name" in double quotes, inner quotes doubled. The overloads for std::string and C strings
 // keep std::quoted, which argument-dependent lookup also finds, from being chosen.
 std::string quoted(std::string_view identifier);

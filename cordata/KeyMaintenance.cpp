@@ -6,6 +6,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/Schema.h"
 #include "cordata/Session.h"
+#include "cordata/SqlFunctions.h"
 #include "cordata/SqliteStatement.h"
 #include "cordata/Store.h"
 
@@ -50,12 +51,96 @@ int countOf(Session& session, SqliteStore& store, const std::string& sql, std::i
     return ErrorCode::Ok;
 }
 
+// "\"Name$upper\" <> corlane_upper(\"Name\")": the row keeps folded text of the column that is
+// not its text upper-cased, as after a write by a tool that knows nothing of folded text.
+std::string foldedTextStale(const Column& column)
+{
+    return quoted(foldedColumnName(column.name)) + " <> " + upperCased(quoted(column.name));
+}
+
+// The indexes of the keys that read the folded text of `column`, separated by commas.
+std::string indexesReading(const TableDef& table, const Column& column)
+{
+    std::string names;
+    for (std::size_t key = 0; key < table.keys.size(); ++key) {
+        const KeyDef& keyDef = table.keys[key];
+        bool reads = false;
+        for (const KeyComponent& component : keyDef.components)
+            reads = reads || (keyDef.caseInsensitive && component.field == column.field);
+        if (reads)
+            names += (names.empty() ? "" : ", ") + indexNameOf(table, static_cast<int>(key));
+    }
+    return names;
+}
+
 bool namesAnIndexOf(const TableDef& table, const std::string& problem)
 {
     for (std::size_t key = 0; key < table.keys.size(); ++key)
         if (problem.find(indexNameOf(table, static_cast<int>(key))) != std::string::npos)
             return true;
     return false;
+}
+
+// What SQLite's integrity check of the table finds wrong with its indexes.
+int checkIndexes(Session& session, SqliteStore& store, const TableDef& table, std::vector<std::string>& problems)
+{
+    std::lock_guard lock(store.mutex());
+    SqliteStatement statement;
+    const std::string sql = "PRAGMA integrity_check(" + quoted(table.name) + ")";
+    int rc = statement.prepare(store.handle(), sql);
+    if (rc != SQLITE_OK)
+        return session.failFromSqlite(store, rc);
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        const std::string line = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        // "ok" when all is well; damage of the table's own rows is no matter of its keys.
+        if (namesAnIndexOf(table, line))
+            problems.push_back(line);
+    }
+    if (rc != SQLITE_DONE)
+        return session.failFromSqlite(store, rc);
+    return ErrorCode::Ok;
+}
+
+// One text per folded column whose text is out of date in some rows.
+int checkFoldedText(Session& session, SqliteStore& store, const TableDef& table,
+                    std::vector<std::string>& problems)
+{
+    const ColumnLayout layout = layoutOf(table);
+    for (const int index : layout.folded) {
+        const Column& column = layout.columns[static_cast<std::size_t>(index)];
+        std::int64_t stale = 0;
+        if (const int code = countOf(session, store,
+                                     "SELECT count(*) FROM " + quoted(table.name) + " WHERE " + foldedTextStale(column),
+                                     stale))
+            return code;
+        if (stale > 0)
+            problems.push_back(std::to_string(stale) + (stale == 1 ? " row" : " rows")
+                               + " with out-of-date folded text of " + column.name + " in "
+                               + indexesReading(table, column));
+    }
+    return ErrorCode::Ok;
+}
+
+// Makes the folded text of every row its text upper-cased again. The caller holds the store's
+// mutex.
+int refillFoldedText(Session& session, SqliteStore& store, const TableDef& table)
+{
+    const ColumnLayout layout = layoutOf(table);
+    std::string set;
+    std::string where;
+    for (const int index : layout.folded) {
+        const Column& column = layout.columns[static_cast<std::size_t>(index)];
+        set += (set.empty() ? "" : ", ") + quoted(foldedColumnName(column.name)) + " = " + upperCased(quoted(column.name));
+        where += (where.empty() ? "" : " OR ") + foldedTextStale(column);
+    }
+    if (set.empty())
+        return ErrorCode::Ok;
+    std::string why;
+    const std::string sql = "UPDATE " + quoted(table.name) + " SET " + set + " WHERE " + where;
+    if (const int code = store.execute(sql.c_str(), why))
+        return session.fail(code, why);
+    return ErrorCode::Ok;
 }
 
 } // namespace
@@ -96,22 +181,10 @@ int checkKeys(Session& session, const TableDef& table, std::vector<std::string>&
     const key_maintenance_detail::KeyedTable keyed = key_maintenance_detail::keyedTableOf(session, table);
     if (keyed.store == nullptr)
         return session.errorCode();
-    SqliteStore& store = *keyed.store;
-    std::lock_guard lock(store.mutex());
-    SqliteStatement statement;
-    const std::string sql = "PRAGMA integrity_check(" + quoted(keyed.table->name) + ")";
-    int rc = statement.prepare(store.handle(), sql);
-    if (rc != SQLITE_OK)
-        return session.failFromSqlite(store, rc);
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        const std::string line = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-        // "ok" when all is well; damage of the table's own rows is no matter of its keys.
-        if (key_maintenance_detail::namesAnIndexOf(*keyed.table, line))
-            problems.push_back(line);
-    }
-    if (rc != SQLITE_DONE)
-        return session.failFromSqlite(store, rc);
+    if (const int code = key_maintenance_detail::checkIndexes(session, *keyed.store, *keyed.table, problems))
+        return code;
+    if (const int code = key_maintenance_detail::checkFoldedText(session, *keyed.store, *keyed.table, problems))
+        return code;
     session.clearError();
     return ErrorCode::Ok;
 }
@@ -152,6 +225,10 @@ int buildKeys(Session& session, const TableDef& table)
     const std::string sql = "REINDEX " + quoted(keyed.table->name);
     if (const int code = store.execute(sql.c_str(), why))
         return session.fail(code, why);
+    // Then the folded text: a row can be rewritten only once every index lists it, and its
+    // keys' entries move with it.
+    if (const int code = key_maintenance_detail::refillFoldedText(session, store, *keyed.table))
+        return code;
     session.clearError();
     return ErrorCode::Ok;
 }

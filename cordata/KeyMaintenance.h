@@ -3,9 +3,11 @@
 // an index that no longer lists exactly the table's rows: a read in its order misses rows or
 // finds rows that are gone. Rows are counted in the table alone, a key's entries in its index
 // alone, and SQLite's integrity check of the table names whatever else is wrong with its
-// indexes. Rebuilding makes every index of the table afresh from its rows; the caller holds the
-// session's transaction on the table (Transaction, Session::logout) meanwhile, so that no other
-// station writes while the keys are built.
+// indexes. A case-insensitive key is also damaged where a row's folded text (ColumnLayout.h) is
+// not its text upper-cased, as after a row was written by a tool other than the data layer.
+// Rebuilding makes the folded text and every index of the table afresh from its rows; the caller
+// holds the session's transaction on the table (Transaction, Session::logout) meanwhile, so that
+// no other station writes while the keys are built.
 //
 // Each function answers the data layer's error code and leaves it, with its text, in the
 // session (ERRORCODE(), ERROR()).
@@ -26,7 +28,8 @@ int countRows(Session& session, const TableDef& table, std::int64_t& rows);
 int countKeyEntries(Session& session, const TableDef& table, int key, std::int64_t& entries);
 
 // What the integrity check of the table finds wrong with its indexes, one text per problem
-// ("row 12 missing from index GLTRANS_KeyRecordID"); empty when its keys are sound.
+// ("row 12 missing from index GLTRANS_KeyRecordID", "2 rows with out-of-date folded text of
+// Name in PEOPLE_KeyName"); empty when its keys are sound.
 int checkKeys(Session& session, const TableDef& table, std::vector<std::string>& problems);
 
 // How closely keysDamaged looks: the two counts only, which stay quick on the largest table, or

@@ -1,6 +1,5 @@
 #include "cordata/KeyTerms.h"
 
-#include "cordata/SqlFunctions.h"
 
 namespace corlane::data {
 
@@ -32,17 +31,22 @@ bool keyTermsOf(const TableDef& table, const ColumnLayout& layout, int key,
         term.column = layout.firstColumn[static_cast<std::size_t>(component.field)];
         term.descending = component.descending;
         term.upper = keyDef.caseInsensitive && storage == Storage::Text;
-        const std::string column = quoted(layout.columns[static_cast<std::size_t>(term.column)].name);
-        term.expression = term.upper ? upperCased(column) : column;
+        const std::string& column = layout.columns[static_cast<std::size_t>(term.column)].name;
+        term.expression = quoted(term.upper ? foldedColumnName(column) : column);
         terms.push_back(std::move(term));
     }
     return true;
 }
 
-std::string parameterFor(const KeyTerm& term, int parameter)
+void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const Column& column,
+              const Cell& cell)
 {
-    const std::string plain = "?" + std::to_string(parameter);
-    return term.upper ? upperCased(plain) : plain;
+    if (!term.upper) {
+        bindCell(statement, parameter, column, cell);
+        return;
+    }
+    const std::string text = foldedText(cell.text);
+    sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 } // namespace corlane::data

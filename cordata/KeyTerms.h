@@ -1,10 +1,13 @@
 #pragma once
-// The SQL expressions a key orders by: one per component, upper-cased by the runtime's rule
-// (corlane_upper, SqlFunctions.h) for a text component of a case-insensitive key. Indexes are
-// built on them, and walks and views order and compare by them.
+// The SQL expressions a key orders by: one per component, the column itself, or for a text
+// component of a case-insensitive key the column that keeps its folded text (ColumnLayout.h).
+// Indexes are built on them, and walks and views order and compare by them.
 
+#include "cordata/ColumnCodec.h"
 #include "cordata/ColumnLayout.h"
 #include "cordata/Dictionary.h"
+
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -12,10 +15,10 @@
 namespace corlane::data {
 
 struct KeyTerm {
-    int column = -1;          // into ColumnLayout::columns
+    int column = -1;          // into ColumnLayout::columns: where the record's value comes from
     bool descending = false;
-    bool upper = false;       // compared upper-cased
-    std::string expression;   // "\"Account\"" or "corlane_upper(\"Account\")"
+    bool upper = false;       // compared upper-cased, by the column's folded text
+    std::string expression;   // "\"Account\"" or "\"Account$upper\""
 };
 
 // The terms of key `key` of the table. Answers false, with a text naming the table, key and
@@ -24,7 +27,8 @@ struct KeyTerm {
 bool keyTermsOf(const TableDef& table, const ColumnLayout& layout, int key,
                 std::vector<KeyTerm>& terms, std::string& errorText);
 
-// The expression compared against a bound parameter: "?3" or "corlane_upper(?3)".
-std::string parameterFor(const KeyTerm& term, int parameter);
+// Binds a value of the term's column as the term compares it: folded for an upper term.
+void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const Column& column,
+              const Cell& cell);
 
 } // namespace corlane::data

@@ -104,10 +104,13 @@ public:
         case NodeKind::Field: return field(node);
         case NodeKind::Constant: return constant(node.constant);
         case NodeKind::Upper: {
-            auto text = value(*node.operands[0]);
+            const Node& operand = *node.operands[0];
+            auto text = value(operand);
             if (!text || text->kind != SqlKind::Text)
                 return std::nullopt;
-            text->text = upperCased(text->text);
+            // A key's field compares by the folded text the key keeps, through the key's index.
+            text->text = operand.kind == NodeKind::Field ? upperExpression(tableOf(operand.table), columnOf(operand))
+                                                         : upperCased(text->text);
             return text;
         }
         case NodeKind::Clip: {
@@ -184,11 +187,17 @@ private:
                                + " for its filter");
     }
 
+    const Column& columnOf(const Node& field) const
+    {
+        const SqlTable& table = tableOf(field.table);
+        const int first = table.layout->firstColumn[static_cast<std::size_t>(field.field)];
+        return table.layout->columns[static_cast<std::size_t>(first + field.element)];
+    }
+
     std::optional<SqlValue> field(const Node& node) const
     {
         const SqlTable& table = tableOf(node.table);
-        const int first = table.layout->firstColumn[static_cast<std::size_t>(node.field)];
-        const Column& column = table.layout->columns[static_cast<std::size_t>(first + node.element)];
+        const Column& column = columnOf(node);
         const std::string text = columnExpression(table, column);
         switch (column.storage) {
         case Storage::Integer: return SqlValue{text, {}, SqlKind::Exact, 0};
@@ -271,6 +280,14 @@ std::string columnExpression(const SqlTable& table, const Column& column)
     if (!table.nullable)
         return plain;
     return "coalesce(" + plain + ", " + std::string(sqlDefaultOf(column.storage)) + ")";
+}
+
+std::string upperExpression(const SqlTable& table, const Column& column)
+{
+    if (!column.folded)
+        return upperCased(columnExpression(table, column));
+    const std::string folded = table.alias + "." + quoted(foldedColumnName(column.name));
+    return table.nullable ? "coalesce(" + folded + ", '')" : folded;
 }
 
 SplitPredicate splitForSql(const Predicate& predicate, const std::vector<SqlTable>& tables)

@@ -41,6 +41,9 @@ SplitPredicate splitForSql(const Predicate& predicate, const std::vector<SqlTabl
 // The expression of a column of a table of the statement; an outer-joined table's column reads
 // as zero or blank when no row matched, as its cleared record buffer would.
 std::string columnExpression(const SqlTable& table, const Column& column);
+// The text column upper-cased by the runtime's rule: the folded text a key keeps of it
+// (ColumnLayout.h), else corlane_upper of the column.
+std::string upperExpression(const SqlTable& table, const Column& column);
 
 // Binds parameters from `first` on; answers SQLite's result code.
 int bindParameters(sqlite3_stmt* statement, int first, const std::vector<FieldValue>& parameters);

@@ -3,6 +3,7 @@
 #include "cordata/ColumnLayout.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyTerms.h"
+#include "cordata/SqlFunctions.h"
 #include "cordata/SqliteStatement.h"
 #include "cordata/Store.h"
 
@@ -32,6 +33,7 @@ struct Snapshot {
         std::string sql;
     };
     std::map<std::string, Index> indexes; // by index name
+    std::map<std::string, std::set<std::string>> tableColumns; // table → the columns it has
 };
 
 // One step of an upgrade. A step with a `refusal` is a count query: any row it counts refuses
@@ -87,6 +89,20 @@ int readSnapshot(SqliteStore& store, Snapshot& snapshot, std::string& errorText)
         errorText = store.describe(rc);
         return SqliteStore::codeOf(rc);
     }
+
+    // The columns as the tables have them: the folded columns are no fields of the metadata.
+    SqliteStatement columns;
+    if (const int code = query(store,
+                               "SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+                               "WHERE m.type = 'table'",
+                               columns, errorText))
+        return code;
+    while ((rc = sqlite3_step(columns)) == SQLITE_ROW)
+        snapshot.tableColumns[text(columns, 0)].insert(text(columns, 1));
+    if (rc != SQLITE_DONE) {
+        errorText = store.describe(rc);
+        return SqliteStore::codeOf(rc);
+    }
     if (!snapshot.hasMetadata)
         return ErrorCode::Ok;
 
@@ -136,6 +152,11 @@ std::string columnDefinition(const Column& column)
            + std::string(sqlDefaultOf(column.storage));
 }
 
+std::string foldedColumnDefinition(const Column& column)
+{
+    return quoted(foldedColumnName(column.name)) + " TEXT NOT NULL DEFAULT ''";
+}
+
 // The text of a scaled integer column as a plain decimal with `places` places.
 std::string scaledToText(const std::string& column, int places)
 {
@@ -161,6 +182,8 @@ public:
                 lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
             if (lower == "rowid" || lower == "oid" || lower == "_rowid_")
                 return refuse(table, column.name, "the name is reserved for the row id");
+            if (isFoldedColumnName(column.name))
+                return refuse(table, column.name, "the name is reserved for the folded text of a key");
         }
         std::vector<std::vector<KeyTerm>> keyTerms(table.keys.size());
         for (std::size_t key = 0; key < table.keys.size(); ++key)
@@ -196,6 +219,11 @@ public:
                 return false;
             changed = changed || columnChanged;
         }
+        static const std::set<std::string> noColumns;
+        const auto foundColumns = snapshot_.tableColumns.find(name);
+        const std::set<std::string>& tableColumns =
+            foundColumns == snapshot_.tableColumns.end() ? noColumns : foundColumns->second;
+        addFoldedColumns(table, layout, tableColumns);
         if (rebuildKeys)
             for (const auto& [indexName, index] : snapshot_.indexes)
                 if (index.table == name)
@@ -223,6 +251,10 @@ public:
             for (const auto& [indexName, index] : snapshot_.indexes)
                 if (index.table == name && declaredIndexes.count(indexName) == 0)
                     add("DROP INDEX " + quoted(indexName));
+        // Folded text no key reads any more; the indexes that read it are gone by now.
+        for (const std::string& column : tableColumns)
+            if (isFoldedColumnName(column) && !foldedIn(layout, column))
+                add("ALTER TABLE " + quoted(name) + " DROP COLUMN " + quoted(column));
         if (changed || storedColumns.empty())
             plan_.metadataFor.push_back(&table);
         return true;
@@ -240,6 +272,8 @@ private:
                 sql += ", ";
             sql += columnDefinition(layout.columns[i]);
         }
+        for (const int column : layout.folded)
+            sql += ", " + foldedColumnDefinition(layout.columns[static_cast<std::size_t>(column)]);
         add(sql + ")");
         for (std::size_t key = 0; key < table.keys.size(); ++key)
             addIndex(table, static_cast<int>(key), indexSql(table, keyTerms[key], static_cast<int>(key)));
@@ -311,6 +345,32 @@ private:
         if (column.digits - column.places < stored.digits - stored.places)
             return refuse(table, column.name, "its whole part is narrower than stored");
         return true;
+    }
+
+    // The folded columns the table lacks, filled from the rows it holds: a key that became
+    // case-insensitive, or a store made when such keys were indexes on an expression.
+    void addFoldedColumns(const TableDef& table, const ColumnLayout& layout,
+                          const std::set<std::string>& tableColumns)
+    {
+        std::string fill;
+        for (const int index : layout.folded) {
+            const Column& column = layout.columns[static_cast<std::size_t>(index)];
+            if (tableColumns.count(foldedColumnName(column.name)) != 0)
+                continue;
+            add("ALTER TABLE " + quoted(table.name) + " ADD COLUMN " + foldedColumnDefinition(column));
+            fill += (fill.empty() ? "" : ", ") + quoted(foldedColumnName(column.name)) + " = "
+                    + upperCased(quoted(column.name));
+        }
+        if (!fill.empty())
+            add("UPDATE " + quoted(table.name) + " SET " + fill);
+    }
+
+    static bool foldedIn(const ColumnLayout& layout, const std::string& name)
+    {
+        for (const int column : layout.folded)
+            if (foldedColumnName(layout.columns[static_cast<std::size_t>(column)].name) == name)
+                return true;
+        return false;
     }
 
     void add(std::string sql) { plan_.steps.push_back({std::move(sql), "", ""}); }

@@ -2,13 +2,16 @@
 // The SQL tables of a store, created and upgraded from the declarations of the dictionary.
 //
 // Each declared table of the store (not an alias, not a text table) is one SQL table with one
-// column per field, its keys are indexes named TABLE_KeyName, and the metadata table
-// corlane_columns records what was created. Opening upgrades in place, in one transaction, what
-// can be upgraded without losing a row: a new table, a new field, a new or changed key, a wider
-// string, more decimal places (the stored integers are rescaled), more decimal digits (past 18
-// the column becomes text). A field gone, a type changed, fewer places or digits, a narrower
-// string, or a stored value that no longer fits is refused with a text naming the table and
-// field: such a change needs a migration.
+// column per field and one per folded key text (ColumnLayout.h), its keys are indexes named
+// TABLE_KeyName, and the metadata table corlane_columns records the fields' columns. Opening
+// upgrades in place, in one transaction, what can be upgraded without losing a row: a new table,
+// a new field, a new or changed key, a wider string, more decimal places (the stored integers are
+// rescaled), more decimal digits (past 18 the column becomes text). A folded column a key needs
+// is added and filled from the rows; one no key reads is dropped. So a store made when
+// case-insensitive keys were indexes on corlane_upper(...) gets its folded columns and its
+// indexes on them. A field gone, a type changed, fewer places or digits, a narrower string, or a
+// stored value that no longer fits is refused with a text naming the table and field: such a
+// change needs a migration.
 
 #include "cordata/Dictionary.h"
 

@@ -1,14 +1,14 @@
 #pragma once
-// The SQL functions of our own that the stores' statements and indexes use, with the runtime's
-// rules, so that SQL and memory agree:
+// The SQL functions of our own that the stores' statements use, with the runtime's rules, so
+// that SQL and memory agree:
 //   corlane_upper(text)   UPPER: ASCII and Latin-1 letters in capitals (SQLite's upper() folds
-//                         ASCII only); case-insensitive keys index on it, and key walks, views
-//                         and filters compare by it;
+//                         ASCII only); filters compare by it, and the folded key text is made
+//                         with it when a store is upgraded or its keys are built again;
 //   corlane_year(day)     YEAR of a day number;
 //   corlane_month(day)    MONTH of a day number.
-// Every connection that reads or writes the company's tables must have them: an index built on
-// corlane_upper cannot be used, written or checked (PRAGMA integrity_check) without it. The
-// stores register them when they open.
+// No table or index is built on them: the keys read the folded text the data layer stores
+// (ColumnLayout.h), so any SQLite tool can read, check, dump and reload a store. The stores
+// register them when they open.
 
 #include <sqlite3.h>
 

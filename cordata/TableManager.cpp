@@ -149,7 +149,7 @@ int TableManager::bindKey(sqlite3_stmt* statement, int key, std::size_t terms)
         const Column& column = layout_.columns[static_cast<std::size_t>(keyTerms[i].column)];
         if (const int code = cellOf(column, record_, keyCells_[i]))
             return code;
-        bindCell(statement, static_cast<int>(i) + 1, column, keyCells_[i]);
+        bindTerm(statement, static_cast<int>(i) + 1, keyTerms[i], column, keyCells_[i]);
     }
     return ErrorCode::Ok;
 }
@@ -293,8 +293,8 @@ int TableManager::readPage(bool forward)
     }
     const std::size_t bound_terms = bound == WalkBound::None ? static_cast<std::size_t>(walk_.prefix) : terms.size();
     for (std::size_t i = 0; i < bound_terms; ++i)
-        bindCell(statement, static_cast<int>(i) + 1, layout_.columns[static_cast<std::size_t>(terms[i].column)],
-                 walk_.values[i]);
+        bindTerm(statement, static_cast<int>(i) + 1, terms[i],
+                 layout_.columns[static_cast<std::size_t>(terms[i].column)], walk_.values[i]);
     const int count = static_cast<int>(terms.size());
     if (bound == WalkBound::After)
         sqlite3_bind_int64(statement, count + 1, walk_.rowid);
@@ -427,6 +427,9 @@ int TableManager::bindRecord(sqlite3_stmt* statement)
             return session_.fail(ErrorCode::ValueDoesNotFit, std::string(table_.name) + "." + column.name);
         }
     }
+    int parameter = static_cast<int>(layout_.columns.size());
+    for (const int column : layout_.folded)
+        bindFolded(statement, ++parameter, layout_.columns[static_cast<std::size_t>(column)], record_);
     return ErrorCode::Ok;
 }
 
@@ -516,7 +519,7 @@ int TableManager::tryUpdate()
     const bool moved = onWalk && keyMoved(position);
     if (const int code = bindRecord(update_))
         return code;
-    sqlite3_bind_int64(update_, static_cast<int>(layout_.columns.size()) + 1, current_);
+    sqlite3_bind_int64(update_, TableSql::rowIdParameter(layout_), current_);
     bool written = false;
     if (const int code = writeCurrentRow(update_, written); code != ErrorCode::Ok || !written)
         return code;

@@ -30,7 +30,7 @@ std::string whereEqual(const std::vector<KeyTerm>& terms, std::size_t count)
     for (std::size_t i = 0; i < count; ++i) {
         if (!sql.empty())
             sql += " AND ";
-        sql += terms[i].expression + " = " + parameterFor(terms[i], static_cast<int>(i) + 1);
+        sql += terms[i].expression + " = " + parameter(static_cast<int>(i) + 1);
     }
     return sql;
 }
@@ -43,12 +43,12 @@ std::string seek(const std::vector<KeyTerm>& terms, std::size_t from, bool forwa
     while (end < terms.size() && laterThan(terms[end], forward) == op)
         ++end;
     if (end == from + 1)
-        return terms[from].expression + " " + op + "= " + parameterFor(terms[from], static_cast<int>(from) + 1);
+        return terms[from].expression + " " + op + "= " + parameter(static_cast<int>(from) + 1);
     std::string left = "(";
     std::string right = "(";
     for (std::size_t i = from; i < end; ++i) {
         left += (i > from ? ", " : "") + terms[i].expression;
-        right += (i > from ? ", " : "") + parameterFor(terms[i], static_cast<int>(i) + 1);
+        right += (i > from ? ", " : "") + parameter(static_cast<int>(i) + 1);
     }
     return left + ") " + op + "= " + right + ")";
 }
@@ -65,11 +65,11 @@ std::string bound(const std::vector<KeyTerm>& terms, std::size_t from, bool forw
             return {};
         --i;
         inner = terms[i].expression + " " + laterThan(terms[i], forward) + "= "
-                + parameterFor(terms[i], static_cast<int>(i) + 1);
+                + parameter(static_cast<int>(i) + 1);
     }
     while (i > from) {
         --i;
-        const std::string value = parameterFor(terms[i], static_cast<int>(i) + 1);
+        const std::string value = parameter(static_cast<int>(i) + 1);
         inner = "(" + terms[i].expression + " " + laterThan(terms[i], forward) + " " + value + " OR ("
                 + terms[i].expression + " = " + value + " AND " + inner + "))";
     }
@@ -78,15 +78,27 @@ std::string bound(const std::vector<KeyTerm>& terms, std::size_t from, bool forw
     return seek(terms, from, forward) + " AND " + inner;
 }
 
+// The columns a write sets, in the order of its parameters: the layout's, then the folded ones.
+std::vector<std::string> writtenColumns(const ColumnLayout& layout)
+{
+    std::vector<std::string> names;
+    for (const Column& column : layout.columns)
+        names.push_back(quoted(column.name));
+    for (const int column : layout.folded)
+        names.push_back(quoted(foldedColumnName(layout.columns[static_cast<std::size_t>(column)].name)));
+    return names;
+}
+
 } // namespace
 } // namespace tablesql_detail
 
 std::string insert(const TableDef& table, const ColumnLayout& layout)
 {
+    const std::vector<std::string> written = tablesql_detail::writtenColumns(layout);
     std::string names;
     std::string values;
-    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-        names += (i > 0 ? ", " : "") + quoted(layout.columns[i].name);
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        names += (i > 0 ? ", " : "") + written[i];
         values += (i > 0 ? ", " : "") + tablesql_detail::parameter(static_cast<int>(i) + 1);
     }
     return "INSERT INTO " + quoted(table.storedName()) + " (" + names + ") VALUES (" + values + ")";
@@ -94,11 +106,16 @@ std::string insert(const TableDef& table, const ColumnLayout& layout)
 
 std::string update(const TableDef& table, const ColumnLayout& layout)
 {
+    const std::vector<std::string> written = tablesql_detail::writtenColumns(layout);
     std::string sql = "UPDATE " + quoted(table.storedName()) + " SET ";
-    for (std::size_t i = 0; i < layout.columns.size(); ++i)
-        sql += (i > 0 ? ", " : "") + quoted(layout.columns[i].name) + " = "
-               + tablesql_detail::parameter(static_cast<int>(i) + 1);
-    return sql + " WHERE rowid = " + tablesql_detail::parameter(static_cast<int>(layout.columns.size()) + 1);
+    for (std::size_t i = 0; i < written.size(); ++i)
+        sql += (i > 0 ? ", " : "") + written[i] + " = " + tablesql_detail::parameter(static_cast<int>(i) + 1);
+    return sql + " WHERE rowid = " + tablesql_detail::parameter(rowIdParameter(layout));
+}
+
+int rowIdParameter(const ColumnLayout& layout)
+{
+    return static_cast<int>(layout.columns.size() + layout.folded.size()) + 1;
 }
 
 std::string remove(const TableDef& table)

@@ -19,9 +19,11 @@ enum class WalkBound {
 
 namespace TableSql {
 // Every statement that reads rows answers rowid first, then the columns in layout order.
+// Parameters ?1..?n the columns, then the folded columns (ColumnLayout::folded).
 std::string insert(const TableDef& table, const ColumnLayout& layout);
-// Parameters ?1..?n the columns, ?(n+1) the row id.
+// Parameters as insert's, then the row id (rowIdParameter).
 std::string update(const TableDef& table, const ColumnLayout& layout);
+int rowIdParameter(const ColumnLayout& layout);
 std::string remove(const TableDef& table);  // ?1 the row id
 std::string count(const TableDef& table);
 // The first row (lowest row id) whose key equals ?1..?k.

@@ -3,7 +3,6 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyTerms.h"
 #include "cordata/Session.h"
-#include "cordata/SqlFunctions.h"
 #include "cordata/Store.h"
 
 #include <mutex>
@@ -79,6 +78,7 @@ struct View::Plan {
     std::string orderBy;
     std::vector<int> afterParameterTerms;
     std::string afterText;
+    std::vector<KeyTerm> rangeTerms;
     std::vector<const Column*> rangeColumns;
     std::vector<Cell> rangeCells;
     SqlCondition filterSql;
@@ -287,9 +287,9 @@ int View::planJoins(Plan& plan, const std::vector<SqlTable>& sqlTables)
                 fromTable.layout.columns[static_cast<std::size_t>(fromFirst + from.element)];
             std::string condition;
             if (terms[link].upper && fromColumn.storage == Storage::Text) {
-                // The key's own expression, so that SQLite finds the joined row through its index.
-                condition = upperCased(table.sql.alias + "." + quoted(keyColumn.name)) + " = "
-                            + upperCased(columnExpression(fromTable.sql, fromColumn));
+                // The key's folded text, so that SQLite finds the joined row through its index.
+                condition = table.sql.alias + "." + terms[link].expression + " = "
+                            + upperExpression(fromTable.sql, fromColumn);
             } else {
                 const Predicate equal = filter::field(*table.def, keyColumn.field, keyColumn.element)
                                         == filter::field(*from.table, from.field, from.element);
@@ -323,9 +323,7 @@ int View::planOrder(Plan& plan, std::vector<KeyTerm>& orderKeyTerms)
             || !keyTermsOf(*primary.def, primary.layout, orderKey_, orderKeyTerms, why))
             return session_.fail(ErrorCode::InvalidRecordDeclaration, why);
         for (const KeyTerm& term : orderKeyTerms) {
-            const Column& column = primary.layout.columns[static_cast<std::size_t>(term.column)];
-            const std::string plain = "t0." + quoted(column.name);
-            plan.sortTerms.push_back(term.upper ? upperCased(plain) : plain);
+            plan.sortTerms.push_back("t0." + term.expression);
             plan.sortDescending.push_back(term.descending);
         }
     }
@@ -337,8 +335,8 @@ int View::planOrder(Plan& plan, std::vector<KeyTerm>& orderKeyTerms)
             return session_.fail(ErrorCode::InvalidRecordDeclaration, "the view cannot be ordered by "
                                                                           + std::string(term.table->name)
                                                                           + "." + column.name);
-        const std::string plain = columnExpression(table.sql, column);
-        plan.sortTerms.push_back(term.upper && column.storage == Storage::Text ? upperCased(plain) : plain);
+        plan.sortTerms.push_back(term.upper && column.storage == Storage::Text ? upperExpression(table.sql, column)
+                                                                                : columnExpression(table.sql, column));
         plan.sortDescending.push_back(term.descending);
     }
     for (const auto& table : tables_) {
@@ -377,14 +375,13 @@ int View::planRange(Plan& plan, const std::vector<KeyTerm>& orderKeyTerms,
             if (const int code = cellOf(column, primary.scratch.get(), cell))
                 return session_.fail(code, "a range value of " + std::string(primary.def->name) + "."
                                                + column.name);
+            plan.rangeTerms.push_back(term);
             plan.rangeColumns.push_back(&column);
             plan.rangeCells.push_back(std::move(cell));
         }
         const std::string& expression = plan.sortTerms[i];
-        const std::string parameter = term.upper ? upperCased("?") : "?";
-        conditions.push_back(between ? "(" + expression + " >= " + parameter + " AND " + expression
-                                           + " <= " + parameter + ")"
-                                     : "(" + expression + " = " + parameter + ")");
+        conditions.push_back(between ? "(" + expression + " >= ? AND " + expression + " <= ?)"
+                                     : "(" + expression + " = ?)");
     }
     return ErrorCode::Ok;
 }
@@ -392,7 +389,7 @@ int View::planRange(Plan& plan, const std::vector<KeyTerm>& orderKeyTerms,
 int View::bindPlan(const Plan& plan, sqlite3_stmt* statement, int& parameter)
 {
     for (std::size_t i = 0; i < plan.rangeCells.size(); ++i)
-        bindCell(statement, parameter++, *plan.rangeColumns[i], plan.rangeCells[i]);
+        bindTerm(statement, parameter++, plan.rangeTerms[i], *plan.rangeColumns[i], plan.rangeCells[i]);
     if (const int rc = bindParameters(statement, parameter, plan.filterSql.parameters); rc != SQLITE_OK)
         return rc;
     parameter += static_cast<int>(plan.filterSql.parameters.size());

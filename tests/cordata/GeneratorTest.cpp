@@ -1,12 +1,9 @@
 // Runs the table generator, as the build does, on small declaration fixtures.
 
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,8 +13,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace corlane::data {
 namespace {
 
@@ -26,46 +21,14 @@ namespace fs = std::filesystem;
 const fs::path TableFixtures = fs::path(CORLANE_TEST_FIXTURES) / "tables";
 const fs::path Generator = fs::path(CORLANE_BUILD_DIR) / "cordata" / "gen" / "corlane_tablegen";
 
-struct GeneratorRun {
-    int exitCode = -1;
-    std::string output; // what it printed, both streams
-};
+using GeneratorRun = testsupport::ProgramRun;
 
-// Starts the generator with an argument list (no shell) and collects what it prints.
+// Starts the generator with an argument list and collects what it prints.
 GeneratorRun runGenerator(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> all = {Generator.string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : all)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-
-    GeneratorRun run;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0)
-        run.output.append(buffer, static_cast<std::size_t>(got));
-    ::close(pipeEnds[0]);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start " + Generator.string());
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::runProgram(std::move(all));
 }
 
 std::vector<std::string> declarationsIn(const std::string& fixture)

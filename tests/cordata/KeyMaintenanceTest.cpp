@@ -32,12 +32,14 @@ protected:
         }
     }
 
-    // Two people are added behind the back of the index of `key`.
+    // Two people are added behind the back of the index of `key`, with the folded text of their
+    // names as the data layer writes it.
     void damage(int key)
     {
         company_.close();
         testsupport::damageIndex(company_.folders().data / Company::CompanyFile, indexNameOf(PEOPLE::def(), key),
-                                 "INSERT INTO PEOPLE(RecordID, Name) VALUES (101, 'zoe'), (102, 'Yann')");
+                                 "INSERT INTO PEOPLE(RecordID, Name, \"Name$upper\") "
+                                 "VALUES (101, 'zoe', 'ZOE'), (102, 'Yann', 'YANN')");
         std::string errorText;
         ASSERT_EQ(company_.reopen({&PEOPLE::def(), &LINES::def()}, errorText), 0) << errorText;
         ASSERT_EQ(people().open(), 0);
@@ -153,6 +155,46 @@ TEST_F(KeyMaintenanceTest, ABuildThatIsRolledBackLeavesTheDamage)
     }
 
     EXPECT_EQ(entries(PEOPLE::KeyName), 3);
+}
+
+// Rows written by a tool that knows nothing of folded text: a name changed and a row added
+// without it. The case-insensitive key cannot find them until its keys are built again.
+TEST_F(KeyMaintenanceTest, FoldedTextLeftBehindByAnotherToolIsFoundAndBuiltAgain)
+{
+    addPeople({"ann", "Bob", "cy"});
+    company_.close();
+    testsupport::RawStoreConnection(company_.folders().data / Company::CompanyFile)
+        .execute("UPDATE PEOPLE SET Name = 'zed' WHERE RecordID = 1; "
+                 "INSERT INTO PEOPLE(RecordID, Name) VALUES (101, 'éva')");
+    std::string errorText;
+    ASSERT_EQ(company_.reopen({&PEOPLE::def(), &LINES::def()}, errorText), 0) << errorText;
+    ASSERT_EQ(people().open(), 0);
+    const auto idNamed = [this](const char* name) {
+        people().clear();
+        person().Name = name;
+        return people().tryFetch(PEOPLE::KeyName) == 0 ? person().RecordID : 0;
+    };
+
+    EXPECT_EQ(problems(), (std::vector<std::string>{"2 rows with out-of-date folded text of Name in PEOPLE_KeyName"}));
+    EXPECT_TRUE(damaged(PEOPLE::KeyName));
+    EXPECT_TRUE(damaged(PEOPLE::KeyRecordID));
+    EXPECT_EQ(idNamed("ZED"), 0);
+
+    Transaction transaction(session());
+    ASSERT_EQ(transaction.begin(0, {&PEOPLE::def()}), 0);
+    ASSERT_EQ(buildKeys(session(), PEOPLE::def()), 0);
+    ASSERT_EQ(transaction.commit(), 0);
+
+    EXPECT_TRUE(problems().empty());
+    EXPECT_FALSE(damaged(PEOPLE::KeyName));
+    EXPECT_EQ(idNamed("ZED"), 1);
+    EXPECT_EQ(idNamed("ÉVA"), 101);
+    EXPECT_EQ(idNamed("ANN"), 0);
+    std::vector<std::int32_t> order;
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyName), 0);
+    while (people().tryNext() == 0)
+        order.push_back(person().RecordID);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{2, 3, 1, 101}));
 }
 
 TEST_F(KeyMaintenanceTest, ATableTheCompanyDoesNotHoldIsNotFound)

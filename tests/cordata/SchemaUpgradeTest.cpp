@@ -6,6 +6,8 @@
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Schema.h"
+#include "cordata/SqlFunctions.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -88,14 +90,33 @@ protected:
     }
     // A changed declaration that lives as long as the company that uses it.
     const TableDef& declare(TableDef table) { return declarations_.emplace_back(std::move(table)); }
-    // Runs SQL on the company store through a connection of its own, as another program would.
-    void runOnTheStore(const char* sql)
+    // Runs SQL on the company store through a connection of its own, as another program would;
+    // `withOurFunctions` as an earlier build of ours would, which built indexes on them.
+    void runOnTheStore(const char* sql, bool withOurFunctions = false)
     {
         sqlite3* db = nullptr;
         const std::string file = (company_.folders().data / Company::CompanyFile).string();
         ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        if (withOurFunctions) {
+            ASSERT_EQ(registerSqlFunctions(db), SQLITE_OK);
+        }
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
+    }
+    // The first column of what a query answers, each row's value as text.
+    std::vector<std::string> queryTheStore(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        const std::string file = (company_.folders().data / Company::CompanyFile).string();
+        std::vector<std::string> values;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_open(file.c_str(), &db) == SQLITE_OK
+            && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                values.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return values;
     }
     // The CREATE INDEX text the store keeps for an index; empty when there is none.
     std::string storedIndexSql(const std::string& index)
@@ -247,17 +268,23 @@ TEST_F(SchemaUpgrade, AUniqueKeyOverDuplicateValuesIsRefusedNamingTheKey)
     EXPECT_NE(errorText_.find("KeyName"), std::string::npos) << errorText_;
 }
 
+// Also with a case-insensitive key, whose folded column and index must count as up to date.
 TEST_F(SchemaUpgrade, AnUpToDateStoreOpensWhileAnotherConnectionIsWriting)
 {
-    sqlite3* other = nullptr;
-    const std::string file = (company_.folders().data / Company::CompanyFile).string();
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    std::unique_ptr<Company> second;
-    std::string errorText;
-    EXPECT_EQ(Company::open(company_.folders(), {&ITEMS_A::def()}, second, errorText, 0), 0) << errorText;
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    addItem(1, "1", "Éa");
+    for (const TableDef* table : {&ITEMS_A::def(), &ITEMS_B::def()}) {
+        SCOPED_TRACE(table->fields.size());
+        ASSERT_EQ(reopen(*table), 0) << errorText_;
+        sqlite3* other = nullptr;
+        const std::string file = (company_.folders().data / Company::CompanyFile).string();
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::unique_ptr<Company> second;
+        std::string errorText;
+        EXPECT_EQ(Company::open(company_.folders(), {table}, second, errorText, 0), 0) << errorText;
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
 }
 
 TEST_F(SchemaUpgrade, KeysBecomeIndexesOrderedAsDeclared)
@@ -267,7 +294,7 @@ TEST_F(SchemaUpgrade, KeysBecomeIndexesOrderedAsDeclared)
                             .components = {{2, false}, {1, true}}});
     ASSERT_EQ(reopen(declare(withKey)), 0) << errorText_;
     EXPECT_EQ(storedIndexSql("ITEMS_KeyNamePrice"),
-              "CREATE INDEX \"ITEMS_KeyNamePrice\" ON \"ITEMS\" (corlane_upper(\"Name\"), \"Price\" DESC)");
+              "CREATE INDEX \"ITEMS_KeyNamePrice\" ON \"ITEMS\" (\"Name$upper\", \"Price\" DESC)");
 }
 
 // A case-insensitive key indexed on SQLite's upper(), which folds ASCII letters only, is an
@@ -282,8 +309,7 @@ TEST_F(SchemaUpgrade, AKeyIndexedOnAnOldExpressionIsRebuiltWhenTheStoreOpens)
     runOnTheStore("DROP INDEX \"ITEMS_KeyName\"; CREATE INDEX \"ITEMS_KeyName\" ON \"ITEMS\" (upper(\"Name\"))");
 
     ASSERT_EQ(reopen(ITEMS_B::def()), 0) << errorText_;
-    EXPECT_EQ(storedIndexSql("ITEMS_KeyName"),
-              "CREATE INDEX \"ITEMS_KeyName\" ON \"ITEMS\" (corlane_upper(\"Name\"))");
+    EXPECT_EQ(storedIndexSql("ITEMS_KeyName"), "CREATE INDEX \"ITEMS_KeyName\" ON \"ITEMS\" (\"Name$upper\")");
     Table<ITEMS_B>& items = company_.session().access<ITEMS_B>();
     ASSERT_EQ(items.open(), 0);
     items.clear();
@@ -294,6 +320,87 @@ TEST_F(SchemaUpgrade, AKeyIndexedOnAnOldExpressionIsRebuiltWhenTheStoreOpens)
     items.rec().Name = "zoË";
     ASSERT_EQ(items.fetch(ITEMS_B::KeyName), 0);
     EXPECT_EQ(items.rec().ID, 2);
+}
+
+// A store made when case-insensitive keys were indexes on our own function corlane_upper(...),
+// which no other SQLite program can check or reload: opening it adds the folded column, fills it
+// from the rows and builds the key's index on it.
+TEST_F(SchemaUpgrade, AStoreWithKeysIndexedOnOurFunctionUpgradesToFoldedText)
+{
+    addItem(1, "1", "éclair");
+    addItem(2, "2", "Zoë");
+    addItem(3, "3", "apple");
+    ASSERT_EQ(reopen(ITEMS_B::def()), 0) << errorText_;
+    company_.close();
+    runOnTheStore("DROP INDEX \"ITEMS_KeyName\"; ALTER TABLE \"ITEMS\" DROP COLUMN \"Name$upper\"; "
+                  "CREATE INDEX \"ITEMS_KeyName\" ON \"ITEMS\" (corlane_upper(\"Name\"))",
+                  true);
+    ASSERT_EQ(queryTheStore("SELECT name FROM pragma_table_info('ITEMS')"),
+              (std::vector<std::string>{"ID", "Price", "Name", "Qty"}));
+
+    ASSERT_EQ(reopen(ITEMS_B::def()), 0) << errorText_;
+    EXPECT_EQ(storedIndexSql("ITEMS_KeyName"), "CREATE INDEX \"ITEMS_KeyName\" ON \"ITEMS\" (\"Name$upper\")");
+    EXPECT_EQ(queryTheStore("SELECT \"Name$upper\" FROM ITEMS ORDER BY ID"),
+              (std::vector<std::string>{"ÉCLAIR", "ZOË", "APPLE"}));
+    const testsupport::ProgramRun check = testsupport::runProgram(
+        {"sqlite3", (company_.folders().data / Company::CompanyFile).string(), "PRAGMA integrity_check"});
+    EXPECT_EQ(check.output, "ok\n");
+
+    Table<ITEMS_B>& items = company_.session().access<ITEMS_B>();
+    ASSERT_EQ(items.open(), 0);
+    std::vector<std::int32_t> order;
+    ASSERT_EQ(items.setFirst(ITEMS_B::KeyName), 0);
+    while (items.tryNext() == 0)
+        order.push_back(items.rec().ID);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{3, 2, 1}));
+    items.clear();
+    items.rec().Name = "ÉCLAIR";
+    ASSERT_EQ(items.fetch(ITEMS_B::KeyName), 0);
+    EXPECT_EQ(items.rec().ID, 1);
+
+    // Opening again finds nothing to do.
+    ASSERT_EQ(reopen(ITEMS_B::def()), 0) << errorText_;
+    EXPECT_EQ(storedIndexSql("ITEMS_KeyName"), "CREATE INDEX \"ITEMS_KeyName\" ON \"ITEMS\" (\"Name$upper\")");
+}
+
+// A key that no longer ignores case reads the column itself: its folded column goes, after the
+// index that read it.
+TEST_F(SchemaUpgrade, AKeyThatNoLongerIgnoresCaseDropsItsFoldedColumn)
+{
+    addItem(1, "1", "b");
+    addItem(2, "2", "A");
+    ASSERT_EQ(reopen(ITEMS_B::def()), 0) << errorText_;
+    TableDef caseSensitive = ITEMS_B::def();
+    caseSensitive.keys[ITEMS_B::KeyName].caseInsensitive = false;
+
+    ASSERT_EQ(reopen(declare(caseSensitive)), 0) << errorText_;
+    EXPECT_EQ(queryTheStore("SELECT name FROM pragma_table_info('ITEMS')"),
+              (std::vector<std::string>{"ID", "Price", "Name", "Qty"}));
+    EXPECT_EQ(storedIndexSql("ITEMS_KeyName"), "CREATE INDEX \"ITEMS_KeyName\" ON \"ITEMS\" (\"Name\")");
+    EXPECT_EQ(queryTheStore("SELECT Name FROM ITEMS ORDER BY ID"), (std::vector<std::string>{"b", "A"}));
+}
+
+// The upgrade is one transaction: when the key's new index cannot be built, the folded column
+// added before it goes too and the store keeps its old index. Here an index on SQLite's upper(),
+// which folds ASCII only, holds "été" and "ÉTÉ" apart, but as one key they are the same name.
+TEST_F(SchemaUpgrade, AnUpgradeThatCannotFinishLeavesTheStoreAsItWas)
+{
+    addItem(1, "1", "été");
+    addItem(2, "2", "ÉTÉ");
+    company_.close();
+    const char* oldIndex = "CREATE UNIQUE INDEX \"ITEMS_KeyName\" ON \"ITEMS\" (upper(\"Name\"))";
+    runOnTheStore(oldIndex);
+    TableDef uniqueNames = ITEMS_A::def();
+    uniqueNames.keys.push_back({.name = "KeyName", .unique = true, .caseInsensitive = true,
+                                .components = {{2, false}}});
+
+    EXPECT_EQ(reopen(declare(uniqueNames)), ErrorCode::InvalidRecordDeclaration);
+    EXPECT_EQ(errorText_, "Table ITEMS, key KeyName: the index cannot be built; a migration is needed: "
+                          "UNIQUE constraint failed: ITEMS.Name$upper");
+    EXPECT_EQ(queryTheStore("SELECT name FROM pragma_table_info('ITEMS')"),
+              (std::vector<std::string>{"ID", "Price", "Name"}));
+    EXPECT_EQ(storedIndexSql("ITEMS_KeyName"), oldIndex);
+    EXPECT_EQ(queryTheStore("SELECT Name FROM ITEMS ORDER BY ID"), (std::vector<std::string>{"été", "ÉTÉ"}));
 }
 
 } // namespace

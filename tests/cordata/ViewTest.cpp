@@ -570,5 +570,30 @@ TEST(PredicateSqlTest, ValuesReachSqlOnlyAsParametersAndUnexactPartsStayInMemory
     EXPECT_EQ(mixed.sql.text.find("Note"), std::string::npos);
 }
 
+// UPPER of a field that a case-insensitive key folds compares the folded text the key keeps, so
+// that the key's index serves it; UPPER of any other field folds the column as it is read.
+TEST(PredicateSqlTest, UpperOfAKeysFieldReadsTheFoldedTextTheKeyKeeps)
+{
+    const TableDef& invoices = INVOICES::def();
+    const ColumnLayout layout = layoutOf(invoices);
+    const struct {
+        const char* field;
+        bool outerJoined;
+        const char* sql;
+    } cases[] = {
+        {"InvoiceID", false, "(t0.\"InvoiceID$upper\" = ?)"},
+        {"InvoiceID", true, "(coalesce(t0.\"InvoiceID$upper\", '') = ?)"},
+        {"Note", false, "(corlane_upper(t0.\"Note\") = ?)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const std::vector<SqlTable> tables{{&invoices, "t0", &layout, c.outerJoined}};
+        const SplitPredicate split = splitForSql(filter::upper(filter::field(invoices, c.field)) == "ÉA", tables);
+        EXPECT_TRUE(split.residual.isAlways());
+        EXPECT_EQ(split.sql.text, c.sql);
+        EXPECT_EQ(split.sql.parameters, (std::vector<FieldValue>{std::string("ÉA")}));
+    }
+}
+
 } // namespace
 } // namespace corlane::data

@@ -4,8 +4,6 @@
 // the row comes back. Afterwards the index misses those rows, as a key does after a crash in
 // the middle of a write. Every connection to the file must be closed first.
 
-#include "cordata/SqlFunctions.h"
-
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -20,8 +18,6 @@ public:
     {
         if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + file.string());
-        // Indexes of case-insensitive keys are built on our own functions.
-        data::registerSqlFunctions(db_);
     }
     ~RawStoreConnection() { sqlite3_close(db_); }
     RawStoreConnection(const RawStoreConnection&) = delete;
