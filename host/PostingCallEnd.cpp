@@ -1,5 +1,6 @@
 #include "host/PostingCallEnd.h"
 
+#include "cormisc/postingcontrol/PostingControlProcedures.h"
 #include "runtime/Strings.h"
 
 namespace corlane::host {
@@ -9,7 +10,7 @@ PostingCallEnd postingCallEnd(std::string_view procedure, cormisc::PostingRunEnd
     using cormisc::PostingRunEnd;
     switch (end) {
     case PostingRunEnd::NotRun:
-        if (upper(procedure) == "POSTINGCONTROL")
+        if (upper(procedure) == cormisc::PostingControlName)
             return {ExitPostingNotStarted, "The posting did not start."};
         return {};
     case PostingRunEnd::Running:

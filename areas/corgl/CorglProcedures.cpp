@@ -14,7 +14,7 @@ namespace {
 void BROWSEGLMASTER(data::Session& session, fw::WindowEnvironment& environment)
 {
     fw::runGenericPicker(session, environment,
-                         {"BROWSEGLMASTER",
+                         {BrowseGLMasterName,
                           "Select an Account",
                           &data::GLMASTER::def(),
                           "KeyAccount",
@@ -28,7 +28,7 @@ void BROWSEGLMASTER(data::Session& session, fw::WindowEnvironment& environment)
 void BROWSEGLFISCAL(data::Session& session, fw::WindowEnvironment& environment)
 {
     fw::runGenericPicker(session, environment,
-                         {"BROWSEGLFISCAL",
+                         {BrowseGLFiscalName,
                           "Select a Fiscal Period",
                           &data::GLFISCAL::def(),
                           "KeyFiscalPeriodUp",
@@ -45,8 +45,8 @@ void BROWSEGLFISCAL(data::Session& session, fw::WindowEnvironment& environment)
 
 void registerCorglProcedures(fw::ProcedureRegistry& registry)
 {
-    registry.add("BROWSEGLMASTER", "Chart of Accounts", BROWSEGLMASTER);
-    registry.add("BROWSEGLFISCAL", "Fiscal Periods", BROWSEGLFISCAL);
+    registry.add(BrowseGLMasterName, "Chart of Accounts", BROWSEGLMASTER);
+    registry.add(BrowseGLFiscalName, "Fiscal Periods", BROWSEGLFISCAL);
 }
 
 } // namespace corlane::areas

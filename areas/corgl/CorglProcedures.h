@@ -9,6 +9,10 @@ class ProcedureRegistry;
 
 namespace corlane::areas {
 
+// The name it is registered and called by.
+inline constexpr const char* BrowseGLMasterName = "BROWSEGLMASTER";
+inline constexpr const char* BrowseGLFiscalName = "BROWSEGLFISCAL";
+
 void registerCorglProcedures(fw::ProcedureRegistry& registry);
 
 } // namespace corlane::areas

@@ -9,7 +9,7 @@ namespace corlane::cormisc {
 void registerClearanceProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
 {
     (void)library;
-    registry.add("GETPOSTINGCLEARANCE", "Posting Notification In Progress...", GetPostingClearance);
+    registry.add(GetPostingClearanceName, "Posting Notification In Progress...", GetPostingClearance);
 }
 
 } // namespace corlane::cormisc

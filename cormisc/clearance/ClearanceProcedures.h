@@ -6,6 +6,9 @@ class ProcedureRegistry;
 
 namespace corlane::cormisc {
 
+// The name it is registered and called by.
+inline constexpr const char* GetPostingClearanceName = "GETPOSTINGCLEARANCE";
+
 class CormiscLibrary;
 
 void registerClearanceProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library);

@@ -9,7 +9,7 @@ namespace corlane::cormisc {
 
 void registerIntegrityProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
 {
-    registry.add("DATAINTEGRITYPROGRESS", "Data Integrity Test",
+    registry.add(DataIntegrityProgressName, "Data Integrity Test",
                  [&library](data::Session& session, fw::WindowEnvironment& environment) {
                      DataIntegrityProgress(session, environment, library.postingModule(), library.trace());
                  });

@@ -8,6 +8,9 @@ class ProcedureRegistry;
 
 namespace corlane::cormisc {
 
+// The name it is registered and called by.
+inline constexpr const char* DataIntegrityProgressName = "DATAINTEGRITYPROGRESS";
+
 class CormiscLibrary;
 
 void registerIntegrityProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library);

@@ -5,7 +5,10 @@
 #include "cormisc/editors/FieldEditors.h"
 #include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/frame/WindowButton.h"
+#include "areas/corgl/CorglProcedures.h"
+#include "cormisc/clearance/ClearanceProcedures.h"
 #include "cormisc/posting/PostingRun.h"
+#include "cormisc/postingwindows/PostingProcedures.h"
 #include "cormisc/postingcontrol/PostingControlChecks.h"
 #include "framework/core/DialogPort.h"
 #include "framework/KeyCodes.h"
@@ -116,8 +119,8 @@ public:
           module_(module),
           registry_(registry),
           checks_(session, module,
-                  PostingControlCalls{[this] { callProcedure("GETPOSTINGCLEARANCE"); },
-                                      [this] { callProcedure("POSTINGSOURCE"); },
+                  PostingControlCalls{[this] { callProcedure(GetPostingClearanceName); },
+                                      [this] { callProcedure(PostingSourceName); },
                                       beep ? std::move(beep) : std::function<void()>(&QApplication::beep),
                                       [this] { display(); }})
     {
@@ -300,7 +303,7 @@ private:
     {
         data::Globals& globals = session().globals();
         session().thread().GLOBALREQUEST = data::SelectRecord;
-        callProcedure("BROWSEGLFISCAL");
+        callProcedure(areas::BrowseGLFiscalName);
         if (session().thread().GLOBALRESPONSE != data::RequestCompleted)
             return;
         globals.SELECTEDFISCALPERIOD = session().rec<data::GLFISCAL>().FiscalPeriod;

@@ -10,7 +10,7 @@ void registerPostingControlProcedures(fw::ProcedureRegistry& registry, CormiscLi
 {
     // The window calls the clearance, the fiscal period list and the engine by name, through
     // the registry it was registered in.
-    registry.add("POSTINGCONTROL", "Posting Control",
+    registry.add(PostingControlName, "Posting Control",
                  [&registry, &library](data::Session& session, fw::WindowEnvironment& environment) {
                      PostingControl(session, environment, library.postingModule(), registry);
                  });

@@ -1,5 +1,6 @@
 #include "cormisc/postingdialogs/PostingDialog.h"
 
+#include "areas/corgl/CorglProcedures.h"
 #include "cordata/Globals.h"
 #include "cordata/RelationManager.h"
 #include "cordata/Session.h"
@@ -79,7 +80,7 @@ protected:
     fw::Level takeCloseRequest() override { return takeCancelled(); }
 
 private:
-    static constexpr const char* FiscalPeriodList = "BROWSEGLFISCAL";
+    static constexpr const char* FiscalPeriodList = areas::BrowseGLFiscalName;
     static constexpr const char* PeriodEntry = "?CURRENTFISCALPERIOD";
     // A whole number of up to four digits.
     static constexpr const char* PeriodPicture = "@n_4";

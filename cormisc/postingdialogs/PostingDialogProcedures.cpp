@@ -10,11 +10,11 @@ namespace corlane::cormisc {
 void registerPostingDialogProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
 {
     // The posting period dialog calls the general ledger's period list back through the registry.
-    registry.add("POSTINGDIALOG", "Posting",
+    registry.add(PostingDialogName, "Posting",
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      PostingDialog(session, environment, registry);
                  });
-    registry.add("CONFIRMPOSTING", "P/R Posting Achieved",
+    registry.add(ConfirmPostingName, "P/R Posting Achieved",
                  [&module = library.postingModule()](data::Session& session, fw::WindowEnvironment& environment) {
                      ConfirmPosting(session, environment, module);
                  });

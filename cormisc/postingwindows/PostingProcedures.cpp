@@ -13,7 +13,7 @@ void registerPostingProcedures(fw::ProcedureRegistry& registry, PostingModule& m
                                const SourceRoutineTable& routines, fw::ReportPrintPort* printer,
                                DataIntegrityTest dataIntegrityTest)
 {
-    registry.add("POSTINGSOURCE", "Posting in Progress",
+    registry.add(PostingSourceName, "Posting in Progress",
                  [&module, &routines, printer, dataIntegrityTest = std::move(dataIntegrityTest)](
                      data::Session& session, fw::WindowEnvironment& environment) {
                      std::optional<PreviewedPostingReports> reports;

@@ -15,6 +15,9 @@ class ReportPrintPort;
 
 namespace corlane::cormisc {
 
+// The name it is registered and called by.
+inline constexpr const char* PostingSourceName = "POSTINGSOURCE";
+
 // `printer`: the final page and the error report are previewed or printed through it besides
 // their PDF files; null writes only the files. `dataIntegrityTest`: empty until the test is
 // installed.
