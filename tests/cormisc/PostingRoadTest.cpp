@@ -14,7 +14,7 @@
 #include "cormisc/posting/PostingRunEndings.h"
 #include "cormisc/posting/PostingPdfNames.h"
 #include "cormisc/posting/PostingSource.h"
-#include "cormisc/sources/EQposting.h"
+#include "cormisc/sources/equipment/EQposting.h"
 #include "framework/ErrorClass.h"
 #include "framework/INIClass.h"
 #include "framework/RunRegistry.h"

@@ -8,7 +8,7 @@
 
 #include "cormisc/posting/PostingEngine.h"
 #include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/sources/EQposting.h"
+#include "cormisc/sources/equipment/EQposting.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // GLposting with the end-of-run steps faked and a scripted stop request, and dump the tables a
 // posting changes.
 
-#include "SourceRoutineCompany.h"
+#include "cormisc/SourceRoutineCompany.h"
 
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APVENDOR.h"
@@ -23,7 +23,7 @@
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/NOTES.h"
 #include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/GLposting.h"
+#include "cormisc/sources/generaljournal/GLposting.h"
 
 #include <gtest/gtest.h>
 
