@@ -78,25 +78,6 @@ public:
         ASSERT_EQ(limits.tryInsert(), 0);
     }
 
-    void setLastJournalNo(std::uint32_t number)
-    {
-        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
-        systems.clear();
-        ASSERT_EQ(systems.setStored(), 0);
-        ASSERT_EQ(systems.tryNext(), 0);
-        systems.rec().LastJournalNo = number;
-        ASSERT_EQ(systems.tryUpdate(), 0);
-    }
-
-    std::uint32_t lastJournalNo()
-    {
-        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
-        systems.clear();
-        EXPECT_EQ(systems.setStored(), 0);
-        EXPECT_EQ(systems.tryNext(), 0);
-        return systems.rec().LastJournalNo;
-    }
-
     // A batch, tagged for the posting unless said otherwise.
     void addBatch(std::int16_t batchId, bool repeating = false, bool tagged = true)
     {

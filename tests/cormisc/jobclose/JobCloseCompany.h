@@ -134,11 +134,17 @@ public:
     void postJobs(std::uint8_t postType = PostType::JobClose)
     {
         globals().POSTTYPE = postType;
+        leaveChosenPeriod();
+        runSource(JobClosePosting);
+    }
+
+    // What the posting dialog leaves: the chosen period's row in the GLFISCAL buffer.
+    void leaveChosenPeriod()
+    {
         data::Table<data::GLFISCAL>& periods = session().access<data::GLFISCAL>();
         periods.clear();
         periods.rec().FiscalPeriod = static_cast<std::uint16_t>(globals().SELECTEDFISCALPERIOD);
         ASSERT_EQ(periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp), 0);
-        runSource(JobClosePosting);
     }
 
     // The rows of every table a job close may change, one text per row.
