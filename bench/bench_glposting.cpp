@@ -30,7 +30,7 @@
 #include "cormisc/posting/PostingLog.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/GeneralJournalPosting.h"
+#include "cormisc/sources/generaljournal/GeneralJournalPostingCourse.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedRuntimeContext.h"
@@ -105,9 +105,9 @@ private:
 };
 
 // The general journal posting with the time of its posting report taken.
-class TimedGeneralJournalPosting : public GeneralJournalPosting {
+class TimedGeneralJournalPosting : public GeneralJournalPostingCourse {
 public:
-    using GeneralJournalPosting::GeneralJournalPosting;
+    using GeneralJournalPostingCourse::GeneralJournalPostingCourse;
 
     double reportSeconds = 0;
 
@@ -115,7 +115,7 @@ protected:
     void printReports() override
     {
         const Clock::time_point start = Clock::now();
-        GeneralJournalPosting::printReports();
+        GeneralJournalPostingCourse::printReports();
         reportSeconds = secondsBetween(start, Clock::now());
     }
 };

@@ -1,9 +1,9 @@
 #include "cormisc/sources/SourceRoutines.h"
 
 #include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/EQposting.h"
-#include "cormisc/sources/GLposting.h"
-#include "cormisc/sources/JobClosePosting.h"
+#include "cormisc/sources/equipment/EQposting.h"
+#include "cormisc/sources/generaljournal/GLposting.h"
+#include "cormisc/sources/jobclose/JobClosePosting.h"
 
 namespace corlane::cormisc {
 

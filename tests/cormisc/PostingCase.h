@@ -4,9 +4,9 @@
 // makes the test company of its posting type; PostingCasesTest runs them. The folder's README.md
 // tells how to write a case.
 
-#include "EquipmentPostingCompany.h"
-#include "GeneralJournalCompany.h"
-#include "JobCloseCompany.h"
+#include "cormisc/equipment/EquipmentPostingCompany.h"
+#include "cormisc/generaljournal/GeneralJournalCompany.h"
+#include "cormisc/jobclose/JobCloseCompany.h"
 
 #include "runtime/IniFile.h"
 #include "runtime/Strings.h"

@@ -9,6 +9,7 @@
 #include "RunEndCompany.h"
 #include "ScriptedRunControl.h"
 
+#include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/posting/SourceRoutineTable.h"
 
@@ -38,6 +39,26 @@ public:
         ASSERT_EQ(users.tryUpdate(), 0);
     }
 
+    // The setup's last journal number given.
+    void setLastJournalNo(std::uint32_t number)
+    {
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        systems.clear();
+        ASSERT_EQ(systems.setStored(), 0);
+        ASSERT_EQ(systems.tryNext(), 0);
+        systems.rec().LastJournalNo = number;
+        ASSERT_EQ(systems.tryUpdate(), 0);
+    }
+
+    std::uint32_t lastJournalNo()
+    {
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        systems.clear();
+        EXPECT_EQ(systems.setStored(), 0);
+        EXPECT_EQ(systems.tryNext(), 0);
+        return systems.rec().LastJournalNo;
+    }
+
     void tag(std::int32_t id)
     {
         globals().TAGQUE.buffer.id = id;
@@ -46,11 +67,6 @@ public:
 
     ScriptedMessagePort& port() { return company.port; }
 
-    FakeRunEndings endings;
-    int stopAtCheck = 0; // the stop request comes at this check between lines (0: never)
-    int declined = 0;    // how often the run went on after the question
-
-protected:
     // Runs the source routine as the engine would, with a new run frame.
     void runSource(const PostingSourceRoutine& routine)
     {
@@ -60,6 +76,12 @@ protected:
         routine(*run, control);
         declined = control.declined;
     }
+
+    FakeRunEndings endings;
+    int stopAtCheck = 0; // the stop request comes at this check between lines (0: never)
+    int declined = 0;    // how often the run went on after the question
+
+protected:
 
     // The rows of the tables, one text per row.
     std::vector<std::string> dumpTables(std::initializer_list<const data::TableDef*> tables)

@@ -14,7 +14,7 @@
 #include "cormisc/postingwindows/PostingRunEndings.h"
 #include "cormisc/posting/PostingPdfNames.h"
 #include "cormisc/postingwindows/PostingSource.h"
-#include "cormisc/sources/EQposting.h"
+#include "cormisc/sources/equipment/EQposting.h"
 #include "framework/core/ErrorClass.h"
 #include "framework/core/INIClass.h"
 #include "framework/core/RunRegistry.h"

@@ -1,8 +1,8 @@
 // EQPost: the course of the equipment cost step, from its setup to the read-back of its last
-// line. One row's work is in EquipmentPostingRow.cpp, the income lines in
-// EquipmentPostingIncome.cpp.
+// line. One row's work is in EquipmentCostStepLines.cpp, the income lines in
+// EquipmentCostStepIncome.cpp.
 
-#include "cormisc/sources/EQPost.h"
+#include "cormisc/sources/equipment/EQPost.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
@@ -33,15 +33,15 @@ constexpr std::uint8_t EquipmentRowWaitingPay = 99; // for the equipment step of
 
 void EQPost(PostingRun& run, RunControl& control, std::int32_t linesCounted)
 {
-    EquipmentCostPosting(run, control, linesCounted).post();
+    EquipmentCostStep(run, control, linesCounted).post();
 }
 
-EquipmentCostPosting::EquipmentCostPosting(PostingRun& run, RunControl& control, std::int32_t linesCounted)
+EquipmentCostStep::EquipmentCostStep(PostingRun& run, RunControl& control, std::int32_t linesCounted)
     : run_(run), control_(control), lineCount_(linesCounted)
 {
 }
 
-void EquipmentCostPosting::post()
+void EquipmentCostStep::post()
 {
     setUp();
     if (!countRows())
@@ -58,7 +58,7 @@ void EquipmentCostPosting::post()
 }
 
 // Step 1: the burden setup of the company, the running balance.
-void EquipmentCostPosting::setUp()
+void EquipmentCostStep::setUp()
 {
     const data::SYSTEMS::Record& setup = run_.session.rec<data::SYSTEMS>();
     for (std::size_t type = 0; type < run_.BurdenTargets.size(); ++type) {
@@ -71,7 +71,7 @@ void EquipmentCostPosting::setUp()
 
 // Step 2: the rows waiting for this step, in their key's order, counted one by one; false when
 // the user cancelled the posting meanwhile.
-bool EquipmentCostPosting::countRows()
+bool EquipmentCostStep::countRows()
 {
     const bool payroll = run_.globals().POSTTYPE == PostType::Payroll;
     data::Table<data::EQLOG>& log = run_.session.access<data::EQLOG>();
@@ -90,7 +90,7 @@ bool EquipmentCostPosting::countRows()
 }
 
 // The four totals of the current posting start again at 0 on every unit.
-void EquipmentCostPosting::resetCurrentPostingTotals()
+void EquipmentCostStep::resetCurrentPostingTotals()
 {
     data::Table<data::EQHEADER>& units = run_.session.access<data::EQHEADER>();
     data::EQHEADER::Record& unit = units.rec();
@@ -107,7 +107,7 @@ void EquipmentCostPosting::resetCurrentPostingTotals()
 }
 
 // Step 3: every row once, a close or quit request taken between two rows.
-void EquipmentCostPosting::postRows()
+void EquipmentCostStep::postRows()
 {
     for (const std::int32_t logId : rows_) {
         postRow(logId);
@@ -117,13 +117,13 @@ void EquipmentCostPosting::postRows()
 }
 
 // A close or quit request asks whether to cancel; Yes stops the run (run state 4).
-bool EquipmentCostPosting::cancelRequested()
+bool EquipmentCostStep::cancelRequested()
 {
     return control_.stopRequested() && askCancelPosting(run_, control_);
 }
 
 // Steps 4 to 9.
-void EquipmentCostPosting::close()
+void EquipmentCostStep::close()
 {
     run_.module.PERCENTCOMPLETE = Decimal(100);
     run_.redisplay();
@@ -163,7 +163,7 @@ void EquipmentCostPosting::close()
 }
 
 // The journal and its general-ledger summary as two reports, or both as one.
-void EquipmentCostPosting::printReports()
+void EquipmentCostStep::printReports()
 {
     PostingReportOutput* output = control_.endings().reportOutput();
     const bool separate = run_.globals().SEPARATEPOSTINGREPORTS != 0;
@@ -180,7 +180,7 @@ void EquipmentCostPosting::printReports()
 }
 
 // The reports read GLTRANS through its buffer: the last line written goes back into it.
-void EquipmentCostPosting::readBackLastLine()
+void EquipmentCostStep::readBackLastLine()
 {
     data::Table<data::GLTRANS>& journal = run_.session.access<data::GLTRANS>();
     journal.clear();
@@ -193,7 +193,7 @@ void EquipmentCostPosting::readBackLastLine()
     }
 }
 
-void EquipmentCostPosting::insertLine(std::string_view failureTag)
+void EquipmentCostStep::insertLine(std::string_view failureTag)
 {
     if (const int code = PostAndCountGLTransLine(run_))
         logError(run_, "GLTrans Write Error" + std::to_string(code) + ", " + std::string(failureTag), failureTag);

@@ -1,7 +1,7 @@
 // The income of EQPost: gathered per kind of income, department and unit while the rows are
 // posted, written after them as one line per unit and entry on the unit's income account.
 
-#include "cormisc/sources/EQPost.h"
+#include "cormisc/sources/equipment/EQPost.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQHEADER.h"
@@ -14,7 +14,7 @@
 
 namespace corlane::cormisc {
 
-void EquipmentCostPosting::addIncome(IncomeKind kind, const Decimal& income, const Decimal& units)
+void EquipmentCostStep::addIncome(IncomeKind kind, const Decimal& income, const Decimal& units)
 {
     const String<10> equipmentId = run_.session.rec<data::EQLOG>().EquipmentID;
     const auto found = std::find_if(incomeQueue_.begin(), incomeQueue_.end(), [&](const IncomeEntry& entry) {
@@ -29,7 +29,7 @@ void EquipmentCostPosting::addIncome(IncomeKind kind, const Decimal& income, con
 }
 
 // Step 4: the units in stored order, each with its entries in the order they were made.
-void EquipmentCostPosting::writeIncomeLines()
+void EquipmentCostStep::writeIncomeLines()
 {
     data::Table<data::EQHEADER>& units = run_.session.access<data::EQHEADER>();
     if (units.setStored() != 0)
@@ -44,7 +44,7 @@ void EquipmentCostPosting::writeIncomeLines()
 
 // One income line: a credit for income above 0, a debit below, on the unit's rental or internal
 // income account with the entry's department.
-void EquipmentCostPosting::writeIncomeLine(const IncomeEntry& entry)
+void EquipmentCostStep::writeIncomeLine(const IncomeEntry& entry)
 {
     const data::EQHEADER::Record& unit = run_.session.rec<data::EQHEADER>();
     data::GLTRANS::Record& line = run_.session.rec<data::GLTRANS>();

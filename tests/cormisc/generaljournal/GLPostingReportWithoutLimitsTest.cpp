@@ -4,7 +4,7 @@
 // or undone. A row that cannot be lent leaves the report with nothing to print.
 
 #include "GeneralJournalCompany.h"
-#include "RecordingReportOutput.h"
+#include "cormisc/RecordingReportOutput.h"
 
 #include "cormisc/posting/PostingPdfNames.h"
 #include "cormisc/postingreports/PrintGLPosting.h"

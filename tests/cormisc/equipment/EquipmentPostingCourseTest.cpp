@@ -1,14 +1,12 @@
 // The equipment log posting's course: its journal number and record ids, the move of the tagged
 // batches into the usage log (the last tagged first, repeating batches kept), the period label,
-// rows left waiting by an earlier run, nothing to post, the setup that cannot be read, the user's
-// cancel, Abort, Undo and Preview (which leave the tables as they were), the reports of a finished
-// run, and the engine running it for posting type 5.
+// rows left waiting by an earlier run, nothing to post, the setup that cannot be read, Undo over
+// job, maintenance and repeating rows, and the reports of a finished run. What every routine does
+// alike is in SourceCourseConformanceTest.cpp.
 
 #include "EquipmentPostingCompany.h"
 
-#include "cormisc/posting/PostingEngine.h"
 #include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/sources/EQposting.h"
 
 #include <gtest/gtest.h>
 
@@ -231,57 +229,6 @@ TEST_F(EquipmentPostingCourseTest, ASetupThatCannotBeReadHaltsTheRun)
     EXPECT_EQ(posting.postingTables(), before);
 }
 
-TEST_F(EquipmentPostingCourseTest, YesToTheCancelQuestionStopsTheRunAndUndoesIt)
-{
-    posting.addBatch(1);
-    posting.addUsage(1, eqAccountRow("EX1"));
-    posting.addUsage(1, eqAccountRow("TR2"));
-    const std::vector<std::string> before = posting.postingTables();
-    posting.stopAtCheck = 3; // after the count of both rows, between the first and the second row
-    posting.port().expect("Do you wish to cancel the posting?", "Yes").expect(EQHalted, 1);
-
-    posting.post();
-
-    EXPECT_EQ(posting.run->runState, RunState::Stopped);
-    EXPECT_EQ(posting.postingTables(), before);
-    EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
-}
-
-TEST_F(EquipmentPostingCourseTest, NoToTheCancelQuestionWhileCountingPostsEveryRow)
-{
-    posting.addBatch(1);
-    posting.addUsage(1, eqAccountRow("EX1"));
-    posting.addUsage(1, eqAccountRow("TR2"));
-    posting.stopAtCheck = 1;
-    posting.port().expect("Do you wish to cancel the posting?", "No").expect(EQCompleted, "Finish");
-
-    posting.post();
-
-    EXPECT_EQ(posting.declined, 1);
-    EXPECT_EQ(posting.journalLines().size(), 4u);
-    const Message& question = posting.port().shown().front();
-    EXPECT_EQ(question.caption, "Exit Posting Process");
-    EXPECT_EQ(question.defaultButton, 2);
-}
-
-TEST_F(EquipmentPostingCourseTest, AbortInTheExceptionsWindowUndoesTheRun)
-{
-    UsageRow row = eqAccountRow();
-    row.account = "12"; // too short: an error line and the Missing Accounts account
-    posting.addBatch(1);
-    posting.addUsage(1, row);
-    const std::vector<std::string> before = posting.postingTables();
-    posting.endings.abortInExceptions = true;
-    posting.port().expect(EQHalted, 1);
-
-    posting.post();
-
-    EXPECT_EQ(posting.endings.calls.front(), "PreviewPostingErrors");
-    EXPECT_EQ(posting.run->runState, RunState::Stopped);
-    EXPECT_EQ(posting.run->abortFlag, 0);
-    EXPECT_EQ(posting.postingTables(), before);
-}
-
 TEST_F(EquipmentPostingCourseTest, UndoLeavesTheTablesAsTheyWere)
 {
     posting.addCostLine("100", "01-100", "E", "", "25", "2.50");
@@ -310,21 +257,6 @@ TEST_F(EquipmentPostingCourseTest, UndoLeavesTheTablesAsTheyWere)
     EXPECT_EQ(posting.run->runState, RunState::WentThrough);
     EXPECT_EQ(posting.postingTables(), before);
     EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
-}
-
-TEST_F(EquipmentPostingCourseTest, APreviewPostsEverythingThenLeavesTheTablesAndNoReportFile)
-{
-    posting.addBatch(1);
-    posting.addUsage(1, eqAccountRow());
-    const std::vector<std::string> before = posting.postingTables();
-    posting.module.PreviewMode = 1;
-    posting.port().expect("Equipment posting preview is completed.", "Undo");
-
-    posting.post();
-
-    EXPECT_EQ(posting.run->runState, RunState::WentThrough);
-    EXPECT_EQ(posting.postingTables(), before);
-    EXPECT_TRUE(std::filesystem::is_empty(posting.pdfFolder()));
 }
 
 TEST(EquipmentPostingReports, AFinishedRunLeavesTheCombinedReportOrTheTwoSeparateOnes)
@@ -356,21 +288,6 @@ TEST(EquipmentPostingReports, AFinishedRunLeavesTheCombinedReportOrTheTwoSeparat
         // The last line written is back in the buffer for the end of the run.
         EXPECT_EQ(posting.session().rec<data::GLTRANS>().RecordID, posting.journalLines().back().RecordID);
     }
-}
-
-TEST_F(EquipmentPostingCourseTest, TheEngineRunsEQpostingForTypeFive)
-{
-    posting.addBatch(1);
-    posting.addUsage(1, eqAccountRow());
-    SourceRoutineTable routines;
-    routines.add(PostType::Equipment, EQposting);
-    PostingEngine engine(posting.session(), posting.module, routines, posting.endings);
-    posting.port().expect(EQCompleted, "Finish");
-
-    EXPECT_EQ(engine.run(), fw::ProcessOutcome::Completed);
-
-    EXPECT_EQ(posting.journalLines().size(), 2u);
-    EXPECT_EQ(posting.globals().POSTTYPE, PostType::Committed);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // balanced totals, is the posting case tests/fixtures/postings/jobclose/TheFinishedJobIsClosed.
 
 #include "JobCloseCompany.h"
-#include "RecordingReportOutput.h"
+#include "cormisc/RecordingReportOutput.h"
 
 #include "cormisc/posting/CompanyRecords.h"
 #include "cormisc/posting/JobCostPrimitives.h"

@@ -1,9 +1,9 @@
 // One line of the general journal posting, from its batch line (GLTRANSB) to its posted line
 // (GLTRANS) and the records it settles: depreciation, reconciliation, fiscal period, journal
 // number, a check's refund or vendor payment, the balances. The job and equipment lines go on in
-// GeneralJournalSubsidiaries.cpp.
+// GeneralJournalPostingSubsidiaries.cpp.
 
-#include "cormisc/sources/GeneralJournalPosting.h"
+#include "cormisc/sources/generaljournal/GeneralJournalPostingCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -48,7 +48,7 @@ std::int32_t depreciationReferenceIn(std::string_view description)
 
 } // namespace
 
-void GeneralJournalPosting::postLine()
+void GeneralJournalPostingCourse::postLine()
 {
     PostingRun& run = postingRun();
     const data::GLTRANSGROUP::Record& entry = run.session.rec<data::GLTRANSGROUP>();
@@ -115,14 +115,14 @@ void GeneralJournalPosting::postLine()
     showLineProgress(line.RecordID, line.AccountNumber, line.Amount, line.TransDate, line.Description);
 }
 
-void GeneralJournalPosting::takeDepreciationReference()
+void GeneralJournalPostingCourse::takeDepreciationReference()
 {
     depreciationReference = depreciationReferenceIn(postingRun().session.rec<data::GLTRANSB>().Description);
 }
 
 // The first depreciation row, in stored order, that the debit line books or that the entry's
 // credit line releases; no other row changes.
-void GeneralJournalPosting::bookDepreciationRow()
+void GeneralJournalPostingCourse::bookDepreciationRow()
 {
     PostingRun& run = postingRun();
     const data::GLTRANSB::Record& batchLine = run.session.rec<data::GLTRANSB>();
@@ -160,7 +160,7 @@ void GeneralJournalPosting::bookDepreciationRow()
              "GLposting28");
 }
 
-void GeneralJournalPosting::linkReconciliationRow()
+void GeneralJournalPostingCourse::linkReconciliationRow()
 {
     PostingRun& run = postingRun();
     const data::GLTRANSB::Record& batchLine = run.session.rec<data::GLTRANSB>();
@@ -182,7 +182,7 @@ void GeneralJournalPosting::linkReconciliationRow()
 
 // Lines go only into an open fiscal period: a missing or closed one stops the run, which is
 // then undone.
-bool GeneralJournalPosting::lineFiscalPeriodOpen()
+bool GeneralJournalPostingCourse::lineFiscalPeriodOpen()
 {
     PostingRun& run = postingRun();
     const auto period = static_cast<std::uint16_t>(run.session.rec<data::GLTRANS>().FiscalPeriod.toInt());
@@ -213,7 +213,7 @@ bool GeneralJournalPosting::lineFiscalPeriodOpen()
 }
 
 // One warning at most when the lines fall into more than one fiscal period.
-void GeneralJournalPosting::noteFiscalPeriod()
+void GeneralJournalPostingCourse::noteFiscalPeriod()
 {
     PostingRun& run = postingRun();
     const auto period = static_cast<std::uint16_t>(run.session.rec<data::GLTRANS>().FiscalPeriod.toInt());
@@ -225,7 +225,7 @@ void GeneralJournalPosting::noteFiscalPeriod()
     }
 }
 
-void GeneralJournalPosting::noteJournalNumber()
+void GeneralJournalPostingCourse::noteJournalNumber()
 {
     PostingRun& run = postingRun();
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
@@ -242,7 +242,7 @@ void GeneralJournalPosting::noteJournalNumber()
 
 // A check written from the journal: the payee's name follows the description; the line settles
 // the refund of a customer's receipt, or is a payment to a vendor.
-void GeneralJournalPosting::settleCheck()
+void GeneralJournalPostingCourse::settleCheck()
 {
     PostingRun& run = postingRun();
     const data::GLTRANSGROUP::Record& entry = run.session.rec<data::GLTRANSGROUP>();
@@ -256,7 +256,7 @@ void GeneralJournalPosting::settleCheck()
 
 // The receipt is linked to the check only when it is the entry customer's and the line pays its
 // refund to the cent.
-void GeneralJournalPosting::settleRefund()
+void GeneralJournalPostingCourse::settleRefund()
 {
     PostingRun& run = postingRun();
     const data::GLTRANSGROUP::Record& entry = run.session.rec<data::GLTRANSGROUP>();
@@ -279,7 +279,7 @@ void GeneralJournalPosting::settleRefund()
         logError(run, "ARRcpt Write Error" + std::to_string(written) + ", GLposting33", "GLposting33");
 }
 
-void GeneralJournalPosting::payVendor()
+void GeneralJournalPostingCourse::payVendor()
 {
     PostingRun& run = postingRun();
     const data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();

@@ -1,4 +1,4 @@
-#include "cormisc/sources/EquipmentPosting.h"
+#include "cormisc/sources/equipment/EquipmentPostingCourse.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
@@ -17,8 +17,8 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/ConfirmationNumber.h"
 #include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/EQPost.h"
-#include "cormisc/sources/EQposting.h"
+#include "cormisc/sources/equipment/EQPost.h"
+#include "cormisc/sources/equipment/EQposting.h"
 #include "cormisc/sources/PeriodLabel.h"
 #include "runtime/Strings.h"
 
@@ -61,16 +61,16 @@ SourceValues equipmentPostingValues()
 
 void EQposting(PostingRun& run, RunControl& control)
 {
-    EquipmentPosting(run, control).run();
+    EquipmentPostingCourse(run, control).run();
 }
 
-EquipmentPosting::EquipmentPosting(PostingRun& run, RunControl& control)
+EquipmentPostingCourse::EquipmentPostingCourse(PostingRun& run, RunControl& control)
     : SourceCourse(run, control, equipmentPostingValues())
 {
 }
 
 // The entry values, before the tables are made ready.
-void EquipmentPosting::resetSource()
+void EquipmentPostingCourse::resetSource()
 {
     PostingRun& run = postingRun();
     data::Globals& globals = run.globals();
@@ -90,7 +90,7 @@ void EquipmentPosting::resetSource()
 
 // Step 10, after the journal number: the run's one journal number is stored with SYSTEMS (which
 // EQPost writes) and names the run in the run log's last line.
-void EquipmentPosting::clearWorkFields()
+void EquipmentPostingCourse::clearWorkFields()
 {
     PostingRun& run = postingRun();
     run.session.rec<data::SYSTEMS>().LastJournalNo = static_cast<std::uint32_t>(nextJournalNumber);
@@ -100,7 +100,7 @@ void EquipmentPosting::clearWorkFields()
 
 // The batch move, the confirmation number and EQPost, which sets the run state that ends the
 // course.
-std::int32_t EquipmentPosting::countLines()
+std::int32_t EquipmentPostingCourse::countLines()
 {
     moveBatches();
     NewConfirmationNo(postingRun());
@@ -109,7 +109,7 @@ std::int32_t EquipmentPosting::countLines()
 }
 
 // The tagged batches from the last to the first.
-void EquipmentPosting::moveBatches()
+void EquipmentPostingCourse::moveBatches()
 {
     PostingRun& run = postingRun();
     Queue<data::TagEntry>& tags = run.globals().TAGQUE;
@@ -137,7 +137,7 @@ void EquipmentPosting::moveBatches()
 
 // Each row of the batch becomes a waiting EQLOG row under a new id. A row whose copy was not
 // written stays in its batch, whether the batch repeats or not.
-void EquipmentPosting::moveBatchRows(std::int16_t batchId, bool repeating)
+void EquipmentPostingCourse::moveBatchRows(std::int16_t batchId, bool repeating)
 {
     PostingRun& run = postingRun();
     data::Table<data::EQLOGB>& batchRows = run.session.access<data::EQLOGB>();

@@ -1,7 +1,8 @@
 // The course of the job close and re-open posting: a job already closed (or still open) is
-// refused, an id without a job is skipped, nothing tagged has nothing to post, Undo, Preview,
-// the user's cancel and Abort leave the tables as they were and LATESTJOURNALNO alone, and the
-// engine runs the routine for both posting types.
+// refused, an id without a job is skipped, nothing tagged has nothing to post, the user's cancel
+// and Abort leave the tables as they were and LATESTJOURNALNO alone, and the engine runs the
+// routine for both posting types. What every routine does alike is in
+// SourceCourseConformanceTest.cpp.
 
 #include "JobCloseCompany.h"
 
@@ -89,33 +90,6 @@ TEST_F(JobClosePostingCourseTest, NothingTaggedHasNothingToPost)
     EXPECT_TRUE(std::filesystem::is_empty(posting.pdfFolder()));
 }
 
-TEST_F(JobClosePostingCourseTest, UndoLeavesTheTablesAsTheyWere)
-{
-    posting.tag(FinishedJobId);
-    const std::vector<std::string> before = posting.jobCloseTables();
-    posting.port().expect(JobCloseDone, "Undo");
-
-    posting.postJobs();
-
-    EXPECT_EQ(posting.jobCloseTables(), before);
-    EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
-    EXPECT_EQ(posting.module.EndStateByte.str(), "U");
-}
-
-TEST_F(JobClosePostingCourseTest, APreviewPostsEverythingThenLeavesTheTablesAndNoReportFile)
-{
-    posting.tag(FinishedJobId);
-    const std::vector<std::string> before = posting.jobCloseTables();
-    posting.module.PreviewMode = 1;
-    posting.port().expect("Job Close posting preview is completed.", "Undo");
-
-    posting.postJobs();
-
-    EXPECT_EQ(posting.run->runState, RunState::WentThrough);
-    EXPECT_EQ(posting.jobCloseTables(), before);
-    EXPECT_TRUE(std::filesystem::is_empty(posting.pdfFolder()));
-}
-
 TEST_F(JobClosePostingCourseTest, AFinishedRunLeavesItsReportAndItsRunLog)
 {
     posting.tag(FinishedJobId);
@@ -150,18 +124,6 @@ TEST_F(JobClosePostingCourseTest, AnsweringYesToTheCancelQuestionStopsTheRunAndU
     EXPECT_EQ(posting.jobCloseTables(), before);
     EXPECT_EQ(posting.globals().LATESTJOURNALNO, 7);
     EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
-}
-
-TEST_F(JobClosePostingCourseTest, AnsweringNoToTheCancelQuestionPostsEveryLine)
-{
-    posting.tag(FinishedJobId);
-    posting.stopAtCheck = 1; // asked as the job starts
-    posting.port().expect("Do you wish to cancel the posting?", "No").expect(JobCloseDone, "Finish");
-
-    posting.postJobs();
-
-    EXPECT_EQ(posting.declined, 1);
-    EXPECT_EQ(posting.journalLines().size(), FinishedJobLines);
 }
 
 TEST_F(JobClosePostingCourseTest, AbortInTheExceptionsWindowUndoesTheRunAndKeepsLatestJournalNo)

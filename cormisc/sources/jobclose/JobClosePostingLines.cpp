@@ -14,7 +14,7 @@
 // A re-open posts each line on the other side; a negative amount turns the side and posts its
 // absolute value.
 
-#include "cormisc/sources/JobClosePostingCourse.h"
+#include "cormisc/sources/jobclose/JobClosePostingCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"

@@ -1,15 +1,14 @@
-// The course of a source routine as the general journal posting runs it: journal numbers and
-// record ids, the passes over repeating and other batches, the one-period warning, the stops
-// (closed period, nothing to post, Missing Accounts, the user's cancel, Abort), the runs that
-// cannot start (tables, transaction, run log), the balance that cannot be finished without the
-// right to finish with errors, a line that cannot be written, the integrity test groups kept and
-// the progress shown after each line.
+// The course of a source routine as the general journal posting runs it: the journal number an
+// entry keeps, the passes over repeating and other batches, the one-period warning, the stops
+// (closed period, nothing to post, Missing Accounts), the runs that cannot start (tables,
+// transaction, run log), the balance that cannot be finished without the right to finish with
+// errors, a line that cannot be written, the integrity test groups kept, the progress shown after
+// each line and an Undo over notes and attachments. What every routine does alike is in
+// SourceCourseConformanceTest.cpp.
 
 #include "GeneralJournalCompany.h"
 
-#include "cormisc/posting/PostingEngine.h"
 #include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/sources/SourceRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +23,6 @@ namespace {
 constexpr const char* GLCompleted = "General Ledger posting process is completed.";
 constexpr const char* GLHalted = "General Ledger posting process was halted.";
 
-std::vector<data::GLTRANS::Record> glLinesAbove(GeneralJournalCompany& posting, std::int32_t recordId)
-{
-    std::vector<data::GLTRANS::Record> found;
-    for (const data::GLTRANS::Record& line : posting.journalLines())
-        if (line.RecordID > recordId)
-            found.push_back(line);
-    return found;
-}
-
 int glLogCount(const std::vector<std::string>& log, const std::string& part)
 {
     return static_cast<int>(
@@ -45,39 +35,6 @@ protected:
 
     GeneralJournalCompany posting;
 };
-
-TEST(GLPostingJournalNumbers, TheFirstJournalIsAboveBothTheLastGivenAndTheHighestInTheLedger)
-{
-    struct Case {
-        const char* name;
-        std::uint32_t lastJournalNo;
-        int ledgerJournal; // 0: the ledger is empty
-        int firstJournal;
-        std::int32_t firstRecordId;
-    };
-    for (const Case& c : {Case{"EmptyLedger", 10, 0, 11, 1}, Case{"LedgerAboveSetup", 10, 14, 15, 8},
-                          Case{"SetupAboveLedger", 20, 14, 21, 8}}) {
-        SCOPED_TRACE(c.name);
-        GeneralJournalCompany posting;
-        posting.setLastJournalNo(c.lastJournalNo);
-        if (c.ledgerJournal != 0)
-            posting.addHistoryLine(7, c.ledgerJournal, "1000", "D", "5.00");
-        posting.addBalancedBatch(1, "100.00");
-        posting.port().expect(GLCompleted, "Finish");
-
-        posting.post();
-
-        const std::vector<data::GLTRANS::Record> lines = glLinesAbove(posting, c.firstRecordId - 1);
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0].RecordID, c.firstRecordId);
-        EXPECT_EQ(lines[1].RecordID, c.firstRecordId + 1);
-        EXPECT_EQ(lines[0].JournalNo, Decimal(c.firstJournal));
-        EXPECT_EQ(lines[1].JournalNo, Decimal(c.firstJournal));
-        EXPECT_EQ(posting.lastJournalNo(), static_cast<std::uint32_t>(c.firstJournal));
-        EXPECT_EQ(posting.run->JournalList.str(), std::to_string(c.firstJournal));
-        EXPECT_EQ(posting.globals().POSTTYPE, PostType::Committed);
-    }
-}
 
 TEST_F(GLPostingCourseTest, AnEntryWithoutAutoJournalNoKeepsItsNumberAndAHigherOneIsStored)
 {
@@ -257,57 +214,6 @@ TEST_F(GLPostingCourseTest, AFailedMissingAccountsTestEndsTheRunBeforeAnyLine)
     EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
 }
 
-TEST_F(GLPostingCourseTest, AnsweringNoToTheCancelQuestionPostsEveryLine)
-{
-    posting.addBalancedBatch(1, "100.00");
-    posting.addBalancedBatch(2, "50.00");
-    posting.stopAtCheck = 1; // the program is asked to close after the first line
-    posting.port().expect("Do you wish to cancel the posting?", "No").expect(GLCompleted, "Finish");
-
-    posting.post();
-
-    EXPECT_EQ(posting.declined, 1);
-    EXPECT_EQ(posting.journalLines().size(), 4u);
-    EXPECT_EQ(posting.globals().POSTTYPE, PostType::Committed);
-    const Message& question = posting.port().shown().front();
-    EXPECT_EQ(question.caption, "Exit Posting Process");
-    EXPECT_EQ(question.buttons, "&Yes|&No");
-    EXPECT_EQ(question.defaultButton, 2);
-}
-
-TEST_F(GLPostingCourseTest, AnsweringYesToTheCancelQuestionStopsAndUndoesTheRun)
-{
-    posting.addBalancedBatch(1, "100.00");
-    posting.addBalancedBatch(2, "50.00");
-    const std::vector<std::string> before = posting.postingTables();
-    posting.stopAtCheck = 2;
-    posting.port().expect("Do you wish to cancel the posting?", "Yes").expect(GLHalted, 1);
-
-    posting.post();
-
-    EXPECT_EQ(posting.run->runState, RunState::Stopped);
-    EXPECT_EQ(posting.postingTables(), before);
-    EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
-}
-
-TEST_F(GLPostingCourseTest, AbortInTheExceptionsWindowUndoesTheRun)
-{
-    posting.addBatch(1);
-    const std::int16_t group = posting.addEntry(GeneralJournalCompany::entry(1));
-    posting.addLine(GeneralJournalCompany::line(group, "1000", "D", "100.00", 5));
-    posting.addLine(GeneralJournalCompany::line(group, "4000", "C", "100.00", 6));
-    const std::vector<std::string> before = posting.postingTables();
-    posting.endings.abortInExceptions = true;
-    posting.port().expect(GLHalted, 1);
-
-    posting.post();
-
-    EXPECT_EQ(posting.run->runState, RunState::Stopped);
-    EXPECT_EQ(posting.run->abortFlag, 0);
-    EXPECT_EQ(posting.postingTables(), before);
-    EXPECT_TRUE(posting.globals().CONFIRMATIONNO.empty());
-}
-
 TEST_F(GLPostingCourseTest, AnOutOfBalanceRunCannotBeFinishedWithoutTheRightToFinishWithErrors)
 {
     posting.addBatch(1);
@@ -483,20 +389,6 @@ TEST_F(GLPostingCourseTest, UndoLeavesTheTablesAsTheyWere)
     EXPECT_EQ(posting.module.EndStateByte.str(), "U");
 }
 
-TEST_F(GLPostingCourseTest, APreviewPostsEverythingThenLeavesTheTablesAndNoReportFile)
-{
-    posting.addBalancedBatch(1, "100.00");
-    const std::vector<std::string> before = posting.postingTables();
-    posting.module.PreviewMode = 1;
-    posting.port().expect("General Ledger posting preview is completed.", "Undo");
-
-    posting.post();
-
-    EXPECT_EQ(posting.run->runState, RunState::WentThrough);
-    EXPECT_EQ(posting.postingTables(), before);
-    EXPECT_TRUE(std::filesystem::is_empty(posting.pdfFolder()));
-}
-
 TEST_F(GLPostingCourseTest, AFinishedRunLeavesItsReportWithEveryLineReported)
 {
     posting.addBalancedBatch(1, "100.00");
@@ -512,26 +404,6 @@ TEST_F(GLPostingCourseTest, AFinishedRunLeavesItsReportWithEveryLineReported)
     EXPECT_NE(log.front().find("Start General Ledger Posting"), std::string::npos);
     EXPECT_NE(log.back().find("General Ledger posting Completed"), std::string::npos);
     EXPECT_NE(log.back().find("<JN>11</JN>"), std::string::npos);
-}
-
-TEST_F(GLPostingCourseTest, TheEngineRunsGLpostingForTypeFourAndGoesOnWhenACloseRequestIsDeclined)
-{
-    posting.addBalancedBatch(1, "100.00");
-    SourceRoutineTable routines;
-    registerSourceRoutines(routines);
-    PostingEngine engine(posting.session(), posting.module, routines, posting.endings);
-    int redisplays = 0;
-    posting.module.redisplay = [&] {
-        if (++redisplays == 1)
-            engine.requestCancel(); // the program is asked to close while the first line shows
-    };
-    posting.port().expect("Do you wish to cancel the posting?", "No").expect(GLCompleted, "Finish");
-
-    EXPECT_EQ(engine.run(), fw::ProcessOutcome::Completed);
-
-    EXPECT_FALSE(engine.cancelRequested());
-    EXPECT_EQ(posting.journalLines().size(), 2u);
-    EXPECT_EQ(posting.globals().POSTTYPE, PostType::Committed);
 }
 
 // ---- Runs that cannot start -------------------------------------------------------------------

@@ -14,9 +14,9 @@
 
 namespace corlane::cormisc {
 
-class EquipmentPosting : public SourceCourse {
+class EquipmentPostingCourse : public SourceCourse {
 public:
-    EquipmentPosting(PostingRun& run, RunControl& control);
+    EquipmentPostingCourse(PostingRun& run, RunControl& control);
 
 protected:
     void resetSource() override;

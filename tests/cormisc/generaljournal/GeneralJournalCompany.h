@@ -4,7 +4,7 @@
 // GLposting with the end-of-run steps faked and a scripted stop request, and dump the tables a
 // posting changes.
 
-#include "SourceRoutineCompany.h"
+#include "cormisc/SourceRoutineCompany.h"
 
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APVENDOR.h"
@@ -23,7 +23,7 @@
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/NOTES.h"
 #include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/GLposting.h"
+#include "cormisc/sources/generaljournal/GLposting.h"
 
 #include <gtest/gtest.h>
 
@@ -76,25 +76,6 @@ public:
         limits.rec().Report = "GL Posting";
         ASSERT_EQ(limits.tryPrimeAutoInc(), 0);
         ASSERT_EQ(limits.tryInsert(), 0);
-    }
-
-    void setLastJournalNo(std::uint32_t number)
-    {
-        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
-        systems.clear();
-        ASSERT_EQ(systems.setStored(), 0);
-        ASSERT_EQ(systems.tryNext(), 0);
-        systems.rec().LastJournalNo = number;
-        ASSERT_EQ(systems.tryUpdate(), 0);
-    }
-
-    std::uint32_t lastJournalNo()
-    {
-        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
-        systems.clear();
-        EXPECT_EQ(systems.setStored(), 0);
-        EXPECT_EQ(systems.tryNext(), 0);
-        return systems.rec().LastJournalNo;
     }
 
     // A batch, tagged for the posting unless said otherwise.

@@ -2,7 +2,7 @@
 // order and burden, a unit's cost category, or a plain account), the row marked posted, and the
 // used unit's income, units, meter and location.
 
-#include "cormisc/sources/EQPost.h"
+#include "cormisc/sources/equipment/EQPost.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQCOST.h"
@@ -53,7 +53,7 @@ void clearEquipmentLineSubsidiary(data::GLTRANS::Record& line)
 
 } // namespace
 
-void EquipmentCostPosting::postRow(std::int32_t logId)
+void EquipmentCostStep::postRow(std::int32_t logId)
 {
     data::Table<data::EQLOG>& log = run_.session.access<data::EQLOG>();
     data::EQLOG::Record& row = log.rec();
@@ -88,7 +88,7 @@ void EquipmentCostPosting::postRow(std::int32_t logId)
 }
 
 // Step 3.1.
-void EquipmentCostPosting::startLine()
+void EquipmentCostStep::startLine()
 {
     data::EQLOG::Record& row = run_.session.rec<data::EQLOG>();
     data::GLTRANS::Record& line = run_.session.rec<data::GLTRANS>();
@@ -103,7 +103,7 @@ void EquipmentCostPosting::startLine()
 }
 
 // A "Job" row: the job's cost line of the row's cost code, type and group.
-void EquipmentCostPosting::chargeJob()
+void EquipmentCostStep::chargeJob()
 {
     data::Session& session = run_.session;
     const data::EQLOG::Record& row = session.rec<data::EQLOG>();
@@ -139,7 +139,7 @@ void EquipmentCostPosting::chargeJob()
 }
 
 // The cost line found: its account, burden, units and cost, change order and the job's totals.
-void EquipmentCostPosting::chargeJobCostLine()
+void EquipmentCostStep::chargeJobCostLine()
 {
     data::Session& session = run_.session;
     const data::EQLOG::Record& row = session.rec<data::EQLOG>();
@@ -191,7 +191,7 @@ void EquipmentCostPosting::chargeJobCostLine()
 
 // The change-order line of the row; the cost line's change-order totals and the journal line's
 // change order follow only a change-order line that was written.
-void EquipmentCostPosting::chargeChangeOrder(const Decimal& units)
+void EquipmentCostStep::chargeChangeOrder(const Decimal& units)
 {
     data::Session& session = run_.session;
     const data::EQLOG::Record& row = session.rec<data::EQLOG>();
@@ -220,7 +220,7 @@ void EquipmentCostPosting::chargeChangeOrder(const Decimal& units)
 
 // A "Maintenance" or "Equipment" row: the cost category of `equipmentId` takes the units and the
 // amount.
-void EquipmentCostPosting::chargeEquipmentCost(std::string_view equipmentId, std::string_view readTag,
+void EquipmentCostStep::chargeEquipmentCost(std::string_view equipmentId, std::string_view readTag,
                                                std::string_view writeTag)
 {
     data::Session& session = run_.session;
@@ -255,7 +255,7 @@ void EquipmentCostPosting::chargeEquipmentCost(std::string_view equipmentId, std
 }
 
 // Step 3.3: a line still without account takes the row's account.
-void EquipmentCostPosting::takeLogAccount()
+void EquipmentCostStep::takeLogAccount()
 {
     const data::EQLOG::Record& row = run_.session.rec<data::EQLOG>();
     run_.CurrentAccount = row.GLAccount;
@@ -265,7 +265,7 @@ void EquipmentCostPosting::takeLogAccount()
 }
 
 // Step 3.4.
-void EquipmentCostPosting::markLogRowPosted()
+void EquipmentCostStep::markLogRowPosted()
 {
     data::Table<data::EQLOG>& log = run_.session.access<data::EQLOG>();
     log.rec().GLAccount = run_.session.rec<data::GLTRANS>().AccountNumber;
@@ -275,7 +275,7 @@ void EquipmentCostPosting::markLogRowPosted()
 }
 
 // Step 3.5: the cost line, over the line before.
-void EquipmentCostPosting::writeCostLine()
+void EquipmentCostStep::writeCostLine()
 {
     const data::EQLOG::Record& row = run_.session.rec<data::EQLOG>();
     data::GLTRANS::Record& line = run_.session.rec<data::GLTRANS>();
@@ -304,7 +304,7 @@ void EquipmentCostPosting::writeCostLine()
 }
 
 // Step 3.6: the used unit earns the row's income and units; its meter and location follow the row.
-void EquipmentCostPosting::creditUsedUnit()
+void EquipmentCostStep::creditUsedUnit()
 {
     const data::EQLOG::Record& row = run_.session.rec<data::EQLOG>();
     data::Table<data::EQHEADER>& units = run_.session.access<data::EQHEADER>();
@@ -333,7 +333,7 @@ void EquipmentCostPosting::creditUsedUnit()
 }
 
 // Step 3.7: the progress texts of the row, its amount in 9 positions.
-void EquipmentCostPosting::showRowProgress()
+void EquipmentCostStep::showRowProgress()
 {
     const data::GLTRANS::Record& line = run_.session.rec<data::GLTRANS>();
     PostingModule& module = run_.module;

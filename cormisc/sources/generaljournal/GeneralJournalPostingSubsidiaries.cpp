@@ -3,7 +3,7 @@
 // the job's billings or receipts; an equipment line the unit's income or its cost category. A
 // debit adds and a credit subtracts; a missing row is logged and nothing is written for it.
 
-#include "cormisc/sources/GeneralJournalPosting.h"
+#include "cormisc/sources/generaljournal/GeneralJournalPostingCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQCOST.h"
@@ -34,7 +34,7 @@ Decimal subsidiarySign(const data::GLTRANS::Record& line)
 
 } // namespace
 
-void GeneralJournalPosting::postJobLine()
+void GeneralJournalPostingCourse::postJobLine()
 {
     CheckJob(postingRun());
     if (postingRun().session.rec<data::GLTRANS>().CostCode != BillingCostCode)
@@ -43,7 +43,7 @@ void GeneralJournalPosting::postJobLine()
         postJobBilling();
 }
 
-void GeneralJournalPosting::postJobCost()
+void GeneralJournalPostingCourse::postJobCost()
 {
     PostingRun& run = postingRun();
     data::Table<data::GLTRANS>& journal = run.session.access<data::GLTRANS>();
@@ -95,7 +95,7 @@ void GeneralJournalPosting::postJobCost()
 
 // The change-order line of the cost; the cost line's change-order totals follow only a change
 // order that was written.
-void GeneralJournalPosting::postChangeOrder(const Decimal& amount, const Decimal& quantity)
+void GeneralJournalPostingCourse::postChangeOrder(const Decimal& amount, const Decimal& quantity)
 {
     PostingRun& run = postingRun();
     const data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
@@ -120,7 +120,7 @@ void GeneralJournalPosting::postChangeOrder(const Decimal& amount, const Decimal
 }
 
 // A billing or receipt line: a credit raises what the job billed (or received), a debit lowers it.
-void GeneralJournalPosting::postJobBilling()
+void GeneralJournalPostingCourse::postJobBilling()
 {
     PostingRun& run = postingRun();
     const data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
@@ -146,7 +146,7 @@ void GeneralJournalPosting::postJobBilling()
         logError(run, "JCHeader Write Error" + std::to_string(code) + ", GLposting09", "GLposting09");
 }
 
-void GeneralJournalPosting::postEquipmentLine()
+void GeneralJournalPostingCourse::postEquipmentLine()
 {
     PostingRun& run = postingRun();
     const data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();

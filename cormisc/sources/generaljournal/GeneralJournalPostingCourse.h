@@ -20,9 +20,9 @@
 
 namespace corlane::cormisc {
 
-class GeneralJournalPosting : public SourceCourse {
+class GeneralJournalPostingCourse : public SourceCourse {
 public:
-    GeneralJournalPosting(PostingRun& run, RunControl& control);
+    GeneralJournalPostingCourse(PostingRun& run, RunControl& control);
 
 protected:
     void resetSource() override;
@@ -52,7 +52,7 @@ private:
     void markAndCountLines(bool repeating, std::int32_t& lines);
     void startEntry();
 
-    // The line in the GLTRANSB buffer, through its steps (GeneralJournalLine.cpp).
+    // The line in the GLTRANSB buffer, through its steps (GeneralJournalPostingLines.cpp).
     void postLine();
     void takeDepreciationReference();
     void bookDepreciationRow();
@@ -63,7 +63,7 @@ private:
     void settleCheck();
     void settleRefund();
     void payVendor();
-    // The subsidiaries of the line in the GLTRANS buffer (GeneralJournalSubsidiaries.cpp).
+    // The subsidiaries of the line in the GLTRANS buffer (GeneralJournalPostingSubsidiaries.cpp).
     void postJobLine();
     void postJobCost();
     void postChangeOrder(const Decimal& amount, const Decimal& quantity);

@@ -6,7 +6,7 @@
 // EQposting with the end-of-run steps faked and a scripted stop request, and dump the tables an
 // equipment posting changes.
 
-#include "SourceRoutineCompany.h"
+#include "cormisc/SourceRoutineCompany.h"
 
 #include "cordata/tables/EQBATCH.h"
 #include "cordata/tables/EQCOST.h"
@@ -18,7 +18,7 @@
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/PREMP.h"
 #include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/EQposting.h"
+#include "cormisc/sources/equipment/EQposting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/GeneralJournalPosting.h"
+#include "cormisc/sources/generaljournal/GeneralJournalPostingCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
@@ -22,7 +22,7 @@
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/postingreports/PrintGLPosting.h"
-#include "cormisc/sources/GLposting.h"
+#include "cormisc/sources/generaljournal/GLposting.h"
 #include "cormisc/sources/MakeGLTGrpP.h"
 
 #include <string>
@@ -71,17 +71,17 @@ SourceValues generalJournalValues()
 
 void GLposting(PostingRun& run, RunControl& control)
 {
-    GeneralJournalPosting(run, control).run();
+    GeneralJournalPostingCourse(run, control).run();
 }
 
-GeneralJournalPosting::GeneralJournalPosting(PostingRun& run, RunControl& control)
+GeneralJournalPostingCourse::GeneralJournalPostingCourse(PostingRun& run, RunControl& control)
     : SourceCourse(run, control, generalJournalValues())
 {
 }
 
-void GeneralJournalPosting::resetSource() { postingRun().PostingPeriod = NoLineYet; }
+void GeneralJournalPostingCourse::resetSource() { postingRun().PostingPeriod = NoLineYet; }
 
-void GeneralJournalPosting::clearWorkFields()
+void GeneralJournalPostingCourse::clearWorkFields()
 {
     nextGLRecordId = postingRun().GLTransRecordID + 1;
     journalQueue.clear();
@@ -90,7 +90,7 @@ void GeneralJournalPosting::clearWorkFields()
     batchIndex = 0;
 }
 
-GeneralJournalPosting::TaggedBatch GeneralJournalPosting::readTaggedBatch(std::size_t position, std::string_view tag)
+GeneralJournalPostingCourse::TaggedBatch GeneralJournalPostingCourse::readTaggedBatch(std::size_t position, std::string_view tag)
 {
     PostingRun& run = postingRun();
     Queue<data::TagEntry>& tags = run.globals().TAGQUE;
@@ -111,12 +111,12 @@ GeneralJournalPosting::TaggedBatch GeneralJournalPosting::readTaggedBatch(std::s
     return TaggedBatch::Missing;
 }
 
-std::string GeneralJournalPosting::batchText()
+std::string GeneralJournalPostingCourse::batchText()
 {
     return std::to_string(postingRun().session.rec<data::GLBATCH>().BatchID);
 }
 
-bool GeneralJournalPosting::startEntries()
+bool GeneralJournalPostingCourse::startEntries()
 {
     data::Table<data::GLTRANSGROUP>& entries = postingRun().session.access<data::GLTRANSGROUP>();
     entries.clear();
@@ -124,7 +124,7 @@ bool GeneralJournalPosting::startEntries()
     return entries.setPrefix(data::GLTRANSGROUP::KeyBatchID, 1) == 0;
 }
 
-bool GeneralJournalPosting::startLines()
+bool GeneralJournalPostingCourse::startLines()
 {
     data::Session& session = postingRun().session;
     data::Table<data::GLTRANSB>& lines = session.access<data::GLTRANSB>();
@@ -134,7 +134,7 @@ bool GeneralJournalPosting::startLines()
 }
 
 // The first pass.
-std::int32_t GeneralJournalPosting::countLines()
+std::int32_t GeneralJournalPostingCourse::countLines()
 {
     PostingRun& run = postingRun();
     data::Table<data::GLBATCH>& batches = run.session.access<data::GLBATCH>();
@@ -159,7 +159,7 @@ std::int32_t GeneralJournalPosting::countLines()
     return lines;
 }
 
-void GeneralJournalPosting::markAndCountLines(bool repeating, std::int32_t& lines)
+void GeneralJournalPostingCourse::markAndCountLines(bool repeating, std::int32_t& lines)
 {
     PostingRun& run = postingRun();
     data::Table<data::GLTRANSB>& batchLines = run.session.access<data::GLTRANSB>();
@@ -178,7 +178,7 @@ void GeneralJournalPosting::markAndCountLines(bool repeating, std::int32_t& line
 }
 
 // The second pass, one line per call.
-bool GeneralJournalPosting::postNextLine()
+bool GeneralJournalPostingCourse::postNextLine()
 {
     data::Session& session = postingRun().session;
     data::Table<data::GLTRANSGROUP>& entries = session.access<data::GLTRANSGROUP>();
@@ -213,7 +213,7 @@ bool GeneralJournalPosting::postNextLine()
     }
 }
 
-void GeneralJournalPosting::startEntry()
+void GeneralJournalPostingCourse::startEntry()
 {
     data::GLTRANSGROUP::Record& entry = postingRun().session.rec<data::GLTRANSGROUP>();
     // Only in the buffer: the batch entry keeps its own number for a repeating batch.
@@ -222,7 +222,7 @@ void GeneralJournalPosting::startEntry()
     MakeGLTGrpP(postingRun());
 }
 
-void GeneralJournalPosting::cleanUpBatches()
+void GeneralJournalPostingCourse::cleanUpBatches()
 {
     PostingRun& run = postingRun();
     data::Table<data::GLTRANSGROUP>& entries = run.session.access<data::GLTRANSGROUP>();
@@ -246,9 +246,9 @@ void GeneralJournalPosting::cleanUpBatches()
     }
 }
 
-void GeneralJournalPosting::distributeAccounts() { DistributeJournals(postingRun(), journalQueue); }
+void GeneralJournalPostingCourse::distributeAccounts() { DistributeJournals(postingRun(), journalQueue); }
 
-void GeneralJournalPosting::printReports()
+void GeneralJournalPostingCourse::printReports()
 {
     PostingRun& run = postingRun();
     const PostingStepResult printed = PrintGLPosting(run.session, control().endings().reportOutput());

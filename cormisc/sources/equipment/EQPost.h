@@ -44,9 +44,9 @@ namespace corlane::cormisc {
 void EQPost(PostingRun& run, RunControl& control, std::int32_t linesCounted = 0);
 
 // The working object of EQPost.
-class EquipmentCostPosting {
+class EquipmentCostStep {
 public:
-    EquipmentCostPosting(PostingRun& run, RunControl& control, std::int32_t linesCounted);
+    EquipmentCostStep(PostingRun& run, RunControl& control, std::int32_t linesCounted);
 
     void post();
 
@@ -63,7 +63,7 @@ private:
         Decimal units;
     };
 
-    // ---- The rows (EQPost.cpp) ----
+    // ---- The rows (EquipmentCostStep.cpp) ----
     void setUp();
     bool countRows();
     void resetCurrentPostingTotals();
@@ -73,7 +73,7 @@ private:
     void printReports();
     void readBackLastLine();
 
-    // ---- One row (EquipmentPostingRow.cpp) ----
+    // ---- One row (EquipmentCostStepLines.cpp) ----
     void postRow(std::int32_t logId);
     void startLine();
     void chargeJob();
@@ -86,7 +86,7 @@ private:
     void creditUsedUnit();
     void showRowProgress();
 
-    // ---- Income (EquipmentPostingIncome.cpp) ----
+    // ---- Income (EquipmentCostStepIncome.cpp) ----
     void addIncome(IncomeKind kind, const Decimal& income, const Decimal& units);
     void writeIncomeLines();
     void writeIncomeLine(const IncomeEntry& entry);

@@ -5,10 +5,10 @@
 // with cost rows of every cost type, and helpers that tag jobs, run JobClosePosting as the engine
 // would and dump the tables the posting changes.
 
-#include "GeneralJournalCompany.h"
+#include "cormisc/generaljournal/GeneralJournalCompany.h"
 
 #include "cordata/tables/GLFISCAL.h"
-#include "cormisc/sources/JobClosePosting.h"
+#include "cormisc/sources/jobclose/JobClosePosting.h"
 
 #include <gtest/gtest.h>
 
@@ -134,11 +134,17 @@ public:
     void postJobs(std::uint8_t postType = PostType::JobClose)
     {
         globals().POSTTYPE = postType;
+        leaveChosenPeriod();
+        runSource(JobClosePosting);
+    }
+
+    // What the posting dialog leaves: the chosen period's row in the GLFISCAL buffer.
+    void leaveChosenPeriod()
+    {
         data::Table<data::GLFISCAL>& periods = session().access<data::GLFISCAL>();
         periods.clear();
         periods.rec().FiscalPeriod = static_cast<std::uint16_t>(globals().SELECTEDFISCALPERIOD);
         ASSERT_EQ(periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp), 0);
-        runSource(JobClosePosting);
     }
 
     // The rows of every table a job close may change, one text per row.

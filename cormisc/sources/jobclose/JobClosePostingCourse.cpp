@@ -1,4 +1,4 @@
-#include "cormisc/sources/JobClosePostingCourse.h"
+#include "cormisc/sources/jobclose/JobClosePostingCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -16,7 +16,7 @@
 #include "cormisc/posting/Money.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/postingreports/PrintJobClosePosting.h"
-#include "cormisc/sources/JobClosePosting.h"
+#include "cormisc/sources/jobclose/JobClosePosting.h"
 #include "cormisc/posting/PlainNumber.h"
 #include "cormisc/sources/CancelPostingQuestion.h"
 #include "cormisc/sources/PeriodLabel.h"
