@@ -13,6 +13,8 @@
 #include "cormisc/postingreports/PrintEQPosting.h"
 #include "runtime/IniFile.h"
 
+#include "support/PageModelText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,50 +24,9 @@
 #include <vector>
 
 namespace corlane::cormisc::testing {
+using namespace testsupport;
+
 namespace {
-
-std::string eqReportCell(const report::PlacedBand& band, const char* control)
-{
-    const report::PlacedItem* item = band.item(control);
-    if (item == nullptr)
-        return {};
-    const auto* run = std::get_if<report::TextRun>(&item->content);
-    return run != nullptr ? run->text : std::string();
-}
-
-std::vector<const report::PlacedBand*> eqReportBands(const report::PageModel& pages, const char* name)
-{
-    std::vector<const report::PlacedBand*> found;
-    for (const report::Page& page : pages.pages)
-        for (const report::PlacedBand* band : page.bandsNamed(name))
-            found.push_back(band);
-    return found;
-}
-
-// The body bands of every page in order (no page header or footer).
-std::vector<std::string> eqBodyBands(const report::PageModel& pages)
-{
-    std::vector<std::string> names;
-    for (const report::Page& page : pages.pages)
-        for (const report::PlacedBand& band : page.bands)
-            if (band.kind != report::BandKind::PageHeader && band.kind != report::BandKind::PageFooter)
-                names.push_back(band.name);
-    return names;
-}
-
-std::vector<std::string> eqColumn(const report::PageModel& pages, const char* band, const char* control)
-{
-    std::vector<std::string> column;
-    for (const report::PlacedBand* placed : eqReportBands(pages, band))
-        column.push_back(eqReportCell(*placed, control));
-    return column;
-}
-
-bool eqHeaderShows(const report::Page& page, const std::string& text)
-{
-    const std::vector<std::string> texts = page.bandsNamed("HEADER").front()->texts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 UsageRow eqUsage(const char* unit, Date date, const char* units, const char* endMeter, char kind, const char* gross,
                  const char* net)
@@ -199,38 +160,38 @@ TEST_F(EquipmentPostingReportTest, TheJournalGroupsTheJournalsRowsByUnitWithThei
     EXPECT_EQ(output.delivered[0].delivery.jobName, "PrintEQPosting");
     EXPECT_EQ(output.delivered[1].delivery.jobName, "PrintEQGLPosting");
     const report::PageModel& pages = output.delivered[0].pages;
-    EXPECT_EQ(eqBodyBands(pages),
+    EXPECT_EQ(bodyBandNames(pages),
               (std::vector<std::string>{"DETAIL1", "DETAIL2", "DETAILBAND", "DETAILBAND", "DETAIL3", "DETAIL2",
                                         "DETAILBAND", "DETAILBAND", "DETAIL3", "DETAIL4"}));
-    EXPECT_TRUE(eqHeaderShows(pages.pages.front(), "Equipment Usage Log Posted Journal"));
+    EXPECT_TRUE(headerShows(pages.pages.front(), "Equipment Usage Log Posted Journal"));
 
-    const std::vector<const report::PlacedBand*> lines = eqReportBands(pages, "DETAILBAND");
+    const std::vector<const report::PlacedBand*> lines = bandsNamed(pages, "DETAILBAND");
     ASSERT_EQ(lines.size(), 4u);
     const report::PlacedBand& job = *lines[0];
-    EXPECT_EQ(eqReportCell(job, "EQL:EquipmentID"), "EX1");
-    EXPECT_EQ(eqReportCell(job, "EQH:DESCRIPTION"), "Excavator 320");
-    EXPECT_EQ(eqReportCell(job, "EQL:Date"), "11/02/24");
-    EXPECT_EQ(eqReportCell(job, "ENDMETERREADING"), "250.00");
-    EXPECT_EQ(eqReportCell(job, "STARTMETERREADING"), "240.00");
-    EXPECT_EQ(eqReportCell(job, "TOTALMETERREADING"), "10.00");
-    EXPECT_EQ(eqReportCell(job, "EQRATE"), "95.00");
-    EXPECT_EQ(eqReportCell(job, "EQL:GROSSAMOUNT"), "100.00");
-    EXPECT_EQ(eqReportCell(job, "ADJUSTMENTAMOUNT"), "-10.00");
-    EXPECT_EQ(eqReportCell(job, "EQL:ADJUSTEDAMOUNT"), "90.00");
-    EXPECT_EQ(eqReportCell(job, "JOBIDANDCOSTCODE"), "Job: 300 01-100E CO1");
-    EXPECT_EQ(eqReportCell(job, "EQL:GLAccount"), "7000");
-    EXPECT_EQ(eqReportCell(job, "EQL:COMMENTS"), "Footings");
-    EXPECT_EQ(eqReportCell(job, "EQL:LOCATION"), "SITE");
-    EXPECT_EQ(eqReportCell(job, "EMPLOYEEIDANDLASTNAME"), "7 Smith");
-    EXPECT_EQ(eqColumn(pages, "DETAILBAND", "JOBIDANDCOSTCODE"),
+    EXPECT_EQ(cellText(job, "EQL:EquipmentID"), "EX1");
+    EXPECT_EQ(cellText(job, "EQH:DESCRIPTION"), "Excavator 320");
+    EXPECT_EQ(cellText(job, "EQL:Date"), "11/02/24");
+    EXPECT_EQ(cellText(job, "ENDMETERREADING"), "250.00");
+    EXPECT_EQ(cellText(job, "STARTMETERREADING"), "240.00");
+    EXPECT_EQ(cellText(job, "TOTALMETERREADING"), "10.00");
+    EXPECT_EQ(cellText(job, "EQRATE"), "95.00");
+    EXPECT_EQ(cellText(job, "EQL:GROSSAMOUNT"), "100.00");
+    EXPECT_EQ(cellText(job, "ADJUSTMENTAMOUNT"), "-10.00");
+    EXPECT_EQ(cellText(job, "EQL:ADJUSTEDAMOUNT"), "90.00");
+    EXPECT_EQ(cellText(job, "JOBIDANDCOSTCODE"), "Job: 300 01-100E CO1");
+    EXPECT_EQ(cellText(job, "EQL:GLAccount"), "7000");
+    EXPECT_EQ(cellText(job, "EQL:COMMENTS"), "Footings");
+    EXPECT_EQ(cellText(job, "EQL:LOCATION"), "SITE");
+    EXPECT_EQ(cellText(job, "EMPLOYEEIDANDLASTNAME"), "7 Smith");
+    EXPECT_EQ(columnText(pages, "DETAILBAND", "JOBIDANDCOSTCODE"),
               (std::vector<std::string>{"Job: 300 01-100E CO1", "Maintenance: REPAIRS", "", "EX1 FUEL"}));
     // Rental for the maintenance row; the equipment charge of no known kind keeps the line before's rate.
-    EXPECT_EQ(eqColumn(pages, "DETAILBAND", "EQRATE"), (std::vector<std::string>{"95.00", "145.00", "65.00", "65.00"}));
-    EXPECT_EQ(eqReportCell(*lines[1], "EMPLOYEEIDANDLASTNAME"), "8");
-    EXPECT_EQ(eqColumn(pages, "DETAIL3", "EQUIPTOTALMETER"), (std::vector<std::string>{"12.00", "8.00"}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL3", "EQUIPTOTALNET"), (std::vector<std::string>{"130.00", "255.00"}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL4", "GRANDMETER"), (std::vector<std::string>{"20.00"}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL4", "GRANDNET"), (std::vector<std::string>{"385.00"}));
+    EXPECT_EQ(columnText(pages, "DETAILBAND", "EQRATE"), (std::vector<std::string>{"95.00", "145.00", "65.00", "65.00"}));
+    EXPECT_EQ(cellText(*lines[1], "EMPLOYEEIDANDLASTNAME"), "8");
+    EXPECT_EQ(columnText(pages, "DETAIL3", "EQUIPTOTALMETER"), (std::vector<std::string>{"12.00", "8.00"}));
+    EXPECT_EQ(columnText(pages, "DETAIL3", "EQUIPTOTALNET"), (std::vector<std::string>{"130.00", "255.00"}));
+    EXPECT_EQ(columnText(pages, "DETAIL4", "GRANDMETER"), (std::vector<std::string>{"20.00"}));
+    EXPECT_EQ(columnText(pages, "DETAIL4", "GRANDNET"), (std::vector<std::string>{"385.00"}));
 
     EXPECT_TRUE(std::filesystem::exists(reportFile(1)));
     EXPECT_TRUE(std::filesystem::exists(reportFile(2)));
@@ -261,7 +222,7 @@ TEST_F(EquipmentPostingReportTest, ARateOfMoreThanFiveDigitsPrintsWhole)
     ASSERT_FALSE(PrintEQPosting(posting.session(), &output).failed());
 
     ASSERT_FALSE(output.delivered.empty());
-    EXPECT_EQ(eqColumn(output.delivered[0].pages, "DETAILBAND", "EQRATE"), (std::vector<std::string>{"125,000.00"}));
+    EXPECT_EQ(columnText(output.delivered[0].pages, "DETAILBAND", "EQRATE"), (std::vector<std::string>{"125,000.00"}));
 }
 
 TEST(EquipmentPostingReportDigits, AnEquipmentPostingWritesOneAndTwoAnyOtherSevenAndEight)
@@ -338,23 +299,23 @@ TEST_F(EquipmentPostingReportTest, TheSummaryDescribesEachLineOfTheLastJournal)
 
     ASSERT_EQ(output.delivered.size(), 1u);
     const report::PageModel& pages = output.delivered[0].pages;
-    EXPECT_TRUE(eqHeaderShows(pages.pages.front(), "General Ledger Summary of Equipment Posting"));
-    EXPECT_EQ(eqColumn(pages, "DETAIL", "DESCRIPTIONSTRING"),
+    EXPECT_TRUE(headerShows(pages.pages.front(), "General Ledger Summary of Equipment Posting"));
+    EXPECT_EQ(columnText(pages, "DETAIL", "DESCRIPTIONSTRING"),
               (std::vector<std::string>{"Use Log (EX1) Maple Street", "Use Log (EX1)Job Not Found",
                                         "Use Log (EX1) Maintenance", "Use Log (TR2) Dump truck",
                                         "Use Log (EX1) Income Summary", "Other"}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL", "SUBSIDIARY"),
+    EXPECT_EQ(columnText(pages, "DETAIL", "SUBSIDIARY"),
               (std::vector<std::string>{"J 300 01-100E CO1", "J 999", "E EX1 REPAIRS", "E EX1 FUEL", "E EX1 .I", "None"}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL", "JOURNALSTRING"),
+    EXPECT_EQ(columnText(pages, "DETAIL", "JOURNALSTRING"),
               (std::vector<std::string>{"E/C 12-1", "E/C 12-2", "E/C 12-3", "E/C 12-4", "E/C 12-5", "E/C 12-6"}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL", "SUBSIDIARYQUANTITY"),
+    EXPECT_EQ(columnText(pages, "DETAIL", "SUBSIDIARYQUANTITY"),
               (std::vector<std::string>{"10.00", "", "", "", "-10.00", ""}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL", "MOD:DEBITAMOUNT"),
+    EXPECT_EQ(columnText(pages, "DETAIL", "MOD:DEBITAMOUNT"),
               (std::vector<std::string>{"90.00", "10.00", "40.00", "20.00", "", ""}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL", "MOD:CREDITAMOUNT"), (std::vector<std::string>{"", "", "", "", "160.00", ""}));
-    EXPECT_EQ(eqColumn(pages, "TOTALS", "MOD:DEBITTOTAL"), (std::vector<std::string>{"160.00"}));
-    EXPECT_EQ(eqColumn(pages, "TOTALS", "MOD:CREDITTOTAL"), (std::vector<std::string>{"160.00"}));
-    EXPECT_TRUE(eqReportBands(pages, "OUTOFBALANCE").empty());
+    EXPECT_EQ(columnText(pages, "DETAIL", "MOD:CREDITAMOUNT"), (std::vector<std::string>{"", "", "", "", "160.00", ""}));
+    EXPECT_EQ(columnText(pages, "TOTALS", "MOD:DEBITTOTAL"), (std::vector<std::string>{"160.00"}));
+    EXPECT_EQ(columnText(pages, "TOTALS", "MOD:CREDITTOTAL"), (std::vector<std::string>{"160.00"}));
+    EXPECT_TRUE(bandsNamed(pages, "OUTOFBALANCE").empty());
     EXPECT_EQ(posting.globals().REPORTFILTER.str(), "POSTING");
 }
 
@@ -377,16 +338,16 @@ TEST_F(EquipmentPostingReportTest, EveryColumnOfTheSummarysWidestLinePrintsWhole
 
     ASSERT_EQ(output.delivered.size(), 1u);
     const report::PageModel& pages = output.delivered[0].pages;
-    const std::vector<const report::PlacedBand*> lines = eqReportBands(pages, "DETAIL");
+    const std::vector<const report::PlacedBand*> lines = bandsNamed(pages, "DETAIL");
     ASSERT_EQ(lines.size(), 1u);
     const std::vector<std::string> expected{
         "888888888888", "JAN27", "11/04/24", "E/C 1234567-123", "FuelJob Not Found", "J 2701 03-300M CO-00",
         "-999,999,999.99", "", "999,999,999,999.99", "9999999"};
     EXPECT_EQ(lines.front()->texts(), expected);
-    EXPECT_EQ(eqColumn(pages, "TOTALS", "MOD:CREDITTOTAL"), (std::vector<std::string>{"999,999,999,999.99"}));
+    EXPECT_EQ(columnText(pages, "TOTALS", "MOD:CREDITTOTAL"), (std::vector<std::string>{"999,999,999,999.99"}));
     for (const char* caption : {"Account", "Period", "Date", "Journal", "Description", "Cost Disbursement", "Quantity",
                                 "Debit", "Credit", "Record #"})
-        EXPECT_TRUE(eqHeaderShows(pages.pages.front(), caption)) << caption;
+        EXPECT_TRUE(headerShows(pages.pages.front(), caption)) << caption;
 }
 
 TEST(EquipmentPostingSummaryNotes, TotalsThatDifferOrAnAdjustmentLinePrintTheirNote)
@@ -420,7 +381,7 @@ TEST(EquipmentPostingSummaryNotes, TotalsThatDifferOrAnAdjustmentLinePrintTheirN
         ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output).failed());
 
         ASSERT_EQ(output.delivered.size(), 1u);
-        const std::vector<std::string> notes = eqColumn(output.delivered[0].pages, "OUTOFBALANCE", "OUTOFBALANCEMESSAGE");
+        const std::vector<std::string> notes = columnText(output.delivered[0].pages, "OUTOFBALANCE", "OUTOFBALANCEMESSAGE");
         if (std::string(c.note).empty()) {
             EXPECT_TRUE(notes.empty());
         } else {
@@ -461,24 +422,24 @@ TEST_F(EquipmentPostingReportTest, TheCombinedReportPrintsTheJournalsNewestRowsB
     EXPECT_EQ(output.delivered[0].delivery.jobName, "PrintEQLogPostingReports");
     const report::PageModel& pages = output.delivered[0].pages;
     ASSERT_EQ(pages.pageCount(), 2);
-    EXPECT_EQ(eqBodyBands(pages),
+    EXPECT_EQ(bodyBandNames(pages),
               (std::vector<std::string>{"DETAILBAND", "DETAILBAND", "DETAIL3", "DETAILBAND", "DETAIL3", "DETAIL4",
                                         "GLDETAIL", "GLDETAIL", "TOTALS"}));
-    EXPECT_EQ(eqColumn(pages, "DETAILBAND", "EQL:Date"), (std::vector<std::string>{"11/01/24", "11/04/24", "11/02/24"}));
-    EXPECT_EQ(eqColumn(pages, "DETAILBAND", "EQL:EquipmentID"), (std::vector<std::string>{"EX1", "EX1", "TR2"}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL3", "EQUIPTOTALNET"), (std::vector<std::string>{"35.00", "20.00"}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL4", "GRANDNET"), (std::vector<std::string>{"55.00"}));
+    EXPECT_EQ(columnText(pages, "DETAILBAND", "EQL:Date"), (std::vector<std::string>{"11/01/24", "11/04/24", "11/02/24"}));
+    EXPECT_EQ(columnText(pages, "DETAILBAND", "EQL:EquipmentID"), (std::vector<std::string>{"EX1", "EX1", "TR2"}));
+    EXPECT_EQ(columnText(pages, "DETAIL3", "EQUIPTOTALNET"), (std::vector<std::string>{"35.00", "20.00"}));
+    EXPECT_EQ(columnText(pages, "DETAIL4", "GRANDNET"), (std::vector<std::string>{"55.00"}));
     EXPECT_TRUE(pages.pages[1].bandsNamed("DETAILBAND").empty());
     EXPECT_EQ(pages.pages[1].bandsNamed("GLDETAIL").size(), 2u);
 
     const report::Page& usagePage = pages.pages[0];
-    EXPECT_TRUE(eqHeaderShows(usagePage, "Equipment Usage Log Posted Journal"));
-    EXPECT_TRUE(eqHeaderShows(usagePage, "Meter Readings"));
-    EXPECT_FALSE(eqHeaderShows(usagePage, "Debit"));
+    EXPECT_TRUE(headerShows(usagePage, "Equipment Usage Log Posted Journal"));
+    EXPECT_TRUE(headerShows(usagePage, "Meter Readings"));
+    EXPECT_FALSE(headerShows(usagePage, "Debit"));
     const report::Page& ledgerPage = pages.pages[1];
-    EXPECT_TRUE(eqHeaderShows(ledgerPage, "General Ledger Summary of Equipment Posting"));
-    EXPECT_TRUE(eqHeaderShows(ledgerPage, "Debit"));
-    EXPECT_FALSE(eqHeaderShows(ledgerPage, "Meter Readings"));
+    EXPECT_TRUE(headerShows(ledgerPage, "General Ledger Summary of Equipment Posting"));
+    EXPECT_TRUE(headerShows(ledgerPage, "Debit"));
+    EXPECT_FALSE(headerShows(ledgerPage, "Meter Readings"));
     EXPECT_TRUE(std::filesystem::exists(reportFile(1)));
 }
 
@@ -490,8 +451,8 @@ TEST_F(EquipmentPostingReportTest, ACombinedReportWithoutRowsStillPrintsItsZeroT
 
     ASSERT_EQ(output.delivered.size(), 1u);
     const report::PageModel& pages = output.delivered[0].pages;
-    EXPECT_EQ(eqBodyBands(pages), (std::vector<std::string>{"DETAIL4", "GLDETAIL", "TOTALS", "OUTOFBALANCE"}));
-    EXPECT_EQ(eqColumn(pages, "DETAIL4", "GRANDMETER"), (std::vector<std::string>{"0.00"}));
+    EXPECT_EQ(bodyBandNames(pages), (std::vector<std::string>{"DETAIL4", "GLDETAIL", "TOTALS", "OUTOFBALANCE"}));
+    EXPECT_EQ(columnText(pages, "DETAIL4", "GRANDMETER"), (std::vector<std::string>{"0.00"}));
     EXPECT_EQ(pages.pageCount(), 2);
 }
 

@@ -8,6 +8,8 @@
 
 #include "cormisc/postingreports/PrintGLPosting.h"
 
+#include "support/PageModelText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,26 +19,9 @@
 #include <vector>
 
 namespace corlane::cormisc::testing {
+using namespace testsupport;
+
 namespace {
-
-// The text a control laid out in the band; blank when it printed nothing.
-std::string glReportCell(const report::PlacedBand& band, const char* control)
-{
-    const report::PlacedItem* item = band.item(control);
-    if (item == nullptr)
-        return {};
-    const auto* run = std::get_if<report::TextRun>(&item->content);
-    return run != nullptr ? run->text : std::string();
-}
-
-std::vector<const report::PlacedBand*> glReportBands(const report::PageModel& pages, const char* name)
-{
-    std::vector<const report::PlacedBand*> found;
-    for (const report::Page& page : pages.pages)
-        for (const report::PlacedBand* band : page.bandsNamed(name))
-            found.push_back(band);
-    return found;
-}
 
 class GLPostingReportTest : public ::testing::Test {
 protected:
@@ -91,8 +76,8 @@ protected:
     std::vector<std::string> journalColumn(const report::PageModel& pages)
     {
         std::vector<std::string> column;
-        for (const report::PlacedBand* band : glReportBands(pages, "DETAIL"))
-            column.push_back(glReportCell(*band, "JOURNALSTRING"));
+        for (const report::PlacedBand* band : bandsNamed(pages, "DETAIL"))
+            column.push_back(cellText(*band, "JOURNALSTRING"));
         return column;
     }
 
@@ -113,11 +98,11 @@ TEST_F(GLPostingReportTest, ListsTheRunsLinesJournalByJournalAndMarksThemReporte
     const report::PageModel& pages = print();
 
     EXPECT_EQ(journalColumn(pages), (std::vector<std::string>{"G/J 11-1", "G/J 11-2", "G/J 12-1", "G/J 12-2"}));
-    const std::vector<const report::PlacedBand*> totals = glReportBands(pages, "TOTALS");
+    const std::vector<const report::PlacedBand*> totals = bandsNamed(pages, "TOTALS");
     ASSERT_EQ(totals.size(), 1u);
-    EXPECT_EQ(glReportCell(*totals.front(), "MOD:DEBITTOTAL"), "140.00");
-    EXPECT_EQ(glReportCell(*totals.front(), "MOD:CREDITTOTAL"), "140.00");
-    EXPECT_TRUE(glReportBands(pages, "OUTOFBALANCE").empty());
+    EXPECT_EQ(cellText(*totals.front(), "MOD:DEBITTOTAL"), "140.00");
+    EXPECT_EQ(cellText(*totals.front(), "MOD:CREDITTOTAL"), "140.00");
+    EXPECT_TRUE(bandsNamed(pages, "OUTOFBALANCE").empty());
     const std::vector<std::string> header = pages.pages.front().bandsNamed("HEADER").front()->texts();
     EXPECT_NE(std::find(header.begin(), header.end(), "General Ledger Summary of General Journal Posting"), header.end());
     for (const data::GLTRANS::Record& line : posting.journalLines())
@@ -163,24 +148,24 @@ TEST_F(GLPostingReportTest, EachColumnOfALine)
 
     const report::PageModel& pages = print();
 
-    const std::vector<const report::PlacedBand*> lines = glReportBands(pages, "DETAIL");
+    const std::vector<const report::PlacedBand*> lines = bandsNamed(pages, "DETAIL");
     ASSERT_EQ(lines.size(), 3u);
     const report::PlacedBand& first = *lines[0];
-    EXPECT_EQ(glReportCell(first, "GLT:AccountNumber"), "4000");
-    EXPECT_EQ(glReportCell(first, "GLT:FISCALPERIODLABEL"), "P03");
-    EXPECT_EQ(glReportCell(first, "GLT:TransDate"), "11/04/24");
-    EXPECT_EQ(glReportCell(first, "DESCRIPTIONSTRING"), " Line 1");
-    EXPECT_EQ(glReportCell(first, "GLT:CheckNo"), "1042");
-    EXPECT_EQ(glReportCell(first, "SUBSIDIARY"), "J 100 200L CO1");
-    EXPECT_EQ(glReportCell(first, "SUBSIDIARYQUANTITY"), "-5.00");
-    EXPECT_EQ(glReportCell(first, "MOD:DEBITAMOUNT"), "");
-    EXPECT_EQ(glReportCell(first, "MOD:CREDITAMOUNT"), "75.50");
-    EXPECT_EQ(glReportCell(first, "GLT:RecordID"), "1");
-    EXPECT_EQ(glReportCell(*lines[1], "SUBSIDIARY"), "E D9 .R");
-    EXPECT_EQ(glReportCell(*lines[1], "SUBSIDIARYQUANTITY"), "3.50");
-    EXPECT_EQ(glReportCell(*lines[1], "MOD:DEBITAMOUNT"), "60.00");
-    EXPECT_EQ(glReportCell(*lines[2], "SUBSIDIARY"), "None");
-    EXPECT_EQ(glReportCell(*lines[2], "SUBSIDIARYQUANTITY"), "");
+    EXPECT_EQ(cellText(first, "GLT:AccountNumber"), "4000");
+    EXPECT_EQ(cellText(first, "GLT:FISCALPERIODLABEL"), "P03");
+    EXPECT_EQ(cellText(first, "GLT:TransDate"), "11/04/24");
+    EXPECT_EQ(cellText(first, "DESCRIPTIONSTRING"), " Line 1");
+    EXPECT_EQ(cellText(first, "GLT:CheckNo"), "1042");
+    EXPECT_EQ(cellText(first, "SUBSIDIARY"), "J 100 200L CO1");
+    EXPECT_EQ(cellText(first, "SUBSIDIARYQUANTITY"), "-5.00");
+    EXPECT_EQ(cellText(first, "MOD:DEBITAMOUNT"), "");
+    EXPECT_EQ(cellText(first, "MOD:CREDITAMOUNT"), "75.50");
+    EXPECT_EQ(cellText(first, "GLT:RecordID"), "1");
+    EXPECT_EQ(cellText(*lines[1], "SUBSIDIARY"), "E D9 .R");
+    EXPECT_EQ(cellText(*lines[1], "SUBSIDIARYQUANTITY"), "3.50");
+    EXPECT_EQ(cellText(*lines[1], "MOD:DEBITAMOUNT"), "60.00");
+    EXPECT_EQ(cellText(*lines[2], "SUBSIDIARY"), "None");
+    EXPECT_EQ(cellText(*lines[2], "SUBSIDIARYQUANTITY"), "");
 
     // A line without a check number takes the check number's column for its description.
     const auto descriptionWidth = [](const report::PlacedBand& band) {
@@ -207,7 +192,7 @@ TEST_F(GLPostingReportTest, AJobLineWithAChangeOrderPrintsEveryColumnWhole)
 
     const report::PageModel& pages = print();
 
-    const std::vector<const report::PlacedBand*> lines = glReportBands(pages, "DETAIL");
+    const std::vector<const report::PlacedBand*> lines = bandsNamed(pages, "DETAIL");
     ASSERT_EQ(lines.size(), 1u);
     const std::vector<std::string> expected{
         "888888888888", "JAN27", "11/04/24", "G/J 1234567-12345", " Line 2147483647", "123456789",
@@ -226,12 +211,12 @@ TEST_F(GLPostingReportTest, TotalsThatDifferPrintTheOutOfBalanceNote)
 
     const report::PageModel& pages = print();
 
-    const std::vector<const report::PlacedBand*> note = glReportBands(pages, "OUTOFBALANCE");
+    const std::vector<const report::PlacedBand*> note = bandsNamed(pages, "OUTOFBALANCE");
     ASSERT_EQ(note.size(), 1u);
     const std::vector<std::string> texts = note.front()->texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "This posting is out of balance.  If you believe you have"),
               texts.end());
-    EXPECT_EQ(glReportCell(*glReportBands(pages, "TOTALS").front(), "MOD:CREDITTOTAL"), "99.99");
+    EXPECT_EQ(cellText(*bandsNamed(pages, "TOTALS").front(), "MOD:CREDITTOTAL"), "99.99");
 }
 
 TEST_F(GLPostingReportTest, ASecondRunInTheSameRunPrintsOnlyZeroTotals)
@@ -245,8 +230,8 @@ TEST_F(GLPostingReportTest, ASecondRunInTheSameRunPrintsOnlyZeroTotals)
     ASSERT_FALSE(printed.failed());
     ASSERT_EQ(output.delivered.size(), 2u);
     const report::PageModel& again = output.delivered.back().pages;
-    EXPECT_TRUE(glReportBands(again, "DETAIL").empty());
-    EXPECT_EQ(glReportCell(*glReportBands(again, "TOTALS").front(), "MOD:DEBITTOTAL"), "0.00");
+    EXPECT_TRUE(bandsNamed(again, "DETAIL").empty());
+    EXPECT_EQ(cellText(*bandsNamed(again, "TOTALS").front(), "MOD:DEBITTOTAL"), "0.00");
     EXPECT_TRUE(std::filesystem::exists(reportFile()));
 }
 

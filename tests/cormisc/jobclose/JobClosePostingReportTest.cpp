@@ -10,6 +10,8 @@
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/postingreports/PrintJobClosePosting.h"
 
+#include "support/PageModelText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,25 +21,9 @@
 #include <vector>
 
 namespace corlane::cormisc::testing {
+using namespace testsupport;
+
 namespace {
-
-std::string jobReportCell(const report::PlacedBand& band, const char* control)
-{
-    const report::PlacedItem* item = band.item(control);
-    if (item == nullptr)
-        return {};
-    const auto* run = std::get_if<report::TextRun>(&item->content);
-    return run != nullptr ? run->text : std::string();
-}
-
-std::vector<const report::PlacedBand*> jobReportBands(const report::PageModel& pages, const char* name)
-{
-    std::vector<const report::PlacedBand*> found;
-    for (const report::Page& page : pages.pages)
-        for (const report::PlacedBand* band : page.bandsNamed(name))
-            found.push_back(band);
-    return found;
-}
 
 bool jobReportHeaderHas(const report::PageModel& pages, const std::string& text)
 {
@@ -132,11 +118,11 @@ TEST_F(JobClosePostingReportTest, OnlyTheLatestJournalIsListedWithCheckNumbersAn
 
     const report::PageModel& pages = print(20);
 
-    const std::vector<const report::PlacedBand*> lines = jobReportBands(pages, "DETAIL");
+    const std::vector<const report::PlacedBand*> lines = bandsNamed(pages, "DETAIL");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(jobReportCell(*lines[0], "DESCRIPTIONSTRING"), "CK#1001-Retention");
-    EXPECT_EQ(jobReportCell(*lines[1], "DESCRIPTIONSTRING"), "CLOSE (2603) - Resurfacing of the north lot and it");
-    EXPECT_EQ(jobReportCell(*jobReportBands(pages, "TOTALS").front(), "MOD:DEBITTOTAL"), "100.00");
+    EXPECT_EQ(cellText(*lines[0], "DESCRIPTIONSTRING"), "CK#1001-Retention");
+    EXPECT_EQ(cellText(*lines[1], "DESCRIPTIONSTRING"), "CLOSE (2603) - Resurfacing of the north lot and it");
+    EXPECT_EQ(cellText(*bandsNamed(pages, "TOTALS").front(), "MOD:DEBITTOTAL"), "100.00");
 }
 
 // The widest line: every column and caption prints whole.
@@ -152,7 +138,7 @@ TEST_F(JobClosePostingReportTest, EveryColumnOfTheWidestLinePrintsWhole)
 
     const report::PageModel& pages = print(1234567);
 
-    const std::vector<const report::PlacedBand*> lines = jobReportBands(pages, "DETAIL");
+    const std::vector<const report::PlacedBand*> lines = bandsNamed(pages, "DETAIL");
     ASSERT_EQ(lines.size(), 1u);
     const std::vector<std::string> expected{
         "888888888888", "JAN27", "11/04/24", "J/C 1234567-12345", "Line 2147483647", "2701      03-300    MA",
@@ -170,7 +156,7 @@ TEST_F(JobClosePostingReportTest, TotalsThatDifferPrintTheOutOfBalanceNote)
 
     const report::PageModel& pages = print(20);
 
-    const std::vector<const report::PlacedBand*> note = jobReportBands(pages, "OUTOFBALANCE");
+    const std::vector<const report::PlacedBand*> note = bandsNamed(pages, "OUTOFBALANCE");
     ASSERT_EQ(note.size(), 1u);
     const std::vector<std::string> texts = note.front()->texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "received this message in error, please click the 'Undo' button."),
@@ -202,8 +188,8 @@ TEST_F(JobClosePostingReportTest, AnEmptyJournalPrintsZeroTotalsAndWritesThePdf)
 {
     const report::PageModel& pages = print(20);
 
-    EXPECT_TRUE(jobReportBands(pages, "DETAIL").empty());
-    EXPECT_EQ(jobReportCell(*jobReportBands(pages, "TOTALS").front(), "MOD:CREDITTOTAL"), "0.00");
+    EXPECT_TRUE(bandsNamed(pages, "DETAIL").empty());
+    EXPECT_EQ(cellText(*bandsNamed(pages, "TOTALS").front(), "MOD:CREDITTOTAL"), "0.00");
     const std::filesystem::path file = posting.reportPdf(RunFiles, 1);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(posting.globals().PDFFILENAME.str(), file.string());
