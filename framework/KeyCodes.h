@@ -21,6 +21,12 @@ inline constexpr int F2KeyCode = 113;
 inline constexpr int F7KeyCode = 118;
 inline constexpr int F10KeyCode = 121;
 
+// A letter key's code is its upper-case letter ('C' is 67).
+constexpr int letterKeyCode(char letter)
+{
+    return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter;
+}
+
 // The code of a key with its modifiers; 0 for a key the runtime has no code for (a modifier
 // key pressed alone, for one).
 int runtimeKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);

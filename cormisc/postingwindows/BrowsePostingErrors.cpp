@@ -3,6 +3,7 @@
 #include "cordata/Globals.h"
 #include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/postingwindows/PostingErrorsList.h"
+#include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"
 
 #include <QDialog>
@@ -16,9 +17,6 @@ namespace corlane::cormisc {
 
 namespace {
 
-// The runtime's codes of the letters that press the buttons.
-constexpr int KeyC = 'C';
-constexpr int KeyP = 'P';
 
 class ViewPostingErrorsWindow : public CormiscWindow {
 public:
@@ -31,8 +29,8 @@ public:
         setOkControl("?CLOSE");
         setCancelControl("");
         onAccepted("?PRINT", [this] { printLog(); });
-        onAlertKey(KeyC, [this] { press("?CLOSE"); });
-        onAlertKey(KeyP, [this] { press("?PRINT"); });
+        onAlertKey(fw::letterKeyCode('C'), [this] { press("?CLOSE"); });
+        onAlertKey(fw::letterKeyCode('P'), [this] { press("?PRINT"); });
     }
 
 protected:

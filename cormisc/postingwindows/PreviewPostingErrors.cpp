@@ -4,6 +4,7 @@
 #include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/postingwindows/PostingErrorsList.h"
+#include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"
 
 #include <QAbstractItemModel>
@@ -32,10 +33,6 @@ constexpr const char* OneErrorAdvice =
 constexpr const char* ErrorsAdvice =
     "This posting should be cancelled since it has errors.  ---   Press \"Abort\" to";
 
-// The runtime's codes of the letters that press the buttons.
-constexpr int KeyA = 'A';
-constexpr int KeyC = 'C';
-constexpr int KeyP = 'P';
 
 QLabel* makeText(QWidget& parent, const char* equate, const QString& text)
 {
@@ -69,9 +66,9 @@ public:
         setCancelControl("");
         onAccepted("?ABORT", [this] { return abort(); });
         onAccepted("?PRINT", [this] { printLog(); });
-        onAlertKey(KeyA, [this] { press("?ABORT"); });
-        onAlertKey(KeyC, [this] { press("?CLOSE"); });
-        onAlertKey(KeyP, [this] { press("?PRINT"); });
+        onAlertKey(fw::letterKeyCode('A'), [this] { press("?ABORT"); });
+        onAlertKey(fw::letterKeyCode('C'), [this] { press("?CLOSE"); });
+        onAlertKey(fw::letterKeyCode('P'), [this] { press("?PRINT"); });
     }
 
 protected:
