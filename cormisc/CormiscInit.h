@@ -19,7 +19,7 @@
 // INIT after it. An adopted object is never destroyed by the library.
 
 #include "cordata/ErrorHandler.h"
-#include "cormisc/frame/DebugTrace.h"
+#include "cormisc/posting/DebugTrace.h"
 #include "cormisc/frame/EasyAutoEntryClass.h"
 #include "cormisc/frame/FuzzyClass.h"
 #include "cormisc/frame/SpellSettings.h"

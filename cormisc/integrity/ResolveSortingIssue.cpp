@@ -7,7 +7,7 @@
 #include "cordata/KeyMaintenance.h"
 #include "cordata/Session.h"
 #include "cordata/Transaction.h"
-#include "cormisc/frame/DebugTrace.h"
+#include "cormisc/posting/DebugTrace.h"
 #include "cormisc/integrity/DataIntegrityTestRun.h"
 #include "runtime/MessagePort.h"
 

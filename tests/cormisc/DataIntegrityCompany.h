@@ -21,7 +21,7 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/frame/DebugTrace.h"
+#include "cormisc/posting/DebugTrace.h"
 #include "cormisc/integrity/DataIntegrityTestRun.h"
 #include "support/IndexDamage.h"
 

@@ -1,4 +1,4 @@
-#include "cormisc/frame/DebugTrace.h"
+#include "cormisc/posting/DebugTrace.h"
 
 #include <iostream>
 
