@@ -23,6 +23,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/RunLog.h"
+#include "runtime/Strings.h"
 
 #include <string>
 
