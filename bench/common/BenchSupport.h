@@ -1,0 +1,56 @@
+#pragma once
+// What every benchmark program needs: stopping on a failed step, timing a piece of work, and a
+// temporary folder for the run's company.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
+
+#include <stdlib.h>
+
+namespace corlane::bench {
+
+// A benchmark that cannot do its work has nothing to measure: it says which step failed and stops.
+inline void check(bool ok, const std::string& what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "benchmark: %s failed\n", what.c_str());
+        std::exit(1);
+    }
+}
+
+inline double seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A folder made for one run and removed with everything in it when the run is over.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corlane-bench-XXXXXX").string();
+        check(mkdtemp(pattern.data()) != nullptr, "mkdtemp");
+        path_ = pattern;
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace corlane::bench

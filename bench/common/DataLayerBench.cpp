@@ -1,0 +1,253 @@
+// The data layer against SQLite's own API: insert, walk by key and update the same rows through
+// both in the same company, binding and reading the same values into a plain struct with
+// prepared statements in one transaction on the raw side.
+
+#include "DataLayerBench.h"
+#include "BenchSupport.h"
+
+#include "cordata/Company.h"
+#include "cordata/ErrorHandler.h"
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/BENCHLAYER.h"
+#include "cordata/tables/BENCHRAW.h"
+#include "runtime/FixedRuntimeContext.h"
+#include "runtime/ScriptedMessagePort.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace corlane::data::bench {
+namespace {
+
+using corlane::bench::check;
+using corlane::bench::seconds;
+
+// The values of row i, the same for both sides.
+struct Values {
+    std::int32_t id;
+    char account[13];
+    std::int16_t period;
+    std::int64_t amountCents;
+    std::int64_t quantity; // ten-thousandths
+    std::int32_t postDate;
+    double rate;
+    char memo[41];
+};
+
+Values valuesOf(int i)
+{
+    Values v{};
+    v.id = i + 1;
+    std::snprintf(v.account, sizeof v.account, "%04d%08d", (i * 7919) % 500, i % 97);
+    v.period = static_cast<std::int16_t>(i % 13);
+    v.amountCents = (static_cast<std::int64_t>(i) * 104729) % 100000000 - 50000000;
+    v.quantity = (static_cast<std::int64_t>(i) * 31) % 10000000;
+    v.postDate = 80000 + i % 3650;
+    v.rate = (i % 1000) / 7.0;
+    std::snprintf(v.memo, sizeof v.memo, "memo line %d for the benchmark", i);
+    return v;
+}
+
+// The raw side's row as it reads it back.
+struct RawRow {
+    std::int64_t rowid = 0;
+    std::int32_t id = 0;
+    std::string account;
+    std::int16_t period = 0;
+    std::int64_t amountCents = 0;
+    std::int64_t quantity = 0;
+    std::int32_t postDate = 0;
+    double rate = 0;
+    std::string memo;
+};
+
+class Raw {
+public:
+    explicit Raw(const std::filesystem::path& file)
+    {
+        check(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) == SQLITE_OK, "raw open");
+        exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+        prepare(insert_, "INSERT INTO BENCHRAW (RecordID, Account, Period, Amount, Quantity, PostDate, Rate, Memo) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        prepare(walk_, "SELECT rowid, RecordID, Account, Period, Amount, Quantity, PostDate, Rate, Memo "
+                       "FROM BENCHRAW ORDER BY Account, PostDate, rowid");
+        prepare(update_, "UPDATE BENCHRAW SET RecordID = ?1, Account = ?2, Period = ?3, Amount = ?4, "
+                         "Quantity = ?5, PostDate = ?6, Rate = ?7, Memo = ?8 WHERE rowid = ?9");
+    }
+    ~Raw()
+    {
+        sqlite3_finalize(insert_);
+        sqlite3_finalize(walk_);
+        sqlite3_finalize(update_);
+        sqlite3_close(db_);
+    }
+
+    void insert(int rows)
+    {
+        exec("BEGIN IMMEDIATE");
+        for (int i = 0; i < rows; ++i) {
+            const Values v = valuesOf(i);
+            bindRow(insert_, v.id, v.account, v.period, v.amountCents, v.quantity, v.postDate, v.rate, v.memo);
+            check(sqlite3_step(insert_) == SQLITE_DONE, "raw insert");
+            sqlite3_reset(insert_);
+        }
+        exec("COMMIT");
+    }
+
+    std::int64_t walk(bool updating)
+    {
+        exec("BEGIN IMMEDIATE");
+        RawRow row;
+        std::int64_t sum = 0;
+        while (sqlite3_step(walk_) == SQLITE_ROW) {
+            read(row);
+            sum += row.amountCents;
+            if (updating) {
+                row.amountCents += 1;
+                bindRow(update_, row.id, row.account.c_str(), row.period, row.amountCents, row.quantity,
+                        row.postDate, row.rate, row.memo.c_str());
+                sqlite3_bind_int64(update_, 9, row.rowid);
+                check(sqlite3_step(update_) == SQLITE_DONE, "raw update");
+                sqlite3_reset(update_);
+            }
+        }
+        sqlite3_reset(walk_);
+        exec("COMMIT");
+        return sum;
+    }
+
+private:
+    void exec(const char* sql) { check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql); }
+    void prepare(sqlite3_stmt*& statement, const char* sql)
+    {
+        check(sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK, sql);
+    }
+    static void bindRow(sqlite3_stmt* s, std::int32_t id, const char* account, std::int16_t period,
+                        std::int64_t amount, std::int64_t quantity, std::int32_t date, double rate,
+                        const char* memo)
+    {
+        sqlite3_bind_int64(s, 1, id);
+        sqlite3_bind_text(s, 2, account, -1, SQLITE_STATIC);
+        sqlite3_bind_int64(s, 3, period);
+        sqlite3_bind_int64(s, 4, amount);
+        sqlite3_bind_int64(s, 5, quantity);
+        sqlite3_bind_int64(s, 6, date);
+        sqlite3_bind_double(s, 7, rate);
+        sqlite3_bind_text(s, 8, memo, -1, SQLITE_STATIC);
+    }
+    void read(RawRow& row)
+    {
+        row.rowid = sqlite3_column_int64(walk_, 0);
+        row.id = sqlite3_column_int(walk_, 1);
+        row.account.assign(reinterpret_cast<const char*>(sqlite3_column_text(walk_, 2)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(walk_, 2)));
+        row.period = static_cast<std::int16_t>(sqlite3_column_int(walk_, 3));
+        row.amountCents = sqlite3_column_int64(walk_, 4);
+        row.quantity = sqlite3_column_int64(walk_, 5);
+        row.postDate = sqlite3_column_int(walk_, 6);
+        row.rate = sqlite3_column_double(walk_, 7);
+        row.memo.assign(reinterpret_cast<const char*>(sqlite3_column_text(walk_, 8)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(walk_, 8)));
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* walk_ = nullptr;
+    sqlite3_stmt* update_ = nullptr;
+};
+
+class Layer {
+public:
+    explicit Layer(Company& company)
+        : context_(port_), errors_(port_), session_(company, globals_, context_, errors_),
+          table_(session_.access<BENCHLAYER>())
+    {
+        check(table_.open() == 0, "layer open");
+    }
+
+    void insert(int rows)
+    {
+        check(session_.logout(5, {&BENCHLAYER::def()}) == 0, "layer logout");
+        auto& rec = table_.rec();
+        for (int i = 0; i < rows; ++i) {
+            const Values v = valuesOf(i);
+            rec.RecordID = v.id;
+            rec.Account = v.account;
+            rec.Period = v.period;
+            rec.Amount = Decimal::fromScaled(v.amountCents, 2);
+            rec.Quantity = Decimal::fromScaled(v.quantity, 4);
+            rec.PostDate = v.postDate;
+            rec.Rate = v.rate;
+            rec.Memo = v.memo;
+            check(table_.tryInsert() == 0, "layer insert");
+        }
+        check(session_.commit() == 0, "layer commit");
+    }
+
+    std::int64_t walk(bool updating)
+    {
+        check(session_.logout(5, {&BENCHLAYER::def()}) == 0, "layer logout");
+        auto& rec = table_.rec();
+        std::int64_t sum = 0;
+        check(table_.setFirst(BENCHLAYER::KeyAccountDate) == 0, "layer set");
+        const Decimal cent = Decimal::fromScaled(1, 2);
+        while (table_.tryNext() == 0) {
+            sum += static_cast<std::int64_t>(rec.Amount.mantissa());
+            if (updating) {
+                rec.Amount += cent;
+                check(table_.tryUpdate() == 0, "layer update");
+            }
+        }
+        check(session_.commit() == 0, "layer commit");
+        return sum;
+    }
+
+private:
+    ScriptedMessagePort port_;
+    FixedRuntimeContext context_;
+    Globals globals_;
+    MessageErrorHandler errors_;
+    Session session_;
+    Table<BENCHLAYER>& table_;
+};
+
+
+} // namespace
+
+DataLayerTimes measureDataLayer(int rows)
+{
+    const corlane::bench::TemporaryFolder folder;
+    const std::filesystem::path& root = folder.path();
+    const CompanyFolders folders{root / "data", root / "control", root / "user"};
+    std::filesystem::create_directories(folders.data);
+    std::filesystem::create_directories(folders.control);
+    std::unique_ptr<Company> company;
+    std::string errorText;
+    check(Company::open(folders, {&BENCHLAYER::def(), &BENCHRAW::def()}, company, errorText) == 0,
+          errorText.c_str());
+    DataLayerTimes times;
+    {
+        Layer layer(*company);
+        Raw raw(folders.data / Company::CompanyFile);
+
+        times.rawInsert = seconds([&] { raw.insert(rows); });
+        times.layerInsert = seconds([&] { layer.insert(rows); });
+        std::int64_t rawSum = 0;
+        std::int64_t layerSum = 0;
+        times.rawWalk = seconds([&] { rawSum = raw.walk(false); });
+        times.layerWalk = seconds([&] { layerSum = layer.walk(false); });
+        check(rawSum == layerSum, "both walks read the same amounts");
+        times.rawUpdate = seconds([&] { raw.walk(true); });
+        times.layerUpdate = seconds([&] { layer.walk(true); });
+        benchmark::DoNotOptimize(rawSum);
+    }
+    return times;
+}
+
+} // namespace corlane::data::bench

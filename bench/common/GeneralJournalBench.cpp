@@ -1,0 +1,458 @@
+// The general journal posting of a generated journal through GLposting, the real source routine
+// with its posting report PrintGLPosting written as a PDF only, in a company made for the run in
+// a temporary folder; and its baseline: the same GLTRANS rows and GLBAL changes written through
+// the data layer alone into a company set up the same way.
+//
+// The end of the run is the program's own up to the commit (the posting-log copy included); the
+// final report page and the merge of the report PDFs are left out, so that the figures are those
+// of the posting and its report.
+
+#include "GeneralJournalBench.h"
+#include "BenchSupport.h"
+
+#include "cordata/Company.h"
+#include "cordata/ErrorHandler.h"
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/AllTables.h"
+#include "cordata/tables/CONVERTLOG.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLBATCH.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLLIMITS.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/GLTRANSB.h"
+#include "cordata/tables/GLTRANSGROUP.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cordata/tables/USERFILE.h"
+#include "cormisc/posting/EndOfRunSteps.h"
+#include "cormisc/posting/PostingLog.h"
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/sources/generaljournal/GeneralJournalPostingCourse.h"
+#include "runtime/Dates.h"
+#include "runtime/Decimal.h"
+#include "runtime/FixedRuntimeContext.h"
+#include "runtime/ScriptedMessagePort.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corlane::cormisc::bench {
+namespace {
+
+using corlane::bench::check;
+
+constexpr int EntriesPerBatch = 1000;
+constexpr int PostedPeriod = 3;
+constexpr int LastPeriod = 12;
+constexpr const char* DebitAccount = "1000";
+constexpr const char* CreditAccount = "4000";
+constexpr const char* MissingAccount = "9999";
+
+using Clock = std::chrono::steady_clock;
+
+double secondsBetween(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double>(end - start).count();
+}
+
+// The end of the run as the program has it up to the commit: the run log copied into POSTLOG.
+// No window opens (a run log with errors is reported after the run), the reports write only
+// their PDF files, and the final page and the merge of the PDFs are left out.
+class BenchRunEndings : public RunEndings {
+public:
+    void previewPostingErrors(PostingRun&) override {}
+    PostingReportOutput* reportOutput() override { return nullptr; }
+    void browsePostingErrors(PostingRun&) override {}
+    void seekOverridePermission(PostingRun& run, OverrideCredentials&) override
+    {
+        run.module.OverrideState = OverrideWindow::Cancelled;
+    }
+    int addPostError(PostingRun& run) override { return AddPostError(run).code; }
+    int completeBankFile(PostingRun&, std::uint8_t) override { return 0; }
+    void endBankFile(PostingRun&, std::uint8_t, bool) override {}
+    void printUndoReport(PostingRun&) override {}
+    void mergePostingPdfs(PostingRun&) override {}
+};
+
+class BenchRunControl : public RunControl {
+public:
+    RunEndings& endings() override { return endings_; }
+    bool stopRequested() const override { return false; }
+    void declineStopRequest() override {}
+
+private:
+    BenchRunEndings endings_;
+};
+
+// The general journal posting with the time of its posting report taken.
+class TimedGeneralJournalPosting : public GeneralJournalPostingCourse {
+public:
+    using GeneralJournalPostingCourse::GeneralJournalPostingCourse;
+
+    double reportSeconds = 0;
+
+protected:
+    void printReports() override
+    {
+        const Clock::time_point start = Clock::now();
+        GeneralJournalPostingCourse::printReports();
+        reportSeconds = secondsBetween(start, Clock::now());
+    }
+};
+
+// The company of the run: its setup row, the two accounts with their balance rows, twelve open
+// periods, the report's GLLIMITS row, the posting user, and the batches of the journal.
+class BenchCompany {
+public:
+    BenchCompany(const std::filesystem::path& root, int lines)
+        : context_(port_), errors_(port_)
+    {
+        const data::CompanyFolders folders{root / "data", root / "control", root / "user"};
+        std::filesystem::create_directories(folders.data);
+        std::filesystem::create_directories(folders.control);
+        std::filesystem::create_directories(root / "pdf");
+        std::string errorText;
+        check(data::Company::open(folders, data::allTables(), company_, errorText) == 0,
+                "opening the company: " + errorText);
+        session_ = std::make_unique<data::Session>(*company_, globals_, context_, errors_);
+
+        globals_.USERID = "ABC";
+        globals_.ACCNUMLEN = {4, 0, 0};
+        globals_.SELECTEDFISCALPERIOD = PostedPeriod;
+        globals_.SELECTEDFPLABEL = periodLabel(PostedPeriod);
+        globals_.POSTTYPE = PostType::GeneralLedger;
+        globals_.DATAPATH = folders.data.string();
+        globals_.INIPATH = folders.data.string();
+        globals_.PDFPATH = (root / "pdf").string();
+        globals_.COMPANYNAME = "Benchmark Contracting";
+        context_.setToday(makeDate(11, 5, 2024));
+        context_.setClock(makeTime(14, 7, 33));
+        module_.HighestFiscalPeriod = LastPeriod;
+        module_.LowestFiscalPeriod = 1;
+        module_.EFFECTIVEDATE = makeDate(11, 4, 2024);
+
+        check(session_->logout(5, data::allTables()) == 0, "starting the setup");
+        addSetup();
+        addJournal(lines);
+        check(session_->commit() == 0, "committing the setup");
+    }
+
+    ~BenchCompany()
+    {
+        session_.reset();
+        company_.reset();
+    }
+
+    // Posts the tagged batches as the engine would; answers the time of the whole run and of
+    // its report.
+    void post(double& totalSeconds, double& reportSeconds)
+    {
+        port_.expect("General Ledger posting process is completed.", "Finish");
+        PostingRun run(*session_, module_);
+        run.PostingPeriod = PostedPeriod;
+        BenchRunControl control;
+        TimedGeneralJournalPosting posting(run, control);
+        const Clock::time_point start = Clock::now();
+        posting.run();
+        totalSeconds = secondsBetween(start, Clock::now());
+        reportSeconds = posting.reportSeconds;
+        check(port_.remaining() == 0, "finishing the run");
+        check(globals_.POSTTYPE == PostType::Committed, "committing the run");
+    }
+
+    // The journal lines by their Posted mark: 2 written by the run and not reported, 1 reported.
+    void countJournal(int& written, int& reported)
+    {
+        data::Table<data::GLTRANS>& journal = session_->access<data::GLTRANS>();
+        check(journal.tryOpen() == 0 && journal.setStored() == 0, "reading GLTRANS");
+        written = 0;
+        reported = 0;
+        while (journal.tryNext() == 0) {
+            ++written;
+            if (journal.rec().Posted == 1)
+                ++reported;
+        }
+    }
+
+    // The run log's lines, to show why a run did not go through cleanly.
+    std::vector<std::string> runLog()
+    {
+        data::Table<data::CONVERTLOG>& log = session_->access<data::CONVERTLOG>();
+        std::vector<std::string> lines;
+        if (log.tryOpen() != 0 || log.setStored() != 0)
+            return lines;
+        while (log.tryNext() == 0)
+            lines.push_back(log.rec().Error.str());
+        return lines;
+    }
+
+    // Every row of table T, in the order of its storage.
+    template <class T>
+    std::vector<typename T::Record> rowsOf()
+    {
+        data::Table<T>& table = session_->access<T>();
+        check(table.tryOpen() == 0 && table.setStored() == 0, "reading " + std::string(T::def().name));
+        std::vector<typename T::Record> rows;
+        while (table.tryNext() == 0)
+            rows.push_back(table.rec());
+        return rows;
+    }
+
+    // The posting's ledger work through the data layer alone, in one transaction: `journal`
+    // inserted into GLTRANS, and each balance row of this company that differs from its row in
+    // `balances` (by record id) changed to it, once. Answers the seconds it took.
+    double writeLedger(const std::vector<data::GLTRANS::Record>& journal,
+                       const std::vector<data::GLBAL::Record>& balances)
+    {
+        std::map<std::int32_t, const data::GLBAL::Record*> balanceById;
+        for (const data::GLBAL::Record& balance : balances)
+            balanceById[balance.RecordID] = &balance;
+        const Clock::time_point start = Clock::now();
+        check(session_->logout(5, {&data::GLTRANS::def(), &data::GLBAL::def()}) == 0, "starting the ledger");
+        data::Table<data::GLTRANS>& lines = session_->access<data::GLTRANS>();
+        check(lines.tryOpen() == 0, "opening GLTRANS");
+        for (const data::GLTRANS::Record& line : journal) {
+            lines.rec() = line;
+            check(lines.tryInsert() == 0, "inserting into GLTRANS");
+        }
+        data::Table<data::GLBAL>& rows = session_->access<data::GLBAL>();
+        check(rows.tryOpen() == 0 && rows.setFirst(data::GLBAL::KeyAccountFP) == 0, "reading GLBAL");
+        while (rows.tryNext() == 0) {
+            const auto posted = balanceById.find(rows.rec().RecordID);
+            if (posted == balanceById.end())
+                continue;
+            const data::GLBAL::Record& after = *posted->second;
+            if (rows.rec().Balance == after.Balance && rows.rec().RunningBalance == after.RunningBalance)
+                continue;
+            rows.rec() = after;
+            check(rows.tryUpdate() == 0, "updating GLBAL");
+        }
+        check(session_->commit() == 0, "committing the ledger");
+        return secondsBetween(start, Clock::now());
+    }
+
+private:
+    static std::string periodLabel(int period)
+    {
+        char label[8];
+        std::snprintf(label, sizeof label, "P%02d", period);
+        return label;
+    }
+
+    template <class T>
+    data::Table<T>& openTable()
+    {
+        data::Table<T>& table = session_->access<T>();
+        check(table.tryOpen() == 0, "opening " + std::string(T::def().name));
+        table.clear();
+        return table;
+    }
+
+    template <class T>
+    void insert(data::Table<T>& table, bool autoIncrement = false)
+    {
+        if (autoIncrement)
+            check(table.tryPrimeAutoInc() == 0, "numbering a row of " + std::string(T::def().name));
+        check(table.tryInsert() == 0, "inserting into " + std::string(T::def().name));
+    }
+
+    void addSetup()
+    {
+        data::Table<data::SYSTEMS>& systems = openTable<data::SYSTEMS>();
+        systems.rec().CompanyName = "Benchmark Contracting";
+        systems.rec().DATAREVISIONLEVEL = Decimal::fromScaled(200, 2);
+        systems.rec().MissingAccounts = MissingAccount;
+        systems.rec().LastJournalNo = 10;
+        systems.rec().DataIntegrityTests = AllDataIntegrityGroups;
+        insert(systems);
+
+        data::Table<data::USERFILE>& users = openTable<data::USERFILE>();
+        users.rec().UserID = "ABC";
+        users.rec().FirstName = "Ann";
+        users.rec().LastName = "Baker";
+        users.rec().FullName = "Baker, Ann";
+        insert(users);
+
+        std::int32_t balanceId = 0;
+        for (const auto& [account, description] :
+             {std::pair{DebitAccount, "Cash"}, std::pair{CreditAccount, "Sales"},
+              std::pair{MissingAccount, "Missing Accounts"}}) {
+            data::Table<data::GLMASTER>& accounts = openTable<data::GLMASTER>();
+            accounts.rec().AccountNumber = account;
+            accounts.rec().Description = description;
+            insert(accounts);
+            data::Table<data::GLBAL>& balances = session_->access<data::GLBAL>();
+            check(balances.tryOpen() == 0, "opening GLBAL");
+            for (int period = 1; period <= LastPeriod; ++period) {
+                balances.clear();
+                balances.rec().RecordID = ++balanceId;
+                balances.rec().AccountNumber = account;
+                balances.rec().FiscalPeriod = static_cast<std::int16_t>(period);
+                insert(balances);
+            }
+        }
+
+        data::Table<data::GLFISCAL>& periods = session_->access<data::GLFISCAL>();
+        check(periods.tryOpen() == 0, "opening GLFISCAL");
+        for (int period = 1; period <= LastPeriod; ++period) {
+            periods.clear();
+            periods.rec().FiscalPeriod = static_cast<std::uint16_t>(period);
+            periods.rec().Label = periodLabel(period);
+            periods.rec().Status = "O";
+            insert(periods);
+        }
+
+        data::Table<data::GLLIMITS>& limits = openTable<data::GLLIMITS>();
+        limits.rec().Report = "GL Posting";
+        insert(limits, true);
+    }
+
+    // lines / 2 entries of a debit and a credit line of the same amount, in batches of
+    // EntriesPerBatch entries, every batch tagged.
+    void addJournal(int lines)
+    {
+        const int entries = lines / 2;
+        const std::string label = periodLabel(PostedPeriod);
+        const Date date = makeDate(11, 4, 2024);
+        data::Table<data::GLBATCH>& batches = session_->access<data::GLBATCH>();
+        data::Table<data::GLTRANSGROUP>& groups = session_->access<data::GLTRANSGROUP>();
+        data::Table<data::GLTRANSB>& batchLines = session_->access<data::GLTRANSB>();
+        check(batches.tryOpen() == 0 && groups.tryOpen() == 0 && batchLines.tryOpen() == 0,
+                "opening the batch tables");
+        for (int entry = 0; entry < entries; ++entry) {
+            const auto batchId = static_cast<std::int16_t>(entry / EntriesPerBatch + 1);
+            if (entry % EntriesPerBatch == 0) {
+                batches.clear();
+                batches.rec().BatchID = batchId;
+                insert(batches);
+                globals_.TAGQUE.buffer.id = batchId;
+                globals_.TAGQUE.add();
+            }
+            groups.clear();
+            data::GLTRANSGROUP::Record& group = groups.rec();
+            group.BatchID = std::to_string(batchId);
+            group.FiscalPeriod = PostedPeriod;
+            group.FPLabel = label;
+            group.Date = date;
+            group.JournalID = "G/J";
+            group.AutoJournalNo = 1;
+            group.ReadyFlag = 1;
+            group.Description = "Entry " + std::to_string(entry + 1);
+            insert(groups, true);
+            const std::int16_t groupId = group.GroupID;
+            // Amounts from 1.00 to 99,999.99, the same on both sides of an entry.
+            const Decimal amount = Decimal::fromScaled(100 + (static_cast<std::int64_t>(entry) * 7919) % 9999900, 2);
+            for (const char* side : {"D", "C"}) {
+                batchLines.clear();
+                data::GLTRANSB::Record& line = batchLines.rec();
+                line.GroupID = groupId;
+                line.AccountNumber = side[0] == 'D' ? DebitAccount : CreditAccount;
+                line.CreditDebit = side;
+                line.Amount = amount;
+                line.FiscalPeriod = Decimal(PostedPeriod);
+                line.FiscalPeriodLabel = label;
+                line.JournalID = "G/J";
+                line.TransDate = date;
+                line.SubsidiaryID = "N";
+                line.Description = side[0] == 'D' ? "Deposit" : "Sales";
+                insert(batchLines, true);
+            }
+        }
+    }
+
+    ScriptedMessagePort port_;
+    FixedRuntimeContext context_;
+    data::Globals globals_;
+    data::MessageErrorHandler errors_;
+    PostingModule module_;
+    std::unique_ptr<data::Company> company_;
+    std::unique_ptr<data::Session> session_;
+};
+
+// The size of the run's report PDFs in the folder, and how many there are.
+std::uintmax_t pdfBytes(const std::filesystem::path& folder, int& files)
+{
+    std::uintmax_t bytes = 0;
+    files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".pdf") {
+            ++files;
+            bytes += entry.file_size();
+        }
+    return bytes;
+}
+
+bool sameBalances(const std::vector<data::GLBAL::Record>& a, const std::vector<data::GLBAL::Record>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].RecordID != b[i].RecordID || a[i].Balance != b[i].Balance || a[i].RunningBalance != b[i].RunningBalance)
+            return false;
+    return true;
+}
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    check(getrusage(RUSAGE_SELF, &usage) == 0, "getrusage");
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& result)
+{
+    result = GeneralJournalRun{};
+    result.lines = lines;
+    result.batches = (lines / 2 + EntriesPerBatch - 1) / EntriesPerBatch;
+    const corlane::bench::TemporaryFolder folder;
+    const std::filesystem::path& root = folder.path();
+    std::vector<data::GLTRANS::Record> journal;
+    std::vector<data::GLBAL::Record> balances;
+    {
+        BenchCompany company(root / "posting", lines);
+        try {
+            company.post(result.totalSeconds, result.reportSeconds);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "general journal: the run stopped: %s\n", failure.what());
+            for (const std::string& line : company.runLog())
+                std::fprintf(stderr, "  log: %s\n", line.c_str());
+            return 1;
+        }
+        result.peakMemoryKiB = peakMemoryKiB();
+        company.countJournal(result.written, result.reported);
+        result.pdfBytes = pdfBytes(root / "posting" / "pdf", result.pdfFiles);
+        if (result.written != lines || result.reported != lines) {
+            std::fprintf(stderr, "general journal: the run did not post and report every line\n");
+            for (const std::string& line : company.runLog())
+                std::fprintf(stderr, "  log: %s\n", line.c_str());
+            return 1;
+        }
+        if (withBaseline) {
+            journal = company.rowsOf<data::GLTRANS>();
+            balances = company.rowsOf<data::GLBAL>();
+        }
+    }
+    if (withBaseline) {
+        BenchCompany company(root / "baseline", 0);
+        result.baselineSeconds = company.writeLedger(journal, balances);
+        check(company.rowsOf<data::GLTRANS>().size() == journal.size(), "writing every journal line");
+        check(sameBalances(company.rowsOf<data::GLBAL>(), balances), "writing the posting's balances");
+    }
+    return 0;
+}
+
+} // namespace corlane::cormisc::bench

@@ -1,0 +1,26 @@
+#pragma once
+// The general journal posting with its report, and its data-layer baseline.
+
+#include <cstdint>
+
+namespace corlane::cormisc::bench {
+
+struct GeneralJournalRun {
+    int lines = 0;
+    int batches = 0;  // of the generated journal
+    int written = 0;  // GLTRANS rows after the run
+    int reported = 0; // of them marked reported
+    int pdfFiles = 0;
+    std::uintmax_t pdfBytes = 0;
+    double totalSeconds = 0;  // the posting with its report
+    double reportSeconds = 0; // the report alone
+    double baselineSeconds = 0; // the same GLTRANS rows and GLBAL changes through the data layer
+    long peakMemoryKiB = 0;     // the process's peak resident memory right after the posting
+};
+
+// Posts `lines` generated journal lines (an even number, 2 to 65,534) with their report and, with
+// `withBaseline`, writes the rows the posting left through the data layer alone. Needs a
+// QGuiApplication. Answers 0, or 1 after printing why the run did not go through.
+int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& result);
+
+} // namespace corlane::cormisc::bench
