@@ -112,10 +112,10 @@ int bindColumn(sqlite3_stmt* statement, int parameter, const Column& column, voi
     return ErrorCode::InvalidRecordDeclaration;
 }
 
-void bindFolded(sqlite3_stmt* statement, int parameter, const Column& column, void* record)
+void bindFolded(sqlite3_stmt* statement, int parameter, const Column& column, void* record, std::string& held)
 {
-    const std::string text = foldedText(codec_detail::at<FixedText>(column, record).clip());
-    sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    held = foldedText(codec_detail::at<FixedText>(column, record).clip());
+    codec_detail::bindText(statement, parameter, held);
 }
 
 std::string foldedText(std::string_view text)

@@ -28,8 +28,9 @@ struct Cell {
 int bindColumn(sqlite3_stmt* statement, int parameter, const Column& column, void* record);
 
 // Binds the folded text of a folded string column (ColumnLayout.h): the record's text clipped
-// and upper-cased by the runtime's rule.
-void bindFolded(sqlite3_stmt* statement, int parameter, const Column& column, void* record);
+// and upper-cased by the runtime's rule. The text is kept in `held`, which must stay unchanged
+// until the statement has been stepped.
+void bindFolded(sqlite3_stmt* statement, int parameter, const Column& column, void* record, std::string& held);
 // The value a folded column keeps for a string cell.
 std::string foldedText(std::string_view text);
 

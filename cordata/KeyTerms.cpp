@@ -49,4 +49,15 @@ void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const
     sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const Column& column,
+              const Cell& cell, std::string& held)
+{
+    if (!term.upper) {
+        bindCell(statement, parameter, column, cell);
+        return;
+    }
+    held = foldedText(cell.text);
+    sqlite3_bind_text(statement, parameter, held.data(), static_cast<int>(held.size()), SQLITE_STATIC);
+}
+
 } // namespace corlane::data

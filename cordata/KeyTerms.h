@@ -30,5 +30,9 @@ bool keyTermsOf(const TableDef& table, const ColumnLayout& layout, int key,
 // Binds a value of the term's column as the term compares it: folded for an upper term.
 void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const Column& column,
               const Cell& cell);
+// The same, keeping the folded text in `held`, which must stay unchanged until the statement has
+// been stepped: for statements bound again and again, so that SQLite need not copy the text.
+void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const Column& column,
+              const Cell& cell, std::string& held);
 
 } // namespace corlane::data

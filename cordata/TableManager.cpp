@@ -6,6 +6,7 @@
 #include "cordata/Session.h"
 #include "cordata/Store.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace corlane::data {
@@ -60,10 +61,8 @@ int TableManager::ready()
     return ErrorCode::Ok;
 }
 
-int TableManager::prepare(SqliteStatement& statement, const std::string& sql)
+int TableManager::prepareText(SqliteStatement& statement, const std::string& sql)
 {
-    if (statement.prepared())
-        return ErrorCode::Ok;
     const int rc = statement.prepare(store_->handle(), sql, true);
     return rc == SQLITE_OK ? ErrorCode::Ok : session_.failFromSqlite(*store_, rc);
 }
@@ -113,6 +112,9 @@ int TableManager::tryOpen()
     fetch_ = std::vector<SqliteStatement>(table_.keys.size());
     highest_ = std::vector<SqliteStatement>(table_.keys.size());
     rowCells_.resize(layout_.columns.size());
+    foldedTexts_.resize(layout_.columns.size() + layout_.folded.size());
+    for (const std::vector<KeyTerm>& terms : keyTerms_)
+        foldedTexts_.resize(std::max(foldedTexts_.size(), terms.size()));
     {
         std::lock_guard lock(store_->mutex());
         writes_ = &store_->writeCount(table_.storedName());
@@ -149,7 +151,7 @@ int TableManager::bindKey(sqlite3_stmt* statement, int key, std::size_t terms)
         const Column& column = layout_.columns[static_cast<std::size_t>(keyTerms[i].column)];
         if (const int code = cellOf(column, record_, keyCells_[i]))
             return code;
-        bindTerm(statement, static_cast<int>(i) + 1, keyTerms[i], column, keyCells_[i]);
+        bindTerm(statement, static_cast<int>(i) + 1, keyTerms[i], column, keyCells_[i], foldedTexts_[i]);
     }
     return ErrorCode::Ok;
 }
@@ -186,10 +188,11 @@ int TableManager::tryFetch(int key)
         return session_.fail(ErrorCode::InvalidRecordDeclaration);
     std::lock_guard lock(store_->mutex());
     SqliteStatement& statement = fetch_[static_cast<std::size_t>(key)];
-    if (const int code = prepare(statement, TableSql::fetch(table_, layout_, keyTerms_[static_cast<std::size_t>(key)])))
+    const std::vector<KeyTerm>& terms = keyTerms_[static_cast<std::size_t>(key)];
+    if (const int code = prepare(statement, [&] { return TableSql::fetch(table_, layout_, terms); }))
         return code;
     // A value that cannot be stored cannot be found either.
-    if (bindKey(statement, key, keyTerms_[static_cast<std::size_t>(key)].size()) != ErrorCode::Ok)
+    if (bindKey(statement, key, terms.size()) != ErrorCode::Ok)
         return session_.fail(ErrorCode::RecordNotFound);
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_ROW) {
@@ -287,14 +290,15 @@ int TableManager::readPage(bool forward)
 
     const std::vector<KeyTerm>& terms = walk_.key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(walk_.key)];
     SqliteStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound}];
-    if (const int code = prepare(statement, TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound))) {
+    const auto walkSql = [&] { return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound); };
+    if (const int code = prepare(statement, walkSql)) {
         walk_.pageValid = false;
         return code;
     }
     const std::size_t bound_terms = bound == WalkBound::None ? static_cast<std::size_t>(walk_.prefix) : terms.size();
     for (std::size_t i = 0; i < bound_terms; ++i)
         bindTerm(statement, static_cast<int>(i) + 1, terms[i],
-                 layout_.columns[static_cast<std::size_t>(terms[i].column)], walk_.values[i]);
+                 layout_.columns[static_cast<std::size_t>(terms[i].column)], walk_.values[i], foldedTexts_[i]);
     const int count = static_cast<int>(terms.size());
     if (bound == WalkBound::After)
         sqlite3_bind_int64(statement, count + 1, walk_.rowid);
@@ -372,7 +376,7 @@ bool TableManager::keyMoved(const Cell* before)
     if (walk_.key < 0)
         return false;
     const std::vector<KeyTerm>& terms = keyTerms_[static_cast<std::size_t>(walk_.key)];
-    Cell now;
+    Cell& now = keyCell_;
     for (std::size_t i = 0; i < terms.size(); ++i) {
         const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
         // A kept position holds the prefix values and the row's own values after them.
@@ -388,7 +392,7 @@ std::int64_t TableManager::records()
     if (ready() != ErrorCode::Ok)
         return 0;
     std::lock_guard lock(store_->mutex());
-    if (prepare(count_, TableSql::count(table_)) != ErrorCode::Ok)
+    if (prepare(count_, [&] { return TableSql::count(table_); }) != ErrorCode::Ok)
         return 0;
     const int rc = sqlite3_step(count_);
     const std::int64_t rows = rc == SQLITE_ROW ? sqlite3_column_int64(count_, 0) : 0;
@@ -427,9 +431,12 @@ int TableManager::bindRecord(sqlite3_stmt* statement)
             return session_.fail(ErrorCode::ValueDoesNotFit, std::string(table_.name) + "." + column.name);
         }
     }
-    int parameter = static_cast<int>(layout_.columns.size());
-    for (const int column : layout_.folded)
-        bindFolded(statement, ++parameter, layout_.columns[static_cast<std::size_t>(column)], record_);
+    auto parameter = layout_.columns.size();
+    for (const int column : layout_.folded) {
+        bindFolded(statement, static_cast<int>(parameter) + 1, layout_.columns[static_cast<std::size_t>(column)],
+                   record_, foldedTexts_[parameter]);
+        ++parameter;
+    }
     return ErrorCode::Ok;
 }
 
@@ -439,7 +446,7 @@ int TableManager::primeAutoIncValue(std::int64_t& value)
     const std::vector<KeyTerm>& terms = keyTerms_[key];
     if (terms.empty() || layout_.columns[static_cast<std::size_t>(terms.back().column)].storage != Storage::Integer)
         return session_.fail(ErrorCode::InvalidRecordDeclaration);
-    if (const int code = prepare(highest_[key], TableSql::highest(table_, terms)))
+    if (const int code = prepare(highest_[key], [&] { return TableSql::highest(table_, terms); }))
         return code;
     if (bindKey(highest_[key], table_.autoIncKey, terms.size() - 1) != ErrorCode::Ok)
         return session_.fail(ErrorCode::ValueDoesNotFit);
@@ -474,7 +481,9 @@ int TableManager::tryInsert()
     if (const int code = ready())
         return code;
     std::lock_guard lock(store_->mutex());
-    if (const int code = writable(insert_, TableSql::insert(table_, layout_)))
+    if (const int code = writable())
+        return code;
+    if (const int code = prepare(insert_, [&] { return TableSql::insert(table_, layout_); }))
         return code;
     const bool primed = autoIncPrimed_;
     autoIncPrimed_ = false;
@@ -510,7 +519,9 @@ int TableManager::tryUpdate()
     if (const int code = readyWithCurrentRow())
         return code;
     std::lock_guard lock(store_->mutex());
-    if (const int code = writable(update_, TableSql::update(table_, layout_)))
+    if (const int code = writable())
+        return code;
+    if (const int code = prepare(update_, [&] { return TableSql::update(table_, layout_); }))
         return code;
     const bool onWalk = walkStandsOnCurrent();
     const Cell* position = walk_.positionInPage
@@ -537,7 +548,9 @@ int TableManager::tryRemove()
     if (const int code = readyWithCurrentRow())
         return code;
     std::lock_guard lock(store_->mutex());
-    if (const int code = writable(remove_, TableSql::remove(table_)))
+    if (const int code = writable())
+        return code;
+    if (const int code = prepare(remove_, [&] { return TableSql::remove(table_); }))
         return code;
     const bool onWalk = walkStandsOnCurrent();
     sqlite3_bind_int64(remove_, 1, current_);
@@ -558,13 +571,10 @@ int TableManager::readyWithCurrentRow()
     return current_ == 0 ? session_.fail(ErrorCode::RecordNotAvailable) : ErrorCode::Ok;
 }
 
-// No other session's transaction holds the store, and the statement is prepared. The caller
-// holds the store's mutex.
-int TableManager::writable(SqliteStatement& statement, const std::string& sql)
+// No other session's transaction holds the store. The caller holds the store's mutex.
+int TableManager::writable()
 {
-    if (!store_->writableBy(&session_))
-        return session_.fail(ErrorCode::FileLocked);
-    return prepare(statement, sql);
+    return store_->writableBy(&session_) ? ErrorCode::Ok : session_.fail(ErrorCode::FileLocked);
 }
 
 // Steps the bound UPDATE or DELETE of the current row; `written` says whether the row changed.

@@ -16,6 +16,7 @@
 #include "cordata/ColumnCodec.h"
 #include "cordata/ColumnLayout.h"
 #include "cordata/Dictionary.h"
+#include "cordata/ErrorCodes.h"
 #include "cordata/KeyTerms.h"
 #include "cordata/SqliteStatement.h"
 #include "cordata/TableSql.h"
@@ -124,7 +125,14 @@ private:
     int ready();
     int readyWithCurrentRow();
     int report(int code, std::string_view operation);
-    int prepare(SqliteStatement& statement, const std::string& sql);
+    // Prepares the statement from the text `makeSql()` answers, once: a statement already
+    // prepared is reused, and its text is not built again.
+    template <class MakeSql>
+    int prepare(SqliteStatement& statement, MakeSql&& makeSql)
+    {
+        return statement.prepared() ? ErrorCode::Ok : prepareText(statement, makeSql());
+    }
+    int prepareText(SqliteStatement& statement, const std::string& sql);
     int bindKey(sqlite3_stmt* statement, int key, std::size_t terms);
     int bindRecord(sqlite3_stmt* statement);
     int deliver(const Cell* cells);
@@ -135,7 +143,7 @@ private:
     bool walkStandsOnCurrent() const;
     bool keyMoved(const Cell* before);
     int primeAutoIncValue(std::int64_t& value);
-    int writable(SqliteStatement& statement, const std::string& sql);
+    int writable();
     int writeCurrentRow(SqliteStatement& statement, bool& written);
     int writeFailed(int sqliteResult);
 
@@ -158,6 +166,10 @@ private:
     std::map<std::tuple<int, int, bool, WalkBound>, SqliteStatement> walks_;
 
     std::vector<Cell> keyCells_;  // values bound to a keyed statement
+    // The folded texts bound to a statement, per parameter from 1: they stay with the manager
+    // until the statement has been stepped, so that SQLite need not copy them.
+    std::vector<std::string> foldedTexts_;
+    Cell keyCell_;                // a key value of the buffer compared with the walk's position
     std::vector<Cell> rowCells_;  // one row read by a fetch
     std::int64_t current_ = 0;
     bool autoIncPrimed_ = false;
