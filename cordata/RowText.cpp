@@ -1,6 +1,7 @@
 #include "cordata/RowText.h"
 
 #include "cordata/ColumnLayout.h"
+#include "cordata/ValueText.h"
 #include "runtime/Dates.h"
 #include "runtime/Strings.h"
 #include "runtime/Utf8.h"
@@ -121,11 +122,10 @@ std::string inQuotes(std::string_view value)
 // A whole number of the field's type; blank is 0.
 std::string readWhole(std::string_view text, std::int64_t low, std::int64_t high, FieldValue& value)
 {
-    const std::string_view number = trimmed(text);
-    const std::optional<std::int64_t> whole = number.empty() ? std::int64_t{0} : numberOf<std::int64_t>(number);
-    if (!whole || *whole < low || *whole > high)
-        return "takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not " +
-               inQuotes(text);
+    const std::optional<std::int64_t> whole =
+        trimmed(text).empty() ? std::int64_t{0} : readWholeNumber(text, low, high);
+    if (!whole)
+        return "takes " + wholeNumberKind(low, high) + ", not " + inQuotes(text);
     value = *whole;
     return {};
 }
@@ -184,19 +184,10 @@ std::string readTime(std::string_view text, FieldValue& value)
 
 std::string readDecimal(const FieldDef& field, std::string_view text, FieldValue& value)
 {
-    std::optional<Decimal> number;
-    if (trimmed(text).empty()) {
-        number = Decimal();
-    } else {
-        try {
-            number = Decimal::parse(text);
-        } catch (const DecimalOverflow&) {
-            number.reset();
-        }
-    }
-    if (!number || !number->fits(field.digits, field.places))
-        return "takes a number of at most " + std::to_string(field.digits - field.places) +
-               " digits before the point and " + std::to_string(field.places) + " after it, not " + inQuotes(text);
+    const std::optional<Decimal> number =
+        trimmed(text).empty() ? Decimal() : data::readDecimal(text, field.digits, field.places);
+    if (!number)
+        return "takes " + decimalKind(field.digits, field.places) + ", not " + inQuotes(text);
     value = *number;
     return {};
 }
