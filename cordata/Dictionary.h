@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corlane::data {
@@ -93,6 +94,10 @@ struct TableDef {
     // The table that holds the rows: the aliased table's name for an alias, else the own name.
     std::string_view storedName() const { return aliasOf.empty() ? name : aliasOf; }
     int fieldIndex(std::string_view name) const; // case-insensitive; -1 when absent
+    // The fields by upper-cased name, for fieldIndex to search by halves; a definition made
+    // without it (a test's table) is searched field by field.
+    std::vector<std::pair<std::string, int>> fieldsByName;
+    void indexFieldNames();
     int keyIndex(std::string_view name) const;   // case-insensitive; -1 when absent
     // The field whose stretch of the layout holds `offset`; -1 when none does.
     int fieldAtOffset(int offset) const;

@@ -299,7 +299,8 @@ std::string tableSource(const TableDecl& table)
         << "        t.recordBytes = sizeof(Record);\n"
         << "        t.newRecord = []() -> void* { return new Record(); };\n"
         << "        t.deleteRecord = [](void* record) { delete static_cast<Record*>(record); };\n"
-        << "        t.clearRecord = [](void* record) { *static_cast<Record*>(record) = Record(); };\n";
+        << "        t.clearRecord = [](void* record) { *static_cast<Record*>(record) = Record(); };\n"
+        << "        t.indexFieldNames();\n";
     writeDefinitionEnd(out);
     return out.str();
 }

@@ -14,6 +14,8 @@
 #include "cormisc/posting/RunLog.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,39 @@ namespace {
 
 std::string opposite(const FixedText& creditDebit) { return creditDebit == "D" ? "C" : "D"; }
 
+// What the run's journals say of their accounts, looked up in GLMASTER once for each account:
+// the read's code, and whether a found account is a distribution account.
+class AccountKinds {
+public:
+    struct Kind {
+        int code = 0;
+        bool distribution = false;
+    };
+
+    const Kind& of(PostingRun& run, const FixedText& account)
+    {
+        const std::string_view number = account;
+        if (const auto found = kinds_.find(number); found != kinds_.end())
+            return found->second;
+        Kind kind;
+        kind.code = FindAccount(run, account);
+        kind.distribution = kind.code == 0 && run.session.rec<data::GLMASTER>().DistributionAccount != 0;
+        return kinds_.emplace(std::string(number), kind).first->second;
+    }
+
+private:
+    std::map<std::string, Kind, std::less<>> kinds_;
+};
+
+// The highest record id a run's distribution lines were written with (0: none yet).
+struct WrittenLines {
+    std::int32_t highestRecordId = 0;
+};
+
 // Step 2: the journal's lines on distribution accounts, summed per account and period on the
 // side of the first line. The walk leaves the journal's last line in the GLTRANS buffer, over
 // which the new lines are built.
-void collectDistributionLines(PostingRun& run)
+void collectDistributionLines(PostingRun& run, AccountKinds& accounts)
 {
     data::Table<data::GLTRANS>& journal = run.session.access<data::GLTRANS>();
     data::GLTRANS::Record& line = journal.rec();
@@ -36,12 +67,13 @@ void collectDistributionLines(PostingRun& run)
     if (journal.setPrefix(data::GLTRANS::KeyJournalNo, 1) != 0)
         return;
     while (journal.tryNext() == 0) {
-        if (const int code = FindAccount(run, line.AccountNumber)) {
-            logError(run, "GLMaster Read Error" + std::to_string(code) + " on account " +
+        const AccountKinds::Kind& kind = accounts.of(run, line.AccountNumber);
+        if (kind.code != 0) {
+            logError(run, "GLMaster Read Error" + std::to_string(kind.code) + " on account " +
                               line.AccountNumber.str() + ", DistributeAccount01");
             continue;
         }
-        if (run.session.rec<data::GLMASTER>().DistributionAccount == 0)
+        if (!kind.distribution)
             continue;
         const std::int32_t period = static_cast<std::int32_t>(line.FiscalPeriod.toInt());
         auto entry = std::find_if(run.PDistbQue.begin(), run.PDistbQue.end(), [&](const PDistbEntry& e) {
@@ -127,8 +159,8 @@ void shareAmongSubAccounts(PostingRun& run, const PDistbEntry& entry)
 
 // Step 3.6: one line over the previous one in the GLTRANS buffer, inserted and, when written,
 // added to the balances.
-void writeDistributionLine(PostingRun& run, const PDistbEntry& entry, const FixedText& account,
-                           const Decimal& amount, std::string_view creditDebit,
+void writeDistributionLine(PostingRun& run, WrittenLines& written, const PDistbEntry& entry,
+                           const FixedText& account, const Decimal& amount, std::string_view creditDebit,
                            std::string_view description, std::string_view failureTag)
 {
     data::Globals& globals = run.globals();
@@ -170,10 +202,12 @@ void writeDistributionLine(PostingRun& run, const PDistbEntry& entry, const Fixe
     if (const int code = PostGLTransLine(run))
         logError(run, "GLTrans Write Error" + std::to_string(code) + ", Account# " + account.str() + " - " +
                           std::string(failureTag));
+    else
+        written.highestRecordId = std::max(written.highestRecordId, line.RecordID);
 }
 
 // Steps 3.1 to 3.5 for one entry.
-void distributeEntry(PostingRun& run, PDistbEntry entry)
+void distributeEntry(PostingRun& run, WrittenLines& written, PDistbEntry entry)
 {
     if (entry.Amount.value().isNegative()) {
         entry.CreditDebit = opposite(entry.CreditDebit);
@@ -196,12 +230,12 @@ void distributeEntry(PostingRun& run, PDistbEntry entry)
     const Decimal distributedQuantity = entry.Quantity.value() - run.RemainingQuantity.value();
     if (distributed.isZero() && distributedQuantity.isZero())
         return;
-    writeDistributionLine(run, entry, entry.Account, distributed, opposite(entry.CreditDebit),
+    writeDistributionLine(run, written, entry, entry.Account, distributed, opposite(entry.CreditDebit),
                           "Distribution Reversal", "DistributeAccount05");
     for (const SubAccountEntry& share : run.SubAccountQue) {
         if (share.Amount.value().isZero() && share.Quantity.value().isZero())
             continue;
-        writeDistributionLine(run, entry, share.Account, share.Amount, entry.CreditDebit.str(),
+        writeDistributionLine(run, written, entry, share.Account, share.Amount, entry.CreditDebit.str(),
                               plainNumberText(share.Percent) + "% from Acc# " + entry.Account.padded(),
                               "DistributeAccount06");
     }
@@ -210,17 +244,17 @@ void distributeEntry(PostingRun& run, PDistbEntry entry)
 // The journal of the GLTRANS buffer. Its new lines are built over the journal's last line;
 // `recordIdFloor` lifts their record ids above every line of the run, where that last line is
 // not the run's last.
-void distributeJournal(PostingRun& run, std::int32_t recordIdFloor)
+void distributeJournal(PostingRun& run, AccountKinds& accounts, WrittenLines& written, std::int32_t recordIdFloor)
 {
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     run.DistributionJournal = static_cast<std::int32_t>(line.JournalNo.toInt());
     run.PDistbQue.clear();
     run.SubAccountQue.clear();
-    collectDistributionLines(run);
+    collectDistributionLines(run, accounts);
     if (!run.PDistbQue.empty() && line.RecordID < recordIdFloor)
         line.RecordID = recordIdFloor;
     for (const PDistbEntry& entry : run.PDistbQue)
-        distributeEntry(run, entry);
+        distributeEntry(run, written, entry);
     run.PDistbQue.clear();
 }
 
@@ -228,21 +262,30 @@ void distributeJournal(PostingRun& run, std::int32_t recordIdFloor)
 
 void DistributeAccount(PostingRun& run)
 {
-    distributeJournal(run, 0);
+    AccountKinds accounts;
+    WrittenLines written;
+    distributeJournal(run, accounts, written, 0);
 }
 
 void DistributeJournals(PostingRun& run, const std::vector<std::int64_t>& journals)
 {
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     const std::int64_t bufferJournal = line.JournalNo.toInt();
-    DistributeAccount(run);
+    AccountKinds accounts;
+    WrittenLines written;
+    distributeJournal(run, accounts, written, 0);
+    // The highest id in the ledger is read once; after that only the distribution lines raise it.
+    std::int32_t highestInLedger = 0;
+    bool ledgerRead = false;
     for (const std::int64_t journalNo : journals) {
         if (journalNo == bufferJournal)
             continue;
-        std::int32_t highestRecordId = 0; // none read: the lines keep the ids they would take
-        LastGLRecordId(run, highestRecordId);
+        if (!ledgerRead) {
+            LastGLRecordId(run, highestInLedger); // none read: the lines keep the ids they would take
+            ledgerRead = true;
+        }
         line.JournalNo = Decimal(journalNo);
-        distributeJournal(run, highestRecordId);
+        distributeJournal(run, accounts, written, std::max(highestInLedger, written.highestRecordId));
     }
 }
 

@@ -36,6 +36,27 @@ Decimal signedAmount(const data::GLTRANS::Record& line)
     return line.CreditDebit == "D" ? line.Amount : -line.Amount;
 }
 
+// " Account: 1000 FP:3", the balance row that a GLBAL message names.
+std::string balanceRowText(std::string_view account, long long period)
+{
+    return " Account: " + std::string(account) + " FP:" + std::to_string(period);
+}
+
+// FillGLBal while the run gathers its balance changes: a period without a balance row is
+// reported for each line, as a read of that row reports it, and the line's amount waits in the
+// run's pending balances.
+void gatherGLBal(PostingRun& run)
+{
+    const data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
+    PendingBalances::Account& account = run.balances.account(run.session, line.AccountNumber);
+    const long long linePeriod = line.FiscalPeriod.toInt();
+    for (long long period = linePeriod; period <= run.module.HighestFiscalPeriod; ++period)
+        if (!account.hasRow(period))
+            logError(run, account.missingRowText(period) + " GLBal Read Error, FillGLBal02" +
+                              balanceRowText(line.AccountNumber, period));
+    account.add(linePeriod, signedAmount(line));
+}
+
 } // namespace
 
 int NextJournalNo(PostingRun& run, std::int64_t& journalNo)
@@ -78,15 +99,17 @@ void PrimeGLTrans(PostingRun& run)
 
 void FillGLBal(PostingRun& run)
 {
+    if (run.balances.gathering()) {
+        gatherGLBal(run);
+        return;
+    }
     const data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     data::Table<data::GLBAL>& balances = run.session.access<data::GLBAL>();
     const int openCode = balances.tryOpen();
     const long long linePeriod = line.FiscalPeriod.toInt();
     const Decimal amount = signedAmount(line);
-    const std::string account = line.AccountNumber.str();
 
     for (long long period = linePeriod; period <= run.module.HighestFiscalPeriod; ++period) {
-        const std::string where = " Account: " + account + " FP:" + std::to_string(period);
         data::GLBAL::Record& balance = balances.rec();
         int code = openCode;
         if (code == 0) {
@@ -99,15 +122,25 @@ void FillGLBal(PostingRun& run)
         }
         if (code != 0 || balance.AccountNumber != line.AccountNumber || balance.FiscalPeriod != period) {
             const std::string errorText = code != 0 ? run.session.errorText() : std::string();
-            logError(run, errorText + " GLBal Read Error, FillGLBal02" + where);
+            logError(run, errorText + " GLBal Read Error, FillGLBal02" + balanceRowText(line.AccountNumber, period));
             continue;
         }
         if (period == linePeriod)
             balance.Balance = balance.Balance + amount;
         balance.RunningBalance = balance.RunningBalance + amount;
         if (balances.tryUpdate() != 0)
-            logError(run, run.session.errorText() + " - GLBal Write Error, FillGLBal01" + where);
+            logError(run, run.session.errorText() + " - GLBal Write Error, FillGLBal01" +
+                              balanceRowText(line.AccountNumber, period));
     }
+}
+
+int WritePendingBalances(PostingRun& run)
+{
+    return run.balances.writePending(
+        run.session, run.module.HighestFiscalPeriod,
+        [&run](std::string_view account, long long period, const std::string& errorText) {
+            logError(run, errorText + " - GLBal Write Error, FillGLBal01" + balanceRowText(account, period));
+        });
 }
 
 int PostGLTransLine(PostingRun& run)

@@ -42,8 +42,14 @@ int FindAccount(PostingRun& run, const FixedText& account);
 void ApplyDepartmentSegment(PostingRun& run);
 
 // Adds the line in the GLTRANS buffer to GLBAL: to the balance of its own period and to the
-// running balance of every period up to HighestFiscalPeriod. Rows are never created.
+// running balance of every period up to HighestFiscalPeriod. Rows are never created. While the
+// run gathers its balances (a source routine's run does), the amount waits in the run's pending
+// balances until WritePendingBalances; a period without a row is reported at once either way.
 void FillGLBal(PostingRun& run);
+
+// Writes the run's pending balance changes into GLBAL, each row once, and reports a row that
+// cannot be written in the run log. Answers 0 or the code of the last failed write.
+int WritePendingBalances(PostingRun& run);
 
 // Inserts the line in the GLTRANS buffer and adds it to GLBAL only when it was written.
 // Answers the insert's error code; the caller logs a failure in its own words.

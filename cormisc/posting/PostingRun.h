@@ -19,6 +19,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cormisc/posting/PendingBalances.h"
 #include "cormisc/posting/PostingRunEnd.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedDecimal.h"
@@ -239,6 +240,7 @@ public:
     std::int32_t WorkNumber = 0;           // scratch; RollbackCommit overwrites it
     std::uint8_t EquipmentJournal = 0;     // payroll: 1 equipment time found, 2 second journal
     std::int32_t FirstJournalLines = 0;    // LogErrorCount when the second journal started
+    PendingBalances balances;              // the lines' GLBAL changes, written when the run finishes
 
     // -- The account of the line being built (ValidateAccount, ApplyDepartmentSegment)
     String<12> CurrentAccount;

@@ -4,6 +4,7 @@
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/posting/CheckRunLog.h"
+#include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/MemoryStatus.h"
 #include "cormisc/posting/OverridePermission.h"
 #include "cormisc/posting/PostingPdfNames.h"
@@ -31,7 +32,7 @@ constexpr const char* MultiplePostingsCommitTag = "RollbackCommit07";
 constexpr const char* NothingToPostRollbackTag = "RollbackCommit08";
 constexpr const char* HaltedRollbackTag = "RollbackCommit10";
 constexpr const char* OverrideRefusedRollbackTag = "RollbackCommit11";
-// A run whose posting-log copy or bank file failed is rolled back instead of committed.
+// A run whose balances, posting-log copy or bank file failed is rolled back instead of committed.
 constexpr const char* NotFinishedRollbackTag = "RollbackCommit21";
 
 constexpr const char* WithErrorsQuestion =
@@ -298,6 +299,10 @@ private:
     void finish(const char* commitTag)
     {
         run_.HaltText = name_ + " Completed";
+        if (WritePendingBalances(run_) != 0) {
+            notFinished();
+            return;
+        }
         if (endings_.addPostError(run_) != 0) {
             notFinished();
             return;
@@ -318,7 +323,8 @@ private:
         closingText_ = name_ + " Completed";
     }
 
-    // The posting log or the bank file failed: the run is not committed half recorded.
+    // The balances, the posting log or the bank file failed: the run is not committed half
+    // recorded.
     void notFinished()
     {
         ask(name_ + " could not be finished:||" + run_.LastLogText.str() + "||The posting has been undone.",

@@ -34,6 +34,7 @@ void SourceCourse::run()
     // Steps 2 to 6: a run that cannot start has written nothing and does not reach RollbackCommit.
     if (!makeTablesReady() || !takeTransaction())
         return;
+    run_.balances.startGathering();
     if (StartRunLog(run_, values_.startText) != 0) {
         // CvtLogProblem has told the user; the tables are not kept from other stations.
         run_.session.rollback();

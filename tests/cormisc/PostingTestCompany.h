@@ -233,15 +233,25 @@ public:
 
     // From now on the store refuses to insert a row into `table` (for which `when` holds, an SQL
     // condition on NEW), as a full disk or a damaged file would.
-    void refuseInserts(const data::TableDef& table, const std::string& when = "")
+    void refuseInserts(const data::TableDef& table, const std::string& when = "") { refuse("INSERT", table, when); }
+    // The same for changes to rows of `table`.
+    void refuseUpdates(const data::TableDef& table, const std::string& when = "") { refuse("UPDATE", table, when); }
+
+    // Runs `sql` on the store that holds `table`, beside the data layer.
+    void executeOnStore(const data::TableDef& table, const std::string& sql)
     {
         data::SqliteStore& store = company.company().store(table.store);
         std::lock_guard lock(store.mutex());
-        const std::string name(table.storedName());
-        const std::string sql = "CREATE TRIGGER refuse_" + name + " BEFORE INSERT ON \"" + name + "\"" +
-                                (when.empty() ? "" : " WHEN " + when) + " BEGIN SELECT RAISE(ABORT, 'refused'); END";
         std::string errorText;
         ASSERT_EQ(store.execute(sql.c_str(), errorText), 0) << errorText;
+    }
+
+    void refuse(const std::string& operation, const data::TableDef& table, const std::string& when)
+    {
+        const std::string name(table.storedName());
+        executeOnStore(table, "CREATE TRIGGER refuse_" + name + "_" + operation + " BEFORE " + operation + " ON \"" +
+                                  name + "\"" + (when.empty() ? "" : " WHEN " + when) +
+                                  " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
 
     // Every row of a table in stored order, one text per row with its fields joined by "|".

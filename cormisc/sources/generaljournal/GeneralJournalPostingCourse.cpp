@@ -88,6 +88,8 @@ void GeneralJournalPostingCourse::clearWorkFields()
     depreciationReference = 0;
     walk_ = Walk::Batches;
     batchIndex = 0;
+    postingRepeatingBatch_ = false;
+    openPeriods_.clear();
 }
 
 GeneralJournalPostingCourse::TaggedBatch GeneralJournalPostingCourse::readTaggedBatch(std::size_t position, std::string_view tag)
@@ -150,31 +152,21 @@ std::int32_t GeneralJournalPostingCourse::countLines()
             if (const int code = batches.tryUpdate())
                 logError(run, "GLBatch Write Error" + std::to_string(code) + ", GLposting22", "GLposting22");
         }
-        const bool repeating = batches.rec().Repeating == 1;
         if (!startEntries())
             continue;
         while (entries.tryNext() == 0)
-            markAndCountLines(repeating, lines);
+            countBatchLines(lines);
     }
     return lines;
 }
 
-void GeneralJournalPostingCourse::markAndCountLines(bool repeating, std::int32_t& lines)
+void GeneralJournalPostingCourse::countBatchLines(std::int32_t& lines)
 {
-    PostingRun& run = postingRun();
-    data::Table<data::GLTRANSB>& batchLines = run.session.access<data::GLTRANSB>();
+    data::Table<data::GLTRANSB>& batchLines = postingRun().session.access<data::GLTRANSB>();
     if (!startLines())
         return;
-    while (batchLines.tryNext() == 0) {
-        // A line of a batch that is not repeating goes once it is posted.
-        if (!repeating) {
-            batchLines.rec().Posted = 1;
-            if (const int code = batchLines.tryUpdate())
-                logError(run, "Error" + std::to_string(code) + ", Mark non-repeating GLTransB item, GLposting05",
-                         "GLposting05");
-        }
+    while (batchLines.tryNext() == 0)
         ++lines;
-    }
 }
 
 // The second pass, one line per call.
@@ -190,8 +182,10 @@ bool GeneralJournalPostingCourse::postNextLine()
             if (batchIndex >= tagged)
                 return false;
             ++batchIndex;
-            if (readTaggedBatch(batchIndex, "GLposting06") != TaggedBatch::Unread && startEntries())
+            if (readTaggedBatch(batchIndex, "GLposting06") != TaggedBatch::Unread && startEntries()) {
+                postingRepeatingBatch_ = session.rec<data::GLBATCH>().Repeating == 1;
                 walk_ = Walk::Entries;
+            }
             break;
         case Walk::Entries:
             if (entries.tryNext() != 0) {

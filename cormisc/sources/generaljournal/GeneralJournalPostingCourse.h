@@ -3,13 +3,14 @@
 // passes over the tagged batches, the work on each line and its clean-up. GLposting.h is the
 // routine the engine calls; this is its working object.
 //
-//   first pass   every tagged batch gets today as its last posting day; every line of a batch
-//                that is not repeating is marked (GLTB:Posted 1); the lines are counted
+//   first pass   every tagged batch gets today as its last posting day; the lines are counted
 //   second pass  entry by entry, line by line (one line per step): the entry's journal number
 //                and its posted entry (MakeGLTGrpP), then for each line the depreciation rows,
-//                its GLTRANS line (MakeGLTransRecord), the reconciliation row, the fiscal period
-//                (a missing or closed one stops the run), the journal number, the check's refund
-//                or vendor payment, the balances, the job cost or billing, the equipment totals
+//                its GLTRANS line (MakeGLTransRecord) written once as it is kept, the balances,
+//                the reconciliation row, the batch line removed unless its batch is repeating
+//                (a line marked posted, GLTB:Posted 1, goes in any batch), the fiscal period (a
+//                missing or closed one stops the run), the journal number, the check's refund
+//                or vendor payment, the job cost or billing, the equipment totals
 //   clean-up     the entries of repeating batches kept and made not ready, the others deleted
 
 #include "cormisc/sources/SourceCourse.h"
@@ -49,11 +50,12 @@ private:
     // the GLTRANSGROUP buffer.
     bool startEntries();
     bool startLines();
-    void markAndCountLines(bool repeating, std::int32_t& lines);
+    void countBatchLines(std::int32_t& lines);
     void startEntry();
 
     // The line in the GLTRANSB buffer, through its steps (GeneralJournalPostingLines.cpp).
     void postLine();
+    void completeLine();
     void takeDepreciationReference();
     void bookDepreciationRow();
     void linkReconciliationRow();
@@ -78,6 +80,8 @@ private:
     std::int32_t depreciationReference = 0;     // kept from the last credit line of a depreciation entry
     Walk walk_ = Walk::Batches;
     std::size_t batchIndex = 0;                 // position in TAGQUE of the batch being posted
+    bool postingRepeatingBatch_ = false;        // the batch being posted keeps its lines
+    std::vector<std::uint16_t> openPeriods_;    // fiscal periods found open, read once a run
 };
 
 } // namespace corlane::cormisc

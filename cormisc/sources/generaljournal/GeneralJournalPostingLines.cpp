@@ -53,13 +53,13 @@ void GeneralJournalPostingCourse::postLine()
     PostingRun& run = postingRun();
     const data::GLTRANSGROUP::Record& entry = run.session.rec<data::GLTRANSGROUP>();
     data::Table<data::GLTRANSB>& batchLines = run.session.access<data::GLTRANSB>();
-    data::Table<data::GLTRANS>& journal = run.session.access<data::GLTRANS>();
-    data::GLTRANS::Record& line = journal.rec();
+    data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
 
     const bool depreciation = entry.Depreciation == 1;
     if (depreciation && batchLines.rec().CreditDebit == "C")
         takeDepreciationReference();
     MakeGLTransRecord(run, nextGLRecordId);
+    completeLine();
     // The balances and the running balance take the line as it is written; a line that was not
     // written settles nothing: no depreciation or reconciliation row, check, job or equipment
     // total follows it.
@@ -73,7 +73,7 @@ void GeneralJournalPostingCourse::postLine()
         linkReconciliationRow();
     }
     ++nextGLRecordId;
-    if (batchLines.rec().Posted == 1) {
+    if (batchLines.rec().Posted == 1 || !postingRepeatingBatch_) {
         // A failed delete would leave the line to be posted again by the next run.
         if (const int code = batchLines.tryRemove())
             logError(run, "GLTransB Delete Error" + std::to_string(code) + " on GLTB:RecordID=" +
@@ -84,13 +84,30 @@ void GeneralJournalPostingCourse::postLine()
         return;
     noteFiscalPeriod();
     noteJournalNumber();
-    if (notWritten != 0) {
-        showLineProgress(line.RecordID, line.AccountNumber, line.Amount, line.TransDate, line.Description);
-        return;
+    if (notWritten == 0) {
+        if (entry.InstantCheck != 0)
+            settleCheck();
+        if (line.JournalID.empty())
+            logError(run, "Journal ID must have a value, GLTrans Record:" + std::to_string(line.RecordID));
+        if (line.SubsidiaryID == "J" && !line.JobID.empty())
+            postJobLine();
+        if (line.SubsidiaryID == "E" && !line.EquipmentID.empty())
+            postEquipmentLine();
     }
-    if (entry.InstantCheck != 0)
-        settleCheck();
+    showLineProgress(line.RecordID, line.AccountNumber, line.Amount, line.TransDate, line.Description);
+}
 
+// The line as it is stored, in one write: its entry's journal number, the posting date, time and
+// user, marked posted by this run but not yet on its report (2); a line without a subsidiary
+// keeps none of the subsidiary fields; a check's line names its payee after its description.
+void GeneralJournalPostingCourse::completeLine()
+{
+    PostingRun& run = postingRun();
+    const data::GLTRANSGROUP::Record& entry = run.session.rec<data::GLTRANSGROUP>();
+    data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
+    line.JournalNo = entry.JournalNo;
+    if (entry.InstantCheck != 0)
+        line.Description = line.Description.str() + " " + run.session.rec<data::GLTGRPP>().Description.str();
     line.PostingDate = run.today();
     if (line.SubsidiaryID == "N") {
         line.SubsidiaryCode = "";
@@ -102,17 +119,7 @@ void GeneralJournalPostingCourse::postLine()
     }
     line.PostingTime = run.now();
     line.UserID = run.globals().USERID;
-    line.Posted = 2; // posted by this run, not yet on its report
-    if (const int code = journal.tryUpdate())
-        logError(run, "GLTrans Write Error" + std::to_string(code) + ", GLposting07", "GLposting07");
-    if (line.JournalID.empty())
-        logError(run, "Journal ID must have a value, GLTrans Record:" + std::to_string(line.RecordID));
-    if (line.SubsidiaryID == "J" && !line.JobID.empty())
-        postJobLine();
-    if (line.SubsidiaryID == "E" && !line.EquipmentID.empty())
-        postEquipmentLine();
-
-    showLineProgress(line.RecordID, line.AccountNumber, line.Amount, line.TransDate, line.Description);
+    line.Posted = 2;
 }
 
 void GeneralJournalPostingCourse::takeDepreciationReference()
@@ -181,11 +188,13 @@ void GeneralJournalPostingCourse::linkReconciliationRow()
 }
 
 // Lines go only into an open fiscal period: a missing or closed one stops the run, which is
-// then undone.
+// then undone. A period found open is not read again for the run's later lines.
 bool GeneralJournalPostingCourse::lineFiscalPeriodOpen()
 {
     PostingRun& run = postingRun();
     const auto period = static_cast<std::uint16_t>(run.session.rec<data::GLTRANS>().FiscalPeriod.toInt());
+    if (std::find(openPeriods_.begin(), openPeriods_.end(), period) != openPeriods_.end())
+        return true;
     data::Table<data::GLFISCAL>& periods = run.session.access<data::GLFISCAL>();
     int code = periods.tryOpen();
     if (code == 0) {
@@ -209,6 +218,7 @@ bool GeneralJournalPostingCourse::lineFiscalPeriodOpen()
         run.runState = RunState::Stopped;
         return false;
     }
+    openPeriods_.push_back(period);
     return true;
 }
 
@@ -228,10 +238,7 @@ void GeneralJournalPostingCourse::noteFiscalPeriod()
 void GeneralJournalPostingCourse::noteJournalNumber()
 {
     PostingRun& run = postingRun();
-    data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
-    const Decimal entryJournal = run.session.rec<data::GLTRANSGROUP>().JournalNo;
-    line.JournalNo = entryJournal;
-    const std::int64_t number = entryJournal.toInt();
+    const std::int64_t number = run.session.rec<data::GLTRANSGROUP>().JournalNo.toInt();
     if (std::find(journalQueue.begin(), journalQueue.end(), number) == journalQueue.end()) {
         journalQueue.push_back(number);
         const std::string text = std::to_string(number);
@@ -240,14 +247,13 @@ void GeneralJournalPostingCourse::noteJournalNumber()
     highestJournalNumber = std::max(highestJournalNumber, number);
 }
 
-// A check written from the journal: the payee's name follows the description; the line settles
-// the refund of a customer's receipt, or is a payment to a vendor.
+// A check written from the journal: the line settles the refund of a customer's receipt, or is a
+// payment to a vendor.
 void GeneralJournalPostingCourse::settleCheck()
 {
     PostingRun& run = postingRun();
     const data::GLTRANSGROUP::Record& entry = run.session.rec<data::GLTRANSGROUP>();
-    data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
-    line.Description = line.Description.str() + " " + run.session.rec<data::GLTGRPP>().Description.str();
+    const data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     if (entry.ReceiptNumber > 0 && line.CustomerID == entry.CustomerID)
         settleRefund();
     else if (line.VendorID > 0)

@@ -315,6 +315,24 @@ TEST_F(GLPostingCourseTest, ARunFinishedWithALineThatCannotBeWrittenHoldsOnlyThe
     EXPECT_EQ(posting.balance("4000", 3).Balance, dec("-100.00"));
 }
 
+TEST_F(GLPostingCourseTest, ABalanceRowThatCannotBeWrittenWhenTheRunIsFinishedUndoesTheRun)
+{
+    posting.addBalancedBatch(1, "100.00");
+    const std::vector<std::string> before = posting.postingTables();
+    posting.refuseUpdates(data::GLBAL::def(), "NEW.\"AccountNumber\" = '4000' AND NEW.\"FiscalPeriod\" = 7");
+    posting.port().expect(GLCompleted, "Finish").expect("General Ledger posting could not be finished:||", "OK");
+
+    posting.post();
+
+    EXPECT_EQ(posting.port().shown().back().text,
+              "General Ledger posting could not be finished:||Database Error: refused (Corlane.sqlite) - GLBal Write "
+              "Error, FillGLBal01 Account: 4000 FP:7||The posting has been undone.");
+    const std::vector<std::string> log = posting.runLog();
+    EXPECT_EQ(glLogCount(log, "GLBal Write Error, FillGLBal01 Account: 4000 FP:7"), 1);
+    EXPECT_EQ(posting.postingTables(), before);
+    EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
+}
+
 // ---- What a finished run keeps ----------------------------------------------------------------
 
 TEST_F(GLPostingCourseTest, OnlyTheIntegrityTestGroupsThatPassedStayToBeTestedOnceTheRunIsFinished)

@@ -285,7 +285,9 @@ TEST_F(GLPostingLinesTest, ALineThatCannotBeWrittenSettlesNothingAndCountsNowher
         SCOPED_TRACE(c.name);
         GeneralJournalCompany company;
         company.globals().MULTIPLEPOSTINGS = 1;
-        company.refuseInserts(data::GLTRANS::def(), "NEW.\"Description\" = '" + std::string(UnwritableDescription) + "'");
+        // A check's line is stored with its payee after the description.
+        company.refuseInserts(data::GLTRANS::def(),
+                              "NEW.\"Description\" LIKE '" + std::string(UnwritableDescription) + "%'");
         data::GLTRANSGROUP::Record entry = GeneralJournalCompany::entry(1);
         entry.InstantCheck = c.instantCheck;
         entry.Depreciation = c.depreciation;
