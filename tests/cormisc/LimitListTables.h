@@ -10,6 +10,7 @@
 #include "cordata/tables/CRHEADER.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/LIMLIST.h"
+#include "runtime/Dates.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,7 @@ inline std::int32_t addSavedList(data::Session& session, const std::string& user
     headers.rec().USERID = user;
     headers.rec().TypeFace = typeFace;
     headers.rec().FromString = kind;
-    headers.rec().MODIFYDATE = 80000;
+    headers.rec().MODIFYDATE = makeDate(3, 14, 2026);
     EXPECT_EQ(headers.tryInsert(), 0);
     const std::int32_t id = headers.rec().REPORTID;
     for (const auto& [text, number] : values)
