@@ -4,18 +4,10 @@
 
 namespace corlane::fw {
 
-namespace {
-
-std::string trimmed(std::string_view text)
+std::string withoutBlanks(std::string_view text)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return clip(left(text, static_cast<int>(text.size())));
 }
-
-} // namespace
 
 std::vector<QueueSortTerm> queueSortTerms(std::string_view orderText)
 {
@@ -24,18 +16,18 @@ std::vector<QueueSortTerm> queueSortTerms(std::string_view orderText)
     while (start <= orderText.size()) {
         const std::size_t comma = orderText.find(',', start);
         const std::size_t end = comma == std::string_view::npos ? orderText.size() : comma;
-        std::string term = trimmed(orderText.substr(start, end - start));
+        std::string term = withoutBlanks(orderText.substr(start, end - start));
         start = end + 1;
         if (term.empty())
             continue;
         QueueSortTerm read;
         if (term.front() == '+' || term.front() == '-') {
             read.descending = term.front() == '-';
-            term = trimmed(std::string_view(term).substr(1));
+            term = withoutBlanks(std::string_view(term).substr(1));
         }
         if (upper(term).rfind("UPPER(", 0) == 0 && term.back() == ')') {
             read.upperCased = true;
-            term = trimmed(std::string_view(term).substr(6, term.size() - 7));
+            term = withoutBlanks(std::string_view(term).substr(6, term.size() - 7));
         }
         read.field = term;
         if (!read.field.empty())

@@ -16,6 +16,9 @@ struct QueueSortTerm {
     bool upperCased = false;
 };
 
+// A term of an order text without the blanks around it.
+std::string withoutBlanks(std::string_view text);
+
 // The terms of an order text; blank terms are skipped.
 std::vector<QueueSortTerm> queueSortTerms(std::string_view orderText);
 

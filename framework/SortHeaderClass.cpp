@@ -2,6 +2,7 @@
 
 #include "framework/BrowseClass.h"
 #include "framework/BrowseList.h"
+#include "framework/QueueSortOrder.h"
 #include "runtime/IniFile.h"
 #include "runtime/Strings.h"
 
@@ -25,15 +26,6 @@ bool isRegistryRoot(std::string_view place)
     char* end = nullptr;
     const long long value = std::strtoll(text.c_str(), &end, 10);
     return end != nullptr && *end == '\0' && value >= -2147483648LL && value <= -2147483642LL;
-}
-
-std::string withoutOuterBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
 }
 
 } // namespace
@@ -282,14 +274,14 @@ void SortHeaderClass::setSortOrder(std::string_view orderText)
     while (start < text.size()) {
         const std::size_t comma = text.find(',', start);
         const std::size_t end = comma == std::string::npos ? text.size() : comma;
-        std::string term = withoutOuterBlanks(std::string_view(text).substr(start, end - start));
+        std::string term = withoutBlanks(std::string_view(text).substr(start, end - start));
         start = end + 1;
         bool descending = false;
         if (!term.empty() && (term.front() == '+' || term.front() == '-')) {
             descending = term.front() == '-';
             term = term.substr(1);
         }
-        const std::string name = upper(withoutOuterBlanks(term));
+        const std::string name = upper(withoutBlanks(term));
         if (name.empty())
             continue;
         for (int column = 1; columnExists(column); ++column) {
