@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -161,6 +162,17 @@ TEST_F(BrowseSavedListsTest, MaintenanceShowsEveryUsersListsWithTheirCounts)
         EXPECT_FALSE(window.control("?Select")->isVisible());
         EXPECT_TRUE(window.control("?Add")->isEnabled());
         keepScreenshot(window.window(), "BrowseSavedLists");
+        // A press on a column header sorts by that column, a second one reverses it; the count
+        // is no field of the table and does not sort.
+        QHeaderView& header = *window.control<QTableView>("?Browse:1")->horizontalHeader();
+        const auto pressHeader = [&](int column) { Q_EMIT header.sectionClicked(column); };
+        pressHeader(2);
+        EXPECT_EQ(header.model()->headerData(2, Qt::Horizontal).toString().toStdString(), "Records");
+        pressHeader(0);
+        pressHeader(0);
+        EXPECT_EQ(header.model()->headerData(0, Qt::Horizontal).toString().toStdString(), "List Title[-]");
+        EXPECT_EQ(rowsOf(window, "?Browse:1"), (Strings{"Site Jobs|Jobs|1|ABC|03/14/26", "Concrete Suppliers|Vendors|2|DEM|03/14/26",
+                                                        "Big Jobs|Jobs|0|DEM|03/14/26"}));
         window.press("?Close");
     });
     globals().MOD_Request = "";
