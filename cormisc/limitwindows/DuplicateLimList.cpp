@@ -107,6 +107,8 @@ private:
         entryList_->addField("LOC:Description", [](const LimitListEntry& e) { return data::FieldValue(e.description.str()); });
         entryList_->addColumn("LOC:LimitID", "60L(2)|M~ID~@s30@");
         entryList_->addColumn("LOC:Description", "160L(2)|M~Description~@s50@");
+        // Typing in the entries finds the first one whose id begins so.
+        entryList_->setLocator(fw::LocatorMode::Incremental, 0);
 
         auto* select = new QPushButton(QStringLiteral("&Select"), &frame);
         setEquate(*select, "?Select");
