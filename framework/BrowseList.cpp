@@ -320,6 +320,19 @@ void BrowseList::onHeaderPressed(std::function<void(int column, int pressMode)> 
     headerPressed_ = std::move(handler);
 }
 
+void BrowseList::setSortMark(int column, bool ascending)
+{
+    QHeaderView* columns = header();
+    if (columns == nullptr)
+        return;
+    if (column < 0 || column >= columnCount()) {
+        columns->setSortIndicatorShown(false);
+        return;
+    }
+    columns->setSortIndicatorShown(true);
+    columns->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
 // ---- Reading --------------------------------------------------------------------------------------
 
 void BrowseList::open()

@@ -90,6 +90,11 @@ public:
     int columnWidth(int column) const; // in pixels, as shown now
     // A header press: the column (from 0) and the press mode (PlainPress, ShiftPress, CtrlPress).
     void onHeaderPressed(std::function<void(int column, int pressMode)> handler);
+    // The list control's own mark of its sorted column (from 0); -1 takes the mark away.
+    void setSortMark(int column, bool ascending);
+    // Sorts the rows themselves by order terms ("+UPPER(TQ:Name),-TQ:Amount"), for a list that
+    // reads no view: false when the list cannot (a list over a view sorts through its view).
+    virtual bool sortRows(std::string_view /*orderText*/) { return false; }
 
     // ---- Reading -------------------------------------------------------------------------------
     // Reads the list for the first time: the window calls it from its open step.

@@ -8,9 +8,11 @@
 //     list.addColumn("TQ:Account", "60L(2)|M~Account~@s12@");
 
 #include "framework/BrowseList.h"
+#include "framework/QueueSortOrder.h"
 #include "runtime/Queue.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,6 +53,40 @@ public:
     }
     // What a double-click or Enter on a row does.
     void onActivated(std::function<void()> action) { activated_ = std::move(action); }
+
+    // Sorts the queue by order terms over the list's fields (a term naming no field of the list
+    // is skipped; entries equal in every term keep their order) and reads it again.
+    bool sortRows(std::string_view orderText) override
+    {
+        struct Term {
+            std::size_t reader;
+            QueueSortTerm term;
+        };
+        std::vector<Term> terms;
+        for (QueueSortTerm& term : queueSortTerms(orderText)) {
+            const int field = fieldIndex(term.field);
+            if (field >= 0 && static_cast<std::size_t>(field) < readers_.size() && readers_[static_cast<std::size_t>(field)])
+                terms.push_back({static_cast<std::size_t>(field), std::move(term)});
+        }
+        if (terms.empty())
+            return false;
+        std::vector<Entry> entries = queue_.entries();
+        std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+            for (const Term& each : terms) {
+                const int order = compareSortValues(readers_[each.reader](a), readers_[each.reader](b), each.term.upperCased);
+                if (order != 0)
+                    return each.term.descending ? order > 0 : order < 0;
+            }
+            return false;
+        });
+        queue_.free();
+        for (Entry& entry : entries) {
+            queue_.buffer = std::move(entry);
+            queue_.add();
+        }
+        resetFromView();
+        return true;
+    }
 
     // The current row's entry into the queue's buffer (GET by position).
     bool fetchCurrent()

@@ -1,0 +1,27 @@
+#include "cormisc/limitwindows/LimitWindowProcedures.h"
+
+#include "cormisc/limits/GetCase.h"
+#include "cormisc/limitwindows/BrowseSavedLists.h"
+#include "cormisc/limitwindows/DuplicateLimList.h"
+#include "cormisc/limitwindows/GetSavedListName.h"
+#include "framework/core/ProcedureRegistry.h"
+
+#include <vector>
+
+namespace corlane::cormisc {
+
+void registerLimitWindowProcedures(fw::ProcedureRegistry& registry)
+{
+    registry.add("GETCASE", "Capitalisation Mode", {{fw::textParameter("request")}, fw::ValueType::Text},
+                 [](data::Session& session, fw::WindowEnvironment&, std::vector<fw::ProcedureValue>& arguments) {
+                     return fw::ProcedureValue::ofText(GETCASE(session, arguments[0].text()));
+                 });
+    registry.add("GetSavedListName", "Name a Saved List", GetSavedListName);
+    registry.add("BrowseSavedLists", "Saved Report Limit Lists",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     BrowseSavedLists(session, environment, registry);
+                 });
+    registry.add("DuplicateLimList", "Duplicate an Existing List", DuplicateLimList);
+}
+
+} // namespace corlane::cormisc
