@@ -113,6 +113,9 @@ protected:
         const fw::Level level = CormiscWindow::init();
         if (level != fw::Level::Benign)
             return level;
+        // Enter and the arrows of the lists move records and rows, not the focus.
+        keys().addException("?PQLIST");
+        keys().addException("?UQLIST");
         for (const data::TableDef* table : data::allTables())
             if (isReadHere(*table) && session().manager(*table).open() != 0)
                 return fw::Level::Notify;
