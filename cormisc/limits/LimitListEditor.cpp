@@ -9,6 +9,9 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace corlane::cormisc {
 
@@ -140,28 +143,35 @@ void LimitListEditor::buildPickList()
 
 void LimitListEditor::dropIncludedFromPickList()
 {
-    std::erase_if(pick_.entries, [this](const LimitListEntry& entry) {
-        return std::any_of(used_.entries.begin(), used_.entries.end(), [&](const LimitListEntry& used) {
-            return numeric() ? used.number == entry.number : used.id == entry.id;
-        });
-    });
-}
-
-int LimitListEditor::findInPick(const LimitListEntry& entry) const
-{
-    for (std::size_t at = 0; at < pick_.entries.size(); ++at) {
-        const LimitListEntry& candidate = pick_.entries[at];
-        if (numeric() ? candidate.number == entry.number : candidate.id == entry.id)
-            return static_cast<int>(at);
+    // By a set of the included values: both lists may hold tens of thousands of entries.
+    std::unordered_set<std::uint32_t> numbers;
+    std::unordered_set<std::string> ids;
+    for (const LimitListEntry& used : used_.entries) {
+        if (numeric())
+            numbers.insert(used.number);
+        else
+            ids.insert(used.id);
     }
-    return -1;
+    std::erase_if(pick_.entries, [&](const LimitListEntry& entry) {
+        return numeric() ? numbers.count(entry.number) != 0 : ids.count(entry.id) != 0;
+    });
 }
 
 void LimitListEditor::loadIncluded()
 {
     if (!owner_.known)
         return;
-    for (const LimitListValue& value : readLimitList(session_, owner_.file, owner_.id, kindCode_)) {
+    const std::vector<LimitListValue> stored = readLimitList(session_, owner_.file, owner_.id, kindCode_);
+    if (stored.empty())
+        return;
+    // The Available entries by value, so that each stored row finds its entry at once.
+    std::unordered_map<std::string, std::size_t> available;
+    for (std::size_t at = 0; at < pick_.entries.size(); ++at) {
+        const LimitListEntry& entry = pick_.entries[at];
+        available.emplace(numeric() ? std::to_string(entry.number) : entry.id, at);
+    }
+    std::vector<bool> taken(pick_.entries.size(), false);
+    for (const LimitListValue& value : stored) {
         LimitListEntry entry;
         if (numeric()) {
             entry.id = std::to_string(value.number);
@@ -169,19 +179,21 @@ void LimitListEditor::loadIncluded()
         } else {
             entry.id = clip(value.text);
         }
-        const int found = findInPick(entry);
-        if (found >= 0) {
-            const LimitListEntry& available = pick_.entries[static_cast<std::size_t>(found)];
-            entry.idColours.foreground = available.idColours.foreground;
-            entry.idColours.selectedForeground = available.idColours.selectedForeground;
-            entry.descriptionColours.foreground = available.descriptionColours.foreground;
-            entry.descriptionColours.selectedForeground = available.descriptionColours.selectedForeground;
-            pick_.entries.erase(pick_.entries.begin() + found);
+        const auto found = available.find(entry.id);
+        if (found != available.end() && !taken[found->second]) {
+            const LimitListEntry& match = pick_.entries[found->second];
+            entry.idColours.foreground = match.idColours.foreground;
+            entry.idColours.selectedForeground = match.idColours.selectedForeground;
+            entry.descriptionColours.foreground = match.descriptionColours.foreground;
+            entry.descriptionColours.selectedForeground = match.descriptionColours.selectedForeground;
+            taken[found->second] = true;
         }
         if (kind_ != nullptr)
             describeIncludedEntry(session_, *kind_, entry);
         used_.entries.push_back(std::move(entry));
     }
+    std::size_t at = 0;
+    std::erase_if(pick_.entries, [&](const LimitListEntry&) { return taken[at++]; });
     const LoadedOrder order = kind_ != nullptr ? kind_->loadedOrder : LoadedOrder::Id;
     if (order == LoadedOrder::SortText)
         sortBy(used_, LimitListColumn::Description, false, false);
@@ -407,22 +419,31 @@ void LimitListEditor::retrieve(const std::vector<LimitListValue>& saved)
 {
     const int pickPosition = pick_.selected;
     removeAllRecords();
+    // The Available entries by number and by id; the first of equal values matches first.
+    std::unordered_map<std::uint32_t, std::size_t> byNumber;
+    std::unordered_map<std::string, std::size_t> byId;
+    for (std::size_t at = 0; at < pick_.entries.size(); ++at) {
+        byNumber.emplace(pick_.entries[at].number, at);
+        byId.emplace(pick_.entries[at].id, at);
+    }
+    std::vector<bool> taken(pick_.entries.size(), false);
     std::string lastMoved;
     for (const LimitListValue& row : saved) {
-        auto match = pick_.entries.end();
-        if (row.number != 0)
-            match = std::find_if(pick_.entries.begin(), pick_.entries.end(),
-                                 [&](const LimitListEntry& entry) { return entry.number == row.number; });
+        std::optional<std::size_t> match;
+        if (const auto found = byNumber.find(row.number); row.number != 0 && found != byNumber.end())
+            match = found->second;
         const std::string text = clip(row.text);
-        if (match == pick_.entries.end() && !text.empty())
-            match = std::find_if(pick_.entries.begin(), pick_.entries.end(),
-                                 [&](const LimitListEntry& entry) { return entry.id == text; });
-        if (match == pick_.entries.end())
+        if (!match && !text.empty())
+            if (const auto found = byId.find(text); found != byId.end())
+                match = found->second;
+        if (!match || taken[*match])
             continue;
-        lastMoved = match->id;
-        used_.entries.push_back(*match);
-        pick_.entries.erase(match);
+        taken[*match] = true;
+        lastMoved = pick_.entries[*match].id;
+        used_.entries.push_back(pick_.entries[*match]);
     }
+    std::size_t at = 0;
+    std::erase_if(pick_.entries, [&](const LimitListEntry&) { return taken[at++]; });
     sortByMark(used_);
     const auto found = std::find_if(used_.entries.begin(), used_.entries.end(),
                                     [&](const LimitListEntry& entry) { return entry.id == lastMoved; });

@@ -108,7 +108,6 @@ private:
     void shade(LimitList& list);
     void shadeBoth();
     bool passesFilters(const LimitListEntry& entry) const;
-    int findInPick(const LimitListEntry& entry) const;
 
     data::Session& session_;
     LimitListOwner owner_;

@@ -23,6 +23,7 @@
 #include "cormisc/limits/LimitListKinds.h"
 #include "runtime/Strings.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -34,6 +35,9 @@ constexpr int DescriptionWidth = 60;
 
 std::string cut(std::string_view text, int width = DescriptionWidth)
 {
+    // A text of no more bytes than the width has no more characters either.
+    if (text.size() <= static_cast<std::size_t>(width))
+        return clip(text);
     return clip(sub(text, 1, width));
 }
 
@@ -42,21 +46,24 @@ std::string digits(std::uint32_t number)
     return std::to_string(number);
 }
 
-// What one record of a source table gives: whether the filters let it through, and its entry.
-template <class T>
-using Describe = std::function<bool(typename T::Record& record, LimitListEntry& entry)>;
-
-// Reads the whole table in stored order.
-template <class T>
-void readStored(data::Session& session, const Describe<T>& describe, std::vector<LimitListEntry>& entries)
+// Reads the whole table in stored order; `describe` tells of each record whether the filters let
+// it through, and fills its entry.
+template <class T, class Describe>
+void readStored(data::Session& session, Describe&& describe, std::vector<LimitListEntry>& entries)
 {
     data::Table<T>& table = session.access<T>();
-    if (table.open() != 0 || table.setStored() != 0)
+    if (table.open() != 0)
         return;
+    // Grown once: a list of tens of thousands of entries is not moved again and again.
+    entries.reserve(entries.size() + static_cast<std::size_t>(std::max<std::int64_t>(table.records(), 0)));
+    if (table.setStored() != 0)
+        return;
+    LimitListEntry entry;
     while (table.next() == 0) {
-        LimitListEntry entry;
-        if (describe(table.rec(), entry))
+        if (describe(table.rec(), entry)) {
             entries.push_back(std::move(entry));
+            entry = LimitListEntry();
+        }
     }
 }
 
