@@ -52,6 +52,13 @@ const LimitListEntry* LimitList::selectedEntry() const
     return &entries[static_cast<std::size_t>(selected)];
 }
 
+void LimitList::selectId(const std::string& id)
+{
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const LimitListEntry& entry) { return entry.id == id; });
+    select(static_cast<int>(found - entries.begin()));
+}
+
 void LimitList::select(int position)
 {
     if (entries.empty()) {
@@ -265,9 +272,7 @@ void LimitListEditor::addSelected()
     pick_.entries.erase(pick_.entries.begin() + position);
     used_.entries.push_back(moved);
     sortByMark(used_);
-    const auto found = std::find_if(used_.entries.begin(), used_.entries.end(),
-                                    [&](const LimitListEntry& entry) { return entry.id == moved.id; });
-    used_.select(static_cast<int>(found - used_.entries.begin()));
+    used_.selectId(moved.id);
     pick_.select(position);
     shadeBoth();
     locator_.clear();
@@ -283,9 +288,7 @@ void LimitListEditor::removeSelected()
     if (passesFilters(moved)) {
         pick_.entries.push_back(moved);
         sortByMark(pick_);
-        const auto found = std::find_if(pick_.entries.begin(), pick_.entries.end(),
-                                        [&](const LimitListEntry& entry) { return entry.id == moved.id; });
-        pick_.select(static_cast<int>(found - pick_.entries.begin()));
+        pick_.selectId(moved.id);
         shade(pick_);
     }
     used_.entries.erase(used_.entries.begin() + position);
@@ -342,9 +345,7 @@ void LimitListEditor::sortPickByHeader(LimitListColumn column)
     locatorColumn_ = column;
     sortBy(pick_, column, descending, kind_ != nullptr && kind_->idSortsByNumber);
     if (selected != nullptr) {
-        const auto found = std::find_if(pick_.entries.begin(), pick_.entries.end(),
-                                        [&](const LimitListEntry& entry) { return entry.id == remembered; });
-        pick_.select(static_cast<int>(found - pick_.entries.begin()));
+        pick_.selectId(remembered);
     }
     shade(pick_);
 }
@@ -360,9 +361,7 @@ void LimitListEditor::sortUsedByHeader(LimitListColumn column)
     used_.headers[other] = plainHeader(used_.headers[other]);
     sortBy(used_, column, descending, kind_ != nullptr && kind_->idSortsByNumber);
     if (selected != nullptr) {
-        const auto found = std::find_if(used_.entries.begin(), used_.entries.end(),
-                                        [&](const LimitListEntry& entry) { return entry.id == remembered; });
-        used_.select(static_cast<int>(found - used_.entries.begin()));
+        used_.selectId(remembered);
     }
     shade(used_);
 }
@@ -445,9 +444,7 @@ void LimitListEditor::retrieve(const std::vector<LimitListValue>& saved)
     std::size_t at = 0;
     std::erase_if(pick_.entries, [&](const LimitListEntry&) { return taken[at++]; });
     sortByMark(used_);
-    const auto found = std::find_if(used_.entries.begin(), used_.entries.end(),
-                                    [&](const LimitListEntry& entry) { return entry.id == lastMoved; });
-    used_.select(static_cast<int>(found - used_.entries.begin()));
+    used_.selectId(lastMoved);
     pick_.select(pickPosition < 0 ? 0 : pickPosition);
     shadeBoth();
     locator_.clear();

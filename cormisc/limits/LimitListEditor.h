@@ -35,6 +35,7 @@ struct LimitList {
 
     const LimitListEntry* selectedEntry() const;
     void select(int position); // kept inside the list; -1 when it is empty
+    void selectId(const std::string& id); // the entry with that id (else the last)
 };
 
 // The column of a header text's mark, and whether it is descending; none when unmarked.
