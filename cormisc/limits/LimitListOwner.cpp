@@ -42,6 +42,31 @@ LimitListOwner limitListOwner(data::Session& session, std::string_view jobField)
     return owner;
 }
 
+std::string limitListIcon(std::string_view jobField, std::string_view reportFilter)
+{
+    const std::string owner = clip(jobField);
+    const std::string kind = clip(reportFilter);
+    if (owner == "APLimits")
+        return "~ap.ico";
+    if (owner == "ARLimits")
+        return "~ar.ico";
+    if (owner == "GLLimits")
+        return kind == "PRDed" ? "~pr.ico" : "~gl.ico";
+    if (owner == "PRLimits")
+        return "~pr.ico";
+    if (owner == "POLimits")
+        return kind == "ItemID" || kind == "LocationID" ? "~in.ico" : "~po.ico";
+    if (owner == "JCLimits")
+        return "~jc.ico";
+    if (owner == "EQLimits")
+        return "~eq.ico";
+    if (owner == "CRLimits")
+        return "~gridmark.ico";
+    if (owner == "CRHeader")
+        return "~report.ico";
+    return {};
+}
+
 data::FieldValue namedField(data::TableManager& table, std::string_view field)
 {
     return data::readField(fieldNamed(table.def(), field), table.record());

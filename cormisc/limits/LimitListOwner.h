@@ -36,6 +36,11 @@ bool isLimitListOwner(std::string_view jobField);
 // list for it and writes nothing.
 LimitListOwner limitListOwner(data::Session& session, std::string_view jobField);
 
+// The editor's window icon for the owner: "~ap.ico" for "APLimits" ..., "~report.ico" for a saved
+// list; the general-ledger limits of deductions and the purchasing limits of items and locations
+// take the payroll and inventory icons. Blank for an owner JOBFIELD does not name.
+std::string limitListIcon(std::string_view jobField, std::string_view reportFilter);
+
 // A field of a table's buffer by its name, for tables the dictionary is asked for by name.
 data::FieldValue namedField(data::TableManager& table, std::string_view field);
 void setNamedField(data::TableManager& table, std::string_view field, const data::FieldValue& value);

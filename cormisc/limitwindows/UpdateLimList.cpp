@@ -113,9 +113,8 @@ protected:
         const fw::Level level = CormiscWindow::init();
         if (level != fw::Level::Benign)
             return level;
-        // Enter and the arrows of the lists move records and rows, not the focus.
+        // Enter and the Right arrow on the Available list add its selected row.
         keys().addException("?PQLIST");
-        keys().addException("?UQLIST");
         for (const data::TableDef* table : data::allTables())
             if (isReadHere(*table) && session().manager(*table).open() != 0)
                 return fw::Level::Notify;
@@ -125,6 +124,7 @@ protected:
     void open() override
     {
         data::Globals& globals = session().globals();
+        window().setProperty("icon", qt(limitListIcon(globals.JOBFIELD, globals.REPORTFILTER)));
         if (savedListMode_) {
             const std::string listType = data::toText(namedField(*header_, "TypeFace"));
             if (const LimitListKind* kind = findLimitListType(listType); kind != nullptr)
@@ -208,8 +208,11 @@ private:
                                                                   {"?ADDALL", "rdarrow.ico", "Add All to List"},
                                                                   {"?REMOVEALL", "ldarrow.ico", "Remove All from List"}}};
         const std::array<const char*, 4> arrows{">", "<", ">>", "<<"};
-        for (std::size_t at = 0; at < buttons.size(); ++at)
-            moves->addWidget(makeButton(frame, buttons[at][0], arrows[at], buttons[at][2], ""));
+        for (std::size_t at = 0; at < buttons.size(); ++at) {
+            QPushButton* button = makeButton(frame, buttons[at][0], arrows[at], buttons[at][2], "");
+            button->setProperty("icon", QString::fromUtf8(buttons[at][1]));
+            moves->addWidget(button);
+        }
         moves->addStretch(1);
 
         auto* filters = new QGridLayout;

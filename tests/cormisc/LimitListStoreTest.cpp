@@ -201,5 +201,22 @@ TEST_F(LimitListStoreTest, AMemorizedListIsAHeaderWithItsOwnRowsInTheirPresentOr
     EXPECT_EQ(storedRows(session()), (std::vector<std::string>{prefix + "J-200/0", prefix + "J-100/0"}));
 }
 
+TEST(LimitListIcon, EachOwnerHasItsIcon)
+{
+    struct Case {
+        const char* jobField;
+        const char* reportFilter;
+        const char* icon;
+    };
+    for (const Case& c : {Case{"APLimits", "VendorID", "~ap.ico"}, Case{"ARLimits", "CustomerID", "~ar.ico"},
+                          Case{"GLLimits", "JobID", "~gl.ico"}, Case{"GLLimits", "PRDed", "~pr.ico"},
+                          Case{"PRLimits", "EmployeeID", "~pr.ico"}, Case{"POLimits", "ItemID", "~in.ico"},
+                          Case{"POLimits", "LocationID", "~in.ico"}, Case{"POLimits", "PONumber", "~po.ico"},
+                          Case{"JCLimits", "JobID", "~jc.ico"}, Case{"EQLimits", "EquipmentID", "~eq.ico"},
+                          Case{"CRLimits", "JobID", "~gridmark.ico"}, Case{"CRHeader", "", "~report.ico"},
+                          Case{"JobID", "JobID", ""}})
+        EXPECT_EQ(limitListIcon(c.jobField, c.reportFilter), c.icon) << c.jobField << " " << c.reportFilter;
+}
+
 } // namespace limit_list_store_test
 } // namespace corlane::cormisc

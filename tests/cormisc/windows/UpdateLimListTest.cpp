@@ -229,7 +229,8 @@ TEST_F(UpdateLimListTest, RecordsMoveBothWaysByButtonDoubleClickKeysAndDrag)
         EXPECT_EQ(text(window, "?LOC:RECORDCOUNTDISPLAY"), "0 Records");
         selectRow(window, "?UQLIST", 1);
         window.press("?REMOVE");
-        window.press("?OK");
+        // F10 presses OK.
+        window.pressKey(Qt::Key_F10);
     });
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
     // OK replaced the vendors of this limit and left its jobs alone.
@@ -267,6 +268,14 @@ TEST_F(UpdateLimListTest, TheLocatorFiltersAndStatusColoursOfTheAvailableList)
         EXPECT_EQ(model->index(3, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
         EXPECT_FALSE(model->index(0, 1).data(Qt::ForegroundRole).isValid());
         keepScreenshot(window.window(), "UpdateLimList-filters");
+
+        // A press on the ID header sorts by the number and moves the mark there.
+        emit listOf(window, "?PQLIST").horizontalHeader()->sectionClicked(1);
+        EXPECT_EQ(header(window, "?PQLIST", 1), "Vendor ID[+]");
+        EXPECT_EQ(header(window, "?PQLIST", 2), "Vendor Name");
+        EXPECT_EQ(shownIds(window, "?PQLIST"), (std::vector<std::string>{"10", "20", "30", "40"}));
+        emit listOf(window, "?UQLIST").horizontalHeader()->sectionClicked(2);
+        EXPECT_EQ(header(window, "?UQLIST", 2), "Vendor Name[-]");
         window.press("?CANCEL");
     });
     EXPECT_TRUE(testing::storedRows(session()).empty());
