@@ -120,6 +120,20 @@ inline void addGeneralLedgerLimits(data::Session& session, std::uint32_t id)
     });
 }
 
+// A memorized list of user DEM: its CRHEADER row (its values are LIMLIST rows of their own).
+inline void addSavedList(data::Session& session, std::int32_t id, const std::string& title,
+                         const std::string& listType, const std::string& kind)
+{
+    addRow<data::CRHEADER>(session, [&](data::CRHEADER::Record& header) {
+        header.REPORTID = id;
+        header.ReportType = "Memorized Report List";
+        header.ReportTitle = title;
+        header.USERID = "DEM";
+        header.TypeFace = listType;
+        header.FromString = kind;
+    });
+}
+
 inline void addLimitRow(data::Session& session, const std::string& file, std::uint32_t id, const std::string& type,
                         const std::string& text, std::uint32_t number)
 {

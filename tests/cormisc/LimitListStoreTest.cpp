@@ -69,13 +69,7 @@ TEST_F(LimitListStoreTest, OkReplacesOnlyTheListOfItsKind)
 TEST_F(LimitListStoreTest, ASavedListIsReplacedWhateverTheKindOfItsRows)
 {
     testing::addVendor(session(), 5, "Acme Supply");
-    testing::addRow<data::CRHEADER>(session(), [](data::CRHEADER::Record& header) {
-        header.REPORTID = 3;
-        header.ReportType = "Memorized Report List";
-        header.ReportTitle = "Jobs of the north";
-        header.TypeFace = "Jobs";
-        header.FromString = "JobID";
-    });
+    testing::addSavedList(session(), 3, "Jobs of the north", "Jobs", "JobID");
     addLimitRow(session(), "CRHeader", 3, "JobID", "J-100", 0);
     addLimitRow(session(), "GLLimits", LimitId, "VendorID", "", 5);
     // The list type was changed to Vendors: the job rows go.

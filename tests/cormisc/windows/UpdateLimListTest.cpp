@@ -334,14 +334,7 @@ TEST_F(UpdateLimListTest, MemorizingAnEmptyListIsRefused)
 TEST_F(UpdateLimListTest, ASavedListChangesItsNameTypeAndRecords)
 {
     testing::addJob(session(), "J-100", "Active job", 1, 0);
-    testing::addRow<data::CRHEADER>(session(), [](data::CRHEADER::Record& header) {
-        header.REPORTID = 3;
-        header.ReportType = "Memorized Report List";
-        header.ReportTitle = "North jobs";
-        header.USERID = "DEM";
-        header.TypeFace = "Jobs";
-        header.FromString = "JobID";
-    });
+    testing::addSavedList(session(), 3, "North jobs", "Jobs", "JobID");
     testing::addLimitRow(session(), "CRHeader", 3, "JobID", "J-100", 0);
     program.globals().MOD_Request = "ChangeRecord";
     program.messages().expect("Please provide a name for this saved list.", 1);
