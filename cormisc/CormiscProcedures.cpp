@@ -5,6 +5,7 @@
 #include "cormisc/CormiscInit.h"
 #include "cormisc/integritywindows/IntegrityProcedures.h"
 #include "cormisc/limitwindows/LimitWindowProcedures.h"
+#include "cormisc/limitwindows/LimitListProcedures.h"
 #include "cormisc/postingwindows/PostingProcedures.h"
 #include "cormisc/postingcontrol/PostingControlProcedures.h"
 #include "cormisc/postingdialogs/PostingDialogProcedures.h"
@@ -23,6 +24,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerPostingDialogProcedures(registry, library);
     registerEditorProcedures(registry);
     registerLimitWindowProcedures(registry);
+    registerLimitListProcedures(registry);
 }
 
 } // namespace corlane::cormisc

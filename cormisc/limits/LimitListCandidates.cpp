@@ -245,9 +245,9 @@ void fillLimitListCandidates(data::Session& session, std::string_view kind, Queu
         scanTable(session, source, kind, candidates);
 }
 
-std::vector<LimitListEntry> limitListEntries(data::Session& session, const LimitListCandidate& candidate)
+std::vector<LimitCandidateEntry> limitListEntries(data::Session& session, const LimitListCandidate& candidate)
 {
-    std::vector<LimitListEntry> entries;
+    std::vector<LimitCandidateEntry> entries;
     data::Table<data::LIMLIST>& list = session.access<data::LIMLIST>();
     if (list.tryOpen() != 0)
         return entries;
@@ -264,7 +264,7 @@ std::vector<LimitListEntry> limitListEntries(data::Session& session, const Limit
         rows.push_back(list.rec());
     // The descriptions read other tables: the list is read whole first.
     for (const data::LIMLIST::Record& row : rows) {
-        LimitListEntry entry;
+        LimitCandidateEntry entry;
         entry.id = byNumber ? std::to_string(row.NUMERICVALUE) : row.StringValue.str();
         entry.description = describe(session, kind, row);
         entries.push_back(std::move(entry));

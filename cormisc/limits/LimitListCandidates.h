@@ -54,7 +54,7 @@ struct LimitListCandidate {
     String<20> limitType;
 };
 
-struct LimitListEntry {
+struct LimitCandidateEntry {
     String<30> id; // the number in digits, or the text value
     String<50> description;
 };
@@ -65,6 +65,6 @@ void fillLimitListCandidates(data::Session& session, std::string_view kind, Queu
 
 // The LIMLIST rows of the candidate's list, ordered by number for the kinds kept as numbers that
 // the list shows as such, else by text, each with the description of its record.
-std::vector<LimitListEntry> limitListEntries(data::Session& session, const LimitListCandidate& candidate);
+std::vector<LimitCandidateEntry> limitListEntries(data::Session& session, const LimitListCandidate& candidate);
 
 } // namespace corlane::cormisc

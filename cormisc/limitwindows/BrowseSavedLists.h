@@ -6,6 +6,8 @@
 // saved lists of every kind and user: Add and Change run the limit list editor (UpdateLimList,
 // reached by name) on the list, Delete removes a list with its values.
 
+#include "cormisc/limitwindows/LimitWindowNames.h"
+
 namespace corlane::data {
 class Session;
 }
@@ -16,9 +18,6 @@ class WindowEnvironment;
 }
 
 namespace corlane::cormisc {
-
-// The limit list editor, as the saved-list browser calls it.
-inline constexpr const char* UpdateLimListName = "UpdateLimList";
 
 void BrowseSavedLists(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
 

@@ -102,9 +102,9 @@ private:
         auto* entriesLabel = new QLabel(QStringLiteral("Entries In Selected List"), &frame);
         entryControl_ = new QTableView(&frame);
         setEquate(*entryControl_, "?EntryList");
-        entryList_ = std::make_unique<fw::BrowseQueue<LimitListEntry>>(*this, *entryControl_, entries_);
-        entryList_->addField("LOC:LimitID", [](const LimitListEntry& e) { return data::FieldValue(e.id.str()); });
-        entryList_->addField("LOC:Description", [](const LimitListEntry& e) { return data::FieldValue(e.description.str()); });
+        entryList_ = std::make_unique<fw::BrowseQueue<LimitCandidateEntry>>(*this, *entryControl_, entries_);
+        entryList_->addField("LOC:LimitID", [](const LimitCandidateEntry& e) { return data::FieldValue(e.id.str()); });
+        entryList_->addField("LOC:Description", [](const LimitCandidateEntry& e) { return data::FieldValue(e.description.str()); });
         entryList_->addColumn("LOC:LimitID", "60L(2)|M~ID~@s30@");
         entryList_->addColumn("LOC:Description", "160L(2)|M~Description~@s50@");
         // Typing in the entries finds the first one whose id begins so.
@@ -139,7 +139,7 @@ private:
         shownCandidate_ = shown;
         entries_.free();
         if (shown != 0) {
-            for (LimitListEntry& entry : limitListEntries(session(), candidates_.entries()[shown - 1])) {
+            for (LimitCandidateEntry& entry : limitListEntries(session(), candidates_.entries()[shown - 1])) {
                 entries_.buffer = std::move(entry);
                 entries_.add();
             }
@@ -160,12 +160,12 @@ private:
 
     std::string kind_;
     Queue<LimitListCandidate> candidates_;
-    Queue<LimitListEntry> entries_;
+    Queue<LimitCandidateEntry> entries_;
     std::size_t shownCandidate_ = static_cast<std::size_t>(-1);
     QTableView* candidateControl_ = nullptr;
     QTableView* entryControl_ = nullptr;
     std::unique_ptr<CandidateList> candidateList_;
-    std::unique_ptr<fw::BrowseQueue<LimitListEntry>> entryList_;
+    std::unique_ptr<fw::BrowseQueue<LimitCandidateEntry>> entryList_;
     ColumnAutoSizeClass columns_;
 };
 

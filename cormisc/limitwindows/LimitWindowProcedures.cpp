@@ -1,3 +1,4 @@
+#include "cormisc/limitwindows/LimitWindowNames.h"
 #include "cormisc/limitwindows/LimitWindowProcedures.h"
 
 #include "cormisc/limits/GetCase.h"
@@ -16,12 +17,12 @@ void registerLimitWindowProcedures(fw::ProcedureRegistry& registry)
                  [](data::Session& session, fw::WindowEnvironment&, std::vector<fw::ProcedureValue>& arguments) {
                      return fw::ProcedureValue::ofText(GETCASE(session, arguments[0].text()));
                  });
-    registry.add("GetSavedListName", "Name a Saved List", GetSavedListName);
-    registry.add("BrowseSavedLists", "Saved Report Limit Lists",
+    registry.add(std::string(GetSavedListNameName), "Name a Saved List", GetSavedListName);
+    registry.add(std::string(BrowseSavedListsName), "Saved Report Limit Lists",
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      BrowseSavedLists(session, environment, registry);
                  });
-    registry.add("DuplicateLimList", "Duplicate an Existing List", DuplicateLimList);
+    registry.add(std::string(DuplicateLimListName), "Duplicate an Existing List", DuplicateLimList);
 }
 
 } // namespace corlane::cormisc

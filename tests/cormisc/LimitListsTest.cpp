@@ -282,7 +282,7 @@ TEST_F(LimitListCandidatesTest, EntriesAreListedInTheirOrderWithTheirDescription
     vendorList.limitId = 4;
     vendorList.limitType = "VendorID";
     Strings shown;
-    for (const LimitListEntry& entry : limitListEntries(s, vendorList))
+    for (const LimitCandidateEntry& entry : limitListEntries(s, vendorList))
         shown.push_back(entry.id.str() + "|" + entry.description.str());
     EXPECT_EQ(shown, (Strings{"3|Smith;John", "12|Prairie Ready Mix", "40|"}));
 
@@ -291,7 +291,7 @@ TEST_F(LimitListCandidatesTest, EntriesAreListedInTheirOrderWithTheirDescription
     jobList.limitId = 4;
     jobList.limitType = "JobID";
     shown.clear();
-    for (const LimitListEntry& entry : limitListEntries(s, jobList))
+    for (const LimitCandidateEntry& entry : limitListEntries(s, jobList))
         shown.push_back(entry.id.str());
     EXPECT_EQ(shown, (Strings{"ABCDEFGHIJKLMNOPQRSTUVWXA", "ABCDEFGHIJKLMNOPQRSTUVWXY"}));
 }

@@ -27,7 +27,7 @@ struct BalanceRow {
     int period;
 };
 
-struct Case {
+struct BalanceCase {
     const char* name;
     std::vector<BalanceRow> removed; // balance rows the company lacks
     std::vector<Line> lines;
@@ -71,7 +71,7 @@ public:
 
 TEST(PendingBalancesTest, GatheredBalancesComeOutAsTheLineByLineOnesWithTheSameLog)
 {
-    const std::vector<Case> cases{
+    const std::vector<BalanceCase> cases{
         {"lines of several periods and both sides",
          {},
          {{"1000", "D", "100.00", 3}, {"4000", "C", "100.00", 3}, {"1000", "C", "40.25", 5},
@@ -88,7 +88,7 @@ TEST(PendingBalancesTest, GatheredBalancesComeOutAsTheLineByLineOnesWithTheSameL
         {"an account without rows after every other", {}, {{"ZZZZ", "D", "1.00", 10}}},
         {"a line after the last period", {}, {{"1000", "D", "8.00", 13}}},
     };
-    for (const Case& c : cases) {
+    for (const BalanceCase& c : cases) {
         BalanceCompany lineByLine(c.removed);
         lineByLine.post(c.lines);
 

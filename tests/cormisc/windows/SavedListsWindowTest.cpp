@@ -61,7 +61,7 @@ protected:
         globals().USERID = "DEM";
         program.company.context.setToday(makeDate(3, 14, 2026));
         registerLimitWindowProcedures(registry);
-        registry.add(UpdateLimListName, "Limit List Editor", [this](data::Session& session, fw::WindowEnvironment&) {
+        registry.add(std::string(UpdateLimListName), "Limit List Editor", [this](data::Session& session, fw::WindowEnvironment&) {
             const data::Globals& g = session.globals();
             editorCalls.push_back(g.JOBFIELD.str() + " " + g.MOD_Request.str() + " "
                                   + session.rec<data::CRHEADER>().ReportTitle.str());
