@@ -4,6 +4,7 @@
 #include "cormisc/editors/EditorProcedures.h"
 #include "cormisc/CormiscInit.h"
 #include "cormisc/integritywindows/IntegrityProcedures.h"
+#include "cormisc/limits/LimitTestProcedures.h"
 #include "cormisc/postingwindows/PostingProcedures.h"
 #include "cormisc/postingcontrol/PostingControlProcedures.h"
 #include "cormisc/postingdialogs/PostingDialogProcedures.h"
@@ -21,6 +22,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerIntegrityProcedures(registry, library);
     registerPostingDialogProcedures(registry, library);
     registerEditorProcedures(registry);
+    registerLimitTestProcedures(registry);
 }
 
 } // namespace corlane::cormisc
