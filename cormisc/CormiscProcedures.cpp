@@ -5,6 +5,7 @@
 #include "cormisc/CormiscInit.h"
 #include "cormisc/integritywindows/IntegrityProcedures.h"
 #include "cormisc/limits/LimitTestProcedures.h"
+#include "cormisc/limitwindows/UserDefLimitProcedures.h"
 #include "cormisc/postingwindows/PostingProcedures.h"
 #include "cormisc/postingcontrol/PostingControlProcedures.h"
 #include "cormisc/postingdialogs/PostingDialogProcedures.h"
@@ -23,6 +24,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerPostingDialogProcedures(registry, library);
     registerEditorProcedures(registry);
     registerLimitTestProcedures(registry);
+    registerUserDefLimitProcedures(registry);
 }
 
 } // namespace corlane::cormisc

@@ -1,6 +1,5 @@
 #include "cormisc/limits/BuildAPLimitFooter.h"
 
-#include "cordata/FieldValue.h"
 #include "cordata/RelationManager.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APLIMITS.h"
@@ -9,6 +8,7 @@
 #include "cordata/tables/USERDEF.h"
 #include "cormisc/limits/LimitFooterLines.h"
 #include "cormisc/limits/TaxAreaNames.h"
+#include "cormisc/limits/UserDefinedKinds.h"
 #include "cormisc/posting/PlainNumber.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
@@ -32,8 +32,6 @@ constexpr std::string_view PayablesJoiner = " to ";
 constexpr int ShortenedFrom = 100;
 constexpr int ShortenAtFirst = 90;
 constexpr int ShortenAtLast = 100;
-
-constexpr int CaptionedFields = 15;
 
 constexpr std::array<FooterMenuPath, 5> PayablesMenuPaths{{
     {"Invoice Proof Listing", "Accounts Payable > Invoices > Proof List Tagged Batches"},
@@ -98,18 +96,10 @@ std::string stringValueText(const data::LIMLIST::Record& row) { return row.Strin
 std::string userDefinedLine(data::Session& session, std::string_view label, std::string_view captions,
                             const data::LIMLIST::Record& row)
 {
-    if (row.NUMERICVALUE < 1 || row.NUMERICVALUE > CaptionedFields)
+    if (row.NUMERICVALUE < 1 || row.NUMERICVALUE > UserDefinedFieldCount)
         return std::string(label);
-    data::Table<data::USERDEF>& userDef = session.access<data::USERDEF>();
-    userDef.clear();
-    userDef.rec().File = captions;
-    std::string caption;
-    if (userDef.tryFetch(data::USERDEF::KEYFILE) == 0) {
-        const data::TableDef& table = userDef.def();
-        const int field = table.fieldIndex("U" + std::to_string(row.NUMERICVALUE));
-        caption = clip(data::toText(data::readField(table.fields[static_cast<std::size_t>(field)], userDef.manager().record())));
-    }
-    return std::string(label) + " " + caption + " = " + row.StringValue.str();
+    const UserDefinedCaptions names = readUserDefinedCaptions(session, captions);
+    return std::string(label) + " " + names[row.NUMERICVALUE - 1] + " = " + row.StringValue.str();
 }
 
 // The user-defined-field conditions of a limit: those of the kinds given, each with its label and

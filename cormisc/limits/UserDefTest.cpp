@@ -14,13 +14,13 @@ namespace corlane::cormisc {
 
 namespace {
 
-struct UserDefinedKind {
+struct TestedKind {
     std::string_view kind;
     std::string_view table;
 };
 
 // The kinds the test evaluates, with the table whose current record each tests.
-constexpr std::array<UserDefinedKind, 6> UserDefinedKinds{{
+constexpr std::array<TestedKind, 6> TestedKinds{{
     {"JCHeaderUD", "JCHEADER"},
     {"ARCustUD", "ARCUST"},
     {"APVendorUD", "APVENDOR"},
@@ -29,7 +29,7 @@ constexpr std::array<UserDefinedKind, 6> UserDefinedKinds{{
     {"INMasterUD", "INMASTER"},
 }};
 
-constexpr int UserDefinedFields = 15;
+constexpr int TestedFields = 15;
 
 std::string withoutLeadingBlanks(std::string_view text)
 {
@@ -41,7 +41,7 @@ std::string withoutLeadingBlanks(std::string_view text)
 // number outside 1 to 15 or a field the table does not declare.
 std::string userDefinedValue(data::Session& session, const data::TableDef& table, std::uint32_t number)
 {
-    if (number < 1 || number > UserDefinedFields)
+    if (number < 1 || number > TestedFields)
         return {};
     const int field = table.fieldIndex("UD" + std::to_string(number));
     if (field < 0)
@@ -54,7 +54,7 @@ std::string userDefinedValue(data::Session& session, const data::TableDef& table
 
 const data::TableDef* userDefinedKindTable(std::string_view kind)
 {
-    for (const UserDefinedKind& known : UserDefinedKinds)
+    for (const TestedKind& known : TestedKinds)
         if (comparePadded(known.kind, kind) == 0)
             return data::findTable(known.table);
     return nullptr;
