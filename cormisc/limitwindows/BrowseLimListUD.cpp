@@ -5,6 +5,7 @@
 #include "cordata/tables/LIMLIST.h"
 #include "cormisc/frame/ColumnAutoSizeClass.h"
 #include "cormisc/frame/CormiscWindow.h"
+#include "cormisc/frame/WindowButton.h"
 #include "cormisc/limits/UserDefinedKinds.h"
 #include "cormisc/limitwindows/UpdateLimListUD.h"
 #include "framework/BrowseClass.h"
@@ -28,14 +29,6 @@ namespace corlane::cormisc {
 namespace {
 
 constexpr int InsertKeyCode = 45;
-
-QPushButton* listButton(QWidget& parent, const char* equate, const char* text)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), &parent);
-    button->setAutoDefault(false);
-    fw::WindowBase::setEquate(*button, equate);
-    return button;
-}
 
 class BrowseLimListUDWindow : public CormiscWindow {
 public:
@@ -106,14 +99,14 @@ private:
         list_ = new QTableView(&frame);
         setEquate(*list_, "?Browse:1");
         auto* buttons = new QHBoxLayout;
-        buttons->addWidget(listButton(frame, "?Insert", "&Add"));
-        buttons->addWidget(listButton(frame, "?Change", "&Change"));
-        buttons->addWidget(listButton(frame, "?Delete", "&Delete"));
+        buttons->addWidget(makeButton(frame, "?Insert", "&Add", "", ""));
+        buttons->addWidget(makeButton(frame, "?Change", "&Change", "", ""));
+        buttons->addWidget(makeButton(frame, "?Delete", "&Delete", "", ""));
         buttons->addStretch(1);
-        QPushButton* close = listButton(frame, "?Close", "&Close");
+        QPushButton* close = makeButton(frame, "?Close", "&Close", "", "");
         close->setDefault(true); // F10 presses it
         buttons->addWidget(close);
-        buttons->addWidget(listButton(frame, "?Help", "&Help"));
+        buttons->addWidget(makeButton(frame, "?Help", "&Help", "", ""));
         auto* layout = new QVBoxLayout(&frame);
         layout->addWidget(list_, 1);
         layout->addLayout(buttons);

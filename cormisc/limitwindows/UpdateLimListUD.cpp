@@ -3,6 +3,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cormisc/frame/KeyNavigationClass.h"
+#include "cormisc/frame/WindowButton.h"
 #include "cormisc/limits/UserDefinedKinds.h"
 #include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -26,14 +28,6 @@ namespace {
 
 constexpr int CaptionWidth = 50;
 constexpr int FilterValueWidth = 30;
-
-QPushButton* formButton(QWidget& parent, const char* equate, const char* text)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), &parent);
-    button->setAutoDefault(false);
-    fw::WindowBase::setEquate(*button, equate);
-    return button;
-}
 
 class UpdateLimListUDWindow : public fw::UpdateForm {
 public:
@@ -92,10 +86,10 @@ private:
         setEquate(*filterValue_, "LL:StringValue");
         filterValue_->setMaxLength(FilterValueWidth);
         prompt->setBuddy(filterValue_);
-        QPushButton* ok = formButton(frame, "?OK", "&OK");
+        QPushButton* ok = makeButton(frame, "?OK", "&OK", "", "");
         ok->setDefault(true); // F10 presses it
-        QPushButton* cancel = formButton(frame, "?Cancel", "&Cancel");
-        QPushButton* help = formButton(frame, "?Help", "&Help");
+        QPushButton* cancel = makeButton(frame, "?Cancel", "&Cancel", "", "");
+        QPushButton* help = makeButton(frame, "?Help", "&Help", "", "");
 
         auto* value = new QHBoxLayout;
         value->addWidget(prompt);

@@ -68,7 +68,8 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     MainWindow window(test.program, [this] { ++quitRequests; });
 
     EXPECT_EQ(menuTitles(window),
-              (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Lists", "&Posting", "O&ther", "&Help"}));
+              (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms", "&Lists", "&Posting", "O&ther",
+                                        "&Help"}));
     EXPECT_EQ(entriesOf(window, "&Reports"), (std::vector<std::string>{"ACH Listing", "Labels"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");

@@ -355,5 +355,25 @@ TEST_F(GeneralLedgerFooter, ComparesTheNameInItsCase)
     EXPECT_EQ(limits.footer(BUILDLIMITFOOTER, "GLLimits   "), TrialBalanceHead);
 }
 
+// A company whose fiscal periods cannot be read: the footer says why and goes on without labels.
+TEST(GeneralLedgerFooterWithoutPeriods, ShowsTheErrorAndWritesThePeriodsUnlabelled)
+{
+    std::vector<const data::TableDef*> tables;
+    for (const data::TableDef* table : data::allTables())
+        if (table != &data::GLFISCAL::def())
+            tables.push_back(table);
+    LimitsCompany limits(tables);
+    limits.globals().EXECPR = 1;
+    data::GLLIMITS::Record& r = limits.session().rec<data::GLLIMITS>();
+    r.ReportTitle = "Year End";
+    r.PeriodMode = 1;
+    r.PeriodFrom = 2;
+    r.PeriodTo = 4;
+    limits.company.port.expect("File Not Found", 1);
+    EXPECT_EQ(limits.footer(BUILDLIMITFOOTER, "GLLimits"),
+              (Lines{"Report Title: Year End", "Fiscal Periods from (2) to (4)"}));
+    EXPECT_EQ(limits.company.port.remaining(), 0u);
+}
+
 } // namespace glfooter
 } // namespace corlane::cormisc::testing

@@ -4,6 +4,7 @@
 
 #include "cordata/FieldValue.h"
 #include "cordata/TestCompany.h"
+#include "cordata/tables/AllTables.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/USERDEF.h"
@@ -20,7 +21,10 @@ namespace corlane::cormisc::testing {
 
 class LimitsCompany {
 public:
-    LimitsCompany() { company.context.setToday(makeDate(3, 15, 2027)); }
+    explicit LimitsCompany(std::vector<const data::TableDef*> tables = data::allTables()) : company(std::move(tables))
+    {
+        company.context.setToday(makeDate(3, 15, 2027));
+    }
 
     data::Session& session() { return company.session(); }
     data::Globals& globals() { return company.globals; }
