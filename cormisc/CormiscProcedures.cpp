@@ -6,6 +6,8 @@
 #include "cormisc/integritywindows/IntegrityProcedures.h"
 #include "cormisc/limitwindows/LimitWindowProcedures.h"
 #include "cormisc/limitwindows/LimitListProcedures.h"
+#include "cormisc/limits/LimitTestProcedures.h"
+#include "cormisc/limitwindows/UserDefLimitProcedures.h"
 #include "cormisc/postingwindows/PostingProcedures.h"
 #include "cormisc/postingcontrol/PostingControlProcedures.h"
 #include "cormisc/postingdialogs/PostingDialogProcedures.h"
@@ -25,6 +27,8 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerEditorProcedures(registry);
     registerLimitWindowProcedures(registry);
     registerLimitListProcedures(registry);
+    registerLimitTestProcedures(registry);
+    registerUserDefLimitProcedures(registry);
 }
 
 } // namespace corlane::cormisc

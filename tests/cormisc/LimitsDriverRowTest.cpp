@@ -12,8 +12,13 @@
 
 #include "cordata/FieldValue.h"
 #include "cordata/Store.h"
+#include "cordata/tables/APLIMITS.h"
+#include "cordata/tables/ARLIMITS.h"
 #include "cordata/tables/EQLIMITS.h"
 #include "cordata/tables/GLLIMITS.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/POLIMITS.h"
+#include "cordata/tables/PRLIMITS.h"
 #include "framework/report/ReportBuilder.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +191,9 @@ TEST_P(LimitsDriverRowTest, ARowThatCannotBeAddedIsReportedAndTheReportGoesOnWit
 }
 
 INSTANTIATE_TEST_SUITE_P(LimitsTables, LimitsDriverRowTest,
-                         ::testing::Values(&data::GLLIMITS::def(), &data::EQLIMITS::def()),
+                         ::testing::Values(&data::GLLIMITS::def(), &data::EQLIMITS::def(), &data::APLIMITS::def(),
+                                           &data::ARLIMITS::def(), &data::JCLIMITS::def(), &data::POLIMITS::def(),
+                                           &data::PRLIMITS::def()),
                          [](const ::testing::TestParamInfo<const data::TableDef*>& param) {
                              return std::string(param.param->name);
                          });

@@ -1,0 +1,15 @@
+#include "cormisc/limitwindows/UserDefLimitProcedures.h"
+
+#include "cormisc/limitwindows/BrowseLimListUD.h"
+#include "cormisc/limitwindows/UpdateLimListUD.h"
+#include "framework/core/ProcedureRegistry.h"
+
+namespace corlane::cormisc {
+
+void registerUserDefLimitProcedures(fw::ProcedureRegistry& registry)
+{
+    registry.add("BrowseLimListUD", "User-Defined Field Limits", BrowseLimListUD);
+    registry.add("UpdateLimListUD", "User-Defined Field Limit", UpdateLimListUD);
+}
+
+} // namespace corlane::cormisc
