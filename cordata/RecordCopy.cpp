@@ -1,8 +1,11 @@
 #include "cordata/RecordCopy.h"
 
 #include "cordata/FieldValue.h"
+#include "runtime/Decimal.h"
+#include "runtime/FixedText.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace corlane::data {
 
@@ -13,6 +16,45 @@ bool copyable(const FieldDef& source, const FieldDef& target)
     const bool sourceBlob = source.type == FieldType::Blob;
     const bool targetBlob = target.type == FieldType::Blob;
     return sourceBlob == targetBlob;
+}
+
+template <class T>
+void assign(const FieldDef& source, const void* fromRecord, const FieldDef& target, void* toRecord, int element)
+{
+    *static_cast<T*>(target.member(toRecord, element)) =
+        *static_cast<const T*>(source.member(const_cast<void*>(fromRecord), element));
+}
+
+// A field copied into a field of its own type, without passing through a field value: the same
+// result as writeField's conversion, text cut to the target's width and decimals rounded to its
+// places. Answers false for two types that need the conversion.
+bool copySameType(const FieldDef& source, const void* fromRecord, const FieldDef& target, void* toRecord,
+                  int element)
+{
+    if (source.type != target.type)
+        return false;
+    switch (target.type) {
+    case FieldType::Byte: assign<std::uint8_t>(source, fromRecord, target, toRecord, element); return true;
+    case FieldType::Short: assign<std::int16_t>(source, fromRecord, target, toRecord, element); return true;
+    case FieldType::UShort: assign<std::uint16_t>(source, fromRecord, target, toRecord, element); return true;
+    case FieldType::Long:
+    case FieldType::Date:
+    case FieldType::Time: assign<std::int32_t>(source, fromRecord, target, toRecord, element); return true;
+    case FieldType::ULong: assign<std::uint32_t>(source, fromRecord, target, toRecord, element); return true;
+    case FieldType::Real: assign<double>(source, fromRecord, target, toRecord, element); return true;
+    case FieldType::Decimal: {
+        const auto& value = *static_cast<const Decimal*>(source.member(const_cast<void*>(fromRecord), element));
+        *static_cast<Decimal*>(target.member(toRecord, element)) = value.roundedTo(target.places);
+        return true;
+    }
+    case FieldType::String: {
+        const auto& text = *static_cast<const FixedText*>(source.member(const_cast<void*>(fromRecord), element));
+        *static_cast<FixedText*>(target.member(toRecord, element)) = text.clip();
+        return true;
+    }
+    case FieldType::Blob: assign<Blob>(source, fromRecord, target, toRecord, element); return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -31,7 +73,8 @@ int copyByName(const TableDef& from, const void* fromRecord, const TableDef& to,
             continue;
         const int elements = std::min(source.dim, target.dim);
         for (int element = 0; element < elements; ++element)
-            writeField(target, toRecord, element, readField(source, fromRecord, element));
+            if (!copySameType(source, fromRecord, target, toRecord, element))
+                writeField(target, toRecord, element, readField(source, fromRecord, element));
         ++copied;
     }
     return copied;
