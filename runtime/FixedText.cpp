@@ -17,10 +17,16 @@ FixedText& FixedText::operator=(const FixedText& other)
 
 FixedText& FixedText::operator=(std::string_view text)
 {
-    // Built apart first: `text` may look into this very value.
-    std::string kept(firstCharacters(text, width_));
-    kept.erase(kept.find_last_not_of(' ') + 1);
-    text_ = std::move(kept);
+    // A text of no more bytes than the width has no more characters either: nothing to cut.
+    std::string_view kept = text.size() <= static_cast<std::size_t>(std::max(width_, 0)) ? text
+                                                                                           : firstCharacters(text, width_);
+    const std::size_t blank = kept.find_last_not_of(' ');
+    kept = blank == std::string_view::npos ? std::string_view() : kept.substr(0, blank + 1);
+    const bool ownText = !kept.empty() && kept.data() >= text_.data() && kept.data() < text_.data() + text_.size();
+    if (ownText)
+        text_ = std::string(kept); // `text` looks into this very value
+    else
+        text_.assign(kept.data(), kept.size()); // the value's own storage, when it is large enough
     return *this;
 }
 

@@ -2,6 +2,7 @@
 // sub-accounts, by the percentages of GLSUBACT; DistributeJournals does it for every journal of
 // a run that writes several.
 
+#include "cormisc/posting/AccountKinds.h"
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/PlainNumber.h"
 
@@ -14,8 +15,6 @@
 #include "cormisc/posting/RunLog.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,30 +23,6 @@ namespace corlane::cormisc {
 namespace {
 
 std::string opposite(const FixedText& creditDebit) { return creditDebit == "D" ? "C" : "D"; }
-
-// What the run's journals say of their accounts, looked up in GLMASTER once for each account:
-// the read's code, and whether a found account is a distribution account.
-class AccountKinds {
-public:
-    struct Kind {
-        int code = 0;
-        bool distribution = false;
-    };
-
-    const Kind& of(PostingRun& run, const FixedText& account)
-    {
-        const std::string_view number = account;
-        if (const auto found = kinds_.find(number); found != kinds_.end())
-            return found->second;
-        Kind kind;
-        kind.code = FindAccount(run, account);
-        kind.distribution = kind.code == 0 && run.session.rec<data::GLMASTER>().DistributionAccount != 0;
-        return kinds_.emplace(std::string(number), kind).first->second;
-    }
-
-private:
-    std::map<std::string, Kind, std::less<>> kinds_;
-};
 
 // The highest record id a run's distribution lines were written with (0: none yet).
 struct WrittenLines {

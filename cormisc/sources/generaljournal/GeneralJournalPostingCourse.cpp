@@ -90,6 +90,7 @@ void GeneralJournalPostingCourse::clearWorkFields()
     batchIndex = 0;
     postingRepeatingBatch_ = false;
     openPeriods_.clear();
+    journalsToDistribute_.clear();
 }
 
 GeneralJournalPostingCourse::TaggedBatch GeneralJournalPostingCourse::readTaggedBatch(std::size_t position, std::string_view tag)
@@ -213,6 +214,8 @@ void GeneralJournalPostingCourse::startEntry()
     // Only in the buffer: the batch entry keeps its own number for a repeating batch.
     if (entry.AutoJournalNo == 1)
         entry.JournalNo = Decimal(nextJournalNumber++);
+    else
+        journalsToDistribute_.insert(entry.JournalNo.toInt());
     MakeGLTGrpP(postingRun());
 }
 
@@ -240,7 +243,16 @@ void GeneralJournalPostingCourse::cleanUpBatches()
     }
 }
 
-void GeneralJournalPostingCourse::distributeAccounts() { DistributeJournals(postingRun(), journalQueue); }
+// The journals without distribution work are left out, all but the last, whose walk leaves its
+// last line in the GLTRANS buffer as the run's last line.
+void GeneralJournalPostingCourse::distributeAccounts()
+{
+    std::vector<std::int64_t> journals;
+    for (std::size_t i = 0; i < journalQueue.size(); ++i)
+        if (i + 1 == journalQueue.size() || journalsToDistribute_.count(journalQueue[i]) != 0)
+            journals.push_back(journalQueue[i]);
+    DistributeJournals(postingRun(), journals);
+}
 
 void GeneralJournalPostingCourse::printReports()
 {

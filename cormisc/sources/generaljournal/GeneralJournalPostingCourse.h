@@ -13,9 +13,11 @@
 //                or vendor payment, the job cost or billing, the equipment totals
 //   clean-up     the entries of repeating batches kept and made not ready, the others deleted
 
+#include "cormisc/posting/AccountKinds.h"
 #include "cormisc/sources/SourceCourse.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,11 @@ private:
     std::size_t batchIndex = 0;                 // position in TAGQUE of the batch being posted
     bool postingRepeatingBatch_ = false;        // the batch being posted keeps its lines
     std::vector<std::uint16_t> openPeriods_;    // fiscal periods found open, read once a run
+    // The journals whose distribution may have work: a stored journal number (older lines may
+    // carry it) or a line on a distribution account or on an account missing from GLMASTER.
+    // Another journal of the run holds only its own lines, which need no distribution.
+    AccountKinds accountKinds_;
+    std::set<std::int64_t> journalsToDistribute_;
 };
 
 } // namespace corlane::cormisc

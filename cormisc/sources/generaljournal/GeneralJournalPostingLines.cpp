@@ -85,6 +85,8 @@ void GeneralJournalPostingCourse::postLine()
     noteFiscalPeriod();
     noteJournalNumber();
     if (notWritten == 0) {
+        if (accountKinds_.of(run, line.AccountNumber).concernsDistribution())
+            journalsToDistribute_.insert(line.JournalNo.toInt());
         if (entry.InstantCheck != 0)
             settleCheck();
         if (line.JournalID.empty())

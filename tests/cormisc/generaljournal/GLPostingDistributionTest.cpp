@@ -117,5 +117,58 @@ TEST_F(GLPostingDistributionTest, AJournalWithoutDistributionAccountsGetsNoLines
     EXPECT_EQ(written[5], (GLDistributedLine{6, 11, 4, "5100", "D", "80.00", "100% from Acc# 5000"}));
 }
 
+// An entry that keeps a stored journal number shares it with the ledger's older lines, which its
+// journal's distribution reads as well: they are distributed as before, though the entry's own
+// lines touch no distribution account, and the run goes on to a later journal.
+TEST_F(GLPostingDistributionTest, AStoredJournalNumberIsDistributedWithTheOlderLinesThatCarryIt)
+{
+    posting.addSubAccount("5000", "5100", "100");
+    posting.addHistoryLine(1, 40, "5000", "D", "70.00");
+    posting.addBatch(1);
+    data::GLTRANSGROUP::Record stored = GeneralJournalCompany::entry(1, "Stored 40");
+    stored.AutoJournalNo = 0;
+    stored.JournalNo = Decimal(40);
+    const std::int16_t kept = posting.addEntry(stored);
+    posting.addLine(GeneralJournalCompany::line(kept, "1000", "D", "10.00"));
+    posting.addLine(GeneralJournalCompany::line(kept, "4000", "C", "10.00"));
+    const std::int16_t later = posting.addEntry(GeneralJournalCompany::entry(1, "Next number"));
+    posting.addLine(GeneralJournalCompany::line(later, "1000", "D", "20.00"));
+    posting.addLine(GeneralJournalCompany::line(later, "4000", "C", "20.00"));
+    posting.port().expect(GLDistributedCompleted, "Finish");
+
+    posting.post();
+
+    std::vector<GLDistributedLine> distributed;
+    for (const GLDistributedLine& line : lines())
+        if (line.description == "Distribution Reversal" || line.description == "100% from Acc# 5000")
+            distributed.push_back(line);
+    ASSERT_EQ(distributed.size(), 2u);
+    EXPECT_EQ(distributed[0].journalNo, 40);
+    EXPECT_EQ(distributed[0].amount, "70.00");
+    EXPECT_EQ(distributed[1].account, "5100");
+}
+
+// A line on an account that is not in the chart is reported by its journal's distribution, in a
+// journal that is not the run's last as in the last.
+TEST_F(GLPostingDistributionTest, ALineOnAnAccountMissingFromTheChartIsReportedInEveryJournal)
+{
+    posting.addBatch(1);
+    for (const char* missing : {"8800", "8900"}) {
+        const std::int16_t group = posting.addEntry(GeneralJournalCompany::entry(1));
+        posting.addLine(GeneralJournalCompany::line(group, missing, "D", "10.00"));
+        posting.addLine(GeneralJournalCompany::line(group, "4000", "C", "10.00"));
+    }
+    posting.port().expect("General Ledger posting process is completed with ERROR(S).", "Undo");
+
+    posting.post();
+
+    const std::vector<std::string> log = posting.runLog();
+    int reported = 0;
+    for (const std::string& line : log)
+        if (line.find("GLMaster Read Error") != std::string::npos && line.find("DistributeAccount01") != std::string::npos)
+            ++reported;
+    EXPECT_EQ(reported, 2);
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing
