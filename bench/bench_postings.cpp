@@ -1,8 +1,12 @@
 // Every posting benchmark in one run and one table: each measure beside its baseline of the same
 // run and the ratio of the two, so that the ratios hold on whatever machine runs them.
 //
-//   bench_postings [--lines N]    (N journal lines and data-layer rows, 50,000 unless given;
-//                                  an even number from 2 to 65,534)
+//   bench_postings [--lines N] [--memory-at M]... [--before PATH]
+//     --lines N      journal lines and data-layer rows, 50,000 unless given (an even number)
+//     --memory-at M  also the peak memory of a posting of M lines with its report, each in a
+//                    program of its own (peak memory is a program's whole life)
+//     --before PATH  also the posting with its report by bench_glposting built from an earlier
+//                    version (PATH), run here on the same lines, against this one
 //
 // A new benchmark is one more entry in `benchmarks` below: a function that measures and adds its
 // rows to the table.
@@ -33,7 +37,10 @@ struct Row {
 };
 
 struct Options {
+    std::string program; // this program, to measure memory in programs of its own
     int lines = 50000;
+    std::vector<int> memoryAt;
+    std::string before;
 };
 
 // A benchmark adds its rows to the table; answers false when its work did not go through.
@@ -54,6 +61,61 @@ bool generalJournal(const Options& options, std::vector<Row>& rows)
     return true;
 }
 
+bool validLines(int lines) { return lines >= 2 && lines % 2 == 0 && lines <= cormisc::bench::MaxJournalLines; }
+
+// The output of `command`, or nothing when it does not run to a good end.
+bool runProgram(const std::string& command, std::string& output)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return false;
+    char buffer[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, read);
+    return pclose(pipe) == 0;
+}
+
+// The peak memory of a posting of each size with its report, each in a program of its own.
+bool memoryAtSizes(const Options& options, std::vector<Row>& rows)
+{
+    for (const int lines : options.memoryAt) {
+        std::string output;
+        if (!runProgram("'" + options.program + "' --peak-memory-of " + std::to_string(lines), output)) {
+            std::fprintf(stderr, "the posting of %d lines did not go through\n", lines);
+            return false;
+        }
+        rows.push_back({"peak memory, posting of " + std::to_string(lines) + " lines with its report", "", 0,
+                        std::atof(output.c_str()), Unit::KiB});
+    }
+    return true;
+}
+
+// The earlier build's posting with its report, against this one's of the same lines.
+bool againstEarlierBuild(const Options& options, std::vector<Row>& rows)
+{
+    if (options.before.empty())
+        return true;
+    std::string output;
+    if (!runProgram("'" + options.before + "' " + std::to_string(options.lines), output)) {
+        std::fprintf(stderr, "%s did not run to its end\n", options.before.c_str());
+        return false;
+    }
+    const std::string label = "total posting time";
+    const std::size_t at = output.find(label);
+    if (at == std::string::npos) {
+        std::fprintf(stderr, "%s printed no total posting time\n", options.before.c_str());
+        return false;
+    }
+    const double earlier = std::atof(output.c_str() + at + label.size());
+    cormisc::bench::GeneralJournalRun run;
+    if (cormisc::bench::measureGeneralJournal(options.lines, false, run) != 0)
+        return false;
+    rows.push_back({"posting with its report, again", "the same by the earlier build", earlier, run.totalSeconds,
+                    Unit::Seconds});
+    return true;
+}
+
 bool dataLayer(const Options& options, std::vector<Row>& rows)
 {
     const data::bench::DataLayerTimes t = data::bench::measureDataLayer(options.lines);
@@ -68,6 +130,8 @@ bool dataLayer(const Options& options, std::vector<Row>& rows)
 const Benchmark benchmarks[] = {
     generalJournal,
     dataLayer,
+    memoryAtSizes,
+    againstEarlierBuild,
 };
 
 std::string formatted(double value, Unit unit)
@@ -110,12 +174,32 @@ void printTable(const Options& options, const std::vector<Row>& rows)
 
 bool readOptions(int argc, char** argv, Options& options)
 {
+    options.program = argv[0];
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--lines") != 0 || i + 1 == argc)
+        if (i + 1 == argc)
             return false;
-        options.lines = std::atoi(argv[++i]);
+        const std::string option = argv[i];
+        const char* value = argv[++i];
+        if (option == "--lines")
+            options.lines = std::atoi(value);
+        else if (option == "--memory-at" && validLines(std::atoi(value)))
+            options.memoryAt.push_back(std::atoi(value));
+        else if (option == "--before")
+            options.before = value;
+        else
+            return false;
     }
-    return options.lines >= 2 && options.lines % 2 == 0 && options.lines / 2 <= 32767;
+    return validLines(options.lines);
+}
+
+// The program of one --memory-at measure: the posting alone, then its peak memory in KiB.
+int printPeakMemoryOf(int lines)
+{
+    cormisc::bench::GeneralJournalRun run;
+    if (!validLines(lines) || cormisc::bench::measureGeneralJournal(lines, false, run) != 0)
+        return 1;
+    std::printf("%ld\n", run.peakMemoryKiB);
+    return 0;
 }
 
 } // namespace
@@ -128,9 +212,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-of") == 0)
+        return printPeakMemoryOf(std::atoi(argv[2]));
     Options options;
     if (!readOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: bench_postings [--lines N]  (an even number from 2 to 65534)\n");
+        std::fprintf(stderr, "usage: bench_postings [--lines N] [--memory-at M]... [--before PATH]  (N and M even "
+                             "numbers from 2 to %d)\n", corlane::cormisc::bench::MaxJournalLines);
         return 2;
     }
     std::vector<Row> rows;

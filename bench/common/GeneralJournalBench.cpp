@@ -38,6 +38,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -54,6 +55,8 @@ namespace {
 using corlane::bench::check;
 
 constexpr int EntriesPerBatch = 1000;
+// The batch tables number entries with 16 bits.
+constexpr int MaxEntries = 32000;
 constexpr int PostedPeriod = 3;
 constexpr int LastPeriod = 12;
 constexpr const char* DebitAccount = "1000";
@@ -319,11 +322,14 @@ private:
         insert(limits, true);
     }
 
-    // lines / 2 entries of a debit and a credit line of the same amount, in batches of
+    // lines / 2 pairs of a debit and a credit line of the same amount, one pair to an entry (two
+    // or more where the batch tables' 16-bit entry ids would not number them all), in batches of
     // EntriesPerBatch entries, every batch tagged.
     void addJournal(int lines)
     {
-        const int entries = lines / 2;
+        const int pairs = lines / 2;
+        const int pairsPerEntry = (pairs + MaxEntries - 1) / MaxEntries;
+        const int entries = (pairs + pairsPerEntry - 1) / pairsPerEntry;
         const std::string label = periodLabel(PostedPeriod);
         const Date date = makeDate(11, 4, 2024);
         data::Table<data::GLBATCH>& batches = session_->access<data::GLBATCH>();
@@ -352,23 +358,30 @@ private:
             group.Description = "Entry " + std::to_string(entry + 1);
             insert(groups, true);
             const std::int16_t groupId = group.GroupID;
-            // Amounts from 1.00 to 99,999.99, the same on both sides of an entry.
-            const Decimal amount = Decimal::fromScaled(100 + (static_cast<std::int64_t>(entry) * 7919) % 9999900, 2);
-            for (const char* side : {"D", "C"}) {
-                batchLines.clear();
-                data::GLTRANSB::Record& line = batchLines.rec();
-                line.GroupID = groupId;
-                line.AccountNumber = side[0] == 'D' ? DebitAccount : CreditAccount;
-                line.CreditDebit = side;
-                line.Amount = amount;
-                line.FiscalPeriod = Decimal(PostedPeriod);
-                line.FiscalPeriodLabel = label;
-                line.JournalID = "G/J";
-                line.TransDate = date;
-                line.SubsidiaryID = "N";
-                line.Description = side[0] == 'D' ? "Deposit" : "Sales";
-                insert(batchLines, true);
-            }
+            for (int pair = entry * pairsPerEntry; pair < std::min(pairs, (entry + 1) * pairsPerEntry); ++pair)
+                addPair(batchLines, groupId, pair, label, date);
+        }
+    }
+
+    // A debit and a credit line of one amount: from 1.00 to 99,999.99.
+    void addPair(data::Table<data::GLTRANSB>& batchLines, std::int16_t groupId, int pair, const std::string& label,
+                 Date date)
+    {
+        const Decimal amount = Decimal::fromScaled(100 + (static_cast<std::int64_t>(pair) * 7919) % 9999900, 2);
+        for (const char* side : {"D", "C"}) {
+            batchLines.clear();
+            data::GLTRANSB::Record& line = batchLines.rec();
+            line.GroupID = groupId;
+            line.AccountNumber = side[0] == 'D' ? DebitAccount : CreditAccount;
+            line.CreditDebit = side;
+            line.Amount = amount;
+            line.FiscalPeriod = Decimal(PostedPeriod);
+            line.FiscalPeriodLabel = label;
+            line.JournalID = "G/J";
+            line.TransDate = date;
+            line.SubsidiaryID = "N";
+            line.Description = side[0] == 'D' ? "Deposit" : "Sales";
+            insert(batchLines, true);
         }
     }
 
@@ -417,7 +430,9 @@ int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& resul
 {
     result = GeneralJournalRun{};
     result.lines = lines;
-    result.batches = (lines / 2 + EntriesPerBatch - 1) / EntriesPerBatch;
+    const int pairsPerEntry = (lines / 2 + MaxEntries - 1) / MaxEntries;
+    const int entries = (lines / 2 + pairsPerEntry - 1) / pairsPerEntry;
+    result.batches = (entries + EntriesPerBatch - 1) / EntriesPerBatch;
     const corlane::bench::TemporaryFolder folder;
     const std::filesystem::path& root = folder.path();
     std::vector<data::GLTRANS::Record> journal;

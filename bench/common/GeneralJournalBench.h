@@ -18,7 +18,11 @@ struct GeneralJournalRun {
     long peakMemoryKiB = 0;     // the process's peak resident memory right after the posting
 };
 
-// Posts `lines` generated journal lines (an even number, 2 to 65,534) with their report and, with
+// The most journal lines a run may be given: entries of several line pairs go past the batch
+// tables' 16-bit entry ids.
+inline constexpr int MaxJournalLines = 1'000'000;
+
+// Posts `lines` generated journal lines (an even number, 2 to MaxJournalLines) with their report and, with
 // `withBaseline`, writes the rows the posting left through the data layer alone. Needs a
 // QGuiApplication. Answers 0, or 1 after printing why the run did not go through.
 int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& result);
