@@ -1,89 +1,90 @@
 #include "framework/report/PdfPageStream.h"
 
-#include <QSaveFile>
-#include <QString>
+#include <exception>
+#include <string>
+#include <utility>
 
 namespace corlane::report {
-namespace {
 
-constexpr qint64 CopyChunk = 1 << 16;
+PdfPageStream::PdfPageStream(const PdfDocumentInfo& info) : painter_(&PdfPageStream::paintPages, this, info) {}
 
-PdfWriteResult failure(const std::filesystem::path& file, const std::string& reason) {
-    return {"Cannot write " + file.string() + ": " + reason};
-}
+PdfPageStream::~PdfPageStream() { stopPainting(std::nullopt); }
 
-// Copies the whole of `from` to `to`; the reason it failed, or "".
-std::string copyAll(QIODevice& from, QSaveFile& to) {
-    if (!from.seek(0)) {
-        return from.errorString().toStdString();
-    }
-    while (!from.atEnd()) {
-        const QByteArray chunk = from.read(CopyChunk);
-        if (chunk.isEmpty()) {
-            return from.errorString().toStdString();
-        }
-        if (to.write(chunk) != chunk.size()) {
-            return to.errorString().toStdString();
-        }
-    }
-    return {};
-}
-
-} // namespace
-
-PdfPageStream::PdfPageStream(const PdfDocumentInfo& info) : info_(info) {
-    if (!document_.open()) {
-        failure_ = document_.errorString().toStdString();
-        return;
-    }
-    writer_ = std::make_unique<QPdfWriter>(&document_);
-    writer_->setResolution(PdfDotsPerInch);
-    writer_->setTitle(QString::fromStdString(info.title));
-    writer_->setCreator(QString::fromStdString(info.creator));
-    target_ = std::make_unique<PagedDeviceTarget>(*writer_);
-}
-
-PdfPageStream::~PdfPageStream() = default;
-
-void PdfPageStream::addPage(const Page& page) {
-    if (!failure_.empty()) {
-        return;
-    }
-    QPainter* painter = target_->beginPage(page);
-    if (painter == nullptr) {
-        failure_ = target_->errorText();
-        return;
-    }
-    painter_.paint(*painter, page);
+void PdfPageStream::addPage(Page&& page) {
+    std::unique_lock lock(mutex_);
+    pageTaken_.wait(lock, [this] { return waiting_.size() < MostPagesWaiting; });
+    waiting_.push_back(std::move(page));
     ++pages_;
+    lock.unlock();
+    pageCame_.notify_one();
+}
+
+std::size_t PdfPageStream::pagesWaiting() const {
+    const std::lock_guard lock(mutex_);
+    return waiting_.size();
 }
 
 PdfWriteResult PdfPageStream::save(const std::filesystem::path& file) {
-    if (!failure_.empty()) {
-        return failure(file, failure_);
+    if (!painter_.joinable()) {
+        return {"Cannot write " + file.string() + ": the document was saved before"};
     }
-    if (pages_ == 0) {
-        return failure(file, "the report has no pages");
+    stopPainting(file);
+    return result_;
+}
+
+void PdfPageStream::stopPainting(std::optional<std::filesystem::path> file) {
+    if (!painter_.joinable()) {
+        return;
     }
-    failure_ = "the document was saved before";
-    if (!target_->finish()) {
-        return failure(file, target_->errorText());
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+        file_ = std::move(file);
     }
-    if (!appendDocumentInfo(document_, info_)) {
-        return failure(file, "the document information could not be added");
+    pageCame_.notify_one();
+    painter_.join();
+}
+
+// The painter's thread: the writer and every Qt object of the document live and die here.
+void PdfPageStream::paintPages(PdfDocumentInfo info) {
+    std::optional<PdfPageWriter> writer;
+    std::string failure;
+    try {
+        writer.emplace(info);
+    } catch (const std::exception& error) {
+        failure = error.what();
     }
-    QSaveFile saved(QString::fromStdString(file.string()));
-    if (!saved.open(QIODevice::WriteOnly)) {
-        return failure(file, saved.errorString().toStdString());
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        pageCame_.wait(lock, [this] { return !waiting_.empty() || ending_; });
+        if (waiting_.empty()) {
+            break;
+        }
+        Page page = std::move(waiting_.front());
+        waiting_.pop_front();
+        lock.unlock();
+        pageTaken_.notify_one();
+        if (failure.empty()) {
+            try {
+                writer->addPage(page);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+        }
     }
-    if (const std::string reason = copyAll(document_, saved); !reason.empty()) {
-        saved.cancelWriting();
-        return failure(file, reason);
+    // Once ending, nothing else touches the stream until this thread is joined.
+    if (!file_) {
+        return;
     }
-    if (!saved.commit()) {
-        return failure(file, saved.errorString().toStdString());
+    if (!failure.empty()) {
+        result_ = {"Cannot write " + file_->string() + ": " + failure};
+        return;
     }
-    return {};
+    try {
+        result_ = writer->save(*file_);
+    } catch (const std::exception& error) {
+        result_ = {"Cannot write " + file_->string() + ": " + error.what()};
+    }
 }
 
 } // namespace corlane::report

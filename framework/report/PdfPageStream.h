@@ -1,58 +1,56 @@
 #pragma once
-// A report's PDF written page by page: each page is painted into the document as it comes and
-// then let go, so a report of any length holds no more than the page being filled. Fonts are
-// embedded, 1200 dots to the inch, with the document information the caller gives. The document
-// grows in a temporary file (readable by its owner only, removed in any case) and is copied to
-// its place when complete, through a temporary file in that folder renamed over it, so the PDF
-// appears whole or not at all.
+// A report's PDF made while the report is printed: each page the report finishes is handed to a
+// thread of its own that paints it into the document (PdfPageWriter.h), so the report lays out
+// its next page meanwhile, and let go once painted. At most `MostPagesWaiting` pages wait for the
+// painter; a report that finishes pages faster waits for it, so a report of any length holds no
+// more than a few pages.
 
-#include "framework/report/PagePainter.h"
 #include "framework/report/PageSink.h"
-#include "framework/report/PageTarget.h"
-#include "framework/report/PdfDocumentInfo.h"
+#include "framework/report/PdfPageWriter.h"
 
-#include <QPdfWriter>
-#include <QTemporaryFile>
-
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <filesystem>
-#include <memory>
-#include <string>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace corlane::report {
 
-inline constexpr int PdfDotsPerInch = 1200;
-
-// The outcome of writing: success, or the reason it failed.
-struct [[nodiscard]] PdfWriteResult {
-    std::string error; // empty on success
-
-    explicit operator bool() const { return error.empty(); }
-};
-
 class PdfPageStream : public PageSink {
 public:
+    static constexpr std::size_t MostPagesWaiting = 2;
+
     explicit PdfPageStream(const PdfDocumentInfo& info = {});
+    // A stream not saved writes nothing.
     ~PdfPageStream() override;
     PdfPageStream(const PdfPageStream&) = delete;
     PdfPageStream& operator=(const PdfPageStream&) = delete;
 
-    // Paints the page into the document. A failure is kept and told by save(); the pages after
-    // it are not painted.
-    void addPage(const Page& page) override;
+    void addPage(Page&& page) override;
+    // The pages handed over.
     int pageCount() const { return pages_; }
+    // The pages handed over and not yet taken up by the painter.
+    std::size_t pagesWaiting() const;
 
-    // Ends the document and puts it at `file`, replacing a file of that name. A stream without
-    // pages, or one that failed on the way, writes nothing and fails. Once only.
+    // Waits for the pages to be painted, ends the document and puts it at `file`, as
+    // PdfPageWriter::save() does. Once only.
     PdfWriteResult save(const std::filesystem::path& file);
 
 private:
-    PdfDocumentInfo info_;
-    QTemporaryFile document_;
-    std::unique_ptr<QPdfWriter> writer_;
-    std::unique_ptr<PagedDeviceTarget> target_;
-    PagePainter painter_;
+    void paintPages(PdfDocumentInfo info);
+    void stopPainting(std::optional<std::filesystem::path> file);
+
+    mutable std::mutex mutex_;
+    std::condition_variable pageCame_;
+    std::condition_variable pageTaken_;
+    std::deque<Page> waiting_;
+    bool ending_ = false;
+    std::optional<std::filesystem::path> file_; // where the document goes; none: nowhere
+    PdfWriteResult result_;
     int pages_ = 0;
-    std::string failure_; // the first failure, if any
+    std::thread painter_;
 };
 
 } // namespace corlane::report

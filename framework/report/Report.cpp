@@ -124,7 +124,7 @@ void Report::closePage() {
     placeEveryPageBand(BandKind::PageFooter);
     pageOpen_ = false;
     if (sink_ != nullptr) {
-        sink_->addPage(model_.pages.back());
+        sink_->addPage(std::move(model_.pages.back()));
         model_.pages.pop_back();
     }
 }

@@ -3,11 +3,11 @@
 namespace corlane::report {
 
 PdfWriteResult writeReportPdf(const PageModel& model, const std::filesystem::path& file, const PdfDocumentInfo& info) {
-    PdfPageStream stream(info);
+    PdfPageWriter writer(info);
     for (const Page& page : model.pages) {
-        stream.addPage(page);
+        writer.addPage(page);
     }
-    return stream.save(file);
+    return writer.save(file);
 }
 
 } // namespace corlane::report

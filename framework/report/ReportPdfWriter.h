@@ -1,9 +1,9 @@
 #pragma once
-// Writes a report's pages, kept whole in a page model, into a PDF file (a report that sends its
-// pages to the PDF as they end uses PdfPageStream.h, which this writes through).
+// Writes a report's pages, kept whole in a page model, into a PDF file (PdfPageWriter.h; a report
+// that sends its pages to the PDF as they end uses PdfPageStream.h).
 
 #include "framework/report/PageModel.h"
-#include "framework/report/PdfPageStream.h"
+#include "framework/report/PdfPageWriter.h"
 
 #include <filesystem>
 

@@ -2,6 +2,7 @@
 // qpdf checks the file's structure, pdfinfo and pdffonts read its information and fonts.
 #include "report/SampleReport.h"
 
+#include "framework/report/PdfPageStream.h"
 #include "framework/report/ReportPdfWriter.h"
 
 #include <QDir>
@@ -124,6 +125,7 @@ TEST_F(ReportPdfWriterTest, PagesSentToAStreamAsTheyEndMakeThePdfOfTheKeptPages)
     for (row = 1; row <= 80; ++row) {
         report.print("DETAIL");
         mostPagesHeld = std::max(mostPagesHeld, report.pages().pageCount());
+        EXPECT_LE(stream.pagesWaiting(), PdfPageStream::MostPagesWaiting);
     }
     report.endReport();
     const fs::path streamed = file("streamed.pdf");
