@@ -144,6 +144,11 @@ void PostingReportFrame::prepareReport()
     report_ = std::make_unique<report::Report>(definition_.layout());
     if (report_->layout().jobName.empty())
         report_->layout().jobName = definition_.procedureName();
+    if (output_ == nullptr) {
+        // Only the PDF is wanted: the pages go into it as they end.
+        pdfPages_ = std::make_unique<report::PdfPageStream>();
+        report_->sendPagesTo(pdfPages_.get());
+    }
     fillFrameControls();
 }
 
@@ -178,7 +183,7 @@ fw::StepResult PostingReportFrame::step()
 
 bool PostingReportFrame::hasPages() const
 {
-    return report_ != nullptr && !report_->pages().empty();
+    return report_ != nullptr && report_->pageCount() > 0;
 }
 
 void PostingReportFrame::beginContent()
@@ -224,14 +229,14 @@ void PostingReportFrame::outputPages(const PostingReportProduction& production)
     if (!goesOut)
         return;
     report_->endReport();
-    pages_ = report_->takePages();
-    pagesKept_ = true;
-    if (pages_.empty()) {
+    if (report_->pageCount() == 0) {
         showEmptyReport();
         return;
     }
-    if (output_ == nullptr)
+    pagesOut_ = true;
+    if (pdfPages_ != nullptr)
         return;
+    pages_ = report_->takePages();
     PostingReportDelivery delivery;
     delivery.jobName = report_->layout().jobName;
     delivery.preview = previewing_;
@@ -252,14 +257,15 @@ void PostingReportFrame::showEmptyReport()
 PostingStepResult PostingReportFrame::writePdfAndEmail()
 {
     localResponse_ = FrameCompleted;
-    if (!pagesKept_ || pages_.empty())
+    if (!pagesOut_)
         return {};
     const PostingReportPdfChoice choice = definition_.choosePdf(*this, answer_);
     data::Globals& g = globals();
     const std::string file = g.PDFFILENAME.str();
     if (!choice.write || file.empty())
         return {};
-    PostingStepResult written = writePostingReportPdf(pages_, file);
+    PostingStepResult written =
+        pdfPages_ != nullptr ? savePostingReportPdf(*pdfPages_, file) : writePostingReportPdf(pages_, file);
     if (written.failed())
         return written;
     pdfWritten_ = true;

@@ -20,13 +20,15 @@
 //   close-down GLOBALRESPONSE handed back, a chained report started
 //
 // The rows run through the report's output, which shows the progress window; without an output
-// they run directly and only the PDF is written. The frame is batch code: the windows are
-// behind the output.
+// they run directly and only the PDF is written. Then each page goes into the PDF as it ends and
+// is let go, so a report of any length holds one page; with an output the pages are kept for
+// the previewer or the printer. The frame is batch code: the windows are behind the output.
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
+#include "framework/report/PdfPageStream.h"
 #include "framework/report/PreviewZoom.h"
 #include "framework/report/Report.h"
 #include "framework/report/ReportDisplayTexts.h"
@@ -79,7 +81,8 @@ public:
     const std::string& localConfirmation() const { return localConfirmation_; }
     const report::PreviewZoom& previewZoom() const { return zoom_; }
     bool pdfWritten() const { return pdfWritten_; }
-    // The pages that went out (previewed or printed) and into the PDF.
+    // The pages that went out (previewed or printed) and into the PDF; none kept when they went
+    // into the PDF only, each as it ended.
     const report::PageModel& pagesOut() const { return pages_; }
 
 private:
@@ -122,8 +125,9 @@ private:
     std::unique_ptr<report::Report> report_;
     bool contentDone_ = false;
     bool partialPreview_ = false;
-    bool pagesKept_ = false;
+    bool pagesOut_ = false;
     report::PageModel pages_;
+    std::unique_ptr<report::PdfPageStream> pdfPages_; // the PDF of a report without an output
     PostingReportAnswer answer_;
     bool pdfWritten_ = false;
 };

@@ -1,8 +1,5 @@
 #include "framework/report/BandLayout.h"
 
-#include "framework/report/ReportFonts.h"
-#include "framework/report/TextFit.h"
-
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -17,16 +14,16 @@ TextRun textRun(const ReportControl& control, std::string text, const Rect& rect
     return TextRun{std::move(text), rect, control.font(), control.color(), control.fill(), control.alignment()};
 }
 
-void layOutString(const ReportControl& control, const Rect& rect, int pageNumber, PlacedBand& placed) {
-    const QFont font = reportFont(control.font());
-    std::string text = fitToWidth(control.displayText(pageNumber), font, rect.width);
+void layOutString(const ReportControl& control, const Rect& rect, int pageNumber, PlacedBand& placed,
+                  TextMeasure& measure) {
+    std::string text = measure.fitToWidth(control.displayText(pageNumber), control.font(), rect.width);
     placed.items.push_back({control.name(), textRun(control, std::move(text), rect)});
 }
 
-void layOutText(const ReportControl& control, const Rect& rect, PlacedBand& placed) {
-    const QFont font = reportFont(control.font());
-    const int step = std::max(1, static_cast<int>(std::lround(lineHeight(font))));
-    const std::vector<std::string> lines = wrapToWidth(control.displayText(), font, std::max(rect.width, 1));
+void layOutText(const ReportControl& control, const Rect& rect, PlacedBand& placed, TextMeasure& measure) {
+    const int step = std::max(1, static_cast<int>(std::lround(measure.lineHeight(control.font()))));
+    const std::vector<std::string>& lines =
+        measure.wrapToWidth(control.displayText(), control.font(), std::max(rect.width, 1));
     // The first line always prints; the others while the control's height holds them.
     int top = rect.y;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -38,8 +35,8 @@ void layOutText(const ReportControl& control, const Rect& rect, PlacedBand& plac
     }
 }
 
-void layOutCheck(const ReportControl& control, const Rect& rect, PlacedBand& placed) {
-    const QFont font = reportFont(control.font());
+void layOutCheck(const ReportControl& control, const Rect& rect, PlacedBand& placed, TextMeasure& measure) {
+    const QFont& font = measure.font(control.font());
     const int side = std::min(rect.height, static_cast<int>(std::lround(QFontMetricsF(font).ascent())));
     const Rect square{rect.x, rect.y, side, side};
     placed.items.push_back({control.name(), BoxShape{square, control.color(), NoColor, control.lineWidth()}});
@@ -53,7 +50,8 @@ void layOutCheck(const ReportControl& control, const Rect& rect, PlacedBand& pla
     const int gap = side / 2;
     const Rect captionRect{square.right() + gap, rect.y, std::max(0, rect.width - side - gap), rect.height};
     if (!control.caption().empty()) {
-        placed.items.push_back({control.name(), textRun(control, fitToWidth(control.caption(), font, captionRect.width),
+        placed.items.push_back({control.name(), textRun(control,
+                                                        measure.fitToWidth(control.caption(), control.font(), captionRect.width),
                                                         captionRect)});
     }
 }
@@ -81,14 +79,15 @@ Rect imageRect(const ReportControl& control, const Rect& rect) {
             static_cast<int>(std::lround(image.height() / dotsPerInch(image.dotsPerMeterY()) * 1000))};
 }
 
-void layOutControl(const ReportControl& control, const Rect& rect, int pageNumber, PlacedBand& placed) {
+void layOutControl(const ReportControl& control, const Rect& rect, int pageNumber, PlacedBand& placed,
+                   TextMeasure& measure) {
     switch (control.kind()) {
     case ControlKind::String:
     case ControlKind::PageNumber:
-        layOutString(control, rect, pageNumber, placed);
+        layOutString(control, rect, pageNumber, placed, measure);
         return;
     case ControlKind::Text:
-        layOutText(control, rect, placed);
+        layOutText(control, rect, placed, measure);
         return;
     case ControlKind::Box:
         placed.items.push_back({control.name(), BoxShape{rect, control.color(), control.fill(), control.lineWidth()}});
@@ -103,7 +102,7 @@ void layOutControl(const ReportControl& control, const Rect& rect, int pageNumbe
         }
         return;
     case ControlKind::Check:
-        layOutCheck(control, rect, placed);
+        layOutCheck(control, rect, placed, measure);
         return;
     case ControlKind::Graph:
         placed.items.push_back({control.name(), GraphShape{rect, control.chart()}});
@@ -113,11 +112,13 @@ void layOutControl(const ReportControl& control, const Rect& rect, int pageNumbe
 
 } // namespace
 
-PlacedBand layOutBand(const ReportBand& band, Point origin, int width, int pageNumber) {
+PlacedBand layOutBand(const ReportBand& band, Point origin, int width, int pageNumber, TextMeasure& measure) {
     PlacedBand placed{band.name(), band.kind(), Rect{origin.x, origin.y, width, band.rect().height}, {}};
+    // One item a control, but for texts of several lines and check boxes.
+    placed.items.reserve(band.controls().size());
     for (const auto& control : band.controls()) {
         if (band.shows(control)) {
-            layOutControl(control, control.rect().movedBy(origin.x, origin.y), pageNumber, placed);
+            layOutControl(control, control.rect().movedBy(origin.x, origin.y), pageNumber, placed, measure);
         }
     }
     return placed;

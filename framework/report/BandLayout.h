@@ -3,12 +3,13 @@
 
 #include "framework/report/PageModel.h"
 #include "framework/report/ReportBand.h"
+#include "framework/report/TextFit.h"
 
 namespace corlane::report {
 
 // The band placed with its top left corner at `origin` (page coordinates), `width` wide (the
 // band's own width, or the body's for a band declared without one), printed on page
-// `pageNumber`.
-PlacedBand layOutBand(const ReportBand& band, Point origin, int width, int pageNumber);
+// `pageNumber`; its texts measured through `measure`.
+PlacedBand layOutBand(const ReportBand& band, Point origin, int width, int pageNumber, TextMeasure& measure);
 
 } // namespace corlane::report

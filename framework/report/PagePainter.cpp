@@ -2,13 +2,21 @@
 
 #include "framework/report/ChartRenderer.h"
 #include "framework/report/ReportColor.h"
-#include "framework/report/ReportFonts.h"
 
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
+
+#include <type_traits>
 
 namespace corlane::report {
 namespace {
+
+// QPainter::drawText makes the line as wide as this, so one line never breaks.
+constexpr double UnbrokenLineWidth = 0x01000000;
+// QPainter::drawText shows a text with length variants (parts split by this character) as the
+// longest variant that fits.
+constexpr char16_t LengthVariantSeparator = 0x9c;
 
 QRectF toQRect(const Rect& rect) { return QRectF(rect.x, rect.y, rect.width, rect.height); }
 
@@ -27,43 +35,112 @@ Qt::Alignment horizontal(Alignment alignment) {
 // NoColor draws black; a width of 0 draws the thinnest line the device can show.
 QPen pen(Color color, int width) { return QPen(toQColor(color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
 
-void paint(QPainter& painter, const TextRun& run) {
-    const QRectF rect = toQRect(run.rect);
-    if (run.background != NoColor) {
-        painter.fillRect(rect, toQColor(run.background));
-    }
-    painter.setFont(reportFont(run.font));
-    painter.setPen(toQColor(run.color));
+// Underlines and strike-outs are drawn by QPainter::drawText with the text, not with glyphs.
+bool decorated(const QFont& font) { return font.underline() || font.strikeOut() || font.overline(); }
+
+void drawAsText(QPainter& painter, const QRectF& rect, const QFont& font, const TextRun& run) {
+    painter.setFont(font);
     // Texts were fitted to their width when laid out; nothing is clipped here.
     painter.drawText(rect, static_cast<int>(horizontal(run.alignment) | Qt::AlignTop) | Qt::TextSingleLine | Qt::TextDontClip,
                      QString::fromStdString(run.text));
 }
 
-void paint(QPainter& painter, const BoxShape& box) {
+void paintShape(QPainter& painter, const BoxShape& box) {
     painter.setPen(pen(box.lineColor, box.lineWidth));
     painter.setBrush(box.fillColor == NoColor ? QBrush(Qt::NoBrush) : QBrush(toQColor(box.fillColor)));
     painter.drawRect(toQRect(box.rect));
 }
 
-void paint(QPainter& painter, const LineShape& line) {
+void paintShape(QPainter& painter, const LineShape& line) {
     painter.setPen(pen(line.color, line.width));
     painter.drawLine(QPointF(line.from.x, line.from.y), QPointF(line.to.x, line.to.y));
 }
 
-void paint(QPainter& painter, const ImageShape& image) { painter.drawImage(toQRect(image.rect), image.image); }
+void paintShape(QPainter& painter, const ImageShape& image) { painter.drawImage(toQRect(image.rect), image.image); }
 
-void paint(QPainter& painter, const GraphShape& graph) { drawChart(painter, graph.chart, toQRect(graph.rect), 1000.0); }
+void paintShape(QPainter& painter, const GraphShape& graph) { drawChart(painter, graph.chart, toQRect(graph.rect), 1000.0); }
 
 } // namespace
 
-void paintPage(QPainter& painter, const Page& page) {
+void PagePainter::paint(QPainter& painter, const Page& page) {
     painter.save();
     for (const auto& band : page.bands) {
         for (const auto& item : band.items) {
-            std::visit([&painter](const auto& content) { paint(painter, content); }, item.content);
+            std::visit(
+                [this, &painter](const auto& content) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(content)>, TextRun>) {
+                        paintText(painter, content);
+                    } else {
+                        paintShape(painter, content);
+                    }
+                },
+                item.content);
         }
     }
     painter.restore();
 }
+
+void PagePainter::paintText(QPainter& painter, const TextRun& run) {
+    const QRectF rect = toQRect(run.rect);
+    if (run.background != NoColor) {
+        painter.fillRect(rect, toQColor(run.background));
+    }
+    painter.setPen(toQColor(run.color));
+    const std::size_t font = fonts_.numberOf(run.font);
+    if (decorated(fonts_.font(font)) || painter.layoutDirection() == Qt::RightToLeft) {
+        drawAsText(painter, rect, fonts_.font(font), run);
+        return;
+    }
+    const ShapedLine& line = shaped(font, run.text);
+    if (!line.drawn) {
+        drawAsText(painter, rect, fonts_.font(font), run);
+        return;
+    }
+    double offset = 0;
+    if (run.alignment == Alignment::Right) {
+        offset = rect.width() - line.advance;
+    } else if (run.alignment == Alignment::Center) {
+        offset = (rect.width() - line.advance) / 2;
+    }
+    for (const QGlyphRun& glyphs : line.glyphs) {
+        painter.drawGlyphRun(QPointF(rect.x() + offset, rect.y()), glyphs);
+    }
+}
+
+// The line as QPainter::drawText lays out a single line: line breaks and tabs become blanks, the
+// line is laid out as wide as it needs from the top left corner, left to right as a painter
+// without a direction of its own lays out a text that starts left to right.
+const PagePainter::ShapedLine& PagePainter::shaped(std::size_t font, const std::string& text) {
+    if (const ShapedLine* kept = lines_.find(font, text)) {
+        return *kept;
+    }
+    QString line = QString::fromStdString(text);
+    for (QChar& character : line) {
+        if (character == u'\r' || character == u'\n' || character == u'\t') {
+            character = u' ';
+        }
+    }
+    ShapedLine shapedLine;
+    if (line.contains(QChar(LengthVariantSeparator)) || line.isRightToLeft()) {
+        shapedLine.drawn = false;
+    } else if (!line.isEmpty()) {
+        QTextLayout layout(line, fonts_.font(font));
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        first.setLineWidth(UnbrokenLineWidth);
+        first.setPosition(QPointF(0, 0));
+        shapedLine.drawn = !layout.createLine().isValid();
+        layout.endLayout();
+        shapedLine.glyphs = layout.glyphRuns();
+        shapedLine.advance = first.horizontalAdvance();
+    }
+    return lines_.add(font, text, std::move(shapedLine));
+}
+
+void paintPage(QPainter& painter, const Page& page) { PagePainter().paint(painter, page); }
 
 } // namespace corlane::report

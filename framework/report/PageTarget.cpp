@@ -104,6 +104,7 @@ bool renderPages(const PageModel& model, PageTarget& target, const RenderOptions
     const int copies = std::max(options.copies, 1);
     const int rounds = options.collate ? copies : 1;
     const int repeats = options.collate ? 1 : copies;
+    PagePainter pagePainter;
     for (int round = 0; round < rounds; ++round) {
         for (int number = first; number <= last; ++number) {
             const Page& page = model.pages[static_cast<std::size_t>(number - 1)];
@@ -112,7 +113,7 @@ bool renderPages(const PageModel& model, PageTarget& target, const RenderOptions
                 if (painter == nullptr) {
                     return false;
                 }
-                paintPage(*painter, page);
+                pagePainter.paint(*painter, page);
             }
         }
     }

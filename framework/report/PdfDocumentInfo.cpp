@@ -4,8 +4,14 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
+
 namespace corlane::report {
 namespace {
+
+// How far from its end a PDF file's last trailer is looked for: the trailer dictionary, the
+// "startxref" line and the end marker take a few lines.
+constexpr qint64 TrailerSearchLength = 4096;
 
 // A text string of the PDF format: UTF-16 with its byte order mark, written in hex, so no
 // character of the text needs escaping.
@@ -24,8 +30,8 @@ struct Trailer {
     QByteArray root;
 };
 
-// Reads the last trailer of the file: the offset of its cross-reference table, the number of
-// objects and the document catalogue.
+// Reads the last trailer of the file from its end: the offset of its cross-reference table, the
+// number of objects and the document catalogue.
 bool readTrailer(const QByteArray& pdf, Trailer& trailer) {
     const qsizetype startXref = pdf.lastIndexOf("startxref");
     const qsizetype trailerAt = pdf.lastIndexOf("trailer", startXref);
@@ -47,16 +53,21 @@ bool readTrailer(const QByteArray& pdf, Trailer& trailer) {
 
 } // namespace
 
-bool appendDocumentInfo(QByteArray& pdf, const PdfDocumentInfo& info) {
+bool appendDocumentInfo(QIODevice& pdf, const PdfDocumentInfo& info) {
+    const qint64 size = pdf.size();
+    const qint64 tailStart = std::max<qint64>(0, size - TrailerSearchLength);
+    if (!pdf.seek(tailStart)) {
+        return false;
+    }
     Trailer trailer;
-    if (!readTrailer(pdf, trailer)) {
+    if (!readTrailer(pdf.read(size - tailStart), trailer)) {
         return false;
     }
     const QByteArray number = QByteArray::number(trailer.size);
     const QByteArray created = QDateTime::currentDateTimeUtc().toString("'D:'yyyyMMddHHmmss'Z'").toLatin1();
 
     QByteArray update = "\n";
-    const qint64 objectOffset = pdf.size() + update.size();
+    const qint64 objectOffset = size + update.size();
     update += number + " 0 obj\n<<\n";
     update += "/Title " + pdfText(info.title) + "\n";
     update += "/Author " + pdfText(info.author) + "\n";
@@ -66,14 +77,13 @@ bool appendDocumentInfo(QByteArray& pdf, const PdfDocumentInfo& info) {
     update += "/CreationDate (" + created + ")\n";
     update += ">>\nendobj\n";
 
-    const qint64 xrefOffset = pdf.size() + update.size();
+    const qint64 xrefOffset = size + update.size();
     update += "xref\n" + number + " 1\n";
     update += QByteArray::number(objectOffset).rightJustified(10, '0') + " 00000 n \n";
     update += "trailer\n<<\n/Size " + QByteArray::number(trailer.size + 1) + "\n/Root " + trailer.root + "\n/Info " +
               number + " 0 R\n/Prev " + QByteArray::number(trailer.previousXref) + "\n>>\n";
     update += "startxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
-    pdf += update;
-    return true;
+    return pdf.seek(size) && pdf.write(update) == update.size();
 }
 
 } // namespace corlane::report

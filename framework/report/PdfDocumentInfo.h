@@ -1,7 +1,7 @@
 #pragma once
 // The document information of a PDF file (what a viewer shows under the file's properties).
 
-#include <QByteArray>
+#include <QIODevice>
 
 #include <string>
 
@@ -15,9 +15,10 @@ struct PdfDocumentInfo {
     std::string creator;
 };
 
-// Appends to a complete PDF file an incremental update (the PDF format's way of changing a
-// finished file) whose document information dictionary holds these five texts, so viewers show
-// them all. False, with the bytes unchanged, when the file's trailer cannot be read.
-bool appendDocumentInfo(QByteArray& pdf, const PdfDocumentInfo& info);
+// Appends to a complete PDF file, open for reading and writing, an incremental update (the PDF
+// format's way of changing a finished file) whose document information dictionary holds these
+// five texts, so viewers show them all. False when the file's trailer, near its end, cannot be
+// read (the file is then unchanged) or the update cannot be written.
+bool appendDocumentInfo(QIODevice& pdf, const PdfDocumentInfo& info);
 
 } // namespace corlane::report

@@ -75,6 +75,7 @@ PageModel Report::takePages() {
     endReport();
     PageModel taken = std::move(model_);
     model_ = PageModel{};
+    pagesBegun_ = 0;
     return taken;
 }
 
@@ -108,7 +109,7 @@ void Report::printInBody(const ReportBand& band) {
 
 void Report::openPage() {
     Page page;
-    page.number = model_.pageCount() + 1;
+    page.number = ++pagesBegun_;
     page.format = layout_.format;
     model_.pages.push_back(std::move(page));
     pageOpen_ = true;
@@ -122,6 +123,10 @@ void Report::openPage() {
 void Report::closePage() {
     placeEveryPageBand(BandKind::PageFooter);
     pageOpen_ = false;
+    if (sink_ != nullptr) {
+        sink_->addPage(std::move(model_.pages.back()));
+        model_.pages.pop_back();
+    }
 }
 
 void Report::placeEveryPageBand(BandKind kind) {
@@ -132,7 +137,7 @@ void Report::placeEveryPageBand(BandKind kind) {
 }
 
 void Report::place(const ReportBand& band, Point origin, int width) {
-    model_.pages.back().bands.push_back(layOutBand(band, origin, width, model_.pageCount()));
+    model_.pages.back().bands.push_back(layOutBand(band, origin, width, model_.pages.back().number, measure_));
 }
 
 } // namespace corlane::report

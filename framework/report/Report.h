@@ -11,10 +11,13 @@
 //     header shows what was set after the break;
 //   - a band taller than the whole body prints at the body's top, cut by nothing.
 // endReport() ends the last page. A report that printed no band has no pages: the caller's
-// "nothing to print" case.
+// "nothing to print" case. A report keeps its pages for the caller (a preview, a printer), or
+// sends each page to a sink as it ends (a PDF written page by page).
 
 #include "framework/report/PageModel.h"
+#include "framework/report/PageSink.h"
 #include "framework/report/ReportLayout.h"
+#include "framework/report/TextFit.h"
 
 #include <string_view>
 
@@ -40,11 +43,20 @@ public:
     // Ends the last page (its footer is laid out); printing after this starts a new page.
     void endReport();
 
+    // From now on each page goes to `sink` as it ends and the report keeps only the page being
+    // filled; nullptr keeps the pages again. The sink must outlive the pages it is sent.
+    void sendPagesTo(PageSink* sink) { sink_ = sink; }
+
     // True once a band has been printed (the report was opened).
-    bool opened() const { return !model_.pages.empty(); }
+    bool opened() const { return pageCount() > 0; }
+    // The pages begun so far, kept or sent.
+    int pageCount() const { return pagesBegun_; }
+    // The pages kept, and the page being filled.
     const PageModel& pages() const { return model_; }
-    // Hands the pages over and starts an empty model.
+    // Hands the kept pages over and starts afresh, from page 1.
     PageModel takePages();
+    // How the report measures its texts, for code that sizes a control to its text.
+    TextMeasure& measure() { return measure_; }
 
 private:
     int bandWidth(const ReportBand& band) const;
@@ -56,6 +68,9 @@ private:
 
     ReportLayout layout_;
     PageModel model_;
+    PageSink* sink_ = nullptr;
+    int pagesBegun_ = 0;
+    TextMeasure measure_;
     bool pageOpen_ = false;
     // The flow of the body: the row being filled, and how far across it is.
     int rowTop_ = 0;

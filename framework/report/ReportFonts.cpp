@@ -29,4 +29,18 @@ QFont reportFont(const FontSpec& wanted, double unitsPerInch) {
     return font;
 }
 
+std::size_t ReportFontSet::numberOf(const FontSpec& wanted) {
+    if (last_ < fonts_.size() && fonts_[last_].spec == wanted) {
+        return last_;
+    }
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        if (fonts_[i].spec == wanted) {
+            return last_ = i;
+        }
+    }
+    const QFont font = reportFont(wanted);
+    fonts_.push_back({wanted, font, QFontMetricsF(font)});
+    return last_ = fonts_.size() - 1;
+}
+
 } // namespace corlane::report

@@ -10,9 +10,12 @@
 #include "framework/report/ReportTypes.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corlane::report {
 
@@ -23,5 +26,23 @@ std::string printFamily(std::string_view layoutName);
 
 // The font, `unitsPerInch` device units to the inch (1000 for the engine's unit).
 QFont reportFont(const FontSpec& wanted, double unitsPerInch = 1000.0);
+
+// The fonts of one report in the engine's unit, each made once: a report names a handful of
+// fonts and prints thousands of texts in them. A font keeps its number for the set's life.
+class ReportFontSet {
+public:
+    std::size_t numberOf(const FontSpec& wanted);
+    const QFont& font(std::size_t number) const { return fonts_[number].font; }
+    const QFontMetricsF& metrics(std::size_t number) const { return fonts_[number].metrics; }
+
+private:
+    struct Entry {
+        FontSpec spec;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    std::vector<Entry> fonts_;
+    std::size_t last_ = 0; // texts come in runs of one font
+};
 
 } // namespace corlane::report

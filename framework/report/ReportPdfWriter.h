@@ -1,24 +1,13 @@
 #pragma once
-// Writes a report's pages into a PDF file: fonts embedded, 1200 dots to the inch, the document
-// information the caller gives. The file is written to a temporary file in the same folder and
-// renamed into place, so it appears whole or not at all.
+// Writes a report's pages, kept whole in a page model, into a PDF file (PdfPageWriter.h; a report
+// that sends its pages to the PDF as they end uses PdfPageStream.h).
 
 #include "framework/report/PageModel.h"
-#include "framework/report/PdfDocumentInfo.h"
+#include "framework/report/PdfPageWriter.h"
 
 #include <filesystem>
-#include <string>
 
 namespace corlane::report {
-
-inline constexpr int PdfDotsPerInch = 1200;
-
-// The outcome of writing: success, or the reason it failed.
-struct [[nodiscard]] PdfWriteResult {
-    std::string error; // empty on success
-
-    explicit operator bool() const { return error.empty(); }
-};
 
 // Writes every page of the model into `file`, replacing a file of that name. A model without
 // pages writes nothing and fails.

@@ -7,11 +7,9 @@
 namespace corlane::report {
 namespace {
 
-// The number of leading characters of `text` that fit, never splitting a surrogate pair.
-qsizetype fittingLength(const QString& text, const QFontMetricsF& metrics, double width) {
-    if (metrics.horizontalAdvance(text) <= width) {
-        return text.size();
-    }
+// The number of leading characters of a text too wide for `width` that fit, never splitting a
+// surrogate pair.
+qsizetype cutLength(const QString& text, const QFontMetricsF& metrics, double width) {
     qsizetype low = 0;
     qsizetype high = text.size();
     while (low < high) {
@@ -26,6 +24,14 @@ qsizetype fittingLength(const QString& text, const QFontMetricsF& metrics, doubl
         --low;
     }
     return low;
+}
+
+// The number of leading characters of `text` that fit.
+qsizetype fittingLength(const QString& text, const QFontMetricsF& metrics, double width) {
+    if (metrics.horizontalAdvance(text) <= width) {
+        return text.size();
+    }
+    return cutLength(text, metrics, width);
 }
 
 void wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, double width, std::vector<std::string>& lines) {
@@ -59,8 +65,9 @@ std::string fitToWidth(const std::string& text, const QFont& font, double width)
     return whole.left(fittingLength(whole, metrics, width)).toStdString();
 }
 
-std::vector<std::string> wrapToWidth(const std::string& text, const QFont& font, double width) {
-    const QFontMetricsF metrics(font);
+namespace {
+
+std::vector<std::string> wrapped(const std::string& text, const QFontMetricsF& metrics, double width) {
     std::vector<std::string> lines;
     QString all = QString::fromStdString(text);
     all.replace("\r\n", "\n");
@@ -70,6 +77,39 @@ std::vector<std::string> wrapToWidth(const std::string& text, const QFont& font,
     return lines;
 }
 
+} // namespace
+
+std::vector<std::string> wrapToWidth(const std::string& text, const QFont& font, double width) {
+    return wrapped(text, QFontMetricsF(font), width);
+}
+
 double lineHeight(const QFont& font) { return QFontMetricsF(font).lineSpacing(); }
+
+std::string TextMeasure::fitToWidth(const std::string& text, const FontSpec& font, double width) {
+    const std::size_t number = fonts_.numberOf(font);
+    const Width* measured = widths_.find(number, text);
+    if (measured == nullptr) {
+        const QString whole = QString::fromStdString(text);
+        measured = &widths_.add(number, text, {fonts_.metrics(number).horizontalAdvance(whole), whole.toStdString() == text});
+    }
+    if (measured->width <= width && measured->sameText) {
+        return text;
+    }
+    const QString whole = QString::fromStdString(text);
+    if (measured->width <= width) {
+        return whole.toStdString();
+    }
+    return whole.left(cutLength(whole, fonts_.metrics(number), width)).toStdString();
+}
+
+const std::vector<std::string>& TextMeasure::wrapToWidth(const std::string& text, const FontSpec& font, double width) {
+    const std::size_t number = fonts_.numberOf(font);
+    if (lastWrap_.font != number || lastWrap_.width != width || lastWrap_.text != text) {
+        lastWrap_ = {number, width, text, wrapped(text, fonts_.metrics(number), width)};
+    }
+    return lastWrap_.lines;
+}
+
+double TextMeasure::lineHeight(const FontSpec& font) { return fonts_.metrics(fonts_.numberOf(font)).lineSpacing(); }
 
 } // namespace corlane::report

@@ -1,6 +1,9 @@
 #pragma once
 // Fitting text into a control's width, measured in the font it prints in.
 
+#include "framework/report/ReportFonts.h"
+#include "framework/report/TextCache.h"
+
 #include <QFont>
 
 #include <string>
@@ -17,5 +20,32 @@ std::vector<std::string> wrapToWidth(const std::string& text, const QFont& font,
 
 // The distance from one line of text to the next.
 double lineHeight(const QFont& font);
+
+// The same answers for the texts of one report, in the fonts its layout names: each font is made
+// once, each text's width measured once per font, and the last text wrapped is kept, since a
+// band made as tall as its text wraps it once to size the band and once to lay it out.
+class TextMeasure {
+public:
+    const QFont& font(const FontSpec& font) { return fonts_.font(fonts_.numberOf(font)); }
+    std::string fitToWidth(const std::string& text, const FontSpec& font, double width);
+    const std::vector<std::string>& wrapToWidth(const std::string& text, const FontSpec& font, double width);
+    double lineHeight(const FontSpec& font);
+
+private:
+    struct Width {
+        double width = 0;
+        bool sameText = true; // the text reads back unchanged from Qt's UTF-16
+    };
+    struct Wrap {
+        std::size_t font = 0;
+        double width = -1;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+
+    ReportFontSet fonts_;
+    TextCache<Width> widths_{4096};
+    Wrap lastWrap_;
+};
 
 } // namespace corlane::report

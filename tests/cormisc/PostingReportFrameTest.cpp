@@ -63,6 +63,7 @@ public:
         for (int line = 1; line <= lines; ++line) {
             page.control("LINE").setText("Line " + std::to_string(line));
             page.print("DETAIL");
+            mostPagesHeld = std::max(mostPagesHeld, page.pages().pageCount());
         }
         page.control("TOTAL").setText("Total");
         page.print("TOTALS");
@@ -71,6 +72,7 @@ public:
     int digit = 1;
     int lines = 3;
     int contentRuns = 0;
+    int mostPagesHeld = 0; // by the report while it printed its lines
 };
 
 class PostingReportFrameTest : public ::testing::Test {
@@ -180,6 +182,24 @@ TEST_F(PostingReportFrameTest, EveryPageCarriesTheTitleBlockAndTheFooterWithItsN
     EXPECT_EQ(report.contentRuns, 1) << "the content comes out once, on the first driver row";
     EXPECT_EQ(output.delivered.front().delivery.jobName, "PrintSamplePosting");
     EXPECT_EQ(posting.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+}
+
+TEST_F(PostingReportFrameTest, AReportWrittenOnlyToItsPdfHoldsOnePageAndWritesWhatAPrintedReportWrites)
+{
+    report.lines = 200; // four pages and the totals
+    ASSERT_TRUE(runReport()); // printed: the pages are kept for the printer, then written
+    const std::string printed = RunEndCompany::pdfText(pdf());
+    EXPECT_EQ(report.mostPagesHeld, 4);
+    ASSERT_TRUE(fs::remove(pdf()));
+
+    report.mostPagesHeld = 0;
+    ASSERT_TRUE(runReport(nullptr));
+
+    EXPECT_EQ(report.mostPagesHeld, 1) << "each page went into the PDF as it ended";
+    const std::string written = RunEndCompany::pdfText(pdf());
+    EXPECT_EQ(written, printed);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\f'), 4) << "pages";
+    EXPECT_NE(written.find("Page: 4"), std::string::npos) << written;
 }
 
 TEST_F(PostingReportFrameTest, TheProgressClimbsToOneHundredAndNoFurther)

@@ -2,6 +2,7 @@
 // qpdf checks the file's structure, pdfinfo and pdffonts read its information and fonts.
 #include "report/SampleReport.h"
 
+#include "framework/report/PdfPageStream.h"
 #include "framework/report/ReportPdfWriter.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,6 +114,35 @@ TEST_F(ReportPdfWriterTest, ThreePageReportReadsBackLineByLineWithItsPageNumbers
     EXPECT_EQ(pageBreaks, 3);
     EXPECT_NE(text.output.find("Sample Ledger Listing"), std::string::npos);
     EXPECT_NE(text.output.find("100,040.00"), std::string::npos); // row 80: 80 x 1,250.50
+}
+
+TEST_F(ReportPdfWriterTest, PagesSentToAStreamAsTheyEndMakeThePdfOfTheKeptPages) {
+    int row = 0;
+    Report report = sample::ledgerReport(row);
+    PdfPageStream stream;
+    report.sendPagesTo(&stream);
+    int mostPagesHeld = 0;
+    for (row = 1; row <= 80; ++row) {
+        report.print("DETAIL");
+        mostPagesHeld = std::max(mostPagesHeld, report.pages().pageCount());
+        EXPECT_LE(stream.pagesWaiting(), PdfPageStream::MostPagesWaiting);
+    }
+    report.endReport();
+    const fs::path streamed = file("streamed.pdf");
+    const fs::path kept = file("kept.pdf");
+    ASSERT_TRUE(stream.save(streamed));
+    ASSERT_TRUE(writeReportPdf(sample::printLedger(80), kept));
+
+    EXPECT_EQ(mostPagesHeld, 1) << "only the page being filled";
+    EXPECT_EQ(report.pageCount(), 3);
+    EXPECT_EQ(stream.pageCount(), 3);
+    const ToolRun streamedText = runTool("pdftotext", {"-layout", arg(streamed), "-"});
+    const ToolRun keptText = runTool("pdftotext", {"-layout", arg(kept), "-"});
+    ASSERT_EQ(streamedText.exitCode, 0);
+    EXPECT_EQ(streamedText.output, keptText.output);
+    EXPECT_NE(collapsed(streamedText.output).find("Page: 3"), std::string::npos);
+    EXPECT_EQ(infoField(runTool("pdfinfo", {arg(streamed)}).output, "Pages"), "3");
+    EXPECT_EQ(runTool("qpdf", {"--check", arg(streamed)}).exitCode, 0);
 }
 
 TEST_F(ReportPdfWriterTest, WrittenFilePassesQpdfCheck) {

@@ -1,0 +1,90 @@
+#include "framework/report/PdfPageStream.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace corlane::report {
+
+PdfPageStream::PdfPageStream(const PdfDocumentInfo& info) : painter_(&PdfPageStream::paintPages, this, info) {}
+
+PdfPageStream::~PdfPageStream() { stopPainting(std::nullopt); }
+
+void PdfPageStream::addPage(Page&& page) {
+    std::unique_lock lock(mutex_);
+    pageTaken_.wait(lock, [this] { return waiting_.size() < MostPagesWaiting; });
+    waiting_.push_back(std::move(page));
+    ++pages_;
+    lock.unlock();
+    pageCame_.notify_one();
+}
+
+std::size_t PdfPageStream::pagesWaiting() const {
+    const std::lock_guard lock(mutex_);
+    return waiting_.size();
+}
+
+PdfWriteResult PdfPageStream::save(const std::filesystem::path& file) {
+    if (!painter_.joinable()) {
+        return {"Cannot write " + file.string() + ": the document was saved before"};
+    }
+    stopPainting(file);
+    return result_;
+}
+
+void PdfPageStream::stopPainting(std::optional<std::filesystem::path> file) {
+    if (!painter_.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+        file_ = std::move(file);
+    }
+    pageCame_.notify_one();
+    painter_.join();
+}
+
+// The painter's thread: the writer and every Qt object of the document live and die here.
+void PdfPageStream::paintPages(PdfDocumentInfo info) {
+    std::optional<PdfPageWriter> writer;
+    std::string failure;
+    try {
+        writer.emplace(info);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        pageCame_.wait(lock, [this] { return !waiting_.empty() || ending_; });
+        if (waiting_.empty()) {
+            break;
+        }
+        Page page = std::move(waiting_.front());
+        waiting_.pop_front();
+        lock.unlock();
+        pageTaken_.notify_one();
+        if (failure.empty()) {
+            try {
+                writer->addPage(page);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+        }
+    }
+    // Once ending, nothing else touches the stream until this thread is joined.
+    if (!file_) {
+        return;
+    }
+    if (!failure.empty()) {
+        result_ = {"Cannot write " + file_->string() + ": " + failure};
+        return;
+    }
+    try {
+        result_ = writer->save(*file_);
+    } catch (const std::exception& error) {
+        result_ = {"Cannot write " + file_->string() + ": " + error.what()};
+    }
+}
+
+} // namespace corlane::report

@@ -1,0 +1,56 @@
+#pragma once
+// A report's PDF made while the report is printed: each page the report finishes is handed to a
+// thread of its own that paints it into the document (PdfPageWriter.h), so the report lays out
+// its next page meanwhile, and let go once painted. At most `MostPagesWaiting` pages wait for the
+// painter; a report that finishes pages faster waits for it, so a report of any length holds no
+// more than a few pages.
+
+#include "framework/report/PageSink.h"
+#include "framework/report/PdfPageWriter.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace corlane::report {
+
+class PdfPageStream : public PageSink {
+public:
+    static constexpr std::size_t MostPagesWaiting = 2;
+
+    explicit PdfPageStream(const PdfDocumentInfo& info = {});
+    // A stream not saved writes nothing.
+    ~PdfPageStream() override;
+    PdfPageStream(const PdfPageStream&) = delete;
+    PdfPageStream& operator=(const PdfPageStream&) = delete;
+
+    void addPage(Page&& page) override;
+    // The pages handed over.
+    int pageCount() const { return pages_; }
+    // The pages handed over and not yet taken up by the painter.
+    std::size_t pagesWaiting() const;
+
+    // Waits for the pages to be painted, ends the document and puts it at `file`, as
+    // PdfPageWriter::save() does. Once only.
+    PdfWriteResult save(const std::filesystem::path& file);
+
+private:
+    void paintPages(PdfDocumentInfo info);
+    void stopPainting(std::optional<std::filesystem::path> file);
+
+    mutable std::mutex mutex_;
+    std::condition_variable pageCame_;
+    std::condition_variable pageTaken_;
+    std::deque<Page> waiting_;
+    bool ending_ = false;
+    std::optional<std::filesystem::path> file_; // where the document goes; none: nowhere
+    PdfWriteResult result_;
+    int pages_ = 0;
+    std::thread painter_;
+};
+
+} // namespace corlane::report
