@@ -7,6 +7,7 @@
 //
 //   bench_glposting [lines]
 
+#include "runtime/AllocatorTuning.h"
 #include "common/GeneralJournalBench.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    corlane::tuneAllocatorForReports();
     // The report lays its pages out with Qt's fonts; no window opens.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

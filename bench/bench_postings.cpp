@@ -11,6 +11,7 @@
 // A new benchmark is one more entry in `benchmarks` below: a function that measures and adds its
 // rows to the table.
 
+#include "runtime/AllocatorTuning.h"
 #include "common/DataLayerBench.h"
 #include "common/GeneralJournalBench.h"
 
@@ -207,6 +208,7 @@ int printPeakMemoryOf(int lines)
 
 int main(int argc, char** argv)
 {
+    corlane::tuneAllocatorForReports();
     using namespace corlane::bench;
     // The posting report lays its pages out with Qt's fonts; no window opens.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

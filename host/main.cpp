@@ -3,6 +3,7 @@
 // procedure by name, or keeps a station logged on without a window, or (with no display) prints
 // a summary of the company. See CommandLine.h.
 
+#include "runtime/AllocatorTuning.h"
 #include "cordata/Globals.h"
 #include "framework/ApplicationQuitGuard.h"
 #include "framework/QtDesktopOpener.h"
@@ -162,6 +163,7 @@ int openMainWindow(int argc, char** argv, const HostOptions& options)
 
 int main(int argc, char** argv)
 {
+    corlane::tuneAllocatorForReports();
     HostOptions options;
     std::string errorText;
     if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, errorText)) {
