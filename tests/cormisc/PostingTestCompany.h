@@ -235,7 +235,7 @@ public:
     // condition on NEW), as a full disk or a damaged file would.
     void refuseInserts(const data::TableDef& table, const std::string& when = "")
     {
-        data::SqliteStore& store = company.company().store(table.store);
+        data::StoreConnection& store = company.company().store(table.store);
         std::lock_guard lock(store.mutex());
         const std::string name(table.storedName());
         const std::string sql = "CREATE TRIGGER refuse_" + name + " BEFORE INSERT ON \"" + name + "\"" +

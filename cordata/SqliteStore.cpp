@@ -1,5 +1,6 @@
-#include "cordata/Store.h"
+#include "cordata/SqliteStore.h"
 
+#include "cordata/ColumnLayout.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/SqlFunctions.h"
 
@@ -14,23 +15,12 @@ namespace {
 // sessions of the process go on reading and writing while one waits for the company.
 constexpr std::chrono::milliseconds RetryInterval{20};
 
-std::string storeName(data::Store kind)
-{
-    switch (kind) {
-    case data::Store::Company: return "company store";
-    case data::Store::Journal: return "journal store";
-    case data::Store::Installation: return "installation store";
-    case data::Store::Furniture: return "furniture store";
-    case data::Store::Text: return "text store";
-    }
-    return "store";
-}
-
 } // namespace
 } // namespace store_detail
 
 SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path, data::Store kind, int busyTimeoutMs)
-    : db_(db), path_(std::move(path)), kind_(kind), busyTimeoutMs_(busyTimeoutMs)
+    : StoreConnection(StoreBackend::Sqlite, kind, path.string()), db_(db), path_(std::move(path)),
+      busyTimeoutMs_(busyTimeoutMs)
 {
 }
 
@@ -47,7 +37,7 @@ int SqliteStore::open(const std::filesystem::path& file, data::Store kind, int b
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        errorText = "Cannot open the " + store_detail::storeName(kind) + " " + file.string() + ": "
+        errorText = "Cannot open the " + storeNameOf(kind) + " " + file.string() + ": "
                     + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         return rc == SQLITE_CANTOPEN || rc == SQLITE_PERM ? ErrorCode::AccessDenied
@@ -82,24 +72,24 @@ int SqliteStore::configure(std::string& errorText)
     if (rc != SQLITE_OK) {
         const int primary = rc & 0xff;
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
-            errorText = "The " + store_detail::storeName(kind_) + " " + path_.string()
+            errorText = "The " + storeNameOf(kind()) + " " + path_.string()
                         + " is damaged or is not a database (" + message + ")";
         else
-            errorText = "Cannot open the " + store_detail::storeName(kind_) + " " + path_.string()
+            errorText = "Cannot open the " + storeNameOf(kind()) + " " + path_.string()
                         + ": " + message;
         return codeOf(rc);
     }
     if (mode != "wal") {
-        errorText = "The " + store_detail::storeName(kind_) + " " + path_.string()
+        errorText = "The " + storeNameOf(kind()) + " " + path_.string()
                     + " cannot use write-ahead logging (journal mode " + mode + ")";
         return ErrorCode::DatabaseError;
     }
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex());
     if (const int code = execute("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF", errorText))
         return code;
     // Before any statement touches a table: indexes of case-insensitive keys are built on them.
     if (const int registered = registerSqlFunctions(db_); registered != SQLITE_OK) {
-        errorText = "Cannot open the " + store_detail::storeName(kind_) + " " + path_.string() + ": "
+        errorText = "Cannot open the " + storeNameOf(kind()) + " " + path_.string() + ": "
                     + describe(registered);
         return codeOf(registered);
     }
@@ -122,13 +112,13 @@ int SqliteStore::begin(const void* owner, std::chrono::milliseconds wait, std::s
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         {
-            std::lock_guard lock(mutex_);
+            std::lock_guard lock(mutex());
             if (owner_ != nullptr && owner_ != owner) {
-                errorText = "another session holds the " + store_detail::storeName(kind_);
+                errorText = "another session holds the " + storeNameOf(kind());
                 return ErrorCode::FileLocked;
             }
             if (owner_ == owner) {
-                errorText = "the session already holds the " + store_detail::storeName(kind_);
+                errorText = "the session already holds the " + storeNameOf(kind());
                 return ErrorCode::LogoutAlreadyActive;
             }
             // The wait is ours, between tries; SQLite itself must not sleep holding the
@@ -147,7 +137,7 @@ int SqliteStore::begin(const void* owner, std::chrono::milliseconds wait, std::s
         }
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
-            errorText = "another station holds the " + store_detail::storeName(kind_);
+            errorText = "another station holds the " + storeNameOf(kind());
             return ErrorCode::FileLocked;
         }
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
@@ -157,9 +147,9 @@ int SqliteStore::begin(const void* owner, std::chrono::milliseconds wait, std::s
 
 int SqliteStore::commit(const void* owner, std::string& errorText)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex());
     if (owner_ != owner) {
-        errorText = "the session holds no transaction on the " + store_detail::storeName(kind_);
+        errorText = "the session holds no transaction on the " + storeNameOf(kind());
         return ErrorCode::NoLogoutActive;
     }
     owner_ = nullptr;
@@ -175,9 +165,9 @@ int SqliteStore::commit(const void* owner, std::string& errorText)
 
 int SqliteStore::rollback(const void* owner, std::string& errorText)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex());
     if (owner_ != owner) {
-        errorText = "the session holds no transaction on the " + store_detail::storeName(kind_);
+        errorText = "the session holds no transaction on the " + storeNameOf(kind());
         return ErrorCode::NoLogoutActive;
     }
     owner_ = nullptr;
@@ -191,38 +181,42 @@ int SqliteStore::rollback(const void* owner, std::string& errorText)
     return codeOf(rc);
 }
 
-std::uint64_t& SqliteStore::writeCount(std::string_view table)
-{
-    auto found = writeCounts_.find(table);
-    if (found == writeCounts_.end())
-        found = writeCounts_.emplace(std::string(table), 0).first;
-    return found->second;
-}
-
-int SqliteStore::codeOf(int sqliteResult)
-{
-    switch (sqliteResult) {
-    case SQLITE_OK: return ErrorCode::Ok;
-    case SQLITE_CONSTRAINT_UNIQUE:
-    case SQLITE_CONSTRAINT_PRIMARYKEY: return ErrorCode::DuplicateKey;
-    default: break;
-    }
-    switch (sqliteResult & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return ErrorCode::FileLocked;
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_AUTH: return ErrorCode::AccessDenied;
-    default: return ErrorCode::DatabaseError;
-    }
-}
-
 std::string SqliteStore::describe(int sqliteResult) const
 {
     std::string text = sqlite3_errmsg(db_);
     if (text.empty() || text == "not an error")
         text = sqlite3_errstr(sqliteResult);
     return text + " (" + path_.filename().string() + ")";
+}
+
+bool SqliteStore::readOnly() const
+{
+    return sqlite3_db_readonly(db_, "main") == 1;
+}
+
+std::string SqliteStore::countRowsSql(const std::string& table) const
+{
+    // A plain count(*) is free to read the smallest index instead of the table, and so would
+    // repeat a damaged index's count.
+    return "SELECT count(*) FROM " + quoted(table) + " NOT INDEXED";
+}
+
+std::string SqliteStore::countIndexEntriesSql(const std::string& table, const std::string& index,
+                                              const std::string&) const
+{
+    // count(1), not count(*): SQLite answers a bare count(*) from whichever index is smallest,
+    // whatever INDEXED BY names; counting a value makes it walk the named index.
+    return "SELECT count(1) FROM " + quoted(table) + " INDEXED BY " + quoted(index);
+}
+
+std::string SqliteStore::integrityCheckSql(const std::string& table) const
+{
+    return "PRAGMA integrity_check(" + quoted(table) + ")";
+}
+
+std::string SqliteStore::reindexSql(const std::string& table) const
+{
+    return "REINDEX " + quoted(table);
 }
 
 } // namespace corlane::data
