@@ -103,7 +103,11 @@ Company::Company(CompanyFolders folders) : folders_(std::move(folders)) {}
 
 Company::~Company()
 {
-    serverLock_ = nullptr; // the server ends the advisory lock with the connection
+    // The server would end the lock with the connection, but only once the connection's server
+    // process has gone: given back now, a restore that follows at once finds it free.
+    if (serverLock_ != nullptr)
+        serverLock_->releaseCompanyLock(false);
+    serverLock_ = nullptr;
     stores_.clear();
     if (lockFd_ >= 0)
         close(lockFd_); // releases the flock
