@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -204,6 +205,53 @@ int PgStatement::bindBlob(int parameter, std::string_view bytes)
     return rc;
 }
 
+// The write and the savepoint around it go to the server in one pipeline, so the savepoint costs
+// no wait of its own. A write that fails leaves the transaction as it was before it, as on
+// SQLite, instead of failing every later statement of the transaction.
+int PgStatement::runUnderSavepoint()
+{
+    PGconn* connection = store_.handle();
+    if (PQenterPipelineMode(connection) != 1)
+        return store_.failedConnection();
+    PQsendQueryParams(connection, "SAVEPOINT corlane_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQsendQueryPrepared(connection, name_.c_str(), static_cast<int>(values_.size()), pointers_.data(),
+                        lengths_.data(), formats_.data(), 0);
+    PQsendQueryParams(connection, "RELEASE SAVEPOINT corlane_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQpipelineSync(connection);
+    PGresult* results[3] = {};
+    for (PGresult*& result : results) {
+        result = PQgetResult(connection);
+        // Each statement's results end with a null result.
+        while (PGresult* extra = PQgetResult(connection))
+            PQclear(extra);
+    }
+    PGresult* sync = PQgetResult(connection);
+    const bool synced = PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
+    PQclear(sync);
+    PQexitPipelineMode(connection);
+    const auto ok = [](const PGresult* result) {
+        const ExecStatusType status = PQresultStatus(result);
+        return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    };
+    int rc = SQLITE_OK;
+    if (!synced || !ok(results[0]))
+        rc = store_.failed(ok(results[0]) ? nullptr : results[0]);
+    else if (!ok(results[1]))
+        rc = store_.failed(results[1]);
+    else if (!ok(results[2]))
+        rc = store_.failed(results[2]);
+    PQclear(results[0]);
+    PQclear(results[2]);
+    if (rc == SQLITE_OK) {
+        result_ = results[1];
+        return SQLITE_OK;
+    }
+    PQclear(results[1]);
+    if (synced && ok(results[0]))
+        PQclear(PQexec(connection, "ROLLBACK TO SAVEPOINT corlane_statement; RELEASE SAVEPOINT corlane_statement"));
+    return rc;
+}
+
 Oid PgStatement::typeOf(std::size_t parameter, Oid bound) const
 {
     return used_[parameter] ? bound : pg_statement_detail::TextOid;
@@ -215,24 +263,21 @@ int PgStatement::run()
         if (const int rc = prepareOnServer(); rc != SQLITE_OK)
             return rc;
     }
-    const bool savepoint = store_.inTransaction() && write_;
-    if (savepoint)
-        PQclear(PQexec(store_.handle(), "SAVEPOINT corlane_statement"));
-    result_ = PQexecPrepared(store_.handle(), name_.c_str(), static_cast<int>(values_.size()),
-                             pointers_.data(), lengths_.data(), formats_.data(), 0);
-    const ExecStatusType status = PQresultStatus(result_);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const int rc = store_.failed(result_);
-        PQclear(result_);
-        result_ = nullptr;
-        // A failed statement leaves the session's transaction as it was before it, as on
-        // SQLite.
-        if (savepoint)
-            PQclear(PQexec(store_.handle(), "ROLLBACK TO SAVEPOINT corlane_statement"));
-        return rc;
+    if (store_.inTransaction() && write_) {
+        if (const int rc = runUnderSavepoint(); rc != SQLITE_OK)
+            return rc;
+    } else {
+        result_ = PQexecPrepared(store_.handle(), name_.c_str(), static_cast<int>(values_.size()), pointers_.data(),
+                                 lengths_.data(), formats_.data(), 0);
+        const ExecStatusType status = PQresultStatus(result_);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            const int rc = store_.failed(result_);
+            PQclear(result_);
+            result_ = nullptr;
+            return rc;
+        }
     }
-    if (savepoint)
-        PQclear(PQexec(store_.handle(), "RELEASE SAVEPOINT corlane_statement"));
+    const ExecStatusType status = PQresultStatus(result_);
     rows_ = status == PGRES_TUPLES_OK ? PQntuples(result_) : 0;
     const char* changed = PQcmdTuples(result_);
     changes_ = changed != nullptr && *changed != '\0' ? std::strtoll(changed, nullptr, 10) : 0;

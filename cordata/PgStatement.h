@@ -50,6 +50,7 @@ public:
 
 private:
     int run();
+    int runUnderSavepoint();
 
     PgStore& store_;
     std::string name_;
