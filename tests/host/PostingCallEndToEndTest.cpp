@@ -474,6 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct HeldStoreCase {
     const char* name;
     const char* file;    // the store held
+    const char* schema;  // the same store on a server
     const char* printed; // the message and its answer, whole
 };
 
@@ -487,15 +488,25 @@ class HeldStorePostingCallTest : public PostingCallTest, public ::testing::WithP
 TEST_P(HeldStorePostingCallTest, TablesHeldByAnotherStationAreAConflictNotAnAccessError)
 {
     const std::int64_t before = journalRows();
+    // The other station: a connection of its own with a transaction on the store's tables.
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((test.dataFolder() / GetParam().file).c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::unique_ptr<testsupport::HeldSchema> held;
+    if (test.database) {
+        held = std::make_unique<testsupport::HeldSchema>(test.database->connection(), GetParam().schema);
+        ASSERT_TRUE(held->held()) << held->message();
+    } else {
+        ASSERT_EQ(sqlite3_open((test.dataFolder() / GetParam().file).c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
 
     const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=24", "--tag",
                                         QString::number(DemoJournalBatch), "--answer", "1"});
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    held.reset();
+    if (other != nullptr) {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
     EXPECT_EQ(status, ExitTablesHeld) << output;
     EXPECT_NE(output.find(std::string(GetParam().printed) +
                           "POSTINGCONTROL ran to its end.\n"
@@ -507,13 +518,13 @@ TEST_P(HeldStorePostingCallTest, TablesHeldByAnotherStationAreAConflictNotAnAcce
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, HeldStorePostingCallTest,
-    ::testing::Values(HeldStoreCase{"Company", "Corlane.sqlite",
+    ::testing::Values(HeldStoreCase{"Company", "Corlane.sqlite", "company",
                                     "Message: Conflict Error\n  Error32, LOGOUT failed:\n"
                                     "  This posting process cannot gain exclusive\n"
                                     "  access to one or more required data files.\n  \n"
                                     "      --- Please TRY AGAIN Momentarily --- \n"
                                     "  Buttons: OK\nAnswer: 1 (OK)\n"},
-                      HeldStoreCase{"RunLog", "Journal.sqlite",
+                      HeldStoreCase{"RunLog", "Journal.sqlite", "journal",
                                     "Message: Conflict Error\n   A Backup or Posting is most likely in progress.\n  \n"
                                     "   --- Please TRY AGAIN Momentarily --- (Error32, CVTLOG Problem)\n"
                                     "  Buttons: OK\nAnswer: 1 (OK)\n"}),

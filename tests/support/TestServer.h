@@ -128,6 +128,34 @@ private:
     std::string name_;
 };
 
+// Another station's transaction on the tables of one schema of a company on the test server,
+// held until the object goes: the other programs may read them, not write them.
+class HeldSchema {
+public:
+    HeldSchema(const std::string& database, const std::string& schema) : connection_(PQconnectdb(database.c_str()))
+    {
+        const std::string sql =
+            "BEGIN; DO $hold$ DECLARE tables text; BEGIN "
+            "SELECT string_agg(format('%I.%I', schemaname, tablename), ', ') INTO tables FROM pg_tables "
+            "WHERE schemaname = '" + schema + "'; EXECUTE 'LOCK TABLE ' || tables || ' IN EXCLUSIVE MODE'; END $hold$";
+        PGresult* result = PQexec(connection_, sql.c_str());
+        held_ = PQresultStatus(result) == PGRES_COMMAND_OK;
+        message_ = PQresultErrorMessage(result);
+        PQclear(result);
+    }
+    ~HeldSchema() { PQfinish(connection_); }
+    HeldSchema(const HeldSchema&) = delete;
+    HeldSchema& operator=(const HeldSchema&) = delete;
+
+    bool held() const { return held_; }
+    const std::string& message() const { return message_; }
+
+private:
+    PGconn* connection_;
+    bool held_ = false;
+    std::string message_;
+};
+
 // A name for the template of a set of tables: the same set, the same name, in every process.
 inline std::string templateNameOf(const std::string& key)
 {
