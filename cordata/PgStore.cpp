@@ -7,17 +7,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 namespace corlane::data {
 
 namespace pg_store_detail {
 namespace {
 
-// How long one try of begin() waits for the tables, and how long it sleeps before the next;
-// the mutex is free between tries, so the other sessions of the process go on meanwhile.
+// How long one try of begin() waits for the tables; the mutex is free between tries.
 constexpr std::chrono::milliseconds LockTry{50};
-constexpr std::chrono::milliseconds RetryInterval{20};
 
 std::string messageOf(const PGresult* result, PGconn* connection)
 {
@@ -186,75 +183,36 @@ int PgStore::lockTables(std::chrono::milliseconds wait)
     return rc;
 }
 
-int PgStore::begin(const void* owner, std::chrono::milliseconds wait, std::string& errorText)
+int PgStore::tryBegin(std::chrono::milliseconds left)
 {
-    using namespace pg_store_detail;
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        {
-            std::lock_guard lock(mutex());
-            if (owner_ != nullptr && owner_ != owner) {
-                errorText = "another session holds the " + storeNameOf(kind());
-                return ErrorCode::FileLocked;
-            }
-            if (owner_ == owner) {
-                errorText = "the session already holds the " + storeNameOf(kind());
-                return ErrorCode::LogoutAlreadyActive;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            const int rc = lockTables(std::clamp(left, std::chrono::milliseconds(1), LockTry));
-            if (rc == SQLITE_OK) {
-                owner_ = owner;
-                return ErrorCode::Ok;
-            }
-            if (rc != SQLITE_BUSY) {
-                errorText = describe(rc);
-                return codeOf(rc);
-            }
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
-            errorText = "another station holds the " + storeNameOf(kind());
-            return ErrorCode::FileLocked;
-        }
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(RetryInterval, deadline - now));
-    }
+    return lockTables(std::clamp(left, std::chrono::milliseconds(1), pg_store_detail::LockTry));
 }
 
-int PgStore::commit(const void* owner, std::string& errorText)
+int PgStore::endCommit()
 {
-    std::lock_guard lock(mutex());
-    if (owner_ != owner) {
-        errorText = "the session holds no transaction on the " + storeNameOf(kind());
-        return ErrorCode::NoLogoutActive;
+    PGresult* result = PQexec(connection_, "COMMIT");
+    int rc = PQresultStatus(result) == PGRES_COMMAND_OK ? SQLITE_OK : failed(result);
+    // The server answers the COMMIT of a transaction in which a statement failed with a
+    // rollback, not an error.
+    if (rc == SQLITE_OK && std::strcmp(PQcmdStatus(result), "ROLLBACK") == 0) {
+        lastError_ = "a statement of the transaction had failed: it was rolled back";
+        rc = SQLITE_ABORT;
     }
-    owner_ = nullptr;
-    // A commit that fails leaves nothing half written: the server undoes the rest.
-    const int rc = run("COMMIT");
-    if (rc == SQLITE_OK && PQtransactionStatus(connection_) == PQTRANS_IDLE)
-        return ErrorCode::Ok;
+    PQclear(result);
+    return rc;
+}
+
+void PgStore::abandonFailedCommit()
+{
     if (PQtransactionStatus(connection_) != PQTRANS_IDLE)
         PQclear(PQexec(connection_, "ROLLBACK"));
-    errorText = rc == SQLITE_OK ? "the transaction had failed and was rolled back (" + location() + ")" : describe(rc);
-    return rc == SQLITE_OK ? ErrorCode::DatabaseError : codeOf(rc);
 }
 
-int PgStore::rollback(const void* owner, std::string& errorText)
+int PgStore::endRollback()
 {
-    std::lock_guard lock(mutex());
-    if (owner_ != owner) {
-        errorText = "the session holds no transaction on the " + storeNameOf(kind());
-        return ErrorCode::NoLogoutActive;
-    }
-    owner_ = nullptr;
     if (PQtransactionStatus(connection_) == PQTRANS_IDLE)
-        return ErrorCode::Ok;
-    const int rc = run("ROLLBACK");
-    if (rc == SQLITE_OK)
-        return ErrorCode::Ok;
-    errorText = describe(rc);
-    return codeOf(rc);
+        return SQLITE_OK;
+    return run("ROLLBACK");
 }
 
 bool PgStore::tryCompanyLock(bool exclusive)

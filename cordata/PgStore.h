@@ -30,9 +30,6 @@ public:
     const std::string& schema() const { return schema_; }
 
     int execute(const char* sql, std::string& errorText) override;
-    int begin(const void* owner, std::chrono::milliseconds wait, std::string& errorText) override;
-    int commit(const void* owner, std::string& errorText) override;
-    int rollback(const void* owner, std::string& errorText) override;
     bool readOnly() const override { return readOnly_; }
     std::string describe(int result) const override;
 
@@ -57,6 +54,12 @@ public:
 
     // SQLite's result code for a server's error state ("23505" → SQLITE_CONSTRAINT_UNIQUE).
     static int resultOf(const char* sqlState);
+
+protected:
+    int tryBegin(std::chrono::milliseconds left) override;
+    int endCommit() override;
+    void abandonFailedCommit() override;
+    int endRollback() override;
 
 private:
     PgStore(PGconn* connection, std::string schema, data::Store kind, int busyTimeoutMs);

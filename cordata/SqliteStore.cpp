@@ -4,19 +4,9 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/SqlFunctions.h"
 
-#include <thread>
 
 namespace corlane::data {
 
-namespace store_detail {
-namespace {
-
-// How often a waiting begin() tries again; the mutex is free between tries, so the other
-// sessions of the process go on reading and writing while one waits for the company.
-constexpr std::chrono::milliseconds RetryInterval{20};
-
-} // namespace
-} // namespace store_detail
 
 SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path, data::Store kind, int busyTimeoutMs)
     : StoreConnection(StoreBackend::Sqlite, kind, path.string()), db_(db), path_(std::move(path)),
@@ -107,78 +97,33 @@ int SqliteStore::execute(const char* sql, std::string& errorText)
     return codeOf(rc);
 }
 
-int SqliteStore::begin(const void* owner, std::chrono::milliseconds wait, std::string& errorText)
+int SqliteStore::tryBegin(std::chrono::milliseconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        {
-            std::lock_guard lock(mutex());
-            if (owner_ != nullptr && owner_ != owner) {
-                errorText = "another session holds the " + storeNameOf(kind());
-                return ErrorCode::FileLocked;
-            }
-            if (owner_ == owner) {
-                errorText = "the session already holds the " + storeNameOf(kind());
-                return ErrorCode::LogoutAlreadyActive;
-            }
-            // The wait is ours, between tries; SQLite itself must not sleep holding the
-            // connection.
-            sqlite3_busy_timeout(db_, 0);
-            const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            sqlite3_busy_timeout(db_, busyTimeoutMs_);
-            if (rc == SQLITE_OK) {
-                owner_ = owner;
-                return ErrorCode::Ok;
-            }
-            if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
-                errorText = describe(rc);
-                return codeOf(rc);
-            }
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
-            errorText = "another station holds the " + storeNameOf(kind());
-            return ErrorCode::FileLocked;
-        }
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
-            store_detail::RetryInterval, deadline - now));
-    }
+    // The wait is the caller's, between tries; SQLite itself must not sleep holding the
+    // connection.
+    sqlite3_busy_timeout(db_, 0);
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    return rc;
 }
 
-int SqliteStore::commit(const void* owner, std::string& errorText)
+int SqliteStore::endCommit()
 {
-    std::lock_guard lock(mutex());
-    if (owner_ != owner) {
-        errorText = "the session holds no transaction on the " + storeNameOf(kind());
-        return ErrorCode::NoLogoutActive;
-    }
-    owner_ = nullptr;
-    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        return ErrorCode::Ok;
-    errorText = describe(rc);
-    // A commit that fails leaves nothing half written: the rest is undone.
+    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void SqliteStore::abandonFailedCommit()
+{
     if (!sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return codeOf(rc);
 }
 
-int SqliteStore::rollback(const void* owner, std::string& errorText)
+int SqliteStore::endRollback()
 {
-    std::lock_guard lock(mutex());
-    if (owner_ != owner) {
-        errorText = "the session holds no transaction on the " + storeNameOf(kind());
-        return ErrorCode::NoLogoutActive;
-    }
-    owner_ = nullptr;
     // SQLite may have ended the transaction itself after an I/O failure.
     if (sqlite3_get_autocommit(db_))
-        return ErrorCode::Ok;
-    const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        return ErrorCode::Ok;
-    errorText = describe(rc);
-    return codeOf(rc);
+        return SQLITE_OK;
+    return sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::string SqliteStore::describe(int sqliteResult) const

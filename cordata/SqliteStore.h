@@ -24,9 +24,6 @@ public:
     sqlite3* handle() const { return db_; }
 
     int execute(const char* sql, std::string& errorText) override;
-    int begin(const void* owner, std::chrono::milliseconds wait, std::string& errorText) override;
-    int commit(const void* owner, std::string& errorText) override;
-    int rollback(const void* owner, std::string& errorText) override;
     bool readOnly() const override;
     std::string describe(int sqliteResult) const override;
 
@@ -35,6 +32,12 @@ public:
                                      const std::string& order) const override;
     std::string integrityCheckSql(const std::string& table) const override;
     std::string reindexSql(const std::string& table) const override;
+
+protected:
+    int tryBegin(std::chrono::milliseconds left) override;
+    int endCommit() override;
+    void abandonFailedCommit() override;
+    int endRollback() override;
 
 private:
     SqliteStore(sqlite3* db, std::filesystem::path path, data::Store kind, int busyTimeoutMs);

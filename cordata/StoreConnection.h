@@ -47,10 +47,12 @@ public:
     virtual int execute(const char* sql, std::string& errorText) = 0;
 
     // Transaction of one session (`owner`). begin() answers 32 at once when another session
-    // holds the store and after `wait` when another process keeps it busy.
-    virtual int begin(const void* owner, std::chrono::milliseconds wait, std::string& errorText) = 0;
-    virtual int commit(const void* owner, std::string& errorText) = 0;
-    virtual int rollback(const void* owner, std::string& errorText) = 0;
+    // holds the store and after `wait` when another process keeps it busy; it tries again and
+    // again meanwhile, with the mutex free between tries, so that the other sessions of the
+    // process go on reading and writing while one waits.
+    int begin(const void* owner, std::chrono::milliseconds wait, std::string& errorText);
+    int commit(const void* owner, std::string& errorText);
+    int rollback(const void* owner, std::string& errorText);
     // Whether `session` may write now: no transaction is open, or it is the session's own.
     // The caller holds mutex().
     bool writableBy(const void* session) const { return owner_ == nullptr || owner_ == session; }
@@ -82,6 +84,17 @@ public:
     virtual std::string reindexSql(const std::string& table) const = 0;
 
 protected:
+    // One try of begin(), waiting at most `left` for another process: SQLITE_OK with the
+    // transaction open, SQLITE_BUSY (or SQLITE_LOCKED) while another process keeps the store,
+    // else the failure. The caller holds mutex().
+    virtual int tryBegin(std::chrono::milliseconds left) = 0;
+    // Ends the open transaction; answers the result code. The caller holds mutex().
+    virtual int endCommit() = 0;
+    // After a commit that failed: the rest of the transaction is undone, so that nothing stays
+    // half written.
+    virtual void abandonFailedCommit() = 0;
+    virtual int endRollback() = 0;
+
     StoreConnection(StoreBackend backend, data::Store kind, std::string location)
         : backend_(backend), kind_(kind), location_(std::move(location)) {}
 

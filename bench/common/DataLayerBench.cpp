@@ -10,7 +10,6 @@
 #include "cordata/tables/BENCHLAYER.h"
 #include "cordata/tables/BENCHRAW.h"
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -22,7 +21,6 @@ namespace corlane::data::bench {
 namespace {
 
 using corlane::bench::check;
-using corlane::bench::seconds;
 
 // The raw side's row as it reads it back.
 struct RawRow {
@@ -149,17 +147,7 @@ DataLayerTimes measureDataLayer(int rows)
     {
         Layer layer(*company);
         Raw raw(folders.data / Company::CompanyFile);
-
-        times.rawInsert = seconds([&] { raw.insert(rows); });
-        times.layerInsert = seconds([&] { layer.insert(rows); });
-        std::int64_t rawSum = 0;
-        std::int64_t layerSum = 0;
-        times.rawWalk = seconds([&] { rawSum = raw.walk(false); });
-        times.layerWalk = seconds([&] { layerSum = layer.walk(false); });
-        check(rawSum == layerSum, "both walks read the same amounts");
-        times.rawUpdate = seconds([&] { raw.walk(true); });
-        times.layerUpdate = seconds([&] { layer.walk(true); });
-        benchmark::DoNotOptimize(rawSum);
+        times = measureSides(layer, raw, rows);
     }
     return times;
 }

@@ -3,6 +3,7 @@
 // side that works through the data layer.
 
 #include "BenchSupport.h"
+#include "DataLayerBench.h"
 
 #include "cordata/Company.h"
 #include "cordata/ErrorHandler.h"
@@ -99,5 +100,24 @@ private:
 };
 
 
+
+// Inserts, walks and updates `rows` rows on the raw side and through the data layer, each raw step
+// first; both walks must read the same amounts.
+template <class Raw>
+DataLayerTimes measureSides(Layer& layer, Raw& raw, int rows)
+{
+    using corlane::bench::seconds;
+    DataLayerTimes times;
+    times.rawInsert = seconds([&] { raw.insert(rows); });
+    times.layerInsert = seconds([&] { layer.insert(rows); });
+    std::int64_t rawSum = 0;
+    std::int64_t layerSum = 0;
+    times.rawWalk = seconds([&] { rawSum = raw.walk(false); });
+    times.layerWalk = seconds([&] { layerSum = layer.walk(false); });
+    corlane::bench::check(rawSum == layerSum, "both walks read the same amounts");
+    times.rawUpdate = seconds([&] { raw.walk(true); });
+    times.layerUpdate = seconds([&] { layer.walk(true); });
+    return times;
+}
 
 } // namespace corlane::data::bench

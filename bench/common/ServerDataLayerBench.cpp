@@ -10,7 +10,6 @@
 #include "cordata/tables/BENCHLAYER.h"
 #include "cordata/tables/BENCHRAW.h"
 
-#include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
 #include <charconv>
@@ -23,7 +22,6 @@ namespace corlane::data::bench {
 namespace {
 
 using corlane::bench::check;
-using corlane::bench::seconds;
 
 class RawServer {
 public:
@@ -155,17 +153,7 @@ DataLayerTimes measureServerDataLayer(int rows, const std::string& database)
     {
         Layer layer(*company);
         RawServer raw(database);
-
-        times.rawInsert = seconds([&] { raw.insert(rows); });
-        times.layerInsert = seconds([&] { layer.insert(rows); });
-        std::int64_t rawSum = 0;
-        std::int64_t layerSum = 0;
-        times.rawWalk = seconds([&] { rawSum = raw.walk(false); });
-        times.layerWalk = seconds([&] { layerSum = layer.walk(false); });
-        check(rawSum == layerSum, "both walks read the same amounts");
-        times.rawUpdate = seconds([&] { raw.walk(true); });
-        times.layerUpdate = seconds([&] { layer.walk(true); });
-        benchmark::DoNotOptimize(rawSum);
+        times = measureSides(layer, raw, rows);
     }
     company.reset();
     dropSchemas(database);
