@@ -131,8 +131,16 @@ int Company::open(const CompanyFolders& folders, const std::vector<const TableDe
 
     std::unique_ptr<Company> opened(new Company(folders));
     opened->database_ = folders.database;
-    if (opened->database_.empty())
+    if (opened->database_.empty()) {
         opened->database_ = IniFile(folders.data / ServerFile).get(ServerSection, ServerDatabaseKey);
+        // A file that every station reads is no place for the server's password.
+        if (namesPassword(opened->database_)) {
+            errorText = "The " + std::string(ServerFile) + " of " + folders.data.string()
+                        + " names a password for the server: keep it in libpq's password file (~/.pgpass), "
+                          "service file or environment instead";
+            return ErrorCode::AccessDenied;
+        }
+    }
     if (opened->database_.empty()) {
         if (const int code = opened->lockFolder(errorText))
             return code;

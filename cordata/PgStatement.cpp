@@ -97,9 +97,10 @@ std::string postgresParameters(std::string_view sql, int& parameters, std::vecto
 PgStatement::~PgStatement()
 {
     PQclear(result_);
-    if (prepared_ && PQstatus(store_.handle()) == CONNECTION_OK
-        && PQtransactionStatus(store_.handle()) != PQTRANS_INERROR)
-        PQclear(PQexec(store_.handle(), ("DEALLOCATE " + name_).c_str()));
+    // Another thread may be using the connection now: the store forgets the statement when it
+    // next prepares one.
+    if (prepared_)
+        store_.forget(name_);
 }
 
 int PgStatement::prepare(std::string_view sql)
@@ -132,6 +133,7 @@ int PgStatement::prepare(std::string_view sql)
 // when a run binds values of other types.
 int PgStatement::prepareOnServer()
 {
+    store_.deallocateForgotten();
     if (prepared_) {
         PQclear(PQexec(store_.handle(), ("DEALLOCATE " + name_).c_str()));
         prepared_ = false;

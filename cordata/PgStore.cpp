@@ -57,6 +57,16 @@ std::string withoutPassword(const std::string& connection)
     return text;
 }
 
+bool namesPassword(const std::string& connection)
+{
+    PQconninfoOption* options = PQconninfoParse(connection.c_str(), nullptr);
+    bool named = false;
+    for (PQconninfoOption* option = options; option != nullptr && option->keyword != nullptr; ++option)
+        named = named || (std::strcmp(option->keyword, "password") == 0 && option->val != nullptr);
+    PQconninfoFree(options);
+    return named;
+}
+
 PgStore::PgStore(PGconn* connection, std::string schema, data::Store kind, int busyTimeoutMs)
     : StoreConnection(StoreBackend::Postgres, kind,
                       "schema " + schema + " of database " + std::string(PQdb(connection))),
@@ -213,6 +223,25 @@ int PgStore::endRollback()
     if (PQtransactionStatus(connection_) == PQTRANS_IDLE)
         return SQLITE_OK;
     return run("ROLLBACK");
+}
+
+void PgStore::forget(std::string name)
+{
+    std::lock_guard lock(forgottenMutex_);
+    forgotten_.push_back(std::move(name));
+}
+
+void PgStore::deallocateForgotten()
+{
+    std::string sql;
+    {
+        std::lock_guard lock(forgottenMutex_);
+        for (const std::string& name : forgotten_)
+            sql += "DEALLOCATE " + name + "; ";
+        forgotten_.clear();
+    }
+    if (!sql.empty() && PQtransactionStatus(connection_) != PQTRANS_INERROR)
+        PQclear(PQexec(connection_, sql.c_str()));
 }
 
 bool PgStore::tryCompanyLock(bool exclusive)

@@ -10,9 +10,12 @@
 
 #include <libpq-fe.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace corlane::data {
 
@@ -48,6 +51,11 @@ public:
     bool inTransaction() const { return owner_ != nullptr; }
     // A name for a new prepared statement, unique on the connection.
     std::string statementName() { return "s" + std::to_string(++statements_); }
+    // A prepared statement no longer needed: the server forgets it before the next statement is
+    // prepared. Safe from any thread, with or without the mutex.
+    void forget(std::string name);
+    // The caller holds mutex().
+    void deallocateForgotten();
     // Keeps the server's message of a failed statement for describe(); answers its result code.
     int failed(const PGresult* result);
     int failedConnection();
@@ -72,11 +80,15 @@ private:
     std::string schema_;
     int busyTimeoutMs_;
     bool readOnly_ = false;
-    std::uint64_t statements_ = 0;
+    std::atomic<std::uint64_t> statements_{0};
+    std::mutex forgottenMutex_;
+    std::vector<std::string> forgotten_;
     std::string lastError_;
 };
 
 // "host=... dbname=x" with its password taken out: for messages.
 std::string withoutPassword(const std::string& connection);
+// Whether a connection string (or URI) carries a password.
+bool namesPassword(const std::string& connection);
 
 } // namespace corlane::data
