@@ -64,23 +64,19 @@ void setWhole(const Column& column, void* record, std::int64_t value)
     }
 }
 
-void bindText(sqlite3_stmt* statement, int parameter, std::string_view text)
-{
-    sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
 
 } // namespace
 } // namespace codec_detail
 
-int bindColumn(sqlite3_stmt* statement, int parameter, const Column& column, void* record)
+int bindColumn(SqlStatement& statement, int parameter, const Column& column, void* record)
 {
     using namespace codec_detail;
     switch (column.storage) {
     case Storage::Integer:
-        sqlite3_bind_int64(statement, parameter, wholeOf(column, record));
+        statement.bindInt64(parameter, wholeOf(column, record));
         return ErrorCode::Ok;
     case Storage::Real:
-        sqlite3_bind_double(statement, parameter, at<double>(column, record));
+        statement.bindDouble(parameter, at<double>(column, record));
         return ErrorCode::Ok;
     case Storage::ScaledDecimal:
     case Storage::TextDecimal: {
@@ -91,31 +87,29 @@ int bindColumn(sqlite3_stmt* statement, int parameter, const Column& column, voi
         if (value.places() != column.places)
             value = stored;
         if (column.storage == Storage::ScaledDecimal) {
-            sqlite3_bind_int64(statement, parameter, static_cast<std::int64_t>(value.mantissa()));
+            statement.bindInt64(parameter, static_cast<std::int64_t>(value.mantissa()));
         } else {
             const std::string text = value.toString(column.places);
-            sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()),
-                              SQLITE_TRANSIENT);
+            statement.bindTextCopy(parameter, text);
         }
         return ErrorCode::Ok;
     }
     case Storage::Text:
-        bindText(statement, parameter, at<FixedText>(column, record).clip());
+        statement.bindText(parameter, at<FixedText>(column, record).clip());
         return ErrorCode::Ok;
     case Storage::Bytes: {
         const Blob& bytes = at<Blob>(column, record);
-        sqlite3_bind_blob(statement, parameter, bytes.data(), static_cast<int>(bytes.size()),
-                          SQLITE_STATIC);
+        statement.bindBlob(parameter, bytes);
         return ErrorCode::Ok;
     }
     }
     return ErrorCode::InvalidRecordDeclaration;
 }
 
-void bindFolded(sqlite3_stmt* statement, int parameter, const Column& column, void* record, std::string& held)
+void bindFolded(SqlStatement& statement, int parameter, const Column& column, void* record, std::string& held)
 {
     held = foldedText(codec_detail::at<FixedText>(column, record).clip());
-    codec_detail::bindText(statement, parameter, held);
+    statement.bindText(parameter, held);
 }
 
 std::string foldedText(std::string_view text)
@@ -146,41 +140,30 @@ int cellOf(const Column& column, void* record, Cell& cell)
     return ErrorCode::InvalidRecordDeclaration;
 }
 
-void bindCell(sqlite3_stmt* statement, int parameter, const Column& column, const Cell& cell)
+void bindCell(SqlStatement& statement, int parameter, const Column& column, const Cell& cell)
 {
     using namespace codec_detail;
     switch (column.storage) {
     case Storage::Integer:
-    case Storage::ScaledDecimal: sqlite3_bind_int64(statement, parameter, cell.integer); break;
-    case Storage::Real: sqlite3_bind_double(statement, parameter, cell.real); break;
+    case Storage::ScaledDecimal: statement.bindInt64(parameter, cell.integer); break;
+    case Storage::Real: statement.bindDouble(parameter, cell.real); break;
     case Storage::TextDecimal:
-    case Storage::Text: bindText(statement, parameter, cell.text); break;
+    case Storage::Text: statement.bindText(parameter, cell.text); break;
     case Storage::Bytes:
-        sqlite3_bind_blob(statement, parameter, cell.text.data(), static_cast<int>(cell.text.size()),
-                          SQLITE_STATIC);
+        statement.bindBlob(parameter, cell.text);
         break;
     }
 }
 
-void readCell(sqlite3_stmt* statement, int resultColumn, const Column& column, Cell& cell)
+void readCell(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell)
 {
     switch (column.storage) {
     case Storage::Integer:
-    case Storage::ScaledDecimal: cell.integer = sqlite3_column_int64(statement, resultColumn); break;
-    case Storage::Real: cell.real = sqlite3_column_double(statement, resultColumn); break;
+    case Storage::ScaledDecimal: cell.integer = statement.columnInt64(resultColumn); break;
+    case Storage::Real: cell.real = statement.columnDouble(resultColumn); break;
     case Storage::TextDecimal:
-    case Storage::Text: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, resultColumn));
-        const int size = sqlite3_column_bytes(statement, resultColumn);
-        cell.text.assign(text ? text : "", static_cast<std::size_t>(size));
-        break;
-    }
-    case Storage::Bytes: {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, resultColumn));
-        const int size = sqlite3_column_bytes(statement, resultColumn);
-        cell.text.assign(bytes ? bytes : "", static_cast<std::size_t>(size));
-        break;
-    }
+    case Storage::Text: cell.text.assign(statement.columnText(resultColumn)); break;
+    case Storage::Bytes: cell.text.assign(statement.columnBlob(resultColumn)); break;
     }
 }
 

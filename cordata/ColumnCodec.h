@@ -1,11 +1,11 @@
 #pragma once
-// Values between a record buffer and SQLite: binding a field to a statement parameter, reading a
+// Values between a record buffer and a store: binding a field to a statement parameter, reading a
 // result column, and the cell that holds a column's value between the two (a page of a walk, the
 // position a walk reads on from).
 
 #include "cordata/ColumnLayout.h"
 
-#include <sqlite3.h>
+#include "cordata/SqlStatement.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@
 
 namespace corlane::data {
 
-// One column's value as SQLite holds it: `integer` for integers and scaled decimals, `real` for
+// One column's value as the store holds it: `integer` for integers and scaled decimals, `real` for
 // reals, `text` for strings, wide decimals and BLOB bytes.
 struct Cell {
     std::int64_t integer = 0;
@@ -25,20 +25,20 @@ struct Cell {
 // column's places, and the buffer takes the rounded value, as an assignment to the field would;
 // a decimal whose whole part does not fit the field's digits is refused with ValueDoesNotFit
 // and nothing of it is kept.
-int bindColumn(sqlite3_stmt* statement, int parameter, const Column& column, void* record);
+int bindColumn(SqlStatement& statement, int parameter, const Column& column, void* record);
 
 // Binds the folded text of a folded string column (ColumnLayout.h): the record's text clipped
 // and upper-cased by the runtime's rule. The text is kept in `held`, which must stay unchanged
 // until the statement has been stepped.
-void bindFolded(sqlite3_stmt* statement, int parameter, const Column& column, void* record, std::string& held);
+void bindFolded(SqlStatement& statement, int parameter, const Column& column, void* record, std::string& held);
 // The value a folded column keeps for a string cell.
 std::string foldedText(std::string_view text);
 
 // The record's value of the column as it would be stored, without changing the record.
 int cellOf(const Column& column, void* record, Cell& cell);
-void bindCell(sqlite3_stmt* statement, int parameter, const Column& column, const Cell& cell);
+void bindCell(SqlStatement& statement, int parameter, const Column& column, const Cell& cell);
 
-void readCell(sqlite3_stmt* statement, int resultColumn, const Column& column, Cell& cell);
+void readCell(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell);
 // False when a stored value cannot be read back (a wide decimal that is no number).
 bool storeCell(const Cell& cell, const Column& column, void* record);
 

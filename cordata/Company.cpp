@@ -2,7 +2,10 @@
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Schema.h"
+#include "cordata/PgStore.h"
+#include "cordata/SqliteStore.h"
 #include "cordata/tables/AllTables.h"
+#include "runtime/IniFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -100,6 +103,11 @@ Company::Company(CompanyFolders folders) : folders_(std::move(folders)) {}
 
 Company::~Company()
 {
+    // The server would end the lock with the connection, but only once the connection's server
+    // process has gone: given back now, a restore that follows at once finds it free.
+    if (serverLock_ != nullptr)
+        serverLock_->releaseCompanyLock(false);
+    serverLock_ = nullptr;
     stores_.clear();
     if (lockFd_ >= 0)
         close(lockFd_); // releases the flock
@@ -122,19 +130,21 @@ int Company::open(const CompanyFolders& folders, const std::vector<const TableDe
     }
 
     std::unique_ptr<Company> opened(new Company(folders));
-    const std::filesystem::path lockPath = folders.data / LockFile;
-    opened->lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (opened->lockFd_ < 0) {
-        errorText = "Cannot open the lock file " + lockPath.string() + ": " + std::strerror(errno);
-        return ErrorCode::AccessDenied;
+    opened->database_ = folders.database;
+    if (opened->database_.empty()) {
+        opened->database_ = IniFile(folders.data / ServerFile).get(ServerSection, ServerDatabaseKey);
+        // A file that every station reads is no place for the server's password.
+        if (namesPassword(opened->database_)) {
+            errorText = "The " + std::string(ServerFile) + " of " + folders.data.string()
+                        + " names a password for the server: keep it in libpq's password file (~/.pgpass), "
+                          "service file or environment instead";
+            return ErrorCode::AccessDenied;
+        }
     }
-    if (flock(opened->lockFd_, LOCK_SH | LOCK_NB) != 0) {
-        errorText = "The company in " + folders.data.string()
-                    + " is locked by a restore; try again when it has ended";
-        return ErrorCode::FileLocked;
+    if (opened->database_.empty()) {
+        if (const int code = opened->lockFolder(errorText))
+            return code;
     }
-    if (std::string warning = fileSystemWarning(folders.data); !warning.empty())
-        opened->warnings_.push_back(std::move(warning));
 
     for (const TableDef* table : tables)
         opened->tables_[std::string(table->name)] = table;
@@ -148,26 +158,70 @@ int Company::open(const CompanyFolders& folders, const std::vector<const TableDe
             return ErrorCode::InvalidRecordDeclaration;
         }
     }
+    if (const int code = opened->openStores(tables, busyTimeoutMs, errorText))
+        return code;
+    company = std::move(opened);
+    return ErrorCode::Ok;
+}
 
+int Company::lockFolder(std::string& errorText)
+{
+    using namespace company_detail;
+    const std::filesystem::path lockPath = folders_.data / LockFile;
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0) {
+        errorText = "Cannot open the lock file " + lockPath.string() + ": " + std::strerror(errno);
+        return ErrorCode::AccessDenied;
+    }
+    if (flock(lockFd_, LOCK_SH | LOCK_NB) != 0) {
+        errorText = "The company in " + folders_.data.string()
+                    + " is locked by a restore; try again when it has ended";
+        return ErrorCode::FileLocked;
+    }
+    if (std::string warning = fileSystemWarning(folders_.data); !warning.empty())
+        warnings_.push_back(std::move(warning));
+    return ErrorCode::Ok;
+}
+
+int Company::openStores(const std::vector<const TableDef*>& tables, int busyTimeoutMs, std::string& errorText)
+{
     const struct {
         data::Store kind;
         std::filesystem::path file;
+        const char* schema;
         int busyTimeoutMs;
-    } files[] = {
-        {data::Store::Company, folders.data / CompanyFile, busyTimeoutMs},
-        {data::Store::Journal, folders.data / JournalFile, busyTimeoutMs},
-        {data::Store::Installation, folders.control / InstallationFile, busyTimeoutMs},
-        {data::Store::Furniture, folders.furniture / FurnitureFile, SqliteStore::FurnitureBusyTimeoutMs},
+    } stores[] = {
+        {data::Store::Company, folders_.data / CompanyFile, CompanySchema, busyTimeoutMs},
+        {data::Store::Journal, folders_.data / JournalFile, JournalSchema, busyTimeoutMs},
+        {data::Store::Installation, folders_.control / InstallationFile, InstallationSchema, busyTimeoutMs},
+        {data::Store::Furniture, folders_.furniture / FurnitureFile, nullptr, StoreConnection::FurnitureBusyTimeoutMs},
     };
-    for (const auto& file : files) {
-        std::unique_ptr<SqliteStore> store;
-        if (const int code = SqliteStore::open(file.file, file.kind, file.busyTimeoutMs, store, errorText))
-            return code;
+    for (const auto& wanted : stores) {
+        std::unique_ptr<StoreConnection> store;
+        if (!database_.empty() && wanted.schema != nullptr) {
+            std::unique_ptr<PgStore> server;
+            if (const int code = PgStore::open(database_, wanted.schema, wanted.kind, wanted.busyTimeoutMs, server,
+                                               errorText))
+                return code;
+            if (wanted.kind == data::Store::Company) {
+                if (!server->tryCompanyLock(false)) {
+                    errorText = "The company on the server (" + withoutPassword(database_)
+                                + ") is locked by a restore; try again when it has ended";
+                    return ErrorCode::FileLocked;
+                }
+                serverLock_ = server.get();
+            }
+            store = std::move(server);
+        } else {
+            std::unique_ptr<SqliteStore> file;
+            if (const int code = SqliteStore::open(wanted.file, wanted.kind, wanted.busyTimeoutMs, file, errorText))
+                return code;
+            store = std::move(file);
+        }
         if (const int code = applySchema(*store, tables, errorText))
             return code;
-        opened->stores_[file.kind] = std::move(store);
+        stores_[wanted.kind] = std::move(store);
     }
-    company = std::move(opened);
     return ErrorCode::Ok;
 }
 
@@ -177,7 +231,7 @@ int Company::open(const CompanyFolders& folders, std::unique_ptr<Company>& compa
     return open(folders, allTables(), company, errorText);
 }
 
-SqliteStore& Company::store(data::Store kind)
+StoreConnection& Company::store(data::Store kind)
 {
     return *stores_.at(kind);
 }
@@ -197,6 +251,15 @@ bool Company::holds(const TableDef& table) const
 
 bool Company::tryLockExclusive()
 {
+    if (serverLock_ != nullptr) {
+        // The shared lock goes first: a process's own shared lock would not keep it out, but
+        // a release of the exclusive one must leave it holding the shared one alone.
+        serverLock_->releaseCompanyLock(false);
+        if (serverLock_->tryCompanyLock(true))
+            return true;
+        serverLock_->tryCompanyLock(false);
+        return false;
+    }
     if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0)
         return true;
     // Linux drops the shared lock before it tries the exclusive one: take it back.
@@ -207,6 +270,11 @@ bool Company::tryLockExclusive()
 
 void Company::unlockExclusive()
 {
+    if (serverLock_ != nullptr) {
+        serverLock_->tryCompanyLock(false);
+        serverLock_->releaseCompanyLock(true);
+        return;
+    }
     flock(lockFd_, LOCK_SH);
 }
 

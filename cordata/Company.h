@@ -1,15 +1,21 @@
 #pragma once
-// One open company: its stores, each a SQLite file with its own connection, and the shared lock
-// that tells a restore the company is in use.
+// One open company: its stores, each with its own connection, and the shared lock that tells a
+// restore the company is in use. By default each store is a SQLite file:
 //
 //   data folder:    Corlane.sqlite (company store), Journal.sqlite (journal store), Corlane.lock
 //   control folder: Installation.sqlite (installation store)
 //   user folder:    Furniture.sqlite (furniture store)
 //
+// A company on a PostgreSQL server (CompanyFolders::database, or the "Database" key of the
+// "[Server]" section of "Server.ini" in the data folder) keeps its company, journal and
+// installation stores in the schemas "company", "journal" and "installation" of that database,
+// and its lock as an advisory lock of the server; the furniture store stays a local file, and the
+// data folder keeps the company's other files (PDFs, archives, work and INI files).
+//
 // Sessions of the process share the Company; it must outlive them.
 
 #include "cordata/Dictionary.h"
-#include "cordata/Store.h"
+#include "cordata/StoreConnection.h"
 
 #include <filesystem>
 #include <map>
@@ -20,10 +26,16 @@
 
 namespace corlane::data {
 
+class PgStore;
+
 struct CompanyFolders {
     std::filesystem::path data;      // DATAPATH
     std::filesystem::path control;   // CONTROLPATH
     std::filesystem::path furniture; // the user's own folder; created when missing
+    // The PostgreSQL database of the company: a libpq connection string or "service=name",
+    // never with a password (libpq's password file, service file or environment keep it).
+    // Empty: the one "Server.ini" in the data folder names, else the SQLite files.
+    std::string database;
 };
 
 class Company {
@@ -33,12 +45,19 @@ public:
     static constexpr const char* InstallationFile = "Installation.sqlite";
     static constexpr const char* FurnitureFile = "Furniture.sqlite";
     static constexpr const char* LockFile = "Corlane.lock";
+    static constexpr const char* ServerFile = "Server.ini";
+    static constexpr const char* ServerSection = "Server";
+    static constexpr const char* ServerDatabaseKey = "Database";
+    // The schemas of the stores on a server.
+    static constexpr const char* CompanySchema = "company";
+    static constexpr const char* JournalSchema = "journal";
+    static constexpr const char* InstallationSchema = "installation";
 
     // Opens the company with the tables of `tables` (created or upgraded in their stores).
     // Answers 0 or an error code, with a text that names the folder or file at fault.
     static int open(const CompanyFolders& folders, const std::vector<const TableDef*>& tables,
                     std::unique_ptr<Company>& company, std::string& errorText,
-                    int busyTimeoutMs = SqliteStore::DefaultBusyTimeoutMs);
+                    int busyTimeoutMs = StoreConnection::DefaultBusyTimeoutMs);
     // The same with every table of the dictionary.
     static int open(const CompanyFolders& folders, std::unique_ptr<Company>& company,
                     std::string& errorText);
@@ -47,7 +66,9 @@ public:
     Company& operator=(const Company&) = delete;
 
     const CompanyFolders& folders() const { return folders_; }
-    SqliteStore& store(data::Store kind);
+    // The server's database the company is on; empty for a company in SQLite files.
+    const std::string& database() const { return database_; }
+    StoreConnection& store(data::Store kind);
     // The declaration stored under `name` (a table or an alias), nullptr when the company has
     // none by that name.
     const TableDef* table(std::string_view name) const;
@@ -65,10 +86,14 @@ public:
 
 private:
     explicit Company(CompanyFolders folders);
+    int lockFolder(std::string& errorText);
+    int openStores(const std::vector<const TableDef*>& tables, int busyTimeoutMs, std::string& errorText);
 
     CompanyFolders folders_;
+    std::string database_;
     int lockFd_ = -1;
-    std::map<data::Store, std::unique_ptr<SqliteStore>> stores_;
+    PgStore* serverLock_ = nullptr; // the company store on the server, which holds the lock
+    std::map<data::Store, std::unique_ptr<StoreConnection>> stores_;
     std::map<std::string, const TableDef*, std::less<>> tables_;
     std::vector<std::string> warnings_;
 };

@@ -4,11 +4,12 @@
 #include "cordata/Company.h"
 #include "cordata/Dictionary.h"
 #include "cordata/ErrorCodes.h"
+#include "cordata/KeyTerms.h"
 #include "cordata/Schema.h"
 #include "cordata/Session.h"
 #include "cordata/SqlFunctions.h"
-#include "cordata/SqliteStatement.h"
-#include "cordata/Store.h"
+#include "cordata/SqlStatement.h"
+#include "cordata/StoreConnection.h"
 
 #include <mutex>
 
@@ -21,7 +22,7 @@ namespace {
 // a null store, with the session's error set, when the company holds no such table.
 struct KeyedTable {
     const TableDef* table = nullptr;
-    SqliteStore* store = nullptr;
+    StoreConnection* store = nullptr;
 };
 
 KeyedTable keyedTableOf(Session& session, const TableDef& table)
@@ -36,17 +37,17 @@ KeyedTable keyedTableOf(Session& session, const TableDef& table)
 }
 
 // Runs a query that answers one number.
-int countOf(Session& session, SqliteStore& store, const std::string& sql, std::int64_t& count)
+int countOf(Session& session, StoreConnection& store, const std::string& sql, std::int64_t& count)
 {
     count = 0;
     std::lock_guard lock(store.mutex());
-    SqliteStatement statement;
-    int rc = statement.prepare(store.handle(), sql);
+    SqlStatement statement;
+    int rc = statement.prepare(store, sql);
     if (rc == SQLITE_OK)
-        rc = sqlite3_step(statement);
+        rc = statement.step();
     if (rc != SQLITE_ROW)
-        return session.failFromSqlite(store, rc);
-    count = sqlite3_column_int64(statement, 0);
+        return session.failFromStore(store, rc);
+    count = statement.columnInt64(0);
     session.clearError();
     return ErrorCode::Ok;
 }
@@ -81,29 +82,27 @@ bool namesAnIndexOf(const TableDef& table, const std::string& problem)
     return false;
 }
 
-// What SQLite's integrity check of the table finds wrong with its indexes.
-int checkIndexes(Session& session, SqliteStore& store, const TableDef& table, std::vector<std::string>& problems)
+// What the database's own check of the table finds wrong with its indexes.
+int checkIndexes(Session& session, StoreConnection& store, const TableDef& table, std::vector<std::string>& problems)
 {
     std::lock_guard lock(store.mutex());
-    SqliteStatement statement;
-    const std::string sql = "PRAGMA integrity_check(" + quoted(table.name) + ")";
-    int rc = statement.prepare(store.handle(), sql);
+    SqlStatement statement;
+    int rc = statement.prepare(store, store.integrityCheckSql(std::string(table.name)));
     if (rc != SQLITE_OK)
-        return session.failFromSqlite(store, rc);
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        const std::string line = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        return session.failFromStore(store, rc);
+    while ((rc = statement.step()) == SQLITE_ROW) {
+        const std::string line(statement.columnText(0));
         // "ok" when all is well; damage of the table's own rows is no matter of its keys.
         if (namesAnIndexOf(table, line))
             problems.push_back(line);
     }
     if (rc != SQLITE_DONE)
-        return session.failFromSqlite(store, rc);
+        return session.failFromStore(store, rc);
     return ErrorCode::Ok;
 }
 
 // One text per folded column whose text is out of date in some rows.
-int checkFoldedText(Session& session, SqliteStore& store, const TableDef& table,
+int checkFoldedText(Session& session, StoreConnection& store, const TableDef& table,
                     std::vector<std::string>& problems)
 {
     const ColumnLayout layout = layoutOf(table);
@@ -124,7 +123,7 @@ int checkFoldedText(Session& session, SqliteStore& store, const TableDef& table,
 
 // Makes the folded text of every row its text upper-cased again. The caller holds the store's
 // mutex.
-int refillFoldedText(Session& session, SqliteStore& store, const TableDef& table)
+int refillFoldedText(Session& session, StoreConnection& store, const TableDef& table)
 {
     const ColumnLayout layout = layoutOf(table);
     std::string set;
@@ -152,11 +151,8 @@ int countRows(Session& session, const TableDef& table, std::int64_t& rows)
     const key_maintenance_detail::KeyedTable keyed = key_maintenance_detail::keyedTableOf(session, table);
     if (keyed.store == nullptr)
         return session.errorCode();
-    // A plain count(*) is free to read the smallest index instead of the table, and so would
-    // repeat a damaged index's count.
     return key_maintenance_detail::countOf(session, *keyed.store,
-                                           "SELECT count(*) FROM " + quoted(keyed.table->name) + " NOT INDEXED",
-                                           rows);
+                                           keyed.store->countRowsSql(std::string(keyed.table->name)), rows);
 }
 
 int countKeyEntries(Session& session, const TableDef& table, int key, std::int64_t& entries)
@@ -167,12 +163,17 @@ int countKeyEntries(Session& session, const TableDef& table, int key, std::int64
     const key_maintenance_detail::KeyedTable keyed = key_maintenance_detail::keyedTableOf(session, table);
     if (keyed.store == nullptr)
         return session.errorCode();
-    // count(1), not count(*): SQLite answers a bare count(*) from whichever index is smallest,
-    // whatever INDEXED BY names; counting a value makes it walk the named index.
-    return key_maintenance_detail::countOf(session, *keyed.store,
-                                           "SELECT count(1) FROM " + quoted(keyed.table->name) + " INDEXED BY "
-                                               + quoted(indexNameOf(*keyed.table, key)),
-                                           entries);
+    std::vector<KeyTerm> terms;
+    std::string why;
+    if (!keyTermsOf(*keyed.table, layoutOf(*keyed.table), key, terms, why))
+        return session.fail(ErrorCode::InvalidRecordDeclaration, why);
+    std::string order;
+    for (const KeyTerm& term : terms)
+        order += (order.empty() ? "" : ", ") + term.expression + (term.descending ? " DESC" : "");
+    return key_maintenance_detail::countOf(
+        session, *keyed.store,
+        keyed.store->countIndexEntriesSql(std::string(keyed.table->name), indexNameOf(*keyed.table, key), order),
+        entries);
 }
 
 int checkKeys(Session& session, const TableDef& table, std::vector<std::string>& problems)
@@ -216,13 +217,13 @@ int buildKeys(Session& session, const TableDef& table)
     const key_maintenance_detail::KeyedTable keyed = key_maintenance_detail::keyedTableOf(session, table);
     if (keyed.store == nullptr)
         return session.errorCode();
-    SqliteStore& store = *keyed.store;
+    StoreConnection& store = *keyed.store;
     std::lock_guard lock(store.mutex());
     if (!session.transactionActive() || !store.writableBy(&session))
         return session.fail(ErrorCode::NoLogoutActive, "the keys of " + std::string(keyed.table->name)
                                                            + " are built only inside the session's transaction");
     std::string why;
-    const std::string sql = "REINDEX " + quoted(keyed.table->name);
+    const std::string sql = store.reindexSql(std::string(keyed.table->name));
     if (const int code = store.execute(sql.c_str(), why))
         return session.fail(code, why);
     // Then the folded text: a row can be rewritten only once every index lists it, and its

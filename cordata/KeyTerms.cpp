@@ -38,18 +38,17 @@ bool keyTermsOf(const TableDef& table, const ColumnLayout& layout, int key,
     return true;
 }
 
-void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const Column& column,
+void bindTerm(SqlStatement& statement, int parameter, const KeyTerm& term, const Column& column,
               const Cell& cell)
 {
     if (!term.upper) {
         bindCell(statement, parameter, column, cell);
         return;
     }
-    const std::string text = foldedText(cell.text);
-    sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    statement.bindTextCopy(parameter, foldedText(cell.text));
 }
 
-void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const Column& column,
+void bindTerm(SqlStatement& statement, int parameter, const KeyTerm& term, const Column& column,
               const Cell& cell, std::string& held)
 {
     if (!term.upper) {
@@ -57,7 +56,7 @@ void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const
         return;
     }
     held = foldedText(cell.text);
-    sqlite3_bind_text(statement, parameter, held.data(), static_cast<int>(held.size()), SQLITE_STATIC);
+    statement.bindText(parameter, held);
 }
 
 } // namespace corlane::data

@@ -7,8 +7,6 @@
 #include "cordata/ColumnLayout.h"
 #include "cordata/Dictionary.h"
 
-#include <sqlite3.h>
-
 #include <string>
 #include <vector>
 
@@ -28,11 +26,11 @@ bool keyTermsOf(const TableDef& table, const ColumnLayout& layout, int key,
                 std::vector<KeyTerm>& terms, std::string& errorText);
 
 // Binds a value of the term's column as the term compares it: folded for an upper term.
-void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const Column& column,
+void bindTerm(SqlStatement& statement, int parameter, const KeyTerm& term, const Column& column,
               const Cell& cell);
 // The same, keeping the folded text in `held`, which must stay unchanged until the statement has
-// been stepped: for statements bound again and again, so that SQLite need not copy the text.
-void bindTerm(sqlite3_stmt* statement, int parameter, const KeyTerm& term, const Column& column,
+// been stepped: for statements bound again and again, so that the store need not copy the text.
+void bindTerm(SqlStatement& statement, int parameter, const KeyTerm& term, const Column& column,
               const Cell& cell, std::string& held);
 
 } // namespace corlane::data

@@ -310,18 +310,17 @@ SplitPredicate splitForSql(const Predicate& predicate, const std::vector<SqlTabl
     return split;
 }
 
-int bindParameters(sqlite3_stmt* statement, int first, const std::vector<FieldValue>& parameters)
+int bindParameters(SqlStatement& statement, int first, const std::vector<FieldValue>& parameters)
 {
     int parameter = first;
     for (const FieldValue& value : parameters) {
         int result = SQLITE_OK;
         if (const auto* whole = std::get_if<std::int64_t>(&value))
-            result = sqlite3_bind_int64(statement, parameter, *whole);
+            result = statement.bindInt64(parameter, *whole);
         else if (const auto* real = std::get_if<double>(&value))
-            result = sqlite3_bind_double(statement, parameter, *real);
+            result = statement.bindDouble(parameter, *real);
         else if (const auto* text = std::get_if<std::string>(&value))
-            result = sqlite3_bind_text(statement, parameter, text->data(),
-                                       static_cast<int>(text->size()), SQLITE_TRANSIENT);
+            result = statement.bindTextCopy(parameter, *text);
         else
             throw std::logic_error("a decimal parameter must be bound as a scaled whole number");
         if (result != SQLITE_OK)

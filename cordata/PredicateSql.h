@@ -8,7 +8,7 @@
 #include "cordata/FieldValue.h"
 #include "cordata/Predicate.h"
 
-#include <sqlite3.h>
+#include "cordata/SqlStatement.h"
 
 #include <string>
 #include <vector>
@@ -45,7 +45,7 @@ std::string columnExpression(const SqlTable& table, const Column& column);
 // (ColumnLayout.h), else corlane_upper of the column.
 std::string upperExpression(const SqlTable& table, const Column& column);
 
-// Binds parameters from `first` on; answers SQLite's result code.
-int bindParameters(sqlite3_stmt* statement, int first, const std::vector<FieldValue>& parameters);
+// Binds parameters from `first` on; answers the result code.
+int bindParameters(SqlStatement& statement, int first, const std::vector<FieldValue>& parameters);
 
 } // namespace corlane::data

@@ -6,8 +6,8 @@
 #include "cordata/FieldValue.h"
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
-#include "cordata/SqliteStatement.h"
-#include "cordata/Store.h"
+#include "cordata/SqlStatement.h"
+#include "cordata/StoreConnection.h"
 #include "cordata/Transaction.h"
 
 #include <algorithm>
@@ -202,23 +202,23 @@ int RelationManager::follow(const TableDef& table, const void* before, const voi
 int RelationManager::readStored(const TableDef& table, std::int64_t rowId, void* record)
 {
     Company& company = session_.company();
-    SqliteStore& store = company.store(company.table(table.storedName())->store);
+    StoreConnection& store = company.store(company.table(table.storedName())->store);
     const ColumnLayout layout = layoutOf(table);
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < layout.columns.size(); ++i)
         sql += (i == 0 ? "" : ", ") + quoted(layout.columns[i].name);
     sql += " FROM " + quoted(table.storedName()) + " WHERE rowid = ?";
     std::lock_guard lock(store.mutex());
-    SqliteStatement statement;
-    int rc = statement.prepare(store.handle(), sql);
+    SqlStatement statement;
+    int rc = statement.prepare(store, sql);
     if (rc == SQLITE_OK) {
-        sqlite3_bind_int64(statement, 1, rowId);
-        rc = sqlite3_step(statement);
+        statement.bindInt64(1, rowId);
+        rc = statement.step();
     }
     if (rc == SQLITE_DONE)
         return session_.fail(ErrorCode::RecordNotFound);
     if (rc != SQLITE_ROW)
-        return session_.fail(SqliteStore::codeOf(rc), store.describe(rc));
+        return session_.fail(StoreConnection::codeOf(rc), store.describe(rc));
     Cell cell;
     for (std::size_t i = 0; i < layout.columns.size(); ++i) {
         readCell(statement, static_cast<int>(i), layout.columns[i], cell);

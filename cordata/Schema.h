@@ -20,13 +20,13 @@
 
 namespace corlane::data {
 
-class SqliteStore;
+class StoreConnection;
 
 inline constexpr const char* MetadataTable = "corlane_columns";
 
 // Answers 0, 47 when the stored schema cannot be upgraded to the declarations, or the code of a
 // database failure; `errorText` says why. Takes the store's mutex while it works.
-int applySchema(SqliteStore& store, const std::vector<const TableDef*>& tables, std::string& errorText);
+int applySchema(StoreConnection& store, const std::vector<const TableDef*>& tables, std::string& errorText);
 
 // "TABLE_KeyName"
 std::string indexNameOf(const TableDef& table, int key);

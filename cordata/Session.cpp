@@ -1,7 +1,7 @@
 #include "cordata/Session.h"
 
 #include "cordata/ErrorCodes.h"
-#include "cordata/Store.h"
+#include "cordata/StoreConnection.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,10 +55,10 @@ int Session::fail(int code, std::string_view detail)
     return code;
 }
 
-int Session::failFromSqlite(const SqliteStore& store, int sqliteResult)
+int Session::failFromStore(const StoreConnection& store, int result)
 {
-    const int code = SqliteStore::codeOf(sqliteResult);
-    return fail(code, code == ErrorCode::DatabaseError ? store.describe(sqliteResult) : std::string());
+    const int code = StoreConnection::codeOf(result);
+    return fail(code, code == ErrorCode::DatabaseError ? store.describe(result) : std::string());
 }
 
 int Session::logout(int seconds, std::initializer_list<const TableDef*> tables)
@@ -73,7 +73,7 @@ int Session::logout(int seconds, const std::vector<const TableDef*>& tables)
     }
     // Every table written during the run is inside the transaction: the whole company store
     // always, the installation store when the list names one of its tables.
-    std::vector<SqliteStore*> stores{&company_.store(data::Store::Company)};
+    std::vector<StoreConnection*> stores{&company_.store(data::Store::Company)};
     std::string names;
     for (const TableDef* table : tables) {
         names += (names.empty() ? "" : ", ") + std::string(table->name);
@@ -84,7 +84,7 @@ int Session::logout(int seconds, const std::vector<const TableDef*>& tables)
     }
     // One wait for the whole list, not one per store.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds < 0 ? 0 : seconds);
-    for (SqliteStore* store : stores) {
+    for (StoreConnection* store : stores) {
         std::string why;
         const auto left = std::max(std::chrono::steady_clock::duration::zero(),
                                    deadline - std::chrono::steady_clock::now());
@@ -93,7 +93,7 @@ int Session::logout(int seconds, const std::vector<const TableDef*>& tables)
             held_.push_back(store);
             continue;
         }
-        for (SqliteStore* taken : held_)
+        for (StoreConnection* taken : held_)
             taken->rollback(this, why);
         held_.clear();
         return fail(code, code == ErrorCode::FileLocked ? "another station is using the tables " + names : why);
@@ -119,7 +119,7 @@ int Session::endTransaction(bool commit)
     }
     int result = ErrorCode::Ok;
     std::string resultDetail;
-    for (SqliteStore* store : held_) {
+    for (StoreConnection* store : held_) {
         std::string why;
         // Once one store fails to commit, the others are rolled back rather than committed.
         const bool committing = commit && result == ErrorCode::Ok;

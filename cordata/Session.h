@@ -66,9 +66,9 @@ public:
     // Sets ERRORCODE() and ERROR() of a failure and answers its code. ERROR() is the code's text,
     // followed by ": " and `detail` when there is one ("Invalid Record Declaration: ...").
     int fail(int code, std::string_view detail = {});
-    // The same for a failed SQLite call on `store`: a database error's text carries SQLite's
-    // message.
-    int failFromSqlite(const SqliteStore& store, int sqliteResult);
+    // The same for a failed statement on `store`: a database error's text carries the
+    // database's message.
+    int failFromStore(const StoreConnection& store, int result);
     void clearError()
     {
         errorCode_ = 0;
@@ -91,7 +91,7 @@ private:
     LogSink log_;
     ThreadGlobals thread_;
     std::unordered_map<const TableDef*, Slot> slots_;
-    std::vector<SqliteStore*> held_; // stores in the session's transaction, the company store first
+    std::vector<StoreConnection*> held_; // stores in the session's transaction, the company store first
     int errorCode_ = 0;
     std::string errorText_;
 };

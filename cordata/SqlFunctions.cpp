@@ -61,6 +61,26 @@ int registerSqlFunctions(sqlite3* db)
     return SQLITE_OK;
 }
 
+std::vector<std::string> serverSqlFunctions()
+{
+    // UPPER: ASCII letters and the Latin-1 letters à..þ (÷ aside) in capitals, as the runtime's
+    // upper(); the server's own upper() would follow its locale.
+    const std::string lower = "abcdefghijklmnopqrstuvwxyz\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6"
+                              "\u00e7\u00e8\u00e9\u00ea\u00eb\u00ec\u00ed\u00ee\u00ef\u00f0\u00f1"
+                              "\u00f2\u00f3\u00f4\u00f5\u00f6\u00f8\u00f9\u00fa\u00fb\u00fc\u00fd\u00fe";
+    const std::string upper = corlane::upper(lower);
+    // Day 0 of the runtime's count is 28 December 1800; a day before day 1 has no year or month.
+    const std::string day = "(DATE '1800-12-28' + $1::integer)";
+    return {
+        "CREATE OR REPLACE FUNCTION corlane_upper(text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
+        "AS $f$ SELECT translate($1, '" + lower + "', '" + upper + "') $f$",
+        "CREATE OR REPLACE FUNCTION corlane_year(bigint) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT "
+        "AS $f$ SELECT CASE WHEN $1 <= 0 THEN 0 ELSE extract(year FROM " + day + ")::bigint END $f$",
+        "CREATE OR REPLACE FUNCTION corlane_month(bigint) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT "
+        "AS $f$ SELECT CASE WHEN $1 <= 0 THEN 0 ELSE extract(month FROM " + day + ")::bigint END $f$",
+    };
+}
+
 std::string upperCased(const std::string& expression)
 {
     return "corlane_upper(" + expression + ")";

@@ -7,17 +7,22 @@
 //   corlane_year(day)     YEAR of a day number;
 //   corlane_month(day)    MONTH of a day number.
 // No table or index is built on them: the keys read the folded text the data layer stores
-// (ColumnLayout.h), so any SQLite tool can read, check, dump and reload a store. The stores
-// register them when they open.
+// (ColumnLayout.h), so any SQLite tool can read, check, dump and reload a store. The SQLite stores
+// register them when they open; a PostgreSQL store keeps them in its schema as plain SQL
+// functions with the same rules (serverSqlFunctions), made when the schema is.
 
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 namespace corlane::data {
 
 // Makes the functions known to the connection. Answers SQLite's result code.
 int registerSqlFunctions(sqlite3* db);
+
+// The statements that make the functions in a PostgreSQL schema.
+std::vector<std::string> serverSqlFunctions();
 
 // "corlane_upper(<expression>)": the expression compared as a case-insensitive key compares.
 std::string upperCased(const std::string& expression);

@@ -4,7 +4,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyMaintenance.h"
 #include "cordata/Session.h"
-#include "cordata/Store.h"
+#include "cordata/StoreConnection.h"
 
 #include <algorithm>
 #include <mutex>
@@ -61,10 +61,10 @@ int TableManager::ready()
     return ErrorCode::Ok;
 }
 
-int TableManager::prepareText(SqliteStatement& statement, const std::string& sql)
+int TableManager::prepareText(SqlStatement& statement, const std::string& sql)
 {
-    const int rc = statement.prepare(store_->handle(), sql, true);
-    return rc == SQLITE_OK ? ErrorCode::Ok : session_.failFromSqlite(*store_, rc);
+    const int rc = statement.prepare(*store_, sql, true);
+    return rc == SQLITE_OK ? ErrorCode::Ok : session_.failFromStore(*store_, rc);
 }
 
 // ---- showing forms ------------------------------------------------------------------------
@@ -109,8 +109,8 @@ int TableManager::tryOpen()
         if (!keyTermsOf(table_, layout_, static_cast<int>(key), keyTerms_[key], why))
             return session_.fail(ErrorCode::InvalidRecordDeclaration, why);
     }
-    fetch_ = std::vector<SqliteStatement>(table_.keys.size());
-    highest_ = std::vector<SqliteStatement>(table_.keys.size());
+    fetch_ = std::vector<SqlStatement>(table_.keys.size());
+    highest_ = std::vector<SqlStatement>(table_.keys.size());
     rowCells_.resize(layout_.columns.size());
     foldedTexts_.resize(layout_.columns.size() + layout_.folded.size());
     for (const std::vector<KeyTerm>& terms : keyTerms_)
@@ -132,10 +132,10 @@ void TableManager::close()
     current_ = 0;
     walk_ = Walk{};
     // The prepared statements go with it: the next open prepares them again.
-    insert_ = SqliteStatement();
-    update_ = SqliteStatement();
-    remove_ = SqliteStatement();
-    count_ = SqliteStatement();
+    insert_ = SqlStatement();
+    update_ = SqlStatement();
+    remove_ = SqlStatement();
+    count_ = SqlStatement();
     fetch_.clear();
     highest_.clear();
     walks_.clear();
@@ -143,7 +143,7 @@ void TableManager::close()
 
 // ---- reading ------------------------------------------------------------------------------
 
-int TableManager::bindKey(sqlite3_stmt* statement, int key, std::size_t terms)
+int TableManager::bindKey(SqlStatement& statement, int key, std::size_t terms)
 {
     const std::vector<KeyTerm>& keyTerms = keyTerms_[static_cast<std::size_t>(key)];
     keyCells_.resize(keyTerms.size());
@@ -170,11 +170,11 @@ int TableManager::deliver(const Cell* cells)
 namespace manager_detail {
 namespace {
 
-std::int64_t readRow(sqlite3_stmt* statement, const ColumnLayout& layout, Cell* cells)
+std::int64_t readRow(const SqlStatement& statement, const ColumnLayout& layout, Cell* cells)
 {
     for (std::size_t i = 0; i < layout.columns.size(); ++i)
         readCell(statement, static_cast<int>(i) + 1, layout.columns[i], cells[i]);
-    return sqlite3_column_int64(statement, 0);
+    return statement.columnInt64(0);
 }
 
 } // namespace
@@ -187,17 +187,17 @@ int TableManager::tryFetch(int key)
     if (key < 0 || key >= static_cast<int>(table_.keys.size()))
         return session_.fail(ErrorCode::InvalidRecordDeclaration);
     std::lock_guard lock(store_->mutex());
-    SqliteStatement& statement = fetch_[static_cast<std::size_t>(key)];
+    SqlStatement& statement = fetch_[static_cast<std::size_t>(key)];
     const std::vector<KeyTerm>& terms = keyTerms_[static_cast<std::size_t>(key)];
     if (const int code = prepare(statement, [&] { return TableSql::fetch(table_, layout_, terms); }))
         return code;
     // A value that cannot be stored cannot be found either.
     if (bindKey(statement, key, terms.size()) != ErrorCode::Ok)
         return session_.fail(ErrorCode::RecordNotFound);
-    const int rc = sqlite3_step(statement);
+    const int rc = statement.step();
     if (rc != SQLITE_ROW) {
         statement.reset();
-        return rc == SQLITE_DONE ? session_.fail(ErrorCode::RecordNotFound) : session_.failFromSqlite(*store_, rc);
+        return rc == SQLITE_DONE ? session_.fail(ErrorCode::RecordNotFound) : session_.failFromStore(*store_, rc);
     }
     const std::int64_t rowid = manager_detail::readRow(statement, layout_, rowCells_.data());
     statement.reset();
@@ -289,7 +289,7 @@ int TableManager::readPage(bool forward)
         bound = WalkBound::After;
 
     const std::vector<KeyTerm>& terms = walk_.key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(walk_.key)];
-    SqliteStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound}];
+    SqlStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound}];
     const auto walkSql = [&] { return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound); };
     if (const int code = prepare(statement, walkSql)) {
         walk_.pageValid = false;
@@ -301,9 +301,9 @@ int TableManager::readPage(bool forward)
                  layout_.columns[static_cast<std::size_t>(terms[i].column)], walk_.values[i], foldedTexts_[i]);
     const int count = static_cast<int>(terms.size());
     if (bound == WalkBound::After)
-        sqlite3_bind_int64(statement, count + 1, walk_.rowid);
+        statement.bindInt64(count + 1, walk_.rowid);
     const int limit = walk_.pagesRead == 0 ? manager_detail::FirstPageRows : manager_detail::PageRows;
-    sqlite3_bind_int(statement, count + 2, limit);
+    statement.bindInt64(count + 2, limit);
 
     const std::size_t columns = layout_.columns.size();
     if (walk_.cells.size() < static_cast<std::size_t>(limit) * columns) {
@@ -312,7 +312,7 @@ int TableManager::readPage(bool forward)
     }
     int rc;
     int rows = 0;
-    while (rows < limit && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while (rows < limit && (rc = statement.step()) == SQLITE_ROW) {
         walk_.rowids[static_cast<std::size_t>(rows)] =
             manager_detail::readRow(statement, layout_, &walk_.cells[static_cast<std::size_t>(rows) * columns]);
         ++rows;
@@ -320,7 +320,7 @@ int TableManager::readPage(bool forward)
     statement.reset();
     if (rows < limit && rc != SQLITE_DONE) {
         walk_.pageValid = false;
-        return session_.failFromSqlite(*store_, rc);
+        return session_.failFromStore(*store_, rc);
     }
     walk_.pageRows = rows;
     walk_.pageAtEnd = rows < limit;
@@ -394,11 +394,11 @@ std::int64_t TableManager::records()
     std::lock_guard lock(store_->mutex());
     if (prepare(count_, [&] { return TableSql::count(table_); }) != ErrorCode::Ok)
         return 0;
-    const int rc = sqlite3_step(count_);
-    const std::int64_t rows = rc == SQLITE_ROW ? sqlite3_column_int64(count_, 0) : 0;
+    const int rc = count_.step();
+    const std::int64_t rows = rc == SQLITE_ROW ? count_.columnInt64(0) : 0;
     count_.reset();
     if (rc != SQLITE_ROW) {
-        session_.failFromSqlite(*store_, rc);
+        session_.failFromStore(*store_, rc);
         return 0;
     }
     session_.clearError();
@@ -422,12 +422,12 @@ void TableManager::clear()
 
 // ---- writing ------------------------------------------------------------------------------
 
-int TableManager::bindRecord(sqlite3_stmt* statement)
+int TableManager::bindRecord(SqlStatement& statement)
 {
     for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
         const Column& column = layout_.columns[i];
         if (bindColumn(statement, static_cast<int>(i) + 1, column, record_) != ErrorCode::Ok) {
-            sqlite3_reset(statement);
+            statement.reset();
             return session_.fail(ErrorCode::ValueDoesNotFit, std::string(table_.name) + "." + column.name);
         }
     }
@@ -450,11 +450,11 @@ int TableManager::primeAutoIncValue(std::int64_t& value)
         return code;
     if (bindKey(highest_[key], table_.autoIncKey, terms.size() - 1) != ErrorCode::Ok)
         return session_.fail(ErrorCode::ValueDoesNotFit);
-    const int rc = sqlite3_step(highest_[key]);
-    value = rc == SQLITE_ROW ? sqlite3_column_int64(highest_[key], 0) + 1 : 1;
+    const int rc = highest_[key].step();
+    value = rc == SQLITE_ROW ? highest_[key].columnInt64(0) + 1 : 1;
     highest_[key].reset();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        return session_.failFromSqlite(*store_, rc);
+        return session_.failFromStore(*store_, rc);
     Cell cell;
     cell.integer = value;
     storeCell(cell, layout_.columns[static_cast<std::size_t>(terms.back().column)], record_);
@@ -490,15 +490,16 @@ int TableManager::tryInsert()
     for (int attempt = 0;; ++attempt) {
         if (const int code = bindRecord(insert_))
             return code;
-        const int rc = sqlite3_step(insert_);
+        const int rc = insert_.step();
+        if (rc == SQLITE_DONE)
+            current_ = insert_.lastInsertRowId();
         insert_.reset();
         if (rc == SQLITE_DONE) {
-            current_ = sqlite3_last_insert_rowid(store_->handle());
             ++*writes_;
             session_.clearError();
             return ErrorCode::Ok;
         }
-        const int code = SqliteStore::codeOf(rc);
+        const int code = StoreConnection::codeOf(rc);
         if (code == ErrorCode::DuplicateKey && primed && attempt < manager_detail::AutoIncRetries) {
             // Another station may have taken the primed value since: prime again. When the
             // value stays the same, the duplicate is in another key.
@@ -530,7 +531,7 @@ int TableManager::tryUpdate()
     const bool moved = onWalk && keyMoved(position);
     if (const int code = bindRecord(update_))
         return code;
-    sqlite3_bind_int64(update_, TableSql::rowIdParameter(layout_), current_);
+    update_.bindInt64(TableSql::rowIdParameter(layout_), current_);
     bool written = false;
     if (const int code = writeCurrentRow(update_, written); code != ErrorCode::Ok || !written)
         return code;
@@ -553,7 +554,7 @@ int TableManager::tryRemove()
     if (const int code = prepare(remove_, [&] { return TableSql::remove(table_); }))
         return code;
     const bool onWalk = walkStandsOnCurrent();
-    sqlite3_bind_int64(remove_, 1, current_);
+    remove_.bindInt64(1, current_);
     bool written = false;
     if (const int code = writeCurrentRow(remove_, written); code != ErrorCode::Ok || !written)
         return code;
@@ -578,14 +579,15 @@ int TableManager::writable()
 }
 
 // Steps the bound UPDATE or DELETE of the current row; `written` says whether the row changed.
-int TableManager::writeCurrentRow(SqliteStatement& statement, bool& written)
+int TableManager::writeCurrentRow(SqlStatement& statement, bool& written)
 {
     written = false;
-    const int rc = sqlite3_step(statement);
+    const int rc = statement.step();
+    const std::int64_t changed = rc == SQLITE_DONE ? statement.changes() : 0;
     statement.reset();
     if (rc != SQLITE_DONE)
         return writeFailed(rc);
-    if (sqlite3_changes(store_->handle()) == 0)
+    if (changed == 0)
         return session_.fail(ErrorCode::RecordNotFound); // removed by another station meanwhile
     ++*writes_;
     written = true;
@@ -594,13 +596,13 @@ int TableManager::writeCurrentRow(SqliteStatement& statement, bool& written)
 
 // The furniture store drops a write that finds it busy rather than keep a window waiting: 0.
 // Any other failure becomes the session's error.
-int TableManager::writeFailed(int sqliteResult)
+int TableManager::writeFailed(int result)
 {
-    if (SqliteStore::codeOf(sqliteResult) == ErrorCode::FileLocked && store_->kind() == data::Store::Furniture) {
+    if (StoreConnection::codeOf(result) == ErrorCode::FileLocked && store_->kind() == data::Store::Furniture) {
         session_.clearError();
         return ErrorCode::Ok;
     }
-    return session_.failFromSqlite(*store_, sqliteResult);
+    return session_.failFromStore(*store_, result);
 }
 
 } // namespace corlane::data

@@ -18,7 +18,7 @@
 #include "cordata/Dictionary.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyTerms.h"
-#include "cordata/SqliteStatement.h"
+#include "cordata/SqlStatement.h"
 #include "cordata/TableSql.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@
 namespace corlane::data {
 
 class Session;
-class SqliteStore;
+class StoreConnection;
 
 class TableManager {
 public:
@@ -128,13 +128,13 @@ private:
     // Prepares the statement from the text `makeSql()` answers, once: a statement already
     // prepared is reused, and its text is not built again.
     template <class MakeSql>
-    int prepare(SqliteStatement& statement, MakeSql&& makeSql)
+    int prepare(SqlStatement& statement, MakeSql&& makeSql)
     {
         return statement.prepared() ? ErrorCode::Ok : prepareText(statement, makeSql());
     }
-    int prepareText(SqliteStatement& statement, const std::string& sql);
-    int bindKey(sqlite3_stmt* statement, int key, std::size_t terms);
-    int bindRecord(sqlite3_stmt* statement);
+    int prepareText(SqlStatement& statement, const std::string& sql);
+    int bindKey(SqlStatement& statement, int key, std::size_t terms);
+    int bindRecord(SqlStatement& statement);
     int deliver(const Cell* cells);
     int startWalk(int key, Walk::From from, int prefix);
     int step(bool forward);
@@ -144,30 +144,30 @@ private:
     bool keyMoved(const Cell* before);
     int primeAutoIncValue(std::int64_t& value);
     int writable();
-    int writeCurrentRow(SqliteStatement& statement, bool& written);
-    int writeFailed(int sqliteResult);
+    int writeCurrentRow(SqlStatement& statement, bool& written);
+    int writeFailed(int result);
 
     Session& session_;
     const TableDef& table_;
     void* record_;
     bool open_ = false;
-    SqliteStore* store_ = nullptr;
+    StoreConnection* store_ = nullptr;
     std::uint64_t* writes_ = nullptr;
     ColumnLayout layout_;
     std::vector<std::vector<KeyTerm>> keyTerms_;
     std::vector<KeyTerm> storedOrder_; // no terms: row id order
 
-    SqliteStatement insert_;
-    SqliteStatement update_;
-    SqliteStatement remove_;
-    SqliteStatement count_;
-    std::vector<SqliteStatement> fetch_;
-    std::vector<SqliteStatement> highest_;
-    std::map<std::tuple<int, int, bool, WalkBound>, SqliteStatement> walks_;
+    SqlStatement insert_;
+    SqlStatement update_;
+    SqlStatement remove_;
+    SqlStatement count_;
+    std::vector<SqlStatement> fetch_;
+    std::vector<SqlStatement> highest_;
+    std::map<std::tuple<int, int, bool, WalkBound>, SqlStatement> walks_;
 
     std::vector<Cell> keyCells_;  // values bound to a keyed statement
     // The folded texts bound to a statement, per parameter from 1: they stay with the manager
-    // until the statement has been stepped, so that SQLite need not copy them.
+    // until the statement has been stepped, so that the store need not copy them.
     std::vector<std::string> foldedTexts_;
     Cell keyCell_;                // a key value of the buffer compared with the walk's position
     std::vector<Cell> rowCells_;  // one row read by a fetch

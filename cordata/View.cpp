@@ -3,7 +3,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyTerms.h"
 #include "cordata/Session.h"
-#include "cordata/Store.h"
+#include "cordata/StoreConnection.h"
 
 #include <mutex>
 #include <optional>
@@ -18,18 +18,14 @@ constexpr int ViewPageRows = 100;
 
 void ownsNothing(void*) {}
 
-// A sort value as SQLite gave it, kept to go on after its row.
-FieldValue sortValue(sqlite3_stmt* statement, int column)
+// A sort value as the store gave it, kept to go on after its row.
+FieldValue sortValue(const SqlStatement& statement, int column)
 {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return std::string(text == nullptr ? "" : text,
-                           static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-    }
-    default: return std::int64_t{sqlite3_column_int64(statement, column)};
+    switch (statement.columnType(column)) {
+    case SQLITE_FLOAT: return statement.columnDouble(column);
+    case SQLITE_TEXT: return std::string(statement.columnText(column));
+    case SQLITE_BLOB: return std::string(statement.columnBlob(column));
+    default: return std::int64_t{statement.columnInt64(column)};
     }
 }
 
@@ -84,9 +80,9 @@ struct View::Plan {
     SqlCondition filterSql;
     Predicate residual;
     std::size_t cellsPerRow = 0;
-    SqliteStatement first;
-    SqliteStatement after;
-    SqliteStatement count;
+    SqlStatement first;
+    SqlStatement after;
+    SqlStatement count;
 };
 
 struct View::Page {
@@ -186,7 +182,7 @@ FilterNames View::filterNames() const
     return names;
 }
 
-SqliteStore& View::store()
+StoreConnection& View::store()
 {
     const TableDef* stored = session_.company().table(tables_.front()->def->storedName());
     return session_.company().store(stored->store);
@@ -386,7 +382,7 @@ int View::planRange(Plan& plan, const std::vector<KeyTerm>& orderKeyTerms,
     return ErrorCode::Ok;
 }
 
-int View::bindPlan(const Plan& plan, sqlite3_stmt* statement, int& parameter)
+int View::bindPlan(const Plan& plan, SqlStatement& statement, int& parameter)
 {
     for (std::size_t i = 0; i < plan.rangeCells.size(); ++i)
         bindTerm(statement, parameter++, plan.rangeTerms[i], *plan.rangeColumns[i], plan.rangeCells[i]);
@@ -404,19 +400,19 @@ int View::open()
         return code;
     plan_ = std::move(plan);
     page_ = std::make_unique<Page>();
-    SqliteStore& sqlite = store();
-    std::lock_guard lock(sqlite.mutex());
+    StoreConnection& connection = store();
+    std::lock_guard lock(connection.mutex());
     const std::string where = plan_->where.empty() ? "" : " WHERE " + plan_->where;
     const std::string afterWhere =
         " WHERE " + (plan_->where.empty() ? "" : "(" + plan_->where + ") AND ") + plan_->afterText;
-    if (const int rc = plan_->first.prepare(sqlite.handle(), plan_->select + where + plan_->orderBy + " LIMIT ?", true);
+    if (const int rc = plan_->first.prepare(connection, plan_->select + where + plan_->orderBy + " LIMIT ?", true);
         rc != SQLITE_OK)
-        return session_.failFromSqlite(store(), rc);
-    if (const int rc = plan_->after.prepare(sqlite.handle(), plan_->select + afterWhere + plan_->orderBy + " LIMIT ?", true);
+        return session_.failFromStore(connection, rc);
+    if (const int rc = plan_->after.prepare(connection, plan_->select + afterWhere + plan_->orderBy + " LIMIT ?", true);
         rc != SQLITE_OK)
-        return session_.failFromSqlite(store(), rc);
+        return session_.failFromStore(connection, rc);
     for (const auto& table : tables_)
-        table->writes = &sqlite.writeCount(table->def->storedName());
+        table->writes = &connection.writeCount(table->def->storedName());
     open_ = true;
     session_.clearError();
     return ErrorCode::Ok;
@@ -441,20 +437,20 @@ int View::readPage()
 {
     Page& page = *page_;
     const bool after = page.lastPosition.has_value();
-    SqliteStatement& statement = after ? plan_->after : plan_->first;
+    SqlStatement& statement = after ? plan_->after : plan_->first;
     int parameter = 1;
     if (const int rc = bindPlan(*plan_, statement, parameter); rc != SQLITE_OK)
-        return session_.failFromSqlite(store(), rc);
+        return session_.failFromStore(store(), rc);
     if (after) {
         std::vector<FieldValue> values;
         for (const int term : plan_->afterParameterTerms)
             values.push_back((*page.lastPosition)[static_cast<std::size_t>(term)]);
         if (const int rc = bindParameters(statement, parameter, values); rc != SQLITE_OK)
-            return session_.failFromSqlite(store(), rc);
+            return session_.failFromStore(store(), rc);
         parameter += static_cast<int>(values.size());
     }
     const int limit = page.valid || after ? ViewPageRows : ViewFirstPageRows;
-    sqlite3_bind_int(statement, parameter, limit);
+    statement.bindInt64(parameter, limit);
 
     const std::size_t sortTerms = plan_->sortTerms.size();
     const std::size_t tableCount = tables_.size();
@@ -466,14 +462,14 @@ int View::readPage()
         page.writesSeen.push_back(*table->writes);
     int rows = 0;
     int rc = SQLITE_DONE;
-    while (rows < limit && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while (rows < limit && (rc = statement.step()) == SQLITE_ROW) {
         const auto row = static_cast<std::size_t>(rows);
         std::vector<FieldValue>& position = page.positions[row];
         for (std::size_t i = 0; i < sortTerms; ++i)
             position.push_back(sortValue(statement, static_cast<int>(i)));
         int column = static_cast<int>(sortTerms);
         for (std::size_t t = 0; t < tableCount; ++t)
-            page.rowIds[row * tableCount + t] = sqlite3_column_int64(statement, column++);
+            page.rowIds[row * tableCount + t] = statement.columnInt64(column++);
         for (const auto& table : tables_)
             for (std::size_t c = 0; c < table->layout.columns.size(); ++c)
                 readCell(statement, column++, table->layout.columns[c],
@@ -483,7 +479,7 @@ int View::readPage()
     statement.reset();
     if (rows < limit && rc != SQLITE_DONE) {
         page.valid = false;
-        return session_.failFromSqlite(store(), rc);
+        return session_.failFromStore(store(), rc);
     }
     page.valid = true;
     page.rows = rows;
@@ -556,39 +552,39 @@ std::int64_t View::records()
     if (!plan_ && makePlan(own) != ErrorCode::Ok)
         return 0;
     const Plan& plan = plan_ ? *plan_ : *own;
-    SqliteStore& sqlite = store();
-    std::lock_guard lock(sqlite.mutex());
-    // Without a condition left for memory SQLite counts; else every row is tested.
+    StoreConnection& connection = store();
+    std::lock_guard lock(connection.mutex());
+    // Without a condition left for memory the store counts; else every row is tested.
     const bool counted = plan.residual.isAlways();
     const std::string where = plan.where.empty() ? "" : " WHERE " + plan.where;
-    SqliteStatement statement;
-    int rc = statement.prepare(sqlite.handle(), counted ? "SELECT count(*)" + plan.from + where
+    SqlStatement statement;
+    int rc = statement.prepare(connection, counted ? "SELECT count(*)" + plan.from + where
                                                         : plan.select + where);
     int parameter = 1;
     if (rc == SQLITE_OK)
         rc = bindPlan(plan, statement, parameter);
     if (rc != SQLITE_OK) {
-        session_.failFromSqlite(store(), rc);
+        session_.failFromStore(store(), rc);
         return 0;
     }
     std::int64_t rows = 0;
     std::vector<std::int64_t> rowIds(tables_.size());
     std::vector<Cell> cells(plan.cellsPerRow);
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = statement.step()) == SQLITE_ROW) {
         if (counted) {
-            rows = sqlite3_column_int64(statement, 0);
+            rows = statement.columnInt64(0);
             continue;
         }
         int column = static_cast<int>(plan.sortTerms.size());
         for (std::int64_t& rowId : rowIds)
-            rowId = sqlite3_column_int64(statement, column++);
+            rowId = statement.columnInt64(column++);
         for (const auto& table : tables_)
             for (std::size_t c = 0; c < table->layout.columns.size(); ++c)
                 readCell(statement, column++, table->layout.columns[c], cells[table->firstCell + c]);
         rows += residualHolds(plan, rowIds.data(), cells.data()) ? 1 : 0;
     }
     if (rc != SQLITE_DONE) {
-        session_.failFromSqlite(store(), rc);
+        session_.failFromStore(store(), rc);
         return 0;
     }
     session_.clearError();

@@ -20,7 +20,7 @@
 #include "cordata/OrderTerm.h"
 #include "cordata/Predicate.h"
 #include "cordata/PredicateSql.h"
-#include "cordata/SqliteStatement.h"
+#include "cordata/SqlStatement.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +30,7 @@
 namespace corlane::data {
 
 class Session;
-class SqliteStore;
+class StoreConnection;
 
 enum class JoinKind { Inner, Outer };
 
@@ -96,10 +96,10 @@ private:
     int planJoins(Plan& plan, const std::vector<SqlTable>& sqlTables);
     int planOrder(Plan& plan, std::vector<KeyTerm>& orderKeyTerms);
     int planRange(Plan& plan, const std::vector<KeyTerm>& orderKeyTerms, std::vector<std::string>& conditions);
-    SqliteStore& store();
+    StoreConnection& store();
     int readPage();
     bool pageIsStale() const;
-    int bindPlan(const Plan& plan, sqlite3_stmt* statement, int& parameter);
+    int bindPlan(const Plan& plan, SqlStatement& statement, int& parameter);
     void load(const std::int64_t* rowIds, const Cell* cells, bool scratch);
     bool residualHolds(const Plan& plan, const std::int64_t* rowIds, const Cell* cells);
     const ViewTable& tableOf(const TableDef& table) const;

@@ -137,7 +137,8 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
         std::string value;
         if (isProgramSwitch(option))
             continue;
-        if (option != "--demo" && option != "--data" && option != "--control" && option != "--user") {
+        if (option != "--demo" && option != "--data" && option != "--control" && option != "--database"
+            && option != "--user") {
             errorText = "unknown argument " + option;
             return false;
         }
@@ -145,6 +146,8 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
             return false;
         if (option == "--control") {
             options.control = value;
+        } else if (option == "--database") {
+            options.database = value;
         } else if (option == "--user") {
             if (value.empty() || value.size() > 3) {
                 errorText = "--user takes a user id of 1 to 3 characters, not " + value;
@@ -186,13 +189,16 @@ bool parseCommandLine(const std::vector<std::string>& arguments, HostOptions& op
 
 std::string usageText()
 {
-    return "usage: corlane --demo DIR | --data DIR [--control DIR] [--user ID]\n"
+    return "usage: corlane --demo DIR | --data DIR [--control DIR] [--database URL] [--user ID]\n"
            "               [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...\n"
            "                          [--print GLOBAL]...\n"
            "                | station --answer N [--seconds S]]\n"
            "  --demo DIR      create the demonstration company in DIR when it has none, then open it\n"
            "  --data DIR      open the company in DIR\n"
            "  --control DIR   the installation's control folder (default: the data folder)\n"
+           "  --database URL  the company's PostgreSQL database, a libpq connection string or\n"
+           "                  service=NAME (default: as the data folder's Server.ini says, else\n"
+           "                  the company's SQLite files)\n"
            "  --user ID       work as the company's user ID (default: the login name's first letters)\n"
            "  call NAME       call the exported procedure NAME and exit:\n"
            "    ARG                 the procedure's arguments in order, as it declares them: a text as\n"

@@ -1,13 +1,15 @@
 #pragma once
 // The command line of `corlane`:
 //
-//   corlane --demo DIR | --data DIR  [--control DIR]  [--user ID]
+//   corlane --demo DIR | --data DIR  [--control DIR]  [--database URL]  [--user ID]
 //           [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...
 //                      [--print GLOBAL]...
 //            | station --answer N [--seconds S]]
 //
 // --demo creates the demonstration company in DIR when it has none; --control names the
-// installation's control folder (default: the data folder); --user names the user who works
+// installation's control folder (default: the data folder); --database names the PostgreSQL
+// database of a company on a server (a libpq connection string or "service=name"; default: the
+// one the data folder's "Server.ini" names, else the company's SQLite files); --user names the user who works
 // the program (one of the company's users). Without a command the program opens its main window
 // (or, with no display, prints a summary of the company); `call` calls one exported procedure
 // with its arguments in order (typed as the procedure declares them, see CallArguments.h), the
@@ -71,6 +73,7 @@ struct StationRequest {
 struct HostOptions {
     std::filesystem::path data;
     std::filesystem::path control; // blank: the data folder
+    std::string database;          // blank: as the data folder says
     bool demo = false;
     std::string user;              // blank: the program's default user
     std::optional<CallRequest> call;

@@ -10,7 +10,6 @@
 #include "host/DemoCompany.h"
 #include "host/HostProcedures.h"
 
-#include <sqlite3.h>
 
 #include <system_error>
 
@@ -32,9 +31,9 @@ fs::path absoluteFolder(const fs::path& folder)
 fs::path readOnlyStoreFile(data::Company& company)
 {
     for (const data::Store kind : {data::Store::Company, data::Store::Journal, data::Store::Installation}) {
-        const data::SqliteStore& store = company.store(kind);
-        if (sqlite3_db_readonly(store.handle(), "main") == 1)
-            return store.path();
+        const data::StoreConnection& store = company.store(kind);
+        if (store.readOnly())
+            return store.location();
     }
     return {};
 }
@@ -72,7 +71,7 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
         }
     }
 
-    const data::CompanyFolders companyFolders{data, control, data / "user"};
+    const data::CompanyFolders companyFolders{data, control, data / "user", folders.database};
     if (int code = data::Company::open(companyFolders, data::allTables(), company_, errorText))
         return code;
     // A posting or any change would fail row by row: refused before anything runs.

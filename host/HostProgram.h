@@ -47,6 +47,7 @@ struct HostPorts {
 struct HostFolders {
     std::filesystem::path data;
     std::filesystem::path control; // blank: the data folder
+    std::string database;          // a PostgreSQL database; blank: as the data folder says
 };
 
 class HostProgram {

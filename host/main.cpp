@@ -39,7 +39,7 @@ namespace {
 
 HostFolders foldersOf(const HostOptions& options)
 {
-    return {options.data, options.control};
+    return {options.data, options.control, options.database};
 }
 
 bool openCompany(HostProgram& program, const HostOptions& options, std::string& errorText)

@@ -1,6 +1,7 @@
-// Two programs on one company: a transaction held by one keeps the other waiting and then
-// refused, rows of the journal store outlive a rollback, and a program killed in the middle of
-// a transaction leaves nothing of it behind.
+// Two programs on one company, which share only its stores (the files, or the server when the
+// run has one): a transaction held by one keeps the other waiting and then refused, rows of the
+// journal store outlive a rollback, and a program killed in the middle of a transaction leaves
+// nothing of it behind.
 
 #include "TestCompany.h"
 
@@ -100,11 +101,18 @@ protected:
         folders_ = {root_.path() / "data", root_.path() / "control", root_.path() / "user"};
         std::filesystem::create_directories(folders_.data);
         std::filesystem::create_directories(folders_.control);
+        if (!testsupport::testServer().empty()) {
+            database_ = std::make_unique<testsupport::TestDatabase>(
+                serverTemplate(allTables()),
+                [](const std::string& database) { makeServerCompany(allTables(), database); });
+            folders_.database = database_->connection();
+        }
         Station creator(folders_); // the stores exist before any child opens them
         EXPECT_EQ(creator.code, 0);
     }
 
     testsupport::TempFolder root_;
+    std::unique_ptr<testsupport::TestDatabase> database_;
     CompanyFolders folders_;
 };
 
@@ -212,7 +220,9 @@ TEST_F(MultiProcess, AProgramKilledInTheMiddleOfATransactionLeavesNoneOfItsRows)
     ASSERT_EQ(station.code, 0);
     ASSERT_EQ(station.gl().open(), 0);
     EXPECT_EQ(station.gl().records(), 0);
-    EXPECT_EQ(integrityOf(folders_.data / Company::CompanyFile), "ok");
+    if (folders_.database.empty()) {
+        EXPECT_EQ(integrityOf(folders_.data / Company::CompanyFile), "ok");
+    }
     ASSERT_EQ(station.session->logout(5, {&GLTRANS::def()}), 0) << "the dead program's lock is gone";
     EXPECT_EQ(station.session->rollback(), 0);
 }

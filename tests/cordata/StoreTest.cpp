@@ -5,6 +5,7 @@
 #include "TestTables.h"
 
 #include "cordata/ErrorCodes.h"
+#include "runtime/IniFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -56,6 +57,27 @@ TEST(Store, EachStoreIsItsOwnFileInWalModeHoldingItsOwnTables)
                      "SELECT count(*) FROM sqlite_master WHERE name = 'CONVERTLOG'"), "0")
         << "journal tables stay out of the company store";
     EXPECT_TRUE(std::filesystem::exists(folders.data / Company::LockFile));
+}
+
+TEST(Store, AServerFileThatNamesAPasswordIsRefused)
+{
+    testsupport::TempFolder root;
+    const CompanyFolders folders{root.path() / "data", root.path() / "control", root.path() / "user"};
+    std::filesystem::create_directories(folders.data);
+    std::filesystem::create_directories(folders.control);
+    for (const char* connection : {"host=db.office dbname=acme password=secret",
+                                   "postgresql://clerk:secret@db.office/acme"}) {
+        SCOPED_TRACE(connection);
+        ASSERT_TRUE(IniFile(folders.data / Company::ServerFile)
+                        .set(Company::ServerSection, Company::ServerDatabaseKey, connection));
+        std::unique_ptr<Company> company;
+        std::string errorText;
+        EXPECT_EQ(Company::open(folders, company, errorText), ErrorCode::AccessDenied);
+        EXPECT_EQ(errorText, "The Server.ini of " + folders.data.string()
+                                 + " names a password for the server: keep it in libpq's password file "
+                                   "(~/.pgpass), service file or environment instead");
+        EXPECT_FALSE(std::filesystem::exists(folders.data / Company::CompanyFile)) << "nothing opened";
+    }
 }
 
 TEST(Store, AMissingFolderIsAClearErrorNamingIt)

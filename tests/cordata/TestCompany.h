@@ -2,6 +2,8 @@
 // A company in a temporary folder for one test: a data, a control and a user folder, the stores
 // opened with the tables the test names (every table of the dictionary by default), a session
 // with a scripted message port and a fixed clock, and everything removed when the test ends.
+// When the run names a test server (TestServer.h), the company's stores are a database of its own
+// on that server instead of SQLite files.
 
 #include "cordata/Company.h"
 #include "cordata/ErrorHandler.h"
@@ -11,6 +13,7 @@
 #include "runtime/FixedRuntimeContext.h"
 #include "runtime/ScriptedMessagePort.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 #include "support/ValuePrinters.h"
 
 #include <filesystem>
@@ -60,6 +63,27 @@ inline const std::filesystem::path& companyTemplate(const std::vector<const Tabl
     return folder->path();
 }
 
+// The test server's template database of a company with `tables`.
+inline std::string serverTemplate(const std::vector<const TableDef*>& tables)
+{
+    std::string key;
+    for (const TableDef* table : tables)
+        key += std::string(table->name) + ",";
+    return testsupport::templateNameOf(key);
+}
+
+inline void makeServerCompany(const std::vector<const TableDef*>& tables, const std::string& database)
+{
+    testsupport::TempFolder folder;
+    CompanyFolders folders{folder.path() / "data", folder.path() / "control", folder.path() / "user", database};
+    std::filesystem::create_directories(folders.data);
+    std::filesystem::create_directories(folders.control);
+    std::unique_ptr<Company> company;
+    std::string errorText;
+    if (Company::open(folders, tables, company, errorText) != 0)
+        throw std::runtime_error("the test company does not open on the server: " + errorText);
+}
+
 class TestCompany {
 public:
     explicit TestCompany(std::vector<const TableDef*> tables = allTables())
@@ -67,13 +91,21 @@ public:
         folders_.data = root_.path() / "data";
         folders_.control = root_.path() / "control";
         folders_.furniture = root_.path() / "user";
-        // Only the closed stores are copied: no lock file, no write-ahead log.
-        const std::filesystem::path& source = companyTemplate(tables);
-        for (const char* folder : {"data", "control", "user"}) {
-            std::filesystem::create_directories(root_.path() / folder);
-            for (const auto& entry : std::filesystem::directory_iterator(source / folder))
-                if (entry.path().extension() == ".sqlite")
-                    std::filesystem::copy_file(entry.path(), root_.path() / folder / entry.path().filename());
+        if (!testsupport::testServer().empty()) {
+            for (const char* folder : {"data", "control", "user"})
+                std::filesystem::create_directories(root_.path() / folder);
+            database_ = std::make_unique<testsupport::TestDatabase>(
+                serverTemplate(tables), [&](const std::string& database) { makeServerCompany(tables, database); });
+            folders_.database = database_->connection();
+        } else {
+            // Only the closed stores are copied: no lock file, no write-ahead log.
+            const std::filesystem::path& source = companyTemplate(tables);
+            for (const char* folder : {"data", "control", "user"}) {
+                std::filesystem::create_directories(root_.path() / folder);
+                for (const auto& entry : std::filesystem::directory_iterator(source / folder))
+                    if (entry.path().extension() == ".sqlite")
+                        std::filesystem::copy_file(entry.path(), root_.path() / folder / entry.path().filename());
+            }
         }
         std::string errorText;
         if (reopen(std::move(tables), errorText) != 0)
@@ -116,6 +148,7 @@ public:
 
 private:
     testsupport::TempFolder root_;
+    std::unique_ptr<testsupport::TestDatabase> database_;
     CompanyFolders folders_;
     std::unique_ptr<Company> company_;
     std::unique_ptr<Session> session_;

@@ -67,6 +67,22 @@ TEST_F(Transactions, ACommitKeepsEverything)
     EXPECT_EQ(gl().records(), 1);
 }
 
+TEST_F(Transactions, AWriteRefusedInsideATransactionLeavesTheRestOfItToGoOn)
+{
+    ASSERT_EQ(session().logout(5, {&GLTRANS::def()}), 0);
+    ASSERT_EQ(addLine(1), 0);
+    ASSERT_EQ(addLine(2), 0);
+    gl().rec().RecordID = 1; // the current row is 2
+    EXPECT_EQ(gl().tryUpdate(), ErrorCode::DuplicateKey);
+    EXPECT_EQ(gl().tryInsert(), ErrorCode::DuplicateKey);
+    ASSERT_EQ(addLine(3), 0);
+    ASSERT_EQ(session().commit(), 0);
+    EXPECT_EQ(gl().records(), 3);
+    gl().clear();
+    gl().rec().RecordID = 2;
+    EXPECT_EQ(gl().tryFetch(GLTRANS::KeyRecordID), 0) << "the refused update changed nothing";
+}
+
 TEST_F(Transactions, TheInstallationStoreJoinsOnlyWhenOneOfItsTablesIsListed)
 {
     ASSERT_EQ(session().logout(5, {&GLTRANS::def()}), 0);

@@ -7,11 +7,13 @@
 #include "cormisc/limits/LimitListOwner.h"
 #include "cormisc/limits/LimitListStore.h"
 
-#include "cordata/Store.h"
+#include "cordata/StoreConnection.h"
 #include "LimitListCompany.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <mutex>
 
 #include <string>
 #include <vector>
@@ -144,13 +146,16 @@ TEST_F(LimitListStoreTest, ARowThatCannotBeWrittenRollsTheReplacementBack)
     addJob(session(), "J-100", "Active job", 1, 0);
     addJob(session(), "J-BAD", "Refused job", 1, 0);
     addLimitRow(session(), "GLLimits", LimitId, "JobID", "J-OLD", 0);
-    std::string errorText;
-    ASSERT_EQ(company.company().store(data::Store::Company)
-                  .execute("CREATE TRIGGER refuse_bad BEFORE INSERT ON \"LIMLIST\" WHEN NEW.\"StringValue\" = "
-                           "'J-BAD' BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                           errorText),
-              0)
-        << errorText;
+    {
+        std::string errorText;
+        data::StoreConnection& store = company.company().store(data::Store::Company);
+        std::lock_guard lock(store.mutex());
+        ASSERT_EQ(store.execute("CREATE TRIGGER refuse_bad BEFORE INSERT ON \"LIMLIST\" WHEN NEW.\"StringValue\" = "
+                                "'J-BAD' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                                errorText),
+                  0)
+            << errorText;
+    }
     LimitListEditor editor = open("JobID");
     editor.addAllRecords();
     company.port.expect(" Inserting LimList|The list was left as it was.", 1);

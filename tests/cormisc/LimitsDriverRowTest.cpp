@@ -11,7 +11,7 @@
 #include "cormisc/postingreports/PostingReportLayout.h"
 
 #include "cordata/FieldValue.h"
-#include "cordata/Store.h"
+#include "cordata/StoreConnection.h"
 #include "cordata/tables/APLIMITS.h"
 #include "cordata/tables/ARLIMITS.h"
 #include "cordata/tables/EQLIMITS.h"
@@ -109,7 +109,7 @@ protected:
 
     void refuseLimitsRows()
     {
-        data::SqliteStore& store = posting.company.company().store(data::Store::Company);
+        data::StoreConnection& store = posting.company.company().store(data::Store::Company);
         std::lock_guard lock(store.mutex());
         std::string errorText;
         const std::string sql = "CREATE TRIGGER refuse_limits BEFORE INSERT ON " + std::string(limits().name) +

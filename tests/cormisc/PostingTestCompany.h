@@ -240,7 +240,7 @@ public:
     // Runs `sql` on the store that holds `table`, beside the data layer.
     void executeOnStore(const data::TableDef& table, const std::string& sql)
     {
-        data::SqliteStore& store = company.company().store(table.store);
+        data::StoreConnection& store = company.company().store(table.store);
         std::lock_guard lock(store.mutex());
         std::string errorText;
         ASSERT_EQ(store.execute(sql.c_str(), errorText), 0) << errorText;

@@ -3,7 +3,7 @@
 // of one station, as a store would whose row another program holds or whose disk is full.
 
 #include "cordata/Company.h"
-#include "cordata/Store.h"
+#include "cordata/StoreConnection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,20 @@
 #pragma once
 // The host's program around a demonstration company in a temporary folder, every port
-// scripted, so that anything the test did not foresee fails it at once.
+// scripted, so that anything the test did not foresee fails it at once. When the run names a test
+// server (support/TestServer.h), the company is on a database of its own there, which the data
+// folder's "Server.ini" names to every program that opens the folder.
 
 #include "cordata/Globals.h"
 #include "framework/ScriptedDesktopOpener.h"
 #include "framework/core/ScriptedDialogPort.h"
 #include "host/HostProgram.h"
 #include "runtime/ScriptedMessagePort.h"
+#include "cordata/Company.h"
+#include "runtime/IniFile.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
+
+#include <memory>
 
 #include <stdexcept>
 #include <string>
@@ -21,6 +28,14 @@ public:
     explicit HostTestProgram(MessagePort* messagePort = nullptr)
         : program{globals, {messagePort != nullptr ? *messagePort : messages, dialogs, desktop}}
     {
+        if (!testsupport::testServer().empty()) {
+            // An empty database: the demonstration company makes its schemas.
+            database = std::make_unique<testsupport::TestDatabase>("template1", [](const std::string&) {});
+            std::filesystem::create_directories(dataFolder());
+            if (!IniFile(dataFolder() / data::Company::ServerFile)
+                     .set(data::Company::ServerSection, data::Company::ServerDatabaseKey, database->connection()))
+                throw std::runtime_error("the data folder cannot name the test server");
+        }
         std::string errorText;
         if (program.open({dataFolder(), {}}, true, errorText) != 0)
             throw std::runtime_error("the demonstration company does not open: " + errorText);
@@ -29,6 +44,7 @@ public:
     std::filesystem::path dataFolder() const { return folder / "data"; }
 
     testsupport::TempFolder folder;
+    std::unique_ptr<testsupport::TestDatabase> database;
     ScriptedMessagePort messages;
     fw::ScriptedDialogPort dialogs;
     fw::ScriptedDesktopOpener desktop;

@@ -25,6 +25,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <sys/types.h>
 
@@ -474,6 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct HeldStoreCase {
     const char* name;
     const char* file;    // the store held
+    const char* schema;  // the same store on a server
     const char* printed; // the message and its answer, whole
 };
 
@@ -487,15 +489,25 @@ class HeldStorePostingCallTest : public PostingCallTest, public ::testing::WithP
 TEST_P(HeldStorePostingCallTest, TablesHeldByAnotherStationAreAConflictNotAnAccessError)
 {
     const std::int64_t before = journalRows();
+    // The other station: a connection of its own with a transaction on the store's tables.
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((test.dataFolder() / GetParam().file).c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::unique_ptr<testsupport::HeldSchema> held;
+    if (test.database) {
+        held = std::make_unique<testsupport::HeldSchema>(test.database->connection(), GetParam().schema);
+        ASSERT_TRUE(held->held()) << held->message();
+    } else {
+        ASSERT_EQ(sqlite3_open((test.dataFolder() / GetParam().file).c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
 
     const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=24", "--tag",
                                         QString::number(DemoJournalBatch), "--answer", "1"});
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    held.reset();
+    if (other != nullptr) {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
     EXPECT_EQ(status, ExitTablesHeld) << output;
     EXPECT_NE(output.find(std::string(GetParam().printed) +
                           "POSTINGCONTROL ran to its end.\n"
@@ -507,17 +519,82 @@ TEST_P(HeldStorePostingCallTest, TablesHeldByAnotherStationAreAConflictNotAnAcce
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, HeldStorePostingCallTest,
-    ::testing::Values(HeldStoreCase{"Company", "Corlane.sqlite",
+    ::testing::Values(HeldStoreCase{"Company", "Corlane.sqlite", "company",
                                     "Message: Conflict Error\n  Error32, LOGOUT failed:\n"
                                     "  This posting process cannot gain exclusive\n"
                                     "  access to one or more required data files.\n  \n"
                                     "      --- Please TRY AGAIN Momentarily --- \n"
                                     "  Buttons: OK\nAnswer: 1 (OK)\n"},
-                      HeldStoreCase{"RunLog", "Journal.sqlite",
+                      HeldStoreCase{"RunLog", "Journal.sqlite", "journal",
                                     "Message: Conflict Error\n   A Backup or Posting is most likely in progress.\n  \n"
                                     "   --- Please TRY AGAIN Momentarily --- (Error32, CVTLOG Problem)\n"
                                     "  Buttons: OK\nAnswer: 1 (OK)\n"}),
     [](const ::testing::TestParamInfo<HeldStoreCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// A posting killed with SIGKILL while its run writes: the server drops the run's transaction,
+// so no row of the run stays, the batch is still there to post, and the next station takes the
+// tables at once. The run's progress is seen in the server's file of GLTRANS, which grows as
+// rows are written whether or not they are committed.
+TEST_F(PostingCallTest, APostingKilledInTheMiddleLeavesNoRowOfItsRunOnTheServer)
+{
+    if (!test.database)
+        GTEST_SKIP() << "a case of the server's run (Postgres.*)";
+    // The demonstration batch many times over, balanced still, so that the run takes a while.
+    data::Table<data::GLTRANSB>& batch = test.program.session().access<data::GLTRANSB>();
+    ASSERT_EQ(batch.tryOpen(), 0);
+    std::vector<data::GLTRANSB::Record> lines;
+    ASSERT_EQ(batch.setStored(), 0);
+    while (batch.tryNext() == 0)
+        if (batch.rec().GroupID == DemoJournalBatch)
+            lines.push_back(batch.rec());
+    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(test.program.session().logout(5, {&data::GLTRANSB::def()}), 0);
+    for (int copy = 0; copy < 600; ++copy)
+        for (const data::GLTRANSB::Record& line : lines) {
+            batch.rec() = line;
+            ASSERT_EQ(batch.tryPrimeAutoInc(), 0);
+            ASSERT_EQ(batch.tryInsert(), 0);
+        }
+    ASSERT_EQ(test.program.session().commit(), 0);
+    const std::int64_t batchLines = batch.records();
+    const std::int64_t before = journalRows();
+    const std::size_t logRows = postingLog().size();
+
+    const std::string size = "SELECT pg_relation_size('company.\"GLTRANS\"')";
+    const auto server = [&](const std::string& sql) {
+        PGconn* connection = PQconnectdb(test.database->connection().c_str());
+        PGresult* result = PQexec(connection, sql.c_str());
+        const std::int64_t value = PQresultStatus(result) == PGRES_TUPLES_OK ? std::atoll(PQgetvalue(result, 0, 0)) : -1;
+        PQclear(result);
+        PQfinish(connection);
+        return value;
+    };
+    const std::int64_t sizeBefore = server(size);
+    ASSERT_GE(sizeBefore, 0);
+
+    QProcess posting;
+    posting.setProcessEnvironment(offscreen());
+    posting.setProcessChannelMode(QProcess::MergedChannels);
+    posting.start(corlaneProgram(), {"--data", dataFolder(), "--user", "DEM", "call", "POSTINGCONTROL", "--set",
+                                     "POSTTYPE=24", "--tag", QString::number(DemoJournalBatch), "--answer", "1"});
+    ASSERT_TRUE(posting.waitForStarted(StartMilliseconds));
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
+    while (server(size) <= sizeBefore + 8192) {
+        ASSERT_EQ(posting.state(), QProcess::Running) << "the run ended before it was killed: "
+                                                      << posting.readAll().toStdString();
+        ASSERT_LT(Clock::now(), deadline) << "the run wrote nothing";
+        QThread::msleep(5);
+    }
+    posting.kill(); // SIGKILL
+    ASSERT_TRUE(posting.waitForFinished(StartMilliseconds));
+    EXPECT_EQ(posting.exitStatus(), QProcess::CrashExit);
+
+    EXPECT_EQ(journalRows(), before);
+    EXPECT_EQ(batch.records(), batchLines);
+    EXPECT_EQ(postingLog().size(), logRows);
+    ASSERT_EQ(test.program.session().logout(1, {&data::GLTRANS::def()}), 0) << "the killed run's tables are free";
+    EXPECT_EQ(test.program.session().rollback(), 0);
+}
 
 // Without --user the program works as the login name's user: one the company does not have is
 // refused before anything runs, as a wrong --user is.

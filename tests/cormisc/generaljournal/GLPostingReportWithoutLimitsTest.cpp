@@ -9,7 +9,7 @@
 #include "cormisc/posting/PostingPdfNames.h"
 #include "cormisc/postingreports/PrintGLPosting.h"
 
-#include "cordata/Store.h"
+#include "cordata/StoreConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST_F(GLPostingReportWithoutLimitsTest, AnUndoneRunLeavesNoLimitsRowEither)
 TEST_F(GLPostingReportWithoutLimitsTest, ARowThatCannotBeLentLeavesNothingToPostWhilePreviewing)
 {
     {
-        data::SqliteStore& store = posting.company.company().store(data::Store::Company);
+        data::StoreConnection& store = posting.company.company().store(data::Store::Company);
         std::lock_guard lock(store.mutex());
         std::string errorText;
         ASSERT_EQ(store.execute("CREATE TRIGGER refuse_gl_limits BEFORE INSERT ON GLLIMITS "

@@ -1,0 +1,167 @@
+#include "cordata/SqliteStore.h"
+
+#include "cordata/ColumnLayout.h"
+#include "cordata/ErrorCodes.h"
+#include "cordata/SqlFunctions.h"
+
+
+namespace corlane::data {
+
+
+SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path path, data::Store kind, int busyTimeoutMs)
+    : StoreConnection(StoreBackend::Sqlite, kind, path.string()), db_(db), path_(std::move(path)),
+      busyTimeoutMs_(busyTimeoutMs)
+{
+}
+
+SqliteStore::~SqliteStore()
+{
+    // close_v2 waits for statements still prepared elsewhere instead of failing.
+    sqlite3_close_v2(db_);
+}
+
+int SqliteStore::open(const std::filesystem::path& file, data::Store kind, int busyTimeoutMs,
+                std::unique_ptr<SqliteStore>& store, std::string& errorText)
+{
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        errorText = "Cannot open the " + storeNameOf(kind) + " " + file.string() + ": "
+                    + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return rc == SQLITE_CANTOPEN || rc == SQLITE_PERM ? ErrorCode::AccessDenied
+                                                          : ErrorCode::DatabaseError;
+    }
+    std::unique_ptr<SqliteStore> opened(new SqliteStore(db, file, kind, busyTimeoutMs));
+    if (const int code = opened->configure(errorText))
+        return code;
+    store = std::move(opened);
+    return ErrorCode::Ok;
+}
+
+int SqliteStore::configure(std::string& errorText)
+{
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+
+    // The first statement reads the file's header: a file that is not a database fails here.
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &statement, nullptr);
+    std::string mode;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            mode = text ? reinterpret_cast<const char*>(text) : "";
+            rc = SQLITE_OK;
+        }
+    }
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_OK) {
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+            errorText = "The " + storeNameOf(kind()) + " " + path_.string()
+                        + " is damaged or is not a database (" + message + ")";
+        else
+            errorText = "Cannot open the " + storeNameOf(kind()) + " " + path_.string()
+                        + ": " + message;
+        return codeOf(rc);
+    }
+    if (mode != "wal") {
+        errorText = "The " + storeNameOf(kind()) + " " + path_.string()
+                    + " cannot use write-ahead logging (journal mode " + mode + ")";
+        return ErrorCode::DatabaseError;
+    }
+    std::lock_guard lock(mutex());
+    if (const int code = execute("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF", errorText))
+        return code;
+    // Before any statement touches a table: indexes of case-insensitive keys are built on them.
+    if (const int registered = registerSqlFunctions(db_); registered != SQLITE_OK) {
+        errorText = "Cannot open the " + storeNameOf(kind()) + " " + path_.string() + ": "
+                    + describe(registered);
+        return codeOf(registered);
+    }
+    return ErrorCode::Ok;
+}
+
+int SqliteStore::execute(const char* sql, std::string& errorText)
+{
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    if (rc == SQLITE_OK)
+        return ErrorCode::Ok;
+    errorText = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return codeOf(rc);
+}
+
+int SqliteStore::tryBegin(std::chrono::milliseconds)
+{
+    // The wait is the caller's, between tries; SQLite itself must not sleep holding the
+    // connection.
+    sqlite3_busy_timeout(db_, 0);
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    return rc;
+}
+
+int SqliteStore::endCommit()
+{
+    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void SqliteStore::abandonFailedCommit()
+{
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+int SqliteStore::endRollback()
+{
+    // SQLite may have ended the transaction itself after an I/O failure.
+    if (sqlite3_get_autocommit(db_))
+        return SQLITE_OK;
+    return sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::string SqliteStore::describe(int sqliteResult) const
+{
+    std::string text = sqlite3_errmsg(db_);
+    if (text.empty() || text == "not an error")
+        text = sqlite3_errstr(sqliteResult);
+    return text + " (" + path_.filename().string() + ")";
+}
+
+bool SqliteStore::readOnly() const
+{
+    return sqlite3_db_readonly(db_, "main") == 1;
+}
+
+std::string SqliteStore::countRowsSql(const std::string& table) const
+{
+    // A plain count(*) is free to read the smallest index instead of the table, and so would
+    // repeat a damaged index's count.
+    return "SELECT count(*) FROM " + quoted(table) + " NOT INDEXED";
+}
+
+std::string SqliteStore::countIndexEntriesSql(const std::string& table, const std::string& index,
+                                              const std::string&) const
+{
+    // count(1), not count(*): SQLite answers a bare count(*) from whichever index is smallest,
+    // whatever INDEXED BY names; counting a value makes it walk the named index.
+    return "SELECT count(1) FROM " + quoted(table) + " INDEXED BY " + quoted(index);
+}
+
+std::string SqliteStore::integrityCheckSql(const std::string& table) const
+{
+    return "PRAGMA integrity_check(" + quoted(table) + ")";
+}
+
+std::string SqliteStore::reindexSql(const std::string& table) const
+{
+    return "REINDEX " + quoted(table);
+}
+
+} // namespace corlane::data

@@ -1,0 +1,126 @@
+#include "cordata/StoreConnection.h"
+
+#include "cordata/ErrorCodes.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace corlane::data {
+
+namespace store_connection_detail {
+namespace {
+
+// How often a waiting begin() tries again.
+constexpr std::chrono::milliseconds RetryInterval{20};
+
+} // namespace
+} // namespace store_connection_detail
+
+int StoreConnection::begin(const void* owner, std::chrono::milliseconds wait, std::string& errorText)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (owner_ != nullptr && owner_ != owner) {
+                errorText = "another session holds the " + storeNameOf(kind_);
+                return ErrorCode::FileLocked;
+            }
+            if (owner_ == owner) {
+                errorText = "the session already holds the " + storeNameOf(kind_);
+                return ErrorCode::LogoutAlreadyActive;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            const int rc = tryBegin(std::max(left, std::chrono::milliseconds(0)));
+            if (rc == SQLITE_OK) {
+                owner_ = owner;
+                return ErrorCode::Ok;
+            }
+            if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
+                errorText = describe(rc);
+                return codeOf(rc);
+            }
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            errorText = "another station holds the " + storeNameOf(kind_);
+            return ErrorCode::FileLocked;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            store_connection_detail::RetryInterval, deadline - now));
+    }
+}
+
+int StoreConnection::commit(const void* owner, std::string& errorText)
+{
+    std::lock_guard lock(mutex_);
+    if (owner_ != owner) {
+        errorText = "the session holds no transaction on the " + storeNameOf(kind_);
+        return ErrorCode::NoLogoutActive;
+    }
+    owner_ = nullptr;
+    const int rc = endCommit();
+    if (rc == SQLITE_OK)
+        return ErrorCode::Ok;
+    errorText = describe(rc);
+    abandonFailedCommit();
+    return codeOf(rc);
+}
+
+int StoreConnection::rollback(const void* owner, std::string& errorText)
+{
+    std::lock_guard lock(mutex_);
+    if (owner_ != owner) {
+        errorText = "the session holds no transaction on the " + storeNameOf(kind_);
+        return ErrorCode::NoLogoutActive;
+    }
+    owner_ = nullptr;
+    const int rc = endRollback();
+    if (rc == SQLITE_OK)
+        return ErrorCode::Ok;
+    errorText = describe(rc);
+    return codeOf(rc);
+}
+
+std::uint64_t& StoreConnection::writeCount(std::string_view table)
+{
+    auto found = writeCounts_.find(table);
+    if (found == writeCounts_.end())
+        found = writeCounts_.emplace(std::string(table), 0).first;
+    return found->second;
+}
+
+int StoreConnection::codeOf(int result)
+{
+    switch (result) {
+    case SQLITE_OK: return ErrorCode::Ok;
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY: return ErrorCode::DuplicateKey;
+    default: break;
+    }
+    switch (result & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrorCode::FileLocked;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH: return ErrorCode::AccessDenied;
+    default: return ErrorCode::DatabaseError;
+    }
+}
+
+std::string storeNameOf(data::Store kind)
+{
+    switch (kind) {
+    case data::Store::Company: return "company store";
+    case data::Store::Journal: return "journal store";
+    case data::Store::Installation: return "installation store";
+    case data::Store::Furniture: return "furniture store";
+    case data::Store::Text: return "text store";
+    }
+    return "store";
+}
+
+} // namespace corlane::data

@@ -1,0 +1,115 @@
+#pragma once
+// One store of a company and the one connection this process keeps to it, whatever kind of
+// database holds it. Every session of the process reads and writes the store through this
+// connection; the store remembers which session holds its transaction, so that no other
+// session's write slips into it.
+//
+// Statements run through SqlStatement (SqlStatement.h). Result codes are SQLite's (SQLITE_OK,
+// SQLITE_ROW, SQLITE_DONE, SQLITE_BUSY, SQLITE_CONSTRAINT_UNIQUE ...), the one vocabulary every
+// kind of store answers in, so that the data layer above the stores maps them to its error codes
+// once.
+
+#include "cordata/Dictionary.h"
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace corlane::data {
+
+// The kind of database behind a store.
+enum class StoreBackend { Sqlite, Postgres };
+
+class StoreConnection {
+public:
+    // How long a plain statement waits for another process's write to end before it fails.
+    static constexpr int DefaultBusyTimeoutMs = 5000;
+    // The furniture store drops a write rather than keep a window waiting.
+    static constexpr int FurnitureBusyTimeoutMs = 100;
+
+    virtual ~StoreConnection() = default;
+    StoreConnection(const StoreConnection&) = delete;
+    StoreConnection& operator=(const StoreConnection&) = delete;
+
+    StoreBackend backend() const { return backend_; }
+    data::Store kind() const { return kind_; }
+    // Where the store lives, for messages: its file, or its database and schema on the server.
+    const std::string& location() const { return location_; }
+
+    // Held by whoever runs a statement on the connection, so that the statements of different
+    // threads never interleave and a transaction cannot begin in the middle of another's write.
+    std::mutex& mutex() { return mutex_; }
+
+    // Runs SQL without results (schema work, settings). The caller holds mutex().
+    virtual int execute(const char* sql, std::string& errorText) = 0;
+
+    // Transaction of one session (`owner`). begin() answers 32 at once when another session
+    // holds the store and after `wait` when another process keeps it busy; it tries again and
+    // again meanwhile, with the mutex free between tries, so that the other sessions of the
+    // process go on reading and writing while one waits.
+    int begin(const void* owner, std::chrono::milliseconds wait, std::string& errorText);
+    int commit(const void* owner, std::string& errorText);
+    int rollback(const void* owner, std::string& errorText);
+    // Whether `session` may write now: no transaction is open, or it is the session's own.
+    // The caller holds mutex().
+    bool writableBy(const void* session) const { return owner_ == nullptr || owner_ == session; }
+
+    // Whether the connection can only read (the file's permissions, a server's read-only
+    // setting).
+    virtual bool readOnly() const = 0;
+
+    // A counter raised by every write to a table of this store through this connection; a walk
+    // that finds it changed reads again from its last position. The caller holds mutex() while
+    // reading or raising it; the address stays valid while the store lives.
+    std::uint64_t& writeCount(std::string_view table);
+
+    // A data-layer error code for a result code, and the text that goes with it (the database's
+    // message of the last failure, naming the store).
+    static int codeOf(int result);
+    virtual std::string describe(int result) const = 0;
+
+    // Upkeep of keys, in the database's own words. Each answers the text of a statement.
+    // The rows of a table, counted without consulting any of its indexes.
+    virtual std::string countRowsSql(const std::string& table) const = 0;
+    // The entries of an index, counted through the index; `order` is the key's ORDER BY list.
+    virtual std::string countIndexEntriesSql(const std::string& table, const std::string& index,
+                                             const std::string& order) const = 0;
+    // What the database's own check finds wrong with the table and its indexes, one line per
+    // problem; a line that names no index of the table is no matter of its keys.
+    virtual std::string integrityCheckSql(const std::string& table) const = 0;
+    // Builds every index of the table again from its rows.
+    virtual std::string reindexSql(const std::string& table) const = 0;
+
+protected:
+    // One try of begin(), waiting at most `left` for another process: SQLITE_OK with the
+    // transaction open, SQLITE_BUSY (or SQLITE_LOCKED) while another process keeps the store,
+    // else the failure. The caller holds mutex().
+    virtual int tryBegin(std::chrono::milliseconds left) = 0;
+    // Ends the open transaction; answers the result code. The caller holds mutex().
+    virtual int endCommit() = 0;
+    // After a commit that failed: the rest of the transaction is undone, so that nothing stays
+    // half written.
+    virtual void abandonFailedCommit() = 0;
+    virtual int endRollback() = 0;
+
+    StoreConnection(StoreBackend backend, data::Store kind, std::string location)
+        : backend_(backend), kind_(kind), location_(std::move(location)) {}
+
+    // The session whose transaction is open, nullptr when none is.
+    const void* owner_ = nullptr;
+
+private:
+    StoreBackend backend_;
+    data::Store kind_;
+    std::string location_;
+    std::mutex mutex_;
+    std::map<std::string, std::uint64_t, std::less<>> writeCounts_;
+};
+
+// "company store", "journal store" ...: the words messages name a store by.
+std::string storeNameOf(data::Store kind);
+
+} // namespace corlane::data
