@@ -7,6 +7,10 @@
 //                    program of its own (peak memory is a program's whole life)
 //     --before PATH  also the posting with its report by bench_glposting built from an earlier
 //                    version (PATH), run here on the same lines, against this one
+//     --database CONNINFO  also the posting with its report on a company in that PostgreSQL
+//                    database (schemas made and dropped by the run), against the one on SQLite;
+//                    a throwaway cluster serves: tests/support/pg-cluster start DIR, then
+//                    --database "$(cat DIR/connection)"
 //
 // A new benchmark is one more entry in `benchmarks` below: a function that measures and adds its
 // rows to the table.
@@ -42,6 +46,7 @@ struct Options {
     int lines = 50000;
     std::vector<int> memoryAt;
     std::string before;
+    std::string database;
 };
 
 // A benchmark adds its rows to the table; answers false when its work did not go through.
@@ -117,6 +122,24 @@ bool againstEarlierBuild(const Options& options, std::vector<Row>& rows)
     return true;
 }
 
+// The same posting with its report on a company on the server, against the SQLite one measured
+// first in this run.
+bool generalJournalOnServer(const Options& options, std::vector<Row>& rows)
+{
+    if (options.database.empty())
+        return true;
+    double onSqlite = 0;
+    for (const Row& row : rows)
+        if (row.measure == "general journal posting with its report")
+            onSqlite = row.value;
+    cormisc::bench::GeneralJournalRun run;
+    if (cormisc::bench::measureGeneralJournal(options.lines, false, run, options.database) != 0)
+        return false;
+    rows.push_back({"general journal posting with its report on the server", "the same on SQLite", onSqlite,
+                    run.totalSeconds, Unit::Seconds});
+    return true;
+}
+
 bool dataLayer(const Options& options, std::vector<Row>& rows)
 {
     const data::bench::DataLayerTimes t = data::bench::measureDataLayer(options.lines);
@@ -133,6 +156,7 @@ const Benchmark benchmarks[] = {
     dataLayer,
     memoryAtSizes,
     againstEarlierBuild,
+    generalJournalOnServer,
 };
 
 std::string formatted(double value, Unit unit)
@@ -187,6 +211,8 @@ bool readOptions(int argc, char** argv, Options& options)
             options.memoryAt.push_back(std::atoi(value));
         else if (option == "--before")
             options.before = value;
+        else if (option == "--database")
+            options.database = value;
         else
             return false;
     }
@@ -218,7 +244,7 @@ int main(int argc, char** argv)
         return printPeakMemoryOf(std::atoi(argv[2]));
     Options options;
     if (!readOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: bench_postings [--lines N] [--memory-at M]... [--before PATH]  (N and M even "
+        std::fprintf(stderr, "usage: bench_postings [--lines N] [--memory-at M]... [--before PATH] [--database CONNINFO]  (N and M even "
                              "numbers from 2 to %d)\n", corlane::cormisc::bench::MaxJournalLines);
         return 2;
     }

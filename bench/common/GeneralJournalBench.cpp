@@ -9,6 +9,7 @@
 
 #include "GeneralJournalBench.h"
 #include "BenchSupport.h"
+#include "ServerDataLayerBench.h"
 
 #include "cordata/Company.h"
 #include "cordata/ErrorHandler.h"
@@ -119,10 +120,10 @@ protected:
 // periods, the report's GLLIMITS row, the posting user, and the batches of the journal.
 class BenchCompany {
 public:
-    BenchCompany(const std::filesystem::path& root, int lines)
+    BenchCompany(const std::filesystem::path& root, int lines, const std::string& database = {})
         : context_(port_), errors_(port_)
     {
-        const data::CompanyFolders folders{root / "data", root / "control", root / "user"};
+        const data::CompanyFolders folders{root / "data", root / "control", root / "user", database};
         std::filesystem::create_directories(folders.data);
         std::filesystem::create_directories(folders.control);
         std::filesystem::create_directories(root / "pdf");
@@ -328,7 +329,7 @@ private:
     void addJournal(int lines)
     {
         const int pairs = lines / 2;
-        const int pairsPerEntry = (pairs + MaxEntries - 1) / MaxEntries;
+        const int pairsPerEntry = std::max(1, (pairs + MaxEntries - 1) / MaxEntries);
         const int entries = (pairs + pairsPerEntry - 1) / pairsPerEntry;
         const std::string label = periodLabel(PostedPeriod);
         const Date date = makeDate(11, 4, 2024);
@@ -426,11 +427,15 @@ long peakMemoryKiB()
 
 } // namespace
 
-int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& result)
+int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& result, const std::string& database)
 {
+    if (!database.empty()) {
+        withBaseline = false;
+        data::bench::dropServerSchemas(database);
+    }
     result = GeneralJournalRun{};
     result.lines = lines;
-    const int pairsPerEntry = (lines / 2 + MaxEntries - 1) / MaxEntries;
+    const int pairsPerEntry = std::max(1, (lines / 2 + MaxEntries - 1) / MaxEntries);
     const int entries = (lines / 2 + pairsPerEntry - 1) / pairsPerEntry;
     result.batches = (entries + EntriesPerBatch - 1) / EntriesPerBatch;
     const corlane::bench::TemporaryFolder folder;
@@ -438,7 +443,7 @@ int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& resul
     std::vector<data::GLTRANS::Record> journal;
     std::vector<data::GLBAL::Record> balances;
     {
-        BenchCompany company(root / "posting", lines);
+        BenchCompany company(root / "posting", lines, database);
         try {
             company.post(result.totalSeconds, result.reportSeconds);
         } catch (const std::exception& failure) {
@@ -461,6 +466,8 @@ int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& resul
             balances = company.rowsOf<data::GLBAL>();
         }
     }
+    if (!database.empty())
+        data::bench::dropServerSchemas(database);
     if (withBaseline) {
         BenchCompany company(root / "baseline", 0);
         result.baselineSeconds = company.writeLedger(journal, balances);

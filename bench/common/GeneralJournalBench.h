@@ -2,6 +2,7 @@
 // The general journal posting with its report, and its data-layer baseline.
 
 #include <cstdint>
+#include <string>
 
 namespace corlane::cormisc::bench {
 
@@ -25,6 +26,8 @@ inline constexpr int MaxJournalLines = 1'000'000;
 // Posts `lines` generated journal lines (an even number, 2 to MaxJournalLines) with their report and, with
 // `withBaseline`, writes the rows the posting left through the data layer alone. Needs a
 // QGuiApplication. Answers 0, or 1 after printing why the run did not go through.
-int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& result);
+// With `database` (a libpq connection string), the company lives in schemas of that PostgreSQL
+// database, dropped before and after the run, and there is no baseline.
+int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& result, const std::string& database = {});
 
 } // namespace corlane::cormisc::bench

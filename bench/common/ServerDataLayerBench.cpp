@@ -128,15 +128,15 @@ private:
     PGconn* connection_;
 };
 
-void dropSchemas(const std::string& database)
+} // namespace
+
+void dropServerSchemas(const std::string& database)
 {
     PGconn* connection = PQconnectdb(database.c_str());
     PQclear(PQexec(connection, "SET client_min_messages = warning; "
                                    "DROP SCHEMA IF EXISTS company, journal, installation CASCADE"));
     PQfinish(connection);
 }
-
-} // namespace
 
 DataLayerTimes measureServerDataLayer(int rows, const std::string& database)
 {
@@ -145,7 +145,7 @@ DataLayerTimes measureServerDataLayer(int rows, const std::string& database)
     const CompanyFolders folders{root / "data", root / "control", root / "user", database};
     std::filesystem::create_directories(folders.data);
     std::filesystem::create_directories(folders.control);
-    dropSchemas(database);
+    dropServerSchemas(database);
     std::unique_ptr<Company> company;
     std::string errorText;
     check(Company::open(folders, {&BENCHLAYER::def(), &BENCHRAW::def()}, company, errorText) == 0, errorText);
@@ -156,7 +156,7 @@ DataLayerTimes measureServerDataLayer(int rows, const std::string& database)
         times = measureSides(layer, raw, rows);
     }
     company.reset();
-    dropSchemas(database);
+    dropServerSchemas(database);
     return times;
 }
 

@@ -12,4 +12,7 @@ namespace corlane::data::bench {
 // are dropped after it.
 DataLayerTimes measureServerDataLayer(int rows, const std::string& database);
 
+// Drops the schemas a company makes in `database`, so that the next run starts from nothing.
+void dropServerSchemas(const std::string& database);
+
 } // namespace corlane::data::bench
