@@ -1,5 +1,6 @@
 #include "cordata/TableManager.h"
 
+
 #include "cordata/Company.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyMaintenance.h"
@@ -7,6 +8,7 @@
 #include "cordata/StoreConnection.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace corlane::data {
@@ -204,6 +206,7 @@ int TableManager::tryFetch(int key)
     if (const int code = deliver(rowCells_.data()))
         return code;
     current_ = rowid;
+    keepStored(rowCells_.data());
     session_.clearError();
     return ErrorCode::Ok;
 }
@@ -348,6 +351,7 @@ int TableManager::step(bool forward)
             if (const int code = deliver(&walk_.cells[row * columns]))
                 return code;
             current_ = rowid;
+            keepStored(&walk_.cells[row * columns]);
             session_.clearError();
             return ErrorCode::Ok;
         }
@@ -491,8 +495,10 @@ int TableManager::tryInsert()
         if (const int code = bindRecord(insert_))
             return code;
         const int rc = insert_.step();
-        if (rc == SQLITE_DONE)
+        if (rc == SQLITE_DONE) {
             current_ = insert_.lastInsertRowId();
+            storedRow_ = 0;
+        }
         insert_.reset();
         if (rc == SQLITE_DONE) {
             ++*writes_;
@@ -522,19 +528,38 @@ int TableManager::tryUpdate()
     std::lock_guard lock(store_->mutex());
     if (const int code = writable())
         return code;
-    if (const int code = prepare(update_, [&] { return TableSql::update(table_, layout_); }))
-        return code;
     const bool onWalk = walkStandsOnCurrent();
     const Cell* position = walk_.positionInPage
                                ? &walk_.cells[static_cast<std::size_t>(walk_.pageIndex) * layout_.columns.size()]
                                : nullptr;
     const bool moved = onWalk && keyMoved(position);
-    if (const int code = bindRecord(update_))
-        return code;
-    update_.bindInt64(TableSql::rowIdParameter(layout_), current_);
+    // Only the changed columns when the row is known as stored; every column otherwise.
+    SqlStatement* statement = markChangedColumns() ? changedColumnsUpdate() : nullptr;
+    if (statement != nullptr) {
+        if (const int code = bindChangedColumns(*statement))
+            return code;
+    } else {
+        if (const int code = prepare(update_, [&] { return TableSql::update(table_, layout_); }))
+            return code;
+        statement = &update_;
+        if (const int code = bindRecord(update_))
+            return code;
+        statement->bindInt64(TableSql::rowIdParameter(layout_), current_);
+    }
     bool written = false;
-    if (const int code = writeCurrentRow(update_, written); code != ErrorCode::Ok || !written)
+    if (const int code = writeCurrentRow(*statement, written); code != ErrorCode::Ok || !written) {
+        storedRow_ = 0;
         return code;
+    }
+    if (statement != &update_) {
+        // The buffer takes its values as stored (decimals rounded to their places), as after a
+        // whole update.
+        if (const int code = deliver(bufferCells_.data()))
+            return code;
+        keepStored(bufferCells_.data());
+    } else {
+        storedRow_ = 0;
+    }
     if (onWalk) {
         walk_.pageWrites = *writes_;
         if (moved)
@@ -579,6 +604,67 @@ int TableManager::writable()
 }
 
 // Steps the bound UPDATE or DELETE of the current row; `written` says whether the row changed.
+void TableManager::keepStored(const Cell* cells)
+{
+    storedCells_.resize(layout_.columns.size());
+    for (std::size_t i = 0; i < layout_.columns.size(); ++i)
+        storedCells_[i] = cells[i];
+    storedRow_ = current_;
+}
+
+// Marks the columns whose buffer value differs from the current row as stored; false when the
+// row is not known as stored or a value does not fit its column.
+bool TableManager::markChangedColumns()
+{
+    if (storedRow_ == 0 || storedRow_ != current_)
+        return false;
+    const std::size_t columns = layout_.columns.size();
+    bufferCells_.resize(columns);
+    changedColumns_.assign(columns, 0);
+    bool any = false;
+    for (std::size_t i = 0; i < columns; ++i) {
+        const Column& column = layout_.columns[i];
+        if (cellOf(column, record_, bufferCells_[i]) != ErrorCode::Ok)
+            return false; // the whole update refuses it, naming the column
+        const Cell& stored = storedCells_[i];
+        const Cell& buffer = bufferCells_[i];
+        if (buffer.integer != stored.integer || buffer.text != stored.text
+            || std::memcmp(&buffer.real, &stored.real, sizeof buffer.real) != 0) {
+            changedColumns_[i] = 1;
+            any = true;
+        }
+    }
+    // Nothing changed: the first column is written again as it is, so that a row removed by
+    // another station meanwhile is still found missing.
+    if (!any && columns > 0)
+        changedColumns_[0] = 1;
+    return columns > 0;
+}
+
+SqlStatement* TableManager::changedColumnsUpdate()
+{
+    SqlStatement& statement = changedColumnUpdates_[changedColumns_];
+    if (prepare(statement, [&] { return TableSql::updateColumns(table_, layout_, changedColumns_); }) != 0)
+        return nullptr;
+    return &statement;
+}
+
+int TableManager::bindChangedColumns(SqlStatement& statement)
+{
+    int parameter = 0;
+    for (std::size_t i = 0; i < layout_.columns.size(); ++i)
+        if (changedColumns_[i] != 0)
+            bindCell(statement, ++parameter, layout_.columns[i], bufferCells_[i]);
+    for (const int column : layout_.folded)
+        if (changedColumns_[static_cast<std::size_t>(column)] != 0) {
+            ++parameter;
+            bindFolded(statement, parameter, layout_.columns[static_cast<std::size_t>(column)], record_,
+                       foldedTexts_[static_cast<std::size_t>(parameter - 1)]);
+        }
+    statement.bindInt64(parameter + 1, current_);
+    return ErrorCode::Ok;
+}
+
 int TableManager::writeCurrentRow(SqlStatement& statement, bool& written)
 {
     written = false;

@@ -98,7 +98,11 @@ public:
     // The row a view has just read into the buffer becomes the current row, as if this manager
     // had read it: update() and remove() act on it. 0 leaves no current row (an outer-joined
     // table without a match), so that a cleared buffer is never written over another row.
-    void adoptRow(std::int64_t rowId) { current_ = rowId; }
+    void adoptRow(std::int64_t rowId)
+    {
+        current_ = rowId;
+        storedRow_ = 0; // the view's values are not known here as stored
+    }
 
 private:
     struct Walk {
@@ -145,6 +149,10 @@ private:
     int primeAutoIncValue(std::int64_t& value);
     int writable();
     int writeCurrentRow(SqlStatement& statement, bool& written);
+    void keepStored(const Cell* cells);
+    bool markChangedColumns();
+    SqlStatement* changedColumnsUpdate();
+    int bindChangedColumns(SqlStatement& statement);
     int writeFailed(int result);
 
     Session& session_;
@@ -172,6 +180,14 @@ private:
     Cell keyCell_;                // a key value of the buffer compared with the walk's position
     std::vector<Cell> rowCells_;  // one row read by a fetch
     std::int64_t current_ = 0;
+    // The current row as this manager last read or wrote it (storedRow_ 0: not known), so that an
+    // update writes only the columns the buffer changed: the store then touches only the keys of
+    // those columns, and a column that another station changed meanwhile keeps its value.
+    std::vector<Cell> storedCells_;
+    std::int64_t storedRow_ = 0;
+    std::vector<Cell> bufferCells_;       // the buffer's values, as an update would store them
+    std::vector<char> changedColumns_;    // per column: 1 when the buffer changed it
+    std::map<std::vector<char>, SqlStatement> changedColumnUpdates_;
     bool autoIncPrimed_ = false;
     Walk walk_;
 };

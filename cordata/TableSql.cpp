@@ -113,6 +113,23 @@ std::string update(const TableDef& table, const ColumnLayout& layout)
     return sql + " WHERE rowid = " + tablesql_detail::parameter(rowIdParameter(layout));
 }
 
+std::string updateColumns(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed)
+{
+    std::string sql = "UPDATE " + quoted(table.storedName()) + " SET ";
+    int parameter = 0;
+    const auto set = [&](const std::string& name) {
+        ++parameter;
+        sql += (parameter > 1 ? ", " : "") + quoted(name) + " = " + tablesql_detail::parameter(parameter);
+    };
+    for (std::size_t i = 0; i < layout.columns.size(); ++i)
+        if (changed[i] != 0)
+            set(layout.columns[i].name);
+    for (const int column : layout.folded)
+        if (changed[static_cast<std::size_t>(column)] != 0)
+            set(foldedColumnName(layout.columns[static_cast<std::size_t>(column)].name));
+    return sql + " WHERE rowid = " + tablesql_detail::parameter(parameter + 1);
+}
+
 int rowIdParameter(const ColumnLayout& layout)
 {
     return static_cast<int>(layout.columns.size() + layout.folded.size()) + 1;

@@ -24,6 +24,9 @@ std::string insert(const TableDef& table, const ColumnLayout& layout);
 // Parameters as insert's, then the row id (rowIdParameter).
 std::string update(const TableDef& table, const ColumnLayout& layout);
 int rowIdParameter(const ColumnLayout& layout);
+// The update of the columns marked in `changed` (1 per column index) and of the folded columns
+// of those: parameters in that order, then the row id.
+std::string updateColumns(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed);
 std::string remove(const TableDef& table);  // ?1 the row id
 std::string count(const TableDef& table);
 // The first row (lowest row id) whose key equals ?1..?k.

@@ -107,10 +107,13 @@ protected:
 
 TEST_F(HotPathAllocation, RowOperationsTakeNoHeapMemoryOnceTheirStatementsArePrepared)
 {
-    // The first round prepares every statement and sizes every buffer.
+    // The first round prepares every statement and sizes every buffer. An update writes the
+    // columns it changes, with a statement for each set of columns: the first update of row 1
+    // changes its score, the second nothing.
     insertRows(1, 1);
     fetchRows(PEOPLE::KeyRecordID, 1, 1);
     fetchRows(PEOPLE::KeyName, 1, 1);
+    updateRows(1, 1);
     updateRows(1, 1);
     insertRows(2, Rows);
     walkRows(PEOPLE::KeyName, true);

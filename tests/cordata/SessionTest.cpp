@@ -46,6 +46,31 @@ TEST_F(Sessions, EachSessionHasItsOwnBuffersAndRequestCodes)
     EXPECT_EQ(&company_.session().rec<PEOPLE>(), &mine().rec());
 }
 
+// Two stations change one row they both read: each writes the fields it changed, so that
+// neither change is lost; a field both changed keeps the later one.
+TEST_F(Sessions, AnUpdateWritesTheFieldsItChangedAndKeepsAnotherSessionsChangesToTheRest)
+{
+    ASSERT_EQ(add(mine(), 7), 0);
+    mine().rec().RecordID = 7;
+    ASSERT_EQ(mine().tryFetch(PEOPLE::KeyRecordID), 0);
+    theirs().rec().RecordID = 7;
+    ASSERT_EQ(theirs().tryFetch(PEOPLE::KeyRecordID), 0);
+
+    theirs().rec().Name = "changed by them";
+    theirs().rec().Score = 2.5;
+    ASSERT_EQ(theirs().tryUpdate(), 0);
+    mine().rec().Amount = Decimal::fromScaled(12345, 2);
+    mine().rec().Score = 9.75;
+    ASSERT_EQ(mine().tryUpdate(), 0);
+
+    Table<PEOPLE>& fresh = other_->access<PEOPLE>();
+    fresh.rec().RecordID = 7;
+    ASSERT_EQ(fresh.tryFetch(PEOPLE::KeyRecordID), 0);
+    EXPECT_EQ(fresh.rec().Name, "changed by them");
+    EXPECT_EQ(fresh.rec().Amount, Decimal::fromScaled(12345, 2));
+    EXPECT_EQ(fresh.rec().Score, 9.75);
+}
+
 TEST_F(Sessions, AWriteByAnotherSessionNeverSlipsIntoATransaction)
 {
     ASSERT_EQ(company_.session().logout(1, {&PEOPLE::def()}), 0);
