@@ -64,6 +64,7 @@ ColumnLayout layoutOf(const TableDef& table)
             column.places = field.places;
             column.width = field.width;
             column.member = field.member;
+            column.upgradeValue = field.upgradeValue;
             column.folded = foldedFields[f];
             if (column.folded)
                 layout.folded.push_back(static_cast<int>(layout.columns.size()));

@@ -41,6 +41,7 @@ struct Column {
     int width = 0;
     void* (*member)(void* record, int index) = nullptr;
     bool folded = false;  // its folded text is kept in foldedColumnName(name)
+    std::int64_t upgradeValue = 0; // what rows stored before the column take (FieldDef)
 };
 
 struct ColumnLayout {

@@ -47,6 +47,9 @@ struct FieldDef {
     // array field; ignored for a single field). A String field answers its FixedText. A gap has
     // no member (nullptr).
     void* (*member)(void* record, int index) = nullptr;
+    // A whole-number field added to a table that already holds rows gives them this value (the
+    // "upgrade N" of its declaration); rows written later take the record's own value.
+    std::int64_t upgradeValue = 0;
 };
 
 struct KeyComponent {

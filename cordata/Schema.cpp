@@ -265,8 +265,12 @@ std::string indexSql(const TableDef& table, const std::vector<KeyTerm>& terms, i
 
 std::string columnDefinition(const Dialect& dialect, const Column& column)
 {
-    return quoted(column.name) + " " + dialect.type(column.storage) + " NOT NULL DEFAULT "
-           + dialect.defaultValue(column.storage);
+    // Rows already stored take the column's upgrade value; the data layer writes every column of
+    // the rows it adds.
+    const std::string value = column.upgradeValue != 0 && column.storage == Storage::Integer
+                                  ? std::to_string(column.upgradeValue)
+                                  : dialect.defaultValue(column.storage);
+    return quoted(column.name) + " " + dialect.type(column.storage) + " NOT NULL DEFAULT " + value;
 }
 
 std::string foldedColumnDefinition(const Dialect& dialect, const Column& column)

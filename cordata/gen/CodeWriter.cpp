@@ -209,7 +209,10 @@ void writeFieldDef(std::ostringstream& out, const FieldDecl& field)
                                     ? "static_cast<::corlane::FixedText*>(&" + element + ")"
                                     : "&" + element;
     out << "[](void* record, int" << (field.dim == 1 ? "" : " i") << ") -> void* { auto* r = "
-        << "static_cast<Record*>(record); return " << address << "; }},\n";
+        << "static_cast<Record*>(record); return " << address << "; }";
+    if (field.upgradeValue != 0)
+        out << ", .upgradeValue = " << field.upgradeValue;
+    out << "},\n";
 }
 
 } // namespace

@@ -176,6 +176,12 @@ void parseFieldType(DeclLineCursor& cursor, FieldDecl& field)
     }
 }
 
+bool wholeNumberKind(FieldKind kind)
+{
+    return kind == FieldKind::Byte || kind == FieldKind::Short || kind == FieldKind::UShort ||
+           kind == FieldKind::Long || kind == FieldKind::ULong;
+}
+
 int parseOffset(const std::string& word)
 {
     return parseWholeNumber(std::string_view(word).substr(1), "an offset", 0, LargestOffset);
@@ -331,9 +337,13 @@ private:
                                              "the number of elements", 1, LargestDim);
             else if (word.starts_with('@'))
                 field.statedOffset = parseOffset(word);
+            else if (word == "upgrade" && wholeNumberKind(field.kind))
+                field.upgradeValue = parseWholeNumber(cursor.word("the value of rows stored before"),
+                                                      "an upgrade value", 0, 255);
             else
                 throw DeclLineError{"unexpected '" + word +
-                                    "' after the field type (expected dim N or @offset)"};
+                                    "' after the field type (expected dim N, @offset or, for a whole "
+                                    "number, upgrade N)"};
         }
         if (field.kind == FieldKind::Blob && field.dim != 1)
             throw DeclLineError{"a BLOB field cannot be an array"};

@@ -325,7 +325,7 @@ TEST_F(JobTables, ACompanyFromBeforeTheNewFieldsUpgradesInPlaceAndKeepsItsRows)
     ASSERT_EQ(jobs.fetch(JCHEADER::KeyJobID), 0);
     EXPECT_EQ(jobs.rec().RecordID, 7);
     EXPECT_EQ(jobs.rec().JobName.str(), "Job 2603");
-    EXPECT_EQ(jobs.rec().Active, 0);
+    EXPECT_EQ(jobs.rec().Active, 1); // a job stored before the field counts as active
     EXPECT_TRUE(jobs.rec().Superintendent.empty());
     jobs.rec().Active = 1;
     jobs.rec().Superintendent = "Dale Whitcomb";

@@ -185,6 +185,63 @@ TEST_F(SchemaUpgrade, AddedFieldKeyAndPlaceKeepEveryRowAndItsValues)
     ASSERT_EQ(reopen(ITEMS_B::def()), 0) << errorText_;
 }
 
+// Declaration C: B's table with a status that rows stored before it take as 1 (active).
+struct ITEMS_C {
+    struct Record {
+        std::int32_t ID = 0;
+        Decimal Price;
+        String<20> Name;
+        std::int16_t Qty = 0;
+        std::uint8_t Active = 0;
+    };
+    static constexpr int KeyID = 0;
+    static const TableDef& def()
+    {
+        static const TableDef table = [] {
+            using R = Record;
+            TableDef t = tableShape<R>("ITEMS", "ITM");
+            t.fields = {
+                {.name = "ID", .type = FieldType::Long, .member = memberOf<&R::ID>},
+                {.name = "Price", .type = FieldType::Decimal, .digits = 10, .places = 3, .member = memberOf<&R::Price>},
+                {.name = "Name", .type = FieldType::String, .width = 20, .member = memberOf<&R::Name>},
+                {.name = "Qty", .type = FieldType::Short, .member = memberOf<&R::Qty>},
+                {.name = "Active", .type = FieldType::Byte, .member = memberOf<&R::Active>, .upgradeValue = 1},
+            };
+            t.keys = {{.name = "KeyID", .unique = true, .components = {{0, false}}}};
+            return t;
+        }();
+        return table;
+    }
+};
+
+TEST_F(SchemaUpgrade, RowsStoredBeforeAStatusFieldTakeItsUpgradeValueAndNewRowsTheirOwn)
+{
+    addItem(1, "1.00", "pear");
+    addItem(2, "2.00", "apple");
+    ASSERT_EQ(reopen(ITEMS_C::def()), 0) << errorText_;
+
+    Table<ITEMS_C>& items = company_.session().access<ITEMS_C>();
+    ASSERT_EQ(items.open(), 0);
+    items.clear();
+    items.rec().ID = 3;
+    items.rec().Active = 0;
+    ASSERT_EQ(items.insert(), 0);
+    for (const auto& [id, active] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 0}}) {
+        items.clear();
+        items.rec().ID = id;
+        ASSERT_EQ(items.fetch(ITEMS_C::KeyID), 0);
+        EXPECT_EQ(items.rec().Active, active) << id;
+    }
+    // Opening again changes nothing: the stored rows keep what they hold.
+    ASSERT_EQ(reopen(ITEMS_C::def()), 0) << errorText_;
+    Table<ITEMS_C>& reopened = company_.session().access<ITEMS_C>();
+    ASSERT_EQ(reopened.open(), 0);
+    reopened.clear();
+    reopened.rec().ID = 3;
+    ASSERT_EQ(reopened.fetch(ITEMS_C::KeyID), 0);
+    EXPECT_EQ(reopened.rec().Active, 0);
+}
+
 TEST_F(SchemaUpgrade, ChangesThatCouldLoseDataAreRefusedNamingTableAndField)
 {
     addItem(1, "12.34", "pear");
