@@ -343,7 +343,7 @@ void applyReportFont(report::Report& report, const std::string& fontName, int fo
     if (usualName && usualSize)
         return;
     for (report::ReportControl* control : report.layout().controls()) {
-        report::FontSpec font = control->font();
+        report::FontStyle font = control->font();
         if (!usualName)
             font.name = fontName;
         if (!usualSize && font.size == 8)

@@ -295,10 +295,10 @@ void layOutAxes(ChartGeometry& geometry, const Chart& chart, const QRectF& inner
 
 } // namespace
 
-QFont chartTextFont(double unitsPerInch) { return reportFont(FontSpec{"Arial", 8}, unitsPerInch); }
+QFont chartTextFont(double unitsPerInch) { return reportFont(FontStyle{"Arial", 8}, unitsPerInch); }
 
 QFont chartTitleFont(const Chart& chart, double unitsPerInch) {
-    return reportFont(FontSpec{"Arial", chart.titleFontSize > 0 ? chart.titleFontSize : 9, true}, unitsPerInch);
+    return reportFont(FontStyle{"Arial", chart.titleFontSize > 0 ? chart.titleFontSize : 9, true}, unitsPerInch);
 }
 
 QColor seriesColor(const ChartSeries& series, int index) {

@@ -20,7 +20,7 @@ namespace corlane::report {
 struct TextRun {
     std::string text;
     Rect rect;
-    FontSpec font;
+    FontStyle font;
     Color color = NoColor;      // NoColor: black
     Color background = NoColor; // NoColor: clear
     Alignment alignment = Alignment::Left;

@@ -39,7 +39,7 @@ ReportBuilder& ReportBuilder::body(const Rect& onPage) {
     return *this;
 }
 
-ReportBuilder& ReportBuilder::font(const FontSpec& font) {
+ReportBuilder& ReportBuilder::font(const FontStyle& font) {
     font_ = font;
     return *this;
 }
@@ -189,35 +189,35 @@ ReportBuilder& ReportBuilder::bind(std::function<ControlValue()> source) {
 }
 
 ReportBuilder& ReportBuilder::fontName(std::string name) {
-    FontSpec font = lastControl().font();
+    FontStyle font = lastControl().font();
     font.name = std::move(name);
     lastControl().setFont(font);
     return *this;
 }
 
 ReportBuilder& ReportBuilder::fontSize(int points) {
-    FontSpec font = lastControl().font();
+    FontStyle font = lastControl().font();
     font.size = points;
     lastControl().setFont(font);
     return *this;
 }
 
 ReportBuilder& ReportBuilder::bold() {
-    FontSpec font = lastControl().font();
+    FontStyle font = lastControl().font();
     font.bold = true;
     lastControl().setFont(font);
     return *this;
 }
 
 ReportBuilder& ReportBuilder::italic() {
-    FontSpec font = lastControl().font();
+    FontStyle font = lastControl().font();
     font.italic = true;
     lastControl().setFont(font);
     return *this;
 }
 
 ReportBuilder& ReportBuilder::underline() {
-    FontSpec font = lastControl().font();
+    FontStyle font = lastControl().font();
     font.underline = true;
     lastControl().setFont(font);
     return *this;

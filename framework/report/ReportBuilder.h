@@ -35,7 +35,7 @@ public:
     ReportBuilder& margins(int left, int top, int right, int bottom);
     ReportBuilder& body(const Rect& onPage);
     // The font of the controls declared from here on.
-    ReportBuilder& font(const FontSpec& font);
+    ReportBuilder& font(const FontStyle& font);
 
     // ---- Bands ----
     ReportBuilder& pageHeader(const Rect& onPage, std::string name = "HEADER");
@@ -93,7 +93,7 @@ private:
     ReportControl& lastControl();
 
     ReportLayout layout_;
-    FontSpec font_;
+    FontStyle font_;
     std::string group_;
     std::optional<Rect> body_;
     int margins_[4] = {500, 500, 500, 500};

@@ -57,8 +57,8 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
 
-    const FontSpec& font() const { return font_; }
-    void setFont(const FontSpec& font) { font_ = font; }
+    const FontStyle& font() const { return font_; }
+    void setFont(const FontStyle& font) { font_ = font; }
     // Text colour, and outline colour of boxes and lines; NoColor prints black.
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
@@ -108,7 +108,7 @@ private:
     std::string group_;
     Rect rect_;
     bool visible_ = true;
-    FontSpec font_;
+    FontStyle font_;
     Color color_ = NoColor;
     Color fill_ = NoColor;
     Alignment alignment_ = Alignment::Left;

@@ -15,7 +15,7 @@ std::string printFamily(std::string_view layoutName) {
     return "Liberation Sans";
 }
 
-QFont reportFont(const FontSpec& wanted, double unitsPerInch) {
+QFont reportFont(const FontStyle& wanted, double unitsPerInch) {
     QFont font(QString::fromStdString(printFamily(wanted.name)));
     // Pixel sizes are whole numbers; in thousandths of an inch that is finer than a printer dot.
     const double points = wanted.size > 0 ? wanted.size : 8;
@@ -29,12 +29,12 @@ QFont reportFont(const FontSpec& wanted, double unitsPerInch) {
     return font;
 }
 
-std::size_t ReportFontSet::numberOf(const FontSpec& wanted) {
-    if (last_ < fonts_.size() && fonts_[last_].spec == wanted) {
+std::size_t ReportFontSet::numberOf(const FontStyle& wanted) {
+    if (last_ < fonts_.size() && fonts_[last_].style == wanted) {
         return last_;
     }
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
-        if (fonts_[i].spec == wanted) {
+        if (fonts_[i].style == wanted) {
             return last_ = i;
         }
     }

@@ -25,19 +25,19 @@ inline constexpr double MilsPerPoint = 1000.0 / 72.0;
 std::string printFamily(std::string_view layoutName);
 
 // The font, `unitsPerInch` device units to the inch (1000 for the engine's unit).
-QFont reportFont(const FontSpec& wanted, double unitsPerInch = 1000.0);
+QFont reportFont(const FontStyle& wanted, double unitsPerInch = 1000.0);
 
 // The fonts of one report in the engine's unit, each made once: a report names a handful of
 // fonts and prints thousands of texts in them. A font keeps its number for the set's life.
 class ReportFontSet {
 public:
-    std::size_t numberOf(const FontSpec& wanted);
+    std::size_t numberOf(const FontStyle& wanted);
     const QFont& font(std::size_t number) const { return fonts_[number].font; }
     const QFontMetricsF& metrics(std::size_t number) const { return fonts_[number].metrics; }
 
 private:
     struct Entry {
-        FontSpec spec;
+        FontStyle style;
         QFont font;
         QFontMetricsF metrics;
     };

@@ -40,13 +40,13 @@ struct Rect {
 enum class Alignment { Left, Center, Right };
 
 // A font as a layout names it; the engine maps the name onto an installed family.
-struct FontSpec {
+struct FontStyle {
     std::string name = "Arial";
     int size = 8; // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
 enum class Orientation { Portrait, Landscape };

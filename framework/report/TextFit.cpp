@@ -85,7 +85,7 @@ std::vector<std::string> wrapToWidth(const std::string& text, const QFont& font,
 
 double lineHeight(const QFont& font) { return QFontMetricsF(font).lineSpacing(); }
 
-std::string TextMeasure::fitToWidth(const std::string& text, const FontSpec& font, double width) {
+std::string TextMeasure::fitToWidth(const std::string& text, const FontStyle& font, double width) {
     const std::size_t number = fonts_.numberOf(font);
     const Width* measured = widths_.find(number, text);
     if (measured == nullptr) {
@@ -102,7 +102,7 @@ std::string TextMeasure::fitToWidth(const std::string& text, const FontSpec& fon
     return whole.left(cutLength(whole, fonts_.metrics(number), width)).toStdString();
 }
 
-const std::vector<std::string>& TextMeasure::wrapToWidth(const std::string& text, const FontSpec& font, double width) {
+const std::vector<std::string>& TextMeasure::wrapToWidth(const std::string& text, const FontStyle& font, double width) {
     const std::size_t number = fonts_.numberOf(font);
     if (lastWrap_.font != number || lastWrap_.width != width || lastWrap_.text != text) {
         lastWrap_ = {number, width, text, wrapped(text, fonts_.metrics(number), width)};
@@ -110,6 +110,6 @@ const std::vector<std::string>& TextMeasure::wrapToWidth(const std::string& text
     return lastWrap_.lines;
 }
 
-double TextMeasure::lineHeight(const FontSpec& font) { return fonts_.metrics(fonts_.numberOf(font)).lineSpacing(); }
+double TextMeasure::lineHeight(const FontStyle& font) { return fonts_.metrics(fonts_.numberOf(font)).lineSpacing(); }
 
 } // namespace corlane::report

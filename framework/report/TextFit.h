@@ -26,10 +26,10 @@ double lineHeight(const QFont& font);
 // band made as tall as its text wraps it once to size the band and once to lay it out.
 class TextMeasure {
 public:
-    const QFont& font(const FontSpec& font) { return fonts_.font(fonts_.numberOf(font)); }
-    std::string fitToWidth(const std::string& text, const FontSpec& font, double width);
-    const std::vector<std::string>& wrapToWidth(const std::string& text, const FontSpec& font, double width);
-    double lineHeight(const FontSpec& font);
+    const QFont& font(const FontStyle& font) { return fonts_.font(fonts_.numberOf(font)); }
+    std::string fitToWidth(const std::string& text, const FontStyle& font, double width);
+    const std::vector<std::string>& wrapToWidth(const std::string& text, const FontStyle& font, double width);
+    double lineHeight(const FontStyle& font);
 
 private:
     struct Width {

@@ -36,7 +36,7 @@ Page sampleTexts() {
     int count = 0;
     for (const std::string& text : texts) {
         for (const Alignment alignment : {Alignment::Left, Alignment::Center, Alignment::Right}) {
-            FontSpec font{count % 2 == 0 ? "Arial" : "Arial Narrow", 8 + count % 3 * 2, count % 4 == 1, count % 5 == 2,
+            FontStyle font{count % 2 == 0 ? "Arial" : "Arial Narrow", 8 + count % 3 * 2, count % 4 == 1, count % 5 == 2,
                           count % 7 == 3};
             band.items.push_back({"TEXT", TextRun{text, Rect{300 + static_cast<int>(alignment) * 2600, top, 2500, 200},
                                                   font, NoColor, NoColor, alignment}});

@@ -239,7 +239,7 @@ TEST(ReportControlTest, ReportFontsPrintInTheLiberationFamilies) {
     };
     for (const auto& [layoutName, family] : cases) {
         EXPECT_EQ(printFamily(layoutName), family) << layoutName;
-        EXPECT_EQ(QFontInfo(reportFont(FontSpec{layoutName, 8})).family().toStdString(), family) << layoutName;
+        EXPECT_EQ(QFontInfo(reportFont(FontStyle{layoutName, 8})).family().toStdString(), family) << layoutName;
     }
 }
 

@@ -16,11 +16,11 @@ using namespace corlane::report;
 TEST(TextMeasureTest, FitsAsFitToWidthDoesTheFirstTimeAndEveryTimeAfter) {
     struct Case {
         std::string text;
-        FontSpec font;
+        FontStyle font;
         double width;
     };
-    const FontSpec narrow{"Arial Narrow", 8};
-    const FontSpec bold{"Arial", 10, true};
+    const FontStyle narrow{"Arial Narrow", 8};
+    const FontStyle bold{"Arial", 10, true};
     const std::vector<Case> cases = {
         {"1,234.56", narrow, 670},                                          // fits
         {"A description far too long for a narrow column", narrow, 600},    // cut
@@ -41,7 +41,7 @@ TEST(TextMeasureTest, FitsAsFitToWidthDoesTheFirstTimeAndEveryTimeAfter) {
 }
 
 TEST(TextMeasureTest, WrapsAsWrapToWidthDoesAlsoTheSameTextTwice) {
-    const FontSpec font{"Arial Narrow", 8};
+    const FontStyle font{"Arial Narrow", 8};
     const std::string text = "A run-log line that explains at some length why a line of the journal could not post.";
     TextMeasure measure;
 

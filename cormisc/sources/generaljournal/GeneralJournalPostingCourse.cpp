@@ -88,7 +88,6 @@ void GeneralJournalPostingCourse::clearWorkFields()
     depreciationReference = 0;
     walk_ = Walk::Batches;
     batchIndex = 0;
-    postingRepeatingBatch_ = false;
     openPeriods_.clear();
     journalsToDistribute_.clear();
 }
@@ -183,10 +182,8 @@ bool GeneralJournalPostingCourse::postNextLine()
             if (batchIndex >= tagged)
                 return false;
             ++batchIndex;
-            if (readTaggedBatch(batchIndex, "GLposting06") != TaggedBatch::Unread && startEntries()) {
-                postingRepeatingBatch_ = session.rec<data::GLBATCH>().Repeating == 1;
+            if (readTaggedBatch(batchIndex, "GLposting06") != TaggedBatch::Unread && startEntries())
                 walk_ = Walk::Entries;
-            }
             break;
         case Walk::Entries:
             if (entries.tryNext() != 0) {

@@ -82,7 +82,6 @@ private:
     std::int32_t depreciationReference = 0;     // kept from the last credit line of a depreciation entry
     Walk walk_ = Walk::Batches;
     std::size_t batchIndex = 0;                 // position in TAGQUE of the batch being posted
-    bool postingRepeatingBatch_ = false;        // the batch being posted keeps its lines
     std::vector<std::uint16_t> openPeriods_;    // fiscal periods found open, read once a run
     // The journals whose distribution may have work: a stored journal number (older lines may
     // carry it) or a line on a distribution account or on an account missing from GLMASTER.

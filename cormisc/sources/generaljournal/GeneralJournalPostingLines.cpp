@@ -9,6 +9,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/GLBATCH.h"
 #include "cordata/tables/GLDEPR.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLRECDET.h"
@@ -73,7 +74,8 @@ void GeneralJournalPostingCourse::postLine()
         linkReconciliationRow();
     }
     ++nextGLRecordId;
-    if (batchLines.rec().Posted == 1 || !postingRepeatingBatch_) {
+    // The GLBATCH buffer holds the batch being posted (cleared but for its id when it has no row).
+    if (batchLines.rec().Posted == 1 || run.session.rec<data::GLBATCH>().Repeating != 1) {
         // A failed delete would leave the line to be posted again by the next run.
         if (const int code = batchLines.tryRemove())
             logError(run, "GLTransB Delete Error" + std::to_string(code) + " on GLTB:RecordID=" +
