@@ -292,42 +292,65 @@ int TableManager::readPage(bool forward)
         bound = WalkBound::After;
 
     const std::vector<KeyTerm>& terms = walk_.key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(walk_.key)];
-    SqlStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound}];
-    const auto walkSql = [&] { return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound); };
-    if (const int code = prepare(statement, walkSql)) {
-        walk_.pageValid = false;
-        return code;
-    }
-    const std::size_t bound_terms = bound == WalkBound::None ? static_cast<std::size_t>(walk_.prefix) : terms.size();
-    for (std::size_t i = 0; i < bound_terms; ++i)
-        bindTerm(statement, static_cast<int>(i) + 1, terms[i],
-                 layout_.columns[static_cast<std::size_t>(terms[i].column)], walk_.values[i], foldedTexts_[i]);
-    const int count = static_cast<int>(terms.size());
-    if (bound == WalkBound::After)
-        statement.bindInt64(count + 1, walk_.rowid);
     const int limit = walk_.pagesRead == 0 ? manager_detail::FirstPageRows : manager_detail::PageRows;
-    statement.bindInt64(count + 2, limit);
-
     const std::size_t columns = layout_.columns.size();
     if (walk_.cells.size() < static_cast<std::size_t>(limit) * columns) {
         walk_.cells.resize(static_cast<std::size_t>(limit) * columns);
         walk_.rowids.resize(static_cast<std::size_t>(limit));
     }
-    int rc;
     int rows = 0;
+    if (bound == WalkBound::After) {
+        // The rows of the same key value past this one first, then one term fewer held equal at a
+        // time, down to the prefix.
+        const int count = static_cast<int>(terms.size());
+        for (int equal = count; equal >= walk_.prefix && rows < limit; --equal) {
+            SqlStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound, equal}];
+            const auto pastRowSql = [&] { return TableSql::walkPastRow(table_, layout_, terms, forward, equal); };
+            if (const int code = readWalkRows(statement, pastRowSql, terms, bound, limit, rows)) {
+                walk_.pageValid = false;
+                return code;
+            }
+        }
+    } else {
+        SqlStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound, -1}];
+        const auto walkSql = [&] { return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound); };
+        if (const int code = readWalkRows(statement, walkSql, terms, bound, limit, rows)) {
+            walk_.pageValid = false;
+            return code;
+        }
+    }
+    walk_.pageRows = rows;
+    walk_.pageAtEnd = rows < limit;
+    ++walk_.pagesRead;
+    return ErrorCode::Ok;
+}
+
+// Runs one statement of a walk's page, bound to the walk's values, and adds the rows it answers
+// to the page, up to `limit` rows in all.
+int TableManager::readWalkRows(SqlStatement& statement, const std::function<std::string()>& sql,
+                               const std::vector<KeyTerm>& terms, WalkBound bound, int limit, int& rows)
+{
+    if (const int code = prepare(statement, sql))
+        return code;
+    const std::size_t boundTerms = bound == WalkBound::None ? static_cast<std::size_t>(walk_.prefix) : terms.size();
+    for (std::size_t i = 0; i < boundTerms; ++i)
+        bindTerm(statement, static_cast<int>(i) + 1, terms[i],
+                 layout_.columns[static_cast<std::size_t>(terms[i].column)], walk_.values[i], foldedTexts_[i]);
+    const int count = static_cast<int>(terms.size());
+    if (bound == WalkBound::After)
+        statement.bindInt64(count + 1, walk_.rowid);
+    statement.bindInt64(count + 2, limit - rows);
+
+    const std::size_t columns = layout_.columns.size();
+    int rc = SQLITE_DONE;
     while (rows < limit && (rc = statement.step()) == SQLITE_ROW) {
         walk_.rowids[static_cast<std::size_t>(rows)] =
             manager_detail::readRow(statement, layout_, &walk_.cells[static_cast<std::size_t>(rows) * columns]);
         ++rows;
     }
     statement.reset();
-    if (rows < limit && rc != SQLITE_DONE) {
-        walk_.pageValid = false;
+    if (rows < limit && rc != SQLITE_DONE)
         return session_.failFromStore(*store_, rc);
-    }
-    walk_.pageRows = rows;
-    walk_.pageAtEnd = rows < limit;
-    ++walk_.pagesRead;
     return ErrorCode::Ok;
 }
 

@@ -22,6 +22,7 @@
 #include "cordata/TableSql.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -143,6 +144,8 @@ private:
     int startWalk(int key, Walk::From from, int prefix);
     int step(bool forward);
     int readPage(bool forward);
+    int readWalkRows(SqlStatement& statement, const std::function<std::string()>& sql,
+                     const std::vector<KeyTerm>& terms, WalkBound bound, int limit, int& rows);
     void keepPosition();
     bool walkStandsOnCurrent() const;
     bool keyMoved(const Cell* before);
@@ -171,7 +174,8 @@ private:
     SqlStatement count_;
     std::vector<SqlStatement> fetch_;
     std::vector<SqlStatement> highest_;
-    std::map<std::tuple<int, int, bool, WalkBound>, SqlStatement> walks_;
+    // Keyed by key, prefix, direction, bound and, past a row, the terms held equal (-1 otherwise).
+    std::map<std::tuple<int, int, bool, WalkBound, int>, SqlStatement> walks_;
 
     std::vector<Cell> keyCells_;  // values bound to a keyed statement
     // The folded texts bound to a statement, per parameter from 1: they stay with the manager

@@ -35,6 +35,15 @@ std::string whereEqual(const std::vector<KeyTerm>& terms, std::size_t count)
     return sql;
 }
 
+// The order of a walk: the key's terms, then the row id.
+std::string walkOrder(const std::vector<KeyTerm>& terms, bool forward)
+{
+    std::string order;
+    for (const KeyTerm& term : terms)
+        order += term.expression + (forward == term.descending ? " DESC, " : ", ");
+    return order + (forward ? "rowid" : "rowid DESC");
+}
+
 // A constraint on the leading terms that an index can seek by; the exact bound follows it.
 std::string seek(const std::vector<KeyTerm>& terms, std::size_t from, bool forward)
 {
@@ -175,13 +184,27 @@ std::string walk(const TableDef& table, const ColumnLayout& layout, const std::v
         if (!limit.empty())
             where += (where.empty() ? "" : " AND ") + limit;
     }
-    std::string order;
-    for (const KeyTerm& term : terms)
-        order += term.expression + (forward == term.descending ? " DESC, " : ", ");
-    order += forward ? "rowid" : "rowid DESC";
+    const std::string order = walkOrder(terms, forward);
     return "SELECT " + selectList(layout) + " FROM " + quoted(table.storedName())
            + (where.empty() ? "" : " WHERE " + where) + " ORDER BY " + order + " LIMIT "
            + parameter(static_cast<int>(terms.size()) + 2);
+}
+
+std::string walkPastRow(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms,
+                        bool forward, int equal)
+{
+    using namespace tablesql_detail;
+    const auto held = static_cast<std::size_t>(equal);
+    const int count = static_cast<int>(terms.size());
+    std::string where = whereEqual(terms, held);
+    where += where.empty() ? "" : " AND ";
+    if (held == terms.size())
+        where += std::string("rowid ") + (forward ? ">" : "<") + " " + parameter(count + 1);
+    else
+        where += terms[held].expression + " " + laterThan(terms[held], forward) + " " + parameter(equal + 1);
+    const std::string order = walkOrder(terms, forward);
+    return "SELECT " + selectList(layout) + " FROM " + quoted(table.storedName()) + " WHERE " + where
+           + " ORDER BY " + order + " LIMIT " + parameter(count + 2);
 }
 
 } // namespace corlane::data::TableSql

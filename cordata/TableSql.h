@@ -38,6 +38,12 @@ std::string highest(const TableDef& table, const std::vector<KeyTerm>& terms);
 // ?(k+2) the number of rows.
 std::string walk(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms,
                  int prefix, bool forward, WalkBound bound);
+// The rows past a row in key order whose first `equal` terms equal the row's and whose next term
+// (past the last term: the row id) is later; parameters as walk's. A page past a row reads these
+// from all terms equal down to the prefix: each is one range of the key's index, where a single
+// statement would read every row of the same key value again for each page.
+std::string walkPastRow(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms,
+                        bool forward, int equal);
 } // namespace TableSql
 
 } // namespace corlane::data

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -202,6 +204,71 @@ TEST_F(TableWalk, APartialKeyWalkStopsAtTheEndOfItsPrefixAndKeepsTheBuffer)
 
 // Enough rows that a walk crosses several pages.
 constexpr int ManyRows = 300;
+
+// Rows of few key values, so that many rows share the whole key and a page ends inside such a run
+// of equal values as often as between values.
+TEST_F(TableWalk, AWalkOverManyEqualKeyValuesGivesEveryRowOnceInKeyThenRowOrder)
+{
+    const std::vector<std::string> names{"ann", "Bob", "ANN", "cy", "bob"};
+    const std::vector<int> years{1990, 1970, 1980};
+    struct Row {
+        std::string folded;
+        int born;
+        int id;
+    };
+    std::vector<Row> rows;
+    for (int id = 1; id <= ManyRows; ++id) {
+        const std::string& name = names[static_cast<std::size_t>(id * 7 % 5)];
+        const int born = years[static_cast<std::size_t>(id * 11 % 3)];
+        addPerson(id, name, born);
+        std::string folded = name;
+        for (char& letter : folded)
+            letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        rows.push_back({folded, born, id});
+    }
+    // Name ignoring case, then the year born latest first, then the order the rows were added.
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (a.folded != b.folded)
+            return a.folded < b.folded;
+        if (a.born != b.born)
+            return a.born > b.born;
+        return a.id < b.id;
+    });
+    std::vector<int> forward;
+    for (const Row& row : rows)
+        forward.push_back(row.id);
+    const std::vector<int> backward(forward.rbegin(), forward.rend());
+
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyName), 0);
+    EXPECT_EQ(walk(), forward);
+    ASSERT_EQ(people().setLast(PEOPLE::KeyName), 0);
+    EXPECT_EQ(walk(false), backward);
+
+    // From the key values of a row in the middle: that value's rows, then every later one.
+    people().clear();
+    person().Name = "bob";
+    person().Born = makeDate(1, 1, 1980);
+    ASSERT_EQ(people().set(PEOPLE::KeyName), 0);
+    const auto first = std::find_if(rows.begin(), rows.end(),
+                                    [](const Row& row) { return row.folded == "BOB" && row.born <= 1980; });
+    std::vector<int> fromMiddle;
+    for (auto row = first; row != rows.end(); ++row)
+        fromMiddle.push_back(row->id);
+    EXPECT_EQ(walk(), fromMiddle);
+
+    // Within one name only.
+    people().clear();
+    person().Name = "Ann";
+    ASSERT_EQ(people().setPrefix(PEOPLE::KeyName, 1), 0);
+    std::vector<int> anns;
+    for (const Row& row : rows)
+        if (row.folded == "ANN")
+            anns.push_back(row.id);
+    std::vector<int> seen;
+    while (people().next() == 0)
+        seen.push_back(person().RecordID);
+    EXPECT_EQ(seen, anns);
+}
 
 TEST_F(TableWalk, AWalkThatMovesEachRowLaterInItsKeyVisitsEveryRowOnce)
 {
