@@ -22,8 +22,9 @@ constexpr std::uint8_t Encipher = 1;
 
 [[noreturn]] void cipherFailed(const char* step)
 {
-    throw std::runtime_error(std::string("the triple-DES cipher failed at ") + step + ": " +
-                             ERR_error_string(ERR_get_error(), nullptr));
+    std::array<char, 256> reason{};
+    ERR_error_string_n(ERR_get_error(), reason.data(), reason.size());
+    throw std::runtime_error(std::string("the triple-DES cipher failed at ") + step + ": " + reason.data());
 }
 
 // The bytes up to the last non-blank one, rounded up to whole blocks of `padded`, at most 96.
