@@ -9,6 +9,7 @@
 #include "cormisc/limits/LimitListOwner.h"
 #include "cormisc/limits/LimitListStore.h"
 #include "cormisc/limitwindows/LimitListSortHeader.h"
+#include "cormisc/resources/IconImages.h"
 #include "framework/BrowseQueue.h"
 #include "framework/ListDrag.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -129,7 +130,7 @@ protected:
     void open() override
     {
         data::Globals& globals = session().globals();
-        window().setProperty("icon", qt(limitListIcon(globals.JOBFIELD, globals.REPORTFILTER)));
+        setIconImage(window(), limitListIcon(globals.JOBFIELD, globals.REPORTFILTER));
         if (savedListMode_) {
             const std::string listType = data::toText(namedField(*header_, "TypeFace"));
             if (const LimitListKind* kind = findLimitListType(listType); kind != nullptr)
@@ -221,7 +222,7 @@ private:
         const std::array<const char*, 4> arrows{">", "<", ">>", "<<"};
         for (std::size_t at = 0; at < buttons.size(); ++at) {
             QPushButton* button = makeButton(frame, buttons[at][0], arrows[at], buttons[at][2], "");
-            button->setProperty("icon", QString::fromUtf8(buttons[at][1]));
+            setIconImage(*button, buttons[at][1]);
             moves->addWidget(button);
         }
         moves->addStretch(1);

@@ -6,6 +6,7 @@
 #include "cormisc/frame/KeyNavigationClass.h"
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/limits/UserDefinedKinds.h"
+#include "cormisc/resources/IconImages.h"
 #include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
 #include "runtime/Strings.h"
@@ -43,7 +44,7 @@ public:
         const std::string title = kind != nullptr ? std::string(kind->formTitle) : std::string();
         setTitles({title, title, title, title});
         if (kind != nullptr)
-            window().setProperty("icon", QString::fromUtf8(kind->icon.data(), static_cast<int>(kind->icon.size())));
+            setIconImage(window(), kind->icon);
         onAccepted("?Help", [this] { openHelp(); });
         // Ctrl+H brings back the filter value of the last condition saved here on this thread.
         addHistoryField("LL:StringValue");
