@@ -297,14 +297,20 @@ public:
     std::unique_ptr<BrowseQueue<NameEntry>> list;
 };
 
-TEST_F(SortHeaderClassTest, WithoutAViewTheQueueItselfIsSorted)
+Queue<NameEntry> nameQueue(const std::vector<std::pair<const char*, int>>& entries)
 {
     Queue<NameEntry> names;
-    for (const auto& [name, number] : std::vector<std::pair<const char*, int>>{{"delta", 10}, {"Alpha", 2}, {"charlie", 12}, {"alpha", 1}}) {
+    for (const auto& [name, number] : entries) {
         names.buffer.name = name;
         names.buffer.number = number;
         names.add();
     }
+    return names;
+}
+
+TEST_F(SortHeaderClassTest, WithoutAViewTheQueueItselfIsSorted)
+{
+    Queue<NameEntry> names = nameQueue({{"delta", 10}, {"Alpha", 2}, {"charlie", 12}, {"alpha", 1}});
     NameList window(*program.session, program.environment, names);
     program.script.on("BrowseNames", [&](WindowBase&) {
         SortHeaderClass sortHeader;
@@ -333,12 +339,7 @@ protected:
 
 TEST_F(SortHeaderClassTest, AColumnThatStartsDescendingSortsDescendingAtItsFirstPress)
 {
-    Queue<NameEntry> names;
-    for (const auto& [name, number] : std::vector<std::pair<const char*, int>>{{"delta", 10}, {"alpha", 2}, {"charlie", 12}}) {
-        names.buffer.name = name;
-        names.buffer.number = number;
-        names.add();
-    }
+    Queue<NameEntry> names = nameQueue({{"delta", 10}, {"alpha", 2}, {"charlie", 12}});
     NameList window(*program.session, program.environment, names);
     program.script.on("BrowseNames", [&](WindowBase&) {
         DescendingFirst sortHeader;
