@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
     ThreadGlobals& thread() { return thread_; } // GLOBALREQUEST, GLOBALRESPONSE, VCRREQUEST
     RuntimeContext& context() { return context_; }
     ErrorHandler& errorHandler() { return errors_; }
+    // The thread's field history: per form and field, the value the form's last save on this
+    // thread left in the field, which the form's history key (Ctrl+H) recalls.
+    std::map<std::string, std::string, std::less<>>& fieldHistory() { return fieldHistory_; }
 
     // Access:T of any table, by its declaration.
     TableManager& manager(const TableDef& table);
@@ -90,6 +94,7 @@ private:
     ErrorHandler& errors_;
     LogSink log_;
     ThreadGlobals thread_;
+    std::map<std::string, std::string, std::less<>> fieldHistory_;
     std::unordered_map<const TableDef*, Slot> slots_;
     std::vector<StoreConnection*> held_; // stores in the session's transaction, the company store first
     int errorCode_ = 0;

@@ -122,7 +122,7 @@ void SortHeaderClass::applyClickMode()
         if (std::abs(currentSignedColumn_) == currentColumn_ && pressed_)
             currentSignedColumn_ = -currentSignedColumn_;
         else
-            currentSignedColumn_ = currentColumn_;
+            currentSignedColumn_ = firstDirection(currentColumn_);
         sorts_ = {{currentColumn_, currentSignedColumn_}};
     } else if (addColumn) {
         for (SortEntry& entry : sorts_) {
@@ -132,11 +132,17 @@ void SortHeaderClass::applyClickMode()
                 return;
             }
         }
-        sorts_.push_back({currentColumn_, currentColumn_});
+        sorts_.push_back({currentColumn_, firstDirection(currentColumn_)});
     } else if (pressMode_ == ShiftPress) {
         resetToDefault();
         pressMode_ = PlainPress;
     }
+}
+
+// The signed column of a column pressed into the sort: ascending unless it starts descending.
+int SortHeaderClass::firstDirection(int column) const
+{
+    return startsDescending(columnFieldName(column)) ? -column : column;
 }
 
 void SortHeaderClass::applySortColumns()

@@ -85,6 +85,9 @@ protected:
     virtual void applyOrder(const std::string& order);
     virtual bool isSortableColumn(std::string_view fieldName) const;
     virtual bool allowDescending(std::string_view /*fieldName*/) const { return true; }
+    // May a column that becomes a sort column by a press sort descending first (a list whose
+    // first press shows the largest values first); false by default.
+    virtual bool startsDescending(std::string_view /*fieldName*/) const { return false; }
     // Marks the sorted column in the list control (only while show indicator is on).
     virtual void showSortIndicator(int signedColumn);
     virtual void afterInit() {}
@@ -102,6 +105,7 @@ private:
     bool columnExists(int column) const;
     void takeHeaderPressOn(int column);
     void applyClickMode();
+    int firstDirection(int column) const;
     void applySortColumns();
     void appendKeyTieBreakers(std::string& order) const;
     std::string storageValueName() const;

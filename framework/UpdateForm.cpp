@@ -5,11 +5,14 @@
 #include "cordata/RelationManager.h"
 #include "cordata/Session.h"
 #include "framework/BrowseValueText.h"
+#include "framework/KeyCodes.h"
 #include "framework/core/ErrorClass.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/Strings.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <stdexcept>
@@ -206,7 +209,46 @@ Level UpdateForm::takeCompleted()
     const bool saved = request() == data::InsertRecord ? insertRecord() : changeRecord();
     if (!saved)
         return Level::Notify; // the user was told; the form stays open
+    saveHistory();
     return WindowBase::takeCompleted();
+}
+
+// ---- Field history ----------------------------------------------------------------------------------
+
+void UpdateForm::addHistoryField(std::string_view equate)
+{
+    if (!equate.empty() && equate.front() == '?')
+        equate.remove_prefix(1);
+    historyFields_.emplace_back(equate);
+    onAlertKey(CtrlKeyCode + letterKeyCode('H'), [this] { recallHistory(); });
+}
+
+std::string UpdateForm::historyName(const std::string& equate) const
+{
+    return procedureName() + "|" + upper(equate);
+}
+
+void UpdateForm::saveHistory()
+{
+    for (const std::string& equate : historyFields_)
+        if (const auto* entry = control<QLineEdit>(equate); entry != nullptr)
+            session().fieldHistory()[historyName(equate)] = entry->text().toStdString();
+}
+
+void UpdateForm::recallHistory()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->window() != &window())
+        focused = window().focusWidget();
+    for (const std::string& equate : historyFields_) {
+        auto* entry = control<QLineEdit>(equate);
+        if (entry == nullptr || entry != focused || entry->isReadOnly())
+            continue;
+        const auto saved = session().fieldHistory().find(historyName(equate));
+        if (saved != session().fieldHistory().end())
+            entry->setText(QString::fromStdString(saved->second));
+        return;
+    }
 }
 
 bool UpdateForm::insertRecord()

@@ -15,6 +15,9 @@
 // bound to the field when the form starts: they show it through its picture and are accepted
 // back into the buffer when the user leaves them and, all of them again, on OK. bind() names a
 // picture of a control's own, or binds a control named otherwise.
+//
+// A history field (addHistoryField) remembers, per thread, what it held when the form last
+// saved a record; the history key Ctrl+H in the field brings that value back.
 
 #include "framework/UpdateFormBinding.h"
 #include "framework/UpdateFormSnapshot.h"
@@ -55,6 +58,10 @@ public:
     // A check box's stored values when they are not "1" and "0".
     void setCheckValues(std::string_view equate, std::string checked, std::string unchecked);
 
+    // Ctrl+H in the entry named by `equate` recalls the text it held when this form last saved a
+    // record (insert or change) on the same session; before the first save it changes nothing.
+    void addHistoryField(std::string_view equate);
+
     // Every bound control shows the buffer's value.
     void display();
     // Every bound control's value into the buffer; false when one does not fit its field (that
@@ -78,10 +85,14 @@ private:
     bool changeRecord();
     bool haveCurrentRow();
     void setReadOnly();
+    std::string historyName(const std::string& equate) const;
+    void saveHistory();
+    void recallHistory();
 
     const data::TableDef& table_;
     FormTitles titles_;
     std::vector<FieldBinding> bindings_;
+    std::vector<std::string> historyFields_;
     RecordSnapshot whenRead_;
     std::int64_t rowId_ = 0;
 };

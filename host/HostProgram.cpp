@@ -112,6 +112,8 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     cormisc::CORMISC_INIT(library_, &errors_, settings_.get());
     environment_ = std::make_unique<fw::WindowEnvironment>(library_.errorHandler(), library_.settings(),
                                                            ports_.dialogs, ports_.desktop, runs_);
+    if (ports_.popupMenu != nullptr)
+        environment_->setPopupMenu(*ports_.popupMenu);
     cormisc::applySpellSettings(library_.spellSettings(), *environment_);
     return 0;
 }

@@ -30,6 +30,7 @@
 namespace corlane::fw {
 class DesktopOpener;
 class DialogPort;
+class PopupMenu;
 class ReportPrintPort;
 } // namespace corlane::fw
 
@@ -42,6 +43,8 @@ struct HostPorts {
     std::vector<std::string> commandLine = {}; // the program's arguments, handed to the library
     // Where posting reports are previewed and printed; null: they only write their PDF files.
     fw::ReportPrintPort* printer = nullptr;
+    // The menus the windows show at the mouse; null: the controls keep their own.
+    fw::PopupMenu* popupMenu = nullptr;
 };
 
 struct HostFolders {

@@ -9,6 +9,7 @@
 #include "framework/QtDesktopOpener.h"
 #include "framework/QtDialogPort.h"
 #include "framework/QtMessagePort.h"
+#include "framework/QtPopupMenu.h"
 #include "framework/ReportPrintPort.h"
 #include "framework/core/ScriptedDialogPort.h"
 #include "framework/core/WindowEnvironment.h"
@@ -134,7 +135,8 @@ int openMainWindow(int argc, char** argv, const HostOptions& options)
     fw::QtDialogPort dialogs;
     fw::QtDesktopOpener desktop;
     fw::QtReportPrintPort printer;
-    HostProgram program(globals, {messages, dialogs, desktop, programArguments(argc, argv), &printer});
+    fw::QtPopupMenu menu;
+    HostProgram program(globals, {messages, dialogs, desktop, programArguments(argc, argv), &printer, &menu});
     std::string errorText;
     if (!openCompany(program, options, errorText)) {
         std::cerr << "corlane: " << errorText << "\n";

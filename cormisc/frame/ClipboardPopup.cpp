@@ -2,8 +2,9 @@
 
 #include "cordata/Globals.h"
 #include "cormisc/frame/ControlType.h"
-#include "cormisc/frame/PopupMenu.h"
 #include "framework/WindowBase.h"
+#include "framework/core/PopupMenu.h"
+#include "framework/core/WindowEnvironment.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -114,7 +115,7 @@ void paste(QLineEdit& line, const EditState& state)
 
 } // namespace
 
-int ClipboardPopup(fw::WindowBase& window, PopupMenu& menu, const QPoint& mouse, std::string_view extras)
+int ClipboardPopup(fw::WindowBase& window, fw::PopupMenu& menu, const QPoint& mouse, std::string_view extras)
 {
     QWidget* control = focusedControl(window);
     if (control == nullptr)
@@ -180,7 +181,7 @@ public:
             || !offersTheMenu(controlType(*controlOf(*widget))))
             return false;
         try {
-            return ClipboardPopup(owner_.window_, owner_.menu_, click->globalPos(), {}) >= 0;
+            return ClipboardPopup(owner_.window_, *owner_.menu_, click->globalPos(), {}) >= 0;
         } catch (...) {
             // No exception may cross Qt's event handling: the window closes, and kill() passes
             // the failure on.
@@ -194,9 +195,18 @@ private:
     ClipboardPopupAlert& owner_;
 };
 
-ClipboardPopupAlert::ClipboardPopupAlert(fw::WindowBase& window, PopupMenu& menu)
-    : window_(window), menu_(menu), filter_(std::make_unique<ClickFilter>(*this))
+ClipboardPopupAlert::ClipboardPopupAlert(fw::WindowBase& window, fw::PopupMenu& menu)
+    : window_(window), menu_(&menu), filter_(std::make_unique<ClickFilter>(*this))
 {
+    QCoreApplication::instance()->installEventFilter(filter_.get());
+}
+
+ClipboardPopupAlert::ClipboardPopupAlert(fw::WindowBase& window)
+    : window_(window), menu_(window.environment().popupMenu())
+{
+    if (menu_ == nullptr)
+        return;
+    filter_ = std::make_unique<ClickFilter>(*this);
     QCoreApplication::instance()->installEventFilter(filter_.get());
 }
 

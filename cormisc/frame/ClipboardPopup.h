@@ -8,8 +8,9 @@
 // on the window's entries and spin boxes to ClipboardPopup with no items of its own and counts 0
 // or more as handled (the other controls keep their right-click):
 //
-//     ClipboardPopupAlert popup_{*this, menu};  a member, made with the window
-//     popup_.kill();                            in kill
+//     ClipboardPopupAlert popup_{*this};  a member, made with the window: the menu is the
+//                                         environment's popup menu
+//     popup_.kill();                      in kill
 
 #include <exception>
 #include <memory>
@@ -19,12 +20,11 @@ class QObject;
 class QPoint;
 
 namespace corlane::fw {
+class PopupMenu;
 class WindowBase;
-}
+} // namespace corlane::fw
 
 namespace corlane::cormisc {
-
-class PopupMenu;
 
 // The dynamic property that marks a control whose text is shown in capitals (the runtime's
 // upper-case attribute): text pasted into it is upper-cased.
@@ -34,11 +34,14 @@ inline constexpr const char* UpperCaseProperty = "upperCase";
 // where the right-click was) when the mouse is on that control. Entries and spin boxes get the
 // menu; other controls answer 0 without one. Entries that hide what they hold (passwords) are
 // left to their own handling (-1), so that their text never reaches the clipboard.
-int ClipboardPopup(fw::WindowBase& window, PopupMenu& menu, const QPoint& mouse, std::string_view extras);
+int ClipboardPopup(fw::WindowBase& window, fw::PopupMenu& menu, const QPoint& mouse, std::string_view extras);
 
 class ClipboardPopupAlert {
 public:
-    ClipboardPopupAlert(fw::WindowBase& window, PopupMenu& menu);
+    ClipboardPopupAlert(fw::WindowBase& window, fw::PopupMenu& menu);
+    // With the popup menu of the window's environment; without one (a program that shows no
+    // menus of its own) the right-clicks are left to the controls.
+    explicit ClipboardPopupAlert(fw::WindowBase& window);
     ~ClipboardPopupAlert();
     ClipboardPopupAlert(const ClipboardPopupAlert&) = delete;
     ClipboardPopupAlert& operator=(const ClipboardPopupAlert&) = delete;
@@ -51,7 +54,7 @@ private:
     class ClickFilter;
 
     fw::WindowBase& window_;
-    PopupMenu& menu_;
+    fw::PopupMenu* menu_;
     std::unique_ptr<QObject> filter_;
     std::exception_ptr failure_;
 };

@@ -335,35 +335,36 @@ void LimitListEditor::removeAllRecords()
 
 void LimitListEditor::sortPickByHeader(LimitListColumn column)
 {
-    const LimitListEntry* selected = pick_.selectedEntry();
-    const std::string remembered = selected != nullptr ? selected->id : std::string();
-    std::string& header = pick_.headers[columnSlot(column)];
-    const bool descending = endsWith(header, Ascending);
-    const std::size_t other = 1 - columnSlot(column);
-    header = plainHeader(header) + std::string(descending ? Descending : Ascending);
-    pick_.headers[other] = plainHeader(pick_.headers[other]);
-    locatorColumn_ = column;
-    sortBy(pick_, column, descending, kind_ != nullptr && kind_->idSortsByNumber);
-    if (selected != nullptr) {
-        pick_.selectId(remembered);
-    }
-    shade(pick_);
+    sortPick(column, endsWith(pick_.headers[columnSlot(column)], Ascending));
 }
 
 void LimitListEditor::sortUsedByHeader(LimitListColumn column)
 {
-    const LimitListEntry* selected = used_.selectedEntry();
+    sortUsed(column, !endsWith(used_.headers[columnSlot(column)], Descending));
+}
+
+void LimitListEditor::sortPick(LimitListColumn column, bool descending)
+{
+    locatorColumn_ = column;
+    sortByColumn(pick_, column, descending);
+}
+
+void LimitListEditor::sortUsed(LimitListColumn column, bool descending)
+{
+    sortByColumn(used_, column, descending);
+}
+
+void LimitListEditor::sortByColumn(LimitList& list, LimitListColumn column, bool descending)
+{
+    const LimitListEntry* selected = list.selectedEntry();
     const std::string remembered = selected != nullptr ? selected->id : std::string();
-    std::string& header = used_.headers[columnSlot(column)];
-    const bool descending = !endsWith(header, Descending);
-    const std::size_t other = 1 - columnSlot(column);
-    header = plainHeader(header) + std::string(descending ? Descending : Ascending);
-    used_.headers[other] = plainHeader(used_.headers[other]);
-    sortBy(used_, column, descending, kind_ != nullptr && kind_->idSortsByNumber);
-    if (selected != nullptr) {
-        used_.selectId(remembered);
-    }
-    shade(used_);
+    const std::size_t slot = columnSlot(column);
+    list.headers[slot] = plainHeader(list.headers[slot]) + std::string(descending ? Descending : Ascending);
+    list.headers[1 - slot] = plainHeader(list.headers[1 - slot]);
+    sortBy(list, column, descending, kind_ != nullptr && kind_->idSortsByNumber);
+    if (selected != nullptr)
+        list.selectId(remembered);
+    shade(list);
 }
 
 void LimitListEditor::refillPickList()

@@ -77,9 +77,15 @@ public:
     void removeSelected();
     void addAllRecords();
     void removeAllRecords();
-    // A header click on a list's column.
+    // A header click on a list's column: the Available list's column sorts ascending unless its
+    // header is marked ascending; the Included list's descending unless marked descending.
     void sortPickByHeader(LimitListColumn column);
     void sortUsedByHeader(LimitListColumn column);
+    // A list sorted by a column in the direction given: that column's header carries the mark,
+    // the other none, and the selected entry stays selected; sorting the Available list also
+    // moves the locator to the column.
+    void sortPick(LimitListColumn column, bool descending);
+    void sortUsed(LimitListColumn column, bool descending);
     // After a filter check box changed: the Available list built again.
     void refillPickList();
 
@@ -105,6 +111,7 @@ private:
     void dropIncludedFromPickList();
     void loadIncluded();
     void sortByMark(LimitList& list);
+    void sortByColumn(LimitList& list, LimitListColumn column, bool descending);
     void sortBy(LimitList& list, LimitListColumn column, bool descending, bool numberForId);
     void shade(LimitList& list);
     void shadeBoth();

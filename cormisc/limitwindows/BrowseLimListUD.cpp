@@ -8,6 +8,7 @@
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/limits/UserDefinedKinds.h"
 #include "cormisc/limitwindows/UpdateLimListUD.h"
+#include "cormisc/resources/IconImages.h"
 #include "framework/BrowseClass.h"
 #include "framework/KeyCodes.h"
 #include "runtime/Strings.h"
@@ -44,7 +45,7 @@ public:
         window().setWindowTitle(kind != nullptr ? QString::fromUtf8(kind->listTitle.data(), static_cast<int>(kind->listTitle.size()))
                                                 : QString());
         if (kind != nullptr)
-            window().setProperty("icon", QString::fromUtf8(kind->icon.data(), static_cast<int>(kind->icon.size())));
+            setIconImage(window(), kind->icon);
         // The list answers for itself: Close, or Esc and the close button (cancelled).
         setOkControl({});
         setCancelControl({});

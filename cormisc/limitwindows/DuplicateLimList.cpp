@@ -6,6 +6,7 @@
 #include "cormisc/frame/ColumnAutoSizeClass.h"
 #include "cormisc/frame/CormiscWindow.h"
 #include "cormisc/limits/LimitListCandidates.h"
+#include "cormisc/resources/IconImages.h"
 #include "framework/BrowseQueue.h"
 #include "runtime/Strings.h"
 
@@ -83,7 +84,7 @@ private:
         QDialog& frame = window();
         frame.setWindowTitle(QStringLiteral(" Duplicate an existing list"));
         if (!icon.empty())
-            frame.setProperty("icon", QString::fromStdString(icon));
+            setIconImage(frame, icon);
         auto* prompt = new QLabel(QStringLiteral("Select an existing list to copy"), &frame);
 
         auto* existing = new QLabel(QStringLiteral("Existing List"), &frame);

@@ -8,6 +8,8 @@
 #include "cormisc/limits/LimitListKinds.h"
 #include "cormisc/limits/LimitListOwner.h"
 #include "cormisc/limits/LimitListStore.h"
+#include "cormisc/limitwindows/LimitListSortHeader.h"
+#include "cormisc/resources/IconImages.h"
 #include "framework/BrowseQueue.h"
 #include "framework/ListDrag.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -71,11 +73,15 @@ private:
     std::function<bool(int, const QString&)> take_;
 };
 
-// One of the two lists on the window: its control, the queue it shows and the browse over it.
+// One of the two lists on the window: its control, the queue it shows, the browse over it and
+// its sortable headers.
 struct ShownList {
+    explicit ShownList(bool startsDescending) : sortHeader(startsDescending) {}
+
     QTableView* control = nullptr;
     Queue<LimitListEntry> queue;
     std::unique_ptr<fw::BrowseQueue<LimitListEntry>> browse;
+    LimitListSortHeader sortHeader;
     QLabel* count = nullptr;
 };
 
@@ -124,7 +130,7 @@ protected:
     void open() override
     {
         data::Globals& globals = session().globals();
-        window().setProperty("icon", qt(limitListIcon(globals.JOBFIELD, globals.REPORTFILTER)));
+        setIconImage(window(), limitListIcon(globals.JOBFIELD, globals.REPORTFILTER));
         if (savedListMode_) {
             const std::string listType = data::toText(namedField(*header_, "TypeFace"));
             if (const LimitListKind* kind = findLimitListType(listType); kind != nullptr)
@@ -135,6 +141,13 @@ protected:
         loadListKind();
         if (savedListMode_)
             title_->setFocus();
+    }
+
+    void kill() override
+    {
+        pick_.sortHeader.kill();
+        used_.sortHeader.kill();
+        CormiscWindow::kill();
     }
 
     fw::Level takeCompleted() override
@@ -196,7 +209,6 @@ private:
         buildList(used_, "?UQLIST", "?LOC:RECORDCOUNTDISPLAY2");
         pick_.browse->onActivated([this] { add(); });
         used_.browse->onActivated([this] { remove(); });
-        connectHeaderSorts();
         connectDrags();
         pickKeys_ = std::make_unique<PickKeys>([this](int key, const QString& text) { return takePickKey(key, text); });
         pick_.control->installEventFilter(pickKeys_.get());
@@ -210,7 +222,7 @@ private:
         const std::array<const char*, 4> arrows{">", "<", ">>", "<<"};
         for (std::size_t at = 0; at < buttons.size(); ++at) {
             QPushButton* button = makeButton(frame, buttons[at][0], arrows[at], buttons[at][2], "");
-            button->setProperty("icon", QString::fromUtf8(buttons[at][1]));
+            setIconImage(*button, buttons[at][1]);
             moves->addWidget(button);
         }
         moves->addStretch(1);
@@ -274,6 +286,9 @@ private:
         browse.addField("Marker", [](const LimitListEntry&) { return data::FieldValue(std::string()); });
         browse.addField("ID", [](const LimitListEntry& e) { return data::FieldValue(e.id); });
         browse.addField("Description", [](const LimitListEntry& e) { return data::FieldValue(e.description); });
+        // What the sortable headers order the columns by.
+        browse.addField("Number", [](const LimitListEntry& e) { return data::FieldValue(std::int64_t{e.number}); });
+        browse.addField("SortText", [](const LimitListEntry& e) { return data::FieldValue(e.sortText); });
         setColumns(shown, false);
         browse.setQueueRecord([&shown](fw::BrowseRow& row) {
             const auto position = static_cast<std::size_t>(row.rowIds.front());
@@ -302,24 +317,35 @@ private:
         shown.control->setColumnHidden(0, true);
     }
 
-    // The header presses of both lists sort them by the column pressed.
-    void connectHeaderSorts()
+    // The list's headers as the kind gives them, sorted through its sortable headers: the mark
+    // the kind's build left becomes the headers' sort, without sorting again (the Available list
+    // keeps the order it was built in until a header is pressed). A press with Ctrl or Shift
+    // counts as a plain press: these lists sort by one column and have no order of their own.
+    void setUpSortHeader(ShownList& shown, const LimitList& list, bool sortingByNumber,
+                         const std::function<void(LimitListColumn, bool)>& sort)
     {
-        pick_.browse->onHeaderPressed([this](int column, int) {
-            if (column == 0)
-                return;
-            act([this, column] { editor_.sortPickByHeader(columnOf(column)); });
+        LimitListSortHeader& header = shown.sortHeader;
+        header.kill();
+        shown.browse->setColumnHeader(1, plainHeader(list.headers[0]));
+        shown.browse->setColumnHeader(2, plainHeader(list.headers[1]));
+        header.init(*shown.browse);
+        header.setShowIndicator(false);
+        header.setSeveralColumns(false);
+        header.setIdSortsByNumber(sortingByNumber);
+        header.onApplyOrder([this, sort](const std::string& order) {
+            const LimitListOrder chosen = limitListOrder(order);
+            if (!adoptingMarks_ && chosen.sorted)
+                sort(chosen.column, chosen.descending);
         });
-        used_.browse->onHeaderPressed([this](int column, int) {
-            if (column == 0)
-                return;
-            act([this, column] { editor_.sortUsedByHeader(columnOf(column)); });
+        shown.browse->onHeaderPressed([this, &header](int column, int) {
+            act([&header, column] { header.takeHeaderPress(column + 1, fw::PlainPress); });
         });
-    }
-
-    static LimitListColumn columnOf(int column)
-    {
-        return column == 1 ? LimitListColumn::Id : LimitListColumn::Description;
+        const HeaderMark mark = headerMark(list.headers);
+        if (mark.marked) {
+            adoptingMarks_ = true;
+            header.setSortOrder(limitListOrderText(mark.column, mark.descending));
+            adoptingMarks_ = false;
+        }
     }
 
     void connectDrags()
@@ -426,6 +452,11 @@ private:
             window().setWindowTitle(qt(kind->title));
         setColumns(pick_, editor_.numeric());
         setColumns(used_, editor_.numeric());
+        const bool byNumber = kind != nullptr && kind->idSortsByNumber;
+        setUpSortHeader(pick_, editor_.available(), byNumber,
+                        [this](LimitListColumn column, bool descending) { editor_.sortPick(column, descending); });
+        setUpSortHeader(used_, editor_.included(), byNumber,
+                        [this](LimitListColumn column, bool descending) { editor_.sortUsed(column, descending); });
         const int filters = kind != nullptr ? filterCount(*kind) : 0;
         for (std::size_t flag = 0; flag < FilterBoxes.size(); ++flag) {
             const bool shown = static_cast<int>(flag) < filters;
@@ -524,8 +555,9 @@ private:
     bool savedListMode_ = false;
     bool inserting_ = false;
     data::TableManager* header_ = nullptr;
-    ShownList pick_;
-    ShownList used_;
+    ShownList pick_{false};
+    ShownList used_{true};
+    bool adoptingMarks_ = false;
     fw::ListDrag drag_;
     std::unique_ptr<PickKeys> pickKeys_;
     std::array<QCheckBox*, 3> boxes_{};

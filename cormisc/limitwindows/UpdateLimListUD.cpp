@@ -2,9 +2,11 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/LIMLIST.h"
+#include "cormisc/frame/ClipboardPopup.h"
 #include "cormisc/frame/KeyNavigationClass.h"
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/limits/UserDefinedKinds.h"
+#include "cormisc/resources/IconImages.h"
 #include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
 #include "runtime/Strings.h"
@@ -42,8 +44,10 @@ public:
         const std::string title = kind != nullptr ? std::string(kind->formTitle) : std::string();
         setTitles({title, title, title, title});
         if (kind != nullptr)
-            window().setProperty("icon", QString::fromUtf8(kind->icon.data(), static_cast<int>(kind->icon.size())));
+            setIconImage(window(), kind->icon);
         onAccepted("?Help", [this] { openHelp(); });
+        // Ctrl+H brings back the filter value of the last condition saved here on this thread.
+        addHistoryField("LL:StringValue");
     }
 
 protected:
@@ -70,6 +74,12 @@ protected:
     {
         session().rec<data::LIMLIST>().NUMERICVALUE = static_cast<std::uint32_t>(fields_->currentRow() + 1);
         return true;
+    }
+
+    void kill() override
+    {
+        popup_.kill();
+        UpdateForm::kill();
     }
 
     void startHelpers() override { keys_.setAlerts(false); }
@@ -127,6 +137,7 @@ private:
     QListWidget* fields_ = nullptr;
     QLineEdit* filterValue_ = nullptr;
     KeyNavigationClass keys_{*this};
+    ClipboardPopupAlert popup_{*this}; // the filter value's right-click menu
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // What every window reaches besides its session: the error handler and settings object in force,
-// the dialog port and the desktop opener, the runs in progress, the help file, the spell-checker
+// the dialog port, the popup menu and the desktop opener, the runs in progress, the help file, the spell-checker
 // dictionaries, the open windows of each session and, under test, the window script. The program
 // makes one (the host, or a test) and hands it to the windows with their session; the library's
 // start-up may put adopted objects in place of the error handler and the settings object.
@@ -20,6 +20,7 @@ class DesktopOpener;
 class DialogPort;
 class ErrorClass;
 class INIClass;
+class PopupMenu;
 class RunRegistry;
 class WindowBase;
 class WindowScript;
@@ -38,6 +39,10 @@ public:
     void setSettings(INIClass& settings) { settings_ = &settings; }
     DialogPort& dialogs() const { return dialogs_; }
     DesktopOpener& desktop() const { return desktop_; }
+    // The menus the windows show at the mouse (the edit controls' right-click menu); null when
+    // the program shows none of its own.
+    PopupMenu* popupMenu() const { return popupMenu_; }
+    void setPopupMenu(PopupMenu& menu) { popupMenu_ = &menu; }
     RunRegistry& runs() const { return runs_; }
 
     // The script that drives the windows under test; null in the program.
@@ -64,6 +69,7 @@ private:
     INIClass* settings_;
     DialogPort& dialogs_;
     DesktopOpener& desktop_;
+    PopupMenu* popupMenu_ = nullptr;
     RunRegistry& runs_;
     WindowScript* script_ = nullptr;
     std::string helpFile_;

@@ -297,14 +297,20 @@ public:
     std::unique_ptr<BrowseQueue<NameEntry>> list;
 };
 
-TEST_F(SortHeaderClassTest, WithoutAViewTheQueueItselfIsSorted)
+Queue<NameEntry> nameQueue(const std::vector<std::pair<const char*, int>>& entries)
 {
     Queue<NameEntry> names;
-    for (const auto& [name, number] : std::vector<std::pair<const char*, int>>{{"delta", 10}, {"Alpha", 2}, {"charlie", 12}, {"alpha", 1}}) {
+    for (const auto& [name, number] : entries) {
         names.buffer.name = name;
         names.buffer.number = number;
         names.add();
     }
+    return names;
+}
+
+TEST_F(SortHeaderClassTest, WithoutAViewTheQueueItselfIsSorted)
+{
+    Queue<NameEntry> names = nameQueue({{"delta", 10}, {"Alpha", 2}, {"charlie", 12}, {"alpha", 1}});
     NameList window(*program.session, program.environment, names);
     program.script.on("BrowseNames", [&](WindowBase&) {
         SortHeaderClass sortHeader;
@@ -318,6 +324,37 @@ TEST_F(SortHeaderClassTest, WithoutAViewTheQueueItselfIsSorted)
         EXPECT_EQ(shown(*window.list, 1), (Strings{"Alpha", "alpha", "charlie", "delta"}));
         EXPECT_EQ(window.list->columnHeader(0), "Name[+]");
         EXPECT_EQ(names.entries().front().number, 2);
+        sortHeader.kill();
+        window.close(data::RequestCompleted);
+    });
+    window.run();
+}
+
+// Headers whose columns sort descending at their first press, as a list that shows its largest
+// values first would have them.
+class DescendingFirst : public SortHeaderClass {
+protected:
+    bool startsDescending(std::string_view fieldName) const override { return fieldName == "NQ:NUMBER"; }
+};
+
+TEST_F(SortHeaderClassTest, AColumnThatStartsDescendingSortsDescendingAtItsFirstPress)
+{
+    Queue<NameEntry> names = nameQueue({{"delta", 10}, {"alpha", 2}, {"charlie", 12}});
+    NameList window(*program.session, program.environment, names);
+    program.script.on("BrowseNames", [&](WindowBase&) {
+        DescendingFirst sortHeader;
+        sortHeader.init(*window.list);
+        sortHeader.setShowIndicator(false);
+        const auto press = [&](int column, int mode) {
+            sortHeader.takeHeaderPress(column, mode);
+            return Strings{window.list->columnHeader(0), window.list->columnHeader(1), sortHeader.getSortOrder()};
+        };
+        EXPECT_EQ(press(2, PlainPress), (Strings{"Name", "Number[-]", "-NQ:NUMBER"}));
+        EXPECT_EQ(shown(*window.list, 2), (Strings{"12", "10", "2"}));
+        EXPECT_EQ(press(2, PlainPress), (Strings{"Name", "Number[+]", "NQ:NUMBER"}));
+        EXPECT_EQ(press(1, PlainPress), (Strings{"Name[+]", "Number", "NQ:NAME"}));
+        // Added by Ctrl, it starts descending too; the other column keeps its direction.
+        EXPECT_EQ(press(2, CtrlPress), (Strings{"Name[+1]", "Number[-2]", "NQ:NAME,-NQ:NUMBER"}));
         sortHeader.kill();
         window.close(data::RequestCompleted);
     });

@@ -4,7 +4,7 @@
 #include "cormisc/frame/ClipboardPopup.h"
 
 #include "cordata/tables/CONVERTLOG.h"
-#include "cormisc/frame/ScriptedPopupMenu.h"
+#include "framework/core/ScriptedPopupMenu.h"
 #include "framework/WindowBase.h"
 #include "WindowTestProgram.h"
 
@@ -26,6 +26,9 @@
 namespace corlane::cormisc {
 namespace {
 
+using fw::PopupMenu;
+using fw::ScriptedPopupMenu;
+using fw::UnexpectedPopupMenu;
 using testing::WindowTestProgram;
 
 // A form with an entry, an upper-case entry, a password entry, a spin box and a list.

@@ -281,6 +281,60 @@ TEST_F(UpdateLimListTest, TheLocatorFiltersAndStatusColoursOfTheAvailableList)
     EXPECT_TRUE(testing::storedRows(session()).empty());
 }
 
+// The headers of both lists sort through their sortable headers: the mark the build left is
+// where a press starts from, a press on the sorted column reverses it, the Available list sorts a
+// column pressed anew ascending and the Included list descending, and the hidden marker column
+// sorts nothing.
+TEST_F(UpdateLimListTest, AHeaderPressSortsAListThroughItsSortableHeaders)
+{
+    for (std::uint16_t number : {2, 10, 12, 7, 30})
+        testing::addDeduction(session(), number, "Deduction " + std::to_string(number));
+    for (std::uint32_t number : {7, 30})
+        testing::addLimitRow(session(), "GLLimits", LimitId, "PRDed", "", number);
+    run("GLLimits", "PRDed", [](fw::WindowBase& window) {
+        using Ids = std::vector<std::string>;
+        const auto press = [&window](const char* list, int column) {
+            emit listOf(window, list).horizontalHeader()->sectionClicked(column);
+            return Ids{header(window, list, 1), header(window, list, 2)};
+        };
+        // Built in the text order of the ids, under the mark of the ID column.
+        EXPECT_EQ(shownIds(window, "?PQLIST"), (Ids{"10", "12", "2"}));
+        EXPECT_EQ(header(window, "?PQLIST", 1), "Deduction[+]");
+        EXPECT_EQ(press("?PQLIST", 0), (Ids{"Deduction[+]", "Description"}));
+        EXPECT_EQ(shownIds(window, "?PQLIST"), (Ids{"10", "12", "2"}));
+        EXPECT_EQ(press("?PQLIST", 1), (Ids{"Deduction[-]", "Description"}));
+        EXPECT_EQ(shownIds(window, "?PQLIST"), (Ids{"12", "10", "2"}));
+        EXPECT_EQ(press("?PQLIST", 1), (Ids{"Deduction[+]", "Description"}));
+        EXPECT_EQ(shownIds(window, "?PQLIST"), (Ids{"2", "10", "12"}));
+        EXPECT_EQ(press("?PQLIST", 2), (Ids{"Deduction", "Description[+]"}));
+        EXPECT_EQ(shownIds(window, "?PQLIST"), (Ids{"10", "12", "2"}));
+        // The locator now searches the descriptions.
+        window.select("?PQLIST");
+        for (int key : {Qt::Key_D, Qt::Key_E, Qt::Key_D, Qt::Key_U, Qt::Key_C, Qt::Key_T, Qt::Key_I, Qt::Key_O,
+                        Qt::Key_N, Qt::Key_Space, Qt::Key_2})
+            window.pressKey(key);
+        EXPECT_EQ(listOf(window, "?PQLIST").currentIndex().row(), 2);
+
+        // Loaded in the text order of the ids.
+        EXPECT_EQ(shownIds(window, "?UQLIST"), (Ids{"30", "7"}));
+        EXPECT_EQ(press("?UQLIST", 2), (Ids{"Deduction", "Description[-]"}));
+        EXPECT_EQ(shownIds(window, "?UQLIST"), (Ids{"7", "30"}));
+        EXPECT_EQ(press("?UQLIST", 2), (Ids{"Deduction", "Description[+]"}));
+        EXPECT_EQ(shownIds(window, "?UQLIST"), (Ids{"30", "7"}));
+        EXPECT_EQ(press("?UQLIST", 1), (Ids{"Deduction[-]", "Description"}));
+        EXPECT_EQ(shownIds(window, "?UQLIST"), (Ids{"30", "7"}));
+        EXPECT_EQ(press("?UQLIST", 1), (Ids{"Deduction[+]", "Description"}));
+        EXPECT_EQ(shownIds(window, "?UQLIST"), (Ids{"7", "30"}));
+        EXPECT_EQ(press("?UQLIST", 1), (Ids{"Deduction[-]", "Description"}));
+        // An added entry takes its place in the order the header shows.
+        selectRow(window, "?PQLIST", 0);
+        window.press("?ADD");
+        EXPECT_EQ(shownIds(window, "?UQLIST"), (Ids{"30", "10", "7"}));
+        keepScreenshot(window.window(), "UpdateLimList-sorted");
+        window.press("?CANCEL");
+    });
+}
+
 TEST_F(UpdateLimListTest, AListMemorizedUnderANameIsRetrievedIntoAnotherLimit)
 {
     savedListName = "North vendors";

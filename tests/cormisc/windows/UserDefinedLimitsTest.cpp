@@ -17,6 +17,9 @@
 #include "framework/WindowBase.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -295,6 +298,77 @@ TEST_F(UserDefinedLimitsTest, TheFormOpenedForViewChangesNothing)
     UpdateLimListUD(program.session(), program.environment);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
     EXPECT_EQ(stored(), (std::vector<Condition>{{"APLimits", LimitId, "APVendorUD", 2, "North"}}));
+}
+
+TEST_F(UserDefinedLimitsTest, CtrlHRecallsTheFilterValueOfTheLastConditionSavedOnTheThread)
+{
+    const auto recall = [](fw::WindowBase& form) {
+        form.select("LL:StringValue");
+        form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        return form.control<QLineEdit>("LL:StringValue")->text().toStdString();
+    };
+    const auto type = [](fw::WindowBase& form, const char* text) {
+        form.control<QLineEdit>("LL:StringValue")->setText(QString::fromUtf8(text));
+    };
+    // Nothing saved yet: the value typed stays.
+    program.script.on("UpdateLimListUD", [&](fw::WindowBase& form) {
+        type(form, "East*");
+        EXPECT_EQ(recall(form), "East*");
+        form.press("?OK");
+    });
+    // A cancelled form saves nothing.
+    program.script.on("UpdateLimListUD", [&](fw::WindowBase& form) {
+        EXPECT_EQ(recall(form), "East*");
+        type(form, "West*");
+        form.press("?Cancel");
+    });
+    // A changed condition is saved too; Ctrl+H in the pick list leaves the value alone.
+    program.script.on("UpdateLimListUD", [&](fw::WindowBase& form) {
+        type(form, "South");
+        form.select("?FieldList");
+        form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(form.control<QLineEdit>("LL:StringValue")->text().toStdString(), "South");
+        EXPECT_EQ(recall(form), "East*");
+        type(form, "North");
+        form.press("?OK");
+    });
+    program.script.on("UpdateLimListUD", [&](fw::WindowBase& form) {
+        EXPECT_EQ(recall(form), "North");
+        form.press("?Cancel");
+    });
+    browse([](fw::WindowBase& window) {
+        window.press("?Insert");
+        window.press("?Insert");
+        window.press("?Change");
+        window.press("?Insert");
+        window.press("?Close");
+    });
+    EXPECT_EQ(stored(), (std::vector<Condition>{{"APLimits", LimitId, "APVendorUD", 1, "North"}}));
+}
+
+TEST_F(UserDefinedLimitsTest, ARightClickOnTheFilterValueOpensTheClipboardMenu)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("Lumber"));
+    program.script.on("UpdateLimListUD", [this](fw::WindowBase& form) {
+        auto* value = form.control<QLineEdit>("LL:StringValue");
+        value->setText(QStringLiteral("East*"));
+        value->setCursorPosition(0);
+        form.select("LL:StringValue");
+        program.menu.answer(3); // Paste
+        const QPoint inside = value->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, inside, value->mapToGlobal(inside));
+        QApplication::sendEvent(value, &click);
+        EXPECT_EQ(value->text().toStdString(), "LumberEast*");
+        form.press("?OK");
+    });
+    browse([](fw::WindowBase& window) {
+        window.press("?Insert");
+        window.press("?Close");
+    });
+    ASSERT_EQ(program.menu.shown().size(), 1U);
+    EXPECT_EQ(program.menu.shown().front().items, "~&Copy|~Cu&t|&Paste");
+    EXPECT_EQ(program.menu.remaining(), 0U);
+    EXPECT_EQ(stored(), (std::vector<Condition>{{"APLimits", LimitId, "APVendorUD", 1, "LumberEast*"}}));
 }
 
 TEST_F(UserDefinedLimitsTest, AKindWithoutTitleShowsABlankTitle)

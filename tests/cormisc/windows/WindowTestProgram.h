@@ -1,8 +1,8 @@
 #pragma once
 // What a window test of the library needs of a program: a company with the tables the test
 // names, its session (scripted message port, fixed clock), the framework's error handler and
-// settings object, every other port scripted and the window script, so that a window that asks
-// anything the test did not foresee fails the test at once.
+// settings object, every other port (the popup menu too) scripted and the window script, so
+// that a window that asks anything the test did not foresee fails the test at once.
 
 #include "cordata/TestCompany.h"
 #include "framework/core/ErrorClass.h"
@@ -10,6 +10,7 @@
 #include "framework/core/RunRegistry.h"
 #include "framework/ScriptedDesktopOpener.h"
 #include "framework/core/ScriptedDialogPort.h"
+#include "framework/core/ScriptedPopupMenu.h"
 #include "framework/core/WindowEnvironment.h"
 #include "framework/WindowScreenshot.h"
 #include "framework/WindowScript.h"
@@ -29,6 +30,7 @@ public:
     explicit WindowTestProgram(std::vector<const data::TableDef*> tables) : company(std::move(tables))
     {
         environment.setScript(&script);
+        environment.setPopupMenu(menu);
     }
 
     data::Session& session() { return company.session(); }
@@ -40,6 +42,7 @@ public:
     fw::INIClass settings{company.folders().furniture / "cormisc.INI"};
     fw::ScriptedDialogPort dialogs;
     fw::ScriptedDesktopOpener desktop;
+    fw::ScriptedPopupMenu menu; // a right-click the test did not script fails it
     fw::RunRegistry runs;
     fw::WindowScript script;
     fw::WindowEnvironment environment{errors, settings, dialogs, desktop, runs};

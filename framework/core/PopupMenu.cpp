@@ -1,6 +1,6 @@
-#include "cormisc/frame/PopupMenu.h"
+#include "framework/core/PopupMenu.h"
 
-namespace corlane::cormisc {
+namespace corlane::fw {
 
 std::vector<PopupItem> popupItems(std::string_view items)
 {
@@ -27,4 +27,4 @@ std::vector<PopupItem> popupItems(std::string_view items)
     }
 }
 
-} // namespace corlane::cormisc
+} // namespace corlane::fw

@@ -3,14 +3,14 @@
 // choices the script gives, in order. A menu the script did not foresee, or a choice of a greyed
 // item (which no user could make), throws UnexpectedPopupMenu so that a test fails at once.
 
-#include "cormisc/frame/PopupMenu.h"
+#include "framework/core/PopupMenu.h"
 
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace corlane::cormisc {
+namespace corlane::fw {
 
 class UnexpectedPopupMenu : public std::logic_error {
 public:
@@ -62,4 +62,4 @@ private:
     std::vector<Shown> shown_;
 };
 
-} // namespace corlane::cormisc
+} // namespace corlane::fw

@@ -1,11 +1,11 @@
-#include "cormisc/frame/QtPopupMenu.h"
+#include "framework/QtPopupMenu.h"
 
 #include <QAction>
 #include <QMenu>
 
 #include <vector>
 
-namespace corlane::cormisc {
+namespace corlane::fw {
 
 int QtPopupMenu::choose(const std::string& items, int x, int y)
 {
@@ -27,4 +27,4 @@ int QtPopupMenu::choose(const std::string& items, int x, int y)
     return 0;
 }
 
-} // namespace corlane::cormisc
+} // namespace corlane::fw

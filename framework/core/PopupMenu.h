@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corlane::cormisc {
+namespace corlane::fw {
 
 class PopupMenu {
 public:
@@ -28,4 +28,4 @@ struct PopupItem {
 // The items of a menu text, separators included, in order.
 std::vector<PopupItem> popupItems(std::string_view items);
 
-} // namespace corlane::cormisc
+} // namespace corlane::fw
