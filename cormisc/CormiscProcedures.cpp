@@ -3,6 +3,7 @@
 #include "cormisc/clearance/ClearanceProcedures.h"
 #include "cormisc/editors/EditorProcedures.h"
 #include "cormisc/CormiscInit.h"
+#include "cormisc/droplistwindows/DropListProcedures.h"
 #include "cormisc/integritywindows/IntegrityProcedures.h"
 #include "cormisc/limitwindows/LimitWindowProcedures.h"
 #include "cormisc/limitwindows/LimitListProcedures.h"
@@ -29,6 +30,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerLimitListProcedures(registry);
     registerLimitTestProcedures(registry);
     registerUserDefLimitProcedures(registry);
+    registerDropListProcedures(registry);
 }
 
 } // namespace corlane::cormisc
