@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -361,6 +362,27 @@ TEST_F(DropListWindowsTest, CtrlClickOnTheValueOffersTheModesAndStoresAChangedOn
     session().thread().GLOBALREQUEST = data::InsertRecord;
     call("UpdateDropList");
     EXPECT_EQ(storedCaseMode(session()), "DEF");
+}
+
+TEST_F(DropListWindowsTest, ARightClickOnTheValueOffersTheClipboardMenu)
+{
+    menu->answer(0);
+    program.script.on("UpdateDropList", [this](fw::WindowBase& form) {
+        auto* value = form.control<QLineEdit>("?DPL:StringVal");
+        value->setText("Commercial");
+        value->selectAll();
+        form.select("?DPL:StringVal");
+        const QPoint inside = value->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, inside, value->mapToGlobal(inside));
+        QApplication::sendEvent(value, &click);
+        ASSERT_EQ(menu->shown().size(), 1u);
+        EXPECT_EQ(menu->shown()[0].items.substr(0, 11), "&Copy|Cu&t|");
+        form.press("?Cancel");
+    });
+    session().access<data::DROPLIST>().clear();
+    globals().REPORTFILTER = "JCH Classification";
+    session().thread().GLOBALREQUEST = data::InsertRecord;
+    call("UpdateDropList");
 }
 
 // ---- The auto-fill kit on the value ------------------------------------------------------------
