@@ -4,6 +4,7 @@
 #include "cormisc/clearance/ClearanceProcedures.h"
 #include "cormisc/editors/EditorProcedures.h"
 #include "cormisc/CormiscInit.h"
+#include "cormisc/droplistwindows/DropListProcedures.h"
 #include "cormisc/integritywindows/IntegrityProcedures.h"
 #include "cormisc/limitwindows/LimitWindowProcedures.h"
 #include "cormisc/limitwindows/LimitListProcedures.h"
@@ -31,6 +32,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerLimitTestProcedures(registry);
     registerUserDefLimitProcedures(registry);
     registerCalculationProcedures(registry);
+    registerDropListProcedures(registry);
 }
 
 } // namespace corlane::cormisc

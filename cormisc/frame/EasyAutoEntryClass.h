@@ -1,10 +1,27 @@
 #pragma once
-// The auto-complete helper's shared state: the history table of what users typed before, open
-// from the library's load to its unload. The history table itself comes with the auto-complete
-// fields; until then the helper only records which table it stands on and whether it is open.
+// The auto-fill kit. EasyAutoEntryClass is its shared state: the history table of what users
+// typed before, open from the library's load to its unload. AutoEntryField puts the kit on one
+// entry field of a window: the field offers the values remembered for it as the user types, and
+// remembers the value the user leaves it with. Values belong to the window's section (the
+// procedure's name), the entry's control name ("?DPL:StringVal") and a filter text; they are
+// rows of the shared history table (cormisc/droplists/AutoFillHistory.h). The kit works while
+// GLO:EASYAUTOENTRY is not 0.
+
+#include "cormisc/droplists/AutoFillHistory.h"
+
+#include <QPointer>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <utility>
+
+class QCompleter;
+class QLineEdit;
+
+namespace corlane::fw {
+class WindowBase;
+}
 
 namespace corlane::cormisc {
 
@@ -26,6 +43,34 @@ public:
 private:
     std::filesystem::path historyTable_;
     bool open_ = false;
+};
+
+class AutoEntryField {
+public:
+    // Registers `entry` (named by its field equate) of `window` under `section`, with the filter
+    // text `filter`. The kit goes with the entry when the entry goes first.
+    AutoEntryField(fw::WindowBase& window, QLineEdit& entry, std::string section, std::string filter = {});
+    ~AutoEntryField();
+    AutoEntryField(const AutoEntryField&) = delete;
+    AutoEntryField& operator=(const AutoEntryField&) = delete;
+
+    const AutoFillPlace& place() const { return place_; }
+    // Remembers what the entry holds now, as leaving the entry does; a window calls it where the
+    // user can finish without leaving the entry (OK by F10).
+    void remember();
+
+private:
+    class FocusWatch;
+
+    bool switchedOn() const;
+    void offerValues();
+
+    fw::WindowBase& window_;
+    QPointer<QLineEdit> entry_;
+    AutoFillPlace place_;
+    QPointer<QCompleter> completer_; // the entry's child
+    std::unique_ptr<QObject> focusWatch_;
+    bool windowLeft_ = false; // the entry's last event: its window lost the focus
 };
 
 } // namespace corlane::cormisc

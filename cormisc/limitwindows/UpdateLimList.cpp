@@ -3,6 +3,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/AllTables.h"
 #include "cormisc/frame/CormiscWindow.h"
+#include "cormisc/frame/EasyAutoEntryClass.h"
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/limits/LimitListEditor.h"
 #include "cormisc/limits/LimitListKinds.h"
@@ -160,6 +161,7 @@ protected:
                 return fw::Level::Notify;
             }
             setNamedField(*header_, "ReportTitle", name);
+            titleAutoFill_->remember();
             setNamedField(*header_, "MODIFYDATE", static_cast<std::int64_t>(session().context().today()));
         }
         // A list that cannot be written whole is left as it was, and the window stays open so
@@ -194,6 +196,7 @@ private:
         title_ = new QLineEdit(headerGroup);
         setEquate(*title_, "?CRH:REPORTTITLE");
         title_->setMaxLength(40);
+        titleAutoFill_ = std::make_unique<AutoEntryField>(*this, *title_, "UpdateLimList");
         listTypes_ = new QComboBox(headerGroup);
         setEquate(*listTypes_, "?LISTTYPELIST");
         for (const LimitListKind& kind : limitListKinds())
@@ -563,6 +566,7 @@ private:
     std::array<QCheckBox*, 3> boxes_{};
     std::array<QLabel*, 3> prompts_{};
     QLineEdit* title_ = nullptr;
+    std::unique_ptr<AutoEntryField> titleAutoFill_;
     QComboBox* listTypes_ = nullptr;
     QLabel* locator_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cormisc/frame/ClipboardPopup.h"
+#include "cormisc/frame/EasyAutoEntryClass.h"
 #include "cormisc/frame/KeyNavigationClass.h"
 #include "cormisc/frame/WindowButton.h"
 #include "cormisc/limits/UserDefinedKinds.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace corlane::cormisc {
@@ -72,6 +74,7 @@ protected:
     // The field is the entry highlighted in the pick list.
     bool validate() override
     {
+        valueAutoFill_->remember();
         session().rec<data::LIMLIST>().NUMERICVALUE = static_cast<std::uint32_t>(fields_->currentRow() + 1);
         return true;
     }
@@ -95,6 +98,7 @@ private:
         filterValue_ = new QLineEdit(&frame);
         setEquate(*filterValue_, "LL:StringValue");
         filterValue_->setMaxLength(FilterValueWidth);
+        valueAutoFill_ = std::make_unique<AutoEntryField>(*this, *filterValue_, "UpdateLimListUD");
         prompt->setBuddy(filterValue_);
         QPushButton* ok = makeButton(frame, "?OK", "&OK", "", "");
         ok->setDefault(true); // F10 presses it
@@ -136,6 +140,7 @@ private:
     const std::string kind_;
     QListWidget* fields_ = nullptr;
     QLineEdit* filterValue_ = nullptr;
+    std::unique_ptr<AutoEntryField> valueAutoFill_;
     KeyNavigationClass keys_{*this};
     ClipboardPopupAlert popup_{*this}; // the filter value's right-click menu
 };

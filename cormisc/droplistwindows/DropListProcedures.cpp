@@ -1,0 +1,21 @@
+#include "cormisc/droplistwindows/DropListProcedures.h"
+
+#include "cormisc/droplistwindows/BrowseDropList.h"
+#include "cormisc/droplistwindows/UpdateDropList.h"
+#include "framework/core/ProcedureRegistry.h"
+
+namespace corlane::cormisc {
+
+void registerDropListProcedures(fw::ProcedureRegistry& registry, std::shared_ptr<PopupMenu> menu)
+{
+    registry.add("BrowseDropList", "Dropdown List Values",
+                 [menu](data::Session& session, fw::WindowEnvironment& environment) {
+                     BrowseDropList(session, environment, *menu);
+                 });
+    registry.add("UpdateDropList", "Dropdown List Value",
+                 [menu](data::Session& session, fw::WindowEnvironment& environment) {
+                     UpdateDropList(session, environment, *menu);
+                 });
+}
+
+} // namespace corlane::cormisc
