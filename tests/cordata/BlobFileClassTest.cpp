@@ -3,13 +3,18 @@
 #include "TestCompany.h"
 
 #include "cordata/BlobFileClass.h"
+#include "cordata/ErrorCodes.h"
 #include "cordata/tables/IMAGES.h"
 
 #include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace corlane::data::testing {
@@ -65,6 +70,27 @@ TEST_F(BlobFileClassTest, AFileThatCannotBeWrittenAnswersFalseAndLeavesNoPartOfI
     EXPECT_FALSE(copy.SaveBlobToFile(images.manager(), 1, folder / "no folder" / "copy.pdf"));
     EXPECT_EQ(copy.LASTERROR, 3);
     EXPECT_FALSE(std::filesystem::exists(folder / "no folder"));
+}
+
+TEST_F(BlobFileClassTest, AWriteThatFailsHalfWayAnswersFalseAndLeavesTheEarlierFile)
+{
+    writeBytes(folder / "copy.pdf", "the earlier file");
+    images.rec().Document = bytesOfLength(4097);
+    // A child that may write no file past 4096 bytes: the second piece fails.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(99);
+        BlobFileClass copy;
+        const bool saved = copy.SaveBlobToFile(images.manager(), 1, folder / "copy.pdf");
+        _exit(!saved && copy.LASTERROR == ErrorCode::DatabaseError ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "false, with the file system's error";
+    EXPECT_EQ(readBytes(folder / "copy.pdf"), "the earlier file");
 }
 
 TEST_F(BlobFileClassTest, ASuccessfulCopyKeepsTheLastError)
