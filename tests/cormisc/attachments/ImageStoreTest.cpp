@@ -8,6 +8,8 @@
 
 #include "cordata/ErrorCodes.h"
 
+#include "support/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +17,6 @@
 #include <cstdlib>
 #include <functional>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -239,15 +239,11 @@ TEST_F(ImageStoreTest, ReplacingStoresTheNewDocumentAndDropsTheOldMember)
 // child's exit status.
 int runWithFileSizeLimit(rlim_t bytes, const std::function<int()>& body)
 {
-    const pid_t child = fork();
-    if (child == 0) {
+    return testsupport::exitStatus(testsupport::spawn([&] {
         std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
         const rlimit limit{bytes, bytes};
-        _exit(setrlimit(RLIMIT_FSIZE, &limit) == 0 ? body() : 99);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0 ? body() : 99;
+    }));
 }
 
 TEST_F(ImageStoreTest, AReplacementThatCannotBeWrittenLeavesThePreviousDocumentInTheArchive)
