@@ -211,6 +211,27 @@ TEST_F(ImageStoreTest, AStoreThatFailsIsShownAndLeavesTheRowAsItWas)
     EXPECT_EQ(company.port.shown()[0].caption, "");
 }
 
+TEST_F(ImageStoreTest, AFileThatCannotBeReadIntoTheRowIsShownAndTheRowKeepsItsDocument)
+{
+    useRowStore();
+    const fs::path unreadable = "/proc/self/mem"; // a file whose every read fails
+    for (const char* kind : {"PDF", "TXT"}) {
+        const std::int32_t row = addRow(writeSource("quote.pdf", "previous"), kind);
+        ASSERT_EQ(storeImageFile(session()), 0);
+        images().rec().Filename = unreadable.string();
+        company.port.answer(1);
+        const std::size_t shown = company.port.shown().size();
+
+        EXPECT_EQ(storeImageFile(session()), data::ErrorCode::DatabaseError) << kind;
+        ASSERT_EQ(company.port.shown().size(), shown + 1) << kind;
+        EXPECT_EQ(company.port.shown().back().text,
+                  "/proc/self/mem was not successfully stored in Images file -  ERRORCODE: 90 Database Error")
+            << kind;
+        EXPECT_EQ(images().rec().Document, "previous") << kind;
+        EXPECT_EQ(stored(row), "previous") << kind;
+    }
+}
+
 TEST_F(ImageStoreTest, ReplacingStoresTheNewDocumentAndDropsTheOldMember)
 {
     struct Case {
