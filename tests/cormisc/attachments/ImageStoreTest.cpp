@@ -232,6 +232,24 @@ TEST_F(ImageStoreTest, AFileThatCannotBeReadIntoTheRowIsShownAndTheRowKeepsItsDo
     }
 }
 
+TEST_F(ImageStoreTest, AWorkingCopyThatCannotBeWrittenIsShownAndTheSourceIsGivenInstead)
+{
+    useRowStore();
+    testsupport::writeBytes(workFolder(), "a file where the folder belongs");
+    for (const char* kind : {"PDF", "TXT"}) {
+        const fs::path source = writeSource("plan.pdf", "plan");
+        addRow(source, kind);
+        ASSERT_EQ(storeImageFile(session()), 0);
+        company.port.answer(1);
+        const std::size_t shown = company.port.shown().size();
+
+        extractImageFile(session());
+        ASSERT_EQ(company.port.shown().size(), shown + 1) << kind;
+        EXPECT_EQ(company.port.shown().back().text, "3 Retrieving File") << kind;
+        EXPECT_EQ(globals().PDFFILENAME, source.string()) << kind;
+    }
+}
+
 TEST_F(ImageStoreTest, ReplacingStoresTheNewDocumentAndDropsTheOldMember)
 {
     struct Case {
