@@ -1,5 +1,6 @@
 #include "cormisc/CormiscProcedures.h"
 
+#include "cormisc/attachments/AttachmentProcedures.h"
 #include "cormisc/calculations/CalculationProcedures.h"
 #include "cormisc/clearance/ClearanceProcedures.h"
 #include "cormisc/editors/EditorProcedures.h"
@@ -33,6 +34,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerUserDefLimitProcedures(registry);
     registerCalculationProcedures(registry);
     registerDropListProcedures(registry);
+    registerAttachmentProcedures(registry);
 }
 
 } // namespace corlane::cormisc

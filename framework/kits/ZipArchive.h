@@ -38,6 +38,11 @@ using ZipProgress =
 enum class ZipOpenMode {
     Read,   // an existing archive, for listing and extracting
     Update, // an existing archive, or a new one when the file is missing
+    // As Update, for an archive that other threads and processes change too (the attachments'
+    // archives, the posting log's): open() waits for the archive's lock and the object holds it
+    // until close() has replaced the archive or the object is destroyed, so changes take turns
+    // and none is lost. The lock is a file beside the archive, its name and ".lock"; it stays.
+    LockedUpdate,
 };
 
 class ZipArchive {
@@ -94,6 +99,7 @@ private:
     int failFromLibrary(std::string_view subject);
     int addSource(const std::string& name, zip_source* source);
     int writable();
+    int writeAndClose(zip* closing);
     int locate(std::string_view memberName, std::uint64_t& index);
     int refuseLink(std::uint64_t index, std::string_view memberName);
     int extractIndex(std::uint64_t index, const std::string& name,
@@ -107,6 +113,7 @@ private:
     int level_ = -1; // -1: libzip's default
     ZipProgress progress_;
     std::string lastError_;
+    int lockFd_ = -1; // the lock file held since a LockedUpdate open(); -1 when none
 };
 
 } // namespace corlane::kits
