@@ -83,6 +83,20 @@ std::string fileSystemWarning(const std::filesystem::path& folder)
              "machine only; several machines need the server backend.";
 }
 
+// The database that the "Server.ini" of `folder` names, empty when it names none.
+int serverNamedIn(const std::filesystem::path& folder, std::string& database, std::string& errorText)
+{
+    database = IniFile(folder / Company::ServerFile).get(Company::ServerSection, Company::ServerDatabaseKey);
+    // A file that every station reads is no place for the server's password.
+    if (namesPassword(database)) {
+        errorText = "The " + std::string(Company::ServerFile) + " of " + folder.string()
+                    + " names a password for the server: keep it in libpq's password file (~/.pgpass), "
+                      "service file or environment instead";
+        return ErrorCode::AccessDenied;
+    }
+    return ErrorCode::Ok;
+}
+
 } // namespace
 } // namespace company_detail
 
@@ -132,15 +146,15 @@ int Company::open(const CompanyFolders& folders, const std::vector<const TableDe
     std::unique_ptr<Company> opened(new Company(folders));
     opened->database_ = folders.database;
     if (opened->database_.empty()) {
-        opened->database_ = IniFile(folders.data / ServerFile).get(ServerSection, ServerDatabaseKey);
-        // A file that every station reads is no place for the server's password.
-        if (namesPassword(opened->database_)) {
-            errorText = "The " + std::string(ServerFile) + " of " + folders.data.string()
-                        + " names a password for the server: keep it in libpq's password file (~/.pgpass), "
-                          "service file or environment instead";
-            return ErrorCode::AccessDenied;
-        }
+        if (const int code = serverNamedIn(folders.data, opened->database_, errorText))
+            return code;
     }
+    // The installation store belongs to the control folder, and so is shared by every company
+    // of the installation: on the server its own Server.ini names, else beside the company.
+    if (const int code = serverNamedIn(folders.control, opened->installationDatabase_, errorText))
+        return code;
+    if (opened->installationDatabase_.empty())
+        opened->installationDatabase_ = opened->database_;
     if (opened->database_.empty()) {
         if (const int code = opened->lockFolder(errorText))
             return code;
@@ -185,23 +199,27 @@ int Company::lockFolder(std::string& errorText)
 
 int Company::openStores(const std::vector<const TableDef*>& tables, int busyTimeoutMs, std::string& errorText)
 {
+    const std::string noServer;
     const struct {
         data::Store kind;
         std::filesystem::path file;
+        const std::string& database;
         const char* schema;
         int busyTimeoutMs;
     } stores[] = {
-        {data::Store::Company, folders_.data / CompanyFile, CompanySchema, busyTimeoutMs},
-        {data::Store::Journal, folders_.data / JournalFile, JournalSchema, busyTimeoutMs},
-        {data::Store::Installation, folders_.control / InstallationFile, InstallationSchema, busyTimeoutMs},
-        {data::Store::Furniture, folders_.furniture / FurnitureFile, nullptr, StoreConnection::FurnitureBusyTimeoutMs},
+        {data::Store::Company, folders_.data / CompanyFile, database_, CompanySchema, busyTimeoutMs},
+        {data::Store::Journal, folders_.data / JournalFile, database_, JournalSchema, busyTimeoutMs},
+        {data::Store::Installation, folders_.control / InstallationFile, installationDatabase_, InstallationSchema,
+         busyTimeoutMs},
+        {data::Store::Furniture, folders_.furniture / FurnitureFile, noServer, nullptr,
+         StoreConnection::FurnitureBusyTimeoutMs},
     };
     for (const auto& wanted : stores) {
         std::unique_ptr<StoreConnection> store;
-        if (!database_.empty() && wanted.schema != nullptr) {
+        if (!wanted.database.empty()) {
             std::unique_ptr<PgStore> server;
-            if (const int code = PgStore::open(database_, wanted.schema, wanted.kind, wanted.busyTimeoutMs, server,
-                                               errorText))
+            if (const int code = PgStore::open(wanted.database, wanted.schema, wanted.kind, wanted.busyTimeoutMs,
+                                               server, errorText))
                 return code;
             if (wanted.kind == data::Store::Company) {
                 if (!server->tryCompanyLock(false)) {

@@ -7,10 +7,13 @@
 //   user folder:    Furniture.sqlite (furniture store)
 //
 // A company on a PostgreSQL server (CompanyFolders::database, or the "Database" key of the
-// "[Server]" section of "Server.ini" in the data folder) keeps its company, journal and
-// installation stores in the schemas "company", "journal" and "installation" of that database,
-// and its lock as an advisory lock of the server; the furniture store stays a local file, and the
-// data folder keeps the company's other files (PDFs, archives, work and INI files).
+// "[Server]" section of "Server.ini" in the data folder) keeps its company and journal stores in
+// the schemas "company" and "journal" of that database, and its lock as an advisory lock of the
+// server; the furniture store stays a local file, and the data folder keeps the company's other
+// files (PDFs, archives, work and INI files). The installation store is the control folder's,
+// shared by the companies that name that folder: the schema "installation" of the database its
+// own "Server.ini" names, else of the company's database, else (a company in SQLite files) its
+// SQLite file.
 //
 // Sessions of the process share the Company; it must outlive them.
 
@@ -91,6 +94,7 @@ private:
 
     CompanyFolders folders_;
     std::string database_;
+    std::string installationDatabase_; // empty: the control folder's SQLite file
     int lockFd_ = -1;
     PgStore* serverLock_ = nullptr; // the company store on the server, which holds the lock
     std::map<data::Store, std::unique_ptr<StoreConnection>> stores_;

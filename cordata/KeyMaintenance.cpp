@@ -86,18 +86,13 @@ bool namesAnIndexOf(const TableDef& table, const std::string& problem)
 int checkIndexes(Session& session, StoreConnection& store, const TableDef& table, std::vector<std::string>& problems)
 {
     std::lock_guard lock(store.mutex());
-    SqlStatement statement;
-    int rc = statement.prepare(store, store.integrityCheckSql(std::string(table.name)));
-    if (rc != SQLITE_OK)
+    std::vector<std::string> lines;
+    if (const int rc = store.checkTable(std::string(table.name), lines); rc != SQLITE_OK)
         return session.failFromStore(store, rc);
-    while ((rc = statement.step()) == SQLITE_ROW) {
-        const std::string line(statement.columnText(0));
-        // "ok" when all is well; damage of the table's own rows is no matter of its keys.
+    // Damage of the table's own rows is no matter of its keys.
+    for (std::string& line : lines)
         if (namesAnIndexOf(table, line))
-            problems.push_back(line);
-    }
-    if (rc != SQLITE_DONE)
-        return session.failFromStore(store, rc);
+            problems.push_back(std::move(line));
     return ErrorCode::Ok;
 }
 

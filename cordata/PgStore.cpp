@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace corlane::data {
 
@@ -37,6 +38,32 @@ std::string literal(std::string_view text)
             quotedText += '\'';
     }
     return quotedText + "'";
+}
+
+struct ClearResult {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ClearResult>;
+
+bool succeeded(const PGresult* result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+// The server's message of a failed statement without its detail.
+std::string primaryMessageOf(const PGresult* result, PGconn* connection)
+{
+    const char* primary = result != nullptr ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    return primary != nullptr ? std::string(primary) : messageOf(result, connection);
+}
+
+// Whether a failed index check found the index damaged, rather than could not look at it.
+bool foundDamage(const PGresult* result)
+{
+    const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    // index_corrupted, data_corrupted
+    return state != nullptr && (std::strcmp(state, "XX002") == 0 || std::strcmp(state, "XX001") == 0);
 }
 
 } // namespace
@@ -275,15 +302,97 @@ std::string PgStore::countIndexEntriesSql(const std::string& table, const std::s
     return "SELECT count(*) FROM (SELECT 1 FROM " + quoted(table) + " ORDER BY " + order + ") AS entries";
 }
 
-std::string PgStore::integrityCheckSql(const std::string& table) const
+int PgStore::checkTable(const std::string& table, std::vector<std::string>& problems)
 {
-    // Indexes whose build failed halfway (a REINDEX or CREATE INDEX CONCURRENTLY cut short) are
-    // left invalid by the server.
-    return "SELECT 'index ' || i.relname || ' is not valid' FROM pg_index x "
-           "JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON t.oid = x.indrelid "
-           "JOIN pg_namespace n ON n.oid = t.relnamespace "
-           "WHERE n.nspname = current_schema() AND t.relname = "
-           + pg_store_detail::literal(table) + " AND NOT (x.indisvalid AND x.indisready)";
+    using namespace pg_store_detail;
+    const Result indexes(runGuarded(
+        "SELECT i.relname, x.indexrelid::text, x.indisvalid AND x.indisready, a.amname = 'btree' FROM pg_index x "
+        "JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class t ON t.oid = x.indrelid "
+        "JOIN pg_namespace n ON n.oid = t.relnamespace JOIN pg_am a ON a.oid = i.relam "
+        "WHERE n.nspname = current_schema() AND t.relname = $1 ORDER BY i.relname",
+        table.c_str()));
+    if (!succeeded(indexes.get()))
+        return failed(indexes.get());
+    std::string call;
+    std::string unavailable;
+    for (int row = 0; row < PQntuples(indexes.get()); ++row) {
+        const std::string index = PQgetvalue(indexes.get(), row, 0);
+        // Indexes whose build failed halfway (a REINDEX or CREATE INDEX CONCURRENTLY cut short)
+        // are left invalid by the server, which no longer reads them.
+        if (std::strcmp(PQgetvalue(indexes.get(), row, 2), "t") != 0) {
+            problems.push_back("index " + index + " is not valid");
+            continue;
+        }
+        if (std::strcmp(PQgetvalue(indexes.get(), row, 3), "t") != 0) {
+            problems.push_back("the server cannot check index " + index + ": it is not a B-tree index");
+            continue;
+        }
+        if (call.empty() && unavailable.empty())
+            call = indexCheckCall(unavailable);
+        if (call.empty()) {
+            problems.push_back("the server cannot check index " + index + ": " + unavailable);
+            continue;
+        }
+        const Result checked(runGuarded("SELECT " + call, PQgetvalue(indexes.get(), row, 1)));
+        if (succeeded(checked.get()))
+            continue;
+        // The server's message names the index ("item order invariant violated for index ...").
+        if (foundDamage(checked.get())) {
+            problems.push_back(primaryMessageOf(checked.get(), connection_));
+            continue;
+        }
+        // A lost connection, or another station rebuilding the index past the wait, is a
+        // failure of the check, not news about the index.
+        if (const int rc = failed(checked.get()); rc == SQLITE_IOERR || rc == SQLITE_BUSY)
+            return rc;
+        problems.push_back("the server cannot check index " + index + ": " + primaryMessageOf(checked.get(), connection_));
+    }
+    return SQLITE_OK;
+}
+
+std::string PgStore::indexCheckCall(std::string& unavailable)
+{
+    using namespace pg_store_detail;
+    // Whether the index's table rows are all in it too (heapallindexed) is checked from
+    // amcheck 1.1 on.
+    const std::string find =
+        "SELECT n.nspname, EXISTS (SELECT 1 FROM pg_proc p WHERE p.pronamespace = e.extnamespace "
+        "AND p.proname = 'bt_index_check' AND p.pronargs >= 2) "
+        "FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace WHERE e.extname = 'amcheck'";
+    Result found(runGuarded(find, nullptr));
+    if (succeeded(found.get()) && PQntuples(found.get()) == 0) {
+        // Created only when missing: a role that may not create it can still use it once the
+        // server's administrator has.
+        const Result created(runGuarded("CREATE EXTENSION IF NOT EXISTS amcheck SCHEMA public", nullptr));
+        if (!succeeded(created.get())) {
+            unavailable = primaryMessageOf(created.get(), connection_);
+            return {};
+        }
+        found.reset(runGuarded(find, nullptr));
+    }
+    if (!succeeded(found.get()) || PQntuples(found.get()) != 1) {
+        unavailable = succeeded(found.get()) ? "the amcheck extension is not installed"
+                                             : primaryMessageOf(found.get(), connection_);
+        return {};
+    }
+    const bool heapAllIndexed = std::strcmp(PQgetvalue(found.get(), 0, 1), "t") == 0;
+    return quoted(std::string(PQgetvalue(found.get(), 0, 0))) + ".bt_index_check($1::oid::regclass"
+           + (heapAllIndexed ? ", true" : "") + ")";
+}
+
+PGresult* PgStore::runGuarded(const std::string& sql, const char* parameter)
+{
+    using namespace pg_store_detail;
+    const bool inside = PQtransactionStatus(connection_) == PQTRANS_INTRANS;
+    if (inside && run("SAVEPOINT corlane_check") != SQLITE_OK)
+        return nullptr;
+    PGresult* result =
+        PQexecParams(connection_, sql.c_str(), parameter != nullptr ? 1 : 0, nullptr, &parameter, nullptr, nullptr, 0);
+    if (inside)
+        PQclear(PQexec(connection_, succeeded(result) ? "RELEASE SAVEPOINT corlane_check"
+                                                      : "ROLLBACK TO SAVEPOINT corlane_check; "
+                                                        "RELEASE SAVEPOINT corlane_check"));
+    return result;
 }
 
 std::string PgStore::reindexSql(const std::string& table) const

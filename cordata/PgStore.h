@@ -4,7 +4,8 @@
 // takes every table of the store in EXCLUSIVE mode: other stations go on reading, and their
 // writes wait, as on a SQLite store, up to the busy timeout (lock_timeout) and then fail with
 // 32. The tables' schema is the same as on SQLite (Schema.h) with the row id as a column of its
-// own.
+// own. The key check runs the server's amcheck extension on the store's indexes, and creates
+// it (in the schema "public") when the connection's role may.
 
 #include "cordata/StoreConnection.h"
 
@@ -39,7 +40,8 @@ public:
     std::string countRowsSql(const std::string& table) const override;
     std::string countIndexEntriesSql(const std::string& table, const std::string& index,
                                      const std::string& order) const override;
-    std::string integrityCheckSql(const std::string& table) const override;
+    // The server's own check: amcheck's bt_index_check of every index of the table.
+    int checkTable(const std::string& table, std::vector<std::string>& problems) override;
     std::string reindexSql(const std::string& table) const override;
 
     // The company lock of the server, in place of a lock file: every process that has the
@@ -75,6 +77,12 @@ private:
     // Runs SQL without results; answers SQLite's result code.
     int run(const std::string& sql);
     int lockTables(std::chrono::milliseconds wait);
+    // Runs one statement with at most one text parameter; inside a transaction under a
+    // savepoint, so that its failure leaves the transaction going. The caller clears the result.
+    PGresult* runGuarded(const std::string& sql, const char* parameter);
+    // The call of amcheck's index check with `$1` for the index's oid, the extension created
+    // when missing; empty, with the server's reason in `unavailable`, when it cannot be had.
+    std::string indexCheckCall(std::string& unavailable);
 
     PGconn* connection_;
     std::string schema_;

@@ -3,6 +3,7 @@
 #include "cordata/ColumnLayout.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/SqlFunctions.h"
+#include "cordata/SqlStatement.h"
 
 
 namespace corlane::data {
@@ -154,9 +155,19 @@ std::string SqliteStore::countIndexEntriesSql(const std::string& table, const st
     return "SELECT count(1) FROM " + quoted(table) + " INDEXED BY " + quoted(index);
 }
 
-std::string SqliteStore::integrityCheckSql(const std::string& table) const
+int SqliteStore::checkTable(const std::string& table, std::vector<std::string>& problems)
 {
-    return "PRAGMA integrity_check(" + quoted(table) + ")";
+    SqlStatement statement;
+    int rc = statement.prepare(*this, "PRAGMA integrity_check(" + quoted(table) + ")");
+    if (rc != SQLITE_OK)
+        return rc;
+    while ((rc = statement.step()) == SQLITE_ROW) {
+        std::string line(statement.columnText(0));
+        // One "ok" when all is well.
+        if (line != "ok")
+            problems.push_back(std::move(line));
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 std::string SqliteStore::reindexSql(const std::string& table) const

@@ -30,7 +30,7 @@ public:
     std::string countRowsSql(const std::string& table) const override;
     std::string countIndexEntriesSql(const std::string& table, const std::string& index,
                                      const std::string& order) const override;
-    std::string integrityCheckSql(const std::string& table) const override;
+    int checkTable(const std::string& table, std::vector<std::string>& problems) override;
     std::string reindexSql(const std::string& table) const override;
 
 protected:

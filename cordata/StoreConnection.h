@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corlane::data {
 
@@ -78,8 +79,10 @@ public:
     virtual std::string countIndexEntriesSql(const std::string& table, const std::string& index,
                                              const std::string& order) const = 0;
     // What the database's own check finds wrong with the table and its indexes, one line per
-    // problem; a line that names no index of the table is no matter of its keys.
-    virtual std::string integrityCheckSql(const std::string& table) const = 0;
+    // problem added to `problems`; a line that names no index of the table is no matter of its
+    // keys. An index the database cannot check has a line that says so: it is never taken for
+    // sound. Answers SQLITE_OK, or the failure of the check itself. The caller holds mutex().
+    virtual int checkTable(const std::string& table, std::vector<std::string>& problems) = 0;
     // Builds every index of the table again from its rows.
     virtual std::string reindexSql(const std::string& table) const = 0;
 

@@ -36,6 +36,9 @@ inline ProgramRun runProgram(std::vector<std::string> arguments)
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    // Only the two streams hold the pipe: a server the program leaves running must not keep
+    // the read below waiting.
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     pid_t child = 0;
     const int spawned = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
