@@ -306,7 +306,7 @@ int TableManager::readPage(bool forward)
         for (int equal = count; equal >= walk_.prefix && rows < limit; --equal) {
             SqlStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound, equal}];
             const auto pastRowSql = [&] { return TableSql::walkPastRow(table_, layout_, terms, forward, equal); };
-            if (const int code = readWalkRows(statement, pastRowSql, terms, bound, limit, rows)) {
+            if (int code = prepare(statement, pastRowSql); code != ErrorCode::Ok || (code = readWalkRows(statement, terms, bound, limit, rows)) != ErrorCode::Ok) {
                 walk_.pageValid = false;
                 return code;
             }
@@ -314,7 +314,7 @@ int TableManager::readPage(bool forward)
     } else {
         SqlStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound, -1}];
         const auto walkSql = [&] { return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound); };
-        if (const int code = readWalkRows(statement, walkSql, terms, bound, limit, rows)) {
+        if (int code = prepare(statement, walkSql); code != ErrorCode::Ok || (code = readWalkRows(statement, terms, bound, limit, rows)) != ErrorCode::Ok) {
             walk_.pageValid = false;
             return code;
         }
@@ -325,13 +325,11 @@ int TableManager::readPage(bool forward)
     return ErrorCode::Ok;
 }
 
-// Runs one statement of a walk's page, bound to the walk's values, and adds the rows it answers
-// to the page, up to `limit` rows in all.
-int TableManager::readWalkRows(SqlStatement& statement, const std::function<std::string()>& sql,
-                               const std::vector<KeyTerm>& terms, WalkBound bound, int limit, int& rows)
+// Runs one prepared statement of a walk's page, bound to the walk's values, and adds the rows it
+// answers to the page, up to `limit` rows in all.
+int TableManager::readWalkRows(SqlStatement& statement, const std::vector<KeyTerm>& terms, WalkBound bound, int limit,
+                               int& rows)
 {
-    if (const int code = prepare(statement, sql))
-        return code;
     const std::size_t boundTerms = bound == WalkBound::None ? static_cast<std::size_t>(walk_.prefix) : terms.size();
     for (std::size_t i = 0; i < boundTerms; ++i)
         bindTerm(statement, static_cast<int>(i) + 1, terms[i],

@@ -22,7 +22,6 @@
 #include "cordata/TableSql.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -144,8 +143,7 @@ private:
     int startWalk(int key, Walk::From from, int prefix);
     int step(bool forward);
     int readPage(bool forward);
-    int readWalkRows(SqlStatement& statement, const std::function<std::string()>& sql,
-                     const std::vector<KeyTerm>& terms, WalkBound bound, int limit, int& rows);
+    int readWalkRows(SqlStatement& statement, const std::vector<KeyTerm>& terms, WalkBound bound, int limit, int& rows);
     void keepPosition();
     bool walkStandsOnCurrent() const;
     bool keyMoved(const Cell* before);

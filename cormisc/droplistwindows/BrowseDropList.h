@@ -11,12 +11,13 @@ class Session;
 }
 
 namespace corlane::fw {
+class PopupMenu;
 class WindowEnvironment;
 }
 
 namespace corlane::cormisc {
 
-class PopupMenu;
+using fw::PopupMenu;
 
 // `menu` shows the popups of the value form.
 void BrowseDropList(data::Session& session, fw::WindowEnvironment& environment, PopupMenu& menu);

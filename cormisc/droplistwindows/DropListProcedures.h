@@ -2,7 +2,7 @@
 // The exported procedures of the drop-down values: BrowseDropList and UpdateDropList. Their
 // popups show on `menu` (Qt's menu in the program, a scripted one under test).
 
-#include "cormisc/frame/QtPopupMenu.h"
+#include "framework/QtPopupMenu.h"
 
 #include <memory>
 
@@ -13,6 +13,6 @@ class ProcedureRegistry;
 namespace corlane::cormisc {
 
 void registerDropListProcedures(fw::ProcedureRegistry& registry,
-                                std::shared_ptr<PopupMenu> menu = std::make_shared<QtPopupMenu>());
+                                std::shared_ptr<fw::PopupMenu> menu = std::make_shared<fw::QtPopupMenu>());
 
 } // namespace corlane::cormisc

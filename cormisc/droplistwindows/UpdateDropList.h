@@ -7,6 +7,7 @@
 // keeps its capitals as the user chose them for "DPL:StringVal" and offers the values typed
 // before.
 
+#include "framework/core/PopupMenu.h"
 #include <memory>
 
 namespace corlane::data {
@@ -14,13 +15,14 @@ class Session;
 }
 
 namespace corlane::fw {
+class PopupMenu;
 class WindowEnvironment;
 }
 
 namespace corlane::cormisc {
 
 class DropListFieldNames;
-class PopupMenu;
+using fw::PopupMenu;
 
 // `names`: the field-name list the caller built (BrowseDropList's); the form adds the list it
 // was called for when the list lacks it. `menu` shows the form's popups.

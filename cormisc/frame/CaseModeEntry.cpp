@@ -3,7 +3,7 @@
 #include "cordata/Session.h"
 
 #include "cormisc/frame/ClipboardPopup.h"
-#include "cormisc/frame/PopupMenu.h"
+#include "framework/core/PopupMenu.h"
 #include "cormisc/limits/GetCase.h"
 #include "framework/WindowBase.h"
 #include "runtime/FixedText.h"

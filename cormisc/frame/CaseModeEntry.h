@@ -9,6 +9,7 @@
 //     case_.start();                                             once the entry shows its value
 //     case_.kill();                                              in kill
 
+#include "framework/core/PopupMenu.h"
 #include <QPointer>
 
 #include <exception>
@@ -25,7 +26,7 @@ class WindowBase;
 
 namespace corlane::cormisc {
 
-class PopupMenu;
+using fw::PopupMenu;
 
 // The popup's items with `mode` marked: "•small text|   Capitalized Text|   ALL CAPS" for "DEF".
 std::string caseModeItems(std::string_view mode);

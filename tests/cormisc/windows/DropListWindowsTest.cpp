@@ -5,7 +5,7 @@
 #include "droplists/DropListsCompany.h"
 
 #include "cormisc/droplistwindows/DropListProcedures.h"
-#include "cormisc/frame/ScriptedPopupMenu.h"
+#include "framework/core/ScriptedPopupMenu.h"
 #include "cormisc/limits/GetCase.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -142,7 +142,7 @@ protected:
     }
 
     WindowTestProgram program{dropListTables()};
-    std::shared_ptr<ScriptedPopupMenu> menu = std::make_shared<ScriptedPopupMenu>();
+    std::shared_ptr<fw::ScriptedPopupMenu> menu = std::make_shared<fw::ScriptedPopupMenu>();
     fw::ProcedureRegistry registry;
 };
 
