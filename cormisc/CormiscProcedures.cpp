@@ -11,6 +11,7 @@
 #include "cormisc/postingwindows/PostingProcedures.h"
 #include "cormisc/postingcontrol/PostingControlProcedures.h"
 #include "cormisc/postingdialogs/PostingDialogProcedures.h"
+#include "cormisc/sharedwindows/SharedWindowProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -29,6 +30,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerLimitListProcedures(registry);
     registerLimitTestProcedures(registry);
     registerUserDefLimitProcedures(registry);
+    registerSharedWindowProcedures(registry, library);
 }
 
 } // namespace corlane::cormisc

@@ -113,6 +113,8 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     environment_ = std::make_unique<fw::WindowEnvironment>(library_.errorHandler(), library_.settings(),
                                                            ports_.dialogs, ports_.desktop, runs_);
     cormisc::applySpellSettings(library_.spellSettings(), *environment_);
+    // Procedures started beside their caller (a please-wait window) work on sessions of their own.
+    environment_->setSessionSource([this] { return newSession(); });
     return 0;
 }
 

@@ -29,6 +29,7 @@ public:
     explicit WindowTestProgram(std::vector<const data::TableDef*> tables) : company(std::move(tables))
     {
         environment.setScript(&script);
+        environment.setSessionSource([this] { return company.newSession(); });
     }
 
     data::Session& session() { return company.session(); }
