@@ -3,10 +3,17 @@
 #include "cordata/Globals.h"
 #include "framework/core/DialogPort.h"
 #include "runtime/MessagePort.h"
+#include "runtime/Utf8.h"
 
 #include <string>
 
 namespace corlane::cormisc {
+
+namespace {
+
+constexpr int MaxPdfFileName = 250;
+
+} // namespace
 
 std::uint8_t PDFOPTIONS(data::Globals& globals, fw::DialogPort& dialogs, MessagePort& messages,
                         std::atomic<std::uint8_t>& pdfRequested, std::string_view defaultName)
@@ -19,9 +26,20 @@ std::uint8_t PDFOPTIONS(data::Globals& globals, fw::DialogPort& dialogs, Message
     request.start = std::string(globals.PDFFILENAME.clip());
     request.save = true; // the file need not exist; the dialog never changes the current folder
     std::string chosen = request.start;
-    if (!dialogs.chooseFile(request, chosen)) {
-        pdfRequested = 0;
-        return 0;
+    for (;;) {
+        if (!dialogs.chooseFile(request, chosen)) {
+            pdfRequested = 0;
+            return 0;
+        }
+        // PDFFILENAME holds 250 characters: a longer name would be cut, and the PDF written
+        // under another name than the one chosen.
+        if (characterCount(chosen) <= MaxPdfFileName)
+            break;
+        Message tooLong;
+        tooLong.text = "The file name is longer than 250 characters:|" + chosen + "||Please choose a shorter name.";
+        tooLong.caption = request.title;
+        tooLong.icon = MessageIcon::Exclamation;
+        messages.ask(tooLong);
     }
     globals.PDFFILENAME = chosen;
 

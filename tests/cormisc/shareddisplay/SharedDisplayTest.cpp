@@ -257,5 +257,23 @@ TEST(PdfOptions, CancelledAnswersNoPdfAndKeepsTheDefaultName)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST(PdfOptions, ANameLongerThanTheGlobalHoldsIsAskedForAgain)
+{
+    data::Globals globals;
+    fw::ScriptedDialogPort dialogs;
+    ScriptedMessagePort messages;
+    std::atomic<std::uint8_t> pdfRequested = 1;
+    const std::string tooLong = "/reports/" + std::string(238, 'a') + ".pdf"; // 251 characters
+    const std::string longest = "/reports/" + std::string(237, 'a') + ".pdf"; // 250 characters
+    dialogs.file(tooLong).file(longest);
+    messages.expect("The file name is longer than 250 characters:|" + tooLong + "||Please choose a shorter name.", 1)
+        .expect("Do you wish to view the PDF file when it is created?", "Yes");
+
+    EXPECT_EQ(PDFOPTIONS(globals, dialogs, messages, pdfRequested, "/data/Aging.pdf"), 1);
+    EXPECT_EQ(globals.PDFFILENAME.str(), longest);
+    EXPECT_EQ(dialogs.fileRequests().size(), 2U);
+    EXPECT_EQ(messages.remaining(), 0U);
+}
+
 } // namespace
 } // namespace corlane::cormisc
