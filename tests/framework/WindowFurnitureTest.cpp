@@ -4,6 +4,7 @@
 #include "framework/KeyCodes.h"
 #include "framework/StartWindow.h"
 #include "framework/WindowBase.h"
+#include "support/EventsUntil.h"
 #include "SampleWindows.h"
 #include "TestProgram.h"
 
@@ -136,21 +137,7 @@ TEST_F(WindowFurnitureTest, CtrlAndTheWheelZoomTheWindowByTenths)
     EXPECT_EQ(sizes, (std::vector<double>{11.0, 12.0, 12.0, 11.0}));
 }
 
-// Runs the event loop until `done` holds; false when it does not within ten seconds.
-bool runEventsUntil(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, [&] { loop.quit(); });
-    look.start(5);
-    if (!done())
-        loop.exec();
-    return done();
-}
+using testsupport::runEventsUntil;
 
 TEST_F(WindowFurnitureTest, AStartedWindowLeavesItsCallerGoingOnAndEndsWithItsOwnSession)
 {

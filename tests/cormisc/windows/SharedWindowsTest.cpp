@@ -15,6 +15,7 @@
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "framework/WindowBase.h"
+#include "support/EventsUntil.h"
 #include "runtime/IniFile.h"
 #include "WindowTestProgram.h"
 
@@ -40,24 +41,7 @@ namespace {
 
 using testing::WindowTestProgram;
 
-// Runs the event loop until `done` holds; false when it does not within ten seconds.
-bool runEventsUntil(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.quit(); });
-    look.start(10);
-    giveUp.start(10000);
-    if (!done())
-        loop.exec();
-    return done();
-}
+using testsupport::runEventsUntil;
 
 // ---- The please-wait window ----------------------------------------------------------------------
 
