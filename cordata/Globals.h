@@ -17,6 +17,7 @@
 #include "runtime/Queue.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 namespace corlane::data {
@@ -145,6 +146,13 @@ struct Globals {
     std::int32_t GLO_EASYAUTOENTRY = 0;    // not 0: fields fill in from what was typed before
     std::uint8_t GLO_LOGUSERACTIVITY = 0;  // 2: user activity is logged
     String<255> GLO_OWNER;                 // not blank: attachments in their rows, else in archives
+    // The user's window font: windows take it when they open, unless AnyFont_Disable is set.
+    std::uint8_t AnyFont_Disable = 0;
+    String<31> AnyFont_Fontname;      // blank: the windows keep their own font
+    std::int32_t AnyFont_FontSize = 0; // points; 0 keeps the size
+    std::int32_t AnyFont_FontColor = -1; // 24 bits, red in the low byte; -1 keeps the colour
+    std::int32_t AnyFont_FontCharset = 0;
+    std::int32_t AnyFont_FontStyle = 0; // weight 100 to 900 plus italic 0x1000; 0 keeps the style
 
     // ---- Shared state between threads --------------------------------------------------------
     // 1 the overview windows close; 9 the data integrity test stopped a posting; 0 otherwise.
@@ -153,6 +161,9 @@ struct Globals {
     std::uint8_t TIMERBYTE = 0;        // for the main program: 9 before a restore, 5 or 4 after
     std::int32_t WE_CantCloseNow = 0;  // windows open that the program must not close now
     std::uint8_t WE_MustClose = 0;     // 1: a shutdown came while they were open
+    // 1 asks the open please-wait window to close. The work that sets it may run on another
+    // thread than the window that reads it, so the byte is atomic.
+    std::atomic<std::uint8_t> CLOSEDATAMESSAGE = 0;
 
     // ---- Queues ------------------------------------------------------------------------------
     Queue<TagEntry> TAGQUE;  // kept in id order: tags.add(ascending(&TagEntry::id))

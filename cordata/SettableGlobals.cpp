@@ -192,6 +192,7 @@ const std::vector<NamedGlobal>& namedGlobals()
         PROGRAM_GLOBAL(text, MM_SUBJECT),
         PROGRAM_GLOBAL(text, REPORTFOOTERMESSAGE),
         PROGRAM_GLOBAL(text, GLO_OWNER),
+        PROGRAM_GLOBAL(text, AnyFont_Fontname),
         THREAD_GLOBAL(text, GCALCReturnField),
         // Decimals
         PROGRAM_GLOBAL(decimal, REVISIONLEVEL),
@@ -217,6 +218,10 @@ const std::vector<NamedGlobal>& namedGlobals()
         PROGRAM_GLOBAL(whole, STARTY),
         PROGRAM_GLOBAL(whole, GLO_EASYAUTOENTRY),
         PROGRAM_GLOBAL(whole, WE_CantCloseNow),
+        PROGRAM_GLOBAL(whole, AnyFont_FontSize),
+        PROGRAM_GLOBAL(whole, AnyFont_FontColor),
+        PROGRAM_GLOBAL(whole, AnyFont_FontCharset),
+        PROGRAM_GLOBAL(whole, AnyFont_FontStyle),
         // Bytes
         PROGRAM_GLOBAL(whole, COSTCODELEN),
         PROGRAM_GLOBAL(whole, JOBIDLEN),
@@ -255,6 +260,7 @@ const std::vector<NamedGlobal>& namedGlobals()
         PROGRAM_GLOBAL(whole, OVCALCINPROGRESS),
         PROGRAM_GLOBAL(whole, TIMERBYTE),
         PROGRAM_GLOBAL(whole, WE_MustClose),
+        PROGRAM_GLOBAL(whole, AnyFont_Disable),
         THREAD_GLOBAL(whole, GLOBALREQUEST),
         THREAD_GLOBAL(whole, GLOBALRESPONSE),
         THREAD_GLOBAL(whole, VCRREQUEST),

@@ -28,6 +28,8 @@
 #include "framework/core/ErrorClass.h"
 #include "framework/core/INIClass.h"
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -79,6 +81,10 @@ public:
     PostingModule& postingModule() { return postingModule_; }
     SourceRoutineTable& sourceRoutines() { return sourceRoutines_; }
 
+    // PdfRequested: whether the report in hand is to be written as a PDF file (1) or not (0);
+    // shared by all threads.
+    std::atomic<std::uint8_t>& pdfRequested() { return pdfRequested_; }
+
     // The debug trace the library writes to (the program's, or its own on standard error).
     DebugTrace& trace() { return trace_; }
 
@@ -121,6 +127,7 @@ private:
     EasyAutoEntryClass autoEntry_;
     bool initDone_ = false;
     bool killDone_ = false;
+    std::atomic<std::uint8_t> pdfRequested_ = 0;
 };
 
 // CORMISC:INIT

@@ -14,6 +14,7 @@
 #include "cormisc/postingwindows/PostingProcedures.h"
 #include "cormisc/postingcontrol/PostingControlProcedures.h"
 #include "cormisc/postingdialogs/PostingDialogProcedures.h"
+#include "cormisc/sharedwindows/SharedWindowProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -35,6 +36,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerCalculationProcedures(registry);
     registerDropListProcedures(registry);
     registerAttachmentProcedures(registry);
+    registerSharedWindowProcedures(registry, library);
 }
 
 } // namespace corlane::cormisc

@@ -20,6 +20,9 @@ inline constexpr int F1KeyCode = 112;
 inline constexpr int F2KeyCode = 113;
 inline constexpr int F7KeyCode = 118;
 inline constexpr int F10KeyCode = 121;
+inline constexpr int F12KeyCode = 123;
+// The key that opens the pop-up calculator on the focused entry.
+inline constexpr int CalculatorKeyCode = F12KeyCode;
 
 // A letter key's code is its upper-case letter ('C' is 67).
 constexpr int letterKeyCode(char letter)

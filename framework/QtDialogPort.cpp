@@ -1,6 +1,7 @@
 #include "framework/QtDialogPort.h"
 
 #include "framework/DialogOwner.h"
+#include "framework/core/CalculatorExpression.h"
 
 #include "framework/report/ReportColor.h"
 #include "framework/report/ReportTypes.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <vector>
 
 namespace corlane::fw {
@@ -161,6 +163,37 @@ bool QtDialogPort::chooseDate(const std::string& title, Date& date)
     if (picked == 0)
         return false; // a day the runtime cannot hold (before 1801)
     date = picked;
+    return true;
+}
+
+bool QtDialogPort::calculate(const std::string& title, std::string& value)
+{
+    QDialog dialog(dialogOwner());
+    dialog.setWindowTitle(qt(title));
+    auto* sum = new QLineEdit(qt(value), &dialog);
+    auto* result = new QLabel(&dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Type a sum (+ - * / and parentheses):"), &dialog));
+    layout->addWidget(sum);
+    layout->addWidget(result);
+    layout->addWidget(buttons);
+    // The result shows as the sum is typed; OK takes it only when the sum has a value.
+    const auto show = [sum, result, buttons] {
+        const std::optional<Decimal> answer = evaluateCalculation(sum->text().toStdString());
+        result->setText(answer ? QStringLiteral("= ") + qt(calculationText(*answer)) : QStringLiteral("= ?"));
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(answer.has_value());
+    };
+    QObject::connect(sum, &QLineEdit::textChanged, &dialog, show);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    show();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const std::optional<Decimal> answer = evaluateCalculation(sum->text().toStdString());
+    if (!answer)
+        return false;
+    value = calculationText(*answer);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The dialog port on Qt: Qt's file, folder, colour and font dialogs, a calendar and a spelling
-// dialog, each modal over the active window.
+// The dialog port on Qt: Qt's file, folder, colour and font dialogs, a calendar, a calculator
+// and a spelling dialog, each modal over the active window.
 
 #include "framework/core/DialogPort.h"
 
@@ -18,6 +18,8 @@ public:
     // Qt's font dialog has no colour: the colour comes back as it went in.
     bool chooseFont(const std::string& title, FontChoice& font) override;
     bool chooseDate(const std::string& title, Date& date) override;
+    // A small calculator: a sum typed in the entry, its result shown as it is typed.
+    bool calculate(const std::string& title, std::string& value) override;
     SpellAnswer askSpelling(const SpellQuestion& question) override;
 };
 

@@ -14,7 +14,9 @@
 #include "framework/core/WindowEnvironment.h"
 #include "framework/WindowFrame.h"
 #include "framework/WindowScript.h"
+#include "framework/core/DialogPort.h"
 #include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -29,8 +31,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QPalette>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace corlane::fw {
@@ -40,7 +44,7 @@ WindowBase::WindowBase(data::Session& session, WindowEnvironment& environment, s
       environment_(environment),
       procedureName_(std::move(procedureName)),
       frame_(std::make_unique<WindowFrame>(*this)),
-      alerts_{F1KeyCode, F7KeyCode, F10KeyCode}
+      alerts_{F1KeyCode, F7KeyCode, F10KeyCode, CalculatorKeyCode}
 {
 }
 
@@ -53,7 +57,7 @@ QDialog& WindowBase::window()
 
 // ---- The run ------------------------------------------------------------------------------------
 
-int WindowBase::run()
+Level WindowBase::beginRun()
 {
     Level level = Level::Fatal;
     try {
@@ -63,22 +67,63 @@ int WindowBase::run()
     } catch (...) {
         failure_ = std::current_exception();
     }
+    return level;
+}
+
+int WindowBase::run()
+{
+    const Level level = beginRun();
     if (!failure_ && level == Level::Benign)
         ask();
+    windUp();
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, nullptr));
+    return response_;
+}
+
+void WindowBase::start(Ended ended)
+{
+    started_ = true;
+    finished_ = false;
+    ended_ = std::move(ended);
+    const Level level = beginRun();
+    if (failure_ || level != Level::Benign) {
+        finishStarted();
+        return;
+    }
+    showWindow();
+}
+
+void WindowBase::stopStarted()
+{
+    closeWindow();
+    finishStarted();
+}
+
+void WindowBase::finishStarted()
+{
+    if (!started_ || finished_)
+        return;
+    finished_ = true;
+    hideWindow();
+    windUp();
+    if (ended_)
+        ended_(std::exchange(failure_, nullptr));
+}
+
+void WindowBase::windUp()
+{
     // Both run whatever failed before them; the first failure is the one to report.
-    const auto windUp = [this](void (WindowBase::*step)()) {
+    const auto step = [this](void (WindowBase::*wind)()) {
         try {
-            (this->*step)();
+            (this->*wind)();
         } catch (...) {
             if (!failure_)
                 failure_ = std::current_exception();
         }
     };
-    windUp(&WindowBase::kill);
-    windUp(&WindowBase::stopHelpers);
-    if (failure_)
-        std::rethrow_exception(std::exchange(failure_, nullptr));
-    return response_;
+    step(&WindowBase::kill);
+    step(&WindowBase::stopHelpers);
 }
 
 Level WindowBase::init()
@@ -131,13 +176,29 @@ void WindowBase::open() {}
 
 void WindowBase::ask()
 {
+    showWindow();
+    QEventLoop loop;
+    loop_ = &loop;
+    if (!closing_)
+        loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+    hideWindow();
+}
+
+void WindowBase::showWindow()
+{
     // Window-modal over the window that called it on this session. The first window of a
     // session blocks its caller's code, so it is modal to the whole program; it gets no parent
-    // (a parent would own it, and the parent's end is not this window's business).
-    WindowBase* caller = environment_.topWindow(session_);
+    // (a parent would own it, and the parent's end is not this window's business). A window
+    // started beside its caller blocks nothing.
+    WindowBase* caller = started_ ? nullptr : environment_.topWindow(session_);
     QWidget* owner = caller != nullptr ? caller->frame_.get() : nullptr;
     frame_->setParent(owner, frame_->windowFlags() | Qt::Dialog);
-    frame_->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    if (started_)
+        frame_->setWindowModality(Qt::NonModal);
+    else
+        frame_->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    applyUserFont();
     if (keepsPlacement())
         restorePlacement();
     connectControls();
@@ -145,17 +206,18 @@ void WindowBase::ask()
     qApp->installEventFilter(frame_.get());
     environment_.pushWindow(session_, *this);
     shown_ = true;
+    visible_ = true;
     frame_->show();
     for (Timer& timer : timers_)
         startTimer(timer);
     QMetaObject::invokeMethod(frame_.get(), [this] { afterOpen(); }, Qt::QueuedConnection);
+}
 
-    QEventLoop loop;
-    loop_ = &loop;
-    if (!closing_)
-        loop.exec(QEventLoop::DialogExec);
-    loop_ = nullptr;
-
+void WindowBase::hideWindow()
+{
+    if (!visible_)
+        return;
+    visible_ = false;
     for (Timer& timer : timers_)
         if (timer.timer != nullptr)
             timer.timer->stop();
@@ -222,6 +284,9 @@ void WindowBase::closeWindow()
     frame_->hide();
     if (loop_ != nullptr)
         loop_->quit();
+    else if (started_ && visible_)
+        // A started window winds up once the handler that closed it has returned.
+        QMetaObject::invokeMethod(frame_.get(), [this] { finishStarted(); }, Qt::QueuedConnection);
 }
 
 void WindowBase::close(std::uint8_t response)
@@ -277,6 +342,9 @@ Level WindowBase::takeAlertKey(int keyCode)
         return Level::Benign;
     case F10KeyCode:
         pressDefaultButton();
+        return Level::Benign;
+    case CalculatorKeyCode:
+        openCalculator();
         return Level::Benign;
     default:
         return Level::Benign;
@@ -388,6 +456,76 @@ void WindowBase::pressDefaultButton()
             return;
         }
     press(okControl_);
+}
+
+// ---- Furniture: the user's font, the calculator, the zoom ---------------------------------------
+
+void WindowBase::applyUserFont()
+{
+    const data::Globals& globals = session_.globals();
+    QFont font = frame_->font();
+    if (globals.AnyFont_Disable == 0) {
+        const std::string family(globals.AnyFont_Fontname.clip());
+        if (!family.empty())
+            font.setFamily(QString::fromStdString(family));
+        if (globals.AnyFont_FontSize > 0)
+            font.setPointSize(globals.AnyFont_FontSize);
+        if (const std::int32_t style = globals.AnyFont_FontStyle; style != 0) {
+            if (const int weight = style & FontWeightMask; weight > 0)
+                font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
+            font.setItalic((style & FontItalic) != 0);
+            font.setUnderline((style & FontUnderline) != 0);
+            font.setStrikeOut((style & FontStrikeout) != 0);
+        }
+        frame_->setFont(font);
+        if (const std::int32_t colour = globals.AnyFont_FontColor; colour >= 0) {
+            QPalette palette = frame_->palette();
+            const QColor text(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, text);
+            frame_->setPalette(palette);
+        }
+    }
+    baseFont_ = font;
+    zoomPercent_ = 100;
+}
+
+void WindowBase::zoomBy(int steps)
+{
+    const int percent = std::clamp(zoomPercent_ + 10 * steps, 50, 200);
+    if (percent == zoomPercent_)
+        return;
+    zoomPercent_ = percent;
+    QFont font = baseFont_;
+    if (baseFont_.pointSizeF() > 0)
+        font.setPointSizeF(baseFont_.pointSizeF() * percent / 100.0);
+    else if (baseFont_.pixelSize() > 0)
+        font.setPixelSize(std::max(1, baseFont_.pixelSize() * percent / 100));
+    frame_->setFont(font);
+}
+
+void WindowBase::openCalculator()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->window() != frame_.get())
+        focused = frame_->focusWidget();
+    auto* line = qobject_cast<QLineEdit*>(focused);
+    auto* spin = qobject_cast<QAbstractSpinBox*>(focused);
+    if (spin != nullptr && line == nullptr)
+        line = spin->findChild<QLineEdit*>();
+    const bool readOnly = line == nullptr || line->isReadOnly() || (spin != nullptr && spin->isReadOnly());
+    if (readOnly || !line->isEnabled())
+        return;
+    std::string value = line->text().toStdString();
+    if (!environment_.dialogs().calculate("Calculator", value))
+        return;
+    const std::string result = clip(left(value, static_cast<int>(value.size())));
+    if (result.empty())
+        return;
+    line->setText(QString::fromStdString(result));
+    if (spin != nullptr)
+        spin->interpretText();
+    session_.thread().GCALCReturnField = result;
 }
 
 // ---- Controls -----------------------------------------------------------------------------------

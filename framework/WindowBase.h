@@ -25,10 +25,20 @@
 //                           procedure's name back from the error handler
 //           stopHelpers     after kill, whatever init answered and also when kill failed
 //
+// start() runs the same steps for a window started beside its caller on a session of its own
+// (StartWindow.h): the window opens modeless and start() returns at once; kill and stopHelpers
+// run once it has closed, and its end is told to whoever started it.
+//
+// The furniture of every window: unless AnyFont_Disable is set the window takes the user's
+// font (AnyFont_*) when it opens; the calculator key opens the calculator on the focused entry
+// unless it is read-only, and a result that is not blank replaces the entry's text and is left
+// in GCALCReturnField; Ctrl and the mouse wheel zoom the window's text in steps of a tenth.
+//
 // A handler that returns Level::Fatal ends the loop. An exception thrown by a handler (a
 // scripted port or window script that ran out) closes the window and comes out of run().
 // Window classes use no Q_OBJECT: they connect lambdas, or register them here.
 
+#include <QFont>
 #include <QWidget>
 #include <Qt>
 
@@ -79,6 +89,12 @@ public:
     // Runs the window on the caller's session (see above) and answers its response:
     // RequestCompleted or RequestCancelled, also left in GLOBALRESPONSE.
     int run();
+    // Runs the window beside its caller (see above) and returns at once; `ended` is called once
+    // the window has closed and wound up, with the first failure of its handlers (or null).
+    using Ended = std::function<void(std::exception_ptr failure)>;
+    void start(Ended ended);
+    // Closes a started window and winds it up now, as the program's end does.
+    void stopStarted();
 
     const std::string& procedureName() const { return procedureName_; }
     data::Session& session() { return session_; }
@@ -135,6 +151,11 @@ public:
     void onNewSelection(std::string_view equate, Action action);
     template <class Action>
     void onAlertKey(int keyCode, Action action);
+    // The window's zoom in percent (100 as it opened with the user's font).
+    int zoomPercent() const { return zoomPercent_; }
+    // Zooms the window's text by `steps` tenths (negative: smaller), from 50 to 200 percent.
+    void zoomBy(int steps);
+
     // A timer of the window; it ticks only while the window is the top window of its session
     // and no run is in progress.
     void addTimer(int milliseconds, std::function<void()> tick);
@@ -190,7 +211,15 @@ private:
     bool isTopWindow() const;
     bool confirmCancel();
     bool refuseRequest();
+    // init, and the helpers once init went well; a failure is kept in failure_.
+    Level beginRun();
     void ask();
+    void showWindow();
+    void hideWindow();
+    void windUp();
+    void finishStarted();
+    void applyUserFont();
+    void openCalculator();
     void afterOpen();
     void runScriptAction();
     void moveOntoDesktop();
@@ -214,6 +243,12 @@ private:
     bool namePushed_ = false;
     bool shown_ = false;
     bool closing_ = false;
+    bool visible_ = false;  // between showWindow and hideWindow
+    bool started_ = false;  // run beside its caller (start)
+    bool finished_ = false; // a started window has wound up
+    Ended ended_;
+    int zoomPercent_ = 100;
+    QFont baseFont_; // the window's font at 100 percent
     std::exception_ptr failure_;
     std::string okControl_ = "OK";
     std::string cancelControl_ = "Cancel";

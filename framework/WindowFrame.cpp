@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 namespace corlane::fw {
 
@@ -34,10 +35,21 @@ void WindowFrame::done(int result)
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    const bool key = event->type() == QEvent::KeyPress;
+    const bool wheel = event->type() == QEvent::Wheel;
+    if ((!key && !wheel) || !watched->isWidgetType())
         return false;
     if (static_cast<QWidget*>(watched)->window() != this)
         return false;
+    if (wheel) {
+        // Ctrl and the wheel zoom the window; the wheel alone scrolls as ever.
+        const auto* turn = static_cast<QWheelEvent*>(event);
+        const int delta = turn->angleDelta().y();
+        if (!turn->modifiers().testFlag(Qt::ControlModifier) || delta == 0)
+            return false;
+        owner_.zoomBy(delta > 0 ? 1 : -1);
+        return true;
+    }
     return owner_.takeKey(runtimeKeyCode(*static_cast<QKeyEvent*>(event)));
 }
 

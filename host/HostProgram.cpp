@@ -116,6 +116,8 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     if (ports_.popupMenu != nullptr)
         environment_->setPopupMenu(*ports_.popupMenu);
     cormisc::applySpellSettings(library_.spellSettings(), *environment_);
+    // Procedures started beside their caller (a please-wait window) work on sessions of their own.
+    environment_->setSessionSource([this] { return newSession(); });
     return 0;
 }
 

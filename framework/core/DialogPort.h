@@ -1,6 +1,6 @@
 #pragma once
-// The standard dialogs behind one port: file, folder, colour, font and date choices and the
-// spelling question. The windows answer them with Qt's dialogs (QtDialogPort); tests and scripted
+// The standard dialogs behind one port: file, folder, colour, font and date choices, the
+// calculator and the spelling question. The windows answer them with Qt's dialogs (QtDialogPort); tests and scripted
 // calls answer them from a script (ScriptedDialogPort). No Qt here, so batch code may ask too.
 
 #include "runtime/Dates.h"
@@ -70,6 +70,8 @@ public:
     virtual bool chooseFont(const std::string& title, FontChoice& font) = 0;
     // The calendar ("Select a Date"); opens on `date` (today when 0).
     virtual bool chooseDate(const std::string& title, Date& date) = 0;
+    // The pop-up calculator, opened on `value` (an entry's text); answers its result as text.
+    virtual bool calculate(const std::string& title, std::string& value) = 0;
 
     virtual SpellAnswer askSpelling(const SpellQuestion& question) = 0;
 };

@@ -13,6 +13,7 @@ const char* kindName(ScriptedDialogPort::Kind kind)
     case ScriptedDialogPort::Kind::Font: return "font dialog";
     case ScriptedDialogPort::Kind::Date: return "calendar";
     case ScriptedDialogPort::Kind::Spelling: return "spelling question";
+    case ScriptedDialogPort::Kind::Calculator: return "calculator";
     }
     return "dialog";
 }
@@ -31,6 +32,7 @@ ScriptedDialogPort& ScriptedDialogPort::colour(std::int32_t answer) { return add
 ScriptedDialogPort& ScriptedDialogPort::font(FontChoice answer) { return add(Kind::Font, std::move(answer)); }
 ScriptedDialogPort& ScriptedDialogPort::date(Date answer) { return add(Kind::Date, answer); }
 ScriptedDialogPort& ScriptedDialogPort::spelling(SpellAnswer answer) { return add(Kind::Spelling, std::move(answer)); }
+ScriptedDialogPort& ScriptedDialogPort::calculator(std::string result) { return add(Kind::Calculator, std::move(result)); }
 
 ScriptedDialogPort& ScriptedDialogPort::cancel()
 {
@@ -94,6 +96,16 @@ bool ScriptedDialogPort::chooseDate(const std::string& title, Date& date)
     if (std::holds_alternative<Cancel>(step.answer))
         return false;
     date = std::get<std::int32_t>(step.answer);
+    return true;
+}
+
+bool ScriptedDialogPort::calculate(const std::string& title, std::string& value)
+{
+    calculatorInputs_.push_back(value);
+    const Step& step = take(Kind::Calculator, title);
+    if (std::holds_alternative<Cancel>(step.answer))
+        return false;
+    value = std::get<std::string>(step.answer);
     return true;
 }
 

@@ -21,7 +21,7 @@ public:
 
 class ScriptedDialogPort : public DialogPort {
 public:
-    enum class Kind { File, Folder, Colour, Font, Date, Spelling };
+    enum class Kind { File, Folder, Colour, Font, Date, Spelling, Calculator };
 
     // What each step answers; cancel() cancels the next dialog, whatever its kind.
     ScriptedDialogPort& file(std::string answer);
@@ -30,6 +30,7 @@ public:
     ScriptedDialogPort& font(FontChoice answer);
     ScriptedDialogPort& date(Date answer);
     ScriptedDialogPort& spelling(SpellAnswer answer);
+    ScriptedDialogPort& calculator(std::string result);
     ScriptedDialogPort& cancel();
 
     bool chooseFile(const FileDialogRequest& request, std::string& answer) override;
@@ -38,11 +39,14 @@ public:
     bool chooseFont(const std::string& title, FontChoice& font) override;
     bool chooseDate(const std::string& title, Date& date) override;
     SpellAnswer askSpelling(const SpellQuestion& question) override;
+    bool calculate(const std::string& title, std::string& value) override;
 
     // What was asked so far, in order.
     const std::vector<FileDialogRequest>& fileRequests() const { return files_; }
     const std::vector<SpellQuestion>& spellQuestions() const { return spellings_; }
     const std::vector<std::string>& titles() const { return titles_; } // every dialog's title
+    // The texts the calculator was opened on.
+    const std::vector<std::string>& calculatorInputs() const { return calculatorInputs_; }
     // Steps not used yet; a test ends by checking that this is 0.
     std::size_t remaining() const { return script_.size() - next_; }
 
@@ -64,6 +68,7 @@ private:
     std::vector<FileDialogRequest> files_;
     std::vector<SpellQuestion> spellings_;
     std::vector<std::string> titles_;
+    std::vector<std::string> calculatorInputs_;
 };
 
 } // namespace corlane::fw

@@ -31,6 +31,7 @@ public:
     {
         environment.setScript(&script);
         environment.setPopupMenu(menu);
+        environment.setSessionSource([this] { return company.newSession(); });
     }
 
     data::Session& session() { return company.session(); }
