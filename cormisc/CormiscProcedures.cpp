@@ -1,5 +1,6 @@
 #include "cormisc/CormiscProcedures.h"
 
+#include "cormisc/attachments/AttachmentProcedures.h"
 #include "cormisc/clearance/ClearanceProcedures.h"
 #include "cormisc/editors/EditorProcedures.h"
 #include "cormisc/CormiscInit.h"
@@ -29,6 +30,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerLimitListProcedures(registry);
     registerLimitTestProcedures(registry);
     registerUserDefLimitProcedures(registry);
+    registerAttachmentProcedures(registry);
 }
 
 } // namespace corlane::cormisc

@@ -35,8 +35,4 @@ void loadContextGlobals(data::Globals& globals, const CompanyContext& context, c
 // capitals ("JSMITH" gives "JSM"); "USR" when the system names no user.
 std::string loginUserId();
 
-// The user's application-data folder: $XDG_DATA_HOME, else ~/.local/share; blank when neither
-// is known (the attachment store then fills it).
-std::filesystem::path userAppDataFolder();
-
 } // namespace corlane::host

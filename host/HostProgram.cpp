@@ -9,6 +9,7 @@
 #include "host/ContextGlobals.h"
 #include "host/DemoCompany.h"
 #include "host/HostProcedures.h"
+#include "runtime/UserFolders.h"
 
 
 #include <system_error>

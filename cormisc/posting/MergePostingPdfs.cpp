@@ -70,7 +70,7 @@ int archiveMergedFile(const fs::path& archivePath, const fs::path& merged, const
                       std::string& errorText)
 {
     kits::ZipArchive archive;
-    int code = archive.open(archivePath, kits::ZipOpenMode::Update);
+    int code = archive.open(archivePath, kits::ZipOpenMode::LockedUpdate);
     if (code == 0)
         code = archive.addFile(merged, member);
     if (code == 0)

@@ -1,5 +1,6 @@
 #include "framework/kits/ZipArchive.h"
 
+#include "framework/kits/ZipArchiveLock.h"
 #include "framework/kits/ZipMemberPath.h"
 #include "runtime/DescriptorIo.h"
 #include "runtime/FileReplacement.h"
@@ -78,6 +79,7 @@ ZipArchive::~ZipArchive()
 {
     if (archive_ != nullptr)
         zip_discard(archive_);
+    releaseZipArchiveLock(lockFd_);
 }
 
 int ZipArchive::open(const std::filesystem::path& archive, ZipOpenMode mode)
@@ -85,11 +87,20 @@ int ZipArchive::open(const std::filesystem::path& archive, ZipOpenMode mode)
     lastError_.clear();
     if (archive_ != nullptr)
         return fail(ZipError::AlreadyOpen, path_.string() + " is open; close it first");
+    // The lock comes first, so that the archive read is the one the previous writer left.
+    if (mode == ZipOpenMode::LockedUpdate) {
+        std::string errorText;
+        lockFd_ = takeZipArchiveLock(archive, errorText);
+        if (lockFd_ < 0)
+            return fail(ZipError::CannotOpen, errorText);
+    }
     int error = 0;
     zip_t* opened =
         zip_open(archive.c_str(), mode == ZipOpenMode::Read ? ZIP_RDONLY : ZIP_CREATE, &error);
-    if (opened == nullptr)
+    if (opened == nullptr) {
+        releaseZipArchiveLock(lockFd_);
         return fail(error, archive.string() + ": " + libraryText(error));
+    }
     archive_ = opened;
     path_ = archive;
     mode_ = mode;
@@ -294,7 +305,14 @@ int ZipArchive::close()
     lastError_.clear();
     if (archive_ == nullptr)
         return fail(ZipError::NotOpen, "no archive is open");
-    zip_t* closing = std::exchange(archive_, nullptr);
+    // The lock is released once the archive is replaced, or left as it was.
+    const int code = writeAndClose(std::exchange(archive_, nullptr));
+    releaseZipArchiveLock(lockFd_);
+    return code;
+}
+
+int ZipArchive::writeAndClose(zip_t* closing)
+{
     if (mode_ == ZipOpenMode::Read) {
         zip_discard(closing);
         return 0;

@@ -99,6 +99,7 @@ private:
     int failFromLibrary(std::string_view subject);
     int addSource(const std::string& name, zip_source* source);
     int writable();
+    int writeAndClose(zip* closing);
     int locate(std::string_view memberName, std::uint64_t& index);
     int refuseLink(std::uint64_t index, std::string_view memberName);
     int extractIndex(std::uint64_t index, const std::string& name,
