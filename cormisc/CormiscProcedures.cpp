@@ -1,6 +1,7 @@
 #include "cormisc/CormiscProcedures.h"
 
 #include "cormisc/attachments/AttachmentProcedures.h"
+#include "cormisc/attachmentwindows/AttachmentWindowProcedures.h"
 #include "cormisc/clearance/ClearanceProcedures.h"
 #include "cormisc/editors/EditorProcedures.h"
 #include "cormisc/CormiscInit.h"
@@ -31,6 +32,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerLimitTestProcedures(registry);
     registerUserDefLimitProcedures(registry);
     registerAttachmentProcedures(registry);
+    registerAttachmentWindowProcedures(registry);
 }
 
 } // namespace corlane::cormisc
