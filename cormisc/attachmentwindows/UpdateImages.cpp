@@ -391,6 +391,14 @@ private:
         return true;
     }
 
+    // A document kept in the row was stored by writing the row back as the buffer holds it: that
+    // is now the row as this form wrote it.
+    void noteStoredRow()
+    {
+        if (!clip(session().globals().GLO_OWNER.str()).empty() && fileExists(clip(rec().Filename.str())))
+            whenWritten_ = fw::RecordSnapshot(data::IMAGES::def(), manager().record());
+    }
+
     // The row and then its document: a row that cannot be deleted keeps its document.
     bool deleteRow()
     {
@@ -540,6 +548,7 @@ private:
             drawPreview();
             return;
         }
+        noteStoredRow();
         storedFrom_ = file;
         previewFile_ = file;
         takeFileDate(file);
@@ -614,6 +623,7 @@ private:
             drawPreview();
             return false;
         }
+        noteStoredRow();
         storedFrom_ = path;
         previewFile_ = path;
         // A working copy ("00001234.pdf") names no document of the user's: the caption stays.

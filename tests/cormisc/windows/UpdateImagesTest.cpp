@@ -364,6 +364,21 @@ TEST_F(UpdateImagesTest, ANewAttachmentKeepsItsIdWhenAnotherStationAddsOneMeanwh
     EXPECT_EQ(archive(), (std::map<std::string, std::string>{{"00000001.pdf", "%PDF ours"}}));
 }
 
+TEST_F(UpdateImagesTest, WithTheDocumentsInTheRowsANewAttachmentCarriesItsBytes)
+{
+    globals().GLO_OWNER = "Prairie Builders Ltd.";
+    const fs::path invoice = scan("invoice 20417.pdf", std::string(4097, 'x'));
+    handOwner();
+    dialogs.file(invoice.string());
+    program.script.on("UpdateImages", [](fw::WindowBase& window) { window.press("?OK"); });
+    call(data::InsertRecord);
+    EXPECT_EQ(session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    EXPECT_EQ(rows(), Strings{"1|Vendor|1042|invoice 20417.pdf|PDF|invoice 20417.pdf"});
+    readRow(1);
+    EXPECT_EQ(row().Document, std::string(4097, 'x'));
+    EXPECT_TRUE(archive().empty());
+}
+
 // ---- Change ---------------------------------------------------------------------------------------
 
 TEST_F(UpdateImagesTest, ARetrievedFileReplacesTheDocumentEvenWhenTheUserCancels)
@@ -418,6 +433,30 @@ TEST_F(UpdateImagesTest, OneFileDroppedInChangeModeReplacesTheDocument)
     EXPECT_EQ(session().thread().GLOBALRESPONSE, data::RequestCompleted);
     EXPECT_EQ(rows(), Strings{"1|Vendor|1042|quote signed.pdf|PDF|quote signed.pdf"});
     EXPECT_EQ(archive(), (std::map<std::string, std::string>{{"00000001.pdf", "%PDF signed"}}));
+}
+
+TEST_F(UpdateImagesTest, OkDoesNotWriteOverWhatAnotherStationChangedMeanwhile)
+{
+    const std::int32_t id = addAttachment(scan("quote.pdf", "%PDF quote"), "PDF", "Quote");
+    readRow(id);
+    program.messages().expect("This record was changed or deleted by another station after it was read here.|"
+                              "Your changes have not been saved.",
+                              1);
+    program.script.on("UpdateImages", [&](fw::WindowBase& window) {
+        std::unique_ptr<data::Session> station = program.company.newSession();
+        data::TableManager& theirs = station->manager(data::IMAGES::def());
+        ASSERT_EQ(theirs.open(), 0);
+        station->rec<data::IMAGES>().RecordID = id;
+        ASSERT_EQ(theirs.fetch(data::IMAGES::KeyRecordID), 0);
+        station->rec<data::IMAGES>().Caption = "Quote, signed";
+        ASSERT_EQ(theirs.update(), 0);
+        window.control<QLineEdit>("?IMG:Caption")->setText("Quote 7781");
+        window.press("?OK");
+        window.press("?Cancel");
+    });
+    call(data::ChangeRecord);
+    EXPECT_EQ(session().thread().GLOBALRESPONSE, data::RequestCancelled);
+    EXPECT_EQ(rows(), Strings{"1|Vendor|1042|Quote, signed|PDF|quote.pdf"});
 }
 
 // ---- Delete ---------------------------------------------------------------------------------------
