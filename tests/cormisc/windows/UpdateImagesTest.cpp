@@ -503,6 +503,33 @@ TEST_F(UpdateImagesTest, ADocumentWhoseSourceIsGoneOpensAsAWorkingCopyAndOkTakes
     EXPECT_EQ(archive(), (std::map<std::string, std::string>{{"00000001.pdf", "%PDF quote"}}));
 }
 
+TEST_F(UpdateImagesTest, APictureWhoseSourceIsGoneOpensAsAReadOnlyCopyAndTheRowStaysAsItWas)
+{
+    const fs::path plan = scans / "plan.jpg";
+    writePicture(plan, 200, 100);
+    const std::string bytes = readBytes(plan);
+    const std::int32_t id = addAttachment(plan, "Bitmap", "Plan");
+    fs::remove(plan);
+    readRow(id);
+    const fs::path workingCopy = program.company.folders().furniture / "AppData" / "Darnmoor" / "00000001.jpg";
+    program.messages().expect("The original file, " + plan.string()
+                                  + ",|no longer exists in the specified location, A read-only copy of this image|"
+                                    "will be created and opened using Windows Picture and Fax Viewer.",
+                              1);
+    program.script.on("UpdateImages", [&](fw::WindowBase& window) {
+        window.press("?ViewFile");
+        EXPECT_EQ(window.control<QLineEdit>("?IMG:Filename")->text().toStdString(), plan.string());
+        window.press("?OK"); // the picture was not opened for editing: nothing to take in
+    });
+    call(data::ChangeRecord);
+    EXPECT_EQ(program.messages().shown()[0].caption, "Opening a Read-Only Copy");
+    EXPECT_EQ(program.desktop.opened, Strings{workingCopy.string()});
+    EXPECT_EQ(readBytes(workingCopy), bytes);
+    EXPECT_EQ(fs::status(workingCopy).permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_EQ(session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    EXPECT_EQ(rows(), Strings{"1|Vendor|1042|Plan|Bitmap|plan.jpg"});
+}
+
 TEST_F(UpdateImagesTest, RefreshTakesTheEditedSourceInOrSaysItIsGone)
 {
     const fs::path quote = scan("quote.txt", "first draft");
