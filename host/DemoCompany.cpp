@@ -12,6 +12,7 @@
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/posting/OverridePermission.h"
 #include "cormisc/posting/PasswordHash.h"
+#include "host/DemoAttachments.h"
 #include "host/DemoBalances.h"
 
 #include <QDir>
@@ -106,6 +107,8 @@ int createDemoCompany(Session& session)
                                          &CONTROL::def(), &USERFILE::def(), &GLFISCAL::def()}))
         return code;
     if (int code = fillDemoRows(session))
+        return code;
+    if (int code = fillDemoAttachments(session))
         return code;
     if (int code = fillControl(session))
         return code;

@@ -6,15 +6,13 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/IMAGES.h"
 
+#include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <random>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <stdexcept>
 
 namespace corlane::data::testing {
@@ -23,14 +21,7 @@ namespace {
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-std::string bytesOfLength(std::size_t length)
-{
-    std::mt19937 generator(20261216u);
-    std::string bytes(length, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(generator() & 0xFF);
-    return bytes;
-}
+std::string bytesOfLength(std::size_t length) { return testsupport::randomBytes(length, 20261216u); }
 
 class BlobFileClassTest : public ::testing::Test {
 protected:
@@ -77,19 +68,16 @@ TEST_F(BlobFileClassTest, AWriteThatFailsHalfWayAnswersFalseAndLeavesTheEarlierF
     writeBytes(folder / "copy.pdf", "the earlier file");
     images.rec().Document = bytesOfLength(4097);
     // A child that may write no file past 4096 bytes: the second piece fails.
-    const pid_t child = fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+    const pid_t child = testsupport::spawn([&] {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
         const rlimit limit{4096, 4096};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            _exit(99);
+            return 99;
         BlobFileClass copy;
         const bool saved = copy.SaveBlobToFile(images.manager(), 1, folder / "copy.pdf");
-        _exit(!saved && copy.LASTERROR == ErrorCode::DatabaseError ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "false, with the file system's error";
+        return !saved && copy.LASTERROR == ErrorCode::DatabaseError ? 0 : 1;
+    });
+    EXPECT_EQ(testsupport::exitStatus(child), 0) << "false, with the file system's error";
     EXPECT_EQ(readBytes(folder / "copy.pdf"), "the earlier file");
 }
 

@@ -17,14 +17,7 @@ using testsupport::readBytes;
 using testsupport::TempFolder;
 using testsupport::writeBytes;
 
-std::string bytesOfLength(std::size_t length)
-{
-    std::mt19937 generator(20240601u);
-    std::string bytes(length, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(generator() & 0xFF);
-    return bytes;
-}
+std::string bytesOfLength(std::size_t length) { return testsupport::randomBytes(length, 20240601u); }
 
 int filesIn(const std::filesystem::path& folder)
 {

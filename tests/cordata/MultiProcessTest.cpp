@@ -4,6 +4,7 @@
 // nothing of it behind.
 
 #include "TestCompany.h"
+#include "support/ChildProcess.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/SqlFunctions.h"
@@ -21,6 +22,10 @@
 
 namespace corlane::data::testing::multi_process_test {
 namespace {
+
+using testsupport::exitStatus;
+using testsupport::Pipe;
+using testsupport::spawn;
 
 // One program's view of the company: its own Company, connections and session.
 struct Station {
@@ -58,40 +63,6 @@ int addLog(Station& station, std::string_view text)
     if (const int code = station.log().tryPrimeAutoInc())
         return code;
     return station.log().tryInsert();
-}
-
-// A pipe between the test and a child program: one byte says "go on".
-struct Pipe {
-    Pipe() { EXPECT_EQ(pipe(ends), 0); }
-    ~Pipe()
-    {
-        close(ends[0]);
-        close(ends[1]);
-    }
-    void signal() const { EXPECT_EQ(write(ends[1], "x", 1), 1); }
-    bool wait() const
-    {
-        char byte = 0;
-        return read(ends[0], &byte, 1) == 1;
-    }
-    int ends[2] = {-1, -1};
-};
-
-// Runs `body` in a child process; its answer is the child's exit status. The child never
-// returns into the test: it leaves with _exit, so the parent's objects stay untouched.
-pid_t spawn(const std::function<int()>& body)
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(body());
-    return child;
-}
-
-int exitStatus(pid_t child)
-{
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class MultiProcess : public ::testing::Test {

@@ -6,11 +6,23 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace corlane::testsupport {
+
+// `length` bytes of every value, the same for the same seed: contents that no compression
+// shrinks and that differ from file to file.
+inline std::string randomBytes(std::size_t length, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::string bytes(length, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
 
 inline std::string readBytes(const std::filesystem::path& file)
 {

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -41,11 +40,7 @@ public:
     // Bytes that differ from file to file (fixed seed).
     static std::string bytesOfLength(std::size_t length, unsigned seed = 20261216u)
     {
-        std::mt19937 generator(seed);
-        std::string bytes(length, '\0');
-        for (char& byte : bytes)
-            byte = static_cast<char>(generator() & 0xFF);
-        return bytes;
+        return testsupport::randomBytes(length, seed);
     }
 
     std::filesystem::path writeSource(const std::string& name, const std::string& bytes)

@@ -8,6 +8,8 @@
 
 #include "cordata/ErrorCodes.h"
 
+#include "support/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +17,6 @@
 #include <cstdlib>
 #include <functional>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -211,6 +211,45 @@ TEST_F(ImageStoreTest, AStoreThatFailsIsShownAndLeavesTheRowAsItWas)
     EXPECT_EQ(company.port.shown()[0].caption, "");
 }
 
+TEST_F(ImageStoreTest, AFileThatCannotBeReadIntoTheRowIsShownAndTheRowKeepsItsDocument)
+{
+    useRowStore();
+    const fs::path unreadable = "/proc/self/mem"; // a file whose every read fails
+    for (const char* kind : {"PDF", "TXT"}) {
+        const std::int32_t row = addRow(writeSource("quote.pdf", "previous"), kind);
+        ASSERT_EQ(storeImageFile(session()), 0);
+        images().rec().Filename = unreadable.string();
+        company.port.answer(1);
+        const std::size_t shown = company.port.shown().size();
+
+        EXPECT_EQ(storeImageFile(session()), data::ErrorCode::DatabaseError) << kind;
+        ASSERT_EQ(company.port.shown().size(), shown + 1) << kind;
+        EXPECT_EQ(company.port.shown().back().text,
+                  "/proc/self/mem was not successfully stored in Images file -  ERRORCODE: 90 Database Error")
+            << kind;
+        EXPECT_EQ(images().rec().Document, "previous") << kind;
+        EXPECT_EQ(stored(row), "previous") << kind;
+    }
+}
+
+TEST_F(ImageStoreTest, AWorkingCopyThatCannotBeWrittenIsShownAndTheSourceIsGivenInstead)
+{
+    useRowStore();
+    testsupport::writeBytes(workFolder(), "a file where the folder belongs");
+    for (const char* kind : {"PDF", "TXT"}) {
+        const fs::path source = writeSource("plan.pdf", "plan");
+        addRow(source, kind);
+        ASSERT_EQ(storeImageFile(session()), 0);
+        company.port.answer(1);
+        const std::size_t shown = company.port.shown().size();
+
+        extractImageFile(session());
+        ASSERT_EQ(company.port.shown().size(), shown + 1) << kind;
+        EXPECT_EQ(company.port.shown().back().text, "3 Retrieving File") << kind;
+        EXPECT_EQ(globals().PDFFILENAME, source.string()) << kind;
+    }
+}
+
 TEST_F(ImageStoreTest, ReplacingStoresTheNewDocumentAndDropsTheOldMember)
 {
     struct Case {
@@ -239,15 +278,11 @@ TEST_F(ImageStoreTest, ReplacingStoresTheNewDocumentAndDropsTheOldMember)
 // child's exit status.
 int runWithFileSizeLimit(rlim_t bytes, const std::function<int()>& body)
 {
-    const pid_t child = fork();
-    if (child == 0) {
+    return testsupport::exitStatus(testsupport::spawn([&] {
         std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
         const rlimit limit{bytes, bytes};
-        _exit(setrlimit(RLIMIT_FSIZE, &limit) == 0 ? body() : 99);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0 ? body() : 99;
+    }));
 }
 
 TEST_F(ImageStoreTest, AReplacementThatCannotBeWrittenLeavesThePreviousDocumentInTheArchive)

@@ -5,46 +5,23 @@
 
 #include "cormisc/attachments/ImageStore.h"
 
+#include "support/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace corlane::cormisc::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A pipe between the test and a child program: one byte says "go on".
-struct Pipe {
-    Pipe() { EXPECT_EQ(pipe(ends), 0); }
-    ~Pipe()
-    {
-        close(ends[0]);
-        close(ends[1]);
-    }
-    void signal() const { EXPECT_EQ(write(ends[1], "x", 1), 1); }
-    bool wait() const
-    {
-        char byte = 0;
-        return read(ends[0], &byte, 1) == 1;
-    }
-    int ends[2] = {-1, -1};
-};
-
-// Runs `body` in a child process that leaves with _exit, so the test's objects stay untouched.
-pid_t spawn(const std::function<int()>& body)
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(body());
-    return child;
-}
-
-int exitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+using testsupport::exitStatus;
+using testsupport::exitStatusOf;
+using testsupport::Pipe;
+using testsupport::spawn;
 
 // Whether the process waits for a lock (the kernel's list marks a waiting request with "->").
 bool waitsForALock(pid_t process)
@@ -92,12 +69,8 @@ TEST_F(ImageStoreTwoStations, BothMembersAreInTheArchive)
     }
     finish.signal();
 
-    int firstStatus = 0;
-    waitpid(firstStation, &firstStatus, 0);
-    if (!secondEnded)
-        waitpid(secondStation, &secondStatus, 0);
-    EXPECT_EQ(exitStatus(firstStatus), 0);
-    EXPECT_EQ(exitStatus(secondStatus), 0);
+    EXPECT_EQ(exitStatus(firstStation), 0);
+    EXPECT_EQ(secondEnded ? exitStatusOf(secondStatus) : exitStatus(secondStation), 0);
     EXPECT_EQ(members("Doc000000.tps"), (std::vector<std::string>{"00000001.pdf", "00000002.pdf"}));
     EXPECT_EQ(memberBytes("Doc000000.tps", "00000001.pdf"), bytesOfLength(4097, 1));
     EXPECT_EQ(memberBytes("Doc000000.tps", "00000002.pdf"), bytesOfLength(4097, 2));
