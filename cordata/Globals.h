@@ -106,6 +106,8 @@ struct Globals {
     String<1> BADTYPE;                   // "*" while the reminders have the AP invoice viewer open
     String<20> MOD_Request;              // "SaveRecord", "SelectRecord", "InsertRecord" ...
     String<40> MOD_Response;             // a name, a row id in digits, or "RequestCompleted"
+    String<1> MOD_DEFAULTTYPE;    // the attachment dialog's first group: I, P, D, S, A or W
+    String<1> MOD_DEFAULTCAPTION; // a new attachment's caption: S the caller's, F the file's name
     Date GLOBALDATE = 0;                 // the date of a check run's check lines
     Date OFFSETDATE = 0;                 // the date of a check run's offsetting lines
     String<12> DDCASHACCOUNT;            // the cash account of direct deposits

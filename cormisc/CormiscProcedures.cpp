@@ -2,6 +2,7 @@
 
 #include "cormisc/attachments/AttachmentProcedures.h"
 #include "cormisc/calculations/CalculationProcedures.h"
+#include "cormisc/attachmentwindows/AttachmentWindowProcedures.h"
 #include "cormisc/clearance/ClearanceProcedures.h"
 #include "cormisc/editors/EditorProcedures.h"
 #include "cormisc/CormiscInit.h"
@@ -37,6 +38,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerDropListProcedures(registry);
     registerAttachmentProcedures(registry);
     registerSharedWindowProcedures(registry, library);
+    registerAttachmentWindowProcedures(registry);
 }
 
 } // namespace corlane::cormisc

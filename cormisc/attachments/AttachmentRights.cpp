@@ -1,0 +1,21 @@
+#include "cormisc/attachments/AttachmentRights.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/USERFILE.h"
+
+namespace corlane::cormisc {
+
+bool mayEditAttachments(data::Session& session)
+{
+    data::TableManager& users = session.manager(data::USERFILE::def());
+    if (users.tryOpen() != data::ErrorCode::Ok)
+        return false;
+    data::USERFILE::Record& user = session.rec<data::USERFILE>();
+    user.UserID = session.globals().USERID.str();
+    // A missing row must not lend the right of whichever user the buffer held before.
+    return users.tryFetch(data::USERFILE::KeyUserID) == data::ErrorCode::Ok && user.EditAttachments != 0;
+}
+
+} // namespace corlane::cormisc
