@@ -14,7 +14,6 @@
 #include "cormisc/attachmentwindows/UpdateImageDefaults.h"
 #include "cormisc/frame/ClipboardPopup.h"
 #include "cormisc/frame/CormiscWindow.h"
-#include "cormisc/frame/QtPopupMenu.h"
 #include "cormisc/frame/ShellOpenFile.h"
 #include "cormisc/frame/WindowButton.h"
 #include "framework/FileDrop.h"
@@ -720,8 +719,7 @@ private:
     QLineEdit* filename_ = nullptr;
     QCheckBox* synchronize_ = nullptr;
     Redraw redraw_{*this};
-    QtPopupMenu menu_;
-    ClipboardPopupAlert popup_{*this, menu_}; // the caption's right-click
+    ClipboardPopupAlert popup_{*this}; // the caption's right-click, on the environment's menu
     std::unique_ptr<fw::FileDrop> drop_;
     std::string filter_ = "All Files|*.*";
     std::string storedFrom_;  // the file the stored document came from; blank: none yet

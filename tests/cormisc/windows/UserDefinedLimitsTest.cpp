@@ -19,6 +19,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
