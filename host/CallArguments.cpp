@@ -9,6 +9,7 @@
 #include "runtime/Strings.h"
 #include "runtime/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -285,6 +286,45 @@ bool takeArguments(data::Session& session, const fw::ProcedureEntry& entry, cons
             return false;
         }
         arguments.push_back(ProcedureValue::ofRecord(*table));
+    }
+    return true;
+}
+
+namespace {
+
+// A --row text read as a record argument of the table it names.
+bool readRow(const std::string& text, RecordId& record, std::string& errorText)
+{
+    ProcedureParameter parameter;
+    parameter.type = ValueType::Record;
+    parameter.table = text.substr(0, text.find(':'));
+    std::string why;
+    if (readRecordId(parameter, text, record, why))
+        return true;
+    errorText = "--row " + why;
+    return false;
+}
+
+} // namespace
+
+bool checkRows(const std::vector<std::string>& rows, std::string& errorText)
+{
+    RecordId record;
+    return std::all_of(rows.begin(), rows.end(), [&](const std::string& text) { return readRow(text, record, errorText); });
+}
+
+bool fetchRows(data::Session& session, const std::vector<std::string>& rows, std::string& errorText)
+{
+    for (const std::string& text : rows) {
+        RecordId record;
+        data::TableManager* table = nullptr;
+        std::string why;
+        if (!readRow(text, record, errorText))
+            return false;
+        if (!fetchRecord(session, record, table, why)) {
+            errorText = "--row " + text + ": " + why;
+            return false;
+        }
     }
     return true;
 }

@@ -36,6 +36,13 @@ bool checkArguments(const fw::ProcedureEntry& entry, const std::vector<std::stri
 bool takeArguments(data::Session& session, const fw::ProcedureEntry& entry, const std::vector<std::string>& texts,
                    std::vector<fw::ProcedureValue>& arguments, std::string& errorText);
 
+// The rows of `--row TABLE:ID`, fetched into the buffers of their tables before the call, for
+// procedures that work on the row a form holds in its buffer (STOREIMAGEFILE ...). checkRows reads
+// the texts before any company opens; fetchRows fetches the rows. False with a text that names
+// the row at fault.
+bool checkRows(const std::vector<std::string>& rows, std::string& errorText);
+bool fetchRows(data::Session& session, const std::vector<std::string>& rows, std::string& errorText);
+
 // What the call gave back: "NAME returned VALUE" for a procedure with a result, then each
 // by-reference argument as "argument N (name) = VALUE" (a record with one line per field).
 void printCallResults(std::ostream& out, const fw::ProcedureEntry& entry, const fw::ProcedureValue& result,

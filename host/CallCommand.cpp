@@ -94,7 +94,8 @@ bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request
         errorText = "there is no procedure named " + request.procedure;
         return false;
     }
-    if (!checkArguments(*entry, request.arguments, errorText) || !checkPrints(request, errorText))
+    if (!checkArguments(*entry, request.arguments, errorText) || !checkRows(request.rows, errorText) ||
+        !checkPrints(request, errorText))
         return false;
     data::Globals scratch;
     data::ThreadGlobals scratchThread;
@@ -116,7 +117,7 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
     }
     fillTags(program.globals(), request);
     PreparedCall call;
-    if (!prepareCall(program, request, call, errorText)) {
+    if (!fetchRows(program.session(), request.rows, errorText) || !prepareCall(program, request, call, errorText)) {
         errors << "corlane: " << errorText << "\n";
         return ExitWrongCommand;
     }

@@ -34,7 +34,7 @@ bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, 
 {
     const std::string& option = arguments[i];
     std::string value;
-    if (option != "--set" && option != "--tag" && option != "--answer" && option != "--print") {
+    if (option != "--set" && option != "--tag" && option != "--answer" && option != "--print" && option != "--row") {
         errorText = "unknown argument " + option;
         return false;
     }
@@ -42,6 +42,8 @@ bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, 
         return false;
     if (option == "--print") {
         call.prints.push_back(value);
+    } else if (option == "--row") {
+        call.rows.push_back(value);
     } else if (option == "--set") {
         const std::size_t equals = value.find('=');
         if (equals == std::string::npos || equals == 0) {
@@ -191,7 +193,7 @@ std::string usageText()
 {
     return "usage: corlane --demo DIR | --data DIR [--control DIR] [--database URL] [--user ID]\n"
            "               [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...\n"
-           "                          [--print GLOBAL]...\n"
+           "                          [--row TABLE:ID]... [--print GLOBAL]...\n"
            "                | station --answer N [--seconds S]]\n"
            "  --demo DIR      create the demonstration company in DIR when it has none, then open it\n"
            "  --data DIR      open the company in DIR\n"
@@ -210,6 +212,8 @@ std::string usageText()
            "    --tag ID            add a record id to TAGQUE\n"
            "    --answer N          answer the next message box (or posting exceptions window:\n"
            "                        1 Abort, 2 Continue, 3 Print Log) with its N-th button\n"
+           "    --row TABLE:ID      fetch the row into its table's buffer first, for a procedure that works\n"
+           "                        on the row a form holds (IMAGES:1 for STOREIMAGEFILE ...)\n"
            "    --print GLOBAL      print a global or a global queue after the call (ACCOUNTFIELD, TAGQUE ...)\n"
            "  station         stay logged on to the company as a station without a window:\n"
            "    --answer N          answer every other station's posting or restore notice with\n"

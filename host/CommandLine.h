@@ -3,7 +3,7 @@
 //
 //   corlane --demo DIR | --data DIR  [--control DIR]  [--database URL]  [--user ID]
 //           [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...
-//                      [--print GLOBAL]...
+//                      [--row TABLE:ID]... [--print GLOBAL]...
 //            | station --answer N [--seconds S]]
 //
 // --demo creates the demonstration company in DIR when it has none; --control names the
@@ -63,6 +63,7 @@ struct CallRequest {
     std::vector<int> answers; // button positions, from 1
     std::vector<std::string> arguments; // the procedure's arguments, in order, as given
     std::vector<std::string> prints;    // globals to print after the call, in the order given
+    std::vector<std::string> rows;      // TABLE:ID rows fetched into their buffers before the call
 };
 
 struct StationRequest {

@@ -208,6 +208,31 @@ TEST_F(CallCommandTest, ARecordThatIsNotThereIsRefusedBeforeTheProcedureRuns)
     EXPECT_EQ(out.str(), "");
 }
 
+TEST_F(CallCommandTest, ARowNamedWithRowIsInItsTablesBufferWhenTheProcedureRuns)
+{
+    std::string seen = "not run";
+    test.program.registry().add("ACCOUNTINBUFFER", "Account", [&](data::Session& session, fw::WindowEnvironment&) {
+        seen = session.access<data::GLMASTER>().rec().Description.clip();
+    });
+    CallRequest request;
+    request.procedure = "ACCOUNTINBUFFER";
+    request.rows = {"glmaster:1000"};
+
+    EXPECT_EQ(call(request), ExitDone) << errors.str();
+    EXPECT_EQ(seen, "Operating cash - First Builders Bank");
+
+    seen = "not run";
+    request.rows = {"GLMASTER:4242"};
+    EXPECT_EQ(call(request), ExitWrongCommand);
+    EXPECT_EQ(errors.str(), "corlane: --row GLMASTER:4242: there is no GLMASTER row whose AccountNumber is 4242\n");
+    EXPECT_EQ(seen, "not run");
+
+    std::string errorText;
+    request.rows = {"GLMASTERS:1000"};
+    EXPECT_FALSE(checkCall(test.program.registry(), request, errorText));
+    EXPECT_EQ(errorText, "--row names the table GLMASTERS, which the company does not have");
+}
+
 TEST(CallCheck, RefusesAWrongCountABadValueOrAnUnknownGlobalToPrintBeforeAnyCompanyOpens)
 {
     fw::ProcedureRegistry registry;
