@@ -73,7 +73,8 @@ int fillControl(Session& session)
     return control.insert();
 }
 
-// The demonstration user "DEM", password "DEMO", who may post and finish a posting with errors.
+// The demonstration user "DEM", password "DEMO", who may post, finish a posting with errors and
+// add, change and delete attachments.
 // Should the system fail to hash the password, the user is still made, with a blank password
 // that no typed one matches.
 int fillDemonstrationUser(Session& session)
@@ -87,6 +88,7 @@ int fillDemonstrationUser(Session& session)
     USR.FullName = "Demo User";
     USR.Password = cormisc::hashPassword("DEMO", cormisc::PasswordCase::Insensitive);
     USR.FinishWithErrors = cormisc::MayFinishWithErrors;
+    USR.EditAttachments = 1;
     return users.insert();
 }
 

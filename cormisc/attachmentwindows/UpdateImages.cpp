@@ -14,6 +14,7 @@
 #include "cormisc/attachmentwindows/UpdateImageDefaults.h"
 #include "cormisc/frame/ClipboardPopup.h"
 #include "cormisc/frame/CormiscWindow.h"
+#include "cormisc/frame/EasyAutoEntryClass.h"
 #include "cormisc/frame/ShellOpenFile.h"
 #include "cormisc/frame/WindowButton.h"
 #include "framework/FileDrop.h"
@@ -191,6 +192,7 @@ protected:
             accept();
             if (!writeRow())
                 return fw::Level::Notify; // the user was told; the form stays open
+            captionAutoFill_->remember();
             return CormiscWindow::takeCompleted();
         case data::DeleteRecord:
             if (!deleteRow())
@@ -240,6 +242,7 @@ private:
         setEquate(*caption_, "?IMG:Caption");
         caption_->setMaxLength(CaptionWidth);
         caption_->setAcceptDrops(false); // a file dropped anywhere on the form attaches it
+        captionAutoFill_ = std::make_unique<AutoEntryField>(*this, *caption_, "UpdateImages");
         captionPrompt->setBuddy(caption_);
         auto* filenamePrompt = new QLabel(QStringLiteral("File Name:"), &frame);
         filename_ = new QLineEdit(&frame);
@@ -716,6 +719,7 @@ private:
     QLabel* icon_ = nullptr;
     QLabel* hint_ = nullptr;
     QLineEdit* caption_ = nullptr;
+    std::unique_ptr<AutoEntryField> captionAutoFill_; // captions typed before, offered again
     QLineEdit* filename_ = nullptr;
     QCheckBox* synchronize_ = nullptr;
     Redraw redraw_{*this};

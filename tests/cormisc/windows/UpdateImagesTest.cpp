@@ -4,9 +4,11 @@
 // source file is gone, files dropped from the desktop, and a user who may only look.
 
 #include "WindowTestProgram.h"
+#include "droplists/DropListsCompany.h"
 
 #include "cordata/FileHelpers.h"
 #include "cordata/Session.h"
+#include "cordata/tables/EASYAUTOENTRY.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/attachments/ImageStore.h"
@@ -23,6 +25,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -238,7 +241,7 @@ protected:
         UpdateImages(session(), environment);
     }
 
-    WindowTestProgram program{{&data::IMAGES::def(), &data::USERFILE::def()}};
+    WindowTestProgram program{{&data::IMAGES::def(), &data::USERFILE::def(), &data::EASYAUTOENTRY::def()}};
     fw::WindowEnvironment* self = &environment;
     PictureTakingDialogs dialogs{self, program.session()};
     fw::WindowEnvironment environment{program.errors, program.settings, dialogs, program.desktop, program.runs};
@@ -433,6 +436,29 @@ TEST_F(UpdateImagesTest, OneFileDroppedInChangeModeReplacesTheDocument)
     EXPECT_EQ(session().thread().GLOBALRESPONSE, data::RequestCompleted);
     EXPECT_EQ(rows(), Strings{"1|Vendor|1042|quote signed.pdf|PDF|quote signed.pdf"});
     EXPECT_EQ(archive(), (std::map<std::string, std::string>{{"00000001.pdf", "%PDF signed"}}));
+}
+
+TEST_F(UpdateImagesTest, TheCaptionOffersCaptionsTypedBeforeAndRemembersTheOneSaved)
+{
+    globals().GLO_EASYAUTOENTRY = 1;
+    addHistoryRow(session(), "UpdateImages", "?IMG:Caption", "Delivery ticket");
+    const std::int32_t id = addAttachment(scan("ticket.txt", "9 yards"), "TXT", "Ticket");
+    readRow(id);
+    program.script.on("UpdateImages", [&](fw::WindowBase& window) {
+        auto* caption = window.control<QLineEdit>("?IMG:Caption");
+        caption->clear();
+        for (const QChar letter : QStringLiteral("Del")) {
+            QKeyEvent press(QEvent::KeyPress, letter.toUpper().unicode(), Qt::NoModifier, QString(letter));
+            QApplication::sendEvent(caption, &press);
+        }
+        EXPECT_EQ(caption->text().toStdString(), "Delivery ticket");
+        caption->setText(QStringLiteral("Delivery ticket 48812"));
+        window.press("?OK");
+    });
+    call(data::ChangeRecord);
+    EXPECT_EQ(session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    EXPECT_EQ(historyRows(session()),
+              (Strings{"UpdateImages|?IMG:Caption||Delivery ticket", "UpdateImages|?IMG:Caption||Delivery ticket 48812"}));
 }
 
 TEST_F(UpdateImagesTest, OkDoesNotWriteOverWhatAnotherStationChangedMeanwhile)
