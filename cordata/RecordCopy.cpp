@@ -57,25 +57,51 @@ bool copySameType(const FieldDef& source, const void* fromRecord, const FieldDef
     return false;
 }
 
+// One field copied into its namesake; false when the two cannot hold each other's values.
+bool copyField(const FieldDef& source, const void* fromRecord, const FieldDef& target, void* toRecord)
+{
+    if (source.gap || target.gap || !copyable(source, target))
+        return false;
+    const int elements = std::min(source.dim, target.dim);
+    for (int element = 0; element < elements; ++element)
+        if (!copySameType(source, fromRecord, target, toRecord, element))
+            writeField(target, toRecord, element, readField(source, fromRecord, element));
+    return true;
+}
+
+// Both tables' names in upper-case order, walked side by side: each target field meets the first
+// source field of its name, as a search by name finds it, without a search per field.
+int copyByIndexedNames(const TableDef& from, const void* fromRecord, const TableDef& to, void* toRecord)
+{
+    int copied = 0;
+    auto source = from.fieldsByName.begin();
+    for (const auto& [name, targetIndex] : to.fieldsByName) {
+        while (source != from.fieldsByName.end() && source->first < name)
+            ++source;
+        if (source == from.fieldsByName.end())
+            break;
+        if (source->first != name)
+            continue;
+        const FieldDef& target = to.fields[static_cast<std::size_t>(targetIndex)];
+        if (copyField(from.fields[static_cast<std::size_t>(source->second)], fromRecord, target, toRecord))
+            ++copied;
+    }
+    return copied;
+}
+
 } // namespace
 
 int copyByName(const TableDef& from, const void* fromRecord, const TableDef& to, void* toRecord)
 {
+    if (!from.fieldsByName.empty() && !to.fieldsByName.empty())
+        return copyByIndexedNames(from, fromRecord, to, toRecord);
     int copied = 0;
     for (const FieldDef& target : to.fields) {
         if (target.gap)
             continue;
         const int sourceIndex = from.fieldIndex(target.name);
-        if (sourceIndex < 0)
-            continue;
-        const FieldDef& source = from.fields[static_cast<std::size_t>(sourceIndex)];
-        if (source.gap || !copyable(source, target))
-            continue;
-        const int elements = std::min(source.dim, target.dim);
-        for (int element = 0; element < elements; ++element)
-            if (!copySameType(source, fromRecord, target, toRecord, element))
-                writeField(target, toRecord, element, readField(source, fromRecord, element));
-        ++copied;
+        if (sourceIndex >= 0 && copyField(from.fields[static_cast<std::size_t>(sourceIndex)], fromRecord, target, toRecord))
+            ++copied;
     }
     return copied;
 }

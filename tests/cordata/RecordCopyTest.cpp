@@ -123,10 +123,16 @@ TableDef postedLineDef()
     return def;
 }
 
-class RecordCopyTest : public ::testing::Test {
+// Run with the tables' names indexed (as every declared table has them) and without (a table
+// made by hand): the two ways of finding namesakes copy alike.
+class RecordCopyTest : public ::testing::TestWithParam<bool> {
 protected:
     RecordCopyTest()
     {
+        if (GetParam()) {
+            from.indexFieldNames();
+            to.indexFieldNames();
+        }
         batch.RecordID = 42;
         batch.Account = "1200-100-001";
         batch.Amount = *Decimal::parse("-1234.5650");
@@ -150,7 +156,7 @@ protected:
     PostedLine posted;
 };
 
-TEST_F(RecordCopyTest, EveryNamesakeFieldTakesTheValueConvertedAsTheRuntimeConvertsIt)
+TEST_P(RecordCopyTest, EveryNamesakeFieldTakesTheValueConvertedAsTheRuntimeConvertsIt)
 {
     EXPECT_EQ(copyByName(from, &batch, to, &posted), 12);
 
@@ -180,7 +186,7 @@ TEST_F(RecordCopyTest, EveryNamesakeFieldTakesTheValueConvertedAsTheRuntimeConve
     }
 }
 
-TEST_F(RecordCopyTest, ArraysAreCopiedElementByElementUpToTheShorter)
+TEST_P(RecordCopyTest, ArraysAreCopiedElementByElementUpToTheShorter)
 {
     copyByName(from, &batch, to, &posted);
     EXPECT_EQ(posted.Hours[0], *Decimal::parse("1.25"));
@@ -193,13 +199,13 @@ TEST_F(RecordCopyTest, ArraysAreCopiedElementByElementUpToTheShorter)
     EXPECT_EQ(back.Hours[2], *Decimal::parse("5")) << "an element without a source keeps its value";
 }
 
-TEST_F(RecordCopyTest, AGapOfTheTargetIsNeverWritten)
+TEST_P(RecordCopyTest, AGapOfTheTargetIsNeverWritten)
 {
     // The batch line's Reserved matches only a gap of the posted line, which has no member.
     EXPECT_NO_THROW(copyByName(from, &batch, to, &posted));
 }
 
-TEST_F(RecordCopyTest, ABlobIsCopiedOnlyIntoABlob)
+TEST_P(RecordCopyTest, ABlobIsCopiedOnlyIntoABlob)
 {
     TableDef textNote = postedLineDef();
     for (FieldDef& field : textNote.fields) {
@@ -211,7 +217,7 @@ TEST_F(RecordCopyTest, ABlobIsCopiedOnlyIntoABlob)
     EXPECT_EQ(copyByName(from, &batch, textNote, &posted), 11);
 }
 
-TEST_F(RecordCopyTest, ACopyOntoTheSameTableIsExact)
+TEST_P(RecordCopyTest, ACopyOntoTheSameTableIsExact)
 {
     BatchLine copy;
     EXPECT_EQ(copyByName(from, &batch, from, &copy), static_cast<int>(from.fields.size()));
@@ -221,6 +227,9 @@ TEST_F(RecordCopyTest, ACopyOntoTheSameTableIsExact)
     EXPECT_EQ(copy.Rate, batch.Rate);
     EXPECT_EQ(copy.Note, batch.Note);
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, RecordCopyTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& names) { return names.param ? "Indexed" : "Searched"; });
 
 } // namespace
 } // namespace corlane::data
