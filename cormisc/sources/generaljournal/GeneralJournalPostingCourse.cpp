@@ -85,6 +85,7 @@ void GeneralJournalPostingCourse::clearWorkFields()
 {
     nextGLRecordId = postingRun().GLTransRecordID + 1;
     journalQueue.clear();
+    journalsQueued_.clear();
     depreciationReference = 0;
     walk_ = Walk::Batches;
     batchIndex = 0;

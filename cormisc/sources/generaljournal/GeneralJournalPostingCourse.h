@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -79,6 +80,7 @@ private:
     // Work values of the run.
     std::int32_t nextGLRecordId = 0;            // the record id of the next line
     std::vector<std::int64_t> journalQueue;     // the journal numbers written so far
+    std::unordered_set<std::int64_t> journalsQueued_; // the same numbers, to look one up at once
     std::int32_t depreciationReference = 0;     // kept from the last credit line of a depreciation entry
     Walk walk_ = Walk::Batches;
     std::size_t batchIndex = 0;                 // position in TAGQUE of the batch being posted

@@ -243,7 +243,7 @@ void GeneralJournalPostingCourse::noteJournalNumber()
 {
     PostingRun& run = postingRun();
     const std::int64_t number = run.session.rec<data::GLTRANSGROUP>().JournalNo.toInt();
-    if (std::find(journalQueue.begin(), journalQueue.end(), number) == journalQueue.end()) {
+    if (journalsQueued_.insert(number).second) {
         journalQueue.push_back(number);
         const std::string text = std::to_string(number);
         run.JournalList = run.JournalList.empty() ? text : run.JournalList.str() + "," + text;
