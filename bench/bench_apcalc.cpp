@@ -4,7 +4,7 @@
 //
 //   bench_apcalc [invoices]
 
-#include "common/BenchSupport.h"
+#include "common/BenchCompanySession.h"
 
 #include "cordata/Company.h"
 #include "cordata/ErrorHandler.h"
@@ -30,18 +30,10 @@ namespace {
 
 constexpr int PaymentsPerInvoice = 3;
 
-class APCalcBench {
+class APCalcBench : BenchCompanySession {
 public:
-    APCalcBench(const std::filesystem::path& root, int invoices)
-        : context_(port_), errors_(port_), invoices_(invoices)
+    APCalcBench(const std::filesystem::path& root, int invoices) : BenchCompanySession(root), invoices_(invoices)
     {
-        const data::CompanyFolders folders{root / "data", root / "control", root / "user"};
-        std::filesystem::create_directories(folders.data);
-        std::filesystem::create_directories(folders.control);
-        std::string errorText;
-        check(data::Company::open(folders, data::allTables(), company_, errorText) == 0,
-              "opening the company: " + errorText);
-        session_ = std::make_unique<data::Session>(*company_, globals_, context_, errors_);
         context_.setToday(makeDate(3, 15, 2027));
         addInvoices();
     }
@@ -108,12 +100,6 @@ private:
         check(transaction.commit() == 0, "committing the invoices");
     }
 
-    ScriptedMessagePort port_;
-    FixedRuntimeContext context_;
-    data::Globals globals_;
-    data::MessageErrorHandler errors_;
-    std::unique_ptr<data::Company> company_;
-    std::unique_ptr<data::Session> session_;
     int invoices_;
 };
 

@@ -4,7 +4,7 @@
 //
 //   bench_limitlists [values]
 
-#include "common/BenchSupport.h"
+#include "common/BenchCompanySession.h"
 
 #include "cordata/Company.h"
 #include "cordata/ErrorHandler.h"
@@ -33,18 +33,11 @@ namespace {
 
 constexpr std::uint32_t LimitId = 1;
 
-class LimitListBench {
+class LimitListBench : BenchCompanySession {
 public:
-    LimitListBench(const std::filesystem::path& root, int values) : context_(port_), errors_(port_)
+    LimitListBench(const std::filesystem::path& root, int values) : BenchCompanySession(root)
     {
-        const data::CompanyFolders folders{root / "data", root / "control", root / "user"};
-        std::filesystem::create_directories(folders.data);
-        std::filesystem::create_directories(folders.control);
-        std::string errorText;
-        check(data::Company::open(folders, data::allTables(), company_, errorText) == 0,
-              "opening the company: " + errorText);
-        session_ = std::make_unique<data::Session>(*company_, globals_, context_, errors_);
-        globals_.INIPATH = folders.data.string();
+        globals_.INIPATH = folders_.data.string();
         globals_.JOBFIELD = "GLLimits";
         addVendors(values);
         data::Table<data::GLLIMITS>& limits = session_->access<data::GLLIMITS>();
@@ -139,12 +132,6 @@ private:
         check(transaction.commit() == 0, "committing the vendors");
     }
 
-    ScriptedMessagePort port_;
-    FixedRuntimeContext context_;
-    data::Globals globals_;
-    data::MessageErrorHandler errors_;
-    std::unique_ptr<data::Company> company_;
-    std::unique_ptr<data::Session> session_;
     std::vector<cormisc::LimitListValue> values_;
 };
 

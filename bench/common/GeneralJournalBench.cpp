@@ -8,7 +8,7 @@
 // of the posting and its report.
 
 #include "GeneralJournalBench.h"
-#include "BenchSupport.h"
+#include "BenchCompanySession.h"
 #include "ServerDataLayerBench.h"
 
 #include "cordata/Company.h"
@@ -118,27 +118,20 @@ protected:
 
 // The company of the run: its setup row, the two accounts with their balance rows, twelve open
 // periods, the report's GLLIMITS row, the posting user, and the batches of the journal.
-class BenchCompany {
+class BenchCompany : corlane::bench::BenchCompanySession {
 public:
     BenchCompany(const std::filesystem::path& root, int lines, const std::string& database = {})
-        : context_(port_), errors_(port_)
+        : BenchCompanySession(root, database)
     {
-        const data::CompanyFolders folders{root / "data", root / "control", root / "user", database};
-        std::filesystem::create_directories(folders.data);
-        std::filesystem::create_directories(folders.control);
         std::filesystem::create_directories(root / "pdf");
-        std::string errorText;
-        check(data::Company::open(folders, data::allTables(), company_, errorText) == 0,
-                "opening the company: " + errorText);
-        session_ = std::make_unique<data::Session>(*company_, globals_, context_, errors_);
 
         globals_.USERID = "ABC";
         globals_.ACCNUMLEN = {4, 0, 0};
         globals_.SELECTEDFISCALPERIOD = PostedPeriod;
         globals_.SELECTEDFPLABEL = periodLabel(PostedPeriod);
         globals_.POSTTYPE = PostType::GeneralLedger;
-        globals_.DATAPATH = folders.data.string();
-        globals_.INIPATH = folders.data.string();
+        globals_.DATAPATH = folders_.data.string();
+        globals_.INIPATH = folders_.data.string();
         globals_.PDFPATH = (root / "pdf").string();
         globals_.COMPANYNAME = "Benchmark Contracting";
         context_.setToday(makeDate(11, 5, 2024));
@@ -151,12 +144,6 @@ public:
         addSetup();
         addJournal(lines);
         check(session_->commit() == 0, "committing the setup");
-    }
-
-    ~BenchCompany()
-    {
-        session_.reset();
-        company_.reset();
     }
 
     // Posts the tagged batches as the engine would; answers the time of the whole run and of
@@ -386,13 +373,7 @@ private:
         }
     }
 
-    ScriptedMessagePort port_;
-    FixedRuntimeContext context_;
-    data::Globals globals_;
-    data::MessageErrorHandler errors_;
     PostingModule module_;
-    std::unique_ptr<data::Company> company_;
-    std::unique_ptr<data::Session> session_;
 };
 
 // The size of the run's report PDFs in the folder, and how many there are.
