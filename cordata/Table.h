@@ -44,6 +44,7 @@ public:
     int last(int key) { return manager_.last(key); }
     std::int64_t records() { return manager_.records(); }
     std::int64_t keyEntries(int key) { return manager_.keyEntries(key); }
+    std::int64_t prefixEntries(int key, int components) { return manager_.prefixEntries(key, components); }
     std::int64_t rowId() const { return manager_.rowId(); }
     void adoptRow(std::int64_t rowId) { manager_.adoptRow(rowId); }
 

@@ -138,6 +138,7 @@ void TableManager::close()
     update_ = SqlStatement();
     remove_ = SqlStatement();
     count_ = SqlStatement();
+    prefixCounts_.clear();
     fetch_.clear();
     highest_.clear();
     walks_.clear();
@@ -437,6 +438,37 @@ std::int64_t TableManager::keyEntries(int key)
     std::int64_t entries = 0;
     countKeyEntries(session_, table_, key, entries);
     return entries;
+}
+
+std::int64_t TableManager::prefixEntries(int key, int components)
+{
+    if (ready() != ErrorCode::Ok)
+        return 0;
+    // The keys and lengths that setPrefix takes.
+    if (key < 0 || static_cast<std::size_t>(key) >= keyTerms_.size() || components < 1
+        || static_cast<std::size_t>(components) > keyTerms_[static_cast<std::size_t>(key)].size()) {
+        session_.fail(ErrorCode::InvalidRecordDeclaration);
+        return 0;
+    }
+    const std::vector<KeyTerm>& terms = keyTerms_[static_cast<std::size_t>(key)];
+    std::lock_guard lock(store_->mutex());
+    SqlStatement& statement = prefixCounts_[{key, components}];
+    if (prepare(statement, [&] { return TableSql::countPrefix(table_, terms, components); }) != ErrorCode::Ok)
+        return 0;
+    if (const int code = bindKey(statement, key, static_cast<std::size_t>(components))) {
+        statement.reset();
+        session_.fail(code);
+        return 0;
+    }
+    const int rc = statement.step();
+    const std::int64_t rows = rc == SQLITE_ROW ? statement.columnInt64(0) : 0;
+    statement.reset();
+    if (rc != SQLITE_ROW) {
+        session_.failFromStore(*store_, rc);
+        return 0;
+    }
+    session_.clearError();
+    return rows;
 }
 
 void TableManager::clear()

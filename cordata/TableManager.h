@@ -93,6 +93,10 @@ public:
     int last(int key);
     std::int64_t records();           // RECORDS(table); 0 with the error set on failure
     std::int64_t keyEntries(int key); // entries of a key, counted through its index
+    // The rows whose first `components` key components equal the buffer's values: the rows a
+    // walk after setPrefix(key, components) would give, counted through the index without
+    // reading them. 0 with the error set on failure.
+    std::int64_t prefixEntries(int key, int components);
     // The row id of the current row (the row last read or added), 0 when there is none.
     std::int64_t rowId() const { return current_; }
     // The row a view has just read into the buffer becomes the current row, as if this manager
@@ -170,6 +174,7 @@ private:
     SqlStatement update_;
     SqlStatement remove_;
     SqlStatement count_;
+    std::map<std::pair<int, int>, SqlStatement> prefixCounts_; // by key and components
     std::vector<SqlStatement> fetch_;
     std::vector<SqlStatement> highest_;
     // Keyed by key, prefix, direction, bound and, past a row, the terms held equal (-1 otherwise).

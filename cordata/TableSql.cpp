@@ -154,6 +154,12 @@ std::string count(const TableDef& table)
     return "SELECT count(*) FROM " + quoted(table.storedName());
 }
 
+std::string countPrefix(const TableDef& table, const std::vector<KeyTerm>& terms, int prefix)
+{
+    const std::string where = tablesql_detail::whereEqual(terms, static_cast<std::size_t>(prefix));
+    return count(table) + (where.empty() ? "" : " WHERE " + where);
+}
+
 std::string fetch(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms)
 {
     std::string order;

@@ -29,6 +29,9 @@ int rowIdParameter(const ColumnLayout& layout);
 std::string updateColumns(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed);
 std::string remove(const TableDef& table);  // ?1 the row id
 std::string count(const TableDef& table);
+// The number of rows whose first `prefix` key terms equal ?1..?prefix: one range of the key's
+// index, counted without reading a row.
+std::string countPrefix(const TableDef& table, const std::vector<KeyTerm>& terms, int prefix);
 // The first row (lowest row id) whose key equals ?1..?k.
 std::string fetch(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms);
 // The highest value of the last term among rows whose other terms equal ?1..?(k-1).

@@ -96,6 +96,35 @@ TEST_F(NamedPeople, SetPositionsAtTheBuffersKeyValues)
     }
 }
 
+// Counting a partial key gives as many rows as the walk over it, under the key's case rule, and
+// leaves the buffer as it was.
+TEST_F(NamedPeople, APartialKeyCountsTheRowsItsWalkGives)
+{
+    struct Case {
+        const char* name;
+        int bornYear;
+        int components;
+        std::int64_t rows;
+    };
+    for (const Case& c : {Case{"bob", 1990, 1, 3}, Case{"BOB", 1990, 2, 2},
+                          Case{"alice", 1980, 2, 1}, Case{"dora", 1990, 1, 0}}) {
+        people().clear();
+        person().Name = c.name;
+        person().Born = makeDate(1, 1, c.bornYear);
+        EXPECT_EQ(people().prefixEntries(PEOPLE::KeyName, c.components), c.rows) << c.name << " " << c.components;
+        EXPECT_EQ(session().errorCode(), ErrorCode::Ok);
+        EXPECT_EQ(person().Name.str(), c.name);
+        ASSERT_EQ(people().setPrefix(PEOPLE::KeyName, c.components), 0);
+        EXPECT_EQ(static_cast<std::int64_t>(walk().size()), c.rows) << c.name << " " << c.components;
+    }
+    // A length that no walk takes is refused alike.
+    for (const int components : {0, 3}) {
+        EXPECT_EQ(people().prefixEntries(PEOPLE::KeyName, components), 0);
+        EXPECT_EQ(session().errorCode(), ErrorCode::InvalidRecordDeclaration);
+        EXPECT_EQ(people().setPrefix(PEOPLE::KeyName, components), ErrorCode::InvalidRecordDeclaration);
+    }
+}
+
 TEST_F(NamedPeople, AFetchByACaseInsensitiveKeyIgnoresCase)
 {
     people().clear();

@@ -161,13 +161,14 @@ std::int32_t GeneralJournalPostingCourse::countLines()
     return lines;
 }
 
+// The entry's lines are counted through the index: the first pass reads no line.
 void GeneralJournalPostingCourse::countBatchLines(std::int32_t& lines)
 {
-    data::Table<data::GLTRANSB>& batchLines = postingRun().session.access<data::GLTRANSB>();
-    if (!startLines())
-        return;
-    while (batchLines.tryNext() == 0)
-        ++lines;
+    data::Session& session = postingRun().session;
+    data::Table<data::GLTRANSB>& batchLines = session.access<data::GLTRANSB>();
+    batchLines.clear();
+    batchLines.rec().GroupID = session.rec<data::GLTRANSGROUP>().GroupID;
+    lines += static_cast<std::int32_t>(batchLines.prefixEntries(data::GLTRANSB::KeyGroupID, 1));
 }
 
 // The second pass, one line per call.
