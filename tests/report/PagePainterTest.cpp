@@ -25,10 +25,12 @@ Qt::Alignment horizontal(Alignment alignment) {
 
 // Texts of every kind the painter draws: the alignments, blanks at either end, tabs and line
 // breaks (drawn as blanks), accents, kerning pairs, a text that starts right to left, an
-// underlined font, and the same text again.
+// underlined font, the same text again, and amounts, dates and times, which are placed from the
+// glyphs of their figures.
 Page sampleTexts() {
     const std::vector<std::string> texts = {"Account", "Debit ", " Deposit", "G/J 1042-3", "1,234,567.89", "", "AV To WAVE",
-                                            "Ünïcode €£", "Tab\there", "two\nlines", "   ", "שלום world", "Account"};
+                                            "Ünïcode €£", "Tab\there", "two\nlines", "   ", "שלום world", "Account",
+                                            "-9,876.05", "(12.50)", "11/04/2024", "14:07:33", "$1+2%", "7", "1,234,567.89"};
     Page page;
     page.number = 1;
     PlacedBand band{"DETAIL", BandKind::Detail, {250, 250, 8000, 10000}, {}};
