@@ -7,6 +7,7 @@
 #include "TestTables.h"
 
 #include "cordata/KeyMaintenance.h"
+#include "cordata/Schema.h"
 #include "cordata/Transaction.h"
 #include "support/ThrowawayCluster.h"
 
