@@ -79,6 +79,9 @@ void InventoryPostingCourse::writeSummaryLines()
         line.ClearedStatus = "N";
         line.SubsidiaryID = "N";
         line.SubsidiaryQuantity = Decimal(0);
+        // A summary line has no quantity, so no unit either (the buffer still holds the last
+        // line's).
+        line.SubsidiaryUnit = "";
         line.CustomerID = 0;
         line.CheckNo = "";
         line.CostCategory = "";
