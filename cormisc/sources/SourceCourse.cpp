@@ -1,6 +1,7 @@
 #include "cormisc/sources/SourceCourse.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/editors/FieldEditors.h"
@@ -169,6 +170,7 @@ void SourceCourse::storeHighestJournalNumber()
 // Step 12.
 void SourceCourse::close()
 {
+    writeClosingLines();
     const Decimal balance = run_.OutOfBalance.value().round(Cent);
     if (!balance.isZero()) {
         const String<32> amountText =
@@ -176,7 +178,7 @@ void SourceCourse::close()
         logError(run_, "ERROR: " + values_.balanceWords + ", Out of Balance Posting! Running Balance = " +
                            amountText.str());
         if (values_.writesBalanceAdjustment)
-            OutOfBalanceAdjustment(run_);
+            writeBalanceAdjustment();
     }
     run_.module.PERCENTCOMPLETE = Decimal(100);
     run_.redisplay();
@@ -199,6 +201,19 @@ void SourceCourse::close()
     NewConfirmationNo(run_);
     printReports();
     line.JournalNo = Decimal(highestJournalNumber);
+}
+
+// The adjustment line on the Missing Accounts account, under the source's journal code; a failed
+// write names the source's tag when it has one. Once written it counts in the running balance,
+// which is then 0.
+void SourceCourse::writeBalanceAdjustment()
+{
+    if (!values_.balanceAdjustmentTag.empty()) {
+        run_.session.rec<data::GLTRANS>().JournalID = values_.sourceCode;
+        run_.session.rec<data::CONVERTLOG>().Error = values_.balanceAdjustmentTag;
+    }
+    OutOfBalanceAdjustment(run_);
+    addToOutOfBalance(run_);
 }
 
 void SourceCourse::distributeAccounts() { DistributeAccount(run_); }

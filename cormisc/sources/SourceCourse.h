@@ -13,7 +13,7 @@
 //   11  the tagged batches: the lines counted, then posted one per step, with the progress shown
 //       after each; between two lines a close or quit request of the program asks "Do you wish
 //       to cancel the posting?"
-//   12  while the run is not stopped: the balance checked, the batches cleaned up, the journal
+//   12  while the run is not stopped: the source's closing lines written, the balance checked, the batches cleaned up, the journal
 //       number stored, distribution accounts distributed, the exceptions window when anything
 //       was logged, then (no Abort) the confirmation number and the posting reports
 //   13  the source's names set and the run handed to RollbackCommit, which finishes or undoes it
@@ -69,6 +69,10 @@ struct SourceValues {
     // adjustment line to the Missing Accounts account follows the error.
     std::string balanceWords;
     bool writesBalanceAdjustment = true;
+    // Step 12.1: the step tag that a failed adjustment line names ("INVposting49"); empty, the
+    // failure names the balance error instead. The adjustment line carries sourceCode as its
+    // journal code.
+    std::string balanceAdjustmentTag;
     // Step 13: SourceName and SourceCode.
     std::string sourceName;
     std::string sourceCode;
@@ -96,6 +100,9 @@ protected:
     // Step 11: posts the next line; false when no line is left. A check that stops the run sets
     // a run state of 2 or more (and HaltText).
     virtual bool postNextLine() = 0;
+    // Step 12, before the balance is tested: the lines that close the source's journal (its
+    // summary lines, the burden), so that the balance test and its adjustment take them in.
+    virtual void writeClosingLines() {}
     // Step 12.2: the source's clean-up of its batches.
     virtual void cleanUpBatches() = 0;
     // Step 12.3: the journal number back into SYSTEMS (storeHighestJournalNumber for a source
@@ -136,6 +143,7 @@ private:
     void postBatches();
     void takeStopRequest();
     void close();
+    void writeBalanceAdjustment();
     void end();
     bool stopped() const;
 

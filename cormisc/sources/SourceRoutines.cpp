@@ -3,6 +3,7 @@
 #include "cormisc/posting/SourceRoutineTable.h"
 #include "cormisc/sources/equipment/EQposting.h"
 #include "cormisc/sources/generaljournal/GLposting.h"
+#include "cormisc/sources/inventory/INVposting.h"
 #include "cormisc/sources/jobclose/JobClosePosting.h"
 
 namespace corlane::cormisc {
@@ -13,6 +14,8 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::Equipment, EQposting);
     routines.add(PostType::JobClose, JobClosePosting);
     routines.add(PostType::JobReopen, JobClosePosting);
+    routines.add(PostType::InventoryTickets, INVposting);
+    routines.add(PostType::InventoryAdjustments, INVposting);
 }
 
 } // namespace corlane::cormisc

@@ -6,6 +6,7 @@
 
 #include "cormisc/equipment/EquipmentPostingCompany.h"
 #include "cormisc/generaljournal/GeneralJournalCompany.h"
+#include "cormisc/inventory/InventoryPostingCompany.h"
 #include "cormisc/jobclose/JobCloseCompany.h"
 
 #include "runtime/IniFile.h"
@@ -106,6 +107,8 @@ public:
     {
         if constexpr (std::is_same_v<Company, JobCloseCompany>)
             company_.postJobs(postType_);
+        else if constexpr (std::is_same_v<Company, InventoryPostingCompany>)
+            company_.post(postType_);
         else
             company_.post();
     }
@@ -123,6 +126,8 @@ inline std::unique_ptr<CaseCompany> caseCompanyFor(std::uint8_t postType)
     case PostType::Equipment: return std::make_unique<CaseCompanyOf<EquipmentPostingCompany>>(postType);
     case PostType::JobClose:
     case PostType::JobReopen: return std::make_unique<CaseCompanyOf<JobCloseCompany>>(postType);
+    case PostType::InventoryTickets:
+    case PostType::InventoryAdjustments: return std::make_unique<CaseCompanyOf<InventoryPostingCompany>>(postType);
     default: return nullptr;
     }
 }

@@ -6,12 +6,14 @@
 
 #include "cormisc/equipment/EquipmentPostingCompany.h"
 #include "cormisc/generaljournal/GeneralJournalCompany.h"
+#include "cormisc/inventory/InventoryPostingCompany.h"
 #include "cormisc/jobclose/JobCloseCompany.h"
 
 #include "cormisc/posting/PostingEngine.h"
 #include "cormisc/sources/SourceRoutines.h"
 #include "cormisc/sources/equipment/EQposting.h"
 #include "cormisc/sources/generaljournal/GLposting.h"
+#include "cormisc/sources/inventory/INVposting.h"
 #include "cormisc/sources/jobclose/JobClosePosting.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,24 @@ void tagJobWithABadIncomeAccount(JobCloseCompany& company)
     company.leaveChosenPeriod();
 }
 
+// Inventory: one pick ticket issuing pipe to the shop account and a valve to job 100's
+// material; two issue lines and two summary lines (1300, 1310).
+void addPickTicketBatch(InventoryPostingCompany& company)
+{
+    company.addBatch(1);
+    const std::int32_t ticket = company.addTicket(1, "PT-1");
+    company.addTicketLine({.ticket = ticket, .type = "GL Account", .item = PipeItem, .quantity = "8", .account = "6500"});
+    company.addTicketLine({.ticket = ticket, .type = "Job", .item = ValveItem, .quantity = "1", .fromBin = "A2",
+                           .job = "100", .costCode = "01-100M"});
+}
+
+// An item the company does not stock: an error line, and the line is not posted.
+void addIssueOfAnUnknownItem(InventoryPostingCompany& company)
+{
+    const std::int32_t ticket = company.addTicket(1, "PT-2");
+    company.addTicketLine({.ticket = ticket, .item = "NO-SUCH-ITEM", .quantity = "1", .account = "6500"});
+}
+
 const std::vector<SourceRoutineRow>& sourceRoutines()
 {
     static const std::vector<SourceRoutineRow> rows{
@@ -146,6 +166,9 @@ const std::vector<SourceRoutineRow>& sourceRoutines()
         {"JobClose", PostType::JobClose, JobClosePosting, "Job Close", "(8) Exit Posting Process", 3, 15, false,
          companyWith(tagFinishedJob), onCompany(tagJobWithABadIncomeAccount),
          tablesOf(&JobCloseCompany::jobCloseTables)},
+        {"Inventory", PostType::InventoryTickets, INVposting, "Inventory", "Exit Posting Process", 2, 4, false,
+         companyWith(addPickTicketBatch), onCompany(addIssueOfAnUnknownItem),
+         tablesOf(&InventoryPostingCompany::postingTables)},
     };
     return rows;
 }

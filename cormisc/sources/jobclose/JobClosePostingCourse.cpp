@@ -2,7 +2,6 @@
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
-#include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTRANS.h"
@@ -10,10 +9,8 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/editors/FieldEditors.h"
 #include "cormisc/posting/CompanyRecords.h"
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/Money.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/postingreports/PrintJobClosePosting.h"
 #include "cormisc/sources/jobclose/JobClosePosting.h"
@@ -54,6 +51,7 @@ SourceValues jobCloseValues(bool reopen)
     values.postsOneJournal = true;
     values.balanceWords = "Job Closing";
     values.writesBalanceAdjustment = true;
+    values.balanceAdjustmentTag = "JobClosePosting29";
     values.sourceName = reopen ? "Job Re-Open posting" : "Job Close posting";
     values.sourceCode = "J/C";
     return values;
@@ -155,9 +153,7 @@ std::int32_t JobClosePostingCourse::countLines()
     return lines;
 }
 
-// Step 11, one step per call: a job with its billings line, or one of its cost rows. After the
-// last job the closing lines are written here, so that the journal is balanced before the
-// course tests it.
+// Step 11, one step per call: a job with its billings line, or one of its cost rows.
 bool JobClosePostingCourse::postNextLine()
 {
     const std::size_t tagged = postingRun().globals().TAGQUE.records();
@@ -166,7 +162,6 @@ bool JobClosePostingCourse::postNextLine()
         case Walk::Jobs:
             if (jobIndex_ >= tagged) {
                 walk_ = Walk::Done;
-                closeJobs();
                 return false;
             }
             ++jobIndex_;
@@ -321,29 +316,9 @@ bool JobClosePostingCourse::offerCancel()
     return true;
 }
 
-// Closing steps 1 to 4, after the last job.
-void JobClosePostingCourse::closeJobs()
-{
-    postClosedBillingsLines();
-    balanceJournal();
-}
-
-// Closing step 4: an unbalanced journal gets its adjustment line on the Missing Accounts account,
-// whose failure names this routine's tag. The adjustment balances the journal, so the course's
-// own test finds nothing left to do.
-void JobClosePostingCourse::balanceJournal()
-{
-    PostingRun& run = postingRun();
-    const Decimal balance = run.OutOfBalance.value().round(Cent);
-    if (balance.isZero())
-        return;
-    const String<32> amountText = EDITCURRENCY(balance.toDouble(), "Amount", "", run.globals().GLO_CURRENCY);
-    logError(run, "ERROR: Job Closing, Out of Balance Posting! Running Balance = " + amountText.str());
-    run.session.rec<data::GLTRANS>().JournalID = "J/C";
-    run.session.rec<data::CONVERTLOG>().Error = "JobClosePosting29";
-    OutOfBalanceAdjustment(run);
-    addToOutOfBalance(run);
-}
+// Closing steps 1 to 3, after the last job: the closed billings lines. The course then tests the
+// balance and writes the adjustment line, whose failure names JobClosePosting29.
+void JobClosePostingCourse::writeClosingLines() { postClosedBillingsLines(); }
 
 // Closing step 5: the run's journal number, whatever it is.
 void JobClosePostingCourse::storeJournalNumber()

@@ -43,6 +43,7 @@ protected:
     void clearWorkFields() override;
     std::int32_t countLines() override;
     bool postNextLine() override;
+    void writeClosingLines() override;
     void cleanUpBatches() override {}
     void storeJournalNumber() override;
     void printReports() override;
@@ -72,8 +73,6 @@ private:
     void showCostRowProgress();
     void addToCostTypeTotal();
     bool offerCancel();
-    void closeJobs();
-    void balanceJournal();
 
     // The lines (JobClosePostingLines.cpp).
     void postBillingsLine();

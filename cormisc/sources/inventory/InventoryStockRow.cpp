@@ -1,0 +1,71 @@
+// One stock row (INITEM) of the line's item changed: found, it takes the change and is written,
+// or deleted once nothing is on hand or pending there; missing, it is made where INBIN knows the
+// place. The row stays in the buffer for the steps that follow.
+
+#include "cormisc/sources/inventory/InventoryLine.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/INBIN.h"
+#include "cordata/tables/INITEM.h"
+#include "cordata/tables/INTKDET.h"
+#include "cormisc/posting/RunLog.h"
+
+#include <string>
+
+namespace corlane::cormisc {
+
+void InventoryLine::changeStockRow(std::string_view location, std::string_view bin, const StockRowChange& change,
+                                   const StockRowTexts& texts)
+{
+    data::Session& session = run_.session;
+    const data::INTKDET::Record& detail = session.rec<data::INTKDET>();
+    data::Table<data::INITEM>& rows = session.access<data::INITEM>();
+    data::INITEM::Record& row = rows.rec();
+    rows.clear();
+    row.ItemID = detail.ItemID;
+    row.LocationID = std::string(location);
+    row.BinID = std::string(bin);
+    if (rows.tryFetch(data::INITEM::KeyItemLocBin) == 0) {
+        row.OnHand = Decimal(row.OnHand) + change.onHand;
+        row.PickQuantity = Decimal(row.PickQuantity) + change.pickQuantity;
+        row.UnreconciledQuantity = Decimal(row.UnreconciledQuantity) + change.unreconciled;
+        if (!Decimal(row.OnHand).isZero() || !Decimal(row.UnreconciledQuantity).isZero()) {
+            if (const int code = rows.tryUpdate())
+                logError(run_, "INItem Write Error" + std::to_string(code) + std::string(texts.writeTag) + itemText());
+        } else if (const int code = rows.tryRemove()) {
+            logError(run_, "INItem Delete Error" + std::to_string(code) + std::string(texts.deleteTag) + itemText());
+        }
+        return;
+    }
+    if (!binExists(location, bin, texts.binTag))
+        return;
+    rows.clear();
+    if (rows.tryPrimeAutoInc() != 0) {
+        logError(run_, texts.primeText);
+        return;
+    }
+    row.ItemID = detail.ItemID;
+    row.LocationID = std::string(location);
+    row.BinID = std::string(bin);
+    row.OnHand = change.freshOnHand;
+    row.PickQuantity = change.freshPickQuantity;
+    row.UnreconciledQuantity = change.freshUnreconciled;
+    if (rows.tryInsert() != 0)
+        logError(run_, texts.insertText);
+}
+
+bool InventoryLine::binExists(std::string_view location, std::string_view bin, std::string_view tag)
+{
+    data::Table<data::INBIN>& bins = run_.session.access<data::INBIN>();
+    bins.clear();
+    bins.rec().LocationID = std::string(location);
+    bins.rec().BinID = std::string(bin);
+    const int code = bins.tryFetch(data::INBIN::KeyLocBin);
+    if (code == 0)
+        return true;
+    logError(run_, "No such location: " + std::string(location) + " " + std::string(bin) + " (INBin Read Error" +
+                       std::to_string(code) + "), Item: " + itemText() + std::string(tag));
+    return false;
+}
+
+} // namespace corlane::cormisc
