@@ -30,7 +30,7 @@ void DataIntegrityTestRun::payrollGroup()
     if (newestUnreadable(group, names, checks.last(data::PRTRANS::KeyTransID)))
         return;
     const std::int64_t newest = checks.rec().TransID;
-    newestLines(names, newest, checks.rec().PostedJournalNo);
+    newestLines(names, newest, checks.rec().PaidJournalNo);
     // Skipped when no journal line carries a paycheck id.
     const int searched = newestLinkedLine(session_, data::GLTRANS::KeyPRTransID, link);
     if (searched != data::ErrorCode::RecordNotAvailable && !journalMatches(group, names, newest, searched, link, false))

@@ -24,9 +24,9 @@ namespace corlane::cormisc {
 
 namespace {
 
-// Kinds of timesheet rows that void an earlier paycheck.
-inline constexpr std::string_view PaycheckVoidKind = "V";        // named by employee and check
-inline constexpr std::string_view PayrollTransVoidKind = "S";    // named by the transaction's id
+// Check options of timesheet rows that void an earlier paycheck.
+inline constexpr std::uint8_t PaycheckVoidKind = 'V';        // named by employee and check
+inline constexpr std::uint8_t PayrollTransVoidKind = 'S';    // named by the transaction's id
 
 // The batch number as the payroll batch rows hold it: the digits of the batch id.
 std::string payrollBatchNumber(std::int32_t batchId)
@@ -176,18 +176,18 @@ bool PostingControlChecks::scanPayrollBatch(std::int32_t batchId)
     if (timesheets.setPrefix(data::PRTIMHD::KeyBatchID, 1) != 0)
         return true;
     while (timesheets.tryNext() == 0) {
-        if (row.Kind == PaycheckVoidKind) {
+        if (row.CheckOption == PaycheckVoidKind) {
             values_.VoidsFound = 1;
             paycheck.EmployeeID = row.EmployeeID;
-            paycheck.CHECKNO = row.CheckNo;
+            paycheck.CHECKNO = row.HandCheckNo;
             if (const int code = paychecks.tryFetch(data::PRTRANS::KeyEmployeeCheck)) {
                 tell("PRTrans Read Error" + std::to_string(code) + ", missing voidable transaction Emp#" +
-                     std::to_string(row.EmployeeID) + " Ck#" + std::string(row.CheckNo.clip()) + " - GET.SYSTEM.04");
+                     std::to_string(row.EmployeeID) + " Ck#" + std::string(row.HandCheckNo.clip()) + " - GET.SYSTEM.04");
                 requestClose();
                 return false;
             }
             noteVoid(paycheck.FPPaid, paycheck.CHECKDATE, " in GET.SYSTEM.05");
-        } else if (row.Kind == PayrollTransVoidKind) {
+        } else if (row.CheckOption == PayrollTransVoidKind) {
             values_.VoidsFound = 1;
             paycheck.TransID = row.VoidTransID;
             if (const int code = paychecks.tryFetch(data::PRTRANS::KeyTransID)) {

@@ -67,7 +67,7 @@ TEST(GltransDefinition, DescribesTheJournalAsDeclared)
     EXPECT_EQ(table.prefix, "GLT");
     EXPECT_EQ(table.messageName, "GLTrans");
     EXPECT_EQ(table.store, Store::Company);
-    EXPECT_EQ(table.recordSize, 530);
+    EXPECT_EQ(table.recordSize, 535);
     EXPECT_EQ(table.recordBytes, sizeof(GLTRANS::Record));
     EXPECT_EQ(table.autoIncKey, -1); // the posting runs number the lines themselves
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetCase{1911, "BurdenTargets"}, OffsetCase{1911 + 3 * 14 + 5, "BurdenTargets"},
                       OffsetCase{1980, "BurdenTargets"}, OffsetCase{1981, "BurdenContraAccounts"},
                       OffsetCase{2040, "BurdenContraAccounts"}, OffsetCase{2041, "Gap2041"},
-                      OffsetCase{8716, "InvoiceDateCheck"}, OffsetCase{8717, "InventoryType"},
+                      OffsetCase{8716, "InvoiceDateCheck"}, OffsetCase{8717, "PRChecking"},
                       OffsetCase{-1, nullptr}));
 
 TEST(Dictionary, KeepsGapsAsNamedFieldsWithoutAMember)

@@ -160,7 +160,7 @@ public:
         data::Table<data::PRTRANS>& checks = open<data::PRTRANS>();
         checks.clear();
         checks.rec().TransID = id;
-        checks.rec().PostedJournalNo = 8;
+        checks.rec().PaidJournalNo = 8;
         ASSERT_EQ(checks.insert(), 0);
     }
 

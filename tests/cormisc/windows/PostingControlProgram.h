@@ -212,9 +212,9 @@ protected:
         ASSERT_EQ(rows.tryOpen(), 0);
         rows.clear();
         rows.rec().BatchID = std::to_string(batchId);
-        rows.rec().Kind = kind;
+        rows.rec().CheckOption = static_cast<std::uint8_t>(kind[0]);
         rows.rec().EmployeeID = employee;
-        rows.rec().CheckNo = checkNo;
+        rows.rec().HandCheckNo = checkNo;
         rows.rec().VoidTransID = voidTransId;
         ASSERT_EQ(rows.tryPrimeAutoInc(), 0);
         ASSERT_EQ(rows.tryInsert(), 0);
