@@ -105,7 +105,6 @@ public:
         localities.clear();
         localities.rec().LocalID = localId;
         localities.rec().ExcludesState = excludesState;
-        ASSERT_EQ(localities.tryPrimeAutoInc(), 0);
         ASSERT_EQ(localities.tryInsert(), 0);
     }
 

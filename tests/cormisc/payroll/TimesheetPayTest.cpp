@@ -206,5 +206,76 @@ TEST_F(TimesheetPayTest, LineWithoutTaxStateIsLoggedInPassOneButComputed)
     EXPECT_EQ(company.check().GROSSPAY, dec("120.00"));
 }
 
+TEST_F(TimesheetPayTest, TargetNetLineTakesTheGrossFoundOnlyWhenTheTargetWasReached)
+{
+    struct Case {
+        const char* name;
+        const char* netReached;
+        const char* expectedAmount;
+    };
+    const std::vector<Case> cases = {
+        {"target reached", "500.00", "652.18"},
+        {"target missed", "499.99", "500.00"},
+    };
+    std::uint32_t transId = FirstCheck;
+    for (const Case& c : cases) {
+        ++transId;
+        const std::int32_t sheet = company.addTimesheet(Worker);
+        const std::int32_t net = company.addLine(sheet, [](data::PRTIMDET::Record& line) {
+            line.RecordType = 3;
+            line.SpecialType = "";
+            line.TargetNet = 1;
+            line.Amount = dec("500.00");
+        });
+        company.newPayroll();
+        ASSERT_EQ(company.compute(Worker, {sheet},
+                                  [&](PayrollRun& payroll) {
+                                      // Pass 1 queued the net target and gave the line no gross.
+                                      EXPECT_EQ(payroll.EmployeeSpecialPayQ.records(), 1u);
+                                      EXPECT_EQ(payroll.run.session.rec<data::PRTRANS>().GROSSPAY, dec("0")) << c.name;
+                                      payroll.check.TargetNet = dec("500.00");
+                                      payroll.check.GrossFound = dec("652.18");
+                                      payroll.check.NetReached = dec(c.netReached);
+                                  },
+                                  transId),
+                  0);
+        EXPECT_EQ(company.line(net).Amount, dec(c.expectedAmount)) << c.name;
+    }
+}
+
+TEST_F(TimesheetPayTest, LocalityPayAndALocalityThatKeepsStateTaxOff)
+{
+    company.addLocality("AUS", 1);
+    company.addLocality("TRV", 0);
+    const std::int32_t sheet = company.addTimesheet(Worker);
+    company.addHours(sheet, "10", "20.00", [](data::PRTIMDET::Record& line) {
+        line.Locality = "AUS";
+        line.Locality2 = "TRV";
+    });
+    company.addHours(sheet, "5", "20.00", [](data::PRTIMDET::Record& line) { line.Locality2 = "TRV"; });
+    company.addLine(sheet, [](data::PRTIMDET::Record& line) {
+        line.RecordType = 4;
+        line.Amount = dec("30.00");
+        line.Locality2 = "TRV";
+    });
+    ASSERT_EQ(company.compute(Worker, {sheet}), 0);
+    // The first line's locality keeps state tax off it: only the second line's pay is state pay.
+    EXPECT_EQ(exactReal(company.employeeState(Worker, "TX").CheckGross), dec("100.00"));
+    const auto locality = [&](const char* id) {
+        return company.fetched<data::PREMPL>(
+            [&](data::PREMPL::Record& r) {
+                r.EmployeeID = static_cast<std::int32_t>(Worker);
+                r.LOCALITYID = id;
+            },
+            data::PREMPL::KeyEmployeeLocality);
+    };
+    EXPECT_EQ(exactReal(locality("AUS").CheckGross), dec("200.00"));
+    EXPECT_EQ(exactReal(locality("TRV").CheckGross), dec("300.00"));
+    EXPECT_EQ(exactReal(locality("TRV").CheckNontaxablePay), dec("30.00"));
+    // The first locality's pay, and the second's of the line that has no first locality.
+    EXPECT_EQ(Decimal(company.employee(Worker).CheckLocalWages), dec("300.00"));
+    EXPECT_EQ(company.payroll->StateLocalQ.records(), 2u);
+}
+
 } // namespace
 } // namespace corlane::cormisc::payroll::testing
