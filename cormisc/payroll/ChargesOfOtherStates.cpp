@@ -35,6 +35,7 @@ void readChargeState(PayrollRun& payroll, const FixedText& state, const char* ta
     if (const int code = states.tryFetch(data::PRSTATE::KeyStateID)) {
         logError(payroll.run, "Emp#" + employeeText(payroll) + ": PRState Read Error" + std::to_string(code) + ", " + tag,
                  tag);
+        states.adoptRow(0); // the rewrite that follows must not write over the state read before
     }
 }
 

@@ -19,9 +19,9 @@ std::int32_t timesheetEmployee(PayrollRun& payroll)
 }
 
 // Clears the buffer, lets `setKeys` fill its key, numbers it and adds it; each failure is logged
-// with its text and tag.
+// with its text and tag. Answers whether the row was added.
 template <class T, class SetKeys>
-void makeEmployeeRow(PayrollRun& payroll, std::string_view rowName, const MakeRowTags& tags, SetKeys setKeys)
+bool makeEmployeeRow(PayrollRun& payroll, std::string_view rowName, const MakeRowTags& tags, SetKeys setKeys)
 {
     data::Table<T>& table = payroll.run.session.access<T>();
     table.clear();
@@ -34,7 +34,24 @@ void makeEmployeeRow(PayrollRun& payroll, std::string_view rowName, const MakeRo
     if (table.tryInsert() != 0) {
         logError(payroll.run, "Error Inserting " + std::string(rowName) + " record, " + std::string(tags.insert),
                  tags.insert);
+        return false;
     }
+    return true;
+}
+
+// Found, or made when missing. A row that is neither leaves the table without a current row,
+// so that the rewrites that follow fail (and are logged) instead of writing this row's keys and
+// figures over the row read before it.
+template <class T, class SetKeys>
+bool findOrMakeEmployeeRow(PayrollRun& payroll, int key, std::string_view rowName, const MakeRowTags& tags,
+                           SetKeys setKeys)
+{
+    data::Table<T>& table = payroll.run.session.access<T>();
+    setKeys(table.rec());
+    if (table.tryFetch(key) == 0 || makeEmployeeRow<T>(payroll, rowName, tags, setKeys))
+        return true;
+    table.adoptRow(0);
+    return false;
 }
 
 } // namespace
@@ -63,46 +80,33 @@ bool isExempt(const PayrollRun& payroll, int position)
 bool FindOrMakeEmployeeState(PayrollRun& payroll, std::string_view state, const MakeRowTags& tags)
 {
     const std::int32_t employee = timesheetEmployee(payroll);
-    data::Table<data::PREMPS>& rows = payroll.run.session.access<data::PREMPS>();
-    const auto setKeys = [&](data::PREMPS::Record& row) {
-        row.EmployeeID = employee;
-        row.STATEID = state;
-    };
-    setKeys(rows.rec());
-    if (rows.tryFetch(data::PREMPS::KeyEmployeeState) != 0)
-        makeEmployeeRow<data::PREMPS>(payroll, "PREmpS", tags, setKeys);
-    return rows.rowId() != 0 && rows.rec().EmployeeID == employee && rows.rec().STATEID == state;
+    return findOrMakeEmployeeRow<data::PREMPS>(payroll, data::PREMPS::KeyEmployeeState, "PREmpS", tags,
+                                               [&](data::PREMPS::Record& row) {
+                                                   row.EmployeeID = employee;
+                                                   row.STATEID = state;
+                                               });
 }
 
 bool FindOrMakeEmployeeLocality(PayrollRun& payroll, std::string_view locality, const MakeRowTags& tags)
 {
     const std::int32_t employee = timesheetEmployee(payroll);
-    data::Table<data::PREMPL>& rows = payroll.run.session.access<data::PREMPL>();
-    const auto setKeys = [&](data::PREMPL::Record& row) {
-        row.EmployeeID = employee;
-        row.LOCALITYID = locality;
-    };
-    setKeys(rows.rec());
-    if (rows.tryFetch(data::PREMPL::KeyEmployeeLocality) != 0)
-        makeEmployeeRow<data::PREMPL>(payroll, "PREmpL", tags, setKeys);
-    return rows.rowId() != 0 && rows.rec().EmployeeID == employee && rows.rec().LOCALITYID == locality;
+    return findOrMakeEmployeeRow<data::PREMPL>(payroll, data::PREMPL::KeyEmployeeLocality, "PREmpL", tags,
+                                               [&](data::PREMPL::Record& row) {
+                                                   row.EmployeeID = employee;
+                                                   row.LOCALITYID = locality;
+                                               });
 }
 
 bool FindOrMakeStateYear(PayrollRun& payroll, std::string_view state, const MakeRowTags& tags)
 {
     const std::int32_t employee = timesheetEmployee(payroll);
     const std::int16_t year = payroll.PayrollYear;
-    data::Table<data::PRPRIORS>& rows = payroll.run.session.access<data::PRPRIORS>();
-    const auto setKeys = [&](data::PRPRIORS::Record& row) {
-        row.EmployeeID = employee;
-        row.STATEID = state;
-        row.EarningsYear = year;
-    };
-    setKeys(rows.rec());
-    if (rows.tryFetch(data::PRPRIORS::KeyEmployeeStateYear) != 0)
-        makeEmployeeRow<data::PRPRIORS>(payroll, "PRPriorS", tags, setKeys);
-    return rows.rowId() != 0 && rows.rec().EmployeeID == employee && rows.rec().STATEID == state &&
-           rows.rec().EarningsYear == year;
+    return findOrMakeEmployeeRow<data::PRPRIORS>(payroll, data::PRPRIORS::KeyEmployeeStateYear, "PRPriorS", tags,
+                                                 [&](data::PRPRIORS::Record& row) {
+                                                     row.EmployeeID = employee;
+                                                     row.STATEID = state;
+                                                     row.EarningsYear = year;
+                                                 });
 }
 
 std::string lastErrorText(PayrollRun& payroll)

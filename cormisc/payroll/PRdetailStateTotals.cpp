@@ -69,6 +69,7 @@ void addTaxStateTotals(PayrollRun& payroll)
                  "PRState Read Error" + std::to_string(code) + ", PRdetail20 - Emp#" + employeeText(payroll) +
                      " can't find State ID: " + line.State.str(),
                  "PRdetail20");
+        states.adoptRow(0); // the rewrite below must not write this state over the one read before
     }
     FindOrMakeStateYear(payroll, line.State.clip(), {"PRdetail45.1", "PRdetail45.2"});
     if (inPassTwo(payroll))

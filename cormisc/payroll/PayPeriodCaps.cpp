@@ -79,6 +79,7 @@ void limitToPayPeriod(PayrollRun& payroll, CappedCharge charge, Decimal& lineGro
         logError(payroll.run, lastErrorText(payroll) + " PRTrans Write Error, " + writeTag, writeTag);
     // The check being built: read back at the end, and kept whole should that fail.
     const data::PRTRANS::Record checkBeingBuilt = checks.rec();
+    const std::int64_t checkRow = checks.rowId();
     const std::uint32_t transId = checkBeingBuilt.TransID;
     const std::uint32_t employee = checkBeingBuilt.EmployeeID;
 
@@ -94,6 +95,7 @@ void limitToPayPeriod(PayrollRun& payroll, CappedCharge charge, Decimal& lineGro
     if (checks.tryFetch(data::PRTRANS::KeyTransID) != 0) {
         logError(payroll.run, lastErrorText(payroll) + " PRTrans Read Error, " + readTag, readTag);
         checks.rec() = checkBeingBuilt;
+        checks.adoptRow(checkRow); // not the unpaid check the walk read last
     }
 }
 

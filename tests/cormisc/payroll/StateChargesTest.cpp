@@ -310,5 +310,19 @@ TEST_F(StateChargesTest, LiabilityStateWithoutRatesMakesNoRow)
     EXPECT_NE(rows.tryFetch(data::PREMPS::KeyEmployeeState), 0);
 }
 
+TEST_F(StateChargesTest, UnknownTaxStateIsNotWrittenOverTheStateReadBefore)
+{
+    company.changeState("TX", [](data::PRSTATE::Record& state) { state.AddWCEmplrRate = 0.25; });
+    const std::int32_t sheet = company.addTimesheet(Worker);
+    company.addHours(sheet, "8", "25.00", [](data::PRTIMDET::Record& line) { line.WCState = "TX"; });
+    company.addHours(sheet, "8", "25.00", [](data::PRTIMDET::Record& line) { line.State = "ZZ"; });
+    ASSERT_EQ(company.compute(Worker, {sheet}), 0);
+    EXPECT_EQ(company.logged("can't find State ID: ZZ").size(), 2u); // once in each pass
+    EXPECT_FALSE(company.logged(": PRState Write Error").empty());
+    const data::PRSTATE::Record texas = company.state("TX");
+    EXPECT_EQ(texas.StateID.str(), "TX");
+    EXPECT_EQ(Decimal(texas.AddWCEmplrTotal), dec("2.00")); // the first line's 8 hours
+}
+
 } // namespace
 } // namespace corlane::cormisc::payroll::testing
