@@ -331,8 +331,9 @@ TEST_F(DemoCompanyRows, TheEquipmentBatchChargesUnitsCostLinesAndAccountsThatExi
 
 TEST_F(DemoCompanyRows, AddsAVendorWithItsPaymentHistory)
 {
+    // The first vendor is the ready-mix supplier; the others take the payroll deductions.
     const auto vendors = demoRowsOf<APVENDOR>(session());
-    ASSERT_EQ(vendors.size(), 1u);
+    ASSERT_FALSE(vendors.empty());
     EXPECT_FALSE(vendors[0].VendorName.empty());
     const auto history = demoRowsOf<APHIST>(session());
     ASSERT_EQ(history.size(), 1u);

@@ -1,0 +1,115 @@
+#pragma once
+// The entries of the payroll run's working queues: the ones the run books at its end (payables,
+// accruals), the ones it fills before an employee is computed (hours, check ids) and the ones
+// the timesheet computation fills for the tax routines (special pays, employees, tips, states
+// and localities, unemployment carries). Amounts are exact and held wide (PayrollAmounts.h).
+
+#include "cormisc/payroll/PayrollAmounts.h"
+#include "runtime/FixedText.h"
+
+#include <array>
+#include <cstdint>
+
+namespace corlane::cormisc::payroll {
+
+// A payable to create: one per vendor, account and description (PRcreateAPQue).
+struct CreateAPEntry {
+    std::int32_t VendorID = 0;
+    std::int16_t VendorSeq = 0;
+    String<12> Account;
+    String<40> Description;
+    Cents Amount;
+};
+
+// An accrual of one department and job (FieldFICAQue, FieldUnempQue, FieldWorkCompQue,
+// FieldLiabilityQue, FieldUnionQue, FieldMatchQue, PremiumEarningsQue).
+struct FieldAccrualEntry {
+    String<5> Department;
+    String<10> JobID;
+    Cents Amount;
+};
+
+// The six office accruals of one department (OfficeAccrualsQue): FICA, unemployment, workers'
+// compensation, liability, union and match, in that order.
+struct OfficeAccrualEntry {
+    String<5> Department;
+    std::array<Cents, 6> Amounts{};
+};
+
+// The first check id of an employee in the run and two offsets from which an amount-pay line's
+// check id is derived (AmountPayCheckQ).
+struct AmountPayCheckEntry {
+    std::int32_t EmployeeID = 0;
+    std::int32_t FirstCheckID = 0;
+    std::int32_t Offset1 = 0;
+    std::int32_t Offset2 = 0;
+};
+
+// An employee's hours of the run by kind, for the regular-hour limit (HoursQ).
+struct HoursEntry {
+    std::int32_t EmployeeID = 0;
+    Cents RegularHours;
+    Cents OvertimeHours;
+    Cents PremiumHours;
+    Cents SalaryRegularHours;
+    Cents SalaryOvertimeHours;
+    Cents SalaryPremiumHours;
+};
+
+// One special pay of the check (EmployeeSpecialPayQ): 'S' taxes given on the line, 'C' taxed as
+// its own period, 'X' a net target.
+struct SpecialPayEntry {
+    String<1> SPECIALPAYTYPEQ;
+    Cents SPECIALPAYGROSSQ;
+    Cents PROJECTEDANNUALQ;
+    String<2> ASSIGNEDSTATE;
+    Cents ASSIGNEDSTATETAX;
+    Cents ASSIGNEDFEDERALTAX;
+    std::uint8_t NOSTDDEDQ = 0;
+    std::int32_t PRTDDETAILIDQ = 0;
+    std::uint8_t ADDFEDTAXQ = 0;
+    std::uint8_t ALLOWADDITIONALTAX = 0;
+};
+
+// The special pays of the check per state (SpecialPayStateQ).
+struct SpecialPayStateEntry {
+    String<2> State;
+    Cents Gross;
+};
+
+// One employee of the run (EmpQue).
+struct EmployeeEntry {
+    std::int32_t QEMPID = 0;
+    Decimal QWTDSPECIALPAYTAXABLEFED;
+    std::uint8_t QTYPICALTAXABLE = 0;
+    std::uint8_t QSPECIALTYPE = 0;
+    Cents QPROJECTEDANNUAL;
+};
+
+// The tips of tips other pay by the line's account (TipsQue).
+struct TipsEntry {
+    String<12> TIPSACCNO;
+    Cents TIPSAMT;
+};
+
+// The pay of the check per state and locality (StateLocalQ).
+struct StateLocalEntry {
+    String<2> STID;
+    String<5> LOCID;
+    Cents AMT;
+};
+
+// The rounding carries of one unemployment state over the lines of a check (UnempStateQ).
+struct UnempStateEntry {
+    String<2> STUNEMPID;
+    Exact SUTARAW;
+    Exact SUTAX;
+};
+
+// The workers' compensation of a line's fringes (WCfosQue), by timesheet line.
+struct WCFringeEntry {
+    std::int32_t FOSDID = 0;
+    Cents WCFOS;
+};
+
+} // namespace corlane::cormisc::payroll

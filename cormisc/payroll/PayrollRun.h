@@ -1,0 +1,92 @@
+#pragma once
+// The payroll posting's own working state, beside the posting run frame (PostingRun): what the
+// run sets before it computes an employee, the check figures that the timesheet computation
+// gathers in pass 1 and spreads in pass 2, the run's totals, the amount in hand that the
+// deduction and fringe routines pass along, the run's queues, the rounding carries of pass 2,
+// the check work record and the figures of the line being computed.
+//
+// Every amount and hour count is exact (PayrollAmounts.h). The run state byte stays in the
+// posting run (run.runState): 1 and 2 are the two passes of an employee, 99 marks a deduction
+// line's week-to-date call, 4 a cancelled posting.
+
+#include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/payroll/PayrollCheckFigures.h"
+#include "cormisc/payroll/PayrollQueues.h"
+#include "cormisc/posting/PostingRun.h"
+#include "runtime/Dates.h"
+#include "runtime/FixedText.h"
+#include "runtime/Queue.h"
+
+#include <cstdint>
+
+namespace corlane::cormisc::payroll {
+
+namespace PayrollRunState {
+inline constexpr std::uint8_t Gathering = 1;     // pass 1: the check figures are gathered
+inline constexpr std::uint8_t Distributing = 2;  // pass 2: they are spread over the lines
+inline constexpr std::uint8_t Cancelled = 4;     // the user cancelled the posting
+inline constexpr std::uint8_t DeductionLine = 99; // a deduction line's week-to-date call
+} // namespace PayrollRunState
+
+class PayrollRun : public PayrollCheckFigures {
+public:
+    explicit PayrollRun(PostingRun& postingRun) : run(postingRun) {}
+    PayrollRun(const PayrollRun&) = delete;
+    PayrollRun& operator=(const PayrollRun&) = delete;
+
+    PostingRun& run;
+
+    // Clears every figure of PayrollCheckFigures before an employee is computed; the run's
+    // totals and queues stay.
+    void resetCheckFigures() { static_cast<PayrollCheckFigures&>(*this) = PayrollCheckFigures{}; }
+    // Clears the figures of the line and its exemptions before a timesheet line is computed.
+    void resetLine();
+    // Clears the leave flags after the leave-accrual step has read them.
+    void clearAccrualFlags();
+
+    // -- The employee and year being computed
+    std::int32_t CurrentEmployeeID = 0;
+    std::int16_t PayrollYear = 0;  // the tax year of the run
+    std::uint8_t PostingMonth = 0; // the run's posting month, 1 to 12
+    Date GLDate = 0;               // the run's general-ledger date (a hand check moves it)
+
+    // -- Totals of the run
+    Cents RunSSWH;
+    Cents RunSSEmployer;
+    Cents RunT2WH;
+    Cents RunEmployerT2;
+    Cents RunMedicareWH;
+    Cents RunMCEmployer;
+    Cents RunFUTA;
+    Exact RunNetPay;
+    Decimal HandCheckFederalTotal;
+    Decimal UnassignedLocalWH;
+
+    // -- The amount in hand and the deduction being booked
+    InHand WorkDecimal;
+    Decimal CurrentMatchAmount;
+    std::uint16_t DeductionNumber = 0;
+    String<2> DeductionState;
+    String<5> DeductionLocality;
+    std::uint8_t DetailCall = 0; // 1: the deduction comes from a detail line
+    Decimal DedMonthAmount;      // the posting month's amount of a PRPRIORD row
+
+    // -- Queues booked at the end of the run
+    Queue<CreateAPEntry> PRcreateAPQue;
+    Queue<FieldAccrualEntry> FieldFICAQue;
+    Queue<FieldAccrualEntry> FieldUnempQue;
+    Queue<FieldAccrualEntry> FieldWorkCompQue;
+    Queue<FieldAccrualEntry> FieldLiabilityQue;
+    Queue<FieldAccrualEntry> FieldUnionQue;
+    Queue<FieldAccrualEntry> FieldMatchQue;
+    Queue<FieldAccrualEntry> PremiumEarningsQue;
+    Queue<OfficeAccrualEntry> OfficeAccrualsQue;
+    // -- Queues the run fills before it computes
+    Queue<AmountPayCheckEntry> AmountPayCheckQ;
+    Queue<HoursEntry> HoursQ;
+    // -- Queues of the run that the timesheet computation fills
+    Queue<EmployeeEntry> EmpQue;
+    Queue<TipsEntry> TipsQue;
+};
+
+} // namespace corlane::cormisc::payroll

@@ -1,0 +1,194 @@
+// The payroll rows of the demonstration company (host/demo/): the batch's timesheets name only
+// employees, states, localities, compensation codes, deductions, kinds of other pay, jobs,
+// equipment and accounts that exist, and hold every kind of line the payroll posting computes.
+
+#include "cordata/TestCompany.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/PRBATCH.h"
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRLOCAL.h"
+#include "cordata/tables/PROTHER.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/PRSTWC.h"
+#include "cordata/tables/PRTAXYR.h"
+#include "cordata/tables/PRTIMDET.h"
+#include "cordata/tables/PRTIMHD.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "host/DemoCompany.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace {
+
+using namespace corlane::data;
+
+template <class T>
+std::vector<typename T::Record> payrollRowsOf(Session& session)
+{
+    auto& table = session.access<T>();
+    std::vector<typename T::Record> rows;
+    if (table.open() != 0)
+        return rows;
+    table.setStored();
+    while (table.tryNext() == 0)
+        rows.push_back(table.rec());
+    return rows;
+}
+
+class DemoPayrollRows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(createDemoCompany(session()), 0) << session().errorText();
+        auto& systems = session().access<SYSTEMS>();
+        ASSERT_EQ(systems.open(), 0);
+        systems.setStored();
+        ASSERT_EQ(systems.tryNext(), 0);
+        setup = systems.rec();
+    }
+
+    Session& session() { return company.session(); }
+
+    template <class T, class Fill>
+    bool found(int key, Fill fill)
+    {
+        auto& table = session().access<T>();
+        EXPECT_EQ(table.open(), 0);
+        table.clear();
+        fill(table.rec());
+        return table.tryFetch(key) == 0;
+    }
+
+    bool inChart(const std::string& account)
+    {
+        return found<GLMASTER>(GLMASTER::KeyAccount, [&](GLMASTER::Record& row) { row.AccountNumber = account; });
+    }
+
+    data::testing::TestCompany company;
+    SYSTEMS::Record setup;
+};
+
+TEST_F(DemoPayrollRows, TheSettingsNameAccountsOfTheChart)
+{
+    EXPECT_EQ(setup.DeductionAP, 1);
+    for (const FixedText* account : std::initializer_list<const FixedText*>{
+             &setup.PRChecking, &setup.OfficeAccrualsFICA, &setup.OfficeAccrualsUnemployement,
+          &setup.OfficeAccrualsWorkComp, &setup.OfficeAccrualsLiability, &setup.OfficeAccrualsMatch,
+          &setup.FieldAccrualsMatch, &setup.UnionAccrualsNonJob, &setup.VacationAccount, &setup.VacationAccount2,
+          &setup.SickAccount, &setup.SickAccount2, &setup.PensionAccount, &setup.PensionAccount2})
+        EXPECT_TRUE(inChart(account->str())) << account->str();
+    EXPECT_EQ(payrollRowsOf<PRTAXYR>(session()).size(), 1u);
+}
+
+TEST_F(DemoPayrollRows, TheBatchNamesOnlyWhatExists)
+{
+    ASSERT_EQ(payrollRowsOf<PRBATCH>(session()).size(), 1u);
+    const auto timesheets = payrollRowsOf<PRTIMHD>(session());
+    ASSERT_EQ(timesheets.size(), 3u);
+    std::set<std::uint32_t> timesheetIds;
+    for (const auto& timesheet : timesheets) {
+        EXPECT_EQ(timesheet.BatchID, "1");
+        timesheetIds.insert(timesheet.TimesheetID);
+        EXPECT_TRUE(found<PREMP>(PREMP::KeyEmployeeID,
+                                 [&](PREMP::Record& row) { row.EmployeeID = timesheet.EmployeeID; }));
+    }
+
+    for (const auto& line : payrollRowsOf<PRTIMDET>(session())) {
+        const std::string where = "line " + std::to_string(line.DetailID);
+        EXPECT_TRUE(timesheetIds.count(static_cast<std::uint32_t>(line.TimesheetID))) << where;
+        EXPECT_TRUE(found<PREMPS>(PREMPS::KeyEmployeeState, [&](PREMPS::Record& row) {
+            row.EmployeeID = line.EmployeeID;
+            row.STATEID = line.State;
+        })) << where;
+        for (const FixedText* state : {&line.State, &line.UnempState, &line.WCState, &line.LBState}) {
+            if (state->empty())
+                continue;
+            EXPECT_TRUE(found<PRSTATE>(PRSTATE::KeyStateID, [&](PRSTATE::Record& row) { row.StateID = *state; }))
+                << where;
+        }
+        if (!line.WCID.empty()) {
+            EXPECT_TRUE(found<PRSTWC>(PRSTWC::KeyStateWCID, [&](PRSTWC::Record& row) {
+                row.StateID = line.WCState;
+                row.WCID = line.WCID;
+            })) << where;
+        }
+        if (!line.Locality.empty()) {
+            EXPECT_TRUE(found<PRLOCAL>(PRLOCAL::KeyLocalID, [&](PRLOCAL::Record& row) { row.LocalID = line.Locality; }))
+                << where;
+        }
+        if (line.RecordType == 5) {
+            EXPECT_TRUE(found<PRDED>(PRDED::KeyDedNumber, [&](PRDED::Record& row) { row.DedNumber = line.Deduction; }))
+                << where;
+            EXPECT_TRUE(found<PREMPD>(PREMPD::KeyEmployeeDed, [&](PREMPD::Record& row) {
+                row.EmployeeID = line.EmployeeID;
+                row.DedNumber = line.Deduction;
+            })) << where;
+        }
+        if (line.OtherPayID != 0) {
+            EXPECT_TRUE(found<PROTHER>(PROTHER::KeyRecordID, [&](PROTHER::Record& row) { row.RecordID = line.OtherPayID; }))
+                << where;
+        }
+        if (!line.JobID.empty()) {
+            EXPECT_TRUE(found<JCHEADER>(JCHEADER::KeyJobID, [&](JCHEADER::Record& row) { row.JobID = line.JobID; }))
+                << where;
+        }
+        if (!line.EquipmentUsed.empty()) {
+            EXPECT_TRUE(found<EQHEADER>(EQHEADER::KeyEquipmentID,
+                                        [&](EQHEADER::Record& row) { row.EQUIPMENTID = line.EquipmentUsed; }))
+                << where;
+        }
+        if (!line.GLAccount.empty()) {
+            EXPECT_TRUE(inChart(line.GLAccount.str())) << where;
+        }
+    }
+}
+
+TEST_F(DemoPayrollRows, TheBatchHoldsEveryKindOfLine)
+{
+    std::set<int> kinds;
+    std::set<std::string> states;
+    bool overtime = false, premium = false, equipment = false, vacation = false, sick = false;
+    for (const auto& line : payrollRowsOf<PRTIMDET>(session())) {
+        kinds.insert(line.RecordType);
+        if (!line.WCState.empty())
+            states.insert(line.WCState.str());
+        overtime = overtime || !Decimal(line.OvtHours).isZero();
+        premium = premium || !Decimal(line.PremiumHours).isZero();
+        equipment = equipment || !Decimal(line.EquipmentCharge).isZero();
+        vacation = vacation || line.GLAccount == setup.VacationAccount;
+        sick = sick || line.GLAccount == setup.SickAccount;
+    }
+    EXPECT_EQ(kinds, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_GE(states.size(), 2u);
+    EXPECT_TRUE(overtime);
+    EXPECT_TRUE(premium);
+    EXPECT_TRUE(equipment);
+    EXPECT_TRUE(vacation);
+    EXPECT_TRUE(sick);
+}
+
+TEST_F(DemoPayrollRows, EveryDeductionIsPaidToAVendorThatExists)
+{
+    for (const auto& deduction : payrollRowsOf<PRDED>(session())) {
+        EXPECT_TRUE(found<APVENDOR>(APVENDOR::KeyVendorID,
+                                    [&](APVENDOR::Record& row) { row.VendorID = deduction.VendorID; }))
+            << deduction.DedNumber;
+        EXPECT_TRUE(inChart(deduction.Account.str())) << deduction.DedNumber;
+        EXPECT_TRUE(inChart(deduction.MatchAccount.str())) << deduction.DedNumber;
+    }
+}
+
+} // namespace
+} // namespace corlane::host
