@@ -40,7 +40,6 @@ struct LineDistributionFigures {
     Decimal CheckFUTAExemptSoFar;
     Decimal CheckStateWithSoFar;
     Decimal CheckLocalWithSoFar;
-    Decimal CheckUnempWagesSoFar; // a railroad employer's unemployment wages of the check's lines
 
     // -- The journal line being built
     Decimal GLAmount;             // its amount, signed, to the cent

@@ -73,16 +73,15 @@ void TimesheetLineDistribution::unemploymentWages()
                                                .round(Cent);
         return;
     }
-    // A railroad employer's unemployment wages stop at the year's wage base: the employee's
-    // wages before this line are those to date when the check started and those of the check's
-    // earlier lines.
+    // A railroad employer's unemployment wages stop at the year's wage base. The employee's
+    // unemployment wages before this line arrive in WorkAmount, which the timesheet computation
+    // sets for each line of such an employer.
     const Decimal limit = session_.rec<data::PRTAXYR>().FUTAWageLimit;
-    const Decimal before = Decimal(pay_.PeriodUnempWages) + work_.CheckUnempWagesSoFar;
+    const Decimal before = pay_.WorkAmount;
     if (exempt(5) || (!limit.isZero() && before >= limit))
         line_.LineUnempWages = Decimal();
     else if (!limit.isZero() && line_.LineUnempWages > limit - before)
         line_.LineUnempWages = limit - before;
-    work_.CheckUnempWagesSoFar += line_.LineUnempWages;
     employee.YTDFUTAWages = Decimal(employee.YTDFUTAWages) + line_.LineUnempWages;
 }
 

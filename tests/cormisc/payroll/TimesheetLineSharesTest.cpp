@@ -191,12 +191,15 @@ TEST_F(TimesheetLineSharesTest, ARailroadEmployersUnemploymentWagesStopAtTheYear
     for (int count = 0; count < 3; ++count)
         lines.push_back(company.addLine(line));
     company.startRun("240.00");
-    // 6,900.00 of the year's 7,000.00 were paid before this check.
-    company.pay->PeriodUnempWages = dec("6900.00");
-    // The wages that the line brings in as it arrives must not decide the cap.
-    company.pay->WorkAmount = dec("240.00");
-    for (const std::int32_t id : lines)
-        ASSERT_EQ(company.distribute(id, "80.00"), 0);
+    // 6,900.00 of the year's 7,000.00 were paid before this check; each line arrives with the
+    // wages before it.
+    Decimal before = dec("6900.00");
+    for (const std::int32_t id : lines) {
+        company.prepare(id, "80.00");
+        company.pay->WorkAmount = before;
+        ASSERT_EQ(company.distribute(), 0);
+        before += dec("80.00");
+    }
     const std::vector<data::PRDETAIL::Record> rows = company.detailRows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(Decimal(rows[0].FUTAWages), dec("80.00"));
