@@ -18,9 +18,11 @@
 #include "runtime/AllocatorTuning.h"
 #include "common/DataLayerBench.h"
 #include "common/GeneralJournalBench.h"
+#include "common/PayrollComputationBench.h"
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +32,7 @@
 namespace corlane::bench {
 namespace {
 
-enum class Unit { Seconds, LinesPerSecond, KiB };
+enum class Unit { Seconds, Microseconds, LinesPerSecond, KiB };
 
 // One line of the table; a measure without a baseline leaves `baseline` empty.
 struct Row {
@@ -64,6 +66,19 @@ bool generalJournal(const Options& options, std::vector<Row>& rows)
                     run.reportSeconds > 0 ? run.reported / run.reportSeconds : 0.0, Unit::LinesPerSecond});
     rows.push_back({"general journal posting with its report", "", 0, run.totalSeconds, Unit::Seconds});
     rows.push_back({"peak memory, posting with its report", "", 0, static_cast<double>(run.peakMemoryKiB), Unit::KiB});
+    return true;
+}
+
+// The payroll run's timesheet computation: a timesheet of three lines per check, one for every
+// five journal lines (10,000 checks at the default 50,000), both passes in one transaction.
+bool payrollComputation(const Options& options, std::vector<Row>& rows)
+{
+    cormisc::bench::PayrollComputationRun run;
+    if (cormisc::bench::measurePayrollComputation(std::max(1, options.lines / 5), run) != 0)
+        return false;
+    rows.push_back({"timesheet computation, " + std::to_string(run.timesheets) + " checks of 3 lines", "", 0,
+                    run.seconds, Unit::Seconds});
+    rows.push_back({"timesheet computation per check", "", 0, run.secondsPerCheck * 1e6, Unit::Microseconds});
     return true;
 }
 
@@ -157,6 +172,7 @@ const Benchmark benchmarks[] = {
     memoryAtSizes,
     againstEarlierBuild,
     generalJournalOnServer,
+    payrollComputation,
 };
 
 std::string formatted(double value, Unit unit)
@@ -165,6 +181,9 @@ std::string formatted(double value, Unit unit)
     switch (unit) {
     case Unit::Seconds:
         std::snprintf(text, sizeof text, "%.3f s", value);
+        break;
+    case Unit::Microseconds:
+        std::snprintf(text, sizeof text, "%.0f us", value);
         break;
     case Unit::LinesPerSecond:
         std::snprintf(text, sizeof text, "%.0f lines/s", value);

@@ -1,0 +1,227 @@
+#include "PayrollComputationBench.h"
+
+#include "BenchCompanySession.h"
+
+#include "cordata/tables/CONVERTLOG.h"
+#include "cordata/tables/PRBATCH.h"
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/PRTIMDET.h"
+#include "cordata/tables/PRTIMHD.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/payroll/EmployeeCheckDriver.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/EndOfRunSteps.h"
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace corlane::cormisc::bench {
+
+namespace {
+
+using corlane::bench::check;
+
+class PayrollBenchControl : public RunControl {
+public:
+    explicit PayrollBenchControl(RunEndings& endings) : endings_(endings) {}
+    RunEndings& endings() override { return endings_; }
+    bool stopRequested() const override { return false; }
+    void declineStopRequest() override {}
+
+private:
+    RunEndings& endings_;
+};
+
+// The company: a payroll setup with a weekly regular-hour limit, a state with every charge, a
+// deduction, and one employee with one timesheet of three lines (regular and overtime hours on
+// a job, hours on an account, a deduction) per check.
+class PayrollBenchCompany : corlane::bench::BenchCompanySession {
+public:
+    PayrollBenchCompany(const std::filesystem::path& root, int timesheets) : BenchCompanySession(root)
+    {
+        globals_.USERID = "ABC";
+        context_.setToday(makeDate(11, 5, 2024));
+        context_.setClock(makeTime(14, 7, 33));
+        check(session_->logout(5, data::allTables()) == 0, "starting the setup");
+        addSetup();
+        for (int sheet = 1; sheet <= timesheets; ++sheet)
+            addEmployeeWithTimesheet(static_cast<std::uint32_t>(sheet));
+        check(session_->commit() == 0, "committing the setup");
+    }
+
+    // Every check in one transaction; answers the seconds taken and the run log's error lines.
+    double computeChecks(int timesheets, int& errors)
+    {
+        PostingRun run(*session_, module_);
+        NoRunEndings endings;
+        PayrollBenchControl control(endings);
+        payroll::PayrollRun payroll(run);
+        payroll.PayrollYear = 2024;
+        payroll::EmployeeCheckDriver driver(payroll, control);
+        const auto between = [](payroll::PayrollRun& figures) {
+            figures.CheckWCGrossAdd = Decimal(0);
+        };
+        const auto start = std::chrono::steady_clock::now();
+        check(session_->logout(5, data::allTables()) == 0, "starting the run");
+        for (int sheet = 1; sheet <= timesheets; ++sheet) {
+            const auto id = static_cast<std::uint32_t>(sheet);
+            check(driver.computeCheck({id, id, {sheet}}, between) == 0, "computing a check");
+        }
+        check(session_->commit() == 0, "committing the run");
+        const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        errors = run.LogErrorCount - 1;
+        return taken;
+    }
+
+    void printRunLog()
+    {
+        data::Table<data::CONVERTLOG>& log = session_->access<data::CONVERTLOG>();
+        if (log.tryOpen() != 0 || log.setStored() != 0)
+            return;
+        for (int shown = 0; shown < 10 && log.tryNext() == 0; ++shown)
+            std::fprintf(stderr, "  %s\n", log.rec().Error.str().c_str());
+    }
+
+private:
+    // The end-of-run steps are not part of this measure.
+    class NoRunEndings : public RunEndings {
+    public:
+        void previewPostingErrors(PostingRun&) override {}
+        PostingReportOutput* reportOutput() override { return nullptr; }
+        void browsePostingErrors(PostingRun&) override {}
+        void seekOverridePermission(PostingRun&, OverrideCredentials&) override {}
+        int addPostError(PostingRun&) override { return 0; }
+        int completeBankFile(PostingRun&, std::uint8_t) override { return 0; }
+        void endBankFile(PostingRun&, std::uint8_t, bool) override {}
+        void printUndoReport(PostingRun&) override {}
+        void mergePostingPdfs(PostingRun&) override {}
+    };
+
+    template <class T>
+    data::Table<T>& ready()
+    {
+        data::Table<T>& table = session_->access<T>();
+        if (!table.manager().isOpen())
+            check(table.tryOpen() == 0, "opening " + std::string(T::Name));
+        return table;
+    }
+
+    void addSetup()
+    {
+        data::Table<data::SYSTEMS>& systems = ready<data::SYSTEMS>();
+        systems.clear();
+        systems.rec().CompanyName = "Benchmark Contracting";
+        systems.rec().RegularHourLimit = Decimal(40);
+        systems.rec().VacationCostCode = "900-VAC";
+        check(systems.tryInsert() == 0, "adding the setup");
+
+        data::Table<data::PRSTATE>& states = ready<data::PRSTATE>();
+        states.clear();
+        states.rec().StateID = "TX";
+        states.rec().WithholdsTax = 1;
+        states.rec().AddWCEmplrRate = 0.10;
+        states.rec().WCWageLimit = Decimal(50000);
+        states.rec().WCWeeklyCap = Decimal(2000);
+        states.rec().UnempEmplrLimit = Decimal(9000);
+        states.rec().LiabWageLimit = Decimal(60000);
+        check(states.tryInsert() == 0, "adding the state");
+
+        data::Table<data::PRDED>& deductions = ready<data::PRDED>();
+        deductions.clear();
+        deductions.rec().DedNumber = 1;
+        deductions.rec().DESCRIPTION = "Union dues";
+        deductions.rec().FedExempt = 1;
+        check(deductions.tryInsert() == 0, "adding the deduction");
+
+        data::Table<data::PRBATCH>& batches = ready<data::PRBATCH>();
+        batches.clear();
+        batches.rec().BatchID = 1;
+        check(batches.tryInsert() == 0, "adding the batch");
+    }
+
+    void addEmployeeWithTimesheet(std::uint32_t id)
+    {
+        data::Table<data::PREMP>& employees = ready<data::PREMP>();
+        employees.clear();
+        employees.rec().EmployeeID = id;
+        employees.rec().LastName = "Worker " + std::to_string(id);
+        employees.rec().PayPeriods = Decimal(52);
+        check(employees.tryInsert() == 0, "adding an employee");
+
+        data::Table<data::PRTIMHD>& timesheets = ready<data::PRTIMHD>();
+        timesheets.clear();
+        timesheets.rec().TimesheetID = id;
+        timesheets.rec().EmployeeID = id;
+        timesheets.rec().BatchID = "1";
+        timesheets.rec().PeriodEndDate = makeDate(11, 2, 2024);
+        check(timesheets.tryInsert() == 0, "adding a timesheet");
+
+        addLine(id, 1, "Job", [](data::PRTIMDET::Record& line) {
+            line.RegHours = Decimal(36);
+            line.OvtHours = Decimal(4);
+        });
+        addLine(id, 1, "G/L Account", [](data::PRTIMDET::Record& line) {
+            line.GLAccount = "6100";
+            line.RegHours = Decimal(8);
+        });
+        addLine(id, 5, "G/L Account", [](data::PRTIMDET::Record& line) {
+            line.Deduction = 1;
+            line.Amount = Decimal(25);
+        });
+    }
+
+    template <class Change>
+    void addLine(std::uint32_t timesheet, std::uint8_t kind, const char* detailType, Change change)
+    {
+        data::Table<data::PRTIMDET>& lines = ready<data::PRTIMDET>();
+        lines.clear();
+        data::PRTIMDET::Record& line = lines.rec();
+        line.TimesheetID = static_cast<std::int32_t>(timesheet);
+        line.EmployeeID = static_cast<std::int32_t>(timesheet);
+        line.RecordType = kind;
+        line.DetailType = detailType;
+        line.JobID = "2701";
+        line.CostCode = "100-L";
+        line.State = "TX";
+        line.WCState = "TX";
+        line.WCID = "5403";
+        line.WCEmplrRate = 4.75;
+        line.WCEmpleRate = 0.25;
+        line.UnempState = "TX";
+        line.UnempEmplrRate = 2.7;
+        line.LBState = "TX";
+        line.LBEmplrRate = 1.2;
+        line.RegRate = 31.25;
+        line.OvtRate = 46.875;
+        line.SpecialType = "N";
+        change(line);
+        check(lines.tryPrimeAutoInc() == 0 && lines.tryInsert() == 0, "adding a timesheet line");
+    }
+
+    PostingModule module_;
+};
+
+} // namespace
+
+int measurePayrollComputation(int timesheets, PayrollComputationRun& result)
+{
+    corlane::bench::TemporaryFolder folder;
+    PayrollBenchCompany company(folder.path(), timesheets);
+    result.timesheets = timesheets;
+    result.lines = timesheets * 3;
+    result.seconds = company.computeChecks(timesheets, result.errors);
+    result.secondsPerCheck = result.seconds / timesheets;
+    if (result.errors != 0) {
+        std::fprintf(stderr, "payroll computation: %d error lines in the run log\n", result.errors);
+        company.printRunLog();
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace corlane::cormisc::bench

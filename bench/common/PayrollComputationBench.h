@@ -1,0 +1,19 @@
+#pragma once
+// The timesheet computation of the payroll run: employees of one timesheet of three lines each,
+// computed check by check through both passes in one transaction.
+
+namespace corlane::cormisc::bench {
+
+struct PayrollComputationRun {
+    int timesheets = 0;
+    int lines = 0;
+    int errors = 0;            // error lines of the run log (none expected)
+    double seconds = 0;        // every check, both passes, the transaction's commit included
+    double secondsPerCheck = 0;
+};
+
+// Computes `timesheets` generated checks (1 or more). Answers 0, or 1 after printing why the run
+// did not go through.
+int measurePayrollComputation(int timesheets, PayrollComputationRun& result);
+
+} // namespace corlane::cormisc::bench

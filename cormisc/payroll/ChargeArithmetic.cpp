@@ -1,0 +1,124 @@
+#include "cormisc/payroll/ChargeArithmetic.h"
+
+#include "cormisc/posting/Money.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+namespace corlane::cormisc::payroll {
+
+Decimal toCents(const Decimal& value)
+{
+    return value.round(Cent);
+}
+
+Decimal exactReal(double value)
+{
+    // The shortest text that reads back as the same double: 1234.56 stays 1234.56 instead of
+    // the binary value's 1234.559999999999945.
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (written.ec == std::errc()) {
+        const std::string_view fixed(text, static_cast<std::size_t>(written.ptr - text));
+        const std::size_t point = fixed.find('.');
+        if (point == std::string_view::npos || fixed.size() - point - 1 <= static_cast<std::size_t>(Decimal::MaxPlaces)) {
+            if (const std::optional<Decimal> parsed = Decimal::parse(fixed))
+                return *parsed;
+        }
+    }
+    return Decimal::fromDouble(value);
+}
+
+bool changedSign(const Decimal& before, const Decimal& after)
+{
+    if (before.isNegative())
+        return after.sign() > 0;
+    return after.isNegative();
+}
+
+Decimal grossByHours(int method, bool pieceWork, const Decimal& gross, const LineHourKinds& hours,
+                     const Decimal& rateOfPay, const Decimal& addOn)
+{
+    if (pieceWork || method == ChargeMethod::PerHour)
+        return gross;
+    Decimal byHours = gross;
+    if (method == ChargeMethod::AllHoursTimesPay)
+        byHours = hours.all() * rateOfPay;
+    else if (method == ChargeMethod::RegularHoursTimesPay)
+        byHours = hours.regular * rateOfPay;
+    const Decimal withAddOn = byHours + addOn;
+    return changedSign(byHours, withAddOn) ? Decimal(0) : withAddOn;
+}
+
+namespace {
+
+Decimal perHourChargeWithAddOn(const Decimal& hours, const Decimal& rate, const Decimal& addOn)
+{
+    const Decimal byHours = hours * rate;
+    const Decimal charge = toCents(byHours + addOn);
+    return changedSign(byHours, charge) ? Decimal(0) : charge;
+}
+
+} // namespace
+
+LineCharges chargesByMethod(int method, bool pieceWork, const Decimal& gross, const LineHourKinds& hours,
+                            const Decimal& employerRate, const Decimal& employeeRate, const Decimal& addOn)
+{
+    LineCharges charges;
+    if (method >= 0 && method <= ChargeMethod::RegularHoursTimesPay) {
+        charges.employer = toCents(gross * employerRate / 100);
+        charges.employee = toCents(gross * employeeRate / 100);
+        charges.computed = true;
+    } else if (method == ChargeMethod::PerHour && !pieceWork) {
+        charges.employer = perHourChargeWithAddOn(hours.all(), employerRate, addOn);
+        charges.employee = perHourChargeWithAddOn(hours.all(), employeeRate, addOn);
+        charges.computed = true;
+    }
+    return charges;
+}
+
+Decimal baseWithSeparateCarry(const Decimal& exact, Decimal& carry)
+{
+    const Decimal base = toCents(exact) + toCents(carry);
+    carry = exact + carry - base;
+    return base;
+}
+
+Decimal baseWithCarryAdded(const Decimal& exact, Decimal& carry)
+{
+    const Decimal base = toCents(exact + carry);
+    carry = exact - base;
+    return base;
+}
+
+Decimal chargeReleasingWholeCents(const Decimal& exact, Decimal& carry)
+{
+    const Decimal rounded = toCents(exact);
+    const Decimal released = ((exact + carry - rounded) * 100).truncatedTo(0) / 100;
+    const Decimal charge = rounded + released;
+    carry = carry + exact - charge;
+    return charge;
+}
+
+Decimal cutToWageLimit(const Decimal& gross, const Decimal& limit, const Decimal& toDate)
+{
+    if (!limit.isZero() && gross > limit - toDate)
+        return limit - toDate;
+    return gross;
+}
+
+Decimal periodCapOfCheck(const Decimal& weeklyCap, const Decimal& payPeriods)
+{
+    return toCents(weeklyCap * 52 / payPeriods);
+}
+
+Decimal cutToPeriodCap(const Decimal& gross, const Decimal& cap, const Decimal& soFar)
+{
+    if (cap < gross + soFar)
+        return cap > soFar ? cap - soFar : Decimal(0);
+    return gross;
+}
+
+} // namespace corlane::cormisc::payroll

@@ -1,0 +1,262 @@
+#include "cormisc/payroll/EmployeeCheckDriver.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/EQBATCH.h"
+#include "cordata/tables/EQLOG.h"
+#include "cordata/tables/EQLOGB.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/PRBATCH.h"
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PRDETAILALIAS.h"
+#include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRLOCAL.h"
+#include "cordata/tables/PROTHER.h"
+#include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRPRIORS.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/PRSTWC.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPL.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRTIMDET.h"
+#include "cordata/tables/PRTIMHD.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/payroll/EmployeeRows.h"
+#include "cormisc/payroll/LeaveKinds.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/RunLog.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+constexpr std::uint8_t SalaryLine = 6;
+
+// The check figures of the employee's rows of each state and locality start from 0.
+void resetStateAndLocalityFigures(data::Session& session, std::uint32_t employee)
+{
+    data::Table<data::PREMPS>& states = session.access<data::PREMPS>();
+    states.clear();
+    states.rec().EmployeeID = static_cast<std::int32_t>(employee);
+    if (states.setPrefix(data::PREMPS::KeyEmployeeID, 1) == 0) {
+        while (states.tryNext() == 0) {
+            states.rec().CheckGross = 0;
+            states.rec().CheckOtherPay = 0;
+            states.rec().CheckExemptDed = 0;
+            states.tryUpdate();
+        }
+    }
+    data::Table<data::PREMPL>& localities = session.access<data::PREMPL>();
+    localities.clear();
+    localities.rec().EmployeeID = static_cast<std::int32_t>(employee);
+    if (localities.setPrefix(data::PREMPL::KeyEmployeeID, 1) == 0) {
+        while (localities.tryNext() == 0) {
+            localities.rec().CheckGross = 0;
+            localities.rec().CheckNontaxablePay = 0;
+            localities.rec().CheckExemptDed = 0;
+            localities.tryUpdate();
+        }
+    }
+}
+
+// The timesheet's payroll batch into the PRBATCH buffer (its equipment batch is read from
+// there); the buffer is cleared when the batch is not found.
+void readPayrollBatch(data::Session& session)
+{
+    data::Table<data::PRBATCH>& batches = session.access<data::PRBATCH>();
+    const std::string batch = session.rec<data::PRTIMHD>().BatchID.str();
+    batches.clear();
+    batches.rec().BatchID = static_cast<std::uint16_t>(std::strtoul(batch.c_str(), nullptr, 10));
+    if (batches.tryFetch(data::PRBATCH::KeyBatchID) != 0)
+        batches.clear();
+}
+
+void resetEmployeeCheckFields(data::PREMP::Record& employee)
+{
+    employee.CheckRegHours = 0;
+    employee.CheckOvtHours = 0;
+    employee.CheckPremiumHours = 0;
+    employee.CheckGross = 0;
+    employee.CheckOtherPay = 0;
+    employee.CheckFedExemptDed = 0;
+    employee.CheckSSExempt = Decimal(0);
+    employee.CheckMCExempt = Decimal(0);
+    employee.CheckFUTAExempt = Decimal(0);
+    employee.CheckSUTAExempt = Decimal(0);
+    employee.CheckWCExempt = Decimal(0);
+    employee.CheckLiabExempt = Decimal(0);
+    employee.CheckLocalWages = Decimal(0);
+    employee.Accrual1Taken = Decimal(0);
+    employee.Accrual2Taken = Decimal(0);
+    employee.Accrual3Taken = Decimal(0);
+}
+
+} // namespace
+
+EmployeeCheckDriver::EmployeeCheckDriver(PayrollRun& payroll, RunControl& control, PassTwoRoutines passTwo)
+    : computation_{payroll, control, std::move(passTwo), {}, {}, {}}
+{
+}
+
+// The tables the computation reads and writes, made ready as the run makes them ready before
+// it computes; one that cannot be is logged.
+void EmployeeCheckDriver::openTables()
+{
+    PayrollRun& payroll = computation_.payroll;
+    data::Session& session = payroll.run.session;
+    const auto ready = [&](data::TableManager& table) {
+        if (table.isOpen())
+            return;
+        if (const int code = table.tryOpen())
+            logError(payroll.run, std::string(table.def().messageName) + " Open Error" + std::to_string(code) + ", PRposting",
+                     "PRposting");
+    };
+    ready(session.access<data::SYSTEMS>().manager());
+    ready(session.access<data::PRBATCH>().manager());
+    ready(session.access<data::PRTIMHD>().manager());
+    ready(session.access<data::PRTIMDET>().manager());
+    ready(session.access<data::PRTRANS>().manager());
+    ready(session.access<data::PRDETAIL>().manager());
+    ready(session.access<data::PRDETAILALIAS>().manager());
+    ready(session.access<data::PREMP>().manager());
+    ready(session.access<data::PREMPS>().manager());
+    ready(session.access<data::PREMPL>().manager());
+    ready(session.access<data::PRPRIOR>().manager());
+    ready(session.access<data::PRPRIORS>().manager());
+    ready(session.access<data::PRSTATE>().manager());
+    ready(session.access<data::PRLOCAL>().manager());
+    ready(session.access<data::PROTHER>().manager());
+    ready(session.access<data::PRDED>().manager());
+    ready(session.access<data::PREMPD>().manager());
+    ready(session.access<data::PRSTWC>().manager());
+    ready(session.access<data::EQLOG>().manager());
+    ready(session.access<data::EQLOGB>().manager());
+    ready(session.access<data::EQBATCH>().manager());
+    ready(session.access<data::JCHEADER>().manager());
+}
+
+std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses)
+{
+    PayrollRun& payroll = computation_.payroll;
+    openTables();
+    openCheckRow(check);
+    resetEmployeeFigures(check);
+    fillHoursQ(check);
+    if (const std::uint8_t stop = runPass(check, PayrollRunState::Gathering))
+        return stop;
+    if (payroll.run.runState == PayrollRunState::Cancelled)
+        return 0;
+    payroll.WorkAmount = exactReal(payroll.run.session.rec<data::PREMP>().CheckGross);
+    if (betweenPasses)
+        betweenPasses(payroll);
+    if (const std::uint8_t stop = runPass(check, PayrollRunState::Distributing))
+        return stop;
+    if (payroll.run.runState == PayrollRunState::Cancelled)
+        return 0;
+    writeCheckRow();
+    return 0;
+}
+
+// The check is added at once, so that the pay-period caps can rewrite it and read it back
+// while its lines are computed.
+void EmployeeCheckDriver::openCheckRow(const EmployeeCheck& check)
+{
+    PayrollRun& payroll = computation_.payroll;
+    data::Table<data::PRTRANS>& checks = payroll.run.session.access<data::PRTRANS>();
+    checks.clear();
+    checks.rec().TransID = check.transId;
+    checks.rec().EmployeeID = check.employeeId;
+    checks.rec().Paid = 0;
+    if (const int code = checks.tryInsert())
+        logError(payroll.run, "PRTrans Write Error" + std::to_string(code) + ", PRposting", "PRposting");
+}
+
+void EmployeeCheckDriver::resetEmployeeFigures(const EmployeeCheck& check)
+{
+    PayrollRun& payroll = computation_.payroll;
+    data::Session& session = payroll.run.session;
+    payroll.resetCheckFigures();
+    computation_.CheckHoursSoFar = Decimal(0);
+    computation_.UnempGrossSoFar = Decimal(0);
+    computation_.UnempExemptSoFar = Decimal(0);
+    payroll.CurrentEmployeeID = static_cast<std::int32_t>(check.employeeId);
+
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    employees.rec().EmployeeID = check.employeeId;
+    if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0) {
+        resetEmployeeCheckFields(employees.rec());
+        employees.tryUpdate();
+        const Decimal periods = employees.rec().PayPeriods;
+        payroll.PayPeriods = periods.isZero() ? Decimal(1) : periods;
+    }
+    resetStateAndLocalityFigures(session, check.employeeId);
+}
+
+// The employee's regular, overtime and premium hours of the lines other than leave, apart for
+// salary lines.
+void EmployeeCheckDriver::fillHoursQ(const EmployeeCheck& check)
+{
+    PayrollRun& payroll = computation_.payroll;
+    data::Session& session = payroll.run.session;
+    HoursEntry hours;
+    hours.EmployeeID = static_cast<std::int32_t>(check.employeeId);
+    data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
+    for (const std::int32_t timesheet : check.timesheetIds) {
+        lines.clear();
+        lines.rec().TimesheetID = timesheet;
+        if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) != 0)
+            continue;
+        while (lines.tryNext() == 0) {
+            const data::PRTIMDET::Record& line = lines.rec();
+            if (leaveKindOfLine(session.rec<data::SYSTEMS>(), line) != NoLeaveKind)
+                continue;
+            const bool salary = line.RecordType == SalaryLine;
+            addTo(salary ? hours.SalaryRegularHours : hours.RegularHours, line.RegHours);
+            addTo(salary ? hours.SalaryOvertimeHours : hours.OvertimeHours, line.OvtHours);
+            addTo(salary ? hours.SalaryPremiumHours : hours.PremiumHours, line.PremiumHours);
+        }
+    }
+    payroll.HoursQ.buffer.EmployeeID = hours.EmployeeID;
+    if (payroll.HoursQ.get(&HoursEntry::EmployeeID) == 0) {
+        payroll.HoursQ.buffer = hours;
+        payroll.HoursQ.put();
+        return;
+    }
+    payroll.HoursQ.buffer = hours;
+    payroll.HoursQ.add();
+}
+
+std::uint8_t EmployeeCheckDriver::runPass(const EmployeeCheck& check, std::uint8_t runState)
+{
+    PayrollRun& payroll = computation_.payroll;
+    data::Table<data::PRTIMHD>& timesheets = payroll.run.session.access<data::PRTIMHD>();
+    payroll.run.runState = runState;
+    for (const std::int32_t timesheet : check.timesheetIds) {
+        timesheets.rec().TimesheetID = static_cast<std::uint32_t>(timesheet);
+        if (const int code = timesheets.tryFetch(data::PRTIMHD::KeyTimesheetID)) {
+            logError(payroll.run, "PRTimHD Read Error" + std::to_string(code) + ", PRposting", "PRposting");
+            continue;
+        }
+        readPayrollBatch(payroll.run.session);
+        if (const std::uint8_t stop = PRdetail(computation_))
+            return stop;
+        if (payroll.run.runState == PayrollRunState::Cancelled)
+            return 0;
+    }
+    return 0;
+}
+
+void EmployeeCheckDriver::writeCheckRow()
+{
+    PayrollRun& payroll = computation_.payroll;
+    if (const int code = payroll.run.session.access<data::PRTRANS>().tryUpdate())
+        logError(payroll.run, "PRTrans Write Error" + std::to_string(code) + ", PRposting", "PRposting");
+}
+
+} // namespace corlane::cormisc::payroll

@@ -1,0 +1,117 @@
+#include "cormisc/payroll/EmployeeRows.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PREMPL.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRPRIORS.h"
+#include "cordata/tables/PRTIMHD.h"
+#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/RunLog.h"
+#include "runtime/Strings.h"
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+std::int32_t timesheetEmployee(PayrollRun& payroll)
+{
+    return static_cast<std::int32_t>(payroll.run.session.rec<data::PRTIMHD>().EmployeeID);
+}
+
+// Clears the buffer, lets `setKeys` fill its key, numbers it and adds it; each failure is logged
+// with its text and tag. Answers whether the row was added.
+template <class T, class SetKeys>
+bool makeEmployeeRow(PayrollRun& payroll, std::string_view rowName, const MakeRowTags& tags, SetKeys setKeys)
+{
+    data::Table<T>& table = payroll.run.session.access<T>();
+    table.clear();
+    setKeys(table.rec());
+    if (table.tryPrimeAutoInc() != 0) {
+        logError(payroll.run, "Error AutoIncrementing " + std::string(rowName) + ", " + std::string(tags.autoIncrement),
+                 tags.autoIncrement);
+    }
+    setKeys(table.rec());
+    if (table.tryInsert() != 0) {
+        logError(payroll.run, "Error Inserting " + std::string(rowName) + " record, " + std::string(tags.insert),
+                 tags.insert);
+        return false;
+    }
+    return true;
+}
+
+// Found, or made when missing. A row that is neither leaves the table without a current row,
+// so that the rewrites that follow fail (and are logged) instead of writing this row's keys and
+// figures over the row read before it.
+template <class T, class SetKeys>
+bool findOrMakeEmployeeRow(PayrollRun& payroll, int key, std::string_view rowName, const MakeRowTags& tags,
+                           SetKeys setKeys)
+{
+    data::Table<T>& table = payroll.run.session.access<T>();
+    setKeys(table.rec());
+    if (table.tryFetch(key) == 0 || makeEmployeeRow<T>(payroll, rowName, tags, setKeys))
+        return true;
+    table.adoptRow(0);
+    return false;
+}
+
+} // namespace
+
+std::string employeeText(PayrollRun& payroll)
+{
+    return std::to_string(timesheetEmployee(payroll));
+}
+
+void addToReal(double& field, const Decimal& amount)
+{
+    field = (exactReal(field) + amount).toDouble();
+}
+
+void addToCents(Decimal& field, const Decimal& amount)
+{
+    field = toCents(field + amount);
+}
+
+bool isExempt(const PayrollRun& payroll, int position)
+{
+    const std::string_view flags = payroll.ExemptFlags.clip();
+    return position >= 1 && static_cast<std::size_t>(position) <= flags.size() && flags[position - 1] == '1';
+}
+
+bool FindOrMakeEmployeeState(PayrollRun& payroll, std::string_view state, const MakeRowTags& tags)
+{
+    const std::int32_t employee = timesheetEmployee(payroll);
+    return findOrMakeEmployeeRow<data::PREMPS>(payroll, data::PREMPS::KeyEmployeeState, "PREmpS", tags,
+                                               [&](data::PREMPS::Record& row) {
+                                                   row.EmployeeID = employee;
+                                                   row.STATEID = state;
+                                               });
+}
+
+bool FindOrMakeEmployeeLocality(PayrollRun& payroll, std::string_view locality, const MakeRowTags& tags)
+{
+    const std::int32_t employee = timesheetEmployee(payroll);
+    return findOrMakeEmployeeRow<data::PREMPL>(payroll, data::PREMPL::KeyEmployeeLocality, "PREmpL", tags,
+                                               [&](data::PREMPL::Record& row) {
+                                                   row.EmployeeID = employee;
+                                                   row.LOCALITYID = locality;
+                                               });
+}
+
+bool FindOrMakeStateYear(PayrollRun& payroll, std::string_view state, const MakeRowTags& tags)
+{
+    const std::int32_t employee = timesheetEmployee(payroll);
+    const std::int16_t year = payroll.PayrollYear;
+    return findOrMakeEmployeeRow<data::PRPRIORS>(payroll, data::PRPRIORS::KeyEmployeeStateYear, "PRPriorS", tags,
+                                                 [&](data::PRPRIORS::Record& row) {
+                                                     row.EmployeeID = employee;
+                                                     row.STATEID = state;
+                                                     row.EarningsYear = year;
+                                                 });
+}
+
+std::string lastErrorText(PayrollRun& payroll)
+{
+    return clip(payroll.run.session.errorText());
+}
+
+} // namespace corlane::cormisc::payroll

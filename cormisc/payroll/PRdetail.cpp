@@ -1,0 +1,81 @@
+#include "cormisc/payroll/PRdetail.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRTIMDET.h"
+#include "cordata/tables/PRTIMHD.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/EmployeeRows.h"
+#include "cormisc/payroll/PRdetailSteps.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/sources/CancelPostingQuestion.h"
+
+#include <string>
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+void startTimesheet(PayrollRun& payroll)
+{
+    data::Session& session = payroll.run.session;
+    data::PRTIMHD::Record& timesheet = session.rec<data::PRTIMHD>();
+    if (inPassOne(payroll) && session.rec<data::PREMP>().EmployeeID != timesheet.EmployeeID) {
+        payroll.EmployeeSpecialPayQ.free();
+        payroll.SpecialPayStateQ.free();
+        payroll.NoStdDedSpecialPay = Decimal(0);
+        payroll.TypicalTaxablePay = 0;
+    }
+    timesheet.AmountPayTotal = Decimal(0);
+    if (inPassTwo(payroll)) {
+        data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
+        check.BatchID = timesheet.BatchID;
+        check.PERIODENDDATE = timesheet.PeriodEndDate;
+        payroll.line.LineSSAdjustment = Decimal(0);
+    }
+}
+
+// The timesheet's employee into the PREMP buffer. When it cannot be read the timesheet is not
+// computed: the buffer would still hold the employee before, whose figures and rows the lines
+// would change.
+bool readTimesheetEmployee(PayrollRun& payroll)
+{
+    data::Session& session = payroll.run.session;
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    const std::uint32_t employee = session.rec<data::PRTIMHD>().EmployeeID;
+    employees.rec().EmployeeID = employee;
+    if (const int code = employees.tryFetch(data::PREMP::KeyEmployeeID)) {
+        logError(payroll.run,
+                 "PREmp Read Error" + std::to_string(code) + ", PRdetail01 - Emp#" + std::to_string(employee),
+                 "PRdetail01");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::uint8_t PRdetail(TimesheetComputation& computation)
+{
+    PayrollRun& payroll = computation.payroll;
+    data::Session& session = payroll.run.session;
+    startTimesheet(payroll);
+    if (!readTimesheetEmployee(payroll))
+        return 0;
+
+    data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
+    lines.clear();
+    lines.rec().TimesheetID = static_cast<std::int32_t>(session.rec<data::PRTIMHD>().TimesheetID);
+    if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) != 0)
+        return 0;
+    while (lines.tryNext() == 0) {
+        if (computation.control.stopRequested() && askCancelPosting(payroll.run, computation.control))
+            break;
+        if (const std::uint8_t stop = computeTimesheetLine(computation))
+            return stop;
+    }
+    return 0;
+}
+
+} // namespace corlane::cormisc::payroll

@@ -1,0 +1,164 @@
+// The arithmetic of a line's employer charges with the figures the payroll rules quote: gross by
+// hours and charges by method (add-on and sign change), the rounding carries over a check's
+// lines, wage limits and pay-period caps.
+
+#include "cormisc/payroll/ChargeArithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::payroll::testing {
+namespace {
+
+Decimal amountOf(const char* text)
+{
+    return *Decimal::parse(text);
+}
+
+LineHourKinds hoursOf(const char* regular, const char* overtime, const char* premium)
+{
+    return LineHourKinds{amountOf(regular), amountOf(overtime), amountOf(premium)};
+}
+
+struct GrossCase {
+    const char* name;
+    int method;
+    bool pieceWork;
+    const char* gross;
+    LineHourKinds hours;
+    const char* rate;
+    const char* addOn;
+    const char* expected;
+};
+
+TEST(ChargeArithmeticTest, GrossByHoursFollowsTheMethodAndDropsASignChange)
+{
+    const std::vector<GrossCase> cases = {
+        {"share kept, add-on added", 0, false, "500.00", hoursOf("40", "0", "0"), "12.50", "20.00", "520.00"},
+        {"all hours x pay", 1, false, "500.00", hoursOf("40", "5", "2"), "10.00", "0", "470.00"},
+        {"regular hours x pay", 2, false, "500.00", hoursOf("40", "5", "2"), "10.00", "3.00", "403.00"},
+        {"per-hour method keeps the share", 3, false, "500.00", hoursOf("40", "0", "0"), "10.00", "20.00", "500.00"},
+        {"piecework keeps the share", 1, true, "500.00", hoursOf("40", "0", "0"), "10.00", "20.00", "500.00"},
+        {"method 4 keeps the share with the add-on", 4, false, "500.00", hoursOf("40", "0", "0"), "10.00", "20.00",
+         "520.00"},
+        {"positive made negative is 0", 0, false, "10.00", hoursOf("1", "0", "0"), "10.00", "-15.00", "0"},
+        {"zero made negative is 0", 0, false, "0", hoursOf("0", "0", "0"), "10.00", "-1.00", "0"},
+        {"negative made positive is 0", 0, false, "-10.00", hoursOf("0", "0", "0"), "10.00", "15.00", "0"},
+        {"negative stays negative", 0, false, "-10.00", hoursOf("0", "0", "0"), "10.00", "4.00", "-6.00"},
+    };
+    for (const GrossCase& c : cases) {
+        EXPECT_EQ(grossByHours(c.method, c.pieceWork, amountOf(c.gross), c.hours, amountOf(c.rate), amountOf(c.addOn)), amountOf(c.expected))
+            << c.name;
+    }
+}
+
+struct ChargeCase {
+    const char* name;
+    int method;
+    bool pieceWork;
+    const char* gross;
+    LineHourKinds hours;
+    const char* employerRate;
+    const char* employeeRate;
+    const char* addOn;
+    bool computed;
+    const char* employer;
+    const char* employee;
+};
+
+TEST(ChargeArithmeticTest, ChargesByMethod)
+{
+    const std::vector<ChargeCase> cases = {
+        {"percent of the gross", 0, false, "1234.56", hoursOf("40", "0", "0"), "3.25", "0.5", "0", true, "40.12", "6.17"},
+        {"method 1 as method 0", 1, false, "400.00", hoursOf("40", "0", "0"), "2.5", "0", "99", true, "10.00", "0.00"},
+        {"method 2 as method 0", 2, false, "400.00", hoursOf("40", "0", "0"), "2.5", "1", "0", true, "10.00", "4.00"},
+        {"per hour with add-on", 3, false, "999", hoursOf("30", "8", "2"), "0.755", "0.10", "1.004", true, "31.20", "5.00"},
+        {"per hour, add-on turns it negative", 3, false, "0", hoursOf("10", "0", "0"), "1.00", "2.00", "-15.00", true, "0",
+         "5.00"},
+        {"per hour on piecework computes nothing", 3, true, "100", hoursOf("10", "0", "0"), "1", "1", "0", false, "0", "0"},
+        {"method 4 computes nothing", 4, false, "100", hoursOf("10", "0", "0"), "1", "1", "0", false, "0", "0"},
+    };
+    for (const ChargeCase& c : cases) {
+        const LineCharges charges = chargesByMethod(c.method, c.pieceWork, amountOf(c.gross), c.hours, amountOf(c.employerRate),
+                                                    amountOf(c.employeeRate), amountOf(c.addOn));
+        EXPECT_EQ(charges.computed, c.computed) << c.name;
+        EXPECT_EQ(charges.employer, amountOf(c.employer)) << c.name;
+        EXPECT_EQ(charges.employee, amountOf(c.employee)) << c.name;
+    }
+}
+
+std::vector<std::string> basesOverLines(Decimal (*rule)(const Decimal&, Decimal&), const char* exact, int lines)
+{
+    Decimal carry;
+    std::vector<std::string> bases;
+    for (int line = 0; line < lines; ++line)
+        bases.push_back(rule(amountOf(exact), carry).toString(2));
+    return bases;
+}
+
+TEST(ChargeArithmeticTest, UnemploymentBaseRoundsShareAndCarryApart)
+{
+    EXPECT_EQ(basesOverLines(baseWithSeparateCarry, "100.004", 3), (std::vector<std::string>{"100.00", "100.00", "100.01"}));
+}
+
+TEST(ChargeArithmeticTest, CompensationBaseRoundsWithTheCarryAdded)
+{
+    EXPECT_EQ(basesOverLines(baseWithCarryAdded, "100.004", 3), (std::vector<std::string>{"100.00", "100.01", "100.00"}));
+}
+
+TEST(ChargeArithmeticTest, EmployerUnemploymentCarryReleasesWholeCentsOnly)
+{
+    // 2.7 % of 100.00 leaves no carry; 3.1 % of 28.87 is 0.89497, whose carry releases one cent
+    // on the third line.
+    Decimal carry;
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_EQ(chargeReleasingWholeCents(amountOf("100.00") * amountOf("2.7") / 100, carry), amountOf("2.70"));
+        EXPECT_TRUE(carry.isZero());
+    }
+    const Decimal exact = amountOf("28.87") * amountOf("3.1") / 100;
+    EXPECT_EQ(exact, amountOf("0.89497"));
+    EXPECT_EQ(basesOverLines(chargeReleasingWholeCents, "0.89497", 3), (std::vector<std::string>{"0.89", "0.89", "0.90"}));
+    carry = Decimal();
+    chargeReleasingWholeCents(exact, carry);
+    chargeReleasingWholeCents(exact, carry);
+    EXPECT_EQ(carry, amountOf("0.00994"));
+    chargeReleasingWholeCents(exact, carry);
+    EXPECT_EQ(carry, amountOf("0.00491"));
+}
+
+TEST(ChargeArithmeticTest, NegativeCarryReleasesWholeCentsTowardZero)
+{
+    Decimal carry;
+    EXPECT_EQ(chargeReleasingWholeCents(amountOf("-0.89497"), carry), amountOf("-0.89"));
+    EXPECT_EQ(carry, amountOf("-0.00497"));
+}
+
+TEST(ChargeArithmeticTest, WageLimitLeavesWhatIsLeft)
+{
+    EXPECT_EQ(cutToWageLimit(amountOf("500"), amountOf("7000"), amountOf("6800")), amountOf("200"));
+    EXPECT_EQ(cutToWageLimit(amountOf("500"), amountOf("0"), amountOf("99999")), amountOf("500")); // 0: no limit
+    EXPECT_EQ(cutToWageLimit(amountOf("100"), amountOf("7000"), amountOf("6800")), amountOf("100"));
+}
+
+TEST(ChargeArithmeticTest, PeriodCapOfACheck)
+{
+    EXPECT_EQ(periodCapOfCheck(amountOf("1000"), amountOf("26")), amountOf("2000.00"));
+    EXPECT_EQ(periodCapOfCheck(amountOf("1000"), amountOf("12")), amountOf("4333.33"));
+    EXPECT_EQ(cutToPeriodCap(amountOf("700"), amountOf("2000.00"), amountOf("1500")), amountOf("500"));
+    EXPECT_EQ(cutToPeriodCap(amountOf("700"), amountOf("2000.00"), amountOf("2100")), amountOf("0"));
+    EXPECT_EQ(cutToPeriodCap(amountOf("400"), amountOf("2000.00"), amountOf("1500")), amountOf("400"));
+}
+
+TEST(ChargeArithmeticTest, ExactHalfCentRoundsAwayFromZero)
+{
+    EXPECT_EQ(toCents(amountOf("0.125")), amountOf("0.13"));
+    EXPECT_EQ(toCents(amountOf("-0.125")), amountOf("-0.13"));
+    EXPECT_EQ(exactReal(10.4444), amountOf("10.4444"));
+    EXPECT_EQ(exactReal(1234.56), amountOf("1234.56"));
+    EXPECT_EQ(exactReal(0.1 + 0.2), amountOf("0.3")); // past 15 places: rounded to 15
+}
+
+} // namespace
+} // namespace corlane::cormisc::payroll::testing
