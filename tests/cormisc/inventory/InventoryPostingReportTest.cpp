@@ -237,6 +237,19 @@ TEST_F(InventoryPostingReportTest, APostingWithoutTicketsPrintsTheQuantityTotals
     EXPECT_TRUE(std::filesystem::exists(reportFile(1)));
 }
 
+TEST_F(InventoryPostingReportTest, ATicketWithoutLinesOrAssembliesPrintsItsTicketLineAlone)
+{
+    const std::int32_t plain = postedTicket(1, "PT-1");
+    const std::int32_t assembly = postedTicket(1, "AS-1", "A");
+    company.addTicketLine({.ticket = assembly, .item = PipeItem, .quantity = "1"}); // no assembly header names it
+
+    ASSERT_FALSE(PrintINVPost(company.session(), &output, runJournal(12)).failed());
+
+    EXPECT_EQ(bodyBandNames(onlyPages()), (StringList{"TICKETNUM", "TICKETNUM", "TICKETDIVIDE"}));
+    EXPECT_EQ(ticketState(plain), 1);
+    EXPECT_EQ(ticketState(assembly), 1);
+}
+
 TEST_F(InventoryPostingReportTest, AnItemMissingFromTheItemsPrintsBlankAndItsTotalReportsTheError)
 {
     const std::int32_t ticket = postedTicket(1, "PT-1");
@@ -326,7 +339,9 @@ TEST_F(InventoryPostingReportTest, AnAdjustmentRunWithoutTicketsPrintsZeroTotals
 TEST_F(InventoryPostingReportTest, TheSummaryListsTheRunsJournalsLinesWithTheirSubsidiaries)
 {
     addGLLine(1, 11, 1, "D", "7.00"); // an earlier run
-    data::GLTRANS::Record& job = glLine(2, 12, 1, "D", "8.00", "Pick ticket PT-1 to job 100 for the footings of the east wing");
+    // Narrow letters, so that the control shows the description's first 50 characters whole.
+    const std::string longDescription = std::string(50, 'i') + "jjjjj";
+    data::GLTRANS::Record& job = glLine(2, 12, 1, "D", "8.00", longDescription.c_str());
     job.SubsidiaryID = "J";
     job.JobID = "100";
     job.CostCode = "01-100";
@@ -352,7 +367,7 @@ TEST_F(InventoryPostingReportTest, TheSummaryListsTheRunsJournalsLinesWithTheirS
     EXPECT_EQ(bodyBandNames(pages), (StringList{"DETAIL", "DETAIL", "DETAIL", "TOTALS"}));
     EXPECT_EQ(columnText(pages, "DETAIL", "JOURNALSTRING"), (StringList{"INV 12-1", "INV 12-2", "INV 12-3"}));
     EXPECT_EQ(columnText(pages, "DETAIL", "SUBSIDIARY"), (StringList{"J 100 01-100M", "E EX-220 REPAIRS", "I PIPE-PVC-SCH40-4IN"}));
-    EXPECT_EQ(columnText(pages, "DETAIL", "DESCRIPTIONSTRING")[0], "Pick ticket PT-1 to job 100 for the footings of th");
+    EXPECT_EQ(columnText(pages, "DETAIL", "DESCRIPTIONSTRING")[0], std::string(50, 'i'));
     EXPECT_EQ(columnText(pages, "DETAIL", "LOCALQUANTITY"), (StringList{"4.5700", "", "-4.0000"}));
     EXPECT_EQ(columnText(pages, "DETAIL", "MOD:DEBITAMOUNT"), (StringList{"8.00", "12.50", ""}));
     EXPECT_EQ(columnText(pages, "DETAIL", "MOD:CREDITAMOUNT"), (StringList{"", "", "20.50"}));
