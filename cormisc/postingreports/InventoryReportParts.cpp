@@ -110,6 +110,13 @@ void startInventoryReport(report::ReportBuilder& builder, const char* jobName, c
     addTitleBlock(builder, {title, InvWidth});
 }
 
+void addInventoryDetailFooter(report::ReportBuilder& builder)
+{
+    FooterParts parts;
+    parts.confirmationCaption = "Control Number";
+    addPageFooter(builder, InventoryReportFooter, parts);
+}
+
 // ---- The pick-ticket detail ----
 
 void addPickTicketCaptions(report::ReportBuilder& builder, int top)

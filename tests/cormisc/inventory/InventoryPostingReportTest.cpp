@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,6 +32,12 @@ using namespace testsupport;
 namespace {
 
 using StringList = std::vector<std::string>;
+
+bool footerShows(const report::Page& page, const std::string& text)
+{
+    const StringList texts = page.bandsNamed("FOOTER").front()->texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 RunJournals runJournal(std::int64_t journal)
 {
@@ -188,6 +195,8 @@ TEST_F(InventoryPostingReportTest, TheDetailListsThePostingsTicketsWithTheirLine
     EXPECT_EQ(columnText(pages, "TICKETSUMMARY", "QUEUSED"), (StringList{"10.0000", "1.0000", "1.0000"}));
     EXPECT_EQ(columnText(pages, "TICKETSUMMARY", "INM:ONHAND"), (StringList{"40.0000", "13.0000", "2.0000"}));
 
+    EXPECT_TRUE(footerShows(pages.pages.front(), "Control Number"));
+    EXPECT_TRUE(footerShows(pages.pages.front(), RunFiles));
     EXPECT_EQ(ticketState(first), 1);
     EXPECT_EQ(ticketState(second), 1);
     EXPECT_EQ(ticketState(unposted), 0);
@@ -373,6 +382,7 @@ TEST_F(InventoryPostingReportTest, TheSummaryListsTheRunsJournalsLinesWithTheirS
     EXPECT_EQ(columnText(pages, "DETAIL", "MOD:CREDITAMOUNT"), (StringList{"", "", "20.50"}));
     EXPECT_EQ(columnText(pages, "TOTALS", "MOD:DEBITTOTAL"), (StringList{"20.50"}));
     EXPECT_EQ(columnText(pages, "TOTALS", "MOD:CREDITTOTAL"), (StringList{"20.50"}));
+    EXPECT_TRUE(footerShows(pages.pages.front(), "Control Number:"));
     EXPECT_EQ(company.globals().REPORTFILTER.str(), "POSTING");
     EXPECT_TRUE(std::filesystem::exists(reportFile(2)));
     EXPECT_FALSE(std::filesystem::exists(reportFile(1)));
