@@ -333,6 +333,23 @@ TEST_F(InventoryPostingReportTest, TheAdjustmentDetailSignsItsLinesAndTotalsThem
     EXPECT_EQ(ticketState(other), 1);
 }
 
+// A quantity keeps the four places it is stored with, in its line and in the totals.
+TEST_F(InventoryPostingReportTest, AnAdjustmentQuantityKeepsItsFourPlaces)
+{
+    const std::int32_t ticket = postedTicket(-2, "ADJ-1");
+    company.addTicketLine({.ticket = ticket, .type = "Remove", .item = PipeItem, .quantity = "0.125", .account = "6500",
+                           .value = "0.38"});
+    company.addTicketLine({.ticket = ticket, .type = "Remove", .item = PipeItem, .quantity = "0.125", .account = "6500",
+                           .value = "0.37"});
+
+    ASSERT_FALSE(PrintINAdjustPost(company.session(), &output, runJournal(12)).failed());
+
+    const report::PageModel& pages = onlyPages();
+    EXPECT_EQ(columnText(pages, "TICKETDETNUM", "RPTQUANTITY"), (StringList{"-0.1250", "-0.1250"}));
+    EXPECT_EQ(columnText(pages, "TOTALS", "TOTALQUANTITY"), (StringList{"-0.2500"}));
+    EXPECT_EQ(columnText(pages, "TOTALS", "TOTALAMOUNT"), (StringList{"-0.75"}));
+}
+
 TEST_F(InventoryPostingReportTest, AnAdjustmentRunWithoutTicketsPrintsZeroTotalsAndItsPdf)
 {
     ASSERT_FALSE(PrintINAdjustPost(company.session(), nullptr, runJournal(12)).failed());
