@@ -22,7 +22,7 @@ report::Report combinedInventoryLayout(const CombinedInventoryKind& kind)
     addDetailErrorBand(builder);
     addInventoryGLBands(builder, kind.glBands);
     builder.pageBreak("PAGEBREAK");
-    addPageFooter(builder, InventoryReportFooter);
+    addInventoryDetailFooter(builder);
     report::Report report = builder.build();
     report.setVisible(CombinedInventoryGLGroup, false);
     return report;

@@ -30,14 +30,21 @@ struct InventoryColumn {
     int left;
     int width;
 };
-constexpr InventoryColumn ItemColumn{0, 1250};
-constexpr InventoryColumn DescriptionColumn{1270, 1500};
-constexpr InventoryColumn SerialColumn{2790, 1000};
-constexpr InventoryColumn QuantityColumn{3810, 760};
-constexpr InventoryColumn UnitColumn{4590, 380};
-constexpr InventoryColumn AmountColumn{4990, 650};
-constexpr InventoryColumn DestinationColumn{5660, 1160};
-constexpr InventoryColumn SourceColumn{6840, 1160};
+constexpr InventoryColumn ItemColumn{0, 1560};
+constexpr InventoryColumn DescriptionColumn{1575, 1150};
+constexpr InventoryColumn SerialColumn{2740, 900};
+constexpr InventoryColumn QuantityColumn{3655, 760};
+constexpr InventoryColumn UnitColumn{4430, 520};
+constexpr InventoryColumn AmountColumn{4965, 700};
+constexpr InventoryColumn DestinationColumn{5680, 1150};
+constexpr InventoryColumn SourceColumn{6845, 1155};
+
+// The item totals' columns: the quantities, each with its unit, then the description.
+constexpr InventoryColumn UsedColumn{1580, 760};
+constexpr InventoryColumn UsedUnitColumn{2350, 330};
+constexpr InventoryColumn OnHandColumn{2720, 760};
+constexpr InventoryColumn OnHandUnitColumn{3490, 330};
+constexpr InventoryColumn SummaryDescriptionColumn{3840, 1500};
 
 report::Rect inColumn(const InventoryColumn& column, int top)
 {
@@ -46,15 +53,15 @@ report::Rect inColumn(const InventoryColumn& column, int top)
 
 // The general-ledger summary's columns.
 constexpr InventoryColumn GLAccountColumn{0, 610};
-constexpr InventoryColumn GLPeriodColumn{630, 310};
-constexpr InventoryColumn GLDateColumn{960, 360};
-constexpr InventoryColumn GLJournalColumn{1340, 720};
-constexpr InventoryColumn GLDescriptionColumn{2080, 1960};
-constexpr InventoryColumn GLSubsidiaryColumn{4060, 1100};
-constexpr InventoryColumn GLQuantityColumn{5180, 670};
-constexpr InventoryColumn GLDebitColumn{5870, 845};
-constexpr InventoryColumn GLCreditColumn{6735, 845};
-constexpr InventoryColumn GLRecordColumn{7590, 410};
+constexpr InventoryColumn GLPeriodColumn{620, 310};
+constexpr InventoryColumn GLDateColumn{940, 360};
+constexpr InventoryColumn GLJournalColumn{1310, 720};
+constexpr InventoryColumn GLDescriptionColumn{2040, 1820};
+constexpr InventoryColumn GLSubsidiaryColumn{3870, 1100};
+constexpr InventoryColumn GLQuantityColumn{4980, 620};
+constexpr InventoryColumn GLDebitColumn{5610, 845};
+constexpr InventoryColumn GLCreditColumn{6465, 845};
+constexpr InventoryColumn GLRecordColumn{7320, 680};
 
 // A subsidiary text: the inventory item of an "I" line, else as every summary shows it.
 std::string inventorySubsidiaryText(const data::GLTRANS::Record& line)
@@ -103,6 +110,13 @@ void startInventoryReport(report::ReportBuilder& builder, const char* jobName, c
     addTitleBlock(builder, {title, InvWidth});
 }
 
+void addInventoryDetailFooter(report::ReportBuilder& builder)
+{
+    FooterParts parts;
+    parts.confirmationCaption = "Control Number";
+    addPageFooter(builder, InventoryReportFooter, parts);
+}
+
 // ---- The pick-ticket detail ----
 
 void addPickTicketCaptions(report::ReportBuilder& builder, int top)
@@ -144,19 +158,19 @@ void addPickTicketBands(report::ReportBuilder& builder)
         .string("ITEMSOURCE", inColumn(SourceColumn, 0)).picture("s20");
 
     builder.detail("TICKETDIVIDE", 3 * InvRow + 120)
-        .caption("Quantity Totals:", {0, 100, 1250, InvRow}).bold()
+        .caption("Quantity Totals:", {0, 100, ItemColumn.width, InvRow}).bold()
         .line("TICKETDIVIDERULE", {0, 100 + InvRow + 20, InvWidth, 0})
-        .caption("Item", {0, 2 * InvRow + 80, 1250, InvRow}).bold()
-        .caption("Quantity Posted", {1270, 2 * InvRow + 80, 1060, InvRow}).right().bold()
-        .caption("Quantity On Hand", {2370, 2 * InvRow + 80, 1060, InvRow}).right().bold();
+        .caption("Item", inColumn(ItemColumn, 2 * InvRow + 80)).bold()
+        .caption("Quantity Posted", {UsedColumn.left, 2 * InvRow + 80, UsedColumn.width, InvRow}).right().bold()
+        .caption("Quantity On Hand", {OnHandColumn.left - 40, 2 * InvRow + 80, OnHandColumn.width + 40, InvRow}).right().bold();
 
     builder.detail("TICKETSUMMARY", InvRow)
-        .string("INM:ItemID", {0, 0, 1250, InvRow}).picture("s25")
-        .string("QUEUSED", {1270, 0, 760, InvRow}).picture("n-14.4").right()
-        .string("QUEUSEDUNIT", {2040, 0, 290, InvRow}).picture("s5")
-        .string("INM:ONHAND", {2370, 0, 760, InvRow}).picture("n-13.4").right()
-        .string("ONHANDUNIT", {3140, 0, 290, InvRow}).picture("s5")
-        .string("SUMMARYDESCRIPTION", {3470, 0, 1500, InvRow}).picture("s30");
+        .string("INM:ItemID", inColumn(ItemColumn, 0)).picture("s25")
+        .string("QUEUSED", inColumn(UsedColumn, 0)).picture("n-14.4").right()
+        .string("QUEUSEDUNIT", inColumn(UsedUnitColumn, 0)).picture("s5")
+        .string("INM:ONHAND", inColumn(OnHandColumn, 0)).picture("n-13.4").right()
+        .string("ONHANDUNIT", inColumn(OnHandUnitColumn, 0)).picture("s5")
+        .string("SUMMARYDESCRIPTION", inColumn(SummaryDescriptionColumn, 0)).picture("s30");
 }
 
 // ---- The adjustment detail ----

@@ -47,6 +47,10 @@ public:
 // with its title block.
 void startInventoryReport(report::ReportBuilder& builder, const char* jobName, const char* title);
 
+// The page footer of the detail reports and the combined reports, whose confirmation number
+// stands after "Control Number" (the summary's after "Control Number:").
+void addInventoryDetailFooter(report::ReportBuilder& builder);
+
 // ---- The pick-ticket detail ----
 
 // "Ticket Number", "Description", "Date", "Batch ID", "Ticket ID" and a rule, from `top`.

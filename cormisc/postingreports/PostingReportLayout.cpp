@@ -31,7 +31,7 @@ void addPageFooter(report::ReportBuilder& builder, const report::Rect& onPage, c
         builder.caption("User:", {0, 0, 350, PostingFooterLineHeight})
             .string(ReportUserControl, {380, 0, 600, PostingFooterLineHeight}).picture("s3");
     if (parts.confirmation)
-        builder.caption("Control Number:", {third, 0, 1000, PostingFooterLineHeight}).right()
+        builder.caption(parts.confirmationCaption, {third, 0, 1000, PostingFooterLineHeight}).right()
             .string(ReportConfirmationControl, {third + 1050, 0, 1000, PostingFooterLineHeight}).picture("s9");
     builder.caption("Page:", {onPage.width - 900, 0, 450, PostingFooterLineHeight}).right()
         .pageNumber(ReportPageNumberControl, {onPage.width - 420, 0, 420, PostingFooterLineHeight})

@@ -43,6 +43,7 @@ void addTitleBlock(report::ReportBuilder& builder, const TitleBlock& block);
 struct FooterParts {
     bool user = true;         // "User:" and USERID
     bool confirmation = true; // "Control Number:" and LOCALCONFIRMATION
+    const char* confirmationCaption = "Control Number:";
 };
 
 // Starts the page footer at `onPage`: the user at the left, the confirmation number in the

@@ -18,7 +18,7 @@ report::Report inventoryAdjustmentDetailLayout()
     addAdjustmentCaptions(builder, InventoryCaptionsTop);
     addAdjustmentBands(builder);
     addDetailErrorBand(builder);
-    addPageFooter(builder, InventoryReportFooter);
+    addInventoryDetailFooter(builder);
     return builder.build();
 }
 

@@ -18,7 +18,7 @@ report::Report inventoryDetailLayout()
     addPickTicketCaptions(builder, InventoryCaptionsTop);
     addPickTicketBands(builder);
     addDetailErrorBand(builder);
-    addPageFooter(builder, InventoryReportFooter);
+    addInventoryDetailFooter(builder);
     return builder.build();
 }
 

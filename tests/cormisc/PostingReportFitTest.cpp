@@ -9,6 +9,11 @@
 #include "cormisc/postingreports/PrintEQPosting.h"
 #include "cormisc/postingreports/PrintErrorLog.h"
 #include "cormisc/postingreports/PrintGLPosting.h"
+#include "cormisc/postingreports/PrintINAdjustPost.h"
+#include "cormisc/postingreports/PrintINVAdjustmentPostingReports.h"
+#include "cormisc/postingreports/PrintINVGLPosting.h"
+#include "cormisc/postingreports/PrintINVPickTicketPostingReports.h"
+#include "cormisc/postingreports/PrintINVPost.h"
 #include "cormisc/postingreports/PrintJobClosePosting.h"
 #include "cormisc/postingreports/UndoReportLayout.h"
 
@@ -87,6 +92,20 @@ std::map<std::string, std::vector<std::string>> widestTexts()
         {"OUTOFBALANCEMESSAGE",
          {"This is an Out of Balance Posting. The system has compensated by adding a transaction to the Missing "
           "Accounts account. If you wish to rectify the situation, please click the 'Undo' button."}},
+        // The inventory reports: tickets, items, units, serial numbers as the demonstration
+        // company numbers them, and the sources and destinations of a line at their 20 characters.
+        {"INT:TICKETNUMBER", {capitals(10)}},
+        {"INTD:ItemID", {capitals(25)}},
+        {"INM:ItemID", {capitals(25)}},
+        {"INM:UNIT", {capitals(8)}},
+        {"QUEUSEDUNIT", {capitals(5)}},
+        {"ONHANDUNIT", {capitals(5)}},
+        {"SERIALNUMBER", {"SN-" + digits(12)}},
+        {"ITEMDESTINATION",
+         {"Location MAIN A1", "Account 888888888888", "Acct: 888888888888", "2701 03-300MA CO-001", "EX-220 REPAIRS",
+          "PUMP-KIT"}},
+        {"ITEMSOURCE", {"Location MAIN A1", "Job 2701 03-300MA CO", "Equipment EX-220 REP", "Component Parts", "MAIN A1"}},
+        {"ERRORMESSAGE", {capitals(50)}},
         // Each status block's confirmation number and user.
         {"UNDOHDR:ConfirmationNo", {capitals(9)}},
         {"FINISHHDR:ConfirmationNo", {capitals(9)}},
@@ -105,7 +124,8 @@ const std::set<std::string>& unboundedTexts()
 {
     static const std::set<std::string> controls{
         "DESCRIPTIONSTRING", "EQH:DESCRIPTION", "EQL:COMMENTS", "EMPLOYEEIDANDLASTNAME", "CVL:Error",
-        "PER:Description",   "LIMITLINE1",      "LIMITLINE2",   "LIMITLINE3",           "LIMITLINE4",
+        "PER:Description",   "INT:DESCRIPTION", "INM:DESCRIPTION", "SUMMARYDESCRIPTION",
+        "LIMITLINE1",        "LIMITLINE2",      "LIMITLINE3",   "LIMITLINE4",
         "LIMITLINE5",        "LIMITLINE6",      "LIMITLINE7",   "LIMITLINE8",           "LIMITLINE9",
         "LIMITLINE10",       "LIMITLINE11",     "LIMITLINE12"};
     return controls;
@@ -117,6 +137,8 @@ std::map<std::string, std::vector<std::string>> titlesSetAtRunTime()
     return {
         {"PrintJobClosePosting", {"General Ledger Summary of Job Re-Open Posting"}},
         {"PrintEQLogPostingReports", {"General Ledger Summary of Equipment Posting"}},
+        {"PrintINVPickTicketPostingReports", {"General Ledger Summary of Inventory Posting"}},
+        {"PrintINVAdjustmentPostingReports", {"General Ledger Summary of Inventory Adjustment Posting"}},
     };
 }
 
@@ -250,6 +272,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PostingReportLayout{"PrintEQPosting", usageLogJournalLayout},
                       PostingReportLayout{"PrintEQGLPosting", equipmentGLSummaryLayout},
                       PostingReportLayout{"PrintEQLogPostingReports", combinedEquipmentLayout},
+                      PostingReportLayout{"PrintINVPost", inventoryDetailLayout},
+                      PostingReportLayout{"PrintINVGLPosting", inventoryGLSummaryLayout},
+                      PostingReportLayout{"PrintINAdjustPost", inventoryAdjustmentDetailLayout},
+                      PostingReportLayout{"PrintINVPickTicketPostingReports", combinedPickTicketLayout},
+                      PostingReportLayout{"PrintINVAdjustmentPostingReports", combinedAdjustmentLayout},
                       PostingReportLayout{"PrintErrorLog", errorLogLayout},
                       PostingReportLayout{"PrintUndoReport", undoReportLayout}),
     [](const ::testing::TestParamInfo<PostingReportLayout>& caseInfo) { return std::string(caseInfo.param.report); });

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,6 +32,12 @@ using namespace testsupport;
 namespace {
 
 using StringList = std::vector<std::string>;
+
+bool footerShows(const report::Page& page, const std::string& text)
+{
+    const StringList texts = page.bandsNamed("FOOTER").front()->texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 RunJournals runJournal(std::int64_t journal)
 {
@@ -188,6 +195,8 @@ TEST_F(InventoryPostingReportTest, TheDetailListsThePostingsTicketsWithTheirLine
     EXPECT_EQ(columnText(pages, "TICKETSUMMARY", "QUEUSED"), (StringList{"10.0000", "1.0000", "1.0000"}));
     EXPECT_EQ(columnText(pages, "TICKETSUMMARY", "INM:ONHAND"), (StringList{"40.0000", "13.0000", "2.0000"}));
 
+    EXPECT_TRUE(footerShows(pages.pages.front(), "Control Number"));
+    EXPECT_TRUE(footerShows(pages.pages.front(), RunFiles));
     EXPECT_EQ(ticketState(first), 1);
     EXPECT_EQ(ticketState(second), 1);
     EXPECT_EQ(ticketState(unposted), 0);
@@ -235,6 +244,19 @@ TEST_F(InventoryPostingReportTest, APostingWithoutTicketsPrintsTheQuantityTotals
     EXPECT_EQ(bodyBandNames(onlyPages()), (StringList{"TICKETDIVIDE"}));
     EXPECT_EQ(ticketState(earlier), 1);
     EXPECT_TRUE(std::filesystem::exists(reportFile(1)));
+}
+
+TEST_F(InventoryPostingReportTest, ATicketWithoutLinesOrAssembliesPrintsItsTicketLineAlone)
+{
+    const std::int32_t plain = postedTicket(1, "PT-1");
+    const std::int32_t assembly = postedTicket(1, "AS-1", "A");
+    company.addTicketLine({.ticket = assembly, .item = PipeItem, .quantity = "1"}); // no assembly header names it
+
+    ASSERT_FALSE(PrintINVPost(company.session(), &output, runJournal(12)).failed());
+
+    EXPECT_EQ(bodyBandNames(onlyPages()), (StringList{"TICKETNUM", "TICKETNUM", "TICKETDIVIDE"}));
+    EXPECT_EQ(ticketState(plain), 1);
+    EXPECT_EQ(ticketState(assembly), 1);
 }
 
 TEST_F(InventoryPostingReportTest, AnItemMissingFromTheItemsPrintsBlankAndItsTotalReportsTheError)
@@ -311,6 +333,23 @@ TEST_F(InventoryPostingReportTest, TheAdjustmentDetailSignsItsLinesAndTotalsThem
     EXPECT_EQ(ticketState(other), 1);
 }
 
+// A quantity keeps the four places it is stored with, in its line and in the totals.
+TEST_F(InventoryPostingReportTest, AnAdjustmentQuantityKeepsItsFourPlaces)
+{
+    const std::int32_t ticket = postedTicket(-2, "ADJ-1");
+    company.addTicketLine({.ticket = ticket, .type = "Remove", .item = PipeItem, .quantity = "0.125", .account = "6500",
+                           .value = "0.38"});
+    company.addTicketLine({.ticket = ticket, .type = "Remove", .item = PipeItem, .quantity = "0.125", .account = "6500",
+                           .value = "0.37"});
+
+    ASSERT_FALSE(PrintINAdjustPost(company.session(), &output, runJournal(12)).failed());
+
+    const report::PageModel& pages = onlyPages();
+    EXPECT_EQ(columnText(pages, "TICKETDETNUM", "RPTQUANTITY"), (StringList{"-0.1250", "-0.1250"}));
+    EXPECT_EQ(columnText(pages, "TOTALS", "TOTALQUANTITY"), (StringList{"-0.2500"}));
+    EXPECT_EQ(columnText(pages, "TOTALS", "TOTALAMOUNT"), (StringList{"-0.75"}));
+}
+
 TEST_F(InventoryPostingReportTest, AnAdjustmentRunWithoutTicketsPrintsZeroTotalsAndItsPdf)
 {
     ASSERT_FALSE(PrintINAdjustPost(company.session(), nullptr, runJournal(12)).failed());
@@ -326,7 +365,9 @@ TEST_F(InventoryPostingReportTest, AnAdjustmentRunWithoutTicketsPrintsZeroTotals
 TEST_F(InventoryPostingReportTest, TheSummaryListsTheRunsJournalsLinesWithTheirSubsidiaries)
 {
     addGLLine(1, 11, 1, "D", "7.00"); // an earlier run
-    data::GLTRANS::Record& job = glLine(2, 12, 1, "D", "8.00", "Pick ticket PT-1 to job 100 for the footings of the east wing");
+    // Narrow letters, so that the control shows the description's first 50 characters whole.
+    const std::string longDescription = std::string(50, 'i') + "jjjjj";
+    data::GLTRANS::Record& job = glLine(2, 12, 1, "D", "8.00", longDescription.c_str());
     job.SubsidiaryID = "J";
     job.JobID = "100";
     job.CostCode = "01-100";
@@ -352,12 +393,13 @@ TEST_F(InventoryPostingReportTest, TheSummaryListsTheRunsJournalsLinesWithTheirS
     EXPECT_EQ(bodyBandNames(pages), (StringList{"DETAIL", "DETAIL", "DETAIL", "TOTALS"}));
     EXPECT_EQ(columnText(pages, "DETAIL", "JOURNALSTRING"), (StringList{"INV 12-1", "INV 12-2", "INV 12-3"}));
     EXPECT_EQ(columnText(pages, "DETAIL", "SUBSIDIARY"), (StringList{"J 100 01-100M", "E EX-220 REPAIRS", "I PIPE-PVC-SCH40-4IN"}));
-    EXPECT_EQ(columnText(pages, "DETAIL", "DESCRIPTIONSTRING")[0], "Pick ticket PT-1 to job 100 for the footings of th");
+    EXPECT_EQ(columnText(pages, "DETAIL", "DESCRIPTIONSTRING")[0], std::string(50, 'i'));
     EXPECT_EQ(columnText(pages, "DETAIL", "LOCALQUANTITY"), (StringList{"4.5700", "", "-4.0000"}));
     EXPECT_EQ(columnText(pages, "DETAIL", "MOD:DEBITAMOUNT"), (StringList{"8.00", "12.50", ""}));
     EXPECT_EQ(columnText(pages, "DETAIL", "MOD:CREDITAMOUNT"), (StringList{"", "", "20.50"}));
     EXPECT_EQ(columnText(pages, "TOTALS", "MOD:DEBITTOTAL"), (StringList{"20.50"}));
     EXPECT_EQ(columnText(pages, "TOTALS", "MOD:CREDITTOTAL"), (StringList{"20.50"}));
+    EXPECT_TRUE(footerShows(pages.pages.front(), "Control Number:"));
     EXPECT_EQ(company.globals().REPORTFILTER.str(), "POSTING");
     EXPECT_TRUE(std::filesystem::exists(reportFile(2)));
     EXPECT_FALSE(std::filesystem::exists(reportFile(1)));
