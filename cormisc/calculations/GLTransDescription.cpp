@@ -22,7 +22,7 @@ namespace {
 // Names are cut to this many characters so that the description still fits.
 constexpr int NameWidth = 13;
 
-std::string withoutLeadingBlanks(std::string_view text)
+std::string descriptionWithoutLeadingBlanks(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
@@ -45,7 +45,7 @@ std::string withDocument(std::string_view party, std::string_view label, std::st
 {
     const std::string document =
         clip(number).empty() ? " (" + std::string(unnumbered) + ")" : " (" + std::string(label) + clip(number) + ")";
-    return withoutLeadingBlanks(clip(party) + document);
+    return descriptionWithoutLeadingBlanks(clip(party) + document);
 }
 
 std::string payablesSource(data::Session& session, const data::GLTRANS::Record& line)
@@ -84,7 +84,7 @@ std::string payrollSource(data::Session& session, const data::GLTRANS::Record& l
     data::Table<data::PREMP>& employees = session.access<data::PREMP>();
     employees.rec().EmployeeID = static_cast<std::uint32_t>(line.EmployeeID);
     if (found(employees, data::PREMP::KeyEmployeeID)) {
-        const std::string firstName = withoutLeadingBlanks(employees.rec().FirstName.clip());
+        const std::string firstName = descriptionWithoutLeadingBlanks(employees.rec().FirstName.clip());
         text = idTag(line.EmployeeID) + employees.rec().LastName.str() + " " +
                std::string(firstCharacters(firstName, 1));
     }

@@ -31,7 +31,7 @@ constexpr std::array<TestedKind, 6> TestedKinds{{
 
 constexpr int TestedFields = 15;
 
-std::string withoutLeadingBlanks(std::string_view text)
+std::string patternWithoutLeadingBlanks(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
@@ -67,9 +67,9 @@ bool userDefinedValueMatches(std::string_view value, std::string_view pattern)
     const std::size_t asterisk = upperPattern.find('*');
     if (asterisk == std::string::npos)
         return upperValue == upperPattern;
-    const std::string prefix = withoutLeadingBlanks(std::string_view(upperPattern).substr(0, asterisk));
+    const std::string prefix = patternWithoutLeadingBlanks(std::string_view(upperPattern).substr(0, asterisk));
     const std::string suffix = upperPattern.substr(asterisk + 1);
-    if (!prefix.empty() && !withoutLeadingBlanks(upperValue).starts_with(prefix))
+    if (!prefix.empty() && !patternWithoutLeadingBlanks(upperValue).starts_with(prefix))
         return false;
     // The value is clipped already; one shorter than the suffix cannot end with it.
     if (!suffix.empty() && !upperValue.ends_with(suffix))

@@ -149,8 +149,10 @@ int PostGLTransLine(PostingRun& run)
     int code = journal.tryOpen();
     if (code == 0)
         code = journal.tryInsert();
-    if (code == 0)
-        FillGLBal(run);
+    if (code != 0)
+        return code;
+    run.runJournals.note(journal.rec().JournalNo.toInt());
+    FillGLBal(run);
     return code;
 }
 

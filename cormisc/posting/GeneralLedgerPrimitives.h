@@ -51,8 +51,9 @@ void FillGLBal(PostingRun& run);
 // cannot be written in the run log. Answers 0 or the code of the last failed write.
 int WritePendingBalances(PostingRun& run);
 
-// Inserts the line in the GLTRANS buffer and adds it to GLBAL only when it was written.
-// Answers the insert's error code; the caller logs a failure in its own words.
+// Inserts the line in the GLTRANS buffer and adds it to GLBAL only when it was written; a
+// written line's journal is noted in the run's journals for its reports. Answers the insert's
+// error code; the caller logs a failure in its own words.
 int PostGLTransLine(PostingRun& run);
 
 // PostGLTransLine for one of the run's own lines: once written, the line also counts in

@@ -49,14 +49,6 @@ constexpr int GLDebitLeft = 5870;
 constexpr int GLCreditLeft = 6735;
 constexpr int GLAmountWidth = 845;
 
-std::int64_t equipmentLastJournalNumberBy(data::Session& session, int key)
-{
-    data::Table<data::GLTRANS>& journal = session.access<data::GLTRANS>();
-    if (journal.tryOpen() != 0 || journal.last(key) != 0)
-        return 0;
-    return journal.rec().JournalNo.toInt();
-}
-
 // The employee of the line; one that cannot be read leaves the cleared row with its number.
 const data::PREMP::Record& usageLogEmployee(data::Session& session, std::int32_t employeeId)
 {
@@ -128,16 +120,6 @@ std::string equipmentLineDescription(data::Session& session, const data::GLTRANS
 }
 
 } // namespace
-
-std::int64_t highestGLJournalNumber(data::Session& session)
-{
-    return equipmentLastJournalNumberBy(session, data::GLTRANS::KeyJournalNo);
-}
-
-std::int64_t lastRecordGLJournalNumber(data::Session& session)
-{
-    return equipmentLastJournalNumberBy(session, data::GLTRANS::KeyRecordID);
-}
 
 void setUsageLogReportColors(report::Report& report, const data::Globals& globals)
 {
@@ -306,7 +288,7 @@ void addEquipmentGLBands(report::ReportBuilder& builder, const char* detailBand)
         .text("OUTOFBALANCEMESSAGE", {550, 60, 6950, 3 * row}).picture("s255");
 }
 
-void printEquipmentGLSummary(report::Report& page, data::Session& session, std::int64_t journalNo,
+void printEquipmentGLSummary(report::Report& page, data::Session& session, const RunJournals& journals,
                              const char* detailBand)
 {
     FixedDecimal<15, 2> debitTotal;
@@ -315,9 +297,11 @@ void printEquipmentGLSummary(report::Report& page, data::Session& session, std::
 
     data::Table<data::GLTRANS>& journal = session.access<data::GLTRANS>();
     data::GLTRANS::Record& line = journal.rec();
-    journal.clear();
-    line.JournalNo = Decimal(journalNo);
-    if (journal.tryOpen() == 0 && journal.set(data::GLTRANS::KeyJournalNo) == 0) {
+    for (const std::int64_t journalNo : journals.numbers) {
+        journal.clear();
+        line.JournalNo = Decimal(journalNo);
+        if (journal.tryOpen() != 0 || journal.set(data::GLTRANS::KeyJournalNo) != 0)
+            continue;
         while (journal.tryNext() == 0 && line.JournalNo.toInt() == journalNo) {
             Decimal debit(0);
             Decimal credit(0);

@@ -5,6 +5,7 @@
 // and out-of-balance bands, and the printing of the journal's lines). PrintEQPosting and
 // PrintEQGLPosting print them as two reports, PrintEQLogPostingReports as one.
 
+#include "cormisc/posting/RunJournals.h"
 #include "framework/report/Report.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/Decimal.h"
@@ -22,11 +23,6 @@ namespace corlane::cormisc {
 
 inline constexpr const char* UsageLogJournalTitle = "Equipment Usage Log Posted Journal";
 inline constexpr const char* EquipmentGLSummaryTitle = "General Ledger Summary of Equipment Posting";
-
-// The journal number that a report lists: that of the GLTRANS line last in journal-number order
-// (the highest), or last in record order; 0 when the ledger has no line.
-std::int64_t highestGLJournalNumber(data::Session& session);
-std::int64_t lastRecordGLJournalNumber(data::Session& session);
 
 // The page layout of the equipment reports: the journal's and the summary's body and header, a
 // quarter inch from each side of the paper, so that the summary's amounts print whole beside
@@ -78,10 +74,10 @@ void addEquipmentGLCaptions(report::ReportBuilder& builder, int top);
 // OUTOFBALANCE.
 void addEquipmentGLBands(report::ReportBuilder& builder, const char* detailBand);
 
-// Prints every GLTRANS line of `journal` in journal-number order with `detailBand`, then the
-// debit and credit totals and, when they differ or an adjustment line was among the lines, the
-// out-of-balance note.
-void printEquipmentGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
+// Prints every GLTRANS line of the run's `journals`, journal by journal in journal-number order,
+// with `detailBand`, then the debit and credit totals and, when they differ or an adjustment
+// line was among the lines, the out-of-balance note. No journal: the totals of nothing.
+void printEquipmentGLSummary(report::Report& page, data::Session& session, const RunJournals& journals,
                              const char* detailBand);
 
 } // namespace corlane::cormisc

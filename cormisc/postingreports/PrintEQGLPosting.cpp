@@ -59,27 +59,24 @@ public:
         return globals.POSTTYPE == PostType::Equipment ? 2 : 8;
     }
 
-    void windowOpened(PostingReportFrame& frame) override
-    {
-        currentJournal_ = lastRecordGLJournalNumber(frame.session());
-    }
-
     void produceContent(PostingReportFrame& frame) override
     {
-        printEquipmentGLSummary(frame.page(), frame.session(), currentJournal_, "DETAIL");
+        printEquipmentGLSummary(frame.page(), frame.session(), journals_, "DETAIL");
     }
 
     void closedDown(PostingReportFrame& frame) override { frame.globals().REPORTFILTER = "POSTING"; }
 
+    explicit EquipmentGLSummaryReport(const RunJournals& journals) : journals_(journals) {}
+
 private:
-    std::int64_t currentJournal_ = 0;
+    const RunJournals& journals_;
 };
 
 } // namespace
 
-PostingStepResult PrintEQGLPosting(data::Session& session, PostingReportOutput* output)
+PostingStepResult PrintEQGLPosting(data::Session& session, PostingReportOutput* output, const RunJournals& journals)
 {
-    EquipmentGLSummaryReport report;
+    EquipmentGLSummaryReport report(journals);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }

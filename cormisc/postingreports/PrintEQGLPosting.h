@@ -1,6 +1,6 @@
 #pragma once
 // PrintEQGLPosting, the "General Ledger Summary of Equipment Posting": every GLTRANS line of the
-// journal of the last line in record order, in journal-number order, with its account, period,
+// journals the equipment step wrote (none: an empty summary), in journal-number order, with its account, period,
 // date, journal and line, description (the job's name, the unit's income summary, the unit it was
 // charged to), job or equipment, quantity and amount; the debit and credit totals; and a note
 // when they differ or when an out-of-balance adjustment line is among the lines.
@@ -10,6 +10,7 @@
 // closes, REPORTFILTER holds "POSTING".
 
 #include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/RunJournals.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 
@@ -24,6 +25,6 @@ report::Report equipmentGLSummaryLayout();
 
 // Sets PDFFILENAME, EMAILME, GLOBALRESPONSE and REPORTFILTER. Without an output only the PDF is
 // written. Answers 0, or the failure to write the PDF.
-PostingStepResult PrintEQGLPosting(data::Session& session, PostingReportOutput* output);
+PostingStepResult PrintEQGLPosting(data::Session& session, PostingReportOutput* output, const RunJournals& journals);
 
 } // namespace corlane::cormisc

@@ -62,6 +62,8 @@ struct CombinedUsageLine {
 
 class CombinedEquipmentReport : public PostingReport {
 public:
+    explicit CombinedEquipmentReport(const RunJournals& journals) : journals_(journals) {}
+
     std::string procedureName() const override { return "PrintEQLogPostingReports"; }
 
     data::TableManager& driver(data::Session& session) override
@@ -75,8 +77,6 @@ public:
     {
         return globals.POSTTYPE == PostType::Equipment ? 1 : 7;
     }
-
-    void start(PostingReportFrame& frame) override { currentJournal_ = highestGLJournalNumber(frame.session()); }
 
     void setReportColors(PostingReportFrame& frame) override
     {
@@ -106,7 +106,7 @@ private:
         if (log.tryOpen() != 0 || log.last(data::EQLOG::KeyLOGID) != 0)
             return;
         do {
-            if (row.JournalNumber.toInt() != currentJournal_)
+            if (!journals_.contains(row.JournalNumber.toInt()))
                 break;
             if (std::find(units_.begin(), units_.end(), row.EquipmentID) == units_.end())
                 units_.push_back(row.EquipmentID);
@@ -156,7 +156,6 @@ private:
     void printGLGroup(PostingReportFrame& frame)
     {
         report::Report& page = frame.page();
-        currentJournal_ = lastRecordGLJournalNumber(frame.session());
         page.setVisible(UsageLogHeaderGroup, false);
         page.setVisible(GLHeaderGroup, true);
         page.control(ReportTitleControl).setText(EquipmentGLSummaryTitle);
@@ -164,10 +163,10 @@ private:
         report::Rect boxPlace = box.rect();
         boxPlace.width = page.control(GLHeaderRule).rect().width;
         box.setRect(boxPlace);
-        printEquipmentGLSummary(page, frame.session(), currentJournal_, "GLDETAIL");
+        printEquipmentGLSummary(page, frame.session(), journals_, "GLDETAIL");
     }
 
-    std::int64_t currentJournal_ = 0;
+    const RunJournals& journals_;
     bool produced_ = false;
     std::vector<String<10>> units_;
     std::vector<CombinedUsageLine> lines_;
@@ -176,9 +175,10 @@ private:
 
 } // namespace
 
-PostingStepResult PrintEQLogPostingReports(data::Session& session, PostingReportOutput* output)
+PostingStepResult PrintEQLogPostingReports(data::Session& session, PostingReportOutput* output,
+                                           const RunJournals& journals)
 {
-    CombinedEquipmentReport report;
+    CombinedEquipmentReport report(journals);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }

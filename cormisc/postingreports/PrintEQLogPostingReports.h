@@ -1,8 +1,8 @@
 #pragma once
 // PrintEQLogPostingReports: the equipment usage log posted journal and its general-ledger summary
 // as one report and one PDF, for a company that does not print its posting reports one by one.
-// The journal's lines (the rows of the last journal of EQLOG in its id order, read backwards
-// from the newest) print unit by unit in equipment id order and, within a unit, in date order,
+// The journal's lines (the rows of the journals the equipment step wrote, read backwards from
+// the newest row of EQLOG in its id order) print unit by unit in equipment id order and, within a unit, in date order,
 // with the unit and grand totals; the summary starts on a new page under its own title and
 // column captions. The delay between the two parts ("PostingReportTimerDelay" of CNSetup.ini,
 // 10 when missing or 0, and then written back) is read and kept, but waits no time.
@@ -12,6 +12,7 @@
 // in any other.
 
 #include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/RunJournals.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 
@@ -26,6 +27,7 @@ report::Report combinedEquipmentLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF is written.
 // Answers 0, or the failure to write the PDF.
-PostingStepResult PrintEQLogPostingReports(data::Session& session, PostingReportOutput* output);
+PostingStepResult PrintEQLogPostingReports(data::Session& session, PostingReportOutput* output,
+                                           const RunJournals& journals);
 
 } // namespace corlane::cormisc

@@ -39,6 +39,8 @@ namespace {
 // The journal: a line per driver row of the journal, in groups of one unit each.
 class UsageLogJournalReport : public PostingReport {
 public:
+    explicit UsageLogJournalReport(const RunJournals& journals) : journals_(journals) {}
+
     std::string procedureName() const override { return "PrintEQPosting"; }
 
     data::TableManager& driver(data::Session& session) override
@@ -60,12 +62,11 @@ public:
     void start(PostingReportFrame& frame) override
     {
         data::Session& session = frame.session();
-        currentJournal_ = highestGLJournalNumber(session);
         data::Table<data::EQLOG>& log = session.access<data::EQLOG>();
         if (log.tryOpen() != 0 || log.setStored() != 0)
             return;
         while (log.tryNext() == 0)
-            if (log.rec().JournalNumber.toInt() == currentJournal_)
+            if (journals_.contains(log.rec().JournalNumber.toInt()))
                 ++journalRows_;
     }
 
@@ -78,7 +79,7 @@ public:
     {
         data::Session& session = frame.session();
         const data::EQLOG::Record& row = session.rec<data::EQLOG>();
-        if (row.JournalNumber.toInt() != currentJournal_)
+        if (!journals_.contains(row.JournalNumber.toInt()))
             return;
         report::Report& page = frame.page();
         testEquipmentBreak(page, row.EquipmentID);
@@ -97,7 +98,7 @@ public:
     {
         data::Session& session = frame.session();
         const std::uint8_t response = session.thread().GLOBALRESPONSE;
-        summaryResult = PrintEQGLPosting(session, frame.output());
+        summaryResult = PrintEQGLPosting(session, frame.output(), journals_);
         session.thread().GLOBALRESPONSE = response;
     }
 
@@ -161,7 +162,7 @@ private:
         }
     }
 
-    std::int64_t currentJournal_ = 0;
+    const RunJournals& journals_;
     std::int64_t journalRows_ = 0;
     std::int64_t printedRows_ = 0;
     UsageLogLines lines_;
@@ -174,9 +175,9 @@ private:
 
 } // namespace
 
-PostingStepResult PrintEQPosting(data::Session& session, PostingReportOutput* output)
+PostingStepResult PrintEQPosting(data::Session& session, PostingReportOutput* output, const RunJournals& journals)
 {
-    UsageLogJournalReport report;
+    UsageLogJournalReport report(journals);
     PostingReportFrame frame(session, report, output);
     PostingStepResult written = frame.run();
     if (written.failed())

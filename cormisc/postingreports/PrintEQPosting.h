@@ -1,6 +1,6 @@
 #pragma once
 // PrintEQPosting, the "Equipment Usage Log Posted Journal": the usage-log rows posted under the
-// journal (the highest journal number in GLTRANS), grouped by unit in the order of EQLOG's
+// journals the equipment step wrote, grouped by unit in the order of EQLOG's
 // equipment key, each with its meter readings, rate, gross and net charge, adjustment, job or
 // account, comments, location and employee; the totals of each unit and the grand totals. When
 // it closes it runs PrintEQGLPosting, whatever became of the journal.
@@ -10,6 +10,7 @@
 // and 7 in any other.
 
 #include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/RunJournals.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 
@@ -24,6 +25,6 @@ report::Report usageLogJournalLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE (the journal's). Without an output only the PDFs
 // are written. Answers 0, or the first failure to write a PDF of the two reports.
-PostingStepResult PrintEQPosting(data::Session& session, PostingReportOutput* output);
+PostingStepResult PrintEQPosting(data::Session& session, PostingReportOutput* output, const RunJournals& journals);
 
 } // namespace corlane::cormisc

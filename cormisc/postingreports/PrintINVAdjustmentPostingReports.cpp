@@ -1,13 +1,32 @@
 #include "cormisc/postingreports/PrintINVAdjustmentPostingReports.h"
 
+#include "cormisc/postingreports/AdjustmentDetail.h"
+#include "cormisc/postingreports/CombinedInventoryReport.h"
+
 namespace corlane::cormisc {
 
-PostingStepResult PrintINVAdjustmentPostingReports(data::Session& session, PostingReportOutput* output, const RunJournals& journals)
+namespace {
+
+const CombinedInventoryKind AdjustmentReports{"PrintINVAdjustmentPostingReports",
+                                              InventoryAdjustmentDetailTitle,
+                                              "AdjustmentGroup",
+                                              InventoryAdjustmentGLSummaryTitle,
+                                              {"GLDETAIL", "GLTOTALS"},
+                                              addAdjustmentCaptions,
+                                              addAdjustmentBands,
+                                              printAdjustmentDetail};
+
+} // namespace
+
+report::Report combinedAdjustmentLayout()
 {
-    (void)session;
-    (void)output;
-    (void)journals;
-    return {};
+    return combinedInventoryLayout(AdjustmentReports);
+}
+
+PostingStepResult PrintINVAdjustmentPostingReports(data::Session& session, PostingReportOutput* output,
+                                                   const RunJournals& journals)
+{
+    return printCombinedInventoryReport(session, output, journals, AdjustmentReports);
 }
 
 } // namespace corlane::cormisc

@@ -90,6 +90,8 @@ namespace {
 
 class JobClosePostingReport : public PostingReport {
 public:
+    explicit JobClosePostingReport(const RunJournals& journals) : journals_(journals) {}
+
     std::string procedureName() const override { return "PrintJobClosePosting"; }
 
     data::TableManager& driver(data::Session& session) override
@@ -129,17 +131,18 @@ public:
 private:
     void printJournal(PostingReportFrame& frame)
     {
-        const std::int32_t journalNo = frame.globals().LATESTJOURNALNO;
         data::Table<data::GLTRANS>& journal = frame.session().access<data::GLTRANS>();
         data::GLTRANS::Record& line = journal.rec();
         if (journal.tryOpen() != 0)
             return;
-        journal.clear();
-        line.JournalNo = Decimal(journalNo);
-        if (journal.set(data::GLTRANS::KeyJournalNo) != 0)
-            return;
-        while (journal.tryNext() == 0 && line.JournalNo == Decimal(journalNo))
-            printLine(frame, line);
+        for (const std::int64_t journalNo : journals_.numbers) {
+            journal.clear();
+            line.JournalNo = Decimal(journalNo);
+            if (journal.set(data::GLTRANS::KeyJournalNo) != 0)
+                continue;
+            while (journal.tryNext() == 0 && line.JournalNo.toInt() == journalNo)
+                printLine(frame, line);
+        }
     }
 
     void printLine(PostingReportFrame& frame, const data::GLTRANS::Record& line)
@@ -159,6 +162,7 @@ private:
         page.print("DETAIL");
     }
 
+    const RunJournals& journals_;
     // MOD:DEBITTOTAL and MOD:CREDITTOTAL of this run of the report.
     FixedDecimal<15, 2> debitTotal_;
     FixedDecimal<15, 2> creditTotal_;
@@ -166,9 +170,9 @@ private:
 
 } // namespace
 
-PostingStepResult PrintJobClosePosting(data::Session& session, PostingReportOutput* output)
+PostingStepResult PrintJobClosePosting(data::Session& session, PostingReportOutput* output, const RunJournals& journals)
 {
-    JobClosePostingReport report;
+    JobClosePostingReport report(journals);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }

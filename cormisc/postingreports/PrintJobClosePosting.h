@@ -1,7 +1,7 @@
 #pragma once
 // PrintJobClosePosting, the "General Ledger Summary of Job Close Posting" ("... of Job Re-Open
-// Posting" when POSTTYPE is 15): every journal line of the journal LATESTJOURNALNO names, the one
-// the job close or re-open posting has just written, in journal-number order, with its account,
+// Posting" when POSTTYPE is 15): every journal line of the journals the job close or re-open
+// posting has just written (none: no line), in journal-number order, with its account,
 // period, date, journal and line, description, job cost key, quantity and amount; the debit and
 // credit totals; and a note when they differ. It changes no table.
 //
@@ -10,6 +10,7 @@
 // the SYSTEMS buffer), not by PREVIEWPOSTINGREPORTS. Its PDF has the digit 1.
 
 #include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/RunJournals.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 
@@ -25,6 +26,6 @@ report::Report jobCloseReportLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF is written.
 // Answers 0, or the failure to write the PDF.
-PostingStepResult PrintJobClosePosting(data::Session& session, PostingReportOutput* output);
+PostingStepResult PrintJobClosePosting(data::Session& session, PostingReportOutput* output, const RunJournals& journals);
 
 } // namespace corlane::cormisc

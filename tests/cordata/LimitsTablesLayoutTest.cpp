@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Position{&JCLIMITS::def(), 353, "SELECTEDACCOUNTS", 1}, Position{&POLIMITS::def(), 157, "SELECTEDJOBS", 1},
                       Position{&POLIMITS::def(), 178, "SELECTEDITEMS", 1}, Position{&POLIMITS::def(), 229, "SELECTEDVENDORS", 1},
                       Position{&POLIMITS::def(), 238, "SELECTEDCOSTCODES", 1},
+                      Position{&POLIMITS::def(), 239, "CostCodeFrom", 10}, Position{&POLIMITS::def(), 249, "CostCodeTo", 10},
                       Position{&PRLIMITS::def(), 138, "SELECTEDEMPLOYEES", 1}));
 
 TEST(LimitsTableRecord, IsAsLongAsTheFilesRecord)

@@ -239,6 +239,27 @@ TEST_F(PostingGeneralLedgerTest, ALineThatIsNotWrittenNeverReachesTheBalances)
         EXPECT_EQ(posting.balance("1000", period).RunningBalance, Decimal(0)) << period;
 }
 
+TEST_F(PostingGeneralLedgerTest, TheRunNotesEachJournalItWritesOnceInTheOrderFirstWritten)
+{
+    posting.addHistoryLine(41, 7, "1000", "D", "5.00");
+    const struct {
+        int journal;
+        std::int32_t recordId;
+    } lines[] = {{20, 50}, {21, 51}, {20, 52}, {22, 41}}; // record 41 exists: journal 22 is never written
+    for (const auto& written : lines) {
+        buildLine("1000", "D", "1.00", 3);
+        line().JournalNo = Decimal(written.journal);
+        line().RecordID = written.recordId;
+        (void)PostGLTransLine(*run);
+    }
+
+    EXPECT_EQ(run->runJournals.numbers, (std::vector<std::int64_t>{20, 21}));
+    EXPECT_TRUE(run->runJournals.contains(21));
+    EXPECT_FALSE(run->runJournals.contains(7));
+    EXPECT_EQ(run->runJournals.only(20).numbers, (std::vector<std::int64_t>{20}));
+    EXPECT_TRUE(run->runJournals.only(22).empty());
+}
+
 TEST_F(PostingGeneralLedgerTest, OutOfBalanceCounterAddsDebitsAndSubtractsCredits)
 {
     buildLine("1000", "D", "100.005", 3);

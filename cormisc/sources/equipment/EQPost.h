@@ -106,6 +106,9 @@ private:
     String<5> department_;
     std::vector<IncomeEntry> incomeQueue_;
     std::int32_t lastGLRecordId_ = 0;
+    // The journal of the step's lines, as the caller left it in the GLTRANS buffer: the reports
+    // print it alone, not the other journal of a payroll run.
+    std::int64_t journalNo_ = 0;
 };
 
 } // namespace corlane::cormisc

@@ -67,6 +67,7 @@ void EquipmentCostStep::setUp()
     }
     run_.OutOfBalance = Decimal(0);
     run_.runState = RunState::Running;
+    journalNo_ = run_.session.rec<data::GLTRANS>().JournalNo.toInt();
 }
 
 // Step 2: the rows waiting for this step, in their key's order, counted one by one; false when
@@ -167,8 +168,9 @@ void EquipmentCostStep::printReports()
 {
     PostingReportOutput* output = control_.endings().reportOutput();
     const bool separate = run_.globals().SEPARATEPOSTINGREPORTS != 0;
-    const PostingStepResult printed =
-        separate ? PrintEQPosting(run_.session, output) : PrintEQLogPostingReports(run_.session, output);
+    const RunJournals journals = run_.runJournals.only(journalNo_);
+    const PostingStepResult printed = separate ? PrintEQPosting(run_.session, output, journals)
+                                               : PrintEQLogPostingReports(run_.session, output, journals);
     if (printed.failed()) {
         // The run goes on to its end; the user learns that a report has no PDF file.
         Message message;

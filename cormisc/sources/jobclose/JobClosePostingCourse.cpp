@@ -328,12 +328,13 @@ void JobClosePostingCourse::storeJournalNumber()
         logError(run, "Systems Write Error" + std::to_string(code) + ", unable to update Systems Journal Number.");
 }
 
-// Closing step 7: the report lists the journal named by LATESTJOURNALNO.
+// Closing step 7: LATESTJOURNALNO names the run's journal; the report lists the journals the run
+// wrote lines under.
 void JobClosePostingCourse::printReports()
 {
     PostingRun& run = postingRun();
     run.globals().LATESTJOURNALNO = static_cast<std::int32_t>(run.session.rec<data::GLTRANS>().JournalNo.toInt());
-    const PostingStepResult printed = PrintJobClosePosting(run.session, control().endings().reportOutput());
+    const PostingStepResult printed = PrintJobClosePosting(run.session, control().endings().reportOutput(), run.runJournals);
     if (printed.failed()) {
         // The run goes on to its end; the user learns that its report has no PDF file.
         Message message;

@@ -28,6 +28,14 @@ using namespace testsupport;
 
 namespace {
 
+// The journal the equipment step of these tests wrote.
+RunJournals journal12()
+{
+    RunJournals journals;
+    journals.note(12);
+    return journals;
+}
+
 UsageRow eqUsage(const char* unit, Date date, const char* units, const char* endMeter, char kind, const char* gross,
                  const char* net)
 {
@@ -154,7 +162,7 @@ TEST_F(EquipmentPostingReportTest, TheJournalGroupsTheJournalsRowsByUnitWithThei
 {
     addJournalRows();
 
-    ASSERT_FALSE(PrintEQPosting(posting.session(), &output).failed());
+    ASSERT_FALSE(PrintEQPosting(posting.session(), &output, journal12()).failed());
 
     ASSERT_EQ(output.delivered.size(), 2u);
     EXPECT_EQ(output.delivered[0].delivery.jobName, "PrintEQPosting");
@@ -205,7 +213,7 @@ TEST_F(EquipmentPostingReportTest, AJournalWithoutRowsPrintsNothingButItsSummary
     addLogRow(eqUsage("EX1", makeDate(11, 2, 2024), "10", "250", 'I', "100.00", "90.00"), 11);
     posting.port().expect("Nothing to Print.", 1);
 
-    ASSERT_FALSE(PrintEQPosting(posting.session(), &output).failed());
+    ASSERT_FALSE(PrintEQPosting(posting.session(), &output, journal12()).failed());
 
     ASSERT_EQ(output.delivered.size(), 1u);
     EXPECT_EQ(output.delivered[0].delivery.jobName, "PrintEQGLPosting");
@@ -219,7 +227,7 @@ TEST_F(EquipmentPostingReportTest, ARateOfMoreThanFiveDigitsPrintsWhole)
     addGLLine(1, 12, 1, "D", "125000.00");
     addLogRow(eqUsage("CR9", makeDate(11, 2, 2024), "1", "1", 'I', "125000.00", "125000.00"), 12);
 
-    ASSERT_FALSE(PrintEQPosting(posting.session(), &output).failed());
+    ASSERT_FALSE(PrintEQPosting(posting.session(), &output, journal12()).failed());
 
     ASSERT_FALSE(output.delivered.empty());
     EXPECT_EQ(columnText(output.delivered[0].pages, "DETAILBAND", "EQRATE"), (std::vector<std::string>{"125,000.00"}));
@@ -252,8 +260,8 @@ TEST(EquipmentPostingReportDigits, AnEquipmentPostingWritesOneAndTwoAnyOtherSeve
         log.rec().JournalNumber = Decimal(12);
         ASSERT_EQ(log.tryInsert(), 0);
 
-        ASSERT_FALSE(PrintEQPosting(posting.session(), nullptr).failed());
-        ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), nullptr).failed());
+        ASSERT_FALSE(PrintEQPosting(posting.session(), nullptr, journal12()).failed());
+        ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), nullptr, journal12()).failed());
 
         for (int digit = 1; digit <= 9; ++digit)
             EXPECT_EQ(std::filesystem::exists(posting.reportPdf(RunFiles, digit)), digit == c.journal || digit == c.summary)
@@ -295,7 +303,7 @@ TEST_F(EquipmentPostingReportTest, TheSummaryDescribesEachLineOfTheLastJournal)
     insertGLLine();
     addGLLine(7, 12, 6, "C", "0.00", "Other");
 
-    ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output).failed());
+    ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output, journal12()).failed());
 
     ASSERT_EQ(output.delivered.size(), 1u);
     const report::PageModel& pages = output.delivered[0].pages;
@@ -333,8 +341,10 @@ TEST_F(EquipmentPostingReportTest, EveryColumnOfTheSummarysWidestLinePrintsWhole
     line.ChangeOrder = "CO-001";
     line.SubsidiaryQuantity = dec("999999999.99");
     insertGLLine();
+    RunJournals widest;
+    widest.note(1234567);
 
-    ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output).failed());
+    ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output, widest).failed());
 
     ASSERT_EQ(output.delivered.size(), 1u);
     const report::PageModel& pages = output.delivered[0].pages;
@@ -378,7 +388,7 @@ TEST(EquipmentPostingSummaryNotes, TotalsThatDifferOrAnAdjustmentLinePrintTheirN
             ASSERT_EQ(journal.tryInsert(), 0);
         }
 
-        ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output).failed());
+        ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output, journal12()).failed());
 
         ASSERT_EQ(output.delivered.size(), 1u);
         const std::vector<std::string> notes = columnText(output.delivered[0].pages, "OUTOFBALANCE", "OUTOFBALANCEMESSAGE");
@@ -391,13 +401,27 @@ TEST(EquipmentPostingSummaryNotes, TotalsThatDifferOrAnAdjustmentLinePrintTheirN
     }
 }
 
+// The summary lists the step's journal only: a run that wrote no ledger line prints an empty
+// summary, never the last journal of an earlier run.
+TEST_F(EquipmentPostingReportTest, ARunWithoutLedgerLinesPrintsAnEmptySummary)
+{
+    addGLLine(1, 11, 1, "D", "7.00"); // an earlier run's journal, the last in the ledger
+
+    ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output, RunJournals{}).failed());
+
+    ASSERT_EQ(output.delivered.size(), 1u);
+    const report::PageModel& pages = output.delivered[0].pages;
+    EXPECT_TRUE(columnText(pages, "DETAIL", "JOURNALSTRING").empty());
+    EXPECT_EQ(columnText(pages, "TOTALS", "MOD:DEBITTOTAL"), (std::vector<std::string>{"0.00"}));
+}
+
 TEST_F(EquipmentPostingReportTest, AnEmptyLimitsTablePrintsNoSummary)
 {
     removeRows(data::EQLIMITS::def());
     addGLLine(1, 12, 1, "D", "90.00");
     posting.port().expect("Nothing to Print.", 1);
 
-    ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output).failed());
+    ASSERT_FALSE(PrintEQGLPosting(posting.session(), &output, journal12()).failed());
 
     EXPECT_TRUE(output.delivered.empty());
     EXPECT_FALSE(std::filesystem::exists(reportFile(2)));
@@ -416,7 +440,7 @@ TEST_F(EquipmentPostingReportTest, TheCombinedReportPrintsTheJournalsNewestRowsB
     addLogRow(eqUsage("EX1", makeDate(11, 4, 2024), "3", "30", 'I', "30.00", "30.00"), 12);
     addLogRow(eqUsage("EX1", makeDate(11, 1, 2024), "4", "40", 'I', "5.00", "5.00"), 12);
 
-    ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), &output).failed());
+    ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), &output, journal12()).failed());
 
     ASSERT_EQ(output.delivered.size(), 1u);
     EXPECT_EQ(output.delivered[0].delivery.jobName, "PrintEQLogPostingReports");
@@ -447,7 +471,7 @@ TEST_F(EquipmentPostingReportTest, ACombinedReportWithoutRowsStillPrintsItsZeroT
 {
     addGLLine(1, 12, 1, "D", "55.00");
 
-    ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), &output).failed());
+    ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), &output, journal12()).failed());
 
     ASSERT_EQ(output.delivered.size(), 1u);
     const report::PageModel& pages = output.delivered[0].pages;
@@ -462,7 +486,7 @@ TEST_F(EquipmentPostingReportTest, AUserWithoutARowGetsNoCombinedReport)
     posting.globals().USERID = "XYZ";
     posting.port().expect("Nothing to Print.", 1);
 
-    ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), &output).failed());
+    ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), &output, journal12()).failed());
 
     EXPECT_TRUE(output.delivered.empty());
     EXPECT_FALSE(std::filesystem::exists(reportFile(1)));
@@ -473,7 +497,7 @@ TEST_F(EquipmentPostingReportTest, AnEmailAskedForByAnEarlierReportIsNotSentAgai
     addGLLine(1, 12, 1, "D", "55.00");
     posting.globals().EMAILME = 1;
 
-    ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), &output).failed());
+    ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), &output, journal12()).failed());
 
     EXPECT_EQ(posting.globals().EMAILME, 0);
     EXPECT_TRUE(output.emailed.empty());
@@ -506,7 +530,7 @@ TEST_F(EquipmentPostingReportTest, TheCombinedReportsPdfReadsAsTheJournalAndItsS
     addJournalRows();
     addGLLine(2, 12, 2, "C", "90.00");
 
-    ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), nullptr).failed());
+    ASSERT_FALSE(PrintEQLogPostingReports(posting.session(), nullptr, journal12()).failed());
 
     IniFile settings(posting.dataFolder() / "CNSetup.ini");
     EXPECT_EQ(settings.get("Darnmoor Corlane", "PostingReportTimerDelay"), "10");

@@ -1,4 +1,4 @@
-// The job close posting report: the lines of the journal LATESTJOURNALNO names, the
+// The job close posting report: the lines of the journals the run wrote, the
 // out-of-balance note, the re-open title, the company's own preview setting, the empty journal
 // and the PDF with the digit 1. The report of a whole job close run, each line's columns and the
 // balanced totals, is the posting case tests/fixtures/postings/jobclose/TheFinishedJobIsClosed.
@@ -75,8 +75,9 @@ protected:
 
     const report::PageModel& print(std::int32_t journalNo)
     {
-        posting.globals().LATESTJOURNALNO = journalNo;
-        const PostingStepResult printed = PrintJobClosePosting(posting.session(), &output);
+        RunJournals journals;
+        journals.note(journalNo);
+        const PostingStepResult printed = PrintJobClosePosting(posting.session(), &output, journals);
         EXPECT_FALSE(printed.failed()) << printed.text;
         static const report::PageModel none;
         return output.delivered.empty() ? none : output.delivered.back().pages;
@@ -123,6 +124,21 @@ TEST_F(JobClosePostingReportTest, OnlyTheLatestJournalIsListedWithCheckNumbersAn
     EXPECT_EQ(cellText(*lines[0], "DESCRIPTIONSTRING"), "CK#1001-Retention");
     EXPECT_EQ(cellText(*lines[1], "DESCRIPTIONSTRING"), "CLOSE (2603) - Resurfacing of the north lot and it");
     EXPECT_EQ(cellText(*bandsNamed(pages, "TOTALS").front(), "MOD:DEBITTOTAL"), "100.00");
+}
+
+// A run that wrote no line lists none, not the lines of an earlier run's journal.
+TEST_F(JobClosePostingReportTest, ARunWithoutLinesListsNoEarlierJournal)
+{
+    add(1, 19, "D", "7.00");
+    posting.globals().LATESTJOURNALNO = 19;
+
+    const PostingStepResult printed = PrintJobClosePosting(posting.session(), &output, RunJournals{});
+
+    ASSERT_FALSE(printed.failed()) << printed.text;
+    ASSERT_EQ(output.delivered.size(), 1u);
+    const report::PageModel& pages = output.delivered.back().pages;
+    EXPECT_TRUE(bandsNamed(pages, "DETAIL").empty());
+    EXPECT_EQ(cellText(*bandsNamed(pages, "TOTALS").front(), "MOD:DEBITTOTAL"), "0.00");
 }
 
 // The widest line: every column and caption prints whole.
