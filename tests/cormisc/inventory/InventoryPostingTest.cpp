@@ -115,3 +115,37 @@ TEST(InventoryPostingNothing, NoUnpostedAdjustmentEndsWithNothingToPostAndNoJour
 
 } // namespace
 } // namespace corlane::cormisc::testing
+
+namespace corlane::cormisc::testing {
+namespace {
+
+// INBIN and INSERIAL are not among the run's tables: the posting makes them ready itself.
+TEST(InventoryPostingLookups, BinsAndSerialNumbersAreReadWhenNothingHasReadThemBefore)
+{
+    InventoryPostingCompany company;
+    company.addBatch(1);
+    const std::int32_t ticket = company.addTicket(1, "PT-1");
+    company.addTicketLine({.ticket = ticket, .type = "Location", .item = PipeItem, .quantity = "3", .toLocation = "MAIN",
+                           .toBin = "A2"});
+    company.addTicketLine({.ticket = ticket, .item = GeneratorItem, .quantity = "1", .fromLocation = "YARD",
+                           .fromBin = "", .account = "6500", .serial = 1});
+    company.addTicketLine({.ticket = ticket, .item = GeneratorItem, .quantity = "1", .fromLocation = "YARD",
+                           .fromBin = "", .account = "6500", .serial = 1});
+    company.session().manager(data::INBIN::def()).close();
+    company.session().manager(data::INSERIAL::def()).close();
+    company.setFinishRight(2);
+    company.port()
+        .expect("Inventory posting process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+
+    company.post();
+
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_FALSE(logHolds(log, "No such location")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(logHolds(log, "Serial No:SN-1001 has already been reconciled!")) << ::testing::PrintToString(log);
+    ASSERT_TRUE(company.stock(PipeItem, "MAIN", "A2").has_value());
+    EXPECT_EQ(Decimal(company.stock(PipeItem, "MAIN", "A2")->OnHand), dec("3"));
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
