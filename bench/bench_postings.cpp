@@ -18,6 +18,7 @@
 #include "runtime/AllocatorTuning.h"
 #include "common/DataLayerBench.h"
 #include "common/GeneralJournalBench.h"
+#include "common/InventoryPostingBench.h"
 
 #include <QGuiApplication>
 
@@ -64,6 +65,20 @@ bool generalJournal(const Options& options, std::vector<Row>& rows)
                     run.reportSeconds > 0 ? run.reported / run.reportSeconds : 0.0, Unit::LinesPerSecond});
     rows.push_back({"general journal posting with its report", "", 0, run.totalSeconds, Unit::Seconds});
     rows.push_back({"peak memory, posting with its report", "", 0, static_cast<double>(run.peakMemoryKiB), Unit::KiB});
+    return true;
+}
+
+// 10,000 ticket lines over 1,000 items of 20 purchase layers, with the merged report, against the
+// rows the posting wrote, written through the data layer alone.
+bool inventoryPosting(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::InventoryPostingRun run;
+    if (cormisc::bench::measureInventoryPosting(10000, 1000, 20, true, run) != 0)
+        return false;
+    rows.push_back({"inventory posting with its report, 10,000 lines", "the same rows through the data layer",
+                    run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    rows.push_back({"inventory report into PDF", "", 0, run.reportSeconds > 0 ? run.lines / run.reportSeconds : 0.0,
+                    Unit::LinesPerSecond});
     return true;
 }
 
@@ -154,6 +169,7 @@ bool dataLayer(const Options& options, std::vector<Row>& rows)
 const Benchmark benchmarks[] = {
     generalJournal,
     dataLayer,
+    inventoryPosting,
     memoryAtSizes,
     againstEarlierBuild,
     generalJournalOnServer,
