@@ -19,6 +19,7 @@
 #include "common/DataLayerBench.h"
 #include "common/GeneralJournalBench.h"
 #include "common/PayrollComputationBench.h"
+#include "common/InventoryPostingBench.h"
 
 #include <QGuiApplication>
 
@@ -79,6 +80,20 @@ bool payrollComputation(const Options& options, std::vector<Row>& rows)
     rows.push_back({"timesheet computation, " + std::to_string(run.timesheets) + " checks of 3 lines", "", 0,
                     run.seconds, Unit::Seconds});
     rows.push_back({"timesheet computation per check", "", 0, run.secondsPerCheck * 1e6, Unit::Microseconds});
+    return true;
+}
+
+// 10,000 ticket lines over 1,000 items of 20 purchase layers, with the merged report, against the
+// rows the posting wrote, written through the data layer alone.
+bool inventoryPosting(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::InventoryPostingRun run;
+    if (cormisc::bench::measureInventoryPosting(10000, 1000, 20, true, run) != 0)
+        return false;
+    rows.push_back({"inventory posting with its report, 10,000 lines", "the same rows through the data layer",
+                    run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    rows.push_back({"inventory report into PDF", "", 0, run.reportSeconds > 0 ? run.lines / run.reportSeconds : 0.0,
+                    Unit::LinesPerSecond});
     return true;
 }
 
@@ -169,6 +184,7 @@ bool dataLayer(const Options& options, std::vector<Row>& rows)
 const Benchmark benchmarks[] = {
     generalJournal,
     dataLayer,
+    inventoryPosting,
     memoryAtSizes,
     againstEarlierBuild,
     generalJournalOnServer,

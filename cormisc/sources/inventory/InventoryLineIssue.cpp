@@ -64,10 +64,14 @@ void InventoryLine::takeSerializedUnit()
         return;
     }
     data::Table<data::INSERIAL>& serials = session.access<data::INSERIAL>();
+    // INSERIAL is read outside the run's tables: it is made ready where it is first read.
+    int code = serials.tryOpen();
     serials.clear();
     serials.rec().SerialID = detail.SerialID;
+    if (code == 0)
+        code = serials.tryFetch(data::INSERIAL::KeySerialID);
     std::string serialNumber;
-    if (serials.tryFetch(data::INSERIAL::KeySerialID) == 0) {
+    if (code == 0) {
         serialNumber = serials.rec().SerialNo.str();
     } else {
         logError(run_, "INSerial Read Error, INVdetail14 - Missing SerialID: " + std::to_string(detail.SerialID));

@@ -57,9 +57,13 @@ void InventoryLine::moveSerializedUnit()
         return;
     }
     data::Table<data::INSERIAL>& serials = session.access<data::INSERIAL>();
+    // INSERIAL is read outside the run's tables: it is made ready where it is first read.
+    int code = serials.tryOpen();
     serials.clear();
     serials.rec().SerialID = detail.SerialID;
-    if (const int code = serials.tryFetch(data::INSERIAL::KeySerialID)) {
+    if (code == 0)
+        code = serials.tryFetch(data::INSERIAL::KeySerialID);
+    if (code != 0) {
         logError(run_, "Error" + std::to_string(code) + " - Item: " + itemText() +
                            "; unable to find the serial number in \"INSerial\".");
         return;

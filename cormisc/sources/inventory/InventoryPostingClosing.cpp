@@ -122,12 +122,8 @@ bool InventoryPostingCourse::wroteLedgerLines()
 void InventoryPostingCourse::printReports()
 {
     PostingRun& run = postingRun();
-    if (wroteLedgerLines())
-        run.runJournals.numbers = {highestJournalNumber};
-    else
-        run.runJournals.numbers.clear();
     PostingReportOutput* output = control().endings().reportOutput();
-    const RunJournals& journals = run.runJournals;
+    const RunJournals journals = run.runJournals.only(highestJournalNumber);
     std::vector<std::pair<const char*, PostingStepResult>> printed;
     if (run.globals().SEPARATEPOSTINGREPORTS == 0) {
         if (work_.adjustment)

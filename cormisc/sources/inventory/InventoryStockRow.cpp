@@ -56,11 +56,14 @@ void InventoryLine::changeStockRow(std::string_view location, std::string_view b
 
 bool InventoryLine::binExists(std::string_view location, std::string_view bin, std::string_view tag)
 {
+    // INBIN is read outside the run's tables: it is made ready where it is first read.
     data::Table<data::INBIN>& bins = run_.session.access<data::INBIN>();
+    int code = bins.tryOpen();
     bins.clear();
     bins.rec().LocationID = std::string(location);
     bins.rec().BinID = std::string(bin);
-    const int code = bins.tryFetch(data::INBIN::KeyLocBin);
+    if (code == 0)
+        code = bins.tryFetch(data::INBIN::KeyLocBin);
     if (code == 0)
         return true;
     logError(run_, "No such location: " + std::string(location) + " " + std::string(bin) + " (INBin Read Error" +

@@ -1,0 +1,151 @@
+// What the inventory posting does beyond its posting cases: a failed write of an Add line names
+// the table the step writes, an assembly whose components find no assembled item is reported by
+// the assembly check, and tagged batches post from the last tag to the first.
+
+#include "cormisc/inventory/InventoryPostingCompany.h"
+
+#include "cordata/StoreConnection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+bool logHolds(const std::vector<std::string>& log, const std::string& text)
+{
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+void refuse(InventoryPostingCompany& company, const std::string& trigger)
+{
+    data::StoreConnection& store = company.company.company().store(data::Store::Company);
+    std::lock_guard lock(store.mutex());
+    std::string errorText;
+    ASSERT_EQ(store.execute(trigger.c_str(), errorText), 0) << errorText;
+}
+
+TEST(InventoryPostingAddLine, AFailedWriteBeforeItsLedgerLineNamesTheTicketLines)
+{
+    InventoryPostingCompany company;
+    company.addBatch(1);
+    const std::int32_t ticket = company.addTicket(1, "PT-1");
+    company.addTicketLine({.ticket = ticket, .type = "Add", .item = PumpItem, .quantity = "5", .fromLocation = "",
+                           .fromBin = "", .toLocation = "MAIN", .toBin = "A1", .account = "6500", .value = "12.50",
+                           .unitCost = 2.5});
+    // The line may be written once it names its journal ("INV"), not before.
+    refuse(company, "CREATE TRIGGER refuse_add_line BEFORE UPDATE ON \"INTKDET\" WHEN NEW.\"JournalID\" = '' "
+                    "AND NEW.\"GLRecordID\" <> 0 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    company.setFinishRight(2);
+    company.port()
+        .expect("Inventory posting process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+
+    company.post();
+
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_TRUE(logHolds(log, ", INVdetail12 - INTD:ItemID=PUMP-KIT, INTD:DetailID=1")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(logHolds(log, "INTkDet Write Error")) << ::testing::PrintToString(log);
+    EXPECT_FALSE(logHolds(log, "INItem Write Error")) << ::testing::PrintToString(log);
+}
+
+TEST(InventoryPostingAssemblyCheck, ComponentsWhoseAssembledItemIsNotPostedAreReported)
+{
+    InventoryPostingCompany company;
+    company.addBatch(1);
+    const std::int32_t ticket = company.addTicket(1, "AS-1", "", makeDate(11, 4, 2024), "A");
+    const std::int32_t assembly = company.addAssembly(ticket, "NO-SUCH-KIT", "1", "MAIN", "A1");
+    company.addTicketLine({.ticket = ticket, .type = "Remove", .item = ValveItem, .quantity = "1", .fromBin = "A2",
+                           .assembly = assembly});
+    company.setFinishRight(2);
+    company.port()
+        .expect("Inventory posting process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+
+    company.post();
+
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_TRUE(logHolds(log, "Error0, AssembID=" + std::to_string(assembly) + " has not accounted for 12.5, INVposting49"))
+        << ::testing::PrintToString(log);
+    // The component's credit is balanced on the Missing Accounts account.
+    const std::vector<data::GLTRANS::Record> lines = company.journalLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].CreditDebit.str(), "C");
+    EXPECT_EQ(lines[1].AccountNumber.str(), MissingAccount);
+    EXPECT_EQ(lines[1].CreditDebit.str(), "D");
+    EXPECT_EQ(Decimal(lines[1].Amount), dec("12.50"));
+}
+
+TEST(InventoryPostingBatches, TaggedBatchesPostFromTheLastTagToTheFirst)
+{
+    InventoryPostingCompany company;
+    company.addBatch(1);
+    company.addBatch(2);
+    company.addTicketLine({.ticket = company.addTicket(1, "B1"), .item = ValveItem, .quantity = "1", .fromBin = "A2",
+                           .account = "6500"});
+    company.addTicketLine({.ticket = company.addTicket(2, "B2"), .item = PipeItem, .quantity = "1", .account = "6500"});
+    company.port().expect("Inventory posting process is completed.", "Finish");
+
+    company.post();
+
+    const std::vector<data::GLTRANS::Record> lines = company.journalLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].ItemID.str(), PipeItem);
+    EXPECT_EQ(lines[1].ItemID.str(), ValveItem);
+    // The summary lines follow in the order their accounts were first met.
+    EXPECT_EQ(lines[2].AccountNumber.str(), "1300");
+    EXPECT_EQ(lines[3].AccountNumber.str(), "1310");
+}
+
+TEST(InventoryPostingNothing, NoUnpostedAdjustmentEndsWithNothingToPostAndNoJournalNumber)
+{
+    InventoryPostingCompany company;
+    company.port().expect("Nothing to post; selected batches are empty.", "OK");
+
+    company.post(PostType::InventoryAdjustments);
+
+    EXPECT_EQ(company.run->runState, RunState::NothingToPost);
+    EXPECT_EQ(company.lastJournalNo(), 10u);
+    EXPECT_TRUE(company.journalLines().empty());
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
+
+namespace corlane::cormisc::testing {
+namespace {
+
+// INBIN and INSERIAL are not among the run's tables: the posting makes them ready itself.
+TEST(InventoryPostingLookups, BinsAndSerialNumbersAreReadWhenNothingHasReadThemBefore)
+{
+    InventoryPostingCompany company;
+    company.addBatch(1);
+    const std::int32_t ticket = company.addTicket(1, "PT-1");
+    company.addTicketLine({.ticket = ticket, .type = "Location", .item = PipeItem, .quantity = "3", .toLocation = "MAIN",
+                           .toBin = "A2"});
+    company.addTicketLine({.ticket = ticket, .item = GeneratorItem, .quantity = "1", .fromLocation = "YARD",
+                           .fromBin = "", .account = "6500", .serial = 1});
+    company.addTicketLine({.ticket = ticket, .item = GeneratorItem, .quantity = "1", .fromLocation = "YARD",
+                           .fromBin = "", .account = "6500", .serial = 1});
+    company.session().manager(data::INBIN::def()).close();
+    company.session().manager(data::INSERIAL::def()).close();
+    company.setFinishRight(2);
+    company.port()
+        .expect("Inventory posting process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+
+    company.post();
+
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_FALSE(logHolds(log, "No such location")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(logHolds(log, "Serial No:SN-1001 has already been reconciled!")) << ::testing::PrintToString(log);
+    ASSERT_TRUE(company.stock(PipeItem, "MAIN", "A2").has_value());
+    EXPECT_EQ(Decimal(company.stock(PipeItem, "MAIN", "A2")->OnHand), dec("3"));
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
