@@ -7,6 +7,7 @@
 
 #include "cormisc/payroll/AccrualHoursWork.h"
 #include "cormisc/payroll/CheckWorkRecord.h"
+#include "cormisc/payroll/LineDistributionFigures.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollLineFigures.h"
 #include "cormisc/payroll/PayrollQueues.h"
@@ -103,6 +104,7 @@ struct PayrollCheckFigures {
     AccrualHoursWork accrualHours; // the check's hour counters of the leave kinds
     CheckWorkRecord check;     // the check work record
     PayrollLineFigures line;   // the line being computed
+    LineDistributionFigures distribution; // the line's shares of the check in pass 2
 };
 
 } // namespace corlane::cormisc::payroll

@@ -1,0 +1,81 @@
+// The check's deduction rows (PRTDED): one per deduction, state and locality of the check.
+
+#include "cormisc/payroll/DeductionRows.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/RunLog.h"
+#include "runtime/Strings.h"
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+// The check's row of the deduction's state and locality, read into the buffer; false when the
+// check has none.
+bool findCheckDeductionRow(PayrollRun& pay)
+{
+    data::Table<data::PRTDED>& rows = pay.run.session.access<data::PRTDED>();
+    data::PRTDED::Record& row = rows.rec();
+    rows.clear();
+    row.TransID = pay.run.session.rec<data::PRTRANS>().TransID;
+    row.DedNumber = pay.DeductionNumber;
+    if (rows.setPrefix(data::PRTDED::KeyTransDed, 2) != 0)
+        return false;
+    while (rows.tryNext() == 0)
+        if (row.State == pay.DeductionState && row.Locality == pay.DeductionLocality)
+            return true;
+    return false;
+}
+
+void addToCheckDeductionRow(PayrollRun& pay)
+{
+    data::Table<data::PRTDED>& rows = pay.run.session.access<data::PRTDED>();
+    data::PRTDED::Record& row = rows.rec();
+    row.Amount = Decimal(row.Amount) + Decimal(pay.WorkDecimal);
+    row.Match = Decimal(row.Match) + pay.CurrentMatchAmount;
+    if (rows.tryUpdate() != 0)
+        logError(pay.run, clip(pay.run.session.errorText()) + " - Write PRTDed, FillDeduction", "FillDeduction");
+}
+
+void makeCheckDeductionRow(PayrollRun& pay)
+{
+    data::Table<data::PRTDED>& rows = pay.run.session.access<data::PRTDED>();
+    data::PRTDED::Record& row = rows.rec();
+    rows.clear();
+    if (rows.tryPrimeAutoInc() != 0) {
+        logError(pay.run, "Error AutoIncrementing PRTDed, FillDeduction01", "FillDeduction01");
+        return;
+    }
+    row.TransID = pay.run.session.rec<data::PRTRANS>().TransID;
+    row.DedNumber = pay.DeductionNumber;
+    row.State = pay.DeductionState;
+    row.Locality = pay.DeductionLocality;
+    row.Amount = Decimal(pay.WorkDecimal);
+    row.Match = pay.CurrentMatchAmount;
+    if (rows.tryInsert() != 0)
+        logError(pay.run, "Error Inserting PRTDed record, FillDeduction02", "FillDeduction02");
+}
+
+} // namespace
+
+std::uint8_t FillDeduction(PayrollRun& pay)
+{
+    if (pay.DeductionNumber == 0)
+        return 0;
+    if (Decimal(pay.WorkDecimal).isZero() && pay.CurrentMatchAmount.isZero())
+        return 0;
+    if (findCheckDeductionRow(pay))
+        addToCheckDeductionRow(pay);
+    else
+        makeCheckDeductionRow(pay);
+    if (pay.DetailCall == 1)
+        addTo(pay.TaxableFringeTotal, Decimal(pay.WorkDecimal));
+    // The match is the lines' to share whether or not its row could be written.
+    addTo(pay.CheckMatchLeft, pay.CurrentMatchAmount);
+    return 0;
+}
+
+} // namespace corlane::cormisc::payroll
