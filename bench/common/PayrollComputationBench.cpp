@@ -3,6 +3,9 @@
 #include "BenchCompanySession.h"
 
 #include "cordata/tables/CONVERTLOG.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/PRTAXYR.h"
 #include "cordata/tables/PRBATCH.h"
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
@@ -13,6 +16,9 @@
 #include "cormisc/payroll/EmployeeCheckDriver.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/posting/EndOfRunSteps.h"
+#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/RunLog.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/posting/SourceRoutineTable.h"
 
@@ -37,9 +43,9 @@ private:
     RunEndings& endings_;
 };
 
-// The company: a payroll setup with a weekly regular-hour limit, a state with every charge, a
-// deduction, and one employee with one timesheet of three lines (regular and overtime hours on
-// a job, hours on an account, a deduction) per check.
+// The company: a payroll setup with a weekly regular-hour limit, the ledger accounts the lines
+// post to, a state with every charge, a deduction, and one employee with one timesheet of three
+// lines (regular and overtime hours, more hours on another account, a deduction) per check.
 class PayrollBenchCompany : corlane::bench::BenchCompanySession {
 public:
     PayrollBenchCompany(const std::filesystem::path& root, int timesheets) : BenchCompanySession(root)
@@ -58,6 +64,7 @@ public:
     double computeChecks(int timesheets, int& errors)
     {
         PostingRun run(*session_, module_);
+        run.PostingPeriod = PostedPeriod;
         NoRunEndings endings;
         PayrollBenchControl control(endings);
         payroll::PayrollRun payroll(run);
@@ -68,6 +75,7 @@ public:
         };
         const auto start = std::chrono::steady_clock::now();
         check(session_->logout(5, data::allTables()) == 0, "starting the run");
+        startJournal(run);
         for (int sheet = 1; sheet <= timesheets; ++sheet) {
             const auto id = static_cast<std::uint32_t>(sheet);
             check(driver.computeCheck({id, id, {sheet}}, between) == 0, "computing a check");
@@ -76,6 +84,18 @@ public:
         const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         errors = run.LogErrorCount - 1;
         return taken;
+    }
+
+    // The run's journal as the payroll posting starts it, for the ledger lines of pass 2.
+    static void startJournal(PostingRun& run)
+    {
+        check(StartRunLog(run, "Start Payroll Posting") == 0, "starting the run log");
+        std::int64_t journal = 0;
+        check(NextJournalNo(run, journal) == 0, "numbering the journal");
+        run.JournalNo = Decimal(journal);
+        check(LastGLRecordId(run, run.GLTransRecordID) == 0, "reading the last ledger line");
+        PrimeGLTrans(run);
+        PrepareBurden(run, true);
     }
 
     void printRunLog()
@@ -111,13 +131,54 @@ private:
         return table;
     }
 
+    static constexpr int PostedPeriod = 3;
+    static constexpr int LastPeriod = 12;
+
+    void addAccount(const char* account)
+    {
+        data::Table<data::GLMASTER>& accounts = ready<data::GLMASTER>();
+        accounts.clear();
+        accounts.rec().AccountNumber = account;
+        accounts.rec().Description = account;
+        check(accounts.tryInsert() == 0, "adding an account");
+        data::Table<data::GLBAL>& balances = ready<data::GLBAL>();
+        for (int period = 1; period <= LastPeriod; ++period) {
+            balances.clear();
+            balances.rec().RecordID = ++lastBalanceId_;
+            balances.rec().AccountNumber = account;
+            balances.rec().FiscalPeriod = static_cast<std::int16_t>(period);
+            check(balances.tryInsert() == 0, "adding a balance row");
+        }
+    }
+
     void addSetup()
     {
+        module_.HighestFiscalPeriod = LastPeriod;
+        module_.LowestFiscalPeriod = 1;
+        module_.EFFECTIVEDATE = makeDate(11, 4, 2024);
+        globals_.SELECTEDFISCALPERIOD = PostedPeriod;
+        globals_.SELECTEDFPLABEL = "P03";
+        for (const char* account : {"1000", "2100", "5200", "6100", "6200", "9999"})
+            addAccount(account);
+        data::Table<data::PRTAXYR>& years = ready<data::PRTAXYR>();
+        years.clear();
+        years.rec().Year = 2024;
+        years.rec().FUTARate = Decimal::fromScaled(6, 1);
+        years.rec().FUTAWageLimit = Decimal(7000);
+        check(years.tryInsert() == 0, "adding the tax year");
+
         data::Table<data::SYSTEMS>& systems = ready<data::SYSTEMS>();
         systems.clear();
         systems.rec().CompanyName = "Benchmark Contracting";
         systems.rec().RegularHourLimit = Decimal(40);
         systems.rec().VacationCostCode = "900-VAC";
+        systems.rec().MissingAccounts = "9999";
+        systems.rec().PRChecking = "1000";
+        systems.rec().LastJournalNo = 10;
+        for (String<12>* account : {&systems.rec().OfficeAccrualsFICA, &systems.rec().OfficeAccrualsUnemployement,
+                                    &systems.rec().OfficeAccrualsWorkComp, &systems.rec().OfficeAccrualsLiability,
+                                    &systems.rec().OfficeAccrualsMatch, &systems.rec().FieldAccrualsMatch})
+            *account = "2100";
         check(systems.tryInsert() == 0, "adding the setup");
 
         data::Table<data::PRSTATE>& states = ready<data::PRSTATE>();
@@ -129,6 +190,7 @@ private:
         states.rec().WCWeeklyCap = Decimal(2000);
         states.rec().UnempEmplrLimit = Decimal(9000);
         states.rec().LiabWageLimit = Decimal(60000);
+        states.rec().FUTAcredit = Decimal::fromScaled(54, 1);
         check(states.tryInsert() == 0, "adding the state");
 
         data::Table<data::PRDED>& deductions = ready<data::PRDED>();
@@ -161,7 +223,8 @@ private:
         timesheets.rec().PeriodEndDate = makeDate(11, 2, 2024);
         check(timesheets.tryInsert() == 0, "adding a timesheet");
 
-        addLine(id, 1, "Job", [](data::PRTIMDET::Record& line) {
+        addLine(id, 1, "G/L Account", [](data::PRTIMDET::Record& line) {
+            line.GLAccount = "5200";
             line.RegHours = Decimal(36);
             line.OvtHours = Decimal(4);
         });
@@ -170,6 +233,7 @@ private:
             line.RegHours = Decimal(8);
         });
         addLine(id, 5, "G/L Account", [](data::PRTIMDET::Record& line) {
+            line.GLAccount = "6200";
             line.Deduction = 1;
             line.Amount = Decimal(25);
         });
@@ -204,6 +268,7 @@ private:
     }
 
     PostingModule module_;
+    std::int32_t lastBalanceId_ = 0;
 };
 
 } // namespace

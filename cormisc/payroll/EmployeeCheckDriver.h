@@ -5,6 +5,7 @@
 // 2, and the check row written. Tests and benchmarks play employees through it; pass 2's line
 // distribution is the routines it is given.
 
+#include "cormisc/payroll/LineDistributionRoutines.h"
 #include "cormisc/payroll/PRdetail.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ using BetweenPasses = std::function<void(PayrollRun&)>;
 
 class EmployeeCheckDriver {
 public:
-    EmployeeCheckDriver(PayrollRun& payroll, RunControl& control, PassTwoRoutines passTwo = {});
+    EmployeeCheckDriver(PayrollRun& payroll, RunControl& control, PassTwoRoutines passTwo = lineDistributionRoutines());
 
     // Computes the check. Answers the stop byte of the computation; a cancelled posting leaves
     // the run state 4 and the check unwritten.
