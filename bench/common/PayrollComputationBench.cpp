@@ -3,6 +3,11 @@
 #include "BenchCompanySession.h"
 
 #include "cordata/tables/CONVERTLOG.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/PRTAXYR.h"
 #include "cordata/tables/PRBATCH.h"
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
@@ -13,6 +18,8 @@
 #include "cormisc/payroll/EmployeeCheckDriver.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/posting/EndOfRunSteps.h"
+#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/posting/SourceRoutineTable.h"
 
@@ -45,6 +52,9 @@ public:
     PayrollBenchCompany(const std::filesystem::path& root, int timesheets) : BenchCompanySession(root)
     {
         globals_.USERID = "ABC";
+        globals_.ACCNUMLEN = {4, 0, 0};
+        module_.HighestFiscalPeriod = 1;
+        module_.LowestFiscalPeriod = 1;
         context_.setToday(makeDate(11, 5, 2024));
         context_.setClock(makeTime(14, 7, 33));
         check(session_->logout(5, data::allTables()) == 0, "starting the setup");
@@ -58,6 +68,7 @@ public:
     double computeChecks(int timesheets, int& errors)
     {
         PostingRun run(*session_, module_);
+        run.PostingPeriod = 1;
         NoRunEndings endings;
         PayrollBenchControl control(endings);
         payroll::PayrollRun payroll(run);
@@ -68,6 +79,7 @@ public:
         };
         const auto start = std::chrono::steady_clock::now();
         check(session_->logout(5, data::allTables()) == 0, "starting the run");
+        startJournal(run);
         for (int sheet = 1; sheet <= timesheets; ++sheet) {
             const auto id = static_cast<std::uint32_t>(sheet);
             check(driver.computeCheck({id, id, {sheet}}, between) == 0, "computing a check");
@@ -111,6 +123,58 @@ private:
         return table;
     }
 
+    // The run's journal, as the payroll run starts it before the first check.
+    void startJournal(PostingRun& run)
+    {
+        std::int64_t journal = 0;
+        check(NextJournalNo(run, journal) == 0, "numbering the journal");
+        run.JournalNo = Decimal(journal);
+        check(LastGLRecordId(run, run.GLTransRecordID) == 0, "reading the journal");
+        PrimeGLTrans(run);
+        PrepareBurden(run, true);
+    }
+
+    // The ledger the lines post to: the job's control account, the office account, the
+    // deductions' liability and the Missing Accounts account, each with its period-1 balance,
+    // and the job with its labor cost line.
+    void addLedger()
+    {
+        std::int32_t balanceId = 0;
+        for (const char* account : {"5000", "6100", "2100", "9999"}) {
+            data::Table<data::GLMASTER>& accounts = ready<data::GLMASTER>();
+            accounts.clear();
+            accounts.rec().AccountNumber = account;
+            accounts.rec().Description = account;
+            check(accounts.tryInsert() == 0, "adding an account");
+            data::Table<data::GLBAL>& balances = ready<data::GLBAL>();
+            balances.clear();
+            balances.rec().RecordID = ++balanceId;
+            balances.rec().AccountNumber = account;
+            balances.rec().FiscalPeriod = 1;
+            check(balances.tryInsert() == 0, "adding a balance");
+        }
+        data::Table<data::JCHEADER>& jobs = ready<data::JCHEADER>();
+        jobs.clear();
+        jobs.rec().RecordID = 1;
+        jobs.rec().JobID = "2701";
+        check(jobs.tryInsert() == 0, "adding the job");
+        data::Table<data::JCCOST>& costs = ready<data::JCCOST>();
+        costs.clear();
+        costs.rec().PrimaryRecordID = 1;
+        costs.rec().RecordID = jobCostRecordId("2701", "100-", "L", "");
+        costs.rec().JobID = "2701";
+        costs.rec().CostCode = "100-";
+        costs.rec().CostType = "L";
+        costs.rec().ControlAccount = "5000";
+        check(costs.tryInsert() == 0, "adding the job's cost line");
+        data::Table<data::PRTAXYR>& years = ready<data::PRTAXYR>();
+        years.clear();
+        years.rec().Year = 2024;
+        years.rec().FUTARate = Decimal::parse("6.0").value();
+        years.rec().FUTAWageLimit = Decimal(7000);
+        check(years.tryInsert() == 0, "adding the tax year");
+    }
+
     void addSetup()
     {
         data::Table<data::SYSTEMS>& systems = ready<data::SYSTEMS>();
@@ -118,7 +182,10 @@ private:
         systems.rec().CompanyName = "Benchmark Contracting";
         systems.rec().RegularHourLimit = Decimal(40);
         systems.rec().VacationCostCode = "900-VAC";
+        systems.rec().COSTCODEDIGITS = 4;
+        systems.rec().MissingAccounts = "9999";
         check(systems.tryInsert() == 0, "adding the setup");
+        addLedger();
 
         data::Table<data::PRSTATE>& states = ready<data::PRSTATE>();
         states.clear();
@@ -129,6 +196,7 @@ private:
         states.rec().WCWeeklyCap = Decimal(2000);
         states.rec().UnempEmplrLimit = Decimal(9000);
         states.rec().LiabWageLimit = Decimal(60000);
+        states.rec().FUTAcredit = Decimal::parse("5.4").value();
         check(states.tryInsert() == 0, "adding the state");
 
         data::Table<data::PRDED>& deductions = ready<data::PRDED>();
@@ -172,6 +240,7 @@ private:
         addLine(id, 5, "G/L Account", [](data::PRTIMDET::Record& line) {
             line.Deduction = 1;
             line.Amount = Decimal(25);
+            line.GLAccount = "2100";
         });
     }
 
