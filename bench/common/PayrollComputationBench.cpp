@@ -5,8 +5,6 @@
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLMASTER.h"
-#include "cordata/tables/JCCOST.h"
-#include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PRTAXYR.h"
 #include "cordata/tables/PRBATCH.h"
 #include "cordata/tables/PRDED.h"
@@ -20,6 +18,7 @@
 #include "cormisc/posting/EndOfRunSteps.h"
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/RunLog.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/posting/SourceRoutineTable.h"
 
@@ -44,17 +43,14 @@ private:
     RunEndings& endings_;
 };
 
-// The company: a payroll setup with a weekly regular-hour limit, a state with every charge, a
-// deduction, and one employee with one timesheet of three lines (regular and overtime hours on
-// a job, hours on an account, a deduction) per check.
+// The company: a payroll setup with a weekly regular-hour limit, the ledger accounts the lines
+// post to, a state with every charge, a deduction, and one employee with one timesheet of three
+// lines (regular and overtime hours, more hours on another account, a deduction) per check.
 class PayrollBenchCompany : corlane::bench::BenchCompanySession {
 public:
     PayrollBenchCompany(const std::filesystem::path& root, int timesheets) : BenchCompanySession(root)
     {
         globals_.USERID = "ABC";
-        globals_.ACCNUMLEN = {4, 0, 0};
-        module_.HighestFiscalPeriod = 1;
-        module_.LowestFiscalPeriod = 1;
         context_.setToday(makeDate(11, 5, 2024));
         context_.setClock(makeTime(14, 7, 33));
         check(session_->logout(5, data::allTables()) == 0, "starting the setup");
@@ -68,7 +64,7 @@ public:
     double computeChecks(int timesheets, int& errors)
     {
         PostingRun run(*session_, module_);
-        run.PostingPeriod = 1;
+        run.PostingPeriod = PostedPeriod;
         NoRunEndings endings;
         PayrollBenchControl control(endings);
         payroll::PayrollRun payroll(run);
@@ -88,6 +84,18 @@ public:
         const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         errors = run.LogErrorCount - 1;
         return taken;
+    }
+
+    // The run's journal as the payroll posting starts it, for the ledger lines of pass 2.
+    static void startJournal(PostingRun& run)
+    {
+        check(StartRunLog(run, "Start Payroll Posting") == 0, "starting the run log");
+        std::int64_t journal = 0;
+        check(NextJournalNo(run, journal) == 0, "numbering the journal");
+        run.JournalNo = Decimal(journal);
+        check(LastGLRecordId(run, run.GLTransRecordID) == 0, "reading the last ledger line");
+        PrimeGLTrans(run);
+        PrepareBurden(run, true);
     }
 
     void printRunLog()
@@ -123,69 +131,55 @@ private:
         return table;
     }
 
-    // The run's journal, as the payroll run starts it before the first check.
-    void startJournal(PostingRun& run)
-    {
-        std::int64_t journal = 0;
-        check(NextJournalNo(run, journal) == 0, "numbering the journal");
-        run.JournalNo = Decimal(journal);
-        check(LastGLRecordId(run, run.GLTransRecordID) == 0, "reading the journal");
-        PrimeGLTrans(run);
-        PrepareBurden(run, true);
-    }
+    static constexpr int PostedPeriod = 3;
+    static constexpr int LastPeriod = 12;
 
-    // The ledger the lines post to: the job's control account, the office account, the
-    // deductions' liability and the Missing Accounts account, each with its period-1 balance,
-    // and the job with its labor cost line.
-    void addLedger()
+    void addAccount(const char* account)
     {
-        std::int32_t balanceId = 0;
-        for (const char* account : {"5000", "6100", "2100", "9999"}) {
-            data::Table<data::GLMASTER>& accounts = ready<data::GLMASTER>();
-            accounts.clear();
-            accounts.rec().AccountNumber = account;
-            accounts.rec().Description = account;
-            check(accounts.tryInsert() == 0, "adding an account");
-            data::Table<data::GLBAL>& balances = ready<data::GLBAL>();
+        data::Table<data::GLMASTER>& accounts = ready<data::GLMASTER>();
+        accounts.clear();
+        accounts.rec().AccountNumber = account;
+        accounts.rec().Description = account;
+        check(accounts.tryInsert() == 0, "adding an account");
+        data::Table<data::GLBAL>& balances = ready<data::GLBAL>();
+        for (int period = 1; period <= LastPeriod; ++period) {
             balances.clear();
-            balances.rec().RecordID = ++balanceId;
+            balances.rec().RecordID = ++lastBalanceId_;
             balances.rec().AccountNumber = account;
-            balances.rec().FiscalPeriod = 1;
-            check(balances.tryInsert() == 0, "adding a balance");
+            balances.rec().FiscalPeriod = static_cast<std::int16_t>(period);
+            check(balances.tryInsert() == 0, "adding a balance row");
         }
-        data::Table<data::JCHEADER>& jobs = ready<data::JCHEADER>();
-        jobs.clear();
-        jobs.rec().RecordID = 1;
-        jobs.rec().JobID = "2701";
-        check(jobs.tryInsert() == 0, "adding the job");
-        data::Table<data::JCCOST>& costs = ready<data::JCCOST>();
-        costs.clear();
-        costs.rec().PrimaryRecordID = 1;
-        costs.rec().RecordID = jobCostRecordId("2701", "100-", "L", "");
-        costs.rec().JobID = "2701";
-        costs.rec().CostCode = "100-";
-        costs.rec().CostType = "L";
-        costs.rec().ControlAccount = "5000";
-        check(costs.tryInsert() == 0, "adding the job's cost line");
-        data::Table<data::PRTAXYR>& years = ready<data::PRTAXYR>();
-        years.clear();
-        years.rec().Year = 2024;
-        years.rec().FUTARate = Decimal::parse("6.0").value();
-        years.rec().FUTAWageLimit = Decimal(7000);
-        check(years.tryInsert() == 0, "adding the tax year");
     }
 
     void addSetup()
     {
+        module_.HighestFiscalPeriod = LastPeriod;
+        module_.LowestFiscalPeriod = 1;
+        module_.EFFECTIVEDATE = makeDate(11, 4, 2024);
+        globals_.SELECTEDFISCALPERIOD = PostedPeriod;
+        globals_.SELECTEDFPLABEL = "P03";
+        for (const char* account : {"1000", "2100", "5200", "6100", "6200", "9999"})
+            addAccount(account);
+        data::Table<data::PRTAXYR>& years = ready<data::PRTAXYR>();
+        years.clear();
+        years.rec().Year = 2024;
+        years.rec().FUTARate = Decimal::fromScaled(6, 1);
+        years.rec().FUTAWageLimit = Decimal(7000);
+        check(years.tryInsert() == 0, "adding the tax year");
+
         data::Table<data::SYSTEMS>& systems = ready<data::SYSTEMS>();
         systems.clear();
         systems.rec().CompanyName = "Benchmark Contracting";
         systems.rec().RegularHourLimit = Decimal(40);
         systems.rec().VacationCostCode = "900-VAC";
-        systems.rec().COSTCODEDIGITS = 4;
         systems.rec().MissingAccounts = "9999";
+        systems.rec().PRChecking = "1000";
+        systems.rec().LastJournalNo = 10;
+        for (String<12>* account : {&systems.rec().OfficeAccrualsFICA, &systems.rec().OfficeAccrualsUnemployement,
+                                    &systems.rec().OfficeAccrualsWorkComp, &systems.rec().OfficeAccrualsLiability,
+                                    &systems.rec().OfficeAccrualsMatch, &systems.rec().FieldAccrualsMatch})
+            *account = "2100";
         check(systems.tryInsert() == 0, "adding the setup");
-        addLedger();
 
         data::Table<data::PRSTATE>& states = ready<data::PRSTATE>();
         states.clear();
@@ -196,7 +190,7 @@ private:
         states.rec().WCWeeklyCap = Decimal(2000);
         states.rec().UnempEmplrLimit = Decimal(9000);
         states.rec().LiabWageLimit = Decimal(60000);
-        states.rec().FUTAcredit = Decimal::parse("5.4").value();
+        states.rec().FUTAcredit = Decimal::fromScaled(54, 1);
         check(states.tryInsert() == 0, "adding the state");
 
         data::Table<data::PRDED>& deductions = ready<data::PRDED>();
@@ -229,7 +223,8 @@ private:
         timesheets.rec().PeriodEndDate = makeDate(11, 2, 2024);
         check(timesheets.tryInsert() == 0, "adding a timesheet");
 
-        addLine(id, 1, "Job", [](data::PRTIMDET::Record& line) {
+        addLine(id, 1, "G/L Account", [](data::PRTIMDET::Record& line) {
+            line.GLAccount = "5200";
             line.RegHours = Decimal(36);
             line.OvtHours = Decimal(4);
         });
@@ -238,9 +233,9 @@ private:
             line.RegHours = Decimal(8);
         });
         addLine(id, 5, "G/L Account", [](data::PRTIMDET::Record& line) {
+            line.GLAccount = "6200";
             line.Deduction = 1;
             line.Amount = Decimal(25);
-            line.GLAccount = "2100";
         });
     }
 
@@ -273,6 +268,7 @@ private:
     }
 
     PostingModule module_;
+    std::int32_t lastBalanceId_ = 0;
 };
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(HourLimitAndLeaveTest, ByCheckRegularHoursPastTheLimitBecomeOvertime)
     EXPECT_EQ(company.check().GROSSPAY, dec("1100.00"));
 }
 
-struct LimitCase {
+struct HourLimitCase {
     const char* name;
     int limit;
     int payPeriods;
@@ -50,13 +50,13 @@ struct LimitCase {
 
 TEST_F(HourLimitAndLeaveTest, LimitOfTheCheckFollowsPayPeriods)
 {
-    const std::vector<LimitCase> cases = {
+    const std::vector<HourLimitCase> cases = {
         {"biweekly: 80 hours a check", 40, 26, "85", "80.00", "5.00"},
         {"999 is no limit", 999, 52, "85", "85.00", "0.00"},
         {"0 is no limit", 0, 52, "85", "85.00", "0.00"},
         {"no pay periods: no limit", 40, 0, "85", "85.00", "0.00"},
     };
-    for (const LimitCase& c : cases) {
+    for (const HourLimitCase& c : cases) {
         weeklyLimit(c.limit);
         company.changeEmployee(Worker, [&](data::PREMP::Record& employee) { employee.PayPeriods = Decimal(c.payPeriods); });
         const std::int32_t sheet = company.addTimesheet(Worker);

@@ -66,7 +66,7 @@ protected:
     PayComputationCompany company;
 };
 
-struct MethodCase {
+struct CompensationMethodCase {
     const char* name;
     std::uint8_t method;
     double employerRate;
@@ -77,7 +77,7 @@ struct MethodCase {
 
 TEST_F(StateChargesTest, WorkersCompensationByMethodWithAddOn)
 {
-    const std::vector<MethodCase> cases = {
+    const std::vector<CompensationMethodCase> cases = {
         {"share by percent", 0, 5.0, "0", "57.50", "1150.00"},
         {"share with add-on", 0, 5.0, "100", "62.50", "1250.00"},
         {"add-on turning the gross negative", 0, 5.0, "-2000", "0.00", "0.00"},
@@ -90,7 +90,7 @@ TEST_F(StateChargesTest, WorkersCompensationByMethodWithAddOn)
         {"no charge", 4, 5.0, "100", "0.00", "1250.00"},
     };
     std::uint32_t employee = 100;
-    for (const MethodCase& c : cases) {
+    for (const CompensationMethodCase& c : cases) {
         ++employee;
         company.addEmployee(employee, [](data::PREMP::Record& row) { row.PayPeriods = Decimal(52); });
         company.changeState("TX", [&](data::PRSTATE::Record& state) {
@@ -136,7 +136,7 @@ TEST_F(StateChargesTest, MethodWithoutChargeDoesNotWithholdThePerHourChargeTwice
     EXPECT_EQ(exactReal(company.employeeState(Worker, "TX").WCEmpleAmount), dec("0"));
 }
 
-struct LimitCase {
+struct WageLimitCase {
     const char* name;
     const char* wageLimit;
     const char* toDate;
@@ -146,13 +146,13 @@ struct LimitCase {
 
 TEST_F(StateChargesTest, YearlyWageLimitOfWorkersCompensation)
 {
-    const std::vector<LimitCase> cases = {
+    const std::vector<WageLimitCase> cases = {
         {"limit reached: no charge", "7000", "7000", "0.00", "0.00"},
         {"200 left under the limit", "7000", "6800", "200.00", "10.00"},
         {"limit 0 is none", "0", "99000", "1150.00", "57.50"},
     };
     std::uint32_t employee = 200;
-    for (const LimitCase& c : cases) {
+    for (const WageLimitCase& c : cases) {
         ++employee;
         company.addEmployee(employee, [](data::PREMP::Record& row) { row.PayPeriods = Decimal(52); });
         stateYearRow(employee, "TX", c.toDate, "0");

@@ -1,0 +1,66 @@
+// The driver over the payroll test company's batch: both employees' checks computed in turn,
+// every kind of line through both passes.
+
+#include "PayrollCompany.h"
+
+#include "cordata/tables/EQLOG.h"
+#include "cordata/tables/EQLOGB.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/EmployeeCheckDriver.h"
+
+namespace corlane::cormisc::testing {
+namespace {
+
+class EmployeeCheckDriverTest : public ::testing::Test {
+protected:
+    data::PRTRANS::Record checkRow(std::uint32_t transId)
+    {
+        data::Table<data::PRTRANS>& checks = company.session().access<data::PRTRANS>();
+        checks.clear();
+        checks.rec().TransID = transId;
+        EXPECT_EQ(checks.tryFetch(data::PRTRANS::KeyTransID), 0);
+        return checks.rec();
+    }
+
+    PayrollCompany company;
+};
+
+TEST_F(EmployeeCheckDriverTest, TheBatchsChecksGoThroughBothPasses)
+{
+    std::unique_ptr<payroll::PayrollRun> payroll = company.newPayrollRun();
+    ScriptedRunControl control(company.endings);
+    int distributed = 0;
+    payroll::EmployeeCheckDriver driver(*payroll, control,
+                                        payroll::PassTwoRoutines{[&](payroll::PayrollRun&) {
+                                                                     ++distributed;
+                                                                     return std::uint8_t{0};
+                                                                 },
+                                                                 {},
+                                                                 {}});
+    ASSERT_EQ(driver.computeCheck({HourlyEmployee, 801, {static_cast<std::int32_t>(company.hourlyTimesheet)}}), 0);
+    const data::PRTRANS::Record hourly = checkRow(801);
+    // Overtime by employee: the 40 regular, 4.5 overtime and 2 premium hours of the two working
+    // lines are spread by their hours (31.40, 3.53 and 1.57 on the first line, the rest on the
+    // second), the vacation line keeps its own.
+    EXPECT_EQ(hourly.RegularPay, dec("1300.00"));
+    EXPECT_EQ(hourly.OvertimePay, dec("219.38"));
+    EXPECT_EQ(hourly.PremiumPay, dec("27.95")); // 0.43 hours at 65.00; the first line has no premium rate
+    EXPECT_EQ(hourly.GROSSPAY, dec("1672.33")); // with the tips line's 40.00 and 85.00 of tips
+    EXPECT_EQ(hourly.NONTAXPAY, dec("150.00"));
+    EXPECT_EQ(hourly.EmployeeID, static_cast<std::uint32_t>(HourlyEmployee));
+    EXPECT_EQ(payroll->HasEquipmentTime, 1);
+    // Every line but the amount-pay one reaches the line distribution.
+    EXPECT_EQ(distributed, 6);
+
+    ASSERT_EQ(driver.computeCheck({SalariedEmployee, 802, {static_cast<std::int32_t>(company.salariedTimesheet)}}), 0);
+    const data::PRTRANS::Record salaried = checkRow(802);
+    EXPECT_EQ(salaried.RegularPay, dec("2500.00"));
+    EXPECT_EQ(salaried.GROSSPAY, dec("2500.00"));
+    EXPECT_EQ(payroll->PayKinds, 3);
+    // The batch names no equipment batch for its equipment time.
+    EXPECT_EQ(company.runLog(), std::vector<std::string>{
+                                    "0002 14:07:33  PRB:EquipmentLogBatch =0 is not a valid EQ batch number, PRdetail53"});
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
