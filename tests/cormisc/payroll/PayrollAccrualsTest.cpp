@@ -114,6 +114,21 @@ TEST_F(PayrollAccrualsTest, ACanadianLineAccruesTheEmployerInsuranceItsCostCarri
     EXPECT_EQ(entries(company.pay->FieldFICAQue), std::vector<std::string>{"0/ 8.23"});
 }
 
+TEST_F(PayrollAccrualsTest, SocialSecurityThatTheCostLeftOutIsNotAccruedEither)
+{
+    // An employee subject to FICA kind 2 in the payroll year 2010: the employer's social
+    // security is in neither the check nor the line's cost.
+    setup().FieldAccrualsFICA = "2100";
+    company.pay->PayrollYear = 2010;
+    company.session().rec<data::PREMP>().FICASubject = 2;
+    line("Job");
+    company.pay->WorkAmount = dec("29.45");
+    ASSERT_EQ(payroll::PRDetailWageBase(*company.pay), 0);
+    EXPECT_EQ(company.pay->WorkAmount, dec("28.00"));
+    ASSERT_EQ(payroll::AddAccruals(*company.pay), 0);
+    EXPECT_EQ(entries(company.pay->FieldFICAQue), std::vector<std::string>{"0/ 1.45"});
+}
+
 TEST_F(PayrollAccrualsTest, PremiumEarningsAreTheOvertimeAndPremiumPaidAboveTheRegularRate)
 {
     setup().PremiumEarnings = "01-950B";
