@@ -75,11 +75,16 @@ bool generalJournal(const Options& options, std::vector<Row>& rows)
 bool payrollComputation(const Options& options, std::vector<Row>& rows)
 {
     cormisc::bench::PayrollComputationRun run;
-    if (cormisc::bench::measurePayrollComputation(std::max(1, options.lines / 5), run) != 0)
+    if (cormisc::bench::measurePayrollComputation(std::max(1, options.lines / 5), true, run) != 0)
+        return false;
+    cormisc::bench::PayrollComputationRun charges;
+    if (cormisc::bench::measurePayrollComputation(std::max(1, options.lines / 5), false, charges) != 0)
         return false;
     rows.push_back({"timesheet computation, " + std::to_string(run.timesheets) + " checks of 3 lines", "", 0,
                     run.seconds, Unit::Seconds});
     rows.push_back({"timesheet computation per check", "", 0, run.secondsPerCheck * 1e6, Unit::Microseconds});
+    rows.push_back({"  of which pass 1 and the lines' charges", "", 0, charges.secondsPerCheck * 1e6,
+                    Unit::Microseconds});
     return true;
 }
 

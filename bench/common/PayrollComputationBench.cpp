@@ -61,7 +61,7 @@ public:
     }
 
     // Every check in one transaction; answers the seconds taken and the run log's error lines.
-    double computeChecks(int timesheets, int& errors)
+    double computeChecks(int timesheets, bool withLineDistribution, int& errors)
     {
         PostingRun run(*session_, module_);
         run.PostingPeriod = PostedPeriod;
@@ -69,7 +69,9 @@ public:
         PayrollBenchControl control(endings);
         payroll::PayrollRun payroll(run);
         payroll.PayrollYear = 2024;
-        payroll::EmployeeCheckDriver driver(payroll, control);
+        payroll::EmployeeCheckDriver driver = withLineDistribution
+                                                   ? payroll::EmployeeCheckDriver(payroll, control)
+                                                   : payroll::EmployeeCheckDriver(payroll, control, payroll::PassTwoRoutines{});
         const auto between = [](payroll::PayrollRun& figures) {
             figures.CheckWCGrossAdd = Decimal(0);
         };
@@ -273,13 +275,13 @@ private:
 
 } // namespace
 
-int measurePayrollComputation(int timesheets, PayrollComputationRun& result)
+int measurePayrollComputation(int timesheets, bool withLineDistribution, PayrollComputationRun& result)
 {
     corlane::bench::TemporaryFolder folder;
     PayrollBenchCompany company(folder.path(), timesheets);
     result.timesheets = timesheets;
     result.lines = timesheets * 3;
-    result.seconds = company.computeChecks(timesheets, result.errors);
+    result.seconds = company.computeChecks(timesheets, withLineDistribution, result.errors);
     result.secondsPerCheck = result.seconds / timesheets;
     if (result.errors != 0) {
         std::fprintf(stderr, "payroll computation: %d error lines in the run log\n", result.errors);

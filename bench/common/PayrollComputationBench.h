@@ -12,8 +12,9 @@ struct PayrollComputationRun {
     double secondsPerCheck = 0;
 };
 
-// Computes `timesheets` generated checks (1 or more). Answers 0, or 1 after printing why the run
-// did not go through.
-int measurePayrollComputation(int timesheets, PayrollComputationRun& result);
+// Computes `timesheets` generated checks (1 or more); without `withLineDistribution` pass 2 stops
+// at the lines' charges and hands no line to the distribution. Answers 0, or 1 after printing why
+// the run did not go through.
+int measurePayrollComputation(int timesheets, bool withLineDistribution, PayrollComputationRun& result);
 
 } // namespace corlane::cormisc::bench

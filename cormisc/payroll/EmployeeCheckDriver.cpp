@@ -222,12 +222,9 @@ void EmployeeCheckDriver::fillHoursQ(const EmployeeCheck& check)
             addTo(salary ? hours.SalaryPremiumHours : hours.PremiumHours, line.PremiumHours);
         }
     }
-    payroll.HoursQ.buffer.EmployeeID = hours.EmployeeID;
-    if (payroll.HoursQ.get(&HoursEntry::EmployeeID) == 0) {
-        payroll.HoursQ.buffer = hours;
-        payroll.HoursQ.put();
-        return;
-    }
+    // Only the employee being computed is read from the queue: the entries of the employees
+    // before are let go, so that finding the entry does not grow with the run.
+    payroll.HoursQ.free();
     payroll.HoursQ.buffer = hours;
     payroll.HoursQ.add();
 }
