@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetCase{1911, "BurdenTargets"}, OffsetCase{1911 + 3 * 14 + 5, "BurdenTargets"},
                       OffsetCase{1980, "BurdenTargets"}, OffsetCase{1981, "BurdenContraAccounts"},
                       OffsetCase{2040, "BurdenContraAccounts"}, OffsetCase{2041, "Gap2041"},
-                      OffsetCase{8716, "InvoiceDateCheck"}, OffsetCase{8717, nullptr},
+                      OffsetCase{8716, "InvoiceDateCheck"}, OffsetCase{8717, "InventoryType"},
                       OffsetCase{-1, nullptr}));
 
 TEST(Dictionary, KeepsGapsAsNamedFieldsWithoutAMember)
