@@ -9,6 +9,7 @@
 
 #include "GeneralJournalBench.h"
 #include "BenchCompanySession.h"
+#include "BenchRunControl.h"
 #include "ServerDataLayerBench.h"
 
 #include "cordata/Company.h"
@@ -64,42 +65,6 @@ constexpr const char* DebitAccount = "1000";
 constexpr const char* CreditAccount = "4000";
 constexpr const char* MissingAccount = "9999";
 
-using Clock = std::chrono::steady_clock;
-
-double secondsBetween(Clock::time_point start, Clock::time_point end)
-{
-    return std::chrono::duration<double>(end - start).count();
-}
-
-// The end of the run as the program has it up to the commit: the run log copied into POSTLOG.
-// No window opens (a run log with errors is reported after the run), the reports write only
-// their PDF files, and the final page and the merge of the PDFs are left out.
-class BenchRunEndings : public RunEndings {
-public:
-    void previewPostingErrors(PostingRun&) override {}
-    PostingReportOutput* reportOutput() override { return nullptr; }
-    void browsePostingErrors(PostingRun&) override {}
-    void seekOverridePermission(PostingRun& run, OverrideCredentials&) override
-    {
-        run.module.OverrideState = OverrideWindow::Cancelled;
-    }
-    int addPostError(PostingRun& run) override { return AddPostError(run).code; }
-    int completeBankFile(PostingRun&, std::uint8_t) override { return 0; }
-    void endBankFile(PostingRun&, std::uint8_t, bool) override {}
-    void printUndoReport(PostingRun&) override {}
-    void mergePostingPdfs(PostingRun&) override {}
-};
-
-class BenchRunControl : public RunControl {
-public:
-    RunEndings& endings() override { return endings_; }
-    bool stopRequested() const override { return false; }
-    void declineStopRequest() override {}
-
-private:
-    BenchRunEndings endings_;
-};
-
 // The general journal posting with the time of its posting report taken.
 class TimedGeneralJournalPosting : public GeneralJournalPostingCourse {
 public:
@@ -110,9 +75,9 @@ public:
 protected:
     void printReports() override
     {
-        const Clock::time_point start = Clock::now();
+        const BenchClock::time_point start = BenchClock::now();
         GeneralJournalPostingCourse::printReports();
-        reportSeconds = secondsBetween(start, Clock::now());
+        reportSeconds = secondsBetween(start, BenchClock::now());
     }
 };
 
@@ -155,9 +120,9 @@ public:
         run.PostingPeriod = PostedPeriod;
         BenchRunControl control;
         TimedGeneralJournalPosting posting(run, control);
-        const Clock::time_point start = Clock::now();
+        const BenchClock::time_point start = BenchClock::now();
         posting.run();
-        totalSeconds = secondsBetween(start, Clock::now());
+        totalSeconds = secondsBetween(start, BenchClock::now());
         reportSeconds = posting.reportSeconds;
         check(port_.remaining() == 0, "finishing the run");
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
@@ -210,7 +175,7 @@ public:
         std::map<std::int32_t, const data::GLBAL::Record*> balanceById;
         for (const data::GLBAL::Record& balance : balances)
             balanceById[balance.RecordID] = &balance;
-        const Clock::time_point start = Clock::now();
+        const BenchClock::time_point start = BenchClock::now();
         check(session_->logout(5, {&data::GLTRANS::def(), &data::GLBAL::def()}) == 0, "starting the ledger");
         data::Table<data::GLTRANS>& lines = session_->access<data::GLTRANS>();
         check(lines.tryOpen() == 0, "opening GLTRANS");
@@ -231,7 +196,7 @@ public:
             check(rows.tryUpdate() == 0, "updating GLBAL");
         }
         check(session_->commit() == 0, "committing the ledger");
-        return secondsBetween(start, Clock::now());
+        return secondsBetween(start, BenchClock::now());
     }
 
 private:

@@ -6,6 +6,7 @@
 
 #include "InventoryPostingBench.h"
 #include "BenchCompanySession.h"
+#include "BenchRunControl.h"
 
 #include "cordata/RowText.h"
 #include "cordata/tables/AllTables.h"
@@ -44,7 +45,6 @@ namespace corlane::cormisc::bench {
 namespace {
 
 using corlane::bench::check;
-using InventoryClock = std::chrono::steady_clock;
 
 constexpr int InventoryPostedPeriod = 3;
 constexpr int InventoryLastPeriod = 12;
@@ -54,38 +54,6 @@ constexpr const char* StockAccount = "1300";
 constexpr const char* ShopAccount = "6500";
 constexpr const char* InventoryMissingAccount = "9999";
 
-double inventorySecondsBetween(InventoryClock::time_point start, InventoryClock::time_point end)
-{
-    return std::chrono::duration<double>(end - start).count();
-}
-
-// The end of the run up to the commit, with no window and the reports as PDF files only.
-class InventoryBenchEndings : public RunEndings {
-public:
-    void previewPostingErrors(PostingRun&) override {}
-    PostingReportOutput* reportOutput() override { return nullptr; }
-    void browsePostingErrors(PostingRun&) override {}
-    void seekOverridePermission(PostingRun& run, OverrideCredentials&) override
-    {
-        run.module.OverrideState = OverrideWindow::Cancelled;
-    }
-    int addPostError(PostingRun& run) override { return AddPostError(run).code; }
-    int completeBankFile(PostingRun&, std::uint8_t) override { return 0; }
-    void endBankFile(PostingRun&, std::uint8_t, bool) override {}
-    void printUndoReport(PostingRun&) override {}
-    void mergePostingPdfs(PostingRun&) override {}
-};
-
-class InventoryBenchControl : public RunControl {
-public:
-    RunEndings& endings() override { return endings_; }
-    bool stopRequested() const override { return false; }
-    void declineStopRequest() override {}
-
-private:
-    InventoryBenchEndings endings_;
-};
-
 class TimedInventoryPosting : public InventoryPostingCourse {
 public:
     using InventoryPostingCourse::InventoryPostingCourse;
@@ -94,9 +62,9 @@ public:
 protected:
     void printReports() override
     {
-        const InventoryClock::time_point start = InventoryClock::now();
+        const BenchClock::time_point start = BenchClock::now();
         InventoryPostingCourse::printReports();
-        reportSeconds = inventorySecondsBetween(start, InventoryClock::now());
+        reportSeconds = secondsBetween(start, BenchClock::now());
     }
 };
 
@@ -155,11 +123,11 @@ public:
     {
         PostingRun run(*session_, module_);
         run.PostingPeriod = InventoryPostedPeriod;
-        InventoryBenchControl control;
+        BenchRunControl control;
         TimedInventoryPosting posting(run, control);
-        const InventoryClock::time_point start = InventoryClock::now();
+        const BenchClock::time_point start = BenchClock::now();
         posting.run();
-        totalSeconds = inventorySecondsBetween(start, InventoryClock::now());
+        totalSeconds = secondsBetween(start, BenchClock::now());
         reportSeconds = posting.reportSeconds;
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
     }
@@ -195,7 +163,7 @@ public:
                      const ChangedRows<data::INITEM>& stock, const ChangedRows<data::INMASTER>& items,
                      const ChangedRows<data::GLBAL>& balances)
     {
-        const InventoryClock::time_point start = InventoryClock::now();
+        const BenchClock::time_point start = BenchClock::now();
         check(session_->logout(5, {&data::GLTRANS::def(), &data::INTKDET::def(), &data::INTICKET::def(),
                                    &data::INPURCH::def(), &data::INITEM::def(), &data::INMASTER::def(),
                                    &data::GLBAL::def()}) == 0,
@@ -213,7 +181,7 @@ public:
         rewrite<data::INMASTER>(items);
         rewrite<data::GLBAL>(balances);
         check(session_->commit() == 0, "committing the baseline");
-        return inventorySecondsBetween(start, InventoryClock::now());
+        return secondsBetween(start, BenchClock::now());
     }
 
 private:

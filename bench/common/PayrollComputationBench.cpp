@@ -1,6 +1,7 @@
 #include "PayrollComputationBench.h"
 
 #include "BenchCompanySession.h"
+#include "BenchRunControl.h"
 
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLBAL.h"
@@ -32,17 +33,6 @@ namespace {
 
 using corlane::bench::check;
 
-class PayrollBenchControl : public RunControl {
-public:
-    explicit PayrollBenchControl(RunEndings& endings) : endings_(endings) {}
-    RunEndings& endings() override { return endings_; }
-    bool stopRequested() const override { return false; }
-    void declineStopRequest() override {}
-
-private:
-    RunEndings& endings_;
-};
-
 // The company: a payroll setup with a weekly regular-hour limit, the ledger accounts the lines
 // post to, a state with every charge, a deduction, and one employee with one timesheet of three
 // lines (regular and overtime hours, more hours on another account, a deduction) per check.
@@ -66,7 +56,7 @@ public:
         PostingRun run(*session_, module_);
         run.PostingPeriod = PostedPeriod;
         NoRunEndings endings;
-        PayrollBenchControl control(endings);
+        BenchRunControl control(endings);
         payroll::PayrollRun payroll(run);
         payroll.PayrollYear = 2024;
         payroll::EmployeeCheckDriver driver = withLineDistribution

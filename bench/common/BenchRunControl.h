@@ -1,0 +1,54 @@
+#pragma once
+// The end of a posting run as a benchmark has it up to the commit: no window opens (a run log
+// with errors is reported after the run), the reports write only their PDF files, the override
+// question is cancelled, and the final page and the merge of the PDFs are left out. The run
+// control never asks to stop. Shared by every posting benchmark.
+
+#include "cormisc/posting/EndOfRunSteps.h"
+#include "cormisc/posting/OverridePermission.h"
+#include "cormisc/posting/PostingLog.h"
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+
+#include <chrono>
+#include <cstdint>
+
+namespace corlane::cormisc::bench {
+
+using BenchClock = std::chrono::steady_clock;
+
+inline double secondsBetween(BenchClock::time_point start, BenchClock::time_point end)
+{
+    return std::chrono::duration<double>(end - start).count();
+}
+
+class BenchRunEndings : public RunEndings {
+public:
+    void previewPostingErrors(PostingRun&) override {}
+    PostingReportOutput* reportOutput() override { return nullptr; }
+    void browsePostingErrors(PostingRun&) override {}
+    void seekOverridePermission(PostingRun& run, OverrideCredentials&) override
+    {
+        run.module.OverrideState = OverrideWindow::Cancelled;
+    }
+    int addPostError(PostingRun& run) override { return AddPostError(run).code; }
+    int completeBankFile(PostingRun&, std::uint8_t) override { return 0; }
+    void endBankFile(PostingRun&, std::uint8_t, bool) override {}
+    void printUndoReport(PostingRun&) override {}
+    void mergePostingPdfs(PostingRun&) override {}
+};
+
+class BenchRunControl : public RunControl {
+public:
+    BenchRunControl() : endings_(ownEndings_) {}
+    explicit BenchRunControl(RunEndings& endings) : endings_(endings) {}
+    RunEndings& endings() override { return endings_; }
+    bool stopRequested() const override { return false; }
+    void declineStopRequest() override {}
+
+private:
+    BenchRunEndings ownEndings_;
+    RunEndings& endings_;
+};
+
+} // namespace corlane::cormisc::bench
