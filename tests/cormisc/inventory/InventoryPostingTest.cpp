@@ -53,6 +53,31 @@ TEST(InventoryPostingAddLine, AFailedWriteBeforeItsLedgerLineNamesTheTicketLines
     EXPECT_FALSE(logHolds(log, "INItem Write Error")) << ::testing::PrintToString(log);
 }
 
+TEST(InventoryPostingBalance, AFailedWriteOfTheOutOfBalanceLineNamesTheInventoryPosting)
+{
+    InventoryPostingCompany company;
+    company.addItem({.id = "BOLT-HALF", .description = "Anchor bolt", .onHand = "2"});
+    company.addLayer({.item = "BOLT-HALF", .date = makeDate(10, 5, 2024), .quantity = "2", .unitCost = 1.005});
+    company.addBatch(1);
+    const std::int32_t ticket = company.addTicket(1, "PT-1");
+    // Each issue posts 1.01 while the account's summary line credits 2.01: a cent out of balance.
+    for (int issue = 0; issue < 2; ++issue)
+        company.addTicketLine({.ticket = ticket, .item = "BOLT-HALF", .account = "6500"});
+    refuse(company, "CREATE TRIGGER refuse_adjustment BEFORE INSERT ON \"GLTRANS\" WHEN NEW.\"Description\" = "
+                    "'Out of Balance Posting Adjustment' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    company.setFinishRight(2);
+    company.port()
+        .expect("Inventory posting process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+
+    company.post();
+
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_TRUE(logHolds(log, "INVposting49")) << ::testing::PrintToString(log);
+    for (const data::GLTRANS::Record& line : company.journalLines())
+        EXPECT_NE(line.Description.str(), "Out of Balance Posting Adjustment");
+}
+
 TEST(InventoryPostingAssemblyCheck, ComponentsWhoseAssembledItemIsNotPostedAreReported)
 {
     InventoryPostingCompany company;
