@@ -247,6 +247,25 @@ TEST_F(JCSummaryReportTest, TheTitleFollowsTheKindOfPosting)
     }
 }
 
+TEST_F(JCSummaryReportTest, SavedLimitsPrintTheContentOnceAndAreKept)
+{
+    addPayablesJournal();
+    data::Table<data::JCLIMITS>& limits = posting.session().access<data::JCLIMITS>();
+    ASSERT_EQ(limits.tryOpen(), 0);
+    for (const char* name : {"Saved One", "Saved Two"}) {
+        limits.clear();
+        limits.rec().Report = name;
+        ASSERT_EQ(limits.tryPrimeAutoInc(), 0);
+        ASSERT_EQ(limits.tryInsert(), 0);
+    }
+
+    ASSERT_TRUE(static_cast<bool>(PrintJCSummaryGLPost(posting.session(), &output)));
+
+    EXPECT_EQ(jcSummaryCells(printed(), "DETAIL", "CCQ:CODETYPEGROUP"),
+              (std::vector<std::string>{"01-100L", "02-200M", "05-500S"}));
+    EXPECT_EQ(limitsRows(), 2);
+}
+
 TEST_F(JCSummaryReportTest, AJournalWithoutJobLinesPrintsGrandTotalsOfZero)
 {
     addLine({1, 12, "N", "", "", "", "", "D", "10.00", "0", ""});
