@@ -42,7 +42,7 @@ TEST(Globals, TextsAreCutToTheirDeclaredWidths) {
         {"UDCOSTTYPE", globals.UDCOSTTYPE, 12},
         {"REPORTFILTER", globals.REPORTFILTER, 3000},
         {"JOBFIELD", globals.JOBFIELD, 10},
-        {"ACCOUNTFIELD", globals.ACCOUNTFIELD, 10},
+        {"ACCOUNTFIELD", globals.ACCOUNTFIELD, 12},
         {"EQUIPFIELD", globals.EQUIPFIELD, 10},
         {"CODETYPEGROUPFIELD", globals.CODETYPEGROUPFIELD, 14},
         {"CONFIRMATIONNO", globals.CONFIRMATIONNO, 10},

@@ -155,6 +155,7 @@ TEST(CallArguments, ARecordArgumentStandsInItsTablesBufferAndPrintsItsFields)
     std::ostringstream printed;
     printCallResults(printed, probe, ProcedureValue(), values);
     EXPECT_NE(printed.str().find("argument 1 (account) = GLMASTER record\n"
+                                 "  GLM:RecordID = 0\n"
                                  "  GLM:AccountNumber = \"1000\"\n"
                                  "  GLM:Description = \"Operating cash - First Builders Bank\"\n"),
               std::string::npos)

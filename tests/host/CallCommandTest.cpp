@@ -189,6 +189,7 @@ TEST_F(CallCommandTest, ARecordArgumentIsFetchedByItsIdAndPrintedAfterTheCallWhe
 
     EXPECT_EQ(seen, "Operating cash - First Builders Bank");
     EXPECT_TRUE(contains(out.str(), "argument 1 (account) = GLMASTER record\n"
+                                    "  GLM:RecordID = 0\n"
                                     "  GLM:AccountNumber = \"1000\"\n"
                                     "  GLM:Description = \"Petty cash\"\n"))
         << out.str();

@@ -1,0 +1,238 @@
+#include "cormisc/postingreports/PrintJCSummaryGLPost.h"
+
+#include "cormisc/postingreports/JobCostSummaryRows.h"
+#include "cormisc/postingreports/PostingReport.h"
+#include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PostingReportLayout.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "framework/report/ReportBuilder.h"
+#include "runtime/FixedText.h"
+
+#include <cstdint>
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr int JCSummaryLineHeight = 170;
+constexpr report::Rect JCSummaryBody{250, 1500, 8000, 8600};
+constexpr int JCSummaryPdfDigit = 8;
+
+// The columns: cost code, description, then two figures under each of the four groups.
+constexpr report::Rect jcColumn(int left, int width, int top = 0)
+{
+    return {left, top, width, JCSummaryLineHeight};
+}
+constexpr int JCCodeLeft = 0, JCCodeWidth = 900;
+constexpr int JCDescriptionLeft = 920, JCDescriptionWidth = 1800;
+constexpr int JCFigureWidth = 620;
+constexpr int JCBudgetLeft = 2740, JCBudgetQuantityLeft = 3370;
+constexpr int JCToDateLeft = 4000, JCToDateQuantityLeft = 4630;
+constexpr int JCPostingLeft = 5260, JCPostingHoursLeft = 5890;
+constexpr int JCReportedLeft = 6520, JCCalculatedLeft = 7260;
+constexpr int JCPercentWidth = 600;
+
+void addJCSummaryFigures(report::ReportBuilder& builder, const char* budget, const char* toDate,
+                         const char* toDateQuantity, const char* posting, const char* hours, int top)
+{
+    builder.string(budget, jcColumn(JCBudgetLeft, JCFigureWidth, top)).picture("n-15.2b").right()
+        .string(toDate, jcColumn(JCToDateLeft, JCFigureWidth, top)).picture("n-15.2b").right()
+        .string(toDateQuantity, jcColumn(JCToDateQuantityLeft, JCFigureWidth, top)).picture("n-15.2b").right()
+        .string(posting, jcColumn(JCPostingLeft, JCFigureWidth, top)).picture("n-15.2").right()
+        .string(hours, jcColumn(JCPostingHoursLeft, JCFigureWidth, top)).picture("n-15.2").right();
+}
+
+} // namespace
+
+report::Report jcSummaryReportLayout()
+{
+    report::ReportBuilder builder;
+    builder.jobName("PrintJCSummaryGLPost").font({"Arial Narrow", 8}).body(JCSummaryBody);
+    builder.pageHeader({JCSummaryBody.x, 500, JCSummaryBody.width, 1000});
+    addTitleBlock(builder, {"", JCSummaryBody.width});
+    const int groups = 640;
+    const int captions = 820;
+    builder.string("PAYPERIODSTRING", {0, 430, JCSummaryBody.width, JCSummaryLineHeight}).picture("s60").center()
+        .caption("Budget", jcColumn(JCBudgetLeft, 2 * JCFigureWidth + 10, groups)).center()
+        .caption("Job to Date", jcColumn(JCToDateLeft, 2 * JCFigureWidth + 10, groups)).center()
+        .caption("This Posting", jcColumn(JCPostingLeft, 2 * JCFigureWidth + 10, groups)).center()
+        .caption("% Complete", jcColumn(JCReportedLeft, 1340, groups)).center()
+        .caption("Cost Code", jcColumn(JCCodeLeft, JCCodeWidth, captions))
+        .caption("Cost Code Description", jcColumn(JCDescriptionLeft, JCDescriptionWidth, captions))
+        .caption("Amount", jcColumn(JCBudgetLeft, JCFigureWidth, captions)).right()
+        .caption("Quantity", jcColumn(JCBudgetQuantityLeft, JCFigureWidth, captions)).right()
+        .caption("Amount", jcColumn(JCToDateLeft, JCFigureWidth, captions)).right()
+        .caption("Quantity", jcColumn(JCToDateQuantityLeft, JCFigureWidth, captions)).right()
+        .caption("Amount", jcColumn(JCPostingLeft, JCFigureWidth, captions)).right()
+        .caption("Hours", jcColumn(JCPostingHoursLeft, JCFigureWidth, captions)).right()
+        .caption("Reported", jcColumn(JCReportedLeft, JCPercentWidth, captions)).right()
+        .caption("Calculated", jcColumn(JCCalculatedLeft, JCPercentWidth, captions)).right();
+
+    builder.detail("JOBHEADER", 250)
+        .string("JBQ:JOBNUMBERNAME", jcColumn(0, 5000, 40)).picture("s60").bold();
+
+    builder.detail("DETAIL", JCSummaryLineHeight)
+        .string("CCQ:CODETYPEGROUP", jcColumn(JCCodeLeft, JCCodeWidth)).picture("s14")
+        .string("CCQ:DESCRIPTION", jcColumn(JCDescriptionLeft, JCDescriptionWidth)).picture("s30")
+        .string("CCQ:CURRENTBUDGET", jcColumn(JCBudgetLeft, JCFigureWidth)).picture("n-15.2b").right()
+        .string("CCQ:QUANTITYBUDGET", jcColumn(JCBudgetQuantityLeft, JCFigureWidth)).picture("n-15.2b").right()
+        .string("CCQ:COSTTODATE", jcColumn(JCToDateLeft, JCFigureWidth)).picture("n-15.2b").right()
+        .string("CCQ:QUANTITYTODATE", jcColumn(JCToDateQuantityLeft, JCFigureWidth)).picture("n-15.2b").right()
+        .string("CCQ:AMOUNT", jcColumn(JCPostingLeft, JCFigureWidth)).picture("n-15.2").right()
+        .string("CCQ:SUBSIDIARYQUANTITY", jcColumn(JCPostingHoursLeft, JCFigureWidth)).picture("n-15.2b").right()
+        .string("CCQ:PERCENTCOMPLETE", jcColumn(JCReportedLeft, JCPercentWidth)).picture("n5~%~b").right()
+        .string("CCQ:CALCCOMP", jcColumn(JCCalculatedLeft, JCPercentWidth)).picture("n5~%~b").right();
+
+    builder.detail("JOBTOTALS", 300).caption("Job Totals:", jcColumn(JCDescriptionLeft, 1200, 60)).bold();
+    addJCSummaryFigures(builder, "TOTALBUDGET", "TOTALJTDAMOUNT", "TOTALJTDQUANTITY", "TOTALTHISPOSTING",
+                        "TOTALHOURS", 60);
+
+    builder.detail("GRANDTOTALS", 300).caption("Grand Totals:", jcColumn(JCDescriptionLeft, 1200, 60)).bold();
+    addJCSummaryFigures(builder, "GRANDTOTALBUDGET", "GRANDTOTALJTDAMOUNT", "GRANDTOTALJTDQUANTITY",
+                        "GRANDTOTALTHISPOSTING", "GRANDTOTALHOURS", 60);
+
+    builder.detail("REPAIRERROR", JCSummaryLineHeight)
+        .string("ERRORMESSAGE", jcColumn(0, JCSummaryBody.width)).picture("s100");
+
+    addPageFooter(builder, {JCSummaryBody.x, 10250, JCSummaryBody.width, 400});
+    return builder.build();
+}
+
+namespace {
+
+struct JCSummaryTotals {
+    Decimal budget, toDate, toDateQuantity, thisPosting, hours;
+
+    void add(const JobCostSummaryRow& row)
+    {
+        budget += row.currentBudget;
+        toDate += row.costToDate;
+        toDateQuantity += row.quantityToDate;
+        thisPosting += row.amount;
+        hours += row.hours;
+    }
+};
+
+class JCSummaryReport : public PostingReport {
+public:
+    std::string procedureName() const override { return "PrintJCSummaryGLPost"; }
+
+    data::TableManager& driver(data::Session& session) override
+    {
+        return session.access<data::JCLIMITS>().manager();
+    }
+
+    std::optional<int> driverKey() const override { return data::JCLIMITS::KeyLimitID; }
+
+    // The summary prints whatever limits the company has saved; one without any is lent a row.
+    bool addsDriverRow() const override { return true; }
+
+    report::Report layout() override { return jcSummaryReportLayout(); }
+
+    std::optional<int> pdfDigit(const data::Globals& globals) const override
+    {
+        (void)globals;
+        return JCSummaryPdfDigit;
+    }
+
+    void windowOpened(PostingReportFrame& frame) override
+    {
+        const Decimal kind = frame.globals().DECIMALVARIABLE;
+        if (kind == Decimal(99))
+            title_ = JCSummaryPayrollTitle;
+        else if (kind == Decimal(100))
+            title_ = JCSummaryPayablesTitle;
+        currentJournal_ = lastJournalNo(frame.session());
+    }
+
+    void produceContent(PostingReportFrame& frame) override
+    {
+        report::Report& page = frame.page();
+        page.control(ReportTitleControl).setText(title_);
+        // Only a payroll timesheet posting shows its pay period; no other posting has one.
+        page.control("PAYPERIODSTRING").setText("");
+        const JobCostSummary summary = gatherJobCostSummary(frame.session(), currentJournal_);
+        printJobs(page, summary);
+        for (const std::string& failure : summary.repairFailures) {
+            page.control("ERRORMESSAGE").setText(String<100>(failure).str());
+            page.print("REPAIRERROR");
+        }
+    }
+
+    void closedDown(PostingReportFrame& frame) override { frame.globals().DECIMALVARIABLE = Decimal(0); }
+
+private:
+    // The journal of the posting: that of the last line written.
+    static std::int64_t lastJournalNo(data::Session& session)
+    {
+        data::Table<data::GLTRANS>& journal = session.access<data::GLTRANS>();
+        if (journal.tryOpen() != 0 || journal.records() == 0)
+            return 0;
+        if (journal.last(data::GLTRANS::KeyRecordID) != 0)
+            return 0;
+        return journal.rec().JournalNo.toInt();
+    }
+
+    static void printJobs(report::Report& page, const JobCostSummary& summary)
+    {
+        JCSummaryTotals grand;
+        for (const auto& [job, name] : summary.jobs) {
+            JCSummaryTotals totals;
+            page.control("JBQ:JOBNUMBERNAME").setText(name);
+            page.print("JOBHEADER");
+            for (auto row = summary.rows.lower_bound({job, std::string()});
+                 row != summary.rows.end() && row->first.first == job; ++row) {
+                totals.add(row->second);
+                grand.add(row->second);
+                printRow(page, row->first.second, row->second);
+            }
+            setTotals(page, "TOTAL", totals);
+            page.print("JOBTOTALS");
+        }
+        setTotals(page, "GRANDTOTAL", grand);
+        page.print("GRANDTOTALS");
+    }
+
+    static void printRow(report::Report& page, const std::string& codeTypeGroup, const JobCostSummaryRow& row)
+    {
+        page.control("CCQ:CODETYPEGROUP").setText(codeTypeGroup);
+        page.control("CCQ:DESCRIPTION").setText(row.description);
+        page.control("CCQ:CURRENTBUDGET").setValue(row.currentBudget);
+        page.control("CCQ:QUANTITYBUDGET").setValue(row.quantityBudget);
+        page.control("CCQ:COSTTODATE").setValue(row.costToDate);
+        page.control("CCQ:QUANTITYTODATE").setValue(row.quantityToDate);
+        page.control("CCQ:AMOUNT").setValue(row.amount);
+        page.control("CCQ:SUBSIDIARYQUANTITY").setValue(row.hours);
+        page.control("CCQ:PERCENTCOMPLETE").setValue(row.percentComplete);
+        page.control("CCQ:CALCCOMP").setValue(row.calculatedComplete);
+        page.print("DETAIL");
+    }
+
+    static void setTotals(report::Report& page, const std::string& prefix, const JCSummaryTotals& totals)
+    {
+        page.control(prefix + "BUDGET").setValue(totals.budget);
+        page.control(prefix + "JTDAMOUNT").setValue(totals.toDate);
+        page.control(prefix + "JTDQUANTITY").setValue(totals.toDateQuantity);
+        page.control(prefix + "THISPOSTING").setValue(totals.thisPosting);
+        page.control(prefix + "HOURS").setValue(totals.hours);
+    }
+
+    std::string title_;
+    std::int64_t currentJournal_ = 0;
+};
+
+} // namespace
+
+PostingStepResult PrintJCSummaryGLPost(data::Session& session, PostingReportOutput* output)
+{
+    JCSummaryReport report;
+    PostingReportFrame frame(session, report, output);
+    return frame.run();
+}
+
+} // namespace corlane::cormisc
