@@ -24,6 +24,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "host/DemoCompany.h"
+#include "DemoRows.h"
 
 #include <gtest/gtest.h>
 
@@ -39,18 +40,7 @@ namespace {
 
 using namespace corlane::data;
 
-template <class T>
-std::vector<typename T::Record> demoRowsOf(Session& session)
-{
-    auto& table = session.access<T>();
-    std::vector<typename T::Record> rows;
-    if (table.open() != 0)
-        return rows;
-    table.setStored();
-    while (table.tryNext() == 0)
-        rows.push_back(table.rec());
-    return rows;
-}
+using testing::demoRowsOf;
 
 Decimal signedDemoAmount(const FixedText& creditDebit, const Decimal& amount)
 {

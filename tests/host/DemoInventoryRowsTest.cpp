@@ -18,6 +18,7 @@
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "host/DemoCompany.h"
+#include "DemoRows.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +31,7 @@ namespace {
 
 using namespace corlane::data;
 
-template <class T>
-std::vector<typename T::Record> inventoryRowsOf(Session& session)
-{
-    auto& table = session.access<T>();
-    std::vector<typename T::Record> rows;
-    if (table.open() != 0)
-        return rows;
-    table.setStored();
-    while (table.tryNext() == 0)
-        rows.push_back(table.rec());
-    return rows;
-}
+using testing::demoRowsOf;
 
 class DemoInventoryRows : public ::testing::Test {
 protected:
@@ -83,7 +73,7 @@ protected:
 
 TEST_F(DemoInventoryRows, TheCompanyCostsFirstInFirstOut)
 {
-    const std::vector<SYSTEMS::Record> setup = inventoryRowsOf<SYSTEMS>(session());
+    const std::vector<SYSTEMS::Record> setup = demoRowsOf<SYSTEMS>(session());
     ASSERT_EQ(setup.size(), 1u);
     EXPECT_EQ(setup[0].InventoryType, "F");
 }
@@ -91,7 +81,7 @@ TEST_F(DemoInventoryRows, TheCompanyCostsFirstInFirstOut)
 TEST_F(DemoInventoryRows, ItemsStockRowsAndOpenLayersAgree)
 {
     std::map<std::string, Decimal> stockOnHand;
-    for (const INITEM::Record& stock : inventoryRowsOf<INITEM>(session())) {
+    for (const INITEM::Record& stock : demoRowsOf<INITEM>(session())) {
         EXPECT_TRUE(isItem(stock.ItemID.str())) << stock.ItemID.str();
         EXPECT_TRUE(isBin(stock.LocationID, stock.BinID)) << stock.LocationID.str() << "/" << stock.BinID.str();
         EXPECT_EQ(stock.UnreconciledQuantity, Decimal(0));
@@ -99,14 +89,14 @@ TEST_F(DemoInventoryRows, ItemsStockRowsAndOpenLayersAgree)
     }
     std::map<std::string, Decimal> openLayers;
     std::map<std::string, Decimal> layerCost;
-    for (const INPURCH::Record& layer : inventoryRowsOf<INPURCH>(session())) {
+    for (const INPURCH::Record& layer : demoRowsOf<INPURCH>(session())) {
         EXPECT_TRUE(isItem(layer.ItemID.str())) << layer.ItemID.str();
         const Decimal remaining = layer.Quantity - layer.QuantityReconciled;
         openLayers[layer.ItemID.str()] += remaining;
         layerCost[layer.ItemID.str()] += remaining * Decimal::fromDouble(layer.UnitCost, 4);
         EXPECT_EQ(layer.ExtendedCost, layer.Quantity * Decimal::fromDouble(layer.UnitCost, 4)) << layer.PurchaseID;
     }
-    for (const INMASTER::Record& item : inventoryRowsOf<INMASTER>(session())) {
+    for (const INMASTER::Record& item : demoRowsOf<INMASTER>(session())) {
         const std::string id = item.ItemID.str();
         SCOPED_TRACE(id);
         EXPECT_TRUE(inChart(item.GLAccount.str()));
@@ -121,14 +111,14 @@ TEST_F(DemoInventoryRows, ItemsStockRowsAndOpenLayersAgree)
 TEST_F(DemoInventoryRows, TheInventoryAccountsCarryTheValueOfTheOpenLayers)
 {
     std::map<std::string, std::string> accountOf;
-    for (const INMASTER::Record& item : inventoryRowsOf<INMASTER>(session()))
+    for (const INMASTER::Record& item : demoRowsOf<INMASTER>(session()))
         accountOf[item.ItemID.str()] = item.GLAccount.str();
     std::map<std::string, Decimal> layerValue;
-    for (const INPURCH::Record& layer : inventoryRowsOf<INPURCH>(session()))
+    for (const INPURCH::Record& layer : demoRowsOf<INPURCH>(session()))
         layerValue[accountOf[layer.ItemID.str()]] +=
             (layer.Quantity - layer.QuantityReconciled) * Decimal::fromDouble(layer.UnitCost, 4);
     std::map<std::string, Decimal> ledger;
-    for (const GLTRANS::Record& line : inventoryRowsOf<GLTRANS>(session()))
+    for (const GLTRANS::Record& line : demoRowsOf<GLTRANS>(session()))
         ledger[line.AccountNumber.str()] += line.CreditDebit == "C" ? -line.Amount : line.Amount;
 
     ASSERT_EQ(layerValue.size(), 2u);
@@ -139,10 +129,10 @@ TEST_F(DemoInventoryRows, TheInventoryAccountsCarryTheValueOfTheOpenLayers)
 TEST_F(DemoInventoryRows, SerializedUnitsHaveALayerEachWithTheirSerialNumbers)
 {
     std::map<std::int32_t, std::string> serialNumbers;
-    for (const INSERIAL::Record& serial : inventoryRowsOf<INSERIAL>(session()))
+    for (const INSERIAL::Record& serial : demoRowsOf<INSERIAL>(session()))
         serialNumbers[serial.SerialID] = serial.SerialNo.str();
     int units = 0;
-    for (const INPURCH::Record& layer : inventoryRowsOf<INPURCH>(session())) {
+    for (const INPURCH::Record& layer : demoRowsOf<INPURCH>(session())) {
         if (layer.SerialID == 0)
             continue;
         ++units;
@@ -158,10 +148,10 @@ TEST_F(DemoInventoryRows, SerializedUnitsHaveALayerEachWithTheirSerialNumbers)
 TEST_F(DemoInventoryRows, TicketLinesNameWhatThePostingReads)
 {
     std::map<std::int32_t, INTICKET::Record> tickets;
-    for (const INTICKET::Record& ticket : inventoryRowsOf<INTICKET>(session()))
+    for (const INTICKET::Record& ticket : demoRowsOf<INTICKET>(session()))
         tickets[ticket.TicketID] = ticket;
     std::map<std::string, int> lineTypes;
-    for (const INTKDET::Record& line : inventoryRowsOf<INTKDET>(session())) {
+    for (const INTKDET::Record& line : demoRowsOf<INTKDET>(session())) {
         SCOPED_TRACE(std::to_string(line.DetailID));
         ASSERT_TRUE(tickets.contains(line.TicketID));
         EXPECT_TRUE(isItem(line.ItemID.str()));
@@ -198,13 +188,13 @@ TEST_F(DemoInventoryRows, TicketLinesNameWhatThePostingReads)
 
 TEST_F(DemoInventoryRows, PickTicketsWaitInBatchOneAndAdjustmentsInTheirOwnBatch)
 {
-    const std::vector<INBATCH::Record> batches = inventoryRowsOf<INBATCH>(session());
+    const std::vector<INBATCH::Record> batches = demoRowsOf<INBATCH>(session());
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0].BatchID, 1);
     int pickTickets = 0;
     int adjustments = 0;
     int assemblies = 0;
-    for (const INTICKET::Record& ticket : inventoryRowsOf<INTICKET>(session())) {
+    for (const INTICKET::Record& ticket : demoRowsOf<INTICKET>(session())) {
         EXPECT_EQ(ticket.Posted, 0);
         pickTickets += ticket.BatchID == 1 ? 1 : 0;
         adjustments += ticket.BatchID == -2 ? 1 : 0;
@@ -213,11 +203,11 @@ TEST_F(DemoInventoryRows, PickTicketsWaitInBatchOneAndAdjustmentsInTheirOwnBatch
     EXPECT_EQ(pickTickets, 2);
     EXPECT_EQ(adjustments, 2);
     EXPECT_EQ(assemblies, 1);
-    for (const INASHD::Record& assembly : inventoryRowsOf<INASHD>(session())) {
+    for (const INASHD::Record& assembly : demoRowsOf<INASHD>(session())) {
         EXPECT_TRUE(isItem(assembly.ItemID.str()));
         EXPECT_TRUE(isBin(assembly.LocationID, assembly.BinID));
         int components = 0;
-        for (const INTKDET::Record& line : inventoryRowsOf<INTKDET>(session()))
+        for (const INTKDET::Record& line : demoRowsOf<INTKDET>(session()))
             components += line.AssemblyID == assembly.AssemblyID && line.TicketID == assembly.TicketID ? 1 : 0;
         EXPECT_EQ(components, 2);
     }

@@ -21,6 +21,7 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "host/DemoCompany.h"
+#include "DemoRows.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +35,7 @@ namespace {
 
 using namespace corlane::data;
 
-template <class T>
-std::vector<typename T::Record> payrollRowsOf(Session& session)
-{
-    auto& table = session.access<T>();
-    std::vector<typename T::Record> rows;
-    if (table.open() != 0)
-        return rows;
-    table.setStored();
-    while (table.tryNext() == 0)
-        rows.push_back(table.rec());
-    return rows;
-}
+using testing::demoRowsOf;
 
 class DemoPayrollRows : public ::testing::Test {
 protected:
@@ -89,13 +79,13 @@ TEST_F(DemoPayrollRows, TheSettingsNameAccountsOfTheChart)
           &setup.FieldAccrualsMatch, &setup.UnionAccrualsNonJob, &setup.VacationAccount, &setup.VacationAccount2,
           &setup.SickAccount, &setup.SickAccount2, &setup.PensionAccount, &setup.PensionAccount2})
         EXPECT_TRUE(inChart(account->str())) << account->str();
-    EXPECT_EQ(payrollRowsOf<PRTAXYR>(session()).size(), 1u);
+    EXPECT_EQ(demoRowsOf<PRTAXYR>(session()).size(), 1u);
 }
 
 TEST_F(DemoPayrollRows, TheBatchNamesOnlyWhatExists)
 {
-    ASSERT_EQ(payrollRowsOf<PRBATCH>(session()).size(), 1u);
-    const auto timesheets = payrollRowsOf<PRTIMHD>(session());
+    ASSERT_EQ(demoRowsOf<PRBATCH>(session()).size(), 1u);
+    const auto timesheets = demoRowsOf<PRTIMHD>(session());
     ASSERT_EQ(timesheets.size(), 3u);
     std::set<std::uint32_t> timesheetIds;
     for (const auto& timesheet : timesheets) {
@@ -105,7 +95,7 @@ TEST_F(DemoPayrollRows, TheBatchNamesOnlyWhatExists)
                                  [&](PREMP::Record& row) { row.EmployeeID = timesheet.EmployeeID; }));
     }
 
-    for (const auto& line : payrollRowsOf<PRTIMDET>(session())) {
+    for (const auto& line : demoRowsOf<PRTIMDET>(session())) {
         const std::string where = "line " + std::to_string(line.DetailID);
         EXPECT_TRUE(timesheetIds.count(static_cast<std::uint32_t>(line.TimesheetID))) << where;
         EXPECT_TRUE(found<PREMPS>(PREMPS::KeyEmployeeState, [&](PREMPS::Record& row) {
@@ -160,7 +150,7 @@ TEST_F(DemoPayrollRows, TheBatchHoldsEveryKindOfLine)
     std::set<int> kinds;
     std::set<std::string> states;
     bool overtime = false, premium = false, equipment = false, vacation = false, sick = false;
-    for (const auto& line : payrollRowsOf<PRTIMDET>(session())) {
+    for (const auto& line : demoRowsOf<PRTIMDET>(session())) {
         kinds.insert(line.RecordType);
         if (!line.WCState.empty())
             states.insert(line.WCState.str());
@@ -181,7 +171,7 @@ TEST_F(DemoPayrollRows, TheBatchHoldsEveryKindOfLine)
 
 TEST_F(DemoPayrollRows, EveryDeductionIsPaidToAVendorThatExists)
 {
-    for (const auto& deduction : payrollRowsOf<PRDED>(session())) {
+    for (const auto& deduction : demoRowsOf<PRDED>(session())) {
         EXPECT_TRUE(found<APVENDOR>(APVENDOR::KeyVendorID,
                                     [&](APVENDOR::Record& row) { row.VendorID = deduction.VendorID; }))
             << deduction.DedNumber;
