@@ -22,6 +22,23 @@ inline double secondsBetween(BenchClock::time_point start, BenchClock::time_poin
     return std::chrono::duration<double>(end - start).count();
 }
 
+// A posting course with the time of its posting reports taken.
+template <class Course>
+class TimedReports : public Course {
+public:
+    using Course::Course;
+
+    double reportSeconds = 0;
+
+protected:
+    void printReports() override
+    {
+        const BenchClock::time_point start = BenchClock::now();
+        Course::printReports();
+        reportSeconds = secondsBetween(start, BenchClock::now());
+    }
+};
+
 class BenchRunEndings : public RunEndings {
 public:
     void previewPostingErrors(PostingRun&) override {}

@@ -65,21 +65,7 @@ constexpr const char* DebitAccount = "1000";
 constexpr const char* CreditAccount = "4000";
 constexpr const char* MissingAccount = "9999";
 
-// The general journal posting with the time of its posting report taken.
-class TimedGeneralJournalPosting : public GeneralJournalPostingCourse {
-public:
-    using GeneralJournalPostingCourse::GeneralJournalPostingCourse;
-
-    double reportSeconds = 0;
-
-protected:
-    void printReports() override
-    {
-        const BenchClock::time_point start = BenchClock::now();
-        GeneralJournalPostingCourse::printReports();
-        reportSeconds = secondsBetween(start, BenchClock::now());
-    }
-};
+using TimedGeneralJournalPosting = TimedReports<GeneralJournalPostingCourse>;
 
 // The company of the run: its setup row, the two accounts with their balance rows, twelve open
 // periods, the report's GLLIMITS row, the posting user, and the batches of the journal.

@@ -54,19 +54,7 @@ constexpr const char* StockAccount = "1300";
 constexpr const char* ShopAccount = "6500";
 constexpr const char* InventoryMissingAccount = "9999";
 
-class TimedInventoryPosting : public InventoryPostingCourse {
-public:
-    using InventoryPostingCourse::InventoryPostingCourse;
-    double reportSeconds = 0;
-
-protected:
-    void printReports() override
-    {
-        const BenchClock::time_point start = BenchClock::now();
-        InventoryPostingCourse::printReports();
-        reportSeconds = secondsBetween(start, BenchClock::now());
-    }
-};
+using TimedInventoryPosting = TimedReports<InventoryPostingCourse>;
 
 // Rows of a table that a posting changed, each with its place in storage order.
 template <class T>

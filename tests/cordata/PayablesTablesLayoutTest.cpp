@@ -19,6 +19,8 @@
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/POREC.h"
 
+#include "FieldPosition.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,45 +36,23 @@ const FieldDef* payablesField(const TableDef& table, std::string_view name)
     return index < 0 ? nullptr : &table.fields[static_cast<std::size_t>(index)];
 }
 
-struct PayablesPosition {
-    const TableDef* table;
-    int offset;
-    const char* field;
-    int size;
-};
-
-std::ostream& operator<<(std::ostream& out, const PayablesPosition& p)
-{
-    return out << p.table->name << " @" << p.offset << " " << p.field;
-}
-
-class PayablesTablePosition : public ::testing::TestWithParam<PayablesPosition> {};
-
-TEST_P(PayablesTablePosition, KeepsTheFieldAtItsOffsetAndWidth)
-{
-    const TableDef& table = *GetParam().table;
-    const int index = table.fieldAtOffset(GetParam().offset);
-    ASSERT_GE(index, 0);
-    const FieldDef& field = table.fields[static_cast<std::size_t>(index)];
-    EXPECT_EQ(std::string(field.name), GetParam().field);
-    EXPECT_EQ(field.offset, GetParam().offset);
-    EXPECT_EQ(field.size, GetParam().size);
-}
+using testing::FieldPosition;
+using testing::FieldPositionTest;
 
 INSTANTIATE_TEST_SUITE_P(
-    Offsets, PayablesTablePosition,
-    ::testing::Values(PayablesPosition{&APINV::def(), 0, "InvoiceID", 4}, PayablesPosition{&APINV::def(), 4, "VendorID", 4},
-                      PayablesPosition{&APINV::def(), 15, "FPPosted", 2},
-                      PayablesPosition{&APINV::def(), 65, "INVOICEDATE", 4},
-                      PayablesPosition{&APINVB::def(), 0, "RecordID", 4}, PayablesPosition{&APINVB::def(), 4, "BatchNo", 10},
-                      PayablesPosition{&APINVB::def(), 65, "INVOICEDATE", 4},
-                      PayablesPosition{&APVENDOR::def(), 0, "VendorID", 4},
-                      PayablesPosition{&APVENDOR::def(), 24, "VendorName", 50},
-                      PayablesPosition{&GLMASTER::def(), 0, "RecordID", 4},
-                      PayablesPosition{&GLMASTER::def(), 4, "AccountNumber", 12},
-                      PayablesPosition{&GLMASTER::def(), 16, "Description", 60},
-                      PayablesPosition{&POMASTER::def(), 0, "POID", 4}, PayablesPosition{&POMASTER::def(), 77, "PONumber", 15},
-                      PayablesPosition{&POMASTER::def(), 92, "Reconciled", 1}));
+    PayablesTables, FieldPositionTest,
+    ::testing::Values(FieldPosition{&APINV::def(), 0, "InvoiceID", 4}, FieldPosition{&APINV::def(), 4, "VendorID", 4},
+                      FieldPosition{&APINV::def(), 15, "FPPosted", 2},
+                      FieldPosition{&APINV::def(), 65, "INVOICEDATE", 4},
+                      FieldPosition{&APINVB::def(), 0, "RecordID", 4}, FieldPosition{&APINVB::def(), 4, "BatchNo", 10},
+                      FieldPosition{&APINVB::def(), 65, "INVOICEDATE", 4},
+                      FieldPosition{&APVENDOR::def(), 0, "VendorID", 4},
+                      FieldPosition{&APVENDOR::def(), 24, "VendorName", 50},
+                      FieldPosition{&GLMASTER::def(), 0, "RecordID", 4},
+                      FieldPosition{&GLMASTER::def(), 4, "AccountNumber", 12},
+                      FieldPosition{&GLMASTER::def(), 16, "Description", 60},
+                      FieldPosition{&POMASTER::def(), 0, "POID", 4}, FieldPosition{&POMASTER::def(), 77, "PONumber", 15},
+                      FieldPosition{&POMASTER::def(), 92, "Reconciled", 1}));
 
 // Every field of the posted table stands in the batch table under its name with its type and
 // width: a field missing there would be lost when a void puts an invoice back into a batch.

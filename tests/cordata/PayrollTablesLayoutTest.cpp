@@ -17,6 +17,8 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNTRAN.h"
 
+#include "FieldPosition.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -25,54 +27,32 @@
 namespace corlane::data {
 namespace {
 
-struct PayrollPosition {
-    const TableDef* table;
-    int offset;
-    const char* field;
-    int size;
-};
-
-std::ostream& operator<<(std::ostream& out, const PayrollPosition& p)
-{
-    return out << p.table->name << " @" << p.offset << " " << p.field;
-}
-
-class PayrollTablePosition : public ::testing::TestWithParam<PayrollPosition> {};
-
-TEST_P(PayrollTablePosition, HoldsTheFieldAtItsOffsetAndWidth)
-{
-    const TableDef& table = *GetParam().table;
-    const int index = table.fieldAtOffset(GetParam().offset);
-    ASSERT_GE(index, 0);
-    const FieldDef& field = table.fields[static_cast<std::size_t>(index)];
-    EXPECT_EQ(std::string(field.name), GetParam().field);
-    EXPECT_EQ(field.offset, GetParam().offset);
-    EXPECT_EQ(field.size, GetParam().size);
-}
+using testing::FieldPosition;
+using testing::FieldPositionTest;
 
 INSTANTIATE_TEST_SUITE_P(
-    Offsets, PayrollTablePosition,
+    PayrollTables, FieldPositionTest,
     ::testing::Values(
-        PayrollPosition{&PRTIMHD::def(), 14, "PeriodEndDate", 4}, PayrollPosition{&PRTIMHD::def(), 18, "TimesheetID", 4},
-        PayrollPosition{&PRTIMHD::def(), 22, "HandCheckNo", 15}, PayrollPosition{&PRTIMHD::def(), 117, "CheckOption", 1},
-        PayrollPosition{&PRTIMHD::def(), 119, "AmountPayTotal", 8}, PayrollPosition{&PRTIMHD::def(), 132, "VoidTransID", 4},
-        PayrollPosition{&PRTIMHD::def(), 166, "T2WH", 8},
-        PayrollPosition{&PRTIMDET::def(), 258, "FRTable", 2}, PayrollPosition{&PRTIMDET::def(), 519, "RegHours", 4},
-        PayrollPosition{&PRTIMDET::def(), 768, "Department", 5}, PayrollPosition{&PRTIMDET::def(), 845, "CarriedFlag2", 1},
-        PayrollPosition{&PRTRANS::def(), 60, "PaidJournalNo", 4}, PayrollPosition{&PRTRANS::def(), 388, "CheckingAccount", 12},
-        PayrollPosition{&PRTRANS::def(), 618, "CheckOption", 1},
-        PayrollPosition{&PRDETAIL::def(), 582, "WCGross", 16}, PayrollPosition{&PRDETAIL::def(), 907, "SSAdjustment", 8},
-        PayrollPosition{&PRDETAIL::def(), 992, "CarriedFlag2", 1},
-        PayrollPosition{&PREMP::def(), 168, "TaxTable", 20}, PayrollPosition{&PREMP::def(), 2348, "CheckGross", 8},
-        PayrollPosition{&PREMP::def(), 3529, "SSEmployeeExempt", 1},
-        PayrollPosition{&PREMPS::def(), 958, "Exemptions", 1}, PayrollPosition{&PREMPL::def(), 323, "CheckGrossLeft", 8},
-        PayrollPosition{&PREMPD::def(), 151, "WTDAmount", 8}, PayrollPosition{&PREMPD::def(), 161, "WTDMatch", 8},
-        PayrollPosition{&PRSTATE::def(), 526, "FUTAcredit", 3},
-        PayrollPosition{&PRPRIOR::def(), 322, "YTDFEDGROSSUSER", 8},
-        PayrollPosition{&PRPRIOR::def(), 562, "YTDSOCIALSECURITYUSER", 8},
-        PayrollPosition{&PRPRIOR::def(), 642, "YTDMEDICAREUSER", 8}, PayrollPosition{&PRPRIOR::def(), 1564, "FUTAYTD", 8},
-        PayrollPosition{&PRPRIORS::def(), 1068, "YTDUNEMPLOYMENTWAGESUSER", 8},
-        PayrollPosition{&PRPRIORF::def(), 10, "FringeID", 2}, PayrollPosition{&PRUNTRAN::def(), 80, "WorkersComp", 1}));
+        FieldPosition{&PRTIMHD::def(), 14, "PeriodEndDate", 4}, FieldPosition{&PRTIMHD::def(), 18, "TimesheetID", 4},
+        FieldPosition{&PRTIMHD::def(), 22, "HandCheckNo", 15}, FieldPosition{&PRTIMHD::def(), 117, "CheckOption", 1},
+        FieldPosition{&PRTIMHD::def(), 119, "AmountPayTotal", 8}, FieldPosition{&PRTIMHD::def(), 132, "VoidTransID", 4},
+        FieldPosition{&PRTIMHD::def(), 166, "T2WH", 8},
+        FieldPosition{&PRTIMDET::def(), 258, "FRTable", 2}, FieldPosition{&PRTIMDET::def(), 519, "RegHours", 4},
+        FieldPosition{&PRTIMDET::def(), 768, "Department", 5}, FieldPosition{&PRTIMDET::def(), 845, "CarriedFlag2", 1},
+        FieldPosition{&PRTRANS::def(), 60, "PaidJournalNo", 4}, FieldPosition{&PRTRANS::def(), 388, "CheckingAccount", 12},
+        FieldPosition{&PRTRANS::def(), 618, "CheckOption", 1},
+        FieldPosition{&PRDETAIL::def(), 582, "WCGross", 16}, FieldPosition{&PRDETAIL::def(), 907, "SSAdjustment", 8},
+        FieldPosition{&PRDETAIL::def(), 992, "CarriedFlag2", 1},
+        FieldPosition{&PREMP::def(), 168, "TaxTable", 20}, FieldPosition{&PREMP::def(), 2348, "CheckGross", 8},
+        FieldPosition{&PREMP::def(), 3529, "SSEmployeeExempt", 1},
+        FieldPosition{&PREMPS::def(), 958, "Exemptions", 1}, FieldPosition{&PREMPL::def(), 323, "CheckGrossLeft", 8},
+        FieldPosition{&PREMPD::def(), 151, "WTDAmount", 8}, FieldPosition{&PREMPD::def(), 161, "WTDMatch", 8},
+        FieldPosition{&PRSTATE::def(), 526, "FUTAcredit", 3},
+        FieldPosition{&PRPRIOR::def(), 322, "YTDFEDGROSSUSER", 8},
+        FieldPosition{&PRPRIOR::def(), 562, "YTDSOCIALSECURITYUSER", 8},
+        FieldPosition{&PRPRIOR::def(), 642, "YTDMEDICAREUSER", 8}, FieldPosition{&PRPRIOR::def(), 1564, "FUTAYTD", 8},
+        FieldPosition{&PRPRIORS::def(), 1068, "YTDUNEMPLOYMENTWAGESUSER", 8},
+        FieldPosition{&PRPRIORF::def(), 10, "FringeID", 2}, FieldPosition{&PRUNTRAN::def(), 80, "WorkersComp", 1}));
 
 } // namespace
 } // namespace corlane::data
