@@ -1,0 +1,225 @@
+#include "cormisc/reconciliation/ReconciliationRecord.h"
+
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr std::size_t RecordValueWidth = 200;
+
+std::string recordTwoDigits(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", value % 100);
+    return text;
+}
+
+std::string recordFourDigits(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04d", value % 10000);
+    return text;
+}
+
+// The codes whose values are padded in a fixed-length file: numbers the bank reads.
+bool isPaddedRecordCode(std::string_view code)
+{
+    return code == "BNK" || code == "ACT" || code == "CKN" || code == "AMT" || code == "CNT" || code == "A_T" ||
+           code == "F_T";
+}
+
+// A CSV field as RFC 4180 writes it: in double quotes, inner quotes doubled, when it holds a
+// comma, a quote or a line break, or when it is a payee (always quoted).
+std::string recordCsvField(const std::string& value, bool alwaysQuoted)
+{
+    if (!alwaysQuoted && value.find_first_of(",\"\r\n") == std::string::npos)
+        return value;
+    std::string quoted = "\"";
+    for (char c : value) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// A spreadsheet line splits at tabs: a tab or line break inside a value would move the cells.
+std::string recordWithoutCellBreaks(std::string value)
+{
+    std::replace_if(value.begin(), value.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return value;
+}
+
+struct RecordFieldValue {
+    bool known = true;
+    std::string text;
+    std::string refusal;
+};
+
+RecordFieldValue recordFieldValue(const ReconciliationField& field, const ReconciliationLayoutSettings& layout,
+                      const ReconciliationValues& values)
+{
+    const std::string& code = field.code;
+    const auto bankValue = [&](const std::string& number) {
+        if (!values.bank.found)
+            return RecordFieldValue{true, "", "the checking account has no bank account number or routing number"};
+        return RecordFieldValue{true, number, ""};
+    };
+    if (code == "BNK")
+        return bankValue(values.bank.routingNumber);
+    if (code == "ACT")
+        return bankValue(values.bank.accountNumber);
+    if (code == "CKN")
+        return {true, values.checkNo, ""};
+    if (code == "CKD")
+        return {true, reconciliationDate(values.checkDate, layout.dateFormat), ""};
+    if (code == "AMT")
+        return {true, reconciliationAmount(values.amount, field.withDecimal), ""};
+    if (code == "VOD" || code == "UNU")
+        return {true, "", ""};
+    if (code == "PA1")
+        return {true, values.payee, ""};
+    if (code == "PA2")
+        return {true, values.secondPayee, ""};
+    if (code == "CNT")
+        return {true, std::to_string(values.count), ""};
+    if (code == "FLD")
+        return {true, reconciliationDate(values.fileDate, layout.dateFormat), ""};
+    if (code == "A_T" || code == "F_T")
+        return {true, reconciliationAmount(values.total, field.withDecimal), ""};
+    if (code == "USD")
+        return {true, field.text, ""};
+    return {false, "", ""};
+}
+
+// Places a value in a fixed-length line: the line keeps its first `position` characters and the
+// value follows; `position` moves on by the field's length. A value longer than its field is
+// thus cut by the next one.
+void placeRecordField(std::string& line, std::size_t& position, const ReconciliationField& field, const std::string& value)
+{
+    if (field.code != "UNU") {
+        line.resize(position, ' ');
+        line += value;
+    }
+    position += static_cast<std::size_t>(field.length);
+}
+
+} // namespace
+
+ReconciliationFileType reconciliationFileType(std::string_view orientation)
+{
+    const std::string type = clip(orientation);
+    if (type.empty() || type == "F")
+        return ReconciliationFileType::FixedLength;
+    if (type == "C")
+        return ReconciliationFileType::Csv;
+    return ReconciliationFileType::Spreadsheet;
+}
+
+std::string reconciliationDate(Date date, std::string_view format)
+{
+    if (date == 0)
+        return "";
+    const std::string mm = recordTwoDigits(monthOf(date));
+    const std::string dd = recordTwoDigits(dayOf(date));
+    const std::string yyyy = recordFourDigits(yearOf(date));
+    const std::string yy = yyyy.substr(2);
+    const std::string chosen = clip(format);
+    if (chosen == "mmddyy")
+        return mm + dd + yy;
+    if (chosen == "mm-dd-yy")
+        return mm + "-" + dd + "-" + yy;
+    if (chosen == "mm/dd/yy")
+        return mm + "/" + dd + "/" + yy;
+    if (chosen == "mmddyyyy")
+        return mm + dd + yyyy;
+    if (chosen == "mm/dd/yyyy")
+        return mm + "/" + dd + "/" + yyyy;
+    if (chosen == "yyyymmdd")
+        return yyyy + mm + dd;
+    if (chosen == "yymmdd")
+        return yy + mm + dd;
+    return mm + "-" + dd + "-" + yyyy;
+}
+
+std::string reconciliationAmount(const Decimal& amount, bool withDecimal)
+{
+    std::string text = amount.roundedTo(2).toString(2);
+    if (!withDecimal)
+        text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+    return text;
+}
+
+std::string PadReconciliationField(std::string_view value, const ReconciliationField& field)
+{
+    const std::string clipped = clip(value);
+    const long missing = static_cast<long>(field.length) - static_cast<long>(clipped.size());
+    std::string padded;
+    if (missing <= 0)
+        padded = std::string(value);
+    else if (field.rightJustified && field.zeroFilled && !clipped.empty() && clipped.front() == '-')
+        padded = "-" + std::string(static_cast<std::size_t>(missing), '0') + clipped.substr(1);
+    else if (field.rightJustified)
+        padded = std::string(static_cast<std::size_t>(missing), field.zeroFilled ? '0' : ' ') + std::string(value);
+    else if (field.zeroFilled)
+        padded = clipped + std::string(static_cast<std::size_t>(missing), '0');
+    else
+        padded = std::string(value);
+    if (padded.size() > RecordValueWidth)
+        padded.resize(RecordValueWidth);
+    return padded;
+}
+
+ReconciliationLine WriteReconciliationRecord(const ReconciliationFieldList& fields,
+                                             std::optional<std::string_view> account,
+                                             const ReconciliationLayoutSettings& layout,
+                                             const ReconciliationValues& values, std::string_view subject)
+{
+    ReconciliationLine line;
+    std::size_t position = 0;
+    for (const ReconciliationField& field : fields) {
+        if (account && comparePadded(field.account, *account) != 0)
+            continue;
+        RecordFieldValue value = recordFieldValue(field, layout, values);
+        if (!value.known)
+            continue;
+        if (!value.refusal.empty()) {
+            line.refusal = std::string(subject) + ": " + value.refusal;
+            return line;
+        }
+        if (value.text.size() > RecordValueWidth)
+            value.text.resize(RecordValueWidth);
+
+        switch (layout.fileType) {
+        case ReconciliationFileType::FixedLength:
+            if (isPaddedRecordCode(field.code)) {
+                if (clip(value.text).size() > static_cast<std::size_t>(field.length)) {
+                    line.refusal = std::string(subject) + ": the " + field.contents + " " + clip(value.text) +
+                                   " is longer than its field of " + std::to_string(field.length) + " characters";
+                    return line;
+                }
+                value.text = PadReconciliationField(value.text, field);
+            }
+            placeRecordField(line.text, position, field, value.text);
+            break;
+        case ReconciliationFileType::Csv:
+            line.text = clip(line.text) + "," +
+                        (field.code == "UNU" ? std::string()
+                                             : recordCsvField(clip(value.text), field.code == "PA1" || field.code == "PA2"));
+            break;
+        case ReconciliationFileType::Spreadsheet:
+            line.text = clip(line.text) + recordWithoutCellBreaks(clip(value.text)) + "\t";
+            break;
+        }
+    }
+    if (layout.fileType == ReconciliationFileType::Csv && !line.text.empty())
+        line.text.erase(0, 1);
+    line.text = clip(line.text);
+    return line;
+}
+
+} // namespace corlane::cormisc

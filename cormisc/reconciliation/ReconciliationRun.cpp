@@ -1,0 +1,484 @@
+#include "cormisc/reconciliation/ReconciliationRun.h"
+
+#include "cormisc/reconciliation/ReconciliationFileName.h"
+#include "cormisc/reconciliation/ReconciliationStagedFile.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/TextTable.h"
+#include "cordata/tables/GLBANK.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/IMPORT.h"
+#include "cordata/tables/PRTRANS.h"
+#include "framework/DesktopOpener.h"
+#include "framework/kits/XlsxWorkbook.h"
+#include "runtime/DescriptorIo.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <unistd.h>
+
+namespace corlane::cormisc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int RunAccountWidth = 12;
+constexpr std::size_t RunDetailLineWidth = 512;
+constexpr std::size_t RunRecordWidth = 1024;
+constexpr std::size_t RunCheckNoWidth = 15;
+constexpr std::string_view RunDefaultDateFormat = "mm-dd-yyyy";
+
+std::string runAccountPart(std::string_view account)
+{
+    return clip(sub(account, 1, RunAccountWidth));
+}
+
+std::string runReadWholeFile(const fs::path& file, bool& ok)
+{
+    std::ifstream in(file, std::ios::binary);
+    ok = static_cast<bool>(in);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A line of the file: its trailing blanks removed, blanks added up to the record length, cut at
+// the work file's 1,024 characters.
+std::string runRecordOfLength(std::string_view line, std::uint32_t recordLength)
+{
+    std::string record = clip(line);
+    if (record.size() < recordLength)
+        record.resize(recordLength, ' ');
+    if (record.size() > RunRecordWidth)
+        record.resize(RunRecordWidth);
+    return record;
+}
+
+// The bank data of `account`, read without disturbing the GLBANK row that the check posting
+// left in the buffer for its EFT file.
+ReconciliationBank runReadBank(data::Session& session, const std::string& account)
+{
+    ReconciliationBank bank;
+    data::Table<data::GLBANK>& banks = session.access<data::GLBANK>();
+    if (banks.tryOpen() != 0)
+        return bank;
+    const data::GLBANK::Record kept = banks.rec();
+    banks.clear();
+    banks.rec().Account = account;
+    if (banks.tryFetch(data::GLBANK::KeyAccount) == 0) {
+        bank.found = true;
+        bank.routingNumber = banks.rec().RoutingNumber.str();
+        bank.accountNumber = banks.rec().BankAccountNumber.str();
+    }
+    banks.rec() = kept;
+    return bank;
+}
+
+std::string runNotWritten(const std::string& account)
+{
+    return "The account reconciliation file of checking account " + account + " is not written: ";
+}
+
+} // namespace
+
+ReconciliationRun::ReconciliationRun(data::Session& session, ReconciliationSource source, bool preview)
+    : session_(session), source_(source), preview_(preview)
+{
+}
+
+ReconciliationRun::~ReconciliationRun()
+{
+    staged_.clear();
+    if (!workFolder_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(workFolder_, ignored);
+    }
+}
+
+void ReconciliationRun::clear()
+{
+    hasFiles_ = false;
+    layouts_.clear();
+    filedAccounts_.clear();
+    lists_.clear();
+    details_.clear();
+    figures_.clear();
+    refusals_.clear();
+    staged_.clear();
+}
+
+ReconciliationRun::AccountLayout* ReconciliationRun::layoutOf(std::string_view account)
+{
+    for (AccountLayout& layout : layouts_)
+        if (comparePadded(layout.account, account) == 0)
+            return &layout;
+    return nullptr;
+}
+
+// Every "AP Check Export" row, in the order of their key.
+std::vector<data::JCLIMITS::Record> ReconciliationRun::layoutRows()
+{
+    std::vector<data::JCLIMITS::Record> rows;
+    data::Table<data::JCLIMITS>& limits = session_.access<data::JCLIMITS>();
+    if (limits.tryOpen() != 0)
+        return rows;
+    limits.clear();
+    limits.rec().Report = ReconciliationLayoutReport;
+    limits.setPrefix(data::JCLIMITS::KeyReport, 1);
+    while (limits.tryNext() == 0)
+        rows.push_back(limits.rec());
+    return rows;
+}
+
+void ReconciliationRun::takeLayout(AccountLayout& layout, data::JCLIMITS::Record row, ReconciliationParse parse)
+{
+    layout.hasRow = true;
+    if (row.PRINTAMOUNTS != 0 && !row.NameFrom.empty()) {
+        if (row.ORIENTATION.empty()) {
+            // A layout saved without a file type is a fixed-length one, and is kept so.
+            row.ORIENTATION = "F";
+            data::Table<data::JCLIMITS>& limits = session_.access<data::JCLIMITS>();
+            limits.clear();
+            limits.rec().LimitID = row.LimitID;
+            if (limits.tryFetch(data::JCLIMITS::KeyLimitID) == 0) {
+                limits.rec().ORIENTATION = "F";
+                if (limits.tryUpdate() != 0)
+                    show(session_.errorText() + " Saving JCLimits");
+            }
+        }
+        if (row.ACCOUNTFROM.empty())
+            row.ACCOUNTFROM = RunDefaultDateFormat;
+        layout.makesFile = true;
+        hasFiles_ = true;
+        ParseReconciliationLayout(row, lists_, parse);
+        filedAccounts_.insert(layout.account);
+    }
+    layout.row = row;
+}
+
+void ReconciliationRun::startPayables(const Decimal& journalNo)
+{
+    clear();
+    data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
+    if (lines.tryOpen() == 0) {
+        lines.clear();
+        lines.rec().JournalNo = journalNo;
+        lines.setPrefix(data::GLTRANS::KeyJournalNo, 1);
+        while (lines.tryNext() == 0)
+            if (!lines.rec().CheckNo.empty() && layoutOf(lines.rec().AccountNumber) == nullptr)
+                layouts_.push_back({lines.rec().AccountNumber.str()});
+    }
+    for (data::JCLIMITS::Record& row : layoutRows()) {
+        AccountLayout* layout = layoutOf(runAccountPart(row.NameTo));
+        // One layout per account: a second row for the same account would mix two layouts in
+        // one line.
+        if (layout != nullptr && !layout->hasRow)
+            takeLayout(*layout, row, ReconciliationParse::Payables);
+    }
+}
+
+void ReconciliationRun::startPayroll(std::string_view checkingAccount)
+{
+    clear();
+    layouts_.push_back({runAccountPart(checkingAccount)});
+    for (data::JCLIMITS::Record& row : layoutRows())
+        if (comparePadded(runAccountPart(row.NameTo), layouts_.front().account) == 0) {
+            takeLayout(layouts_.front(), row, ReconciliationParse::Payroll);
+            break;
+        }
+}
+
+void ReconciliationRun::addPayablesCheck(std::string_view ledgerAccount, int handCheck, const ReconciliationCheck& check)
+{
+    if (!hasFiles_)
+        return;
+    const AccountLayout* layout = layoutOf(clip(ledgerAccount));
+    const bool handwrittenIncluded = layout != nullptr && layout->hasRow && layout->row.TYPES == 1;
+    const bool enters = handCheck == 0 || (handCheck == 1 && handwrittenIncluded && clip(check.checkNo) != "Card");
+    const std::string account = runAccountPart(check.checkingAccount);
+    if (!enters || filedAccounts_.count(account) == 0)
+        return;
+    if (layout == nullptr || !layout->hasRow)
+        layout = layoutOf(account);
+    addDetail(*layout, clip(ledgerAccount), check);
+}
+
+void ReconciliationRun::addPayrollCheck(bool directDeposit, ReconciliationCheck& check)
+{
+    if (directDeposit) {
+        check.checkNo = clip(check.checkNo) + " (DDep)";
+        if (check.checkNo.size() > RunCheckNoWidth)
+            check.checkNo.resize(RunCheckNoWidth);
+    }
+    if (!hasFiles_ || check.checkNo.rfind("DD", 0) == 0 || filedAccounts_.count(runAccountPart(check.checkingAccount)) == 0)
+        return;
+    addDetail(layouts_.front(), std::nullopt, check);
+}
+
+void ReconciliationRun::addDetail(const AccountLayout& layout, std::optional<std::string_view> entries,
+                                  const ReconciliationCheck& check)
+{
+    const std::string account = runAccountPart(check.checkingAccount);
+    AccountFigures& figures = figures_[account];
+    ReconciliationValues values;
+    values.checkNo = check.checkNo;
+    values.checkDate = check.checkDate;
+    values.amount = check.amount;
+    values.payee = check.payee;
+    values.secondPayee = check.secondPayee;
+    values.bank = runReadBank(session_, account);
+    // A count or total in a detail line gives the account's checks before this one.
+    values.count = figures.count;
+    values.total = figures.total;
+    values.fileDate = session_.context().today();
+
+    const ReconciliationLayoutSettings settings{reconciliationFileType(layout.row.ORIENTATION),
+                                                layout.row.ACCOUNTFROM.str()};
+    ReconciliationLine line = WriteReconciliationRecord(lists_[ReconciliationRecordKind::Detail], entries, settings,
+                                                        values, "check " + clip(check.checkNo));
+    if (!line.refusal.empty()) {
+        refuse(account, line.refusal);
+        return;
+    }
+    if (line.text.size() > RunDetailLineWidth)
+        line.text.resize(RunDetailLineWidth);
+    details_.push_back({account, std::move(line.text)});
+    figures.total += check.amount;
+    ++figures.count;
+    figures.lastCheck = values;
+}
+
+void ReconciliationRun::refuse(const std::string& account, const std::string& reason)
+{
+    refusals_.emplace(account, reason);
+}
+
+void ReconciliationRun::writeFiles()
+{
+    if (!hasFiles_)
+        return;
+    for (const AccountLayout& layout : layouts_) {
+        if (!layout.makesFile)
+            continue;
+        std::vector<std::string> lines;
+        if (!buildFile(layout, lines) || preview_)
+            continue;
+        stageFile(layout, lines);
+    }
+}
+
+// The records of one account's file in their order: transmission header, file header, the
+// account's detail lines, account total, file total; each framing record when the layout
+// includes it. Its counts and totals are the account's own.
+bool ReconciliationRun::buildFile(const AccountLayout& layout, std::vector<std::string>& lines)
+{
+    const data::JCLIMITS::Record& row = layout.row;
+    if (const std::optional<std::string> problem = reconciliationFileNameProblem(row.NameFrom)) {
+        show(runNotWritten(layout.account) + "its file name \"" + row.NameFrom.str() + "\" " + *problem + ".");
+        return false;
+    }
+    if (const auto refused = refusals_.find(layout.account); refused != refusals_.end()) {
+        show(runNotWritten(layout.account) + refused->second + ".");
+        return false;
+    }
+
+    const AccountFigures& figures = figures_[layout.account];
+    ReconciliationValues values = figures.lastCheck;
+    values.bank = runReadBank(session_, layout.account);
+    values.count = figures.count;
+    values.total = figures.total;
+    values.fileDate = session_.context().today();
+    const ReconciliationLayoutSettings settings{reconciliationFileType(row.ORIENTATION), row.ACCOUNTFROM.str()};
+    const std::optional<std::string_view> entries =
+        source_ == ReconciliationSource::Payables ? std::optional<std::string_view>(layout.account) : std::nullopt;
+
+    const auto frame = [&](ReconciliationRecordKind kind, std::uint8_t included, const char* name) {
+        if (included == 0)
+            return true;
+        ReconciliationLine line = WriteReconciliationRecord(lists_[kind], entries, settings, values, name);
+        if (!line.refusal.empty()) {
+            show(runNotWritten(layout.account) + line.refusal + ".");
+            return false;
+        }
+        lines.push_back(std::move(line.text));
+        return true;
+    };
+    if (!frame(ReconciliationRecordKind::TransmissionHeader, row.TYPEG, "the transmission header record") ||
+        !frame(ReconciliationRecordKind::FileHeader, row.TYPEE, "the file header record"))
+        return false;
+    for (const DetailLine& detail : details_)
+        if (detail.account == layout.account)
+            lines.push_back(detail.line);
+    return frame(ReconciliationRecordKind::AccountTotal, row.TYPEL, "the account total record") &&
+           frame(ReconciliationRecordKind::FileTotal, row.TYPEM, "the file total record");
+}
+
+void ReconciliationRun::stageFile(const AccountLayout& layout, const std::vector<std::string>& lines)
+{
+    const data::JCLIMITS::Record& row = layout.row;
+    std::vector<std::string> records;
+    for (const std::string& line : lines)
+        records.push_back(runRecordOfLength(line, row.REFFROM));
+    fs::path workFile;
+    if (!writeWorkFile(records, workFile))
+        return;
+
+    ReconciliationStagedPlaces places;
+    std::string bytes;
+    bool read = false;
+    if (reconciliationFileType(row.ORIENTATION) == ReconciliationFileType::Spreadsheet) {
+        const std::string base = reconciliationWorkbookBase(row.NameFrom);
+        places.target = base + ".xlsx";
+        places.replacedWorkbook = base + ".xls";
+        bytes = workbookBytes(workFile, places.target.string(), read);
+    } else {
+        places.target = row.NameFrom.str();
+        places.archived = true;
+        places.date = session_.context().today();
+        places.time = session_.context().clock();
+        bytes = runReadWholeFile(workFile, read);
+        if (!read)
+            show(std::error_code(errno, std::generic_category()).message() + " Copying File to " +
+                 places.target.string());
+    }
+    std::error_code ignored;
+    fs::remove(workFile, ignored);
+    if (!read)
+        return;
+
+    auto staged = std::make_unique<ReconciliationStagedFile>(places);
+    std::string failure;
+    if (!staged->stage(bytes, failure)) {
+        show(failure);
+        return;
+    }
+    staged_.push_back(std::move(staged));
+}
+
+// The work file "Import.txt", one record a line, in the run's private folder: it holds bank
+// account numbers, so only its owner may read it.
+bool ReconciliationRun::writeWorkFile(const std::vector<std::string>& records, fs::path& workFile)
+{
+    const fs::path& folder = workFolder();
+    workFile = folder / data::IMPORT::def().fileName;
+    const int fd = folder.empty() ? -1 : ::open(workFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        show(std::error_code(folder.empty() ? EACCES : errno, std::generic_category()).message() + " Creating File");
+        return false;
+    }
+    for (const std::string& record : records)
+        if (const std::error_code error = writeAll(fd, record + "\r\n"))
+            show(error.message() + " Adding Import");
+    ::close(fd);
+    return true;
+}
+
+// The work file loaded into a new workbook: the n-th line fills row n, its pieces between tabs
+// the columns from A; text after a line's last tab (the blanks up to the record length) is not
+// written. The workbook is made in the private folder and its bytes handed back.
+std::string ReconciliationRun::workbookBytes(const fs::path& workFile, const std::string& target, bool& ok)
+{
+    ok = false;
+    const fs::path book = workFolder() / "Reconciliation.xlsx";
+    {
+        kits::XlsxWorkbook workbook(book, workFolder());
+        data::TextTable work(data::IMPORT::def(), workFile);
+        int code = work.open(data::TextAccess::Read);
+        for (int row = 1; code == 0 && (code = work.next()) == 0; ++row) {
+            const std::string line = work.field().str();
+            int column = 1;
+            for (std::size_t start = 0, tab = line.find('\t'); tab != std::string::npos;
+                 start = tab + 1, tab = line.find('\t', start))
+                workbook.writeText(row, column++, std::string_view(line).substr(start, tab - start));
+        }
+        work.close();
+        workbook.selectCell(1, 1);
+        if (code != data::ErrorCode::RecordNotAvailable || !workbook.close()) {
+            show((workbook.lastError().empty() ? session_.errorText() : workbook.lastError()) + " Copying File to " +
+                 target);
+            return "";
+        }
+    }
+    std::string bytes = runReadWholeFile(book, ok);
+    std::error_code ignored;
+    fs::remove(book, ignored);
+    if (!ok)
+        show("The workbook cannot be read Copying File to " + target);
+    return bytes;
+}
+
+const fs::path& ReconciliationRun::workFolder()
+{
+    if (workFolder_.empty()) {
+        std::error_code error;
+        fs::path base = fs::temp_directory_path(error);
+        if (error)
+            base = "/tmp";
+        std::string folder = (base / "corlane-reconciliation-XXXXXX").string();
+        if (::mkdtemp(folder.data()) != nullptr)
+            workFolder_ = folder;
+    }
+    return workFolder_;
+}
+
+void ReconciliationRun::publish(fw::DesktopOpener& desktop)
+{
+    std::vector<std::unique_ptr<ReconciliationStagedFile>> staged = std::move(staged_);
+    staged_.clear();
+    for (const std::unique_ptr<ReconciliationStagedFile>& file : staged) {
+        std::vector<std::string> failures;
+        const bool placed = file->put(failures);
+        for (const std::string& failure : failures)
+            show(failure);
+        if (placed && !desktop.open(file->target().string()))
+            show("No program associated with this file|" + file->target().string());
+    }
+}
+
+std::vector<fs::path> ReconciliationRun::stagedFiles() const
+{
+    std::vector<fs::path> files;
+    for (const std::unique_ptr<ReconciliationStagedFile>& file : staged_)
+        files.push_back(file->target());
+    return files;
+}
+
+std::vector<std::string> ReconciliationRun::detailLines(std::string_view account) const
+{
+    std::vector<std::string> lines;
+    for (const DetailLine& detail : details_)
+        if (comparePadded(detail.account, account) == 0)
+            lines.push_back(detail.line);
+    return lines;
+}
+
+void ReconciliationRun::show(const std::string& text)
+{
+    Message message;
+    message.text = text;
+    session_.context().messages().ask(message);
+}
+
+std::string payrollRunCheckingAccount(data::Session& session, std::int32_t paidJournalNo, bool firstNonBlank)
+{
+    data::Table<data::PRTRANS>& transactions = session.access<data::PRTRANS>();
+    if (transactions.tryOpen() != 0)
+        return "";
+    transactions.clear();
+    transactions.rec().PaidJournalNo = paidJournalNo;
+    transactions.setPrefix(data::PRTRANS::KeyPaidJournalNo, 1);
+    while (transactions.tryNext() == 0) {
+        std::string account = transactions.rec().CheckingAccount.str();
+        if (!firstNonBlank || !account.empty())
+            return account;
+    }
+    return "";
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,45 @@
+#pragma once
+// A new spreadsheet workbook (".xlsx") with one worksheet, written cell by cell and saved by
+// close(). Cells hold text as given, so account and check numbers keep their leading zeros. The
+// file appears only when close() succeeds; libxlsxwriter's own work files go to `workFolder`
+// when one is given (a private folder for workbooks that hold bank numbers). No call throws.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+
+namespace corlane::kits {
+
+class XlsxWorkbook {
+public:
+    explicit XlsxWorkbook(const std::filesystem::path& file, const std::filesystem::path& workFolder = {});
+    ~XlsxWorkbook(); // a workbook not closed is discarded: no file is written
+    XlsxWorkbook(const XlsxWorkbook&) = delete;
+    XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
+
+    // Rows and columns count from 1, as the sheet shows them ("B3" is row 3, column 2). Each
+    // call answers whether it succeeded; the reason of a failure stays in lastError().
+    bool writeText(int row, int column, std::string_view text);
+    bool selectCell(int row, int column);
+    // Writes the file. False when it could not be written, with the reason in lastError().
+    bool close();
+
+    const std::string& lastError() const { return lastError_; }
+
+private:
+    bool fail(std::string reason);
+
+    lxw_workbook* workbook_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    std::string workFolder_;
+    std::string lastError_;
+};
+
+// The letters of a column by its number from 1: 1 "A", 26 "Z", 27 "AA", 16384 "XFD"; blank for
+// a number below 1.
+std::string xlsxColumnName(int column);
+
+} // namespace corlane::kits

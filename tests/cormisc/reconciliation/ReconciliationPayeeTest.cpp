@@ -1,0 +1,90 @@
+// The payee fields of a check: a remit-to row's name before anything else, the vendor's "doing
+// business as" name only when the company names vendors so, the second payee by the vendor
+// alias, a payroll check's employee, and blanks (never another vendor's name) for rows that
+// cannot be read.
+
+#include "ReconciliationCompany.h"
+
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARSHIPTO.h"
+#include "cordata/tables/PREMP.h"
+#include "cormisc/reconciliation/ReconciliationPayee.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+class ReconciliationPayeeTest : public ::testing::Test {
+protected:
+    ReconciliationPayeeTest()
+    {
+        addVendor(1, "Acme Supply", 1, "Acme");
+        addVendor(2, "Baker Concrete", 0, "Baker");
+        addVendor(3, "Cole Electric", 1, "");
+        data::Table<data::ARSHIPTO>& remit = company.session().access<data::ARSHIPTO>();
+        EXPECT_EQ(remit.tryOpen(), 0);
+        remit.clear();
+        remit.rec().RecordID = 40;
+        remit.rec().Name = "Acme Lockbox";
+        EXPECT_EQ(remit.tryInsert(), 0);
+    }
+
+    void addVendor(std::int32_t id, const char* name, std::uint8_t dba, const char* dbaName)
+    {
+        data::Table<data::APVENDOR>& vendors = company.session().access<data::APVENDOR>();
+        ASSERT_EQ(vendors.tryOpen(), 0);
+        vendors.clear();
+        vendors.rec().VendorID = id;
+        vendors.rec().VendorName = name;
+        vendors.rec().DBA = dba;
+        vendors.rec().DBAName = dbaName;
+        ASSERT_EQ(vendors.tryInsert(), 0);
+    }
+
+    ReconciliationCompany company;
+};
+
+TEST_F(ReconciliationPayeeTest, RemitToThenDbaThenTheVendorsName)
+{
+    struct Case {
+        std::int32_t vendor;
+        std::uint32_t remitTo;
+        bool dbaNaming;
+        const char* payee;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, true, "Acme dba Acme Supply"},
+                                           {1, 0, false, "Acme Supply"},
+                                           {2, 0, true, "Baker Concrete"},  // the vendor's DBA flag is off
+                                           {3, 0, true, "Cole Electric"},   // no DBA name
+                                           {1, 40, true, "Acme Lockbox"},
+                                           {2, 41, true, "Baker Concrete"}, // the remit-to row is missing
+                                           {9, 0, true, ""}})               // the vendor is missing
+        EXPECT_EQ(payablesCheckPayee(company.session(), c.vendor, c.remitTo, c.dbaNaming), c.payee)
+            << c.vendor << " " << c.remitTo << " " << c.dbaNaming;
+}
+
+TEST_F(ReconciliationPayeeTest, SecondPayeeIsTheCoPayeeVendorOrBlank)
+{
+    EXPECT_EQ(payablesSecondPayee(company.session(), 2), "Baker Concrete");
+    EXPECT_EQ(payablesSecondPayee(company.session(), 0), "");
+    EXPECT_EQ(payablesSecondPayee(company.session(), 9), "");
+}
+
+TEST_F(ReconciliationPayeeTest, APayrollCheckIsPaidToTheEmployee)
+{
+    data::Table<data::PREMP>& employees = company.session().access<data::PREMP>();
+    ASSERT_EQ(employees.tryOpen(), 0);
+    employees.clear();
+    employees.rec().EmployeeID = 12;
+    employees.rec().FullName = "Jane Q. Doe";
+    ASSERT_EQ(employees.tryInsert(), 0);
+    EXPECT_EQ(payrollCheckPayee(company.session(), 12), "Jane Q. Doe");
+    EXPECT_EQ(payrollCheckPayee(company.session(), 13), "");
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
