@@ -31,10 +31,25 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int RunAccountWidth = 12;
-constexpr std::size_t RunDetailLineWidth = 512;
+// A line of the work file holds at most this many characters; a longer line cannot reach the
+// bank whole, so its account gets no file.
 constexpr std::size_t RunRecordWidth = 1024;
 constexpr std::size_t RunCheckNoWidth = 15;
 constexpr std::string_view RunDefaultDateFormat = "mm-dd-yyyy";
+
+// Keeps a table's record buffer as the caller left it while the run reads other rows.
+template <typename T>
+class RunKeptBuffer {
+public:
+    explicit RunKeptBuffer(data::Table<T>& table) : table_(table), kept_(table.rec()) {}
+    ~RunKeptBuffer() { table_.rec() = kept_; }
+    RunKeptBuffer(const RunKeptBuffer&) = delete;
+    RunKeptBuffer& operator=(const RunKeptBuffer&) = delete;
+
+private:
+    data::Table<T>& table_;
+    typename T::Record kept_;
+};
 
 std::string runAccountPart(std::string_view account)
 {
@@ -68,7 +83,7 @@ ReconciliationBank runReadBank(data::Session& session, const std::string& accoun
     data::Table<data::GLBANK>& banks = session.access<data::GLBANK>();
     if (banks.tryOpen() != 0)
         return bank;
-    const data::GLBANK::Record kept = banks.rec();
+    const RunKeptBuffer<data::GLBANK> keptBank(banks);
     banks.clear();
     banks.rec().Account = account;
     if (banks.tryFetch(data::GLBANK::KeyAccount) == 0) {
@@ -76,8 +91,13 @@ ReconciliationBank runReadBank(data::Session& session, const std::string& accoun
         bank.routingNumber = banks.rec().RoutingNumber.str();
         bank.accountNumber = banks.rec().BankAccountNumber.str();
     }
-    banks.rec() = kept;
     return bank;
+}
+
+std::string runLineTooLong(const std::string& subject, std::size_t length)
+{
+    return subject + ": its line of " + std::to_string(length) + " characters is longer than the " +
+           std::to_string(RunRecordWidth) + " a line can hold";
 }
 
 std::string runNotWritten(const std::string& account)
@@ -126,6 +146,7 @@ std::vector<data::JCLIMITS::Record> ReconciliationRun::layoutRows()
 {
     std::vector<data::JCLIMITS::Record> rows;
     data::Table<data::JCLIMITS>& limits = session_.access<data::JCLIMITS>();
+    const RunKeptBuffer<data::JCLIMITS> keptLimits(limits);
     if (limits.tryOpen() != 0)
         return rows;
     limits.clear();
@@ -144,6 +165,7 @@ void ReconciliationRun::takeLayout(AccountLayout& layout, data::JCLIMITS::Record
             // A layout saved without a file type is a fixed-length one, and is kept so.
             row.ORIENTATION = "F";
             data::Table<data::JCLIMITS>& limits = session_.access<data::JCLIMITS>();
+            const RunKeptBuffer<data::JCLIMITS> keptLimits(limits);
             limits.clear();
             limits.rec().LimitID = row.LimitID;
             if (limits.tryFetch(data::JCLIMITS::KeyLimitID) == 0) {
@@ -166,6 +188,7 @@ void ReconciliationRun::startPayables(const Decimal& journalNo)
 {
     clear();
     data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
+    const RunKeptBuffer<data::GLTRANS> keptLine(lines);
     if (lines.tryOpen() == 0) {
         lines.clear();
         lines.rec().JournalNo = journalNo;
@@ -246,8 +269,10 @@ void ReconciliationRun::addDetail(const AccountLayout& layout, std::optional<std
         refuse(account, line.refusal);
         return;
     }
-    if (line.text.size() > RunDetailLineWidth)
-        line.text.resize(RunDetailLineWidth);
+    if (line.text.size() > RunRecordWidth) {
+        refuse(account, runLineTooLong("check " + clip(check.checkNo), line.text.size()));
+        return;
+    }
     details_.push_back({account, std::move(line.text)});
     figures.total += check.amount;
     ++figures.count;
@@ -302,6 +327,8 @@ bool ReconciliationRun::buildFile(const AccountLayout& layout, std::vector<std::
         if (included == 0)
             return true;
         ReconciliationLine line = WriteReconciliationRecord(lists_[kind], entries, settings, values, name);
+        if (line.refusal.empty() && line.text.size() > RunRecordWidth)
+            line.refusal = runLineTooLong(name, line.text.size());
         if (!line.refusal.empty()) {
             show(runNotWritten(layout.account) + line.refusal + ".");
             return false;
@@ -369,12 +396,13 @@ bool ReconciliationRun::writeWorkFile(const std::vector<std::string>& records, f
     workFile = folder / data::IMPORT::def().fileName;
     const int fd = folder.empty() ? -1 : ::open(workFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        show(std::error_code(folder.empty() ? EACCES : errno, std::generic_category()).message() + " Creating File");
+        show(std::error_code(folder.empty() ? EACCES : errno, std::generic_category()).message() + " Creating File " +
+             workFile.string());
         return false;
     }
     for (const std::string& record : records)
         if (const std::error_code error = writeAll(fd, record + "\r\n"))
-            show(error.message() + " Adding Import");
+            show(error.message() + " Adding Import to " + workFile.string());
     ::close(fd);
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -327,6 +328,76 @@ TEST_F(ReconciliationRunTest, PayrollChecksTakeTheFirstLayoutOfTheRunsAccount)
     run.writeFiles();
     run.publish(bank.desktop);
     EXPECT_EQ(entriesOf(bank.folder("1000")), (ReconNames{ReconArchive, "Checks1000.txt"}));
+}
+
+TEST_F(ReconciliationRunTest, WorkFilesArePrivateAndGoneWhenTheRunEnds)
+{
+    addBothLayouts();
+    testsupport::TempFolder temporary;
+    const char* const kept = std::getenv("TMPDIR");
+    const std::string earlier = kept != nullptr ? kept : "";
+    ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    {
+        ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
+        run.startPayables(CheckJournal);
+        addTheJournalsChecks(run);
+        run.writeFiles();
+        const ReconNames folders = entriesOf(temporary.path());
+        ASSERT_EQ(folders.size(), 1u);
+        EXPECT_EQ(ReconciliationCompany::permissionsOf(temporary.path() / folders[0]), 0700u);
+        EXPECT_EQ(entriesOf(temporary.path() / folders[0]), ReconNames{}); // each work file removed once staged
+    }
+    if (kept != nullptr)
+        ::setenv("TMPDIR", earlier.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_EQ(entriesOf(temporary.path()), ReconNames{});
+    EXPECT_EQ(entriesOf(bank.folder("1000")), ReconNames{});
+}
+
+TEST_F(ReconciliationRunTest, TheRegistersRecordBuffersAreLeftAsTheyWere)
+{
+    addBothLayouts();
+    bank.session().rec<data::GLTRANS>().CheckNo = "REGISTER";
+    bank.session().rec<data::GLBANK>().Account = "EFT-ACCOUNT";
+    bank.session().rec<data::JCLIMITS>().Report = "Kept";
+    ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
+    run.startPayables(CheckJournal);
+    addTheJournalsChecks(run);
+    run.writeFiles();
+    EXPECT_EQ(bank.session().rec<data::GLTRANS>().CheckNo.str(), "REGISTER");
+    EXPECT_EQ(bank.session().rec<data::GLBANK>().Account.str(), "EFT-ACCOUNT");
+    EXPECT_EQ(bank.session().rec<data::JCLIMITS>().Report.str(), "Kept");
+}
+
+TEST_F(ReconciliationRunTest, ALineLongerThanTheWorkFileHoldsRefusesItsAccountsFile)
+{
+    std::string layout = ">CKN006RZN";
+    for (int field = 0; field < 5; ++field)
+        layout += ">UNU250LSN";
+    layout += ">USD002LSNXX";
+    bank.addLayout("1000", file1000().string(), layout);
+    bank.port().expect("checking account 1000 is not written: check 101: its line of 1258 characters", 1);
+    ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
+    run.startPayables(CheckJournal);
+    addTheJournalsChecks(run);
+    run.writeFiles();
+    EXPECT_EQ(bank.port().remaining(), 0u);
+    EXPECT_TRUE(run.stagedFiles().empty());
+}
+
+TEST_F(ReconciliationRunTest, AFileTheDesktopCannotOpenIsNamedInAMessage)
+{
+    bank.addLayout("1000", file1000().string(), ">CKN006RZN");
+    bank.desktop.result = false;
+    bank.port().expect("No program associated with this file|" + file1000().string(), 1);
+    ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
+    run.startPayables(CheckJournal);
+    addTheJournalsChecks(run);
+    run.writeFiles();
+    run.publish(bank.desktop);
+    EXPECT_EQ(bank.port().remaining(), 0u);
+    EXPECT_TRUE(fs::exists(file1000()));
 }
 
 TEST(PayrollRunCheckingAccount, FirstRowOrFirstNonBlank)
