@@ -1,6 +1,7 @@
 #include "cormisc/reconciliation/ReconciliationRecord.h"
 
 #include "runtime/Strings.h"
+#include "runtime/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +53,19 @@ std::string recordWithoutCellBreaks(std::string value)
 {
     std::replace_if(value.begin(), value.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     return value;
+}
+
+// Bank files are plain ASCII: a character outside it becomes "?", one character for one, so
+// the positions of a fixed-length line stay where the layout puts them.
+std::string recordPlainAscii(std::string_view value)
+{
+    std::string ascii;
+    ascii.reserve(value.size());
+    for (std::size_t at = 0; at < value.size(); at = characterEnd(value, at)) {
+        const auto byte = static_cast<unsigned char>(value[at]);
+        ascii += byte < 0x80 ? value[at] : '?';
+    }
+    return ascii;
 }
 
 struct RecordFieldValue {
@@ -191,6 +205,8 @@ ReconciliationLine WriteReconciliationRecord(const ReconciliationFieldList& fiel
             line.refusal = std::string(subject) + ": " + value.refusal;
             return line;
         }
+        if (layout.fileType != ReconciliationFileType::Spreadsheet)
+            value.text = recordPlainAscii(value.text);
         if (value.text.size() > RecordValueWidth)
             value.text.resize(RecordValueWidth);
 

@@ -73,6 +73,7 @@ std::string PadReconciliationField(std::string_view value, const ReconciliationF
 // `account` is not given) and `values`. In a fixed-length file a padded number (bank, account,
 // check number, amounts, count) longer than its field refuses the line, naming `subject` (the
 // check) and the field; so does a bank or account number field for an account without bank data.
+// Text and CSV files are plain ASCII: another character is written as "?".
 ReconciliationLine WriteReconciliationRecord(const ReconciliationFieldList& fields,
                                              std::optional<std::string_view> account,
                                              const ReconciliationLayoutSettings& layout,

@@ -8,6 +8,7 @@
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARSHIPTO.h"
 #include "cordata/tables/PREMP.h"
+#include "cormisc/reconciliation/ReconciliationChecks.h"
 #include "cormisc/reconciliation/ReconciliationPayee.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,33 @@ TEST_F(ReconciliationPayeeTest, SecondPayeeIsTheCoPayeeVendorOrBlank)
     EXPECT_EQ(payablesSecondPayee(company.session(), 9), "");
 }
 
+TEST_F(ReconciliationPayeeTest, APayablesCheckComesFromItsLedgerLinePaymentAndInvoice)
+{
+    data::GLTRANS::Record line{};
+    line.AccountNumber = "1000";
+    line.TransDate = makeDate(11, 4, 2024);
+    line.Amount = Decimal::parse("310.25").value();
+    line.CreditDebit = "C";
+    data::APINVPMT::Record payment{};
+    payment.CheckNo = "4410";
+    payment.CheckingAccount = "1000";
+    payment.CoPayee = 2;
+    data::APINV::Record invoice{};
+    invoice.VendorID = 1;
+
+    const ReconciliationCheck check =
+        payablesReconciliationCheck(company.session(), line, payment, invoice, 0, true);
+    EXPECT_EQ(check.checkingAccount, "1000");
+    EXPECT_EQ(check.checkNo, "4410");
+    EXPECT_EQ(check.checkDate, makeDate(11, 4, 2024));
+    EXPECT_EQ(check.amount, Decimal::parse("310.25").value());
+    EXPECT_EQ(check.payee, "Acme dba Acme Supply");
+    EXPECT_EQ(check.secondPayee, "Baker Concrete");
+
+    line.CreditDebit = "D"; // a debit on the checking account pays back: a negative amount
+    EXPECT_EQ(payablesCheckAmount(line), Decimal::parse("-310.25").value());
+}
+
 TEST_F(ReconciliationPayeeTest, APayrollCheckIsPaidToTheEmployee)
 {
     data::Table<data::PREMP>& employees = company.session().access<data::PREMP>();
@@ -84,6 +112,12 @@ TEST_F(ReconciliationPayeeTest, APayrollCheckIsPaidToTheEmployee)
     ASSERT_EQ(employees.tryInsert(), 0);
     EXPECT_EQ(payrollCheckPayee(company.session(), 12), "Jane Q. Doe");
     EXPECT_EQ(payrollCheckPayee(company.session(), 13), "");
+
+    const ReconciliationCheck check = payrollReconciliationCheck(
+        company.session(), "1000", "5001", makeDate(11, 8, 2024), Decimal::parse("812.40").value(), 12);
+    EXPECT_EQ(check.payee, "Jane Q. Doe");
+    EXPECT_EQ(check.secondPayee, "");
+    EXPECT_EQ(check.amount, Decimal::parse("812.40").value());
 }
 
 } // namespace

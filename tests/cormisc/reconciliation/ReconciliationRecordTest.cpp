@@ -209,6 +209,16 @@ TEST(ReconciliationRecord, AnAccountWithoutBankDataRefusesBankFieldsNeverGivingT
     EXPECT_EQ(reconLineOf({reconField("CKN004RZN")}, ReconciliationFileType::FixedLength, values), "1234");
 }
 
+TEST(ReconciliationRecord, TextFilesArePlainAsciiOneCharacterForOne)
+{
+    ReconciliationValues values = reconCheckValues();
+    values.payee = "Zoë Müller";
+    const ReconciliationFieldList fields{reconField("PA1012LSN"), reconField("CKN006RZN")};
+    EXPECT_EQ(reconLineOf(fields, ReconciliationFileType::FixedLength, values), "Zo? M?ller  001234");
+    EXPECT_EQ(reconLineOf(fields, ReconciliationFileType::Csv, values), "\"Zo? M?ller\",1234");
+    EXPECT_EQ(reconLineOf(fields, ReconciliationFileType::Spreadsheet, values), "Zoë Müller\t1234\t");
+}
+
 TEST(ReconciliationRecord, FileTypesByTheLayoutsLetter)
 {
     EXPECT_EQ(reconciliationFileType("F"), ReconciliationFileType::FixedLength);

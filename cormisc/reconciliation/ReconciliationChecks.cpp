@@ -1,0 +1,40 @@
+#include "cormisc/reconciliation/ReconciliationChecks.h"
+
+#include "cormisc/reconciliation/ReconciliationPayee.h"
+
+namespace corlane::cormisc {
+
+Decimal payablesCheckAmount(const data::GLTRANS::Record& line)
+{
+    return line.CreditDebit == "D" ? -line.Amount : line.Amount;
+}
+
+ReconciliationCheck payablesReconciliationCheck(data::Session& session, const data::GLTRANS::Record& line,
+                                                const data::APINVPMT::Record& payment,
+                                                const data::APINV::Record& invoice, std::uint32_t remitTo,
+                                                bool dbaNaming)
+{
+    ReconciliationCheck check;
+    check.checkingAccount = payment.CheckingAccount.str();
+    check.checkNo = payment.CheckNo.str();
+    check.checkDate = line.TransDate;
+    check.amount = payablesCheckAmount(line);
+    check.payee = payablesCheckPayee(session, static_cast<std::int32_t>(invoice.VendorID), remitTo, dbaNaming);
+    check.secondPayee = payablesSecondPayee(session, payment.CoPayee);
+    return check;
+}
+
+ReconciliationCheck payrollReconciliationCheck(data::Session& session, std::string_view checkingAccount,
+                                               std::string_view checkNo, Date checkDate, const Decimal& netPay,
+                                               std::uint32_t employeeId)
+{
+    ReconciliationCheck check;
+    check.checkingAccount = std::string(checkingAccount);
+    check.checkNo = std::string(checkNo);
+    check.checkDate = checkDate;
+    check.amount = netPay;
+    check.payee = payrollCheckPayee(session, employeeId);
+    return check;
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,37 @@
+#pragma once
+// The check of a register's current rows, as the account reconciliation run takes it: a
+// payables check from its ledger line on the checking account, its first payment row and that
+// payment's invoice; a payroll check from the register's own check list.
+
+#include "cormisc/reconciliation/ReconciliationRun.h"
+
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/GLTRANS.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc {
+
+// The amount a payables check pays: the ledger line's amount, negated when the line is a debit.
+Decimal payablesCheckAmount(const data::GLTRANS::Record& line);
+
+// A payables check: number, checking account and second payee from the payment, date and amount
+// from the ledger line, payee from the invoice's vendor (or its remit-to row `remitTo`, 0 for
+// none) under the company's DBA naming option.
+ReconciliationCheck payablesReconciliationCheck(data::Session& session, const data::GLTRANS::Record& line,
+                                                const data::APINVPMT::Record& payment,
+                                                const data::APINV::Record& invoice, std::uint32_t remitTo,
+                                                bool dbaNaming);
+
+// A payroll check: paid to the employee, with no second payee.
+ReconciliationCheck payrollReconciliationCheck(data::Session& session, std::string_view checkingAccount,
+                                               std::string_view checkNo, Date checkDate, const Decimal& netPay,
+                                               std::uint32_t employeeId);
+
+} // namespace corlane::cormisc
