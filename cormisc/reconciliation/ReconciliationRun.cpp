@@ -286,6 +286,7 @@ void ReconciliationRun::refuse(const std::string& account, const std::string& re
 
 void ReconciliationRun::writeFiles()
 {
+    staged_.clear(); // a second call stages the files afresh
     if (!hasFiles_)
         return;
     for (const AccountLayout& layout : layouts_) {
