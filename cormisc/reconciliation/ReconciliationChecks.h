@@ -22,12 +22,11 @@ namespace corlane::cormisc {
 Decimal payablesCheckAmount(const data::GLTRANS::Record& line);
 
 // A payables check: number, checking account and second payee from the payment, date and amount
-// from the ledger line, payee from the invoice's vendor (or its remit-to row `remitTo`, 0 for
-// none) under the company's DBA naming option.
+// from the ledger line, payee from the invoice's vendor or its remit-to row under the company's
+// DBA naming option (`dbaNaming`).
 ReconciliationCheck payablesReconciliationCheck(data::Session& session, const data::GLTRANS::Record& line,
                                                 const data::APINVPMT::Record& payment,
-                                                const data::APINV::Record& invoice, std::uint32_t remitTo,
-                                                bool dbaNaming);
+                                                const data::APINV::Record& invoice, bool dbaNaming);
 
 // A payroll check: paid to the employee, with no second payee.
 ReconciliationCheck payrollReconciliationCheck(data::Session& session, std::string_view checkingAccount,

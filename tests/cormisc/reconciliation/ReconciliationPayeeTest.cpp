@@ -90,13 +90,16 @@ TEST_F(ReconciliationPayeeTest, APayablesCheckComesFromItsLedgerLinePaymentAndIn
     invoice.VendorID = 1;
 
     const ReconciliationCheck check =
-        payablesReconciliationCheck(company.session(), line, payment, invoice, 0, true);
+        payablesReconciliationCheck(company.session(), line, payment, invoice, true);
     EXPECT_EQ(check.checkingAccount, "1000");
     EXPECT_EQ(check.checkNo, "4410");
     EXPECT_EQ(check.checkDate, makeDate(11, 4, 2024));
     EXPECT_EQ(check.amount, Decimal::parse("310.25").value());
     EXPECT_EQ(check.payee, "Acme dba Acme Supply");
     EXPECT_EQ(check.secondPayee, "Baker Concrete");
+
+    invoice.RemitTo = 40; // the invoice's remit-to row comes before the DBA name
+    EXPECT_EQ(payablesReconciliationCheck(company.session(), line, payment, invoice, true).payee, "Acme Lockbox");
 
     line.CreditDebit = "D"; // a debit on the checking account pays back: a negative amount
     EXPECT_EQ(payablesCheckAmount(line), Decimal::parse("-310.25").value());
