@@ -206,6 +206,19 @@ TEST_F(ReconciliationRunTest, FramingRecordsStandAroundTheDetailLinesAtTheRecord
     EXPECT_EQ(entriesOf(bank.folder("1010")), ReconNames{}); // 1010 has no layout
 }
 
+TEST_F(ReconciliationRunTest, AnAccountWhoseChecksAllStayOutStillGetsItsFramingRecords)
+{
+    LayoutOptions options;
+    options.fileHeader = options.fileTotal = true;
+    bank.addLayout("1000", file1000().string(), ">CKN006RZN#R3>CNT003RZN>F_T008RZN#R5>USD004LSNHEAD", options);
+    ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
+    run.startPayables(CheckJournal);
+    run.addPayablesCheck("1000", 1, ReconciliationCompany::check("1000", "101", "100.00")); // handwritten, not included
+    run.writeFiles();
+    run.publish(bank.desktop);
+    EXPECT_EQ(readBytes(file1000()), "HEAD\r\n00000000000\r\n");
+}
+
 TEST_F(ReconciliationRunTest, AFileNameOutsideItsFolderIsRefusedNamingTheAccount)
 {
     bank.addLayout("1000", (bank.folder("1000") / ".." / "Elsewhere.txt").string(), ">CKN006RZN");
