@@ -48,7 +48,8 @@ bool layoutOpensSection(std::string_view text, std::size_t position, char digit 
 // then before the first ">".
 std::string layoutUserText(std::string_view text, std::size_t position)
 {
-    std::string own(position + LayoutEntryHead < text.size() ? text.substr(position + LayoutEntryHead, LayoutUserTextWidth) : "");
+    const std::size_t start = position + LayoutEntryHead;
+    std::string own(start < text.size() ? text.substr(start, LayoutUserTextWidth) : "");
     if (const std::size_t marker = own.find("#R"); marker != std::string::npos)
         own.resize(marker);
     if (const std::size_t next = own.find('>'); next != std::string::npos)
@@ -74,7 +75,8 @@ ReconciliationField readLayoutEntry(std::string_view text, std::size_t position,
 
 // Reads entries from `from` on until the text ends or `endsHere` says a ">" belongs elsewhere.
 template <typename EndsHere>
-void readLayoutEntries(std::string_view text, std::size_t from, const std::string& account, ReconciliationFieldList& list,
+void readLayoutEntries(std::string_view text, std::size_t from, const std::string& account,
+                       ReconciliationFieldList& list,
                  EndsHere endsHere)
 {
     int sort = 0;
@@ -109,13 +111,15 @@ void ParseReconciliationLayout(const data::JCLIMITS::Record& row, Reconciliation
     std::string text(row.LAYOUT.clip());
     text.resize(LayoutLayoutUserTextWidth, ' ');
     const std::string account =
-        mode == ReconciliationParse::Payables ? clip(sub(row.NameTo.clip(), 1, static_cast<int>(LayoutAccountWidth))) : "";
+        mode == ReconciliationParse::Payables ? clip(sub(row.NameTo.clip(), 1, static_cast<int>(LayoutAccountWidth)))
+                                              : "";
     const bool emptyFirst = mode == ReconciliationParse::Payroll;
 
     ReconciliationFieldList& detail = lists[ReconciliationRecordKind::Detail];
     if (emptyFirst)
         detail.clear();
-    readLayoutEntries(text, 0, account, detail, [&](std::size_t position) { return layoutOpensSection(text, position); });
+    readLayoutEntries(text, 0, account, detail,
+                      [&](std::size_t position) { return layoutOpensSection(text, position); });
 
     const std::pair<ReconciliationRecordKind, std::uint8_t> sections[] = {
         {ReconciliationRecordKind::AccountTotal, row.TYPEL},

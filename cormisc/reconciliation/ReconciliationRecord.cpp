@@ -75,7 +75,7 @@ struct RecordFieldValue {
 };
 
 RecordFieldValue recordFieldValue(const ReconciliationField& field, const ReconciliationLayoutSettings& layout,
-                      const ReconciliationValues& values)
+                                  const ReconciliationValues& values)
 {
     const std::string& code = field.code;
     const auto bankValue = [&](const std::string& number) {
@@ -113,7 +113,8 @@ RecordFieldValue recordFieldValue(const ReconciliationField& field, const Reconc
 // Places a value in a fixed-length line: the line keeps its first `position` characters and the
 // value follows; `position` moves on by the field's length. A value longer than its field is
 // thus cut by the next one.
-void placeRecordField(std::string& line, std::size_t& position, const ReconciliationField& field, const std::string& value)
+void placeRecordField(std::string& line, std::size_t& position, const ReconciliationField& field,
+                      const std::string& value)
 {
     if (field.code != "UNU") {
         line.resize(position, ' ');
@@ -222,11 +223,12 @@ ReconciliationLine WriteReconciliationRecord(const ReconciliationFieldList& fiel
             }
             placeRecordField(line.text, position, field, value.text);
             break;
-        case ReconciliationFileType::Csv:
+        case ReconciliationFileType::Csv: {
+            const bool payee = field.code == "PA1" || field.code == "PA2";
             line.text = clip(line.text) + "," +
-                        (field.code == "UNU" ? std::string()
-                                             : recordCsvField(clip(value.text), field.code == "PA1" || field.code == "PA2"));
+                        (field.code == "UNU" ? std::string() : recordCsvField(clip(value.text), payee));
             break;
+        }
         case ReconciliationFileType::Spreadsheet:
             line.text = clip(line.text) + recordWithoutCellBreaks(clip(value.text)) + "\t";
             break;

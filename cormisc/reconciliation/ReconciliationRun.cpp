@@ -217,7 +217,8 @@ void ReconciliationRun::startPayroll(std::string_view checkingAccount)
         }
 }
 
-void ReconciliationRun::addPayablesCheck(std::string_view ledgerAccount, int handCheck, const ReconciliationCheck& check)
+void ReconciliationRun::addPayablesCheck(std::string_view ledgerAccount, int handCheck,
+                                         const ReconciliationCheck& check)
 {
     if (!hasFiles_)
         return;
@@ -239,7 +240,8 @@ void ReconciliationRun::addPayrollCheck(bool directDeposit, ReconciliationCheck&
         if (check.checkNo.size() > RunCheckNoWidth)
             check.checkNo.resize(RunCheckNoWidth);
     }
-    if (!hasFiles_ || check.checkNo.rfind("DD", 0) == 0 || filedAccounts_.count(runAccountPart(check.checkingAccount)) == 0)
+    const bool transfer = check.checkNo.rfind("DD", 0) == 0; // a direct-deposit transfer, never a check
+    if (!hasFiles_ || transfer || filedAccounts_.count(runAccountPart(check.checkingAccount)) == 0)
         return;
     addDetail(layouts_.front(), std::nullopt, check);
 }

@@ -70,7 +70,8 @@ bool ReconciliationStagedFile::stage(std::string_view bytes, std::string& failur
         error = std::error_code(errno, std::generic_category());
     ::close(fd);
     if (error) {
-        failure = stagedCopyFailure(error, reconciliationArchiveName(places_.target.parent_path(), places_.date, places_.time));
+        failure = stagedCopyFailure(
+            error, reconciliationArchiveName(places_.target.parent_path(), places_.date, places_.time));
         removeArchiveStage();
         staged_.reset();
         return false;
@@ -112,8 +113,9 @@ bool ReconciliationStagedFile::put(std::vector<std::string>& failures)
             return true;
         }
     }
-    failures.push_back(stagedCopyFailure(std::make_error_code(std::errc::file_exists),
-                                   reconciliationArchiveName(folder, places_.date, places_.time, StagedArchiveAttempts)));
+    const std::filesystem::path last =
+        reconciliationArchiveName(folder, places_.date, places_.time, StagedArchiveAttempts);
+    failures.push_back(stagedCopyFailure(std::make_error_code(std::errc::file_exists), last));
     removeArchiveStage();
     return true;
 }

@@ -132,7 +132,8 @@ TEST(ReconciliationRecord, CsvQuotesPayeesAndFieldsThatNeedIt)
 
 TEST(ReconciliationRecord, ACsvLineOfEmptyFieldsIsCommasAndNoFieldsIsBlank)
 {
-    EXPECT_EQ(reconLineOf({reconField("VOD001LSN"), reconField("UNU001LSN"), reconField("VOD001LSN")}, ReconciliationFileType::Csv), ",,");
+    const ReconciliationFieldList empty{reconField("VOD001LSN"), reconField("UNU001LSN"), reconField("VOD001LSN")};
+    EXPECT_EQ(reconLineOf(empty, ReconciliationFileType::Csv), ",,");
     EXPECT_EQ(reconLineOf({}, ReconciliationFileType::Csv), "");
     EXPECT_EQ(reconLineOf({reconField("XYZ004LSN")}, ReconciliationFileType::FixedLength), "");
 }
@@ -167,7 +168,8 @@ TEST(ReconciliationRecord, BankCountTotalAndDatesTakeTheirValues)
     values.count = 3;
     values.total = reconAmountOf("300.10");
     const ReconciliationFieldList fields{reconField("BNK009RZN"), reconField("ACT010RZN"), reconField("CNT004RZN"),
-                                         reconField("A_T010RZY"), reconField("F_T008RZN"), reconField("FLD006LSN"), reconField("VOD001LSN")};
+                                         reconField("A_T010RZY"), reconField("F_T008RZN"), reconField("FLD006LSN"),
+                                         reconField("VOD001LSN")};
     EXPECT_EQ(reconLineOf(fields, ReconciliationFileType::FixedLength, values, "yymmdd"),
               "091000019" "0055512345" "0003" "0000300.10" "00030010" "241106");
 }
@@ -185,7 +187,8 @@ TEST(ReconciliationRecord, ANumberTooLongForItsFieldRefusesTheLineNamingCheckAnd
                                            {reconField("CKN006RZN"), "the Serial/Check Number 123456789 is longer"},
                                            {reconField("BNK004RZN"), "the Bank Number 091000019 is longer"}}) {
         const ReconciliationLine line = WriteReconciliationRecord(
-            {reconField("USD002LSN", "X"), c.field}, std::nullopt, {ReconciliationFileType::FixedLength, ""}, values, "check 123456789");
+            {reconField("USD002LSN", "X"), c.field}, std::nullopt, {ReconciliationFileType::FixedLength, ""}, values,
+            "check 123456789");
         EXPECT_EQ(line.refusal.rfind("check 123456789: ", 0), 0u) << line.refusal;
         EXPECT_NE(line.refusal.find(c.named), std::string::npos) << line.refusal;
     }

@@ -219,6 +219,18 @@ TEST_F(ReconciliationRunTest, AnAccountWhoseChecksAllStayOutStillGetsItsFramingR
     EXPECT_EQ(readBytes(file1000()), "HEAD\r\n00000000000\r\n");
 }
 
+TEST_F(ReconciliationRunTest, ASecondLayoutRowOfAnAccountIsNotMixedIntoItsLines)
+{
+    bank.addLayout("1000", file1000().string(), ">CKN006RZN");
+    bank.addLayout("1000", (bank.folder("1000") / "Second.txt").string(), ">AMT008RZN");
+    ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
+    run.startPayables(CheckJournal);
+    addTheJournalsChecks(run);
+    EXPECT_EQ(run.detailLines("1000"), (ReconNames{"000101", "000102"}));
+    run.writeFiles();
+    EXPECT_EQ(run.stagedFiles(), std::vector<fs::path>{file1000()});
+}
+
 TEST_F(ReconciliationRunTest, AFileNameOutsideItsFolderIsRefusedNamingTheAccount)
 {
     bank.addLayout("1000", (bank.folder("1000") / ".." / "Elsewhere.txt").string(), ">CKN006RZN");
