@@ -6,12 +6,14 @@
 //   ReconciliationRun run(session, ReconciliationSource::Payables, preview);
 //   run.startPayables(journalNo);            // before the first check: the layouts of the run
 //   run.addPayablesCheck(...);               // as each check prints: its detail line
+//                                            // (payablesReconciliationCheck, ReconciliationChecks.h)
 //   run.writeFiles();                        // after the last check: the files, staged
 //   ... the posting commits ...
 //   run.publish(desktop);                    // the files in place, shown
 //
-// The run's state (the field lists, the detail lines, each account's figures) lives in the
-// object. Files are built in a private work folder and staged beside their final names; only
+// The posting keeps the run until its end: publish() after the commit, or the run destroyed
+// after a rollback. The run's state (the field lists, the detail lines, each account's figures)
+// lives in the object. Files are built in a private work folder and staged beside their final names; only
 // publish() puts them in place, so a run that is rolled back, or a preview, leaves the bank no
 // file. An account whose file cannot be written whole (a number too long for its field, no
 // bank data, a file name outside its folder) gets no file and a message naming it; the other
