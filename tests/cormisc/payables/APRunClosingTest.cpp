@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {{"9999", "C", "40.00", "Subcontracts Payable"}},
                     "GLMaster Read Error35, APpost02 Missing: 2888 Used: 9999"}),
-    [](const ::testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ClosingCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(APRunClosing, AMissingCompanyAccountIsValidatedToMissingAccounts)
 {
