@@ -2,9 +2,9 @@
 // A company for the tests of the AP invoice run: the source-routine test company with the
 // payables accounts (2000 Accounts Payable, 2100 Subcontracts Payable, 2200 Retention Payable,
 // 4600 Discounts Earned, 2300 Use Tax, 4700 Back Charge Income, 1400 VAT Paid) in the setup, the
-// vendors 501 and 502, and helpers that enter batches, batch invoices, their lines, payments and
-// the lines' payment shares, run APposting as the engine would and dump every table the posting
-// may change.
+// vendor 501, the fiscal periods "P01" to "P12", and helpers that enter batches, batch invoices,
+// their lines, payments and the lines' payment shares, run APposting as the engine would and
+// dump every table the posting may change.
 
 #include "cormisc/SourceRoutineCompany.h"
 
@@ -20,6 +20,7 @@
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/JCCOST.h"
@@ -65,6 +66,12 @@ public:
         setup.VATaxName = "VAT";
         EXPECT_EQ(systems.tryUpdate(), 0);
         globals().POSTTYPE = PostType::APInvoices;
+        data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
+        EXPECT_EQ(vendors.tryOpen(), 0);
+        vendors.clear();
+        vendors.rec().VendorID = 501;
+        vendors.rec().VendorName = "Prairie Supply";
+        EXPECT_EQ(vendors.tryInsert(), 0);
         for (const data::TableDef* table :
              {&data::APBATCH::def(), &data::APINVB::def(), &data::APDETB::def(), &data::APINVPMB::def(),
               &data::APDETPMB::def(), &data::APINV::def(), &data::APDETAIL::def(), &data::APINVPMT::def(),
@@ -72,6 +79,15 @@ public:
               &data::POMASTER::def(), &data::PODETAIL::def(), &data::POREC::def(), &data::APVENDOR::def(),
               &data::GLTRANS::def(), &data::GLBAL::def(), &data::JCCOST::def(), &data::JCHEADER::def()})
             EXPECT_EQ(session().manager(*table).tryOpen(), 0) << table->name;
+        data::Table<data::GLFISCAL>& periods = session().access<data::GLFISCAL>();
+        EXPECT_EQ(periods.tryOpen(), 0);
+        for (int period = 1; period <= LastPeriod; ++period) {
+            periods.clear();
+            periods.rec().FiscalPeriod = static_cast<std::uint16_t>(period);
+            periods.rec().Label = (period < 10 ? "P0" : "P") + std::to_string(period);
+            periods.rec().Status = "O";
+            EXPECT_EQ(periods.tryInsert(), 0);
+        }
     }
 
     void addBatch(std::uint32_t batchId, std::uint8_t repeating = 0, std::uint8_t clearInvoiceNo = 0)
@@ -97,6 +113,7 @@ public:
         invoice.VendorID = vendorId;
         invoice.InvoiceNo = invoiceNo;
         invoice.Type = "T";
+        invoice.PayStatusFlag = "O";
         invoice.INVOICEDATE = makeDate(11, 1, 2024);
         invoice.DueDate = makeDate(12, 1, 2024);
         invoice.ApprovedAmount = dec(amount);
@@ -245,7 +262,30 @@ public:
                            &data::SYSTEMS::def(),  &data::JCCOST::def(),   &data::JCHEADER::def()});
     }
 
-    // Batch 1 tagged, posted as the engine would.
+    // A job cost line with figures of an earlier posting.
+    void addCostFigures(std::int32_t primaryId, const char* job, const char* costCode, const char* cost)
+    {
+        data::Table<data::JCCOST>& costs = session().access<data::JCCOST>();
+        costs.clear();
+        costs.rec().PrimaryRecordID = primaryId;
+        costs.rec().RecordID = std::string(job) + "-" + costCode;
+        costs.rec().JobID = job;
+        costs.rec().CostCode = costCode;
+        costs.rec().CostThisPosting = dec(cost);
+        costs.rec().UnitsThisPosting = dec("3");
+        EXPECT_EQ(costs.tryInsert(), 0);
+    }
+
+    data::JCCOST::Record costFigures(std::int32_t primaryId)
+    {
+        data::Table<data::JCCOST>& costs = session().access<data::JCCOST>();
+        costs.clear();
+        costs.rec().PrimaryRecordID = primaryId;
+        EXPECT_EQ(costs.tryFetch(data::JCCOST::KeyPrimaryRecordID), 0);
+        return costs.rec();
+    }
+
+    // The tagged batches posted as the engine would.
     void post()
     {
         globals().POSTTYPE = PostType::APInvoices;
