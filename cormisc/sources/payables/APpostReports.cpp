@@ -9,6 +9,8 @@
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "cormisc/postingreports/PrintAPGLPosting.h"
+#include "cormisc/postingreports/PrintAPPost.h"
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
 
@@ -31,7 +33,10 @@ struct APReportCall {
 // posting are not part of it.
 APReport payablesReport(const std::string& procedure)
 {
-    (void)procedure;
+    if (procedure == "PrintAPPost")
+        return PrintAPPost;
+    if (procedure == "PrintAPGLPosting")
+        return PrintAPGLPosting;
     return {};
 }
 
