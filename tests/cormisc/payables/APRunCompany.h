@@ -2,7 +2,7 @@
 // A company for the tests of the AP invoice run: the source-routine test company with the
 // payables accounts (2000 Accounts Payable, 2100 Subcontracts Payable, 2200 Retention Payable,
 // 4600 Discounts Earned, 2300 Use Tax, 4700 Back Charge Income, 1400 VAT Paid) in the setup, the
-// vendor 501, the fiscal periods "P01" to "P12", and helpers that enter batches, batch invoices,
+// vendor 501, three-digit jobs, the fiscal periods "P01" to "P12", and helpers that enter batches, batch invoices,
 // their lines, payments and the lines' payment shares, run APposting as the engine would and
 // dump every table the posting may change.
 
@@ -64,6 +64,7 @@ public:
         setup.BackchargeIncome = "4700";
         setup.VATaxPaidAccount = "1400";
         setup.VATaxName = "VAT";
+        setup.JOBNUMBERDIGITS = 3;
         EXPECT_EQ(systems.tryUpdate(), 0);
         globals().POSTTYPE = PostType::APInvoices;
         data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
