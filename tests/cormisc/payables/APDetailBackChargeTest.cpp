@@ -8,7 +8,7 @@
 namespace corlane::cormisc::testing {
 namespace {
 
-struct BackChargeCase {
+struct APBackChargeCase {
     const char* name;
     const char* account;     // API:BackChargeAccount (job digits 3, cost code digits 6)
     const char* line;        // the back-charge ledger line
@@ -16,11 +16,11 @@ struct BackChargeCase {
     const char* logged;      // a run log text, or ""
 };
 
-class APDetailBackCharge : public ::testing::TestWithParam<BackChargeCase> {};
+class APDetailBackCharge : public ::testing::TestWithParam<APBackChargeCase> {};
 
 TEST_P(APDetailBackCharge, TheAccountReadsAsJobOrLedger)
 {
-    const BackChargeCase& c = GetParam();
+    const APBackChargeCase& c = GetParam();
     APDetailCompany company;
     company.addInvoice({.id = 1, .approved = "100.00", .backCharged = "25.00", .backChargeAccount = c.account});
     company.addLine({.total = "100.00"});
@@ -43,11 +43,11 @@ TEST_P(APDetailBackCharge, TheAccountReadsAsJobOrLedger)
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, APDetailBackCharge,
-    ::testing::Values(BackChargeCase{"ledger", "4500", "4500 C 25 G", "0", ""},
-                      BackChargeCase{"job", "10001-100M", "7000 C 25 J", "-25.00", ""},
-                      BackChargeCase{"subcontract_type", "10001-200S", "7000 C 25 J", "0", ""},
-                      BackChargeCase{"missing_cost_line", "10099-999M", "9999 C 25 G", "0", "APdetail13"},
-                      BackChargeCase{"not_a_cost_type", "10001-100X", "9999 C 25 G", "0",
+    ::testing::Values(APBackChargeCase{"ledger", "4500", "4500 C 25 G", "0", ""},
+                      APBackChargeCase{"job", "10001-100M", "7000 C 25 J", "-25.00", ""},
+                      APBackChargeCase{"subcontract_type", "10001-200S", "7000 C 25 J", "0", ""},
+                      APBackChargeCase{"missing_cost_line", "10099-999M", "9999 C 25 G", "0", "APdetail13"},
+                      APBackChargeCase{"not_a_cost_type", "10001-100X", "9999 C 25 G", "0",
                                      "API:BackChargeAccount"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 

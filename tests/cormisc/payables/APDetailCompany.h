@@ -22,6 +22,7 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/PODETAIL.h"
+#include "cordata/tables/POMASTER.h"
 #include "cordata/tables/POREC.h"
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/PlainNumber.h"
@@ -38,7 +39,7 @@ inline constexpr std::int32_t APVendorId = 500;
 inline constexpr std::int32_t APJournal = 11;
 
 // One posted invoice, as the batch move leaves it; change the fields before addInvoice.
-struct APInvoiceRow {
+struct APDetailInvoice {
     std::uint32_t id = 1;
     std::int32_t batchId = 0; // 0: 100 + id
     const char* type = "T";
@@ -62,10 +63,11 @@ struct APInvoiceRow {
     const char* description = "Supplies";
     const char* retentionToBePosted = "0";
     const char* retentionBillingsApplied = "0";
+    std::uint32_t poId = 0;
 };
 
 // One distribution line; change the fields before addLine.
-struct APLineRow {
+struct APDetailLine {
     std::uint32_t invoice = 1;
     const char* type = "G/L Account";
     const char* account = "6200";
@@ -115,7 +117,7 @@ public:
              {&data::APINV::def(), &data::APDETAIL::def(), &data::APDETPMT::def(), &data::APINVPMT::def(),
               &data::APVENDOR::def(), &data::GLAMORT::def(), &data::JCCOD::def(), &data::EQCOST::def(),
               &data::INTICKET::def(), &data::INTKDET::def(), &data::APVOID::def(), &data::POREC::def(),
-              &data::PODETAIL::def(), &data::GLTRANS::def(), &data::INPURCH::def(), &data::INITEM::def(),
+              &data::PODETAIL::def(), &data::POMASTER::def(), &data::GLTRANS::def(), &data::INPURCH::def(), &data::INITEM::def(),
               &data::INMASTER::def(), &data::INCNVRT::def(), &data::INBIN::def(), &data::JCHEADER::def()})
             EXPECT_EQ(session().manager(*table).tryOpen(), 0) << table->name;
         addVendor(APVendorId);
@@ -159,7 +161,7 @@ public:
         ASSERT_EQ(costs.tryInsert(), 0);
     }
 
-    void addInvoice(const APInvoiceRow& row)
+    void addInvoice(const APDetailInvoice& row)
     {
         data::Table<data::APINV>& invoices = session().access<data::APINV>();
         invoices.clear();
@@ -191,11 +193,12 @@ public:
         invoice.Description = row.description;
         invoice.RetentionToBePosted = dec(row.retentionToBePosted);
         invoice.RetentionBillingsApplied = dec(row.retentionBillingsApplied);
+        invoice.POID = static_cast<std::int32_t>(row.poId);
         ASSERT_EQ(invoices.tryInsert(), 0);
         work.invoiceIdMap.push_back({static_cast<std::int32_t>(row.id), row.batchId != 0 ? row.batchId : 100 + static_cast<std::int32_t>(row.id)});
     }
 
-    std::uint32_t addLine(const APLineRow& row)
+    std::uint32_t addLine(const APDetailLine& row)
     {
         data::Table<data::APDETAIL>& lines = session().access<data::APDETAIL>();
         lines.clear();
@@ -232,6 +235,45 @@ public:
         payments.rec().AMOUNTPAID = dec(amount);
         payments.rec().RETENTIONPAID = dec(retention);
         ASSERT_EQ(payments.tryInsert(), 0);
+    }
+
+    // A purchase order of vendor 500 with one inventory line of `item` that received `received`
+    // on invoice `invoiceId`; answers the order line's id.
+    std::int32_t addOrderReceipt(std::uint32_t poId, const char* item, const char* received, const char* amount,
+                                 std::uint32_t invoiceId)
+    {
+        data::Table<data::POMASTER>& orders = session().access<data::POMASTER>();
+        orders.clear();
+        orders.rec().POID = poId;
+        orders.rec().VENDORID = APVendorId;
+        orders.rec().PONumber = "PO-" + std::to_string(poId);
+        orders.rec().OpenVendorID = APVendorId;
+        orders.rec().OpenPONumber = orders.rec().PONumber;
+        EXPECT_EQ(orders.tryInsert(), 0);
+        data::Table<data::PODETAIL>& lines = session().access<data::PODETAIL>();
+        lines.clear();
+        EXPECT_EQ(lines.tryPrimeAutoInc(), 0);
+        data::PODETAIL::Record& line = lines.rec();
+        line.POID = poId;
+        line.DetailType = "Inventory";
+        line.ItemID = item;
+        line.QtyOrdered = dec("10");
+        line.TotalAmount = dec(amount);
+        line.UnitName = "EA";
+        line.ReceivedNotInvoiced = dec(received);
+        EXPECT_EQ(lines.tryInsert(), 0);
+        const std::int32_t lineId = line.DetailID;
+        data::Table<data::POREC>& receipts = session().access<data::POREC>();
+        receipts.clear();
+        EXPECT_EQ(receipts.tryPrimeAutoInc(), 0);
+        receipts.rec().DetailID = lineId;
+        receipts.rec().InvoiceID = static_cast<std::int32_t>(invoiceId);
+        receipts.rec().Quantity = dec(received);
+        receipts.rec().Amount = dec(amount);
+        receipts.rec().LocationID = "MAIN";
+        receipts.rec().BinID = "A2";
+        EXPECT_EQ(receipts.tryInsert(), 0);
+        return lineId;
     }
 
     // APdetail on the invoice, read into the APINV buffer as the run reads it.

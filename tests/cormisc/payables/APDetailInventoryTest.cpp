@@ -10,18 +10,18 @@
 namespace corlane::cormisc::testing {
 namespace {
 
-struct LayerCase {
+struct APLayerCase {
     const char* name;
-    APLineRow line;
+    APDetailLine line;
     std::vector<std::string> layersAfter; // "quantity@extended cost" of the item's layers, oldest first
     const char* itemOnHand;
     const char* stockOnHand;              // at the line's location and bin
     const char* ledger;
 };
 
-class APDetailInventoryLayers : public ::testing::TestWithParam<LayerCase> {};
+class APDetailInventoryLayers : public ::testing::TestWithParam<APLayerCase> {};
 
-std::vector<std::string> layerTexts(APDetailCompany& company, const char* item)
+std::vector<std::string> apLayerTexts(APDetailCompany& company, const char* item)
 {
     std::vector<std::string> found;
     for (const data::INPURCH::Record& layer : company.layers(item))
@@ -31,7 +31,7 @@ std::vector<std::string> layerTexts(APDetailCompany& company, const char* item)
 
 TEST_P(APDetailInventoryLayers, TheLinesQuantityGoesIntoLayersAndStock)
 {
-    const LayerCase& c = GetParam();
+    const APLayerCase& c = GetParam();
     APDetailCompany company;
     company.addStandardItems();
     company.addConversion(PipeItem, "BDL", 10);
@@ -43,7 +43,7 @@ TEST_P(APDetailInventoryLayers, TheLinesQuantityGoesIntoLayersAndStock)
 
     company.post(1);
 
-    EXPECT_EQ(layerTexts(company, c.line.item), c.layersAfter);
+    EXPECT_EQ(apLayerTexts(company, c.line.item), c.layersAfter);
     EXPECT_EQ(company.item(c.line.item).OnHand, dec(c.itemOnHand));
     const std::optional<data::INITEM::Record> stock = company.stock(c.line.item, c.line.location, c.line.bin);
     ASSERT_TRUE(stock.has_value());
@@ -61,19 +61,65 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, APDetailInventoryLayers,
     ::testing::Values(
         // 2 bundles of 10 lengths: a new layer of 20 lengths at the invoiced 50.00.
-        LayerCase{"converted_new_layer",
+        APLayerCase{"converted_new_layer",
                   {.type = "Inventory", .total = "50.00", .quantity = "2", .item = PipeItem, .unit = "BDL"},
                   {"10@20", "30@90", "20@50"}, "60", "60", "1300 D 50 I"},
         // 5 valves at 60.00: 3 fill the overdrawn layer (36.00), 2 make a new layer (24.00); the
         // location gains all 5, not the 2 of the last layer.
-        LayerCase{"overdrawn_then_new",
+        APLayerCase{"overdrawn_then_new",
                   {.type = "Inventory", .total = "60.00", .quantity = "5", .item = ValveItem, .bin = "A2"},
                   {"5@62.5", "10@137.5", "5@60", "2@24"}, "18", "18", "1310 D 60 I"},
         // A location without a stock row gets one with the whole converted quantity.
-        LayerCase{"new_stock_row",
+        APLayerCase{"new_stock_row",
                   {.type = "Inventory", .total = "60.00", .quantity = "5", .item = ValveItem, .location = "YARD",
                    .bin = ""},
                   {"5@62.5", "10@137.5", "5@60", "2@24"}, "18", "5", "1310 D 60 I"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+struct APOrderLayerCase {
+    const char* name;
+    const char* received;      // what the order's layer received before the invoice
+    const char* invoiced;      // the invoice line's quantity (60.00 in all)
+    std::vector<std::string> layerAfter; // "quantity@extended cost received linked" of the order's layer
+    std::vector<std::string> newLayers;  // "quantity@extended cost" of the layers dated by the invoice
+};
+
+class APDetailInventoryOrderLayers : public ::testing::TestWithParam<APOrderLayerCase> {};
+
+TEST_P(APDetailInventoryOrderLayers, TheOrdersLayersTakeTheInvoicedQuantityFirst)
+{
+    const APOrderLayerCase& c = GetParam();
+    APDetailCompany company;
+    company.addStandardItems();
+    company.addInvoice({.id = 1, .approved = "60.00", .poId = 3});
+    const std::int32_t orderLine = company.addOrderReceipt(3, ValveItem, c.received, "50.00", 1);
+    const std::int32_t layerId = company.addLayer({.item = ValveItem, .date = makeDate(10, 30, 2024),
+                                                   .quantity = "0", .unitCost = 10.00, .extendedCost = "50.00",
+                                                   .bin = "A2", .received = c.received,
+                                                   .purchaseOrderLine = orderLine});
+    company.addLine({.type = "Inventory", .total = "60.00", .quantity = c.invoiced, .item = ValveItem,
+                     .bin = "A2", .unitCost = "12"});
+
+    company.post(1);
+
+    const data::INPURCH::Record layer = company.layer(layerId);
+    EXPECT_EQ((std::vector<std::string>{plainNumberText(layer.Quantity) + "@" + plainNumberText(layer.ExtendedCost) +
+                                        " " + plainNumberText(layer.ReceivedQuantity) + " " +
+                                        (layer.PODetailID == orderLine ? "linked" : "unlinked")}),
+              c.layerAfter);
+    EXPECT_EQ(layer.PurchaseDate, makeDate(11, 2, 2024));
+    std::vector<std::string> added;
+    for (const data::INPURCH::Record& other : company.layers(ValveItem))
+        if (other.PurchaseID != layerId && other.PurchaseDate == makeDate(11, 2, 2024))
+            added.push_back(plainNumberText(other.Quantity) + "@" + plainNumberText(other.ExtendedCost));
+    EXPECT_EQ(added, c.newLayers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receipts, APDetailInventoryOrderLayers,
+    ::testing::Values(APOrderLayerCase{"received_more", "8", "5", {"5@50 3 linked"}, {}},
+                      APOrderLayerCase{"received_exactly", "5", "5", {"5@60 0 unlinked"}, {}},
+                      APOrderLayerCase{"received_less", "3", "5", {"3@50 0 unlinked"}, {"2@10"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(APDetailInventory, AMissingItemPostsToMissingAccountsAndStillRecordsTheTicketLine)

@@ -69,7 +69,7 @@ TEST(APDetailLines, ALineWhoseCostLineIsMissingPostsToMissingAccounts)
 {
     struct Case {
         const char* name;
-        APLineRow line;
+        APDetailLine line;
         const char* logged;
     };
     const Case cases[] = {

@@ -7,28 +7,28 @@
 namespace corlane::cormisc::testing {
 namespace {
 
-struct SummarizeCase {
+struct APSummarizeCase {
     const char* name;
     std::uint8_t summarize;
-    std::vector<APLineRow> firstInvoice;
-    std::vector<APLineRow> secondInvoice;
+    std::vector<APDetailLine> firstInvoice;
+    std::vector<APDetailLine> secondInvoice;
     std::vector<std::string> ledger;
 };
 
-class APDetailSummarize : public ::testing::TestWithParam<SummarizeCase> {};
+class APDetailSummarize : public ::testing::TestWithParam<APSummarizeCase> {};
 
 TEST_P(APDetailSummarize, LikeLinesOfOneInvoiceBecomeOne)
 {
-    const SummarizeCase& c = GetParam();
+    const APSummarizeCase& c = GetParam();
     APDetailCompany company;
     company.setup().SummarizeAPGL = c.summarize;
     company.addInvoice({.id = 1, .approved = "0"});
     company.addInvoice({.id = 2, .approved = "0"});
-    for (APLineRow line : c.firstInvoice) {
+    for (APDetailLine line : c.firstInvoice) {
         line.invoice = 1;
         company.addLine(line);
     }
-    for (APLineRow line : c.secondInvoice) {
+    for (APDetailLine line : c.secondInvoice) {
         line.invoice = 2;
         company.addLine(line);
     }
@@ -46,24 +46,24 @@ TEST_P(APDetailSummarize, LikeLinesOfOneInvoiceBecomeOne)
         EXPECT_EQ(line.RecordID, ++id) << "the ids follow each other";
 }
 
-const APLineRow Paper{.account = "6200", .total = "100.00"};
-const APLineRow Toner{.account = "6200", .total = "40.00"};
-const APLineRow Shop{.account = "6500", .total = "30.00"};
-const APLineRow Refund{.account = "6200", .total = "-15.00"};
-const APLineRow Pipe{.type = "Job", .total = "70.00", .quantity = "2", .job = "100", .costCode = "01-100M"};
-const APLineRow Fittings{.type = "Job", .total = "20.00", .quantity = "1", .job = "100", .costCode = "01-100M"};
-const APLineRow Crew{.type = "Job", .total = "20.00", .quantity = "1", .job = "100", .costCode = "01-200S"};
+const APDetailLine SummaryPaper{.account = "6200", .total = "100.00"};
+const APDetailLine SummaryToner{.account = "6200", .total = "40.00"};
+const APDetailLine SummaryShop{.account = "6500", .total = "30.00"};
+const APDetailLine SummaryRefund{.account = "6200", .total = "-15.00"};
+const APDetailLine SummaryPipe{.type = "Job", .total = "70.00", .quantity = "2", .job = "100", .costCode = "01-100M"};
+const APDetailLine SummaryFittings{.type = "Job", .total = "20.00", .quantity = "1", .job = "100", .costCode = "01-100M"};
+const APDetailLine SummaryCrew{.type = "Job", .total = "20.00", .quantity = "1", .job = "100", .costCode = "01-200S"};
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, APDetailSummarize,
     ::testing::Values(
-        SummarizeCase{"same_account", 1, {Paper, Toner}, {}, {"6200 D 140 N"}},
-        SummarizeCase{"off", 0, {Paper, Toner}, {}, {"6200 D 100 N", "6200 D 40 N"}},
-        SummarizeCase{"other_account_between", 1, {Paper, Shop, Toner}, {}, {"6200 D 140 N", "6500 D 30 N"}},
-        SummarizeCase{"debit_and_credit", 1, {Paper, Refund, Toner}, {}, {"6200 D 140 N", "6200 C 15 N"}},
-        SummarizeCase{"next_invoice", 1, {Paper}, {Toner}, {"6200 D 100 N", "6200 D 40 N"}},
-        SummarizeCase{"same_cost_line", 1, {Pipe, Fittings}, {}, {"7000 D 90 J"}},
-        SummarizeCase{"other_cost_line", 1, {Pipe, Crew}, {}, {"7000 D 70 J", "7000 D 20 J"}}),
+        APSummarizeCase{"same_account", 1, {SummaryPaper, SummaryToner}, {}, {"6200 D 140 N"}},
+        APSummarizeCase{"off", 0, {SummaryPaper, SummaryToner}, {}, {"6200 D 100 N", "6200 D 40 N"}},
+        APSummarizeCase{"other_account_between", 1, {SummaryPaper, SummaryShop, SummaryToner}, {}, {"6200 D 140 N", "6500 D 30 N"}},
+        APSummarizeCase{"debit_and_credit", 1, {SummaryPaper, SummaryRefund, SummaryToner}, {}, {"6200 D 140 N", "6200 C 15 N"}},
+        APSummarizeCase{"next_invoice", 1, {SummaryPaper}, {SummaryToner}, {"6200 D 100 N", "6200 D 40 N"}},
+        APSummarizeCase{"same_cost_line", 1, {SummaryPipe, SummaryFittings}, {}, {"7000 D 90 J"}},
+        APSummarizeCase{"other_cost_line", 1, {SummaryPipe, SummaryCrew}, {}, {"7000 D 70 J", "7000 D 20 J"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(APDetailSummarizeQuantities, TheMergedLineAddsTheQuantities)
@@ -71,8 +71,8 @@ TEST(APDetailSummarizeQuantities, TheMergedLineAddsTheQuantities)
     APDetailCompany company;
     company.setup().SummarizeAPGL = 1;
     company.addInvoice({.id = 1, .approved = "90.00"});
-    company.addLine(Pipe);
-    company.addLine(Fittings);
+    company.addLine(SummaryPipe);
+    company.addLine(SummaryFittings);
 
     company.post(1);
 
@@ -88,8 +88,8 @@ TEST(APDetailSummarizeQuantities, AMergeThatCannotBeWrittenAddsTheLineOnItsOwn)
     APDetailCompany company;
     company.setup().SummarizeAPGL = 1;
     company.addInvoice({.id = 1, .approved = "140.00"});
-    company.addLine(Paper);
-    company.addLine(Toner);
+    company.addLine(SummaryPaper);
+    company.addLine(SummaryToner);
     company.refuseUpdates(data::GLTRANS::def());
 
     company.post(1);
