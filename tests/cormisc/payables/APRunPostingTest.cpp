@@ -180,7 +180,8 @@ TEST_F(APRunPostingTest, ARunThatWritesNoLedgerLineGivesItsJournalNumberBack)
     company.addInvoice(8, 4, 501, "Z-8", "0.00");
     company.addLine(15, 8, "5100", "0.00");
     company.tag(4);
-    expectCompleted();
+    // The detail report finds no journal line to list the invoice under.
+    company.port().expect("Nothing to Print.", "OK").expect(APCompleted, "Finish");
 
     company.post();
 
