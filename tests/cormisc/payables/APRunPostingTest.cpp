@@ -162,6 +162,25 @@ TEST_F(APRunPostingTest, ATaggedBatchThatCannotBeFetchedIsLoggedAndItsInvoicesSt
     EXPECT_EQ(company.tableRows(data::APBATCH::def()).size(), 2u);
 }
 
+TEST_F(APRunPostingTest, AnInvoiceWhoseMarkCannotBeWrittenIsPostedOnce)
+{
+    company.tag(1);
+    company.refuseUpdates(data::APINV::def());
+    company.setFinishRight(2);
+    // Unmarked, the invoice is not among those the detail report lists.
+    company.port()
+        .expect("Nothing to Print.", "OK")
+        .expect(APCompletedWithErrors, "Finish")
+        .expect(BackupQuestion, "Yes");
+
+    company.post();
+
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    EXPECT_TRUE(logHolds(company.runLog(), "APInv Write Error")) << ::testing::PrintToString(company.runLog());
+    // Its two lines and the payables line, not again and again.
+    EXPECT_EQ(company.journalLines().size(), 3u);
+}
+
 TEST_F(APRunPostingTest, AMissingFiscalPeriodEndsTheRunBeforeAnyTableIsTouched)
 {
     company.globals().SELECTEDFISCALPERIOD = 44;
