@@ -1,6 +1,6 @@
 #pragma once
 // APpost: the closing of an AP invoice run (the invoice posting and the invoice void), in the
-// pieces that the run's course calls at its closing steps:
+// steps that the run's course calls as it closes:
 //
 //   APpostNothingPosted    no invoice was posted: run state 5, and the run ends without a
 //                          control line, a SYSTEMS write or a report
