@@ -112,6 +112,7 @@ bool apInvoicePosting(const Options&, std::vector<Row>& rows)
         return false;
     rows.push_back({"AP invoice posting with its reports, 10,000 invoices of 3 lines",
                     "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    rows.push_back({"  of which the AP posting reports", "", 0, run.reportSeconds, Unit::Seconds});
     return true;
 }
 
