@@ -63,7 +63,7 @@ TEST(APDetailBackChargeJob, TheJobCostLineAndLedgerLineCarryTheCostCode)
     EXPECT_EQ(line.JobID.str(), "100");
     EXPECT_EQ(line.CostCode.str(), "01-100");
     EXPECT_EQ(line.CostType.str(), "M");
-    EXPECT_EQ(line.SubsidiaryCode.str(), jobCostRecordId("100", "01-100", "M", ""));
+    EXPECT_EQ(line.SubsidiaryCode, String<24>(jobCostRecordId("100", "01-100", "M", "")));
     EXPECT_EQ(company.globals().JOBFIELD.str(), "100");
     EXPECT_EQ(company.globals().CODETYPEGROUPFIELD.str(), "01-100M");
     EXPECT_EQ(company.job("100").TotalCostToDate, dec("-25.00"));

@@ -20,6 +20,7 @@
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/GLAMORT.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/GLTRANSALIAS.h"
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POMASTER.h"
@@ -117,7 +118,8 @@ public:
              {&data::APINV::def(), &data::APDETAIL::def(), &data::APDETPMT::def(), &data::APINVPMT::def(),
               &data::APVENDOR::def(), &data::GLAMORT::def(), &data::JCCOD::def(), &data::EQCOST::def(),
               &data::INTICKET::def(), &data::INTKDET::def(), &data::APVOID::def(), &data::POREC::def(),
-              &data::PODETAIL::def(), &data::POMASTER::def(), &data::GLTRANS::def(), &data::INPURCH::def(), &data::INITEM::def(),
+              &data::PODETAIL::def(), &data::POMASTER::def(), &data::GLTRANS::def(), &data::APINVALIAS::def(),
+              &data::GLTRANSALIAS::def(), &data::INPURCH::def(), &data::INITEM::def(),
               &data::INMASTER::def(), &data::INCNVRT::def(), &data::INBIN::def(), &data::JCHEADER::def()})
             EXPECT_EQ(session().manager(*table).tryOpen(), 0) << table->name;
         addVendor(APVendorId);

@@ -51,8 +51,7 @@ TEST_P(APDetailInventoryLayers, TheLinesQuantityGoesIntoLayersAndStock)
     EXPECT_EQ(company.ledger(), (std::vector<std::string>{c.ledger}));
     const data::GLTRANS::Record line = company.journalLines().front();
     EXPECT_EQ(line.ItemID.str(), c.line.item);
-    EXPECT_EQ(line.SubsidiaryCode.str(),
-              (std::string(c.line.item) + " " + c.line.location + " " + c.line.bin).substr(0, 24));
+    EXPECT_EQ(line.SubsidiaryCode, String<24>(std::string(c.line.item) + " " + c.line.location + " " + c.line.bin));
     EXPECT_NE(line.PurchaseID, 0);
     EXPECT_TRUE(company.logged().empty()) << company.logged().front();
 }

@@ -168,5 +168,39 @@ TEST(APDetailPayables, ACheckVoidsPaymentLineCarriesTheVoidInsteadOfTheInvoice)
     EXPECT_EQ(company.work.voidGLLineId, payment.RecordID);
 }
 
+// Pending payments are built when posting only for an open invoice of a company that pays in
+// full, and they reach the stored invoice row.
+TEST(APDetailPayables, AnOpenInvoiceOfACompanyThatPaysInFullGetsItsPendingPayment)
+{
+    struct Case {
+        std::uint8_t autoPay;
+        const char* status;
+        std::uint8_t prepaid;
+        const char* pending;   // API:PendingPayments afterwards
+        std::size_t pendingRows;
+    };
+    const Case cases[] = {{1, "O", 0, "100.00", 1}, {1, "U", 0, "100.00", 1}, {0, "O", 0, "0", 0},
+                          {1, "P", 0, "0", 0},       {1, "O", 1, "0", 0}};
+    for (const Case& c : cases) {
+        APDetailCompany company;
+        company.setup().AutoPayInFull = c.autoPay;
+        company.addInvoice({.id = 1, .approved = "100.00", .payStatus = c.status, .prepaid = c.prepaid,
+                            .checkNo = "1505"});
+        company.addLine({.total = "100.00"});
+
+        company.post(1);
+
+        const std::string which = std::to_string(c.autoPay) + c.status + std::to_string(c.prepaid);
+        EXPECT_EQ(company.invoice(1).PENDINGPAYMENTS, dec(c.pending)) << which;
+        std::size_t rows = 0;
+        data::Table<data::APINVPMT>& payments = company.session().access<data::APINVPMT>();
+        payments.clear();
+        ASSERT_EQ(payments.setStored(), 0);
+        while (payments.tryNext() == 0)
+            rows += payments.rec().POSTED == 0 ? 1 : 0;
+        EXPECT_EQ(rows, c.pendingRows) << which;
+    }
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing
