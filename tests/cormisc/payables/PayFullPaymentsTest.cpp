@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct PayCase {
     const char* discountToBePosted; // API:DiscountToBePosted afterwards
     std::vector<std::string> rows;  // pending rows: job|amount paid|discount taken|co-payee
 };
+
+// A case names itself in test output.
+inline void PrintTo(const PayCase& c, std::ostream* os) { *os << c.name; }
 
 class PayInFullCaseTest : public ::testing::TestWithParam<PayCase> {};
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct StockCase {
     const char* stockAfter;      // at the receipt's place; nullptr: no row
     std::vector<std::string> log;
 };
+
+// A case names itself in test output.
+inline void PrintTo(const StockCase& c, std::ostream* os) { *os << c.name; }
 
 class PurchaseOrderStockTest : public ::testing::TestWithParam<StockCase> {};
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct StatusCase {
     int orderStatus;
     int reconciled; // POM:Reconciled
 };
+
+// A case names itself in test output.
+inline void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 
 class PurchaseOrderStatusTest : public ::testing::TestWithParam<StatusCase> {};
 
@@ -228,6 +232,9 @@ struct VoidReceiptCase {
     std::vector<std::string> receiptsAfter;
 };
 
+// A case names itself in test output.
+inline void PrintTo(const VoidReceiptCase& c, std::ostream* os) { *os << c.name; }
+
 class VoidReceiptTest : public ::testing::TestWithParam<VoidReceiptCase> {};
 
 TEST_P(VoidReceiptTest, SettlesTheReceiptOfTheVoidedInvoice)
@@ -289,6 +296,9 @@ struct CommitmentCase {
     const char* committedAfter;
     const char* changeOrderAfter; // JCC:COCommitted and the change-order line's commitment
 };
+
+// A case names itself in test output.
+inline void PrintTo(const CommitmentCase& c, std::ostream* os) { *os << c.name; }
 
 class CommitmentReliefTest : public ::testing::TestWithParam<CommitmentCase> {};
 
