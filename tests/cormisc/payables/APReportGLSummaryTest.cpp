@@ -276,6 +276,20 @@ TEST_F(APReportGLSummaryTest, TheCheckSummaryShowsQuantitiesAsStoredAndItsOwnFoo
     EXPECT_EQ(company.limitsRows(), 0) << "the lent driver row is gone again";
 }
 
+TEST_F(APReportGLSummaryTest, APreviewWithNothingToShowSaysNoTransactionsWerePosted)
+{
+    company.globals().PREVIEWPOSTINGREPORTS = 1;
+    company.refuseInserts(data::APLIMITS::def());
+    company.company.port.expect(" Inserting APLimits", "OK")
+        .expect("No transactions were posted to the General Ledger!", "OK");
+
+    ASSERT_TRUE(static_cast<bool>(PrintAPGLPosting(company.session(), &output)));
+
+    EXPECT_TRUE(output.delivered.empty());
+    EXPECT_FALSE(std::filesystem::exists(company.reportPdf(RunFiles, 2)));
+    EXPECT_EQ(company.company.port.shown().back().caption, "Nothing to Print...");
+}
+
 TEST_F(APReportGLSummaryTest, TheCheckSummaryLeavesTheJobMarkAsItFoundItWithoutAJobLine)
 {
     company.globals().DECIMALVARIABLE = Decimal(7);
