@@ -1,5 +1,6 @@
 #include "cormisc/postingreports/PayablesGLSummaryReport.h"
 
+#include "cormisc/postingreports/PayablesReportPdfInfo.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 
 #include "cordata/Globals.h"
@@ -64,6 +65,12 @@ Message PayablesGLSummaryReport::emptyReportMessage(PostingReportFrame& frame)
     message.icon = MessageIcon::Exclamation;
     message.buttons = "&OK";
     return message;
+}
+
+report::PdfDocumentInfo PayablesGLSummaryReport::pdfDocumentInfo(PostingReportFrame& frame)
+{
+    return payablesReportPdfInfo(frame.globals(), kind_ == PayablesGLSummaryKind::Checks ? "A/P Check Posting Reports"
+                                                                                         : "A/P Posting Reports");
 }
 
 } // namespace corlane::cormisc

@@ -23,6 +23,7 @@ public:
     void windowOpened(PostingReportFrame& frame) override;
     void produceContent(PostingReportFrame& frame) override;
     Message emptyReportMessage(PostingReportFrame& frame) override;
+    report::PdfDocumentInfo pdfDocumentInfo(PostingReportFrame& frame) override;
 
     // Whether a line of the journal carried a job.
     bool jobLine() const { return jobLine_; }

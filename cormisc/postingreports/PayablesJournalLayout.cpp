@@ -61,7 +61,8 @@ void addCompactVendorHeading(report::ReportBuilder& builder)
 
 constexpr int PJLabel1 = 1385, PJValue1 = 2062;
 constexpr int PJLabel2 = 3979, PJValue2 = 4646;
-constexpr int PJLabel3 = 6187, PJValue3 = 6500;
+// The third column's labels stand right-aligned before its values.
+constexpr int PJLabel3 = 5960, PJLabel3Width = 520, PJValue3 = 6500;
 
 void addDetailedInvoiceHeader(report::ReportBuilder& builder)
 {
@@ -69,15 +70,15 @@ void addDetailedInvoiceHeader(report::ReportBuilder& builder)
         .caption("Inv. Number:", pjCell(PJLabel1, 0, 670))
         .string("API:InvoiceNo", pjCell(PJValue1, 0, 1880)).picture("s30").bold()
         .caption("Pay Status:", pjCell(PJLabel2, 0, 660))
-        .string("STATFLAG", pjCell(PJValue2, 0, 1530)).picture("s60")
-        .caption("Amount:", pjCell(PJLabel3, 0, 310))
+        .string("STATFLAG", pjCell(PJValue2, 0, 1300)).picture("s60")
+        .caption("Amount:", pjCell(PJLabel3, 0, PJLabel3Width)).right()
         .string("API:ApprovedAmount", pjCell(PJValue3, 0, PJAmountWidth)).picture("n-19.2").right()
 
         .caption("Ref. Number:", pjCell(PJLabel1, 1, 670))
         .string("API:InvoiceID", pjCell(PJValue1, 1, 1880)).picture("s20")
         .caption("Invoice Date:", pjCell(PJLabel2, 1, 660))
         .string("API:INVOICEDATE", pjCell(PJValue2, 1, 600)).picture("D01B")
-        .caption("Discount:", pjCell(PJLabel3, 1, 310))
+        .caption("Discount:", pjCell(PJLabel3, 1, PJLabel3Width)).right()
         .string("API:DISCOUNT", pjCell(PJValue3, 1, PJAmountWidth)).picture("n-19.2").right()
         .string("DISCEXP", pjCell(7521, 1, 150)).picture("s1")
 
@@ -86,29 +87,29 @@ void addDetailedInvoiceHeader(report::ReportBuilder& builder)
         .caption("Fiscal Period:", pjCell(PJLabel2, 2, 660))
         .string("API:FPPosted", pjCell(PJValue2, 2, 250)).picture("n_5")
         .string("API:FPPOSTEDLABEL", pjCell(PJValue2 + 300, 2, 500)).picture("s5")
-        .caption("Retention:", pjCell(PJLabel3, 2, 310))
+        .caption("Retention:", pjCell(PJLabel3, 2, PJLabel3Width)).right()
         .string("API:Retention", pjCell(PJValue3, 2, PJAmountWidth)).picture("n-19.2").right()
 
         .caption("Default Job:", pjCell(PJLabel1, 3, 670))
         .string("API:JobID", pjCell(PJValue1, 3, 1880)).picture("s10")
         .string("DATEPROMPT", pjCell(PJLabel2, 3, 660)).picture("s20")
-        .string("LOC:DUEPAIDDATE", pjCell(PJValue2, 3, 600)).picture("D01B")
-        .string("DUEDAYS", pjCell(PJValue2 + 620, 3, 620)).picture("S10")
-        .caption("Tax:", pjCell(PJLabel3, 3, 310))
+        .string("LOC:DUEPAIDDATE", pjCell(PJValue2, 3, 540)).picture("D01B")
+        .string("DUEDAYS", pjCell(5200, 3, 540)).picture("S10")
+        .caption("Tax:", pjCell(PJLabel3, 3, PJLabel3Width)).right()
         .string("API:TAX", pjCell(PJValue3, 3, PJAmountWidth)).picture("n-19.2").right()
 
         .string("LOC:PAYABLEACCOUNTPROMPT", pjCell(PJLabel1, 4, 670)).picture("s12")
         .string("LOC:PAYABLEACCOUNT", pjCell(PJValue1, 4, 1880)).picture("s12")
         .caption("Discount Date:", pjCell(PJLabel2, 4, 660))
-        .string("API:DISCOUNTEXPIRES", pjCell(PJValue2, 4, 600)).picture("D01B")
-        .string("DISCOUNTDAYS", pjCell(PJValue2 + 620, 4, 620)).picture("S10")
-        .string("OPENRETMESSAGE", pjCell(PJValue2 + 1260, 4, 280)).picture("s4")
-        .caption("Shipping:", pjCell(PJLabel3, 4, 310))
+        .string("API:DISCOUNTEXPIRES", pjCell(PJValue2, 4, 540)).picture("D01B")
+        .string("DISCOUNTDAYS", pjCell(5200, 4, 500)).picture("S10")
+        .string("OPENRETMESSAGE", pjCell(5710, 4, 250)).picture("s4")
+        .caption("Shipping:", pjCell(PJLabel3, 4, PJLabel3Width)).right()
         .string("API:FREIGHT", pjCell(PJValue3, 4, PJAmountWidth)).picture("n-19.2").right()
 
         .caption("Description:", pjCell(PJLabel1, 5, 670))
         .string("API:Description", pjCell(PJValue1, 5, 3900)).picture("s50")
-        .caption("Not App:", pjCell(PJLabel3, 5, 310))
+        .caption("Not App:", pjCell(PJLabel3, 5, PJLabel3Width)).right()
         .string("API:NOTAPPROVED", pjCell(PJValue3, 5, PJAmountWidth)).picture("n-19.2").right()
 
         .caption("Batch Info.:", pjCell(PJLabel1, 6, 670))
@@ -153,7 +154,7 @@ void addCompactInvoiceHeader(report::ReportBuilder& builder)
         .caption("Discount:", pjCell(3000, 1, 450))
         .string("API:DISCOUNT", pjCell(3400, 1, 800)).picture("n-19.2").right()
         .string("DISCEXP", pjCell(4230, 1, 150)).picture("s1")
-        .caption("PO Number:", pjCell(4400, 1, 450))
+        .caption("PO Number:", pjCell(4330, 1, 520)).right()
         .string("API:PurchaseOrderID", pjCell(4854, 1, 900)).picture("s15")
         .caption("Due:", pjCell(6104, 1, 300))
         .string("DUEDAYS", pjCell(6400, 1, 600)).picture("S10")
@@ -210,7 +211,6 @@ void addDetailBands(report::ReportBuilder& builder, PayablesJournalKind kind)
     builder.string("APD:TotalAmount", pjCell(at.net, 0, netWidth)).picture("n-19.2b").right();
 
     builder.detail("APRETDETAIL", PJLine)
-        .string("RETSUBOVERSTRING", pjCell(at.subOver, 0, detailed ? 1700 : 1950)).picture("s100")
         .string("APD:AccountDisplay", pjCell(detailed ? 1812 : 4229, 0, detailed ? 2000 : 1280)).picture("s26")
         .string("RETENTIONDESCRIPTION", pjCell(detailed ? 3844 : 5521, 0, detailed ? 2600 : 1060)).picture("s40")
         .string("RETTOTALAMOUNT", pjCell(at.net, 0, netWidth)).picture("n-19.2b").right();

@@ -1,6 +1,7 @@
 #include "cormisc/postingreports/PayablesJournalReport.h"
 
 #include "cormisc/postingreports/PayablesJournalTexts.h"
+#include "cormisc/postingreports/PayablesReportPdfInfo.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/TextBandFit.h"
 
@@ -118,6 +119,11 @@ void PayablesJournalReport::produceContent(PostingReportFrame& frame)
         frame.page().print("LINE");
     }
     printReportTotals(frame);
+}
+
+report::PdfDocumentInfo PayablesJournalReport::pdfDocumentInfo(PostingReportFrame& frame)
+{
+    return payablesReportPdfInfo(frame.globals(), "A/P Posting Reports");
 }
 
 void PayablesJournalReport::showCanadaColumns(PostingReportFrame& frame)

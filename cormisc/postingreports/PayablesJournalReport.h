@@ -29,6 +29,7 @@ public:
     std::optional<int> pdfDigit(const data::Globals& globals) const override;
     void windowOpened(PostingReportFrame& frame) override;
     void produceContent(PostingReportFrame& frame) override;
+    report::PdfDocumentInfo pdfDocumentInfo(PostingReportFrame& frame) override;
 
 private:
     struct Totals {

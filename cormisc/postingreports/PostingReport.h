@@ -11,6 +11,7 @@
 
 #include "cormisc/postingreports/PostingReportOutput.h"
 
+#include "framework/report/PdfDocumentInfo.h"
 #include "framework/report/Report.h"
 #include "runtime/MessagePort.h"
 
@@ -81,6 +82,12 @@ public:
     // Once the pages are out and before the PDF step: whether the PDF is written (the default:
     // always, whenever there are pages).
     virtual PostingReportPdfChoice choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer);
+    // The document information of the report's PDF; none by default.
+    virtual report::PdfDocumentInfo pdfDocumentInfo(PostingReportFrame& frame)
+    {
+        (void)frame;
+        return {};
+    }
     // The end of the close-down: a report that chains another starts it here.
     virtual void closedDown(PostingReportFrame& frame) { (void)frame; }
 };

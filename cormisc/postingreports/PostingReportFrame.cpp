@@ -146,7 +146,7 @@ void PostingReportFrame::prepareReport()
         report_->layout().jobName = definition_.procedureName();
     if (output_ == nullptr) {
         // Only the PDF is wanted: the pages go into it as they end.
-        pdfPages_ = std::make_unique<report::PdfPageStream>();
+        pdfPages_ = std::make_unique<report::PdfPageStream>(definition_.pdfDocumentInfo(*this));
         report_->sendPagesTo(pdfPages_.get());
     }
     fillFrameControls();
@@ -265,7 +265,8 @@ PostingStepResult PostingReportFrame::writePdfAndEmail()
     if (!choice.write || file.empty())
         return {};
     PostingStepResult written =
-        pdfPages_ != nullptr ? savePostingReportPdf(*pdfPages_, file) : writePostingReportPdf(pages_, file);
+        pdfPages_ != nullptr ? savePostingReportPdf(*pdfPages_, file)
+                              : writePostingReportPdf(pages_, file, definition_.pdfDocumentInfo(*this));
     if (written.failed())
         return written;
     pdfWritten_ = true;

@@ -17,9 +17,10 @@ PostingStepResult postingResult(const report::PdfWriteResult& written, const std
 
 } // namespace
 
-PostingStepResult writePostingReportPdf(const report::PageModel& pages, const std::filesystem::path& file)
+PostingStepResult writePostingReportPdf(const report::PageModel& pages, const std::filesystem::path& file,
+                                        const report::PdfDocumentInfo& info)
 {
-    return postingResult(report::writeReportPdf(pages, file), file);
+    return postingResult(report::writeReportPdf(pages, file, info), file);
 }
 
 PostingStepResult savePostingReportPdf(report::PdfPageStream& pages, const std::filesystem::path& file)

@@ -21,7 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,7 +34,23 @@ namespace corlane::cormisc::testing {
 
 class APReportCompany : public RunEndCompany {
 public:
-    APReportCompany() { globals().POSTTYPE = PostType::APInvoices; }
+    APReportCompany()
+    {
+        globals().POSTTYPE = PostType::APInvoices;
+        globals().GNAME = "Corlane Test";
+    }
+
+    // The document information of a PDF as pdfinfo reads it: "Title:", "Author:", "Creator:" ...
+    static std::string pdfInfo(const std::filesystem::path& file)
+    {
+        const std::string command = "pdfinfo '" + file.string() + "' 2>/dev/null";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        std::string text;
+        std::array<char, 1024> buffer{};
+        while (pipe && std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr)
+            text += buffer.data();
+        return text;
+    }
 
     template <typename T>
     data::Table<T>& table()

@@ -271,9 +271,25 @@ TEST_F(APReportGLSummaryTest, TheCheckSummaryShowsQuantitiesAsStoredAndItsOwnFoo
     EXPECT_TRUE(printed().pages.front().bandsNamed("HEADER").front()->texts().size() > 0);
     EXPECT_TRUE(testsupport::headerShows(printed().pages.front(), "General Ledger Summary of Payables Check Posting"));
     EXPECT_TRUE(std::filesystem::exists(company.reportPdf(RunFiles, 1)));
+    EXPECT_NE(APReportCompany::pdfInfo(company.reportPdf(RunFiles, 1)).find("A/P Check Posting Reports"),
+              std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(company.reportPdf(RunFiles, 8)));
     EXPECT_EQ(company.globals().DECIMALVARIABLE, Decimal(100));
     EXPECT_EQ(company.limitsRows(), 0) << "the lent driver row is gone again";
+}
+
+TEST_F(APReportGLSummaryTest, APreviewWithNothingToShowSaysNoTransactionsWerePosted)
+{
+    company.globals().PREVIEWPOSTINGREPORTS = 1;
+    company.refuseInserts(data::APLIMITS::def());
+    company.company.port.expect(" Inserting APLimits", "OK")
+        .expect("No transactions were posted to the General Ledger!", "OK");
+
+    ASSERT_TRUE(static_cast<bool>(PrintAPGLPosting(company.session(), &output)));
+
+    EXPECT_TRUE(output.delivered.empty());
+    EXPECT_FALSE(std::filesystem::exists(company.reportPdf(RunFiles, 2)));
+    EXPECT_EQ(company.company.port.shown().back().caption, "Nothing to Print...");
 }
 
 TEST_F(APReportGLSummaryTest, TheCheckSummaryLeavesTheJobMarkAsItFoundItWithoutAJobLine)

@@ -96,6 +96,10 @@ TEST_F(APReportJournalTest, ListsTheRunsInvoicesByVendorWithTheirLinesAndTotals)
     for (std::uint32_t id : {5001u, 5002u, 5003u})
         EXPECT_EQ(company.storedInvoice(id).Posted, 1) << id;
     EXPECT_TRUE(std::filesystem::exists(company.reportPdf(RunFiles, 1)));
+    const std::string info = APReportCompany::pdfInfo(company.reportPdf(RunFiles, 1));
+    EXPECT_NE(info.find("Title:           A/P Posting Reports"), std::string::npos) << info;
+    EXPECT_NE(info.find("Author:          ABC"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator:         Corlane Test"), std::string::npos) << info;
     EXPECT_EQ(company.limitsRows(), 0);
 }
 
