@@ -19,6 +19,7 @@
 #include "common/DataLayerBench.h"
 #include "common/GeneralJournalBench.h"
 #include "common/PayrollComputationBench.h"
+#include "common/APInvoicePostingBench.h"
 #include "common/InventoryPostingBench.h"
 
 #include <QGuiApplication>
@@ -99,6 +100,18 @@ bool inventoryPosting(const Options&, std::vector<Row>& rows)
                     run.baselineSeconds, run.totalSeconds, Unit::Seconds});
     rows.push_back({"inventory report into PDF", "", 0, run.reportSeconds > 0 ? run.lines / run.reportSeconds : 0.0,
                     Unit::LinesPerSecond});
+    return true;
+}
+
+// 10,000 AP invoices of three ledger-account lines each, with their posting reports, against the
+// rows the posting wrote, written through the data layer alone.
+bool apInvoicePosting(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::APInvoicePostingRun run;
+    if (cormisc::bench::measureAPInvoicePosting(10000, 3, true, run) != 0)
+        return false;
+    rows.push_back({"AP invoice posting with its reports, 10,000 invoices of 3 lines",
+                    "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
     return true;
 }
 
@@ -190,6 +203,7 @@ const Benchmark benchmarks[] = {
     generalJournal,
     dataLayer,
     inventoryPosting,
+    apInvoicePosting,
     memoryAtSizes,
     againstEarlierBuild,
     generalJournalOnServer,

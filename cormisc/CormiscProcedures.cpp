@@ -13,6 +13,7 @@
 #include "cormisc/limits/LimitTestProcedures.h"
 #include "cormisc/limitwindows/UserDefLimitProcedures.h"
 #include "cormisc/postingwindows/PostingProcedures.h"
+#include "cormisc/postingwindows/PostingReportProcedures.h"
 #include "cormisc/postingcontrol/PostingControlProcedures.h"
 #include "cormisc/postingdialogs/PostingDialogProcedures.h"
 #include "cormisc/sharedwindows/SharedWindowProcedures.h"
@@ -25,6 +26,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
 {
     registerPostingProcedures(registry, library.postingModule(), library.sourceRoutines(), printer,
                               dataIntegrityTestOf(library));
+    registerPostingReportProcedures(registry, printer);
     registerPostingControlProcedures(registry, library);
     registerClearanceProcedures(registry, library);
     registerIntegrityProcedures(registry, library);

@@ -27,6 +27,8 @@ SourceCourse::SourceCourse(PostingRun& run, RunControl& control, SourceValues va
 
 void SourceCourse::run()
 {
+    if (!checkBeforeStart())
+        return;
     // Step 1.
     run_.HaltText = "";
     run_.globals().CONFIRMATIONNO = "";
@@ -42,7 +44,7 @@ void SourceCourse::run()
         return;
     }
     // Steps 7 to 12: every path from here ends through RollbackCommit.
-    if (readSetup() && pickJournalNumber() && pickRecordId()) {
+    if (readSetup() && runSourcePasses() && pickJournalNumber() && pickRecordId()) {
         // Step 10.
         run_.module.PERCENTCOMPLETE = Decimal(0);
         lineCount = 0;
@@ -92,6 +94,13 @@ bool SourceCourse::readSetup()
     return run_.runState != RunState::Terminated;
 }
 
+// After step 7: the source's own passes; a run they stop or find empty goes to its end.
+bool SourceCourse::runSourcePasses()
+{
+    runOwnPasses();
+    return !stopped();
+}
+
 // Step 8.
 bool SourceCourse::pickJournalNumber()
 {
@@ -134,10 +143,7 @@ void SourceCourse::postBatches()
         return;
     }
     progressStep = 100.0 / lineCount;
-    while (!stopped() && postNextLine()) {
-        if (!stopped() && control_.stopRequested())
-            takeStopRequest();
-    }
+    stepRows([this] { return postNextLine(); });
 }
 
 void SourceCourse::takeStopRequest()

@@ -5,7 +5,10 @@
 //    2  the source's tables made ready ("Access:GLBatch.Usefile() Failed": NoExclusiveAccess)
 //    3  its tables taken into one transaction, waiting 5 seconds for other stations
 //    4  the run log emptied, 5 headed with the start text, 6 the data integrity test's lines
-//    7  the company's setup read, the integrity test groups that failed kept, Missing Accounts
+//    7  the company's setup read, the integrity test groups that failed kept, Missing Accounts;
+//       then the source's own passes over its rows, where it has any (the AP posting moves its
+//       batch invoices into the posted tables and clears the job-cost figures of the last
+//       posting before it takes its journal number)
 //    8  the run's first journal number: the larger of SYS:LastJournalNo + 1 and the highest
 //       GLT:JournalNo + 1
 //    9  the record id: new lines take the ids above the highest GLT:RecordID
@@ -90,8 +93,15 @@ public:
 
 protected:
     // ---- The source's own work ----
+    // Before step 1: a check that must pass before any table is touched (the AP posting's fiscal
+    // period). False ends the run there; the source has told the user why.
+    virtual bool checkBeforeStart() { return true; }
     // Step 1, after the fixed reset: the source's own start values (its first fiscal period).
     virtual void resetSource() {}
+    // After step 7: the source's own passes over its rows before the journal number is taken,
+    // each through stepRows. A pass that stops the run, or finds nothing to post, sets the run
+    // state; the run then goes to its end.
+    virtual void runOwnPasses() {}
     // Step 10: the source's own work fields and queues.
     virtual void clearWorkFields() {}
     // Step 11: the lines of the tagged batches, counted before any is posted (and whatever the
@@ -118,6 +128,18 @@ protected:
     PostingRun& postingRun() { return run_; }
     RunControl& control() { return control_; }
     const SourceValues& values() const { return values_; }
+    // Calls `step` once per row until it answers false (no row left) or the run is stopped.
+    // Between two rows a close or quit request asks "Do you wish to cancel the posting?"; Yes
+    // stops the run (run state 4). The step shows its own progress.
+    template <class Step>
+    void stepRows(Step&& step)
+    {
+        while (!stopped() && step()) {
+            if (!stopped() && control_.stopRequested())
+                takeStopRequest();
+        }
+    }
+    bool stopped() const;
     // The progress after a posted line: "GLTrans: " with the record id and the account, the
     // amount and the transaction date, the description; the percentage raised by one line's
     // share.
@@ -138,6 +160,7 @@ private:
     bool makeTablesReady();
     bool takeTransaction();
     bool readSetup();
+    bool runSourcePasses();
     bool pickJournalNumber();
     bool pickRecordId();
     void postBatches();
@@ -145,7 +168,6 @@ private:
     void close();
     void writeBalanceAdjustment();
     void end();
-    bool stopped() const;
 
     PostingRun& run_;
     RunControl& control_;

@@ -5,6 +5,7 @@
 #include "cormisc/sources/generaljournal/GLposting.h"
 #include "cormisc/sources/inventory/INVposting.h"
 #include "cormisc/sources/jobclose/JobClosePosting.h"
+#include "cormisc/sources/payables/APposting.h"
 
 namespace corlane::cormisc {
 
@@ -16,6 +17,7 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::JobReopen, JobClosePosting);
     routines.add(PostType::InventoryTickets, INVposting);
     routines.add(PostType::InventoryAdjustments, INVposting);
+    routines.add(PostType::APInvoices, APposting);
 }
 
 } // namespace corlane::cormisc

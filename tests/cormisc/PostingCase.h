@@ -8,6 +8,7 @@
 #include "cormisc/generaljournal/GeneralJournalCompany.h"
 #include "cormisc/inventory/InventoryPostingCompany.h"
 #include "cormisc/jobclose/JobCloseCompany.h"
+#include "cormisc/payables/APRunCompany.h"
 
 #include "runtime/IniFile.h"
 #include "runtime/Strings.h"
@@ -128,6 +129,7 @@ inline std::unique_ptr<CaseCompany> caseCompanyFor(std::uint8_t postType)
     case PostType::JobReopen: return std::make_unique<CaseCompanyOf<JobCloseCompany>>(postType);
     case PostType::InventoryTickets:
     case PostType::InventoryAdjustments: return std::make_unique<CaseCompanyOf<InventoryPostingCompany>>(postType);
+    case PostType::APInvoices: return std::make_unique<CaseCompanyOf<APRunCompany>>(postType);
     default: return nullptr;
     }
 }

@@ -8,6 +8,7 @@
 #include "cormisc/generaljournal/GeneralJournalCompany.h"
 #include "cormisc/inventory/InventoryPostingCompany.h"
 #include "cormisc/jobclose/JobCloseCompany.h"
+#include "cormisc/payables/APRunCompany.h"
 
 #include "cormisc/posting/PostingEngine.h"
 #include "cormisc/sources/SourceRoutines.h"
@@ -15,6 +16,7 @@
 #include "cormisc/sources/generaljournal/GLposting.h"
 #include "cormisc/sources/inventory/INVposting.h"
 #include "cormisc/sources/jobclose/JobClosePosting.h"
+#include "cormisc/sources/payables/APposting.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,24 @@ void addIssueOfAnUnknownItem(InventoryPostingCompany& company)
     company.addTicketLine({.ticket = ticket, .item = "NO-SUCH-ITEM", .quantity = "1", .account = "6500"});
 }
 
+// AP invoices: one invoice of 300.00 on two expense accounts; two expense lines and the payables
+// line.
+void addPayablesBatch(APRunCompany& company)
+{
+    company.addBatch(1);
+    company.addInvoice(5, 1, 501, "A-5", "300.00");
+    company.addLine(11, 5, "5100", "200.00");
+    company.addLine(12, 5, "5200", "100.00");
+    company.tag(1);
+}
+
+// A line on an account the chart does not hold: an error line and the Missing Accounts account.
+void addInvoiceOnAMissingAccount(APRunCompany& company)
+{
+    company.addInvoice(6, 1, 501, "A-6", "10.00");
+    company.addLine(13, 6, "5999", "10.00");
+}
+
 const std::vector<SourceRoutineRow>& sourceRoutines()
 {
     static const std::vector<SourceRoutineRow> rows{
@@ -169,6 +189,9 @@ const std::vector<SourceRoutineRow>& sourceRoutines()
         {"Inventory", PostType::InventoryTickets, INVposting, "Inventory", "Exit Posting Process", 2, 4, false,
          companyWith(addPickTicketBatch), onCompany(addIssueOfAnUnknownItem),
          tablesOf(&InventoryPostingCompany::postingTables)},
+        {"Payables", PostType::APInvoices, APposting, "Accounts Payable", "Exit Posting Process", 2, 3, false,
+         companyWith(addPayablesBatch), onCompany(addInvoiceOnAMissingAccount),
+         tablesOf(&APRunCompany::postingTables)},
     };
     return rows;
 }

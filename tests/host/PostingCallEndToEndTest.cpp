@@ -7,6 +7,9 @@
 // A posting that does not complete ends the program with a status of its own for each way.
 
 #include "cordata/Session.h"
+#include "cordata/tables/APDETB.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVB.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLBAL.h"
@@ -58,6 +61,9 @@ constexpr int DemoJournalLines = 5;
 // The demonstration company's equipment batch and the usage rows it holds.
 constexpr int DemoEquipmentBatch = 1;
 constexpr int DemoEquipmentRows = 5;
+// The demonstration company's AP invoice batch and the invoices it holds.
+constexpr int DemoPayablesBatch = 1;
+constexpr int DemoPayablesInvoices = 5;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
 
@@ -277,6 +283,52 @@ TEST_F(PostingCallTest, AProgrammeStartedGeneralJournalPostingPostsTheTaggedBatc
     EXPECT_NE(report.find("General Ledger Summary of General Journal Posting"), std::string::npos) << report;
     EXPECT_NE(report.find("Ready-mix for added footings"), std::string::npos) << report;
     EXPECT_NE(report.find("8,325.00   8,325.00"), std::string::npos) << report;
+}
+
+TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJobCostSummary)
+{
+    const Decimal concreteBefore = januaryBalance("1420");
+    const Decimal payablesBefore = januaryBalance("2000");
+
+    const auto [status, output] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=29", "--set", "SEPARATEPOSTINGREPORTS=1", "--tag",
+              QString::number(DemoPayablesBatch), "--answer", "1"});
+
+    ASSERT_EQ(status, ExitDone) << output << runLog();
+    EXPECT_NE(output.find("Accounts Payable posting process is completed"), std::string::npos) << output;
+
+    // One journal that balances, posted to the balances of January.
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    const std::vector<data::GLTRANS::Record> lines = journalLines(log.back().JournalID);
+    ASSERT_FALSE(lines.empty());
+    Decimal debits;
+    Decimal credits;
+    for (const data::GLTRANS::Record& line : lines) {
+        EXPECT_EQ(line.JournalID.clip(), "A/P");
+        (line.CreditDebit == "D" ? debits : credits) += line.Amount;
+    }
+    EXPECT_EQ(credits, debits);
+    EXPECT_EQ(januaryBalance("1420"), concreteBefore + *Decimal::parse("6720.00"));
+    EXPECT_LT(januaryBalance("2000"), payablesBefore);
+
+    // The batch is empty; its invoices are posted, besides the one posted before.
+    data::Table<data::APINVB>& batchInvoices = test.program.session().access<data::APINVB>();
+    ASSERT_EQ(batchInvoices.tryOpen(), 0);
+    EXPECT_EQ(batchInvoices.records(), 0);
+    data::Table<data::APDETB>& batchLines = test.program.session().access<data::APDETB>();
+    ASSERT_EQ(batchLines.tryOpen(), 0);
+    EXPECT_EQ(batchLines.records(), 0);
+    data::Table<data::APINV>& invoices = test.program.session().access<data::APINV>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
+    EXPECT_EQ(invoices.records(), DemoPayablesInvoices + 1);
+
+    // The detail report (1), the ledger summary (2) and the job cost summary (8).
+    const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+    EXPECT_NE(report.find("Invoice Information"), std::string::npos) << report;
+    EXPECT_NE(report.find("General Ledger Summary of Payables Posting"), std::string::npos) << report;
+    EXPECT_NE(report.find("Job Cost Summary of Payables Posting"), std::string::npos) << report;
+    EXPECT_NE(report.find("Prairie Ready Mix Concrete"), std::string::npos) << report;
 }
 
 TEST_F(PostingCallTest, APostingThatWaitsForClearanceGoesOnOnceTheOtherStationClearsIt)

@@ -1,0 +1,247 @@
+#include "cormisc/postingreports/PayablesGLSummary.h"
+
+#include "cormisc/postingreports/JournalLineColumns.h"
+#include "cormisc/postingreports/JournalLineTexts.h"
+#include "cormisc/postingreports/PostingReportLayout.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/CompanyRecords.h"
+#include "framework/report/ReportBuilder.h"
+#include "runtime/FixedDecimal.h"
+#include "runtime/FixedText.h"
+#include "runtime/Strings.h"
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr report::Rect PayablesGLBody{250, 1500, 8000, 8600};
+constexpr int PayablesGLLineHeight = 170;
+
+// The eleven columns, left edge and width.
+struct PayablesGLColumn {
+    int left;
+    int width;
+};
+constexpr PayablesGLColumn APGLAccount{0, 600};
+constexpr PayablesGLColumn APGLPeriod{610, 290};
+constexpr PayablesGLColumn APGLDate{910, 400};
+constexpr PayablesGLColumn APGLJournal{1320, 660};
+constexpr PayablesGLColumn APGLDescription{1990, 1900};
+constexpr PayablesGLColumn APGLCheck{3900, 560};
+constexpr PayablesGLColumn APGLSubsidiary{4470, 1020};
+constexpr PayablesGLColumn APGLQuantity{5500, 620};
+constexpr PayablesGLColumn APGLDebit{6130, 640};
+constexpr PayablesGLColumn APGLCredit{6780, 640};
+constexpr PayablesGLColumn APGLRecord{7430, 570};
+
+constexpr report::Rect apglCell(PayablesGLColumn column, int top)
+{
+    return {column.left, top, column.width, PayablesGLLineHeight};
+}
+
+bool checkSummary(PayablesGLSummaryKind kind)
+{
+    return kind == PayablesGLSummaryKind::Checks;
+}
+
+void addPayablesGLCaptions(report::ReportBuilder& builder, PayablesGLSummaryKind kind)
+{
+    const int captions = 820;
+    const int upper = captions - PayablesGLLineHeight;
+    builder.caption("Account", apglCell(APGLAccount, captions))
+        .caption("Period", apglCell(APGLPeriod, captions))
+        .caption("Date", apglCell(APGLDate, captions))
+        .caption("Journal", apglCell(APGLJournal, captions))
+        .caption("Description", apglCell(APGLDescription, captions))
+        .caption("Check #", apglCell(APGLCheck, captions));
+    if (checkSummary(kind)) {
+        builder.caption("Cost Disbursement", apglCell(APGLSubsidiary, captions));
+    } else {
+        builder.caption("Cost", apglCell(APGLSubsidiary, upper)).caption("Disbursement",
+                                                                         apglCell(APGLSubsidiary, captions));
+    }
+    builder.caption("Quantity", apglCell(APGLQuantity, captions)).right()
+        .caption(checkSummary(kind) ? "Debit" : "Debit ", apglCell(APGLDebit, captions)).right()
+        .caption("Credit", apglCell(APGLCredit, captions)).right()
+        .caption("Record#", apglCell(APGLRecord, captions)).right();
+    builder.line("CAPTIONRULE", {0, captions + PayablesGLLineHeight + 10, PayablesGLBody.width, 0});
+}
+
+void addPayablesGLBands(report::ReportBuilder& builder, PayablesGLSummaryKind kind)
+{
+    const bool checks = checkSummary(kind);
+    const char* amount = checks ? "n-13.2b" : "n-19.2b";
+    const char* total = checks ? "n-13.2" : "n-19.2";
+    builder.detail("DETAIL", PayablesGLLineHeight)
+        .string("GLT:AccountNumber", apglCell(APGLAccount, 0)).picture("s12")
+        .string("GLT:FISCALPERIODLABEL", apglCell(APGLPeriod, 0)).picture("s5")
+        .string("GLT:TransDate", apglCell(APGLDate, 0)).picture("d1")
+        .string("JOURNALSTRING", apglCell(APGLJournal, 0)).picture("s15")
+        .string("DESCRIPTIONSTRING", apglCell(APGLDescription, 0)).picture("s50")
+        .string("GLT:CheckNo", apglCell(APGLCheck, 0)).picture("s15")
+        .string("SUBSIDIARY", apglCell(APGLSubsidiary, 0)).picture("s20")
+        .string("LOCALQUANTITY", apglCell(APGLQuantity, 0)).picture(checks ? "n10.2b" : "n-19.3B").right()
+        .string("MOD:DEBITAMOUNT", apglCell(APGLDebit, 0)).picture(amount).right()
+        .string("MOD:CREDITAMOUNT", apglCell(APGLCredit, 0)).picture(amount).right()
+        .string("GLT:RecordID", apglCell(APGLRecord, 0)).picture("n_13").right();
+
+    builder.detail("TOTALS", 300)
+        .line("TOTALRULE", {APGLDebit.left, 20, APGLCredit.left + APGLCredit.width - APGLDebit.left, 0})
+        .string("MOD:DEBITTOTAL", apglCell(APGLDebit, 60)).picture(total).right().bold()
+        .string("MOD:CREDITTOTAL", apglCell(APGLCredit, 60)).picture(total).right().bold();
+
+    builder.detail("OUTOFBALANCE", 420)
+        .caption("NOTE:", {0, 60, 500, PayablesGLLineHeight}).bold()
+        .text("OUTOFBALANCEMESSAGE", {550, 60, 7000, 2 * PayablesGLLineHeight}).picture("s255");
+}
+
+// The vendor part: " (" id ") " and the first 13 characters of the name; a vendor not on file
+// shows its id without a name.
+std::string vendorPart(data::Session& session, std::int32_t vendorId)
+{
+    data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
+    std::string name;
+    if (vendors.tryOpen() == 0) {
+        vendors.clear();
+        vendors.rec().VendorID = vendorId;
+        if (vendors.tryFetch(data::APVENDOR::KeyVendorID) == 0)
+            name = sub(vendors.rec().VendorName.str(), 1, 13);
+        else
+            vendors.clear();
+    }
+    return " (" + std::to_string(vendorId) + ") " + name;
+}
+
+// The invoice number; blank for an invoice not on file. The check summary shows "0" for an
+// invoice on file whose number is blank.
+std::string invoicePart(data::Session& session, std::int32_t invoiceId, PayablesGLSummaryKind kind)
+{
+    data::Table<data::APINV>& invoices = session.access<data::APINV>();
+    std::string number;
+    if (invoices.tryOpen() == 0) {
+        invoices.clear();
+        invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId);
+        if (invoices.tryFetch(data::APINV::KeyInvoiceID) == 0) {
+            number = invoices.rec().InvoiceNo.str();
+            if (number.empty() && checkSummary(kind))
+                number = "0";
+        } else {
+            invoices.clear();
+        }
+    }
+    return " (Inv#" + number + ")";
+}
+
+// The check summary writes the cost type and group unclipped and no change order.
+std::string checkSubsidiaryText(const data::GLTRANS::Record& line)
+{
+    if (line.SubsidiaryID != "J")
+        return subsidiaryLineText(line);
+    const std::string text = "J " + line.JobID.str() + " " + line.CostCode.str() + line.CostType.padded() +
+                             line.GroupCode.padded();
+    return String<20>(text).str();
+}
+
+} // namespace
+
+report::Report payablesGLSummaryLayout(PayablesGLSummaryKind kind)
+{
+    const bool checks = checkSummary(kind);
+    report::ReportBuilder builder;
+    builder.jobName(checks ? "PrintAPCkGLPosting" : "PrintAPGLPosting").font({"Arial Narrow", 8}).body(PayablesGLBody);
+    builder.pageHeader({PayablesGLBody.x, 500, PayablesGLBody.width, 1000});
+    addTitleBlock(builder, {checks ? PayablesCheckGLSummaryTitle : PayablesGLSummaryTitle, PayablesGLBody.width});
+    addPayablesGLCaptions(builder, kind);
+    addPayablesGLBands(builder, kind);
+    FooterParts footer;
+    if (checks) {
+        footer.user = false;
+        footer.confirmationCaption = "Control Number";
+    }
+    addPageFooter(builder, {PayablesGLBody.x, 10250, PayablesGLBody.width, 400}, footer);
+    return builder.build();
+}
+
+std::string payablesGLDescription(data::Session& session, const data::GLTRANS::Record& line,
+                                  PayablesGLSummaryKind kind)
+{
+    std::string text;
+    if (line.VendorID != 0 || line.APInvoiceID != 0) {
+        if (line.VendorID != 0)
+            text = clip(text) + " " + vendorPart(session, line.VendorID);
+        if (line.APInvoiceID != 0)
+            text = clip(text) + invoicePart(session, line.APInvoiceID, kind);
+    }
+    text = clip(text) + " " + line.Description.str();
+    return String<50>(text).str();
+}
+
+PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
+                                                PayablesGLSummaryKind kind)
+{
+    PayablesGLSummaryPrinted printed;
+    FixedDecimal<15, 2> debitTotal;
+    FixedDecimal<15, 2> creditTotal;
+    bool adjustmentSeen = false;
+    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
+    data::GLTRANS::Record& line = lines.rec();
+    bool reading = lines.tryOpen() == 0;
+    if (reading) {
+        lines.clear();
+        line.JournalNo = Decimal(journal);
+        reading = lines.set(data::GLTRANS::KeyJournalNo) == 0;
+    }
+    // A read error ends the list as the end of the journal does.
+    while (reading && lines.tryNext() == 0 && line.JournalNo.toInt() == journal) {
+        if (!line.JobID.empty())
+            printed.jobLine = true;
+        const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
+        page.control("MOD:DEBITAMOUNT").setValue(columns.debit);
+        page.control("MOD:CREDITAMOUNT").setValue(columns.credit);
+        // The check summary shows the quantity as stored; the other signs it like the amount,
+        // to three places.
+        FixedDecimal<15, 3> quantity = Decimal(line.SubsidiaryQuantity);
+        if (line.CreditDebit != "D")
+            quantity = -Decimal(line.SubsidiaryQuantity);
+        page.control("LOCALQUANTITY").setValue(checkSummary(kind) ? Decimal(line.SubsidiaryQuantity)
+                                                                   : Decimal(quantity));
+        page.control("GLT:AccountNumber").setText(line.AccountNumber.str());
+        page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
+        page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
+        page.control("JOURNALSTRING").setText(journalLineText(line));
+        page.control("DESCRIPTIONSTRING").setText(payablesGLDescription(session, line, kind));
+        page.control("GLT:CheckNo").setText(line.CheckNo.str());
+        page.control("SUBSIDIARY").setText(checkSummary(kind) ? checkSubsidiaryText(line) : subsidiaryLineText(line));
+        page.control("GLT:RecordID").setValue(Decimal(line.RecordID));
+        if (line.Description == OutOfBalanceAdjustmentText)
+            adjustmentSeen = true;
+        page.print("DETAIL");
+        ++printed.lines;
+    }
+    page.control("MOD:DEBITTOTAL").setValue(debitTotal);
+    page.control("MOD:CREDITTOTAL").setValue(creditTotal);
+    page.print("TOTALS");
+    const char* note = nullptr;
+    if (Decimal(debitTotal) != Decimal(creditTotal))
+        note = UnbalancedPostingNote;
+    else if (adjustmentSeen)
+        note = AdjustedPostingNote;
+    if (note != nullptr) {
+        page.control("OUTOFBALANCEMESSAGE").setText(note);
+        page.print("OUTOFBALANCE");
+    }
+    return printed;
+}
+
+std::int64_t companyLastJournalNo(data::Session& session)
+{
+    if (ReadSystemsRecord(session) != 0)
+        return 0;
+    return static_cast<std::int64_t>(session.access<data::SYSTEMS>().rec().LastJournalNo);
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,58 @@
+#pragma once
+// The general-ledger summary of a payables posting, as PrintAPGLPosting (invoice postings and
+// voids) and PrintAPCkGLPosting (check postings) print it: every line of one journal in key
+// order with its account, period, date, journal and line, description (vendor, invoice and the
+// line's own text), check number, job or equipment, quantity and amount; the debit and credit
+// totals; and a note when they differ or when the posting had to balance itself with an
+// adjustment to the Missing Accounts account. The two share the page, the bands and the
+// printing; they differ in a few columns and in the footer.
+
+#include "cordata/tables/GLTRANS.h"
+#include "framework/report/Report.h"
+
+#include <cstdint>
+#include <string>
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc {
+
+enum class PayablesGLSummaryKind {
+    Invoices, // "General Ledger Summary of Payables Posting"
+    Checks,   // "General Ledger Summary of Payables Check Posting"
+};
+
+inline constexpr const char* PayablesGLSummaryTitle = "General Ledger Summary of Payables Posting";
+inline constexpr const char* PayablesCheckGLSummaryTitle = "General Ledger Summary of Payables Check Posting";
+inline constexpr const char* OutOfBalanceAdjustmentText = "Out of Balance Posting Adjustment";
+inline constexpr const char* UnbalancedPostingNote =
+    "This posting is out of balance. If you believe you have received this message in error, please "
+    "click the 'Undo' button.";
+inline constexpr const char* AdjustedPostingNote =
+    "This is an Out of Balance Posting. The system has compensated by adding a transaction to the "
+    "Missing Accounts account. If you wish to rectify the situation, please click the 'Undo' button.";
+
+// The page: header with the title and column captions, DETAIL, TOTALS, OUTOFBALANCE, footer.
+report::Report payablesGLSummaryLayout(PayablesGLSummaryKind kind);
+
+// The description column of a line (cut to 50 characters): the vendor's id and name and the
+// invoice number where the line carries them, then the line's own description. A vendor or an
+// invoice that is not on file prints blank in its place.
+std::string payablesGLDescription(data::Session& session, const data::GLTRANS::Record& line,
+                                  PayablesGLSummaryKind kind);
+
+struct PayablesGLSummaryPrinted {
+    bool jobLine = false; // a line of the journal carried a job
+    int lines = 0;
+};
+
+// Prints every line of `journal` with DETAIL, then TOTALS and the note, if any.
+PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
+                                                PayablesGLSummaryKind kind);
+
+// The company's last journal number, from the first row of SYSTEMS; 0 when it cannot be read.
+std::int64_t companyLastJournalNo(data::Session& session);
+
+} // namespace corlane::cormisc

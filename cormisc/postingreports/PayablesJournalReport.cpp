@@ -1,0 +1,480 @@
+#include "cormisc/postingreports/PayablesJournalReport.h"
+
+#include "cormisc/postingreports/PayablesJournalTexts.h"
+#include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/TextBandFit.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/APDETAIL.h"
+#include "cordata/tables/APLIMITS.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARSHIPTO.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "runtime/FixedText.h"
+#include "runtime/Picture.h"
+#include "runtime/Strings.h"
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr int PayablesJournalPdfDigit = 1;
+constexpr std::uint8_t PrepaidByCheck = 1;
+constexpr const char* CanadaCountry = "Canada";
+
+bool isType(const data::APINV::Record& invoice, const char* type)
+{
+    return invoice.Type == type;
+}
+
+// The values of a line that the job and backcharge lines leave empty.
+void clearDetailColumns(report::Report& page, bool detailed)
+{
+    page.control("APD:QUANTITY").setValue(Decimal(0));
+    page.control("APD:PSTAmount").setValue(Decimal(0));
+    if (detailed) {
+        page.control("APD:FREIGHTAMOUNT").setValue(Decimal(0));
+        page.control("APD:USETAX").setValue(Decimal(0));
+        page.control("APD:CoPayeeName").setText("");
+    }
+}
+
+// The description of the card's account, for an invoice paid by card; blank when the account
+// is not on file.
+std::string cardAccountDescription(data::Session& session, const data::APINV::Record& invoice)
+{
+    data::Table<data::GLMASTER>& accounts = session.access<data::GLMASTER>();
+    accounts.clear();
+    accounts.rec().AccountNumber = invoice.CheckingAccount;
+    if (accounts.tryOpen() != 0 || accounts.tryFetch(data::GLMASTER::KeyAccount) != 0)
+        return {};
+    return accounts.rec().Description.str();
+}
+
+void setDetailText(report::Report& page, const std::string& text, int width)
+{
+    report::ReportControl& block = page.control("DETAILSTRING");
+    block.resize(width, block.rect().height);
+    setWrappedText(page, "APDETAIL", "DETAILSTRING", String<100>(text).str());
+}
+
+} // namespace
+
+std::string PayablesJournalReport::procedureName() const
+{
+    return detailed() ? "PrintAPPost" : "PrintAPPostSaved";
+}
+
+data::TableManager& PayablesJournalReport::driver(data::Session& session)
+{
+    return session.access<data::APLIMITS>().manager();
+}
+
+report::Report PayablesJournalReport::layout()
+{
+    return payablesJournalLayout(kind_);
+}
+
+std::optional<int> PayablesJournalReport::pdfDigit(const data::Globals& globals) const
+{
+    (void)globals;
+    return PayablesJournalPdfDigit;
+}
+
+void PayablesJournalReport::windowOpened(PostingReportFrame& frame)
+{
+    currentJournal_ = lastWrittenJournalNo(frame.session());
+    frame.globals().DECIMALVARIABLE = Decimal(0);
+}
+
+void PayablesJournalReport::produceContent(PostingReportFrame& frame)
+{
+    data::Globals& g = frame.globals();
+    canada_ = g.COUNTRY == CanadaCountry;
+    showCanadaColumns(frame);
+    // The order is the company's, as the posting left it in the SYSTEMS buffer.
+    const std::string order = frame.session().access<data::SYSTEMS>().rec().APJournalOrder.str();
+    const bool reprint = g.POSTTYPE == 0;
+    const std::int64_t journal = reprint ? g.GLOBALREPORTLIMIT : currentJournal_;
+    std::vector<PayablesJournalEntry> entries = selectPayablesJournal(frame.session(), journal, reprint);
+    if (entries.empty())
+        return;
+    orderPayablesJournal(entries, order);
+    std::uint32_t groupVendor = 0;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const PayablesJournalEntry& entry = entries[index];
+        if (index == 0 || entry.vendorId != groupVendor) {
+            groupVendor = entry.vendorId;
+            printVendorHeading(frame, entry.vendorId);
+        }
+        printInvoice(frame, entry);
+        if (index + 1 == entries.size() || entries[index + 1].vendorId != groupVendor)
+            printVendorTotals(frame);
+        frame.page().print("LINE");
+    }
+    printReportTotals(frame);
+}
+
+void PayablesJournalReport::showCanadaColumns(PostingReportFrame& frame)
+{
+    report::Report& page = frame.page();
+    page.control("APD:PSTAmount").setVisible(canada_);
+    if (!canada_)
+        return;
+    report::ReportControl& tax = page.control("APD:TaxAmount");
+    tax.moveTo(PayablesJournalCanadaTaxLeft, tax.rect().y);
+}
+
+void PayablesJournalReport::printVendorHeading(PostingReportFrame& frame, std::uint32_t vendorId)
+{
+    data::Table<data::APVENDOR>& vendors = frame.session().access<data::APVENDOR>();
+    data::APVENDOR::Record& vendor = vendors.rec();
+    vendors.clear();
+    vendor.VendorID = static_cast<std::int32_t>(vendorId);
+    if (vendors.tryOpen() != 0 || vendors.tryFetch(data::APVENDOR::KeyVendorID) != 0) {
+        // A vendor not on file heads its group with its id alone.
+        vendors.clear();
+        vendor.VendorID = static_cast<std::int32_t>(vendorId);
+    }
+    report::Report& page = frame.page();
+    if (detailed()) {
+        page.control("LOC:VENDORINFO")
+            .setText(String<100>("(" + std::to_string(vendorId) + ") " + vendor.VendorName.str() + "    " +
+                                 vendor.Phone.str())
+                         .str());
+    } else {
+        page.control("APV:VendorName").setText(vendor.VendorName.str());
+        page.control("APV:VendorID").setValue(Decimal(static_cast<std::int64_t>(vendorId)));
+        page.control("APV:PHONE").setText(vendor.Phone.str());
+    }
+    page.control("ADDRESSSTRING").setText(vendorAddressText(vendor));
+    page.print("VENDORHEADING");
+    vendor_ = Totals{};
+}
+
+void PayablesJournalReport::printInvoice(PostingReportFrame& frame, const PayablesJournalEntry& entry)
+{
+    data::Table<data::APINV>& invoices = frame.session().access<data::APINV>();
+    invoices.clear();
+    invoices.rec().InvoiceID = entry.invoiceId;
+    if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
+        invoices.clear();
+    // The invoice is printed from a copy: reading the invoice a retention line bills reuses the
+    // buffer.
+    const data::APINV::Record invoice = invoices.rec();
+    setInvoiceFields(frame, invoice, entry);
+    setStatus(frame, invoice);
+    addInvoiceTotals(invoice);
+    setDayCounts(frame, invoice);
+    setColumnHeadings(frame, invoice);
+    report::Report& page = frame.page();
+    page.print("INVOICEHEADER");
+    if (detailed()) {
+        printExtraLines(frame, invoice);
+        page.print("APDETAILHEADER");
+    }
+    if (isType(invoice, "S"))
+        printJobLine(frame, invoice);
+    printDistribution(frame, invoice);
+    if (invoice.BackCharged != Decimal(0))
+        printBackcharge(frame, invoice);
+    page.control("API:ApprovedAmount").setValue(invoice.ApprovedAmount);
+    page.print("INVOICETOTAL");
+}
+
+void PayablesJournalReport::setInvoiceFields(PostingReportFrame& frame, const data::APINV::Record& invoice,
+                                             const PayablesJournalEntry& entry)
+{
+    report::Report& page = frame.page();
+    page.control("API:InvoiceNo").setText(invoice.InvoiceNo.str());
+    page.control("API:ApprovedAmount").setValue(invoice.ApprovedAmount);
+    page.control("API:INVOICEDATE").setValue(Decimal(invoice.INVOICEDATE));
+    page.control("API:DISCOUNT").setValue(invoice.DISCOUNT);
+    page.control("API:PurchaseOrderID").setText(invoice.PurchaseOrderID.str());
+    page.control("API:FPPosted").setValue(Decimal(static_cast<std::int64_t>(invoice.FPPosted)));
+    page.control("API:Retention").setValue(invoice.Retention);
+    page.control("API:JobID").setText(invoice.JobID.str());
+    page.control("API:DISCOUNTEXPIRES").setValue(Decimal(invoice.DISCOUNTEXPIRES));
+    page.control("API:Description").setText(invoice.Description.str());
+    page.control("API:NOTAPPROVED").setValue(invoice.NotApproved);
+    page.control("PQBATCHDESCRIPTION").setText(entry.batchDescription);
+    page.control("API:DISUPTEDREASON").setText(invoice.DisuptedReason.str());
+    if (detailed()) {
+        page.control("API:InvoiceID").setText(std::to_string(invoice.InvoiceID));
+        page.control("API:FPPOSTEDLABEL").setText(invoice.FPPostedLabel.str());
+        page.control("API:TAX").setValue(invoice.Tax);
+        page.control("API:FREIGHT").setValue(invoice.Freight);
+        // The payable account of a subcontract or a trade invoice; blank for any other kind.
+        std::string prompt;
+        std::string account;
+        if (isType(invoice, "S")) {
+            prompt = "SP Account:";
+            account = invoice.SPAccount.str();
+        } else if (isType(invoice, "T")) {
+            prompt = "AP Account:";
+            account = invoice.APAccount.str();
+        }
+        page.control("LOC:PAYABLEACCOUNTPROMPT").setText(prompt);
+        page.control("LOC:PAYABLEACCOUNT").setText(account);
+    } else {
+        page.control("API:InvoiceID").setValue(Decimal(static_cast<std::int64_t>(invoice.InvoiceID)));
+        page.control("API:DueDate").setValue(Decimal(invoice.DueDate));
+        std::string type;
+        if (isType(invoice, "S"))
+            type = "Subcontractor";
+        else if (isType(invoice, "T"))
+            type = "Trade";
+        page.control("TYPEFLAG").setText(type);
+    }
+}
+
+void PayablesJournalReport::setStatus(PostingReportFrame& frame, const data::APINV::Record& invoice)
+{
+    report::Report& page = frame.page();
+    std::string status;
+    std::string openRetention;
+    if (invoice.Prepaid != 0) {
+        if (invoice.Retention != Decimal(0))
+            openRetention = "Open";
+        if (!detailed()) {
+            status = "PAID CK# " + invoice.CheckNo.str();
+            page.control("CHECKNUMBER").setText(clip("on " + Picture::parse("d1").format(Decimal(invoice.PaidDate))));
+        } else if (invoice.Prepaid == PrepaidByCheck) {
+            status = "Paid Ck# " + invoice.CheckNo.str() + " (Acct " + invoice.CheckingAccount.str() + ")";
+        } else {
+            status = "Paid by Card (" + cardAccountDescription(frame.session(), invoice) + ")";
+        }
+        if (detailed()) {
+            page.control("DATEPROMPT").setText("Paid Date:");
+            page.control("LOC:DUEPAIDDATE").setValue(Decimal(invoice.PaidDate));
+        }
+    } else {
+        status = "OPEN";
+        if (detailed()) {
+            page.control("DATEPROMPT").setText("Due Date:");
+            page.control("LOC:DUEPAIDDATE").setValue(Decimal(invoice.DueDate));
+        } else {
+            page.control("CHECKNUMBER").setText("");
+        }
+    }
+    page.control("STATFLAG").setText(detailed() ? String<60>(status).str() : String<20>(status).str());
+    page.control("OPENRETMESSAGE").setText(openRetention);
+}
+
+void PayablesJournalReport::addInvoiceTotals(const data::APINV::Record& invoice)
+{
+    Decimal discount(0);
+    if (invoice.PayStatusFlag == "O" && (invoice.Prepaid == 0 || !detailed()))
+        discount = invoice.DISCOUNT;
+    else if (invoice.PayStatusFlag == "P")
+        discount = invoice.DiscountTaken;
+    for (Totals* totals : {&vendor_, &report_}) {
+        totals->discount += discount;
+        totals->gross += Decimal(invoice.ApprovedAmount);
+        totals->retainage += Decimal(invoice.Retention);
+        totals->paid += Decimal(invoice.Payments);
+    }
+}
+
+void PayablesJournalReport::setDayCounts(PostingReportFrame& frame, const data::APINV::Record& invoice)
+{
+    const Date today = frame.session().context().today();
+    std::string dueDays;
+    std::string discountDays;
+    std::string expired;
+    if (invoice.DueDate != 0)
+        dueDays = dayCountText(invoice.DueDate, today);
+    if (invoice.DISCOUNTEXPIRES != 0) {
+        discountDays = dayCountText(invoice.DISCOUNTEXPIRES, today);
+        if (invoice.DISCOUNTEXPIRES < today && invoice.DISCOUNT != Decimal(0))
+            expired = "X";
+    }
+    report::Report& page = frame.page();
+    page.control("DUEDAYS").setText(dueDays);
+    page.control("DISCOUNTDAYS").setText(discountDays);
+    page.control("DISCEXP").setText(expired);
+}
+
+void PayablesJournalReport::setColumnHeadings(PostingReportFrame& frame, const data::APINV::Record& invoice)
+{
+    report::Report& page = frame.page();
+    const bool retention = isType(invoice, "R");
+    page.control("JOBHEADING").setText(retention ? "Job/Cost Code" : "Job/Account");
+    page.control("QUANTITYPROMPT").setText(retention ? "" : "Quantity");
+    page.control("GROSSPROMPT").setText(retention ? "" : "Gross");
+    page.control("NETPROMPT").setText(retention ? "" : "Net");
+    if (detailed()) {
+        page.control("SHIPPINGPROMPT").setText(retention ? "" : "Shipping");
+        page.control("USETAXPROMPT").setText("Use Tax ");
+    }
+    std::string tax = canada_ ? "GST      PST" : "Tax";
+    page.control("TAXRECONCILEPROMPT").setText(retention ? "Retention Reconciled" : tax);
+}
+
+void PayablesJournalReport::printExtraLines(PostingReportFrame& frame, const data::APINV::Record& invoice)
+{
+    report::Report& page = frame.page();
+    if (invoice.RemitTo != 0) {
+        data::Table<data::ARSHIPTO>& shipTo = frame.session().access<data::ARSHIPTO>();
+        shipTo.clear();
+        shipTo.rec().RecordID = static_cast<std::uint32_t>(invoice.RemitTo);
+        if (shipTo.tryOpen() != 0 || shipTo.tryFetch(data::ARSHIPTO::KeyRecordID) != 0)
+            shipTo.clear();
+        page.control("LOC:EXTRAPROMPT").setText("Remit to:");
+        page.control("LOC:EXTRAINFO").setText(remitToText(shipTo.rec()));
+        page.print("EXTRAINFO");
+    }
+    if (invoice.HoldPayment != 0) {
+        page.control("LOC:EXTRAPROMPT").setText("Hold Status:");
+        page.control("LOC:EXTRAINFO")
+            .setText(invoice.HoldReason.empty() ? std::string("Invoice on Hold, no reason given")
+                                                : "Invoice on Hold, " + invoice.HoldReason.str());
+        page.print("EXTRAINFO");
+    }
+}
+
+void PayablesJournalReport::printJobLine(PostingReportFrame& frame, const data::APINV::Record& invoice)
+{
+    data::Session& session = frame.session();
+    std::string jobName;
+    data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = invoice.JobID;
+    if (jobs.tryOpen() == 0 && jobs.tryFetch(data::JCHEADER::KeyJobID) == 0)
+        jobName = jobs.rec().JobName.str();
+    std::string codeName;
+    data::Table<data::JCCOST>& costs = session.access<data::JCCOST>();
+    costs.clear();
+    costs.rec().JobID = invoice.JobID;
+    costs.rec().CostCode = invoice.CostCode;
+    if (costs.tryOpen() == 0 && costs.setPrefix(data::JCCOST::KeyJobCodeType, 2) == 0 && costs.tryNext() == 0 &&
+        costs.rec().JobID == invoice.JobID && costs.rec().CostCode == invoice.CostCode.str())
+        codeName = costs.rec().Description.str();
+    std::string text = String<100>("Job " + invoice.JobID.str() + " - " + jobName + ", Code " +
+                                   invoice.CostCode.str() + " - " + codeName)
+                           .str();
+    if (invoice.CODID != 0) {
+        data::Table<data::JCCOD>& changeOrders = session.access<data::JCCOD>();
+        changeOrders.clear();
+        changeOrders.rec().CODID = invoice.CODID;
+        std::string changeOrder;
+        if (changeOrders.tryOpen() == 0 && changeOrders.tryFetch(data::JCCOD::KeyCODID) == 0)
+            changeOrder = changeOrders.rec().COID.str();
+        text = clip(text) + " " + changeOrder;
+    }
+    report::Report& page = frame.page();
+    setDetailText(page, text, PayablesDetailTextWidth);
+    clearDetailColumns(page, detailed());
+    page.control("APD:Amount").setValue(Decimal(invoice.ApprovedAmount) + invoice.BackCharged);
+    page.control("APD:TaxAmount").setValue(Decimal(0));
+    page.control("APD:TotalAmount").setValue(invoice.ApprovedAmount);
+    page.print("APDETAIL");
+}
+
+void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const data::APINV::Record& invoice)
+{
+    data::Table<data::APDETAIL>& details = frame.session().access<data::APDETAIL>();
+    data::APDETAIL::Record& line = details.rec();
+    if (details.tryOpen() != 0)
+        return;
+    details.clear();
+    line.InvoiceID = invoice.InvoiceID;
+    if (details.set(data::APDETAIL::KeyInvoiceID) != 0)
+        return;
+    report::Report& page = frame.page();
+    while (details.tryNext() == 0 && line.InvoiceID == invoice.InvoiceID) {
+        std::string text = line.AccountDisplay.str();
+        if (!line.Description.empty())
+            text = clip(text) + " - " + line.Description.str();
+        const int width = line.Quantity != Decimal(0) ? PayablesDetailTextWidth : PayablesDetailTextWideWidth;
+        if (isType(invoice, "R")) {
+            printRetentionLine(frame, invoice);
+            continue;
+        }
+        // A subcontract invoice shows its job line only, in the detailed layout.
+        if (!isType(invoice, "T") && detailed())
+            continue;
+        setDetailText(page, text, width);
+        page.control("APD:QUANTITY").setValue(line.Quantity);
+        page.control("APD:Amount").setValue(line.Amount);
+        page.control("APD:TaxAmount").setValue(line.TaxAmount);
+        page.control("APD:PSTAmount").setValue(line.PSTAmount);
+        page.control("APD:TotalAmount").setValue(line.TotalAmount);
+        if (detailed()) {
+            page.control("APD:FREIGHTAMOUNT").setValue(line.FreightAmount);
+            page.control("APD:USETAX").setValue(line.UseTax);
+            page.control("APD:CoPayeeName").setText(sub(line.CoPayeeName.str(), 1, 10));
+        }
+        page.print("APDETAIL");
+    }
+}
+
+// A retention billing line: the job and cost code, and the invoice whose retention it bills
+// while that invoice has retention left to post; nothing otherwise.
+void PayablesJournalReport::printRetentionLine(PostingReportFrame& frame, const data::APINV::Record& invoice)
+{
+    const data::APDETAIL::Record line = frame.session().access<data::APDETAIL>().rec();
+    data::Table<data::APINV>& sources = frame.session().access<data::APINV>();
+    sources.clear();
+    sources.rec().InvoiceID = static_cast<std::uint32_t>(line.RecInvID);
+    if (sources.tryFetch(data::APINV::KeyInvoiceID) != 0)
+        sources.clear();
+    const data::APINV::Record& source = sources.rec();
+    if (source.RetentionToBePosted == Decimal(0))
+        return;
+    report::Report& page = frame.page();
+    page.control("APD:AccountDisplay").setText(clip(invoice.JobID.str()) + "  " + invoice.CostCode.str());
+    page.control("RETENTIONDESCRIPTION")
+        .setText(String<45>("Ret for Inv #: " + source.InvoiceNo.str() + "   Rec #" + std::to_string(source.InvoiceID))
+                     .str());
+    page.control("APD:TotalAmount").setValue(line.AmtRec);
+    page.print("APRETDETAIL");
+}
+
+void PayablesJournalReport::printBackcharge(PostingReportFrame& frame, const data::APINV::Record& invoice)
+{
+    const int jobLength = frame.globals().JOBIDLEN;
+    const std::string account = invoice.BackChargeAccount.str();
+    const std::string job = sub(left(account, static_cast<int>(account.size())), 1, jobLength);
+    const std::string code = sub(account, jobLength + 1, 14);
+    report::Report& page = frame.page();
+    setDetailText(page, clip(job) + " " + code, PayablesDetailTextWidth);
+    clearDetailColumns(page, detailed());
+    page.control("APD:Amount").setValue(-Decimal(invoice.BackCharged));
+    page.control("APD:TaxAmount").setValue(Decimal(0));
+    page.control("APD:TotalAmount").setValue(Decimal(0));
+    page.control("SUBOVERSTRING").setText("Backcharge");
+    page.print("APDETAIL");
+    page.control("SUBOVERSTRING").setText("");
+}
+
+void PayablesJournalReport::printVendorTotals(PostingReportFrame& frame)
+{
+    vendor_.netDue = vendor_.gross - vendor_.paid - vendor_.retainage - vendor_.discount;
+    report_.netDue += vendor_.netDue;
+    report::Report& page = frame.page();
+    page.control("GROSSDUE").setValue(vendor_.gross);
+    page.control("TOTALDISCOUNT").setValue(vendor_.discount);
+    page.control("TOTALRETAINAGE").setValue(vendor_.retainage);
+    page.control("TOTALPAID").setValue(vendor_.paid);
+    page.control("NETDUE").setValue(vendor_.netDue);
+    page.print("VENDORTOTALS");
+}
+
+void PayablesJournalReport::printReportTotals(PostingReportFrame& frame)
+{
+    report::Report& page = frame.page();
+    page.control("GROSSDUETOTAL").setValue(report_.gross);
+    page.control("TOTALDISCOUNTTOTAL").setValue(report_.discount);
+    page.control("TOTALRETAINAGETOTAL").setValue(report_.retainage);
+    page.control("TOTALPAIDTOTAL").setValue(report_.paid);
+    page.control("NETDUETOTAL").setValue(report_.netDue);
+    page.print("REPORTTOTALS");
+}
+
+} // namespace corlane::cormisc

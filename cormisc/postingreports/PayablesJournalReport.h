@@ -1,0 +1,63 @@
+#pragma once
+// The posting report behind PrintAPPost and PrintAPPostSaved: APLIMITS as the driver (a row
+// lent while it holds none); on the first driver row the invoices of the posting's journal are
+// selected and marked reported, ordered by the company's journal order and printed vendor by
+// vendor, each invoice with its block, its distribution, retention and backcharge lines and its
+// total, each vendor group with its totals, and the grand totals at the end.
+
+#include "cormisc/postingreports/PayablesJournalLayout.h"
+#include "cormisc/postingreports/PayablesJournalSelection.h"
+#include "cormisc/postingreports/PostingReport.h"
+
+#include "cordata/tables/APINV.h"
+#include "runtime/Decimal.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+class PayablesJournalReport : public PostingReport {
+public:
+    explicit PayablesJournalReport(PayablesJournalKind kind) : kind_(kind) {}
+
+    std::string procedureName() const override;
+    data::TableManager& driver(data::Session& session) override;
+    bool addsDriverRow() const override { return true; }
+    report::Report layout() override;
+    std::optional<int> pdfDigit(const data::Globals& globals) const override;
+    void windowOpened(PostingReportFrame& frame) override;
+    void produceContent(PostingReportFrame& frame) override;
+
+private:
+    struct Totals {
+        Decimal gross, discount, retainage, paid, netDue;
+    };
+
+    bool detailed() const { return kind_ == PayablesJournalKind::Detailed; }
+    void showCanadaColumns(PostingReportFrame& frame);
+    void printVendorHeading(PostingReportFrame& frame, std::uint32_t vendorId);
+    void printInvoice(PostingReportFrame& frame, const PayablesJournalEntry& entry);
+    void setStatus(PostingReportFrame& frame, const data::APINV::Record& invoice);
+    void addInvoiceTotals(const data::APINV::Record& invoice);
+    void setDayCounts(PostingReportFrame& frame, const data::APINV::Record& invoice);
+    void setColumnHeadings(PostingReportFrame& frame, const data::APINV::Record& invoice);
+    void setInvoiceFields(PostingReportFrame& frame, const data::APINV::Record& invoice,
+                          const PayablesJournalEntry& entry);
+    void printExtraLines(PostingReportFrame& frame, const data::APINV::Record& invoice);
+    void printJobLine(PostingReportFrame& frame, const data::APINV::Record& invoice);
+    void printDistribution(PostingReportFrame& frame, const data::APINV::Record& invoice);
+    void printRetentionLine(PostingReportFrame& frame, const data::APINV::Record& invoice);
+    void printBackcharge(PostingReportFrame& frame, const data::APINV::Record& invoice);
+    void printVendorTotals(PostingReportFrame& frame);
+    void printReportTotals(PostingReportFrame& frame);
+
+    PayablesJournalKind kind_;
+    std::int64_t currentJournal_ = 0;
+    bool canada_ = false;
+    Totals vendor_;
+    Totals report_;
+};
+
+} // namespace corlane::cormisc

@@ -1,0 +1,124 @@
+#include "cormisc/postingreports/PayablesJournalSelection.h"
+
+#include "cormisc/postingreports/PayablesJournalTexts.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APBATCH.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/GLTRANS.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr std::uint8_t InvoicePostedNotReported = 2;
+constexpr std::uint8_t InvoiceReported = 1;
+
+std::string vendorNameOf(data::Session& session, std::uint32_t vendorId)
+{
+    data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
+    if (vendors.tryOpen() != 0)
+        return {};
+    vendors.clear();
+    vendors.rec().VendorID = static_cast<std::int32_t>(vendorId);
+    if (vendors.tryFetch(data::APVENDOR::KeyVendorID) != 0) {
+        vendors.clear();
+        return {};
+    }
+    return sub(vendors.rec().VendorName.str(), 1, 20);
+}
+
+// The description of the invoice's own batch; blank when the batch is gone.
+std::string batchDescriptionOf(data::Session& session, const std::string& batchNo)
+{
+    data::Table<data::APBATCH>& batches = session.access<data::APBATCH>();
+    if (!isNumeric(batchNo) || batches.tryOpen() != 0)
+        return {};
+    batches.clear();
+    batches.rec().BatchID = static_cast<std::uint32_t>(std::strtoul(batchNo.c_str(), nullptr, 10));
+    if (batches.tryFetch(data::APBATCH::KeyBatchID) != 0)
+        return {};
+    return batches.rec().Description.str();
+}
+
+void markReported(data::Session& session, std::uint32_t invoiceId)
+{
+    data::Table<data::APINV>& invoices = session.access<data::APINV>();
+    invoices.clear();
+    invoices.rec().InvoiceID = invoiceId;
+    int code = invoices.tryFetch(data::APINV::KeyInvoiceID);
+    if (code == 0) {
+        invoices.rec().Posted = InvoiceReported;
+        code = invoices.tryUpdate();
+    }
+    if (code != 0) {
+        Message message;
+        message.text = session.errorText() + " Saving APInv";
+        session.context().messages().ask(message);
+    }
+}
+
+} // namespace
+
+std::vector<PayablesJournalEntry> selectPayablesJournal(data::Session& session, std::int64_t journal, bool reprint)
+{
+    std::vector<PayablesJournalEntry> entries;
+    data::Table<data::APINV>& invoices = session.access<data::APINV>();
+    if (invoices.tryOpen() != 0)
+        return entries;
+    // The invoices are gathered first and marked afterwards, so that each is taken once.
+    std::vector<data::APINV::Record> selected;
+    invoices.clear();
+    invoices.rec().PostedJournalNo = static_cast<std::int32_t>(journal);
+    if (invoices.set(data::APINV::KeyJournalNo) == 0)
+        while (invoices.tryNext() == 0 && invoices.rec().PostedJournalNo == journal)
+            if (reprint || invoices.rec().Posted == InvoicePostedNotReported)
+                selected.push_back(invoices.rec());
+    for (const data::APINV::Record& invoice : selected) {
+        PayablesJournalEntry entry;
+        entry.vendorName = vendorNameOf(session, invoice.VendorID);
+        entry.vendorId = invoice.VendorID;
+        entry.entryOrder = static_cast<std::int64_t>(entries.size()) + 1;
+        entry.invoiceId = invoice.InvoiceID;
+        entry.batchId = invoice.BatchNo.str();
+        entry.batchDescription = batchLineText(invoice.BatchNo.str(), batchDescriptionOf(session, entry.batchId));
+        entries.push_back(entry);
+        markReported(session, invoice.InvoiceID);
+    }
+    session.access<data::APVENDOR>().clear();
+    return entries;
+}
+
+void orderPayablesJournal(std::vector<PayablesJournalEntry>& entries, const std::string& order)
+{
+    if (order == "E")
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return a.invoiceId < b.invoiceId;
+        });
+    else if (order == "V")
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return comparePadded(a.vendorName, b.vendorName) < 0;
+        });
+    else
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return a.vendorId < b.vendorId;
+        });
+}
+
+std::int64_t lastWrittenJournalNo(data::Session& session)
+{
+    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
+    if (lines.tryOpen() != 0 || lines.records() == 0)
+        return 0;
+    if (lines.last(data::GLTRANS::KeyRecordID) != 0)
+        return 0;
+    return lines.rec().JournalNo.toInt();
+}
+
+} // namespace corlane::cormisc

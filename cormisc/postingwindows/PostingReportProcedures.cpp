@@ -1,0 +1,45 @@
+#include "cormisc/postingwindows/PostingReportProcedures.h"
+
+#include "cormisc/postingreports/PrintAPCkGLPosting.h"
+#include "cormisc/postingreports/PrintAPGLPosting.h"
+#include "cormisc/postingreports/PrintAPPost.h"
+#include "cormisc/postingreports/PrintAPPostSaved.h"
+#include "cormisc/postingreports/PrintJCPost.h"
+#include "cormisc/postingwindows/PreviewedPostingReports.h"
+#include "framework/core/ProcedureRegistry.h"
+
+#include <optional>
+
+namespace corlane::cormisc {
+
+namespace {
+
+using PostingReportProcedure = PostingStepResult (*)(data::Session&, PostingReportOutput*);
+
+// A report that failed to write its PDF has already told the user why; the caller reads
+// GLOBALRESPONSE.
+fw::Procedure postingReportProcedure(PostingReportProcedure print, fw::ReportPrintPort* printer)
+{
+    return [print, printer](data::Session& session, fw::WindowEnvironment& environment) {
+        std::optional<PreviewedPostingReports> reports;
+        if (printer != nullptr)
+            reports.emplace(session, environment, *printer);
+        (void)print(session, reports ? &*reports : nullptr);
+    };
+}
+
+} // namespace
+
+void registerPostingReportProcedures(fw::ProcedureRegistry& registry, fw::ReportPrintPort* printer)
+{
+    registry.add("PrintAPPost", "Payables Detailed Posting Report", postingReportProcedure(PrintAPPost, printer));
+    registry.add("PrintAPPostSaved", "Payables Detailed Posting Report (compact)",
+                 postingReportProcedure(PrintAPPostSaved, printer));
+    registry.add("PrintAPGLPosting", "General Ledger Summary of Payables Posting",
+                 postingReportProcedure(PrintAPGLPosting, printer));
+    registry.add("PrintAPCkGLPosting", "General Ledger Summary of Payables Check Posting",
+                 postingReportProcedure(PrintAPCkGLPosting, printer));
+    registry.add("PrintJCPost", "Cost Distribution of A/P Posting", postingReportProcedure(PrintJCPost, printer));
+}
+
+} // namespace corlane::cormisc

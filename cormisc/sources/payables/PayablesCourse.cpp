@@ -1,0 +1,110 @@
+#include "cormisc/sources/payables/PayablesCourse.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/JCCOST.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/payables/APdetail.h"
+#include "cormisc/sources/payables/APpost.h"
+
+#include <string>
+#include <utility>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr std::uint8_t InvoiceWaiting = 0;
+
+} // namespace
+
+PayablesCourse::PayablesCourse(PostingRun& run, RunControl& control, SourceValues values)
+    : SourceCourse(run, control, std::move(values))
+{
+}
+
+// The invoices are gathered before the first is posted, so that an invoice whose mark cannot be
+// written is posted once and not met again.
+std::int32_t PayablesCourse::countLines()
+{
+    invoicesToPost_.clear();
+    nextInvoice_ = 0;
+    data::Table<data::APINV>& invoices = postingRun().session.access<data::APINV>();
+    invoices.clear();
+    invoices.rec().Posted = InvoiceWaiting;
+    if (invoices.setPrefix(data::APINV::KeyPosted, 1) == 0)
+        while (invoices.tryNext() == 0)
+            invoicesToPost_.push_back(static_cast<std::int32_t>(invoices.rec().InvoiceID));
+    return static_cast<std::int32_t>(invoicesToPost_.size());
+}
+
+bool PayablesCourse::postNextLine()
+{
+    while (nextInvoice_ < invoicesToPost_.size()) {
+        if (postInvoice(invoicesToPost_[nextInvoice_++]))
+            return true;
+    }
+    APpostNothingPosted(postingRun(), work_);
+    return false;
+}
+
+bool PayablesCourse::postInvoice(std::int32_t invoiceId)
+{
+    PostingRun& run = postingRun();
+    data::Table<data::APINV>& invoices = run.session.access<data::APINV>();
+    invoices.clear();
+    invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId);
+    if (const int code = invoices.tryFetch(data::APINV::KeyInvoiceID)) {
+        logError(run, "APInv Read Error" + std::to_string(code) + " - API:InvoiceID=" + std::to_string(invoiceId));
+        return false;
+    }
+    if (APdetail(run, control(), work_) != 0 && run.runState < RunState::WentThrough)
+        run.runState = RunState::Stopped;
+    if (stopped())
+        return true;
+    const data::APINV::Record& invoice = invoices.rec();
+    run.module.POSTINGMESSAGE3 = "Vendor ID: " + std::to_string(invoice.VendorID) +
+                                 "  Invoice No: " + std::string(invoice.InvoiceNo.clip());
+    run.module.PERCENTCOMPLETE = Decimal::fromDouble(work_.lineCount * progressStep, 2);
+    run.redisplay();
+    ++work_.lineCount;
+    return true;
+}
+
+void PayablesCourse::clearJobCostFigures(const char* failureTag)
+{
+    PostingRun& run = postingRun();
+    data::Table<data::JCCOST>& costs = run.session.access<data::JCCOST>();
+    // Only a line with figures of the last posting has anything to clear.
+    std::vector<std::int32_t> lines;
+    costs.clear();
+    if (costs.setFirst(data::JCCOST::KeyZeroOut) == 0)
+        while (costs.tryNext() == 0)
+            if (!Decimal(costs.rec().CostThisPosting).isZero() || !Decimal(costs.rec().UnitsThisPosting).isZero())
+                lines.push_back(costs.rec().PrimaryRecordID);
+    std::size_t next = 0;
+    stepRows([&] {
+        if (next >= lines.size())
+            return false;
+        costs.clear();
+        costs.rec().PrimaryRecordID = lines[next++];
+        int code = costs.tryFetch(data::JCCOST::KeyPrimaryRecordID);
+        if (code == 0) {
+            costs.rec().CostThisPosting = Decimal(0);
+            costs.rec().UnitsThisPosting = Decimal(0);
+            code = costs.tryUpdate();
+        }
+        if (code != 0)
+            logError(run, "JCCost Write Error" + std::to_string(code) + ", " + failureTag, failureTag);
+        run.module.POSTINGMESSAGE2 = "Zero A/P Records: " + std::to_string(lines.size() - next);
+        return true;
+    });
+}
+
+void PayablesCourse::writeClosingLines() { APpostControlLines(postingRun(), work_); }
+
+void PayablesCourse::storeJournalNumber() { APpostJournalNumber(postingRun()); }
+
+void PayablesCourse::printReports() { APpostReports(postingRun(), control(), work_, highestJournalNumber); }
+
+} // namespace corlane::cormisc

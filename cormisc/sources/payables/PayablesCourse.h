@@ -1,0 +1,47 @@
+#pragma once
+// The course of an AP invoice run (the invoice posting, the invoice void): a source course whose
+// line walk posts, one per step, every invoice that waits in APINV with Posted 0 (moved or made by
+// the run's own passes) through APdetail, and whose closing is APpost's. The sources give their
+// own values and own passes; they share the run's PayablesWork with APdetail and APpost.
+
+#include "cormisc/sources/SourceCourse.h"
+#include "cormisc/sources/payables/PayablesWork.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace corlane::cormisc {
+
+class PayablesCourse : public SourceCourse {
+public:
+    PayablesCourse(PostingRun& run, RunControl& control, SourceValues values);
+
+    const PayablesWork& work() const { return work_; }
+
+protected:
+    // The invoices waiting to be posted, in the order of APINV's KeyPosted.
+    std::int32_t countLines() override;
+    // The next waiting invoice through APdetail; with none left, a run that posted no invoice
+    // ends with run state 5.
+    bool postNextLine() override;
+    void writeClosingLines() override;
+    void cleanUpBatches() override {}
+    void storeJournalNumber() override;
+    void printReports() override;
+
+    // The pass before the journal number that clears the job-cost figures of the last posting
+    // (JCC:CostThisPosting, JCC:UnitsThisPosting), one cost line per step; `failureTag` names a
+    // failed write.
+    void clearJobCostFigures(const char* failureTag);
+
+    PayablesWork work_;
+
+private:
+    bool postInvoice(std::int32_t invoiceId);
+
+    std::vector<std::int32_t> invoicesToPost_;
+    std::size_t nextInvoice_ = 0;
+};
+
+} // namespace corlane::cormisc

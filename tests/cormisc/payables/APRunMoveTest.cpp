@@ -1,0 +1,226 @@
+// Moving batch AP invoices into the posted tables: new ids above the posted tables' highest,
+// the payments, lines and line payment shares following their invoice, the receipts, notes and
+// attachments re-pointed, the vendor's payment history, and a repeating batch keeping its rows.
+
+#include "APRunCompany.h"
+
+#include "cormisc/sources/payables/MakeAPInvFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+class APRunMoveTest : public ::testing::Test {
+protected:
+    APRunMoveTest()
+    {
+        company.addBatch(1);
+        company.addBatch(2, 1, 1);
+        company.addPostedRows(40, 400, 70);
+        run = company.newRun();
+        work.nextAPInvoiceId = 40;
+        work.lastAPDetailId = 400;
+        work.lastAPPaymentId = 70;
+    }
+
+    // Invoice 5 of the batch for vendor 501: two lines, a payment of 100 with 10 retention paid,
+    // shared by the first line, a note and an attachment.
+    void enterInvoice(std::uint32_t batch)
+    {
+        company.addInvoice(5, batch, 501, "INV-5", "300.00");
+        company.addLine(11, 5, "5100", "200.00");
+        company.addLine(12, 5, "5200", "100.00");
+        company.addPayment(21, 5, "100.00", "10.00");
+        company.addLineShare(31, 11, 21, "100.00");
+        company.addNote(61, "APInvB", 5);
+        company.addAttachment(81, "APInvB", 5);
+    }
+
+    void move(std::uint32_t batch)
+    {
+        company.loadForMove(batch, 5);
+        EXPECT_EQ(MakeAPInvFiles(*run, work), 0);
+    }
+
+    template <class Table>
+    typename Table::Record fetch(int key, std::uint32_t id)
+    {
+        data::Table<Table>& table = company.session().template access<Table>();
+        table.clear();
+        if constexpr (std::is_same_v<Table, data::APINV>)
+            table.rec().InvoiceID = id;
+        else if constexpr (std::is_same_v<Table, data::APDETAIL>)
+            table.rec().DetailID = id;
+        else
+            table.rec().RecordID = static_cast<decltype(table.rec().RecordID)>(id);
+        EXPECT_EQ(table.tryFetch(key), 0) << Table::def().name << " " << id;
+        return table.rec();
+    }
+
+    Decimal historyOf(std::int32_t vendor)
+    {
+        data::Table<data::APHIST>& history = company.session().access<data::APHIST>();
+        history.clear();
+        history.rec().VendorID = vendor;
+        history.rec().Year = 2024;
+        if (history.tryFetch(data::APHIST::KeyVendorYear) != 0)
+            return Decimal(0);
+        return Decimal(history.rec().Amount);
+    }
+
+    APRunCompany company;
+    std::unique_ptr<PostingRun> run;
+    PayablesWork work;
+};
+
+TEST_F(APRunMoveTest, TheInvoiceItsPaymentsLinesAndSharesTakeNewIdsAndLeaveTheBatch)
+{
+    enterInvoice(1);
+    move(1);
+
+    const data::APINV::Record invoice = fetch<data::APINV>(data::APINV::KeyInvoiceID, 41);
+    EXPECT_EQ(invoice.Posted, 0);
+    EXPECT_EQ(invoice.VendorID, 501u);
+    EXPECT_EQ(invoice.InvoiceNo.clip(), "INV-5");
+    EXPECT_EQ(Decimal(invoice.ApprovedAmount), dec("300.00"));
+    EXPECT_EQ(invoice.BatchNo.clip(), "1");
+
+    const data::APDETAIL::Record first = fetch<data::APDETAIL>(data::APDETAIL::KeyDetailID, 401);
+    const data::APDETAIL::Record second = fetch<data::APDETAIL>(data::APDETAIL::KeyDetailID, 402);
+    EXPECT_EQ(first.InvoiceID, 41u);
+    EXPECT_EQ(first.ControlAccount.clip(), "5100");
+    EXPECT_EQ(Decimal(first.FreightAmount), dec("1.25"));
+    EXPECT_EQ(second.ControlAccount.clip(), "5200");
+
+    const data::APINVPMT::Record payment = fetch<data::APINVPMT>(data::APINVPMT::KeyRecordID, 71);
+    EXPECT_EQ(payment.InvoiceID, 41u);
+    EXPECT_EQ(payment.PaidJournalNo, 0);
+    EXPECT_EQ(payment.CheckNo.clip(), "7001");
+
+    const std::vector<std::string> shares = company.tableRows(data::APDETPMT::def());
+    ASSERT_EQ(shares.size(), 1u);
+    data::Table<data::APDETPMT>& shareTable = company.session().access<data::APDETPMT>();
+    shareTable.clear();
+    shareTable.rec().DetailID = 401;
+    ASSERT_EQ(shareTable.setPrefix(data::APDETPMT::KeyDetailID, 1), 0);
+    ASSERT_EQ(shareTable.tryNext(), 0);
+    EXPECT_EQ(shareTable.rec().APIPID, 71);
+    EXPECT_EQ(Decimal(shareTable.rec().Amount), dec("100.00"));
+
+    EXPECT_EQ(work.nextAPInvoiceId, 41);
+    EXPECT_EQ(work.lastAPDetailId, 402);
+    EXPECT_EQ(work.lastAPPaymentId, 71);
+    ASSERT_EQ(work.invoiceIdMap.size(), 1u);
+    EXPECT_EQ(work.invoiceIdMap[0].batchInvoiceId, 5);
+    EXPECT_EQ(work.invoiceIdMap[0].postedInvoiceId, 41);
+    ASSERT_NE(work.postedPaymentOf(21), nullptr);
+    EXPECT_EQ(work.postedPaymentOf(21)->postedPaymentId, 71);
+
+    for (const data::TableDef* batchTable :
+         {&data::APINVB::def(), &data::APDETB::def(), &data::APINVPMB::def(), &data::APDETPMB::def()})
+        EXPECT_TRUE(company.tableRows(*batchTable).empty()) << batchTable->name;
+    EXPECT_EQ(historyOf(501), dec("110.00"));
+    EXPECT_EQ(run->LogErrorCount, 1);
+}
+
+TEST_F(APRunMoveTest, NotesAttachmentsAndOnlyTheInvoicesReceiptFollowTheInvoice)
+{
+    enterInvoice(1);
+    company.addNote(62, "APInvB", 6); // another batch invoice's note stays
+    company.addPurchaseOrder(900, {91, 92, 93}, {92}, 5);
+    company.session().access<data::APINVB>().clear();
+    company.loadForMove(1, 5);
+    company.session().rec<data::APINVB>().POID = 900;
+    company.saveInvoice();
+    move(1);
+
+    const data::NOTES::Record note = fetch<data::NOTES>(data::NOTES::KeyRecordID, 61);
+    EXPECT_EQ(note.EntityKind.clip(), "APInv");
+    EXPECT_EQ(note.EntityID.clip(), "41");
+    EXPECT_EQ(fetch<data::NOTES>(data::NOTES::KeyRecordID, 62).EntityKind.clip(), "APInvB");
+    const data::IMAGES::Record image = fetch<data::IMAGES>(data::IMAGES::KeyRecordID, 81);
+    EXPECT_EQ(image.Type.clip(), "APInv");
+    EXPECT_EQ(image.NumericID, 41);
+
+    data::Table<data::POREC>& receipts = company.session().access<data::POREC>();
+    receipts.clear();
+    ASSERT_EQ(receipts.setFirst(data::POREC::KeyRecordID), 0);
+    std::vector<std::pair<std::int32_t, std::int32_t>> found;
+    while (receipts.tryNext() == 0)
+        found.emplace_back(receipts.rec().DetailID, receipts.rec().InvoiceID);
+    EXPECT_EQ(found, (std::vector<std::pair<std::int32_t, std::int32_t>>{{91, 0}, {92, 41}, {93, 0}}));
+}
+
+TEST_F(APRunMoveTest, ARepeatingBatchKeepsItsRowsAndEachPostingMakesANewCopy)
+{
+    enterInvoice(2);
+    move(2);
+    move(2);
+
+    EXPECT_EQ(fetch<data::APINV>(data::APINV::KeyInvoiceID, 41).InvoiceNo.clip(), "INV-5");
+    // The second copy is made from the batch invoice whose number the first move cleared.
+    EXPECT_EQ(fetch<data::APINV>(data::APINV::KeyInvoiceID, 42).InvoiceNo.clip(), "");
+    EXPECT_EQ(company.tableRows(data::APDETAIL::def()).size(), 5u);
+    EXPECT_EQ(company.tableRows(data::APINVPMT::def()).size(), 3u);
+    EXPECT_EQ(company.tableRows(data::APDETPMT::def()).size(), 2u);
+    EXPECT_EQ(historyOf(501), dec("220.00"));
+
+    const data::APINVB::Record kept = fetch<data::APINVB>(data::APINVB::KeyRecordID, 5);
+    EXPECT_EQ(kept.ReadyFlag, 0);
+    EXPECT_EQ(kept.InvoiceNo.clip(), "");
+    EXPECT_EQ(company.tableRows(data::APDETB::def()).size(), 2u);
+    EXPECT_EQ(company.tableRows(data::APINVPMB::def()).size(), 1u);
+    EXPECT_EQ(company.tableRows(data::APDETPMB::def()).size(), 1u);
+    // The note went with the first copy.
+    const data::NOTES::Record note = fetch<data::NOTES>(data::NOTES::KeyRecordID, 61);
+    EXPECT_EQ(note.EntityID.clip(), "41");
+}
+
+TEST_F(APRunMoveTest, AnInvoiceWithoutVendorLeavesThePaymentHistoryAlone)
+{
+    enterInvoice(1);
+    company.loadForMove(1, 5);
+    company.session().rec<data::APINVB>().VendorID = 0;
+    company.saveInvoice();
+    move(1);
+    EXPECT_EQ(company.tableRows(data::APINVPMT::def()).size(), 2u);
+    EXPECT_TRUE(company.tableRows(data::APHIST::def()).empty());
+}
+
+TEST_F(APRunMoveTest, AShareOfAPaymentNotMovedWithTheInvoiceIsLoggedAndPaysNoPayment)
+{
+    enterInvoice(1);
+    company.addLineShare(32, 12, 99, "5.00");
+    move(1);
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("Read Error30 APIPtable, MakeAPInvFiles06: APDPB:APIPID=99") != std::string::npos;
+    })) << ::testing::PrintToString(log);
+    data::Table<data::APDETPMT>& shares = company.session().access<data::APDETPMT>();
+    shares.clear();
+    shares.rec().DetailID = 402;
+    ASSERT_EQ(shares.setPrefix(data::APDETPMT::KeyDetailID, 1), 0);
+    ASSERT_EQ(shares.tryNext(), 0);
+    EXPECT_EQ(shares.rec().APIPID, 0);
+}
+
+TEST_F(APRunMoveTest, ARefusedPostedInvoiceIsLoggedWithBothIdsAndTheMoveGoesOn)
+{
+    enterInvoice(1);
+    company.refuseInserts(data::APINV::def());
+    move(1);
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find(" APInv, MakeAPInvFiles01 - APIB:InvoiceID=5 (41)") != std::string::npos;
+    })) << ::testing::PrintToString(log);
+    EXPECT_EQ(company.tableRows(data::APDETAIL::def()).size(), 3u);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing

@@ -1,0 +1,196 @@
+// The AP invoice posting run as the engine runs it: the tagged batches moved last tag first and
+// their invoices posted under one journal in the chosen period, the job-cost figures of the last
+// posting cleared, nothing to post, a missing fiscal period or tagged batch, a journal number
+// given back by a run without a ledger line, and the reports that are not available named.
+
+#include "APRunCompany.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+constexpr const char* APCompleted = "Accounts Payable posting process is completed.";
+constexpr const char* APCompletedWithErrors = "Accounts Payable posting process is completed with ERROR(S).";
+constexpr const char* BackupQuestion = "Did you backup prior to this posting?";
+
+bool logHolds(const std::vector<std::string>& log, const std::string& text)
+{
+    return std::any_of(log.begin(), log.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+class APRunPostingTest : public ::testing::Test {
+protected:
+    APRunPostingTest()
+    {
+        company.globals().SEPARATEPOSTINGREPORTS = 1;
+        company.addBatch(1);
+        company.addBatch(2);
+        // Batch 1: invoice 5 of 300.00 on two accounts; batch 2: invoice 6 of 80.00.
+        company.addInvoice(5, 1, 501, "A-5", "300.00");
+        company.addLine(11, 5, "5100", "200.00");
+        company.addLine(12, 5, "5200", "100.00");
+        company.addInvoice(6, 2, 501, "B-6", "80.00");
+        company.addLine(13, 6, "5300", "80.00");
+    }
+
+    void expectCompleted()
+    {
+        company.port().expect(APCompleted, "Finish").expect(BackupQuestion, "Yes");
+    }
+
+    APRunCompany company;
+};
+
+TEST_F(APRunPostingTest, TwoTaggedBatchesPostUnderOneJournalWithTheSecondTagMovedFirst)
+{
+    company.tag(1);
+    company.tag(2);
+    company.setFinishRight(2);
+    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+
+    company.post();
+
+    EXPECT_EQ(company.run->runState, RunState::WentThrough);
+    // Batch 2's invoice was moved first and took the first posted id.
+    data::Table<data::APINV>& invoices = company.session().access<data::APINV>();
+    invoices.clear();
+    invoices.rec().InvoiceID = 1;
+    ASSERT_EQ(invoices.tryFetch(data::APINV::KeyInvoiceID), 0);
+    EXPECT_EQ(invoices.rec().InvoiceNo.clip(), "B-6");
+    EXPECT_EQ(invoices.rec().PostedJournalNo, 11);
+    EXPECT_EQ(company.module.POSTINGMESSAGE1.clip(), "A/P POST - Batch No: 1");
+
+    const std::vector<data::GLTRANS::Record> lines = company.journalLines();
+    ASSERT_FALSE(lines.empty());
+    Decimal balance;
+    Decimal payables;
+    for (const data::GLTRANS::Record& line : lines) {
+        EXPECT_EQ(Decimal(line.JournalNo), Decimal(11));
+        EXPECT_EQ(Decimal(line.FiscalPeriod), Decimal(3));
+        EXPECT_EQ(line.JournalID.clip(), "A/P");
+        const Decimal amount(line.Amount);
+        balance += line.CreditDebit.clip() == "D" ? amount : -amount;
+        if (line.AccountNumber.clip() == "2000")
+            payables += line.CreditDebit.clip() == "C" ? amount : -amount;
+    }
+    EXPECT_EQ(balance, Decimal(0));
+    EXPECT_EQ(payables, dec("380.00"));
+    EXPECT_EQ(company.balance("5100", 3).Balance, dec("200.00"));
+    EXPECT_EQ(company.lastJournalNo(), 11u);
+    for (const data::TableDef* batchTable : {&data::APINVB::def(), &data::APDETB::def()})
+        EXPECT_TRUE(company.tableRows(*batchTable).empty()) << batchTable->name;
+    // The reports the library does not hold are named; the run still went through.
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_FALSE(logHolds(log, "PrintAPInvoicePostingReports")) << ::testing::PrintToString(log);
+}
+
+TEST_F(APRunPostingTest, TheCombinedReportThatIsNotAvailableIsNamedInTheRunLog)
+{
+    company.globals().SEPARATEPOSTINGREPORTS = 0;
+    company.tag(1);
+    company.setFinishRight(2);
+    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+
+    company.post();
+
+    EXPECT_TRUE(logHolds(company.runLog(), "PrintAPInvoicePostingReports did not print"))
+        << ::testing::PrintToString(company.runLog());
+}
+
+TEST_F(APRunPostingTest, TheJobCostFiguresOfTheLastPostingAreCleared)
+{
+    company.addCostFigures(1, "100", "01-100", "45.00");
+    company.tag(1);
+    company.setFinishRight(2);
+    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+
+    company.post();
+
+    const data::JCCOST::Record cost = company.costFigures(1);
+    EXPECT_EQ(Decimal(cost.CostThisPosting), Decimal(0));
+    EXPECT_EQ(Decimal(cost.UnitsThisPosting), Decimal(0));
+}
+
+TEST_F(APRunPostingTest, ACancelWhileTheJobCostFiguresAreClearedStopsTheRunAndPostsNothing)
+{
+    company.addCostFigures(1, "100", "01-100", "45.00");
+    company.addCostFigures(2, "100", "01-200", "5.00");
+    company.tag(1);
+    const std::vector<std::string> before = company.postingTables();
+    company.stopAtCheck = 1;
+    company.port()
+        .expect("Do you wish to cancel the posting?", "Yes")
+        .expect("Accounts Payable posting process was halted.", "OK");
+
+    company.post();
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
+    EXPECT_EQ(company.postingTables(), before);
+}
+
+TEST_F(APRunPostingTest, TaggedBatchesWithoutInvoicesEndWithNothingToPostAndNoJournalNumber)
+{
+    company.addBatch(3);
+    company.tag(3);
+    company.port().expect("Nothing to post; selected batches are empty.", "OK");
+
+    company.post();
+
+    EXPECT_EQ(company.run->runState, RunState::NothingToPost);
+    EXPECT_EQ(company.lastJournalNo(), 10u);
+    EXPECT_TRUE(company.journalLines().empty());
+}
+
+TEST_F(APRunPostingTest, ATaggedBatchThatCannotBeFetchedIsLoggedAndItsInvoicesStay)
+{
+    company.addInvoice(7, 9, 501, "C-7", "10.00"); // batch 9 has no row
+    company.addLine(14, 7, "5100", "10.00");
+    company.tag(1);
+    company.tag(9);
+    company.setFinishRight(2);
+    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+
+    company.post();
+
+    EXPECT_TRUE(logHolds(company.runLog(), "APBatch Read Error35, APposting24 - APB:BatchID=9"))
+        << ::testing::PrintToString(company.runLog());
+    EXPECT_EQ(company.tableRows(data::APINVB::def()).size(), 2u); // invoice 6 of batch 2 and invoice 7
+    EXPECT_EQ(company.tableRows(data::APBATCH::def()).size(), 2u);
+}
+
+TEST_F(APRunPostingTest, AMissingFiscalPeriodEndsTheRunBeforeAnyTableIsTouched)
+{
+    company.globals().SELECTEDFISCALPERIOD = 44;
+    company.tag(1);
+    const std::vector<std::string> before = company.postingTables();
+    company.port().expect("GET GLFiscal Error35, FP=44", "OK");
+
+    company.post();
+
+    EXPECT_EQ(company.postingTables(), before);
+}
+
+TEST_F(APRunPostingTest, ARunThatWritesNoLedgerLineGivesItsJournalNumberBack)
+{
+    company.addBatch(4);
+    company.addInvoice(8, 4, 501, "Z-8", "0.00");
+    company.addLine(15, 8, "5100", "0.00");
+    company.tag(4);
+    company.setFinishRight(2);
+    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+
+    company.post();
+
+    EXPECT_EQ(company.run->runState, RunState::WentThrough);
+    EXPECT_TRUE(company.journalLines().empty());
+    EXPECT_EQ(company.lastJournalNo(), 10u);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
