@@ -3,6 +3,7 @@
 #include "cormisc/postingreports/JournalLineColumns.h"
 #include "cormisc/postingreports/JournalLineTexts.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/postingreports/TextBandFit.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
@@ -30,13 +31,13 @@ constexpr PayablesGLColumn APGLAccount{0, 600};
 constexpr PayablesGLColumn APGLPeriod{610, 290};
 constexpr PayablesGLColumn APGLDate{910, 400};
 constexpr PayablesGLColumn APGLJournal{1320, 660};
-constexpr PayablesGLColumn APGLDescription{1990, 1900};
-constexpr PayablesGLColumn APGLCheck{3900, 560};
-constexpr PayablesGLColumn APGLSubsidiary{4470, 1020};
-constexpr PayablesGLColumn APGLQuantity{5500, 620};
-constexpr PayablesGLColumn APGLDebit{6130, 640};
-constexpr PayablesGLColumn APGLCredit{6780, 640};
-constexpr PayablesGLColumn APGLRecord{7430, 570};
+constexpr PayablesGLColumn APGLDescription{1990, 2150};
+constexpr PayablesGLColumn APGLCheck{4150, 500};
+constexpr PayablesGLColumn APGLSubsidiary{4660, 960};
+constexpr PayablesGLColumn APGLQuantity{5630, 580};
+constexpr PayablesGLColumn APGLDebit{6220, 620};
+constexpr PayablesGLColumn APGLCredit{6850, 620};
+constexpr PayablesGLColumn APGLRecord{7480, 520};
 
 constexpr report::Rect apglCell(PayablesGLColumn column, int top)
 {
@@ -231,7 +232,7 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
     else if (adjustmentSeen)
         note = AdjustedPostingNote;
     if (note != nullptr) {
-        page.control("OUTOFBALANCEMESSAGE").setText(note);
+        setWrappedText(page, "OUTOFBALANCE", "OUTOFBALANCEMESSAGE", note);
         page.print("OUTOFBALANCE");
     }
     return printed;

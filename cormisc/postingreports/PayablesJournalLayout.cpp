@@ -123,7 +123,7 @@ void addDetailedInvoiceHeader(report::ReportBuilder& builder)
         .string("JOBHEADING", pjCell(1396, 0, 1400)).picture("s20").bold()
         .string("QUANTITYPROMPT", pjCell(3333, 0, 450)).picture("s8").bold()
         .string("GROSSPROMPT", pjCell(4240, 0, 400)).picture("s5").bold()
-        .string("TAXRECONCILEPROMPT", pjCell(4927, 0, 520)).picture("s20").bold()
+        .string("TAXRECONCILEPROMPT", pjCell(4927, 0, 1250)).picture("s20").bold()
         .string("SHIPPINGPROMPT", pjCell(5458, 0, 500)).picture("s8").bold()
         .string("USETAXPROMPT", pjCell(6187, 0, 500)).picture("s8").bold()
         .string("NETPROMPT", pjCell(7219, 0, 300)).picture("s3").bold()
@@ -176,7 +176,7 @@ void addCompactInvoiceHeader(report::ReportBuilder& builder)
         .string("JOBHEADING", pjCell(4229, 4, 1300)).picture("s20").bold()
         .string("QUANTITYPROMPT", pjCell(5542, 4, 450)).picture("s8").bold()
         .string("GROSSPROMPT", pjCell(6198, 4, 400)).picture("s5").bold()
-        .string("TAXRECONCILEPROMPT", pjCell(6750, 4, 700)).picture("s20").bold()
+        .string("TAXRECONCILEPROMPT", pjCell(6750, 4, 1000)).picture("s20").bold()
         .string("NETPROMPT", pjCell(7521, 4, 229)).picture("s3").bold()
         .line("DETAILHEADERRULE", {4229, 5 * PJLine + 10, 3521, 0})
         .line("DETAILHEADERRULE2", {4229, 5 * PJLine + 40, 3521, 0});
@@ -210,10 +210,10 @@ void addDetailBands(report::ReportBuilder& builder, PayablesJournalKind kind)
     builder.string("APD:TotalAmount", pjCell(at.net, 0, netWidth)).picture("n-19.2b").right();
 
     builder.detail("APRETDETAIL", PJLine)
-        .string("SUBOVERSTRING", pjCell(at.subOver, 0, detailed ? 1700 : 1950)).picture("s100")
+        .string("RETSUBOVERSTRING", pjCell(at.subOver, 0, detailed ? 1700 : 1950)).picture("s100")
         .string("APD:AccountDisplay", pjCell(detailed ? 1812 : 4229, 0, detailed ? 2000 : 1280)).picture("s26")
         .string("RETENTIONDESCRIPTION", pjCell(detailed ? 3844 : 5521, 0, detailed ? 2600 : 1060)).picture("s40")
-        .string("APD:TotalAmount", pjCell(at.net, 0, netWidth)).picture("n-19.2b").right();
+        .string("RETTOTALAMOUNT", pjCell(at.net, 0, netWidth)).picture("n-19.2b").right();
 }
 
 // ---- The totals ----
@@ -227,7 +227,7 @@ void addTotalsBands(report::ReportBuilder& builder, PayablesJournalKind kind)
     builder.detail("INVOICETOTAL", PJLine + 60)
         .line("INVOICETOTALRULE", {valueLeft, 20, valueWidth, 0})
         .caption("Total Amount of this Invoice:", {labelLeft - 400, 40, 1550, PJLine})
-        .string("API:ApprovedAmount", {valueLeft, 40, valueWidth, PJLine}).picture("n-19.2").right().bold();
+        .string("INVOICETOTALAMOUNT", {valueLeft, 40, valueWidth, PJLine}).picture("n-19.2").right().bold();
 
     builder.detail("VENDORTOTALS", 5 * PJLine + 80)
         .line("VENDORTOTALRULE", {valueLeft, 20, valueWidth, 0})

@@ -183,7 +183,7 @@ void PayablesJournalReport::printInvoice(PostingReportFrame& frame, const Payabl
     printDistribution(frame, invoice);
     if (invoice.BackCharged != Decimal(0))
         printBackcharge(frame, invoice);
-    page.control("API:ApprovedAmount").setValue(invoice.ApprovedAmount);
+    page.control("INVOICETOTALAMOUNT").setValue(invoice.ApprovedAmount);
     page.print("INVOICETOTAL");
 }
 
@@ -432,7 +432,7 @@ void PayablesJournalReport::printRetentionLine(PostingReportFrame& frame, const 
     page.control("RETENTIONDESCRIPTION")
         .setText(String<45>("Ret for Inv #: " + source.InvoiceNo.str() + "   Rec #" + std::to_string(source.InvoiceID))
                      .str());
-    page.control("APD:TotalAmount").setValue(line.AmtRec);
+    page.control("RETTOTALAMOUNT").setValue(line.AmtRec);
     page.print("APRETDETAIL");
 }
 

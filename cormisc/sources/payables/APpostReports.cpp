@@ -24,10 +24,6 @@ namespace {
 
 using APReport = std::function<PostingStepResult(data::Session&, PostingReportOutput*)>;
 
-struct APReportCall {
-    const char* procedure;
-    APReport report; // empty: the library has no such report
-};
 
 // The reports of the library by name; the combined invoice report and the check register of the
 // posting are not part of it.

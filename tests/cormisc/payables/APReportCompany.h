@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -199,5 +200,19 @@ using testsupport::cellText;
 using testsupport::columnText;
 
 using StringList = std::vector<std::string>;
+
+// What a text block printed in each band of that name, its wrapped lines joined again by a blank.
+inline StringList wrappedColumn(const report::PageModel& pages, const char* band, const char* control)
+{
+    StringList column;
+    for (const report::PlacedBand* placed : bandsNamed(pages, band)) {
+        std::string text;
+        for (const report::PlacedItem& item : placed->items)
+            if (const auto* run = std::get_if<report::TextRun>(&item.content); run != nullptr && item.control == control)
+                text += (text.empty() ? "" : " ") + run->text;
+        column.push_back(text);
+    }
+    return column;
+}
 
 } // namespace corlane::cormisc::testing

@@ -8,6 +8,7 @@
 
 #include "cormisc/postingreports/PrintAPCkGLPosting.h"
 #include "cormisc/postingreports/PrintAPGLPosting.h"
+#include "cormisc/postingreports/PayablesGLSummary.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ protected:
 
     std::string total(const char* control) { return columnText(printed(), "TOTALS", control).at(0); }
 
-    StringList notes() { return columnText(printed(), "OUTOFBALANCE", "OUTOFBALANCEMESSAGE"); }
+    StringList notes() { return wrappedColumn(printed(), "OUTOFBALANCE", "OUTOFBALANCEMESSAGE"); }
 
     bool footerShows(const std::string& text)
     {
@@ -121,15 +122,12 @@ TEST_F(APReportGLSummaryTest, AVendorOrInvoiceNotOnFilePrintsBlankNotTheNextRow)
 
 TEST_F(APReportGLSummaryTest, LongDescriptionsAreCutAfterTheirPrefixes)
 {
-    data::GLTRANS::Record& line = company.glLine(1, 21, "D", "10.00", "Framing lumber for the north wing of the school");
+    data::GLTRANS::Record line = company.glLine(1, 21, "D", "10.00", "Framing lumber for the north wing of the school");
     line.VendorID = 1042;
     line.APInvoiceID = 5001;
-    company.insertGLLine();
-    company.addGLLine(2, 21, "C", "10.00", "Payable");
 
-    ASSERT_TRUE(static_cast<bool>(PrintAPGLPosting(company.session(), &output)));
-
-    EXPECT_EQ(column("DESCRIPTIONSTRING").at(0), "  (1042) Acme Supply C (Inv#88812) Framing lumber");
+    EXPECT_EQ(payablesGLDescription(company.session(), line, PayablesGLSummaryKind::Invoices),
+              "  (1042) Acme Supply C (Inv#88812) Framing lumber");
 }
 
 struct APNoteCase {

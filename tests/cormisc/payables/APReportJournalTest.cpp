@@ -83,10 +83,10 @@ TEST_F(APReportJournalTest, ListsTheRunsInvoicesByVendorWithTheirLinesAndTotals)
         << "each invoice with its own batch";
     EXPECT_EQ(column("INVOICEHEADER", "LOC:PAYABLEACCOUNTPROMPT").at(0), "AP Account:");
     EXPECT_EQ(column("INVOICEHEADER", "STATFLAG").at(0), "OPEN");
-    EXPECT_EQ(column("APDETAIL", "DETAILSTRING"), (StringList{"7000 - Lumber", "7100"}));
+    EXPECT_EQ(wrappedColumn(printed(), "APDETAIL", "DETAILSTRING"), (StringList{"7000 - Lumber", "7100"}));
     EXPECT_EQ(column("APDETAIL", "APD:QUANTITY"), (StringList{"4.0000", ""}));
     EXPECT_EQ(column("APDETAIL", "APD:TotalAmount"), (StringList{"212.00", "88.00"}));
-    EXPECT_EQ(column("INVOICETOTAL", "API:ApprovedAmount"), (StringList{"300.00", "100.00", "80.00"}));
+    EXPECT_EQ(column("INVOICETOTAL", "INVOICETOTALAMOUNT"), (StringList{"300.00", "100.00", "80.00"}));
     // 400.00 less 50.00 paid, 30.00 retained and the open discount of 6.00.
     EXPECT_EQ(column("VENDORTOTALS", "NETDUE"), (StringList{"314.00", "80.00"}));
     EXPECT_EQ(column("REPORTTOTALS", "GROSSDUETOTAL"), StringList{"480.00"});
@@ -261,7 +261,7 @@ TEST_F(APReportJournalTest, ASubcontractInvoiceShowsItsJobLineAndItsBackcharge)
 
     printJournal();
 
-    EXPECT_EQ(column("APDETAIL", "DETAILSTRING"),
+    EXPECT_EQ(wrappedColumn(printed(), "APDETAIL", "DETAILSTRING"),
               (StringList{"Job 100 - Main Street School, Code 01-100 - Framing", "200 02-200"}));
     EXPECT_EQ(column("APDETAIL", "APD:Amount"), (StringList{"1,000.00", "-100.00"}));
     EXPECT_EQ(column("APDETAIL", "APD:TotalAmount"), (StringList{"900.00", ""}));
@@ -300,7 +300,7 @@ TEST_F(APReportJournalTest, ARetentionBillingShowsOnlyTheLinesWhoseInvoiceHasRet
 
     EXPECT_EQ(column("APRETDETAIL", "RETENTIONDESCRIPTION"), StringList{"Ret for Inv #: OLD-1   Rec #4001"});
     EXPECT_EQ(column("APRETDETAIL", "APD:AccountDisplay"), StringList{"100  01-100"});
-    EXPECT_EQ(column("APRETDETAIL", "APD:TotalAmount"), StringList{"50.00"});
+    EXPECT_EQ(column("APRETDETAIL", "RETTOTALAMOUNT"), StringList{"50.00"});
     EXPECT_TRUE(bandsNamed(printed(), "APDETAIL").empty());
     EXPECT_EQ(column("APDETAILHEADER", "TAXRECONCILEPROMPT"), StringList{"Retention Reconciled"});
     EXPECT_EQ(column("APDETAILHEADER", "JOBHEADING"), StringList{"Job/Cost Code"});

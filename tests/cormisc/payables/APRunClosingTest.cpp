@@ -149,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                         w.apControlTotals[APControl::Subcontracts] = Amount("0.00");
                     },
                     {{"2200", "D", "0.01", "Retention Payable"}, {"2000", "C", "250.00", "Accounts Payable"}}},
+        // Totals wider than the narrow fields they were once kept in are carried whole.
+        ClosingCase{"APayablesQueueEntryBeyondNineDigits",
+                    [](PayablesWork& w) {
+                        PayablesWork::addPayable(w.accountsPayableQue, "2100", Amount("12345678.90"));
+                    },
+                    {{"2100", "C", "12345678.90", "Accounts Payable"}}},
+        ClosingCase{"AControlTotalBeyondElevenDigits",
+                    [](PayablesWork& w) { w.apControlTotals[APControl::Accounts] = Amount("1234567890123.45"); },
+                    {{"2000", "C", "1234567890123.45", "Accounts Payable"}}},
         ClosingCase{"AMissingControlAccountPostsToMissingAccounts",
                     [](PayablesWork& w) {
                         w.apControlAccounts[APControl::Subcontracts] = "2888";

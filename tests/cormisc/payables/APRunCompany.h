@@ -46,7 +46,6 @@ class APRunCompany : public SourceRoutineCompany {
 public:
     APRunCompany()
     {
-        setUp();
         for (const char* account : {"1400", "2100", "2200", "2300", "4600", "4700"}) {
             addAccount(account, account);
             addBalances(account);
@@ -67,6 +66,8 @@ public:
         setup.JOBNUMBERDIGITS = 3;
         EXPECT_EQ(systems.tryUpdate(), 0);
         globals().POSTTYPE = PostType::APInvoices;
+        // The detail report and the ledger summary apart: the combined report is not available.
+        globals().SEPARATEPOSTINGREPORTS = 1;
         data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
         EXPECT_EQ(vendors.tryOpen(), 0);
         vendors.clear();
@@ -115,6 +116,8 @@ public:
         invoice.InvoiceNo = invoiceNo;
         invoice.Type = "T";
         invoice.PayStatusFlag = "O";
+        invoice.APAccount = "2000";
+        invoice.SPAccount = "2100";
         invoice.INVOICEDATE = makeDate(11, 1, 2024);
         invoice.DueDate = makeDate(12, 1, 2024);
         invoice.ApprovedAmount = dec(amount);

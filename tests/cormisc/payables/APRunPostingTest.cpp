@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* APCompleted = "Accounts Payable posting process is completed.";
 constexpr const char* APCompletedWithErrors = "Accounts Payable posting process is completed with ERROR(S).";
+constexpr const char* APCompletedWithAWarning = "Accounts Payable posting process is completed with a Warning.";
 constexpr const char* BackupQuestion = "Did you backup prior to this posting?";
 
 bool logHolds(const std::vector<std::string>& log, const std::string& text)
@@ -41,7 +42,7 @@ protected:
 
     void expectCompleted()
     {
-        company.port().expect(APCompleted, "Finish").expect(BackupQuestion, "Yes");
+        company.port().expect(APCompleted, "Finish");
     }
 
     APRunCompany company;
@@ -51,8 +52,7 @@ TEST_F(APRunPostingTest, TwoTaggedBatchesPostUnderOneJournalWithTheSecondTagMove
 {
     company.tag(1);
     company.tag(2);
-    company.setFinishRight(2);
-    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+    expectCompleted();
 
     company.post();
 
@@ -94,8 +94,7 @@ TEST_F(APRunPostingTest, TheCombinedReportThatIsNotAvailableIsNamedInTheRunLog)
 {
     company.globals().SEPARATEPOSTINGREPORTS = 0;
     company.tag(1);
-    company.setFinishRight(2);
-    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+    company.port().expect(APCompletedWithAWarning, "Finish").expect(BackupQuestion, "Yes");
 
     company.post();
 
@@ -107,8 +106,7 @@ TEST_F(APRunPostingTest, TheJobCostFiguresOfTheLastPostingAreCleared)
 {
     company.addCostFigures(1, "100", "01-100", "45.00");
     company.tag(1);
-    company.setFinishRight(2);
-    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+    expectCompleted();
 
     company.post();
 
@@ -182,8 +180,8 @@ TEST_F(APRunPostingTest, ARunThatWritesNoLedgerLineGivesItsJournalNumberBack)
     company.addInvoice(8, 4, 501, "Z-8", "0.00");
     company.addLine(15, 8, "5100", "0.00");
     company.tag(4);
-    company.setFinishRight(2);
-    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+    // The detail report finds no journal line to list the invoice under.
+    company.port().expect("Nothing to Print.", "OK").expect(APCompleted, "Finish");
 
     company.post();
 
