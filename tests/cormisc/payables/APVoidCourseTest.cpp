@@ -152,6 +152,20 @@ TEST_F(APVoidCourseTest, APreviewLeavesTheTablesAsTheyWere)
     EXPECT_EQ(voidTables(), before);
 }
 
+TEST_F(APVoidCourseTest, CancellingTheRunLeavesTheTablesAsTheyWere)
+{
+    const std::vector<std::string> before = voidTables();
+    company.stopAtCheck = 1;
+    company.port()
+        .expect("Do you wish to cancel the posting?", "Yes")
+        .expect("Accounts Payable voiding process was halted", "OK");
+
+    voidInvoice(40, 7);
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
+    EXPECT_EQ(voidTables(), before);
+}
+
 TEST_F(APVoidCourseTest, NoTaggedInvoiceEndsWithNothingToPost)
 {
     company.port().expect("Nothing to post; selected batches are empty.", "OK");
