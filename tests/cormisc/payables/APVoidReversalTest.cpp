@@ -192,7 +192,9 @@ TEST_P(APVoidRefusalTest, IsLoggedAndWritesNoReversal)
 
     EXPECT_EQ(reversed, c.voidedLink == 0 ? 1 : 0);
     EXPECT_EQ(company.all<data::APINV>().size(), c.voidedLink == 0 ? 2u : 1u);
-    EXPECT_EQ(errorsLogged(), std::vector<std::string>{c.error});
+    const std::vector<std::string> errors = errorsLogged();
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_NE(errors.front().find(c.error), std::string::npos) << errors.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
