@@ -7,6 +7,7 @@
 #include "cordata/tables/APDETPMT.h"
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVALIAS.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/APVENDOR.h"
@@ -16,6 +17,7 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLLOAN.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/GLTRANSALIAS.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/INITEM.h"
 #include "cordata/tables/INMASTER.h"
@@ -50,7 +52,7 @@ std::int32_t voidBatchNo(const data::Globals& globals)
 }
 
 // The tables of the void; the batch mode also writes the batch tables and moves notes and
-// attachments. JCHEADER (job totals of the posted lines) and APHIST (the settling payments) are
+// attachments. The second buffers on APINV and GLTRANS are made ready as tables of their own. JCHEADER (job totals of the posted lines) and APHIST (the settling payments) are
 // written by the run too, so they are made ready and held with the rest.
 SourceValues apVoidValues(bool batchMode)
 {
@@ -61,7 +63,8 @@ SourceValues apVoidValues(bool batchMode)
         &data::GLLOAN::def(),   &data::GLTRANS::def(),  &data::INITEM::def(),   &data::INMASTER::def(),
         &data::INPURCH::def(),  &data::INTKDET::def(),  &data::JCCOST::def(),   &data::JCCOD::def(),
         &data::PODETAIL::def(), &data::POREC::def(),    &data::POMASTER::def(), &data::POSTLOG::def(),
-        &data::JCHEADER::def(), &data::APHIST::def(),   &data::GLFISCAL::def()};
+        &data::JCHEADER::def(), &data::APHIST::def(),   &data::GLFISCAL::def(),  &data::APINVALIAS::def(),
+        &data::GLTRANSALIAS::def()};
     if (batchMode)
         for (const data::TableDef* table :
              {&data::APINVB::def(), &data::APDETB::def(), &data::IMAGES::def(), &data::NOTES::def()})

@@ -166,6 +166,62 @@ TEST_F(APVoidCourseTest, CancellingTheRunLeavesTheTablesAsTheyWere)
     EXPECT_EQ(voidTables(), before);
 }
 
+// With the original-period option the whole reversal, its closing lines included, goes into the
+// period of the invoice's own GL lines; the period chosen for the run is the caller's again
+// afterwards.
+TEST_F(APVoidCourseTest, AVoidInTheOriginalPeriodPutsEveryLineInTheInvoicesPeriod)
+{
+    company.addHistoryLine(500, 7, "5100", "D", "600.00");
+    data::Table<data::GLTRANS>& journal = company.session().access<data::GLTRANS>();
+    journal.rec().APInvoiceID = 40;
+    journal.rec().FiscalPeriod = Decimal(2);
+    journal.rec().FiscalPeriodLabel = "P02";
+    journal.rec().TransDate = makeDate(10, 21, 2024);
+    ASSERT_EQ(journal.tryUpdate(), 0);
+    company.module.VOIDORGFP = 1;
+    company.port().expect(Completed, "Finish");
+
+    voidInvoice(40);
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    std::vector<std::string> periods;
+    for (const data::GLTRANS::Record& line : company.journalLines())
+        if (line.RecordID != 500)
+            periods.push_back(std::to_string(Decimal(line.FiscalPeriod).toInt()) + " " + line.FiscalPeriodLabel.str());
+    const std::string expected = "2 P02";
+    ASSERT_FALSE(periods.empty());
+    for (const std::string& period : periods)
+        EXPECT_EQ(period, expected);
+    EXPECT_EQ(company.invoice(41).FPPosted, 2);
+    EXPECT_EQ(company.invoice(41).EnterDate, makeDate(10, 21, 2024));
+    EXPECT_EQ(company.globals().SELECTEDFISCALPERIOD, 3);
+}
+
+// A retention invoice put back into a batch gives the subcontract invoice it released its
+// retention back to post.
+TEST_F(APVoidCourseTest, VoidingARetentionInvoiceIntoABatchReturnsTheRetentionToItsSubcontract)
+{
+    data::APINV::Record& subcontract = company.addInvoice(30, 501, "5000.00", "500.00", "S");
+    subcontract.RetentionToBePosted = dec("100.00");
+    ASSERT_EQ(company.session().access<data::APINV>().tryUpdate(), 0);
+    company.addInvoice(45, 501, "400.00", "0", "R");
+    data::APDETAIL::Record& release = company.addLine(95, 45, "400.00", "2000");
+    release.RecInvID = 30;
+    release.AmtRec = dec("400.00");
+    ASSERT_EQ(company.session().access<data::APDETAIL>().tryUpdate(), 0);
+    company.port().expect(Completed, "Finish");
+
+    voidInvoice(45, 7);
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    EXPECT_EQ(company.invoice(30).RetentionToBePosted, dec("500.00"));
+    const std::vector<data::APDETB::Record> lines = company.all<data::APDETB>();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front().AmtRec, dec("400.00"));
+    for (const std::string& line : company.runLog())
+        EXPECT_EQ(line.find("APInvAlias"), std::string::npos) << line;
+}
+
 TEST_F(APVoidCourseTest, NoTaggedInvoiceEndsWithNothingToPost)
 {
     company.port().expect("Nothing to post; selected batches are empty.", "OK");
