@@ -9,6 +9,7 @@
 #include "cordata/tables/APDETPMT.h"
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVALIAS.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APINVPMB.h"
 #include "cordata/tables/APINVPMT.h"
@@ -18,10 +19,14 @@
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/GLTRANSALIAS.h"
 #include "cordata/tables/IMAGES.h"
+#include "cordata/tables/INBIN.h"
+#include "cordata/tables/INCNVRT.h"
 #include "cordata/tables/INITEM.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPURCH.h"
+#include "cordata/tables/INTICKET.h"
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/JCCOST.h"
@@ -49,7 +54,9 @@ namespace {
 SourceValues apPostingValues()
 {
     SourceValues values;
-    // The alias tables of APINV and APINVPMT share their base tables' readiness.
+    // Besides the AP tables, the inventory tables that the invoices' inventory lines write (the
+    // run's ticket) and read (unit conversions, bins), and the second buffers over APINV and
+    // GLTRANS that the line posting reads through.
     values.tablesMadeReady = {
         &data::APBATCH::def(),  &data::APDETAIL::def(), &data::APDETPMT::def(), &data::APINV::def(),
         &data::APINVPMT::def(), &data::APVENDOR::def(), &data::EQCOST::def(),   &data::GLBAL::def(),
@@ -57,7 +64,9 @@ SourceValues apPostingValues()
         &data::INTKDET::def(),  &data::JCHEADER::def(), &data::JCCOST::def(),   &data::JCCOD::def(),
         &data::PODETAIL::def(), &data::POREC::def(),    &data::POMASTER::def(), &data::APINVB::def(),
         &data::APINVPMB::def(), &data::APDETB::def(),   &data::APDETPMB::def(), &data::GLAMORT::def(),
-        &data::IMAGES::def(),   &data::NOTES::def(),    &data::APHIST::def(),   &data::POSTLOG::def()};
+        &data::IMAGES::def(),   &data::NOTES::def(),    &data::APHIST::def(),   &data::POSTLOG::def(),
+        &data::APINVALIAS::def(), &data::GLTRANSALIAS::def(), &data::INTICKET::def(), &data::INCNVRT::def(),
+        &data::INBIN::def()};
     values.transactionTables = {
         &data::SYSTEMS::def(),  &data::APINV::def(),    &data::APDETAIL::def(), &data::GLTRANS::def(),
         &data::JCHEADER::def(), &data::JCCOST::def(),   &data::EQCOST::def(),   &data::GLBAL::def(),
@@ -66,7 +75,7 @@ SourceValues apPostingValues()
         &data::POMASTER::def(), &data::APDETPMT::def(), &data::APINVB::def(),   &data::APINVPMB::def(),
         &data::JCCOD::def(),    &data::POREC::def(),    &data::APDETB::def(),   &data::APDETPMB::def(),
         &data::GLAMORT::def(),  &data::IMAGES::def(),   &data::NOTES::def(),    &data::APHIST::def(),
-        &data::POSTLOG::def()};
+        &data::INTICKET::def(), &data::POSTLOG::def()};
     values.startText = "Start Accounts Payable Posting";
     values.setupTag = "APposting01";
     values.setupHaltText = "Systems Read Error-01.|";
