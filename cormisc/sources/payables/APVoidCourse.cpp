@@ -1,0 +1,236 @@
+#include "cormisc/sources/payables/APVoidCourse.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/tables/APDETAIL.h"
+#include "cordata/tables/APDETB.h"
+#include "cordata/tables/APDETPMT.h"
+#include "cordata/tables/APHIST.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVALIAS.h"
+#include "cordata/tables/APINVB.h"
+#include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/GLAMORT.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLLOAN.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/GLTRANSALIAS.h"
+#include "cordata/tables/IMAGES.h"
+#include "cordata/tables/INITEM.h"
+#include "cordata/tables/INMASTER.h"
+#include "cordata/tables/INPURCH.h"
+#include "cordata/tables/INTKDET.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/NOTES.h"
+#include "cordata/tables/PODETAIL.h"
+#include "cordata/tables/POMASTER.h"
+#include "cordata/tables/POREC.h"
+#include "cordata/tables/POSTLOG.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/PeriodLabel.h"
+#include "cormisc/sources/payables/APVoid.h"
+#include "cormisc/sources/payables/APVoidReversal.h"
+#include "cormisc/sources/payables/APpost.h"
+
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace {
+
+// DECIMALVARIABLE: the batch the voided invoices go back into.
+std::int32_t voidBatchNo(const data::Globals& globals)
+{
+    return static_cast<std::int32_t>(globals.DECIMALVARIABLE.value().toInt());
+}
+
+// The tables of the void; the batch mode also writes the batch tables and moves notes and
+// attachments. The second buffers on APINV and GLTRANS are made ready as tables of their own. JCHEADER (job totals of the posted lines) and APHIST (the settling payments) are
+// written by the run too, so they are made ready and held with the rest.
+SourceValues apVoidValues(bool batchMode)
+{
+    SourceValues values;
+    values.tablesMadeReady = {
+        &data::APDETAIL::def(), &data::APDETPMT::def(), &data::APINV::def(),    &data::APINVPMT::def(),
+        &data::APVENDOR::def(), &data::EQCOST::def(),   &data::GLAMORT::def(),  &data::GLBAL::def(),
+        &data::GLLOAN::def(),   &data::GLTRANS::def(),  &data::INITEM::def(),   &data::INMASTER::def(),
+        &data::INPURCH::def(),  &data::INTKDET::def(),  &data::JCCOST::def(),   &data::JCCOD::def(),
+        &data::PODETAIL::def(), &data::POREC::def(),    &data::POMASTER::def(), &data::POSTLOG::def(),
+        &data::JCHEADER::def(), &data::APHIST::def(),   &data::GLFISCAL::def(),  &data::APINVALIAS::def(),
+        &data::GLTRANSALIAS::def()};
+    if (batchMode)
+        for (const data::TableDef* table :
+             {&data::APINVB::def(), &data::APDETB::def(), &data::IMAGES::def(), &data::NOTES::def()})
+            values.tablesMadeReady.push_back(table);
+
+    std::vector<const data::TableDef*>& held = values.transactionTables;
+    held = {&data::SYSTEMS::def(), &data::APINV::def()};
+    if (batchMode)
+        held.push_back(&data::APINVB::def());
+    held.push_back(&data::APDETAIL::def());
+    if (batchMode)
+        held.push_back(&data::APDETB::def());
+    for (const data::TableDef* table :
+         {&data::GLTRANS::def(), &data::JCCOST::def(), &data::EQCOST::def(), &data::GLBAL::def(),
+          &data::APINVPMT::def(), &data::APVENDOR::def(), &data::PODETAIL::def(), &data::POREC::def(),
+          &data::INPURCH::def(), &data::INMASTER::def(), &data::INITEM::def(), &data::INTKDET::def(),
+          &data::POMASTER::def(), &data::APDETPMT::def(), &data::JCCOD::def()})
+        held.push_back(table);
+    if (batchMode) {
+        held.push_back(&data::IMAGES::def());
+        held.push_back(&data::NOTES::def());
+    }
+    for (const data::TableDef* table :
+         {&data::POSTLOG::def(), &data::GLAMORT::def(), &data::GLLOAN::def(), &data::JCHEADER::def(),
+          &data::APHIST::def()})
+        held.push_back(table);
+
+    values.startText = "Start Accounts Payable Voiding";
+    values.setupTag = "APVoid01";
+    values.setupHaltText = "Systems Read Error 01.|";
+    values.lastJournalTag = "APVoid06";
+    values.lastJournalHaltText = "GLTrans Read Error 26.|";
+    values.recordIdTag = "APVoid07";
+    values.recordIdHaltText = "GLTrans Read Error 08.|";
+    values.postsOneJournal = true;
+    applyAPpostValues(values);
+    values.sourceName = "Accounts Payable voiding";
+    values.sourceCode = "A/P";
+    return values;
+}
+
+} // namespace
+
+void APVoid(PostingRun& run, RunControl& control)
+{
+    // With the original-period option the run posts into the voided invoice's own period; the
+    // period chosen in the posting dialog is the caller's again afterwards.
+    const auto selectedPeriod = run.globals().SELECTEDFISCALPERIOD;
+    APVoidCourse(run, control).run();
+    run.globals().SELECTEDFISCALPERIOD = selectedPeriod;
+}
+
+APVoidCourse::APVoidCourse(PostingRun& run, RunControl& control)
+    : PayablesCourse(run, control, apVoidValues(voidBatchNo(run.globals()) >= 1))
+{
+}
+
+// Step 1: the run's period and label (the posting dialog leaves the chosen period's row in the
+// buffer), the run's work emptied.
+void APVoidCourse::resetSource()
+{
+    PostingRun& run = postingRun();
+    data::Globals& globals = run.globals();
+    if (globals.MULTIPLEPOSTINGS == 0)
+        globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
+    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
+        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
+    run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
+    run.runState = RunState::Running;
+    run.OutOfBalance = Decimal(0);
+    work_ = PayablesWork();
+    void_ = APVoidWork();
+    void_.batchNo = voidBatchNo(globals);
+    run.BurdenCostQue.clear();
+    run.BurdenContraQue.clear();
+}
+
+void APVoidCourse::runOwnPasses()
+{
+    PostingRun& run = postingRun();
+    loadSetup();
+    findHighestIds();
+    lineCount = static_cast<std::int32_t>(run.globals().TAGQUE.records());
+    if (lineCount == 0) {
+        run.runState = RunState::NothingToPost;
+        return;
+    }
+    progressStep = 100.0 / lineCount;
+    reverseTaggedInvoices();
+    clearJobCostFigures("APVoid05");
+}
+
+// The burden setup and the company's three payables accounts.
+void APVoidCourse::loadSetup()
+{
+    PostingRun& run = postingRun();
+    const data::SYSTEMS::Record& setup = run.session.rec<data::SYSTEMS>();
+    PrepareBurden(run, true);
+    work_.apControlAccounts[APControl::Subcontracts] = setup.SubcontractsPayable;
+    work_.apControlAccounts[APControl::Retention] = setup.RetentionPayable;
+    work_.apControlAccounts[APControl::Accounts] = setup.AccountsPayable;
+}
+
+// The highest posted invoice and line ids, which the reversing rows count on from.
+void APVoidCourse::findHighestIds()
+{
+    PostingRun& run = postingRun();
+    data::Table<data::APINV>& invoices = run.session.access<data::APINV>();
+    int code = invoices.last(data::APINV::KeyInvoiceID);
+    if (code == 0)
+        work_.nextAPInvoiceId = static_cast<std::int32_t>(invoices.rec().InvoiceID);
+    else if (code != data::ErrorCode::RecordNotAvailable)
+        logError(run, "APInv Read Error" + std::to_string(code) + " - can't find API:InvoiceID, APVoid02",
+                 "APVoid02");
+    data::Table<data::APDETAIL>& lines = run.session.access<data::APDETAIL>();
+    code = lines.last(data::APDETAIL::KeyDetailID);
+    if (code == 0)
+        work_.lastAPDetailId = static_cast<std::int32_t>(lines.rec().DetailID);
+    else if (code != data::ErrorCode::RecordNotAvailable)
+        logError(run, "APDetail Read Error" + std::to_string(code) + " - can't find APD:DetailID, APVoid03",
+                 "APVoid03");
+}
+
+// Last tag first, one invoice per step, each followed by its progress.
+void APVoidCourse::reverseTaggedInvoices()
+{
+    PostingRun& run = postingRun();
+    PostingModule& module = run.module;
+    std::size_t position = run.globals().TAGQUE.records();
+    stepRows([&] {
+        if (position == 0)
+            return false;
+        if (reverseTaggedInvoice(run, work_, void_, position--)) {
+            const data::APINV::Record& reversing = run.session.rec<data::APINV>();
+            module.POSTINGMESSAGE3 = "Vendor ID: " + std::to_string(reversing.VendorID) +
+                                     "  Invoice No: " + std::string(reversing.InvoiceNo.clip());
+        }
+        module.PERCENTCOMPLETE = Decimal::fromDouble(module.PERCENTCOMPLETE.value().toDouble() + progressStep, 2);
+        run.redisplay();
+        return true;
+    });
+}
+
+// Steps 8 to 10: the run's one journal number, given back by the closing when no line is
+// written; the burden's modes decided afresh.
+void APVoidCourse::clearWorkFields()
+{
+    PostingRun& run = postingRun();
+    run.BurdenModes = "LMSEG00000";
+    highestJournalNumber = nextJournalNumber;
+    run.session.rec<data::SYSTEMS>().LastJournalNo = static_cast<std::uint32_t>(nextJournalNumber);
+    run.JournalList = std::to_string(nextJournalNumber);
+    work_.lineCount = 1;
+    work_.invoicesPosted = 0;
+    work_.approvedTotal = Decimal(0);
+    work_.checkRegisterFlag = 0;
+    run.module.POSTINGMESSAGE1 = "A/P POST - Batch No: " + std::to_string(void_.batchNo);
+}
+
+// The reports, then, in a run that went through, the settling of the voided invoices.
+void APVoidCourse::printReports()
+{
+    PayablesCourse::printReports();
+    PostingRun& run = postingRun();
+    if (run.runState == RunState::WentThrough)
+        settleVoidedInvoices(run, work_, static_cast<std::int32_t>(highestJournalNumber));
+}
+
+} // namespace corlane::cormisc
