@@ -130,8 +130,10 @@ std::uint8_t StateTaxes(PayrollRun& payroll, RunControl& control)
         return 0;
     }
 
-    deductFederalWithholding(payroll, state,
-                             federalDeductionLimit(session, table.TableID, payroll.StateWage * payroll.PayPeriods));
+    const Decimal federalLimit = state.DeductFederal == 1
+                                     ? federalDeductionLimit(session, table.TableID, payroll.StateWage * payroll.PayPeriods)
+                                     : Decimal(0);
+    deductFederalWithholding(payroll, state, federalLimit);
     deductCheckFica(payroll, state);
     const Decimal exemptionTotal = adjustWageByTable(payroll, state, table, employeeState.Exemptions);
 
