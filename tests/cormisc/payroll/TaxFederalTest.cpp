@@ -77,6 +77,9 @@ TEST_F(TaxFederalTest, MissingTableIsLoggedAndTaxesNothing)
     // A table of id 0 (not numbered yet) must not stand in for the missing one.
     const std::uint16_t unnumbered = company.addTable("UT", "Single", {}, 0);
     company.addWeeklyRow(unnumbered, 2, "0", 50);
+    // So must last year's table of the name.
+    const std::uint16_t lastYear = company.addTable("US", "Married", [](data::PRTAXTBL::Record& t) { t.Year = PayYear - 1; });
+    company.addWeeklyRow(lastYear, 2, "0", 50);
     company.changeEmployee(Worker, [](data::PREMP::Record& employee) { employee.TaxTable = "Married"; });
     company.readEmployee();
     EXPECT_EQ(federalTax("1000.00"), "0.00");

@@ -2,6 +2,7 @@
 // (each bracket and the period's tax cut to the cent, the provincial credit, the adjusted wage
 // that decides only the surtax).
 
+#include "PayrollTestSupport.h"
 #include "TaxCompany.h"
 
 #include "cordata/tables/PREMPL.h"
