@@ -194,6 +194,17 @@ TEST_F(TaxCanadianFederalTest, CreditAtTheLowestRateIsTakenOff)
     EXPECT_EQ(federalTax("10000.00"), "-1410.00");
 }
 
+TEST_F(TaxCanadianFederalTest, CanadianTableOfThePayrollYearIsPreferred)
+{
+    const std::uint16_t older = company.addTable("CF", "Canada", [](data::PRTAXTBL::Record& t) { t.Year = PayYear - 1; });
+    company.addRow(older, "0", 50, [](data::PRTAXITM::Record& row) {
+        row.PayFrequency = "Annual";
+        row.W4FormKind = 2;
+    });
+    addCanadianTable();
+    EXPECT_EQ(federalTax("60000.00"), "6640.00");
+}
+
 TEST_F(TaxCanadianFederalTest, MissingCanadianTableTaxesNothingWhateverTheBufferHeld)
 {
     // A United States table of the same name still in the buffer is not used.
