@@ -16,6 +16,9 @@
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRSTWC.h"
+#include "cordata/tables/PRTAXITM.h"
+#include "cordata/tables/PRTAXTBL.h"
+#include "cordata/tables/PRTAXYR.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
@@ -132,6 +135,9 @@ void EmployeeCheckDriver::openTables()
     ready(session.access<data::PRSTATE>().manager());
     ready(session.access<data::PRLOCAL>().manager());
     ready(session.access<data::PROTHER>().manager());
+    ready(session.access<data::PRTAXTBL>().manager());
+    ready(session.access<data::PRTAXITM>().manager());
+    ready(session.access<data::PRTAXYR>().manager());
     ready(session.access<data::PRDED>().manager());
     ready(session.access<data::PREMPD>().manager());
     ready(session.access<data::PRSTWC>().manager());

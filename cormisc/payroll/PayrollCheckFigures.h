@@ -11,6 +11,7 @@
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollLineFigures.h"
 #include "cormisc/payroll/PayrollQueues.h"
+#include "cormisc/payroll/TaxFigures.h"
 #include "runtime/FixedText.h"
 #include "runtime/Queue.h"
 
@@ -105,6 +106,7 @@ struct PayrollCheckFigures {
     CheckWorkRecord check;     // the check work record
     PayrollLineFigures line;   // the line being computed
     LineDistributionFigures distribution; // the line's shares of the check in pass 2
+    TaxFigures tax;            // the check's income taxes and contributions
 };
 
 } // namespace corlane::cormisc::payroll

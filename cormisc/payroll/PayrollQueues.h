@@ -75,6 +75,7 @@ struct SpecialPayEntry {
 struct SpecialPayStateEntry {
     String<2> State;
     Cents Gross;
+    Cents Tax; // the state tax of the special pays
 };
 
 // One employee of the run (EmpQue).

@@ -9,13 +9,13 @@
 
 namespace corlane::cormisc {
 
-bool askCancelPosting(PostingRun& run, RunControl& control, std::string_view caption)
+bool askCancelPosting(PostingRun& run, RunControl& control, std::string_view caption, MessageIcon icon)
 {
     constexpr int Yes = 1;
     Message question;
     question.text = "Do you wish to cancel the posting?";
     question.caption = std::string(caption);
-    question.icon = MessageIcon::Question;
+    question.icon = icon;
     question.buttons = "&Yes|&No";
     question.defaultButton = 2;
     question.escapeButton = 2; // closed without an answer: the posting goes on
