@@ -7,6 +7,8 @@
 //                    program of its own (peak memory is a program's whole life)
 //     --before PATH  also the posting with its report by bench_glposting built from an earlier
 //                    version (PATH), run here on the same lines, against this one
+//     --only NAME    only the benchmarks whose name holds NAME (general-journal, data-layer,
+//                    inventory, memory, earlier-build, server, payroll); may be given again
 //     --database CONNINFO  also the posting with its report on a company in that PostgreSQL
 //                    database (schemas made and dropped by the run), against the one on SQLite;
 //                    a throwaway cluster serves: tests/support/pg-cluster start DIR, then
@@ -51,6 +53,7 @@ struct Options {
     std::vector<int> memoryAt;
     std::string before;
     std::string database;
+    std::vector<std::string> only;
 };
 
 // A benchmark adds its rows to the table; answers false when its work did not go through.
@@ -198,18 +201,32 @@ bool dataLayer(const Options& options, std::vector<Row>& rows)
     return true;
 }
 
+struct NamedBenchmark {
+    const char* name;
+    Benchmark run;
+};
+
 // In this order: the general journal first, so that its peak memory is that of the posting with
 // its report and of nothing run before it.
-const Benchmark benchmarks[] = {
-    generalJournal,
-    dataLayer,
-    inventoryPosting,
-    apInvoicePosting,
-    memoryAtSizes,
-    againstEarlierBuild,
-    generalJournalOnServer,
-    payrollComputation,
+const NamedBenchmark benchmarks[] = {
+    {"general-journal", generalJournal},
+    {"data-layer", dataLayer},
+    {"inventory", inventoryPosting},
+    {"ap-invoices", apInvoicePosting},
+    {"memory", memoryAtSizes},
+    {"earlier-build", againstEarlierBuild},
+    {"server", generalJournalOnServer},
+    {"payroll", payrollComputation},
 };
+
+bool selected(const Options& options, const NamedBenchmark& benchmark)
+{
+    if (options.only.empty())
+        return true;
+    return std::any_of(options.only.begin(), options.only.end(), [&](const std::string& part) {
+        return std::string(benchmark.name).find(part) != std::string::npos;
+    });
+}
 
 std::string formatted(double value, Unit unit)
 {
@@ -268,6 +285,8 @@ bool readOptions(int argc, char** argv, Options& options)
             options.before = value;
         else if (option == "--database")
             options.database = value;
+        else if (option == "--only")
+            options.only.push_back(value);
         else
             return false;
     }
@@ -299,13 +318,13 @@ int main(int argc, char** argv)
         return printPeakMemoryOf(std::atoi(argv[2]));
     Options options;
     if (!readOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: bench_postings [--lines N] [--memory-at M]... [--before PATH] [--database CONNINFO]  (N and M even "
+        std::fprintf(stderr, "usage: bench_postings [--lines N] [--memory-at M]... [--before PATH] [--database CONNINFO] [--only NAME]...  (N and M even "
                              "numbers from 2 to %d)\n", corlane::cormisc::bench::MaxJournalLines);
         return 2;
     }
     std::vector<Row> rows;
-    for (const Benchmark benchmark : benchmarks)
-        if (!benchmark(options, rows))
+    for (const NamedBenchmark& benchmark : benchmarks)
+        if (selected(options, benchmark) && !benchmark.run(options, rows))
             return 1;
     printTable(options, rows);
     return 0;

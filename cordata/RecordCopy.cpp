@@ -71,9 +71,9 @@ bool copyField(const FieldDef& source, const void* fromRecord, const FieldDef& t
 
 // Both tables' names in upper-case order, walked side by side: each target field meets the first
 // source field of its name, as a search by name finds it, without a search per field.
-int copyByIndexedNames(const TableDef& from, const void* fromRecord, const TableDef& to, void* toRecord)
+template <class Copy>
+void pairByIndexedNames(const TableDef& from, const TableDef& to, Copy&& copy)
 {
-    int copied = 0;
     auto source = from.fieldsByName.begin();
     for (const auto& [name, targetIndex] : to.fieldsByName) {
         while (source != from.fieldsByName.end() && source->first < name)
@@ -82,27 +82,50 @@ int copyByIndexedNames(const TableDef& from, const void* fromRecord, const Table
             break;
         if (source->first != name)
             continue;
-        const FieldDef& target = to.fields[static_cast<std::size_t>(targetIndex)];
-        if (copyField(from.fields[static_cast<std::size_t>(source->second)], fromRecord, target, toRecord))
-            ++copied;
+        copy(from.fields[static_cast<std::size_t>(source->second)], to.fields[static_cast<std::size_t>(targetIndex)]);
     }
-    return copied;
+}
+
+// Each field of `to` with its namesake in `from`, in the order copyByName copies them.
+template <class Copy>
+void pairByName(const TableDef& from, const TableDef& to, Copy&& copy)
+{
+    if (!from.fieldsByName.empty() && !to.fieldsByName.empty()) {
+        pairByIndexedNames(from, to, copy);
+        return;
+    }
+    for (const FieldDef& target : to.fields) {
+        if (target.gap)
+            continue;
+        const int sourceIndex = from.fieldIndex(target.name);
+        if (sourceIndex >= 0)
+            copy(from.fields[static_cast<std::size_t>(sourceIndex)], target);
+    }
 }
 
 } // namespace
 
 int copyByName(const TableDef& from, const void* fromRecord, const TableDef& to, void* toRecord)
 {
-    if (!from.fieldsByName.empty() && !to.fieldsByName.empty())
-        return copyByIndexedNames(from, fromRecord, to, toRecord);
     int copied = 0;
-    for (const FieldDef& target : to.fields) {
-        if (target.gap)
-            continue;
-        const int sourceIndex = from.fieldIndex(target.name);
-        if (sourceIndex >= 0 && copyField(from.fields[static_cast<std::size_t>(sourceIndex)], fromRecord, target, toRecord))
+    pairByName(from, to, [&](const FieldDef& source, const FieldDef& target) {
+        if (copyField(source, fromRecord, target, toRecord))
             ++copied;
-    }
+    });
+    return copied;
+}
+
+RecordCopyPlan::RecordCopyPlan(const TableDef& from, const TableDef& to)
+{
+    pairByName(from, to, [&](const FieldDef& source, const FieldDef& target) { pairs_.emplace_back(&source, &target); });
+}
+
+int RecordCopyPlan::copy(const void* fromRecord, void* toRecord) const
+{
+    int copied = 0;
+    for (const auto& [source, target] : pairs_)
+        if (copyField(*source, fromRecord, *target, toRecord))
+            ++copied;
     return copied;
 }
 

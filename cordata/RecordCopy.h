@@ -5,6 +5,9 @@
 
 #include "cordata/Dictionary.h"
 
+#include <utility>
+#include <vector>
+
 namespace corlane::data {
 
 // Every field of `to` whose name (compared without regard to case) is a field of `from` takes
@@ -14,5 +17,17 @@ namespace corlane::data {
 // the two. A BLOB is copied only into a BLOB. Fields of the target without a namesake keep their
 // values. Answers how many fields of the target were copied.
 int copyByName(const TableDef& from, const void* fromRecord, const TableDef& to, void* toRecord);
+
+// The copy of copyByName from one table into another with the fields paired by name once, for a
+// posting that copies record after record.
+class RecordCopyPlan {
+public:
+    RecordCopyPlan(const TableDef& from, const TableDef& to);
+    // The same as copyByName(from, fromRecord, to, toRecord).
+    int copy(const void* fromRecord, void* toRecord) const;
+
+private:
+    std::vector<std::pair<const FieldDef*, const FieldDef*>> pairs_; // source, target
+};
 
 } // namespace corlane::data

@@ -11,10 +11,20 @@
 
 namespace corlane::cormisc {
 
+// Which kinds of notes and attachments of the batch tables the company holds at all: a move
+// that can find nothing is not looked for, entry by entry and line by line. A kind that cannot
+// be looked for counts as held.
+struct BatchOwnerRecords {
+    bool entryNotes = true;
+    bool entryAttachments = true;
+    bool lineNotes = true;
+};
+BatchOwnerRecords findBatchOwnerRecords(data::Session& session);
+
 // Afterwards the GLTGRPP buffer holds the new entry; its GroupID is the one its lines take.
-void MakeGLTGrpP(PostingRun& run);
+void MakeGLTGrpP(PostingRun& run, const BatchOwnerRecords& held = {});
 
 // The line takes `nextGLRecordId` as its record id; the caller adds the row.
-void MakeGLTransRecord(PostingRun& run, std::int32_t nextGLRecordId);
+void MakeGLTransRecord(PostingRun& run, std::int32_t nextGLRecordId, const BatchOwnerRecords& held = {});
 
 } // namespace corlane::cormisc

@@ -7,8 +7,6 @@
 #include <QPen>
 #include <QTextLayout>
 
-#include <cstdint>
-#include <string_view>
 #include <type_traits>
 
 namespace corlane::report {
@@ -19,9 +17,6 @@ constexpr double UnbrokenLineWidth = 0x01000000;
 // QPainter::drawText shows a text with length variants (parts split by this character) as the
 // longest variant that fits.
 constexpr char16_t LengthVariantSeparator = 0x9c;
-// The characters of amounts, quantities, dates and times.
-constexpr std::string_view FigureCharacters = "0123456789.,-/:()$%+";
-static_assert(FigureCharacters.size() == PagePainter::FigureCount);
 
 QRectF toQRect(const Rect& rect) { return QRectF(rect.x, rect.y, rect.width, rect.height); }
 
@@ -113,11 +108,11 @@ void PagePainter::paintText(QPainter& painter, const TextRun& run) {
 }
 
 const PagePainter::ShapedLine& PagePainter::shaped(std::size_t font, const std::string& text) {
+    if (placeAscii(font, text)) {
+        return asciiLine_;
+    }
     if (const ShapedLine* kept = lines_.find(font, text)) {
         return *kept;
-    }
-    if (placeFigures(font, text)) {
-        return figureLine_;
     }
     return lines_.add(font, text, layOut(font, text));
 }
@@ -153,102 +148,28 @@ PagePainter::ShapedLine PagePainter::layOut(std::size_t font, const std::string&
     return shapedLine;
 }
 
-const PagePainter::Figures& PagePainter::figures(std::size_t font) {
-    if (figures_.size() <= font) {
-        figures_.resize(font + 1);
+const AsciiGlyphs& PagePainter::asciiGlyphs(std::size_t font) {
+    if (asciiGlyphs_.size() <= font) {
+        asciiGlyphs_.resize(font + 1);
     }
-    Figures& known = figures_[font];
-    if (!known.learnt) {
-        known.learnt = true;
-        known.usable = learnFigures(font, known);
+    if (!asciiGlyphs_[font]) {
+        asciiGlyphs_[font] = std::make_unique<AsciiGlyphs>(fonts_.font(font));
     }
-    return known;
+    return *asciiGlyphs_[font];
 }
 
-// Each figure character alone gives its glyph and its advance at the end of a text; every
-// ordered pair of them gives the first one's advance before the second. A long text of figures
-// in a fixed mixed order must then come out of the font's layout exactly as they place it.
-bool PagePainter::learnFigures(std::size_t font, Figures& known) const {
-    for (std::size_t i = 0; i < FigureCount; ++i) {
-        const ShapedLine alone = layOut(font, std::string(1, FigureCharacters[i]));
-        if (!alone.drawn || alone.glyphs.size() != 1 || alone.glyphs.front().glyphIndexes().size() != 1) {
-            return false;
-        }
-        const QGlyphRun& run = alone.glyphs.front();
-        if (i == 0) {
-            known.rawFont = run.rawFont();
-            known.baseline = run.positions().front().y();
-        } else if (run.rawFont() != known.rawFont || run.positions().front().y() != known.baseline) {
-            return false;
-        }
-        known.glyph[i] = run.glyphIndexes().front();
-        known.advance[i] = alone.advance;
-    }
-    std::string pairs;
-    for (const char first : FigureCharacters) {
-        for (const char second : FigureCharacters) {
-            pairs += first;
-            pairs += second;
-        }
-    }
-    const ShapedLine line = layOut(font, pairs);
-    if (!line.drawn || line.glyphs.size() != 1 || line.glyphs.front().positions().size() != static_cast<qsizetype>(pairs.size())) {
+// A text of printable ASCII characters only, placed from their glyphs as the font's layout would
+// place them: into asciiLine_.
+bool PagePainter::placeAscii(std::size_t font, const std::string& text) {
+    if (!AsciiGlyphs::covers(text)) {
         return false;
     }
-    const QList<QPointF> positions = line.glyphs.front().positions();
-    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        const std::size_t first = FigureCharacters.find(pairs[i]);
-        const std::size_t second = FigureCharacters.find(pairs[i + 1]);
-        known.advanceBefore[first][second] =
-            positions[static_cast<qsizetype>(i) + 1].x() - positions[static_cast<qsizetype>(i)].x();
-    }
-    std::string mixed;
-    std::uint32_t state = 12345;
-    for (int i = 0; i < 997; ++i) {
-        state = state * 1103515245u + 12345u;
-        mixed += FigureCharacters[(state >> 16) % FigureCount];
-    }
-    const ShapedLine expected = layOut(font, mixed);
-    const ShapedLine placed = figuresPlaced(known, mixed);
-    return expected.drawn && expected.glyphs.size() == 1 && expected.advance == placed.advance &&
-           expected.glyphs.front().glyphIndexes() == placed.glyphs.front().glyphIndexes() &&
-           expected.glyphs.front().positions() == placed.glyphs.front().positions() &&
-           expected.glyphs.front().rawFont() == known.rawFont;
-}
-
-PagePainter::ShapedLine PagePainter::figuresPlaced(const Figures& known, const std::string& text) const {
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(static_cast<qsizetype>(text.size()));
-    positions.reserve(static_cast<qsizetype>(text.size()));
-    double x = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t figure = FigureCharacters.find(text[i]);
-        glyphs.push_back(known.glyph[figure]);
-        positions.push_back(QPointF(x, known.baseline));
-        x += i + 1 < text.size() ? known.advanceBefore[figure][FigureCharacters.find(text[i + 1])] : known.advance[figure];
-    }
-    QGlyphRun run;
-    run.setRawFont(known.rawFont);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    ShapedLine line;
-    line.glyphs = {run};
-    line.advance = x;
-    return line;
-}
-
-// A text of figure characters only, placed from their glyphs as the font's layout would place
-// them: into figureLine_.
-bool PagePainter::placeFigures(std::size_t font, const std::string& text) {
-    if (text.empty() || text.find_first_not_of(FigureCharacters) != std::string::npos) {
+    const AsciiGlyphs& glyphs = asciiGlyphs(font);
+    if (!glyphs.usable()) {
         return false;
     }
-    const Figures& known = figures(font);
-    if (!known.usable) {
-        return false;
-    }
-    figureLine_ = figuresPlaced(known, text);
+    asciiLine_.glyphs = {glyphs.glyphRun(text, asciiLine_.advance)};
+    asciiLine_.drawn = true;
     return true;
 }
 

@@ -85,8 +85,43 @@ std::vector<std::string> wrapToWidth(const std::string& text, const QFont& font,
 
 double lineHeight(const QFont& font) { return QFontMetricsF(font).lineSpacing(); }
 
+const AsciiGlyphs* TextMeasure::asciiGlyphs(std::size_t font, const std::string& text) {
+    if (!AsciiGlyphs::covers(text)) {
+        return nullptr;
+    }
+    if (asciiGlyphs_.size() <= font) {
+        asciiGlyphs_.resize(font + 1);
+    }
+    if (!asciiGlyphs_[font]) {
+        asciiGlyphs_[font] = std::make_unique<AsciiGlyphs>(fonts_.font(font));
+    }
+    return asciiGlyphs_[font]->usable() ? asciiGlyphs_[font].get() : nullptr;
+}
+
+// The cut that cutLength makes, searched the same way over the same advances.
+std::string TextMeasure::fitAscii(const AsciiGlyphs& glyphs, const std::string& text, double width) {
+    glyphs.prefixWidths(text, prefixWidths_);
+    if (prefixWidths_.back() <= width) {
+        return text;
+    }
+    std::size_t low = 0;
+    std::size_t high = text.size();
+    while (low < high) {
+        const std::size_t middle = (low + high + 1) / 2;
+        if (prefixWidths_[middle] <= width) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return text.substr(0, low);
+}
+
 std::string TextMeasure::fitToWidth(const std::string& text, const FontStyle& font, double width) {
     const std::size_t number = fonts_.numberOf(font);
+    if (const AsciiGlyphs* glyphs = asciiGlyphs(number, text)) {
+        return fitAscii(*glyphs, text, width);
+    }
     const Width* measured = widths_.find(number, text);
     if (measured == nullptr) {
         const QString whole = QString::fromStdString(text);

@@ -1,11 +1,13 @@
 #pragma once
 // Fitting text into a control's width, measured in the font it prints in.
 
+#include "framework/report/AsciiGlyphs.h"
 #include "framework/report/ReportFonts.h"
 #include "framework/report/TextCache.h"
 
 #include <QFont>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,14 @@ private:
         std::vector<std::string> lines;
     };
 
+    // The font's ASCII glyphs when they are usable and cover the text; nullptr otherwise.
+    const AsciiGlyphs* asciiGlyphs(std::size_t font, const std::string& text);
+    std::string fitAscii(const AsciiGlyphs& glyphs, const std::string& text, double width);
+
     ReportFontSet fonts_;
     TextCache<Width> widths_{4096};
+    std::vector<std::unique_ptr<AsciiGlyphs>> asciiGlyphs_; // by font number, learnt when first needed
+    std::vector<double> prefixWidths_;
     Wrap lastWrap_;
 };
 

@@ -186,6 +186,26 @@ TEST_P(RecordCopyTest, EveryNamesakeFieldTakesTheValueConvertedAsTheRuntimeConve
     }
 }
 
+// A plan pairs the fields once and then copies each record as copyByName does: every field and
+// element of the target alike, for one record and the next.
+TEST_P(RecordCopyTest, APlanMadeOnceCopiesRecordAfterRecordAsCopyByNameDoes)
+{
+    const RecordCopyPlan plan(from, to);
+    for (const char* amount : {"-1234.5650", "0.005", "99999.9999"}) {
+        batch.Amount = *Decimal::parse(amount);
+        PostedLine byName = posted;
+        PostedLine byPlan = posted;
+        EXPECT_EQ(plan.copy(&batch, &byPlan), copyByName(from, &batch, to, &byName));
+        for (const FieldDef& field : to.fields) {
+            if (field.gap)
+                continue;
+            for (int element = 0; element < field.dim; ++element)
+                EXPECT_EQ(readField(field, &byPlan, element), readField(field, &byName, element))
+                    << field.name << "[" << element << "] with " << amount;
+        }
+    }
+}
+
 TEST_P(RecordCopyTest, ArraysAreCopiedElementByElementUpToTheShorter)
 {
     copyByName(from, &batch, to, &posted);

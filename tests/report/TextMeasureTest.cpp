@@ -4,6 +4,9 @@
 #include "framework/report/TextCache.h"
 #include "framework/report/TextFit.h"
 
+#include <QFontMetricsF>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +39,25 @@ TEST(TextMeasureTest, FitsAsFitToWidthDoesTheFirstTimeAndEveryTimeAfter) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text + " in " + std::to_string(c.width) + ", round " + std::to_string(round));
             EXPECT_EQ(measure.fitToWidth(c.text, c.font, c.width), fitToWidth(c.text, reportFont(c.font), c.width));
+        }
+    }
+}
+
+// Texts of ASCII characters are measured from their characters' advances: the cut falls where
+// Qt's own measure cuts, at every width, kerned pairs and blanks at either end included.
+TEST(TextMeasureTest, AsciiTextsAreCutWhereQtCutsThemAtEveryWidth) {
+    const std::vector<FontStyle> fonts = {{"Arial Narrow", 8}, {"Arial", 10, true}, {"Arial", 8, false, true}};
+    const std::vector<std::string> texts = {"AV To WAVE Ty. LT Yo", " Deposit  ", "1,234,567.89-",
+                                            "P.O. #4711 / Job 12-003"};
+    TextMeasure measure;
+    for (const FontStyle& font : fonts) {
+        for (const std::string& text : texts) {
+            const double whole = QFontMetricsF(reportFont(font)).horizontalAdvance(QString::fromStdString(text));
+            for (double width = 0; width <= whole + 40; width += 7) {
+                SCOPED_TRACE(font.name + " " + std::to_string(font.size) + ": '" + text + "' in " + std::to_string(width));
+                EXPECT_EQ(measure.fitToWidth(text, font, width), fitToWidth(text, reportFont(font), width));
+            }
+            EXPECT_EQ(measure.fitToWidth(text, font, whole), text);
         }
     }
 }

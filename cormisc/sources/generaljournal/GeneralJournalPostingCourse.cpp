@@ -91,6 +91,7 @@ void GeneralJournalPostingCourse::clearWorkFields()
     batchIndex = 0;
     openPeriods_.clear();
     journalsToDistribute_.clear();
+    ownerRecords_ = {};
 }
 
 GeneralJournalPostingCourse::TaggedBatch GeneralJournalPostingCourse::readTaggedBatch(std::size_t position, std::string_view tag)
@@ -184,8 +185,10 @@ bool GeneralJournalPostingCourse::postNextLine()
             if (batchIndex >= tagged)
                 return false;
             ++batchIndex;
-            if (readTaggedBatch(batchIndex, "GLposting06") != TaggedBatch::Unread && startEntries())
+            if (readTaggedBatch(batchIndex, "GLposting06") != TaggedBatch::Unread && startEntries()) {
+                ownerRecords_ = findBatchOwnerRecords(postingRun().session);
                 walk_ = Walk::Entries;
+            }
             break;
         case Walk::Entries:
             if (entries.tryNext() != 0) {
@@ -215,7 +218,7 @@ void GeneralJournalPostingCourse::startEntry()
         entry.JournalNo = Decimal(nextJournalNumber++);
     else
         journalsToDistribute_.insert(entry.JournalNo.toInt());
-    MakeGLTGrpP(postingRun());
+    MakeGLTGrpP(postingRun(), ownerRecords_);
 }
 
 void GeneralJournalPostingCourse::cleanUpBatches()

@@ -14,6 +14,7 @@
 //   clean-up     the entries of repeating batches kept and made not ready, the others deleted
 
 #include "cormisc/posting/AccountKinds.h"
+#include "cormisc/sources/MakeGLTGrpP.h"
 #include "cormisc/sources/SourceCourse.h"
 
 #include <cstdint>
@@ -90,6 +91,9 @@ private:
     // Another journal of the run holds only its own lines, which need no distribution.
     AccountKinds accountKinds_;
     std::set<std::int64_t> journalsToDistribute_;
+    // The notes and attachments kinds of the batch tables that the company holds, looked for as
+    // each batch starts.
+    BatchOwnerRecords ownerRecords_;
 };
 
 } // namespace corlane::cormisc

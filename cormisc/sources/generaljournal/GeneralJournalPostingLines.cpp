@@ -59,7 +59,7 @@ void GeneralJournalPostingCourse::postLine()
     const bool depreciation = entry.Depreciation == 1;
     if (depreciation && batchLines.rec().CreditDebit == "C")
         takeDepreciationReference();
-    MakeGLTransRecord(run, nextGLRecordId);
+    MakeGLTransRecord(run, nextGLRecordId, ownerRecords_);
     completeLine();
     // The balances and the running balance take the line as it is written; a line that was not
     // written settles nothing: no depreciation or reconciliation row, check, job or equipment

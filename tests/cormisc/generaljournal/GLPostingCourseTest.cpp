@@ -407,6 +407,50 @@ TEST_F(GLPostingCourseTest, UndoLeavesTheTablesAsTheyWere)
     EXPECT_EQ(posting.module.EndStateByte.str(), "U");
 }
 
+// Each batch looks for the notes and attachments kinds it may move: an attachment moves in a
+// company without notes, and a line's note in a later batch moves although the first batch had
+// none to move.
+TEST_F(GLPostingCourseTest, AttachmentsAndNotesMoveWhicheverKindsTheCompanyHolds)
+{
+    const std::int16_t firstGroup = posting.addBalancedBatch(1, "100.00");
+    posting.addBatch(2, false);
+    const std::int16_t secondGroup = posting.addEntry(posting.entry(2));
+    const std::int32_t notedLine = posting.addLine(posting.line(secondGroup, "1000", "D", "25.00"));
+    posting.addLine(posting.line(secondGroup, "4000", "C", "25.00"));
+    data::Table<data::NOTES>& notes = posting.session().access<data::NOTES>();
+    ASSERT_EQ(notes.tryOpen(), 0);
+    notes.clear();
+    ASSERT_EQ(notes.tryPrimeAutoInc(), 0);
+    notes.rec().EntityKind = "GLTransB";
+    notes.rec().EntityID = std::to_string(notedLine);
+    ASSERT_EQ(notes.tryInsert(), 0);
+    data::Table<data::IMAGES>& images = posting.session().access<data::IMAGES>();
+    ASSERT_EQ(images.tryOpen(), 0);
+    images.clear();
+    ASSERT_EQ(images.tryPrimeAutoInc(), 0);
+    images.rec().Type = "GLTransGroup";
+    images.rec().NumericID = firstGroup;
+    ASSERT_EQ(images.tryInsert(), 0);
+    posting.port().expect(GLCompleted, "Finish");
+
+    posting.post();
+
+    data::Table<data::GLTGRPP>& entries = posting.session().access<data::GLTGRPP>();
+    ASSERT_EQ(entries.tryOpen(), 0);
+    ASSERT_EQ(entries.setStored(), 0);
+    ASSERT_EQ(entries.tryNext(), 0); // the first batch's posted entry
+    ASSERT_EQ(images.setStored(), 0);
+    ASSERT_EQ(images.tryNext(), 0);
+    EXPECT_EQ(images.rec().Type.str(), "GLTGrpP");
+    EXPECT_EQ(images.rec().NumericID, entries.rec().GroupID);
+    ASSERT_EQ(notes.setStored(), 0);
+    ASSERT_EQ(notes.tryNext(), 0);
+    EXPECT_EQ(notes.rec().EntityKind.str(), "GLTrans");
+    const std::vector<data::GLTRANS::Record> lines = posting.journalLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(notes.rec().EntityID.str(), std::to_string(lines[2].RecordID));
+}
+
 TEST_F(GLPostingCourseTest, AFinishedRunLeavesItsReportWithEveryLineReported)
 {
     posting.addBalancedBatch(1, "100.00");

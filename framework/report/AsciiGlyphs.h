@@ -1,0 +1,57 @@
+#pragma once
+// The glyphs of the printable ASCII characters in one font, learnt once from the font's own
+// layout: a text of those characters (account numbers, dates, amounts, descriptions) is then
+// measured and placed from them, as the font's layout would measure and place it, without being
+// shaped again. Kerning is kept: each character's advance before each other one is learnt.
+//
+// The glyphs are usable only when the font lays such texts out glyph by glyph: one glyph per
+// character, all from one font, on one baseline, each character's advance depending on the next
+// character alone; a long text of every character in a fixed mixed order must come out of the
+// font's layout, and of QFontMetricsF, exactly as these place and measure it. A font that fails
+// any of that is shaped text by text as before.
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace corlane::report {
+
+class AsciiGlyphs {
+public:
+    static constexpr char First = ' ';
+    static constexpr char Last = '~';
+    static constexpr std::size_t Count = static_cast<std::size_t>(Last - First) + 1;
+
+    explicit AsciiGlyphs(const QFont& font);
+
+    bool usable() const { return usable_; }
+    // Whether every character of the text is printable ASCII (an empty text is not).
+    static bool covers(std::string_view text);
+
+    // The text's advance as QFontMetricsF::horizontalAdvance answers it. The text must be covered.
+    double width(std::string_view text) const;
+    // The advance of each leading part of the text: `widths[n]` of its first n characters.
+    void prefixWidths(std::string_view text, std::vector<double>& widths) const;
+    // The text as one line laid out from its left end, as QTextLayout places it; `advance` is the
+    // line's advance. The text must be covered.
+    QGlyphRun glyphRun(std::string_view text, double& advance) const;
+
+private:
+    static std::size_t indexOf(char character) { return static_cast<std::size_t>(character - First); }
+    bool learn(const QFont& font);
+    double advanceAt(std::string_view text, std::size_t at) const;
+
+    bool usable_ = false;
+    QRawFont rawFont_;
+    double baseline_ = 0;
+    std::array<quint32, Count> glyph_{};
+    std::array<double, Count> advance_{};                          // at the end of a text
+    std::vector<std::array<double, Count>> advanceBefore_;          // [first][second]
+};
+
+} // namespace corlane::report
