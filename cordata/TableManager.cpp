@@ -175,6 +175,7 @@ namespace {
 
 std::int64_t readRow(const SqlStatement& statement, const ColumnLayout& layout, Cell* cells)
 {
+    const SqlStatement::ConnectionHold hold(statement);
     for (std::size_t i = 0; i < layout.columns.size(); ++i)
         readCell(statement, static_cast<int>(i) + 1, layout.columns[i], cells[i]);
     return statement.columnInt64(0);
@@ -481,6 +482,7 @@ void TableManager::clear()
 
 int TableManager::bindRecord(SqlStatement& statement)
 {
+    const SqlStatement::ConnectionHold hold(statement);
     for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
         const Column& column = layout_.columns[i];
         if (bindColumn(statement, static_cast<int>(i) + 1, column, record_) != ErrorCode::Ok) {
@@ -704,6 +706,7 @@ SqlStatement* TableManager::changedColumnsUpdate()
 
 int TableManager::bindChangedColumns(SqlStatement& statement)
 {
+    const SqlStatement::ConnectionHold hold(statement);
     int parameter = 0;
     for (std::size_t i = 0; i < layout_.columns.size(); ++i)
         if (changedColumns_[i] != 0)

@@ -70,7 +70,12 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     // The library's own limit list editor stands under Update Forms.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
                                                             "&Lists", "&Posting", "O&ther", "&Help"}));
-    EXPECT_EQ(entriesOf(window, "&Reports"), (std::vector<std::string>{"ACH Listing", "Labels"}));
+    // Reports in name order, the library's own payables posting reports among them.
+    EXPECT_EQ(entriesOf(window, "&Reports"),
+              (std::vector<std::string>{"ACH Listing", "General Ledger Summary of Payables Check Posting",
+                                        "General Ledger Summary of Payables Posting", "Payables Detailed Posting Report",
+                                        "Payables Detailed Posting Report (compact)", "Cost Distribution of A/P Posting",
+                                        "Labels"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");
     EXPECT_NE(std::find(others.begin(), others.end(), "Statistics"), others.end());
