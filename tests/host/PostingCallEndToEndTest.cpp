@@ -64,6 +64,8 @@ constexpr int DemoEquipmentRows = 5;
 // The demonstration company's AP invoice batch and the invoices it holds.
 constexpr int DemoPayablesBatch = 1;
 constexpr int DemoPayablesInvoices = 5;
+// The demonstration company's posted AP invoice, open and ready to be voided.
+constexpr int DemoVoidableInvoice = 1;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
 
@@ -329,6 +331,60 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     EXPECT_NE(report.find("General Ledger Summary of Payables Posting"), std::string::npos) << report;
     EXPECT_NE(report.find("Job Cost Summary of Payables Posting"), std::string::npos) << report;
     EXPECT_NE(report.find("Prairie Ready Mix Concrete"), std::string::npos) << report;
+}
+
+// The demonstration's posted invoice voided back into its batch from the command line: its
+// reversal posted in one balanced journal, both invoices settled, the invoice in the batch again,
+// and a second void of it refused.
+TEST_F(PostingCallTest, AnAPInvoiceIsVoidedBackIntoABatchOnceAndASecondVoidIsRefused)
+{
+    // The invoice owes the company's payables account by name, so that the void runs without a
+    // warning and the completion question is the only one.
+    data::Table<data::APINV>& invoices = test.program.session().access<data::APINV>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
+    invoices.clear();
+    invoices.rec().InvoiceID = DemoVoidableInvoice;
+    ASSERT_EQ(invoices.tryFetch(data::APINV::KeyInvoiceID), 0);
+    invoices.rec().APAccount = "2000";
+    ASSERT_EQ(invoices.tryUpdate(), 0);
+    const Decimal haulingBefore = januaryBalance("6120");
+    data::Table<data::APINVB>& batchInvoices = test.program.session().access<data::APINVB>();
+    ASSERT_EQ(batchInvoices.tryOpen(), 0);
+    const std::int64_t batchInvoicesBefore = batchInvoices.records();
+
+    const auto [status, output] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=34", "--set", "SEPARATEPOSTINGREPORTS=1", "--set",
+              "GLTRANSDESC=Billed twice", "--tag", QString::number(DemoVoidableInvoice), "--set",
+              "DECIMALVARIABLE=" + QString::number(DemoPayablesBatch), "--answer", "1"});
+
+    ASSERT_EQ(status, ExitDone) << output << runLog();
+    EXPECT_NE(output.find("Accounts Payable voiding process is completed"), std::string::npos) << output;
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    Decimal debits;
+    Decimal credits;
+    for (const data::GLTRANS::Record& line : journalLines(log.back().JournalID))
+        (line.CreditDebit == "D" ? debits : credits) += line.Amount;
+    EXPECT_EQ(credits, debits);
+    EXPECT_EQ(januaryBalance("6120"), haulingBefore - *Decimal::parse("1240.00"));
+
+    invoices.clear();
+    invoices.rec().InvoiceID = DemoVoidableInvoice;
+    ASSERT_EQ(invoices.tryFetch(data::APINV::KeyInvoiceID), 0);
+    const std::int32_t reversing = invoices.rec().Voided;
+    EXPECT_NE(reversing, 0);
+    EXPECT_EQ(invoices.rec().VoidReason.clip(), "Billed twice");
+    EXPECT_EQ(invoices.rec().PayStatusFlag.clip(), "P");
+    EXPECT_EQ(batchInvoices.records(), batchInvoicesBefore + 1);
+
+    const auto [again, secondOutput] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=34", "--tag", QString::number(DemoVoidableInvoice), "--answer",
+              "1"});
+    EXPECT_NE(again, ExitDone) << secondOutput;
+    EXPECT_NE(runLog().find("is voided already by Invoice ID: " + std::to_string(reversing) + ", APVoid54"),
+              std::string::npos)
+        << runLog();
+    EXPECT_EQ(januaryBalance("6120"), haulingBefore - *Decimal::parse("1240.00"));
 }
 
 TEST_F(PostingCallTest, APostingThatWaitsForClearanceGoesOnOnceTheOtherStationClearsIt)

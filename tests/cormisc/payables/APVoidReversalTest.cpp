@@ -318,5 +318,23 @@ TEST_F(APVoidReversalTest, SettlingPaysBothInvoicesAndLeavesTheVendorsHistoryUnc
     EXPECT_EQ(errorsLogged(), std::vector<std::string>{});
 }
 
+// A reversing invoice that cannot be read is logged, and no payment is made up for it from
+// whatever the buffer held.
+TEST_F(APVoidReversalTest, SettlingAnInvoiceThatCannotBeReadLogsItAndPaysNothingForIt)
+{
+    addPostedInvoice();
+    payables.apInvAPIPque.push_back({40, 99});
+
+    settleVoidedInvoices(*company.run, payables, 15);
+
+    const std::vector<data::APINVPMT::Record> payments = company.all<data::APINVPMT>();
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments.front().InvoiceID, 40u);
+    const std::vector<std::string> errors = errorsLogged();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("Read Error35, APInv at API:InvoiceID=99 - APVoid47"), std::string::npos)
+        << errors.front();
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing
