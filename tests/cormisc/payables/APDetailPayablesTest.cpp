@@ -168,6 +168,56 @@ TEST(APDetailPayables, ACheckVoidsPaymentLineCarriesTheVoidInsteadOfTheInvoice)
     EXPECT_EQ(company.work.voidGLLineId, payment.RecordID);
 }
 
+// A prepaid retention invoice posts no distribution line; its payment releases the retention it
+// names once, however many payment rows paid it.
+TEST(APDetailPayables, APrepaidRetentionInvoiceReleasesTheRetentionOnceWithItsPayment)
+{
+    APDetailCompany company;
+    company.addInvoice({.id = 1, .type = "S", .approved = "1000.00", .retention = "100.00", .payStatus = "U",
+                        .payments = "900.00", .job = "100", .costCode = "01-200S", .retentionToBePosted = "100.00"});
+    company.addInvoice({.id = 2, .type = "R", .approved = "100.00", .payStatus = "P", .prepaid = 1,
+                        .checkNo = "1600", .job = "100", .costCode = "01-200S"});
+    company.addLine({.invoice = 2, .releases = 1, .released = "100.00"});
+    company.addPayment(2, "60.00");
+    company.addPayment(2, "40.00");
+
+    company.post(2);
+
+    EXPECT_EQ(company.ledger(), (std::vector<std::string>{"1010 C 100 N"}));
+    const data::APINV::Record subcontract = company.invoice(1);
+    EXPECT_EQ(subcontract.RetentionBillingsApplied, dec("100.00"));
+    EXPECT_TRUE(subcontract.RetentionToBePosted.isZero());
+    EXPECT_EQ(subcontract.PayStatusFlag.str(), "P");
+    EXPECT_EQ(company.work.apControlTotals[APControl::Retention], dec("-100.00"));
+    EXPECT_EQ(company.vendor().PaidThisYear, dec("100.00"));
+    EXPECT_TRUE(company.logged().empty()) << company.logged().front();
+}
+
+// A vendor that cannot be read is logged and never written; the payables are still gathered.
+TEST(APDetailPayables, AMissingVendorIsLoggedAndThePayablesStillCount)
+{
+    APDetailCompany company;
+    data::Table<data::APVENDOR>& vendors = company.session().access<data::APVENDOR>();
+    vendors.clear();
+    vendors.rec().VendorID = APVendorId;
+    ASSERT_EQ(vendors.tryFetch(data::APVENDOR::KeyVendorID), 0);
+    ASSERT_EQ(vendors.tryRemove(), 0);
+    company.addVendor(777);
+    company.addInvoice({.id = 1, .approved = "45.00"});
+    company.addLine({.total = "45.00"});
+
+    company.post(1);
+
+    EXPECT_TRUE(company.loggedWith("APdetail45"));
+    EXPECT_TRUE(company.loggedWith("APVendor Read Error"));
+    EXPECT_TRUE(company.loggedWith("APdetail74 VendorID:500"));
+    EXPECT_EQ(company.work.apControlTotals[APControl::Accounts], dec("45.00"));
+    vendors.clear();
+    vendors.rec().VendorID = 777;
+    ASSERT_EQ(vendors.tryFetch(data::APVENDOR::KeyVendorID), 0);
+    EXPECT_TRUE(vendors.rec().CurrentBalance.isZero()) << "no other vendor takes the balance";
+}
+
 // Pending payments are built when posting only for an open invoice of a company that pays in
 // full, and they reach the stored invoice row.
 TEST(APDetailPayables, AnOpenInvoiceOfACompanyThatPaysInFullGetsItsPendingPayment)
