@@ -338,15 +338,6 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
 // and a second void of it refused.
 TEST_F(PostingCallTest, AnAPInvoiceIsVoidedBackIntoABatchOnceAndASecondVoidIsRefused)
 {
-    // The invoice owes the company's payables account by name, so that the void runs without a
-    // warning and the completion question is the only one.
-    data::Table<data::APINV>& invoices = test.program.session().access<data::APINV>();
-    ASSERT_EQ(invoices.tryOpen(), 0);
-    invoices.clear();
-    invoices.rec().InvoiceID = DemoVoidableInvoice;
-    ASSERT_EQ(invoices.tryFetch(data::APINV::KeyInvoiceID), 0);
-    invoices.rec().APAccount = "2000";
-    ASSERT_EQ(invoices.tryUpdate(), 0);
     const Decimal haulingBefore = januaryBalance("6120");
     data::Table<data::APINVB>& batchInvoices = test.program.session().access<data::APINVB>();
     ASSERT_EQ(batchInvoices.tryOpen(), 0);
@@ -368,6 +359,8 @@ TEST_F(PostingCallTest, AnAPInvoiceIsVoidedBackIntoABatchOnceAndASecondVoidIsRef
     EXPECT_EQ(credits, debits);
     EXPECT_EQ(januaryBalance("6120"), haulingBefore - *Decimal::parse("1240.00"));
 
+    data::Table<data::APINV>& invoices = test.program.session().access<data::APINV>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
     invoices.clear();
     invoices.rec().InvoiceID = DemoVoidableInvoice;
     ASSERT_EQ(invoices.tryFetch(data::APINV::KeyInvoiceID), 0);
