@@ -1,6 +1,5 @@
 #include "cormisc/sources/payables/APVoidCourse.h"
 
-#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APDETB.h"
@@ -32,9 +31,7 @@
 #include "cordata/tables/POREC.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/PeriodLabel.h"
 #include "cormisc/sources/payables/APVoid.h"
 #include "cormisc/sources/payables/APVoidReversal.h"
 #include "cormisc/sources/payables/APpost.h"
@@ -130,23 +127,17 @@ void APVoidCourse::resetSource()
     data::Globals& globals = run.globals();
     if (globals.MULTIPLEPOSTINGS == 0)
         globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
-    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
-        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
+    resetPayablesRun();
     run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
-    run.runState = RunState::Running;
-    run.OutOfBalance = Decimal(0);
-    work_ = PayablesWork();
     void_ = APVoidWork();
     void_.batchNo = voidBatchNo(globals);
-    run.BurdenCostQue.clear();
-    run.BurdenContraQue.clear();
 }
 
 void APVoidCourse::runOwnPasses()
 {
     PostingRun& run = postingRun();
-    loadSetup();
-    findHighestIds();
+    loadPayablesSetup();
+    findHighestInvoiceAndLineIds("APVoid02", "APVoid03");
     lineCount = static_cast<std::int32_t>(run.globals().TAGQUE.records());
     if (lineCount == 0) {
         run.runState = RunState::NothingToPost;
@@ -155,37 +146,6 @@ void APVoidCourse::runOwnPasses()
     progressStep = 100.0 / lineCount;
     reverseTaggedInvoices();
     clearJobCostFigures("APVoid05");
-}
-
-// The burden setup and the company's three payables accounts.
-void APVoidCourse::loadSetup()
-{
-    PostingRun& run = postingRun();
-    const data::SYSTEMS::Record& setup = run.session.rec<data::SYSTEMS>();
-    PrepareBurden(run, true);
-    work_.apControlAccounts[APControl::Subcontracts] = setup.SubcontractsPayable;
-    work_.apControlAccounts[APControl::Retention] = setup.RetentionPayable;
-    work_.apControlAccounts[APControl::Accounts] = setup.AccountsPayable;
-}
-
-// The highest posted invoice and line ids, which the reversing rows count on from.
-void APVoidCourse::findHighestIds()
-{
-    PostingRun& run = postingRun();
-    data::Table<data::APINV>& invoices = run.session.access<data::APINV>();
-    int code = invoices.last(data::APINV::KeyInvoiceID);
-    if (code == 0)
-        work_.nextAPInvoiceId = static_cast<std::int32_t>(invoices.rec().InvoiceID);
-    else if (code != data::ErrorCode::RecordNotAvailable)
-        logError(run, "APInv Read Error" + std::to_string(code) + " - can't find API:InvoiceID, APVoid02",
-                 "APVoid02");
-    data::Table<data::APDETAIL>& lines = run.session.access<data::APDETAIL>();
-    code = lines.last(data::APDETAIL::KeyDetailID);
-    if (code == 0)
-        work_.lastAPDetailId = static_cast<std::int32_t>(lines.rec().DetailID);
-    else if (code != data::ErrorCode::RecordNotAvailable)
-        logError(run, "APDetail Read Error" + std::to_string(code) + " - can't find APD:DetailID, APVoid03",
-                 "APVoid03");
 }
 
 // Last tag first, one invoice per step, each followed by its progress.
@@ -212,16 +172,8 @@ void APVoidCourse::reverseTaggedInvoices()
 // written; the burden's modes decided afresh.
 void APVoidCourse::clearWorkFields()
 {
-    PostingRun& run = postingRun();
-    run.BurdenModes = "LMSEG00000";
-    highestJournalNumber = nextJournalNumber;
-    run.session.rec<data::SYSTEMS>().LastJournalNo = static_cast<std::uint32_t>(nextJournalNumber);
-    run.JournalList = std::to_string(nextJournalNumber);
-    work_.lineCount = 1;
-    work_.invoicesPosted = 0;
-    work_.approvedTotal = Decimal(0);
-    work_.checkRegisterFlag = 0;
-    run.module.POSTINGMESSAGE1 = "A/P POST - Batch No: " + std::to_string(void_.batchNo);
+    postingRun().BurdenModes = "LMSEG00000";
+    startOneJournal(void_.batchNo);
 }
 
 // The reports, then, in a run that went through, the settling of the voided invoices.

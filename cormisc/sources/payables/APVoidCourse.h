@@ -27,8 +27,6 @@ protected:
     void printReports() override;
 
 private:
-    void loadSetup();
-    void findHighestIds();
     void reverseTaggedInvoices();
 
     APVoidWork void_;

@@ -37,9 +37,7 @@
 #include "cordata/tables/POREC.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/PeriodLabel.h"
 #include "cormisc/sources/payables/APpost.h"
 #include "cormisc/sources/payables/APposting.h"
 #include "cormisc/sources/payables/MakeAPInvFiles.h"
@@ -126,16 +124,9 @@ bool APpostingCourse::checkBeforeStart()
 
 void APpostingCourse::resetSource()
 {
-    PostingRun& run = postingRun();
-    data::Globals& globals = run.globals();
-    run.runState = RunState::Running;
-    run.OutOfBalance = Decimal(0);
-    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
-        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
-    work_ = PayablesWork();
+    resetPayablesRun();
     invoicesMoved_ = 0;
-    run.BurdenCostQue.clear();
-    run.BurdenContraQue.clear();
+    PostingRun& run = postingRun();
     run.LogErrorCount = 1;
     run.LogWarningCount = 0;
 }
@@ -143,7 +134,7 @@ void APpostingCourse::resetSource()
 void APpostingCourse::runOwnPasses()
 {
     PostingRun& run = postingRun();
-    loadSetup();
+    loadPayablesSetup();
     findHighestIds();
     moveTaggedBatches();
     if (invoicesMoved_ == 0) {
@@ -153,37 +144,13 @@ void APpostingCourse::runOwnPasses()
     clearJobCostFigures("APposting07");
 }
 
-// The burden setup and the company's three payables accounts.
-void APpostingCourse::loadSetup()
-{
-    PostingRun& run = postingRun();
-    const data::SYSTEMS::Record& setup = run.session.rec<data::SYSTEMS>();
-    PrepareBurden(run, true);
-    work_.apControlAccounts[APControl::Subcontracts] = setup.SubcontractsPayable;
-    work_.apControlAccounts[APControl::Retention] = setup.RetentionPayable;
-    work_.apControlAccounts[APControl::Accounts] = setup.AccountsPayable;
-}
-
 // The posted tables' highest ids, which the moved rows count on from.
 void APpostingCourse::findHighestIds()
 {
+    findHighestInvoiceAndLineIds("APposting03", "APposting04");
     PostingRun& run = postingRun();
-    data::Table<data::APINV>& invoices = run.session.access<data::APINV>();
-    int code = invoices.last(data::APINV::KeyInvoiceID);
-    if (code == 0)
-        work_.nextAPInvoiceId = static_cast<std::int32_t>(invoices.rec().InvoiceID);
-    else if (code != data::ErrorCode::RecordNotAvailable)
-        logError(run, "APInv Read Error" + std::to_string(code) + " - can't find API:InvoiceID, APposting03",
-                 "APposting03");
-    data::Table<data::APDETAIL>& lines = run.session.access<data::APDETAIL>();
-    code = lines.last(data::APDETAIL::KeyDetailID);
-    if (code == 0)
-        work_.lastAPDetailId = static_cast<std::int32_t>(lines.rec().DetailID);
-    else if (code != data::ErrorCode::RecordNotAvailable)
-        logError(run, "APDetail Read Error" + std::to_string(code) + " - can't find APD:DetailID, APposting04",
-                 "APposting04");
     data::Table<data::APINVPMT>& payments = run.session.access<data::APINVPMT>();
-    code = payments.last(data::APINVPMT::KeyRecordID);
+    const int code = payments.last(data::APINVPMT::KeyRecordID);
     if (code == 0)
         work_.lastAPPaymentId = static_cast<std::int32_t>(payments.rec().RecordID);
     else if (code != data::ErrorCode::RecordNotAvailable)
@@ -262,15 +229,7 @@ void APpostingCourse::moveBatchInvoices(std::int16_t batchId)
 // After the journal number: the run's one journal, stored in SYSTEMS at once.
 void APpostingCourse::clearWorkFields()
 {
-    PostingRun& run = postingRun();
-    highestJournalNumber = nextJournalNumber;
-    run.session.rec<data::SYSTEMS>().LastJournalNo = static_cast<std::uint32_t>(nextJournalNumber);
-    run.JournalList = std::to_string(nextJournalNumber);
-    work_.lineCount = 1;
-    work_.invoicesPosted = 0;
-    work_.approvedTotal = Decimal(0);
-    work_.checkRegisterFlag = 0;
-    run.module.POSTINGMESSAGE1 = "A/P POST - Batch No: " + std::to_string(work_.lastBatchId);
+    startOneJournal(work_.lastBatchId);
 }
 
 } // namespace corlane::cormisc

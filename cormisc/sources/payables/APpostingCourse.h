@@ -19,7 +19,6 @@ protected:
     void clearWorkFields() override;
 
 private:
-    void loadSetup();
     void findHighestIds();
     void moveTaggedBatches();
     bool fetchTaggedBatch(std::size_t position, std::int16_t& batchId);

@@ -1,9 +1,14 @@
 #include "cormisc/sources/payables/PayablesCourse.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
+#include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/JCCOST.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/PeriodLabel.h"
 #include "cormisc/sources/payables/APdetail.h"
 #include "cormisc/sources/payables/APpost.h"
 
@@ -99,6 +104,61 @@ void PayablesCourse::clearJobCostFigures(const char* failureTag)
         run.module.POSTINGMESSAGE2 = "Zero A/P Records: " + std::to_string(lines.size() - next);
         return true;
     });
+}
+
+void PayablesCourse::resetPayablesRun()
+{
+    PostingRun& run = postingRun();
+    data::Globals& globals = run.globals();
+    run.runState = RunState::Running;
+    run.OutOfBalance = Decimal(0);
+    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
+        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
+    work_ = PayablesWork();
+    run.BurdenCostQue.clear();
+    run.BurdenContraQue.clear();
+}
+
+void PayablesCourse::loadPayablesSetup()
+{
+    PostingRun& run = postingRun();
+    const data::SYSTEMS::Record& setup = run.session.rec<data::SYSTEMS>();
+    PrepareBurden(run, true);
+    work_.apControlAccounts[APControl::Subcontracts] = setup.SubcontractsPayable;
+    work_.apControlAccounts[APControl::Retention] = setup.RetentionPayable;
+    work_.apControlAccounts[APControl::Accounts] = setup.AccountsPayable;
+}
+
+void PayablesCourse::findHighestInvoiceAndLineIds(const char* invoiceTag, const char* lineTag)
+{
+    PostingRun& run = postingRun();
+    data::Table<data::APINV>& invoices = run.session.access<data::APINV>();
+    int code = invoices.last(data::APINV::KeyInvoiceID);
+    if (code == 0)
+        work_.nextAPInvoiceId = static_cast<std::int32_t>(invoices.rec().InvoiceID);
+    else if (code != data::ErrorCode::RecordNotAvailable)
+        logError(run, "APInv Read Error" + std::to_string(code) + " - can't find API:InvoiceID, " + invoiceTag,
+                 invoiceTag);
+    data::Table<data::APDETAIL>& lines = run.session.access<data::APDETAIL>();
+    code = lines.last(data::APDETAIL::KeyDetailID);
+    if (code == 0)
+        work_.lastAPDetailId = static_cast<std::int32_t>(lines.rec().DetailID);
+    else if (code != data::ErrorCode::RecordNotAvailable)
+        logError(run, "APDetail Read Error" + std::to_string(code) + " - can't find APD:DetailID, " + lineTag,
+                 lineTag);
+}
+
+void PayablesCourse::startOneJournal(std::int32_t batchNo)
+{
+    PostingRun& run = postingRun();
+    highestJournalNumber = nextJournalNumber;
+    run.session.rec<data::SYSTEMS>().LastJournalNo = static_cast<std::uint32_t>(nextJournalNumber);
+    run.JournalList = std::to_string(nextJournalNumber);
+    work_.lineCount = 1;
+    work_.invoicesPosted = 0;
+    work_.approvedTotal = Decimal(0);
+    work_.checkRegisterFlag = 0;
+    run.module.POSTINGMESSAGE1 = "A/P POST - Batch No: " + std::to_string(batchNo);
 }
 
 void PayablesCourse::writeClosingLines() { APpostControlLines(postingRun(), work_); }

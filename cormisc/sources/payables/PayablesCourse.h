@@ -35,6 +35,18 @@ protected:
     // failed write.
     void clearJobCostFigures(const char* failureTag);
 
+    // The run set going: its state, the period label where the period has none, the run's work
+    // and burden queues emptied.
+    void resetPayablesRun();
+    // The burden setup and the company's three payables accounts.
+    void loadPayablesSetup();
+    // The highest posted invoice and line ids, which the rows the run writes count on from; a
+    // failed read is logged under `invoiceTag` or `lineTag`.
+    void findHighestInvoiceAndLineIds(const char* invoiceTag, const char* lineTag);
+    // The run's one journal number, stored in SYSTEMS at once, and the invoice counters emptied;
+    // the first message names `batchNo`.
+    void startOneJournal(std::int32_t batchNo);
+
     PayablesWork work_;
 
 private:
