@@ -85,6 +85,9 @@ private:
     void fillShortLayers();
     void addNewLayer();
     void stampLayer();
+    bool fetchLayer(std::int32_t purchaseId);
+    void updateLayer(std::string_view tag);
+    void takeRestIntoLayer(std::string_view layerTag, std::string_view itemTag);
     void writeItem(std::string_view tag);
     void raiseStock();
     void reconcileStock();

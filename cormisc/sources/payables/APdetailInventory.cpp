@@ -137,9 +137,7 @@ void APInvoicePosting::fillPurchaseOrderLayers()
             if (layer.ItemID == line.ItemID)
                 ids.push_back(layer.PurchaseID);
     for (const std::int32_t id : ids) {
-        layers.clear();
-        layer.PurchaseID = id;
-        if (layers.tryFetch(data::INPURCH::KeyPurchaseID) != 0)
+        if (!fetchLayer(id))
             continue;
         if (layer.ReceivedQuantity >= work_.inventoryQuantity) {
             layer.Quantity = work_.inventoryQuantity;
@@ -150,14 +148,7 @@ void APInvoicePosting::fillPurchaseOrderLayers()
             }
             layer.ReceivedQuantity = layer.ReceivedQuantity - work_.inventoryQuantity;
             stampLayer();
-            if (const int code = layers.tryUpdate())
-                logError(run_, "INPurch Write Error" + std::to_string(code) + ", APdetail50 ItemID=" + itemText(),
-                         "APdetail50");
-            item.LastCost = Decimal::fromDouble(layer.UnitCost, 4);
-            item.OnHand = item.OnHand + work_.inventoryQuantity;
-            writeItem("APdetail58");
-            work_.inventoryQuantity = Decimal(0);
-            work_.inventoryAmount = Decimal(0);
+            takeRestIntoLayer("APdetail50", "APdetail58");
             return;
         }
         const Decimal taken = layer.ReceivedQuantity;
@@ -170,9 +161,7 @@ void APInvoicePosting::fillPurchaseOrderLayers()
         layer.PODetailID = 0;
         layer.ReceivedQuantity = Decimal(0);
         stampLayer();
-        if (const int code = layers.tryUpdate())
-            logError(run_, "INPurch Write Error" + std::to_string(code) + ", APdetail51 ItemID=" + itemText(),
-                     "APdetail51");
+        updateLayer("APdetail51");
     }
 }
 
@@ -192,9 +181,7 @@ void APInvoicePosting::fillShortLayers()
             if (layer.PODetailID == 0 && !layer.Quantity.isNegative() && layer.Quantity < layer.QuantityReconciled)
                 ids.push_back(layer.PurchaseID);
     for (const std::int32_t id : ids) {
-        layers.clear();
-        layer.PurchaseID = id;
-        if (layers.tryFetch(data::INPURCH::KeyPurchaseID) != 0)
+        if (!fetchLayer(id))
             continue;
         const Decimal room = layer.QuantityReconciled - layer.Quantity;
         if (room >= work_.inventoryQuantity) {
@@ -202,14 +189,7 @@ void APInvoicePosting::fillShortLayers()
             layer.Quantity = layer.Quantity + work_.inventoryQuantity;
             layer.ExtendedCost = layer.ExtendedCost + work_.inventoryAmount;
             layer.UnitCost = (layer.ExtendedCost / layer.Quantity).toDouble();
-            if (const int code = layers.tryUpdate())
-                logError(run_, "INPurch Write Error" + std::to_string(code) + ", APdetail52 ItemID=" + itemText(),
-                         "APdetail52");
-            item.LastCost = Decimal::fromDouble(layer.UnitCost, 4);
-            item.OnHand = item.OnHand + work_.inventoryQuantity;
-            writeItem("APdetail28");
-            work_.inventoryQuantity = Decimal(0);
-            work_.inventoryAmount = Decimal(0);
+            takeRestIntoLayer("APdetail52", "APdetail28");
             return;
         }
         const Decimal share = (room * work_.inventoryAmount / work_.inventoryQuantity).round(Cent);
@@ -220,9 +200,7 @@ void APInvoicePosting::fillShortLayers()
         stampLayer();
         layer.Quantity = layer.QuantityReconciled;
         layer.UnitCost = (layer.ExtendedCost / layer.Quantity).toDouble();
-        if (const int code = layers.tryUpdate())
-            logError(run_, "INPurch Write Error" + std::to_string(code) + ", APdetail53 ItemID=" + itemText(),
-                     "APdetail53");
+        updateLayer("APdetail53");
         item.LastCost = Decimal::fromDouble(layer.UnitCost, 4);
         writeItem("APdetail56");
     }
@@ -267,6 +245,34 @@ void APInvoicePosting::stampLayer()
     layer.FiscalPeriod = static_cast<std::int16_t>(run_.PostingPeriod);
     layer.FiscalPeriodLabel = run_.globals().SELECTEDFPLABEL;
     work_.purchaseLayerId = layer.PurchaseID;
+}
+
+bool APInvoicePosting::fetchLayer(std::int32_t purchaseId)
+{
+    data::Table<data::INPURCH>& layers = run_.session.access<data::INPURCH>();
+    layers.clear();
+    layers.rec().PurchaseID = purchaseId;
+    return layers.tryFetch(data::INPURCH::KeyPurchaseID) == 0;
+}
+
+void APInvoicePosting::updateLayer(std::string_view tag)
+{
+    if (const int code = run_.session.access<data::INPURCH>().tryUpdate())
+        logError(run_, "INPurch Write Error" + std::to_string(code) + ", " + std::string(tag) + " ItemID=" + itemText(),
+                 tag);
+}
+
+// The layer in the buffer, which took the rest of the line, is written; the item's last cost
+// is the layer's and its stock grows by the rest, which is then nothing.
+void APInvoicePosting::takeRestIntoLayer(std::string_view layerTag, std::string_view itemTag)
+{
+    updateLayer(layerTag);
+    data::INMASTER::Record& item = run_.session.rec<data::INMASTER>();
+    item.LastCost = Decimal::fromDouble(run_.session.rec<data::INPURCH>().UnitCost, 4);
+    item.OnHand = item.OnHand + work_.inventoryQuantity;
+    writeItem(itemTag);
+    work_.inventoryQuantity = Decimal(0);
+    work_.inventoryAmount = Decimal(0);
 }
 
 void APInvoicePosting::writeItem(std::string_view tag)
