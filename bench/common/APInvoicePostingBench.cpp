@@ -7,6 +7,7 @@
 #include "APInvoicePostingBench.h"
 #include "BenchCompanySession.h"
 #include "BenchRunControl.h"
+#include "BenchTableRows.h"
 
 #include "cordata/RowText.h"
 #include "cordata/tables/AllTables.h"
@@ -46,31 +47,15 @@ constexpr const char* PayablesAccount = "2000";
 constexpr const char* PayablesMissingAccount = "9999";
 const char* const ExpenseAccounts[] = {"5100", "5200", "5300"};
 
-using TimedAPPosting = TimedReports<APpostingCourse>;
-
-template <class T>
-using ChangedRowsOf = std::vector<std::pair<std::size_t, typename T::Record>>;
-
-template <class T>
-ChangedRowsOf<T> changedRowsOf(const std::vector<typename T::Record>& before,
-                               const std::vector<typename T::Record>& after)
-{
-    ChangedRowsOf<T> changed;
-    for (std::size_t at = 0; at < after.size() && at < before.size(); ++at)
-        if (data::rowTexts(T::def(), &before[at]) != data::rowTexts(T::def(), &after[at]))
-            changed.emplace_back(at, after[at]);
-    return changed;
-}
-
 // What the posting left, as the baseline writes it again.
 struct PostedRows {
     std::vector<data::GLTRANS::Record> journal;
     std::vector<data::APINV::Record> invoices;
     std::vector<data::APDETAIL::Record> lines;
-    ChangedRowsOf<data::GLBAL> balances;
-    ChangedRowsOf<data::APVENDOR> vendors;
-    ChangedRowsOf<data::APBATCH> batches;
-    ChangedRowsOf<data::SYSTEMS> setup;
+    ChangedRows<data::GLBAL> balances;
+    ChangedRows<data::APVENDOR> vendors;
+    ChangedRows<data::APBATCH> batches;
+    ChangedRows<data::SYSTEMS> setup;
 };
 
 class PayablesBenchCompany : corlane::bench::BenchCompanySession {
@@ -106,35 +91,16 @@ public:
     void post(double& totalSeconds, double& reportSeconds)
     {
         PostingRun run(*session_, module_);
-        BenchRunControl control;
-        TimedAPPosting posting(run, control);
-        const BenchClock::time_point start = BenchClock::now();
-        posting.run();
-        totalSeconds = secondsBetween(start, BenchClock::now());
-        reportSeconds = posting.reportSeconds;
+        timePostingRun<APpostingCourse>(run, totalSeconds, reportSeconds);
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
     }
 
-    std::vector<std::string> runLog()
-    {
-        data::Table<data::CONVERTLOG>& log = session_->access<data::CONVERTLOG>();
-        std::vector<std::string> lines;
-        if (log.tryOpen() != 0 || log.setStored() != 0)
-            return lines;
-        while (log.tryNext() == 0)
-            lines.push_back(log.rec().Error.str());
-        return lines;
-    }
+    std::vector<std::string> runLog() { return runLogLines(*session_); }
 
     template <class T>
     std::vector<typename T::Record> rowsOf()
     {
-        data::Table<T>& table = session_->access<T>();
-        check(table.tryOpen() == 0 && table.setStored() == 0, "reading " + std::string(T::def().name));
-        std::vector<typename T::Record> rows;
-        while (table.tryNext() == 0)
-            rows.push_back(table.rec());
-        return rows;
+        return storedRows<T>(*session_);
     }
 
     // The posting's rows through the data layer alone, in one transaction. Answers the seconds
@@ -146,61 +112,24 @@ public:
                                    &data::APDETAIL::def(), &data::APINVB::def(), &data::APDETB::def(),
                                    &data::GLBAL::def(), &data::APVENDOR::def(), &data::APBATCH::def()}) == 0,
               "starting the baseline");
-        insertAll<data::GLTRANS>(posted.journal);
-        insertAll<data::APINV>(posted.invoices);
-        insertAll<data::APDETAIL>(posted.lines);
-        removeAll<data::APDETB>();
-        removeAll<data::APINVB>();
-        rewrite<data::GLBAL>(posted.balances);
-        rewrite<data::APVENDOR>(posted.vendors);
-        rewrite<data::APBATCH>(posted.batches);
-        rewrite<data::SYSTEMS>(posted.setup);
+        insertRows<data::GLTRANS>(*session_, posted.journal);
+        insertRows<data::APINV>(*session_, posted.invoices);
+        insertRows<data::APDETAIL>(*session_, posted.lines);
+        removeRows<data::APDETB>(*session_);
+        removeRows<data::APINVB>(*session_);
+        rewriteRows<data::GLBAL>(*session_, posted.balances);
+        rewriteRows<data::APVENDOR>(*session_, posted.vendors);
+        rewriteRows<data::APBATCH>(*session_, posted.batches);
+        rewriteRows<data::SYSTEMS>(*session_, posted.setup);
         check(session_->commit() == 0, "committing the baseline");
         return secondsBetween(start, BenchClock::now());
     }
 
 private:
     template <class T>
-    void insertAll(const std::vector<typename T::Record>& rows)
-    {
-        data::Table<T>& table = session_->access<T>();
-        check(table.tryOpen() == 0, "opening " + std::string(T::def().name));
-        for (const typename T::Record& row : rows) {
-            table.rec() = row;
-            check(table.tryInsert() == 0, "inserting into " + std::string(T::def().name));
-        }
-    }
-
-    template <class T>
-    void removeAll()
-    {
-        data::Table<T>& table = session_->access<T>();
-        check(table.tryOpen() == 0 && table.setStored() == 0, "reading " + std::string(T::def().name));
-        while (table.tryNext() == 0)
-            check(table.tryRemove() == 0, "deleting from " + std::string(T::def().name));
-    }
-
-    template <class T>
-    void rewrite(const ChangedRowsOf<T>& changed)
-    {
-        data::Table<T>& table = session_->access<T>();
-        check(table.tryOpen() == 0 && table.setStored() == 0, "reading " + std::string(T::def().name));
-        std::size_t at = 0;
-        for (const auto& [place, posted] : changed) {
-            for (; at <= place; ++at)
-                check(table.tryNext() == 0, "reading " + std::string(T::def().name));
-            table.rec() = posted;
-            check(table.tryUpdate() == 0, "updating " + std::string(T::def().name));
-        }
-    }
-
-    template <class T>
     data::Table<T>& openTable()
     {
-        data::Table<T>& table = session_->access<T>();
-        check(table.tryOpen() == 0, "opening " + std::string(T::def().name));
-        table.clear();
-        return table;
+        return openEmptyTable<T>(*session_);
     }
 
     template <class T>
@@ -344,10 +273,10 @@ int measureAPInvoicePosting(int invoices, int linesPerInvoice, bool withBaseline
         }
         if (withBaseline) {
             posted.lines = company.rowsOf<data::APDETAIL>();
-            posted.balances = changedRowsOf<data::GLBAL>(balancesBefore, company.rowsOf<data::GLBAL>());
-            posted.vendors = changedRowsOf<data::APVENDOR>(vendorsBefore, company.rowsOf<data::APVENDOR>());
-            posted.batches = changedRowsOf<data::APBATCH>(batchesBefore, company.rowsOf<data::APBATCH>());
-            posted.setup = changedRowsOf<data::SYSTEMS>(setupBefore, company.rowsOf<data::SYSTEMS>());
+            posted.balances = changedRows<data::GLBAL>(balancesBefore, company.rowsOf<data::GLBAL>());
+            posted.vendors = changedRows<data::APVENDOR>(vendorsBefore, company.rowsOf<data::APVENDOR>());
+            posted.batches = changedRows<data::APBATCH>(batchesBefore, company.rowsOf<data::APBATCH>());
+            posted.setup = changedRows<data::SYSTEMS>(setupBefore, company.rowsOf<data::SYSTEMS>());
         }
     }
     if (withBaseline) {

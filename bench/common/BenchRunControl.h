@@ -68,4 +68,17 @@ private:
     RunEndings& endings_;
 };
 
+// A run of posting course Course on `run` with the benchmark's run control: the seconds of the
+// whole run and of its reports.
+template <class Course>
+void timePostingRun(PostingRun& run, double& totalSeconds, double& reportSeconds)
+{
+    BenchRunControl control;
+    TimedReports<Course> posting(run, control);
+    const BenchClock::time_point start = BenchClock::now();
+    posting.run();
+    totalSeconds = secondsBetween(start, BenchClock::now());
+    reportSeconds = posting.reportSeconds;
+}
+
 } // namespace corlane::cormisc::bench

@@ -10,6 +10,7 @@
 #include "GeneralJournalBench.h"
 #include "BenchCompanySession.h"
 #include "BenchRunControl.h"
+#include "BenchTableRows.h"
 #include "ServerDataLayerBench.h"
 
 #include "cordata/Company.h"
@@ -65,8 +66,6 @@ constexpr const char* DebitAccount = "1000";
 constexpr const char* CreditAccount = "4000";
 constexpr const char* MissingAccount = "9999";
 
-using TimedGeneralJournalPosting = TimedReports<GeneralJournalPostingCourse>;
-
 // The company of the run: its setup row, the two accounts with their balance rows, twelve open
 // periods, the report's GLLIMITS row, the posting user, and the batches of the journal.
 class BenchCompany : corlane::bench::BenchCompanySession {
@@ -104,12 +103,7 @@ public:
         port_.expect("General Ledger posting process is completed.", "Finish");
         PostingRun run(*session_, module_);
         run.PostingPeriod = PostedPeriod;
-        BenchRunControl control;
-        TimedGeneralJournalPosting posting(run, control);
-        const BenchClock::time_point start = BenchClock::now();
-        posting.run();
-        totalSeconds = secondsBetween(start, BenchClock::now());
-        reportSeconds = posting.reportSeconds;
+        timePostingRun<GeneralJournalPostingCourse>(run, totalSeconds, reportSeconds);
         check(port_.remaining() == 0, "finishing the run");
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
     }
@@ -129,27 +123,13 @@ public:
     }
 
     // The run log's lines, to show why a run did not go through cleanly.
-    std::vector<std::string> runLog()
-    {
-        data::Table<data::CONVERTLOG>& log = session_->access<data::CONVERTLOG>();
-        std::vector<std::string> lines;
-        if (log.tryOpen() != 0 || log.setStored() != 0)
-            return lines;
-        while (log.tryNext() == 0)
-            lines.push_back(log.rec().Error.str());
-        return lines;
-    }
+    std::vector<std::string> runLog() { return runLogLines(*session_); }
 
     // Every row of table T, in the order of its storage.
     template <class T>
     std::vector<typename T::Record> rowsOf()
     {
-        data::Table<T>& table = session_->access<T>();
-        check(table.tryOpen() == 0 && table.setStored() == 0, "reading " + std::string(T::def().name));
-        std::vector<typename T::Record> rows;
-        while (table.tryNext() == 0)
-            rows.push_back(table.rec());
-        return rows;
+        return storedRows<T>(*session_);
     }
 
     // The posting's ledger work through the data layer alone, in one transaction: `journal`
@@ -196,10 +176,7 @@ private:
     template <class T>
     data::Table<T>& openTable()
     {
-        data::Table<T>& table = session_->access<T>();
-        check(table.tryOpen() == 0, "opening " + std::string(T::def().name));
-        table.clear();
-        return table;
+        return openEmptyTable<T>(*session_);
     }
 
     template <class T>

@@ -7,6 +7,7 @@
 #include "InventoryPostingBench.h"
 #include "BenchCompanySession.h"
 #include "BenchRunControl.h"
+#include "BenchTableRows.h"
 
 #include "cordata/RowText.h"
 #include "cordata/tables/AllTables.h"
@@ -54,22 +55,6 @@ constexpr const char* StockAccount = "1300";
 constexpr const char* ShopAccount = "6500";
 constexpr const char* InventoryMissingAccount = "9999";
 
-using TimedInventoryPosting = TimedReports<InventoryPostingCourse>;
-
-// Rows of a table that a posting changed, each with its place in storage order.
-template <class T>
-using ChangedRows = std::vector<std::pair<std::size_t, typename T::Record>>;
-
-template <class T>
-ChangedRows<T> changedRows(const std::vector<typename T::Record>& before, const std::vector<typename T::Record>& after)
-{
-    ChangedRows<T> changed;
-    for (std::size_t at = 0; at < after.size() && at < before.size(); ++at)
-        if (data::rowTexts(T::def(), &before[at]) != data::rowTexts(T::def(), &after[at]))
-            changed.emplace_back(at, after[at]);
-    return changed;
-}
-
 std::string inventoryItemId(int item)
 {
     char id[26];
@@ -111,35 +96,16 @@ public:
     {
         PostingRun run(*session_, module_);
         run.PostingPeriod = InventoryPostedPeriod;
-        BenchRunControl control;
-        TimedInventoryPosting posting(run, control);
-        const BenchClock::time_point start = BenchClock::now();
-        posting.run();
-        totalSeconds = secondsBetween(start, BenchClock::now());
-        reportSeconds = posting.reportSeconds;
+        timePostingRun<InventoryPostingCourse>(run, totalSeconds, reportSeconds);
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
     }
 
-    std::vector<std::string> runLog()
-    {
-        data::Table<data::CONVERTLOG>& log = session_->access<data::CONVERTLOG>();
-        std::vector<std::string> lines;
-        if (log.tryOpen() != 0 || log.setStored() != 0)
-            return lines;
-        while (log.tryNext() == 0)
-            lines.push_back(log.rec().Error.str());
-        return lines;
-    }
+    std::vector<std::string> runLog() { return runLogLines(*session_); }
 
     template <class T>
     std::vector<typename T::Record> rowsOf()
     {
-        data::Table<T>& table = session_->access<T>();
-        check(table.tryOpen() == 0 && table.setStored() == 0, "reading " + std::string(T::def().name));
-        std::vector<typename T::Record> rows;
-        while (table.tryNext() == 0)
-            rows.push_back(table.rec());
-        return rows;
+        return storedRows<T>(*session_);
     }
 
     // The posting's rows through the data layer alone, in one transaction: `journal` inserted,
@@ -156,44 +122,22 @@ public:
                                    &data::INPURCH::def(), &data::INITEM::def(), &data::INMASTER::def(),
                                    &data::GLBAL::def()}) == 0,
               "starting the baseline");
-        data::Table<data::GLTRANS>& lines = session_->access<data::GLTRANS>();
-        check(lines.tryOpen() == 0, "opening GLTRANS");
-        for (const data::GLTRANS::Record& line : journal) {
-            lines.rec() = line;
-            check(lines.tryInsert() == 0, "inserting into GLTRANS");
-        }
-        rewrite<data::INTKDET>(details);
-        rewrite<data::INTICKET>(tickets);
-        rewrite<data::INPURCH>(layers);
-        rewrite<data::INITEM>(stock);
-        rewrite<data::INMASTER>(items);
-        rewrite<data::GLBAL>(balances);
+        insertRows<data::GLTRANS>(*session_, journal);
+        rewriteRows<data::INTKDET>(*session_, details);
+        rewriteRows<data::INTICKET>(*session_, tickets);
+        rewriteRows<data::INPURCH>(*session_, layers);
+        rewriteRows<data::INITEM>(*session_, stock);
+        rewriteRows<data::INMASTER>(*session_, items);
+        rewriteRows<data::GLBAL>(*session_, balances);
         check(session_->commit() == 0, "committing the baseline");
         return secondsBetween(start, BenchClock::now());
     }
 
 private:
     template <class T>
-    void rewrite(const ChangedRows<T>& changed)
-    {
-        data::Table<T>& table = session_->access<T>();
-        check(table.tryOpen() == 0 && table.setStored() == 0, "reading " + std::string(T::def().name));
-        std::size_t at = 0;
-        for (const auto& [place, posted] : changed) {
-            for (; at <= place; ++at)
-                check(table.tryNext() == 0, "reading " + std::string(T::def().name));
-            table.rec() = posted;
-            check(table.tryUpdate() == 0, "updating " + std::string(T::def().name));
-        }
-    }
-
-    template <class T>
     data::Table<T>& openTable()
     {
-        data::Table<T>& table = session_->access<T>();
-        check(table.tryOpen() == 0, "opening " + std::string(T::def().name));
-        table.clear();
-        return table;
+        return openEmptyTable<T>(*session_);
     }
 
     template <class T>
