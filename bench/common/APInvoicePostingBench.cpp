@@ -7,6 +7,7 @@
 #include "APInvoicePostingBench.h"
 #include "BenchCompanySession.h"
 #include "BenchRunControl.h"
+#include "BenchLedgerSetup.h"
 #include "BenchTableRows.h"
 
 #include "cordata/RowText.h"
@@ -162,32 +163,9 @@ private:
 
         std::int32_t balanceId = 0;
         for (const char* account : {PayablesAccount, ExpenseAccounts[0], ExpenseAccounts[1], ExpenseAccounts[2],
-                                    PayablesMissingAccount}) {
-            data::Table<data::GLMASTER>& accounts = openTable<data::GLMASTER>();
-            accounts.rec().AccountNumber = account;
-            accounts.rec().Description = account;
-            insert(accounts);
-            data::Table<data::GLBAL>& balances = session_->access<data::GLBAL>();
-            check(balances.tryOpen() == 0, "opening GLBAL");
-            for (int period = 1; period <= PayablesLastPeriod; ++period) {
-                balances.clear();
-                balances.rec().RecordID = ++balanceId;
-                balances.rec().AccountNumber = account;
-                balances.rec().FiscalPeriod = static_cast<std::int16_t>(period);
-                insert(balances);
-            }
-        }
-        data::Table<data::GLFISCAL>& periods = session_->access<data::GLFISCAL>();
-        check(periods.tryOpen() == 0, "opening GLFISCAL");
-        for (int period = 1; period <= PayablesLastPeriod; ++period) {
-            periods.clear();
-            periods.rec().FiscalPeriod = static_cast<std::uint16_t>(period);
-            char label[8];
-            std::snprintf(label, sizeof label, "P%02d", period);
-            periods.rec().Label = label;
-            periods.rec().Status = "O";
-            insert(periods);
-        }
+                                    PayablesMissingAccount})
+            addLedgerAccount(*session_, account, account, PayablesLastPeriod, balanceId);
+        addOpenPeriods(*session_, PayablesLastPeriod);
     }
 
     // Trade invoices of vendor 1 in batch 1, each with its lines on the three expense accounts.

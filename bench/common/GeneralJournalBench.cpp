@@ -10,6 +10,7 @@
 #include "GeneralJournalBench.h"
 #include "BenchCompanySession.h"
 #include "BenchRunControl.h"
+#include "BenchLedgerSetup.h"
 #include "BenchTableRows.h"
 #include "ServerDataLayerBench.h"
 
@@ -168,9 +169,7 @@ public:
 private:
     static std::string periodLabel(int period)
     {
-        char label[8];
-        std::snprintf(label, sizeof label, "P%02d", period);
-        return label;
+        return benchPeriodLabel(period);
     }
 
     template <class T>
@@ -207,31 +206,10 @@ private:
         std::int32_t balanceId = 0;
         for (const auto& [account, description] :
              {std::pair{DebitAccount, "Cash"}, std::pair{CreditAccount, "Sales"},
-              std::pair{MissingAccount, "Missing Accounts"}}) {
-            data::Table<data::GLMASTER>& accounts = openTable<data::GLMASTER>();
-            accounts.rec().AccountNumber = account;
-            accounts.rec().Description = description;
-            insert(accounts);
-            data::Table<data::GLBAL>& balances = session_->access<data::GLBAL>();
-            check(balances.tryOpen() == 0, "opening GLBAL");
-            for (int period = 1; period <= LastPeriod; ++period) {
-                balances.clear();
-                balances.rec().RecordID = ++balanceId;
-                balances.rec().AccountNumber = account;
-                balances.rec().FiscalPeriod = static_cast<std::int16_t>(period);
-                insert(balances);
-            }
-        }
+              std::pair{MissingAccount, "Missing Accounts"}})
+            addLedgerAccount(*session_, account, description, LastPeriod, balanceId);
 
-        data::Table<data::GLFISCAL>& periods = session_->access<data::GLFISCAL>();
-        check(periods.tryOpen() == 0, "opening GLFISCAL");
-        for (int period = 1; period <= LastPeriod; ++period) {
-            periods.clear();
-            periods.rec().FiscalPeriod = static_cast<std::uint16_t>(period);
-            periods.rec().Label = periodLabel(period);
-            periods.rec().Status = "O";
-            insert(periods);
-        }
+        addOpenPeriods(*session_, LastPeriod);
 
         data::Table<data::GLLIMITS>& limits = openTable<data::GLLIMITS>();
         limits.rec().Report = "GL Posting";
