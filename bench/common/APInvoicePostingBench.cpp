@@ -8,6 +8,7 @@
 #include "BenchCompanySession.h"
 #include "BenchRunControl.h"
 #include "BenchLedgerSetup.h"
+#include "BenchPostingSession.h"
 #include "BenchTableRows.h"
 
 #include "cordata/RowText.h"
@@ -64,23 +65,9 @@ public:
     PayablesBenchCompany(const std::filesystem::path& root, int invoices, int linesPerInvoice)
         : BenchCompanySession(root)
     {
-        std::filesystem::create_directories(root / "pdf");
-        globals_.USERID = "ABC";
-        globals_.ACCNUMLEN = {4, 0, 0};
-        globals_.SELECTEDFISCALPERIOD = PayablesPostedPeriod;
-        globals_.SELECTEDFPLABEL = "P03";
+        preparePostingSession(globals_, context_, module_, root, folders_, PostType::APInvoices, PayablesPostedPeriod, PayablesLastPeriod);
         globals_.MULTIPLEPOSTINGS = 1;
         globals_.SEPARATEPOSTINGREPORTS = 1;
-        globals_.POSTTYPE = PostType::APInvoices;
-        globals_.DATAPATH = folders_.data.string();
-        globals_.INIPATH = folders_.data.string();
-        globals_.PDFPATH = (root / "pdf").string();
-        globals_.COMPANYNAME = "Benchmark Contracting";
-        context_.setToday(makeDate(11, 5, 2024));
-        context_.setClock(makeTime(14, 7, 33));
-        module_.HighestFiscalPeriod = PayablesLastPeriod;
-        module_.LowestFiscalPeriod = 1;
-        module_.EFFECTIVEDATE = makeDate(11, 4, 2024);
 
         check(session_->logout(5, data::allTables()) == 0, "starting the setup");
         addSetup();

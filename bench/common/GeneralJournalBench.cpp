@@ -11,6 +11,7 @@
 #include "BenchCompanySession.h"
 #include "BenchRunControl.h"
 #include "BenchLedgerSetup.h"
+#include "BenchPostingSession.h"
 #include "BenchTableRows.h"
 #include "ServerDataLayerBench.h"
 
@@ -74,22 +75,7 @@ public:
     BenchCompany(const std::filesystem::path& root, int lines, const std::string& database = {})
         : BenchCompanySession(root, database)
     {
-        std::filesystem::create_directories(root / "pdf");
-
-        globals_.USERID = "ABC";
-        globals_.ACCNUMLEN = {4, 0, 0};
-        globals_.SELECTEDFISCALPERIOD = PostedPeriod;
-        globals_.SELECTEDFPLABEL = periodLabel(PostedPeriod);
-        globals_.POSTTYPE = PostType::GeneralLedger;
-        globals_.DATAPATH = folders_.data.string();
-        globals_.INIPATH = folders_.data.string();
-        globals_.PDFPATH = (root / "pdf").string();
-        globals_.COMPANYNAME = "Benchmark Contracting";
-        context_.setToday(makeDate(11, 5, 2024));
-        context_.setClock(makeTime(14, 7, 33));
-        module_.HighestFiscalPeriod = LastPeriod;
-        module_.LowestFiscalPeriod = 1;
-        module_.EFFECTIVEDATE = makeDate(11, 4, 2024);
+        preparePostingSession(globals_, context_, module_, root, folders_, PostType::GeneralLedger, PostedPeriod, LastPeriod);
 
         check(session_->logout(5, data::allTables()) == 0, "starting the setup");
         addSetup();
