@@ -98,6 +98,18 @@ public:
         ASSERT_EQ(states.tryUpdate(), 0);
     }
 
+    template <class Change>
+    void changeEmployeeState(std::uint32_t id, const char* stateId, Change change)
+    {
+        data::Table<data::PREMPS>& states = session().access<data::PREMPS>();
+        states.clear();
+        states.rec().EmployeeID = static_cast<std::int32_t>(id);
+        states.rec().STATEID = stateId;
+        ASSERT_EQ(states.tryFetch(data::PREMPS::KeyEmployeeState), 0);
+        change(states.rec());
+        ASSERT_EQ(states.tryUpdate(), 0);
+    }
+
     void addLocality(const char* localId, std::uint8_t excludesState)
     {
         data::Table<data::PRLOCAL>& localities = session().access<data::PRLOCAL>();

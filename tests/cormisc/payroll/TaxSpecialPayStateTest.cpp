@@ -92,12 +92,10 @@ TEST_F(TaxSpecialPayStateTest, ExtraWithholdingOfATrial)
     for (const Case& c : {Case{"an amount", "25.00", 0, 1, "225.00"}, Case{"a percent of the gross", "2.00", 1, 1, "240.00"},
                           Case{"more than the gross leaves", "1900.00", 0, 1, "200.00"},
                           Case{"the check's condition not met", "25.00", 0, 0, "200.00"}}) {
-        company.changeState("ST", [](data::PRSTATE::Record&) {});
-        data::Table<data::PREMPS>& states = company.session().access<data::PREMPS>();
-        company.employeeState(Worker, "ST");
-        states.rec().ExtraWithholding = dec(c.extra);
-        states.rec().ExtraIsPercent = c.percent;
-        ASSERT_EQ(states.tryUpdate(), 0);
+        company.changeEmployeeState(Worker, "ST", [&](data::PREMPS::Record& row) {
+            row.ExtraWithholding = dec(c.extra);
+            row.ExtraIsPercent = c.percent;
+        });
         company.payroll->check.TrialGross = dec("2000.00");
         company.payroll->check.ExtraState = c.applies;
         EXPECT_EQ(stateTax("X", "2000.00"), c.tax) << c.name;
@@ -108,10 +106,7 @@ TEST_F(TaxSpecialPayStateTest, WholeDollarsAndExemptEmployee)
 {
     company.changeState("ST", [](data::PRSTATE::Record& state) { state.RoundToDollar = 1; });
     EXPECT_EQ(stateTax("C", "333.00", "52000.00"), "33.00"); // 33.30
-    data::Table<data::PREMPS>& states = company.session().access<data::PREMPS>();
-    company.employeeState(Worker, "ST");
-    states.rec().Exemptions = 99;
-    ASSERT_EQ(states.tryUpdate(), 0);
+    company.changeEmployeeState(Worker, "ST", [](data::PREMPS::Record& row) { row.Exemptions = 99; });
     EXPECT_EQ(stateTax("C", "500.00", "52000.00"), "0.00");
     EXPECT_EQ(kept(), "33.00 / 833.00");
 }
