@@ -42,4 +42,8 @@ void APpostJournalNumber(PostingRun& run);
 // run log.
 void APpostReports(PostingRun& run, RunControl& control, const PayablesWork& work, std::int64_t journalNo);
 
+// One AP posting report by its procedure name, as APpostReports prints it (the check void prints
+// its own choice of them).
+void APpostPrintReport(PostingRun& run, RunControl& control, const char* procedure);
+
 } // namespace corlane::cormisc

@@ -74,4 +74,9 @@ void APpostReports(PostingRun& run, RunControl& control, const PayablesWork& wor
     }
 }
 
+void APpostPrintReport(PostingRun& run, RunControl& control, const char* procedure)
+{
+    printAPReport(run, control, procedure);
+}
+
 } // namespace corlane::cormisc

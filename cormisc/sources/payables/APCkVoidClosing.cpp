@@ -1,0 +1,112 @@
+#include "cormisc/sources/payables/APCkVoidClosing.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/Money.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/payables/APCkVoidLedger.h"
+
+#include <cstddef>
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace {
+
+// A closing line over the run's last line, on the side the sign rule gives `total`.
+void writeCkVoidLine(PostingRun& run, const FixedText& account, const Decimal& total, const char* description,
+                     bool subsidiaryN, const std::string& failure, const char* tag)
+{
+    primeAfterLastLine(run);
+    data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
+    const data::Globals& globals = run.globals();
+    const Decimal amount = total.round(Cent);
+    line.RecordID += 1;
+    line.LineNo = Decimal(line.LineNo) + Decimal(1);
+    line.AccountNumber = account;
+    line.CreditDebit = amount.isNegative() ? "D" : "C";
+    line.Amount = amount.abs();
+    line.FiscalPeriod = Decimal(globals.SELECTEDFISCALPERIOD);
+    line.FiscalPeriodLabel = globals.SELECTEDFPLABEL;
+    line.TransDate = run.module.EFFECTIVEDATE;
+    line.PostingDate = run.today();
+    line.PostingTime = run.now();
+    line.Posted = 1;
+    line.JournalID = "A/P";
+    line.ClearedStatus = "N";
+    line.Description = description;
+    line.SubsidiaryID = subsidiaryN ? "N" : "";
+    if (const int code = PostAndCountGLTransLine(run))
+        logError(run, failure + std::to_string(code) + ", " + tag, tag);
+}
+
+String<12> checkedCkVoidAccount(PostingRun& run, const FixedText& account, const char* context)
+{
+    run.CurrentAccount = account;
+    run.AccountLabel = context;
+    ValidateAccount(run);
+    return run.CurrentAccount;
+}
+
+// A payables account that must be in GLMASTER; else the Missing Accounts account with its error.
+String<12> ckVoidPayablesAccount(PostingRun& run, const FixedText& account, const char* tag)
+{
+    const int code = FindAccount(run, account);
+    if (code == 0)
+        return String<12>(account.clip());
+    const std::string missing(run.session.rec<data::SYSTEMS>().MissingAccounts.clip());
+    logError(run,
+             "GLMaster Read Error" + std::to_string(code) + ", " + tag + " Missing: " + std::string(account.clip()) +
+                 " Used: " + missing,
+             tag);
+    return String<12>(missing);
+}
+
+void writeCkVoidQueueLines(PostingRun& run, const std::vector<APPayableEntry>& queue, const char* description,
+                           const char* readTag, const char* writeTag)
+{
+    for (const APPayableEntry& entry : queue) {
+        if (entry.amount.abs() < HalfCent)
+            continue;
+        const String<12> account = ckVoidPayablesAccount(run, entry.account, readTag);
+        writeCkVoidLine(run, account, entry.amount, description, true, "GLTrans Write Error", writeTag);
+    }
+}
+
+} // namespace
+
+void APCkVoidClosingLines(PostingRun& run, PayablesWork& work)
+{
+    const data::SYSTEMS::Record& setup = run.session.rec<data::SYSTEMS>();
+    if (work.insuranceSurchargeTotal.abs() > HalfCent) {
+        const String<12> account = checkedCkVoidAccount(run, setup.BackchargeIncome, "SYS:BackchargeIncome");
+        writeCkVoidLine(run, account, work.insuranceSurchargeTotal, "Insurance Surcharge", true,
+                        "GLTrans Write Error", "APChecKVoid32");
+    }
+    primeAfterLastLine(run);
+    AddBurden(run);
+    primeAfterLastLine(run);
+    AddBurdenContra(run);
+    if (work.discountsTotal.abs() > HalfCent) {
+        const String<12> account = checkedCkVoidAccount(run, setup.DiscountsEarned, "SYS:DiscountsEarned");
+        writeCkVoidLine(run, account, work.discountsTotal, "Discounts Taken", false, "GLTrans Write Error",
+                        "APChecKVoid33");
+    }
+    writeCkVoidQueueLines(run, work.subcontractsPayableQue, "Subcontracts Payable", "APChecKVoid30.2",
+                          "APChecKVoid31.2");
+    writeCkVoidQueueLines(run, work.accountsPayableQue, "Accounts Payable", "APChecKVoid30.1", "APChecKVoid31.1");
+    static const char* const controlDescriptions[] = {"Subcontracts Payable", "Retention Payable",
+                                                      "Accounts Payable"};
+    for (std::size_t element = 0; element < work.apControlTotals.size(); ++element) {
+        if (work.apControlTotals[element].abs() < HalfCent)
+            continue;
+        work.apControlAccounts[element] = ckVoidPayablesAccount(run, work.apControlAccounts[element], "APChecKVoid30");
+        writeCkVoidLine(run, work.apControlAccounts[element], work.apControlTotals[element],
+                        controlDescriptions[element], true, "GLTrans Write Error", "APChecKVoid31");
+    }
+}
+
+} // namespace corlane::cormisc
