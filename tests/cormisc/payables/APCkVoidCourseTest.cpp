@@ -160,7 +160,7 @@ TEST_F(APCkVoidCourseTest, ReopeningACheckReversesItsPaymentsAndReopensItsInvoic
     const data::APVOID::Record row = company.voidRow(1);
     EXPECT_EQ(row.Posted, 1);
     EXPECT_EQ(row.FiscalPeriod, 3);
-    EXPECT_EQ(row.FPLabel.str(), "P03");
+    EXPECT_EQ(row.FPLabel.str(), company.globals().SELECTEDFPLABEL.str());
     EXPECT_EQ(company.lastJournalNo(), 11u);
 }
 
@@ -193,7 +193,7 @@ TEST_F(APCkVoidCourseTest, AnAmountThatDiffersIsReportedAndLeavesTheCashLineUnma
 
     voidChecks();
 
-    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
     const std::vector<std::string> log = company.runLog();
     EXPECT_TRUE(logHas(log, "Error: Ck# 1042 for ")) << ::testing::PrintToString(log);
     EXPECT_TRUE(logHas(log, "is on file as a different amount of")) << ::testing::PrintToString(log);
@@ -220,7 +220,7 @@ TEST_F(APCkVoidCourseTest, ACheckWhoseCashLineCannotBeReadKeepsWaiting)
 
     voidChecks();
 
-    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
     EXPECT_TRUE(logHas(company.runLog(), "APChecKVoid61")) << ::testing::PrintToString(company.runLog());
     EXPECT_EQ(company.voidRow(1).Posted, 0);
     EXPECT_EQ(company.invoice(42).PayStatusFlag.str(), "P");
@@ -322,7 +322,7 @@ TEST_F(APCkVoidCourseTest, VoidingBackIntoABatchWithoutABatchStillVoidsTheInvoic
 
     voidChecks(0);
 
-    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
     EXPECT_TRUE(logHas(company.runLog(), "No batch assigned to Invoice, APChecKVoid47"));
     EXPECT_TRUE(company.all<data::APINVB>().empty());
     EXPECT_EQ(company.invoice(42).Voided, 43);
@@ -343,9 +343,12 @@ TEST_F(APCkVoidCourseTest, AWholePaymentIsRecognisedAtCents)
 
     voidChecks();
 
-    ASSERT_LT(company.run->runState, RunState::Stopped) << ::testing::PrintToString(company.runLog());
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
     EXPECT_EQ(company.invoice(44).RetentionBillingsApplied, dec("100.00"));
-    EXPECT_EQ(company.invoice(45).Retention, dec("-100.00"));
+    const data::APINV::Record copy = company.invoice(45);
+    EXPECT_EQ(copy.RetentionBillingsApplied, dec("-100.00"));
+    EXPECT_EQ(copy.RetentionPayments, dec("-100.00"));
+    EXPECT_EQ(copy.ApprovedAmount, dec("-1000.30"));
 }
 
 TEST_F(APCkVoidCourseTest, WithNoCheckInAPVoidThereIsNothingToPost)
