@@ -15,11 +15,13 @@
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/Money.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/ApendAPHist.h"
 #include "cormisc/sources/payables/APCkVoidLedger.h"
 #include "cormisc/sources/payables/APCkVoidNumber.h"
 #include "cormisc/sources/payables/APVoidWork.h"
 #include "cormisc/sources/payables/APdetail.h"
 #include "cormisc/sources/payables/BatchAPInvRecord.h"
+#include "runtime/Dates.h"
 
 #include <string>
 #include <vector>
@@ -46,6 +48,7 @@ private:
     void makeCopy();
     void moveReceipts(std::int32_t voidedId, std::int32_t copyId);
     void addReversingPayment(std::int32_t copyId);
+    void reverseHistory();
     void markVoidedInvoice(const APInvAPIPEntry& entry);
     void batchLine(std::int32_t voidedId, const char* tag);
     void gatherTradeLine(std::int32_t copyId);
@@ -192,6 +195,10 @@ void CheckInvoiceVoid::makeCopy()
     copy.Payments = Decimal(0);
     if (!payment.CheckingAccount.empty())
         copy.CheckingAccount = payment.CheckingAccount;
+    // An invoice paid by a check run has no paid date of its own; the copy's payment line is
+    // dated with the void, as a reopened check's "Void Check" line is.
+    if (copy.PaidDate == 0)
+        copy.PaidDate = run_.module.EFFECTIVEDATE;
     if (FindAccount(run_, copy.CheckingAccount) == 0)
         copy.Prepaid = session.rec<data::GLMASTER>().AccountType == "V" ? 2 : 1;
     copy.ApprovedAmount =
@@ -268,11 +275,27 @@ void CheckInvoiceVoid::addReversingPayment(std::int32_t copyId)
         logError(run_, "Error Inserting APIPAlias record, APChecKVoid21", "APChecKVoid21");
         return;
     }
+    reverseHistory();
     APPaymentIdPair pair; // here: the check's payment row and its reversing row
     pair.batchPaymentId = static_cast<std::int32_t>(payment.RecordID);
     pair.postedPaymentId = static_cast<std::int32_t>(reversal.RecordID);
     payables_.paymentIdMap.push_back(pair);
     run_.module.POSTINGMESSAGE3 = "APIP:RecordID=" + std::to_string(reversal.RecordID);
+}
+
+// What the check paid is taken out of the vendor's yearly history, as the copy's posting takes it
+// out of the vendor's paid-this-year total.
+void CheckInvoiceVoid::reverseHistory()
+{
+    const data::APINVPMT::Record& payment = run_.session.rec<data::APINVPMT>();
+    const std::uint32_t vendorId = run_.session.rec<data::APINV>().VendorID;
+    if (vendorId == 0)
+        return;
+    VendorPaymentHistory history;
+    history.historyVendor = static_cast<std::int32_t>(vendorId);
+    history.historyYear = static_cast<std::int16_t>(yearOf(payment.PAIDDATE));
+    history.historyAmount = -(Decimal(payment.AMOUNTPAID) + payment.RETENTIONPAID);
+    ApendAPHist(run_, history);
 }
 
 // The voided invoice points at its copy and carries the void's text; its lines are gathered for

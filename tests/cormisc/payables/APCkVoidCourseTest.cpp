@@ -282,6 +282,17 @@ TEST_F(APCkVoidCourseTest, VoidingTheInvoicesOfACheckPostsTheirVoidCopies)
     EXPECT_EQ(company.runNet("1000"), dec("980.00"));
     EXPECT_EQ(company.runNet("4000"), dec("20.00"));
     EXPECT_TRUE(company.runNet().isZero());
+    // The copy's payment line is dated with the void, and points at the check's cash line.
+    const std::vector<data::GLTRANS::Record> lines = company.runLines();
+    const data::GLTRANS::Record* voidLine = runLineNamed(lines, "Void Check");
+    ASSERT_NE(voidLine, nullptr);
+    EXPECT_EQ(voidLine->TransDate, company.module.EFFECTIVEDATE);
+    EXPECT_EQ(voidLine->Voided, CashLine);
+    EXPECT_EQ(voidLine->AccountNumber.str(), "1000");
+    // What the check paid leaves the vendor's paid-this-year total and its yearly history alike.
+    EXPECT_EQ(company.all<data::APVENDOR>().front().PaidThisYear, dec("-980.00"));
+    ASSERT_EQ(company.all<data::APHIST>().size(), 1u);
+    EXPECT_EQ(Decimal(company.all<data::APHIST>().front().Amount), dec("-980.00"));
     EXPECT_EQ(company.line(CashLine).Voided, CashLine);
     EXPECT_EQ(company.voidRow(1).Posted, 1);
 }
