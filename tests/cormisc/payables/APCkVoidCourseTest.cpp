@@ -164,12 +164,23 @@ TEST_F(APCkVoidCourseTest, ReopeningACheckReversesItsPaymentsAndReopensItsInvoic
     EXPECT_EQ(company.lastJournalNo(), 11u);
 }
 
-// A payment row without a checking account puts the check back on the company's AP checking
-// account.
-TEST_F(APCkVoidCourseTest, APaymentWithoutCheckingAccountReopensOnTheCompanysCheckingAccount)
+// A reopened check goes back on the checking account of its payment rows, a full twelve
+// characters kept, or on the company's AP checking account when they name none.
+struct CheckingAccountCase {
+    const char* name;
+    const char* paymentAccount;
+    const char* lineAccount;
+};
+
+class APCkVoidCheckingAccountTest : public APCkVoidCourseTest,
+                                    public ::testing::WithParamInterface<CheckingAccountCase> {};
+
+TEST_P(APCkVoidCheckingAccountTest, ReopensOnTheChecksAccount)
 {
+    company.addAccount("1000-200-300", "Payroll checking");
+    company.addBalances("1000-200-300");
     company.addCheck(1, "1042", CashLine, "500.00", "R");
-    company.addPayment(301, 42, CashLine, "1042", "500.00", "0", "0", "");
+    company.addPayment(301, 42, CashLine, "1042", "500.00", "0", "0", GetParam().paymentAccount);
     company.markPaid(42, "500.00");
     expectCompletion();
 
@@ -179,9 +190,36 @@ TEST_F(APCkVoidCourseTest, APaymentWithoutCheckingAccountReopensOnTheCompanysChe
     const std::vector<data::GLTRANS::Record> lines = company.runLines();
     const data::GLTRANS::Record* voidLine = runLineNamed(lines, "Void Check");
     ASSERT_NE(voidLine, nullptr);
-    EXPECT_EQ(voidLine->AccountNumber.str(), "1000");
+    EXPECT_EQ(voidLine->AccountNumber.str(), GetParam().lineAccount);
     EXPECT_EQ(voidLine->CreditDebit.str(), "D");
     EXPECT_EQ(voidLine->Amount, dec("500.00"));
+    EXPECT_EQ(company.runNet(GetParam().lineAccount), dec("500.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, APCkVoidCheckingAccountTest,
+    ::testing::Values(CheckingAccountCase{"NoAccountTakesTheCompanys", "", "1000"},
+                      CheckingAccountCase{"AFullLengthAccountIsKeptWhole", "1000-200-300", "1000-200-300"}),
+    [](const ::testing::TestParamInfo<CheckingAccountCase>& param) { return std::string(param.param.name); });
+
+// An invoice of another vendor than the check's is reported, and its payment reversed all the
+// same.
+TEST_F(APCkVoidCourseTest, AnInvoiceOfAnotherVendorIsReportedAndReopened)
+{
+    company.addInvoice(46, 502, "250.00");
+    company.addCheck(1, "1042", CashLine, "250.00", "R");
+    company.addPayment(304, 46, CashLine, "1042", "250.00");
+    company.markPaid(46, "250.00");
+    expectCompletion(true);
+
+    voidChecks();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(logHas(company.runLog(), "API:VendorID,502 does not Vendor (501) - APChecKVoid62"))
+        << ::testing::PrintToString(company.runLog());
+    EXPECT_EQ(company.invoice(46).PayStatusFlag.str(), "O");
+    EXPECT_EQ(company.runNet("1000"), dec("250.00"));
+    EXPECT_TRUE(company.runNet().isZero());
 }
 
 // The check's amount in APVOID differs from what its payment rows paid, and its cash line has
