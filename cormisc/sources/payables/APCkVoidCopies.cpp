@@ -208,6 +208,9 @@ void CheckInvoiceVoid::makeCopy()
     copy.CheckNo = voidCheckNumber(invoice.CheckNo.clip());
     copy.BackCharged = -Decimal(invoice.BackCharged);
     copy.WCSurchargeAmount = -Decimal(invoice.WCSurchargeAmount);
+    // The discount the vendor offered is not posted; the copy offers it back, like the back
+    // charge and the surcharge.
+    copy.DISCOUNT = -Decimal(invoice.DISCOUNT);
     copy.Voided = voidedId;
     copy.VoidReason = "Voids InvoiceID: " + std::to_string(voidedId);
     invoices.rec() = copy;

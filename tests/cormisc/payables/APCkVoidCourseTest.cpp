@@ -273,6 +273,9 @@ TEST_F(APCkVoidCourseTest, ACheckWhoseCashLineCannotBeReadKeepsWaiting)
 // the invoice's and whose reversing payment puts the check back on the bank.
 TEST_F(APCkVoidCourseTest, VoidingTheInvoicesOfACheckPostsTheirVoidCopies)
 {
+    company.invoice(40); // the discount the vendor offered
+    company.session().rec<data::APINV>().DISCOUNT = dec("20.00");
+    ASSERT_EQ(company.session().access<data::APINV>().tryUpdate(), 0);
     company.addCheck(1, "1042", CashLine, "980.00", "V");
     company.addPayment(300, 40, CashLine, "1042", "980.00", "20.00");
     company.addLinePayment(700, 90, 300, "1042", "1000.00");
@@ -293,6 +296,7 @@ TEST_F(APCkVoidCourseTest, VoidingTheInvoicesOfACheckPostsTheirVoidCopies)
     EXPECT_EQ(copy.DiscountTaken, dec("-20.00"));
     EXPECT_EQ(copy.CheckNo.str(), "1042:1");
     EXPECT_EQ(copy.PayStatusFlag.str(), "P");
+    EXPECT_EQ(copy.DISCOUNT, dec("-20.00"));
     EXPECT_NE(copy.Posted, 0);
     // One reversing line of what the check paid on the line, with its line payment.
     std::vector<data::APDETAIL::Record> copyLines;
