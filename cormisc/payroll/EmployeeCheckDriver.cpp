@@ -2,6 +2,12 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQBATCH.h"
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOST.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/EQLOGB.h"
 #include "cordata/tables/JCHEADER.h"
@@ -10,6 +16,10 @@
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRDETAILALIAS.h"
 #include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRHCKDET.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cordata/tables/PRPRIORL.h"
+#include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PROTHER.h"
 #include "cordata/tables/PRPRIOR.h"
@@ -146,6 +156,17 @@ void EmployeeCheckDriver::openTables()
     ready(session.access<data::EQLOGB>().manager());
     ready(session.access<data::EQBATCH>().manager());
     ready(session.access<data::JCHEADER>().manager());
+    // What a hand check reads and writes besides.
+    ready(session.access<data::PRHCKDET>().manager());
+    ready(session.access<data::PRTDED>().manager());
+    ready(session.access<data::PRPRIORD>().manager());
+    ready(session.access<data::PRPRIORL>().manager());
+    ready(session.access<data::GLTRANS>().manager());
+    ready(session.access<data::GLBAL>().manager());
+    ready(session.access<data::GLMASTER>().manager());
+    ready(session.access<data::JCCOST>().manager());
+    ready(session.access<data::JCCOD>().manager());
+    ready(session.access<data::EQCOST>().manager());
 }
 
 std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses)
