@@ -93,13 +93,13 @@ std::uint8_t HandCheckPosting::payLine()
     wageBases();
     if (taxable() && hasTaxState_) {
         stateWithholdingShare();
-        employeeChargesInTaxState();
+        chargesInTaxState();
     }
     localityShares();
     if (const int code = session_.access<data::PREMP>().tryUpdate())
         logError(payroll_.run, "PREmp Write Error" + std::to_string(code) + ", HandCheck15", "HandCheck15");
     if (taxable())
-        employeeChargesInOtherStates();
+        chargesInOtherStates();
     unemploymentWages();
     contributionShares();
     federalUnemployment();
@@ -280,44 +280,41 @@ void HandCheckPosting::stateWithholdingShare()
     addToReal(state.StateWithTotal, stateShare);
 }
 
-// Step 8: the employee's workers' compensation, unemployment and liability written on the line,
-// for the charges whose state is the tax state; then the state and employee-state rows are
-// written. The written employee unemployment is recorded whatever the year's wages.
-void HandCheckPosting::employeeChargesInTaxState()
+// Step 8: the workers' compensation, unemployment and liability whose state is the tax state:
+// the employer's charges computed, the employee's parts as written on the line (the written
+// unemployment recorded whatever the year's wages); then the state and employee-state rows are
+// written.
+void HandCheckPosting::chargesInTaxState()
 {
     const data::PRTIMDET::Record& line = session_.rec<data::PRTIMDET>();
     data::PRDETAIL::Record& detail = session_.rec<data::PRDETAIL>();
     data::PRTRANS::Record& check = session_.rec<data::PRTRANS>();
     data::PRSTATE::Record& state = session_.rec<data::PRSTATE>();
     data::PREMPS::Record& employeeState = session_.rec<data::PREMPS>();
+    const std::string taxState = line.State.str();
     if (line.WCState == line.State) {
+        chargeWithYearRow(taxState, {"HandCheck65.1", "HandCheck65.2"}, "HandCheck66",
+                          &HandCheckPosting::employerWorkersCompensation);
         recordWrittenCharge(payroll_, line.WCEmpleAmount,
                             {detail.WCEmple, check.WCWithheld, state.WCEmpleTotal, employeeState.WCEmpleAmount,
                              employeeState.WCEmpleAmount2});
     }
+    data::Table<data::PRPRIORS>& years = session_.access<data::PRPRIORS>();
+    years.clear();
+    years.rec().EmployeeID = static_cast<std::int32_t>(employeeId_);
+    years.rec().STATEID = line.State;
+    years.rec().EarningsYear = payroll_.PayrollYear;
+    if (years.tryFetch(data::PRPRIORS::KeyEmployeeStateYear) == 0)
+        employee().UnempWagesYTD = years.rec().YTDUNEMPLOYMENTWAGESUSER;
     if (line.UnempState == line.State) {
-        data::Table<data::PRPRIORS>& years = session_.access<data::PRPRIORS>();
-        years.clear();
-        years.rec().EmployeeID = static_cast<std::int32_t>(employeeId_);
-        years.rec().STATEID = line.State;
-        years.rec().EarningsYear = payroll_.PayrollYear;
-        data::PREMP::Record& employee = session_.rec<data::PREMP>();
-        if (years.tryFetch(data::PRPRIORS::KeyEmployeeStateYear) == 0)
-            employee.UnempWagesYTD = years.rec().YTDUNEMPLOYMENTWAGESUSER;
-        const Decimal limit = state.UnempEmplrLimit;
-        const Decimal toDate = Decimal(employee.UnempWagesYTD) + Decimal(employee.UnempWagesRun);
-        if (limit.isZero() || toDate <= limit) {
-            Decimal wages = payroll_.line.LineUnempBase;
-            if (!limit.isZero() && wages > limit - toDate)
-                wages = limit - toDate;
-            payroll_.line.LineUnempEmplrWages = wages;
-            employee.UnempWagesYTD = Decimal(employee.UnempWagesYTD) + wages;
-        }
+        employerUnemployment();
         recordWrittenCharge(payroll_, line.SUTAEmpleAmount,
                             {detail.StateUnempWith, check.SUTAWithheld, state.SUTAEmpleTotal,
                              employeeState.SUTAEmpleAmount, employeeState.SUTAEmpleAmount2});
     }
     if (line.LBState == line.State) {
+        chargeWithYearRow(taxState, {"HandCheck69.1", "HandCheck69.2"}, "HandCheck70",
+                          &HandCheckPosting::employerLiability);
         recordWrittenCharge(payroll_, line.LiabEmpleAmount,
                             {detail.LBEmple, check.LiabWithheld, state.LiabEmpleTotal, employeeState.LiabEmpleAmount,
                              employeeState.LiabEmpleAmount2});
@@ -381,30 +378,40 @@ void HandCheckPosting::localityShares()
         logError(payroll_.run, "PREmpL Write Error" + std::to_string(code) + ", HandCheck14", "HandCheck14");
 }
 
-// Step 11: the written employee charges of the line's workers' compensation, unemployment and
-// liability states other than its tax state, each on the employee's row of that state. The
-// written employee unemployment is recorded whatever the state's year holds.
-void HandCheckPosting::employeeChargesInOtherStates()
+// Step 11: the charges of the line's workers' compensation, unemployment and liability states
+// other than its tax state, each on the employee's row of that state: the employer's charge
+// where the state charges the line, the employee's part as written. The written employee
+// unemployment is recorded whatever the state's year holds.
+void HandCheckPosting::chargesInOtherStates()
 {
     const data::PRTIMDET::Record& line = session_.rec<data::PRTIMDET>();
+    const PayrollLineFigures& figures = payroll_.line;
     struct OtherState {
         const String<2>& state;
         const Decimal& written;
-        MakeRowTags tags;
+        bool employerCharged;
+        MakeRowTags employeeRowTags;
         const char* mismatchTag;
         const char* mismatchText;
+        const char* stateReadTag;
     };
     const OtherState others[] = {
-        {line.WCState, line.WCEmpleAmount, {"HandCheck74.7", "HandCheck74.8"}, "HandCheck16", " WC State: "},
-        {line.UnempState, line.SUTAEmpleAmount, {"HandCheck18.1", "HandCheck18.2"}, "HandCheck18", " Unemp State: "},
-        {line.LBState, line.LiabEmpleAmount, {"HandCheck20.1", "HandCheck20.2"}, "HandCheck20", " Liab State: "},
+        {line.WCState, line.WCEmpleAmount, true, {"HandCheck74.7", "HandCheck74.8"}, "HandCheck16", " WC State: ",
+         "HandCheck17"},
+        {line.UnempState, line.SUTAEmpleAmount,
+         !figures.LineUnempBase.isZero() && line.UnempEmplrRate != 0.0, {"HandCheck18.1", "HandCheck18.2"},
+         "HandCheck18", " Unemp State: ", "HandCheck19"},
+        {line.LBState, line.LiabEmpleAmount, line.LBEmplrRate != 0.0 && !figures.LineLiabBase.isZero(),
+         {"HandCheck20.1", "HandCheck20.2"}, "HandCheck20", " Liab State: ", "HandCheck21"},
     };
     for (std::size_t kind = 0; kind < std::size(others); ++kind) {
         const OtherState& other = others[kind];
-        if (other.state.empty() || other.state == line.State || Decimal(other.written).isZero())
+        if (other.state.empty() || other.state == line.State)
+            continue;
+        if (!other.employerCharged && Decimal(other.written).isZero())
             continue;
         const std::string state = other.state.str();
-        if (!FindOrMakeEmployeeState(payroll_, state, other.tags)) {
+        if (!FindOrMakeEmployeeState(payroll_, state, other.employeeRowTags)) {
             logError(payroll_.run, "PREmpS Write Error" + std::to_string(session_.errorCode()) + ", " +
                                        other.mismatchTag + " Emp#" + employeeText() + other.mismatchText + state,
                      other.mismatchTag);
@@ -414,31 +421,58 @@ void HandCheckPosting::employeeChargesInOtherStates()
         states.clear();
         states.rec().StateID = other.state;
         const bool stateRead = states.tryFetch(data::PRSTATE::KeyStateID) == 0;
-        if (!stateRead)
-            logError(payroll_.run, "PRState Read Error" + std::to_string(session_.errorCode()) + ", HandCheck17",
-                     "HandCheck17");
+        if (!stateRead) {
+            logError(payroll_.run,
+                     "PRState Read Error" + std::to_string(session_.errorCode()) + ", " + other.stateReadTag,
+                     other.stateReadTag);
+            states.rec().StateID = other.state;
+        }
         data::PRDETAIL::Record& detail = session_.rec<data::PRDETAIL>();
         data::PRTRANS::Record& check = session_.rec<data::PRTRANS>();
         data::PRSTATE::Record& row = states.rec();
         data::PREMPS::Record& employeeState = session_.rec<data::PREMPS>();
-        if (kind == 0)
+        const char* stateWriteTag = "HandCheck50";
+        const char* employeeStateWriteTag = "HandCheck49";
+        const char* employeeWriteTag = nullptr;
+        if (kind == 0) {
+            chargeWithYearRow(state, {"HandCheck67.1", "HandCheck67.2"}, "HandCheck68",
+                              &HandCheckPosting::employerWorkersCompensation);
             recordWrittenCharge(payroll_, other.written,
                                 {detail.WCEmple, check.WCWithheld, row.WCEmpleTotal, employeeState.WCEmpleAmount,
                                  employeeState.WCEmpleAmount2});
-        else if (kind == 1)
+        } else if (kind == 1) {
+            if (other.employerCharged)
+                employerUnemployment();
             recordWrittenCharge(payroll_, other.written,
                                 {detail.StateUnempWith, check.SUTAWithheld, row.SUTAEmpleTotal,
                                  employeeState.SUTAEmpleAmount, employeeState.SUTAEmpleAmount2});
-        else
+            stateWriteTag = "HandCheck51";
+            employeeStateWriteTag = "HandCheck52";
+            employeeWriteTag = "HandCheck53";
+        } else {
+            if (other.employerCharged)
+                chargeWithYearRow(state, {"HandCheck71.1", "HandCheck71.2"}, "HandCheck72",
+                                  &HandCheckPosting::employerLiability);
             recordWrittenCharge(payroll_, other.written,
                                 {detail.LBEmple, check.LiabWithheld, row.LiabEmpleTotal, employeeState.LiabEmpleAmount,
                                  employeeState.LiabEmpleAmount2});
+            stateWriteTag = "HandCheck54";
+            employeeStateWriteTag = "HandCheck55";
+            employeeWriteTag = "HandCheck56";
+        }
         if (stateRead) {
             if (const int code = states.tryUpdate())
-                logError(payroll_.run, "PRState Write Error" + std::to_string(code) + ", HandCheck50", "HandCheck50");
+                logError(payroll_.run, "PRState Write Error" + std::to_string(code) + ", " + stateWriteTag,
+                         stateWriteTag);
         }
         if (const int code = session_.access<data::PREMPS>().tryUpdate())
-            logError(payroll_.run, "PREmpS Write Error" + std::to_string(code) + ", HandCheck49", "HandCheck49");
+            logError(payroll_.run, "PREmpS Write Error" + std::to_string(code) + ", " + employeeStateWriteTag,
+                     employeeStateWriteTag);
+        if (employeeWriteTag != nullptr) {
+            if (const int code = session_.access<data::PREMP>().tryUpdate())
+                logError(payroll_.run, "PREmp Write Error" + std::to_string(code) + ", " + employeeWriteTag,
+                         employeeWriteTag);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 // detail rows, the year and run totals and the net-pay line.
 
 #include "cordata/Session.h"
+#include "cordata/tables/PREMP.h"
+#include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/PayrollRun.h"
 
 #include <cstdint>
@@ -53,9 +55,16 @@ private:
     std::uint8_t fringes();
     void wageBases();
     void stateWithholdingShare();
-    void employeeChargesInTaxState();
+    void chargesInTaxState();
     void localityShares();
-    void employeeChargesInOtherStates();
+    void chargesInOtherStates();
+    // The employer's state charges of a pay line (HandCheckEmployerCharges.cpp)
+    void employerWorkersCompensation();
+    void employerUnemployment();
+    void employerLiability();
+    void chargeWithYearRow(const std::string& state, const MakeRowTags& tags, const char* writeTag,
+                           void (HandCheckPosting::*charge)());
+    data::PREMP::Record& employee();
     // The pay line's contributions, ledger lines and detail row (HandCheckPayLineLedger.cpp)
     void unemploymentWages();
     void contributionShares();

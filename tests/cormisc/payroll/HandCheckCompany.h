@@ -106,9 +106,10 @@ public:
     // Posts the employee's hand check as check `transId` through the payroll run's two passes.
     // `between` stands for the work between the passes.
     std::uint8_t post(std::uint32_t handCheck, std::uint32_t transId = 900, std::int32_t employee = HourlyEmployee,
-                      const payroll::BetweenPasses& between = {})
+                      const payroll::BetweenPasses& between = {}, int closeRequestAtCheck = 0)
     {
         ScriptedRunControl control(endings);
+        control.requestAtCheck = closeRequestAtCheck;
         payroll::EmployeeCheckDriver driver(*pay, control);
         return driver.computeCheck({static_cast<std::uint32_t>(employee), 0, {},
                                     {{static_cast<std::int32_t>(handCheck), transId}}},
@@ -124,6 +125,30 @@ public:
         ASSERT_EQ(years.tryFetch(data::PRTAXYR::KeyYear), 0);
         years.rec().FUTARate = dec(rate);
         ASSERT_EQ(years.tryUpdate(), 0);
+    }
+
+    // The line `id` changed by `change` and written back.
+    template <class Change>
+    void changeLine(std::int32_t id, Change change)
+    {
+        data::Table<data::PRTIMDET>& lines = session().access<data::PRTIMDET>();
+        lines.clear();
+        lines.rec().DetailID = id;
+        ASSERT_EQ(lines.tryFetch(data::PRTIMDET::KeyDetailID), 0);
+        change(lines.rec());
+        ASSERT_EQ(lines.tryUpdate(), 0);
+    }
+
+    // The row of `key` in table T changed by `change` and written back.
+    template <class T, class SetKey, class Change>
+    void changeRow(int key, SetKey setKey, Change change)
+    {
+        data::Table<T>& table = session().access<T>();
+        table.clear();
+        setKey(table.rec());
+        ASSERT_EQ(table.tryFetch(key), 0);
+        change(table.rec());
+        ASSERT_EQ(table.tryUpdate(), 0);
     }
 
     // The check row of `transId`; `found` tells whether there is one.
