@@ -2,6 +2,12 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQBATCH.h"
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOST.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/EQLOGB.h"
 #include "cordata/tables/JCHEADER.h"
@@ -10,6 +16,10 @@
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRDETAILALIAS.h"
 #include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRHCKDET.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cordata/tables/PRPRIORL.h"
+#include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PROTHER.h"
 #include "cordata/tables/PRPRIOR.h"
@@ -27,6 +37,7 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/payroll/HandCheck.h"
 #include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/LeaveKinds.h"
 #include "cormisc/payroll/PayrollRun.h"
@@ -145,13 +156,26 @@ void EmployeeCheckDriver::openTables()
     ready(session.access<data::EQLOGB>().manager());
     ready(session.access<data::EQBATCH>().manager());
     ready(session.access<data::JCHEADER>().manager());
+    // What a hand check reads and writes besides.
+    ready(session.access<data::PRHCKDET>().manager());
+    ready(session.access<data::PRTDED>().manager());
+    ready(session.access<data::PRPRIORD>().manager());
+    ready(session.access<data::PRPRIORL>().manager());
+    ready(session.access<data::GLTRANS>().manager());
+    ready(session.access<data::GLBAL>().manager());
+    ready(session.access<data::GLMASTER>().manager());
+    ready(session.access<data::JCCOST>().manager());
+    ready(session.access<data::JCCOD>().manager());
+    ready(session.access<data::EQCOST>().manager());
 }
 
 std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses)
 {
     PayrollRun& payroll = computation_.payroll;
     openTables();
-    openCheckRow(check);
+    const bool computedCheck = !check.timesheetIds.empty();
+    if (computedCheck)
+        openCheckRow(check);
     resetEmployeeFigures(check);
     fillHoursQ(check);
     if (const std::uint8_t stop = runPass(check, PayrollRunState::Gathering))
@@ -165,8 +189,9 @@ std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const
         return stop;
     if (payroll.run.runState == PayrollRunState::Cancelled)
         return 0;
-    writeCheckRow();
-    return 0;
+    if (computedCheck)
+        writeCheckRow();
+    return postHandChecks(check);
 }
 
 // The check is added at once, so that the pay-period caps can rewrite it and read it back
@@ -238,18 +263,67 @@ void EmployeeCheckDriver::fillHoursQ(const EmployeeCheck& check)
 std::uint8_t EmployeeCheckDriver::runPass(const EmployeeCheck& check, std::uint8_t runState)
 {
     PayrollRun& payroll = computation_.payroll;
-    data::Table<data::PRTIMHD>& timesheets = payroll.run.session.access<data::PRTIMHD>();
     payroll.run.runState = runState;
     for (const std::int32_t timesheet : check.timesheetIds) {
-        timesheets.rec().TimesheetID = static_cast<std::uint32_t>(timesheet);
-        if (const int code = timesheets.tryFetch(data::PRTIMHD::KeyTimesheetID)) {
-            logError(payroll.run, "PRTimHD Read Error" + std::to_string(code) + ", PRposting", "PRposting");
-            continue;
-        }
-        readPayrollBatch(payroll.run.session);
-        if (const std::uint8_t stop = PRdetail(computation_))
+        if (const std::uint8_t stop = computeTimesheet(timesheet))
             return stop;
         if (payroll.run.runState == PayrollRunState::Cancelled)
+            return 0;
+    }
+    if (runState != PayrollRunState::Gathering)
+        return 0;
+    for (const HandCheckTimesheet& handCheck : check.handChecks) {
+        if (const std::uint8_t stop = computeTimesheet(handCheck.timesheetId))
+            return stop;
+        if (payroll.run.runState == PayrollRunState::Cancelled)
+            return 0;
+    }
+    return 0;
+}
+
+std::uint8_t EmployeeCheckDriver::computeTimesheet(std::int32_t timesheet)
+{
+    if (!readTimesheet(timesheet))
+        return 0;
+    readPayrollBatch(computation_.payroll.run.session);
+    return PRdetail(computation_);
+}
+
+// The timesheet into the PRTIMHD buffer; one that cannot be read is logged.
+bool EmployeeCheckDriver::readTimesheet(std::int32_t timesheet)
+{
+    PayrollRun& payroll = computation_.payroll;
+    data::Table<data::PRTIMHD>& timesheets = payroll.run.session.access<data::PRTIMHD>();
+    timesheets.rec().TimesheetID = static_cast<std::uint32_t>(timesheet);
+    if (const int code = timesheets.tryFetch(data::PRTIMHD::KeyTimesheetID)) {
+        logError(payroll.run, "PRTimHD Read Error" + std::to_string(code) + ", PRposting", "PRposting");
+        return false;
+    }
+    return true;
+}
+
+// Each hand check becomes a check of its own: the check row primed, the hand check posted and
+// the row added. A hand check that was not posted (its employee could not be read) adds no row.
+std::uint8_t EmployeeCheckDriver::postHandChecks(const EmployeeCheck& check)
+{
+    PayrollRun& payroll = computation_.payroll;
+    data::Table<data::PRTRANS>& checks = payroll.run.session.access<data::PRTRANS>();
+    for (const HandCheckTimesheet& handCheck : check.handChecks) {
+        if (!readTimesheet(handCheck.timesheetId))
+            continue;
+        readPayrollBatch(payroll.run.session);
+        checks.clear();
+        checks.rec().TransID = handCheck.transId;
+        checks.rec().EmployeeID = check.employeeId;
+        payroll.StateWagesAssigned = Decimal(0);
+        const std::uint8_t stop = HandCheck(payroll, computation_.control);
+        if (checks.rec().Paid == 1) {
+            if (const int code = checks.tryInsert())
+                logError(payroll.run, "PRTrans Write Error" + std::to_string(code) + ", PRposting", "PRposting");
+        }
+        if (stop != 0)
+            return stop;
+        if (payroll.run.runState > PayrollRunState::Distributing)
             return 0;
     }
     return 0;

@@ -14,12 +14,21 @@
 
 namespace corlane::cormisc::payroll {
 
+// A hand-check timesheet of the employee and the id of the check it becomes.
+struct HandCheckTimesheet {
+    std::int32_t timesheetId = 0;
+    std::uint32_t transId = 0;
+};
+
 // One employee's check: the employee, the check's id and the tagged timesheets in the order
-// they are computed.
+// they are computed, and the employee's hand checks, each a check of its own. Pass 1 reads the
+// hand checks' timesheets after the others; pass 2 posts each through HandCheck once the
+// computed check is written. An employee with hand checks only has no computed check.
 struct EmployeeCheck {
     std::uint32_t employeeId = 0;
     std::uint32_t transId = 0;
     std::vector<std::int32_t> timesheetIds;
+    std::vector<HandCheckTimesheet> handChecks;
 };
 
 // What the run computes between the passes (taxes, contributions, deductions) and hands pass 2
@@ -43,6 +52,9 @@ private:
     void resetEmployeeFigures(const EmployeeCheck& check);
     void fillHoursQ(const EmployeeCheck& check);
     std::uint8_t runPass(const EmployeeCheck& check, std::uint8_t runState);
+    std::uint8_t computeTimesheet(std::int32_t timesheet);
+    bool readTimesheet(std::int32_t timesheet);
+    std::uint8_t postHandChecks(const EmployeeCheck& check);
     void writeCheckRow();
 
     TimesheetComputation computation_;

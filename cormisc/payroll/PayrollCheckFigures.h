@@ -7,6 +7,7 @@
 
 #include "cormisc/payroll/AccrualHoursWork.h"
 #include "cormisc/payroll/CheckWorkRecord.h"
+#include "cormisc/payroll/HandCheckFigures.h"
 #include "cormisc/payroll/LineDistributionFigures.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollLineFigures.h"
@@ -90,6 +91,9 @@ struct PayrollCheckFigures {
     std::uint8_t NoAccrual3 = 0;
     String<15> ExemptFlags{NoExemptions};
     Exact TaxableFringeTotal;  // the taxable fringes of the check
+    // The fringe deductions entered on hand checks less the fringes computed for their lines,
+    // gathered in pass 1; a hand check takes it from its federal withholding.
+    Exact FringeOffset;
 
     // -- Rounding carries of pass 2 over the lines of a check
     Exact WCBaseCarry;
@@ -107,6 +111,7 @@ struct PayrollCheckFigures {
     PayrollLineFigures line;   // the line being computed
     LineDistributionFigures distribution; // the line's shares of the check in pass 2
     TaxFigures tax;            // the check's income taxes and contributions
+    HandCheckFigures handCheck; // the hand check being posted
 };
 
 } // namespace corlane::cormisc::payroll

@@ -18,6 +18,9 @@ public:
     std::uint8_t run();
 
 private:
+    // A hand check's pay lines take the same journal, job-cost and detail-row steps.
+    friend class HandCheckPosting;
+
     // Shares of the check (TimesheetLineShares.cpp)
     void openingFigures();
     void unemploymentWages();

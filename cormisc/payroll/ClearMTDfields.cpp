@@ -1,0 +1,77 @@
+#include "cormisc/payroll/PayrollRunRoutines.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPL.h"
+#include "cordata/tables/PREMPS.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/RunLog.h"
+
+#include <string>
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+void clearStateMonth(data::PREMPS::Record& row)
+{
+    row.MTDSTATEGROSS = Decimal(0);
+    row.MTDSTATETAX = Decimal(0);
+    row.MTDNonTaxable = Decimal(0);
+    row.MTDExemptDed = Decimal(0);
+    row.MTDSDI = Decimal(0);
+    row.MTDWCEmple = 0;
+    row.MTDAddWCEmple = 0;
+    row.MTDSUTAEmple = 0;
+    row.MTDLiabEmple = 0;
+}
+
+void clearLocalityMonth(data::PREMPL::Record& row)
+{
+    row.MTDLOCALGROSS = Decimal(0);
+    row.MTDLOCALTAX = Decimal(0);
+    row.MTDExemptDed = Decimal(0);
+}
+
+// Every row of the employee in `table` cleared by `clearMonth` and rewritten.
+template <class T, class ClearMonth>
+void clearEmployeeRows(PayrollRun& payroll, std::uint32_t employee, int key, std::string_view rowName,
+                       ClearMonth clearMonth)
+{
+    data::Table<T>& table = payroll.run.session.access<T>();
+    table.clear();
+    table.rec().EmployeeID = static_cast<std::int32_t>(employee);
+    if (table.setPrefix(key, 1) != 0)
+        return;
+    while (table.tryNext() == 0) {
+        clearMonth(table.rec());
+        if (const int code = table.tryUpdate()) {
+            logError(payroll.run, std::string(rowName) + " Write Error" + std::to_string(code) + ", ClearMTDfields02",
+                     "ClearMTDfields02");
+        }
+    }
+}
+
+} // namespace
+
+std::uint8_t ClearMTDfields(PayrollRun& payroll)
+{
+    const data::Globals& globals = payroll.run.globals();
+    data::Table<data::PREMP>& employees = payroll.run.session.access<data::PREMP>();
+    data::PREMP::Record& employee = employees.rec();
+    const auto selected = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
+    if (employee.MTDFiscalPeriod == selected || globals.SELECTEDFISCALPERIOD != globals.CURRENTFISCALPERIOD)
+        return 0;
+    employee.MTDFiscalPeriod = selected;
+    if (const int code = employees.tryUpdate()) {
+        logError(payroll.run, "PREmp Write Error" + std::to_string(code) + ", ClearMTDfields01", "ClearMTDfields01");
+        return 0;
+    }
+    clearEmployeeRows<data::PREMPS>(payroll, employee.EmployeeID, data::PREMPS::KeyEmployeeID, "PREmpS",
+                                    clearStateMonth);
+    clearEmployeeRows<data::PREMPL>(payroll, employee.EmployeeID, data::PREMPL::KeyEmployeeID, "PREmpL",
+                                    clearLocalityMonth);
+    return 0;
+}
+
+} // namespace corlane::cormisc::payroll
