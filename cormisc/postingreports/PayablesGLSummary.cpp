@@ -49,57 +49,6 @@ bool checkSummary(PayablesGLSummaryKind kind)
     return kind == PayablesGLSummaryKind::Checks;
 }
 
-void addPayablesGLCaptions(report::ReportBuilder& builder, PayablesGLSummaryKind kind)
-{
-    const int captions = 820;
-    const int upper = captions - PayablesGLLineHeight;
-    builder.caption("Account", apglCell(APGLAccount, captions))
-        .caption("Period", apglCell(APGLPeriod, captions))
-        .caption("Date", apglCell(APGLDate, captions))
-        .caption("Journal", apglCell(APGLJournal, captions))
-        .caption("Description", apglCell(APGLDescription, captions))
-        .caption("Check #", apglCell(APGLCheck, captions));
-    if (checkSummary(kind)) {
-        builder.caption("Cost Disbursement", apglCell(APGLSubsidiary, captions));
-    } else {
-        builder.caption("Cost", apglCell(APGLSubsidiary, upper)).caption("Disbursement",
-                                                                         apglCell(APGLSubsidiary, captions));
-    }
-    builder.caption("Quantity", apglCell(APGLQuantity, captions)).right()
-        .caption(checkSummary(kind) ? "Debit" : "Debit ", apglCell(APGLDebit, captions)).right()
-        .caption("Credit", apglCell(APGLCredit, captions)).right()
-        .caption("Record#", apglCell(APGLRecord, captions)).right();
-    builder.line("CAPTIONRULE", {0, captions + PayablesGLLineHeight + 10, PayablesGLBody.width, 0});
-}
-
-void addPayablesGLBands(report::ReportBuilder& builder, PayablesGLSummaryKind kind)
-{
-    const bool checks = checkSummary(kind);
-    const char* amount = checks ? "n-13.2b" : "n-19.2b";
-    const char* total = checks ? "n-13.2" : "n-19.2";
-    builder.detail("DETAIL", PayablesGLLineHeight)
-        .string("GLT:AccountNumber", apglCell(APGLAccount, 0)).picture("s12")
-        .string("GLT:FISCALPERIODLABEL", apglCell(APGLPeriod, 0)).picture("s5")
-        .string("GLT:TransDate", apglCell(APGLDate, 0)).picture("d1")
-        .string("JOURNALSTRING", apglCell(APGLJournal, 0)).picture("s15")
-        .string("DESCRIPTIONSTRING", apglCell(APGLDescription, 0)).picture("s50")
-        .string("GLT:CheckNo", apglCell(APGLCheck, 0)).picture("s15")
-        .string("SUBSIDIARY", apglCell(APGLSubsidiary, 0)).picture("s20")
-        .string("LOCALQUANTITY", apglCell(APGLQuantity, 0)).picture(checks ? "n10.2b" : "n-19.3B").right()
-        .string("MOD:DEBITAMOUNT", apglCell(APGLDebit, 0)).picture(amount).right()
-        .string("MOD:CREDITAMOUNT", apglCell(APGLCredit, 0)).picture(amount).right()
-        .string("GLT:RecordID", apglCell(APGLRecord, 0)).picture("n_13").right();
-
-    builder.detail("TOTALS", 300)
-        .line("TOTALRULE", {APGLDebit.left, 20, APGLCredit.left + APGLCredit.width - APGLDebit.left, 0})
-        .string("MOD:DEBITTOTAL", apglCell(APGLDebit, 60)).picture(total).right().bold()
-        .string("MOD:CREDITTOTAL", apglCell(APGLCredit, 60)).picture(total).right().bold();
-
-    builder.detail("OUTOFBALANCE", 420)
-        .caption("NOTE:", {0, 60, 500, PayablesGLLineHeight}).bold()
-        .text("OUTOFBALANCEMESSAGE", {550, 60, 7000, 2 * PayablesGLLineHeight}).picture("s255");
-}
-
 // The vendor part: " (" id ") " and the first 13 characters of the name; a vendor not on file
 // shows its id without a name.
 std::string vendorPart(data::Session& session, std::int32_t vendorId)
@@ -148,6 +97,57 @@ std::string checkSubsidiaryText(const data::GLTRANS::Record& line)
 }
 
 } // namespace
+
+void addPayablesGLCaptions(report::ReportBuilder& builder, PayablesGLSummaryKind kind)
+{
+    const int captions = 820;
+    const int upper = captions - PayablesGLLineHeight;
+    builder.caption("Account", apglCell(APGLAccount, captions))
+        .caption("Period", apglCell(APGLPeriod, captions))
+        .caption("Date", apglCell(APGLDate, captions))
+        .caption("Journal", apglCell(APGLJournal, captions))
+        .caption("Description", apglCell(APGLDescription, captions))
+        .caption("Check #", apglCell(APGLCheck, captions));
+    if (checkSummary(kind)) {
+        builder.caption("Cost Disbursement", apglCell(APGLSubsidiary, captions));
+    } else {
+        builder.caption("Cost", apglCell(APGLSubsidiary, upper)).caption("Disbursement",
+                                                                         apglCell(APGLSubsidiary, captions));
+    }
+    builder.caption("Quantity", apglCell(APGLQuantity, captions)).right()
+        .caption(checkSummary(kind) ? "Debit" : "Debit ", apglCell(APGLDebit, captions)).right()
+        .caption("Credit", apglCell(APGLCredit, captions)).right()
+        .caption("Record#", apglCell(APGLRecord, captions)).right();
+    builder.line("GLCAPTIONRULE", {0, captions + PayablesGLLineHeight + 10, PayablesGLBody.width, 0});
+}
+
+void addPayablesGLBands(report::ReportBuilder& builder, PayablesGLSummaryKind kind)
+{
+    const bool checks = checkSummary(kind);
+    const char* amount = checks ? "n-13.2b" : "n-19.2b";
+    const char* total = checks ? "n-13.2" : "n-19.2";
+    builder.detail("DETAIL", PayablesGLLineHeight)
+        .string("GLT:AccountNumber", apglCell(APGLAccount, 0)).picture("s12")
+        .string("GLT:FISCALPERIODLABEL", apglCell(APGLPeriod, 0)).picture("s5")
+        .string("GLT:TransDate", apglCell(APGLDate, 0)).picture("d1")
+        .string("JOURNALSTRING", apglCell(APGLJournal, 0)).picture("s15")
+        .string("DESCRIPTIONSTRING", apglCell(APGLDescription, 0)).picture("s50")
+        .string("GLT:CheckNo", apglCell(APGLCheck, 0)).picture("s15")
+        .string("SUBSIDIARY", apglCell(APGLSubsidiary, 0)).picture("s20")
+        .string("LOCALQUANTITY", apglCell(APGLQuantity, 0)).picture(checks ? "n10.2b" : "n-19.3B").right()
+        .string("MOD:DEBITAMOUNT", apglCell(APGLDebit, 0)).picture(amount).right()
+        .string("MOD:CREDITAMOUNT", apglCell(APGLCredit, 0)).picture(amount).right()
+        .string("GLT:RecordID", apglCell(APGLRecord, 0)).picture("n_13").right();
+
+    builder.detail("TOTALS", 300)
+        .line("TOTALRULE", {APGLDebit.left, 20, APGLCredit.left + APGLCredit.width - APGLDebit.left, 0})
+        .string("MOD:DEBITTOTAL", apglCell(APGLDebit, 60)).picture(total).right().bold()
+        .string("MOD:CREDITTOTAL", apglCell(APGLCredit, 60)).picture(total).right().bold();
+
+    builder.detail("OUTOFBALANCE", 420)
+        .caption("NOTE:", {0, 60, 500, PayablesGLLineHeight}).bold()
+        .text("OUTOFBALANCEMESSAGE", {550, 60, 7000, 2 * PayablesGLLineHeight}).picture("s255");
+}
 
 report::Report payablesGLSummaryLayout(PayablesGLSummaryKind kind)
 {

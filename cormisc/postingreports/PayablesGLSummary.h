@@ -9,6 +9,7 @@
 
 #include "cordata/tables/GLTRANS.h"
 #include "framework/report/Report.h"
+#include "framework/report/ReportBuilder.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +37,10 @@ inline constexpr const char* AdjustedPostingNote =
 
 // The page: header with the title and column captions, DETAIL, TOTALS, OUTOFBALANCE, footer.
 report::Report payablesGLSummaryLayout(PayablesGLSummaryKind kind);
+// Its parts, for a combined report that prints the summary after other content: the column
+// captions (into the band last started, the page header) and the bands.
+void addPayablesGLCaptions(report::ReportBuilder& builder, PayablesGLSummaryKind kind);
+void addPayablesGLBands(report::ReportBuilder& builder, PayablesGLSummaryKind kind);
 
 // The description column of a line (cut to 50 characters): the vendor's id and name and the
 // invoice number where the line carries them, then the line's own description. A vendor or an

@@ -256,6 +256,27 @@ void addTotalsBands(report::ReportBuilder& builder, PayablesJournalKind kind)
 
 } // namespace
 
+void addPayablesJournalCaptions(report::ReportBuilder& builder, PayablesJournalKind kind)
+{
+    if (kind == PayablesJournalKind::Detailed)
+        addDetailedCaptions(builder);
+    else
+        addCompactCaptions(builder);
+}
+
+void addPayablesJournalBands(report::ReportBuilder& builder, PayablesJournalKind kind)
+{
+    if (kind == PayablesJournalKind::Detailed) {
+        addDetailedVendorHeading(builder);
+        addDetailedInvoiceHeader(builder);
+    } else {
+        addCompactVendorHeading(builder);
+        addCompactInvoiceHeader(builder);
+    }
+    addDetailBands(builder, kind);
+    addTotalsBands(builder, kind);
+}
+
 report::Report payablesJournalLayout(PayablesJournalKind kind)
 {
     const bool detailed = kind == PayablesJournalKind::Detailed;
@@ -263,17 +284,8 @@ report::Report payablesJournalLayout(PayablesJournalKind kind)
     builder.jobName(detailed ? "PrintAPPost" : "PrintAPPostSaved").font({"Arial Narrow", 8}).body(PayablesJournalBody);
     builder.pageHeader({PayablesJournalBody.x, 500, PayablesJournalBody.width, 1000});
     addTitleBlock(builder, {PayablesJournalTitle, PayablesJournalBody.width});
-    if (detailed) {
-        addDetailedCaptions(builder);
-        addDetailedVendorHeading(builder);
-        addDetailedInvoiceHeader(builder);
-    } else {
-        addCompactCaptions(builder);
-        addCompactVendorHeading(builder);
-        addCompactInvoiceHeader(builder);
-    }
-    addDetailBands(builder, kind);
-    addTotalsBands(builder, kind);
+    addPayablesJournalCaptions(builder, kind);
+    addPayablesJournalBands(builder, kind);
     addPageFooter(builder, {PayablesJournalBody.x, 10250, PayablesJournalBody.width, 400});
     return builder.build();
 }

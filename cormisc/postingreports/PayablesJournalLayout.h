@@ -8,6 +8,7 @@
 // APRETDETAIL, INVOICETOTAL, VENDORTOTALS, LINE, REPORTTOTALS.
 
 #include "framework/report/Report.h"
+#include "framework/report/ReportBuilder.h"
 
 namespace corlane::cormisc {
 
@@ -27,5 +28,9 @@ inline constexpr int PayablesDetailTextWidth = 1330;
 inline constexpr int PayablesDetailTextWideWidth = 1880;
 
 report::Report payablesJournalLayout(PayablesJournalKind kind);
+// Its parts, for a combined report that prints the journal before other content: the column
+// captions (into the band last started, the page header) and the bands.
+void addPayablesJournalCaptions(report::ReportBuilder& builder, PayablesJournalKind kind);
+void addPayablesJournalBands(report::ReportBuilder& builder, PayablesJournalKind kind);
 
 } // namespace corlane::cormisc

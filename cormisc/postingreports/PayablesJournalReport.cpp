@@ -103,6 +103,7 @@ void PayablesJournalReport::produceContent(PostingReportFrame& frame)
     const bool reprint = g.POSTTYPE == 0;
     const std::int64_t journal = reprint ? g.GLOBALREPORTLIMIT : currentJournal_;
     std::vector<PayablesJournalEntry> entries = selectPayablesJournal(frame.session(), journal, reprint);
+    listed_ = entries.size();
     if (entries.empty())
         return;
     orderPayablesJournal(entries, order);
@@ -245,6 +246,7 @@ void PayablesJournalReport::setStatus(PostingReportFrame& frame, const data::API
     std::string status;
     std::string openRetention;
     if (invoice.Prepaid != 0) {
+        paidAtEntry_ = true;
         if (invoice.Retention != Decimal(0))
             openRetention = "Open";
         if (!detailed()) {

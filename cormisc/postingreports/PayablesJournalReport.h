@@ -12,6 +12,7 @@
 #include "cordata/tables/APINV.h"
 #include "runtime/Decimal.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ public:
     void windowOpened(PostingReportFrame& frame) override;
     void produceContent(PostingReportFrame& frame) override;
     report::PdfDocumentInfo pdfDocumentInfo(PostingReportFrame& frame) override;
+
+    // After the content: how many invoices were listed, and whether one was paid at entry.
+    std::size_t listedInvoices() const { return listed_; }
+    bool paidAtEntry() const { return paidAtEntry_; }
+
+protected:
+    std::int64_t currentJournal() const { return currentJournal_; }
 
 private:
     struct Totals {
@@ -59,6 +67,8 @@ private:
     bool canada_ = false;
     Totals vendor_;
     Totals report_;
+    std::size_t listed_ = 0;
+    bool paidAtEntry_ = false;
 };
 
 } // namespace corlane::cormisc

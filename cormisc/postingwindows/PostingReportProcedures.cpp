@@ -1,7 +1,10 @@
 #include "cormisc/postingwindows/PostingReportProcedures.h"
 
+#include "cormisc/postingreports/PrintAPCheckPostingReports.h"
 #include "cormisc/postingreports/PrintAPCkGLPosting.h"
+#include "cormisc/postingreports/PrintAPCkRegisterPost.h"
 #include "cormisc/postingreports/PrintAPGLPosting.h"
+#include "cormisc/postingreports/PrintAPInvoicePostingReports.h"
 #include "cormisc/postingreports/PrintAPPost.h"
 #include "cormisc/postingreports/PrintAPPostSaved.h"
 #include "cormisc/postingreports/PrintJCPost.h"
@@ -39,6 +42,25 @@ void registerPostingReportProcedures(fw::ProcedureRegistry& registry, fw::Report
                  postingReportProcedure(PrintAPGLPosting, printer));
     registry.add("PrintAPCkGLPosting", "General Ledger Summary of Payables Check Posting",
                  postingReportProcedure(PrintAPCkGLPosting, printer));
+    // Called by name, the check reports are handed no reconciliation run: they make no file.
+    registry.add("PrintAPCkRegisterPost", "Accounts Payable Check Register",
+                 postingReportProcedure(
+                     [](data::Session& session, PostingReportOutput* output) {
+                         return PrintAPCkRegisterPost(session, output);
+                     },
+                     printer));
+    registry.add("PrintAPCheckPostingReports", "A/P Check Posting Reports",
+                 postingReportProcedure(
+                     [](data::Session& session, PostingReportOutput* output) {
+                         return PrintAPCheckPostingReports(session, output);
+                     },
+                     printer));
+    registry.add("PrintAPInvoicePostingReports", "A/P Posting Reports",
+                 postingReportProcedure(
+                     [](data::Session& session, PostingReportOutput* output) {
+                         return PrintAPInvoicePostingReports(session, output);
+                     },
+                     printer));
     registry.add("PrintJCPost", "Cost Distribution of A/P Posting", postingReportProcedure(PrintJCPost, printer));
 }
 

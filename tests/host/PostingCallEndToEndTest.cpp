@@ -64,6 +64,8 @@ constexpr int DemoEquipmentRows = 5;
 // The demonstration company's AP invoice batch and the invoices it holds.
 constexpr int DemoPayablesBatch = 1;
 constexpr int DemoPayablesInvoices = 5;
+// The demonstration company's AP batch of one invoice paid at entry by hand check 4501.
+constexpr int DemoHandCheckBatch = 2;
 // The demonstration company's posted AP invoice, open and ready to be voided.
 constexpr int DemoVoidableInvoice = 1;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
@@ -207,6 +209,22 @@ protected:
 
     // The text of the merged posting report that the archives in the data folder keep under the
     // confirmation number.
+    void expectHandCheckRegister(const char* separate, const char* registerHeading)
+    {
+        const auto [status, output] =
+            call({"POSTINGCONTROL", "--set", "POSTTYPE=29", "--set", QString("SEPARATEPOSTINGREPORTS=") + separate,
+                  "--tag", QString::number(DemoHandCheckBatch), "--answer", "1"});
+
+        ASSERT_EQ(status, ExitDone) << output << runLog();
+        const std::vector<data::POSTLOG::Record> log = postingLog();
+        ASSERT_FALSE(log.empty());
+        const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+        for (const char* text : {"Payables Detailed Posting Report", "General Ledger Summary of Payables Posting",
+                                 "Accounts Payable Check Register", registerHeading, "(1) Prairie Ready Mix Concrete",
+                                 "PRM-48907", "Paid Ck# 4501 (Acct 1000)"})
+            EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+    }
+
     std::string mergedReportText(const std::string& confirmationNo)
     {
         for (const auto& entry : std::filesystem::directory_iterator(test.dataFolder())) {
@@ -314,13 +332,14 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     EXPECT_EQ(januaryBalance("1420"), concreteBefore + *Decimal::parse("6720.00"));
     EXPECT_LT(januaryBalance("2000"), payablesBefore);
 
-    // The batch is empty; its invoices are posted, besides the one posted before.
+    // The batch is empty (the hand-check batch's invoice and line wait); its invoices are posted,
+    // besides the one posted before.
     data::Table<data::APINVB>& batchInvoices = test.program.session().access<data::APINVB>();
     ASSERT_EQ(batchInvoices.tryOpen(), 0);
-    EXPECT_EQ(batchInvoices.records(), 0);
+    EXPECT_EQ(batchInvoices.records(), 1);
     data::Table<data::APDETB>& batchLines = test.program.session().access<data::APDETB>();
     ASSERT_EQ(batchLines.tryOpen(), 0);
-    EXPECT_EQ(batchLines.records(), 0);
+    EXPECT_EQ(batchLines.records(), 1);
     data::Table<data::APINV>& invoices = test.program.session().access<data::APINV>();
     ASSERT_EQ(invoices.tryOpen(), 0);
     EXPECT_EQ(invoices.records(), DemoPayablesInvoices + 1);
@@ -331,6 +350,21 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     EXPECT_NE(report.find("General Ledger Summary of Payables Posting"), std::string::npos) << report;
     EXPECT_NE(report.find("Job Cost Summary of Payables Posting"), std::string::npos) << report;
     EXPECT_NE(report.find("Prairie Ready Mix Concrete"), std::string::npos) << report;
+}
+
+// The demonstration's batch of an invoice paid at entry by hand check, posted from the command
+// line: with separate reports the check register of the paid invoice (its own PDF, digit 5)
+// prints after the detail report and the ledger summary; with combined ones the check register
+// is a group of the one report (digit 1), headed "Invoice#" instead of "Inv Date" and "Inv No".
+// Either way the posting's merged report reads it.
+TEST_F(PostingCallTest, AnInvoicePaidAtEntryByHandCheckPrintsItsCheckRegister)
+{
+    expectHandCheckRegister("1", "Inv Date");
+}
+
+TEST_F(PostingCallTest, TheCombinedInvoiceReportPrintsTheCheckRegisterAsAGroup)
+{
+    expectHandCheckRegister("0", "Invoice#");
 }
 
 // The demonstration's posted invoice voided back into its batch from the command line: its

@@ -9,7 +9,9 @@
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "cormisc/postingreports/PrintAPCkRegisterPost.h"
 #include "cormisc/postingreports/PrintAPGLPosting.h"
+#include "cormisc/postingreports/PrintAPInvoicePostingReports.h"
 #include "cormisc/postingreports/PrintAPPost.h"
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
@@ -25,14 +27,20 @@ namespace {
 using APReport = std::function<PostingStepResult(data::Session&, PostingReportOutput*)>;
 
 
-// The reports of the library by name; the combined invoice report and the check register of the
-// posting are not part of it.
+// The reports of the library by name. The check register and the combined report are handed no
+// reconciliation run: an invoice paid at entry makes no reconciliation file.
 APReport payablesReport(const std::string& procedure)
 {
     if (procedure == "PrintAPPost")
         return PrintAPPost;
     if (procedure == "PrintAPGLPosting")
         return PrintAPGLPosting;
+    if (procedure == "PrintAPCkRegisterPost")
+        return [](data::Session& session, PostingReportOutput* output) { return PrintAPCkRegisterPost(session, output); };
+    if (procedure == "PrintAPInvoicePostingReports")
+        return [](data::Session& session, PostingReportOutput* output) {
+            return PrintAPInvoicePostingReports(session, output);
+        };
     return {};
 }
 

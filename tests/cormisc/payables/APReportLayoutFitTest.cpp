@@ -4,6 +4,9 @@
 // is given at run time, fits its control.
 
 #include "cormisc/postingreports/PayablesGLSummary.h"
+#include "cormisc/postingreports/PrintAPCheckPostingReports.h"
+#include "cormisc/postingreports/PrintAPCkRegisterPost.h"
+#include "cormisc/postingreports/PrintAPInvoicePostingReports.h"
 #include "cormisc/postingreports/PayablesJournalLayout.h"
 #include "cormisc/postingreports/PrintJCPost.h"
 
@@ -84,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         APLayoutCase{"PrintAPCkGLPosting", [] { return payablesGLSummaryLayout(PayablesGLSummaryKind::Checks); }},
         APLayoutCase{"PrintAPPost", [] { return payablesJournalLayout(PayablesJournalKind::Detailed); }},
         APLayoutCase{"PrintAPPostSaved", [] { return payablesJournalLayout(PayablesJournalKind::Compact); }},
-        APLayoutCase{"PrintJCPost", costDistributionLayout}),
+        APLayoutCase{"PrintJCPost", costDistributionLayout},
+        APLayoutCase{"PrintAPCkRegisterPost", apCheckRegisterLayout},
+        APLayoutCase{"PrintAPCheckPostingReports", apCheckPostingReportsLayout},
+        APLayoutCase{"PrintAPInvoicePostingReports", apInvoicePostingReportsLayout}),
     [](const ::testing::TestParamInfo<APLayoutCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -66,7 +66,7 @@ public:
         setup.JOBNUMBERDIGITS = 3;
         EXPECT_EQ(systems.tryUpdate(), 0);
         globals().POSTTYPE = PostType::APInvoices;
-        // The detail report and the ledger summary apart: the combined report is not available.
+        // The detail report and the ledger summary apart.
         globals().SEPARATEPOSTINGREPORTS = 1;
         data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
         EXPECT_EQ(vendors.tryOpen(), 0);

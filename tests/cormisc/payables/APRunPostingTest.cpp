@@ -1,7 +1,7 @@
 // The AP invoice posting run as the engine runs it: the tagged batches moved last tag first and
 // their invoices posted under one journal in the chosen period, the job-cost figures of the last
 // posting cleared, nothing to post, a missing fiscal period or tagged batch, a journal number
-// given back by a run without a ledger line, and the reports that are not available named.
+// given back by a run without a ledger line, and the combined report printed in place of the separate ones.
 
 #include "APRunCompany.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* APCompleted = "Accounts Payable posting process is completed.";
 constexpr const char* APCompletedWithErrors = "Accounts Payable posting process is completed with ERROR(S).";
-constexpr const char* APCompletedWithAWarning = "Accounts Payable posting process is completed with a Warning.";
 constexpr const char* BackupQuestion = "Did you backup prior to this posting?";
 
 bool logHolds(const std::vector<std::string>& log, const std::string& text)
@@ -90,16 +89,15 @@ TEST_F(APRunPostingTest, TwoTaggedBatchesPostUnderOneJournalWithTheSecondTagMove
     EXPECT_FALSE(logHolds(log, "PrintAPInvoicePostingReports")) << ::testing::PrintToString(log);
 }
 
-TEST_F(APRunPostingTest, TheCombinedReportThatIsNotAvailableIsNamedInTheRunLog)
+TEST_F(APRunPostingTest, TheCombinedReportPrintsInsteadOfTheSeparateOnes)
 {
     company.globals().SEPARATEPOSTINGREPORTS = 0;
     company.tag(1);
-    company.port().expect(APCompletedWithAWarning, "Finish").expect(BackupQuestion, "Yes");
+    expectCompleted();
 
     company.post();
 
-    EXPECT_TRUE(logHolds(company.runLog(), "PrintAPInvoicePostingReports did not print"))
-        << ::testing::PrintToString(company.runLog());
+    EXPECT_FALSE(logHolds(company.runLog(), "did not print")) << ::testing::PrintToString(company.runLog());
 }
 
 TEST_F(APRunPostingTest, TheJobCostFiguresOfTheLastPostingAreCleared)

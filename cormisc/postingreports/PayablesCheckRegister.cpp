@@ -1,0 +1,433 @@
+#include "cormisc/postingreports/PayablesCheckRegister.h"
+
+#include "cormisc/reconciliation/ReconciliationChecks.h"
+#include "cormisc/reconciliation/ReconciliationRun.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/GLTRANS.h"
+#include "runtime/FixedText.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr int CkLine = 170;
+
+struct CkColumn {
+    int left;
+    int width;
+};
+constexpr CkColumn CkCheckNo{0, 480};
+constexpr CkColumn CkDate{490, 420};
+constexpr CkColumn CkVendor{920, 1960};
+constexpr CkColumn CkInvoiceDate{2890, 420};
+constexpr CkColumn CkInvoiceNo{3320, 700};
+constexpr CkColumn CkInvoiceNoWide{2890, 1130}; // without the invoice date column
+constexpr CkColumn CkTrade{4030, 640};
+constexpr CkColumn CkDiscount{4680, 560};
+constexpr CkColumn CkGross{5250, 640};
+constexpr CkColumn CkRetention{5900, 560};
+constexpr CkColumn CkNet{6470, 640};
+constexpr CkColumn CkCheckAmount{7120, 880};
+
+constexpr report::Rect ckCell(CkColumn column, int top)
+{
+    return {column.left, top, column.width, CkLine};
+}
+
+constexpr int ckSpan(CkColumn from, CkColumn to)
+{
+    return to.left + to.width - from.left;
+}
+
+bool hasInvoiceDate(PayablesCheckRegisterKind kind)
+{
+    return kind != PayablesCheckRegisterKind::InvoiceGroup;
+}
+
+// The payment columns of one band; CHECKDETAIL's controls begin "CK:", VENDORDETAIL's "VD:".
+void addPaymentColumns(report::ReportBuilder& builder, PayablesCheckRegisterKind kind, const std::string& prefix)
+{
+    if (hasInvoiceDate(kind)) {
+        builder.string(prefix + "INVOICEDATE", ckCell(CkInvoiceDate, 0)).picture("d01")
+            .string(prefix + "INVOICENO", ckCell(CkInvoiceNo, 0)).picture("s30");
+    } else {
+        builder.string(prefix + "INVOICENO", ckCell(CkInvoiceNoWide, 0)).picture("s30");
+    }
+    builder.string(prefix + "TRADEAMOUNT", ckCell(CkTrade, 0)).picture("n-19.2b").right()
+        .string(prefix + "DISCOUNTAMOUNT", ckCell(CkDiscount, 0)).picture("n-19.2b").right()
+        .string(prefix + "GROSSAMOUNT", ckCell(CkGross, 0)).picture("n-19.2b").right()
+        .string(prefix + "RETENTIONAMOUNT", ckCell(CkRetention, 0)).picture("n-19.2b").right()
+        .string(prefix + "NETAMOUNT", ckCell(CkNet, 0)).picture("n-19.2b").right();
+}
+
+// ---- Reading ----
+
+// Reads the row of `key` into the buffer; a row that is not there leaves the buffer blank, so
+// that nothing of another row prints in its place.
+template <typename T>
+bool fetchOrBlank(data::Session& session, int key, void (*setKey)(typename T::Record&, std::int64_t),
+                  std::int64_t value)
+{
+    data::Table<T>& table = session.access<T>();
+    if (table.tryOpen() != 0) {
+        return false;
+    }
+    table.clear();
+    setKey(table.rec(), value);
+    if (table.tryFetch(key) == 0)
+        return true;
+    table.clear();
+    return false;
+}
+
+void setInvoiceKey(data::APINV::Record& row, std::int64_t id)
+{
+    row.InvoiceID = static_cast<std::uint32_t>(id);
+}
+
+void setVendorKey(data::APVENDOR::Record& row, std::int64_t id)
+{
+    row.VendorID = static_cast<std::int32_t>(id);
+}
+
+void setLineKey(data::GLTRANS::Record& row, std::int64_t id)
+{
+    row.RecordID = static_cast<std::int32_t>(id);
+}
+
+std::string vendorName(data::Session& session, std::int64_t vendorId)
+{
+    if (!fetchOrBlank<data::APVENDOR>(session, data::APVENDOR::KeyVendorID, setVendorKey, vendorId))
+        return {};
+    return clip(session.access<data::APVENDOR>().rec().VendorName.str());
+}
+
+// "(" vendor id ") " and the vendor's name, with " AND " and the co-payee's name when there is
+// one; cut at 50 characters.
+std::string checkDescription(data::Session& session, const data::APINV::Record& invoice, std::int32_t coPayee)
+{
+    std::string text = "(" + std::to_string(invoice.VendorID) + ") " + vendorName(session, invoice.VendorID);
+    if (coPayee != 0) {
+        text += " AND " + vendorName(session, coPayee);
+        (void)vendorName(session, invoice.VendorID); // the invoice's vendor back in the buffer
+    }
+    return String<50>(text).str();
+}
+
+// The payments of a check line: those read by its check number that point to the line.
+// `anyCase` compares the numbers without regard to case; `postedOnly` takes posted payments only.
+std::vector<data::APINVPMT::Record> linePayments(data::Session& session, const data::GLTRANS::Record& line,
+                                                 bool anyCase, bool postedOnly)
+{
+    std::vector<data::APINVPMT::Record> payments;
+    data::Table<data::APINVPMT>& table = session.access<data::APINVPMT>();
+    if (table.tryOpen() != 0)
+        return payments;
+    const std::string wanted = anyCase ? upper(clip(line.CheckNo.str())) : clip(line.CheckNo.str());
+    table.clear();
+    table.rec().CheckNo = wanted;
+    if (table.set(data::APINVPMT::KeyCheckNumber) != 0)
+        return payments;
+    while (table.tryNext() == 0) {
+        const data::APINVPMT::Record& payment = table.rec();
+        const std::string number = anyCase ? upper(clip(payment.CheckNo.str())) : clip(payment.CheckNo.str());
+        if (number != wanted)
+            break;
+        if (payment.GLTID != line.RecordID)
+            continue;
+        if (postedOnly && payment.POSTED != 1)
+            continue;
+        payments.push_back(payment);
+    }
+    return payments;
+}
+
+// ---- Printing ----
+
+struct PaymentAmounts {
+    Decimal trade, discount, gross, retention, net;
+};
+
+PaymentAmounts paymentAmounts(const data::APINV::Record& invoice, const data::APINVPMT::Record& payment,
+                              PayablesCheckTotals& totals)
+{
+    PaymentAmounts amounts;
+    const Decimal paid = payment.AMOUNTPAID;
+    const Decimal retention = payment.RETENTIONPAID;
+    const std::string type = invoice.Type.str();
+    if (type == "S" || type == "R") {
+        amounts.retention = retention;
+        amounts.gross = paid;
+        totals.retention = Decimal(totals.retention) + retention;
+        totals.gross = Decimal(totals.gross) + paid;
+    } else {
+        amounts.discount = payment.DISCOUNTTAKEN;
+        amounts.trade = paid + amounts.discount;
+        totals.trade = Decimal(totals.trade) + amounts.trade;
+        totals.discount = Decimal(totals.discount) + amounts.discount;
+    }
+    amounts.net = paid + retention;
+    return amounts;
+}
+
+void setPaymentColumns(report::Report& page, PayablesCheckRegisterKind kind, const std::string& prefix,
+                       const data::APINV::Record& invoice, const PaymentAmounts& amounts)
+{
+    if (hasInvoiceDate(kind))
+        page.control(prefix + "INVOICEDATE").setValue(Decimal(invoice.INVOICEDATE));
+    page.control(prefix + "INVOICENO").setText(invoice.InvoiceNo.str());
+    page.control(prefix + "TRADEAMOUNT").setValue(amounts.trade);
+    page.control(prefix + "DISCOUNTAMOUNT").setValue(amounts.discount);
+    page.control(prefix + "GROSSAMOUNT").setValue(amounts.gross);
+    page.control(prefix + "RETENTIONAMOUNT").setValue(amounts.retention);
+    page.control(prefix + "NETAMOUNT").setValue(amounts.net);
+}
+
+struct CheckPrinting {
+    PayablesCheckRegisterKind kind = PayablesCheckRegisterKind::Register;
+    bool anyCase = false;
+    bool postedOnly = false;
+    bool coPayee = true;
+    ReconciliationRun* files = nullptr;
+};
+
+// Prints one check line with its payments; answers whether a band was printed.
+bool printCheck(report::Report& page, data::Session& session, const PayablesCheckEntry& entry,
+                const CheckPrinting& how, PayablesCheckTotals& totals)
+{
+    if (!fetchOrBlank<data::GLTRANS>(session, data::GLTRANS::KeyRecordID, setLineKey, entry.recordId))
+        return false;
+    const data::GLTRANS::Record line = session.access<data::GLTRANS>().rec();
+    const FixedDecimal<15, 2> amount = payablesCheckAmount(line);
+    totals.check = Decimal(totals.check) + Decimal(amount);
+    bool first = true;
+    for (const data::APINVPMT::Record& payment : linePayments(session, line, how.anyCase, how.postedOnly)) {
+        fetchOrBlank<data::APINV>(session, data::APINV::KeyInvoiceID, setInvoiceKey, payment.InvoiceID);
+        const data::APINV::Record invoice = session.access<data::APINV>().rec();
+        const std::string description = checkDescription(session, invoice, how.coPayee ? payment.CoPayee : 0);
+        const PaymentAmounts amounts = paymentAmounts(invoice, payment, totals);
+        if (first) {
+            page.control("CK:CHECKNO").setText(line.CheckNo.str());
+            page.control("CK:TRANSDATE").setValue(Decimal(line.TransDate));
+            page.control("CK:DESCRIPTION").setText(description);
+            page.control("CK:AMOUNT").setValue(amount);
+            setPaymentColumns(page, how.kind, "CK:", invoice, amounts);
+            page.print("CHECKDETAIL");
+            if (how.files != nullptr)
+                how.files->addPayablesCheck(line.AccountNumber.str(), payment.HandCheck,
+                                            payablesReconciliationCheck(session, line, payment, invoice, false));
+        } else {
+            setPaymentColumns(page, how.kind, "VD:", invoice, amounts);
+            page.print("VENDORDETAIL");
+        }
+        first = false;
+    }
+    return !first;
+}
+
+void printTotals(report::Report& page, const PayablesCheckTotals& totals)
+{
+    page.control("CK:TOTALTRADE").setValue(totals.trade);
+    page.control("CK:TOTALDISCOUNT").setValue(totals.discount);
+    page.control("CK:TOTALGROSS").setValue(totals.gross);
+    page.control("CK:TOTALRETENTIONWITHHELD").setValue(totals.retention);
+    page.control("CK:TOTALCHECK").setValue(totals.check);
+    page.print("CHECKTOTALS");
+}
+
+// The check number as a whole number, for the limits; "" and non-numbers are not numbers.
+bool checkNumberValue(const std::string& text, Decimal& value)
+{
+    if (!isNumeric(text))
+        return false;
+    const std::optional<Decimal> parsed = Decimal::parse(clip(text));
+    if (!parsed)
+        return false;
+    value = *parsed;
+    return true;
+}
+
+// A limit's own check number, as a number; a blank or unreadable one counts as 0.
+Decimal limitCheckNumber(const std::string& text)
+{
+    Decimal value;
+    return checkNumberValue(text, value) ? value : Decimal(0);
+}
+
+bool lineWithinLimits(const data::GLTRANS::Record& line, const data::GLLIMITS::Record& limits, const Decimal& number)
+{
+    const Decimal period = line.FiscalPeriod;
+    if (limits.PeriodMode != 0 && (period < Decimal(limits.PeriodFrom) || period > Decimal(limits.PeriodTo)))
+        return false;
+    if (limits.DateMode != 0 && (line.TransDate < limits.DateFrom || line.TransDate > limits.DateTo))
+        return false;
+    if (limits.AccountMode != 0 && comparePadded(line.AccountNumber.str(), limits.AccountFrom.str()) != 0)
+        return false;
+    if (limits.CheckMode != 0
+        && (number < limitCheckNumber(limits.CheckFrom.str()) || number > limitCheckNumber(limits.CheckTo.str())))
+        return false;
+    return true;
+}
+
+} // namespace
+
+void addPayablesCheckCaptions(report::ReportBuilder& builder, PayablesCheckRegisterKind kind, int top)
+{
+    const int captions = top + CkLine;
+    builder.caption("Checks to Vendors", {CkTrade.left, top, ckSpan(CkTrade, CkDiscount), CkLine}).center()
+        .caption("Checks to Subcontractors", {CkGross.left, top, ckSpan(CkGross, CkRetention), CkLine}).center()
+        .caption("Check#", ckCell(CkCheckNo, captions))
+        .caption("Date", ckCell(CkDate, captions))
+        .caption("Vendor", ckCell(CkVendor, captions));
+    if (hasInvoiceDate(kind))
+        builder.caption("Inv Date", ckCell(CkInvoiceDate, captions)).caption("Inv No", ckCell(CkInvoiceNo, captions));
+    else
+        builder.caption("Invoice#", ckCell(CkInvoiceNoWide, captions));
+    builder.caption("Invoice Amount", ckCell(CkTrade, captions)).right()
+        .caption("Disc. Taken", ckCell(CkDiscount, captions)).right()
+        .caption("Gross", ckCell(CkGross, captions)).right()
+        .caption("Retention", ckCell(CkRetention, captions)).right()
+        .caption("Net", ckCell(CkNet, captions)).right()
+        .caption("Check Amount", ckCell(CkCheckAmount, captions)).right();
+    const int rule = captions + CkLine + 10;
+    builder.line("CKRULECHECK", {0, rule, CkTrade.left - 20, 0})
+        .line("CKRULEVENDOR", {CkTrade.left, rule, ckSpan(CkTrade, CkDiscount), 0})
+        .line("CKRULESUB", {CkGross.left, rule, ckSpan(CkGross, CkRetention), 0})
+        .line("CKRULENET", {CkNet.left, rule, ckSpan(CkNet, CkCheckAmount), 0});
+}
+
+void addPayablesCheckBands(report::ReportBuilder& builder, PayablesCheckRegisterKind kind)
+{
+    builder.detail("CHECKDETAIL", CkLine)
+        .string("CK:CHECKNO", ckCell(CkCheckNo, 0)).picture("s15")
+        .string("CK:TRANSDATE", ckCell(CkDate, 0)).picture(kind == PayablesCheckRegisterKind::Register ? "d01" : "d1")
+        .string("CK:DESCRIPTION", ckCell(CkVendor, 0)).picture("s50");
+    addPaymentColumns(builder, kind, "CK:");
+    builder.string("CK:AMOUNT", ckCell(CkCheckAmount, 0)).picture("n-19.2").right();
+
+    builder.detail("VENDORDETAIL", CkLine);
+    addPaymentColumns(builder, kind, "VD:");
+
+    builder.detail("SPACE", CkLine);
+
+    builder.detail("CHECKTOTALS", 300)
+        .line("CKTOTALRULEVENDOR", {CkTrade.left, 20, ckSpan(CkTrade, CkDiscount), 0})
+        .line("CKTOTALRULESUB", {CkGross.left, 20, ckSpan(CkGross, CkRetention), 0})
+        .line("CKTOTALRULENET", {CkNet.left, 20, ckSpan(CkNet, CkCheckAmount), 0})
+        .string("CK:TOTALTRADE", ckCell(CkTrade, 60)).picture("n-19.2").right().bold()
+        .string("CK:TOTALDISCOUNT", ckCell(CkDiscount, 60)).picture("n-19.2").right().bold()
+        .string("CK:TOTALGROSS", ckCell(CkGross, 60)).picture("n-19.2").right().bold()
+        .string("CK:TOTALRETENTIONWITHHELD", ckCell(CkRetention, 60)).picture("n-19.2").right().bold()
+        .string("CK:TOTALCHECK", ckCell(CkCheckAmount, 60)).picture("n-19.2").right().bold();
+}
+
+std::vector<PayablesCheckEntry> postedChecks(data::Session& session, std::int64_t journal)
+{
+    std::vector<PayablesCheckEntry> checks;
+    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
+    if (lines.tryOpen() != 0)
+        return checks;
+    lines.clear();
+    lines.rec().JournalNo = Decimal(journal);
+    bool reading = lines.set(data::GLTRANS::KeyJournalNo) == 0;
+    // A read error ends the journal as its end does.
+    while (reading && lines.tryNext() == 0 && lines.rec().JournalNo.toInt() == journal) {
+        const data::GLTRANS::Record& line = lines.rec();
+        if (line.CheckNo.empty())
+            continue;
+        const std::string number = clip(line.CheckNo.str());
+        const bool known = std::any_of(checks.begin(), checks.end(), [&](const PayablesCheckEntry& entry) {
+            return entry.recordId == line.RecordID && entry.sortKey == number;
+        });
+        if (!known)
+            checks.push_back({number, line.RecordID});
+    }
+    std::size_t longest = 0;
+    for (const PayablesCheckEntry& entry : checks)
+        longest = std::max(longest, entry.sortKey.size());
+    for (PayablesCheckEntry& entry : checks)
+        entry.sortKey.insert(0, longest - entry.sortKey.size(), '0');
+    std::stable_sort(checks.begin(), checks.end(),
+                     [](const PayablesCheckEntry& a, const PayablesCheckEntry& b) { return a.sortKey < b.sortKey; });
+    return checks;
+}
+
+std::vector<PayablesCheckEntry> limitedChecks(data::Session& session, const data::GLLIMITS::Record& limits)
+{
+    struct Found {
+        Decimal number;
+        std::string text;
+        std::int32_t recordId;
+    };
+    std::vector<Found> found;
+    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
+    if (lines.tryOpen() != 0)
+        return {};
+    const bool byPeriod = limits.PeriodMode != 0;
+    const std::string account = limits.AccountFrom.str();
+    lines.clear();
+    lines.rec().AccountNumber = account;
+    if (byPeriod)
+        lines.rec().FiscalPeriod = Decimal(limits.PeriodFrom);
+    bool reading = lines.set(byPeriod ? data::GLTRANS::KeyAccountFP : data::GLTRANS::KeyAccountNumber) == 0;
+    while (reading && lines.tryNext() == 0) {
+        const data::GLTRANS::Record& line = lines.rec();
+        if (comparePadded(line.AccountNumber.str(), account) != 0)
+            break;
+        if (byPeriod && Decimal(line.FiscalPeriod) > Decimal(limits.PeriodTo))
+            break;
+        Decimal number;
+        if (!checkNumberValue(line.CheckNo.str(), number) || number.isZero())
+            continue;
+        if (!lineWithinLimits(line, limits, number))
+            continue;
+        const std::string text = clip(line.CheckNo.str());
+        const bool known =
+            std::any_of(found.begin(), found.end(), [&](const Found& entry) { return entry.text == text; });
+        if (!known)
+            found.push_back({number, text, line.RecordID});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.number < b.number; });
+    std::vector<PayablesCheckEntry> checks;
+    for (const Found& entry : found)
+        checks.push_back({entry.text, entry.recordId});
+    return checks;
+}
+
+PayablesCheckTotals printPostedChecks(report::Report& page, data::Session& session, std::int64_t journal,
+                                      PayablesCheckRegisterKind kind, ReconciliationRun* files)
+{
+    CheckPrinting how;
+    how.kind = kind;
+    how.anyCase = kind != PayablesCheckRegisterKind::CheckReports;
+    how.files = files;
+    PayablesCheckTotals totals;
+    for (const PayablesCheckEntry& entry : postedChecks(session, journal))
+        (void)printCheck(page, session, entry, how, totals);
+    printTotals(page, totals);
+    return totals;
+}
+
+PayablesCheckTotals printLimitedChecks(report::Report& page, data::Session& session,
+                                       const data::GLLIMITS::Record& limits)
+{
+    CheckPrinting how;
+    how.postedOnly = true;
+    how.coPayee = false;
+    PayablesCheckTotals totals;
+    for (const PayablesCheckEntry& entry : limitedChecks(session, limits))
+        if (printCheck(page, session, entry, how, totals))
+            page.print("SPACE");
+    printTotals(page, totals);
+    return totals;
+}
+
+} // namespace corlane::cormisc
