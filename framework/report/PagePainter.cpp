@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace corlane::report {
@@ -71,28 +72,35 @@ void PagePainter::paint(QPainter& painter, const Page& page) {
                     if constexpr (std::is_same_v<std::decay_t<decltype(content)>, TextRun>) {
                         paintText(painter, content);
                     } else {
+                        drawPending(painter);
                         paintShape(painter, content);
                     }
                 },
                 item.content);
         }
     }
+    drawPending(painter);
     painter.restore();
 }
 
 void PagePainter::paintText(QPainter& painter, const TextRun& run) {
     const QRectF rect = toQRect(run.rect);
     if (run.background != NoColor) {
+        drawPending(painter);
         painter.fillRect(rect, toQColor(run.background));
     }
-    painter.setPen(toQColor(run.color));
+    const QColor color = toQColor(run.color);
     const std::size_t font = fonts_.numberOf(run.font);
     if (decorated(fonts_.font(font)) || painter.layoutDirection() == Qt::RightToLeft) {
+        drawPending(painter);
+        painter.setPen(color);
         drawAsText(painter, rect, fonts_.font(font), run);
         return;
     }
     const ShapedLine& line = shaped(font, run.text);
     if (!line.drawn) {
+        drawPending(painter);
+        painter.setPen(color);
         drawAsText(painter, rect, fonts_.font(font), run);
         return;
     }
@@ -102,9 +110,57 @@ void PagePainter::paintText(QPainter& painter, const TextRun& run) {
     } else if (run.alignment == Alignment::Center) {
         offset = (rect.width() - line.advance) / 2;
     }
+    const QPointF origin(rect.x() + offset, rect.y());
     for (const QGlyphRun& glyphs : line.glyphs) {
-        painter.drawGlyphRun(QPointF(rect.x() + offset, rect.y()), glyphs);
+        gather(painter, origin, color, glyphs);
     }
+}
+
+// The glyphs join those waiting when they share their font, colour and baseline and draw nothing
+// else (no underline, no strike-out); otherwise those waiting are drawn first. A glyph keeps the
+// place QPainter::drawGlyphRun would give it drawn alone at `origin`. A PDF writes each glyph of a
+// run at its distance from the one before: a run kept to one baseline keeps every word of a line
+// on the line's height, the text readers' measure of a line.
+void PagePainter::gather(QPainter& painter, const QPointF& origin, const QColor& color, const QGlyphRun& glyphs) {
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    const QList<QPointF> positions = glyphs.positions();
+    const qsizetype count = std::min(indexes.size(), positions.size());
+    if (glyphs.flags() != QGlyphRun::GlyphRunFlags() || count == 0) {
+        drawPending(painter);
+        painter.setPen(color);
+        painter.drawGlyphRun(origin, glyphs);
+        return;
+    }
+    const QPointF first = origin + positions[0];
+    if (!pending_.glyphs.isEmpty() && (pending_.color != color || pending_.font != glyphs.rawFont() ||
+                                       pending_.positions.back().y() != first.y())) {
+        drawPending(painter);
+    }
+    if (pending_.glyphs.isEmpty()) {
+        pending_.font = glyphs.rawFont();
+        pending_.color = color;
+    }
+    for (qsizetype i = 0; i < count; ++i) {
+        pending_.glyphs.push_back(indexes[i]);
+        pending_.positions.push_back(origin + positions[i]);
+    }
+}
+
+void PagePainter::drawPending(QPainter& painter) {
+    if (pending_.glyphs.isEmpty()) {
+        return;
+    }
+    {
+        // Gone before the lists are cleared, so that they keep their storage for the next glyphs.
+        QGlyphRun run;
+        run.setRawFont(pending_.font);
+        run.setGlyphIndexes(pending_.glyphs);
+        run.setPositions(pending_.positions);
+        painter.setPen(pending_.color);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    pending_.glyphs.clear();
+    pending_.positions.clear();
 }
 
 const PagePainter::ShapedLine& PagePainter::shaped(std::size_t font, const std::string& text) {

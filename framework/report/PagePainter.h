@@ -8,14 +8,20 @@
 // glyph after the other; any other text is shaped into glyphs once per font and kept, so a text
 // that comes again is drawn from its glyphs. The glyphs are placed as QPainter::drawText places
 // one line of text at the top of its rectangle, so a page looks the same either way.
+//
+// Texts that follow one another on one baseline in one font and colour, with nothing else painted
+// between them, are drawn as one run of glyphs, each glyph where it would be drawn alone: a PDF
+// then writes the state of the text once for them all instead of once per text.
 
 #include "framework/report/AsciiGlyphs.h"
 #include "framework/report/PageModel.h"
 #include "framework/report/ReportFonts.h"
 #include "framework/report/TextCache.h"
 
+#include <QColor>
 #include <QGlyphRun>
 #include <QList>
+#include <QPointF>
 #include <QRawFont>
 
 #include <memory>
@@ -40,7 +46,17 @@ private:
         bool drawn = true;
     };
 
+    // Glyphs gathered to be drawn together, each at its place on the page.
+    struct PendingGlyphs {
+        QRawFont font;
+        QColor color;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+
     void paintText(QPainter& painter, const TextRun& run);
+    void gather(QPainter& painter, const QPointF& origin, const QColor& color, const QGlyphRun& glyphs);
+    void drawPending(QPainter& painter);
     const ShapedLine& shaped(std::size_t font, const std::string& text);
     ShapedLine layOut(std::size_t font, const std::string& text) const;
     const AsciiGlyphs& asciiGlyphs(std::size_t font);
@@ -50,6 +66,7 @@ private:
     TextCache<ShapedLine> lines_{2048};
     std::vector<std::unique_ptr<AsciiGlyphs>> asciiGlyphs_; // by font number, learnt when first needed
     ShapedLine asciiLine_;                                  // the last text placed from its characters
+    PendingGlyphs pending_;
 };
 
 // Paints one page with a painter of its own.

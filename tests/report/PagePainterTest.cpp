@@ -1,5 +1,6 @@
 // The page painter draws a text from glyphs it shaped once, placed where QPainter::drawText
-// places the text: a page painted both ways looks the same, pixel for pixel.
+// places the text: a page painted both ways looks the same, pixel for pixel. Texts drawn together
+// as one run look as each drawn alone, shapes and backgrounds painted between them included.
 #include "framework/report/PagePainter.h"
 #include "framework/report/ReportFonts.h"
 
@@ -90,6 +91,66 @@ TEST(PagePainterTest, TextsLookAsDrawTextDrawsThemAlsoWhenPaintedFromKeptGlyphs)
 
     EXPECT_TRUE(first == expected);
     EXPECT_TRUE(again == expected);
+}
+
+// Lines of texts in two fonts and three colours, one with a filled box over its earlier texts,
+// one with a text whose background covers an earlier text, one crossed by a line, an accented
+// text and an underlined one between plain ones: wherever the order of painting matters.
+Page mixedItems() {
+    const FontStyle plain{"Arial", 10, false, false, false};
+    const FontStyle bold{"Arial", 10, true, false, false};
+    const FontStyle underlined{"Arial", 10, false, false, true};
+    const Color red = rgb(200, 0, 0);
+    const Color blue = rgb(0, 0, 220);
+    Page page;
+    page.number = 1;
+    PlacedBand band{"DETAIL", BandKind::Detail, {250, 250, 8000, 10000}, {}};
+    const auto text = [&band](std::string value, Rect rect, FontStyle font, Color color, Color background,
+                              Alignment alignment) {
+        band.items.push_back({"TEXT", TextRun{std::move(value), rect, font, color, background, alignment}});
+    };
+    int top = 300;
+    for (int row = 0; row < 6; ++row) {
+        text("1000-" + std::to_string(row), {300, top, 1200, 200}, plain, NoColor, NoColor, Alignment::Left);
+        text("Deposit of the day", {1600, top, 2200, 200}, row % 2 == 0 ? plain : bold, NoColor, NoColor, Alignment::Left);
+        text("1,234.5" + std::to_string(row), {3900, top, 1400, 200}, plain, row % 3 == 0 ? red : NoColor, NoColor,
+             Alignment::Right);
+        text("D", {5400, top, 300, 200}, plain, blue, NoColor, Alignment::Center);
+        text(row == 2 ? "Réglé" : "Paid", {5800, top, 900, 200}, row == 4 ? underlined : plain, NoColor, NoColor,
+             Alignment::Left);
+        // Each over the texts of its line, those drawn last ("Paid") included.
+        if (row == 1)
+            band.items.push_back({"BOX", BoxShape{{250, top - 20, 7000, 240}, NoColor, White, 10}});
+        if (row == 3)
+            text("COVERED", {200, top, 7000, 200}, plain, red, rgb(255, 240, 0), Alignment::Left);
+        if (row == 5)
+            band.items.push_back({"LINE", LineShape{{300, top + 100}, {7000, top + 100}, White, 40}});
+        text("Total", {6800, top, 1000, 200}, plain, NoColor, NoColor, Alignment::Right);
+        top += 220;
+    }
+    page.bands.push_back(band);
+    return page;
+}
+
+TEST(PagePainterTest, TextsDrawnTogetherLookAsEachDrawnAloneInThePageOrder) {
+    const Page page = mixedItems();
+    QImage alone = blankPage();
+    {
+        QPainter painter(&alone);
+        painter.scale(0.1, 0.1);
+        PagePainter pagePainter;
+        for (const PlacedItem& item : page.bands.front().items) {
+            Page single;
+            single.bands.push_back(PlacedBand{"DETAIL", BandKind::Detail, page.bands.front().rect, {item}});
+            pagePainter.paint(painter, single);
+        }
+    }
+    PagePainter pagePainter;
+
+    const QImage together = paintedBy(pagePainter, page);
+
+    EXPECT_TRUE(together == alone);
+    EXPECT_FALSE(together == blankPage());
 }
 
 } // namespace
