@@ -90,6 +90,29 @@ TEST_F(HandCheckTest, WrittenAmountsBecomeThePaidCheck)
     EXPECT_EQ(company.logLines(), std::vector<std::string>{});
 }
 
+// The year row takes the check in the quarter of its date; the nontaxable line's pay is other
+// pay, not gross.
+TEST_F(HandCheckTest, YearRowTakesTheCheckInItsQuarter)
+{
+    const std::uint32_t id = threeLineCheck(writtenCheck());
+    const std::int32_t perDiem = company.addPayLine(id, "50.00");
+    company.changeLine(perDiem, [](data::PRTIMDET::Record& row) { row.NonTaxable = 1; });
+    ASSERT_EQ(company.post(id), 0);
+    data::Table<data::PRPRIOR>& years = company.session().access<data::PRPRIOR>();
+    years.clear();
+    years.rec().EmployeeID = HourlyEmployee;
+    years.rec().EarningsYear = 2024;
+    ASSERT_EQ(years.tryFetch(data::PRPRIOR::KeyEmployeeYear), 0);
+    const data::PRPRIOR::Record& year = years.rec();
+    EXPECT_EQ(Decimal(year.Q4FEDGROSS), dec("1000.00"));
+    EXPECT_EQ(Decimal(year.YTDFEDGROSSUSER), dec("1000.00"));
+    EXPECT_EQ(Decimal(year.Q4OTHERPAY), dec("50.00"));
+    EXPECT_EQ(Decimal(year.Q4SOCIALSECURITY), dec("62.00"));
+    EXPECT_EQ(Decimal(year.YTDMEDICARE), dec("14.50"));
+    EXPECT_EQ(Decimal(year.Q3FEDGROSS), Decimal(0));
+    EXPECT_EQ(Decimal(year.SSEmployerYTD), dec("62.00"));
+}
+
 TEST_F(HandCheckTest, StateWithholdingIsSpreadAndTheLastLineTakesTheRest)
 {
     WrittenCheck written = writtenCheck();
