@@ -162,6 +162,39 @@ TEST_F(HandCheckTest, LocalWithholdingGoesToTheLocalityLines)
     EXPECT_EQ(shares, (std::vector<std::string>{"3.33", "3.33", "3.34", "0.00"}));
 }
 
+// What a hand-check detail row does not carry holds zero and blank, whatever the line or the
+// row written before holds.
+TEST_F(HandCheckTest, DetailFieldsLeftUnfilledHoldZeroAndBlank)
+{
+    const std::uint32_t id = threeLineCheck(writtenCheck());
+    const std::int32_t line = company.addPayLine(id, "100.00");
+    company.changeLine(line, [](data::PRTIMDET::Record& row) {
+        row.Locality2 = "SF1";
+        row.EquipmentUsed = "EX-220";
+        row.EquipmentUnits = dec("6.00");
+        row.EquipmentJob = "2701";
+        row.OtherRate1 = 12.5;
+        row.AddFedTax = 1;
+        row.Deduction = 2;
+    });
+    company.session().rec<data::PRDETAIL>().Tips = dec("85.00");
+    company.session().rec<data::PRDETAIL>().SSAdjustment = dec("12.40");
+    ASSERT_EQ(company.post(id), 0);
+    const data::PRDETAIL::Record row = company.details(900).back();
+    EXPECT_EQ(row.Locality2.str(), "");
+    EXPECT_EQ(row.EquipmentUsed.str(), "");
+    EXPECT_EQ(row.EquipmentJob.str(), "");
+    EXPECT_EQ(Decimal(row.EquipmentUnits), Decimal(0));
+    EXPECT_EQ(row.OtherRate1, 0.0);
+    EXPECT_EQ(row.AddFedTax, 0);
+    EXPECT_EQ(row.Deduction, 0);
+    EXPECT_EQ(Decimal(row.Tips), Decimal(0));
+    EXPECT_EQ(Decimal(row.SSAdjustment), Decimal(0));
+    EXPECT_EQ(Decimal(row.FUTAWages), Decimal(0));
+    EXPECT_EQ(Decimal(row.LocWages), Decimal(0));
+    EXPECT_EQ(Decimal(row.AMOUNT), dec("100.00"));
+}
+
 TEST_F(HandCheckTest, NetPayIsCreditedOnTheCheckDate)
 {
     const std::uint32_t id = threeLineCheck(writtenCheck());
