@@ -171,11 +171,21 @@ void EmployeeCheckDriver::openTables()
 
 std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses)
 {
-    PayrollRun& payroll = computation_.payroll;
     openTables();
-    const bool computedCheck = !check.timesheetIds.empty();
-    if (computedCheck)
-        openCheckRow(check);
+    if (!check.timesheetIds.empty()) {
+        if (const std::uint8_t stop = computeTimesheets(check, betweenPasses))
+            return stop;
+        if (computation_.payroll.run.runState == PayrollRunState::Cancelled)
+            return 0;
+    }
+    return postHandChecks(check);
+}
+
+// The computed check: pass 1, the work between the passes, pass 2 and the check row.
+std::uint8_t EmployeeCheckDriver::computeTimesheets(const EmployeeCheck& check, const BetweenPasses& betweenPasses)
+{
+    PayrollRun& payroll = computation_.payroll;
+    openCheckRow(check);
     resetEmployeeFigures(check);
     fillHoursQ(check);
     if (const std::uint8_t stop = runPass(check, PayrollRunState::Gathering))
@@ -189,9 +199,8 @@ std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const
         return stop;
     if (payroll.run.runState == PayrollRunState::Cancelled)
         return 0;
-    if (computedCheck)
-        writeCheckRow();
-    return postHandChecks(check);
+    writeCheckRow();
+    return 0;
 }
 
 // The check is added at once, so that the pay-period caps can rewrite it and read it back
@@ -270,14 +279,6 @@ std::uint8_t EmployeeCheckDriver::runPass(const EmployeeCheck& check, std::uint8
         if (payroll.run.runState == PayrollRunState::Cancelled)
             return 0;
     }
-    if (runState != PayrollRunState::Gathering)
-        return 0;
-    for (const HandCheckTimesheet& handCheck : check.handChecks) {
-        if (const std::uint8_t stop = computeTimesheet(handCheck.timesheetId))
-            return stop;
-        if (payroll.run.runState == PayrollRunState::Cancelled)
-            return 0;
-    }
     return 0;
 }
 
@@ -302,31 +303,49 @@ bool EmployeeCheckDriver::readTimesheet(std::int32_t timesheet)
     return true;
 }
 
-// Each hand check becomes a check of its own: the check row primed, the hand check posted and
-// the row added. A hand check that was not posted (its employee could not be read) adds no row.
+// Each hand check becomes a check of its own, with figures of its own: pass 1 over its
+// timesheet alone gathers its gross, its state and local amount-pay totals and its fringe
+// offset, then HandCheck posts it and the check row is added. A hand check that was not posted
+// (its employee could not be read) adds no row.
 std::uint8_t EmployeeCheckDriver::postHandChecks(const EmployeeCheck& check)
 {
     PayrollRun& payroll = computation_.payroll;
-    data::Table<data::PRTRANS>& checks = payroll.run.session.access<data::PRTRANS>();
     for (const HandCheckTimesheet& handCheck : check.handChecks) {
-        if (!readTimesheet(handCheck.timesheetId))
-            continue;
-        readPayrollBatch(payroll.run.session);
-        checks.clear();
-        checks.rec().TransID = handCheck.transId;
-        checks.rec().EmployeeID = check.employeeId;
-        payroll.StateWagesAssigned = Decimal(0);
-        const std::uint8_t stop = HandCheck(payroll, computation_.control);
-        if (checks.rec().Paid == 1) {
-            if (const int code = checks.tryInsert())
-                logError(payroll.run, "PRTrans Write Error" + std::to_string(code) + ", PRposting", "PRposting");
-        }
-        if (stop != 0)
+        const EmployeeCheck alone{check.employeeId, handCheck.transId, {handCheck.timesheetId}, {}};
+        resetEmployeeFigures(alone);
+        fillHoursQ(alone);
+        if (const std::uint8_t stop = runPass(alone, PayrollRunState::Gathering))
+            return stop;
+        if (payroll.run.runState == PayrollRunState::Cancelled)
+            return 0;
+        if (handCheckPrepared_)
+            handCheckPrepared_(payroll);
+        payroll.run.runState = PayrollRunState::Distributing;
+        if (const std::uint8_t stop = postHandCheck(handCheck, check.employeeId))
             return stop;
         if (payroll.run.runState > PayrollRunState::Distributing)
             return 0;
     }
     return 0;
+}
+
+std::uint8_t EmployeeCheckDriver::postHandCheck(const HandCheckTimesheet& handCheck, std::uint32_t employee)
+{
+    PayrollRun& payroll = computation_.payroll;
+    if (!readTimesheet(handCheck.timesheetId))
+        return 0;
+    readPayrollBatch(payroll.run.session);
+    data::Table<data::PRTRANS>& checks = payroll.run.session.access<data::PRTRANS>();
+    checks.clear();
+    checks.rec().TransID = handCheck.transId;
+    checks.rec().EmployeeID = employee;
+    payroll.StateWagesAssigned = Decimal(0);
+    const std::uint8_t stop = HandCheck(payroll, computation_.control);
+    if (checks.rec().Paid == 1) {
+        if (const int code = checks.tryInsert())
+            logError(payroll.run, "PRTrans Write Error" + std::to_string(code) + ", PRposting", "PRposting");
+    }
+    return stop;
 }
 
 void EmployeeCheckDriver::writeCheckRow()

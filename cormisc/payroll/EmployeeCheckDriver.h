@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::payroll {
@@ -21,9 +22,9 @@ struct HandCheckTimesheet {
 };
 
 // One employee's check: the employee, the check's id and the tagged timesheets in the order
-// they are computed, and the employee's hand checks, each a check of its own. Pass 1 reads the
-// hand checks' timesheets after the others; pass 2 posts each through HandCheck once the
-// computed check is written. An employee with hand checks only has no computed check.
+// they are computed, and the employee's hand checks, each a check of its own, posted through
+// HandCheck after the computed check is written. An employee with hand checks only has no
+// computed check.
 struct EmployeeCheck {
     std::uint32_t employeeId = 0;
     std::uint32_t transId = 0;
@@ -46,6 +47,10 @@ public:
     // The hour figures of the last check (what the leave-accrual step reads).
     const TimesheetComputation& computation() const { return computation_; }
 
+    // What stands for the run's work on a hand check's figures between its pass 1 and its
+    // posting (none in a payroll run; tests give the figures that pass 1 would gather).
+    void setHandCheckPrepared(BetweenPasses prepared) { handCheckPrepared_ = std::move(prepared); }
+
 private:
     void openTables();
     void openCheckRow(const EmployeeCheck& check);
@@ -54,10 +59,13 @@ private:
     std::uint8_t runPass(const EmployeeCheck& check, std::uint8_t runState);
     std::uint8_t computeTimesheet(std::int32_t timesheet);
     bool readTimesheet(std::int32_t timesheet);
+    std::uint8_t computeTimesheets(const EmployeeCheck& check, const BetweenPasses& betweenPasses);
     std::uint8_t postHandChecks(const EmployeeCheck& check);
+    std::uint8_t postHandCheck(const HandCheckTimesheet& handCheck, std::uint32_t employee);
     void writeCheckRow();
 
     TimesheetComputation computation_;
+    BetweenPasses handCheckPrepared_;
 };
 
 } // namespace corlane::cormisc::payroll

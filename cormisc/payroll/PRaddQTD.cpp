@@ -21,8 +21,7 @@ std::uint8_t PRaddQTD(PayrollRun& payroll)
     addToQuarterAndYear(prior, priorGroup(PriorMeasure::RegularHours), quarter, Decimal(check.REGHOURS));
     addToQuarterAndYear(prior, priorGroup(PriorMeasure::OvertimeHours), quarter, Decimal(check.OVTHOURS));
     addToQuarterAndYear(prior, priorGroup(PriorMeasure::PremiumHours), quarter, Decimal(check.PREMIUMHOURS));
-    addToQuarterAndYear(prior, priorGroup(PriorMeasure::FederalGross), quarter,
-                        Decimal(check.GROSSPAY) - Decimal(check.NONTAXPAY));
+    addToQuarterAndYear(prior, priorGroup(PriorMeasure::FederalGross), quarter, Decimal(check.GROSSPAY));
     addToQuarterAndYear(prior, priorGroup(PriorMeasure::OtherPay), quarter, Decimal(check.NONTAXPAY));
     addToQuarterAndYear(prior, priorGroup(PriorMeasure::SocialSecurity), quarter, Decimal(check.SSWITHHELD));
     addToQuarterAndYear(prior, priorGroup(PriorMeasure::Medicare), quarter,

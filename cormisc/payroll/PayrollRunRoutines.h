@@ -18,9 +18,10 @@ class PayrollRun;
 // ("GLTrans Write Error", code, ", GLTaddPR"). GLT:PRTransIID is cleared once the line is in.
 std::uint8_t GLTaddPR(PayrollRun& payroll);
 
-// Adds the check in the PRTRANS buffer (hours, gross, social security and Medicare withheld) to
-// the quarter of its check date and to the year of the employee's PRPRIOR row (both members of
-// each pair) and rewrites the row ("PRPrior Write Error", code, ", PRaddQTD02").
+// Adds the check in the PRTRANS buffer (hours, taxable gross, nontaxable pay, social security
+// and Medicare withheld) to the quarter of its check date and to the year of the employee's
+// PRPRIOR row (both members of each pair), and its Tier II to the year, and rewrites the row
+// ("PRPrior Write Error", code, ", PRaddQTD02").
 std::uint8_t PRaddQTD(PayrollRun& payroll);
 
 // The posting month's amount of the PRPRIORD row in the buffer into DedMonthAmount.

@@ -94,18 +94,27 @@ TEST(DemoPayrollDistribution, EveryCheckOfTheBatchAddsUpAndEveryCostIsPostedOrAc
     cormisc::testing::ScriptedRunControl control(endings);
     cormisc::payroll::EmployeeCheckDriver driver(pay, control);
 
+    // A hand check is a check of its own (ids from 950), posted after the employee's computed one.
     std::map<std::uint32_t, std::vector<std::int32_t>> timesheets;
+    std::map<std::uint32_t, std::vector<cormisc::payroll::HandCheckTimesheet>> handChecks;
+    std::uint32_t handCheckId = 950;
     auto& headers = session.access<data::PRTIMHD>();
     ASSERT_EQ(headers.open(), 0);
     ASSERT_EQ(headers.setStored(), 0);
-    while (headers.tryNext() == 0)
-        timesheets[headers.rec().EmployeeID].push_back(static_cast<std::int32_t>(headers.rec().TimesheetID));
+    while (headers.tryNext() == 0) {
+        const auto id = static_cast<std::int32_t>(headers.rec().TimesheetID);
+        if (headers.rec().HandCheckNo.empty())
+            timesheets[headers.rec().EmployeeID].push_back(id);
+        else
+            handChecks[headers.rec().EmployeeID].push_back({id, handCheckId++});
+    }
     ASSERT_FALSE(timesheets.empty());
+    ASSERT_FALSE(handChecks.empty());
 
     std::uint32_t checkId = 900;
     for (const auto& [employee, ids] : timesheets) {
         SCOPED_TRACE("employee " + std::to_string(employee));
-        ASSERT_EQ(driver.computeCheck({employee, ++checkId, ids}, demoBetweenPasses), 0);
+        ASSERT_EQ(driver.computeCheck({employee, ++checkId, ids, handChecks[employee]}, demoBetweenPasses), 0);
         EXPECT_TRUE(pay.CheckGrossLeft.isZero());
         EXPECT_TRUE(pay.distribution.PensionContribution.isZero());
         EXPECT_TRUE(pay.distribution.InsurancePremium.isZero());
@@ -145,7 +154,17 @@ TEST(DemoPayrollDistribution, EveryCheckOfTheBatchAddsUpAndEveryCostIsPostedOrAc
         posted += journalLines.rec().CreditDebit == "C" ? -Decimal(journalLines.rec().Amount)
                                                          : Decimal(journalLines.rec().Amount);
     EXPECT_EQ(posted, Decimal(run.OutOfBalance));
-    EXPECT_EQ(posted + accrued(pay), owed);
+    // A hand check's net pay is credited to the checking account by its own line.
+    Decimal handCheckNet;
+    for (std::uint32_t transId = 950; transId < handCheckId; ++transId) {
+        checks.clear();
+        checks.rec().TransID = transId;
+        ASSERT_EQ(checks.tryFetch(data::PRTRANS::KeyTransID), 0) << transId;
+        EXPECT_EQ(checks.rec().Paid, 1);
+        handCheckNet += Decimal(checks.rec().NETPAY);
+    }
+    EXPECT_FALSE(handCheckNet.isZero());
+    EXPECT_EQ(posted + accrued(pay), owed - handCheckNet);
     // Nothing of the demonstration batch is an error of the run.
     EXPECT_EQ(run.LogErrorCount, 1) << run.LastLogText.str();
 }

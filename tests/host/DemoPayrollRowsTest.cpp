@@ -85,8 +85,9 @@ TEST_F(DemoPayrollRows, TheSettingsNameAccountsOfTheChart)
 TEST_F(DemoPayrollRows, TheBatchNamesOnlyWhatExists)
 {
     ASSERT_EQ(demoRowsOf<PRBATCH>(session()).size(), 1u);
+    // One timesheet per employee and Hank Hale's hand check.
     const auto timesheets = demoRowsOf<PRTIMHD>(session());
-    ASSERT_EQ(timesheets.size(), 3u);
+    ASSERT_EQ(timesheets.size(), 4u);
     std::set<std::uint32_t> timesheetIds;
     for (const auto& timesheet : timesheets) {
         EXPECT_EQ(timesheet.BatchID, "1");

@@ -104,16 +104,16 @@ public:
     }
 
     // Posts the employee's hand check as check `transId` through the payroll run's two passes.
-    // `between` stands for the work between the passes.
+    // `prepared` stands for what pass 1 would gather of the hand check's figures.
     std::uint8_t post(std::uint32_t handCheck, std::uint32_t transId = 900, std::int32_t employee = HourlyEmployee,
-                      const payroll::BetweenPasses& between = {}, int closeRequestAtCheck = 0)
+                      const payroll::BetweenPasses& prepared = {}, int closeRequestAtCheck = 0)
     {
         ScriptedRunControl control(endings);
         control.requestAtCheck = closeRequestAtCheck;
         payroll::EmployeeCheckDriver driver(*pay, control);
-        return driver.computeCheck({static_cast<std::uint32_t>(employee), 0, {},
-                                    {{static_cast<std::int32_t>(handCheck), transId}}},
-                                   between);
+        driver.setHandCheckPrepared(prepared);
+        return driver.computeCheck(
+            {static_cast<std::uint32_t>(employee), 0, {}, {{static_cast<std::int32_t>(handCheck), transId}}});
     }
 
     // The federal unemployment rate of the payroll year.

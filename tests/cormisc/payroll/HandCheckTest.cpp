@@ -90,6 +90,29 @@ TEST_F(HandCheckTest, WrittenAmountsBecomeThePaidCheck)
     EXPECT_EQ(company.logLines(), std::vector<std::string>{});
 }
 
+// The year row takes the check in the quarter of its date; the nontaxable line's pay is other
+// pay, not gross.
+TEST_F(HandCheckTest, YearRowTakesTheCheckInItsQuarter)
+{
+    const std::uint32_t id = threeLineCheck(writtenCheck());
+    const std::int32_t perDiem = company.addPayLine(id, "50.00");
+    company.changeLine(perDiem, [](data::PRTIMDET::Record& row) { row.NonTaxable = 1; });
+    ASSERT_EQ(company.post(id), 0);
+    data::Table<data::PRPRIOR>& years = company.session().access<data::PRPRIOR>();
+    years.clear();
+    years.rec().EmployeeID = HourlyEmployee;
+    years.rec().EarningsYear = 2024;
+    ASSERT_EQ(years.tryFetch(data::PRPRIOR::KeyEmployeeYear), 0);
+    const data::PRPRIOR::Record& year = years.rec();
+    EXPECT_EQ(Decimal(year.Q4FEDGROSS), dec("1000.00"));
+    EXPECT_EQ(Decimal(year.YTDFEDGROSSUSER), dec("1000.00"));
+    EXPECT_EQ(Decimal(year.Q4OTHERPAY), dec("50.00"));
+    EXPECT_EQ(Decimal(year.Q4SOCIALSECURITY), dec("62.00"));
+    EXPECT_EQ(Decimal(year.YTDMEDICARE), dec("14.50"));
+    EXPECT_EQ(Decimal(year.Q3FEDGROSS), Decimal(0));
+    EXPECT_EQ(Decimal(year.SSEmployerYTD), dec("62.00"));
+}
+
 TEST_F(HandCheckTest, StateWithholdingIsSpreadAndTheLastLineTakesTheRest)
 {
     WrittenCheck written = writtenCheck();
@@ -137,6 +160,39 @@ TEST_F(HandCheckTest, LocalWithholdingGoesToTheLocalityLines)
     for (const data::PRDETAIL::Record& row : company.details(900))
         shares.push_back(Decimal::fromDouble(row.LocWith, 2).toString(2));
     EXPECT_EQ(shares, (std::vector<std::string>{"3.33", "3.33", "3.34", "0.00"}));
+}
+
+// What a hand-check detail row does not carry holds zero and blank, whatever the line or the
+// row written before holds.
+TEST_F(HandCheckTest, DetailFieldsLeftUnfilledHoldZeroAndBlank)
+{
+    const std::uint32_t id = threeLineCheck(writtenCheck());
+    const std::int32_t line = company.addPayLine(id, "100.00");
+    company.changeLine(line, [](data::PRTIMDET::Record& row) {
+        row.Locality2 = "SF1";
+        row.EquipmentUsed = "EX-220";
+        row.EquipmentUnits = dec("6.00");
+        row.EquipmentJob = "2701";
+        row.OtherRate1 = 12.5;
+        row.AddFedTax = 1;
+        row.Deduction = 2;
+    });
+    company.session().rec<data::PRDETAIL>().Tips = dec("85.00");
+    company.session().rec<data::PRDETAIL>().SSAdjustment = dec("12.40");
+    ASSERT_EQ(company.post(id), 0);
+    const data::PRDETAIL::Record row = company.details(900).back();
+    EXPECT_EQ(row.Locality2.str(), "");
+    EXPECT_EQ(row.EquipmentUsed.str(), "");
+    EXPECT_EQ(row.EquipmentJob.str(), "");
+    EXPECT_EQ(Decimal(row.EquipmentUnits), Decimal(0));
+    EXPECT_EQ(row.OtherRate1, 0.0);
+    EXPECT_EQ(row.AddFedTax, 0);
+    EXPECT_EQ(row.Deduction, 0);
+    EXPECT_EQ(Decimal(row.Tips), Decimal(0));
+    EXPECT_EQ(Decimal(row.SSAdjustment), Decimal(0));
+    EXPECT_EQ(Decimal(row.FUTAWages), Decimal(0));
+    EXPECT_EQ(Decimal(row.LocWages), Decimal(0));
+    EXPECT_EQ(Decimal(row.AMOUNT), dec("100.00"));
 }
 
 TEST_F(HandCheckTest, NetPayIsCreditedOnTheCheckDate)
