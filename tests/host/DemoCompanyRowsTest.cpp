@@ -321,13 +321,15 @@ TEST_F(DemoCompanyRows, TheEquipmentBatchChargesUnitsCostLinesAndAccountsThatExi
 
 TEST_F(DemoCompanyRows, AddsAVendorWithItsPaymentHistory)
 {
-    // The first vendor is the ready-mix supplier; the others take the payroll deductions.
+    // The first vendor is the ready-mix supplier; the others take the payroll deductions, or
+    // supply steel (paid this year by the two checks waiting to be voided).
     const auto vendors = demoRowsOf<APVENDOR>(session());
     ASSERT_FALSE(vendors.empty());
     EXPECT_FALSE(vendors[0].VendorName.empty());
     const auto history = demoRowsOf<APHIST>(session());
-    ASSERT_EQ(history.size(), 1u);
+    ASSERT_EQ(history.size(), 2u);
     EXPECT_EQ(history[0].VendorID, vendors[0].VendorID);
+    EXPECT_EQ(history[1].VendorID, 61);
 }
 
 TEST_F(DemoCompanyRows, AddsAnActiveCustomer)

@@ -66,6 +66,9 @@ constexpr int DemoPayablesBatch = 1;
 constexpr int DemoPayablesInvoices = 5;
 // The demonstration company's AP batch of one invoice paid at entry by hand check 4501.
 constexpr int DemoHandCheckBatch = 2;
+// The demonstration company's posted AP invoices: the one ready to be voided and the two paid by
+// the checks waiting to be voided.
+constexpr int DemoPostedInvoices = 3;
 // The demonstration company's posted AP invoice, open and ready to be voided.
 constexpr int DemoVoidableInvoice = 1;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
@@ -342,7 +345,7 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     EXPECT_EQ(batchLines.records(), 1);
     data::Table<data::APINV>& invoices = test.program.session().access<data::APINV>();
     ASSERT_EQ(invoices.tryOpen(), 0);
-    EXPECT_EQ(invoices.records(), DemoPayablesInvoices + 1);
+    EXPECT_EQ(invoices.records(), DemoPayablesInvoices + DemoPostedInvoices);
 
     // The detail report (1), the ledger summary (2) and the job cost summary (8).
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));

@@ -68,8 +68,8 @@ private:
 
 int CheckInvoiceVoid::run()
 {
-    for (const std::uint32_t paymentId : checkPaymentRows(run_, void_.GLTID))
-        if (fetchCheckPayment(run_, paymentId) == 0)
+    for (const std::uint32_t paymentId : voidedCheckPaymentRows(run_, void_.GLTID))
+        if (fetchVoidedCheckPayment(run_, paymentId) == 0)
             copyPayment();
     for (const APInvAPIPEntry& entry : payables_.apInvAPIPque)
         markVoidedInvoice(entry);

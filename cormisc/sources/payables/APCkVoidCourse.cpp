@@ -268,8 +268,8 @@ bool APCkVoidCourse::paidInAnotherPeriod()
     const data::APVOID::Record& check = run.session.rec<data::APVOID>();
     const data::APINVPMT::Record& payment = run.session.rec<data::APINVPMT>();
     data::Table<data::APINVALIAS>& invoices = run.session.access<data::APINVALIAS>();
-    for (const std::uint32_t paymentId : checkPaymentRows(run, check.GLTID)) {
-        if (fetchCheckPayment(run, paymentId) != 0)
+    for (const std::uint32_t paymentId : voidedCheckPaymentRows(run, check.GLTID)) {
+        if (fetchVoidedCheckPayment(run, paymentId) != 0)
             continue;
         invoices.clear();
         invoices.rec().InvoiceID = payment.InvoiceID;

@@ -25,7 +25,7 @@ inline void primeAfterLastLine(PostingRun& run)
 
 // The record ids of the payment rows of the check whose cash line is `cashLineId`, in key order.
 // They are gathered first, so that rows the void adds to APINVPMT are never met.
-inline std::vector<std::uint32_t> checkPaymentRows(PostingRun& run, std::int32_t cashLineId)
+inline std::vector<std::uint32_t> voidedCheckPaymentRows(PostingRun& run, std::int32_t cashLineId)
 {
     std::vector<std::uint32_t> ids;
     data::Table<data::APINVPMT>& payments = run.session.access<data::APINVPMT>();
@@ -38,7 +38,7 @@ inline std::vector<std::uint32_t> checkPaymentRows(PostingRun& run, std::int32_t
 }
 
 // The payment row `recordId` in the APINVPMT buffer; answers the read's code.
-inline int fetchCheckPayment(PostingRun& run, std::uint32_t recordId)
+inline int fetchVoidedCheckPayment(PostingRun& run, std::uint32_t recordId)
 {
     data::Table<data::APINVPMT>& payments = run.session.access<data::APINVPMT>();
     payments.clear();

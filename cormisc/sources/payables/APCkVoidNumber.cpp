@@ -6,7 +6,7 @@ namespace corlane::cormisc {
 
 namespace {
 
-constexpr std::size_t CheckNumberWidth = 15;
+constexpr std::size_t VoidCheckNumberWidth = 15;
 
 } // namespace
 
@@ -26,8 +26,8 @@ std::string voidCheckNumber(std::string_view checkNo)
         result = number.substr(0, colon + 1);
         result.push_back(static_cast<char>(following + 1));
     }
-    if (result.size() > CheckNumberWidth)
-        result.resize(CheckNumberWidth);
+    if (result.size() > VoidCheckNumberWidth)
+        result.resize(VoidCheckNumberWidth);
     return result;
 }
 

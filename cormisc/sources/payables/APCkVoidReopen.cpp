@@ -57,8 +57,8 @@ void CheckReopen::run()
     check_.aliasPaymentId = 0;
     check_.voidCheckTotal = Decimal(0);
     check_.voidCheckingAccount = "";
-    for (const std::uint32_t paymentId : checkPaymentRows(run_, void_.GLTID))
-        if (fetchCheckPayment(run_, paymentId) == 0)
+    for (const std::uint32_t paymentId : voidedCheckPaymentRows(run_, void_.GLTID))
+        if (fetchVoidedCheckPayment(run_, paymentId) == 0)
             reversePayment();
     payables_.apInvAPIPque.clear();
     checkAmount();

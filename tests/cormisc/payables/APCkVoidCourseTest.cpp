@@ -244,6 +244,30 @@ TEST_F(APCkVoidCourseTest, AnAmountThatDiffersIsReportedAndLeavesTheCashLineUnma
     EXPECT_TRUE(company.runNet().isZero());
 }
 
+// A payment row whose invoice is gone is reported and left alone: nothing is reversed for it, and
+// the check's total found (0.00 here) is reported against the amount in APVOID.
+TEST_F(APCkVoidCourseTest, APaymentOfAMissingInvoiceIsReportedAndNotReversed)
+{
+    company.addCheck(1, "1042", CashLine, "300.00", "R");
+    company.addPayment(305, 77, CashLine, "1042", "300.00");
+    expectCompletion(true);
+
+    voidChecks();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_TRUE(logHas(log, "missing InvoiceID=77 - APChecKVoid05")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(logHas(log, "is on file as a different amount of")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(paymentsWithCheckNo("1042:1").empty());
+    EXPECT_TRUE(company.all<data::APHIST>().empty());
+    const std::vector<data::GLTRANS::Record> lines = company.runLines();
+    const data::GLTRANS::Record* voidLine = runLineNamed(lines, "Void Check");
+    ASSERT_NE(voidLine, nullptr);
+    EXPECT_EQ(voidLine->Amount, dec("0.00"));
+    EXPECT_TRUE(company.runNet().isZero());
+    EXPECT_EQ(company.voidRow(1).Posted, 1);
+}
+
 // A check whose cash line cannot be read keeps waiting in APVOID with an error: nothing of it is
 // reversed, and the next check is voided all the same.
 TEST_F(APCkVoidCourseTest, ACheckWhoseCashLineCannotBeReadKeepsWaiting)
