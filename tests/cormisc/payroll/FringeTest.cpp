@@ -6,8 +6,10 @@
 #include "FringeCompany.h"
 
 #include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRHCKDET.h"
 
 #include <string>
+#include <utility>
 
 namespace corlane::cormisc::payroll::testing {
 namespace {
@@ -265,6 +267,44 @@ TEST_F(FringeTest, AnEmployeeFringeIsADeductionThatBeforeTaxLowersEveryTaxableWa
             EXPECT_EQ(fresh.payroll->WCfosQue.records(), 0u);
         }
     }
+}
+
+TEST_F(FringeTest, AnEnteredFringeDeductionOfAnAmountPayCheckLeavesWhatDiffersAsTheFringeOffset)
+{
+    company.addDeduction(12);
+    company.addRule(UnionTable, Pension, "W", 1.00, 0, 0, [](data::PRUNDET::Record& rule) {
+        rule.PaidBy = "Employee";
+        rule.Deduction = 12;
+        rule.Taxable = 1;
+    });
+    const std::int32_t sheet = company.addTimesheet(Worker);
+    company.addLine(sheet, [](data::PRTIMDET::Record& line) {
+        line.RecordType = 2;
+        line.Amount = dec("200.00");
+        line.RegHours = dec("10");
+        line.FRTable = UnionTable;
+    });
+    // An entered deduction of another kind, taken already (0.00), stands before the fringe's.
+    data::Table<data::PRHCKDET>& entered = company.session().access<data::PRHCKDET>();
+    ASSERT_EQ(entered.tryOpen(), 0);
+    for (const auto& [number, amount] : {std::pair<std::uint16_t, const char*>{9, "0.00"}, {12, "15.00"}}) {
+        entered.clear();
+        entered.rec().TimesheetID = sheet;
+        entered.rec().DedNumber = number;
+        entered.rec().Amount = dec(amount);
+        ASSERT_EQ(entered.tryPrimeAutoInc(), 0);
+        ASSERT_EQ(entered.tryInsert(), 0);
+    }
+    ASSERT_EQ(company.compute(Worker, {sheet}), 0);
+
+    // 15.00 entered, 10 hours x 1.00 computed.
+    EXPECT_EQ(Decimal(company.payroll->FringeOffset), dec("5.00"));
+    EXPECT_EQ(company.check().FringeDeductions, dec("10.00"));
+    entered.clear();
+    entered.rec().TimesheetID = sheet;
+    ASSERT_EQ(entered.setPrefix(data::PRHCKDET::KeyTimesheetID, 1), 0);
+    while (entered.tryNext() == 0)
+        EXPECT_TRUE(Decimal(entered.rec().Amount).isZero()) << entered.rec().DedNumber;
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 namespace corlane::cormisc::payroll::testing {
 namespace {
 
-constexpr std::int16_t UnionTable = 3;
+constexpr std::int16_t CarpentersTable = 3;
 constexpr std::int16_t Health = 31;
 
 class FringeTopUpTest : public ::testing::Test {
@@ -22,7 +22,7 @@ protected:
     {
         return company.addLine(sheet, [&](data::PRTIMDET::Record& line) {
             line.CertClass = "CARP";
-            line.FRTable = UnionTable;
+            line.FRTable = CarpentersTable;
             change(line);
         });
     }
@@ -50,7 +50,7 @@ TEST_F(FringeTopUpTest, ACertifiedFringePerHourTopsUpTheUnionFringesPaidAndTheLa
 {
     company.certifyJob("100", 1);
     company.addCertClass("100", "CARP", 30, 45, 60, "5.00");
-    company.addRule(UnionTable, Health, "W", 3.75);
+    company.addRule(CarpentersTable, Health, "W", 3.75);
     const std::int32_t sheet = company.addTimesheet(Worker);
     addCertifiedLine(sheet, [](data::PRTIMDET::Record& line) {
         line.RegHours = dec("30");
@@ -90,7 +90,7 @@ TEST_F(FringeTopUpTest, NoLineTakesMoreOfTheTopUpThanIsLeftSoTheSharesAddUpToThe
     company.certifyJob("100", 1);
     company.addCertClass("100", "CARP", 30, 45, 60, "5.00");
     // Only overtime hours earn the union fringe: the second line's 20 hours earn 150.00.
-    company.addRule(UnionTable, Health, "W", 0, 7.50);
+    company.addRule(CarpentersTable, Health, "W", 0, 7.50);
     const std::int32_t sheet = company.addTimesheet(Worker);
     addCertifiedLine(sheet, [](data::PRTIMDET::Record& line) {
         line.RegHours = dec("20");
