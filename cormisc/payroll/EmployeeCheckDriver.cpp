@@ -11,30 +11,35 @@
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/EQLOGB.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/JCWAGE.h"
 #include "cordata/tables/PRBATCH.h"
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRDETAILALIAS.h"
 #include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRFRINGE.h"
 #include "cordata/tables/PRHCKDET.h"
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRPRIORL.h"
-#include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PROTHER.h"
 #include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRPRIORF.h"
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRSTWC.h"
 #include "cordata/tables/PRTAXITM.h"
 #include "cordata/tables/PRTAXTBL.h"
 #include "cordata/tables/PRTAXYR.h"
+#include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/PRUNDET.h"
+#include "cordata/tables/PRUNTRAN.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/payroll/HandCheck.h"
@@ -156,9 +161,14 @@ void EmployeeCheckDriver::openTables()
     ready(session.access<data::EQLOGB>().manager());
     ready(session.access<data::EQBATCH>().manager());
     ready(session.access<data::JCHEADER>().manager());
-    // What a hand check reads and writes besides.
+    ready(session.access<data::JCWAGE>().manager());
+    ready(session.access<data::PRUNDET>().manager());
+    ready(session.access<data::PRUNTRAN>().manager());
+    ready(session.access<data::PRPRIORF>().manager());
+    ready(session.access<data::PRFRINGE>().manager());
     ready(session.access<data::PRHCKDET>().manager());
     ready(session.access<data::PRTDED>().manager());
+    // What a hand check reads and writes besides.
     ready(session.access<data::PRPRIORD>().manager());
     ready(session.access<data::PRPRIORL>().manager());
     ready(session.access<data::GLTRANS>().manager());

@@ -23,6 +23,7 @@
 #include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/EquipmentTime.h"
 #include "cormisc/payroll/GrabPRPrior.h"
+#include "cormisc/payroll/PRFringe.h"
 #include "cormisc/payroll/StateCharges.h"
 #include "cormisc/posting/RunLog.h"
 
@@ -107,13 +108,13 @@ void resetLineCharges(PayrollRun& payroll)
     figures.LineFringeOffset = Decimal(0);
 }
 
-// Step 11: the line's fringes raise its gross; none are booked by this computation yet, so
-// LineFringe stays 0.
+// Step 11: the line's fringes raise its gross.
 void addLineFringes(PayrollRun& payroll)
 {
     const data::PRTIMDET::Record& line = payroll.run.session.rec<data::PRTIMDET>();
     if (!(line.RecordType == LineKind::TaxableOtherPay && line.NoFringes != 0)) {
         payroll.DetailCall = 1;
+        PRFringe(payroll);
         payroll.line.LineGross += Decimal(payroll.line.LineFringe);
     }
     data::PRDETAIL::Record& detail = payroll.run.session.rec<data::PRDETAIL>();

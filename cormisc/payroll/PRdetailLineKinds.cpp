@@ -18,6 +18,7 @@
 #include "cormisc/payroll/AddToEmpQue.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/payroll/EmployeeRows.h"
+#include "cormisc/payroll/PRFringe.h"
 #include "cormisc/payroll/SaveAPDed.h"
 #include "cormisc/payroll/SavePRDedWTD.h"
 #include "cormisc/posting/RunLog.h"
@@ -108,7 +109,8 @@ void amountPay(TimesheetComputation& computation)
     addTo(payroll.CheckGrossPass1, figures.LineGross);
     const bool taxable = line.NonTaxable == 0;
     if (taxable) {
-        // The line's fringes (none are booked by this computation yet).
+        PRFringe(payroll);
+        payroll.DetailCall = 0;
         figures.LineGross += Decimal(figures.LineFringe);
         session.rec<data::PRDETAIL>().WCGross = Decimal(0);
         session.rec<data::PRDETAIL>().LBGross = Decimal(0);

@@ -32,7 +32,7 @@ Decimal fringeCompensationOf(PayrollRun& payroll, std::int32_t detailId)
     payroll.WCfosQue.buffer.FOSDID = detailId;
     if (payroll.WCfosQue.get(&WCFringeEntry::FOSDID) != 0)
         return Decimal(0);
-    return payroll.WCfosQue.buffer.WCFOS;
+    return payroll.WCfosQue.buffer.Offset1;
 }
 
 } // namespace

@@ -91,9 +91,16 @@ struct PayrollCheckFigures {
     std::uint8_t NoAccrual3 = 0;
     String<15> ExemptFlags{NoExemptions};
     Exact TaxableFringeTotal;  // the taxable fringes of the check
-    // The fringe deductions entered on hand checks less the fringes computed for their lines,
-    // gathered in pass 1; a hand check takes it from its federal withholding.
-    Exact FringeOffset;
+
+    // -- The union fringes and the prevailing-wage top-up of the check
+    std::uint32_t FringeTransID = 0; // the check the fringes are booked under
+    std::uint32_t CheckTransID = 0;
+    std::uint8_t NewUnionRow = 0;    // 1: the rule's union row of the check is made by this line
+    std::uint8_t FringeJobFlag = 0;  // 1: BuildJobListQue adds the rule's amount to the line's job
+    Exact FringeOffset;              // hand-check fringe deductions entered less those computed
+    Cents TargetFringeTotal;         // the check's top-up not yet given to a line
+    Cents TargetFringeHours;
+    std::int32_t LastLinePosition = 0; // the last line whose hours BuildJobListQue counted
 
     // -- Rounding carries of pass 2 over the lines of a check
     Exact WCBaseCarry;
@@ -105,6 +112,9 @@ struct PayrollCheckFigures {
     Queue<StateLocalEntry> StateLocalQ;
     Queue<UnempStateEntry> UnempStateQ;
     Queue<WCFringeEntry> WCfosQue;
+    Queue<FlatFringeEntry> FlatFrngQ;
+    Queue<JobListEntry> JobListQue;
+    Queue<FringeHoursEntry> FringHRSq;
 
     AccrualHoursWork accrualHours; // the check's hour counters of the leave kinds
     CheckWorkRecord check;     // the check work record

@@ -107,10 +107,60 @@ struct UnempStateEntry {
     Exact SUTAX;
 };
 
-// The workers' compensation of a line's fringes (WCfosQue), by timesheet line.
+// The workers' compensation offsets of a line's fringes (WCfosQue), by timesheet line: Offset1
+// raises the line's workers' compensation add-on, Offset2 is the pre-tax employee fringes.
 struct WCFringeEntry {
     std::int32_t FOSDID = 0;
-    Cents WCFOS;
+    Cents Offset1;
+    Cents Offset2;
+};
+
+// A flat fringe of a check (FlatFrngQ): booked once, shared over the check's lines by hours.
+struct FlatFringeEntry {
+    std::uint32_t TransID = 0;
+    std::uint16_t TableID = 0;
+    std::int16_t FringeID = 0;
+    std::int32_t Lines = 0;
+    Exact Remaining;  // the amount not yet given to a line
+    Decimal Hours;    // the check's hours under the rule
+    Exact Gross;      // the lines' gross
+};
+
+// The lines of a check on one job, certification class, state and fringe table (JobListQue),
+// with what the prevailing-wage top-up needs of them.
+struct JobListEntry {
+    String<10> JobID;
+    String<8> CertClass;
+    String<2> StateID;
+    std::uint16_t FRTable = 0;
+    std::uint8_t CertKind = 0; // 0 uncertified, 1 fringe per hour, 2 package by hour type
+    Decimal CertRate;
+    Decimal RegPackage;
+    Decimal OvtPackage;
+    Decimal PremPackage;
+    Cents TotalHours;
+    Cents RegHours;
+    Cents OvtHours;
+    Cents PremHours;
+    Cents TaxableFringe;  // taxable employer fringes
+    Cents OtherFringe;    // the other fringes but flat ones
+    Cents RegOnlyFringe;  // other fringes of lines with hours of one type only
+    Cents OvtOnlyFringe;
+    Cents PremOnlyFringe;
+    Cents FlatFringe;
+    Cents Shortfall;      // set by TargetFringe, lowered as the lines take their shares
+    Cents TotalWages;
+    Cents RegWages;
+    Cents OvtWages;
+    Cents PremWages;
+    std::int32_t Lines = 0;
+    std::int32_t LinePosition = 0; // the last line added (its PRTD:DetailID)
+};
+
+// The hours of a check's lines under one fringe table (FringHRSq).
+struct FringeHoursEntry {
+    std::uint16_t FRTable = 0;
+    Decimal Hours;
 };
 
 } // namespace corlane::cormisc::payroll
