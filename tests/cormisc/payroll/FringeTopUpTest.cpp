@@ -194,5 +194,34 @@ TEST_F(FringeTopUpTest, AnUncertifiedJobOrAMissingClassGetsNoTopUp)
     }
 }
 
+TEST_F(FringeTopUpTest, AnEntryWithNothingShortGivesItsLastLineNothing)
+{
+    // Packages 25.00 regular and 35.00 overtime. The first line's 10 regular hours at 22.00
+    // are 30.00 short, made up by a taxable fringe of 30.00; the last line's 10 overtime hours
+    // at 33.00 are 20.00 short of their package, but the entry's taxable fringe counts against
+    // each hour type, so the entry is short of nothing and no top-up is booked.
+    company.certifyJob("100", 2);
+    company.addCertClass("100", "CARP", 20, 30, 40, "25.00");
+    company.addRule(CarpentersTable, Health, "W", 3.00, 0, 0, [](data::PRUNDET::Record& rule) { rule.Taxable = 1; });
+    const std::int32_t sheet = company.addTimesheet(Worker);
+    addCertifiedLine(sheet, [](data::PRTIMDET::Record& line) {
+        line.RegHours = dec("10");
+        line.RegRate = 22;
+    });
+    addCertifiedLine(sheet, [](data::PRTIMDET::Record& line) {
+        line.OvtHours = dec("10");
+        line.OvtRate = 33;
+    });
+    ASSERT_EQ(company.computeWithTopUp(Worker, {sheet}), 0);
+
+    EXPECT_TRUE(company.toppedUp.isZero());
+    EXPECT_TRUE(topUpRows().empty());
+    ASSERT_EQ(company.lines.size(), 2u);
+    // The first line's taxable fringe is its own; neither line takes a top-up.
+    EXPECT_EQ(company.lines[0].fringe, dec("30.00"));
+    EXPECT_TRUE(company.lines[1].fringe.isZero());
+    EXPECT_TRUE(Decimal(company.payroll->TargetFringeTotal).isZero());
+}
+
 } // namespace
 } // namespace corlane::cormisc::payroll::testing
