@@ -10,6 +10,9 @@
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRDETAILALIAS.h"
 #include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRMONDED.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PROTHER.h"
 #include "cordata/tables/PRPRIOR.h"
@@ -140,6 +143,9 @@ void EmployeeCheckDriver::openTables()
     ready(session.access<data::PRTAXYR>().manager());
     ready(session.access<data::PRDED>().manager());
     ready(session.access<data::PREMPD>().manager());
+    ready(session.access<data::PRMONDED>().manager());
+    ready(session.access<data::PRPRIORD>().manager());
+    ready(session.access<data::PRTDED>().manager());
     ready(session.access<data::PRSTWC>().manager());
     ready(session.access<data::EQLOG>().manager());
     ready(session.access<data::EQLOGB>().manager());
@@ -147,7 +153,8 @@ void EmployeeCheckDriver::openTables()
     ready(session.access<data::JCHEADER>().manager());
 }
 
-std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses)
+std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses,
+                                               const AfterPasses& afterPasses)
 {
     PayrollRun& payroll = computation_.payroll;
     openTables();
@@ -161,8 +168,14 @@ std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const
     payroll.WorkAmount = exactReal(payroll.run.session.rec<data::PREMP>().CheckGross);
     if (betweenPasses)
         betweenPasses(payroll);
+    if (payroll.run.runState == PayrollRunState::Cancelled)
+        return 0;
     if (const std::uint8_t stop = runPass(check, PayrollRunState::Distributing))
         return stop;
+    if (payroll.run.runState == PayrollRunState::Cancelled)
+        return 0;
+    if (afterPasses)
+        afterPasses(payroll);
     if (payroll.run.runState == PayrollRunState::Cancelled)
         return 0;
     writeCheckRow();

@@ -25,6 +25,9 @@ struct EmployeeCheck {
 // What the run computes between the passes (taxes, contributions, deductions) and hands pass 2
 // as check figures.
 using BetweenPasses = std::function<void(PayrollRun&)>;
+// What the run computes once pass 2 has spread the check over its lines, before the check row
+// is written (the percent-of-net deductions and the check's net).
+using AfterPasses = std::function<void(PayrollRun&)>;
 
 class EmployeeCheckDriver {
 public:
@@ -32,7 +35,8 @@ public:
 
     // Computes the check. Answers the stop byte of the computation; a cancelled posting leaves
     // the run state 4 and the check unwritten.
-    std::uint8_t computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses = {});
+    std::uint8_t computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses = {},
+                              const AfterPasses& afterPasses = {});
 
     // The hour figures of the last check (what the leave-accrual step reads).
     const TimesheetComputation& computation() const { return computation_; }

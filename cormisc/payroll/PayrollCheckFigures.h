@@ -7,6 +7,7 @@
 
 #include "cormisc/payroll/AccrualHoursWork.h"
 #include "cormisc/payroll/CheckWorkRecord.h"
+#include "cormisc/payroll/DeductionFigures.h"
 #include "cormisc/payroll/LineDistributionFigures.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollLineFigures.h"
@@ -107,6 +108,7 @@ struct PayrollCheckFigures {
     PayrollLineFigures line;   // the line being computed
     LineDistributionFigures distribution; // the line's shares of the check in pass 2
     TaxFigures tax;            // the check's income taxes and contributions
+    DeductionFigures deductions; // the check's standard deductions
 };
 
 } // namespace corlane::cormisc::payroll

@@ -7,6 +7,7 @@
 #include "ReconciliationCompany.h"
 
 #include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/PRTRANS.h"
 #include "support/XlsxCells.h"
 
 #include <gtest/gtest.h>

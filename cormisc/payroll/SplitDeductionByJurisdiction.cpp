@@ -1,0 +1,61 @@
+// The deduction in hand recorded on the check (FillDeduction), split over the check's states
+// and localities (the jurisdiction wage queue StateLocalQ) by their wages: each piece but the
+// last is its share of what is left, rounded to the cent, and the last takes the rest, so that
+// the pieces add up to the deduction and its match exactly.
+
+#include "cormisc/payroll/DeductionPasses.h"
+
+#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/payroll/DeductionRows.h"
+#include "cormisc/payroll/PayrollRun.h"
+
+namespace corlane::cormisc::payroll {
+
+std::uint8_t SplitDeductionByJurisdiction(PayrollRun& payroll)
+{
+    const Decimal amount = Decimal(payroll.WorkDecimal);
+    const Decimal match = payroll.CurrentMatchAmount;
+    const std::size_t entries = payroll.StateLocalQ.records();
+    // A check without wages by jurisdiction still records its deduction, under no state.
+    if (entries == 0) {
+        payroll.DeductionState = "";
+        payroll.DeductionLocality = "";
+        return FillDeduction(payroll);
+    }
+
+    Decimal wagesLeft;
+    for (std::size_t position = 1; position <= entries; ++position) {
+        payroll.StateLocalQ.get(position);
+        wagesLeft += Decimal(payroll.StateLocalQ.buffer.AMT);
+    }
+    Decimal amountLeft = amount;
+    Decimal matchLeft = match;
+    for (std::size_t position = 1; position <= entries; ++position) {
+        payroll.StateLocalQ.get(position);
+        const StateLocalEntry& entry = payroll.StateLocalQ.buffer;
+        const Decimal wages = Decimal(entry.AMT);
+        Decimal piece = amountLeft;
+        Decimal matchPiece = matchLeft;
+        if (position < entries) {
+            piece = wagesLeft.isZero() ? Decimal(0) : toCents(amountLeft * wages / wagesLeft);
+            matchPiece = wagesLeft.isZero() ? Decimal(0) : toCents(matchLeft * wages / wagesLeft);
+        }
+        amountLeft -= piece;
+        matchLeft -= matchPiece;
+        wagesLeft -= wages;
+        payroll.DeductionState = entry.STID;
+        payroll.DeductionLocality = entry.LOCID;
+        payroll.WorkDecimal = piece;
+        payroll.CurrentMatchAmount = matchPiece;
+        if (const std::uint8_t stop = FillDeduction(payroll)) {
+            payroll.WorkDecimal = amount;
+            payroll.CurrentMatchAmount = match;
+            return stop;
+        }
+    }
+    payroll.WorkDecimal = amount;
+    payroll.CurrentMatchAmount = match;
+    return 0;
+}
+
+} // namespace corlane::cormisc::payroll
