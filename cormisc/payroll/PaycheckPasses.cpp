@@ -1,6 +1,7 @@
 #include "cormisc/payroll/PaycheckPasses.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/DeductionPasses.h"
 #include "cormisc/payroll/PaycheckWithholding.h"
@@ -27,6 +28,21 @@ void handFiguresToPassTwo(PayrollRun& payroll)
     payroll.CheckMedicareWagesLeft = gross - payroll.CheckMedicareExempt;
     payroll.distribution.PensionContribution = payroll.tax.PensionContribution;
     payroll.distribution.InsurancePremium = payroll.tax.InsurancePremium;
+}
+
+// Every deduction recorded on the check: the standard ones and the timesheets' deduction lines.
+Decimal deductedOnCheck(PayrollRun& payroll)
+{
+    data::Table<data::PRTDED>& rows = payroll.run.session.access<data::PRTDED>();
+    const data::PRTDED::Record saved = rows.rec();
+    Decimal total;
+    rows.clear();
+    rows.rec().TransID = static_cast<std::int32_t>(payroll.run.session.rec<data::PRTRANS>().TransID);
+    if (rows.setPrefix(data::PRTDED::KeyTransID, 1) == 0)
+        while (rows.tryNext() == 0)
+            total += Decimal(rows.rec().Amount);
+    rows.rec() = saved;
+    return total;
 }
 
 } // namespace
@@ -56,8 +72,7 @@ void PaycheckAfterPasses(PayrollRun& payroll, RunControl& control)
         return;
     data::PRTRANS::Record& check = payroll.run.session.rec<data::PRTRANS>();
     check.NETPAY = Decimal(check.NETPAY) - Decimal(check.SDIWH) - Decimal(check.WCWithheld) -
-                   Decimal(check.SUTAWithheld) - Decimal(check.LiabWithheld) -
-                   Decimal(payroll.deductions.StandardDeductionTotal);
+                   Decimal(check.SUTAWithheld) - Decimal(check.LiabWithheld) - deductedOnCheck(payroll);
 }
 
 } // namespace corlane::cormisc::payroll

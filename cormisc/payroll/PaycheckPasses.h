@@ -5,7 +5,7 @@
 //                          deductions, the withholding and the post-tax deductions; then
 //                          the check figures pass 2 spreads over the lines
 //   PaycheckAfterPasses    the percent-of-net deductions, then the check's net: its pay less
-//                          every amount withheld and every standard deduction taken
+//                          every amount withheld and every deduction recorded on the check
 //
 // EmployeeCheckDriver runs them as its BetweenPasses and AfterPasses. A cancelled posting
 // leaves run state 4 and the rest is not done.

@@ -116,7 +116,8 @@ void taxSpreadPay(PayrollRun& payroll, RunControl& control, CheckParts& parts, c
 
 // The employee's state row of the payment (its own state, else the employee's first) takes the
 // grossed-up payment as state wages.
-void addStateWagesOfPayment(PayrollRun& payroll, const SpecialPayEntry& entry, const Decimal& payment)
+void addStateWagesOfPayment(PayrollRun& payroll, CheckWithholding& work, const SpecialPayEntry& entry,
+                            const Decimal& payment)
 {
     data::Table<data::PREMPS>& states = payroll.run.session.access<data::PREMPS>();
     states.clear();
@@ -134,6 +135,7 @@ void addStateWagesOfPayment(PayrollRun& payroll, const SpecialPayEntry& entry, c
         return;
     data::PREMPS::Record& row = states.rec();
     row.CheckGross = (exactReal(row.CheckGross) + payment).toDouble();
+    work.targetNetWages[row.STATEID.str()] += payment;
     if (const int writeCode = states.tryUpdate())
         logError(payroll.run,
                  "PREmpS Write Error" + std::to_string(writeCode) + ", StateTax02 - Emp#" +
@@ -165,7 +167,7 @@ void grossUpTargetNet(PayrollRun& payroll, RunControl& control, CheckParts& part
     netOf(found.gross);
 
     employee.CheckGross = (exactReal(gross) + found.gross).toDouble();
-    addStateWagesOfPayment(payroll, entry, found.gross);
+    addStateWagesOfPayment(payroll, work, entry, found.gross);
     SocialContributions(payroll);
     work.netPay += found.gross;
     parts.specialTotal += found.gross;

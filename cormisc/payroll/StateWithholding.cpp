@@ -139,8 +139,9 @@ void withholdOneState(PayrollRun& payroll, RunControl& control, CheckWithholding
     tax = cappedAtNetLeft(tax, netLeft(payroll, work), wholeDollars);
 
     work.stateTax[stateId] = tax;
+    // Pass 2 spreads the tax over the lines of the state by their gross.
     row.CheckStateWithLeft = tax;
-    row.CheckGrossLeft = wages;
+    row.CheckGrossLeft = wages - work.targetNetWages[stateId];
     if (const int code = session.access<data::PREMPS>().tryUpdate())
         logError(payroll.run, "PREmpS Write Error" + std::to_string(code) + ", PRposting11", "PRposting11");
     states.rec().StateWithTotal = (exactReal(states.rec().StateWithTotal) + tax).toDouble();

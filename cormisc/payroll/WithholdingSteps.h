@@ -29,6 +29,7 @@ struct CheckWithholding {
     std::map<std::string, StateSpecialPay> stateSpecialPays;
     std::map<std::string, Decimal> stateTaxable; // each state's taxable wages of the check
     std::map<std::string, Decimal> stateTax;     // each state's tax of the check
+    std::map<std::string, Decimal> targetNetWages; // grossed-up payments no line of pass 2 carries
 };
 
 // The federal tax of one part of the check: `taxable` adjusted by the employee's withholding
