@@ -170,3 +170,36 @@ TEST(PaycheckWithholdingTest, TargetNetPaymentIsGrossedUpToTheCent)
 
 } // namespace
 } // namespace corlane::cormisc::payroll::testing
+
+namespace corlane::cormisc::payroll::testing {
+namespace {
+
+// A pay spread over its periods is taxed as that many pays of its share; one of a single period,
+// or none given, is taxed as one pay of the employee's pay periods, never with a multiplier of 0.
+TEST(PaycheckWithholdingTest, SpreadPayIsTaxedOverItsPeriods)
+{
+    struct Case {
+        const char* periods;
+        const char* federal;
+    };
+    const Case cases[] = {{"2", "44.00"}, {"4", "0.00"}, {"1", "74.00"}, {"0", "74.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("periods ") + c.periods);
+        PaycheckCompany company;
+        const std::int32_t sheet = company.addTimesheet(Worker);
+        company.addLine(sheet, [&](data::PRTIMDET::Record& line) {
+            line.RecordType = 3;
+            line.SpecialType = "C";
+            line.Amount = dec("1040.00");
+            line.ProjectedAnnual = dec(c.periods);
+        });
+        ASSERT_EQ(company.computePaycheck({sheet}), 0);
+        const data::PRTRANS::Record check = company.check();
+        EXPECT_EQ(cents(check.FEDWAGES), "1040.00");
+        EXPECT_EQ(cents(check.FEDERAL), c.federal);
+        EXPECT_EQ(cents(check.NETPAY), cents(dec("1040.00") - Decimal(check.FEDERAL)));
+    }
+}
+
+} // namespace
+} // namespace corlane::cormisc::payroll::testing
