@@ -1,7 +1,7 @@
 // The deduction in hand recorded on the check (FillDeduction), split over the check's states
 // and localities (the jurisdiction wage queue StateLocalQ) by their wages: each piece but the
-// last is its share of what is left, rounded to the cent, and the last takes the rest, so that
-// the pieces add up to the deduction and its match exactly.
+// last is its share of the whole by wages, rounded to the cent, and the last takes the rest, so
+// that the pieces add up to the deduction and its match exactly.
 
 #include "cormisc/payroll/DeductionPasses.h"
 
@@ -23,10 +23,10 @@ std::uint8_t SplitDeductionByJurisdiction(PayrollRun& payroll)
         return FillDeduction(payroll);
     }
 
-    Decimal wagesLeft;
+    Decimal totalWages;
     for (std::size_t position = 1; position <= entries; ++position) {
         payroll.StateLocalQ.get(position);
-        wagesLeft += Decimal(payroll.StateLocalQ.buffer.AMT);
+        totalWages += Decimal(payroll.StateLocalQ.buffer.AMT);
     }
     Decimal amountLeft = amount;
     Decimal matchLeft = match;
@@ -37,12 +37,11 @@ std::uint8_t SplitDeductionByJurisdiction(PayrollRun& payroll)
         Decimal piece = amountLeft;
         Decimal matchPiece = matchLeft;
         if (position < entries) {
-            piece = wagesLeft.isZero() ? Decimal(0) : toCents(amountLeft * wages / wagesLeft);
-            matchPiece = wagesLeft.isZero() ? Decimal(0) : toCents(matchLeft * wages / wagesLeft);
+            piece = totalWages.isZero() ? Decimal(0) : toCents(amount * wages / totalWages);
+            matchPiece = totalWages.isZero() ? Decimal(0) : toCents(match * wages / totalWages);
         }
         amountLeft -= piece;
         matchLeft -= matchPiece;
-        wagesLeft -= wages;
         payroll.DeductionState = entry.STID;
         payroll.DeductionLocality = entry.LOCID;
         payroll.WorkDecimal = piece;
