@@ -89,6 +89,14 @@ bool payrollComputation(const Options& options, std::vector<Row>& rows)
     rows.push_back({"timesheet computation per check", "", 0, run.secondsPerCheck * 1e6, Unit::Microseconds});
     rows.push_back({"  of which pass 1 and the lines' charges", "", 0, charges.secondsPerCheck * 1e6,
                     Unit::Microseconds});
+    cormisc::bench::PayrollComputationRun paychecks;
+    if (cormisc::bench::measurePaycheckComputation(std::max(1, options.lines / 5), paychecks) != 0)
+        return false;
+    rows.push_back({"timesheet computation with taxes and deductions, " + std::to_string(paychecks.timesheets) +
+                        " checks",
+                    "", 0, paychecks.seconds, Unit::Seconds});
+    rows.push_back({"  per check, with taxes and deductions", "", 0, paychecks.secondsPerCheck * 1e6,
+                    Unit::Microseconds});
     return true;
 }
 

@@ -14,7 +14,12 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRTAXITM.h"
+#include "cordata/tables/PRTAXTBL.h"
 #include "cormisc/payroll/EmployeeCheckDriver.h"
+#include "cormisc/payroll/PaycheckPasses.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/posting/EndOfRunSteps.h"
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
@@ -26,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace corlane::cormisc::bench {
 
@@ -38,13 +44,16 @@ using corlane::bench::check;
 // lines (regular and overtime hours, more hours on another account, a deduction) per check.
 class PayrollBenchCompany : corlane::bench::BenchCompanySession {
 public:
-    PayrollBenchCompany(const std::filesystem::path& root, int timesheets) : BenchCompanySession(root)
+    PayrollBenchCompany(const std::filesystem::path& root, int timesheets, bool withTaxes = false)
+        : BenchCompanySession(root), withTaxes_(withTaxes)
     {
         globals_.USERID = "ABC";
         context_.setToday(makeDate(11, 5, 2024));
         context_.setClock(makeTime(14, 7, 33));
         check(session_->logout(5, data::allTables()) == 0, "starting the setup");
         addSetup();
+        if (withTaxes_)
+            addTaxesAndDeductions();
         for (int sheet = 1; sheet <= timesheets; ++sheet)
             addEmployeeWithTimesheet(static_cast<std::uint32_t>(sheet));
         check(session_->commit() == 0, "committing the setup");
@@ -70,7 +79,14 @@ public:
         startJournal(run);
         for (int sheet = 1; sheet <= timesheets; ++sheet) {
             const auto id = static_cast<std::uint32_t>(sheet);
-            check(driver.computeCheck({id, id, {sheet}}, between) == 0, "computing a check");
+            if (withTaxes_) {
+                check(driver.computeCheck(
+                          {id, id, {sheet}}, [&](payroll::PayrollRun& figures) { payroll::PaycheckBetweenPasses(figures, control); },
+                          [&](payroll::PayrollRun& figures) { payroll::PaycheckAfterPasses(figures, control); }) == 0,
+                      "computing a check");
+            } else {
+                check(driver.computeCheck({id, id, {sheet}}, between) == 0, "computing a check");
+            }
         }
         check(session_->commit() == 0, "committing the run");
         const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -198,6 +214,85 @@ private:
         check(batches.tryInsert() == 0, "adding the batch");
     }
 
+    // The year's contribution rates, a federal table of weekly rows, a state table, and two
+    // standard deductions: a pre-tax 401K of 5% of gross and flat dues after tax.
+    void addTaxesAndDeductions()
+    {
+        data::Table<data::PRTAXYR>& years = ready<data::PRTAXYR>();
+        years.clear();
+        years.rec().Year = 2024;
+        check(years.tryFetch(data::PRTAXYR::KeyYear) == 0, "reading the tax year");
+        years.rec().SSRate = Decimal::fromScaled(62, 1);
+        years.rec().SSEmployeeRate = Decimal::fromScaled(62, 1);
+        years.rec().MedicareRate = Decimal::fromScaled(145, 2);
+        years.rec().SSMaxWithheld = Decimal::fromScaled(1045320, 2);
+        years.rec().SSMaxEmployer = Decimal::fromScaled(1045320, 2);
+        years.rec().AddlMedicareThreshold = Decimal(200000);
+        years.rec().AddlMedicareRate = Decimal::fromScaled(9, 1);
+        years.rec().StandardSingle = Decimal(14600);
+        check(years.tryUpdate() == 0, "writing the tax year");
+
+        data::Table<data::PRTAXTBL>& tables = ready<data::PRTAXTBL>();
+        data::Table<data::PRTAXITM>& rows = ready<data::PRTAXITM>();
+        const auto addTable = [&](std::uint16_t id, const char* state) {
+            tables.clear();
+            tables.rec().TableID = id;
+            tables.rec().StateID = state;
+            tables.rec().Year = 2024;
+            tables.rec().Name = "Single";
+            check(tables.tryInsert() == 0, "adding a tax table");
+        };
+        const auto addRow = [&](std::uint16_t table, const char* frequency, int over, double rate) {
+            rows.clear();
+            rows.rec().TableID = table;
+            rows.rec().PayFrequency = frequency;
+            rows.rec().Over = Decimal(over);
+            rows.rec().Rate = rate;
+            check(rows.tryPrimeAutoInc() == 0 && rows.tryInsert() == 0, "adding a tax table row");
+        };
+        addTable(1, "US");
+        addRow(1, "Weekly", 0, 10);
+        addRow(1, "Weekly", 224, 12);
+        addRow(1, "Weekly", 911, 22);
+        addRow(1, "Weekly", 1944, 24);
+        addTable(2, "TX");
+        addRow(2, "", 0, 3);
+
+        data::Table<data::PRDED>& deductions = ready<data::PRDED>();
+        deductions.clear();
+        deductions.rec().DedNumber = 2;
+        deductions.rec().DESCRIPTION = "401K";
+        deductions.rec().Kind = "Percent of Gross";
+        deductions.rec().FedExempt = 1;
+        check(deductions.tryInsert() == 0, "adding the 401K");
+        deductions.clear();
+        deductions.rec().DedNumber = 3;
+        deductions.rec().DESCRIPTION = "Dues";
+        deductions.rec().Kind = "Flat Amount";
+        check(deductions.tryInsert() == 0, "adding the dues");
+    }
+
+    // The employee's deductions and the state row that names the state table.
+    void addEmployeeDeductions(std::uint32_t id)
+    {
+        data::Table<data::PREMPS>& states = ready<data::PREMPS>();
+        states.clear();
+        states.rec().EmployeeID = static_cast<std::int32_t>(id);
+        states.rec().STATEID = "TX";
+        states.rec().TableID = 2;
+        check(states.tryPrimeAutoInc() == 0 && states.tryInsert() == 0, "adding the employee's state row");
+
+        data::Table<data::PREMPD>& rows = ready<data::PREMPD>();
+        for (const auto& [number, rate] : {std::pair<std::uint16_t, double>{2, 5}, {3, 12.5}}) {
+            rows.clear();
+            rows.rec().EmployeeID = static_cast<std::int32_t>(id);
+            rows.rec().DedNumber = number;
+            rows.rec().Priority = static_cast<std::int16_t>(number);
+            rows.rec().Rate = rate;
+            check(rows.tryPrimeAutoInc() == 0 && rows.tryInsert() == 0, "adding an employee deduction");
+        }
+    }
+
     void addEmployeeWithTimesheet(std::uint32_t id)
     {
         data::Table<data::PREMP>& employees = ready<data::PREMP>();
@@ -205,7 +300,14 @@ private:
         employees.rec().EmployeeID = id;
         employees.rec().LastName = "Worker " + std::to_string(id);
         employees.rec().PayPeriods = Decimal(52);
+        if (withTaxes_) {
+            employees.rec().TaxTable = "Single";
+            employees.rec().W4Year = Decimal(2024);
+            employees.rec().FICASubject = 1;
+        }
         check(employees.tryInsert() == 0, "adding an employee");
+        if (withTaxes_)
+            addEmployeeDeductions(id);
 
         data::Table<data::PRTIMHD>& timesheets = ready<data::PRTIMHD>();
         timesheets.clear();
@@ -261,6 +363,7 @@ private:
 
     PostingModule module_;
     std::int32_t lastBalanceId_ = 0;
+    bool withTaxes_ = false;
 };
 
 } // namespace
@@ -275,6 +378,22 @@ int measurePayrollComputation(int timesheets, bool withLineDistribution, Payroll
     result.secondsPerCheck = result.seconds / timesheets;
     if (result.errors != 0) {
         std::fprintf(stderr, "payroll computation: %d error lines in the run log\n", result.errors);
+        company.printRunLog();
+        return 1;
+    }
+    return 0;
+}
+
+int measurePaycheckComputation(int timesheets, PayrollComputationRun& result)
+{
+    corlane::bench::TemporaryFolder folder;
+    PayrollBenchCompany company(folder.path(), timesheets, true);
+    result.timesheets = timesheets;
+    result.lines = timesheets * 3;
+    result.seconds = company.computeChecks(timesheets, true, result.errors);
+    result.secondsPerCheck = result.seconds / timesheets;
+    if (result.errors != 0) {
+        std::fprintf(stderr, "paycheck computation: %d error lines in the run log\n", result.errors);
         company.printRunLog();
         return 1;
     }

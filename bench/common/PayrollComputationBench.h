@@ -17,4 +17,9 @@ struct PayrollComputationRun {
 // the run did not go through.
 int measurePayrollComputation(int timesheets, bool withLineDistribution, PayrollComputationRun& result);
 
+// The same checks with their taxes, contributions, standard deductions and withholding computed
+// between and after the passes (a federal and a state table, social security and Medicare, a
+// pre-tax percent of gross and a flat after-tax deduction per employee).
+int measurePaycheckComputation(int timesheets, PayrollComputationRun& result);
+
 } // namespace corlane::cormisc::bench

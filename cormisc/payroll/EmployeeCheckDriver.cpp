@@ -19,6 +19,7 @@
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PRFRINGE.h"
 #include "cordata/tables/PRHCKDET.h"
+#include "cordata/tables/PRMONDED.h"
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRPRIORL.h"
 #include "cordata/tables/PRLOCAL.h"
@@ -156,6 +157,9 @@ void EmployeeCheckDriver::openTables()
     ready(session.access<data::PRTAXYR>().manager());
     ready(session.access<data::PRDED>().manager());
     ready(session.access<data::PREMPD>().manager());
+    ready(session.access<data::PRMONDED>().manager());
+    ready(session.access<data::PRPRIORD>().manager());
+    ready(session.access<data::PRTDED>().manager());
     ready(session.access<data::PRSTWC>().manager());
     ready(session.access<data::EQLOG>().manager());
     ready(session.access<data::EQLOGB>().manager());
@@ -167,9 +171,7 @@ void EmployeeCheckDriver::openTables()
     ready(session.access<data::PRPRIORF>().manager());
     ready(session.access<data::PRFRINGE>().manager());
     ready(session.access<data::PRHCKDET>().manager());
-    ready(session.access<data::PRTDED>().manager());
     // What a hand check reads and writes besides.
-    ready(session.access<data::PRPRIORD>().manager());
     ready(session.access<data::PRPRIORL>().manager());
     ready(session.access<data::GLTRANS>().manager());
     ready(session.access<data::GLBAL>().manager());
@@ -179,11 +181,12 @@ void EmployeeCheckDriver::openTables()
     ready(session.access<data::EQCOST>().manager());
 }
 
-std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses)
+std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses,
+                                               const AfterPasses& afterPasses)
 {
     openTables();
     if (!check.timesheetIds.empty()) {
-        if (const std::uint8_t stop = computeTimesheets(check, betweenPasses))
+        if (const std::uint8_t stop = computeTimesheets(check, betweenPasses, afterPasses))
             return stop;
         if (computation_.payroll.run.runState == PayrollRunState::Cancelled)
             return 0;
@@ -191,8 +194,10 @@ std::uint8_t EmployeeCheckDriver::computeCheck(const EmployeeCheck& check, const
     return postHandChecks(check);
 }
 
-// The computed check: pass 1, the work between the passes, pass 2 and the check row.
-std::uint8_t EmployeeCheckDriver::computeTimesheets(const EmployeeCheck& check, const BetweenPasses& betweenPasses)
+// The computed check: pass 1, the work between the passes, pass 2, the work after them and the
+// check row.
+std::uint8_t EmployeeCheckDriver::computeTimesheets(const EmployeeCheck& check, const BetweenPasses& betweenPasses,
+                                                     const AfterPasses& afterPasses)
 {
     PayrollRun& payroll = computation_.payroll;
     openCheckRow(check);
@@ -205,8 +210,14 @@ std::uint8_t EmployeeCheckDriver::computeTimesheets(const EmployeeCheck& check, 
     payroll.WorkAmount = exactReal(payroll.run.session.rec<data::PREMP>().CheckGross);
     if (betweenPasses)
         betweenPasses(payroll);
+    if (payroll.run.runState == PayrollRunState::Cancelled)
+        return 0;
     if (const std::uint8_t stop = runPass(check, PayrollRunState::Distributing))
         return stop;
+    if (payroll.run.runState == PayrollRunState::Cancelled)
+        return 0;
+    if (afterPasses)
+        afterPasses(payroll);
     if (payroll.run.runState == PayrollRunState::Cancelled)
         return 0;
     writeCheckRow();

@@ -35,6 +35,9 @@ struct EmployeeCheck {
 // What the run computes between the passes (taxes, contributions, deductions) and hands pass 2
 // as check figures.
 using BetweenPasses = std::function<void(PayrollRun&)>;
+// What the run computes once pass 2 has spread the check over its lines, before the check row
+// is written (the percent-of-net deductions and the check's net).
+using AfterPasses = std::function<void(PayrollRun&)>;
 
 class EmployeeCheckDriver {
 public:
@@ -42,7 +45,8 @@ public:
 
     // Computes the check. Answers the stop byte of the computation; a cancelled posting leaves
     // the run state 4 and the check unwritten.
-    std::uint8_t computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses = {});
+    std::uint8_t computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses = {},
+                              const AfterPasses& afterPasses = {});
 
     // The hour figures of the last check (what the leave-accrual step reads).
     const TimesheetComputation& computation() const { return computation_; }
@@ -59,7 +63,8 @@ private:
     std::uint8_t runPass(const EmployeeCheck& check, std::uint8_t runState);
     std::uint8_t computeTimesheet(std::int32_t timesheet);
     bool readTimesheet(std::int32_t timesheet);
-    std::uint8_t computeTimesheets(const EmployeeCheck& check, const BetweenPasses& betweenPasses);
+    std::uint8_t computeTimesheets(const EmployeeCheck& check, const BetweenPasses& betweenPasses,
+                                   const AfterPasses& afterPasses);
     std::uint8_t postHandChecks(const EmployeeCheck& check);
     std::uint8_t postHandCheck(const HandCheckTimesheet& handCheck, std::uint32_t employee);
     void writeCheckRow();

@@ -73,6 +73,8 @@ std::uint8_t FillDeduction(PayrollRun& pay)
         makeCheckDeductionRow(pay);
     if (pay.DetailCall == 1)
         addTo(pay.TaxableFringeTotal, Decimal(pay.WorkDecimal));
+    if (pay.deductions.Saving == 1)
+        addTo(pay.deductions.StandardDeductionTotal, Decimal(pay.WorkDecimal));
     // The match is the lines' to share whether or not its row could be written.
     addTo(pay.CheckMatchLeft, pay.CurrentMatchAmount);
     return 0;

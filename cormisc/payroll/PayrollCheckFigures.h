@@ -7,6 +7,7 @@
 
 #include "cormisc/payroll/AccrualHoursWork.h"
 #include "cormisc/payroll/CheckWorkRecord.h"
+#include "cormisc/payroll/DeductionFigures.h"
 #include "cormisc/payroll/HandCheckFigures.h"
 #include "cormisc/payroll/LineDistributionFigures.h"
 #include "cormisc/payroll/PayrollAmounts.h"
@@ -122,6 +123,7 @@ struct PayrollCheckFigures {
     LineDistributionFigures distribution; // the line's shares of the check in pass 2
     TaxFigures tax;            // the check's income taxes and contributions
     HandCheckFigures handCheck; // the hand check being posted
+    DeductionFigures deductions; // the check's standard deductions
 };
 
 } // namespace corlane::cormisc::payroll

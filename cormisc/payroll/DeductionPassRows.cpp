@@ -1,0 +1,186 @@
+#include "cormisc/payroll/DeductionPassRows.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRMONDED.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/payroll/DeductionPasses.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/payroll/SaveAPDed.h"
+#include "cormisc/payroll/SavePRDedWTD.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/CancelPostingQuestion.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+
+#include <string>
+
+namespace corlane::cormisc::payroll {
+
+std::vector<std::int32_t> employeeDeductionRows(PayrollRun& payroll)
+{
+    std::vector<std::int32_t> ids;
+    data::Table<data::PREMPD>& rows = payroll.run.session.access<data::PREMPD>();
+    rows.clear();
+    rows.rec().EmployeeID = payroll.CurrentEmployeeID;
+    if (rows.setPrefix(data::PREMPD::KeyEmployeePriority, 1) != 0)
+        return ids;
+    while (rows.tryNext() == 0)
+        ids.push_back(rows.rec().RecordID);
+    return ids;
+}
+
+bool fetchEmployeeDeduction(PayrollRun& payroll, std::int32_t recordId)
+{
+    data::Table<data::PREMPD>& rows = payroll.run.session.access<data::PREMPD>();
+    rows.clear();
+    rows.rec().RecordID = recordId;
+    return rows.tryFetch(data::PREMPD::KeyRecordID) == 0;
+}
+
+bool deductionPassCancelled(PayrollRun& payroll, RunControl& control)
+{
+    return control.stopRequested() && askCancelPosting(payroll.run, control, "(9) Exit Posting Process");
+}
+
+int readDeductionDefinition(PayrollRun& payroll)
+{
+    data::Session& session = payroll.run.session;
+    data::Table<data::PRDED>& definitions = session.access<data::PRDED>();
+    const std::uint16_t number = session.rec<data::PREMPD>().DedNumber;
+    definitions.clear();
+    definitions.rec().DedNumber = number;
+    const int code = definitions.tryFetch(data::PRDED::KeyDedNumber);
+    if (code != 0) {
+        definitions.clear();
+        definitions.rec().DedNumber = number;
+    }
+    return code;
+}
+
+void fetchPriorDeduction(PayrollRun& payroll, std::string_view autoIncTag, std::string_view insertTag)
+{
+    data::Session& session = payroll.run.session;
+    data::Table<data::PRPRIORD>& priors = session.access<data::PRPRIORD>();
+    const data::PREMPD::Record& deduction = session.rec<data::PREMPD>();
+    priors.clear();
+    priors.rec().EmployeeID = payroll.CurrentEmployeeID;
+    priors.rec().DEDNUMBER = Decimal(static_cast<int>(deduction.DedNumber));
+    priors.rec().EarningsYear = payroll.PayrollYear;
+    if (priors.tryFetch(data::PRPRIORD::KeyEmployeeDedYear) == 0)
+        return;
+    priors.clear();
+    if (priors.tryPrimeAutoInc() != 0) {
+        logError(payroll.run, "Error AutoIncrementing PRPriorD, " + std::string(autoIncTag), autoIncTag);
+        return;
+    }
+    priors.rec().EmployeeID = payroll.CurrentEmployeeID;
+    priors.rec().DEDNUMBER = Decimal(static_cast<int>(deduction.DedNumber));
+    priors.rec().EarningsYear = payroll.PayrollYear;
+    if (priors.tryInsert() != 0)
+        logError(payroll.run, "Error Inserting PRPriorD record, " + std::string(insertTag), insertTag);
+}
+
+MonthlyRow readMonthlyDeduction(PayrollRun& payroll, int& errorCode)
+{
+    data::Session& session = payroll.run.session;
+    data::Table<data::PRMONDED>& months = session.access<data::PRMONDED>();
+    if (!months.manager().isOpen())
+        months.manager().tryOpen();
+    months.clear();
+    months.rec().EmployeeID = static_cast<std::uint32_t>(payroll.CurrentEmployeeID);
+    months.rec().FiscalPeriod = payroll.run.PostingPeriod;
+    months.rec().DedNumber = session.rec<data::PREMPD>().DedNumber;
+    errorCode = months.tryFetch(data::PRMONDED::KeyEmpFPDed);
+    if (errorCode == 0)
+        return MonthlyRow::Present;
+    if (errorCode == data::ErrorCode::RecordNotFound || errorCode == data::ErrorCode::RecordNotAvailable)
+        return MonthlyRow::Missing;
+    return MonthlyRow::ReadError;
+}
+
+void addMonthlyDeduction(PayrollRun& payroll, const Decimal& amount, std::string_view autoIncTag,
+                         std::string_view insertTag)
+{
+    data::Session& session = payroll.run.session;
+    data::Table<data::PRMONDED>& months = session.access<data::PRMONDED>();
+    months.clear();
+    if (months.tryPrimeAutoInc() != 0) {
+        logError(payroll.run, "Error AutoIncrementing PRMonDed, " + std::string(autoIncTag), autoIncTag);
+        return;
+    }
+    months.rec().EmployeeID = static_cast<std::uint32_t>(payroll.CurrentEmployeeID);
+    months.rec().FiscalPeriod = payroll.run.PostingPeriod;
+    months.rec().DedNumber = session.rec<data::PREMPD>().DedNumber;
+    months.rec().Amount = amount;
+    if (months.tryInsert() != 0)
+        logError(payroll.run, "Error Inserting PRMonDed record, " + std::string(insertTag), insertTag);
+}
+
+void raiseMonthlyDeduction(PayrollRun& payroll, const Decimal& amount)
+{
+    data::Session& session = payroll.run.session;
+    data::Table<data::PRMONDED>& months = session.access<data::PRMONDED>();
+    months.rec().Amount = Decimal(months.rec().Amount) + amount;
+    if (const int code = months.tryUpdate())
+        logError(payroll.run,
+                 "PRMonDed Write Error" + std::to_string(code) + ", PRposting46 Ded#" +
+                     std::to_string(session.rec<data::PREMPD>().DedNumber) + " Emp#" + employeeText(payroll),
+                 "PRposting46");
+}
+
+bool exemptFrom(PayrollRun& payroll, TaxBase base)
+{
+    const data::PRDED::Record& deduction = payroll.run.session.rec<data::PRDED>();
+    const std::uint8_t flags[TaxBaseCount] = {
+        deduction.FedExempt, deduction.SSExempt,  deduction.MedicareExempt, deduction.FUTAExempt,
+        deduction.StateExempt, deduction.SUTAExempt, deduction.WCExempt,     deduction.LiabExempt,
+        deduction.LocalExempt, deduction.OtherExempt};
+    return flags[static_cast<std::size_t>(base)] == 1;
+}
+
+DeductionBase checkDeductionBase(PayrollRun& payroll)
+{
+    const data::PREMP::Record& employee = payroll.run.session.rec<data::PREMP>();
+    DeductionBase base;
+    base.gross = exactReal(employee.CheckGross);
+    base.grossKeptOut = Decimal(payroll.NoStdDedOtherPay) + Decimal(payroll.NoStdDedSpecialPay);
+    base.hours = exactReal(employee.CheckRegHours) + exactReal(employee.CheckOvtHours) +
+                 exactReal(employee.CheckPremiumHours);
+    base.hoursKeptOut = payroll.NoStdDedHours;
+    return base;
+}
+
+Decimal priorAndRunGross(PayrollRun& payroll)
+{
+    data::Session& session = payroll.run.session;
+    return Decimal(session.rec<data::PRPRIOR>().YTDFEDGROSSUSER) + Decimal(session.rec<data::PREMP>().RunGross);
+}
+
+Decimal matchOfDeduction(PayrollRun& payroll, const Decimal& unrounded, const Decimal& amount)
+{
+    payroll.WorkDecimal = toCents(unrounded) == amount ? unrounded : amount;
+    DeductionMatch(payroll);
+    payroll.WorkDecimal = toCents(amount);
+    return payroll.CurrentMatchAmount;
+}
+
+void saveDeduction(PayrollRun& payroll, const Decimal& amount, const Decimal& match)
+{
+    payroll.DeductionNumber = payroll.run.session.rec<data::PREMPD>().DedNumber;
+    payroll.WorkDecimal = amount;
+    payroll.CurrentMatchAmount = match;
+    payroll.DetailCall = 0;
+    payroll.deductions.Saving = 1;
+    SplitDeductionByJurisdiction(payroll);
+    SavePRDedWTD(payroll);
+    SaveAPDed(payroll);
+    payroll.deductions.Saving = 0;
+    payroll.CurrentMatchAmount = Decimal(0);
+}
+
+} // namespace corlane::cormisc::payroll

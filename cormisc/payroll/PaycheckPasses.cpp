@@ -1,0 +1,78 @@
+#include "cormisc/payroll/PaycheckPasses.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/DeductionPasses.h"
+#include "cormisc/payroll/PaycheckWithholding.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/payroll/PayrollTaxes.h"
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+bool paycheckCancelled(const PayrollRun& payroll)
+{
+    return payroll.run.runState == PayrollRunState::Cancelled;
+}
+
+// What pass 2 spreads over the check's lines: the gross, the social security and Medicare wages
+// and the employer's social security and Medicare of the check.
+void handFiguresToPassTwo(PayrollRun& payroll)
+{
+    const data::PRTRANS::Record& check = payroll.run.session.rec<data::PRTRANS>();
+    const Decimal gross = check.GROSSPAY;
+    payroll.CheckGrossLeft = gross;
+    payroll.CheckSocSecWagesLeft = gross - payroll.CheckSocSecExempt;
+    payroll.CheckMedicareWagesLeft = gross - payroll.CheckMedicareExempt;
+    payroll.distribution.PensionContribution = payroll.tax.PensionContribution;
+    payroll.distribution.InsurancePremium = payroll.tax.InsurancePremium;
+}
+
+// Every deduction recorded on the check: the standard ones and the timesheets' deduction lines.
+Decimal deductedOnCheck(PayrollRun& payroll)
+{
+    data::Table<data::PRTDED>& rows = payroll.run.session.access<data::PRTDED>();
+    const data::PRTDED::Record saved = rows.rec();
+    Decimal total;
+    rows.clear();
+    rows.rec().TransID = static_cast<std::int32_t>(payroll.run.session.rec<data::PRTRANS>().TransID);
+    if (rows.setPrefix(data::PRTDED::KeyTransID, 1) == 0)
+        while (rows.tryNext() == 0)
+            total += Decimal(rows.rec().Amount);
+    rows.rec() = saved;
+    return total;
+}
+
+} // namespace
+
+void PaycheckBetweenPasses(PayrollRun& payroll, RunControl& control)
+{
+    SetTaxYearFigures(payroll);
+    PRPeriodTotals(payroll);
+    if (payroll.HasStandardPay != 0)
+        PreTaxDeductions(payroll, control);
+    if (paycheckCancelled(payroll))
+        return;
+    PaycheckWithholding(payroll, control);
+    if (paycheckCancelled(payroll))
+        return;
+    if (payroll.HasStandardPay != 0)
+        PostTaxDeductions(payroll, control);
+    if (paycheckCancelled(payroll))
+        return;
+    handFiguresToPassTwo(payroll);
+}
+
+void PaycheckAfterPasses(PayrollRun& payroll, RunControl& control)
+{
+    PercentOfNetDeductions(payroll, control);
+    if (paycheckCancelled(payroll))
+        return;
+    data::PRTRANS::Record& check = payroll.run.session.rec<data::PRTRANS>();
+    check.NETPAY = Decimal(check.NETPAY) - Decimal(check.SDIWH) - Decimal(check.WCWithheld) -
+                   Decimal(check.SUTAWithheld) - Decimal(check.LiabWithheld) - deductedOnCheck(payroll);
+}
+
+} // namespace corlane::cormisc::payroll

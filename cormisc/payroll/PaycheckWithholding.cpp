@@ -1,0 +1,283 @@
+#include "cormisc/payroll/PaycheckWithholding.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/payroll/TargetNetSearch.h"
+#include "cormisc/payroll/WithholdingSteps.h"
+#include "cormisc/posting/RunLog.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+constexpr std::int16_t ExemptAllowances = 99;
+
+struct CheckParts {
+    Decimal gross;              // G: the employee's gross of the check
+    Decimal additions;          // federal taxable-wage additions of employer contributions
+    Decimal reductions;         // federal taxable-wage reductions of pre-tax deductions
+    Decimal specialTotal;       // the special pays but target-net ones
+    Decimal baseShareTotal;     // the special pays that share the reductions
+    Decimal reductionsShared;   // the reductions given to special pays
+    Decimal lastPartTax;        // the federal tax of the part computed last
+    bool targetNet = false;
+    bool regularWages = false;
+};
+
+Decimal employeePeriods(PayrollRun& payroll)
+{
+    const Decimal periods = payroll.run.session.rec<data::PREMP>().PayPeriods;
+    return periods > Decimal(0) ? periods : Decimal(1);
+}
+
+void addFederal(PayrollRun& payroll, const Decimal& tax)
+{
+    data::PRTRANS::Record& check = payroll.run.session.rec<data::PRTRANS>();
+    check.FEDERAL = Decimal(check.FEDERAL) + tax;
+}
+
+void addFederalWages(PayrollRun& payroll, const Decimal& wages)
+{
+    data::PRTRANS::Record& check = payroll.run.session.rec<data::PRTRANS>();
+    check.FEDWAGES = Decimal(check.FEDWAGES) + wages;
+}
+
+// Section 1: the special-pay totals and whether the check is a target-net one.
+CheckParts partsOfCheck(PayrollRun& payroll)
+{
+    data::Session& session = payroll.run.session;
+    CheckParts parts;
+    parts.gross = exactReal(session.rec<data::PREMP>().CheckGross);
+    parts.additions = payroll.deductions.addition(TaxBase::Federal);
+    parts.reductions = payroll.deductions.reduction(TaxBase::Federal);
+    for (const SpecialPayEntry& entry : payroll.EmployeeSpecialPayQ.entries()) {
+        if (entry.SPECIALPAYTYPEQ == "X") {
+            parts.targetNet = true;
+            continue;
+        }
+        parts.specialTotal += Decimal(entry.SPECIALPAYGROSSQ);
+        if (entry.ADDFEDTAXQ == 0)
+            parts.baseShareTotal += Decimal(entry.SPECIALPAYGROSSQ);
+    }
+    parts.regularWages = parts.specialTotal < parts.gross + parts.additions;
+    return parts;
+}
+
+// The federal taxable amount of a special pay: its amount less its share of the reductions, or
+// its whole amount when it is taxed on its own.
+Decimal specialPayTaxable(CheckParts& parts, const SpecialPayEntry& entry, bool onlyPart)
+{
+    const Decimal amount = entry.SPECIALPAYGROSSQ;
+    if (onlyPart)
+        return std::max(parts.gross + parts.additions - parts.reductions, Decimal(0));
+    if (entry.ADDFEDTAXQ != 0)
+        return amount;
+    const Decimal whole = parts.gross + parts.additions + parts.baseShareTotal;
+    const Decimal share = whole.isZero() ? Decimal(0) : toCents(parts.reductions * amount / whole);
+    parts.reductionsShared += share;
+    return std::max(amount - share, Decimal(0));
+}
+
+void taxSpecifiedPay(PayrollRun& payroll, CheckParts& parts, CheckWithholding& work, const SpecialPayEntry& entry,
+                     const Decimal& taxable)
+{
+    addFederalWages(payroll, taxable);
+    const Decimal tax = entry.ASSIGNEDFEDERALTAX;
+    addFederal(payroll, tax);
+    parts.lastPartTax = tax;
+    StateSpecialPay& state = work.stateSpecialPays[entry.ASSIGNEDSTATE.str()];
+    state.tax += Decimal(entry.ASSIGNEDSTATETAX);
+    state.wages += taxable;
+}
+
+// A pay spread over its periods is taxed as that many pays of its per-period amount; one of a
+// single period (or none) is taxed as one pay of the employee's pay periods.
+void taxSpreadPay(PayrollRun& payroll, RunControl& control, CheckParts& parts, const SpecialPayEntry& entry,
+                  const Decimal& taxable)
+{
+    addFederalWages(payroll, taxable);
+    const Decimal periods = entry.PROJECTEDANNUALQ;
+    const Decimal tax = periods > Decimal(1)
+                            ? federalTaxOfPart(payroll, control, taxable / periods, employeePeriods(payroll), periods)
+                            : federalTaxOfPart(payroll, control, taxable, employeePeriods(payroll), Decimal(1));
+    addFederal(payroll, tax);
+    parts.lastPartTax = tax;
+}
+
+// The employee's state row of the payment (its own state, else the employee's first) takes the
+// grossed-up payment as state wages.
+void addStateWagesOfPayment(PayrollRun& payroll, CheckWithholding& work, const SpecialPayEntry& entry,
+                            const Decimal& payment)
+{
+    data::Table<data::PREMPS>& states = payroll.run.session.access<data::PREMPS>();
+    states.clear();
+    states.rec().EmployeeID = payroll.CurrentEmployeeID;
+    int code = 0;
+    if (!entry.ASSIGNEDSTATE.empty()) {
+        states.rec().STATEID = entry.ASSIGNEDSTATE;
+        code = states.tryFetch(data::PREMPS::KeyEmployeeState);
+    } else {
+        code = states.setPrefix(data::PREMPS::KeyEmployeeID, 1);
+        if (code == 0)
+            code = states.tryNext();
+    }
+    if (code != 0)
+        return;
+    data::PREMPS::Record& row = states.rec();
+    row.CheckGross = (exactReal(row.CheckGross) + payment).toDouble();
+    work.targetNetWages[row.STATEID.str()] += payment;
+    if (const int writeCode = states.tryUpdate())
+        logError(payroll.run,
+                 "PREmpS Write Error" + std::to_string(writeCode) + ", StateTax02 - Emp#" +
+                     std::to_string(payroll.CurrentEmployeeID) + ", State ID: " + row.STATEID.str(),
+                 "StateTax02");
+}
+
+// The gross of a target-net payment: the net of each guess is the guess less its federal tax
+// and the social security and Medicare of the guess as the check's gross. The payment takes no
+// standard deductions, so none is subtracted.
+void grossUpTargetNet(PayrollRun& payroll, RunControl& control, CheckParts& parts, CheckWithholding& work,
+                      const SpecialPayEntry& entry)
+{
+    data::Session& session = payroll.run.session;
+    data::PREMP::Record& employee = session.rec<data::PREMP>();
+    data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
+    const double gross = employee.CheckGross;
+    Decimal roundTax;
+    const auto netOf = [&](const Decimal& guess) {
+        roundTax = federalTaxOfPart(payroll, control, guess, employeePeriods(payroll), Decimal(1));
+        employee.CheckGross = guess.toDouble();
+        SocialContributions(payroll);
+        employee.CheckGross = gross;
+        return guess - roundTax - Decimal(check.SSWITHHELD) - Decimal(check.MCWITHHELD);
+    };
+    const TargetNetResult found = searchTargetNet(entry.SPECIALPAYGROSSQ, netOf);
+    if (found.rounds > TargetNetReportedRounds || !found.reached)
+        logError(payroll.run, "Error in Target NET Routine. Please contact support, PRposting56", "PRposting56");
+    netOf(found.gross);
+
+    employee.CheckGross = (exactReal(gross) + found.gross).toDouble();
+    addStateWagesOfPayment(payroll, work, entry, found.gross);
+    SocialContributions(payroll);
+    work.netPay += found.gross;
+    parts.specialTotal += found.gross;
+    check.GROSSPAY = Decimal(check.GROSSPAY) + found.gross;
+    addFederalWages(payroll, found.gross);
+    addFederal(payroll, roundTax);
+    parts.lastPartTax = roundTax;
+}
+
+// Section 2: each special pay from the last to the first, then the regular wages.
+void taxTheParts(PayrollRun& payroll, RunControl& control, CheckParts& parts, CheckWithholding& work)
+{
+    const std::vector<SpecialPayEntry>& entries = payroll.EmployeeSpecialPayQ.entries();
+    const bool onlyPart = entries.size() == 1 && !parts.regularWages;
+    for (std::size_t position = entries.size(); position >= 1; --position) {
+        payroll.EmployeeSpecialPayQ.get(position);
+        const SpecialPayEntry entry = payroll.EmployeeSpecialPayQ.buffer;
+        if (entry.SPECIALPAYTYPEQ == "X") {
+            grossUpTargetNet(payroll, control, parts, work, entry);
+        } else if (entry.SPECIALPAYTYPEQ == "S") {
+            taxSpecifiedPay(payroll, parts, work, entry, specialPayTaxable(parts, entry, onlyPart));
+        } else {
+            taxSpreadPay(payroll, control, parts, entry, specialPayTaxable(parts, entry, onlyPart));
+        }
+        if (payroll.run.runState == PayrollRunState::Cancelled)
+            return;
+    }
+    if (!parts.regularWages)
+        return;
+    const Decimal regularBase = parts.gross + parts.additions - parts.specialTotal;
+    Decimal taxable = regularBase - (parts.reductions - parts.reductionsShared);
+    addFederalWages(payroll, taxable);
+    taxable -= exactReal(payroll.run.session.rec<data::PREMP>().CheckFedExemptDed);
+    taxable = std::max(taxable, Decimal(0));
+    parts.lastPartTax = federalTaxOfPart(payroll, control, taxable, employeePeriods(payroll), Decimal(1));
+    addFederal(payroll, parts.lastPartTax);
+}
+
+Decimal roundedLikeFederal(PayrollRun& payroll, const Decimal& amount)
+{
+    if (payroll.run.session.rec<data::SYSTEMS>().RoundFederalToDollar == 1)
+        return amount.round(Decimal(1));
+    return toCents(amount);
+}
+
+// Section 4: the additional federal withholding, the exempt employee, the cap at the net.
+void finishFederal(PayrollRun& payroll, CheckParts& parts, CheckWithholding& work)
+{
+    data::Session& session = payroll.run.session;
+    data::PREMP::Record& employee = session.rec<data::PREMP>();
+    data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
+    const Decimal contributions =
+        Decimal(check.SSWITHHELD) + Decimal(check.MCWITHHELD) + Decimal(check.T2WITHHELD);
+    Decimal federal = parts.lastPartTax;
+    const Decimal extra = employee.AddFederal;
+    if (extra > Decimal(0)) {
+        Decimal addition;
+        if (employee.AddFederalIsPercent == 1) {
+            const Decimal wages = Decimal(check.FEDWAGES) - exactReal(employee.CheckFedExemptDed);
+            addition = roundedLikeFederal(payroll, std::max(wages, Decimal(0)) * extra / 100);
+        } else if (extra <= parts.gross - parts.reductions - contributions - federal) {
+            addition = roundedLikeFederal(payroll, extra);
+        }
+        federal += addition;
+        addFederal(payroll, addition);
+    }
+    if (employee.Allowances == ExemptAllowances)
+        federal = Decimal(0);
+    // The check never withholds more federal tax than the net it has after its contributions.
+    const Decimal left = std::max(work.netPay - contributions, Decimal(0));
+    if (work.netPay - contributions - federal < Decimal(0))
+        federal = std::min(roundedLikeFederal(payroll, left), left);
+    if (Decimal(check.FEDERAL) > left)
+        check.FEDERAL = std::min(roundedLikeFederal(payroll, left), left);
+    work.federalSeen = federal;
+    payroll.FederalWithholding = federal;
+    if (const int code = session.access<data::PREMP>().tryUpdate())
+        logError(payroll.run, "PREmp Write Error" + std::to_string(code) + ", PRposting09", "PRposting09");
+}
+
+} // namespace
+
+std::uint8_t PaycheckWithholding(PayrollRun& payroll, RunControl& control)
+{
+    data::Session& session = payroll.run.session;
+    data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
+    CheckWithholding work;
+    work.netPay = Decimal(check.GROSSPAY) + Decimal(check.NETPAY);
+    CheckParts parts = partsOfCheck(payroll);
+    SocialContributions(payroll);
+    if (parts.targetNet)
+        check.GROSSPAY = parts.gross;
+
+    taxTheParts(payroll, control, parts, work);
+    if (payroll.run.runState == PayrollRunState::Cancelled)
+        return 0;
+    finishFederal(payroll, parts, work);
+
+    payroll.PayPeriods = employeePeriods(payroll);
+    withholdStates(payroll, control, work);
+    if (payroll.run.runState == PayrollRunState::Cancelled)
+        return 0;
+    withholdLocalities(payroll, control, work);
+    if (payroll.run.runState == PayrollRunState::Cancelled)
+        return 0;
+
+    check.NETPAY = work.netPay - Decimal(check.SSWITHHELD) - Decimal(check.MCWITHHELD) - Decimal(check.T2WITHHELD) -
+                   Decimal(check.FEDERAL) - Decimal(check.State) - Decimal(check.Local);
+    payroll.deductions.NetPay = Decimal(check.NETPAY);
+    return 0;
+}
+
+} // namespace corlane::cormisc::payroll
