@@ -9,6 +9,7 @@
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/GLTRANS.h"
 #include "runtime/FixedText.h"
+#include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
@@ -369,8 +370,12 @@ std::vector<PayablesCheckEntry> limitedChecks(data::Session& session, const data
     };
     std::vector<Found> found;
     data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
-    if (lines.tryOpen() != 0)
+    if (lines.tryOpen() != 0) {
+        Message message;
+        message.text = session.errorText() + " Accessing GLTrans";
+        session.context().messages().ask(message);
         return {};
+    }
     const bool byPeriod = limits.PeriodMode != 0;
     const std::string account = limits.AccountFrom.str();
     lines.clear();

@@ -63,7 +63,8 @@ struct PayablesCheckEntry {
 
 // The checks of a posting's journal in their printing order.
 std::vector<PayablesCheckEntry> postedChecks(data::Session& session, std::int64_t journal);
-// The checks that a limits row selects, in their printing order.
+// The checks that a limits row selects, in their printing order. When the journal cannot be made
+// ready the runtime's error text is shown with " Accessing GLTrans" and none are selected.
 std::vector<PayablesCheckEntry> limitedChecks(data::Session& session, const data::GLLIMITS::Record& limits);
 
 // Prints the register of the posting's `journal` and its totals; `files`, when given, takes each

@@ -72,8 +72,10 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                                             "&Lists", "&Posting", "O&ther", "&Help"}));
     // Reports in name order, the library's own payables posting reports among them.
     EXPECT_EQ(entriesOf(window, "&Reports"),
-              (std::vector<std::string>{"ACH Listing", "General Ledger Summary of Payables Check Posting",
-                                        "General Ledger Summary of Payables Posting", "Payables Detailed Posting Report",
+              (std::vector<std::string>{"ACH Listing", "A/P Check Posting Reports",
+                                        "General Ledger Summary of Payables Check Posting",
+                                        "Accounts Payable Check Register", "General Ledger Summary of Payables Posting",
+                                        "A/P Posting Reports", "Payables Detailed Posting Report",
                                         "Payables Detailed Posting Report (compact)", "Cost Distribution of A/P Posting",
                                         "Labels"}));
     // The library's own procedures without a family stand under Other beside the one registered here.

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "cordata/StoreConnection.h"
 #include "runtime/Strings.h"
 
 #include <filesystem>
+#include <mutex>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -170,6 +172,29 @@ TEST_F(APInvoiceReportsTest, TwoJobsGetGrandTotals)
 
     EXPECT_EQ(column("JOBDETAIL", "CCQ:AMOUNT"), (StringList{"100.00", "-30.00"}));
     EXPECT_EQ(column("JOBGRANDTOTALS", "GRANDTOTALTHISPOSTING"), (StringList{"70.00"}));
+}
+
+TEST_F(APInvoiceReportsTest, AMendedCostCodeGroupThatCannotBeStoredIsNamedUnderTheJobSummary)
+{
+    company.changeSystems([](data::SYSTEMS::Record& row) { row.APJobCostSummary = 1; });
+    {
+        data::StoreConnection& store = company.company.company().store(data::Store::Company);
+        std::lock_guard lock(store.mutex());
+        std::string errorText;
+        ASSERT_EQ(store.execute("CREATE TRIGGER refuse_journal BEFORE UPDATE ON GLTRANS"
+                                " BEGIN SELECT RAISE(ABORT, 'journal refused'); END",
+                                errorText),
+                  0)
+            << errorText;
+    }
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    const StringList errors = column("REPAIRERROR", "REPAIRMESSAGE");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front().rfind("GLTrans Write Error", 0), 0u) << errors.front();
+    // The line still counts under its mended group.
+    EXPECT_EQ(column("JOBDETAIL", "CCQ:CODETYPEGROUP"), (StringList{"01-100M"}));
 }
 
 TEST_F(APInvoiceReportsTest, TheHandedRunGetsTheCheckOfTheInvoicePaidAtEntry)
