@@ -205,4 +205,14 @@ QGlyphRun AsciiGlyphs::glyphRun(std::string_view text, double& advance) const {
     return run;
 }
 
+void AsciiGlyphs::appendGlyphs(std::string_view text, const QPointF& origin, QList<quint32>& glyphs,
+                               QList<QPointF>& positions) const {
+    double x = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        glyphs.push_back(glyph_[indexOf(text[i])]);
+        positions.push_back(origin + QPointF(x, baseline_));
+        x += advanceAt(text, i);
+    }
+}
+
 } // namespace corlane::report

@@ -12,6 +12,8 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QList>
+#include <QPointF>
 #include <QRawFont>
 
 #include <array>
@@ -40,6 +42,11 @@ public:
     // The text as one line laid out from its left end, as QTextLayout places it; `advance` is the
     // line's advance. The text must be covered.
     QGlyphRun glyphRun(std::string_view text, double& advance) const;
+    // The same glyphs and places, each place moved by `origin`, added to the ends of the lists.
+    void appendGlyphs(std::string_view text, const QPointF& origin, QList<quint32>& glyphs,
+                      QList<QPointF>& positions) const;
+    const QRawFont& rawFont() const { return rawFont_; }
+    double baseline() const { return baseline_; }
 
 private:
     static std::size_t indexOf(char character) { return static_cast<std::size_t>(character - First); }

@@ -97,6 +97,12 @@ void PagePainter::paintText(QPainter& painter, const TextRun& run) {
         drawAsText(painter, rect, fonts_.font(font), run);
         return;
     }
+    if (const AsciiGlyphs* glyphs = asciiGlyphsFor(font, run.text)) {
+        const QPointF origin(rect.x() + alignedOffset(run.alignment, rect.width(), glyphs->width(run.text)), rect.y());
+        startGathering(painter, color, glyphs->rawFont(), origin + QPointF(0, glyphs->baseline()));
+        glyphs->appendGlyphs(run.text, origin, pending_.glyphs, pending_.positions);
+        return;
+    }
     const ShapedLine& line = shaped(font, run.text);
     if (!line.drawn) {
         drawPending(painter);
@@ -104,23 +110,26 @@ void PagePainter::paintText(QPainter& painter, const TextRun& run) {
         drawAsText(painter, rect, fonts_.font(font), run);
         return;
     }
-    double offset = 0;
-    if (run.alignment == Alignment::Right) {
-        offset = rect.width() - line.advance;
-    } else if (run.alignment == Alignment::Center) {
-        offset = (rect.width() - line.advance) / 2;
-    }
-    const QPointF origin(rect.x() + offset, rect.y());
+    const QPointF origin(rect.x() + alignedOffset(run.alignment, rect.width(), line.advance), rect.y());
     for (const QGlyphRun& glyphs : line.glyphs) {
         gather(painter, origin, color, glyphs);
     }
 }
 
-// The glyphs join those waiting when they share their font, colour and baseline and draw nothing
-// else (no underline, no strike-out); otherwise those waiting are drawn first. A glyph keeps the
-// place QPainter::drawGlyphRun would give it drawn alone at `origin`. A PDF writes each glyph of a
-// run at its distance from the one before: a run kept to one baseline keeps every word of a line
-// on the line's height, the text readers' measure of a line.
+// How far a text of the advance starts from the left of its rectangle.
+double PagePainter::alignedOffset(Alignment alignment, double width, double advance) {
+    if (alignment == Alignment::Right) {
+        return width - advance;
+    }
+    if (alignment == Alignment::Center) {
+        return (width - advance) / 2;
+    }
+    return 0;
+}
+
+// Glyphs that draw nothing else (no underline, no strike-out) are gathered; others are drawn at
+// once, after those waiting. A glyph keeps the place QPainter::drawGlyphRun would give it drawn
+// alone at `origin`.
 void PagePainter::gather(QPainter& painter, const QPointF& origin, const QColor& color, const QGlyphRun& glyphs) {
     const QList<quint32> indexes = glyphs.glyphIndexes();
     const QList<QPointF> positions = glyphs.positions();
@@ -131,18 +140,25 @@ void PagePainter::gather(QPainter& painter, const QPointF& origin, const QColor&
         painter.drawGlyphRun(origin, glyphs);
         return;
     }
-    const QPointF first = origin + positions[0];
-    if (!pending_.glyphs.isEmpty() && (pending_.color != color || pending_.font != glyphs.rawFont() ||
-                                       pending_.positions.back().y() != first.y())) {
-        drawPending(painter);
-    }
-    if (pending_.glyphs.isEmpty()) {
-        pending_.font = glyphs.rawFont();
-        pending_.color = color;
-    }
+    startGathering(painter, color, glyphs.rawFont(), origin + positions[0]);
     for (qsizetype i = 0; i < count; ++i) {
         pending_.glyphs.push_back(indexes[i]);
         pending_.positions.push_back(origin + positions[i]);
+    }
+}
+
+// Glyphs whose first is placed at `first` join those waiting when they share their font, colour
+// and baseline; otherwise those waiting are drawn first. A PDF writes each glyph of a run at its
+// distance from the one before: a run kept to one baseline keeps every word of a line on the
+// line's height, the text readers' measure of a line.
+void PagePainter::startGathering(QPainter& painter, const QColor& color, const QRawFont& font, const QPointF& first) {
+    if (!pending_.glyphs.isEmpty() &&
+        (pending_.color != color || pending_.font != font || pending_.positions.back().y() != first.y())) {
+        drawPending(painter);
+    }
+    if (pending_.glyphs.isEmpty()) {
+        pending_.font = font;
+        pending_.color = color;
     }
 }
 
@@ -164,9 +180,6 @@ void PagePainter::drawPending(QPainter& painter) {
 }
 
 const PagePainter::ShapedLine& PagePainter::shaped(std::size_t font, const std::string& text) {
-    if (placeAscii(font, text)) {
-        return asciiLine_;
-    }
     if (const ShapedLine* kept = lines_.find(font, text)) {
         return *kept;
     }
@@ -214,19 +227,14 @@ const AsciiGlyphs& PagePainter::asciiGlyphs(std::size_t font) {
     return *asciiGlyphs_[font];
 }
 
-// A text of printable ASCII characters only, placed from their glyphs as the font's layout would
-// place them: into asciiLine_.
-bool PagePainter::placeAscii(std::size_t font, const std::string& text) {
+// The glyphs a text of printable ASCII characters only is placed from, when the font places them
+// as its layout would; else nullptr.
+const AsciiGlyphs* PagePainter::asciiGlyphsFor(std::size_t font, const std::string& text) {
     if (!AsciiGlyphs::covers(text)) {
-        return false;
+        return nullptr;
     }
     const AsciiGlyphs& glyphs = asciiGlyphs(font);
-    if (!glyphs.usable()) {
-        return false;
-    }
-    asciiLine_.glyphs = {glyphs.glyphRun(text, asciiLine_.advance)};
-    asciiLine_.drawn = true;
-    return true;
+    return glyphs.usable() ? &glyphs : nullptr;
 }
 
 void paintPage(QPainter& painter, const Page& page) { PagePainter().paint(painter, page); }

@@ -55,17 +55,18 @@ private:
     };
 
     void paintText(QPainter& painter, const TextRun& run);
+    static double alignedOffset(Alignment alignment, double width, double advance);
     void gather(QPainter& painter, const QPointF& origin, const QColor& color, const QGlyphRun& glyphs);
+    void startGathering(QPainter& painter, const QColor& color, const QRawFont& font, const QPointF& first);
     void drawPending(QPainter& painter);
     const ShapedLine& shaped(std::size_t font, const std::string& text);
     ShapedLine layOut(std::size_t font, const std::string& text) const;
     const AsciiGlyphs& asciiGlyphs(std::size_t font);
-    bool placeAscii(std::size_t font, const std::string& text);
+    const AsciiGlyphs* asciiGlyphsFor(std::size_t font, const std::string& text);
 
     ReportFontSet fonts_;
     TextCache<ShapedLine> lines_{2048};
     std::vector<std::unique_ptr<AsciiGlyphs>> asciiGlyphs_; // by font number, learnt when first needed
-    ShapedLine asciiLine_;                                  // the last text placed from its characters
     PendingGlyphs pending_;
 };
 
