@@ -13,6 +13,7 @@
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLBANK.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/JCHEADER.h"
@@ -23,6 +24,7 @@
 #include "host/CommandLine.h"
 #include "host/ContextGlobals.h"
 #include "host/HostTestProgram.h"
+#include "support/FileBytes.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -64,6 +66,8 @@ constexpr int DemoEquipmentRows = 5;
 // The demonstration company's AP invoice batch and the invoices it holds.
 constexpr int DemoPayablesBatch = 1;
 constexpr int DemoPayablesInvoices = 5;
+// The posted invoices whose payments the demonstration's last check run printed.
+constexpr int DemoCheckRunInvoices = 4;
 // The demonstration company's posted AP invoice, open and ready to be voided.
 constexpr int DemoVoidableInvoice = 1;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
@@ -314,7 +318,8 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     EXPECT_EQ(januaryBalance("1420"), concreteBefore + *Decimal::parse("6720.00"));
     EXPECT_LT(januaryBalance("2000"), payablesBefore);
 
-    // The batch is empty; its invoices are posted, besides the one posted before.
+    // The batch is empty; its invoices are posted, besides the one posted before and the four
+    // that the last check run paid.
     data::Table<data::APINVB>& batchInvoices = test.program.session().access<data::APINVB>();
     ASSERT_EQ(batchInvoices.tryOpen(), 0);
     EXPECT_EQ(batchInvoices.records(), 0);
@@ -323,7 +328,7 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     EXPECT_EQ(batchLines.records(), 0);
     data::Table<data::APINV>& invoices = test.program.session().access<data::APINV>();
     ASSERT_EQ(invoices.tryOpen(), 0);
-    EXPECT_EQ(invoices.records(), DemoPayablesInvoices + 1);
+    EXPECT_EQ(invoices.records(), DemoPayablesInvoices + 1 + DemoCheckRunInvoices);
 
     // The detail report (1), the ledger summary (2) and the job cost summary (8).
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
@@ -412,6 +417,38 @@ TEST_F(PostingCallTest, AStationThatDoesNotAnswerLetsTheUserCancelThePosting)
         << output;
     EXPECT_EQ(output.find("General Ledger posting process is completed"), std::string::npos) << output;
     EXPECT_EQ(journalRows(), before);
+}
+
+TEST_F(PostingCallTest, TheLastCheckRunIsPostedAndItsEftFileReachesTheBanksFolderOnceCommitted)
+{
+    // The bank's folder of this company alone.
+    const std::filesystem::path bank = test.dataFolder() / "bank";
+    std::filesystem::create_directories(bank);
+    data::Table<data::GLBANK>& banks = test.program.session().access<data::GLBANK>();
+    ASSERT_EQ(banks.tryOpen(), 0);
+    banks.clear();
+    banks.rec().Account = "1000";
+    ASSERT_EQ(banks.tryFetch(data::GLBANK::KeyAccount), 0);
+    banks.rec().EFTFolder = bank.string();
+    ASSERT_EQ(banks.tryUpdate(), 0);
+    const Decimal cashBefore = januaryBalance("1000");
+    const Decimal payablesBefore = januaryBalance("2000");
+
+    // The check register is not in the library yet: its warning makes Finish the second button.
+    const auto [status, output] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=26", "--set", "ACCOUNTFIELD=1000", "--set", "GLOBALDATE=82577",
+              "--set", "OFFSETDATE=82577", "--set", "SEPARATEPOSTINGREPORTS=1", "--answer", "2"});
+
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(januaryBalance("1000"), cashBefore - *Decimal::parse("12749.05"));
+    EXPECT_EQ(januaryBalance("2000"), payablesBefore + *Decimal::parse("12749.05"));
+    const std::string eft = testsupport::readBytes(bank / "EFT.TXT");
+    EXPECT_NE(eft.find("6321110000257788990011       0000192325"), std::string::npos) << eft;
+    EXPECT_NE(eft.find("62207100001355501234         0000348000"), std::string::npos) << eft;
+    EXPECT_NE(eft.find("623021000021123456789012     0000000000"), std::string::npos) << eft;
+    EXPECT_EQ(eft.size(), 10u * 96u) << "ten records of 94 characters and CR LF";
+    for (const char* work : {"Post1.TXT", "Post2.TXT", "Post3.TXT"})
+        EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / work)) << work;
 }
 
 TEST_F(PostingCallTest, AnEquipmentBatchIsPostedWithItsUsageLogReport)
