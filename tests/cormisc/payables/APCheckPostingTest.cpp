@@ -187,6 +187,24 @@ TEST_F(APCheckPostingTest, AnInvoiceWithPaymentsStillPendingKeepsItsCheckAndStay
     EXPECT_EQ(open.PayStatusFlag.str(), "O");
 }
 
+TEST_F(APCheckPostingTest, AmountsBeyondTenMillionAreCarriedToTheCent)
+{
+    APCheckCompany large;
+    large.addPostedInvoice(1100, 501, "", "12345678.91", "12345678.91").APAccount = "2300";
+    large.saveInvoice();
+    large.addPostedInvoice(1101, 501, "", "87654321.09", "87654321.09");
+    large.addWaitingPayment({40, 1100, "6001", "12345678.91", 0});
+    large.addWaitingPayment({41, 1101, "6001", "87654321.09", 0});
+    large.port().expect(APCheckCompleted, "Finish");
+    large.postChecks();
+
+    EXPECT_EQ(large.journalTexts(), (std::vector<std::string>{
+                                        "1000 C 100000000.00 Check 6001",
+                                        "2300 D 12345678.91 Accounts Payable Check Posting ",
+                                        "2000 D 87654321.09 Accounts Payable Check Posting ",
+                                    }));
+}
+
 TEST_F(APCheckPostingTest, PaymentsOfOtherMethodsThatWereNotPrintedStayWaiting)
 {
     company.addPostedInvoice(1011, 501, "", "50.00", "50.00");
