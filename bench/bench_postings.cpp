@@ -8,7 +8,8 @@
 //     --before PATH  also the posting with its report by bench_glposting built from an earlier
 //                    version (PATH), run here on the same lines, against this one
 //     --only NAME    only the benchmarks whose name holds NAME (general-journal, data-layer,
-//                    inventory, memory, earlier-build, server, payroll); may be given again
+//                    inventory, ap-invoices, ap-checks, memory, earlier-build, server,
+//                    payroll); may be given again
 //     --database CONNINFO  also the posting with its report on a company in that PostgreSQL
 //                    database (schemas made and dropped by the run), against the one on SQLite;
 //                    a throwaway cluster serves: tests/support/pg-cluster start DIR, then
@@ -21,6 +22,7 @@
 #include "common/DataLayerBench.h"
 #include "common/GeneralJournalBench.h"
 #include "common/PayrollComputationBench.h"
+#include "common/APCheckPostingBench.h"
 #include "common/APInvoicePostingBench.h"
 #include "common/InventoryPostingBench.h"
 
@@ -127,6 +129,19 @@ bool apInvoicePosting(const Options&, std::vector<Row>& rows)
     return true;
 }
 
+// 5,000 AP checks paying 20,000 invoices, one check in five an EFT payment, with the check
+// reports the library holds and the EFT file, against the rows the posting wrote, written
+// through the data layer alone.
+bool apCheckPosting(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::APCheckPostingRun run;
+    if (cormisc::bench::measureAPCheckPosting(5000, 4, true, run) != 0)
+        return false;
+    rows.push_back({"AP check posting with its EFT file, 5,000 checks paying 20,000 invoices",
+                    "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    return true;
+}
+
 bool validLines(int lines) { return lines >= 2 && lines % 2 == 0 && lines <= cormisc::bench::MaxJournalLines; }
 
 // The output of `command`, or nothing when it does not run to a good end.
@@ -221,6 +236,7 @@ const NamedBenchmark benchmarks[] = {
     {"data-layer", dataLayer},
     {"inventory", inventoryPosting},
     {"ap-invoices", apInvoicePosting},
+    {"ap-checks", apCheckPosting},
     {"memory", memoryAtSizes},
     {"earlier-build", againstEarlierBuild},
     {"server", generalJournalOnServer},

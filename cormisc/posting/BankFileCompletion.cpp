@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 namespace corlane::cormisc {
@@ -136,6 +137,7 @@ PostingStepResult BankFileCompletion::prepare()
         return copied;
     if (PostingStepResult staged = stageBankFile(bytes); staged.failed())
         return staged;
+    bytes_ = std::move(bytes);
     prepared_ = true;
     return {};
 }
@@ -273,9 +275,14 @@ PostingStepResult BankFileCompletion::publish(const BankFilePrinter& printBankFi
             first = std::move(result);
     };
 
-    if (const std::error_code error = staged_->commit())
-        keepFirst(failed(data::fileErrorCode(error), copyErrorLine(data::fileErrorCode(error)), error.message()));
-    staged_.reset();
+    if (kind_ == BankFileKind::EFT)
+        keepFirst(keepEarlierBankFile());
+    if (staged_) {
+        if (const std::error_code error = staged_->commit())
+            keepFirst(failed(data::fileErrorCode(error), copyErrorLine(data::fileErrorCode(error)), error.message()));
+        staged_.reset();
+    }
+    bytes_.clear();
 
     const auto removeAndLog = [&](int number, int step) {
         const int code = removeWorkFile(bankWorkFile(dataFolder_, number));
@@ -289,6 +296,51 @@ PostingStepResult BankFileCompletion::publish(const BankFilePrinter& printBankFi
         keepFirst(failed(printed.code, "PrintACH Error" + std::to_string(printed.code), printed.text));
     removeAndLog(3, steps_.post3RemoveTag);
     return first;
+}
+
+// An "EFT.TXT" of an earlier run may not have reached the bank yet: it is moved aside under a
+// name no file has (link, then unlink: an existing name is never overwritten) and the run log
+// says where it went. When it cannot be moved, it stays, and this run's file takes the new name.
+PostingStepResult BankFileCompletion::keepEarlierBankFile()
+{
+    const fs::path bank = bankFile();
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(bank, error)))
+        return {};
+    const fs::path kept = unusedBankFileName();
+    if (::link(bank.c_str(), kept.c_str()) == 0 && ::unlink(bank.c_str()) == 0) {
+        logWarning(run_, "Warning: an earlier " + bank.filename().string() + " was kept as " + kept.string() +
+                             " before this run's file took its name.");
+        return {};
+    }
+    const int code = data::fileErrorCode(errno);
+    ::unlink(kept.c_str()); // the link, when only the unlink failed
+    staged_->abandon();
+    staged_.reset();
+    const int written = data::replaceFile(
+        kept, [this](int fd) { return data::writeAll(fd, bytes_); }, OwnerOnly);
+    if (written != 0)
+        return failed(written, copyErrorLine(written), "the earlier " + bank.string() + " could not be moved aside");
+    logWarning(run_, "Warning: " + bank.string() + " of an earlier run could not be moved aside (error " +
+                         std::to_string(code) + "); this run's file is " + kept.string() + ".");
+    return {};
+}
+
+// "EFT-yyyymmdd-hhmmss.TXT" of the run's clock, with "-2", "-3" ... when that name is taken.
+fs::path BankFileCompletion::unusedBankFileName() const
+{
+    const Date day = run_.session.context().today();
+    const Time time = run_.session.context().clock();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", yearOf(day), monthOf(day), dayOf(day),
+                  hoursOf(time), minutesOf(time), secondsOf(time));
+    const std::string stem = fs::path(steps_.bankFileName).stem().string() + "-" + stamp;
+    const fs::path folder = bankFile().parent_path();
+    fs::path candidate = folder / (stem + ".TXT");
+    std::error_code error;
+    for (int number = 2; fs::exists(fs::symlink_status(candidate, error)); ++number)
+        candidate = folder / (stem + "-" + std::to_string(number) + ".TXT");
+    return candidate;
 }
 
 PostingStepResult RemoveBankWorkFiles(const fs::path& dataFolder)

@@ -66,8 +66,9 @@ public:
     // RollbackCommit27" ...) and answered.
     PostingStepResult prepare();
 
-    // After the commit: the bank's file takes its name, the work files "Post1.TXT" and
-    // "Post2.TXT" go, `printBankFile` prints "Post3.TXT", which goes too. The run is committed
+    // After the commit: the bank's file takes its name (an "EFT.TXT" that is there already, which
+    // the bank may not have taken yet, is kept beside it under a name of its own, with a warning
+    // in the run log), the work files "Post1.TXT" and "Post2.TXT" go, `printBankFile` prints "Post3.TXT", which goes too. The run is committed
     // by then, so failures are only logged (the AP file's removals too; the payroll file's are
     // not); the first is answered. Does nothing unless prepare() succeeded.
     PostingStepResult publish(const BankFilePrinter& printBankFile);
@@ -84,12 +85,15 @@ private:
     PostingStepResult stageBankFile(const std::string& bytes);
     std::string copyErrorLine(int code) const;
     NachaBatchTotals totals() const;
+    PostingStepResult keepEarlierBankFile();
+    std::filesystem::path unusedBankFileName() const;
 
     PostingRun& run_;
     BankFileKind kind_;
     const BankFileSteps& steps_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<FileReplacement> staged_;
+    std::string bytes_; // the completed file, as staged
     bool prepared_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "cormisc/posting/PostingRun.h"
 
 #include "cormisc/posting/MemoryStatus.h"
+#include "cormisc/reconciliation/ReconciliationRun.h"
 
 #include <array>
 
@@ -46,6 +47,8 @@ PostingRun::PostingRun(data::Session& runSession, PostingModule& postingModule)
     : session(runSession), module(postingModule)
 {
 }
+
+PostingRun::~PostingRun() = default;
 
 Date PostingRun::today() { return session.context().today(); }
 

@@ -30,10 +30,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace corlane::cormisc {
+
+class ReconciliationRun;
 
 // ---- POSTTYPE --------------------------------------------------------------------------------
 // The kind of posting that the caller sets before it calls PostingControl. A code raised by
@@ -202,11 +205,19 @@ struct BurdenCostEntry {
     std::uint8_t Type = 0;
 };
 
+// ---- Work data of the EFT file of an AP check run ---------------------------------------------
+// One entry detail record, kept until the entries are written in the order of their keys.
+struct ACHSortEntry {
+    String<30> SortKey; // the receiver's name, clipped and in capitals
+    String<87> Body;    // the record without its trace sequence number
+};
+
 // ---- The run frame -----------------------------------------------------------------------------
 class PostingRun {
 public:
     // A cleared frame for one run on `session`'s thread.
     PostingRun(data::Session& session, PostingModule& module);
+    ~PostingRun();
     PostingRun(const PostingRun&) = delete;
     PostingRun& operator=(const PostingRun&) = delete;
 
@@ -300,6 +311,21 @@ public:
     String<10> ACHOriginDFI;
     String<8> ACHPayrollOriginDFI;
     String<200> ACHFolder;
+
+    // -- The AP check run's EFT file: its entries and the values of its headers (ACHOriginDFI
+    // is the originating bank, ACHFolder the folder that receives "EFT.TXT")
+    std::vector<ACHSortEntry> ACHsortQ;
+    String<20> ACHDestination;
+    String<10> ACHOrigin;
+    String<40> ACHDestinationName;
+    String<40> ACHOriginName;
+    String<40> ACHCompanyName;
+    FixedDecimal<31, 15> EFTCreditTotal;  // the EFT payments' amounts
+    std::int32_t EFTEntrySequence = 0;    // the last trace sequence number given
+
+    // -- The account reconciliation files of a check run: started, filled and staged by its
+    // check register, put in place after the commit, abandoned with the frame otherwise
+    std::unique_ptr<ReconciliationRun> ReconciliationFiles;
 
     // The clock and the date of the run (the session's runtime context).
     Date today();

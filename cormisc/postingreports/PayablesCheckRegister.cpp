@@ -25,9 +25,9 @@ struct CkColumn {
     int left;
     int width;
 };
-constexpr CkColumn CkCheckNo{0, 480};
-constexpr CkColumn CkDate{490, 420};
-constexpr CkColumn CkVendor{920, 1960};
+constexpr CkColumn CkCheckNo{0, 560};
+constexpr CkColumn CkDate{570, 410};
+constexpr CkColumn CkVendor{990, 1890};
 constexpr CkColumn CkInvoiceDate{2890, 420};
 constexpr CkColumn CkInvoiceNo{3320, 700};
 constexpr CkColumn CkInvoiceNoWide{2890, 1130}; // without the invoice date column

@@ -10,6 +10,8 @@
 #include "cormisc/postingreports/PrintACH.h"
 #include "cormisc/postingreports/PrintErrorLog.h"
 #include "cormisc/postingreports/PrintUndoReport.h"
+#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "framework/core/WindowEnvironment.h"
 
 #include <filesystem>
 
@@ -72,6 +74,11 @@ void PostingRunEndings::endBankFile(PostingRun& run, std::uint8_t runPostingType
         [[maybe_unused]] const PostingStepResult published = bankFile_->publish(PrintACH);
     }
     bankFile_.reset();
+    // The check register's account reconciliation files: in place beside the bank's file once
+    // the run is committed; a run that was not leaves none.
+    if (committed && run.ReconciliationFiles)
+        run.ReconciliationFiles->publish(environment_.desktop());
+    run.ReconciliationFiles.reset();
     // The work files hold bank account numbers: they go whether the run was committed or not.
     const PostingStepResult removed = RemoveBankWorkFiles(std::filesystem::path(run.globals().DATAPATH.str()));
     if (removed.failed())

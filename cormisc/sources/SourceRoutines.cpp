@@ -5,6 +5,7 @@
 #include "cormisc/sources/generaljournal/GLposting.h"
 #include "cormisc/sources/inventory/INVposting.h"
 #include "cormisc/sources/jobclose/JobClosePosting.h"
+#include "cormisc/sources/payables/APCheckPosting.h"
 #include "cormisc/sources/payables/APCkVoid.h"
 #include "cormisc/sources/payables/APVoid.h"
 #include "cormisc/sources/payables/APposting.h"
@@ -19,6 +20,7 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::JobReopen, JobClosePosting);
     routines.add(PostType::InventoryTickets, INVposting);
     routines.add(PostType::InventoryAdjustments, INVposting);
+    routines.add(PostType::APChecks, APCheckPosting);
     routines.add(PostType::APInvoices, APposting);
     routines.add(PostType::APInvoiceVoid, APVoid);
     routines.add(PostType::APCheckVoid, APChecKVoid);

@@ -13,9 +13,11 @@
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLBANK.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/USERFILE.h"
@@ -23,6 +25,7 @@
 #include "host/CommandLine.h"
 #include "host/ContextGlobals.h"
 #include "host/HostTestProgram.h"
+#include "support/FileBytes.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -69,6 +72,8 @@ constexpr int DemoHandCheckBatch = 2;
 // The demonstration company's posted AP invoices: the one ready to be voided and the two paid by
 // the checks waiting to be voided.
 constexpr int DemoPostedInvoices = 3;
+// The posted invoices whose payments the demonstration's last check run printed.
+constexpr int DemoCheckRunInvoices = 4;
 // The demonstration company's posted AP invoice, open and ready to be voided.
 constexpr int DemoVoidableInvoice = 1;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
@@ -336,7 +341,8 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     EXPECT_LT(januaryBalance("2000"), payablesBefore);
 
     // The batch is empty (the hand-check batch's invoice and line wait); its invoices are posted,
-    // besides the one posted before.
+    // besides those posted before: the one ready to be voided, the two paid by the checks waiting to
+    // be voided and the four that the last check run paid.
     data::Table<data::APINVB>& batchInvoices = test.program.session().access<data::APINVB>();
     ASSERT_EQ(batchInvoices.tryOpen(), 0);
     EXPECT_EQ(batchInvoices.records(), 1);
@@ -345,7 +351,7 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     EXPECT_EQ(batchLines.records(), 1);
     data::Table<data::APINV>& invoices = test.program.session().access<data::APINV>();
     ASSERT_EQ(invoices.tryOpen(), 0);
-    EXPECT_EQ(invoices.records(), DemoPayablesInvoices + DemoPostedInvoices);
+    EXPECT_EQ(invoices.records(), DemoPayablesInvoices + DemoPostedInvoices + DemoCheckRunInvoices);
 
     // The detail report (1), the ledger summary (2) and the job cost summary (8).
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
@@ -449,6 +455,62 @@ TEST_F(PostingCallTest, AStationThatDoesNotAnswerLetsTheUserCancelThePosting)
         << output;
     EXPECT_EQ(output.find("General Ledger posting process is completed"), std::string::npos) << output;
     EXPECT_EQ(journalRows(), before);
+}
+
+TEST_F(PostingCallTest, TheLastCheckRunIsPostedAndItsEftFileReachesTheBanksFolderOnceCommitted)
+{
+    // The bank's folder of this company alone.
+    const std::filesystem::path bank = test.dataFolder() / "bank";
+    std::filesystem::create_directories(bank);
+    data::Table<data::GLBANK>& banks = test.program.session().access<data::GLBANK>();
+    ASSERT_EQ(banks.tryOpen(), 0);
+    banks.clear();
+    banks.rec().Account = "1000";
+    ASSERT_EQ(banks.tryFetch(data::GLBANK::KeyAccount), 0);
+    banks.rec().EFTFolder = bank.string();
+    ASSERT_EQ(banks.tryUpdate(), 0);
+    // The account's reconciliation layout writes into the same folder.
+    data::Table<data::JCLIMITS>& layouts = test.program.session().access<data::JCLIMITS>();
+    ASSERT_EQ(layouts.tryOpen(), 0);
+    layouts.clear();
+    layouts.rec().LimitID = 1;
+    ASSERT_EQ(layouts.tryFetch(data::JCLIMITS::KeyLimitID), 0);
+    layouts.rec().NameFrom = (bank / "Checks1000.txt").string();
+    ASSERT_EQ(layouts.tryUpdate(), 0);
+    const Decimal cashBefore = januaryBalance("1000");
+    const Decimal payablesBefore = januaryBalance("2000");
+
+    const auto [status, output] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=26", "--set", "ACCOUNTFIELD=1000", "--set", "GLOBALDATE=82577",
+              "--set", "OFFSETDATE=82577", "--set", "SEPARATEPOSTINGREPORTS=1", "--answer", "1"});
+
+    ASSERT_EQ(status, 0) << output;
+    // The check register (5) lists the run's checks and EFT payments.
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+    EXPECT_NE(report.find("Accounts Payable Check Register"), std::string::npos) << report;
+    EXPECT_NE(report.find("10041"), std::string::npos) << report;
+    EXPECT_NE(report.find("EFT0000101"), std::string::npos) << report;
+    EXPECT_NE(report.find("EFT0000102"), std::string::npos) << report;
+    // The reconciliation file holds the printed check and its total, and its dated archive copy
+    // lies beside it.
+    const std::string checks = testsupport::readBytes(bank / "Checks1000.txt");
+    EXPECT_NE(checks.find("10042     01292027000000214580Sangamon Steel and Supply"), std::string::npos) << checks;
+    int archives = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(bank))
+        if (entry.path().filename().string().rfind("20", 0) == 0)
+            ++archives;
+    EXPECT_EQ(archives, 1);
+    EXPECT_EQ(januaryBalance("1000"), cashBefore - *Decimal::parse("12749.05"));
+    EXPECT_EQ(januaryBalance("2000"), payablesBefore + *Decimal::parse("12749.05"));
+    const std::string eft = testsupport::readBytes(bank / "EFT.TXT");
+    EXPECT_NE(eft.find("6321110000257788990011       0000192325"), std::string::npos) << eft;
+    EXPECT_NE(eft.find("62207100001355501234         0000348000"), std::string::npos) << eft;
+    EXPECT_NE(eft.find("623021000021123456789012     0000000000"), std::string::npos) << eft;
+    EXPECT_EQ(eft.size(), 10u * 96u) << "ten records of 94 characters and CR LF";
+    for (const char* work : {"Post1.TXT", "Post2.TXT", "Post3.TXT"})
+        EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / work)) << work;
 }
 
 TEST_F(PostingCallTest, AnEquipmentBatchIsPostedWithItsUsageLogReport)

@@ -1,0 +1,315 @@
+#include "cormisc/sources/payables/APCheckEFT.h"
+#include "cormisc/sources/payables/APCheckTags.h"
+
+#include "cordata/Session.h"
+#include "cordata/TextTable.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/GLBANK.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/POST2.h"
+#include "cordata/tables/PRDDEP.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/NachaRecords.h"
+#include "cormisc/posting/RunLog.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace {
+
+std::string digitsOf(std::string_view text)
+{
+    std::string digits;
+    for (const char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits;
+}
+
+std::string lettersAndDigitsOf(std::string_view text)
+{
+    std::string kept;
+    for (const char c : text)
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            kept += c;
+    return kept;
+}
+
+std::string leftJustified(std::string_view text)
+{
+    const std::string clipped = clip(text);
+    const std::size_t first = clipped.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : clipped.substr(first);
+}
+
+// The GLMASTER and GLBANK rows of the run's checking account, in their buffers; false when
+// either is missing.
+bool readBankRow(PostingRun& run)
+{
+    const String<12>& account = run.globals().ACCOUNTFIELD;
+    if (FindAccount(run, account) != 0)
+        return false;
+    data::Table<data::GLBANK>& banks = run.session.access<data::GLBANK>();
+    if (banks.tryOpen() != 0)
+        return false;
+    banks.clear();
+    banks.rec().Account = account;
+    return banks.tryFetch(data::GLBANK::KeyAccount) == 0;
+}
+
+bool upperCaseRecords(PostingRun& run) { return run.session.rec<data::GLBANK>().UpperCase == 1; }
+
+std::string asWritten(PostingRun& run, const std::string& record)
+{
+    return upperCaseRecords(run) ? upper(record) : record;
+}
+
+// The offset entry's routing: the destination's (offset 1) or the originating bank's (2), its
+// first eight characters, leading blanks dropped. Empty, after a warning, when no offset entry
+// can be written.
+std::string offsetRouting(PostingRun& run)
+{
+    const data::GLBANK::Record& bank = run.session.rec<data::GLBANK>();
+    const bool destination = bank.OffsetEntry == 1;
+    const std::string source = destination ? std::string(bank.DestinationRouting.clip()) : run.ACHOriginDFI.str();
+    const std::string routing = clip(leftJustified(source.substr(0, std::min<std::size_t>(8, source.size()))));
+    const std::string prefix = "EFT Offset Account Warning, " + std::string(bank.Account.clip());
+    if (routing.size() != 8) {
+        const char* step = destination ? "56" : "57";
+        logAPCheckWarning(run,
+                          prefix + (destination ? " has incorrect Routing #" : " has incorrect Bank #") + routing +
+                              ", APCheckPosting" + step,
+                          apCheckTag(step));
+        return {};
+    }
+    if (bank.Type.str() != "G") {
+        logAPCheckWarning(run, prefix + " is not Type G, APCheckPosting58", apCheckTag("58"));
+        return {};
+    }
+    if (bank.BankAccountNumber.empty()) {
+        logAPCheckWarning(run, prefix + " is missing GLBK:BankAccountNumber, APCheckPosting59", apCheckTag("59"));
+        return {};
+    }
+    return routing;
+}
+
+void writeRecord(PostingRun& run, data::TextTable& post2, const std::string& record, const std::string& failure,
+                 const char* step)
+{
+    post2.field() = asWritten(run, record);
+    if (const int code = post2.add())
+        logError(run, failure + std::to_string(code) + ", APCheckPosting" + step, apCheckTag(step));
+}
+
+void writeOffsetEntry(PostingRun& run, data::TextTable& post2)
+{
+    const Decimal credits = run.EFTCreditTotal;
+    if (run.session.rec<data::GLBANK>().OffsetEntry == 0 || credits.isZero() || !readBankRow(run))
+        return;
+    const std::string routing = offsetRouting(run);
+    if (routing.empty())
+        return;
+    const data::GLBANK::Record& bank = run.session.rec<data::GLBANK>();
+    ++run.ACHEntryCount;
+    run.ACHEntryHash = Decimal(run.ACHEntryHash) + Decimal(nachaRoutingValue(routing));
+    ++run.EFTEntrySequence;
+    run.ACHTotalDebit = Decimal(run.ACHTotalDebit) + credits;
+    NachaEntry entry;
+    entry.transactionCode = run.session.rec<data::GLMASTER>().CheckingAccount != 0 ? "27" : "37";
+    entry.receivingRouting = routing;
+    entry.accountNumber = bank.BankAccountNumber.str();
+    entry.amount = credits;
+    entry.identification = run.ACHCompanyID.str();
+    entry.receiverName = run.ACHCompanyName.str();
+    entry.originatingBank = run.ACHOriginDFI.str();
+    writeRecord(run, post2, nachaEntryRecord(nachaEntryBody(entry), run.EFTEntrySequence), "EFT - Post2 Write Error",
+                "54");
+}
+
+} // namespace
+
+void resetEFTValues(PostingRun& run)
+{
+    run.ACHsortQ.clear();
+    run.ACHOriginDFI = "";
+    run.ACHCompanyID = "";
+    run.ACHCompanyIDPrefix = "";
+    run.ACHEntryCount = 0;
+    run.ACHEntryHash = Decimal(0);
+    run.EFTCreditTotal = Decimal(0);
+    run.ACHTotalDebit = Decimal(0);
+    run.ACHTotalCredit = Decimal(0);
+    run.EFTEntrySequence = 0;
+    run.ACHFolder = "";
+}
+
+void prepareEFTFile(PostingRun& run)
+{
+    const data::SYSTEMS::Record& setup = run.session.rec<data::SYSTEMS>();
+    run.ACHCompanyID = digitsOf(setup.FedTaxID.clip());
+    run.ACHCompanyName = setup.CompanyName.str();
+    // Without a bank row the file has no destination, origin or folder, and cannot reach a bank:
+    // its completion stops the run before the commit.
+    run.ACHDestination = "";
+    run.ACHOrigin = "";
+    run.ACHDestinationName = "";
+    run.ACHOriginName = run.ACHCompanyName.str();
+    run.ACHServiceClass = "200";
+    if (!readBankRow(run)) {
+        run.session.access<data::GLBANK>().clear();
+        return;
+    }
+    const data::GLBANK::Record& bank = run.session.rec<data::GLBANK>();
+    if (!bank.CompanyName.empty())
+        run.ACHCompanyName = bank.CompanyName.str();
+    run.ACHDestination = bank.DestinationRouting.str();
+    run.ACHOrigin = bank.Origin.str();
+    const std::string originating(bank.OriginatingDFI.clip());
+    run.ACHOriginDFI = clip(originating.substr(0, std::min<std::size_t>(8, originating.size())));
+    switch (bank.NameArrangement) {
+    case 0:
+        run.ACHDestinationName = bank.BankName.str();
+        run.ACHOriginName = run.ACHCompanyName.str();
+        break;
+    case 1:
+        run.ACHDestinationName = run.ACHCompanyName.str();
+        run.ACHOriginName = bank.BankName.str();
+        break;
+    case 2:
+        run.ACHDestinationName = bank.DestinationName.str();
+        run.ACHOriginName = bank.OriginName.str();
+        break;
+    default:
+        break;
+    }
+    run.ACHFolder = bank.EFTFolder.str();
+    if (bank.OffsetEntry == 0)
+        run.ACHServiceClass = "220";
+    if (!bank.CompanyID.empty())
+        run.ACHCompanyID = lettersAndDigitsOf(bank.CompanyID.clip());
+}
+
+void addEFTEntry(PostingRun& run, std::uint8_t eftKind, const Decimal& amount)
+{
+    const data::APVENDOR::Record& vendor = run.session.rec<data::APVENDOR>();
+    data::Table<data::PRDDEP>& deposits = run.session.access<data::PRDDEP>();
+    int code = deposits.tryOpen();
+    if (code == 0) {
+        deposits.clear();
+        deposits.rec().VendorID = static_cast<std::int32_t>(vendor.VendorID);
+        code = deposits.tryFetch(data::PRDDEP::KeyVendorID);
+    }
+    if (code != 0) {
+        logError(run, "PRDDep Read Error" + std::to_string(code) + ", APCheckPosting47 - No EFT setup found for " +
+                          std::string(vendor.VendorName.clip()),
+                 apCheckTag("47"));
+        return;
+    }
+    const bool payment = eftKind == 1;
+    NachaEntry entry;
+    entry.amount = payment ? amount : Decimal(0);
+    if (!nachaEntryAmount(entry.amount)) {
+        logError(run, "EFT amount " + amount.toString(2) + " of " + std::string(vendor.VendorName.clip()) +
+                          " cannot be sent to the bank, APCheckPosting49",
+                 apCheckTag("49"));
+        return;
+    }
+    data::PRDDEP::Record& deposit = deposits.rec();
+    deposit.CurrentDeposit = amount;
+    if (payment)
+        deposit.DepositToDate = Decimal(deposit.DepositToDate) + amount;
+    if (const int written = deposits.tryUpdate())
+        logError(run, "PRDDep Write Error" + std::to_string(written) + ", APCheckPosting48", apCheckTag("48"));
+
+    const bool savings = deposit.AccountType.str() == "S";
+    entry.transactionCode = savings ? (payment ? "32" : "33") : (payment ? "22" : "23");
+    entry.receivingRouting = deposit.RoutingNumber.str();
+    entry.accountNumber = deposit.AccountNumber.str();
+    const std::string federalId(vendor.FederalID.clip());
+    entry.identification = federalId.substr(0, std::min<std::size_t>(9, federalId.size()));
+    std::string name(vendor.VendorName.str());
+    if (vendor.DBA != 0)
+        name = leftJustified(vendor.DBAName.clip()) + " DBA " + leftJustified(vendor.VendorName.clip());
+    entry.receiverName = name.substr(0, std::min<std::size_t>(22, name.size()));
+    entry.originatingBank = run.ACHOriginDFI.str();
+
+    ++run.ACHEntryCount;
+    run.ACHEntryHash = Decimal(run.ACHEntryHash) + Decimal(nachaRoutingValue(entry.receivingRouting));
+    if (payment)
+        run.EFTCreditTotal = Decimal(run.EFTCreditTotal) + amount;
+    ACHSortEntry sorted;
+    sorted.SortKey = upper(clip(entry.receiverName));
+    sorted.Body = nachaEntryBody(entry);
+    run.ACHsortQ.push_back(sorted);
+}
+
+void writeEFTFileStart(PostingRun& run)
+{
+    run.ACHTotalCredit = run.EFTCreditTotal;
+    if (run.ACHsortQ.empty())
+        return;
+    readBankRow(run);
+    data::TextTable post2(data::POST2::def(), std::filesystem::path(run.globals().DATAPATH.str()) / "Post2.TXT");
+    post2.setKeepTrailingBlanks(true);
+    (void)post2.remove(); // an earlier run's file, when there is one
+    int code = post2.create(data::TextFileMode::OwnerOnly);
+    if (code == 0)
+        code = post2.open(data::TextAccess::ReadAppend);
+    if (code != 0) {
+        logError(run, "OPEN Post2 Error" + std::to_string(code) + ": EFT Failed");
+        run.runState = RunState::Stopped;
+        run.HaltText = "OPEN Post2: EFT Failed.|";
+        return;
+    }
+    const data::GLBANK::Record& bank = run.session.rec<data::GLBANK>();
+    NachaFileHeader header;
+    header.immediateDestination = run.ACHDestination.str();
+    header.immediateOrigin = run.ACHOrigin.str();
+    header.creationDate = run.today();
+    header.creationTime = run.now();
+    header.destinationName = run.ACHDestinationName.str();
+    header.originName = run.ACHOriginName.str();
+    header.referenceCode = bank.ReferenceCode.str();
+    writeRecord(run, post2, nachaFileHeaderRecord(header), "ACH - Post2 Write Error", "50");
+
+    run.ACHCompanyIDPrefix = bank.CompanyIDPrefix.empty() ? std::string(" ") : bank.CompanyIDPrefix.str().substr(0, 1);
+    NachaBatchHeader batch;
+    batch.serviceClass = run.ACHServiceClass.str();
+    batch.companyName = run.ACHCompanyName.str();
+    batch.discretionaryData = bank.DiscretionaryData.str();
+    batch.companyIdPrefix = run.ACHCompanyIDPrefix.str();
+    batch.companyId = run.ACHCompanyID.str();
+    batch.entryClass = "CCD";
+    batch.entryDescription = "Payables";
+    batch.effectiveDate = run.module.EFFECTIVEDATE;
+    batch.descriptiveDate = run.module.EFFECTIVEDATE - 1;
+    batch.originatingBank = run.ACHOriginDFI.str();
+    writeRecord(run, post2, nachaBatchHeaderRecord(batch), "ACH - Post2 Write Error", "51");
+
+    run.EFTEntrySequence = 0;
+    std::stable_sort(run.ACHsortQ.begin(), run.ACHsortQ.end(), [](const ACHSortEntry& a, const ACHSortEntry& b) {
+        return a.SortKey.str() < b.SortKey.str();
+    });
+    for (const ACHSortEntry& sorted : run.ACHsortQ) {
+        ++run.EFTEntrySequence;
+        std::string body = sorted.Body.str();
+        body.resize(87, ' ');
+        writeRecord(run, post2, nachaEntryRecord(body, run.EFTEntrySequence), "ACH - Post2 Write Error", "53");
+    }
+    writeOffsetEntry(run, post2);
+    if (const int closed = post2.close())
+        logError(run, "ACH - Post2 Write Error" + std::to_string(closed) + ", APCheckPosting53", apCheckTag("53"));
+}
+
+void restoreBankRow(PostingRun& run)
+{
+    if (!readBankRow(run))
+        run.session.access<data::GLBANK>().clear();
+}
+
+} // namespace corlane::cormisc
