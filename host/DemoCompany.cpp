@@ -14,6 +14,7 @@
 #include "cormisc/posting/PasswordHash.h"
 #include "host/DemoAttachments.h"
 #include "host/DemoBalances.h"
+#include "host/DemoBankFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +112,8 @@ int createDemoCompany(Session& session)
     if (int code = fillDemoRows(session))
         return code;
     if (int code = fillDemoAttachments(session))
+        return code;
+    if (int code = fillDemoBankFolder(session))
         return code;
     if (int code = fillControl(session))
         return code;

@@ -1,0 +1,69 @@
+#include "host/DemoBankFolder.h"
+
+#include "cordata/FileHelpers.h"
+#include "cordata/Session.h"
+#include "cordata/tables/GLBANK.h"
+#include "cordata/tables/JCLIMITS.h"
+
+#include <filesystem>
+#include <string>
+
+namespace corlane::host {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace corlane::data;
+
+// Every bank row's export folder becomes `bank`.
+int pointBankRows(Table<GLBANK>& banks, const fs::path& bank)
+{
+    banks.clear();
+    if (const int code = banks.set(GLBANK::KeyAccount))
+        return code;
+    while (banks.tryNext() == 0) {
+        banks.rec().EFTFolder = bank.string();
+        if (const int code = banks.tryUpdate())
+            return code;
+    }
+    return 0;
+}
+
+// Every layout's file keeps its name and moves into `bank`.
+int pointLayouts(Table<JCLIMITS>& layouts, const fs::path& bank)
+{
+    layouts.clear();
+    if (const int code = layouts.set(JCLIMITS::KeyLimitID))
+        return code;
+    while (layouts.tryNext() == 0) {
+        const fs::path file = layouts.rec().NameFrom.clip();
+        if (file.empty() || !file.has_filename())
+            continue;
+        layouts.rec().NameFrom = (bank / file.filename()).string();
+        if (const int code = layouts.tryUpdate())
+            return code;
+    }
+    return 0;
+}
+
+} // namespace
+
+int fillDemoBankFolder(Session& session)
+{
+    const fs::path bank = session.company().folders().data / "Bank";
+    if (const int code = createDirectory(bank))
+        return session.fail(code, "The folder " + bank.string() + " cannot be made");
+    Table<GLBANK>& banks = session.access<GLBANK>();
+    if (const int code = banks.open())
+        return code;
+    if (const int code = pointBankRows(banks, bank))
+        return session.fail(code, "The demonstration's bank data cannot be pointed at " + bank.string());
+    Table<JCLIMITS>& layouts = session.access<JCLIMITS>();
+    if (const int code = layouts.open())
+        return code;
+    if (const int code = pointLayouts(layouts, bank))
+        return session.fail(code, "The demonstration's reconciliation layout cannot be pointed at " + bank.string());
+    return 0;
+}
+
+} // namespace corlane::host
