@@ -42,6 +42,7 @@
 #include "cormisc/sources/payables/APCkVoidLedger.h"
 #include "cormisc/sources/payables/APCkVoidReopen.h"
 #include "cormisc/sources/payables/APpost.h"
+#include "cormisc/sources/payables/PayablesVoidTables.h"
 
 #include <algorithm>
 #include <string>
@@ -51,11 +52,6 @@ namespace corlane::cormisc {
 namespace {
 
 constexpr const char* CheckVoidTitle = "A/P Auto Check Voiding";
-
-std::int32_t checkVoidBatchNo(const data::Globals& globals)
-{
-    return static_cast<std::int32_t>(globals.DECIMALVARIABLE.value().toInt());
-}
 
 // The tables of the check void; with a batch for voided invoices also the batch tables, their
 // notes and attachments. The second buffers on APINV, APINVPMT and GLTRANS are made ready as
@@ -72,31 +68,16 @@ SourceValues apCkVoidValues(bool batchGiven)
         &data::POSTLOG::def(),  &data::APINVALIAS::def(), &data::APIPALIAS::def(), &data::PODETAIL::def(),
         &data::POREC::def(),    &data::POMASTER::def(), &data::APHIST::def(),     &data::JCCOD::def(),
         &data::JCHEADER::def(), &data::GLFISCAL::def(), &data::GLTRANSALIAS::def()};
-    if (batchGiven)
-        for (const data::TableDef* table :
-             {&data::APINVB::def(), &data::APDETB::def(), &data::IMAGES::def(), &data::NOTES::def()})
-            values.tablesMadeReady.push_back(table);
+    addVoidBatchTables(values.tablesMadeReady, batchGiven);
 
-    std::vector<const data::TableDef*>& held = values.transactionTables;
-    held = {&data::SYSTEMS::def(), &data::APINV::def()};
-    if (batchGiven)
-        held.push_back(&data::APINVB::def());
-    held.push_back(&data::APDETAIL::def());
-    if (batchGiven)
-        held.push_back(&data::APDETB::def());
-    for (const data::TableDef* table :
-         {&data::GLTRANS::def(), &data::JCCOST::def(), &data::EQCOST::def(), &data::GLBAL::def(),
-          &data::APVOID::def(), &data::APINVPMT::def(), &data::APDETPMT::def(), &data::APVENDOR::def(),
-          &data::INMASTER::def(), &data::INITEM::def(), &data::INTKDET::def(), &data::INPURCH::def(),
-          &data::PODETAIL::def(), &data::POREC::def(), &data::POMASTER::def(), &data::JCCOD::def()})
-        held.push_back(table);
-    if (batchGiven) {
-        held.push_back(&data::IMAGES::def());
-        held.push_back(&data::NOTES::def());
-    }
-    for (const data::TableDef* table : {&data::APHIST::def(), &data::POSTLOG::def(), &data::GLAMORT::def(),
-                                        &data::GLLOAN::def(), &data::JCHEADER::def()})
-        held.push_back(table);
+    values.transactionTables = voidHeldTables(
+        batchGiven,
+        {&data::GLTRANS::def(), &data::JCCOST::def(), &data::EQCOST::def(), &data::GLBAL::def(),
+         &data::APVOID::def(), &data::APINVPMT::def(), &data::APDETPMT::def(), &data::APVENDOR::def(),
+         &data::INMASTER::def(), &data::INITEM::def(), &data::INTKDET::def(), &data::INPURCH::def(),
+         &data::PODETAIL::def(), &data::POREC::def(), &data::POMASTER::def(), &data::JCCOD::def()},
+        {&data::APHIST::def(), &data::POSTLOG::def(), &data::GLAMORT::def(), &data::GLLOAN::def(),
+         &data::JCHEADER::def()});
 
     values.startText = "Start A/P Auto Check Voiding";
     values.setupTag = "APChecKVoid02";
@@ -119,7 +100,7 @@ SourceValues apCkVoidValues(bool batchGiven)
 void APChecKVoid(PostingRun& run, RunControl& control) { APCkVoidCourse(run, control).run(); }
 
 APCkVoidCourse::APCkVoidCourse(PostingRun& run, RunControl& control)
-    : PayablesCourse(run, control, apCkVoidValues(checkVoidBatchNo(run.globals()) >= 1))
+    : PayablesCourse(run, control, apCkVoidValues(voidBatchNumber(run.globals()) >= 1))
 {
 }
 
@@ -129,13 +110,10 @@ void APCkVoidCourse::resetSource()
 {
     PostingRun& run = postingRun();
     data::Globals& globals = run.globals();
-    if (globals.MULTIPLEPOSTINGS == 0)
-        globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
-    resetPayablesRun();
-    run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
+    resetVoidRun();
     run.module.POSTINGMESSAGE1 = CheckVoidTitle;
     void_ = APCkVoidWork();
-    void_.batchNo = checkVoidBatchNo(globals);
+    void_.batchNo = voidBatchNumber(globals);
     checks_.clear();
     nextCheck_ = 0;
 }

@@ -35,18 +35,13 @@
 #include "cormisc/sources/payables/APVoid.h"
 #include "cormisc/sources/payables/APVoidReversal.h"
 #include "cormisc/sources/payables/APpost.h"
+#include "cormisc/sources/payables/PayablesVoidTables.h"
 
 #include <string>
 
 namespace corlane::cormisc {
 
 namespace {
-
-// DECIMALVARIABLE: the batch the voided invoices go back into.
-std::int32_t voidBatchNo(const data::Globals& globals)
-{
-    return static_cast<std::int32_t>(globals.DECIMALVARIABLE.value().toInt());
-}
 
 // The tables of the void; the batch mode also writes the batch tables and moves notes and
 // attachments. The second buffers on APINV and GLTRANS are made ready as tables of their own. JCHEADER (job totals of the posted lines) and APHIST (the settling payments) are
@@ -62,32 +57,16 @@ SourceValues apVoidValues(bool batchMode)
         &data::PODETAIL::def(), &data::POREC::def(),    &data::POMASTER::def(), &data::POSTLOG::def(),
         &data::JCHEADER::def(), &data::APHIST::def(),   &data::GLFISCAL::def(),  &data::APINVALIAS::def(),
         &data::GLTRANSALIAS::def()};
-    if (batchMode)
-        for (const data::TableDef* table :
-             {&data::APINVB::def(), &data::APDETB::def(), &data::IMAGES::def(), &data::NOTES::def()})
-            values.tablesMadeReady.push_back(table);
+    addVoidBatchTables(values.tablesMadeReady, batchMode);
 
-    std::vector<const data::TableDef*>& held = values.transactionTables;
-    held = {&data::SYSTEMS::def(), &data::APINV::def()};
-    if (batchMode)
-        held.push_back(&data::APINVB::def());
-    held.push_back(&data::APDETAIL::def());
-    if (batchMode)
-        held.push_back(&data::APDETB::def());
-    for (const data::TableDef* table :
-         {&data::GLTRANS::def(), &data::JCCOST::def(), &data::EQCOST::def(), &data::GLBAL::def(),
-          &data::APINVPMT::def(), &data::APVENDOR::def(), &data::PODETAIL::def(), &data::POREC::def(),
-          &data::INPURCH::def(), &data::INMASTER::def(), &data::INITEM::def(), &data::INTKDET::def(),
-          &data::POMASTER::def(), &data::APDETPMT::def(), &data::JCCOD::def()})
-        held.push_back(table);
-    if (batchMode) {
-        held.push_back(&data::IMAGES::def());
-        held.push_back(&data::NOTES::def());
-    }
-    for (const data::TableDef* table :
-         {&data::POSTLOG::def(), &data::GLAMORT::def(), &data::GLLOAN::def(), &data::JCHEADER::def(),
-          &data::APHIST::def()})
-        held.push_back(table);
+    values.transactionTables = voidHeldTables(
+        batchMode,
+        {&data::GLTRANS::def(), &data::JCCOST::def(), &data::EQCOST::def(), &data::GLBAL::def(),
+         &data::APINVPMT::def(), &data::APVENDOR::def(), &data::PODETAIL::def(), &data::POREC::def(),
+         &data::INPURCH::def(), &data::INMASTER::def(), &data::INITEM::def(), &data::INTKDET::def(),
+         &data::POMASTER::def(), &data::APDETPMT::def(), &data::JCCOD::def()},
+        {&data::POSTLOG::def(), &data::GLAMORT::def(), &data::GLLOAN::def(), &data::JCHEADER::def(),
+         &data::APHIST::def()});
 
     values.startText = "Start Accounts Payable Voiding";
     values.setupTag = "APVoid01";
@@ -115,7 +94,7 @@ void APVoid(PostingRun& run, RunControl& control)
 }
 
 APVoidCourse::APVoidCourse(PostingRun& run, RunControl& control)
-    : PayablesCourse(run, control, apVoidValues(voidBatchNo(run.globals()) >= 1))
+    : PayablesCourse(run, control, apVoidValues(voidBatchNumber(run.globals()) >= 1))
 {
 }
 
@@ -125,12 +104,9 @@ void APVoidCourse::resetSource()
 {
     PostingRun& run = postingRun();
     data::Globals& globals = run.globals();
-    if (globals.MULTIPLEPOSTINGS == 0)
-        globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
-    resetPayablesRun();
-    run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
+    resetVoidRun();
     void_ = APVoidWork();
-    void_.batchNo = voidBatchNo(globals);
+    void_.batchNo = voidBatchNumber(globals);
 }
 
 void APVoidCourse::runOwnPasses()

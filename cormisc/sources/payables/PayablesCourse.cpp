@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/JobCostPrimitives.h"
@@ -117,6 +118,16 @@ void PayablesCourse::resetPayablesRun()
     work_ = PayablesWork();
     run.BurdenCostQue.clear();
     run.BurdenContraQue.clear();
+}
+
+void PayablesCourse::resetVoidRun()
+{
+    PostingRun& run = postingRun();
+    data::Globals& globals = run.globals();
+    if (globals.MULTIPLEPOSTINGS == 0)
+        globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
+    resetPayablesRun();
+    run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
 }
 
 void PayablesCourse::loadPayablesSetup()

@@ -38,6 +38,10 @@ protected:
     // The run set going: its state, the period label where the period has none, the run's work
     // and burden queues emptied.
     void resetPayablesRun();
+    // A void's run set going: the chosen period's label (Posting Control leaves its GLFISCAL row
+    // in the buffer) where the run posts to one period, the payables run reset, the run's period
+    // the chosen one.
+    void resetVoidRun();
     // The burden setup and the company's three payables accounts.
     void loadPayablesSetup();
     // The highest posted invoice and line ids, which the rows the run writes count on from; a
