@@ -8,6 +8,7 @@
 #include "cormisc/posting/Money.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/payables/APCkVoidLedger.h"
+#include "cormisc/sources/payables/PayablesControlAccounts.h"
 
 #include <cstddef>
 #include <string>
@@ -43,35 +44,13 @@ void writeCkVoidLine(PostingRun& run, const FixedText& account, const Decimal& t
         logError(run, failure + std::to_string(code) + ", " + tag, tag);
 }
 
-String<12> checkedCkVoidAccount(PostingRun& run, const FixedText& account, const char* context)
-{
-    run.CurrentAccount = account;
-    run.AccountLabel = context;
-    ValidateAccount(run);
-    return run.CurrentAccount;
-}
-
-// A payables account that must be in GLMASTER; else the Missing Accounts account with its error.
-String<12> ckVoidPayablesAccount(PostingRun& run, const FixedText& account, const char* tag)
-{
-    const int code = FindAccount(run, account);
-    if (code == 0)
-        return String<12>(account.clip());
-    const std::string missing(run.session.rec<data::SYSTEMS>().MissingAccounts.clip());
-    logError(run,
-             "GLMaster Read Error" + std::to_string(code) + ", " + tag + " Missing: " + std::string(account.clip()) +
-                 " Used: " + missing,
-             tag);
-    return String<12>(missing);
-}
-
 void writeCkVoidQueueLines(PostingRun& run, const std::vector<APPayableEntry>& queue, const char* description,
                            const char* readTag, const char* writeTag)
 {
     for (const APPayableEntry& entry : queue) {
         if (entry.amount.abs() < HalfCent)
             continue;
-        const String<12> account = ckVoidPayablesAccount(run, entry.account, readTag);
+        const String<12> account = payablesControlAccount(run, entry.account, readTag);
         writeCkVoidLine(run, account, entry.amount, description, true, "GLTrans Write Error", writeTag);
     }
 }
@@ -82,7 +61,7 @@ void APCkVoidClosingLines(PostingRun& run, PayablesWork& work)
 {
     const data::SYSTEMS::Record& setup = run.session.rec<data::SYSTEMS>();
     if (work.insuranceSurchargeTotal.abs() > HalfCent) {
-        const String<12> account = checkedCkVoidAccount(run, setup.BackchargeIncome, "SYS:BackchargeIncome");
+        const String<12> account = validatedControlAccount(run, setup.BackchargeIncome, "SYS:BackchargeIncome");
         writeCkVoidLine(run, account, work.insuranceSurchargeTotal, "Insurance Surcharge", true,
                         "GLTrans Write Error", "APChecKVoid32");
     }
@@ -91,7 +70,7 @@ void APCkVoidClosingLines(PostingRun& run, PayablesWork& work)
     primeAfterLastLine(run);
     AddBurdenContra(run);
     if (work.discountsTotal.abs() > HalfCent) {
-        const String<12> account = checkedCkVoidAccount(run, setup.DiscountsEarned, "SYS:DiscountsEarned");
+        const String<12> account = validatedControlAccount(run, setup.DiscountsEarned, "SYS:DiscountsEarned");
         writeCkVoidLine(run, account, work.discountsTotal, "Discounts Taken", false, "GLTrans Write Error",
                         "APChecKVoid33");
     }
@@ -103,7 +82,7 @@ void APCkVoidClosingLines(PostingRun& run, PayablesWork& work)
     for (std::size_t element = 0; element < work.apControlTotals.size(); ++element) {
         if (work.apControlTotals[element].abs() < HalfCent)
             continue;
-        work.apControlAccounts[element] = ckVoidPayablesAccount(run, work.apControlAccounts[element], "APChecKVoid30");
+        work.apControlAccounts[element] = payablesControlAccount(run, work.apControlAccounts[element], "APChecKVoid30");
         writeCkVoidLine(run, work.apControlAccounts[element], work.apControlTotals[element],
                         controlDescriptions[element], true, "GLTrans Write Error", "APChecKVoid31");
     }

@@ -8,6 +8,7 @@
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/Money.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/payables/PayablesControlAccounts.h"
 
 #include <string>
 
@@ -58,29 +59,6 @@ void writeControlLine(PostingRun& run, const FixedText& account, const Decimal& 
         logError(run, failure + std::to_string(code) + ", " + tag, tag);
 }
 
-// A company account checked as a line's account is: itself, or the Missing Accounts account
-// with its error.
-String<12> validatedAccount(PostingRun& run, const FixedText& account, const char* context)
-{
-    run.CurrentAccount = account;
-    run.AccountLabel = context;
-    ValidateAccount(run);
-    return run.CurrentAccount;
-}
-
-// A payables account that must be in GLMASTER; else the Missing Accounts account with its error.
-String<12> payablesAccount(PostingRun& run, const FixedText& account, const char* tag)
-{
-    const int code = FindAccount(run, account);
-    if (code == 0)
-        return String<12>(account.clip());
-    const std::string missing(run.session.rec<data::SYSTEMS>().MissingAccounts.clip());
-    logError(run, "GLMaster Read Error" + std::to_string(code) + ", " + tag + " Missing: " + std::string(account.clip()) +
-                      " Used: " + missing,
-             tag);
-    return String<12>(missing);
-}
-
 // A payables line: a credit of an amount owed, a debit of a negative one.
 void writePayablesLine(PostingRun& run, const FixedText& account, const Decimal& total, const char* description,
                        const char* tag)
@@ -95,7 +73,7 @@ void writeQueueLines(PostingRun& run, const std::vector<APPayableEntry>& queue, 
     for (const APPayableEntry& entry : queue) {
         if (entry.amount.abs() < ControlLineThreshold)
             continue;
-        const String<12> account = payablesAccount(run, entry.account, readTag);
+        const String<12> account = payablesControlAccount(run, entry.account, readTag);
         writePayablesLine(run, account, entry.amount, description, writeTag);
     }
 }
@@ -124,14 +102,14 @@ void APpostControlLines(PostingRun& run, PayablesWork& work)
 
     const Decimal vatPaid = work.vatPaidTotal.round(Cent);
     if (!vatPaid.isZero()) {
-        const String<12> account = validatedAccount(run, setup.VATaxPaidAccount, "SYS:VATaxPaidAccount");
+        const String<12> account = validatedControlAccount(run, setup.VATaxPaidAccount, "SYS:VATaxPaidAccount");
         writeControlLine(run, account, vatPaid.abs(), !vatPaid.isNegative(),
                          std::string(setup.VATaxName.clip()) + " Amount Totals", true, "GLTrans Write Error",
                          "APpost06");
     }
     if (work.insuranceSurchargeTotal.abs() > ControlLineThreshold) {
         const Decimal surcharge = work.insuranceSurchargeTotal.round(Cent);
-        const String<12> account = validatedAccount(run, setup.BackchargeIncome, "SYS:BackchargeIncome");
+        const String<12> account = validatedControlAccount(run, setup.BackchargeIncome, "SYS:BackchargeIncome");
         writeControlLine(run, account, surcharge.abs(), surcharge.isNegative(), "Insurance Surcharge", true,
                          "GLTrans Write Error", "APpost01");
     }
@@ -139,13 +117,13 @@ void APpostControlLines(PostingRun& run, PayablesWork& work)
     AddBurdenContra(run);
     if (work.discountsTotal.abs() > ControlLineThreshold) {
         const Decimal discounts = work.discountsTotal.round(Cent);
-        const String<12> account = validatedAccount(run, setup.DiscountsEarned, "SYS:DiscountsEarned");
+        const String<12> account = validatedControlAccount(run, setup.DiscountsEarned, "SYS:DiscountsEarned");
         writeControlLine(run, account, discounts.abs(), discounts.isNegative(), "Discounts Taken", false,
                          "Gltrans Write Error", "APpost05");
     }
     const Decimal useTax = work.useTaxTotal.round(Cent);
     if (!useTax.isZero()) {
-        const String<12> account = validatedAccount(run, setup.UseTaxAccount, "SYS:UseTaxAccount");
+        const String<12> account = validatedControlAccount(run, setup.UseTaxAccount, "SYS:UseTaxAccount");
         writeControlLine(run, account, useTax.abs(), useTax.isNegative(), "Use Tax Accrued", false,
                          "Gltrans Write Error", "APpost07");
     }
@@ -156,7 +134,7 @@ void APpostControlLines(PostingRun& run, PayablesWork& work)
     for (std::size_t element = 0; element < work.apControlTotals.size(); ++element) {
         if (work.apControlTotals[element].abs() < ControlLineThreshold)
             continue;
-        work.apControlAccounts[element] = payablesAccount(run, work.apControlAccounts[element], "APpost02");
+        work.apControlAccounts[element] = payablesControlAccount(run, work.apControlAccounts[element], "APpost02");
         writePayablesLine(run, work.apControlAccounts[element], work.apControlTotals[element],
                           controlDescriptions[element], "APpost03");
     }

@@ -1,0 +1,33 @@
+#include "cormisc/sources/payables/PayablesControlAccounts.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/RunLog.h"
+
+#include <string>
+
+namespace corlane::cormisc {
+
+String<12> validatedControlAccount(PostingRun& run, const FixedText& account, const char* context)
+{
+    run.CurrentAccount = account;
+    run.AccountLabel = context;
+    ValidateAccount(run);
+    return run.CurrentAccount;
+}
+
+String<12> payablesControlAccount(PostingRun& run, const FixedText& account, const char* tag)
+{
+    const int code = FindAccount(run, account);
+    if (code == 0)
+        return String<12>(account.clip());
+    const std::string missing(run.session.rec<data::SYSTEMS>().MissingAccounts.clip());
+    logError(run,
+             "GLMaster Read Error" + std::to_string(code) + ", " + tag + " Missing: " + std::string(account.clip()) +
+                 " Used: " + missing,
+             tag);
+    return String<12>(missing);
+}
+
+} // namespace corlane::cormisc
