@@ -18,6 +18,7 @@
 #include "cormisc/sources/ApendAPHist.h"
 #include "cormisc/sources/payables/APCkVoidLedger.h"
 #include "cormisc/sources/payables/APCkVoidNumber.h"
+#include "cormisc/sources/payables/APCkVoidReversingPayment.h"
 #include "cormisc/sources/payables/APVoidWork.h"
 #include "cormisc/sources/payables/APdetail.h"
 #include "cormisc/sources/payables/BatchAPInvRecord.h"
@@ -261,23 +262,10 @@ void CheckInvoiceVoid::addReversingPayment(std::int32_t copyId)
     reversal.InvoiceID = static_cast<std::uint32_t>(copyId);
     reversal.PAIDDATE = payment.PAIDDATE;
     reversal.POSTED = 0;
-    reversal.HandCheck = payment.HandCheck;
-    reversal.CheckingAccount = payment.CheckingAccount;
-    reversal.CoPayee = payment.CoPayee;
-    reversal.JobID = payment.JobID;
-    reversal.CheckNo = voidCheckNumber(payment.CheckNo.clip());
-    reversal.AMOUNTPAID = -Decimal(payment.AMOUNTPAID);
-    reversal.DISCOUNTTAKEN = -Decimal(payment.DISCOUNTTAKEN);
-    reversal.RETENTIONPAID = -Decimal(payment.RETENTIONPAID);
+    copyReversedCheckPayment(reversal, payment);
     payables_.discountsTotal -= Decimal(payment.DISCOUNTTAKEN);
-    if (reversals.tryPrimeAutoInc() != 0) {
-        logError(run_, "Error AutoIncrementing APIPAlias, APChecKVoid20", "APChecKVoid20");
+    if (!insertReversingPayment(run_, "APChecKVoid20", "APChecKVoid21"))
         return;
-    }
-    if (reversals.tryInsert() != 0) {
-        logError(run_, "Error Inserting APIPAlias record, APChecKVoid21", "APChecKVoid21");
-        return;
-    }
     reverseHistory();
     APPaymentIdPair pair; // here: the check's payment row and its reversing row
     pair.batchPaymentId = static_cast<std::int32_t>(payment.RecordID);

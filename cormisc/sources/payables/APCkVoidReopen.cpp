@@ -16,6 +16,7 @@
 #include "cormisc/sources/ApendAPHist.h"
 #include "cormisc/sources/payables/APCkVoidLedger.h"
 #include "cormisc/sources/payables/APCkVoidNumber.h"
+#include "cormisc/sources/payables/APCkVoidReversingPayment.h"
 #include "cormisc/sources/payables/APVoidWork.h"
 #include "runtime/Dates.h"
 
@@ -197,22 +198,9 @@ void CheckReopen::addReversingPayment()
         reversal.FPPaidLabel = globals.SELECTEDFPLABEL;
     }
     reversal.PaidJournalNo = static_cast<std::int32_t>(session.rec<data::SYSTEMS>().LastJournalNo);
-    reversal.HandCheck = payment.HandCheck;
-    reversal.CheckingAccount = payment.CheckingAccount;
-    reversal.CoPayee = payment.CoPayee;
-    reversal.JobID = payment.JobID;
-    reversal.CheckNo = voidCheckNumber(payment.CheckNo.clip());
-    reversal.AMOUNTPAID = -Decimal(payment.AMOUNTPAID);
-    reversal.DISCOUNTTAKEN = -Decimal(payment.DISCOUNTTAKEN);
-    reversal.RETENTIONPAID = -Decimal(payment.RETENTIONPAID);
-    if (reversals.tryPrimeAutoInc() != 0) {
-        logError(run_, "Error AutoIncrementing APIPAlias, APChecKVoid07", "APChecKVoid07");
+    copyReversedCheckPayment(reversal, payment);
+    if (!insertReversingPayment(run_, "APChecKVoid07", "APChecKVoid08"))
         return;
-    }
-    if (reversals.tryInsert() != 0) {
-        logError(run_, "Error Inserting APIPAlias record, APChecKVoid08", "APChecKVoid08");
-        return;
-    }
     check_.aliasPaymentId = static_cast<std::int32_t>(reversal.RecordID);
     APInvAPIPEntry entry;
     entry.voidedInvoiceId = static_cast<std::int32_t>(reversal.InvoiceID);
