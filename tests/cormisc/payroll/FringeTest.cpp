@@ -17,6 +17,19 @@ namespace {
 constexpr std::int16_t UnionTable = 3;
 constexpr std::int16_t Pension = 21;
 
+// 8 regular hours at 20.00 and 2 overtime hours at 30.00: a gross of 220.00, 11 straight time
+// hours.
+std::int32_t addUnionLineTo(FringeCompany& company, std::int32_t sheet, const char* regular = "8")
+{
+    return company.addLine(sheet, [&](data::PRTIMDET::Record& line) {
+        line.RegHours = dec(regular);
+        line.RegRate = 20;
+        line.OvtHours = dec("2");
+        line.OvtRate = 30;
+        line.FRTable = UnionTable;
+    });
+}
+
 class FringeTest : public ::testing::Test {
 protected:
     FringeTest()
@@ -25,17 +38,9 @@ protected:
         company.newFringePayroll();
     }
 
-    // 8 regular hours at 20.00 and 2 overtime hours at 30.00: a gross of 220.00, 11 straight
-    // time hours.
     std::int32_t addUnionLine(std::int32_t sheet, const char* regular = "8")
     {
-        return company.addLine(sheet, [&](data::PRTIMDET::Record& line) {
-            line.RegHours = dec(regular);
-            line.RegRate = 20;
-            line.OvtHours = dec("2");
-            line.OvtRate = 30;
-            line.FRTable = UnionTable;
-        });
+        return addUnionLineTo(company, sheet, regular);
     }
 
     FringeCompany company;
@@ -64,13 +69,7 @@ TEST_F(FringeTest, EachBasisGivesItsAmountAndBooksItOnTheUnionRowTheYearAndTheLi
         fresh.addFringe(Pension, "Pension", "2310");
         fresh.addRule(UnionTable, Pension, c.basis, c.rate1, c.rate2);
         const std::int32_t sheet = fresh.addTimesheet(Worker);
-        fresh.addLine(sheet, [](data::PRTIMDET::Record& line) {
-            line.RegHours = dec("8");
-            line.RegRate = 20;
-            line.OvtHours = dec("2");
-            line.OvtRate = 30;
-            line.FRTable = UnionTable;
-        });
+        addUnionLineTo(fresh, sheet);
         fresh.newFringePayroll();
         ASSERT_EQ(fresh.compute(Worker, {sheet}), 0);
 
@@ -224,13 +223,7 @@ TEST_F(FringeTest, AnEmployeeFringeIsADeductionThatBeforeTaxLowersEveryTaxableWa
             rule.Taxable = c.taxable;
         });
         const std::int32_t sheet = fresh.addTimesheet(Worker);
-        fresh.addLine(sheet, [](data::PRTIMDET::Record& line) {
-            line.RegHours = dec("8");
-            line.RegRate = 20;
-            line.OvtHours = dec("2");
-            line.OvtRate = 30;
-            line.FRTable = UnionTable;
-        });
+        addUnionLineTo(fresh, sheet);
         fresh.newFringePayroll();
         ASSERT_EQ(fresh.compute(Worker, {sheet}), 0);
 
