@@ -47,6 +47,20 @@ bool deductionPassCancelled(PayrollRun& payroll, RunControl& control)
     return control.stopRequested() && askCancelPosting(payroll.run, control, "(9) Exit Posting Process");
 }
 
+bool forEachRatedDeduction(PayrollRun& payroll, RunControl& control, const std::function<void()>& postRow)
+{
+    for (const std::int32_t id : employeeDeductionRows(payroll)) {
+        if (deductionPassCancelled(payroll, control))
+            return false;
+        if (!fetchEmployeeDeduction(payroll, id))
+            continue;
+        if (payroll.run.session.rec<data::PREMPD>().Rate == 0)
+            continue;
+        postRow();
+    }
+    return true;
+}
+
 int readDeductionDefinition(PayrollRun& payroll)
 {
     data::Session& session = payroll.run.session;

@@ -8,6 +8,7 @@
 #include "cormisc/payroll/EmployeeRows.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ bool fetchEmployeeDeduction(PayrollRun& payroll, std::int32_t recordId);
 // Between two rows: the cancel question when the user asked to close; true when the posting is
 // cancelled.
 bool deductionPassCancelled(PayrollRun& payroll, RunControl& control);
+
+// Every deduction row of the employee with a rate, in priority order, into the PREMPD buffer and
+// through `postRow`; a row gone since it was listed is passed over. False when the posting was
+// cancelled between two rows.
+bool forEachRatedDeduction(PayrollRun& payroll, RunControl& control, const std::function<void()>& postRow);
 
 // The definition of the employee row's deduction into the PRDED buffer; answers the read's error
 // code. A deduction without definition leaves a cleared buffer (no kind, no exemption, no match)

@@ -130,15 +130,8 @@ std::uint8_t PercentOfNetDeductions(PayrollRun& payroll, RunControl& control)
     GrabPRPrior(payroll);
     const Decimal net = netOfCheck(payroll);
     payroll.deductions.Remaining = net - Decimal(payroll.deductions.StandardDeductionTotal);
-    for (const std::int32_t id : employeeDeductionRows(payroll)) {
-        if (deductionPassCancelled(payroll, control))
-            return 0;
-        if (!fetchEmployeeDeduction(payroll, id))
-            continue;
-        if (payroll.run.session.rec<data::PREMPD>().Rate == 0)
-            continue;
-        percentOfNetRow(payroll, net);
-    }
+    if (!forEachRatedDeduction(payroll, control, [&] { percentOfNetRow(payroll, net); }))
+        return 0;
     payroll.deductions.PercentOfNetTotal = Decimal(0);
     payroll.WorkDecimal = Decimal(0);
     return 0;

@@ -188,15 +188,8 @@ std::uint8_t PostTaxDeductions(PayrollRun& payroll, RunControl& control)
     const data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
     payroll.deductions.Remaining = Decimal(check.NETPAY) - Decimal(check.SDIWH);
     payroll.deductions.PercentOfNetTotal = Decimal(0);
-    for (const std::int32_t id : employeeDeductionRows(payroll)) {
-        if (deductionPassCancelled(payroll, control))
-            return 0;
-        if (!fetchEmployeeDeduction(payroll, id))
-            continue;
-        if (session.rec<data::PREMPD>().Rate == 0)
-            continue;
-        postTaxRow(payroll);
-    }
+    if (!forEachRatedDeduction(payroll, control, [&] { postTaxRow(payroll); }))
+        return 0;
     payroll.WorkDecimal = Decimal(0);
     return 0;
 }

@@ -172,15 +172,8 @@ void preTaxRow(PayrollRun& payroll)
 std::uint8_t PreTaxDeductions(PayrollRun& payroll, RunControl& control)
 {
     payroll.deductions.Remaining = checkDeductionBase(payroll).gross;
-    for (const std::int32_t id : employeeDeductionRows(payroll)) {
-        if (deductionPassCancelled(payroll, control))
-            return 0;
-        if (!fetchEmployeeDeduction(payroll, id))
-            continue;
-        if (payroll.run.session.rec<data::PREMPD>().Rate == 0)
-            continue;
-        preTaxRow(payroll);
-    }
+    if (!forEachRatedDeduction(payroll, control, [&] { preTaxRow(payroll); }))
+        return 0;
     payroll.WorkDecimal = Decimal(0);
     return 0;
 }
