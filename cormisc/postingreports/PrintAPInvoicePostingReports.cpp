@@ -1,5 +1,6 @@
 #include "cormisc/postingreports/PrintAPInvoicePostingReports.h"
 
+#include "cormisc/postingreports/JobCostSummaryPrinting.h"
 #include "cormisc/postingreports/JobCostSummaryRows.h"
 #include "cormisc/postingreports/PayablesCheckRegister.h"
 #include "cormisc/postingreports/PayablesGLSummary.h"
@@ -100,43 +101,6 @@ void addJobBands(report::ReportBuilder& builder)
         .string("REPAIRMESSAGE", ijCell(0, InvoiceReportsBody.width)).picture("s100");
 }
 
-struct JobGroupTotals {
-    Decimal budget, toDate, toDateQuantity, thisPosting, hours;
-
-    void add(const JobCostSummaryRow& row)
-    {
-        budget += row.currentBudget;
-        toDate += row.costToDate;
-        toDateQuantity += row.quantityToDate;
-        thisPosting += row.amount;
-        hours += row.hours;
-    }
-};
-
-void setJobTotals(report::Report& page, const std::string& prefix, const JobGroupTotals& totals)
-{
-    page.control(prefix + "BUDGET").setValue(totals.budget);
-    page.control(prefix + "JTDAMOUNT").setValue(totals.toDate);
-    page.control(prefix + "JTDQUANTITY").setValue(totals.toDateQuantity);
-    page.control(prefix + "THISPOSTING").setValue(totals.thisPosting);
-    page.control(prefix + "HOURS").setValue(totals.hours);
-}
-
-void printJobRow(report::Report& page, const std::string& codeTypeGroup, const JobCostSummaryRow& row)
-{
-    page.control("CCQ:DESCRIPTION").setText(row.description);
-    page.control("CCQ:CODETYPEGROUP").setText(codeTypeGroup);
-    page.control("CCQ:CURRENTBUDGET").setValue(row.currentBudget);
-    page.control("CCQ:QUANTITYBUDGET").setValue(row.quantityBudget);
-    page.control("CCQ:COSTTODATE").setValue(row.costToDate);
-    page.control("CCQ:QUANTITYTODATE").setValue(row.quantityToDate);
-    page.control("CCQ:AMOUNT").setValue(row.amount);
-    page.control("CCQ:SUBSIDIARYQUANTITY").setValue(row.hours);
-    page.control("CCQ:PERCENTCOMPLETE").setValue(row.percentComplete);
-    page.control("CCQ:CALCCOMP").setValue(row.calculatedComplete);
-    page.print("JOBDETAIL");
-}
-
 // The last ledger line written: whether the run wrote ledger lines (its line number is not 0).
 bool runWroteLedgerLines(data::Session& session)
 {
@@ -217,22 +181,9 @@ private:
         report::Report& page = frame.page();
         showGroup(page, JCSummaryGroup, "Job Cost Summary of Payables Posting", InvoiceReportsShading);
         const JobCostSummary summary = gatherJobCostSummary(frame.session(), currentJournal());
-        JobGroupTotals grand;
-        for (const auto& [job, name] : summary.jobs) {
-            JobGroupTotals totals;
-            page.control("JBQ:JOBNUMBERNAME").setText(name);
-            page.print("JOBHEADER");
-            for (auto row = summary.rows.lower_bound({job, std::string()});
-                 row != summary.rows.end() && row->first.first == job; ++row) {
-                totals.add(row->second);
-                grand.add(row->second);
-                printJobRow(page, row->first.second, row->second);
-            }
-            setJobTotals(page, "TOTAL", totals);
-            page.print("JOBTOTALS");
-        }
+        const JobCostSummaryTotals grand = printJobCostSummaryJobs(page, summary, "JOBDETAIL");
         if (summary.jobs.size() > 1) {
-            setJobTotals(page, "GRANDTOTAL", grand);
+            setJobCostSummaryTotals(page, "GRANDTOTAL", grand);
             page.print("JOBGRANDTOTALS");
         }
         for (const std::string& failure : summary.repairFailures) {

@@ -1,5 +1,6 @@
 #include "cormisc/postingreports/PrintJCSummaryGLPost.h"
 
+#include "cormisc/postingreports/JobCostSummaryPrinting.h"
 #include "cormisc/postingreports/JobCostSummaryRows.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
@@ -105,19 +106,6 @@ report::Report jcSummaryReportLayout()
 
 namespace {
 
-struct JCSummaryTotals {
-    Decimal budget, toDate, toDateQuantity, thisPosting, hours;
-
-    void add(const JobCostSummaryRow& row)
-    {
-        budget += row.currentBudget;
-        toDate += row.costToDate;
-        toDateQuantity += row.quantityToDate;
-        thisPosting += row.amount;
-        hours += row.hours;
-    }
-};
-
 class JCSummaryReport : public PostingReport {
 public:
     std::string procedureName() const override { return "PrintJCSummaryGLPost"; }
@@ -180,46 +168,9 @@ private:
 
     static void printJobs(report::Report& page, const JobCostSummary& summary)
     {
-        JCSummaryTotals grand;
-        for (const auto& [job, name] : summary.jobs) {
-            JCSummaryTotals totals;
-            page.control("JBQ:JOBNUMBERNAME").setText(name);
-            page.print("JOBHEADER");
-            for (auto row = summary.rows.lower_bound({job, std::string()});
-                 row != summary.rows.end() && row->first.first == job; ++row) {
-                totals.add(row->second);
-                grand.add(row->second);
-                printRow(page, row->first.second, row->second);
-            }
-            setTotals(page, "TOTAL", totals);
-            page.print("JOBTOTALS");
-        }
-        setTotals(page, "GRANDTOTAL", grand);
+        const JobCostSummaryTotals grand = printJobCostSummaryJobs(page, summary, "DETAIL");
+        setJobCostSummaryTotals(page, "GRANDTOTAL", grand);
         page.print("GRANDTOTALS");
-    }
-
-    static void printRow(report::Report& page, const std::string& codeTypeGroup, const JobCostSummaryRow& row)
-    {
-        page.control("CCQ:CODETYPEGROUP").setText(codeTypeGroup);
-        page.control("CCQ:DESCRIPTION").setText(row.description);
-        page.control("CCQ:CURRENTBUDGET").setValue(row.currentBudget);
-        page.control("CCQ:QUANTITYBUDGET").setValue(row.quantityBudget);
-        page.control("CCQ:COSTTODATE").setValue(row.costToDate);
-        page.control("CCQ:QUANTITYTODATE").setValue(row.quantityToDate);
-        page.control("CCQ:AMOUNT").setValue(row.amount);
-        page.control("CCQ:SUBSIDIARYQUANTITY").setValue(row.hours);
-        page.control("CCQ:PERCENTCOMPLETE").setValue(row.percentComplete);
-        page.control("CCQ:CALCCOMP").setValue(row.calculatedComplete);
-        page.print("DETAIL");
-    }
-
-    static void setTotals(report::Report& page, const std::string& prefix, const JCSummaryTotals& totals)
-    {
-        page.control(prefix + "BUDGET").setValue(totals.budget);
-        page.control(prefix + "JTDAMOUNT").setValue(totals.toDate);
-        page.control(prefix + "JTDQUANTITY").setValue(totals.toDateQuantity);
-        page.control(prefix + "THISPOSTING").setValue(totals.thisPosting);
-        page.control(prefix + "HOURS").setValue(totals.hours);
     }
 
     std::string title_;
