@@ -44,6 +44,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/payroll/HandCheck.h"
+#include "cormisc/payroll/EmployeeCheckFigures.h"
 #include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/LeaveKinds.h"
 #include "cormisc/payroll/PayrollRun.h"
@@ -99,18 +100,8 @@ void readPayrollBatch(data::Session& session)
 
 void resetEmployeeCheckFields(data::PREMP::Record& employee)
 {
-    employee.CheckRegHours = 0;
-    employee.CheckOvtHours = 0;
-    employee.CheckPremiumHours = 0;
-    employee.CheckGross = 0;
+    resetEmployeeCheckFigures(employee);
     employee.CheckOtherPay = 0;
-    employee.CheckFedExemptDed = 0;
-    employee.CheckSSExempt = Decimal(0);
-    employee.CheckMCExempt = Decimal(0);
-    employee.CheckFUTAExempt = Decimal(0);
-    employee.CheckSUTAExempt = Decimal(0);
-    employee.CheckWCExempt = Decimal(0);
-    employee.CheckLiabExempt = Decimal(0);
     employee.CheckLocalWages = Decimal(0);
     employee.Accrual1Taken = Decimal(0);
     employee.Accrual2Taken = Decimal(0);

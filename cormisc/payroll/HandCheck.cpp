@@ -15,6 +15,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/editors/FieldEditors.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/payroll/EmployeeCheckFigures.h"
 #include "cormisc/payroll/GrabPRPrior.h"
 #include "cormisc/payroll/HandCheckEmployerAmounts.h"
 #include "cormisc/payroll/HandCheckPosting.h"
@@ -104,17 +105,7 @@ bool HandCheckPosting::readEmployee()
 void HandCheckPosting::resetFigures()
 {
     data::PREMP::Record& employee = session_.rec<data::PREMP>();
-    employee.CheckGross = 0;
-    employee.CheckFedExemptDed = 0;
-    employee.CheckRegHours = 0;
-    employee.CheckOvtHours = 0;
-    employee.CheckPremiumHours = 0;
-    employee.CheckSSExempt = Decimal(0);
-    employee.CheckMCExempt = Decimal(0);
-    employee.CheckFUTAExempt = Decimal(0);
-    employee.CheckSUTAExempt = Decimal(0);
-    employee.CheckWCExempt = Decimal(0);
-    employee.CheckLiabExempt = Decimal(0);
+    resetEmployeeCheckFigures(employee);
     employee.OtherExemptDed = Decimal(0);
     payroll_.tax.StateExemptDed = Decimal(0);
     payroll_.CheckLocalWageSub = Decimal(0);
