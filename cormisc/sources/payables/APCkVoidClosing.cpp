@@ -23,23 +23,13 @@ void writeCkVoidLine(PostingRun& run, const FixedText& account, const Decimal& t
 {
     primeAfterLastLine(run);
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
-    const data::Globals& globals = run.globals();
     const Decimal amount = total.round(Cent);
     line.RecordID += 1;
     line.LineNo = Decimal(line.LineNo) + Decimal(1);
     line.AccountNumber = account;
     line.CreditDebit = amount.isNegative() ? "D" : "C";
     line.Amount = amount.abs();
-    line.FiscalPeriod = Decimal(globals.SELECTEDFISCALPERIOD);
-    line.FiscalPeriodLabel = globals.SELECTEDFPLABEL;
-    line.TransDate = run.module.EFFECTIVEDATE;
-    line.PostingDate = run.today();
-    line.PostingTime = run.now();
-    line.Posted = 1;
-    line.JournalID = "A/P";
-    line.ClearedStatus = "N";
-    line.Description = description;
-    line.SubsidiaryID = subsidiaryN ? "N" : "";
+    stampPayablesClosingLine(run, line, description, subsidiaryN);
     if (const int code = PostAndCountGLTransLine(run))
         logError(run, failure + std::to_string(code) + ", " + tag, tag);
 }

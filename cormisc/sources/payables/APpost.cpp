@@ -30,24 +30,14 @@ void buildControlLine(PostingRun& run, const FixedText& account, const Decimal& 
     const Decimal journalNo = Decimal(journal.rec().JournalNo);
     journal.clear();
     data::GLTRANS::Record& line = journal.rec();
-    data::Globals& globals = run.globals();
     line.RecordID = recordId;
     line.LineNo = lineNo;
     line.JournalNo = journalNo;
     line.AccountNumber = account;
     line.CreditDebit = debit ? "D" : "C";
     line.Amount = amount;
-    line.FiscalPeriod = Decimal(globals.SELECTEDFISCALPERIOD);
-    line.FiscalPeriodLabel = globals.SELECTEDFPLABEL;
-    line.TransDate = run.module.EFFECTIVEDATE;
-    line.PostingDate = run.today();
-    line.PostingTime = run.now();
-    line.Posted = 1;
-    line.JournalID = "A/P";
-    line.ClearedStatus = "N";
-    line.Description = description;
-    line.UserID = globals.USERID;
-    line.SubsidiaryID = subsidiaryN ? "N" : "";
+    line.UserID = run.globals().USERID;
+    stampPayablesClosingLine(run, line, description, subsidiaryN);
 }
 
 void writeControlLine(PostingRun& run, const FixedText& account, const Decimal& amount, bool debit,

@@ -30,4 +30,20 @@ String<12> payablesControlAccount(PostingRun& run, const FixedText& account, con
     return String<12>(missing);
 }
 
+void stampPayablesClosingLine(PostingRun& run, data::GLTRANS::Record& line, const std::string& description,
+                              bool subsidiaryN)
+{
+    const data::Globals& globals = run.globals();
+    line.FiscalPeriod = Decimal(globals.SELECTEDFISCALPERIOD);
+    line.FiscalPeriodLabel = globals.SELECTEDFPLABEL;
+    line.TransDate = run.module.EFFECTIVEDATE;
+    line.PostingDate = run.today();
+    line.PostingTime = run.now();
+    line.Posted = 1;
+    line.JournalID = "A/P";
+    line.ClearedStatus = "N";
+    line.Description = description;
+    line.SubsidiaryID = subsidiaryN ? "N" : "";
+}
+
 } // namespace corlane::cormisc

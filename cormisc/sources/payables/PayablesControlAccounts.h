@@ -1,8 +1,12 @@
 #pragma once
-// The accounts the closing lines of a payables run are written on.
+// The closing lines of a payables run: the accounts they are written on and the fields every one
+// of them carries.
 
+#include "cordata/tables/GLTRANS.h"
 #include "cormisc/posting/PostingRun.h"
 #include "runtime/FixedText.h"
+
+#include <string>
 
 namespace corlane::cormisc {
 
@@ -13,5 +17,10 @@ String<12> validatedControlAccount(PostingRun& run, const FixedText& account, co
 // A payables account that must be in GLMASTER; else the Missing Accounts account, with a read
 // error logged under `tag`.
 String<12> payablesControlAccount(PostingRun& run, const FixedText& account, const char* tag);
+
+// Stamps a closing line of the "A/P" journal: the run's period, its effective date, today and now,
+// posted, not cleared, `description`, and the subsidiary "N" when `subsidiaryN`.
+void stampPayablesClosingLine(PostingRun& run, data::GLTRANS::Record& line, const std::string& description,
+                              bool subsidiaryN);
 
 } // namespace corlane::cormisc

@@ -33,6 +33,30 @@ class GLPostingCourseTest : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(posting.port().remaining(), 0u) << "questions the run did not ask"; }
 
+    // A note on the row of `kind` and `id`.
+    void addNote(const char* kind, std::int32_t id)
+    {
+        data::Table<data::NOTES>& notes = posting.session().access<data::NOTES>();
+        ASSERT_EQ(notes.tryOpen(), 0);
+        notes.clear();
+        ASSERT_EQ(notes.tryPrimeAutoInc(), 0);
+        notes.rec().EntityKind = kind;
+        notes.rec().EntityID = std::to_string(id);
+        ASSERT_EQ(notes.tryInsert(), 0);
+    }
+
+    // An attachment of the row of `type` and `id`.
+    void addAttachment(const char* type, std::int32_t id)
+    {
+        data::Table<data::IMAGES>& images = posting.session().access<data::IMAGES>();
+        ASSERT_EQ(images.tryOpen(), 0);
+        images.clear();
+        ASSERT_EQ(images.tryPrimeAutoInc(), 0);
+        images.rec().Type = type;
+        images.rec().NumericID = id;
+        ASSERT_EQ(images.tryInsert(), 0);
+    }
+
     GeneralJournalCompany posting;
 };
 
@@ -383,20 +407,8 @@ TEST_F(GLPostingCourseTest, UndoLeavesTheTablesAsTheyWere)
     const std::int16_t group = posting.addBalancedBatch(1, "100.00");
     posting.addBalancedBatch(2, "25.00", 3, true);
     // The entry's note and attachment are moved to the posted entry, and moved back by the undo.
-    data::Table<data::NOTES>& notes = posting.session().access<data::NOTES>();
-    ASSERT_EQ(notes.tryOpen(), 0);
-    notes.clear();
-    ASSERT_EQ(notes.tryPrimeAutoInc(), 0);
-    notes.rec().EntityKind = "GLTG";
-    notes.rec().EntityID = std::to_string(group);
-    ASSERT_EQ(notes.tryInsert(), 0);
-    data::Table<data::IMAGES>& images = posting.session().access<data::IMAGES>();
-    ASSERT_EQ(images.tryOpen(), 0);
-    images.clear();
-    ASSERT_EQ(images.tryPrimeAutoInc(), 0);
-    images.rec().Type = "GLTransGroup";
-    images.rec().NumericID = group;
-    ASSERT_EQ(images.tryInsert(), 0);
+    addNote("GLTG", group);
+    addAttachment("GLTransGroup", group);
     const std::vector<std::string> before = posting.postingTables();
     posting.port().expect(GLCompleted, "Undo");
 
@@ -417,20 +429,8 @@ TEST_F(GLPostingCourseTest, AttachmentsAndNotesMoveWhicheverKindsTheCompanyHolds
     const std::int16_t secondGroup = posting.addEntry(posting.entry(2));
     const std::int32_t notedLine = posting.addLine(posting.line(secondGroup, "1000", "D", "25.00"));
     posting.addLine(posting.line(secondGroup, "4000", "C", "25.00"));
-    data::Table<data::NOTES>& notes = posting.session().access<data::NOTES>();
-    ASSERT_EQ(notes.tryOpen(), 0);
-    notes.clear();
-    ASSERT_EQ(notes.tryPrimeAutoInc(), 0);
-    notes.rec().EntityKind = "GLTransB";
-    notes.rec().EntityID = std::to_string(notedLine);
-    ASSERT_EQ(notes.tryInsert(), 0);
-    data::Table<data::IMAGES>& images = posting.session().access<data::IMAGES>();
-    ASSERT_EQ(images.tryOpen(), 0);
-    images.clear();
-    ASSERT_EQ(images.tryPrimeAutoInc(), 0);
-    images.rec().Type = "GLTransGroup";
-    images.rec().NumericID = firstGroup;
-    ASSERT_EQ(images.tryInsert(), 0);
+    addNote("GLTransB", notedLine);
+    addAttachment("GLTransGroup", firstGroup);
     posting.port().expect(GLCompleted, "Finish");
 
     posting.post();
@@ -439,6 +439,8 @@ TEST_F(GLPostingCourseTest, AttachmentsAndNotesMoveWhicheverKindsTheCompanyHolds
     ASSERT_EQ(entries.tryOpen(), 0);
     ASSERT_EQ(entries.setStored(), 0);
     ASSERT_EQ(entries.tryNext(), 0); // the first batch's posted entry
+    data::Table<data::IMAGES>& images = posting.session().access<data::IMAGES>();
+    data::Table<data::NOTES>& notes = posting.session().access<data::NOTES>();
     ASSERT_EQ(images.setStored(), 0);
     ASSERT_EQ(images.tryNext(), 0);
     EXPECT_EQ(images.rec().Type.str(), "GLTGrpP");

@@ -62,6 +62,16 @@ protected:
         run.addPayablesCheck("1000", 0, ReconciliationCompany::check("1000", "102", "-10.00"));
     }
 
+    // A whole committed run of the journal's checks: started, filled, staged and put in place.
+    void writeAndPublishTheJournalsChecks()
+    {
+        ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
+        run.startPayables(CheckJournal);
+        addTheJournalsChecks(run);
+        run.writeFiles();
+        run.publish(bank.desktop);
+    }
+
     ReconciliationCompany bank;
 };
 
@@ -194,11 +204,7 @@ TEST_F(ReconciliationRunTest, FramingRecordsStandAroundTheDetailLinesAtTheRecord
                    ">CKN006RZN>CKD006LSN#R2>USD002LSNAT>ACT010RZN>A_T010RZY#R3>USD002LSNFT>CNT004RZN"
                    "#R4>USD002LSNTH>BNK009RZN#R5>USD002LSNFH>FLD006LSN",
                    options);
-    ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
-    run.startPayables(CheckJournal);
-    addTheJournalsChecks(run);
-    run.writeFiles();
-    run.publish(bank.desktop);
+    writeAndPublishTheJournalsChecks();
 
     const auto padded = [](std::string line) { return line.append(40 - line.size(), ' ') + "\r\n"; };
     EXPECT_EQ(readBytes(file1000()), padded("TH091000019") + padded("FH241105") + padded("000101241104") +
@@ -237,11 +243,7 @@ TEST_F(ReconciliationRunTest, AFileNameOutsideItsFolderIsRefusedNamingTheAccount
     bank.addLayout("1000", (bank.folder("1000") / ".." / "Elsewhere.txt").string(), ">CKN006RZN");
     bank.addLayout("1010", file1010().string(), ">CKN000LSN", {"C"});
     bank.port().expect("checking account 1000 is not written: its file name", 1);
-    ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
-    run.startPayables(CheckJournal);
-    addTheJournalsChecks(run);
-    run.writeFiles();
-    run.publish(bank.desktop);
+    writeAndPublishTheJournalsChecks();
     EXPECT_EQ(bank.port().remaining(), 0u);
     EXPECT_FALSE(fs::exists(bank.folder("1000").parent_path() / "Elsewhere.txt"));
     EXPECT_EQ(entriesOf(bank.folder("1000")), ReconNames{});
@@ -253,11 +255,7 @@ TEST_F(ReconciliationRunTest, ANumberTooLongForItsFieldRefusesThatAccountsFile)
     bank.addLayout("1000", file1000().string(), ">CKN006RZN>AMT004RZN");
     bank.addLayout("1010", file1010().string(), ">CKN000LSN", {"C"});
     bank.port().expect("checking account 1000 is not written: check 101: the Amount 10000 is longer", 1);
-    ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
-    run.startPayables(CheckJournal);
-    addTheJournalsChecks(run);
-    run.writeFiles();
-    run.publish(bank.desktop);
+    writeAndPublishTheJournalsChecks();
     EXPECT_EQ(bank.port().remaining(), 0u);
     EXPECT_FALSE(fs::exists(file1000()));
     EXPECT_EQ(readBytes(file1010()), "7001\r\n");
@@ -283,11 +281,7 @@ TEST_F(ReconciliationRunTest, ACopyThatFailsIsShownWithTheFilesName)
     const fs::path missing = bank.folder("1000") / "missing" / "Checks.txt";
     bank.addLayout("1000", missing.string(), ">CKN006RZN");
     bank.port().expect(missing.string(), 1);
-    ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
-    run.startPayables(CheckJournal);
-    addTheJournalsChecks(run);
-    run.writeFiles();
-    run.publish(bank.desktop);
+    writeAndPublishTheJournalsChecks();
     EXPECT_EQ(bank.port().remaining(), 0u);
     EXPECT_TRUE(bank.desktop.opened.empty());
 }
@@ -417,11 +411,7 @@ TEST_F(ReconciliationRunTest, AFileTheDesktopCannotOpenIsNamedInAMessage)
     bank.addLayout("1000", file1000().string(), ">CKN006RZN");
     bank.desktop.result = false;
     bank.port().expect("No program associated with this file|" + file1000().string(), 1);
-    ReconciliationRun run(bank.session(), ReconciliationSource::Payables, false);
-    run.startPayables(CheckJournal);
-    addTheJournalsChecks(run);
-    run.writeFiles();
-    run.publish(bank.desktop);
+    writeAndPublishTheJournalsChecks();
     EXPECT_EQ(bank.port().remaining(), 0u);
     EXPECT_TRUE(fs::exists(file1000()));
 }

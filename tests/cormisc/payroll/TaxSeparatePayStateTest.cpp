@@ -1,6 +1,7 @@
-// The state tax of a check's special pays: an own-period pay scaled to its gross and added per
-// state, a target-net trial that replaces the state's figures and takes the extra withholding,
-// whole dollars, the exempt employee, the rows that are missing, and a cancelled posting.
+// The state tax of the pays a check taxes apart from its regular pay: an own-period pay scaled to
+// its gross and added per state, a target-net trial that replaces the state's figures and takes
+// the extra withholding, whole dollars, the exempt employee, the rows that are missing, and a
+// cancelled posting.
 
 #include "TaxCompany.h"
 
@@ -9,9 +10,9 @@
 namespace corlane::cormisc::payroll::testing {
 namespace {
 
-class TaxSpecialPayStateTest : public ::testing::Test {
+class TaxSeparatePayStateTest : public ::testing::Test {
 protected:
-    TaxSpecialPayStateTest()
+    TaxSeparatePayStateTest()
     {
         company.addState("ST", [](data::PRSTATE::Record& state) { state.Graduated = 1; });
         const std::uint16_t table = company.addTable("ST", "Single");
@@ -49,7 +50,7 @@ protected:
     TaxCompany company;
 };
 
-TEST_F(TaxSpecialPayStateTest, OwnPeriodPaysAreScaledAndAddedPerState)
+TEST_F(TaxSeparatePayStateTest, OwnPeriodPaysAreScaledAndAddedPerState)
 {
     // 52,000 a year is 1,000 a period taxed 100.00; a pay of 500 takes half of it.
     EXPECT_EQ(stateTax("C", "500.00", "52000.00"), "50.00");
@@ -68,7 +69,7 @@ TEST_F(TaxSpecialPayStateTest, OwnPeriodPaysAreScaledAndAddedPerState)
     EXPECT_TRUE(company.runLog().empty());
 }
 
-TEST_F(TaxSpecialPayStateTest, TargetNetTrialReplacesTheStatesFigures)
+TEST_F(TaxSeparatePayStateTest, TargetNetTrialReplacesTheStatesFigures)
 {
     company.payroll->check.TrialGross = dec("2000.00");
     EXPECT_EQ(stateTax("C", "500.00", "52000.00"), "50.00");
@@ -80,7 +81,7 @@ TEST_F(TaxSpecialPayStateTest, TargetNetTrialReplacesTheStatesFigures)
     EXPECT_EQ(kept(), "100.00 / 1000.00");
 }
 
-TEST_F(TaxSpecialPayStateTest, ExtraWithholdingOfATrial)
+TEST_F(TaxSeparatePayStateTest, ExtraWithholdingOfATrial)
 {
     struct Case {
         const char* name;
@@ -102,7 +103,7 @@ TEST_F(TaxSpecialPayStateTest, ExtraWithholdingOfATrial)
     }
 }
 
-TEST_F(TaxSpecialPayStateTest, WholeDollarsAndExemptEmployee)
+TEST_F(TaxSeparatePayStateTest, WholeDollarsAndExemptEmployee)
 {
     company.changeState("ST", [](data::PRSTATE::Record& state) { state.RoundToDollar = 1; });
     EXPECT_EQ(stateTax("C", "333.00", "52000.00"), "33.00"); // 33.30
@@ -111,7 +112,7 @@ TEST_F(TaxSpecialPayStateTest, WholeDollarsAndExemptEmployee)
     EXPECT_EQ(kept(), "33.00 / 833.00");
 }
 
-TEST_F(TaxSpecialPayStateTest, MissingRowsAreLoggedAndAddNothing)
+TEST_F(TaxSeparatePayStateTest, MissingRowsAreLoggedAndAddNothing)
 {
     EXPECT_EQ(stateTax("C", "500.00", "52000.00", "QQ"), "0.00");
     EXPECT_EQ(company.logged("PREmpS Read Error35, StateTax01 - Emp#7, State ID: QQ").size(), 1u);
@@ -122,7 +123,7 @@ TEST_F(TaxSpecialPayStateTest, MissingRowsAreLoggedAndAddNothing)
     EXPECT_EQ(kept("ZZ"), "");
 }
 
-TEST_F(TaxSpecialPayStateTest, CancelledPostingAddsNothing)
+TEST_F(TaxSeparatePayStateTest, CancelledPostingAddsNothing)
 {
     company.control->requestAtCheck = 1;
     company.company.port.expect("Do you wish to cancel the posting?", "Yes").expect("CLOSED DOWN", 1);
