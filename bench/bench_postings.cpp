@@ -130,14 +130,14 @@ bool apInvoicePosting(const Options&, std::vector<Row>& rows)
 }
 
 // 5,000 AP checks paying 20,000 invoices, one check in five an EFT payment, with the check
-// reports the library holds and the EFT file, against the rows the posting wrote, written
-// through the data layer alone.
+// register, its account reconciliation file and the EFT file, against the rows the posting
+// wrote, written through the data layer alone.
 bool apCheckPosting(const Options&, std::vector<Row>& rows)
 {
     cormisc::bench::APCheckPostingRun run;
     if (cormisc::bench::measureAPCheckPosting(5000, 4, true, run) != 0)
         return false;
-    rows.push_back({"AP check posting with its EFT file, 5,000 checks paying 20,000 invoices",
+    rows.push_back({"AP check posting with its register and files, 5,000 checks paying 20,000 invoices",
                     "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
     return true;
 }

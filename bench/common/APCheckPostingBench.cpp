@@ -1,6 +1,7 @@
-// The AP check posting of a generated check run through APCheckPosting, with the check reports
-// the library holds and the EFT file completed into the bank's folder, in a company made for the
-// run in a temporary folder; and its baseline: the rows the posting added (journal lines, vendor
+// The AP check posting of a generated check run through APCheckPosting, with the check register
+// the library holds (its PDF and the account reconciliation file of the checking account), the
+// EFT file completed into the bank's folder and the reconciliation file put beside it, in a
+// company made for the run in a temporary folder; and its baseline: the rows the posting added (journal lines, vendor
 // history) and changed (payments, invoices, vendors, bank accounts, balances, the checking
 // account, the setup), written through the data layer alone into a company set up the same way.
 
@@ -19,12 +20,16 @@
 #include "cordata/tables/GLBANK.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/PRDDEP.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/posting/BankFileCompletion.h"
 #include "cormisc/posting/PostingRun.h"
+#include "cormisc/reconciliation/ReconciliationLayout.h"
+#include "cormisc/reconciliation/ReconciliationRun.h"
 #include "cormisc/sources/payables/APCheckPosting.h"
+#include "framework/DesktopOpener.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 
@@ -48,8 +53,14 @@ constexpr const char* CheckRunPayables = "2000";
 constexpr const char* CheckRunDiscounts = "4600";
 constexpr const char* CheckRunMissing = "9999";
 
+// The desktop of a benchmark: the reconciliation file is put in place but shown to nobody.
+class UnseenDesktop : public fw::DesktopOpener {
+public:
+    bool open(const std::string&) override { return true; }
+};
+
 // The end of the run as the program has it: the EFT file prepared before the commit and put in
-// the bank's folder after it.
+// the bank's folder after it, with the check register's reconciliation file.
 class CheckRunBenchEndings : public BenchRunEndings {
 public:
     int completeBankFile(PostingRun& run, std::uint8_t runPostingType) override
@@ -68,12 +79,16 @@ public:
             [[maybe_unused]] const PostingStepResult published =
                 bankFile_->publish([](data::Session&) { return PostingStepResult{}; });
         bankFile_.reset();
+        if (committed && run.ReconciliationFiles)
+            run.ReconciliationFiles->publish(desktop_);
+        run.ReconciliationFiles.reset();
         [[maybe_unused]] const PostingStepResult removed =
             RemoveBankWorkFiles(std::filesystem::path(run.globals().DATAPATH.str()));
     }
 
 private:
     std::unique_ptr<BankFileCompletion> bankFile_;
+    UnseenDesktop desktop_;
 };
 
 struct CheckRunRows {
@@ -120,6 +135,7 @@ public:
         const double seconds = secondsBetween(start, BenchClock::now());
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
         check(std::filesystem::exists(bankFolder_ / "EFT.TXT"), "writing the EFT file");
+        check(std::filesystem::exists(reconciliationFile()), "writing the reconciliation file");
         return seconds;
     }
 
@@ -152,6 +168,8 @@ public:
     }
 
 private:
+    std::filesystem::path reconciliationFile() const { return bankFolder_ / "recon" / "Checks1000.txt"; }
+
     template <class T>
     void insert(data::Table<T>& table)
     {
@@ -204,6 +222,8 @@ private:
         bank.OriginatingDFI = "09100001";
         insert(banks);
 
+        addReconciliationLayout();
+
         data::Table<data::APVENDOR>& vendors = openEmptyTable<data::APVENDOR>(*session_);
         data::Table<data::PRDDEP>& deposits = openEmptyTable<data::PRDDEP>(*session_);
         for (int vendor = 1; vendor <= CheckRunVendors; ++vendor) {
@@ -220,6 +240,26 @@ private:
             deposits.rec().AccountType = vendor % 2 == 0 ? "C" : "S";
             insert(deposits);
         }
+    }
+
+    // The checking account's layout: at every check run a fixed-length file of check number, date,
+    // amount and payee, with a file total record, in the bank's folder.
+    void addReconciliationLayout()
+    {
+        std::filesystem::create_directories(reconciliationFile().parent_path());
+        data::Table<data::JCLIMITS>& limits = openEmptyTable<data::JCLIMITS>(*session_);
+        data::JCLIMITS::Record& row = limits.rec();
+        row.LimitID = 1;
+        row.Report = ReconciliationLayoutReport;
+        row.ReportTitle = ReconciliationLayoutReport;
+        row.NameTo = CheckRunCash;
+        row.NameFrom = reconciliationFile().string();
+        row.LAYOUT = ">CKN010LSN>CKD008LZN>AMT012RZN>PA1030LSN#R3>CNT005RZN>F_T012RZN";
+        row.ORIENTATION = "F";
+        row.ACCOUNTFROM = "mmddyyyy";
+        row.PRINTAMOUNTS = 1;
+        row.TYPEM = 1;
+        insert(limits);
     }
 
     // Each check pays `invoicesPerCheck` posted invoices of one vendor; every fifth check is an

@@ -6,7 +6,7 @@ namespace corlane::cormisc::bench {
 struct APCheckPostingRun {
     int checks = 0;
     int invoices = 0;
-    double totalSeconds = 0;    // the posting with its reports and its EFT file
+    double totalSeconds = 0;    // the posting with its register and its EFT and reconciliation files
     double baselineSeconds = 0; // the rows the posting wrote, written through the data layer alone
 };
 

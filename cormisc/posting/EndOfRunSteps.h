@@ -54,7 +54,9 @@ public:
     // At the end of every check run (6 or 7) that was no preview, after its commit or rollback:
     // committed, the bank's copy prepared by completeBankFile goes into place under "EFT.TXT" or
     // "ACH.TXT" and PrintACH prints the file; otherwise a prepared copy is withdrawn. Either
-    // way the work files, which hold bank account numbers, go.
+    // way the work files, which hold bank account numbers, go. The run's account reconciliation
+    // files go into place beside it when committed; an AP invoice run whose register of the
+    // invoices paid at entry staged such files ends through here too, without a bank file.
     virtual void endBankFile(PostingRun& run, std::uint8_t runPostingType, bool committed) = 0;
 
     // PrintUndoReport: the final page, the report PDF with the digit 9.

@@ -71,6 +71,10 @@ public:
         if (!preview() && isCheckRun(runPostingType_)) {
             KeepCheckRunLog(run_, runPostingType_, committed_);
             endings_.endBankFile(run_, runPostingType_, committed_);
+        } else if (!preview() && run_.ReconciliationFiles) {
+            // An AP invoice run's register of the invoices paid at entry staged the
+            // reconciliation files of their checks: in place once committed, dropped otherwise.
+            endings_.endBankFile(run_, runPostingType_, committed_);
         }
         endSideFiles();
     }
