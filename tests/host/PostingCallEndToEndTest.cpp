@@ -231,6 +231,11 @@ protected:
                                  "Accounts Payable Check Register", registerHeading, "(1) Prairie Ready Mix Concrete",
                                  "PRM-48907", "Paid Ck# 4501 (Acct 1000)"})
             EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+        // The hand check enters the account's reconciliation file, put in place after the commit.
+        const std::string checks = testsupport::readBytes(test.dataFolder() / "Bank" / "Checks1000.txt");
+        EXPECT_NE(checks.find("4501      01202027000000038500Prairie Ready Mix Concrete"), std::string::npos)
+            << checks;
+        EXPECT_NE(checks.find("00001000000038500"), std::string::npos) << "the file's count and total\n" << checks;
     }
 
     std::string mergedReportText(const std::string& confirmationNo)
