@@ -69,6 +69,8 @@ bool generalJournal(const Options& options, std::vector<Row>& rows)
     const double posting = run.totalSeconds - run.reportSeconds;
     rows.push_back({"general journal posting without its report", "GLTRANS and GLBAL through the data layer",
                     run.baselineSeconds, posting, Unit::Seconds});
+    rows.push_back({"  the same", "all its rows through the data layer", run.allRowsBaselineSeconds, posting,
+                    Unit::Seconds});
     rows.push_back({"general journal report into PDF", "", 0,
                     run.reportSeconds > 0 ? run.reported / run.reportSeconds : 0.0, Unit::LinesPerSecond});
     rows.push_back({"general journal posting with its report", "", 0, run.totalSeconds, Unit::Seconds});

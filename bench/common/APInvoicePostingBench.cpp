@@ -155,7 +155,9 @@ private:
         addOpenPeriods(*session_, PayablesLastPeriod);
     }
 
-    // Trade invoices of vendor 1 in batch 1, each with its lines on the three expense accounts.
+    // Trade invoices of vendor 1 in batch 1, each with its lines on the three expense accounts and
+    // its payable account named, as invoice entry names it: an invoice without one would add a
+    // run-log warning of its own to every invoice posted.
     void addInvoices(int invoices, int linesPerInvoice)
     {
         data::Table<data::APBATCH>& batches = openTable<data::APBATCH>();
@@ -194,6 +196,7 @@ private:
             row.INVOICEDATE = makeDate(11, 1, 2024);
             row.DueDate = makeDate(12, 1, 2024);
             row.ApprovedAmount = total;
+            row.APAccount = PayablesAccount;
             row.Description = "Benchmark invoice";
             row.ReadyFlag = 1;
             insert(batchInvoices);

@@ -28,6 +28,7 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
+#include "cordata/tables/GLTGRPP.h"
 #include "cordata/tables/GLTRANSGROUP.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
@@ -67,6 +68,15 @@ constexpr int LastPeriod = 12;
 constexpr const char* DebitAccount = "1000";
 constexpr const char* CreditAccount = "4000";
 constexpr const char* MissingAccount = "9999";
+
+// What the posting wrote and changed, as the all-rows baseline writes it again.
+struct PostedLedgerRows {
+    std::vector<data::GLTRANS::Record> journal;
+    std::vector<data::GLTGRPP::Record> entries;
+    ChangedRows<data::GLBATCH> batches;
+    ChangedRows<data::SYSTEMS> setup;
+    ChangedRows<data::GLBAL> balances;
+};
 
 // The company of the run: its setup row, the two accounts with their balance rows, twelve open
 // periods, the report's GLLIMITS row, the posting user, and the batches of the journal.
@@ -148,6 +158,28 @@ public:
             rows.rec() = after;
             check(rows.tryUpdate() == 0, "updating GLBAL");
         }
+        check(session_->commit() == 0, "committing the ledger");
+        return secondsBetween(start, BenchClock::now());
+    }
+
+    // Every row the posting wrote or removed, through the data layer alone in one transaction,
+    // in a company holding the same journal: the journal lines and posted entries inserted, the
+    // batch lines and entries removed, the changed batches, setup row and balances written over.
+    // Answers the seconds it took.
+    double writeAllRows(const PostedLedgerRows& posted)
+    {
+        const BenchClock::time_point start = BenchClock::now();
+        check(session_->logout(5, {&data::GLTRANS::def(), &data::GLTGRPP::def(), &data::GLTRANSB::def(),
+                                   &data::GLTRANSGROUP::def(), &data::GLBATCH::def(), &data::SYSTEMS::def(),
+                                   &data::GLBAL::def()}) == 0,
+              "starting the ledger");
+        insertRows<data::GLTRANS>(*session_, posted.journal);
+        insertRows<data::GLTGRPP>(*session_, posted.entries);
+        removeRows<data::GLTRANSB>(*session_);
+        removeRows<data::GLTRANSGROUP>(*session_);
+        rewriteRows<data::GLBATCH>(*session_, posted.batches);
+        rewriteRows<data::SYSTEMS>(*session_, posted.setup);
+        rewriteRows<data::GLBAL>(*session_, posted.balances);
         check(session_->commit() == 0, "committing the ledger");
         return secondsBetween(start, BenchClock::now());
     }
@@ -315,8 +347,12 @@ int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& resul
     const std::filesystem::path& root = folder.path();
     std::vector<data::GLTRANS::Record> journal;
     std::vector<data::GLBAL::Record> balances;
+    PostedLedgerRows posted;
     {
         BenchCompany company(root / "posting", lines, database);
+        const auto batchesBefore = company.rowsOf<data::GLBATCH>();
+        const auto setupBefore = company.rowsOf<data::SYSTEMS>();
+        const auto balancesBefore = company.rowsOf<data::GLBAL>();
         try {
             company.post(result.totalSeconds, result.reportSeconds);
         } catch (const std::exception& failure) {
@@ -337,6 +373,10 @@ int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& resul
         if (withBaseline) {
             journal = company.rowsOf<data::GLTRANS>();
             balances = company.rowsOf<data::GLBAL>();
+            posted.entries = company.rowsOf<data::GLTGRPP>();
+            posted.batches = changedRows<data::GLBATCH>(batchesBefore, company.rowsOf<data::GLBATCH>());
+            posted.setup = changedRows<data::SYSTEMS>(setupBefore, company.rowsOf<data::SYSTEMS>());
+            posted.balances = changedRows<data::GLBAL>(balancesBefore, balances);
         }
     }
     if (!database.empty())
@@ -345,6 +385,14 @@ int measureGeneralJournal(int lines, bool withBaseline, GeneralJournalRun& resul
         BenchCompany company(root / "baseline", 0);
         result.baselineSeconds = company.writeLedger(journal, balances);
         check(company.rowsOf<data::GLTRANS>().size() == journal.size(), "writing every journal line");
+        check(sameBalances(company.rowsOf<data::GLBAL>(), balances), "writing the posting's balances");
+    }
+    if (withBaseline) {
+        BenchCompany company(root / "all-rows", lines);
+        posted.journal = std::move(journal);
+        result.allRowsBaselineSeconds = company.writeAllRows(posted);
+        check(company.rowsOf<data::GLTRANSB>().empty() && company.rowsOf<data::GLTRANSGROUP>().empty(),
+              "removing every batch line and entry");
         check(sameBalances(company.rowsOf<data::GLBAL>(), balances), "writing the posting's balances");
     }
     return 0;

@@ -16,6 +16,10 @@ struct GeneralJournalRun {
     double totalSeconds = 0;  // the posting with its report
     double reportSeconds = 0; // the report alone
     double baselineSeconds = 0; // the same GLTRANS rows and GLBAL changes through the data layer
+    // Every row the posting wrote or removed through the data layer: the journal lines, the
+    // posted entries (GLTGRPP), the batch lines and entries removed, the batches, the setup row
+    // and the balances changed.
+    double allRowsBaselineSeconds = 0;
     long peakMemoryKiB = 0;     // the process's peak resident memory right after the posting
 };
 

@@ -3,8 +3,8 @@
 // each. The run hands them to its posting reports, which print these journals and no other: a
 // run that wrote no ledger line hands none, and its reports print an empty ledger section.
 
-#include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -12,16 +12,15 @@ namespace corlane::cormisc {
 struct RunJournals {
     std::vector<std::int64_t> numbers;
 
-    // Notes a journal the run wrote a line under; one already noted keeps its place.
+    // Notes a journal the run wrote a line under; one already noted keeps its place. A run
+    // writes every line of a journal and may write thousands of journals: the noted numbers are
+    // looked up in a set, not walked.
     void note(std::int64_t journal)
     {
-        if (!contains(journal))
+        if (noted_.insert(journal).second)
             numbers.push_back(journal);
     }
-    bool contains(std::int64_t journal) const
-    {
-        return std::find(numbers.begin(), numbers.end(), journal) != numbers.end();
-    }
+    bool contains(std::int64_t journal) const { return noted_.count(journal) != 0; }
     bool empty() const { return numbers.empty(); }
     // The run's journals narrowed to `journal`: it alone when the run wrote a line under it,
     // else none (a step that prints the reports of its own journal only).
@@ -32,6 +31,9 @@ struct RunJournals {
             narrowed.note(journal);
         return narrowed;
     }
+
+private:
+    std::unordered_set<std::int64_t> noted_;
 };
 
 } // namespace corlane::cormisc

@@ -78,7 +78,7 @@ std::string invoicePart(data::Session& session, std::int32_t invoiceId, Payables
         if (invoices.tryFetch(data::APINV::KeyInvoiceID) == 0) {
             number = invoices.rec().InvoiceNo.str();
             if (number.empty() && checkSummary(kind))
-                number = "0";
+                number.push_back('0'); // the number is blank here
         } else {
             invoices.clear();
         }
@@ -167,18 +167,62 @@ report::Report payablesGLSummaryLayout(PayablesGLSummaryKind kind)
     return builder.build();
 }
 
+namespace {
+
+// The vendor and invoice parts of the lines of one summary. A journal's lines come in runs of
+// one vendor and one invoice: a part is read again only when the line names another than the
+// line before. Nothing in between reads or writes either table, so each table's buffer is left
+// as the read for that id left it.
+class PayablesGLDescriptions {
+public:
+    PayablesGLDescriptions(data::Session& session, PayablesGLSummaryKind kind) : session_(session), kind_(kind) {}
+
+    std::string of(const data::GLTRANS::Record& line)
+    {
+        std::string text;
+        if (line.VendorID != 0 || line.APInvoiceID != 0) {
+            if (line.VendorID != 0)
+                text = clip(text) + " " + vendorPartOf(line.VendorID);
+            if (line.APInvoiceID != 0)
+                text = clip(text) + invoicePartOf(line.APInvoiceID);
+        }
+        text = clip(text) + " " + line.Description.str();
+        return String<50>(text).str();
+    }
+
+private:
+    const std::string& vendorPartOf(std::int32_t vendorId)
+    {
+        if (vendorId != vendorId_ || vendorPart_.empty()) {
+            vendorPart_ = vendorPart(session_, vendorId);
+            vendorId_ = vendorId;
+        }
+        return vendorPart_;
+    }
+
+    const std::string& invoicePartOf(std::int32_t invoiceId)
+    {
+        if (invoiceId != invoiceId_ || invoicePart_.empty()) {
+            invoicePart_ = invoicePart(session_, invoiceId, kind_);
+            invoiceId_ = invoiceId;
+        }
+        return invoicePart_;
+    }
+
+    data::Session& session_;
+    const PayablesGLSummaryKind kind_;
+    std::int32_t vendorId_ = 0;
+    std::string vendorPart_;
+    std::int32_t invoiceId_ = 0;
+    std::string invoicePart_;
+};
+
+} // namespace
+
 std::string payablesGLDescription(data::Session& session, const data::GLTRANS::Record& line,
                                   PayablesGLSummaryKind kind)
 {
-    std::string text;
-    if (line.VendorID != 0 || line.APInvoiceID != 0) {
-        if (line.VendorID != 0)
-            text = clip(text) + " " + vendorPart(session, line.VendorID);
-        if (line.APInvoiceID != 0)
-            text = clip(text) + invoicePart(session, line.APInvoiceID, kind);
-    }
-    text = clip(text) + " " + line.Description.str();
-    return String<50>(text).str();
+    return PayablesGLDescriptions(session, kind).of(line);
 }
 
 PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
@@ -188,6 +232,7 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
     FixedDecimal<15, 2> debitTotal;
     FixedDecimal<15, 2> creditTotal;
     bool adjustmentSeen = false;
+    PayablesGLDescriptions descriptions(session, kind);
     data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
     data::GLTRANS::Record& line = lines.rec();
     bool reading = lines.tryOpen() == 0;
@@ -214,7 +259,7 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
         page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
         page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
         page.control("JOURNALSTRING").setText(journalLineText(line));
-        page.control("DESCRIPTIONSTRING").setText(payablesGLDescription(session, line, kind));
+        page.control("DESCRIPTIONSTRING").setText(descriptions.of(line));
         page.control("GLT:CheckNo").setText(line.CheckNo.str());
         page.control("SUBSIDIARY").setText(checkSummary(kind) ? checkSubsidiaryText(line) : subsidiaryLineText(line));
         page.control("GLT:RecordID").setValue(Decimal(line.RecordID));

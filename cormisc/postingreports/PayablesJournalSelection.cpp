@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace corlane::cormisc {
 
@@ -19,6 +21,36 @@ namespace {
 
 constexpr std::uint8_t InvoicePostedNotReported = 2;
 constexpr std::uint8_t InvoiceReported = 1;
+
+// What the list needs of an invoice of the journal.
+struct JournalInvoiceKeys {
+    std::uint32_t invoiceId = 0;
+    std::uint32_t vendorId = 0;
+    std::string batchNo;
+};
+
+// The text read for the last key, read again only when the key changes: a journal's invoices
+// come in runs of one vendor and one batch. Marking an invoice writes neither table, and the
+// table's buffer is left as the read for that key left it.
+template <class Key>
+class LastReadText {
+public:
+    template <class Read>
+    const std::string& of(const Key& key, Read read)
+    {
+        if (!held_ || key_ != key) {
+            text_ = read();
+            key_ = key;
+            held_ = true;
+        }
+        return text_;
+    }
+
+private:
+    bool held_ = false;
+    Key key_{};
+    std::string text_;
+};
 
 std::string vendorNameOf(data::Session& session, std::uint32_t vendorId)
 {
@@ -73,23 +105,27 @@ std::vector<PayablesJournalEntry> selectPayablesJournal(data::Session& session, 
     if (invoices.tryOpen() != 0)
         return entries;
     // The invoices are gathered first and marked afterwards, so that each is taken once.
-    std::vector<data::APINV::Record> selected;
+    std::vector<JournalInvoiceKeys> selected;
     invoices.clear();
     invoices.rec().PostedJournalNo = static_cast<std::int32_t>(journal);
     if (invoices.set(data::APINV::KeyJournalNo) == 0)
         while (invoices.tryNext() == 0 && invoices.rec().PostedJournalNo == journal)
             if (reprint || invoices.rec().Posted == InvoicePostedNotReported)
-                selected.push_back(invoices.rec());
-    for (const data::APINV::Record& invoice : selected) {
+                selected.push_back({invoices.rec().InvoiceID, invoices.rec().VendorID, invoices.rec().BatchNo.str()});
+    entries.reserve(selected.size());
+    LastReadText<std::uint32_t> vendorName;
+    LastReadText<std::string> batchDescription;
+    for (const JournalInvoiceKeys& invoice : selected) {
         PayablesJournalEntry entry;
-        entry.vendorName = vendorNameOf(session, invoice.VendorID);
-        entry.vendorId = invoice.VendorID;
+        entry.vendorName = vendorName.of(invoice.vendorId, [&] { return vendorNameOf(session, invoice.vendorId); });
+        entry.vendorId = invoice.vendorId;
         entry.entryOrder = static_cast<std::int64_t>(entries.size()) + 1;
-        entry.invoiceId = invoice.InvoiceID;
-        entry.batchId = invoice.BatchNo.str();
-        entry.batchDescription = batchLineText(invoice.BatchNo.str(), batchDescriptionOf(session, entry.batchId));
-        entries.push_back(entry);
-        markReported(session, invoice.InvoiceID);
+        entry.invoiceId = invoice.invoiceId;
+        entry.batchId = invoice.batchNo;
+        entry.batchDescription = batchLineText(
+            invoice.batchNo, batchDescription.of(invoice.batchNo, [&] { return batchDescriptionOf(session, invoice.batchNo); }));
+        entries.push_back(std::move(entry));
+        markReported(session, invoice.invoiceId);
     }
     session.access<data::APVENDOR>().clear();
     return entries;

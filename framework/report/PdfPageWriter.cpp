@@ -1,5 +1,7 @@
 #include "framework/report/PdfPageWriter.h"
 
+#include "framework/report/PdfStreamCompression.h"
+
 #include <QSaveFile>
 #include <QString>
 
@@ -49,6 +51,8 @@ void PdfPageWriter::addPage(const Page& page) {
     if (!failure_.empty()) {
         return;
     }
+    // Beginning a page writes the one before it.
+    const FastPdfStreams fast;
     QPainter* painter = target_->beginPage(page);
     if (painter == nullptr) {
         failure_ = target_->errorText();
@@ -66,6 +70,7 @@ PdfWriteResult PdfPageWriter::save(const std::filesystem::path& file) {
         return failure(file, "the report has no pages");
     }
     failure_ = "the document was saved before";
+    const FastPdfStreams fast;
     if (!target_->finish()) {
         return failure(file, target_->errorText());
     }

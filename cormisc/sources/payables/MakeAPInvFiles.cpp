@@ -212,12 +212,9 @@ private:
             moveLineShare(shareId, postedDetailId);
         if (repeating_)
             return;
-        batchLines.clear();
-        batchLines.rec().DetailID = static_cast<std::uint32_t>(batchDetailId);
-        int code = batchLines.tryFetch(data::APDETB::KeyDetailID);
-        if (code == 0)
-            code = batchLines.tryRemove();
-        if (code != 0)
+        // The batch line is still the table's current row: moving the line wrote only the posted
+        // tables.
+        if (const int code = batchLines.tryRemove())
             fail("Delete Error" + std::to_string(code) + " APDetB, MakeAPInvFiles09" + owner());
     }
 
