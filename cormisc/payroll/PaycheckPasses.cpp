@@ -1,12 +1,19 @@
 #include "cormisc/payroll/PaycheckPasses.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/payroll/DeductionPasses.h"
+#include "cormisc/payroll/PRFringe.h"
 #include "cormisc/payroll/PaycheckWithholding.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/posting/RunLog.h"
+
+#include <string>
 
 namespace corlane::cormisc::payroll {
 
@@ -15,6 +22,36 @@ namespace {
 bool paycheckCancelled(const PayrollRun& payroll)
 {
     return payroll.run.runState == PayrollRunState::Cancelled;
+}
+
+// The prevailing-wage top-up found after pass 1 is pay of the check: it raises the employee's
+// gross of the check (and so the contribution and federal wages), the check's gross, and the
+// wages of each state the topped-up hours were worked in. Pass 2 gives it to the lines.
+void addTopUpToCheck(PayrollRun& payroll)
+{
+    TargetFringe(payroll);
+    const Decimal topUp = payroll.TargetFringeTotal;
+    if (topUp.isZero())
+        return;
+    data::Session& session = payroll.run.session;
+    data::PREMP::Record& employee = session.rec<data::PREMP>();
+    employee.CheckGross = (exactReal(employee.CheckGross) + topUp).toDouble();
+    data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
+    check.GROSSPAY = Decimal(check.GROSSPAY) + topUp;
+
+    data::Table<data::PREMPS>& states = session.access<data::PREMPS>();
+    for (const JobListEntry& entry : payroll.JobListQue.entries()) {
+        if (entry.CertKind == 0 || Decimal(entry.Shortfall) <= Decimal(0) || entry.StateID.empty())
+            continue;
+        states.clear();
+        states.rec().EmployeeID = payroll.CurrentEmployeeID;
+        states.rec().STATEID = entry.StateID;
+        if (states.tryFetch(data::PREMPS::KeyEmployeeState) != 0)
+            continue;
+        states.rec().CheckGross = (exactReal(states.rec().CheckGross) + Decimal(entry.Shortfall)).toDouble();
+        if (const int code = states.tryUpdate())
+            logError(payroll.run, "PREmpS Write Error" + std::to_string(code) + ", TargetFringe08", "TargetFringe08");
+    }
 }
 
 // What pass 2 spreads over the check's lines: the gross, the social security and Medicare wages
@@ -49,6 +86,7 @@ Decimal deductedOnCheck(PayrollRun& payroll)
 
 void PaycheckBetweenPasses(PayrollRun& payroll, RunControl& control)
 {
+    addTopUpToCheck(payroll);
     SetTaxYearFigures(payroll);
     PRPeriodTotals(payroll);
     if (payroll.HasStandardPay != 0)

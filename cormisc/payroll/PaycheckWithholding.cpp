@@ -165,6 +165,10 @@ void grossUpTargetNet(PayrollRun& payroll, RunControl& control, CheckParts& part
     if (found.rounds > TargetNetReportedRounds || !found.reached)
         logError(payroll.run, "Error in Target NET Routine. Please contact support, PRposting56", "PRposting56");
     netOf(found.gross);
+    // What pass 2 needs to give the payment's line the gross found.
+    payroll.check.TargetNet = toCents(Decimal(entry.SPECIALPAYGROSSQ));
+    payroll.check.GrossFound = found.gross;
+    payroll.check.NetReached = toCents(found.net);
 
     employee.CheckGross = (exactReal(gross) + found.gross).toDouble();
     addStateWagesOfPayment(payroll, work, entry, found.gross);
@@ -182,6 +186,9 @@ void taxTheParts(PayrollRun& payroll, RunControl& control, CheckParts& parts, Ch
 {
     const std::vector<SpecialPayEntry>& entries = payroll.EmployeeSpecialPayQ.entries();
     const bool onlyPart = entries.size() == 1 && !parts.regularWages;
+    // The regular wages are the check's gross less its special pays as the check came: a
+    // target-net payment grossed up below was never part of that gross.
+    const Decimal regularBase = parts.gross + parts.additions - parts.specialTotal;
     for (std::size_t position = entries.size(); position >= 1; --position) {
         payroll.EmployeeSpecialPayQ.get(position);
         const SpecialPayEntry entry = payroll.EmployeeSpecialPayQ.buffer;
@@ -197,7 +204,6 @@ void taxTheParts(PayrollRun& payroll, RunControl& control, CheckParts& parts, Ch
     }
     if (!parts.regularWages)
         return;
-    const Decimal regularBase = parts.gross + parts.additions - parts.specialTotal;
     Decimal taxable = regularBase - (parts.reductions - parts.reductionsShared);
     addFederalWages(payroll, taxable);
     taxable -= exactReal(payroll.run.session.rec<data::PREMP>().CheckFedExemptDed);
@@ -221,6 +227,7 @@ void finishFederal(PayrollRun& payroll, CheckParts& parts, CheckWithholding& wor
     data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
     const Decimal contributions =
         Decimal(check.SSWITHHELD) + Decimal(check.MCWITHHELD) + Decimal(check.T2WITHHELD);
+    const Decimal startingContributions = work.startingContributions + Decimal(check.T2WITHHELD);
     Decimal federal = parts.lastPartTax;
     const Decimal extra = employee.AddFederal;
     if (extra > Decimal(0)) {
@@ -228,7 +235,7 @@ void finishFederal(PayrollRun& payroll, CheckParts& parts, CheckWithholding& wor
         if (employee.AddFederalIsPercent == 1) {
             const Decimal wages = Decimal(check.FEDWAGES) - exactReal(employee.CheckFedExemptDed);
             addition = roundedLikeFederal(payroll, std::max(wages, Decimal(0)) * extra / 100);
-        } else if (extra <= parts.gross - parts.reductions - contributions - federal) {
+        } else if (extra <= parts.gross - parts.reductions - startingContributions - federal) {
             addition = roundedLikeFederal(payroll, extra);
         }
         federal += addition;
@@ -258,6 +265,7 @@ std::uint8_t PaycheckWithholding(PayrollRun& payroll, RunControl& control)
     work.netPay = Decimal(check.GROSSPAY) + Decimal(check.NETPAY);
     CheckParts parts = partsOfCheck(payroll);
     SocialContributions(payroll);
+    work.startingContributions = Decimal(check.SSWITHHELD) + Decimal(check.MCWITHHELD);
     if (parts.targetNet)
         check.GROSSPAY = parts.gross;
 
@@ -265,6 +273,7 @@ std::uint8_t PaycheckWithholding(PayrollRun& payroll, RunControl& control)
     if (payroll.run.runState == PayrollRunState::Cancelled)
         return 0;
     finishFederal(payroll, parts, work);
+    showFederalProgress(payroll, work.federalSeen);
 
     payroll.PayPeriods = employeePeriods(payroll);
     withholdStates(payroll, control, work);

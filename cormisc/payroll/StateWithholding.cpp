@@ -13,6 +13,7 @@
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRLOCAL.h"
+#include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
@@ -87,6 +88,34 @@ Decimal additionalStateWithholding(const data::PREMPS::Record& row, const Decima
     return extra <= taxable - tax ? extra : Decimal(0);
 }
 
+// The annual base a province's brackets tax: the check's federal wages over the year, each
+// province of the check taking its share of them by its wages, so that wages earned in two
+// provinces are not taxed twice.
+void setProvincialBase(PayrollRun& payroll, const Decimal& wages, const Decimal& taxable)
+{
+    data::Session& session = payroll.run.session;
+    const data::PREMP::Record& employee = session.rec<data::PREMP>();
+    const Decimal checkGross = exactReal(employee.CheckGross);
+    Decimal base = Decimal(session.rec<data::PRTRANS>().FEDWAGES) * Decimal(employee.PayPeriods);
+    if (checkGross > Decimal(0) && checkGross > wages)
+        base = toCents(base * wages / checkGross);
+    payroll.BracketBase = base;
+    payroll.TaxableWage = taxable;
+}
+
+// The state's disability tax on the check's disability wages, against the disability wages the
+// employee's year row of the state (in its buffer) already holds.
+StateDisability withholdDisability(PayrollRun& payroll, const Decimal& disabilityWages)
+{
+    data::Session& session = payroll.run.session;
+    const data::PRPRIORS::Record& year = session.rec<data::PRPRIORS>();
+    const data::PREMPS::Record& row = session.rec<data::PREMPS>();
+    const bool yearRowRead = year.EmployeeID == row.EmployeeID && year.STATEID == row.STATEID &&
+                             year.EarningsYear == payroll.PayrollYear;
+    return stateDisability(session.rec<data::PRSTATE>(), disabilityWages,
+                           yearRowRead ? Decimal(year.YTDSDIWAGE) : Decimal(0));
+}
+
 void withholdOneState(PayrollRun& payroll, RunControl& control, CheckWithholding& work, const Decimal& allStateWages)
 {
     data::Session& session = payroll.run.session;
@@ -109,9 +138,17 @@ void withholdOneState(PayrollRun& payroll, RunControl& control, CheckWithholding
     const data::PRSTATE::Record& state = states.rec();
     if (state.WithholdsTax == 0)
         return;
+    findOrMakeCheckStateYear(payroll, stateId);
 
-    const Decimal reduction = payroll.deductions.reduction(TaxBase::State);
-    const Decimal share = allStateWages.isZero() ? Decimal(0) : toCents(reduction * wages / allStateWages);
+    const auto shareOf = [&](TaxBase base) {
+        const Decimal reduction = payroll.deductions.reduction(base);
+        return allStateWages.isZero() ? Decimal(0) : toCents(reduction * wages / allStateWages);
+    };
+    const Decimal share = shareOf(TaxBase::State);
+    StateCheckFigures figures;
+    figures.wages = wages;
+    figures.reduction = share;
+    figures.disability = withholdDisability(payroll, wages - shareOf(TaxBase::Disability));
     const Decimal taxable = std::max(wages - special.wages - share, Decimal(0));
     work.stateTaxable[stateId] = taxable;
     payroll.StateWage = taxable;
@@ -121,9 +158,10 @@ void withholdOneState(PayrollRun& payroll, RunControl& control, CheckWithholding
     Decimal tax;
     FindStateTaxTable(payroll);
     if (payroll.tax.StateTaxApplies == 1) {
-        if (session.rec<data::SYSTEMS>().Country == CompanyCountry::Canada)
+        if (session.rec<data::SYSTEMS>().Country == CompanyCountry::Canada) {
+            setProvincialBase(payroll, wages, taxable);
             ProvincialTaxes(payroll, control);
-        else
+        } else
             StateTaxes(payroll, control);
         if (payroll.run.runState == PayrollRunState::Cancelled)
             return;
@@ -139,23 +177,30 @@ void withholdOneState(PayrollRun& payroll, RunControl& control, CheckWithholding
     tax = cappedAtNetLeft(tax, netLeft(payroll, work), wholeDollars);
 
     work.stateTax[stateId] = tax;
-    // Pass 2 spreads the tax over the lines of the state by their gross.
+    figures.tax = tax;
+    addStatePeriodTotals(payroll, figures);
+    // Pass 2 spreads the tax and the disability over the lines of the state by their gross.
     row.CheckStateWithLeft = tax;
     row.CheckGrossLeft = wages - work.targetNetWages[stateId];
+    row.CheckSDILeft = figures.disability.amount;
+    row.CheckSDIWagesLeft = figures.disability.wages;
     if (const int code = session.access<data::PREMPS>().tryUpdate())
         logError(payroll.run, "PREmpS Write Error" + std::to_string(code) + ", PRposting11", "PRposting11");
     states.rec().StateWithTotal = (exactReal(states.rec().StateWithTotal) + tax).toDouble();
+    states.rec().SDIWithTotal = Decimal(states.rec().SDIWithTotal) + figures.disability.amount;
     if (const int code = states.tryUpdate())
         logError(payroll.run, "PRState Write Error" + std::to_string(code) + ", PRposting12", "PRposting12");
     data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
     check.State = Decimal(check.State) + tax;
+    check.SDIWH = Decimal(check.SDIWH) + figures.disability.amount;
+    showStateProgress(payroll, stateId, wages);
 }
 
 // The taxable amount of a locality: a share of the federal tax, a share of its state's tax by
 // the locality's part of that state's taxable wages, or its wages less its share of the local
 // reduction.
-Decimal localTaxable(PayrollRun& payroll, CheckWithholding& work, const data::PRLOCAL::Record& locality,
-                     const Decimal& wages, const Decimal& allLocalWages)
+Decimal localTaxable(CheckWithholding& work, const data::PRLOCAL::Record& locality, const Decimal& wages,
+                     const Decimal& share)
 {
     const std::string base = locality.TaxBase.str();
     if (base == "F")
@@ -168,13 +213,18 @@ Decimal localTaxable(PayrollRun& payroll, CheckWithholding& work, const data::PR
             return toCents(stateTax * wages / stateTaxable);
         return stateTax;
     }
-    // The locality's share of the local reduction is taken against its own state's taxable
-    // wages, whichever state was handled last.
+    return std::max(wages - share, Decimal(0));
+}
+
+// The locality's share of the local reduction, taken against its own state's taxable wages,
+// whichever state was handled last.
+Decimal localReductionShare(PayrollRun& payroll, CheckWithholding& work, const data::PRLOCAL::Record& locality,
+                            const Decimal& wages, const Decimal& allLocalWages)
+{
     const Decimal reduction = payroll.deductions.reduction(TaxBase::Local);
     const Decimal ownStateTaxable = work.stateTaxable[locality.StateID.str()];
     const Decimal whole = ownStateTaxable > Decimal(0) ? ownStateTaxable : allLocalWages;
-    const Decimal share = whole.isZero() ? Decimal(0) : toCents(reduction * wages / whole);
-    return std::max(wages - share, Decimal(0));
+    return whole.isZero() ? Decimal(0) : toCents(reduction * wages / whole);
 }
 
 void withholdOneLocality(PayrollRun& payroll, RunControl& control, CheckWithholding& work, const Decimal& allLocalWages)
@@ -195,12 +245,14 @@ void withholdOneLocality(PayrollRun& payroll, RunControl& control, CheckWithhold
                  "PRposting13");
         return;
     }
-    payroll.TaxableWage = localTaxable(payroll, work, localities.rec(), wages, allLocalWages);
+    const Decimal share = localReductionShare(payroll, work, localities.rec(), wages, allLocalWages);
+    payroll.TaxableWage = localTaxable(work, localities.rec(), wages, share);
     LocalTaxes(payroll, control);
     if (payroll.run.runState == PayrollRunState::Cancelled)
         return;
     const Decimal tax = cappedAtNetLeft(std::max(toCents(Decimal(payroll.WorkDecimal)), Decimal(0)),
                                         netLeft(payroll, work), false);
+    addLocalPeriodTotals(payroll, wages, tax, share);
     row.CheckTaxLeft = tax;
     row.CheckGrossLeft = wages;
     if (const int code = session.access<data::PREMPL>().tryUpdate())
@@ -210,6 +262,7 @@ void withholdOneLocality(PayrollRun& payroll, RunControl& control, CheckWithhold
         logError(payroll.run, "PRLocal Write Error" + std::to_string(code) + ", PRposting17", "PRposting17");
     data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
     check.Local = Decimal(check.Local) + tax;
+    showLocalProgress(payroll, localityId, wages);
 }
 
 bool withholdingCancelled(PayrollRun& payroll, RunControl& control, std::string_view caption)

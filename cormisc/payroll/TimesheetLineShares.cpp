@@ -131,7 +131,9 @@ void TimesheetLineDistribution::stateRowShares()
     const Decimal gross = line_.LineGross;
     Decimal disability = state.CheckSDILeft;
     Decimal disabilityWages = state.CheckSDIWagesLeft;
-    if (session_.rec<data::PRTIMDET>().RecordType != TaxableOtherPay || !grossLeft.isZero()) {
+    // As with the withholding below, the line that completes the state's gross takes the rest.
+    if ((session_.rec<data::PRTIMDET>().RecordType != TaxableOtherPay || !grossLeft.isZero()) &&
+        grossLeft.round(Cent) > gross.round(Cent)) {
         disability = lineShare(gross, state.CheckSDILeft, grossLeft);
         disabilityWages = lineShare(gross, state.CheckSDIWagesLeft, grossLeft);
     }
@@ -165,7 +167,11 @@ void TimesheetLineDistribution::localShares(const std::string& locality, bool se
         return;
     data::PRDETAIL::Record& detail = session_.rec<data::PRDETAIL>();
     const Decimal gross = line_.LineGross;
-    const Decimal tax = lineShare(gross, row.CheckTaxLeft, row.CheckGrossLeft);
+    // The line that completes the locality's gross takes the tax left, so that a line whose gross
+    // grew past what is left (a prevailing-wage top-up) never takes more than the check withheld.
+    const Decimal grossLeft = row.CheckGrossLeft;
+    const Decimal tax =
+        grossLeft.round(Cent) > gross.round(Cent) ? lineShare(gross, row.CheckTaxLeft, grossLeft) : row.CheckTaxLeft;
     const Decimal wages =
         gross + lineShare(gross, Decimal(pay_.CheckLocalWageAdd) - Decimal(pay_.CheckLocalWageSub),
                           session_.rec<data::PRTRANS>().GROSSPAY);

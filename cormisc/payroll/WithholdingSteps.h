@@ -3,6 +3,7 @@
 // of the check, and the state and local withholding once the federal tax is known. They share
 // the block's work values.
 
+#include "cordata/tables/PRSTATE.h"
 #include "runtime/Decimal.h"
 
 #include <map>
@@ -26,11 +27,51 @@ struct CheckWithholding {
     Decimal netPay;        // the check's pay before withholding: gross and nontaxable pay
     Decimal federalSeen;   // the federal tax the state computations see
     Decimal stateTaxSoFar; // the state tax withheld so far
+    // The social security and Medicare (CPP and EI) of the check before any target-net trial,
+    // which the additional federal withholding is tested against.
+    Decimal startingContributions;
     std::map<std::string, StateSpecialPay> stateSpecialPays;
     std::map<std::string, Decimal> stateTaxable; // each state's taxable wages of the check
     std::map<std::string, Decimal> stateTax;     // each state's tax of the check
     std::map<std::string, Decimal> targetNetWages; // grossed-up payments no line of pass 2 carries
 };
+
+// A state's disability tax of the check and the disability wages it was taken on.
+struct StateDisability {
+    Decimal amount;
+    Decimal wages;
+};
+
+// What one state of the check adds to the employee's period totals of the state.
+struct StateCheckFigures {
+    Decimal wages;     // the state's wages of the check
+    Decimal tax;       // the state's withholding
+    Decimal reduction; // the state's share of the deductions exempt from state tax
+    StateDisability disability;
+};
+
+// The disability tax of `state` on the check's disability `wages`: its fixed amount, or its
+// rate on the wages, once the wages are cut to what the yearly wage limit leaves over the
+// year's disability wages `yearWages`; nothing once the limit is reached.
+StateDisability stateDisability(const data::PRSTATE::Record& state, const Decimal& wages, const Decimal& yearWages);
+
+// The employee's year row (PRPRIORS) of `state` and the payroll year into its buffer, made when
+// missing; answers whether the buffer holds it.
+bool findOrMakeCheckStateYear(PayrollRun& payroll, const std::string& state);
+
+// Adds the check's figures of the state in the PREMPS buffer to its month-to-date figures (the
+// row is written by the caller) and to the quarter and year figures of its year row.
+void addStatePeriodTotals(PayrollRun& payroll, const StateCheckFigures& figures);
+
+// Adds the check's local wages, tax and exempt reduction to the month-to-date figures of the
+// locality in the PREMPL buffer (written by the caller) and to its year row, made when missing.
+void addLocalPeriodTotals(PayrollRun& payroll, const Decimal& wages, const Decimal& tax, const Decimal& reduction);
+
+// The progress lines of the withholding: the federal tax the states see with the check's
+// contributions, gross and federal wages; a state's tax so far and wages; a locality's.
+void showFederalProgress(PayrollRun& payroll, const Decimal& federalSeen);
+void showStateProgress(PayrollRun& payroll, const std::string& state, const Decimal& wages);
+void showLocalProgress(PayrollRun& payroll, const std::string& locality, const Decimal& wages);
 
 // The federal tax of one part of the check: `taxable` adjusted by the employee's withholding
 // certificate for `payPeriods`, taxed by the employee's table, times `multiplier`, to the cent

@@ -125,6 +125,17 @@ public:
             [&](PayrollRun& figures) { PaycheckAfterPasses(figures, *control); });
     }
 
+    // computePaycheck with pass 2 giving every line its shares and writing its detail row.
+    std::uint8_t computePaycheckWithLines(std::vector<std::int32_t> timesheets, std::uint32_t transId = FirstCheck)
+    {
+        newPayroll(lineDistributionRoutines());
+        payroll->run.PostingPeriod = 7;
+        return driver->computeCheck(
+            EmployeeCheck{Worker, transId, std::move(timesheets)},
+            [&](PayrollRun& figures) { PaycheckBetweenPasses(figures, *control); },
+            [&](PayrollRun& figures) { PaycheckAfterPasses(figures, *control); });
+    }
+
     // A week of 40 hours at `rate` (TX, no state income tax).
     std::int32_t weekAt(const char* rate)
     {
