@@ -13,6 +13,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace corlane::cormisc {
@@ -135,7 +136,14 @@ std::vector<data::APINVPMT::Record> linePayments(data::Session& session, const d
     const std::string wanted = anyCase ? upper(clip(line.CheckNo.str())) : clip(line.CheckNo.str());
     table.clear();
     table.rec().CheckNo = wanted;
-    if (table.set(data::APINVPMT::KeyCheckNumber) != 0)
+    // Without letters in the number only rows of that very number can match: their own walk
+    // reads them and no row beyond. With letters a row of another case may follow them.
+    const bool sameCaseOnly = !anyCase || std::none_of(wanted.begin(), wanted.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    });
+    const int positioned = sameCaseOnly ? table.setPrefix(data::APINVPMT::KeyCheckNumber, 1)
+                                        : table.set(data::APINVPMT::KeyCheckNumber);
+    if (positioned != 0)
         return payments;
     while (table.tryNext() == 0) {
         const data::APINVPMT::Record& payment = table.rec();
@@ -212,10 +220,11 @@ bool printCheck(report::Report& page, data::Session& session, const PayablesChec
     bool first = true;
     for (const data::APINVPMT::Record& payment : linePayments(session, line, how.anyCase, how.postedOnly)) {
         fetchOrBlank<data::APINV>(session, data::APINV::KeyInvoiceID, setInvoiceKey, payment.InvoiceID);
-        const data::APINV::Record invoice = session.access<data::APINV>().rec();
-        const std::string description = checkDescription(session, invoice, how.coPayee ? payment.CoPayee : 0);
+        const data::APINV::Record& invoice = session.access<data::APINV>().rec();
         const PaymentAmounts amounts = paymentAmounts(invoice, payment, totals);
         if (first) {
+            // Only the check's first line shows its vendor.
+            const std::string description = checkDescription(session, invoice, how.coPayee ? payment.CoPayee : 0);
             page.control("CK:CHECKNO").setText(line.CheckNo.str());
             page.control("CK:TRANSDATE").setValue(Decimal(line.TransDate));
             page.control("CK:DESCRIPTION").setText(description);

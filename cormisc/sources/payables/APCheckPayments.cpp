@@ -15,7 +15,10 @@
 #include "cormisc/sources/ApendAPHist.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace corlane::cormisc {
 
@@ -66,17 +69,51 @@ std::vector<std::uint32_t> APCheckRun::waitingPayments(std::uint32_t posted)
     return ids;
 }
 
+// The printed rows (in the order of APIP:KeyPosted) that share their check number and invoice
+// with another printed row: only these have a twin to absorb; each other row stays as it is.
+// `printedRows` gets the number of printed rows.
+std::vector<std::uint32_t> APCheckRun::paymentsWithTwins(std::int32_t& printedRows)
+{
+    using CheckAndInvoice = std::pair<std::string, std::uint32_t>;
+    struct Waiting {
+        std::uint32_t paymentId;
+        CheckAndInvoice pair;
+    };
+    std::vector<Waiting> waiting;
+    std::map<CheckAndInvoice, int> rowsOfPair;
+    data::Table<data::APINVPMT>& payments = run_.session.access<data::APINVPMT>();
+    payments.clear();
+    payments.rec().POSTED = 2;
+    payments.setPrefix(data::APINVPMT::KeyPosted, 1);
+    while (payments.tryNext() == 0) {
+        const data::APINVPMT::Record& row = payments.rec();
+        CheckAndInvoice pair{std::string(row.CheckNo.clip()), row.InvoiceID};
+        ++rowsOfPair[pair];
+        waiting.push_back({row.RecordID, std::move(pair)});
+    }
+    printedRows = static_cast<std::int32_t>(waiting.size());
+    std::vector<std::uint32_t> ids;
+    for (const Waiting& row : waiting)
+        if (rowsOfPair[row.pair] > 1)
+            ids.push_back(row.paymentId);
+    return ids;
+}
+
 // A. Every printed row absorbs the printed rows of the same check that pay the same invoice.
+// The progress step counts the rows left after the merge.
 void APCheckRun::mergePayments()
 {
-    std::int32_t count = 0;
-    for (const std::uint32_t paymentId : waitingPayments(2)) {
+    std::int32_t printedRows = 0;
+    std::int32_t folded = 0;
+    for (const std::uint32_t paymentId : paymentsWithTwins(printedRows)) {
         data::Table<data::APINVPMT>& payments = run_.session.access<data::APINVPMT>();
-        if (!fetchPayment(payments, paymentId) || payments.rec().POSTED != 2)
-            continue; // folded into an earlier row
+        if (!fetchPayment(payments, paymentId) || payments.rec().POSTED != 2) {
+            ++folded; // folded into an earlier row
+            continue;
+        }
         mergeCheck();
-        ++count;
     }
+    const std::int32_t count = printedRows - folded;
     progressStep_ = count == 0 ? Decimal(70) : Decimal(70) / Decimal(count);
 }
 
@@ -315,12 +352,13 @@ std::size_t APCheckRun::gatherCheck(const data::APINVPMT::Record& payment)
 {
     const std::string checkNo(payment.CheckNo.clip());
     const Decimal amount = Decimal(payment.AMOUNTPAID) + Decimal(payment.RETENTIONPAID);
-    auto entry = std::find_if(checks_.begin(), checks_.end(), [&](const APCheckEntry& e) { return e.checkNo == checkNo; });
-    if (entry != checks_.end()) {
-        entry->amount = Decimal(entry->amount) + amount;
-        if (entry->coPayee != payment.CoPayee)
-            entry->coPayee = 0;
-        return static_cast<std::size_t>(entry - checks_.begin()) + 1;
+    const auto [known, added] = checkPositions_.try_emplace(checkNo, checks_.size());
+    if (!added) {
+        APCheckEntry& entry = checks_[known->second];
+        entry.amount = Decimal(entry.amount) + amount;
+        if (entry.coPayee != payment.CoPayee)
+            entry.coPayee = 0;
+        return known->second + 1;
     }
     APCheckEntry check;
     check.checkNo = checkNo;

@@ -255,6 +255,7 @@ void APCheckRun::end()
     run_.SourceCode = "A/P";
     restoreBankRow(run_);
     checks_.clear();
+    checkPositions_.clear();
     handChecks_.clear();
     const bool preview = run_.module.PreviewMode != 0;
     RollbackCommit(run_, control_.endings());

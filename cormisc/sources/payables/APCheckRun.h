@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -63,6 +64,7 @@ private:
     void mergePayments();
     void mergeCheck(); // the row in the APINVPMT buffer
     std::vector<std::uint32_t> waitingPayments(std::uint32_t posted);
+    std::vector<std::uint32_t> paymentsWithTwins(std::int32_t& printedRows);
     void postCheckRunPayments();
     void postHandChecks();
     bool readInvoice(const data::APINVPMT::Record& payment, const char* tag);
@@ -100,6 +102,7 @@ private:
     Decimal progressStep_;
 
     std::vector<APCheckEntry> checks_;
+    std::unordered_map<std::string, std::size_t> checkPositions_; // check number -> index in checks_
     std::vector<APHandCheckEntry> handChecks_;
     std::size_t checkCount_ = 0; // checks of the check run, when the hand checks are gathered
     std::vector<APPayableRelief> subcontractsPayable_;

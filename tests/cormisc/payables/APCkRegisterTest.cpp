@@ -121,6 +121,22 @@ TEST_F(APCkRegisterTest, EachCheckLineShowsOnlyThePaymentsThatPointToIt)
     EXPECT_EQ(total("CK:TOTALCHECK"), "100.00");
 }
 
+TEST_F(APCkRegisterTest, APaymentIsFoundByItsWholeNumberAndALettersNumberInAnyCase)
+{
+    company.addCheckLine(1, "98", "10.00");
+    company.addCheckLine(2, "AB7", "20.00");
+    company.addPayment({5001, "98", 1, "10.00"});
+    company.addPayment({5002, "980", 1, "5.00"}); // another number pointing at the line: not its payment
+    company.addPayment({5002, "ab7", 2, "20.00"}); // another case of the line's number
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    EXPECT_EQ(column("CHECKDETAIL", "CK:CHECKNO"), (StringList{"98", "AB7"}));
+    EXPECT_EQ(column("CHECKDETAIL", "CK:INVOICENO"), (StringList{"INV-1", "INV-2"}));
+    EXPECT_TRUE(column("VENDORDETAIL", "VD:INVOICENO").empty());
+    EXPECT_EQ(total("CK:TOTALTRADE"), "30.00");
+}
+
 TEST_F(APCkRegisterTest, ACoPayeeIsNamedAndAMissingVendorPrintsBlank)
 {
     company.addVendor(1060, "Lee");
