@@ -1,0 +1,14 @@
+#pragma once
+// The AR invoice posting reports that close an AR invoice run: the invoice journal and the
+// general-ledger summary apart (SEPARATEPOSTINGREPORTS), or the combined report. A report the
+// library does not hold is named in the run log as a warning; one that fails to write its PDF is
+// shown to the user, and the run goes on to its end either way.
+
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+
+namespace corlane::cormisc {
+
+void printARInvoicePostingReports(PostingRun& run, RunControl& control);
+
+} // namespace corlane::cormisc
