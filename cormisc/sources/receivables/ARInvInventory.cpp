@@ -75,7 +75,8 @@ void ARInventoryRelief::openTicket()
     data::Table<data::INTICKET>& tickets = run_.session.access<data::INTICKET>();
     data::INTICKET::Record& ticket = tickets.rec();
     tickets.clear();
-    if (tickets.tryPrimeAutoInc() != 0) {
+    // The ticket tables are made ready where the run first needs them.
+    if (tickets.tryOpen() != 0 || tickets.tryPrimeAutoInc() != 0) {
         logError(run_, "Error AutoIncrementing INTicket, ARInvInventory01", "ARInvInventory01");
         return;
     }
@@ -196,7 +197,7 @@ void ARInventoryRelief::addTicketLine()
     data::INTKDET::Record& detail = details.rec();
     const std::int32_t nextLedgerId = session.rec<data::GLTRANS>().RecordID + 1;
     details.clear();
-    if (details.tryPrimeAutoInc() != 0) {
+    if (details.tryOpen() != 0 || details.tryPrimeAutoInc() != 0) {
         logError(run_, "Error AutoIncrementing INTkDet, ARInvInventory21", "ARInvInventory21");
         return;
     }

@@ -52,6 +52,7 @@ private:
     void takeUnit();
     std::string serialNumberText(std::int32_t serialId);
     std::int32_t batchLineOf(std::int32_t postedLineId) const;
+    std::int32_t postedLineOf(std::int32_t batchLineId) const;
 
     // ARInventoryReliefLedger.cpp
     void chargeJob(const Decimal& amount, const Decimal& units, bool serialUnit, const ReliefJobCostTags& tags);

@@ -288,6 +288,23 @@ TEST(ARLinesInventoryTest, AVoidedTimeAndMaterialsUnitTakesItsCostBackFromTheJob
     EXPECT_EQ(ARLinesCompany::queued(company.work.AccountValues), (std::vector<std::string>{"1310 -2450.00"}));
 }
 
+TEST(ARLinesInventoryTest, WithoutACostingMethodTheLayersStayAndTheTradeLineKeepsItsAmount)
+{
+    ARLinesCompany company("F");
+    company.addStandardItems();
+    company.useMethod("X");
+    company.addInvoice({});
+    const std::int32_t line = company.addLine({.item = PipeItem, .quantity = "3", .amount = "30.00", .relieve = true});
+
+    company.relieve(1, line);
+
+    EXPECT_EQ(company.reconciled(PipeItem), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(company.work.lineAmount, dec("30.00"));
+    EXPECT_EQ(company.logged(), (std::vector<std::string>{"ERROR (X) - SYS:InventoryType must be selected." +
+                                                          std::string(PipeItem)}));
+    EXPECT_EQ(Decimal(company.stock(PipeItem, "MAIN", "A1")->OnHand), dec("37"));
+}
+
 TEST(ARLinesInventoryTest, AStockRowThatReachesNothingIsRemoved)
 {
     ARLinesCompany company("F");

@@ -232,5 +232,55 @@ TEST(ARLinesInvoiceTest, AnAccountMissingFromTheLedgerSendsTheLineToMissingAccou
               "GLMaster Read Error35, ARInvoicePost07 Missing ARDetail Account: 4999 Used: 9999");
 }
 
+TEST(ARLinesInvoiceTest, ASummaryOfIncomeWithoutAnIncomeAccountGoesToMissingAccounts)
+{
+    ARLinesCompany company;
+    company.summarizeIncome();
+    company.addInvoice({.type = 1, .job = "100", .amount = "150.00", .incomeAccount = ""});
+    company.addLine({.amount = "100.00", .incomeAccount = ""});
+    company.addLine({.amount = "50.00", .incomeAccount = ""});
+    company.readInvoice(1);
+
+    PostTimeAndMaterialsInvoice(*company.run, company.work);
+
+    EXPECT_EQ(company.ledger(), (std::vector<std::string>{"9999 C 150.00"}));
+    ASSERT_FALSE(company.logged().empty());
+    EXPECT_NE(company.logged().back().find(", ARInvoicePost14 "), std::string::npos);
+}
+
+struct StopCase {
+    const char* name;
+    std::uint8_t type;
+    std::vector<std::string> ledger;
+};
+
+class ARLinesStopTest : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(ARLinesStopTest, AStopBetweenTwoLinesEndsTheLinesAndSkipsTheirEndSteps)
+{
+    ARLinesCompany company;
+    company.addInvoice({.type = GetParam().type, .job = GetParam().type == 1 ? "100" : "", .amount = "170.00", .profit = "20.00"});
+    company.addLine(Labor);
+    company.addLine(Materials);
+    company.readInvoice(1);
+    company.work.profitAmount = dec("20.00");
+    ScriptedRunControl control(company.endings);
+    control.requestAtCheck = 1;
+    company.port().expect("Do you wish to cancel the posting?", "Yes");
+
+    GetParam().type == 0 ? PostTradeInvoice(*company.run, company.work, &control)
+                         : PostTimeAndMaterialsInvoice(*company.run, company.work, &control);
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
+    EXPECT_EQ(company.ledger(), GetParam().ledger);
+    // The lines were not all posted: no check of their total against the invoice.
+    EXPECT_EQ(company.logged(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ARLinesStopTest,
+                         ::testing::Values(StopCase{"TradeStillWritesItsProfitLine", 0, {"4000 C 100.00", "4000 C 20.00"}},
+                                           StopCase{"TimeAndMaterialsEndsAtOnce", 1, {"4000 C 100.00"}}),
+                         [](const ::testing::TestParamInfo<StopCase>& row) { return std::string(row.param.name); });
+
 } // namespace
 } // namespace corlane::cormisc::testing
