@@ -19,8 +19,8 @@ namespace {
 
 struct InvoiceCase {
     const char* name;
-    InvoiceRow invoice;
-    std::vector<LineRow> lines;
+    ARLinesInvoiceRow invoice;
+    std::vector<ARLinesLineRow> lines;
     bool summarize;
     std::vector<std::string> ledger;      // "account D|C amount"
     std::vector<std::string> receivable;  // ARInvoiceQue
@@ -30,9 +30,9 @@ struct InvoiceCase {
 };
 
 // Job 100; lines on the invoice's income account 4000 unless they name 4100.
-const LineRow Labor{.description = "Labor", .quantity = "10", .amount = "100.00"};
-const LineRow Materials{.description = "Materials", .quantity = "5", .amount = "50.00"};
-const LineRow PartsLine{.description = "Parts", .quantity = "2", .amount = "50.00", .incomeAccount = "4100"};
+const ARLinesLineRow Labor{.description = "Labor", .quantity = "10", .amount = "100.00"};
+const ARLinesLineRow Materials{.description = "Materials", .quantity = "5", .amount = "50.00"};
+const ARLinesLineRow PartsLine{.description = "Parts", .quantity = "2", .amount = "50.00", .incomeAccount = "4100"};
 
 class ARLinesInvoiceKindsTest : public ::testing::TestWithParam<InvoiceCase> {};
 
@@ -43,7 +43,7 @@ TEST_P(ARLinesInvoiceKindsTest, PostsTheLinesAndQueuesTheReceivable)
     if (c.summarize)
         company.summarizeIncome();
     company.addInvoice(c.invoice);
-    for (const LineRow& line : c.lines)
+    for (const ARLinesLineRow& line : c.lines)
         company.addLine(line);
     company.readInvoice(c.invoice.id);
     company.work.profitAmount = dec(c.invoice.profit);
@@ -248,13 +248,13 @@ TEST(ARLinesInvoiceTest, ASummaryOfIncomeWithoutAnIncomeAccountGoesToMissingAcco
     EXPECT_NE(company.logged().back().find(", ARInvoicePost14 "), std::string::npos);
 }
 
-struct StopCase {
+struct ARLinesStopCase {
     const char* name;
     std::uint8_t type;
     std::vector<std::string> ledger;
 };
 
-class ARLinesStopTest : public ::testing::TestWithParam<StopCase> {};
+class ARLinesStopTest : public ::testing::TestWithParam<ARLinesStopCase> {};
 
 TEST_P(ARLinesStopTest, AStopBetweenTwoLinesEndsTheLinesAndSkipsTheirEndSteps)
 {
@@ -278,9 +278,9 @@ TEST_P(ARLinesStopTest, AStopBetweenTwoLinesEndsTheLinesAndSkipsTheirEndSteps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ARLinesStopTest,
-                         ::testing::Values(StopCase{"TradeStillWritesItsProfitLine", 0, {"4000 C 100.00", "4000 C 20.00"}},
-                                           StopCase{"TimeAndMaterialsEndsAtOnce", 1, {"4000 C 100.00"}}),
-                         [](const ::testing::TestParamInfo<StopCase>& row) { return std::string(row.param.name); });
+                         ::testing::Values(ARLinesStopCase{"TradeStillWritesItsProfitLine", 0, {"4000 C 100.00", "4000 C 20.00"}},
+                                           ARLinesStopCase{"TimeAndMaterialsEndsAtOnce", 1, {"4000 C 100.00"}}),
+                         [](const ::testing::TestParamInfo<ARLinesStopCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corlane::cormisc::testing
