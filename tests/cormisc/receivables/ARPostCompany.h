@@ -179,8 +179,9 @@ public:
         invoice.CheckNo = row.checkNo;
         invoice.VoidsInvoiceID = row.voidsInvoiceId;
         invoice.Description = "Phase 2 billing";
-        if (insert)
+        if (insert) {
             ASSERT_EQ(invoices.tryInsert(), 0);
+        }
     }
 
     void addBillingHeader(std::int32_t recordId, const char* jobId, std::uint8_t posted, std::int32_t invoiceId)
