@@ -87,6 +87,7 @@ SourceValues arInvPostingValues()
     values.recordIdTag = "ARInvPosting03";
     values.recordIdHaltText = "GLTrans Read Error 03.|";
     values.postsOneJournal = true;
+    values.cancelCaption = "(8) Exit Posting Process";
     values.balanceWords = "A/R Invoice";
     values.writesBalanceAdjustment = true;
     values.balanceAdjustmentTag = "ARInvPosting59";

@@ -31,6 +31,7 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/sources/receivables/ARInvPosting.h"
 #include "cormisc/sources/receivables/ReceivablesWork.h"
 
 #include <gtest/gtest.h>
@@ -179,8 +180,9 @@ public:
         invoice.CheckNo = row.checkNo;
         invoice.VoidsInvoiceID = row.voidsInvoiceId;
         invoice.Description = "Phase 2 billing";
-        if (insert)
+        if (insert) {
             ASSERT_EQ(invoices.tryInsert(), 0);
+        }
     }
 
     void addBillingHeader(std::int32_t recordId, const char* jobId, std::uint8_t posted, std::int32_t invoiceId)
@@ -226,6 +228,75 @@ public:
                               " " + Decimal(line.Amount).toString(2) + " " + std::string(line.JournalID.clip()));
         return summary;
     }
+
+    // ---- Batches for whole runs
+
+    void addBatch(std::int16_t batchId)
+    {
+        data::Table<data::ARBATCH>& batches = session().access<data::ARBATCH>();
+        batches.clear();
+        batches.rec().BatchID = batchId;
+        batches.rec().Description = "Batch " + std::to_string(batchId);
+        ASSERT_EQ(batches.tryInsert(), 0);
+    }
+
+    // A batch invoice of `batchNo` (the batch number as the batch invoice holds it, as text).
+    void addBatchInvoice(const ARTestInvoice& row, const char* batchNo)
+    {
+        data::Table<data::ARINVB>& invoices = session().access<data::ARINVB>();
+        invoices.clear();
+        data::ARINVB::Record& invoice = invoices.rec();
+        invoice.InvoiceID = row.id;
+        invoice.BatchNo = batchNo;
+        invoice.CustomerID = ARCustomerId;
+        invoice.InvoiceNo = "B-" + std::to_string(row.id);
+        invoice.INVOICEDATE = makeDate(11, 2, 2024);
+        invoice.EntryDate = makeDate(11, 1, 2024);
+        invoice.Type = row.type;
+        invoice.PaidWithInvoice = row.prepaid;
+        invoice.Amount = dec(row.amount);
+        invoice.Retention = dec(row.retention);
+        invoice.Tax1 = dec(row.tax1);
+        invoice.FREIGHT = dec(row.freight);
+        invoice.JobID = row.job;
+        invoice.CostCode = row.costCode;
+        invoice.CashAccount = row.cashAccount;
+        invoice.Description = "Batch billing " + std::to_string(row.id);
+        ASSERT_EQ(invoices.tryInsert(), 0);
+    }
+
+    // A retention row of a batch retention billing.
+    void addBatchRetention(std::int32_t batchInvoiceId, const char* amount, std::int32_t billedInvoiceId)
+    {
+        data::Table<data::ARRETRECB>& rows = session().access<data::ARRETRECB>();
+        rows.clear();
+        ASSERT_EQ(rows.tryPrimeAutoInc(), 0);
+        rows.rec().InvoiceID = batchInvoiceId;
+        rows.rec().Amount = dec(amount);
+        rows.rec().InvoiceReconciled = billedInvoiceId;
+        ASSERT_EQ(rows.tryInsert(), 0);
+    }
+
+    // The tagged batches posted as the engine would.
+    void post()
+    {
+        globals().POSTTYPE = PostType::ARInvoices;
+        runSource(ARInvPosting);
+    }
+
+    // The rows of every table an AR invoice posting may change, one text per row.
+    std::vector<std::string> postingTables()
+    {
+        return dumpTables({&data::ARBATCH::def(), &data::ARINVB::def(), &data::ARDETB::def(),
+                           &data::ARRETRECB::def(), &data::ARINV::def(), &data::ARDETAIL::def(),
+                           &data::ARRETREC::def(), &data::ARCUST::def(), &data::ARRCPT::def(),
+                           &data::ARINVREC::def(), &data::ARINVC::def(), &data::CSAUTH::def(),
+                           &data::CSAUTHB::def(), &data::GLAMORT::def(), &data::JCBILLHD::def(),
+                           &data::GLTRANS::def(), &data::GLBAL::def(), &data::SYSTEMS::def(),
+                           &data::JCHEADER::def()});
+    }
+
+    std::vector<std::string> tableRowsOf(const data::TableDef& table) { return rows(table); }
 
     ReceivablesWork work;
 };
