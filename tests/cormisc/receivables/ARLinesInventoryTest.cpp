@@ -305,6 +305,26 @@ TEST(ARLinesInventoryTest, WithoutACostingMethodTheLayersStayAndTheTradeLineKeep
     EXPECT_EQ(Decimal(company.stock(PipeItem, "MAIN", "A1")->OnHand), dec("37"));
 }
 
+TEST(ARLinesInventoryTest, AnIncomeLineThatCannotBeWrittenCountsNowhere)
+{
+    ARLinesCompany company("F");
+    company.addStandardItems();
+    company.refuseInserts(data::GLTRANS::def(), "NEW.AccountNumber = '4100'");
+    company.addInvoice({});
+    const std::int32_t line =
+        company.addLine({.item = PipeItem, .quantity = "1", .amount = "9.00", .incomeAccount = "4100", .relieve = true});
+
+    company.relieve(1, line);
+
+    EXPECT_TRUE(company.journalLines().empty());
+    EXPECT_TRUE(Decimal(company.run->OutOfBalance).isZero());
+    ASSERT_EQ(company.logged().size(), 1u);
+    EXPECT_EQ(company.logged()[0].rfind("GLTrans ADD Error", 0), 0u);
+    EXPECT_NE(company.logged()[0].find(", ARInvInventory32"), std::string::npos);
+    WritePendingBalances(*company.run);
+    EXPECT_TRUE(Decimal(company.balance("4100", 3).Balance).isZero());
+}
+
 TEST(ARLinesInventoryTest, AStockRowThatReachesNothingIsRemoved)
 {
     ARLinesCompany company("F");
