@@ -98,7 +98,7 @@ TEST_F(ARReportJournalTest, ATradeInvoiceWithOneLinePrintsItsWholeBlockAndIsMark
 
     // A second journal in the same posting finds nothing left to list.
     RecordingReportOutput again;
-    company.company.port.expect("Nothing to Print.", "Ok");
+    company.company.port.expect("Your Limits have excluded both records!", "Ok");
     ASSERT_TRUE(static_cast<bool>(PrintARIPost(company.session(), &again)));
     ASSERT_EQ(again.delivered.size(), 1u) << "the ledger summary alone";
     EXPECT_EQ(bodyBandNames(again.delivered.at(0).pages), (StringList{"TOTALS"}));
