@@ -222,7 +222,7 @@ void addARJSharedBands(report::ReportBuilder& builder, ARJNames& names, Receivab
     builder.detail("DETAILERROR", ARJLine + 60)
         .line("ERRORRULEABOVE", {0, 10, ReceivablesJournalWidth, 0})
         .caption("==== ERROR ====", arjCell(21, 900, 30)).bold()
-        .string(names("ERRORMESSAGE"), arjCell(979, 4500, 30)).picture("s50")
+        .text(names("ERRORMESSAGE"), arjCell(979, ReceivablesJournalWidth - 979, 30))
         .line("ERRORRULEBELOW", {0, ARJLine + 50, ReceivablesJournalWidth, 0});
 
     struct ARJGrandTotal {
