@@ -126,7 +126,7 @@ void addARJTradeClosingLines(report::ReportBuilder& builder, ARJNames& names, Re
             .string(names("ARI:TERMS"), arjCell(2979, 1100)).picture("s20")
             .caption("Discount:", arjCell(4125, 410))
             .string(names("ARI:DISCOUNTRATE"), arjCell(4542, 420)).picture("N6.2~%~B")
-            .string(names("ARI:DISCOUNT"), arjCell(4840, 540)).picture("n-19.2").right();
+            .string(names("ARI:DISCOUNT"), arjCell(4780, 520)).picture("n-19.2").right();
         addARJAmountLine(builder, names, "Tax Total", "TAXTOTAL");
         builder.string(names("LOC:TAXINFO"), arjCell(7021, 729)).picture("s20");
     }

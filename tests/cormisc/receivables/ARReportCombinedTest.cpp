@@ -7,6 +7,7 @@
 #include "ARReportCompany.h"
 
 #include "cormisc/postingreports/PrintARInvoicePostingReports.h"
+#include "cormisc/postingreports/ReceivablesInvoiceReports.h"
 
 #include "runtime/IniFile.h"
 
@@ -122,6 +123,18 @@ TEST_F(ARReportCombinedTest, WithoutAnUnreportedInvoiceNothingPrintsNotEvenTheLe
     ASSERT_TRUE(static_cast<bool>(print()));
 
     EXPECT_TRUE(output.delivered.empty());
+}
+
+TEST_F(ARReportCombinedTest, TheCompanyChoosesTheCombinedReportOrTheJournalWithItsSummary)
+{
+    ASSERT_TRUE(static_cast<bool>(printReceivablesInvoiceReports(company.session(), &output)));
+    EXPECT_EQ(output.producedBy, (StringList{"PrintARInvoicePostingReports"}));
+
+    company.globals().SEPARATEPOSTINGREPORTS = 1;
+    company.addARInvoice(103, 312, "10456", "10.00");
+    output.producedBy.clear();
+    ASSERT_TRUE(static_cast<bool>(printReceivablesInvoiceReports(company.session(), &output)));
+    EXPECT_EQ(output.producedBy, (StringList{"PrintARIPost", "PrintARIGLPost"}));
 }
 
 struct DelayCase {
