@@ -233,6 +233,43 @@ TEST_F(ARPostStampTest, PrepaidInvoiceGetsItsReceiptLinkAndPayStatus)
     }
 }
 
+// The card authorisation entered with the batch invoice is filed with the receipt and the posted
+// invoice; when its posted row cannot be written the batch row stays, so that it is not lost.
+TEST_F(ARPostStampTest, CardAuthorisationIsFiledOrKeptInItsBatch)
+{
+    for (const bool refused : {false, true}) {
+        ARPostCompany fresh;
+        fresh.work.QuePTR.push_back({9, 41});
+        data::Table<data::CSAUTHB>& batchCards = fresh.session().access<data::CSAUTHB>();
+        batchCards.clear();
+        batchCards.rec().RecordID = 3;
+        batchCards.rec().InvoiceID = 9;
+        batchCards.rec().Amount = dec("140.40");
+        batchCards.rec().AuthCode = "A1B2C3";
+        ASSERT_EQ(batchCards.tryInsert(), 0);
+        if (refused)
+            fresh.refuseInserts(data::CSAUTH::def());
+        ARTestInvoice row;
+        row.prepaid = 1;
+        row.amount = "140.40";
+        fresh.loadInvoice(row, true);
+
+        postARInvoiceStamp(*fresh.run, fresh.work);
+
+        EXPECT_EQ(fresh.tableRowsOf(data::CSAUTHB::def()).size(), refused ? 1U : 0U) << refused;
+        data::Table<data::CSAUTH>& cards = fresh.session().access<data::CSAUTH>();
+        cards.clear();
+        cards.rec().InvoiceID = 41;
+        const bool filed = cards.setPrefix(data::CSAUTH::KeyInvoiceID, 1) == 0 && cards.tryNext() == 0;
+        EXPECT_EQ(filed, !refused);
+        if (filed) {
+            EXPECT_EQ(cards.rec().AuthCode.clip(), "A1B2C3");
+            ASSERT_EQ(fresh.work.ARRQue.size(), 1U);
+            EXPECT_EQ(cards.rec().ReceiptID, fresh.work.ARRQue[0].receiptNumber);
+        }
+    }
+}
+
 TEST_F(ARPostStampTest, SchedulesAndCommissionsOfTheBatchInvoiceMoveToThePostedOne)
 {
     data::Table<data::GLAMORT>& schedules = company.session().access<data::GLAMORT>();
