@@ -9,6 +9,7 @@
 #include "cormisc/sources/payables/APCkVoid.h"
 #include "cormisc/sources/payables/APVoid.h"
 #include "cormisc/sources/payables/APposting.h"
+#include "cormisc/sources/receivables/ARInvPosting.h"
 
 namespace corlane::cormisc {
 
@@ -24,6 +25,7 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::APInvoices, APposting);
     routines.add(PostType::APInvoiceVoid, APVoid);
     routines.add(PostType::APCheckVoid, APChecKVoid);
+    routines.add(PostType::ARInvoices, ARInvPosting);
 }
 
 } // namespace corlane::cormisc
