@@ -75,7 +75,8 @@ void ARInventoryRelief::openTicket()
     data::Table<data::INTICKET>& tickets = run_.session.access<data::INTICKET>();
     data::INTICKET::Record& ticket = tickets.rec();
     tickets.clear();
-    if (tickets.tryPrimeAutoInc() != 0) {
+    // The ticket tables are made ready where the run first needs them.
+    if (tickets.tryOpen() != 0 || tickets.tryPrimeAutoInc() != 0) {
         logError(run_, "Error AutoIncrementing INTicket, ARInvInventory01", "ARInvInventory01");
         return;
     }
@@ -112,7 +113,15 @@ void ARInventoryRelief::relieveFromLayers()
     const std::string bin = sale.BinID.str();
     const std::string label = run_.globals().SELECTEDFPLABEL.str();
     const IssuePlace place{invoice.EntryDate, location, bin, static_cast<std::int16_t>(run_.PostingPeriod), label};
-    stop_ |= CostInventoryIssue(run_, issue, place);
+    if (issue.lineQuantity.isNegative())
+        giveBackToLayers(*costingMethod(session.rec<data::SYSTEMS>().InventoryType.str()), issue);
+    if (!issue.lineQuantity.isZero()) {
+        // The shared costing starts its own count of the layer it used last.
+        const InventoryIssue given = issue;
+        stop_ |= CostInventoryIssue(run_, issue, place);
+        if (issue.purchaseLayerId == 0)
+            issue.purchaseLayerId = given.purchaseLayerId;
+    }
     remaining_ = issue.lineQuantity;
     matched_ = issue.costedQuantity;
     work_.lineAmount = issue.lineAmount;
@@ -196,7 +205,7 @@ void ARInventoryRelief::addTicketLine()
     data::INTKDET::Record& detail = details.rec();
     const std::int32_t nextLedgerId = session.rec<data::GLTRANS>().RecordID + 1;
     details.clear();
-    if (details.tryPrimeAutoInc() != 0) {
+    if (details.tryOpen() != 0 || details.tryPrimeAutoInc() != 0) {
         logError(run_, "Error AutoIncrementing INTkDet, ARInvInventory21", "ARInvInventory21");
         return;
     }

@@ -105,11 +105,13 @@ bool ARInventoryRelief::isLineUnit()
     if (layer.ReconcileKind != "I")
         return false;
     if (run_.globals().POSTTYPE == PostType::ARInvoices) {
-        // Batch line ids and posted line ids are counted apart and may be equal: only a unit
-        // reserved for this line's batch line is this line's, never one that another batch line
-        // reserved under a number equal to this line's posted id.
-        if (layer.ReconcileDetailID <= 0 || batchLineOf(lineId) != layer.ReconcileDetailID)
-            return false;
+        // Batch line ids and posted line ids are counted apart and may be equal: a unit that
+        // another batch line of the run reserved under a number equal to this line's posted id
+        // is that line's, not this one's.
+        if (layer.ReconcileDetailID <= 0 || batchLineOf(lineId) != layer.ReconcileDetailID) {
+            const std::int32_t reservedBy = postedLineOf(layer.ReconcileDetailID);
+            return layer.ReconcileDetailID == lineId && (reservedBy == 0 || reservedBy == lineId);
+        }
         const std::int32_t reserved = layer.ReconcileDetailID;
         layer.ReconcileDetailID = lineId;
         if (const int code = layers.tryUpdate()) {
@@ -198,6 +200,15 @@ std::int32_t ARInventoryRelief::batchLineOf(std::int32_t postedLineId) const
     for (const ARDetailIdPair& pair : work_.DetailIDQue)
         if (pair.postedDetailId == postedLineId)
             return pair.batchDetailId;
+    return 0;
+}
+
+// The posted line that a batch line of the run became; 0 when the run moved none from it.
+std::int32_t ARInventoryRelief::postedLineOf(std::int32_t batchLineId) const
+{
+    for (const ARDetailIdPair& pair : work_.DetailIDQue)
+        if (pair.batchDetailId == batchLineId)
+            return pair.postedDetailId;
     return 0;
 }
 

@@ -41,8 +41,9 @@ public:
         showInvoiceProgress(run_, "Trade Invoice: ");
         run_.session.rec<data::GLTRANS>().CheckNo = "";
         queueInvoiceReceivable();
-        forEachInvoiceLine(run_, control_, [this] { postLine(); });
-        checkLinesAgainstAmount();
+        // A stop between two lines skips the check of the lines; the profit line is still written.
+        if (forEachInvoiceLine(run_, control_, [this] { postLine(); }))
+            checkLinesAgainstAmount();
         if (!Decimal(invoice_.Profit).isZero())
             WriteProfitLine(run_, work_, false);
         data::GLTRANS::Record& ledger = run_.session.rec<data::GLTRANS>();

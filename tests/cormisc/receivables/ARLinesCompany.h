@@ -25,7 +25,7 @@
 namespace corlane::cormisc::testing {
 
 // One invoice; change the fields before addInvoice.
-struct InvoiceRow {
+struct ARLinesInvoiceRow {
     std::uint32_t id = 1;
     std::uint32_t customer = 7;
     std::uint8_t type = 0;
@@ -47,7 +47,7 @@ struct InvoiceRow {
 };
 
 // One invoice line; change the fields before addLine.
-struct LineRow {
+struct ARLinesLineRow {
     std::uint32_t invoice = 1;
     const char* item = "";
     const char* description = "Line";
@@ -94,7 +94,7 @@ public:
     }
 
     // Adds the invoice and leaves it in the ARINV buffer.
-    void addInvoice(const InvoiceRow& row)
+    void addInvoice(const ARLinesInvoiceRow& row)
     {
         data::Table<data::ARINV>& invoices = session().access<data::ARINV>();
         ASSERT_EQ(invoices.tryOpen(), 0);
@@ -125,7 +125,7 @@ public:
     }
 
     // Adds the line and answers its id; the line stays in the ARDETAIL buffer.
-    std::int32_t addLine(const LineRow& row)
+    std::int32_t addLine(const ARLinesLineRow& row)
     {
         data::Table<data::ARDETAIL>& lines = session().access<data::ARDETAIL>();
         EXPECT_EQ(lines.tryOpen(), 0);

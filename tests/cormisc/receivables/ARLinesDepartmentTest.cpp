@@ -14,7 +14,7 @@ namespace corlane::cormisc::testing {
 namespace {
 
 // Accounts of three segments: 4, 2 and 2 digits.
-void useDepartments(ARLinesCompany& company, std::uint8_t segment)
+void useARDepartments(ARLinesCompany& company, std::uint8_t segment)
 {
     data::SYSTEMS::Record& setup = company.session().rec<data::SYSTEMS>();
     setup.UseDepartments = 1;
@@ -25,7 +25,7 @@ void useDepartments(ARLinesCompany& company, std::uint8_t segment)
     company.globals().ACCNUMLEN = {4, 2, 2};
 }
 
-struct DepartmentCase {
+struct ARLinesDepartmentCase {
     const char* name;
     bool departments;
     std::uint8_t segment;
@@ -33,14 +33,14 @@ struct DepartmentCase {
     const char* department;
 };
 
-class ARLinesDepartmentSegmentTest : public ::testing::TestWithParam<DepartmentCase> {};
+class ARLinesDepartmentSegmentTest : public ::testing::TestWithParam<ARLinesDepartmentCase> {};
 
 TEST_P(ARLinesDepartmentSegmentTest, TakesTheDepartmentOutOfTheAccount)
 {
-    const DepartmentCase& c = GetParam();
+    const ARLinesDepartmentCase& c = GetParam();
     ARLinesCompany company;
     if (c.departments)
-        useDepartments(company, c.segment);
+        useARDepartments(company, c.segment);
     company.run->Department = "77";
     company.run->CurrentAccount = c.account;
 
@@ -51,18 +51,18 @@ TEST_P(ARLinesDepartmentSegmentTest, TakesTheDepartmentOutOfTheAccount)
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, ARLinesDepartmentSegmentTest,
-    ::testing::Values(DepartmentCase{"SecondSegment", true, 2, "41000203", "02"},
-                      DepartmentCase{"ThirdSegment", true, 3, "41000203", "03"},
-                      DepartmentCase{"NotNumeric", true, 2, "4100A203", "0"},
-                      DepartmentCase{"ShorterThanTheSegments", true, 2, "410002", "0"},
-                      DepartmentCase{"NoDepartmentSegmentSetting", true, 0, "41000203", "0"},
-                      DepartmentCase{"CompanyWithoutDepartments", false, 2, "41000203", "0"}),
-    [](const ::testing::TestParamInfo<DepartmentCase>& row) { return std::string(row.param.name); });
+    ::testing::Values(ARLinesDepartmentCase{"SecondSegment", true, 2, "41000203", "02"},
+                      ARLinesDepartmentCase{"ThirdSegment", true, 3, "41000203", "03"},
+                      ARLinesDepartmentCase{"NotNumeric", true, 2, "4100A203", "0"},
+                      ARLinesDepartmentCase{"ShorterThanTheSegments", true, 2, "410002", "0"},
+                      ARLinesDepartmentCase{"NoDepartmentSegmentSetting", true, 0, "41000203", "0"},
+                      ARLinesDepartmentCase{"CompanyWithoutDepartments", false, 2, "41000203", "0"}),
+    [](const ::testing::TestParamInfo<ARLinesDepartmentCase>& row) { return std::string(row.param.name); });
 
 TEST(ARLinesDepartmentTest, ADepartmentsCostOfGoodsSoldGoesToItsOwnAccountWhenItExists)
 {
     ARLinesCompany company;
-    useDepartments(company, 2);
+    useARDepartments(company, 2);
     for (const char* account : {"41000100", "41000200", "55000000", "55000100"}) {
         company.addAccount(account, "Departmental");
         company.addBalances(account);

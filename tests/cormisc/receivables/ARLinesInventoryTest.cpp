@@ -288,6 +288,71 @@ TEST(ARLinesInventoryTest, AVoidedTimeAndMaterialsUnitTakesItsCostBackFromTheJob
     EXPECT_EQ(ARLinesCompany::queued(company.work.AccountValues), (std::vector<std::string>{"1310 -2450.00"}));
 }
 
+TEST(ARLinesInventoryTest, WithoutACostingMethodTheLayersStayAndTheTradeLineKeepsItsAmount)
+{
+    ARLinesCompany company("F");
+    company.addStandardItems();
+    company.useMethod("X");
+    company.addInvoice({});
+    const std::int32_t line = company.addLine({.item = PipeItem, .quantity = "3", .amount = "30.00", .relieve = true});
+
+    company.relieve(1, line);
+
+    EXPECT_EQ(company.reconciled(PipeItem), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(company.work.lineAmount, dec("30.00"));
+    EXPECT_EQ(company.logged(), (std::vector<std::string>{"ERROR (X) - SYS:InventoryType must be selected." +
+                                                          std::string(PipeItem)}));
+    EXPECT_EQ(Decimal(company.stock(PipeItem, "MAIN", "A1")->OnHand), dec("37"));
+}
+
+TEST(ARLinesInventoryTest, AnIncomeLineThatCannotBeWrittenCountsNowhere)
+{
+    ARLinesCompany company("F");
+    company.addStandardItems();
+    company.refuseInserts(data::GLTRANS::def(), "NEW.AccountNumber = '4100'");
+    company.addInvoice({});
+    const std::int32_t line =
+        company.addLine({.item = PipeItem, .quantity = "1", .amount = "9.00", .incomeAccount = "4100", .relieve = true});
+
+    company.relieve(1, line);
+
+    EXPECT_TRUE(company.journalLines().empty());
+    EXPECT_TRUE(Decimal(company.run->OutOfBalance).isZero());
+    ASSERT_EQ(company.logged().size(), 1u);
+    EXPECT_EQ(company.logged()[0].rfind("GLTrans ADD Error", 0), 0u);
+    EXPECT_NE(company.logged()[0].find(", ARInvInventory32"), std::string::npos);
+    WritePendingBalances(*company.run);
+    EXPECT_TRUE(Decimal(company.balance("4100", 3).Balance).isZero());
+}
+
+TEST(ARLinesInventoryTest, AVoidGivesStockBackToTheLayersThatGaveItNoneBelowNothing)
+{
+    ARLinesCompany company("F");
+    company.globals().POSTTYPE = PostType::ARInvoiceVoid;
+    company.addItem({.id = CostedItem, .onHand = "3", .standardCost = 2.50});
+    company.addLayer({.item = CostedItem, .date = makeDate(10, 1, 2024), .quantity = "5", .unitCost = 2.00,
+                      .reconciled = "5"});
+    company.addLayer({.item = CostedItem, .date = makeDate(10, 15, 2024), .quantity = "5", .unitCost = 3.00,
+                      .reconciled = "2"});
+    company.addStock(CostedItem, "MAIN", "A1", "3");
+    company.addInvoice({.id = 2, .amount = "-90.00"});
+    const std::int32_t line = company.addLine(
+        {.invoice = 2, .item = CostedItem, .quantity = "-9", .amount = "-90.00", .glAccount = "1300", .relieve = true});
+
+    company.relieve(2, line);
+
+    // 5 at 2.00 and 2 at 3.00 back where they came from; the 2 that no layer gave at standard cost.
+    EXPECT_EQ(company.work.lineAmount, dec("-21.00"));
+    EXPECT_EQ(company.work.cogsTotal, dec("-21.00"));
+    const std::vector<data::INPURCH::Record> layers = company.layers(CostedItem);
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(Decimal(layers[0].QuantityReconciled), Decimal(0));
+    EXPECT_EQ(Decimal(layers[1].QuantityReconciled), Decimal(0));
+    EXPECT_EQ(Decimal(layers[2].Quantity), dec("2"));
+    EXPECT_EQ(Decimal(layers[2].QuantityReconciled), Decimal(0));
+    EXPECT_EQ(Decimal(company.item(CostedItem).OnHand), dec("12"));
+}
+
 TEST(ARLinesInventoryTest, AStockRowThatReachesNothingIsRemoved)
 {
     ARLinesCompany company("F");

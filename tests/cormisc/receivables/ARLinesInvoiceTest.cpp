@@ -19,8 +19,8 @@ namespace {
 
 struct InvoiceCase {
     const char* name;
-    InvoiceRow invoice;
-    std::vector<LineRow> lines;
+    ARLinesInvoiceRow invoice;
+    std::vector<ARLinesLineRow> lines;
     bool summarize;
     std::vector<std::string> ledger;      // "account D|C amount"
     std::vector<std::string> receivable;  // ARInvoiceQue
@@ -30,9 +30,9 @@ struct InvoiceCase {
 };
 
 // Job 100; lines on the invoice's income account 4000 unless they name 4100.
-const LineRow Labor{.description = "Labor", .quantity = "10", .amount = "100.00"};
-const LineRow Materials{.description = "Materials", .quantity = "5", .amount = "50.00"};
-const LineRow PartsLine{.description = "Parts", .quantity = "2", .amount = "50.00", .incomeAccount = "4100"};
+const ARLinesLineRow Labor{.description = "Labor", .quantity = "10", .amount = "100.00"};
+const ARLinesLineRow Materials{.description = "Materials", .quantity = "5", .amount = "50.00"};
+const ARLinesLineRow PartsLine{.description = "Parts", .quantity = "2", .amount = "50.00", .incomeAccount = "4100"};
 
 class ARLinesInvoiceKindsTest : public ::testing::TestWithParam<InvoiceCase> {};
 
@@ -43,7 +43,7 @@ TEST_P(ARLinesInvoiceKindsTest, PostsTheLinesAndQueuesTheReceivable)
     if (c.summarize)
         company.summarizeIncome();
     company.addInvoice(c.invoice);
-    for (const LineRow& line : c.lines)
+    for (const ARLinesLineRow& line : c.lines)
         company.addLine(line);
     company.readInvoice(c.invoice.id);
     company.work.profitAmount = dec(c.invoice.profit);
@@ -231,6 +231,56 @@ TEST(ARLinesInvoiceTest, AnAccountMissingFromTheLedgerSendsTheLineToMissingAccou
     EXPECT_EQ(company.logged().at(0),
               "GLMaster Read Error35, ARInvoicePost07 Missing ARDetail Account: 4999 Used: 9999");
 }
+
+TEST(ARLinesInvoiceTest, ASummaryOfIncomeWithoutAnIncomeAccountGoesToMissingAccounts)
+{
+    ARLinesCompany company;
+    company.summarizeIncome();
+    company.addInvoice({.type = 1, .job = "100", .amount = "150.00", .incomeAccount = ""});
+    company.addLine({.amount = "100.00", .incomeAccount = ""});
+    company.addLine({.amount = "50.00", .incomeAccount = ""});
+    company.readInvoice(1);
+
+    PostTimeAndMaterialsInvoice(*company.run, company.work);
+
+    EXPECT_EQ(company.ledger(), (std::vector<std::string>{"9999 C 150.00"}));
+    ASSERT_FALSE(company.logged().empty());
+    EXPECT_NE(company.logged().back().find(", ARInvoicePost14 "), std::string::npos);
+}
+
+struct ARLinesStopCase {
+    const char* name;
+    std::uint8_t type;
+    std::vector<std::string> ledger;
+};
+
+class ARLinesStopTest : public ::testing::TestWithParam<ARLinesStopCase> {};
+
+TEST_P(ARLinesStopTest, AStopBetweenTwoLinesEndsTheLinesAndSkipsTheirEndSteps)
+{
+    ARLinesCompany company;
+    company.addInvoice({.type = GetParam().type, .job = GetParam().type == 1 ? "100" : "", .amount = "170.00", .profit = "20.00"});
+    company.addLine(Labor);
+    company.addLine(Materials);
+    company.readInvoice(1);
+    company.work.profitAmount = dec("20.00");
+    ScriptedRunControl control(company.endings);
+    control.requestAtCheck = 1;
+    company.port().expect("Do you wish to cancel the posting?", "Yes");
+
+    GetParam().type == 0 ? PostTradeInvoice(*company.run, company.work, &control)
+                         : PostTimeAndMaterialsInvoice(*company.run, company.work, &control);
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
+    EXPECT_EQ(company.ledger(), GetParam().ledger);
+    // The lines were not all posted: no check of their total against the invoice.
+    EXPECT_EQ(company.logged(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ARLinesStopTest,
+                         ::testing::Values(ARLinesStopCase{"TradeStillWritesItsProfitLine", 0, {"4000 C 100.00", "4000 C 20.00"}},
+                                           ARLinesStopCase{"TimeAndMaterialsEndsAtOnce", 1, {"4000 C 100.00"}}),
+                         [](const ::testing::TestParamInfo<ARLinesStopCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace corlane::cormisc::testing
