@@ -10,6 +10,7 @@
 #include "cormisc/sources/payables/APVoid.h"
 #include "cormisc/sources/payables/APposting.h"
 #include "cormisc/sources/receivables/ARInvPosting.h"
+#include "cormisc/sources/receivables/ARVoid.h"
 
 namespace corlane::cormisc {
 
@@ -26,6 +27,7 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::APInvoiceVoid, APVoid);
     routines.add(PostType::APCheckVoid, APChecKVoid);
     routines.add(PostType::ARInvoices, ARInvPosting);
+    routines.add(PostType::ARInvoiceVoid, ARVoid);
 }
 
 } // namespace corlane::cormisc

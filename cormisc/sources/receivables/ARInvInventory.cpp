@@ -113,7 +113,15 @@ void ARInventoryRelief::relieveFromLayers()
     const std::string bin = sale.BinID.str();
     const std::string label = run_.globals().SELECTEDFPLABEL.str();
     const IssuePlace place{invoice.EntryDate, location, bin, static_cast<std::int16_t>(run_.PostingPeriod), label};
-    stop_ |= CostInventoryIssue(run_, issue, place);
+    if (issue.lineQuantity.isNegative())
+        giveBackToLayers(*costingMethod(session.rec<data::SYSTEMS>().InventoryType.str()), issue);
+    if (!issue.lineQuantity.isZero()) {
+        // The shared costing starts its own count of the layer it used last.
+        const InventoryIssue given = issue;
+        stop_ |= CostInventoryIssue(run_, issue, place);
+        if (issue.purchaseLayerId == 0)
+            issue.purchaseLayerId = given.purchaseLayerId;
+    }
     remaining_ = issue.lineQuantity;
     matched_ = issue.costedQuantity;
     work_.lineAmount = issue.lineAmount;

@@ -5,10 +5,13 @@
 //   ARInvInventory.cpp             the course: the sale line, the ticket, the relief by kind of
 //                                  item, the cost, the ticket line
 //   ARInventoryReliefUnits.cpp     a serialized item's units: chosen, sold or returned
+//   ARInventoryReliefReturn.cpp    a void's returned stock given back to the layers that gave it
 //   ARInventoryReliefLedger.cpp    the job cost of a T&M line, the income line of a trade sale,
 //                                  the cost of goods sold
 //   ARInventoryReliefStock.cpp     the stock row of the line's location and bin
 
+#include "cormisc/inventory/CostInventoryIssue.h"
+#include "cormisc/inventory/CostingMethod.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/sources/receivables/ReceivablesWork.h"
 
@@ -53,6 +56,9 @@ private:
     std::string serialNumberText(std::int32_t serialId);
     std::int32_t batchLineOf(std::int32_t postedLineId) const;
     std::int32_t postedLineOf(std::int32_t batchLineId) const;
+
+    // ARInventoryReliefReturn.cpp
+    void giveBackToLayers(CostingMethod method, InventoryIssue& issue);
 
     // ARInventoryReliefLedger.cpp
     void chargeJob(const Decimal& amount, const Decimal& units, bool serialUnit, const ReliefJobCostTags& tags);

@@ -325,6 +325,34 @@ TEST(ARLinesInventoryTest, AnIncomeLineThatCannotBeWrittenCountsNowhere)
     EXPECT_TRUE(Decimal(company.balance("4100", 3).Balance).isZero());
 }
 
+TEST(ARLinesInventoryTest, AVoidGivesStockBackToTheLayersThatGaveItNoneBelowNothing)
+{
+    ARLinesCompany company("F");
+    company.globals().POSTTYPE = PostType::ARInvoiceVoid;
+    company.addItem({.id = CostedItem, .onHand = "3", .standardCost = 2.50});
+    company.addLayer({.item = CostedItem, .date = makeDate(10, 1, 2024), .quantity = "5", .unitCost = 2.00,
+                      .reconciled = "5"});
+    company.addLayer({.item = CostedItem, .date = makeDate(10, 15, 2024), .quantity = "5", .unitCost = 3.00,
+                      .reconciled = "2"});
+    company.addStock(CostedItem, "MAIN", "A1", "3");
+    company.addInvoice({.id = 2, .amount = "-90.00"});
+    const std::int32_t line = company.addLine(
+        {.invoice = 2, .item = CostedItem, .quantity = "-9", .amount = "-90.00", .glAccount = "1300", .relieve = true});
+
+    company.relieve(2, line);
+
+    // 5 at 2.00 and 2 at 3.00 back where they came from; the 2 that no layer gave at standard cost.
+    EXPECT_EQ(company.work.lineAmount, dec("-21.00"));
+    EXPECT_EQ(company.work.cogsTotal, dec("-21.00"));
+    const std::vector<data::INPURCH::Record> layers = company.layers(CostedItem);
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(Decimal(layers[0].QuantityReconciled), Decimal(0));
+    EXPECT_EQ(Decimal(layers[1].QuantityReconciled), Decimal(0));
+    EXPECT_EQ(Decimal(layers[2].Quantity), dec("2"));
+    EXPECT_EQ(Decimal(layers[2].QuantityReconciled), Decimal(0));
+    EXPECT_EQ(Decimal(company.item(CostedItem).OnHand), dec("12"));
+}
+
 TEST(ARLinesInventoryTest, AStockRowThatReachesNothingIsRemoved)
 {
     ARLinesCompany company("F");
