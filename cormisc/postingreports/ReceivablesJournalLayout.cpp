@@ -269,7 +269,7 @@ void addReceivablesJournalCaptions(report::ReportBuilder& builder)
         .endGroup();
     builder.beginGroup(ProgressHeaderGroup)
         .caption("Job Information", arjCell(2115, 900, captions))
-        .caption("------------- Billed -------------", arjCell(4625, 990, captions))
+        .caption("------------- Billed -------------", arjCell(4330, 1290, captions)).right()
         .caption("--------- Retained ---------", arjCell(5635, 1000, captions))
         .caption("Reconciled", arjCell(6708, 520, captions))
         .caption("Tax", arjCell(7458, 290, captions))
