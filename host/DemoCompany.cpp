@@ -15,6 +15,7 @@
 #include "host/DemoAttachments.h"
 #include "host/DemoBalances.h"
 #include "host/DemoBankFolder.h"
+#include "host/DemoCardKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,8 @@ int createDemoCompany(Session& session)
     if (int code = fillDemoAttachments(session))
         return code;
     if (int code = fillDemoBankFolder(session))
+        return code;
+    if (int code = fillDemoCardKey(session))
         return code;
     if (int code = fillControl(session))
         return code;

@@ -7,6 +7,8 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARINV.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/CompanyRecords.h"
@@ -49,6 +51,37 @@ bool checkSummary(PayablesGLSummaryKind kind)
     return kind == PayablesGLSummaryKind::Checks;
 }
 
+bool receivablesSummary(PayablesGLSummaryKind kind)
+{
+    return kind == PayablesGLSummaryKind::Receivables;
+}
+
+const char* glSummaryTitle(PayablesGLSummaryKind kind)
+{
+    switch (kind) {
+    case PayablesGLSummaryKind::Checks:
+        return PayablesCheckGLSummaryTitle;
+    case PayablesGLSummaryKind::Receivables:
+        return ReceivablesGLSummaryTitle;
+    case PayablesGLSummaryKind::Invoices:
+        break;
+    }
+    return PayablesGLSummaryTitle;
+}
+
+const char* glSummaryProcedure(PayablesGLSummaryKind kind)
+{
+    switch (kind) {
+    case PayablesGLSummaryKind::Checks:
+        return "PrintAPCkGLPosting";
+    case PayablesGLSummaryKind::Receivables:
+        return "PrintARIGLPost";
+    case PayablesGLSummaryKind::Invoices:
+        break;
+    }
+    return "PrintAPGLPosting";
+}
+
 // The vendor part: " (" id ") " and the first 13 characters of the name; a vendor not on file
 // shows its id without a name.
 std::string vendorPart(data::Session& session, std::int32_t vendorId)
@@ -86,7 +119,8 @@ std::string invoicePart(data::Session& session, std::int32_t invoiceId, Payables
     return " (Inv#" + number + ")";
 }
 
-// The check summary writes the cost type and group unclipped and no change order.
+// The check and receivables summaries write the cost type and group unclipped and no change
+// order.
 std::string checkSubsidiaryText(const data::GLTRANS::Record& line)
 {
     if (line.SubsidiaryID != "J")
@@ -94,6 +128,45 @@ std::string checkSubsidiaryText(const data::GLTRANS::Record& line)
     const std::string text = "J " + line.JobID.str() + " " + line.CostCode.str() + line.CostType.padded() +
                              line.GroupCode.padded();
     return String<20>(text).str();
+}
+
+// "(#" the invoice number ") -"; a receivables invoice not on file shows no number.
+std::string receivablesInvoicePart(data::Session& session, std::int32_t invoiceId)
+{
+    data::Table<data::ARINV>& invoices = session.access<data::ARINV>();
+    std::string number;
+    if (invoices.tryOpen() == 0) {
+        invoices.clear();
+        invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId);
+        if (invoices.tryFetch(data::ARINV::KeyInvoiceID) == 0)
+            number = invoices.rec().InvoiceNo.str();
+        else
+            invoices.clear();
+    }
+    return "(#" + number + ") -";
+}
+
+// " " the first 10 characters of the name, " (" id ") -"; a customer not on file shows its id
+// without a name.
+std::string receivablesCustomerPart(data::Session& session, std::int32_t customerId)
+{
+    data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
+    std::string name;
+    if (customers.tryOpen() == 0) {
+        customers.clear();
+        customers.rec().CUSTOMERID = static_cast<std::uint32_t>(customerId);
+        if (customers.tryFetch(data::ARCUST::KeyCustomerID) == 0)
+            name = sub(customers.rec().CustomerName.str(), 1, 10);
+        else
+            customers.clear();
+    }
+    return " " + name + " (" + std::to_string(customerId) + ") -";
+}
+
+std::string arTextWithoutLeadingBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 } // namespace
@@ -108,16 +181,19 @@ void addPayablesGLCaptions(report::ReportBuilder& builder, PayablesGLSummaryKind
         .caption("Journal", apglCell(APGLJournal, captions))
         .caption("Description", apglCell(APGLDescription, captions))
         .caption("Check #", apglCell(APGLCheck, captions));
-    if (checkSummary(kind)) {
+    if (receivablesSummary(kind)) {
+        builder.caption("Job", apglCell(APGLSubsidiary, captions));
+    } else if (checkSummary(kind)) {
         builder.caption("Cost Disbursement", apglCell(APGLSubsidiary, captions));
     } else {
         builder.caption("Cost", apglCell(APGLSubsidiary, upper)).caption("Disbursement",
                                                                          apglCell(APGLSubsidiary, captions));
     }
-    builder.caption("Quantity", apglCell(APGLQuantity, captions)).right()
-        .caption(checkSummary(kind) ? "Debit" : "Debit ", apglCell(APGLDebit, captions)).right()
+    if (!receivablesSummary(kind))
+        builder.caption("Quantity", apglCell(APGLQuantity, captions)).right();
+    builder.caption(kind == PayablesGLSummaryKind::Invoices ? "Debit " : "Debit", apglCell(APGLDebit, captions)).right()
         .caption("Credit", apglCell(APGLCredit, captions)).right()
-        .caption("Record#", apglCell(APGLRecord, captions)).right();
+        .caption(receivablesSummary(kind) ? "Record #" : "Record#", apglCell(APGLRecord, captions)).right();
     builder.line("GLCAPTIONRULE", {0, captions + PayablesGLLineHeight + 10, PayablesGLBody.width, 0});
 }
 
@@ -125,7 +201,7 @@ void addPayablesGLBands(report::ReportBuilder& builder, PayablesGLSummaryKind ki
 {
     const bool checks = checkSummary(kind);
     const char* amount = checks ? "n-13.2b" : "n-19.2b";
-    const char* total = checks ? "n-13.2" : "n-19.2";
+    const char* total = checks || receivablesSummary(kind) ? "n-13.2" : "n-19.2";
     builder.detail("DETAIL", PayablesGLLineHeight)
         .string("GLT:AccountNumber", apglCell(APGLAccount, 0)).picture("s12")
         .string("GLT:FISCALPERIODLABEL", apglCell(APGLPeriod, 0)).picture("s5")
@@ -133,9 +209,10 @@ void addPayablesGLBands(report::ReportBuilder& builder, PayablesGLSummaryKind ki
         .string("JOURNALSTRING", apglCell(APGLJournal, 0)).picture("s15")
         .string("DESCRIPTIONSTRING", apglCell(APGLDescription, 0)).picture("s50")
         .string("GLT:CheckNo", apglCell(APGLCheck, 0)).picture("s15")
-        .string("SUBSIDIARY", apglCell(APGLSubsidiary, 0)).picture("s20")
-        .string("LOCALQUANTITY", apglCell(APGLQuantity, 0)).picture(checks ? "n10.2b" : "n-19.3B").right()
-        .string("MOD:DEBITAMOUNT", apglCell(APGLDebit, 0)).picture(amount).right()
+        .string("SUBSIDIARY", apglCell(APGLSubsidiary, 0)).picture("s20");
+    if (!receivablesSummary(kind))
+        builder.string("LOCALQUANTITY", apglCell(APGLQuantity, 0)).picture(checks ? "n10.2b" : "n-19.3B").right();
+    builder.string("MOD:DEBITAMOUNT", apglCell(APGLDebit, 0)).picture(amount).right()
         .string("MOD:CREDITAMOUNT", apglCell(APGLCredit, 0)).picture(amount).right()
         .string("GLT:RecordID", apglCell(APGLRecord, 0)).picture("n_13").right();
 
@@ -153,9 +230,9 @@ report::Report payablesGLSummaryLayout(PayablesGLSummaryKind kind)
 {
     const bool checks = checkSummary(kind);
     report::ReportBuilder builder;
-    builder.jobName(checks ? "PrintAPCkGLPosting" : "PrintAPGLPosting").font({"Arial Narrow", 8}).body(PayablesGLBody);
+    builder.jobName(glSummaryProcedure(kind)).font({"Arial Narrow", 8}).body(PayablesGLBody);
     builder.pageHeader({PayablesGLBody.x, 500, PayablesGLBody.width, 1000});
-    addTitleBlock(builder, {checks ? PayablesCheckGLSummaryTitle : PayablesGLSummaryTitle, PayablesGLBody.width});
+    addTitleBlock(builder, {glSummaryTitle(kind), PayablesGLBody.width});
     addPayablesGLCaptions(builder, kind);
     addPayablesGLBands(builder, kind);
     FooterParts footer;
@@ -165,6 +242,23 @@ report::Report payablesGLSummaryLayout(PayablesGLSummaryKind kind)
     }
     addPageFooter(builder, {PayablesGLBody.x, 10250, PayablesGLBody.width, 400}, footer);
     return builder.build();
+}
+
+std::string receivablesGLDescription(data::Session& session, const data::GLTRANS::Record& line)
+{
+    const std::string description = line.Description.str();
+    std::string text;
+    const bool profitLine = arTextWithoutLeadingBlanks(description).rfind("A/R Posting: Profit", 0) == 0;
+    if ((line.CustomerID != 0 || line.ARInvoiceID != 0) && !profitLine) {
+        if (line.ARInvoiceID != 0)
+            text = clip(text) + receivablesInvoicePart(session, line.ARInvoiceID);
+        if (line.CustomerID != 0)
+            text = clip(text) + receivablesCustomerPart(session, line.CustomerID);
+    }
+    text = arTextWithoutLeadingBlanks(clip(text) + clip(description));
+    if (line.SubsidiaryID == "N" && line.CustomerID == 0)
+        text = description;
+    return String<50>(text).str();
 }
 
 namespace {
@@ -179,6 +273,8 @@ public:
 
     std::string of(const data::GLTRANS::Record& line)
     {
+        if (receivablesSummary(kind_))
+            return receivablesGLDescription(session_, line);
         std::string text;
         if (line.VendorID != 0 || line.APInvoiceID != 0) {
             if (line.VendorID != 0)
@@ -253,15 +349,17 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
         FixedDecimal<15, 3> quantity = Decimal(line.SubsidiaryQuantity);
         if (line.CreditDebit != "D")
             quantity = -Decimal(line.SubsidiaryQuantity);
-        page.control("LOCALQUANTITY").setValue(checkSummary(kind) ? Decimal(line.SubsidiaryQuantity)
-                                                                   : Decimal(quantity));
+        if (!receivablesSummary(kind))
+            page.control("LOCALQUANTITY").setValue(checkSummary(kind) ? Decimal(line.SubsidiaryQuantity)
+                                                                       : Decimal(quantity));
         page.control("GLT:AccountNumber").setText(line.AccountNumber.str());
         page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
         page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
         page.control("JOURNALSTRING").setText(journalLineText(line));
         page.control("DESCRIPTIONSTRING").setText(descriptions.of(line));
         page.control("GLT:CheckNo").setText(line.CheckNo.str());
-        page.control("SUBSIDIARY").setText(checkSummary(kind) ? checkSubsidiaryText(line) : subsidiaryLineText(line));
+        page.control("SUBSIDIARY").setText(kind == PayablesGLSummaryKind::Invoices ? subsidiaryLineText(line)
+                                                                                  : checkSubsidiaryText(line));
         page.control("GLT:RecordID").setValue(Decimal(line.RecordID));
         if (line.Description == OutOfBalanceAdjustmentText)
             adjustmentSeen = true;

@@ -1,11 +1,12 @@
 #pragma once
-// The general-ledger summary of a payables posting, as PrintAPGLPosting (invoice postings and
-// voids) and PrintAPCkGLPosting (check postings) print it: every line of one journal in key
-// order with its account, period, date, journal and line, description (vendor, invoice and the
-// line's own text), check number, job or equipment, quantity and amount; the debit and credit
-// totals; and a note when they differ or when the posting had to balance itself with an
-// adjustment to the Missing Accounts account. The two share the page, the bands and the
-// printing; they differ in a few columns and in the footer.
+// The general-ledger summary of a posting, as PrintAPGLPosting (payables invoice postings and
+// voids), PrintAPCkGLPosting (payables check postings) and PrintARIGLPost (receivables invoice
+// postings and voids) print it: every line of one journal in key order with its account,
+// period, date, journal and line, description (vendor or customer, invoice and the line's own
+// text), check number, job or equipment, quantity and amount; the debit and credit totals; and a
+// note when they differ or when the posting had to balance itself with an adjustment to the
+// Missing Accounts account. They share the page, the bands and the printing; they differ in a
+// few columns, the description and the footer.
 
 #include "cordata/tables/GLTRANS.h"
 #include "framework/report/Report.h"
@@ -23,10 +24,12 @@ namespace corlane::cormisc {
 enum class PayablesGLSummaryKind {
     Invoices, // "General Ledger Summary of Payables Posting"
     Checks,   // "General Ledger Summary of Payables Check Posting"
+    Receivables, // "General Ledger Summary of Receivables Posting": no quantity column
 };
 
 inline constexpr const char* PayablesGLSummaryTitle = "General Ledger Summary of Payables Posting";
 inline constexpr const char* PayablesCheckGLSummaryTitle = "General Ledger Summary of Payables Check Posting";
+inline constexpr const char* ReceivablesGLSummaryTitle = "General Ledger Summary of Receivables Posting";
 inline constexpr const char* OutOfBalanceAdjustmentText = "Out of Balance Posting Adjustment";
 inline constexpr const char* UnbalancedPostingNote =
     "This posting is out of balance. If you believe you have received this message in error, please "
@@ -44,9 +47,17 @@ void addPayablesGLBands(report::ReportBuilder& builder, PayablesGLSummaryKind ki
 
 // The description column of a line (cut to 50 characters): the vendor's id and name and the
 // invoice number where the line carries them, then the line's own description. A vendor or an
-// invoice that is not on file prints blank in its place.
+// invoice that is not on file prints blank in its place. The receivables summary writes the
+// receivables invoice and the customer instead (receivablesGLDescription).
 std::string payablesGLDescription(data::Session& session, const data::GLTRANS::Record& line,
                                   PayablesGLSummaryKind kind);
+
+// The description column of a receivables line (cut to 50 characters): "(#" invoice number ") -"
+// and " " the customer's first 10 characters " (" id ") -" where the line carries them, then the
+// line's own description without a blank between; leading blanks go. A profit line ("A/R
+// Posting: Profit") shows its own description alone, as does a line with no subsidiary and no
+// customer. An invoice or customer that is not on file prints blank in its place.
+std::string receivablesGLDescription(data::Session& session, const data::GLTRANS::Record& line);
 
 struct PayablesGLSummaryPrinted {
     bool jobLine = false; // a line of the journal carried a job

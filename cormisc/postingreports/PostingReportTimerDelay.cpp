@@ -13,11 +13,11 @@ constexpr int UsualPostingReportTimerDelay = 10;
 
 } // namespace
 
-int loadPostingReportTimerDelay(const data::Globals& globals)
+int loadPostingReportTimerDelay(const data::Globals& globals, int fewest)
 {
     IniFile settings(std::filesystem::path(globals.INIPATH.str()) / "CNSetup.ini");
     const long stored = settings.getInt("Darnmoor Corlane", "PostingReportTimerDelay", 0);
-    if (stored > 0)
+    if (stored > 0 && stored >= fewest)
         return static_cast<int>(stored > 65535 ? 65535 : stored);
     // A settings file that cannot be written keeps the usual delay for this report all the same.
     (void)settings.set("Darnmoor Corlane", "PostingReportTimerDelay", UsualPostingReportTimerDelay);

@@ -7,6 +7,9 @@
 #include "cormisc/postingreports/PrintAPInvoicePostingReports.h"
 #include "cormisc/postingreports/PrintAPPost.h"
 #include "cormisc/postingreports/PrintAPPostSaved.h"
+#include "cormisc/postingreports/PrintARIGLPost.h"
+#include "cormisc/postingreports/PrintARIPost.h"
+#include "cormisc/postingreports/PrintARInvoicePostingReports.h"
 #include "cormisc/postingreports/PrintJCPost.h"
 #include "cormisc/postingwindows/PreviewedPostingReports.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -62,6 +65,12 @@ void registerPostingReportProcedures(fw::ProcedureRegistry& registry, fw::Report
                      },
                      printer));
     registry.add("PrintJCPost", "Cost Distribution of A/P Posting", postingReportProcedure(PrintJCPost, printer));
+    registry.add("PrintARIPost", "Receivables Trade Invoice Posted Journal",
+                 postingReportProcedure(PrintARIPost, printer));
+    registry.add("PrintARIGLPost", "General Ledger Summary of Receivables Posting",
+                 postingReportProcedure(PrintARIGLPost, printer));
+    registry.add("PrintARInvoicePostingReports", "A/R Invoice Posting Reports",
+                 postingReportProcedure(PrintARInvoicePostingReports, printer));
 }
 
 } // namespace corlane::cormisc

@@ -1,10 +1,11 @@
 #pragma once
 // The posting reports that are called by name, for the program's registry: the payables
 // journals (PrintAPPost, PrintAPPostSaved), the payables general-ledger summaries
-// (PrintAPGLPosting, PrintAPCkGLPosting) and the cost distribution of a payables posting
-// (PrintJCPost). Each takes no arguments, reads what it needs from the globals and the caller's
-// session, and shows its pages through the report previewer or the printer of `printer`; null
-// writes only the PDF files.
+// (PrintAPGLPosting, PrintAPCkGLPosting), the cost distribution of a payables posting
+// (PrintJCPost) and the receivables invoice reports (PrintARIPost, PrintARIGLPost,
+// PrintARInvoicePostingReports). Each takes no arguments, reads what it needs from the globals
+// and the caller's session, and shows its pages through the report previewer or the printer of
+// `printer`; null writes only the PDF files.
 
 namespace corlane::fw {
 class ProcedureRegistry;

@@ -148,7 +148,7 @@ void SourceCourse::postBatches()
 
 void SourceCourse::takeStopRequest()
 {
-    askCancelPosting(run_, control_);
+    askCancelPosting(run_, control_, values_.cancelCaption);
 }
 
 void SourceCourse::showLineProgress(std::int32_t recordId, std::string_view account, const Decimal& amount,

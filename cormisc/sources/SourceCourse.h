@@ -66,6 +66,8 @@ struct SourceValues {
     // Step 9: true when the run writes one journal, whose number the lines take from
     // PrimeGLTrans; false when every batch entry brings its own (the general journal).
     bool postsOneJournal = true;
+    // Step 11: the caption of the question "Do you wish to cancel the posting?".
+    std::string cancelCaption = "Exit Posting Process";
     // Step 11: the positions of the amount in the second progress text.
     int progressAmountPositions = 14;
     // Step 12.1: the words between "ERROR: " and ", Out of Balance Posting!", and whether an

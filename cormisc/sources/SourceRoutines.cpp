@@ -9,6 +9,8 @@
 #include "cormisc/sources/payables/APCkVoid.h"
 #include "cormisc/sources/payables/APVoid.h"
 #include "cormisc/sources/payables/APposting.h"
+#include "cormisc/sources/receivables/ARInvPosting.h"
+#include "cormisc/sources/receivables/ARVoid.h"
 
 namespace corlane::cormisc {
 
@@ -24,6 +26,8 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::APInvoices, APposting);
     routines.add(PostType::APInvoiceVoid, APVoid);
     routines.add(PostType::APCheckVoid, APChecKVoid);
+    routines.add(PostType::ARInvoices, ARInvPosting);
+    routines.add(PostType::ARInvoiceVoid, ARVoid);
 }
 
 } // namespace corlane::cormisc

@@ -9,6 +9,7 @@
 #include "cormisc/inventory/InventoryPostingCompany.h"
 #include "cormisc/jobclose/JobCloseCompany.h"
 #include "cormisc/payables/APRunCompany.h"
+#include "cormisc/receivables/ARPostCompany.h"
 
 #include "cormisc/posting/PostingEngine.h"
 #include "cormisc/sources/SourceRoutines.h"
@@ -17,6 +18,7 @@
 #include "cormisc/sources/inventory/INVposting.h"
 #include "cormisc/sources/jobclose/JobClosePosting.h"
 #include "cormisc/sources/payables/APposting.h"
+#include "cormisc/sources/receivables/ARInvPosting.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,33 @@ void addInvoiceOnAMissingAccount(APRunCompany& company)
     company.addLine(13, 6, "5999", "10.00");
 }
 
+// AR invoices: one progress billing of 1,000.00 on job 100; its income line and its receivable.
+void addReceivablesBatch(ARPostCompany& company)
+{
+    company.setJobIncome("100", "4200");
+    company.addBatch(1);
+    ARTestInvoice billing;
+    billing.id = 5;
+    billing.type = 2;
+    billing.amount = "1000.00";
+    company.addBatchInvoice(billing, "1");
+    company.tag(1);
+}
+
+// A billing whose receivable account the chart does not hold: an error line and the Missing
+// Accounts account.
+void addBillingOnAMissingAccount(ARPostCompany& company)
+{
+    ARTestInvoice billing;
+    billing.id = 6;
+    billing.type = 2;
+    billing.amount = "10.00";
+    company.addBatchInvoice(billing, "1");
+    data::Table<data::ARINVB>& invoices = company.session().access<data::ARINVB>();
+    invoices.rec().ARAccount = "1199";
+    ASSERT_EQ(invoices.tryUpdate(), 0);
+}
+
 const std::vector<SourceRoutineRow>& sourceRoutines()
 {
     static const std::vector<SourceRoutineRow> rows{
@@ -192,6 +221,9 @@ const std::vector<SourceRoutineRow>& sourceRoutines()
         {"Payables", PostType::APInvoices, APposting, "Accounts Payable", "Exit Posting Process", 2, 3, false,
          companyWith(addPayablesBatch), onCompany(addInvoiceOnAMissingAccount),
          tablesOf(&APRunCompany::postingTables)},
+        {"Receivables", PostType::ARInvoices, ARInvPosting, "Accounts Receivable", "(8) Exit Posting Process", 1, 2,
+         false, companyWith(addReceivablesBatch), onCompany(addBillingOnAMissingAccount),
+         tablesOf(&ARPostCompany::postingTables)},
     };
     return rows;
 }

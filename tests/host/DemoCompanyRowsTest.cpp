@@ -6,7 +6,12 @@
 #include "cordata/TestCompany.h"
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARBATCH.h"
 #include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARDETB.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVB.h"
+#include "cordata/tables/ARRETRECB.h"
 #include "cordata/tables/EQBATCH.h"
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/EQHEADER.h"
@@ -332,12 +337,51 @@ TEST_F(DemoCompanyRows, AddsAVendorWithItsPaymentHistory)
     EXPECT_EQ(history[1].VendorID, 61);
 }
 
-TEST_F(DemoCompanyRows, AddsAnActiveCustomer)
+TEST_F(DemoCompanyRows, AddsTwoActiveCustomers)
 {
     const auto customers = demoRowsOf<ARCUST>(session());
-    ASSERT_EQ(customers.size(), 1u);
-    EXPECT_FALSE(customers[0].CustomerName.empty());
-    EXPECT_EQ(customers[0].Active, 1);
+    ASSERT_EQ(customers.size(), 2u);
+    for (const auto& customer : customers) {
+        EXPECT_FALSE(customer.CustomerName.empty());
+        EXPECT_EQ(customer.Active, 1);
+    }
+}
+
+// The AR batches wait to be posted: every batch invoice has its batch and customer, every batch
+// line its invoice, the retention billing bills the retention that the posted billing holds, the
+// receivables accounts of the setup are in the chart.
+TEST_F(DemoCompanyRows, AddsARBatchesReadyToPost)
+{
+    const auto batches = demoRowsOf<ARBATCH>(session());
+    const auto invoices = demoRowsOf<ARINVB>(session());
+    const auto customers = demoRowsOf<ARCUST>(session());
+    ASSERT_EQ(batches.size(), 2u);
+    std::map<std::string, int> perBatch;
+    for (const auto& invoice : invoices) {
+        ++perBatch[invoice.BatchNo.str()];
+        EXPECT_TRUE(std::any_of(customers.begin(), customers.end(),
+                                [&](const auto& customer) { return customer.CUSTOMERID == invoice.CustomerID; }));
+    }
+    EXPECT_EQ(perBatch, (std::map<std::string, int>{{"1", 3}, {"2", 2}}));
+    for (const auto& line : demoRowsOf<ARDETB>(session()))
+        EXPECT_TRUE(std::any_of(invoices.begin(), invoices.end(), [&](const auto& invoice) {
+            return static_cast<std::int32_t>(invoice.InvoiceID) == line.InvoiceID;
+        })) << line.DetailID;
+    const auto retention = demoRowsOf<ARRETRECB>(session());
+    const auto posted = demoRowsOf<ARINV>(session());
+    ASSERT_EQ(retention.size(), 1u);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(retention[0].InvoiceReconciled, static_cast<std::int32_t>(posted[0].InvoiceID));
+    EXPECT_EQ(Decimal(retention[0].Amount), Decimal(posted[0].RetentionBillingInBatch));
+    const auto setup = demoRowsOf<SYSTEMS>(session());
+    ASSERT_EQ(setup.size(), 1u);
+    const auto accounts = demoRowsOf<GLMASTER>(session());
+    for (const FixedText* account : {&setup[0].AccountsReceivableTrade, &setup[0].RetentionReceivable,
+                                     &setup[0].SalesIncome, &setup[0].FreightIncome, &setup[0].SalesTaxPayable,
+                                     &setup[0].CostOfGoodsSold, &setup[0].DiscountsAllowed, &setup[0].MiscIncome})
+        EXPECT_TRUE(std::any_of(accounts.begin(), accounts.end(),
+                                [&](const auto& row) { return !account->empty() && row.AccountNumber == *account; }))
+            << account->str();
 }
 
 TEST_F(DemoCompanyRows, ASecondCallLeavesTheCompanyAsItIs)

@@ -21,7 +21,8 @@ TEST(PostingReportProceduresTest, ThePayablesReportsAreCalledByName)
     fw::ProcedureRegistry registry;
     registerPostingReportProcedures(registry, nullptr);
     for (const char* name : {"PrintAPPost", "PrintAPPostSaved", "PrintAPGLPosting", "PrintAPCkGLPosting", "PrintJCPost",
-                             "PrintAPCkRegisterPost", "PrintAPCheckPostingReports", "PrintAPInvoicePostingReports"}) {
+                             "PrintAPCkRegisterPost", "PrintAPCheckPostingReports", "PrintAPInvoicePostingReports",
+                             "PrintARIPost", "PrintARIGLPost", "PrintARInvoicePostingReports"}) {
         const fw::ProcedureEntry* entry = registry.find(name);
         ASSERT_NE(entry, nullptr) << name;
         EXPECT_FALSE(entry->takesArguments()) << name;

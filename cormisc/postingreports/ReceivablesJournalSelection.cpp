@@ -1,0 +1,102 @@
+#include "cormisc/postingreports/ReceivablesJournalSelection.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARINV.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr std::uint8_t ARInvoicePostedNotReported = 2;
+constexpr std::uint8_t ARInvoiceReported = 1;
+
+struct PostedARInvoice {
+    std::uint32_t invoiceId = 0;
+    std::uint32_t customerId = 0;
+    std::uint8_t type = 0;
+};
+
+// The invoices at ARI:Posted 2, read through the posted key before any is marked, so that
+// marking one neither ends nor disturbs the reading of the others.
+std::vector<PostedARInvoice> postedARInvoices(data::Table<data::ARINV>& invoices)
+{
+    std::vector<PostedARInvoice> posted;
+    invoices.clear();
+    invoices.rec().Posted = ARInvoicePostedNotReported;
+    if (invoices.set(data::ARINV::KeyPosted) != 0)
+        return posted;
+    while (invoices.tryNext() == 0 && invoices.rec().Posted == ARInvoicePostedNotReported)
+        posted.push_back({invoices.rec().InvoiceID, invoices.rec().CustomerID, invoices.rec().Type});
+    return posted;
+}
+
+int markARInvoiceReported(data::Table<data::ARINV>& invoices, std::uint32_t invoiceId)
+{
+    invoices.clear();
+    invoices.rec().InvoiceID = invoiceId;
+    int code = invoices.tryFetch(data::ARINV::KeyInvoiceID);
+    if (code == 0) {
+        invoices.rec().Posted = ARInvoiceReported;
+        code = invoices.tryUpdate();
+    }
+    return code;
+}
+
+} // namespace
+
+ReceivablesJournalSelection selectReceivablesJournal(data::Session& session)
+{
+    ReceivablesJournalSelection selection;
+    data::Table<data::ARINV>& invoices = session.access<data::ARINV>();
+    data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
+    if (invoices.tryOpen() != 0 || customers.tryOpen() != 0)
+        return selection;
+    for (const PostedARInvoice& invoice : postedARInvoices(invoices)) {
+        if (markARInvoiceReported(invoices, invoice.invoiceId) != 0)
+            selection.failures.push_back(clip(session.errorText()) + " - ARInv Write Error01");
+        std::string name;
+        customers.clear();
+        customers.rec().CUSTOMERID = invoice.customerId;
+        if (customers.tryFetch(data::ARCUST::KeyCustomerID) == 0)
+            name = sub(customers.rec().CustomerName.str(), 1, 30);
+        else
+            selection.failures.push_back(clip(session.errorText()) + " - ARCust Error02");
+        const bool listed = std::any_of(selection.entries.begin(), selection.entries.end(),
+                                        [&](const ReceivablesJournalEntry& entry) {
+                                            return entry.invoiceId == invoice.invoiceId;
+                                        });
+        if (listed)
+            continue;
+        ReceivablesJournalEntry entry;
+        entry.invoiceId = invoice.invoiceId;
+        entry.invoiceType = invoice.type;
+        entry.customerName = name;
+        entry.entryOrder = static_cast<std::int64_t>(selection.entries.size()) + 1;
+        selection.entries.push_back(entry);
+        if (invoice.type > 1)
+            selection.progress = true;
+        else
+            selection.trade = true;
+    }
+    customers.clear();
+    return selection;
+}
+
+void orderReceivablesJournal(std::vector<ReceivablesJournalEntry>& entries, const std::string& printOrder)
+{
+    const bool byCustomer = printOrder == "C";
+    std::stable_sort(entries.begin(), entries.end(),
+                     [byCustomer](const ReceivablesJournalEntry& a, const ReceivablesJournalEntry& b) {
+                         if (a.invoiceType != b.invoiceType)
+                             return a.invoiceType < b.invoiceType;
+                         if (byCustomer)
+                             return comparePadded(a.customerName, b.customerName) < 0;
+                         return a.entryOrder < b.entryOrder;
+                     });
+}
+
+} // namespace corlane::cormisc

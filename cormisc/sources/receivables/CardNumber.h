@@ -1,0 +1,57 @@
+#pragma once
+// The card number of a card authorisation. A batch authorisation (CSAUTHB) holds the number
+// enciphered with triple DES under three keys made for that row from its date, its time and the
+// installation's card-number value; the posted authorisation (CSAUTH) keeps only what the
+// company's card-number mode allows: "x" for every character but the last four, or, in mode 2,
+// the batch row's field as it is.
+//
+// The installation's value is "CardNumberKey" of CNSetup.ini (INIPATH), section
+// "Darnmoor Corlane": a setting of the installation, never a value of the program or of a row.
+// The clear number lives only inside keptCardNumber and is wiped before it returns.
+
+#include "runtime/Dates.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corlane::data {
+struct Globals;
+}
+
+namespace corlane::cormisc {
+
+inline constexpr std::string_view CardNumberSection = "Darnmoor Corlane";
+inline constexpr std::string_view CardNumberKeySetting = "CardNumberKey";
+
+// The three 8-byte keys of one authorisation row.
+struct CardNumberKeys {
+    std::string key1;
+    std::string key2;
+    std::string key3;
+};
+
+// The installation's card-number value; blank when it is not set.
+std::string cardNumberInstallationValue(const data::Globals& globals);
+
+// The keys of the row written on `date` at `time`; none when the installation value is blank.
+std::optional<CardNumberKeys> cardNumberKeys(std::string_view installationValue, Date date, Time time);
+
+// The clear card number enciphered as a batch authorisation stores it (16 bytes, at most 16
+// characters of the number taken).
+std::string encipherCardNumber(const CardNumberKeys& keys, std::string_view clearNumber);
+
+// What a posted authorisation keeps of the batch row's card number `stored`, by the company's
+// card-number mode:
+//   0, 1  deciphered under `keys`, then "x" for every character but the last four; a number of
+//         four characters or fewer is all "x"; without keys (no installation value) every
+//         character of the stored field is "x"
+//   2     the stored field unchanged
+//   other blank
+std::string keptCardNumber(std::uint8_t mode, std::string_view stored, const std::optional<CardNumberKeys>& keys);
+
+// "x" for all but the last four characters of `number` (all of them when it has four or fewer).
+std::string maskedCardNumber(std::string_view number);
+
+} // namespace corlane::cormisc

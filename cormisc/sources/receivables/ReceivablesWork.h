@@ -1,0 +1,157 @@
+#pragma once
+// The work values of an AR invoice run (posting, receipt-generated invoice or void) that its
+// routines share: the id counters and id maps of the move out of the batch tables, the totals and
+// per-account queues that the invoice posting gathers and the closing lines write, the profit of
+// the invoice being posted, the inventory relief's queues and the receipts of prepaid invoices.
+// The source routine clears it at its start; the invoice posting fills it one invoice at a time.
+//
+// Amounts are exact decimals throughout, whatever width the figures were once held in: the
+// receivable queues and inventory accounts of a large run keep every cent. Item ids and accounts
+// are kept whole (an item id of 25 characters, an account of 12).
+
+#include "runtime/Dates.h"
+#include "runtime/Decimal.h"
+#include "runtime/FixedText.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace corlane::cormisc {
+
+// One invoice (or receipt) moved into the posted tables: its batch id and its posted id.
+struct ARInvoiceIdPair {
+    std::int32_t batchInvoiceId = 0;
+    std::int32_t postedInvoiceId = 0;
+};
+
+// One line moved into (or back out of) the posted tables: its posted id and its batch id.
+struct ARDetailIdPair {
+    std::int32_t postedDetailId = 0;
+    std::int32_t batchDetailId = 0;
+};
+
+// An amount gathered per account: the receivable queues, the prepaid receipts per cash account,
+// the inventory relieved per inventory account and the cost of goods sold per department account.
+struct ARAccountAmount {
+    String<12> account;
+    Decimal amount;
+};
+
+// A receipt written by the run (a prepaid invoice's receipt) and the cash account it went to.
+struct ARReceiptEntry {
+    std::int32_t receiptNumber = 0;
+    String<12> cashAccount;
+};
+
+// An item location already reported as missing in the run.
+struct ARLocationEntry {
+    String<25> itemId;
+    String<10> locationId;
+    String<10> binId;
+};
+
+// The sale line the inventory relief works on: filled from the ARDETAIL line (or the cash-sale
+// line) before the relief; Cost and SerialID are written back by it.
+struct ItemQEntry {
+    String<25> ItemID;
+    Decimal Quantity;
+    Decimal UnitPrice;
+    Decimal Cost;
+    std::int32_t SerialID = 0;
+    String<10> BinID;
+    String<10> LocationID;
+    std::int32_t ReconcileID = 0;
+    std::int32_t BatchReconcileID = 0;
+};
+
+// Adds `amount` to the entry of `account` in `queue`, adding the entry when it is missing.
+inline void addToAccountQueue(std::vector<ARAccountAmount>& queue, std::string_view account, const Decimal& amount)
+{
+    for (ARAccountAmount& entry : queue) {
+        if (entry.account == account) {
+            entry.amount += amount;
+            return;
+        }
+    }
+    ARAccountAmount entry;
+    entry.account = account;
+    entry.amount = amount;
+    queue.push_back(entry);
+}
+
+struct ReceivablesWork {
+    // ---- The move out of the batch tables
+    std::int32_t nextARId = 0;          // the last posted invoice (or receipt) id given
+    std::int32_t lastARDetailId = 0;    // the last posted line id given
+    std::int32_t arLineSequence = 0;    // the last line sequence number given
+    std::vector<ARInvoiceIdPair> QuePTR; // the invoice id map
+    std::vector<ARDetailIdPair> DetailIDQue;
+    std::vector<std::int32_t> noteIdQueue; // NOTES rows of the invoice being moved
+    std::int32_t batchInvoiceId = 0;     // the batch id of the invoice being posted
+    std::int32_t receiptLinkId = 0;      // the billing header id of a receipt's invoice
+    std::int32_t recordCount = 0;        // invoices moved by the run
+
+    // ---- Totals and queues of the run, written by the closing lines
+    Decimal salesTaxTotal;
+    Decimal vatTotal;
+    Decimal freightTotal;
+    Decimal otherChargesTotal;
+    Decimal discountTotal;   // discounts of prepaid trade invoices
+    Decimal retentionTotal;  // retention of progress and T&M invoices
+    std::vector<ARAccountAmount> ARcheckQue;     // prepaid receipts per cash account
+    std::vector<ARAccountAmount> ARPrePaidQue;   // receivable of prepaid invoices per AR account
+    std::vector<ARAccountAmount> ARInvoiceQue;   // receivable of trade and T&M invoices
+    std::vector<ARAccountAmount> ARProgressQue;  // receivable of progress billings
+    std::vector<ARAccountAmount> ARRetentionQue; // receivable of retention billings
+    std::vector<ARReceiptEntry> ARRQue;          // receipts of the run and their cash accounts
+
+    // ---- Profit of the invoice being posted
+    Decimal profitAmount;
+    String<60> profitDescription;
+    String<10> profitJob;
+    String<10> profitCostCode;
+    std::int32_t profitInvoiceId = 0;
+    std::int32_t profitCustomerId = 0;
+
+    // ---- Work fields of the trade and T&M lines
+    Decimal detailsTotal;
+    Decimal receiptTotal;
+    Decimal incomeSummaryAmount;
+    std::uint8_t inventoryRelievedFlag = 0;
+    Decimal lineAmount;
+
+    // ---- Inventory relief
+    std::int32_t arTicketId = 0;                  // the run's inventory ticket, 0 until the first relief
+    std::vector<ARAccountAmount> AccountValues;   // T&M stock cost per inventory account
+    std::vector<ARAccountAmount> COGSque;         // cost of goods sold per department account
+    Decimal cogsTotal;                            // cost of goods sold not split by department
+    Decimal lineCost;                             // cost of goods sold of the current line
+    std::vector<ARLocationEntry> LocationQ;
+    ItemQEntry ItemQ;                             // the sale line being relieved
+    std::int32_t cashSaleId = 0;
+    String<30> cashSaleReference;
+
+    // ---- The department segment of the line being posted (GetDepartmentSegment)
+    String<5> department;
+
+    // ---- Dates of the run's lines
+    Date effectiveDate;  // the posting date
+
+    // Empties the totals and queues the closing lines post (the start of a run).
+    void clearTotals()
+    {
+        salesTaxTotal = vatTotal = freightTotal = otherChargesTotal = Decimal();
+        discountTotal = retentionTotal = cogsTotal = Decimal();
+        ARcheckQue.clear();
+        ARPrePaidQue.clear();
+        ARInvoiceQue.clear();
+        ARProgressQue.clear();
+        ARRetentionQue.clear();
+        ARRQue.clear();
+        AccountValues.clear();
+        COGSque.clear();
+    }
+};
+
+} // namespace corlane::cormisc
