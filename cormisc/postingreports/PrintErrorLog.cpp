@@ -3,6 +3,7 @@
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/postingreports/PrimaryFileNote.h"
 #include "cormisc/postingreports/TextBandFit.h"
 
 #include "cordata/Session.h"
@@ -74,8 +75,8 @@ public:
     Message emptyReportMessage(PostingReportFrame& frame) override
     {
         Message message;
-        message.text = nothingToPrintText(frame.driverRows());
-        message.caption = "Nothing to Print...";
+        message.text = primaryFileNote(frame.driverRows());
+        message.caption = NothingToPrintCaption;
         message.icon = MessageIcon::Information;
         message.buttons = "&Ok";
         return message;
@@ -103,17 +104,6 @@ public:
     }
 
 private:
-    static std::string nothingToPrintText(std::int64_t rows)
-    {
-        if (rows == 0)
-            return "The primary file has no records!";
-        if (rows == 1)
-            return "Your Limits have excluded the one record!";
-        if (rows == 2)
-            return "Your Limits have excluded both records!";
-        return "Your Limits have excluded all " + std::to_string(rows) + " records!";
-    }
-
     static bool askToViewPdf(data::Session& session)
     {
         Message question;

@@ -126,7 +126,7 @@ void addARJTradeClosingLines(report::ReportBuilder& builder, ARJNames& names, Re
             .string(names("ARI:TERMS"), arjCell(2979, 1100)).picture("s20")
             .caption("Discount:", arjCell(4125, 410))
             .string(names("ARI:DISCOUNTRATE"), arjCell(4542, 420)).picture("N6.2~%~B")
-            .string(names("ARI:DISCOUNT"), arjCell(4840, 540)).picture("n-19.2").right();
+            .string(names("ARI:DISCOUNT"), arjCell(4780, 520)).picture("n-19.2").right();
         addARJAmountLine(builder, names, "Tax Total", "TAXTOTAL");
         builder.string(names("LOC:TAXINFO"), arjCell(7021, 729)).picture("s20");
     }
@@ -222,7 +222,7 @@ void addARJSharedBands(report::ReportBuilder& builder, ARJNames& names, Receivab
     builder.detail("DETAILERROR", ARJLine + 60)
         .line("ERRORRULEABOVE", {0, 10, ReceivablesJournalWidth, 0})
         .caption("==== ERROR ====", arjCell(21, 900, 30)).bold()
-        .string(names("ERRORMESSAGE"), arjCell(979, 4500, 30)).picture("s50")
+        .text(names("ERRORMESSAGE"), arjCell(979, ReceivablesJournalWidth - 979, 30))
         .line("ERRORRULEBELOW", {0, ARJLine + 50, ReceivablesJournalWidth, 0});
 
     struct ARJGrandTotal {
@@ -269,7 +269,7 @@ void addReceivablesJournalCaptions(report::ReportBuilder& builder)
         .endGroup();
     builder.beginGroup(ProgressHeaderGroup)
         .caption("Job Information", arjCell(2115, 900, captions))
-        .caption("------------- Billed -------------", arjCell(4625, 990, captions))
+        .caption("------------- Billed -------------", arjCell(4330, 1290, captions)).right()
         .caption("--------- Retained ---------", arjCell(5635, 1000, captions))
         .caption("Reconciled", arjCell(6708, 520, captions))
         .caption("Tax", arjCell(7458, 290, captions))

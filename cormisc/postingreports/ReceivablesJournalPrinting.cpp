@@ -2,6 +2,7 @@
 
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/postingreports/TextBandFit.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -92,10 +93,17 @@ ReceivablesJournalPrinter::ReceivablesJournalPrinter(report::Report& page, data:
         (void)table->tryOpen();
 }
 
+// The whole message, wrapped, between the band's two rules: the runtime's text alone can fill
+// the fifty characters of a line and would leave out what failed.
 void ReceivablesJournalPrinter::printFailure(const std::string& what)
 {
-    board_.setText("ERRORMESSAGE", String<50>(what).str());
-    board_.print(page_, "DETAILERROR");
+    setWrappedText(page_, "DETAILERROR", "ERRORMESSAGE", what);
+    report::ReportBand& band = page_.band("DETAILERROR");
+    report::Rect area = band.rect();
+    page_.control("ERRORRULEBELOW").moveTo(0, area.height + 20);
+    area.height += 40;
+    band.setRect(area);
+    page_.print("DETAILERROR");
 }
 
 void ReceivablesJournalPrinter::printFailures(const std::vector<std::string>& failures)

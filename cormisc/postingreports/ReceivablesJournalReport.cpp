@@ -1,9 +1,11 @@
 #include "cormisc/postingreports/ReceivablesJournalReport.h"
 
 #include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PrimaryFileNote.h"
 #include "cormisc/postingreports/ReceivablesJournalPrinting.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARLIMITS.h"
 
 namespace corlane::cormisc {
@@ -28,6 +30,18 @@ std::optional<int> ReceivablesJournalReport::pdfDigit(const data::Globals& globa
 void ReceivablesJournalReport::produceContent(PostingReportFrame& frame)
 {
     (void)printJournal(frame, nullptr);
+}
+
+Message ReceivablesJournalReport::emptyReportMessage(PostingReportFrame& frame)
+{
+    data::Table<data::ARINV>& invoices = frame.session().access<data::ARINV>();
+    const std::int64_t rows = invoices.tryOpen() == 0 ? invoices.records() : 0;
+    Message message;
+    message.text = primaryFileNote(rows);
+    message.caption = NothingToPrintCaption;
+    message.icon = MessageIcon::Information;
+    message.buttons = "&Ok";
+    return message;
 }
 
 std::size_t ReceivablesJournalReport::printJournal(PostingReportFrame& frame,

@@ -23,6 +23,8 @@ public:
     report::Report layout() override { return receivablesJournalLayout(); }
     std::optional<int> pdfDigit(const data::Globals& globals) const override;
     void produceContent(PostingReportFrame& frame) override;
+    // "Nothing to Print..." over the count of all the receivables invoices.
+    Message emptyReportMessage(PostingReportFrame& frame) override;
 
 protected:
     // Collects and sorts the invoices and prints both sections; `betweenSections` runs after

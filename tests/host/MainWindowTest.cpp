@@ -70,13 +70,15 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     // The library's own limit list editor stands under Update Forms.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
                                                             "&Lists", "&Posting", "O&ther", "&Help"}));
-    // Reports in name order, the library's own payables posting reports among them.
+    // Reports in name order, the library's own payables and receivables posting reports among them.
     EXPECT_EQ(entriesOf(window, "&Reports"),
               (std::vector<std::string>{"ACH Listing", "A/P Check Posting Reports",
                                         "General Ledger Summary of Payables Check Posting",
                                         "Accounts Payable Check Register", "General Ledger Summary of Payables Posting",
                                         "A/P Posting Reports", "Payables Detailed Posting Report",
-                                        "Payables Detailed Posting Report (compact)", "Cost Distribution of A/P Posting",
+                                        "Payables Detailed Posting Report (compact)",
+                                        "General Ledger Summary of Receivables Posting", "A/R Invoice Posting Reports",
+                                        "Receivables Trade Invoice Posted Journal", "Cost Distribution of A/P Posting",
                                         "Labels"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");

@@ -118,7 +118,7 @@ TEST_F(ARReportCombinedTest, WithoutAnUnreportedInvoiceNothingPrintsNotEvenTheLe
 {
     ASSERT_TRUE(static_cast<bool>(print()));
     output.delivered.clear();
-    company.company.port.expect("Nothing to Print.", "Ok");
+    company.company.port.expect("Your Limits have excluded both records!", "Ok");
 
     ASSERT_TRUE(static_cast<bool>(print()));
 

@@ -98,7 +98,7 @@ TEST_F(ARReportJournalTest, ATradeInvoiceWithOneLinePrintsItsWholeBlockAndIsMark
 
     // A second journal in the same posting finds nothing left to list.
     RecordingReportOutput again;
-    company.company.port.expect("Nothing to Print.", "Ok");
+    company.company.port.expect("Your Limits have excluded both records!", "Ok");
     ASSERT_TRUE(static_cast<bool>(PrintARIPost(company.session(), &again)));
     ASSERT_EQ(again.delivered.size(), 1u) << "the ledger summary alone";
     EXPECT_EQ(bodyBandNames(again.delivered.at(0).pages), (StringList{"TOTALS"}));
@@ -373,11 +373,26 @@ TEST_F(ARReportJournalTest, ACustomerNotOnFilePrintsBlankNotTheNextCustomer)
     ASSERT_TRUE(static_cast<bool>(print()));
 
     EXPECT_EQ(column("LOC:CUSTOMERNAME"), (StringList{"315 -"}));
-    const StringList errors = column("DETAILERROR", "ERRORMESSAGE");
+    const StringList errors = wrappedColumn(journal(), "DETAILERROR", "ERRORMESSAGE");
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors.at(0).find(" - ARCust Error02"), std::string::npos) << errors.at(0);
     EXPECT_NE(errors.at(1).find(" - ARCust Error06"), std::string::npos) << errors.at(1);
     EXPECT_EQ(company.storedARInvoice(101).Posted, 1);
+}
+
+TEST_F(ARReportJournalTest, AnInvoiceThatCannotBeMarkedIsListedUnderAnErrorLine)
+{
+    company.addARInvoice(101, 312, "10455", "10.00");
+    company.addARLine(101, "ITEM", "10.00");
+    company.refuseUpdates(data::ARINV::def());
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    // The whole message prints, what failed included, however long the runtime's text.
+    const StringList errors = wrappedColumn(journal(), "DETAILERROR", "ERRORMESSAGE");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.at(0).find(" - ARInv Write Error01"), std::string::npos) << errors.at(0);
+    EXPECT_EQ(column("TRADELINE1", "ARI:InvoiceNo"), (StringList{"10455"}));
 }
 
 TEST_F(ARReportJournalTest, ItStartsTheLedgerSummaryAndHandsBackItsOwnResponse)
