@@ -19,6 +19,7 @@
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLAMORT.h"
 #include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLLOAN.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSALIAS.h"
@@ -39,6 +40,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/CompanyRecords.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/PeriodLabel.h"
 #include "cormisc/sources/receivables/ARInvFinal.h"
 #include "cormisc/sources/receivables/ARInvPostingReports.h"
 #include "cormisc/sources/receivables/ARVoid.h"
@@ -135,10 +137,25 @@ ARVoidCourse::ARVoidCourse(PostingRun& run, RunControl& control)
 {
 }
 
+// The run's period and label (the posting dialog leaves the chosen period's row in the buffer),
+// the run's counters and queues emptied.
 void ARVoidCourse::resetSource()
 {
     PostingRun& run = postingRun();
+    data::Globals& globals = run.globals();
+    if (globals.MULTIPLEPOSTINGS == 0 && !run.session.rec<data::GLFISCAL>().Label.empty())
+        globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
+    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
+        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
+    run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
+    run.LogErrorCount = 1;
+    run.LogWarningCount = 0;
+    run.runState = RunState::Running;
+    run.OutOfBalance = Decimal(0);
+    run.BurdenCostQue.clear();
+    run.BurdenContraQue.clear();
     work_ = ReceivablesWork();
+    work_.effectiveDate = run.module.EFFECTIVEDATE;
     voids_ = ARVoidWork();
     voids_.batchValue = voidBatchValue(run.globals());
     voids_.voidText = std::string(run.globals().GLTRANSDESC.clip().substr(0, 30));
