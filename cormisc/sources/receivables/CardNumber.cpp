@@ -56,6 +56,49 @@ private:
     std::string text_;
 };
 
+constexpr std::string_view HexDigits = "0123456789ABCDEF";
+
+std::string cipherAsHex(std::string_view cipher)
+{
+    std::string hex;
+    hex.reserve(cipher.size() * 2);
+    for (const char byte : cipher) {
+        const auto value = static_cast<unsigned char>(byte);
+        hex += HexDigits[value >> 4];
+        hex += HexDigits[value & 0x0F];
+    }
+    return hex;
+}
+
+int hexDigitValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return -1;
+}
+
+// The cipher bytes of a stored field; none when the field is not the 32 hexadecimal digits of a
+// cipher (a field written by hand, or cut), which can then only be masked.
+std::optional<std::string> cipherFromHex(std::string_view hex)
+{
+    if (hex.size() != CardFieldWidth * 2)
+        return std::nullopt;
+    std::string cipher;
+    cipher.reserve(hex.size() / 2);
+    for (std::size_t at = 0; at < hex.size(); at += 2) {
+        const int high = hexDigitValue(hex[at]);
+        const int low = hexDigitValue(hex[at + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        cipher += static_cast<char>(high * 16 + low);
+    }
+    return cipher;
+}
+
 std::string_view clippedCardText(std::string_view text)
 {
     const std::size_t last = text.find_last_not_of(' ');
@@ -84,7 +127,7 @@ std::string encipherCardNumber(const CardNumberKeys& keys, std::string_view clea
     WipedCardText padded(std::string(clearNumber.substr(0, CardFieldWidth)));
     padded.text().resize(CardFieldWidth, ' ');
     WipedCardText enciphered(DES_ENCRYPTION(padded.text(), keys.key3, keys.key2, CardDesEncipher, keys.key1));
-    return enciphered.text().substr(0, CardFieldWidth);
+    return cipherAsHex(std::string_view(enciphered.text()).substr(0, CardFieldWidth));
 }
 
 std::string maskedCardNumber(std::string_view number)
@@ -98,13 +141,14 @@ std::string maskedCardNumber(std::string_view number)
 std::string keptCardNumber(std::uint8_t mode, std::string_view stored, const std::optional<CardNumberKeys>& keys)
 {
     if (mode == 2)
-        return std::string(stored);
+        return maskedCardNumber(stored);
     if (mode > 2)
         return {};
-    if (!keys)
-        return std::string(clippedCardText(stored).size(), 'x');
-    WipedCardText clear(DES_ENCRYPTION(stored.substr(0, CardFieldWidth), keys->key3, keys->key2, CardDesDecipher,
-                                   keys->key1));
+    const std::optional<std::string> cipher = cipherFromHex(clippedCardText(stored));
+    if (!keys || !cipher)
+        return std::string(CardFieldWidth, 'x');
+    WipedCardText clear(DES_ENCRYPTION(std::string_view(*cipher).substr(0, CardFieldWidth), keys->key3, keys->key2,
+                                       CardDesDecipher, keys->key1));
     clear.text().resize(std::min(clear.text().size(), CardFieldWidth));
     return maskedCardNumber(clear.text());
 }

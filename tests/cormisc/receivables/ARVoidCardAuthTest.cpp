@@ -97,7 +97,7 @@ TEST_F(ARVoidCardAuthTest, LinksByPostingTypeAndKeepsOnlyTheLastFourDigits)
     EXPECT_EQ(company.errorsLogged(), std::vector<std::string>{});
 }
 
-TEST_F(ARVoidCardAuthTest, AFifteenDigitCardKeepsElevenMasksAndModeTwoCopiesTheField)
+TEST_F(ARVoidCardAuthTest, AFifteenDigitCardKeepsElevenMasksAlsoInModeTwo)
 {
     company.globals().POSTTYPE = PostType::ARInvoices;
     batchAuthorisation("378282246310005");
@@ -106,9 +106,9 @@ TEST_F(ARVoidCardAuthTest, AFifteenDigitCardKeepsElevenMasksAndModeTwoCopiesTheF
 
     company.systemsRow().CardNumberMode = 2;
     batchAuthorisation("378282246310005");
-    const std::string stored = company.session().rec<data::CSAUTHB>().CardNumber.str();
+    company.session().rec<data::CSAUTHB>().CardNumber = "378282246310005";
     ASSERT_TRUE(MakeCSAuth(*company.run));
-    EXPECT_EQ(company.session().rec<data::CSAUTH>().CardNumber.str(), stored);
+    EXPECT_EQ(company.session().rec<data::CSAUTH>().CardNumber.str(), "xxxxxxxxxxx0005");
 }
 
 // Without the installation's key nothing of the number can be read back: the run log says so and

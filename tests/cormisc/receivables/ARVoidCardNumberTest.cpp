@@ -41,7 +41,7 @@ TEST(ARVoidCardNumberTest, DecipheredUnderTheRowsOwnKeysThenMasked)
     ASSERT_TRUE(keys);
     for (const std::string clear : {"4111111111111111", "378282246310005", "6011000990139424"}) {
         const std::string stored = encipherCardNumber(*keys, clear);
-        ASSERT_EQ(stored.size(), 16u);
+        ASSERT_EQ(stored.size(), 32u);
         EXPECT_EQ(stored.find(clear.substr(0, 8)), std::string::npos) << "the batch row holds no clear digits";
         EXPECT_EQ(keptCardNumber(0, stored, keys), maskedCardNumber(clear));
         EXPECT_EQ(keptCardNumber(1, stored, keys), maskedCardNumber(clear));
@@ -75,12 +75,28 @@ TEST(ARVoidCardNumberTest, WithoutTheInstallationValueEveryCharacterIsMasked)
     EXPECT_FALSE(kept.empty());
 }
 
-TEST(ARVoidCardNumberTest, ModeTwoCopiesTheFieldAndHigherModesKeepNothing)
+// Mode 2 leaves the batch field unenciphered: the posted row still keeps only the last four.
+TEST(ARVoidCardNumberTest, ModeTwoMasksTheFieldAndHigherModesKeepNothing)
 {
     const auto keys = cardNumberKeys("v", RowDate, RowTime);
-    EXPECT_EQ(keptCardNumber(2, "ENCIPHERED-FIELD", keys), "ENCIPHERED-FIELD");
+    EXPECT_EQ(keptCardNumber(2, "4111111111111111", keys), "xxxxxxxxxxxx1111");
     EXPECT_EQ(keptCardNumber(3, "ENCIPHERED-FIELD", keys), "");
     EXPECT_EQ(keptCardNumber(9, "ENCIPHERED-FIELD", std::nullopt), "");
+}
+
+// The stored cipher is plain hexadecimal text (every store takes it as text); a field that is not
+// one cannot be deciphered and is masked whole, never read as a number.
+TEST(ARVoidCardNumberTest, TheStoredCipherIsHexadecimalTextAndAnythingElseIsMasked)
+{
+    const auto keys = cardNumberKeys("v", RowDate, RowTime);
+    const std::string stored = encipherCardNumber(*keys, "4111111111111111");
+    ASSERT_EQ(stored.size(), 32u);
+    EXPECT_EQ(stored.find_first_not_of("0123456789ABCDEF"), std::string::npos) << stored;
+    for (const std::string_view field : {"4111111111111111", "044E4D25BED717B9478337C6A4849E4", "ZZ"}) {
+        const std::string kept = keptCardNumber(1, field, keys);
+        EXPECT_FALSE(kept.empty()) << field;
+        EXPECT_EQ(kept.find_first_not_of('x'), std::string::npos) << field << " -> " << kept;
+    }
 }
 
 } // namespace arvoidcardnumbertest
