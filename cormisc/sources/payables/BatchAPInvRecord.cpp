@@ -7,6 +7,7 @@
 #include "cordata/tables/GLAMORT.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/OwnerRecords.h"
+#include "cormisc/sources/PostedSchedules.h"
 
 #include <string>
 #include <vector>
@@ -54,32 +55,18 @@ std::string batchOwnerText(std::int32_t postedId, std::int64_t batchId)
     return " - API:InvoiceID=" + std::to_string(postedId) + " (" + std::to_string(batchId) + ")";
 }
 
-// The posted schedules of the voided invoice are unposted and follow it into the batch. Their
-// ids are gathered first: the rewrite moves each out of the stretch of the key being read.
+// The posted schedules of the voided invoice are unposted and follow it into the batch.
 void relinkSchedules(PostingRun& run, std::int32_t voidedInvoiceId, std::int32_t batchInvoiceId,
                      const std::string& owner)
 {
-    data::Table<data::GLAMORT>& schedules = run.session.access<data::GLAMORT>();
-    std::vector<std::int32_t> posted;
-    schedules.clear();
-    schedules.rec().APInvoiceID = voidedInvoiceId;
-    schedules.setPrefix(data::GLAMORT::KeyAPInvoiceID, 1);
-    while (schedules.tryNext() == 0)
-        if (schedules.rec().Posted != 0)
-            posted.push_back(schedules.rec().RecordID);
-    for (const std::int32_t recordId : posted) {
-        schedules.clear();
-        schedules.rec().RecordID = recordId;
-        int code = schedules.tryFetch(data::GLAMORT::KeyRecordID);
-        if (code == 0) {
-            schedules.rec().Posted = 0;
-            schedules.rec().APInvoiceID = batchInvoiceId;
-            code = schedules.tryUpdate();
-        }
-        if (code != 0)
-            logError(run, "GLAmort Write Error " + std::to_string(code) + ", BatchAPInvRecord5" + owner,
-                     "BatchAPInvRecord5");
-    }
+    unpostInvoiceSchedules(
+        run.session, ScheduleInvoice::Payables, voidedInvoiceId,
+        [&](data::GLAMORT::Record& schedule) { schedule.APInvoiceID = batchInvoiceId; },
+        [&](int code, const data::GLAMORT::Record&) {
+            if (code != 0)
+                logError(run, "GLAmort Write Error " + std::to_string(code) + ", BatchAPInvRecord5" + owner,
+                         "BatchAPInvRecord5");
+        });
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "cordata/tables/INPURCH.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/PostedSchedules.h"
 #include "cormisc/sources/receivables/ARInvoicePost.h"
 #include "cormisc/sources/receivables/BatchARInvRecord.h"
 #include "cormisc/sources/receivables/ReceivablesRecords.h"
@@ -209,30 +210,19 @@ private:
 
     void releaseSchedules()
     {
-        data::Table<data::GLAMORT>& schedules = session_.access<data::GLAMORT>();
-        std::vector<std::int32_t> posted;
-        schedules.clear();
-        schedules.rec().ARInvoiceID = invoiceId_;
-        if (schedules.setPrefix(data::GLAMORT::KeyARInvoiceID, 1) == 0)
-            while (schedules.tryNext() == 0)
-                if (schedules.rec().Posted != 0)
-                    posted.push_back(schedules.rec().RecordID);
-        for (const std::int32_t recordId : posted) {
-            schedules.clear();
-            schedules.rec().RecordID = recordId;
-            int code = schedules.tryFetch(data::GLAMORT::KeyRecordID);
-            if (code == 0) {
-                schedules.rec().Posted = 0;
-                schedules.rec().ARInvoiceID = 0;
-                schedules.rec().ScheduleStatus = 0;
-                code = schedules.tryUpdate();
-            }
-            if (code != 0) {
-                fail("GLAmort Write Error " + std::to_string(code) + ", ARVoid27", "ARVoid27");
-                continue; // the loan keeps its balance while the schedule stays posted
-            }
-            returnToLoan(schedules.rec().LoanID, schedules.rec().Amount);
-        }
+        unpostInvoiceSchedules(
+            session_, ScheduleInvoice::Receivables, invoiceId_,
+            [](data::GLAMORT::Record& schedule) {
+                schedule.ARInvoiceID = 0;
+                schedule.ScheduleStatus = 0;
+            },
+            [&](int code, const data::GLAMORT::Record& schedule) {
+                if (code != 0) {
+                    fail("GLAmort Write Error " + std::to_string(code) + ", ARVoid27", "ARVoid27");
+                    return; // the loan keeps its balance while the schedule stays posted
+                }
+                returnToLoan(schedule.LoanID, schedule.Amount);
+            });
     }
 
     void returnToLoan(std::int32_t loanId, const Decimal& amount)

@@ -11,6 +11,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/OwnerRecords.h"
+#include "cormisc/sources/PostedSchedules.h"
 #include "cormisc/sources/receivables/ReceivablesRecords.h"
 
 #include <string>
@@ -86,27 +87,14 @@ void handBilledLinesBack(PostingRun& run, const data::ARINV::Record& invoice, st
 // posting the batch invoice links them again; an unposted schedule keeps its invoice.
 void handSchedulesBack(PostingRun& run, std::int32_t voidedId, std::int32_t batchId)
 {
-    data::Table<data::GLAMORT>& schedules = run.session.access<data::GLAMORT>();
-    std::vector<std::int32_t> posted;
-    schedules.clear();
-    schedules.rec().ARInvoiceID = voidedId;
-    if (schedules.setPrefix(data::GLAMORT::KeyARInvoiceID, 1) == 0)
-        while (schedules.tryNext() == 0)
-            if (schedules.rec().Posted != 0)
-                posted.push_back(schedules.rec().RecordID);
-    for (const std::int32_t recordId : posted) {
-        schedules.clear();
-        schedules.rec().RecordID = recordId;
-        int code = schedules.tryFetch(data::GLAMORT::KeyRecordID);
-        if (code == 0) {
-            schedules.rec().Posted = 0;
-            schedules.rec().ARInvoiceID = batchId;
-            code = schedules.tryUpdate();
-        }
-        if (code != 0)
-            logError(run, "GLAmort Write Error " + std::to_string(code) + ", BatchARInvRecord5" +
-                              batchCopyText(voidedId, batchId));
-    }
+    unpostInvoiceSchedules(
+        run.session, ScheduleInvoice::Receivables, voidedId,
+        [&](data::GLAMORT::Record& schedule) { schedule.ARInvoiceID = batchId; },
+        [&](int code, const data::GLAMORT::Record&) {
+            if (code != 0)
+                logError(run, "GLAmort Write Error " + std::to_string(code) + ", BatchARInvRecord5" +
+                                  batchCopyText(voidedId, batchId));
+        });
 }
 
 } // namespace
