@@ -10,7 +10,10 @@
 #include "cordata/tables/APDETB.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVB.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVB.h"
 #include "cordata/tables/CONVERTLOG.h"
+#include "cordata/tables/CSAUTH.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLBANK.h"
@@ -76,6 +79,11 @@ constexpr int DemoPostedInvoices = 3;
 constexpr int DemoCheckRunInvoices = 4;
 // The demonstration company's posted AP invoice, open and ready to be voided.
 constexpr int DemoVoidableInvoice = 1;
+// The demonstration company's AR invoice batches: trade, prepaid and T&M invoices; progress and
+// retention billings. Once both are posted, the posted T&M invoice (its new id) can be voided.
+constexpr int DemoTradeInvoiceBatch = 1;
+constexpr int DemoProgressBillingBatch = 2;
+constexpr int DemoPostedTimeAndMaterialsInvoice = 4;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
 
@@ -426,6 +434,78 @@ TEST_F(PostingCallTest, AnAPInvoiceIsVoidedBackIntoABatchOnceAndASecondVoidIsRef
               std::string::npos)
         << runLog();
     EXPECT_EQ(januaryBalance("6120"), haulingBefore - *Decimal::parse("1240.00"));
+}
+
+// The demonstration's two AR invoice batches posted from the command line, each in one balanced
+// journal with its journal and ledger summary; the prepaid invoice's card is kept as its last four
+// digits only. A posted invoice is then voided back into its batch once; a second void is refused.
+TEST_F(PostingCallTest, TheARInvoiceBatchesArePostedAndAnInvoiceIsVoidedBackIntoABatchOnce)
+{
+    const auto expectBalancedJournal = [&](const data::POSTLOG::Record& entry) {
+        Decimal debits;
+        Decimal credits;
+        const std::vector<data::GLTRANS::Record> lines = journalLines(entry.JournalID);
+        EXPECT_FALSE(lines.empty());
+        for (const data::GLTRANS::Record& line : lines)
+            (line.CreditDebit == "D" ? debits : credits) += line.Amount;
+        EXPECT_EQ(credits, debits);
+    };
+
+    const auto [trade, tradeOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=22", "--tag",
+                                            QString::number(DemoTradeInvoiceBatch), "--answer", "1"});
+    ASSERT_EQ(trade, ExitDone) << tradeOutput << runLog();
+    EXPECT_NE(tradeOutput.find("Accounts Receivable posting process is completed"), std::string::npos) << tradeOutput;
+    std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    expectBalancedJournal(log.back());
+    const std::string tradeReport = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+    EXPECT_NE(tradeReport.find("Receivables Trade Invoice Posted Journal"), std::string::npos) << tradeReport;
+
+    data::Table<data::CSAUTH>& cards = test.program.session().access<data::CSAUTH>();
+    ASSERT_EQ(cards.tryOpen(), 0);
+    ASSERT_EQ(cards.records(), 1);
+    ASSERT_EQ(cards.setStored(), 0);
+    ASSERT_EQ(cards.tryNext(), 0);
+    EXPECT_EQ(cards.rec().CardNumber.clip(), "xxxxxxxxxxxx1111");
+
+    const auto [progress, progressOutput] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=22", "--set", "SEPARATEPOSTINGREPORTS=1", "--tag",
+              QString::number(DemoProgressBillingBatch), "--answer", "1"});
+    ASSERT_EQ(progress, ExitDone) << progressOutput << runLog();
+    log = postingLog();
+    expectBalancedJournal(log.back());
+    const std::string progressReport = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+    EXPECT_NE(progressReport.find("Progress Billing Posted Journal"), std::string::npos) << progressReport;
+
+    data::Table<data::ARINVB>& batchInvoices = test.program.session().access<data::ARINVB>();
+    ASSERT_EQ(batchInvoices.tryOpen(), 0);
+    EXPECT_EQ(batchInvoices.records(), 0);
+    const auto [voided, voidOutput] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=32", "--set", "DECIMALVARIABLE=1", "--set",
+              "GLTRANSDESC=Price corrected", "--tag", QString::number(DemoPostedTimeAndMaterialsInvoice),
+              "--answer", "1"});
+    ASSERT_EQ(voided, ExitDone) << voidOutput << runLog();
+    EXPECT_NE(voidOutput.find("Accounts Receivable voiding process is completed"), std::string::npos) << voidOutput;
+    log = postingLog();
+    expectBalancedJournal(log.back());
+    EXPECT_EQ(batchInvoices.records(), 1);
+
+    data::Table<data::ARINV>& invoices = test.program.session().access<data::ARINV>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
+    invoices.clear();
+    invoices.rec().InvoiceID = DemoPostedTimeAndMaterialsInvoice;
+    ASSERT_EQ(invoices.tryFetch(data::ARINV::KeyInvoiceID), 0);
+    EXPECT_NE(invoices.rec().VoidLinkID, 0);
+    EXPECT_EQ(invoices.rec().VoidText.clip(), "Price corrected");
+
+    const std::int64_t journalsBefore = static_cast<std::int64_t>(postingLog().size());
+    const auto [again, againOutput] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=32", "--set", "DECIMALVARIABLE=0", "--tag",
+              QString::number(DemoPostedTimeAndMaterialsInvoice), "--answer", "1"});
+    EXPECT_NE(again, ExitDone) << againOutput;
+    EXPECT_NE(runLog().find("ARVoid30"), std::string::npos) << runLog();
+    EXPECT_EQ(static_cast<std::int64_t>(postingLog().size()), journalsBefore);
+    EXPECT_EQ(batchInvoices.records(), 1);
 }
 
 TEST_F(PostingCallTest, APostingThatWaitsForClearanceGoesOnOnceTheOtherStationClearsIt)
