@@ -82,6 +82,7 @@ public:
         company.tag(batchId);
         company.port().expect(RetentionPosted, "Finish");
         company.post();
+        EXPECT_EQ(company.port().remaining(), 0u);
         EXPECT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
         return static_cast<std::int32_t>(allRows<data::ARINV>(company).back().InvoiceID);
     }
@@ -95,6 +96,7 @@ public:
         company.tag(invoiceId);
         company.port().expect(RetentionVoided, "Finish");
         company.runSource(ARVoid);
+        EXPECT_EQ(company.port().remaining(), 0u) << "the void asks its closing question";
         EXPECT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
     }
 

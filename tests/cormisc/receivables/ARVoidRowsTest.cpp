@@ -84,6 +84,7 @@ public:
         company.tag(batchId);
         company.port().expect(InvoicesPosted, "Finish");
         company.post();
+        EXPECT_EQ(company.port().remaining(), 0u);
         EXPECT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
         return static_cast<std::int32_t>(rowsOf<data::ARINV>(company).back().InvoiceID);
     }
@@ -97,6 +98,7 @@ public:
         company.tag(postedId);
         company.port().expect(question, answer);
         company.runSource(ARVoid);
+        EXPECT_EQ(company.port().remaining(), 0u) << "the void asks its closing question";
     }
 
     // Account, side and amount of every line of journal `journalNo`.
