@@ -73,7 +73,9 @@ public:
         lines.rec().Description = "Phase 1";
         lines.rec().Amount = dec("1000.00");
         EXPECT_EQ(lines.tryInsert(), 0);
+        jobBefore = company.job("300");
         postedId = postBatch(1);
+        EXPECT_EQ(Decimal(company.job("300").Billed), Decimal(jobBefore.Billed) + dec("1000.00"));
         firstJournal = company.lastJournalNo();
         hangRows();
     }
@@ -153,6 +155,15 @@ public:
     ARPostCompany company;
     std::int32_t postedId = 0;
     std::uint32_t firstJournal = 0;
+    data::JCHEADER::Record jobBefore;
+
+    // The job's billed and retained totals are back where they were before the posting.
+    void expectJobReturned(const std::string& when)
+    {
+        const data::JCHEADER::Record job = company.job("300");
+        EXPECT_EQ(Decimal(job.Billed), Decimal(jobBefore.Billed)) << when;
+        EXPECT_EQ(Decimal(job.Retained), Decimal(jobBefore.Retained)) << when;
+    }
 
 private:
     void hangRows()
@@ -302,6 +313,7 @@ TEST(ARVoidRowsTest, IntoABatchEveryRowComesBackAndPostsToTheSameLedgerLines)
     EXPECT_EQ(posted.jobLine(BilledLine).Billed, 2);
     EXPECT_EQ(posted.jobLine(BilledLine).BilledInvoiceID, batchId);
     EXPECT_EQ(posted.jobLine(OtherInvoicesLine).BilledInvoiceID, 77);
+    posted.expectJobReturned("voided into a batch");
 
     // A second void of the same invoice is refused and writes nothing, also no second batch copy.
     const std::vector<std::string> afterVoid = posted.everyTable();
@@ -349,6 +361,7 @@ TEST(ARVoidRowsTest, WithoutABatchCommissionsSchedulesAndBilledJobLinesAreReleas
         EXPECT_EQ(posted.jobLine(OtherInvoicesLine).Billed, 1) << c.batchValue;
         EXPECT_EQ(posted.jobLine(OtherInvoicesLine).BilledInvoiceID, 77) << c.batchValue;
         EXPECT_TRUE(rowsOf<data::ARINVB>(posted.company).empty()) << c.batchValue;
+        posted.expectJobReturned("voided without a batch");
         EXPECT_EQ(rowsOf<data::NOTES>(posted.company).at(0).EntityKind.str(), "ARInv") << c.batchValue;
     }
 }
