@@ -64,9 +64,10 @@ void addTaxStateTotals(PayrollRun& payroll)
     }
     data::Table<data::PRSTATE>& states = session.access<data::PRSTATE>();
     states.rec().StateID = line.State;
-    if (const int code = states.tryFetch(data::PRSTATE::KeyStateID)) {
+    const int stateRead = states.tryFetch(data::PRSTATE::KeyStateID);
+    if (stateRead != 0) {
         logError(payroll.run,
-                 "PRState Read Error" + std::to_string(code) + ", PRdetail20 - Emp#" + employeeText(payroll) +
+                 "PRState Read Error" + std::to_string(stateRead) + ", PRdetail20 - Emp#" + employeeText(payroll) +
                      " can't find State ID: " + line.State.str(),
                  "PRdetail20");
         states.adoptRow(0); // the rewrite below must not write this state over the one read before
@@ -74,7 +75,10 @@ void addTaxStateTotals(PayrollRun& payroll)
     FindOrMakeStateYear(payroll, line.State.clip(), {"PRdetail45.1", "PRdetail45.2"});
     if (inPassTwo(payroll))
         chargesOfTaxState(payroll);
-    rewriteEmployeeRow<data::PRSTATE>(payroll, ": PRState Write Error", "PRdetail21");
+    // Only the charges of pass 2 change the state's row: in pass 1 a state just read is as
+    // stored, and writing it back again would only cost a write per line.
+    if (inPassTwo(payroll) || stateRead != 0)
+        rewriteEmployeeRow<data::PRSTATE>(payroll, ": PRState Write Error", "PRdetail21");
     rewriteEmployeeRow<data::PREMP>(payroll, ": PREmp Write Error", "PRdetail22");
 }
 

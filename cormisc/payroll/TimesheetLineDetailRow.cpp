@@ -9,6 +9,7 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/GrabPRPrior.h"
 #include "cormisc/payroll/MakeARInvCP.h"
 #include "cormisc/payroll/PayrollAccruals.h"
@@ -210,7 +211,7 @@ std::string TimesheetLineDistribution::employeeText() const
 
 bool TimesheetLineDistribution::exempt(int position) const
 {
-    return sub(pay_.ExemptFlags.padded(), position, 1) == "1";
+    return isExempt(pay_, position);
 }
 
 bool TimesheetLineDistribution::socialSecurityLeftOut() const
