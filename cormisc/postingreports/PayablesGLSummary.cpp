@@ -244,16 +244,22 @@ report::Report payablesGLSummaryLayout(PayablesGLSummaryKind kind)
     return builder.build();
 }
 
-std::string receivablesGLDescription(data::Session& session, const data::GLTRANS::Record& line)
+namespace {
+
+// The description of a receivables line from its invoice and customer parts, however they are
+// found.
+template <typename InvoicePart, typename CustomerPart>
+std::string receivablesGLDescriptionFrom(const data::GLTRANS::Record& line, InvoicePart&& invoicePartOf,
+                                         CustomerPart&& customerPartOf)
 {
     const std::string description = line.Description.str();
     std::string text;
     const bool profitLine = arTextWithoutLeadingBlanks(description).rfind("A/R Posting: Profit", 0) == 0;
     if ((line.CustomerID != 0 || line.ARInvoiceID != 0) && !profitLine) {
         if (line.ARInvoiceID != 0)
-            text = clip(text) + receivablesInvoicePart(session, line.ARInvoiceID);
+            text = clip(text) + invoicePartOf(line.ARInvoiceID);
         if (line.CustomerID != 0)
-            text = clip(text) + receivablesCustomerPart(session, line.CustomerID);
+            text = clip(text) + customerPartOf(line.CustomerID);
     }
     text = arTextWithoutLeadingBlanks(clip(text) + clip(description));
     if (line.SubsidiaryID == "N" && line.CustomerID == 0)
@@ -261,12 +267,22 @@ std::string receivablesGLDescription(data::Session& session, const data::GLTRANS
     return String<50>(text).str();
 }
 
+} // namespace
+
+std::string receivablesGLDescription(data::Session& session, const data::GLTRANS::Record& line)
+{
+    return receivablesGLDescriptionFrom(
+        line, [&](std::int32_t invoiceId) { return receivablesInvoicePart(session, invoiceId); },
+        [&](std::int32_t customerId) { return receivablesCustomerPart(session, customerId); });
+}
+
 namespace {
 
-// The vendor and invoice parts of the lines of one summary. A journal's lines come in runs of
-// one vendor and one invoice: a part is read again only when the line names another than the
-// line before. Nothing in between reads or writes either table, so each table's buffer is left
-// as the read for that id left it.
+// The vendor and invoice parts (the receivables invoice and customer parts in a receivables
+// summary) of the lines of one summary. A journal's lines come in runs of one vendor or customer
+// and one invoice: a part is read again only when the line names another than the line before.
+// Nothing in between reads or writes either table, so each table's buffer is left as the read
+// for that id left it.
 class PayablesGLDescriptions {
 public:
     PayablesGLDescriptions(data::Session& session, PayablesGLSummaryKind kind) : session_(session), kind_(kind) {}
@@ -274,7 +290,9 @@ public:
     std::string of(const data::GLTRANS::Record& line)
     {
         if (receivablesSummary(kind_))
-            return receivablesGLDescription(session_, line);
+            return receivablesGLDescriptionFrom(
+                line, [this](std::int32_t invoiceId) { return receivablesInvoicePartOf(invoiceId); },
+                [this](std::int32_t customerId) { return receivablesCustomerPartOf(customerId); });
         std::string text;
         if (line.VendorID != 0 || line.APInvoiceID != 0) {
             if (line.VendorID != 0)
@@ -305,8 +323,27 @@ private:
         return invoicePart_;
     }
 
+    const std::string& receivablesInvoicePartOf(std::int32_t invoiceId)
+    {
+        if (invoiceId != invoiceId_ || invoicePart_.empty()) {
+            invoicePart_ = receivablesInvoicePart(session_, invoiceId);
+            invoiceId_ = invoiceId;
+        }
+        return invoicePart_;
+    }
+
+    const std::string& receivablesCustomerPartOf(std::int32_t customerId)
+    {
+        if (customerId != vendorId_ || vendorPart_.empty()) {
+            vendorPart_ = receivablesCustomerPart(session_, customerId);
+            vendorId_ = customerId;
+        }
+        return vendorPart_;
+    }
+
     data::Session& session_;
     const PayablesGLSummaryKind kind_;
+    // In a receivables summary these hold the customer's id and part.
     std::int32_t vendorId_ = 0;
     std::string vendorPart_;
     std::int32_t invoiceId_ = 0;

@@ -280,7 +280,8 @@ void ReceivablesJournalPrinter::printTradeLines(Decimal& taxableAmount)
     data::ARDETAIL::Record& line = details.rec();
     details.clear();
     line.InvoiceID = invoiceId;
-    if (details.set(data::ARDETAIL::KeyInvoiceID) != 0)
+    // Only this invoice's lines are read: the walk ends after its last one.
+    if (details.setPrefix(data::ARDETAIL::KeyInvoiceID, 1) != 0)
         return;
     while (details.tryNext() == 0 && line.InvoiceID == invoiceId) {
         subtotal_ += Decimal(line.Amount);

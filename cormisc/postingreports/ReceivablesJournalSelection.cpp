@@ -55,16 +55,25 @@ ReceivablesJournalSelection selectReceivablesJournal(data::Session& session)
     data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
     if (invoices.tryOpen() != 0 || customers.tryOpen() != 0)
         return selection;
+    // A customer's invoices come in runs: a customer found is read again only when another's
+    // invoice comes between.
+    bool customerFound = false;
+    std::uint32_t foundCustomerId = 0;
+    std::string name;
     for (const PostedARInvoice& invoice : postedARInvoices(invoices)) {
         if (markARInvoiceReported(invoices, invoice.invoiceId) != 0)
             selection.failures.push_back(clip(session.errorText()) + " - ARInv Write Error01");
-        std::string name;
-        customers.clear();
-        customers.rec().CUSTOMERID = invoice.customerId;
-        if (customers.tryFetch(data::ARCUST::KeyCustomerID) == 0)
-            name = sub(customers.rec().CustomerName.str(), 1, 30);
-        else
-            selection.failures.push_back(clip(session.errorText()) + " - ARCust Error02");
+        if (!customerFound || invoice.customerId != foundCustomerId) {
+            name.clear();
+            customers.clear();
+            customers.rec().CUSTOMERID = invoice.customerId;
+            customerFound = customers.tryFetch(data::ARCUST::KeyCustomerID) == 0;
+            foundCustomerId = invoice.customerId;
+            if (customerFound)
+                name = sub(customers.rec().CustomerName.str(), 1, 30);
+            else
+                selection.failures.push_back(clip(session.errorText()) + " - ARCust Error02");
+        }
         const bool listed = std::any_of(selection.entries.begin(), selection.entries.end(),
                                         [&](const ReceivablesJournalEntry& entry) {
                                             return entry.invoiceId == invoice.invoiceId;

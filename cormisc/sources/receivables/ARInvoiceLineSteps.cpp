@@ -29,16 +29,20 @@ bool forEachInvoiceLine(PostingRun& run, RunControl* control, const std::functio
     const std::uint32_t invoiceId = run.session.rec<data::ARINV>().InvoiceID;
     lines.clear();
     lines.rec().InvoiceID = invoiceId;
-    lines.rec().DetailID = 0;
-    if (lines.tryOpen() != 0 || lines.set(data::ARDETAIL::KeyInvoiceID) != 0)
+    // Only this invoice's lines are read: the walk ends after its last one.
+    if (lines.tryOpen() != 0 || lines.setPrefix(data::ARDETAIL::KeyInvoiceID, 1) != 0)
         return true;
     while (lines.tryNext() == 0 && lines.rec().InvoiceID == invoiceId) {
+        const std::uint32_t readId = lines.rec().DetailID;
         postLine();
         if (control != nullptr && control->stopRequested() &&
             askCancelPosting(run, *control, "(8) Exit Posting Process"))
             return false;
-        // The line's own steps may have read other lines of the table: read on after this one.
+        // A line's steps only update the line itself (the walk goes on past an update of its own
+        // row); one whose steps left another line in the buffer is read on after afresh.
         const std::uint32_t lineId = lines.rec().DetailID;
+        if (lines.rec().InvoiceID == invoiceId && lineId == readId)
+            continue;
         lines.clear();
         lines.rec().InvoiceID = invoiceId;
         lines.rec().DetailID = lineId;
