@@ -10,8 +10,7 @@
 #include "cormisc/postingreports/PayablesJournalLayout.h"
 #include "cormisc/postingreports/PrintJCPost.h"
 
-#include "framework/report/ReportFonts.h"
-#include "framework/report/TextFit.h"
+#include "support/ControlsFit.h"
 
 #include <gtest/gtest.h>
 
@@ -55,29 +54,7 @@ class APReportLayoutFitTest : public ::testing::TestWithParam<APLayoutCase> {};
 TEST_P(APReportLayoutFitTest, CaptionsAndPromptsFitTheirControls)
 {
     report::Report page = GetParam().layout();
-    int checked = 0;
-    for (const report::ReportControl* control : page.layout().controls()) {
-        if (control->kind() != report::ControlKind::String)
-            continue;
-        std::vector<std::string> texts;
-        if (control->name().empty()) {
-            texts.push_back(control->displayText());
-        } else if (const auto found = promptTexts().find(control->name()); found != promptTexts().end()) {
-            for (const std::string& text : found->second) {
-                report::ReportControl probe = *control;
-                probe.setText(text);
-                texts.push_back(probe.displayText());
-            }
-        }
-        const QFont font = report::reportFont(control->font());
-        for (const std::string& text : texts) {
-            ++checked;
-            EXPECT_EQ(report::fitToWidth(text, font, control->rect().width), text)
-                << (control->name().empty() ? "a caption" : control->name()) << " cuts \"" << text << "\" in "
-                << control->rect().width;
-        }
-    }
-    EXPECT_GT(checked, 0);
+    EXPECT_GT(testsupport::expectTextsFitTheirControls(page, promptTexts()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

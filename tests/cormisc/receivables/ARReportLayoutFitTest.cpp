@@ -7,8 +7,7 @@
 #include "cormisc/postingreports/PrintARInvoicePostingReports.h"
 #include "cormisc/postingreports/ReceivablesJournalLayout.h"
 
-#include "framework/report/ReportFonts.h"
-#include "framework/report/TextFit.h"
+#include "support/ControlsFit.h"
 
 #include <gtest/gtest.h>
 
@@ -42,29 +41,7 @@ class ARReportLayoutFitTest : public ::testing::TestWithParam<ARLayoutCase> {};
 TEST_P(ARReportLayoutFitTest, CaptionsAndHeadingsFitTheirControls)
 {
     report::Report page = GetParam().layout();
-    int checked = 0;
-    for (const report::ReportControl* control : page.layout().controls()) {
-        if (control->kind() != report::ControlKind::String)
-            continue;
-        std::vector<std::string> texts;
-        if (control->name().empty()) {
-            texts.push_back(control->displayText());
-        } else if (const auto found = arHeadingTexts().find(control->name()); found != arHeadingTexts().end()) {
-            for (const std::string& text : found->second) {
-                report::ReportControl probe = *control;
-                probe.setText(text);
-                texts.push_back(probe.displayText());
-            }
-        }
-        const QFont font = report::reportFont(control->font());
-        for (const std::string& text : texts) {
-            ++checked;
-            EXPECT_EQ(report::fitToWidth(text, font, control->rect().width), text)
-                << (control->name().empty() ? "a caption" : control->name()) << " cuts \"" << text << "\" in "
-                << control->rect().width;
-        }
-    }
-    EXPECT_GT(checked, 0);
+    EXPECT_GT(testsupport::expectTextsFitTheirControls(page, arHeadingTexts()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
