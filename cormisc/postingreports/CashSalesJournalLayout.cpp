@@ -128,7 +128,8 @@ void addGrandTotalBand(report::ReportBuilder& builder)
         .line("GRANDTOTALRULE", {0, 10, CSJAmount.left + CSJAmount.width, 0})
         .caption("Grand Totals", csjCell({CSJItem.left, 1000}, first + CSJLine)).bold();
     const char* labels[] = {"Subtotal:", "Discount:", "Taxable Total:", "Tax:", "Total Sales:", "Cash Sales:"};
-    const char* controls[] = {"GRANDSUBTOTAL", "GRANDDISCOUNT", "GRANDTAXABLE", "GRANDTAX", "GRANDTOTAL", "GRANDCASHSALES"};
+    // The band is named GRANDTOTAL too: its total sales take the board's second name of the field.
+    const char* controls[] = {"GRANDSUBTOTAL", "GRANDDISCOUNT", "GRANDTAXABLE", "GRANDTAX", "GRANDTOTAL:2", "GRANDCASHSALES"};
     for (int row = 0; row < 6; ++row)
         addRightTotal(builder, labels[row], controls[row], first + row * CSJLine);
 }
