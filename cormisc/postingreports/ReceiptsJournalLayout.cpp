@@ -23,9 +23,9 @@ constexpr RJColumn RJCustomerNumber{1417, 400};
 constexpr RJColumn RJDeposit{1823, 700};
 constexpr RJColumn RJPaidBy{0, 2500};
 // Receipt Information
-constexpr RJColumn RJReceiptDate{2531, 440};
-constexpr RJColumn RJReceiptLabel{2980, 640};
-constexpr RJColumn RJReceiptAmount{3620, 578};
+constexpr RJColumn RJReceiptDate{2531, 400};
+constexpr RJColumn RJReceiptLabel{2935, 705};
+constexpr RJColumn RJReceiptAmount{3640, 558};
 // Reconciliation Information
 constexpr RJColumn RJInvoiceNo{4312, 640};
 constexpr RJColumn RJJob{4960, 440};
