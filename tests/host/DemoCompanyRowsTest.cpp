@@ -370,7 +370,8 @@ TEST_F(DemoCompanyRows, AddsARBatchesReadyToPost)
     const auto retention = demoRowsOf<ARRETRECB>(session());
     const auto posted = demoRowsOf<ARINV>(session());
     ASSERT_EQ(retention.size(), 1u);
-    ASSERT_EQ(posted.size(), 1u);
+    // The posted billing 1001 comes first; the invoices the receipt batch pays follow it.
+    ASSERT_FALSE(posted.empty());
     EXPECT_EQ(retention[0].InvoiceReconciled, static_cast<std::int32_t>(posted[0].InvoiceID));
     EXPECT_EQ(Decimal(retention[0].Amount), Decimal(posted[0].RetentionBillingInBatch));
     const auto setup = demoRowsOf<SYSTEMS>(session());
