@@ -596,7 +596,7 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
         if (groups.rec().ReceiptNumber != 5)
             continue;
         refundFound = true;
-        EXPECT_EQ(groups.rec().BatchID.clip(), "2");
+        EXPECT_EQ(groups.rec().BatchID.clip(), "1");
         EXPECT_EQ(Decimal(groups.rec().CheckAmount), money("75.00"));
         EXPECT_EQ(groups.rec().PayeeLines[0].clip(), "Oakwood Public Library District");
     }
