@@ -118,6 +118,10 @@ protected:
     // summary lines and their deposit walk), each through stepRows or walkIds. A cancel stops
     // the run there and the run goes to its end without closing lines.
     virtual void runLaterWalks() {}
+    // Step 11, once the walk over the lines has ended, also when the user cancelled it: work
+    // over what the walk gathered that every run does before its end (the cash sales relieve
+    // the items they sold and write their run totals).
+    virtual void finishLines() {}
     // Step 12, before the balance is tested: the lines that close the source's journal (its
     // summary lines, the burden), so that the balance test and its adjustment take them in.
     virtual void writeClosingLines() {}
