@@ -47,8 +47,7 @@ public:
         addPostedInvoice();
         for (const std::int32_t paymentId : batchPayments())
             movePayment(paymentId);
-        for (const std::int32_t detailId : batchLines())
-            moveLine(detailId);
+        moveLines();
         settleBatchInvoice();
     }
 
@@ -175,29 +174,22 @@ private:
             fail("Delete Error" + std::to_string(code) + " APInvPmB, MakeAPInvFiles04" + owner());
     }
 
-    std::vector<std::int32_t> batchLines()
-    {
-        std::vector<std::int32_t> ids;
-        data::Table<data::APDETB>& lines = session_.access<data::APDETB>();
-        lines.clear();
-        lines.rec().InvoiceID = static_cast<std::uint32_t>(batchInvoiceId_);
-        if (lines.setPrefix(data::APDETB::KeyInvoiceID, 1) != 0)
-            return ids;
-        while (lines.tryNext() == 0)
-            ids.push_back(static_cast<std::int32_t>(lines.rec().DetailID));
-        return ids;
-    }
-
-    void moveLine(std::int32_t batchDetailId)
+    // The batch invoice's lines, each moved as the one walk over them reads it: a move writes
+    // the posted tables and removes only its own batch line, which keeps the walk's place.
+    void moveLines()
     {
         data::Table<data::APDETB>& batchLines = session_.access<data::APDETB>();
         batchLines.clear();
-        batchLines.rec().DetailID = static_cast<std::uint32_t>(batchDetailId);
-        if (const int code = batchLines.tryFetch(data::APDETB::KeyDetailID)) {
-            fail("Read Error" + std::to_string(code) + " APDetB, MakeAPInvFiles05: APDB:DetailID=" +
-                 std::to_string(batchDetailId) + owner());
+        batchLines.rec().InvoiceID = static_cast<std::uint32_t>(batchInvoiceId_);
+        if (batchLines.setPrefix(data::APDETB::KeyInvoiceID, 1) != 0)
             return;
-        }
+        while (batchLines.tryNext() == 0)
+            moveLine(batchLines);
+    }
+
+    void moveLine(data::Table<data::APDETB>& batchLines)
+    {
+        const std::int32_t batchDetailId = static_cast<std::int32_t>(batchLines.rec().DetailID);
         const std::int32_t postedDetailId = ++work_.lastAPDetailId;
         data::Table<data::APDETAIL>& lines = session_.access<data::APDETAIL>();
         lines.clear();
