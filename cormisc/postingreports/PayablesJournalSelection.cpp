@@ -79,17 +79,13 @@ std::string batchDescriptionOf(data::Session& session, const std::string& batchN
     return batches.rec().Description.str();
 }
 
-void markReported(data::Session& session, std::uint32_t invoiceId)
+// The invoice the walk stands on; the mark is no part of the walk's key, so the walk goes on
+// from it.
+void markReported(data::Session& session)
 {
     data::Table<data::APINV>& invoices = session.access<data::APINV>();
-    invoices.clear();
-    invoices.rec().InvoiceID = invoiceId;
-    int code = invoices.tryFetch(data::APINV::KeyInvoiceID);
-    if (code == 0) {
-        invoices.rec().Posted = InvoiceReported;
-        code = invoices.tryUpdate();
-    }
-    if (code != 0) {
+    invoices.rec().Posted = InvoiceReported;
+    if (invoices.tryUpdate() != 0) {
         Message message;
         message.text = session.errorText() + " Saving APInv";
         session.context().messages().ask(message);
@@ -104,14 +100,17 @@ std::vector<PayablesJournalEntry> selectPayablesJournal(data::Session& session, 
     data::Table<data::APINV>& invoices = session.access<data::APINV>();
     if (invoices.tryOpen() != 0)
         return entries;
-    // The invoices are gathered first and marked afterwards, so that each is taken once.
+    // Each invoice is marked as the walk reads it; the texts of its vendor and batch are read
+    // after the walk.
     std::vector<JournalInvoiceKeys> selected;
     invoices.clear();
     invoices.rec().PostedJournalNo = static_cast<std::int32_t>(journal);
     if (invoices.set(data::APINV::KeyJournalNo) == 0)
         while (invoices.tryNext() == 0 && invoices.rec().PostedJournalNo == journal)
-            if (reprint || invoices.rec().Posted == InvoicePostedNotReported)
+            if (reprint || invoices.rec().Posted == InvoicePostedNotReported) {
                 selected.push_back({invoices.rec().InvoiceID, invoices.rec().VendorID, invoices.rec().BatchNo.str()});
+                markReported(session);
+            }
     entries.reserve(selected.size());
     LastReadText<std::uint32_t> vendorName;
     LastReadText<std::string> batchDescription;
@@ -125,7 +124,6 @@ std::vector<PayablesJournalEntry> selectPayablesJournal(data::Session& session, 
         entry.batchDescription = batchLineText(
             invoice.batchNo, batchDescription.of(invoice.batchNo, [&] { return batchDescriptionOf(session, invoice.batchNo); }));
         entries.push_back(std::move(entry));
-        markReported(session, invoice.invoiceId);
     }
     session.access<data::APVENDOR>().clear();
     return entries;

@@ -45,12 +45,17 @@ void APInvoicePosting::postLines()
         postLine();
         return;
     }
-    // The line ids first: the lines are rewritten while they post.
-    for (const std::int32_t detailId : linesOfInvoice()) {
+    // One walk over the invoice's lines, each posted as the walk reads it: a line's posting
+    // rewrites only that line (which keeps the walk's place) and reads no other line.
+    data::Table<data::APDETAIL>& lines = run_.session.access<data::APDETAIL>();
+    const std::uint32_t invoiceId = invoice.InvoiceID;
+    lines.clear();
+    lines.rec().InvoiceID = invoiceId;
+    if (lines.setPrefix(data::APDETAIL::KeyInvoiceID, 1) != 0)
+        return;
+    while (lines.tryNext() == 0) {
         if (apLineLoopCancelled(run_, control_))
             return;
-        if (!fetchLine(detailId))
-            continue;
         takePurchaseOrderLine();
         markLine();
         postLine();

@@ -200,26 +200,18 @@ bool APpostingCourse::fetchTaggedBatch(std::size_t position, std::int16_t& batch
     return true;
 }
 
-// Every batch invoice of the batch, in the batch key's order; the ids are gathered first because
-// the move deletes the rows.
+// Every batch invoice of the batch, in the batch key's order, moved as the walk over the batch
+// reads it: a move removes, or in a repeating batch rewrites, only the batch invoice the walk
+// stands on, which keeps the walk's place.
 void APpostingCourse::moveBatchInvoices(std::int16_t batchId)
 {
     PostingRun& run = postingRun();
     data::Table<data::APINVB>& invoices = run.session.access<data::APINVB>();
-    std::vector<std::uint32_t> ids;
     invoices.clear();
     invoices.rec().BatchNo = std::to_string(batchId);
-    if (invoices.setPrefix(data::APINVB::KeyBatchNo, 1) == 0)
-        while (invoices.tryNext() == 0)
-            ids.push_back(invoices.rec().RecordID);
-    for (const std::uint32_t invoiceId : ids) {
-        invoices.clear();
-        invoices.rec().RecordID = invoiceId;
-        if (const int code = invoices.tryFetch(data::APINVB::KeyRecordID)) {
-            logError(run, "APInvB Read Error" + std::to_string(code) + ", APposting - APIB:InvoiceID=" +
-                              std::to_string(invoiceId));
-            continue;
-        }
+    if (invoices.setPrefix(data::APINVB::KeyBatchNo, 1) != 0)
+        return;
+    while (invoices.tryNext() == 0) {
         MakeAPInvFiles(run, work_);
         ++invoicesMoved_;
         run.module.POSTINGMESSAGE2 = "Zero A/P Records: " + std::to_string(invoicesMoved_);

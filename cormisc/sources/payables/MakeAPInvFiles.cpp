@@ -47,8 +47,7 @@ public:
         addPostedInvoice();
         for (const std::int32_t paymentId : batchPayments())
             movePayment(paymentId);
-        for (const std::int32_t detailId : batchLines())
-            moveLine(detailId);
+        moveLines();
         settleBatchInvoice();
     }
 
@@ -118,7 +117,9 @@ private:
     {
         data::Table<data::APINV>& invoices = session_.access<data::APINV>();
         invoices.clear();
-        data::copyByName(data::APINVB::def(), &session_.rec<data::APINVB>(), data::APINV::def(), &invoices.rec());
+        // The fields of the two tables are paired by name once: their declarations never change.
+        static const data::RecordCopyPlan invoiceCopy(data::APINVB::def(), data::APINV::def());
+        invoiceCopy.copy(&session_.rec<data::APINVB>(), &invoices.rec());
         invoices.rec().InvoiceID = static_cast<std::uint32_t>(postedInvoiceId_);
         invoices.rec().Posted = 0;
         if (const int code = invoices.tryInsert())
@@ -154,7 +155,8 @@ private:
         data::Table<data::APINVPMT>& payments = session_.access<data::APINVPMT>();
         data::APINVPMT::Record& payment = payments.rec();
         payments.clear();
-        data::copyByName(data::APINVPMB::def(), &batchPayments.rec(), data::APINVPMT::def(), &payment);
+        static const data::RecordCopyPlan paymentCopy(data::APINVPMB::def(), data::APINVPMT::def());
+        paymentCopy.copy(&batchPayments.rec(), &payment);
         payment.RecordID = static_cast<std::uint32_t>(postedPaymentId);
         payment.InvoiceID = static_cast<std::uint32_t>(postedInvoiceId_);
         payment.PaidJournalNo = 0;
@@ -175,34 +177,28 @@ private:
             fail("Delete Error" + std::to_string(code) + " APInvPmB, MakeAPInvFiles04" + owner());
     }
 
-    std::vector<std::int32_t> batchLines()
-    {
-        std::vector<std::int32_t> ids;
-        data::Table<data::APDETB>& lines = session_.access<data::APDETB>();
-        lines.clear();
-        lines.rec().InvoiceID = static_cast<std::uint32_t>(batchInvoiceId_);
-        if (lines.setPrefix(data::APDETB::KeyInvoiceID, 1) != 0)
-            return ids;
-        while (lines.tryNext() == 0)
-            ids.push_back(static_cast<std::int32_t>(lines.rec().DetailID));
-        return ids;
-    }
-
-    void moveLine(std::int32_t batchDetailId)
+    // The batch invoice's lines, each moved as the one walk over them reads it: a move writes
+    // the posted tables and removes only its own batch line, which keeps the walk's place.
+    void moveLines()
     {
         data::Table<data::APDETB>& batchLines = session_.access<data::APDETB>();
         batchLines.clear();
-        batchLines.rec().DetailID = static_cast<std::uint32_t>(batchDetailId);
-        if (const int code = batchLines.tryFetch(data::APDETB::KeyDetailID)) {
-            fail("Read Error" + std::to_string(code) + " APDetB, MakeAPInvFiles05: APDB:DetailID=" +
-                 std::to_string(batchDetailId) + owner());
+        batchLines.rec().InvoiceID = static_cast<std::uint32_t>(batchInvoiceId_);
+        if (batchLines.setPrefix(data::APDETB::KeyInvoiceID, 1) != 0)
             return;
-        }
+        while (batchLines.tryNext() == 0)
+            moveLine(batchLines);
+    }
+
+    void moveLine(data::Table<data::APDETB>& batchLines)
+    {
+        const std::int32_t batchDetailId = static_cast<std::int32_t>(batchLines.rec().DetailID);
         const std::int32_t postedDetailId = ++work_.lastAPDetailId;
         data::Table<data::APDETAIL>& lines = session_.access<data::APDETAIL>();
         lines.clear();
         // Every field of the batch line, its freight amount among them, under the same name.
-        data::copyByName(data::APDETB::def(), &batchLines.rec(), data::APDETAIL::def(), &lines.rec());
+        static const data::RecordCopyPlan lineCopy(data::APDETB::def(), data::APDETAIL::def());
+        lineCopy.copy(&batchLines.rec(), &lines.rec());
         lines.rec().DetailID = static_cast<std::uint32_t>(postedDetailId);
         lines.rec().InvoiceID = static_cast<std::uint32_t>(postedInvoiceId_);
         if (const int code = lines.tryInsert())
@@ -270,26 +266,22 @@ private:
     }
 
     // Gone from the batch; or, in a repeating batch, kept for the next posting and not ready
-    // until it is looked at again.
+    // until it is looked at again. The batch invoice is still the table's current row, as read:
+    // moving it wrote only the posted tables and the batch's payments and lines.
     void settleBatchInvoice()
     {
         data::Table<data::APINVB>& batchInvoices = session_.access<data::APINVB>();
-        batchInvoices.clear();
-        batchInvoices.rec().RecordID = static_cast<std::uint32_t>(batchInvoiceId_);
-        int code = batchInvoices.tryFetch(data::APINVB::KeyRecordID);
+        int code = 0;
         if (!repeating_) {
-            if (code == 0)
-                code = batchInvoices.tryRemove();
+            code = batchInvoices.tryRemove();
             if (code != 0)
                 fail("Delete Error" + std::to_string(code) + " APInvB, MakeAPInvFiles10" + owner());
             return;
         }
-        if (code == 0) {
-            if (session_.rec<data::APBATCH>().ClearInvoiceNo == 1)
-                batchInvoices.rec().InvoiceNo = "";
-            batchInvoices.rec().ReadyFlag = 0;
-            code = batchInvoices.tryUpdate();
-        }
+        if (session_.rec<data::APBATCH>().ClearInvoiceNo == 1)
+            batchInvoices.rec().InvoiceNo = "";
+        batchInvoices.rec().ReadyFlag = 0;
+        code = batchInvoices.tryUpdate();
         if (code != 0)
             fail("APInvB Write Error" + std::to_string(code) + ", MakeAPInvFiles11" + owner());
     }

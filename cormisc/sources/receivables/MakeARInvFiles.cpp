@@ -42,8 +42,7 @@ public:
         markBilledJobLines();
         addPostedInvoice();
         relinkShipments();
-        for (const std::int32_t detailId : batchLineIds())
-            moveLine(detailId);
+        moveLines();
         for (const std::int32_t rowId : batchRetentionIds())
             moveBilledRetention(rowId);
         settleBatchInvoice();
@@ -90,7 +89,9 @@ private:
         invoices.clear();
         // Every field of the batch invoice under the same name; what only a posted invoice has
         // (its posting, receipts and void) starts at 0 or blank.
-        data::copyByName(data::ARINVB::def(), &batch, data::ARINV::def(), &invoice);
+        // The fields of the two tables are paired by name once: their declarations never change.
+        static const data::RecordCopyPlan invoiceCopy(data::ARINVB::def(), data::ARINV::def());
+        invoiceCopy.copy(&batch, &invoice);
         invoice.InvoiceID = static_cast<std::uint32_t>(postedInvoiceId_);
         invoice.BatchNo = batch.BatchNo;
         invoice.Posted = 0;
@@ -115,17 +116,17 @@ private:
         });
     }
 
-    std::vector<std::int32_t> batchLineIds()
+    // The batch invoice's lines, each moved as the one walk over them reads it: a move writes
+    // the posted lines and removes only its own batch line, which keeps the walk's place.
+    void moveLines()
     {
-        std::vector<std::int32_t> ids;
-        data::Table<data::ARDETB>& lines = session_.access<data::ARDETB>();
-        lines.clear();
-        lines.rec().InvoiceID = static_cast<std::uint32_t>(batchInvoiceId_);
-        if (lines.setPrefix(data::ARDETB::KeyInvoiceID, 1) != 0)
-            return ids;
-        while (lines.tryNext() == 0)
-            ids.push_back(static_cast<std::int32_t>(lines.rec().DetailID));
-        return ids;
+        data::Table<data::ARDETB>& batchLines = session_.access<data::ARDETB>();
+        batchLines.clear();
+        batchLines.rec().InvoiceID = static_cast<std::uint32_t>(batchInvoiceId_);
+        if (batchLines.setPrefix(data::ARDETB::KeyInvoiceID, 1) != 0)
+            return;
+        while (batchLines.tryNext() == 0)
+            moveLine(batchLines);
     }
 
     std::vector<std::int32_t> batchRetentionIds()
@@ -141,13 +142,9 @@ private:
         return ids;
     }
 
-    void moveLine(std::int32_t batchDetailId)
+    void moveLine(data::Table<data::ARDETB>& batchLines)
     {
-        data::Table<data::ARDETB>& batchLines = session_.access<data::ARDETB>();
-        batchLines.clear();
-        batchLines.rec().DetailID = static_cast<std::uint32_t>(batchDetailId);
-        if (batchLines.tryFetch(data::ARDETB::KeyDetailID) != 0)
-            return; // gone since the ids were gathered
+        const std::int32_t batchDetailId = static_cast<std::int32_t>(batchLines.rec().DetailID);
         const std::int32_t postedDetailId = ++work_.lastARDetailId;
         const std::int32_t sequenceNo = ++work_.arLineSequence;
         work_.DetailIDQue.push_back({postedDetailId, batchDetailId});
@@ -155,7 +152,8 @@ private:
         data::Table<data::ARDETAIL>& lines = session_.access<data::ARDETAIL>();
         data::ARDETAIL::Record& line = lines.rec();
         lines.clear();
-        data::copyByName(data::ARDETB::def(), &batchLines.rec(), data::ARDETAIL::def(), &line);
+        static const data::RecordCopyPlan lineCopy(data::ARDETB::def(), data::ARDETAIL::def());
+        lineCopy.copy(&batchLines.rec(), &line);
         line.DetailID = static_cast<std::uint32_t>(postedDetailId);
         line.InvoiceID = static_cast<std::uint32_t>(postedInvoiceId_);
         line.SequenceNo = sequenceNo;

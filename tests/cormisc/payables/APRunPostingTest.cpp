@@ -89,6 +89,53 @@ TEST_F(APRunPostingTest, TwoTaggedBatchesPostUnderOneJournalWithTheSecondTagMove
     EXPECT_FALSE(logHolds(log, "PrintAPInvoicePostingReports")) << ::testing::PrintToString(log);
 }
 
+// A batch of several invoices of several lines: every invoice and every line leaves the batch
+// once, and each posted line names its own ledger line, on its own account and amount.
+TEST_F(APRunPostingTest, EveryInvoiceAndLineOfABatchPostsOnceWithItsOwnLedgerLine)
+{
+    company.addInvoice(7, 1, 501, "A-7", "60.00");
+    company.addLine(21, 7, "5300", "10.00");
+    company.addLine(22, 7, "5100", "20.00");
+    company.addLine(23, 7, "5200", "30.00");
+    company.addInvoice(8, 1, 501, "A-8", "40.00");
+    company.addLine(24, 8, "5200", "40.00");
+    company.tag(1);
+    expectCompleted();
+
+    company.post();
+
+    EXPECT_EQ(company.run->runState, RunState::WentThrough);
+    // Batch 2 was not tagged: its invoice and line alone stay.
+    EXPECT_EQ(company.tableRows(data::APINVB::def()).size(), 1u);
+    EXPECT_EQ(company.tableRows(data::APDETB::def()).size(), 1u);
+    EXPECT_EQ(company.tableRows(data::APINV::def()).size(), 3u);
+
+    std::vector<data::GLTRANS::Record> ledger = company.journalLines();
+    data::Table<data::APDETAIL>& lines = company.session().access<data::APDETAIL>();
+    ASSERT_EQ(lines.setStored(), 0);
+    std::vector<std::string> posted;
+    std::vector<std::int32_t> ledgerIds;
+    while (lines.tryNext() == 0) {
+        const data::APDETAIL::Record& line = lines.rec();
+        posted.push_back(line.ControlAccount.str() + " " + Decimal(line.Amount).toString(2));
+        ledgerIds.push_back(line.GLTID);
+        const auto own = std::find_if(ledger.begin(), ledger.end(), [&](const data::GLTRANS::Record& found) {
+            return found.RecordID == line.GLTID;
+        });
+        ASSERT_NE(own, ledger.end()) << "line " << line.DetailID << " names ledger line " << line.GLTID;
+        EXPECT_EQ(own->AccountNumber.str(), line.ControlAccount.str()) << "line " << line.DetailID;
+        EXPECT_EQ(Decimal(own->Amount), Decimal(line.Amount)) << "line " << line.DetailID;
+    }
+    std::vector<std::string> expected{"5100 200.00", "5200 100.00", "5300 10.00", "5100 20.00", "5200 30.00",
+                                      "5200 40.00"};
+    std::sort(posted.begin(), posted.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(posted, expected);
+    std::sort(ledgerIds.begin(), ledgerIds.end());
+    EXPECT_EQ(std::adjacent_find(ledgerIds.begin(), ledgerIds.end()), ledgerIds.end());
+    EXPECT_EQ(company.balance("5200", 3).Balance, dec("170.00"));
+}
+
 TEST_F(APRunPostingTest, TheCombinedReportPrintsInsteadOfTheSeparateOnes)
 {
     company.globals().SEPARATEPOSTINGREPORTS = 0;
