@@ -739,11 +739,11 @@ TEST_F(PostingCallTest, TheRegisterBatchesArePostedWithTheHeldSaleLeftInItsBatch
     }
     EXPECT_EQ(debits, credits);
     // The registers' own accounts hold nothing but this journal.
-    for (const char* account : {"1050", "1060", "2320"})
+    for (const char* account : {"1050", "1060", "2310"})
         EXPECT_EQ(januaryBalance(account), nets[account]) << account;
     EXPECT_EQ(nets["1050"], Decimal::parse("129.76").value()) << "cash in less change less the deposit";
     EXPECT_EQ(nets["1060"], Decimal::parse("83.75").value()) << "credit and debit cards";
-    EXPECT_EQ(nets["2320"], Decimal::parse("-50.00").value()) << "gift card sold less the one redeemed";
+    EXPECT_EQ(nets["2310"], Decimal::parse("-50.00").value()) << "gift card sold less the one redeemed";
 
     data::Table<data::CSHEADB>& batchSales = test.program.session().access<data::CSHEADB>();
     ASSERT_EQ(batchSales.tryOpen(), 0);
