@@ -9,6 +9,7 @@
 #include "cormisc/sources/payables/APCkVoid.h"
 #include "cormisc/sources/payables/APVoid.h"
 #include "cormisc/sources/payables/APposting.h"
+#include "cormisc/sources/payroll/PRposting.h"
 #include "cormisc/sources/receivables/ARInvPosting.h"
 #include "cormisc/sources/receivables/ARVoid.h"
 
@@ -28,6 +29,7 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::APCheckVoid, APChecKVoid);
     routines.add(PostType::ARInvoices, ARInvPosting);
     routines.add(PostType::ARInvoiceVoid, ARVoid);
+    routines.add(PostType::Payroll, PRposting);
 }
 
 } // namespace corlane::cormisc
