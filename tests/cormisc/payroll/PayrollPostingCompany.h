@@ -81,6 +81,47 @@ public:
 
     int stopChecks = 0; // how often the last run looked for a stop request
 
+    // Week-to-date figures left by an earlier run: a deduction of the hourly employee, the
+    // deduction definition, a union fringe, a state's and a locality's run totals.
+    void leaveEarlierWeekToDate()
+    {
+        data::Table<data::PREMPD>& employeeDeductions = session().access<data::PREMPD>();
+        employeeDeductions.clear();
+        employeeDeductions.rec().EmployeeID = HourlyEmployee;
+        employeeDeductions.rec().DedNumber = Retirement401K;
+        ASSERT_EQ(employeeDeductions.tryFetch(data::PREMPD::KeyEmployeeDed), 0);
+        employeeDeductions.rec().WTDAmount = dec("50.00");
+        employeeDeductions.rec().WTDMatch = dec("25.00");
+        ASSERT_EQ(employeeDeductions.tryUpdate(), 0);
+        data::Table<data::PRDED>& deductions = session().access<data::PRDED>();
+        deductions.clear();
+        deductions.rec().DedNumber = UnionDues;
+        ASSERT_EQ(deductions.tryFetch(data::PRDED::KeyDedNumber), 0);
+        deductions.rec().WTDDeducted = dec("100.00");
+        deductions.rec().WTDMatch = dec("10.00");
+        ASSERT_EQ(deductions.tryUpdate(), 0);
+        data::Table<data::PRFRINGE>& fringes = session().access<data::PRFRINGE>();
+        ASSERT_EQ(fringes.tryOpen(), 0);
+        fringes.clear();
+        fringes.rec().FringeID = 1;
+        fringes.rec().Description = "Health";
+        fringes.rec().Liability = dec("30.00");
+        ASSERT_EQ(fringes.tryInsert(), 0);
+        data::Table<data::PRSTATE>& states = session().access<data::PRSTATE>();
+        states.clear();
+        states.rec().StateID = "CA";
+        ASSERT_EQ(states.tryFetch(data::PRSTATE::KeyStateID), 0);
+        states.rec().StateWithTotal = 12.5;
+        states.rec().SUTAEmplrTotal = 4;
+        ASSERT_EQ(states.tryUpdate(), 0);
+        data::Table<data::PRLOCAL>& localities = session().access<data::PRLOCAL>();
+        localities.clear();
+        localities.rec().LocalID = "SF1";
+        ASSERT_EQ(localities.tryFetch(data::PRLOCAL::KeyLocalID), 0);
+        localities.rec().WithheldTotal = dec("7.00");
+        ASSERT_EQ(localities.tryUpdate(), 0);
+    }
+
     template <class Table>
     std::vector<typename Table::Record> allRows()
     {

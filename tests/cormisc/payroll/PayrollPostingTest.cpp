@@ -108,6 +108,7 @@ TEST_F(PayrollPostingTest, UndoAPreviewAndACancelledEmployeeLoopLeaveEveryTableA
     // time a run that goes through looks for a stop request.
     PayrollPostingCompany probe;
     probe.tag(PayrollBatch);
+    probe.leaveEarlierWeekToDate();
     probe.port().expect(PayrollCompletedWithErrors, "Undo");
     probe.post();
     const int afterLastTimesheet = probe.stopChecks;
@@ -116,6 +117,7 @@ TEST_F(PayrollPostingTest, UndoAPreviewAndACancelledEmployeeLoopLeaveEveryTableA
         SCOPED_TRACE(c.name);
         PayrollPostingCompany posting;
         posting.tag(PayrollBatch);
+        posting.leaveEarlierWeekToDate();
         posting.module.PreviewMode = c.preview;
         const std::vector<std::string> before = posting.payrollTables();
         if (c.cancel) {
@@ -135,6 +137,37 @@ TEST_F(PayrollPostingTest, UndoAPreviewAndACancelledEmployeeLoopLeaveEveryTableA
         if (c.cancel) {
             EXPECT_EQ(posting.port().shown().front().caption, "(8) Exit Posting Process");
             EXPECT_EQ(posting.run->runState, RunState::Stopped);
+        }
+    }
+}
+
+TEST_F(PayrollPostingTest, TheWeekToDateFiguresOfAnEarlierRunStartOverFromZero)
+{
+    company.leaveEarlierWeekToDate();
+    finishWithErrors();
+
+    company.post();
+
+    const std::vector<data::PRFRINGE::Record> fringes = company.allRows<data::PRFRINGE>();
+    ASSERT_EQ(fringes.size(), 1u);
+    EXPECT_EQ(Decimal(fringes.front().Liability), Decimal(0));
+    const data::PRTRANS::Record hourly = company.checkOf(HourlyEmployee);
+    const data::PRTRANS::Record salaried = company.checkOf(SalariedEmployee);
+    for (const data::PRSTATE::Record& state : company.allRows<data::PRSTATE>()) {
+        if (state.StateID.str() != "CA")
+            continue;
+        // Only this run's withholding: both checks withhold California tax.
+        EXPECT_EQ(Decimal::fromDouble(state.StateWithTotal, 2), Decimal(hourly.State) + Decimal(salaried.State));
+    }
+    for (const data::PRLOCAL::Record& locality : company.allRows<data::PRLOCAL>())
+        EXPECT_EQ(Decimal(locality.WithheldTotal), Decimal(hourly.Local) + Decimal(salaried.Local));
+    Decimal deducted;
+    for (const data::PRTDED::Record& row : company.rowsOfCheck<data::PRTDED>(hourly.TransID))
+        if (row.DedNumber == Retirement401K)
+            deducted += Decimal(row.Amount);
+    for (const data::PREMPD::Record& row : company.allRows<data::PREMPD>()) {
+        if (row.EmployeeID == HourlyEmployee && row.DedNumber == Retirement401K) {
+            EXPECT_EQ(Decimal(row.WTDAmount), deducted);
         }
     }
 }
