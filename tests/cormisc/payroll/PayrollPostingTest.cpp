@@ -172,6 +172,76 @@ TEST_F(PayrollPostingTest, TheWeekToDateFiguresOfAnEarlierRunStartOverFromZero)
     }
 }
 
+TEST_F(PayrollPostingTest, AHandCheckBecomesAPaidCheckOfItsOwnBesideTheEmployeesComputedCheck)
+{
+    const std::uint32_t handCheck = company.addTimesheet(PayrollBatch, SalariedEmployee);
+    data::Table<data::PRTIMHD>& headers = company.session().access<data::PRTIMHD>();
+    headers.rec().CheckType = "H";
+    headers.rec().HandCheckNo = "5001";
+    headers.rec().CheckDate = makeDate(11, 1, 2024);
+    headers.rec().NetPay = dec("400.00");
+    headers.rec().FederalWH = dec("100.00");
+    ASSERT_EQ(headers.tryUpdate(), 0);
+    TimesheetLine pay;
+    pay.kind = 2;
+    pay.detailType = "G/L Account";
+    pay.description = "Hand pay";
+    pay.account = "6010";
+    pay.amount = "500.00";
+    pay.date = makeDate(10, 30, 2024);
+    company.addLine(handCheck, SalariedEmployee, pay);
+    finishWithErrors();
+
+    company.post();
+
+    std::vector<data::PRTRANS::Record> salaried;
+    for (const data::PRTRANS::Record& check : company.checks())
+        if (check.EmployeeID == static_cast<std::uint32_t>(SalariedEmployee))
+            salaried.push_back(check);
+    ASSERT_EQ(salaried.size(), 2u);
+    // The computed check first, then the hand check in a row of its own.
+    EXPECT_EQ(salaried[0].Paid, 0);
+    EXPECT_LT(salaried[0].TransID, salaried[1].TransID);
+    EXPECT_EQ(salaried[1].Paid, 1);
+    EXPECT_EQ(salaried[1].CHECKNO.str(), "5001");
+    EXPECT_EQ(Decimal(salaried[1].NETPAY), dec("400.00"));
+    EXPECT_EQ(salaried[1].FPPOSTEDLABEL.str(), "P03");
+    EXPECT_EQ(salaried[1].PostedJournalNo, salaried[0].PostedJournalNo);
+    std::vector<std::string> handCheckLines;
+    for (const data::GLTRANS::Record& line : company.journalLines())
+        if (line.Description.str() == "Handcheck")
+            handCheckLines.push_back(line.AccountNumber.str() + " " + line.CreditDebit.str() + " " +
+                                     Decimal(line.Amount).toString());
+    // Its pay is charged to its line's account and its net pay leaves the payroll checking
+    // account.
+    EXPECT_EQ(handCheckLines, (std::vector<std::string>{"6010 D 500.00", "1010 C 400.00"}));
+    EXPECT_EQ(company.allRows<data::PRTIMHD>().size(), 0u);
+}
+
+TEST(PayrollPostingBatches, ATaggedBatchWithoutItsBatchRowIsKeptWithAnErrorLine)
+{
+    PayrollPostingCompany posting;
+    TimesheetLine line;
+    line.regularHours = "8.00";
+    line.regularRate = 30;
+    line.job = "2701";
+    line.costCode = "01-100L";
+    const std::uint32_t timesheet = posting.addTimesheet(9, HourlyEmployee);
+    posting.addLine(timesheet, HourlyEmployee, line);
+    posting.tag(9);
+    posting.setFinishRight(MayFinishWithErrors);
+    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+    posting.post();
+
+    EXPECT_EQ(posting.logged("PRBatchAdj - batch 9 kept as it is").size(), 1u);
+    std::vector<std::uint32_t> kept;
+    for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+        kept.push_back(row.TimesheetID);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), timesheet), kept.end());
+    EXPECT_EQ(posting.port().remaining(), 0u);
+}
+
 TEST_F(PayrollPostingTest, ARoutineThatAnswersANonZeroResultRollsTheRunBack)
 {
     const std::vector<std::string> before = company.payrollTables();
