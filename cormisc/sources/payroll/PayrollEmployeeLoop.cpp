@@ -177,6 +177,7 @@ void PayrollEmployeeLoop::stepHandCheck()
         if (checks.rec().Paid == 1) {
             rewriteCheckRow("PRposting05");
             work_.postedTimesheets.insert(timesheet);
+            work_.handCheckNetTotal += Decimal(checks.rec().NETPAY);
         } else {
             const std::uint32_t transId = checks.rec().TransID;
             checks.clear();

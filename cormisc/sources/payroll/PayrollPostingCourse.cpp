@@ -55,6 +55,8 @@
 #include "cordata/tables/PRUNTRAN.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/payroll/LineDistributionRoutines.h"
+#include "cormisc/payroll/PayrollGLLineWrite.h"
+#include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/posting/CompanyRecords.h"
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
@@ -280,8 +282,30 @@ void PayrollPostingCourse::writeClosingLines()
     if (!work_.postedTimesheets.empty())
         payroll::PRfinalNotHandled(payroll_);
     AddBurdenContra(run);
+    transferHandCheckFunds();
     payroll::PRcreateAPNotHandled(payroll_);
     run.module.PERCENTCOMPLETE = Decimal(99);
+}
+
+// The net pay of the hand checks the run paid moves from the fund source account to the payroll
+// checking account, when the company transfers payroll funds.
+void PayrollPostingCourse::transferHandCheckFunds()
+{
+    PostingRun& run = postingRun();
+    const data::SYSTEMS::Record& company = run.session.rec<data::SYSTEMS>();
+    const Decimal total = work_.handCheckNetTotal;
+    if (total.isZero() || company.PRFundTransfer == 0)
+        return;
+    const auto writeLine = [&](const Decimal& debit, const std::string& account, const char* label) {
+        data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
+        payroll::setGLLineAmount(payroll_, debit);
+        line.Description = "Funds Transfer";
+        run.CurrentAccount = account;
+        run.AccountLabel = label;
+        payroll::GLTaddPR(payroll_);
+    };
+    writeLine(-total, company.PRFundSource.str(), "SYS:PRFundSource");
+    writeLine(total, company.PRChecking.str(), "SYS:PRChecking");
 }
 
 void PayrollPostingCourse::cleanUpBatches() { payroll::PRBatchAdj(payroll_, work_); }

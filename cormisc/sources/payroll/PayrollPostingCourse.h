@@ -46,6 +46,7 @@ protected:
 
 private:
     bool readTaxYear();
+    void transferHandCheckFunds();
     void countTimesheets();
     void clearWeekToDate();
 

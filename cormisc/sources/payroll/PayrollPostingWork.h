@@ -5,6 +5,8 @@
 // works through, and the timesheets posted (which the batch clean-up empties out of their
 // batches) or left in their batches with the reason logged.
 
+#include "runtime/Decimal.h"
+
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -34,6 +36,7 @@ struct PayrollPostingWork {
     std::set<std::uint32_t> postedTimesheets;
     bool voidsPresent = false;
     std::uint32_t lastCountedEmployee = 0; // the timesheet employee of the count
+    Decimal handCheckNetTotal; // the net pay of the hand checks the run paid
 };
 
 } // namespace corlane::cormisc::payroll

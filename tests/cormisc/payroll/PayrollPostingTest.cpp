@@ -98,12 +98,13 @@ TEST_F(PayrollPostingTest, EachEmployeesTimesheetBecomesACheckWithItsDetailAndDe
     EXPECT_TRUE(company.logged("Conflict Error").empty());
 }
 
-TEST_F(PayrollPostingTest, UndoAPreviewAndACancelledEmployeeLoopLeaveEveryTableAsItWas)
+TEST_F(PayrollPostingTest, UndoAPreviewAndACancelLeaveEveryTableAsItWas)
 {
     struct Case {
         const char* name;
         std::uint8_t preview;
-        bool cancel;
+        int stopAt;          // the stop request comes at this check (0 none, -1 the last of a run)
+        const char* caption; // of the cancel question
     };
     // The employee loop asks after its last timesheet, when both checks are written: the last
     // time a run that goes through looks for a stop request.
@@ -114,15 +115,18 @@ TEST_F(PayrollPostingTest, UndoAPreviewAndACancelledEmployeeLoopLeaveEveryTableA
     probe.post();
     const int afterLastTimesheet = probe.stopChecks;
 
-    for (const Case& c : {Case{"Undo", 0, false}, Case{"Preview", 1, false}, Case{"Cancel", 0, true}}) {
+    for (const Case& c : {Case{"Undo", 0, 0, ""}, Case{"Preview", 1, 0, ""},
+                          Case{"CancelWhileCounting", 0, 1, "Exit Posting Process"},
+                          Case{"CancelInTheWeekToDateReset", 0, 3, "(5) Exit Posting Process"},
+                          Case{"CancelInTheEmployeeLoop", 0, -1, "(8) Exit Posting Process"}}) {
         SCOPED_TRACE(c.name);
         PayrollPostingCompany posting;
         posting.tag(PayrollBatch);
         posting.leaveEarlierWeekToDate();
         posting.module.PreviewMode = c.preview;
         const std::vector<std::string> before = posting.payrollTables();
-        if (c.cancel) {
-            posting.stopAtCheck = afterLastTimesheet;
+        if (c.stopAt != 0) {
+            posting.stopAtCheck = c.stopAt < 0 ? afterLastTimesheet : c.stopAt;
             posting.port().expect("Do you wish to cancel the posting?", "Yes").expect(PayrollHalted, 1);
         } else {
             posting.port().expect(c.preview != 0 ? "Payroll posting preview is completed."
@@ -135,10 +139,60 @@ TEST_F(PayrollPostingTest, UndoAPreviewAndACancelledEmployeeLoopLeaveEveryTableA
         EXPECT_EQ(posting.payrollTables(), before);
         EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
         EXPECT_EQ(posting.port().remaining(), 0u);
-        if (c.cancel) {
-            EXPECT_EQ(posting.port().shown().front().caption, "(8) Exit Posting Process");
+        if (c.stopAt != 0) {
+            EXPECT_EQ(posting.port().shown().front().caption, c.caption);
             EXPECT_EQ(posting.run->runState, RunState::Stopped);
         }
+    }
+}
+
+TEST(PayrollPostingFunds, TheHandChecksNetPayMovesFromTheFundSourceWhenTheCompanyTransfersFunds)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t transfer;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {Case{"NoTransfer", 0, {}},
+                          Case{"Transfer", 1, {"1020 C 400.00 Funds Transfer", "1010 D 400.00 Funds Transfer"}}}) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        posting.addAccount("1020", "Payroll fund");
+        posting.addBalances("1020");
+        posting.changeSetup([&](data::SYSTEMS::Record& setup) {
+            setup.PRFundTransfer = c.transfer;
+            setup.PRFundSource = "1020";
+        });
+        posting.addBatch(4, "Hand checks");
+        const std::uint32_t handCheck = posting.addTimesheet(4, SalariedEmployee);
+        data::Table<data::PRTIMHD>& headers = posting.session().access<data::PRTIMHD>();
+        headers.rec().CheckType = "H";
+        headers.rec().HandCheckNo = "5002";
+        headers.rec().CheckDate = makeDate(11, 1, 2024);
+        headers.rec().NetPay = dec("400.00");
+        headers.rec().FederalWH = dec("100.00");
+        ASSERT_EQ(headers.tryUpdate(), 0);
+        TimesheetLine pay;
+        pay.kind = 2;
+        pay.detailType = "G/L Account";
+        pay.description = "Hand pay";
+        pay.account = "6010";
+        pay.amount = "500.00";
+        pay.date = makeDate(10, 30, 2024);
+        posting.addLine(handCheck, SalariedEmployee, pay);
+        posting.tag(4);
+        posting.setFinishRight(MayFinishWithErrors);
+        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+        posting.post();
+
+        std::vector<std::string> transfers;
+        for (const data::GLTRANS::Record& line : posting.journalLines())
+            if (line.Description.str() == "Funds Transfer")
+                transfers.push_back(line.AccountNumber.str() + " " + line.CreditDebit.str() + " " +
+                                    Decimal(line.Amount).toString() + " " + line.Description.str());
+        EXPECT_EQ(transfers, c.lines);
+        EXPECT_EQ(posting.port().remaining(), 0u);
     }
 }
 
