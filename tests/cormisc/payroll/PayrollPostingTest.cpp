@@ -93,6 +93,9 @@ TEST_F(PayrollPostingTest, EachEmployeesTimesheetBecomesACheckWithItsDetailAndDe
     EXPECT_TRUE(company.allRows<data::PRTIMDET>().empty());
     ASSERT_EQ(company.allRows<data::PRBATCH>().size(), 1u);
     EXPECT_EQ(company.allRows<data::PRBATCH>().front().DatePosted, makeDate(11, 5, 2024));
+    // Each employee was last paid in the run's period.
+    for (const data::PREMP::Record& employee : company.allRows<data::PREMP>())
+        EXPECT_EQ(employee.LastFPPosted, 3) << employee.EmployeeID;
     // What the run leaves undone is said in the run log; each check agrees with its detail.
     EXPECT_EQ(company.logged("Payroll summary lines not handled").size(), 1u);
     EXPECT_TRUE(company.logged("Conflict Error").empty());
