@@ -360,6 +360,48 @@ std::uint8_t EmployeeCheckDriver::postHandCheck(const HandCheckTimesheet& handCh
     return stop;
 }
 
+void EmployeeCheckDriver::beginCheck(const EmployeeCheck& check)
+{
+    openTables();
+    resetEmployeeFigures(check);
+    fillHoursQ(check);
+}
+
+std::uint8_t EmployeeCheckDriver::computeTimesheetInPass(std::int32_t timesheet, std::uint8_t pass)
+{
+    computation_.payroll.run.runState = pass;
+    return computeTimesheet(timesheet);
+}
+
+std::uint8_t EmployeeCheckDriver::postHandCheckIntoOpenRow(std::int32_t timesheet, std::uint32_t employee)
+{
+    PayrollRun& payroll = computation_.payroll;
+    data::Session& session = payroll.run.session;
+    const data::PRTRANS::Record opened = session.rec<data::PRTRANS>();
+    const EmployeeCheck alone{employee, opened.TransID, {timesheet}, {}};
+    beginCheck(alone);
+    if (const std::uint8_t stop = runPass(alone, PayrollRunState::Gathering))
+        return stop;
+    if (payroll.run.runState == PayrollRunState::Cancelled)
+        return 0;
+    if (handCheckPrepared_)
+        handCheckPrepared_(payroll);
+    payroll.run.runState = PayrollRunState::Distributing;
+    if (!readTimesheet(timesheet))
+        return 0;
+    readPayrollBatch(session);
+    data::PRTRANS::Record& check = session.access<data::PRTRANS>().rec();
+    check = data::PRTRANS::Record{};
+    check.TransID = opened.TransID;
+    check.EmployeeID = employee;
+    check.PostedJournalNo = opened.PostedJournalNo;
+    check.FPPosted = opened.FPPosted;
+    check.FPPOSTEDLABEL = opened.FPPOSTEDLABEL;
+    check.PayMonth = opened.PayMonth;
+    payroll.StateWagesAssigned = Decimal(0);
+    return HandCheck(payroll, computation_.control);
+}
+
 void EmployeeCheckDriver::writeCheckRow()
 {
     PayrollRun& payroll = computation_.payroll;

@@ -48,6 +48,17 @@ public:
     std::uint8_t computeCheck(const EmployeeCheck& check, const BetweenPasses& betweenPasses = {},
                               const AfterPasses& afterPasses = {});
 
+    // ---- Step by step, as the payroll posting's employee loop computes a check. The loop opens
+    // the check row itself (NewPRTransRec), which stays in the PRTRANS buffer.
+    // The employee's check figures cleared and the check's hours gathered (HoursQ).
+    void beginCheck(const EmployeeCheck& check);
+    // One timesheet of the check computed in pass 1 (run state 1) or pass 2 (run state 2).
+    std::uint8_t computeTimesheetInPass(std::int32_t timesheet, std::uint8_t pass);
+    // A hand check posted into the row in the PRTRANS buffer: pass 1 over its timesheet alone,
+    // then HandCheck, which marks the row paid. A hand check that could not be posted leaves the
+    // row unpaid. The caller writes the row.
+    std::uint8_t postHandCheckIntoOpenRow(std::int32_t timesheet, std::uint32_t employee);
+
     // The hour figures of the last check (what the leave-accrual step reads).
     const TimesheetComputation& computation() const { return computation_; }
 

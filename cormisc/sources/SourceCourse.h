@@ -41,6 +41,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::data {
@@ -166,6 +167,8 @@ protected:
         });
     }
     bool stopped() const;
+    // The caption of the question asked between the rows of the loops that follow.
+    void setCancelCaption(std::string caption) { values_.cancelCaption = std::move(caption); }
     // The progress after a posted line: "GLTrans: " with the record id and the account, the
     // amount and the transaction date, the description; the percentage raised by one line's
     // share.

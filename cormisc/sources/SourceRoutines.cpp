@@ -9,6 +9,7 @@
 #include "cormisc/sources/payables/APCkVoid.h"
 #include "cormisc/sources/payables/APVoid.h"
 #include "cormisc/sources/payables/APposting.h"
+#include "cormisc/sources/payroll/PRposting.h"
 #include "cormisc/sources/receivables/ARInvPosting.h"
 #include "cormisc/sources/receivables/ARVoid.h"
 #include "cormisc/sources/receivables/ARrecPosting.h"
@@ -34,6 +35,7 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::ARReceipts, ARrecPosting);
     routines.add(PostType::ARReceiptVoid, ARrecVoid);
     routines.add(PostType::CashSales, CashSales);
+    routines.add(PostType::Payroll, PRposting);
 }
 
 } // namespace corlane::cormisc

@@ -1,0 +1,132 @@
+#include "cormisc/sources/payroll/ClearWTDfields.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRFRINGE.h"
+#include "cordata/tables/PRLOCAL.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/RunLog.h"
+#include "runtime/Strings.h"
+
+#include <string>
+
+namespace corlane::cormisc::payroll {
+
+ClearWTDfields::ClearWTDfields(PayrollRun& payroll, const PayrollPostingWork& work) : payroll_(payroll), work_(work)
+{
+}
+
+std::string ClearWTDfields::caption() const
+{
+    switch (group_) {
+    case Group::States:
+        return "(6) Exit Posting Process";
+    case Group::Localities:
+        return "(7) Exit Posting Process";
+    default:
+        return "(5) Exit Posting Process";
+    }
+}
+
+bool ClearWTDfields::step()
+{
+    switch (group_) {
+    case Group::EmployeeDeductions:
+        return stepEmployeeDeductions();
+    case Group::Deductions:
+        return stepTable<data::PRDED>(
+            Group::Fringes,
+            [](data::PRDED::Record& row) {
+                row.WTDDeducted = Decimal(0);
+                row.WTDMatch = Decimal(0);
+                row.WTDLineDeducted = Decimal(0);
+            },
+            " - Write PRDed, ClearWTDfields09");
+    case Group::Fringes:
+        return stepTable<data::PRFRINGE>(
+            Group::States, [](data::PRFRINGE::Record& row) { row.Liability = Decimal(0); },
+            " - Write PRFringe, ClearWTDfields10");
+    case Group::States:
+        return stepTable<data::PRSTATE>(
+            Group::Localities,
+            [](data::PRSTATE::Record& row) {
+                row.StateWithTotal = 0;
+                row.SDIWithTotal = Decimal(0);
+                row.WCEmplrTotal = 0;
+                row.WCEmpleTotal = 0;
+                row.AddWCEmplrTotal = Decimal(0);
+                row.AddWCEmpleTotal = Decimal(0);
+                row.SUTAEmplrTotal = 0;
+                row.SUTAEmpleTotal = 0;
+                row.LiabEmplrTotal = 0;
+                row.LiabEmpleTotal = 0;
+            },
+            " - Write PRState, ClearWTDfields11");
+    case Group::Localities:
+        return stepTable<data::PRLOCAL>(
+            Group::Done, [](data::PRLOCAL::Record& row) { row.WithheldTotal = Decimal(0); },
+            " - Write PRLocal, ClearWTDfields12");
+    case Group::Done:
+        break;
+    }
+    return false;
+}
+
+// One employee of the employee list per step, the last entry first.
+bool ClearWTDfields::stepEmployeeDeductions()
+{
+    if (employeeAt_ >= work_.employeeList.size()) {
+        group_ = Group::Deductions;
+        return true;
+    }
+    const ResetEmployee& entry = work_.employeeList[work_.employeeList.size() - 1 - employeeAt_];
+    ++employeeAt_;
+    resetEmployeeDeductions(entry.employeeId);
+    return true;
+}
+
+void ClearWTDfields::resetEmployeeDeductions(std::uint32_t employee)
+{
+    PostingRun& run = payroll_.run;
+    data::Table<data::PREMPD>& rows = run.session.access<data::PREMPD>();
+    rows.clear();
+    rows.rec().EmployeeID = static_cast<std::int32_t>(employee);
+    if (rows.setPrefix(data::PREMPD::KeyEmployeeID, 1) != 0)
+        return;
+    while (rows.tryNext() == 0) {
+        rows.rec().WTDAmount = Decimal(0);
+        rows.rec().WTDMatch = Decimal(0);
+        if (rows.tryUpdate() != 0)
+            logError(run, clip(run.session.errorText()) + " - Write PREmpD, ClearWTDfields07", "ClearWTDfields07");
+    }
+}
+
+// Every row of the table, one per step.
+template <class Table, class Reset>
+bool ClearWTDfields::stepTable(Group next, const Reset& reset, const char* failure)
+{
+    PostingRun& run = payroll_.run;
+    data::Table<Table>& rows = run.session.access<Table>();
+    if (!positioned_) {
+        rows.clear();
+        positioned_ = true;
+        if (rows.setStored() != 0) {
+            positioned_ = false;
+            group_ = next;
+            return true;
+        }
+    }
+    if (rows.tryNext() != 0) {
+        positioned_ = false;
+        group_ = next;
+        return true;
+    }
+    reset(rows.rec());
+    if (rows.tryUpdate() != 0)
+        logError(run, clip(run.session.errorText()) + failure);
+    return true;
+}
+
+} // namespace corlane::cormisc::payroll

@@ -1,0 +1,44 @@
+#pragma once
+// ClearWTDfields: the week-to-date figures that the payroll run gathers start from 0, one row
+// per step, before the run's journal number is taken: the deductions of every employee on the
+// employee list (PREMPD), the deduction definitions (PRDED), the union fringes (PRFRINGE), the
+// states' and the localities' run totals (PRSTATE, PRLOCAL). Each group has the caption of its
+// close question. A row that cannot be written is logged and the reset goes on; nothing else is
+// changed (the check figures of the employee, state and locality rows are cleared when each
+// check is begun). Once done the progress counter is raised by 3.
+
+#include "cormisc/sources/payroll/PayrollPostingWork.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace corlane::cormisc::payroll {
+
+class PayrollRun;
+
+class ClearWTDfields {
+public:
+    ClearWTDfields(PayrollRun& payroll, const PayrollPostingWork& work);
+
+    // Resets the next row; false when every group is done.
+    bool step();
+    // The caption of the close question of the group in hand.
+    std::string caption() const;
+
+private:
+    enum class Group { EmployeeDeductions, Deductions, Fringes, States, Localities, Done };
+
+    bool stepEmployeeDeductions();
+    template <class Table, class Reset>
+    bool stepTable(Group next, const Reset& reset, const char* failure);
+    void resetEmployeeDeductions(std::uint32_t employee);
+
+    PayrollRun& payroll_;
+    const PayrollPostingWork& work_;
+    Group group_ = Group::EmployeeDeductions;
+    std::size_t employeeAt_ = 0;
+    bool positioned_ = false;
+};
+
+} // namespace corlane::cormisc::payroll

@@ -1,0 +1,174 @@
+#include "cormisc/sources/payroll/PRBatchAdj.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PRBATCH.h"
+#include "cordata/tables/PRHCKDET.h"
+#include "cordata/tables/PRTIMDET.h"
+#include "cordata/tables/PRTIMHD.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/payroll/PayrollTimesheetKinds.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+std::string batchWhere(const data::PRTIMHD::Record& header)
+{
+    return " - PRTH:BatchID=" + header.BatchID.padded() + " PRTH:TimesheetID=" + std::to_string(header.TimesheetID);
+}
+
+// Removes every row of `Table` whose key prefix is the timesheet; answers false after a failure.
+template <class Table, class Fill>
+bool removeRowsOf(PostingRun& run, int key, const Fill& fill, const std::string& failure, const std::string& rest)
+{
+    data::Table<Table>& rows = run.session.access<Table>();
+    rows.clear();
+    fill(rows.rec());
+    if (rows.setPrefix(key, 1) != 0)
+        return true;
+    bool removed = true;
+    while (rows.tryNext() == 0) {
+        if (const int code = rows.tryRemove()) {
+            logError(run, failure + std::to_string(code) + rest);
+            removed = false;
+        }
+    }
+    return removed;
+}
+
+void emptyTimesheet(PostingRun& run, const data::PRTIMHD::Record& header)
+{
+    const std::uint32_t id = header.TimesheetID;
+    const std::string where = batchWhere(header);
+    removeRowsOf<data::PRHCKDET>(
+        run, data::PRHCKDET::KeyTimesheetID, [&](data::PRHCKDET::Record& r) { r.TimesheetID = static_cast<std::int32_t>(id); },
+        "PRHCkDet Delete Error", ", PRBatchAdj03" + where);
+    const bool linesGone = removeRowsOf<data::PRTIMDET>(
+        run, data::PRTIMDET::KeyTimesheetID, [&](data::PRTIMDET::Record& r) { r.TimesheetID = static_cast<std::int32_t>(id); },
+        "PRTimDet Delete Error", ", PRBatchAdj04" + where);
+    // A header whose lines could not all be removed stays, so that no line is left without it.
+    if (!linesGone)
+        return;
+    data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
+    headers.clear();
+    headers.rec().TimesheetID = id;
+    int code = headers.tryFetch(data::PRTIMHD::KeyTimesheetID);
+    if (code == 0)
+        code = headers.tryRemove();
+    if (code != 0)
+        logError(run, "PRTimHd Delete Error" + std::to_string(code) + ", PRBatchAdj05" + where, "PRBatchAdj05");
+}
+
+void keepRepeatingTimesheet(PostingRun& run, const data::PRTIMHD::Record& header)
+{
+    const std::string where = batchWhere(header);
+    data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
+    headers.clear();
+    headers.rec().TimesheetID = header.TimesheetID;
+    int code = headers.tryFetch(data::PRTIMHD::KeyTimesheetID);
+    if (code == 0) {
+        headers.rec().PeriodFlag = 0;
+        code = headers.tryUpdate();
+    }
+    if (code != 0)
+        logError(run, "PRTimHd Write Error" + std::to_string(code) + ", PRBatchAdj02" + where, "PRBatchAdj02");
+    data::Table<data::PRTIMDET>& lines = run.session.access<data::PRTIMDET>();
+    lines.clear();
+    lines.rec().TimesheetID = static_cast<std::int32_t>(header.TimesheetID);
+    if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) != 0)
+        return;
+    while (lines.tryNext() == 0) {
+        if (lines.rec().Commission == 0)
+            continue;
+        if (const int failed = lines.tryRemove())
+            logError(run, "PRTimDet Delete Error" + std::to_string(failed) + ", PRBatchAdj04" + where, "PRBatchAdj04");
+    }
+}
+
+void warnNotPosted(PostingRun& run, const data::PRTIMHD::Record& header)
+{
+    const std::string why = isVoidRequest(header) ? "its void request is not handled by this posting"
+                                                  : "it was not posted";
+    logWarning(run, "Timesheet " + std::to_string(header.TimesheetID) + " of Emp#" +
+                        std::to_string(header.EmployeeID) + " stays in batch " + clip(header.BatchID.str()) + ": " +
+                        why + ", PRBatchAdj");
+}
+
+// The headers of the batch, read before any is changed.
+std::vector<data::PRTIMHD::Record> batchHeaders(PostingRun& run, std::int32_t batch)
+{
+    std::vector<data::PRTIMHD::Record> headers;
+    data::Table<data::PRTIMHD>& table = run.session.access<data::PRTIMHD>();
+    table.clear();
+    table.rec().BatchID = std::to_string(batch);
+    if (table.set(data::PRTIMHD::KeyBatchID) != 0)
+        return headers;
+    while (table.tryNext() == 0) {
+        if (std::strtol(table.rec().BatchID.str().c_str(), nullptr, 10) != batch)
+            break;
+        headers.push_back(table.rec());
+    }
+    return headers;
+}
+
+// A batch from which the run posted a timesheet takes today as its posted date.
+void markBatchPosted(PostingRun& run, const std::vector<data::PRTIMHD::Record>& headers, const PayrollPostingWork& work)
+{
+    bool posted = false;
+    for (const data::PRTIMHD::Record& header : headers)
+        posted = posted || work.postedTimesheets.count(header.TimesheetID) != 0;
+    if (!posted)
+        return;
+    data::Table<data::PRBATCH>& batches = run.session.access<data::PRBATCH>();
+    batches.rec().DatePosted = run.today();
+    if (const int code = batches.tryUpdate())
+        logError(run, "PRBatch Write Error" + std::to_string(code) + ", PRposting33", "PRposting33");
+}
+
+void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int32_t batch)
+{
+    PostingRun& run = payroll.run;
+    data::Table<data::PRBATCH>& batches = run.session.access<data::PRBATCH>();
+    batches.clear();
+    batches.rec().BatchID = static_cast<std::uint16_t>(batch);
+    if (const int code = batches.tryFetch(data::PRBATCH::KeyBatchID)) {
+        logError(run, "PRBatch Read Error" + std::to_string(code) + ", PRBatchAdj - batch " + std::to_string(batch) +
+                          " kept as it is",
+                 "PRBatchAdj");
+        return;
+    }
+    const bool repeating = batches.rec().Repeating == 1;
+    const std::vector<data::PRTIMHD::Record> headers = batchHeaders(run, batch);
+    markBatchPosted(run, headers, work);
+    for (const data::PRTIMHD::Record& header : headers) {
+        if (work.postedTimesheets.count(header.TimesheetID) == 0)
+            warnNotPosted(run, header);
+        else if (repeating)
+            keepRepeatingTimesheet(run, header);
+        else
+            emptyTimesheet(run, header);
+    }
+}
+
+} // namespace
+
+std::uint8_t PRBatchAdj(PayrollRun& payroll, const PayrollPostingWork& work)
+{
+    PostingRun& run = payroll.run;
+    Queue<data::TagEntry>& tags = run.globals().TAGQUE;
+    for (std::size_t position = tags.records(); position >= 1; --position) {
+        if (const int code = tags.get(position)) {
+            logError(run, "GET(TagQue,i1#) Error" + std::to_string(code) + ", PRBatchAdj01", "PRBatchAdj01");
+            continue;
+        }
+        cleanUpBatch(payroll, work, tags.buffer.id);
+    }
+    return 0;
+}
+
+} // namespace corlane::cormisc::payroll

@@ -1,0 +1,253 @@
+#include "cormisc/sources/payroll/PayrollEmployeeLoop.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRTIMHD.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cormisc/editors/FieldEditors.h"
+#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/payroll/PaycheckPasses.h"
+#include "cormisc/payroll/PaycheckRecord.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/RunLog.h"
+#include "runtime/Strings.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+bool payrollRunHalted(const PayrollRun& payroll) { return payroll.run.runState > PayrollRunState::Distributing; }
+
+std::vector<std::int32_t> timesheetIds(const std::vector<std::uint32_t>& ids)
+{
+    return {ids.begin(), ids.end()};
+}
+
+// The employee row in the buffer written over its stored row.
+void rewriteEmployeeRow(PostingRun& run, const char* tag)
+{
+    data::Table<data::PREMP>& employees = run.session.access<data::PREMP>();
+    const data::PREMP::Record employee = employees.rec();
+    employees.clear();
+    employees.rec().EmployeeID = employee.EmployeeID;
+    int code = employees.tryFetch(data::PREMP::KeyEmployeeID);
+    employees.rec() = employee;
+    if (code == 0)
+        code = employees.tryUpdate();
+    if (code != 0)
+        logError(run, "PREmp Write Error" + std::to_string(code) + ", " + tag, tag);
+}
+
+} // namespace
+
+PayrollEmployeeLoop::PayrollEmployeeLoop(PayrollRun& payroll, RunControl& control, PayrollPostingWork& work,
+                                         std::string payMonth, PassTwoRoutines passTwo)
+    : payroll_(payroll), control_(control), work_(work), payMonth_(std::move(payMonth)),
+      driver_(payroll, control, std::move(passTwo))
+{
+}
+
+bool PayrollEmployeeLoop::step()
+{
+    if (payrollRunHalted(payroll_) || employeeAt_ >= work_.employees.size())
+        return false;
+    if (!begun_)
+        beginEmployee();
+    switch (phase_) {
+    case Phase::PassOne:
+        stepPassOne();
+        break;
+    case Phase::PassTwo:
+        stepPassTwo();
+        break;
+    case Phase::HandChecks:
+        stepHandCheck();
+        break;
+    }
+    if (payrollRunHalted(payroll_))
+        return false;
+    payroll_.run.runState = RunState::Running;
+    return true;
+}
+
+void PayrollEmployeeLoop::beginEmployee()
+{
+    begun_ = true;
+    timesheetAt_ = 0;
+    phase_ = employee().regular.empty() ? Phase::HandChecks : Phase::PassOne;
+}
+
+void PayrollEmployeeLoop::stepPassOne()
+{
+    const EmployeeTimesheets& current = employee();
+    const std::uint32_t timesheet = current.regular[timesheetAt_];
+    if (timesheetAt_ == 0) {
+        openCheckRow(timesheet);
+        const std::uint32_t check = payroll_.run.session.rec<data::PRTRANS>().TransID;
+        driver_.beginCheck({current.employeeId, check, timesheetIds(current.regular), {}});
+    }
+    if (ended(driver_.computeTimesheetInPass(static_cast<std::int32_t>(timesheet), PayrollRunState::Gathering),
+              "PRdetail") ||
+        payrollRunHalted(payroll_))
+        return;
+    if (++timesheetAt_ < current.regular.size())
+        return;
+    payroll_.WorkAmount = exactReal(payroll_.run.session.rec<data::PREMP>().CheckGross);
+    PaycheckBetweenPasses(payroll_, control_);
+    phase_ = Phase::PassTwo;
+    timesheetAt_ = 0;
+}
+
+void PayrollEmployeeLoop::stepPassTwo()
+{
+    const EmployeeTimesheets& current = employee();
+    const std::uint32_t timesheet = current.regular[timesheetAt_];
+    if (ended(driver_.computeTimesheetInPass(static_cast<std::int32_t>(timesheet), PayrollRunState::Distributing),
+              "PRdetail") ||
+        payrollRunHalted(payroll_))
+        return;
+    if (++timesheetAt_ < current.regular.size())
+        return;
+    finishRegularCheck();
+    if (payrollRunHalted(payroll_))
+        return;
+    work_.postedTimesheets.insert(current.regular.begin(), current.regular.end());
+    phase_ = Phase::HandChecks;
+    timesheetAt_ = 0;
+    if (current.handChecks.empty())
+        nextEmployee();
+}
+
+// The end of the regular check: its net, the employee's period and time off, the rows written
+// and the check closed.
+void PayrollEmployeeLoop::finishRegularCheck()
+{
+    PaycheckAfterPasses(payroll_, control_);
+    if (payrollRunHalted(payroll_))
+        return;
+    PostingRun& run = payroll_.run;
+    data::PREMP::Record& employee = run.session.rec<data::PREMP>();
+    data::PRTRANS::Record& check = run.session.rec<data::PRTRANS>();
+    if (employee.LastFPPosted < run.PostingPeriod)
+        employee.LastFPPosted = run.PostingPeriod;
+    payroll_.RunSSWH = Decimal(payroll_.RunSSWH) + Decimal(check.SSWITHHELD);
+    payroll_.RunSSEmployer = Decimal(payroll_.RunSSEmployer) + Decimal(check.SSEmployer);
+    payroll_.RunMedicareWH = Decimal(payroll_.RunMedicareWH) + Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH);
+    payroll_.RunMCEmployer = Decimal(payroll_.RunMCEmployer) + Decimal(check.MCEmployer);
+    payroll_.RunT2WH = Decimal(payroll_.RunT2WH) + Decimal(check.T2WITHHELD);
+    payroll_.RunEmployerT2 = Decimal(payroll_.RunEmployerT2) + Decimal(check.EmployerT2);
+    check.Paid = 0;
+    check.REGHOURS = toCents(exactReal(employee.CheckRegHours));
+    check.OVTHOURS = toCents(exactReal(employee.CheckOvtHours));
+    check.PREMIUMHOURS = toCents(exactReal(employee.CheckPremiumHours));
+    if (ended(AccrueTimeOff(payroll_), "AccrueTimeOff"))
+        return;
+    payroll_.clearAccrualFlags();
+    rewriteEmployeeRow(run, "PRposting53");
+
+    const Decimal net = check.NETPAY;
+    if (net <= Decimal::fromScaled(-1, 2))
+        logError(run, "Error: The net amount for Emp#" + std::to_string(check.EmployeeID) + " is negative (" +
+                          clip(EDITCURRENCY(net.toDouble(), "Amount", "", run.globals().GLO_CURRENCY).str()) + ").",
+                 "PRposting");
+    rewriteCheckRow("PRposting06");
+    payroll_.RunNetPay = Decimal(payroll_.RunNetPay) + net;
+    ended(EmpFinalTrans(payroll_, {Decimal(check.REPORTEDTIPS), Decimal(check.EIC), Decimal(check.State),
+                                   Decimal(check.Local)}),
+          "EmpFinalTrans");
+}
+
+// A hand check in a row of its own; one that could not be posted (its employee could not be
+// read) takes its row away again and stays in its batch.
+void PayrollEmployeeLoop::stepHandCheck()
+{
+    const EmployeeTimesheets& current = employee();
+    const std::uint32_t timesheet = current.handChecks[timesheetAt_];
+    PostingRun& run = payroll_.run;
+    if (openCheckRow(timesheet)) {
+        if (ended(driver_.postHandCheckIntoOpenRow(static_cast<std::int32_t>(timesheet), current.employeeId),
+                  "HandCheck") ||
+            payrollRunHalted(payroll_))
+            return;
+        data::Table<data::PRTRANS>& checks = run.session.access<data::PRTRANS>();
+        if (checks.rec().Paid == 1) {
+            rewriteCheckRow("PRposting05");
+            work_.postedTimesheets.insert(timesheet);
+            work_.handCheckNetTotal += Decimal(checks.rec().NETPAY);
+        } else {
+            const std::uint32_t transId = checks.rec().TransID;
+            checks.clear();
+            checks.rec().TransID = transId;
+            int code = checks.tryFetch(data::PRTRANS::KeyTransID);
+            if (code == 0)
+                code = checks.tryRemove();
+            if (code != 0)
+                logError(run, "PRTrans Delete Error" + std::to_string(code) + ", PRposting05", "PRposting05");
+        }
+    }
+    if (++timesheetAt_ >= current.handChecks.size())
+        nextEmployee();
+}
+
+void PayrollEmployeeLoop::nextEmployee()
+{
+    ++employeeAt_;
+    begun_ = false;
+}
+
+// The timesheet into the PRTIMHD buffer and its check row opened; false when the timesheet
+// cannot be read (logged).
+bool PayrollEmployeeLoop::openCheckRow(std::uint32_t timesheet)
+{
+    if (!readTimesheet(timesheet))
+        return false;
+    ended(NewPRTransRec(payroll_, payMonth_), "NewPRTransRec");
+    return !payrollRunHalted(payroll_);
+}
+
+bool PayrollEmployeeLoop::readTimesheet(std::uint32_t timesheet)
+{
+    data::Table<data::PRTIMHD>& timesheets = payroll_.run.session.access<data::PRTIMHD>();
+    timesheets.clear();
+    timesheets.rec().TimesheetID = timesheet;
+    if (const int code = timesheets.tryFetch(data::PRTIMHD::KeyTimesheetID)) {
+        logError(payroll_.run, "PRTimHD Read Error" + std::to_string(code) + ", PRposting", "PRposting");
+        return false;
+    }
+    return true;
+}
+
+// The check in the buffer written over its stored row.
+void PayrollEmployeeLoop::rewriteCheckRow(const char* tag)
+{
+    PostingRun& run = payroll_.run;
+    data::Table<data::PRTRANS>& checks = run.session.access<data::PRTRANS>();
+    const data::PRTRANS::Record check = checks.rec();
+    checks.clear();
+    checks.rec().TransID = check.TransID;
+    int code = checks.tryFetch(data::PRTRANS::KeyTransID);
+    checks.rec() = check;
+    if (code == 0)
+        code = checks.tryUpdate();
+    if (code != 0)
+        logError(run, "PRTrans Write Error" + std::to_string(code) + ", " + tag, tag);
+}
+
+// A routine's non-zero result ends the run, which the course then rolls back as a whole.
+bool PayrollEmployeeLoop::ended(std::uint8_t result, const char* routine)
+{
+    if (result == 0)
+        return false;
+    PostingRun& run = payroll_.run;
+    logError(run, std::string(routine) + " stopped the posting, result " + std::to_string(result) + ", PRposting",
+             "PRposting");
+    run.runState = RunState::Stopped;
+    run.HaltText = std::string(routine) + " stopped the posting.|";
+    return true;
+}
+
+} // namespace corlane::cormisc::payroll

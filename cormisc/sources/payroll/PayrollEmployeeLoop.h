@@ -1,0 +1,68 @@
+#pragma once
+// The employee loop of the payroll posting as a step object: every step computes one timesheet,
+// so that the posting course asks its close question between two timesheets. Per employee:
+//
+//   pass 1      the check row opened (NewPRTransRec) with the first timesheet, the check's
+//               figures cleared, then each timesheet gathered (PRdetail, run state 1); after
+//               the last one the check's taxes, contributions and deductions
+//               (PaycheckBetweenPasses)
+//   pass 2      each timesheet spread over its lines (PRdetail, run state 2); after the last one
+//               the percent-of-net deductions and the net (PaycheckAfterPasses), the time-off
+//               accruals, the employee and check rows written and the check closed
+//               (EmpFinalTrans)
+//   hand checks each one a check of its own, in a row opened for it, posted by HandCheck
+//
+// Between two steps the run state is back at 0, so that only a stop (4) or a routine's result
+// ends the loop. A routine that answers a non-zero result stops the run (run state 4, logged,
+// with the halt text naming it): the course then rolls the whole run back.
+
+#include "cormisc/payroll/EmployeeCheckDriver.h"
+#include "cormisc/sources/payroll/PayrollPostingWork.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace corlane::cormisc {
+class RunControl;
+}
+
+namespace corlane::cormisc::payroll {
+
+class PayrollRun;
+
+class PayrollEmployeeLoop {
+public:
+    PayrollEmployeeLoop(PayrollRun& payroll, RunControl& control, PayrollPostingWork& work, std::string payMonth,
+                        PassTwoRoutines passTwo);
+
+    // Computes the next timesheet; false when every employee is done or the run stopped.
+    bool step();
+
+private:
+    enum class Phase { PassOne, PassTwo, HandChecks };
+
+    const EmployeeTimesheets& employee() const { return work_.employees[employeeAt_]; }
+    void beginEmployee();
+    void stepPassOne();
+    void stepPassTwo();
+    void stepHandCheck();
+    void finishRegularCheck();
+    void nextEmployee();
+    bool openCheckRow(std::uint32_t timesheet);
+    bool readTimesheet(std::uint32_t timesheet);
+    void rewriteCheckRow(const char* tag);
+    bool ended(std::uint8_t result, const char* routine);
+
+    PayrollRun& payroll_;
+    RunControl& control_;
+    PayrollPostingWork& work_;
+    std::string payMonth_;
+    EmployeeCheckDriver driver_;
+    std::size_t employeeAt_ = 0;
+    std::size_t timesheetAt_ = 0;
+    Phase phase_ = Phase::PassOne;
+    bool begun_ = false;
+};
+
+} // namespace corlane::cormisc::payroll

@@ -1,0 +1,330 @@
+#include "cormisc/sources/payroll/PayrollPostingCourse.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APDETB.h"
+#include "cordata/tables/APINVB.h"
+#include "cordata/tables/ARINVC.h"
+#include "cordata/tables/ARINVCP.h"
+#include "cordata/tables/EQBATCH.h"
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/EQLOG.h"
+#include "cordata/tables/EQLOGB.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/IMAGES.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/JCWAGE.h"
+#include "cordata/tables/NOTES.h"
+#include "cordata/tables/POSTLOG.h"
+#include "cordata/tables/PRBATCH.h"
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PRDETAILALIAS.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PREMPHST.h"
+#include "cordata/tables/PREMPL.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRFRINGE.h"
+#include "cordata/tables/PRHCKDET.h"
+#include "cordata/tables/PRLOCAL.h"
+#include "cordata/tables/PRMONDED.h"
+#include "cordata/tables/PROTHER.h"
+#include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cordata/tables/PRPRIORF.h"
+#include "cordata/tables/PRPRIORL.h"
+#include "cordata/tables/PRPRIORS.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/PRSTWC.h"
+#include "cordata/tables/PRTAXITM.h"
+#include "cordata/tables/PRTAXTBL.h"
+#include "cordata/tables/PRTAXYR.h"
+#include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTIMDET.h"
+#include "cordata/tables/PRTIMHD.h"
+#include "cordata/tables/PRTOTRAN.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/PRUNDET.h"
+#include "cordata/tables/PRUNHD.h"
+#include "cordata/tables/PRUNTRAN.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/payroll/LineDistributionRoutines.h"
+#include "cormisc/payroll/PayrollGLLineWrite.h"
+#include "cormisc/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/PeriodLabel.h"
+#include "cormisc/sources/payroll/ClearWTDfields.h"
+#include "cormisc/sources/payroll/LastPayrollCheckRun.h"
+#include "cormisc/sources/payroll/PRBatchAdj.h"
+#include "cormisc/sources/payroll/PRPostSize.h"
+#include "cormisc/sources/payroll/PRposting.h"
+#include "cormisc/sources/payroll/PayrollPostingStandIns.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace corlane::cormisc {
+
+namespace {
+
+SourceValues payrollPostingValues()
+{
+    SourceValues values;
+    values.tablesMadeReady = {
+        &data::APINVB::def(),   &data::APDETB::def(),   &data::EQCOST::def(),   &data::EQHEADER::def(),
+        &data::EQLOG::def(),    &data::EQLOGB::def(),   &data::GLBAL::def(),    &data::GLTRANS::def(),
+        &data::JCCOST::def(),   &data::JCHEADER::def(), &data::POSTLOG::def(),  &data::PRBATCH::def(),
+        &data::PRDED::def(),    &data::PRDETAIL::def(), &data::PREMP::def(),    &data::PREMPD::def(),
+        &data::PREMPL::def(),   &data::PREMPS::def(),   &data::PRPRIOR::def(),  &data::PRPRIORD::def(),
+        &data::PRPRIORL::def(), &data::PRPRIORS::def(), &data::PRHCKDET::def(), &data::PRLOCAL::def(),
+        &data::PRSTATE::def(),  &data::PRTAXITM::def(), &data::PRTAXTBL::def(), &data::PRTDED::def(),
+        &data::PRTIMDET::def(), &data::PRTIMHD::def(),  &data::PRTRANS::def(),  &data::PRUNDET::def(),
+        &data::PRUNHD::def(),   &data::PRUNTRAN::def(), &data::PRMONDED::def(), &data::ARINVC::def(),
+        &data::ARINVCP::def(),  &data::PREMPHST::def(), &data::NOTES::def(),    &data::SYSTEMS::def(),
+        // What the pay computation reads and writes besides.
+        &data::PRTAXYR::def(),  &data::PROTHER::def(),  &data::PRSTWC::def(),   &data::PRPRIORF::def(),
+        &data::PRFRINGE::def(), &data::PRTOTRAN::def(), &data::IMAGES::def(),   &data::JCCOD::def(),
+        &data::JCWAGE::def(),   &data::EQBATCH::def(),  &data::GLMASTER::def(), &data::PRDETAILALIAS::def()};
+    values.transactionTables = {
+        &data::SYSTEMS::def(),  &data::GLTRANS::def(),  &data::JCCOST::def(),   &data::GLBAL::def(),
+        &data::PRBATCH::def(),  &data::PRTRANS::def(),  &data::PRDETAIL::def(), &data::PREMP::def(),
+        &data::PREMPS::def(),   &data::PREMPL::def(),   &data::PRPRIOR::def(),  &data::PRPRIORS::def(),
+        &data::PRTIMHD::def(),  &data::PRTIMDET::def(), &data::PRPRIORL::def(), &data::PRPRIORD::def(),
+        &data::PRPRIORF::def(), &data::PREMPD::def(),   &data::PRDED::def(),    &data::PRUNHD::def(),
+        &data::PRTAXTBL::def(), &data::PRTAXITM::def(), &data::PRUNDET::def(),  &data::PRSTATE::def(),
+        &data::PRLOCAL::def(),  &data::PRUNTRAN::def(), &data::EQCOST::def(),   &data::PRHCKDET::def(),
+        &data::PRTDED::def(),   &data::PRMONDED::def(), &data::JCHEADER::def(), &data::EQLOG::def(),
+        &data::EQLOGB::def(),   &data::EQHEADER::def(), &data::APINVB::def(),   &data::APDETB::def(),
+        &data::POSTLOG::def(),  &data::ARINVC::def(),   &data::ARINVCP::def(),  &data::PREMPHST::def(),
+        &data::NOTES::def(),    &data::IMAGES::def(),   &data::JCCOD::def(),    &data::PRTOTRAN::def(),
+        &data::PRFRINGE::def()};
+    values.startText = "Start Payroll Posting";
+    values.setupTag = "PRposting01";
+    values.setupHaltText = "Systems Read Error 02.|";
+    values.lastJournalTag = "PRposting38";
+    values.lastJournalHaltText = "GLTrans Read Error 38.|";
+    values.recordIdTag = "PRposting03";
+    values.recordIdHaltText = "GLTrans Read Error 03.|";
+    values.postsOneJournal = true;
+    values.cancelCaption = "(8) Exit Posting Process";
+    values.balanceWords = "P/R";
+    values.writesBalanceAdjustment = true;
+    values.balanceAdjustmentTag = "PRposting";
+    values.sourceName = "Payroll posting";
+    values.sourceCode = "P/R";
+    return values;
+}
+
+} // namespace
+
+void PRposting(PostingRun& run, RunControl& control)
+{
+    PayrollPostingCourse(run, control).run();
+}
+
+PayrollPostingCourse::PayrollPostingCourse(PostingRun& run, RunControl& control)
+    : PayrollPostingCourse(run, control, payroll::lineDistributionRoutines())
+{
+}
+
+PayrollPostingCourse::PayrollPostingCourse(PostingRun& run, RunControl& control, payroll::PassTwoRoutines passTwo)
+    : SourceCourse(run, control, payrollPostingValues()), payroll_(run), passTwo_(std::move(passTwo))
+{
+}
+
+// The fiscal period chosen in the posting dialog, before any table is touched: its label, and
+// the earnings year and month of the run.
+bool PayrollPostingCourse::checkBeforeStart()
+{
+    PostingRun& run = postingRun();
+    data::Globals& globals = run.globals();
+    data::Table<data::GLFISCAL>& periods = run.session.access<data::GLFISCAL>();
+    int code = periods.tryOpen();
+    if (code == 0 && globals.MULTIPLEPOSTINGS == 0)
+        globals.SELECTEDFPLABEL = periods.rec().Label;
+    if (code == 0) {
+        periods.clear();
+        periods.rec().FiscalPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
+        code = periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodDown);
+    }
+    if (code != 0) {
+        run.HaltText = "GET GLFiscal Error" + std::to_string(code) + ", FP=" +
+                       std::to_string(globals.SELECTEDFISCALPERIOD);
+        NoExclusiveAccess(run);
+        return false;
+    }
+    const Date start = periods.rec().StartDate;
+    const bool january = clip(run.module.PAYMONTH.str()) == "January";
+    payroll_.PayrollYear = static_cast<std::int16_t>(yearOf(start) + (january ? 1 : 0));
+    payroll_.PostingMonth = static_cast<std::uint8_t>(monthOf(start));
+    globals.BILLABLE = january ? 1 : 0;
+    return true;
+}
+
+void PayrollPostingCourse::resetSource()
+{
+    PostingRun& run = postingRun();
+    data::Globals& globals = run.globals();
+    run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
+    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
+        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
+    run.EquipmentJournal = 0;
+    run.BurdenCostQue.clear();
+    run.BurdenContraQue.clear();
+    globals.REPORTFILTER = "";
+    run.LogErrorCount = 1;
+    run.LogWarningCount = 0;
+    payroll_.GLDate = run.module.EFFECTIVEDATE;
+}
+
+void PayrollPostingCourse::runOwnPasses()
+{
+    payroll::warnOfLastPayrollCheckRun(postingRun());
+    if (!readTaxYear())
+        return;
+    PrepareBurden(postingRun(), true);
+    countTimesheets();
+    if (stopped() || work_.postingSize == 0)
+        return;
+    clearWeekToDate();
+}
+
+// The tax year of the run's earnings; the run cannot be computed without it.
+bool PayrollPostingCourse::readTaxYear()
+{
+    PostingRun& run = postingRun();
+    data::Table<data::PRTAXYR>& years = run.session.access<data::PRTAXYR>();
+    years.clear();
+    years.rec().Year = payroll_.PayrollYear;
+    if (const int code = years.tryFetch(data::PRTAXYR::KeyYear)) {
+        logError(run, "PRTaxYr Read Error" + std::to_string(code) + ", PRposting01.1", "PRposting01.1");
+        run.runState = RunState::Stopped;
+        run.HaltText = "PRTaxYr Read Error 02.1|";
+        return false;
+    }
+    return true;
+}
+
+void PayrollPostingCourse::countTimesheets()
+{
+    PostingModule& module = postingRun().module;
+    module.POSTINGMESSAGE1 = "---- Start P/R Posting Process ----";
+    module.POSTINGMESSAGE2 = "         INITIALIZING ...          ";
+    module.POSTINGMESSAGE3 = "";
+    module.PERCENTCOMPLETE = Decimal(0);
+    postingRun().redisplay();
+    payroll::PRPostSize size(payroll_, work_);
+    size.start();
+    setCancelCaption("Exit Posting Process");
+    stepRows([&] { return size.step(); });
+}
+
+void PayrollPostingCourse::clearWeekToDate()
+{
+    PostingModule& module = postingRun().module;
+    module.POSTINGMESSAGE1 = "-- P/R Posting Process continues --";
+    module.POSTINGMESSAGE2 = " Zero Week-to-Date Fields:         ";
+    module.POSTINGMESSAGE3 = " * INITALIZING *  Employee Records ";
+    postingRun().redisplay();
+    payroll::ClearWTDfields reset(payroll_, work_);
+    stepRows([&] {
+        setCancelCaption(reset.caption());
+        return reset.step();
+    });
+}
+
+// The run's journal number is kept in SYSTEMS (written when the run closes); the employee loop
+// is ready.
+void PayrollPostingCourse::clearWorkFields()
+{
+    PostingRun& run = postingRun();
+    run.session.rec<data::SYSTEMS>().LastJournalNo = static_cast<std::uint32_t>(nextJournalNumber);
+    run.JournalList = std::to_string(nextJournalNumber);
+    highestJournalNumber = nextJournalNumber;
+    setCancelCaption("(8) Exit Posting Process");
+    loop_ = std::make_unique<payroll::PayrollEmployeeLoop>(payroll_, control(), work_, run.module.PAYMONTH.str(),
+                                                           passTwo_);
+}
+
+std::int32_t PayrollPostingCourse::countLines() { return work_.postingSize; }
+
+bool PayrollPostingCourse::postNextLine()
+{
+    const bool more = loop_->step();
+    PostingModule& module = postingRun().module;
+    ++stepsDone_;
+    module.PERCENTCOMPLETE = Decimal::fromDouble(std::min(97.0, stepsDone_ * 97.0 / (2.0 * lineCount + 3)), 2);
+    postingRun().redisplay();
+    return more;
+}
+
+void PayrollPostingCourse::writeClosingLines()
+{
+    PostingRun& run = postingRun();
+    data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
+    line.CheckNo = "";
+    line.EmployeeID = 0;
+    payroll::AccrualsNotHandled(payroll_);
+    line.GroupCode = "";
+    AddBurden(run);
+    line.GroupCode = "";
+    run.module.PERCENTCOMPLETE = Decimal(98);
+    if (!work_.postedTimesheets.empty())
+        payroll::PRfinalNotHandled(payroll_);
+    AddBurdenContra(run);
+    transferHandCheckFunds();
+    payroll::PRcreateAPNotHandled(payroll_);
+    run.module.PERCENTCOMPLETE = Decimal(99);
+}
+
+// The net pay of the hand checks the run paid moves from the fund source account to the payroll
+// checking account, when the company transfers payroll funds.
+void PayrollPostingCourse::transferHandCheckFunds()
+{
+    PostingRun& run = postingRun();
+    const data::SYSTEMS::Record& company = run.session.rec<data::SYSTEMS>();
+    const Decimal total = work_.handCheckNetTotal;
+    if (total.isZero() || company.PRFundTransfer == 0)
+        return;
+    const auto writeLine = [&](const Decimal& debit, const std::string& account, const char* label) {
+        data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
+        payroll::setGLLineAmount(payroll_, debit);
+        line.Description = "Funds Transfer";
+        run.CurrentAccount = account;
+        run.AccountLabel = label;
+        payroll::GLTaddPR(payroll_);
+    };
+    writeLine(-total, company.PRFundSource.str(), "SYS:PRFundSource");
+    writeLine(total, company.PRChecking.str(), "SYS:PRChecking");
+}
+
+void PayrollPostingCourse::cleanUpBatches() { payroll::PRBatchAdj(payroll_, work_); }
+
+void PayrollPostingCourse::storeJournalNumber()
+{
+    PostingRun& run = postingRun();
+    if (const int code = WriteSystemsRecord(run.session))
+        logError(run, "Systems Write Error" + std::to_string(code) +
+                          ": Unable to update Systems Journal Number, PRposting46",
+                 "PRposting46");
+}
+
+// The payroll posting reports are not printed by this library yet; the journal of the run is
+// kept for whatever prints them.
+void PayrollPostingCourse::printReports()
+{
+    PostingRun& run = postingRun();
+    run.globals().LATESTJOURNALNO = static_cast<std::int32_t>(nextJournalNumber);
+}
+
+} // namespace corlane::cormisc

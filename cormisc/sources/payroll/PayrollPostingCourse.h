@@ -1,0 +1,60 @@
+#pragma once
+// The payroll posting (PRposting) on the course of a source routine:
+//
+//   before the tables   the chosen fiscal period read: its label, the earnings year (one more
+//                       for the pay month "January", which also sets BILLABLE) and the month
+//   own passes          the tax year of the run read (a missing year halts the run); the
+//                       count (PRPostSize), one timesheet per step, and, when anything is
+//                       tagged, the week-to-date reset (ClearWTDfields), one row per step
+//   lines               the employee loop (PayrollEmployeeLoop), one timesheet per step, with
+//                       the question "Do you wish to cancel the posting?" between two
+//   closing lines       the burden and its contra lines; the employer accruals, the summary
+//                       lines and the liabilities to payables are stand-ins that log what they
+//                       leave undone (PayrollPostingStandIns.h)
+//   clean-up            PRBatchAdj
+//   journal number      SYSTEMS written with the run's journal number
+//
+// The pass-two routines of the pay computation can be given (tests stand in for one).
+
+#include "cormisc/payroll/PRdetail.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/sources/SourceCourse.h"
+#include "cormisc/sources/payroll/PayrollEmployeeLoop.h"
+#include "cormisc/sources/payroll/PayrollPostingWork.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace corlane::cormisc {
+
+class PayrollPostingCourse : public SourceCourse {
+public:
+    PayrollPostingCourse(PostingRun& run, RunControl& control);
+    PayrollPostingCourse(PostingRun& run, RunControl& control, payroll::PassTwoRoutines passTwo);
+
+protected:
+    bool checkBeforeStart() override;
+    void resetSource() override;
+    void runOwnPasses() override;
+    void clearWorkFields() override;
+    std::int32_t countLines() override;
+    bool postNextLine() override;
+    void writeClosingLines() override;
+    void cleanUpBatches() override;
+    void storeJournalNumber() override;
+    void printReports() override;
+
+private:
+    bool readTaxYear();
+    void transferHandCheckFunds();
+    void countTimesheets();
+    void clearWeekToDate();
+
+    payroll::PayrollRun payroll_;
+    payroll::PassTwoRoutines passTwo_;
+    payroll::PayrollPostingWork work_;
+    std::unique_ptr<payroll::PayrollEmployeeLoop> loop_;
+    std::int32_t stepsDone_ = 0;
+};
+
+} // namespace corlane::cormisc

@@ -1,0 +1,523 @@
+// The payroll posting run end to end on the payroll test company: the hourly and the salaried
+// employee's timesheets become checks with detail and deduction rows under the run's journal;
+// Undo, a preview and a cancelled employee loop leave every table as it was; a routine's non-zero
+// result rolls the run back; a tagged timesheet the run does not post stays in its batch with a
+// run-log line; batch 12 is not batch 120; nothing tagged posts nothing; a tax year that cannot
+// be read halts the run.
+
+#include "PayrollPostingCompany.h"
+
+#include "cordata/tables/CHECKLOG.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+class PayrollPostingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        company.tag(PayrollBatch);
+    }
+    void TearDown() override { EXPECT_EQ(company.port().remaining(), 0u) << "questions the run did not ask"; }
+
+    // The summary lines are not posted yet, so a finished run has errors: the user who may
+    // finish with errors finishes it.
+    void finishWithErrors()
+    {
+        company.setFinishRight(MayFinishWithErrors);
+        company.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+    }
+
+    std::vector<data::PRTIMHD::Record> timesheetsOfBatch(const std::string& batch)
+    {
+        std::vector<data::PRTIMHD::Record> kept;
+        for (const data::PRTIMHD::Record& row : company.allRows<data::PRTIMHD>())
+            if (row.BatchID.str() == batch)
+                kept.push_back(row);
+        return kept;
+    }
+
+    PayrollPostingCompany company;
+};
+
+TEST_F(PayrollPostingTest, EachEmployeesTimesheetBecomesACheckWithItsDetailAndDeductionsUnderTheRunsJournal)
+{
+    company.setLastJournalNo(40);
+    finishWithErrors();
+
+    company.post();
+
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    const std::uint32_t journal = 41;
+    EXPECT_EQ(company.lastJournalNo(), journal);
+    ASSERT_EQ(company.checks().size(), 2u);
+    for (const std::int32_t employee : {HourlyEmployee, SalariedEmployee}) {
+        SCOPED_TRACE(employee);
+        const data::PRTRANS::Record check = company.checkOf(employee);
+        EXPECT_EQ(check.PostedJournalNo, static_cast<std::int32_t>(journal));
+        EXPECT_EQ(check.FPPosted, 3);
+        EXPECT_EQ(check.FPPOSTEDLABEL.str(), "P03");
+        EXPECT_EQ(check.Paid, 0);
+        EXPECT_GT(Decimal(check.GROSSPAY), Decimal(0));
+        EXPECT_GT(Decimal(check.NETPAY), Decimal(0));
+        EXPECT_LT(Decimal(check.NETPAY), Decimal(check.GROSSPAY));
+        EXPECT_FALSE(company.rowsOfCheck<data::PRDETAIL>(check.TransID).empty());
+    }
+    const data::PRTRANS::Record hourly = company.checkOf(HourlyEmployee);
+    const data::PRTRANS::Record salaried = company.checkOf(SalariedEmployee);
+    std::vector<std::uint16_t> hourlyDeductions;
+    for (const data::PRTDED::Record& row : company.rowsOfCheck<data::PRTDED>(hourly.TransID))
+        hourlyDeductions.push_back(row.DedNumber);
+    EXPECT_NE(std::find(hourlyDeductions.begin(), hourlyDeductions.end(), Retirement401K), hourlyDeductions.end());
+    EXPECT_NE(std::find(hourlyDeductions.begin(), hourlyDeductions.end(), UnionDues), hourlyDeductions.end());
+    std::vector<std::uint16_t> salariedDeductions;
+    for (const data::PRTDED::Record& row : company.rowsOfCheck<data::PRTDED>(salaried.TransID))
+        salariedDeductions.push_back(row.DedNumber);
+    EXPECT_NE(std::find(salariedDeductions.begin(), salariedDeductions.end(), Garnishment), salariedDeductions.end());
+
+    // The run's ledger lines all belong to its one journal.
+    const std::vector<data::GLTRANS::Record> lines = company.journalLines();
+    ASSERT_FALSE(lines.empty());
+    for (const data::GLTRANS::Record& line : lines) {
+        EXPECT_EQ(line.JournalNo, Decimal(static_cast<int>(journal)));
+        EXPECT_EQ(line.JournalID.str(), "P/R");
+    }
+    // The posted timesheets left their ordinary batch, which keeps the day it was posted.
+    EXPECT_TRUE(timesheetsOfBatch("1").empty());
+    EXPECT_TRUE(company.allRows<data::PRTIMDET>().empty());
+    ASSERT_EQ(company.allRows<data::PRBATCH>().size(), 1u);
+    EXPECT_EQ(company.allRows<data::PRBATCH>().front().DatePosted, makeDate(11, 5, 2024));
+    // Each employee was last paid in the run's period.
+    for (const data::PREMP::Record& employee : company.allRows<data::PREMP>())
+        EXPECT_EQ(employee.LastFPPosted, 3) << employee.EmployeeID;
+    // What the run leaves undone is said in the run log; each check agrees with its detail.
+    EXPECT_EQ(company.logged("Payroll summary lines not handled").size(), 1u);
+    EXPECT_TRUE(company.logged("Conflict Error").empty());
+}
+
+TEST_F(PayrollPostingTest, UndoAPreviewAndACancelLeaveEveryTableAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t preview;
+        int stopAt;          // the stop request comes at this check (0 none, -1 the last of a run)
+        const char* caption; // of the cancel question
+    };
+    // The employee loop asks after its last timesheet, when both checks are written: the last
+    // time a run that goes through looks for a stop request.
+    PayrollPostingCompany probe;
+    probe.tag(PayrollBatch);
+    probe.leaveEarlierWeekToDate();
+    probe.port().expect(PayrollCompletedWithErrors, "Undo");
+    probe.post();
+    const int afterLastTimesheet = probe.stopChecks;
+
+    for (const Case& c : {Case{"Undo", 0, 0, ""}, Case{"Preview", 1, 0, ""},
+                          Case{"CancelWhileCounting", 0, 1, "Exit Posting Process"},
+                          Case{"CancelInTheWeekToDateReset", 0, 3, "(5) Exit Posting Process"},
+                          Case{"CancelInTheEmployeeLoop", 0, -1, "(8) Exit Posting Process"}}) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        posting.tag(PayrollBatch);
+        posting.leaveEarlierWeekToDate();
+        posting.module.PreviewMode = c.preview;
+        const std::vector<std::string> before = posting.payrollTables();
+        if (c.stopAt != 0) {
+            posting.stopAtCheck = c.stopAt < 0 ? afterLastTimesheet : c.stopAt;
+            posting.port().expect("Do you wish to cancel the posting?", "Yes").expect(PayrollHalted, 1);
+        } else {
+            posting.port().expect(c.preview != 0 ? "Payroll posting preview is completed."
+                                                 : PayrollCompletedWithErrors,
+                                  "Undo");
+        }
+
+        posting.post();
+
+        EXPECT_EQ(posting.payrollTables(), before);
+        EXPECT_EQ(posting.globals().POSTTYPE, PostType::NotCommitted);
+        EXPECT_EQ(posting.port().remaining(), 0u);
+        if (c.stopAt != 0) {
+            EXPECT_EQ(posting.port().shown().front().caption, c.caption);
+            EXPECT_EQ(posting.run->runState, RunState::Stopped);
+        }
+    }
+}
+
+TEST(PayrollPostingFunds, TheHandChecksNetPayMovesFromTheFundSourceWhenTheCompanyTransfersFunds)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t transfer;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {Case{"NoTransfer", 0, {}},
+                          Case{"Transfer", 1, {"1020 C 400.00 Funds Transfer", "1010 D 400.00 Funds Transfer"}}}) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        posting.addAccount("1020", "Payroll fund");
+        posting.addBalances("1020");
+        posting.changeSetup([&](data::SYSTEMS::Record& setup) {
+            setup.PRFundTransfer = c.transfer;
+            setup.PRFundSource = "1020";
+        });
+        posting.addBatch(4, "Hand checks");
+        const std::uint32_t handCheck = posting.addTimesheet(4, SalariedEmployee);
+        data::Table<data::PRTIMHD>& headers = posting.session().access<data::PRTIMHD>();
+        headers.rec().CheckType = "H";
+        headers.rec().HandCheckNo = "5002";
+        headers.rec().CheckDate = makeDate(11, 1, 2024);
+        headers.rec().NetPay = dec("400.00");
+        headers.rec().FederalWH = dec("100.00");
+        ASSERT_EQ(headers.tryUpdate(), 0);
+        TimesheetLine pay;
+        pay.kind = 2;
+        pay.detailType = "G/L Account";
+        pay.description = "Hand pay";
+        pay.account = "6010";
+        pay.amount = "500.00";
+        pay.date = makeDate(10, 30, 2024);
+        posting.addLine(handCheck, SalariedEmployee, pay);
+        posting.tag(4);
+        posting.setFinishRight(MayFinishWithErrors);
+        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+        posting.post();
+
+        std::vector<std::string> transfers;
+        for (const data::GLTRANS::Record& line : posting.journalLines())
+            if (line.Description.str() == "Funds Transfer")
+                transfers.push_back(line.AccountNumber.str() + " " + line.CreditDebit.str() + " " +
+                                    Decimal(line.Amount).toString() + " " + line.Description.str());
+        EXPECT_EQ(transfers, c.lines);
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
+}
+
+TEST_F(PayrollPostingTest, TheWeekToDateFiguresOfAnEarlierRunStartOverFromZero)
+{
+    company.leaveEarlierWeekToDate();
+    finishWithErrors();
+
+    company.post();
+
+    const std::vector<data::PRFRINGE::Record> fringes = company.allRows<data::PRFRINGE>();
+    ASSERT_EQ(fringes.size(), 1u);
+    EXPECT_EQ(Decimal(fringes.front().Liability), Decimal(0));
+    const data::PRTRANS::Record hourly = company.checkOf(HourlyEmployee);
+    const data::PRTRANS::Record salaried = company.checkOf(SalariedEmployee);
+    for (const data::PRSTATE::Record& state : company.allRows<data::PRSTATE>()) {
+        if (state.StateID.str() != "CA")
+            continue;
+        // Only this run's withholding: both checks withhold California tax.
+        EXPECT_EQ(Decimal::fromDouble(state.StateWithTotal, 2), Decimal(hourly.State) + Decimal(salaried.State));
+    }
+    for (const data::PRLOCAL::Record& locality : company.allRows<data::PRLOCAL>())
+        EXPECT_EQ(Decimal(locality.WithheldTotal), Decimal(hourly.Local) + Decimal(salaried.Local));
+    Decimal deducted;
+    for (const data::PRTDED::Record& row : company.rowsOfCheck<data::PRTDED>(hourly.TransID))
+        if (row.DedNumber == Retirement401K)
+            deducted += Decimal(row.Amount);
+    for (const data::PREMPD::Record& row : company.allRows<data::PREMPD>()) {
+        if (row.EmployeeID == HourlyEmployee && row.DedNumber == Retirement401K) {
+            EXPECT_EQ(Decimal(row.WTDAmount), deducted);
+        }
+    }
+}
+
+TEST_F(PayrollPostingTest, AHandCheckBecomesAPaidCheckOfItsOwnBesideTheEmployeesComputedCheck)
+{
+    const std::uint32_t handCheck = company.addTimesheet(PayrollBatch, SalariedEmployee);
+    data::Table<data::PRTIMHD>& headers = company.session().access<data::PRTIMHD>();
+    headers.rec().CheckType = "H";
+    headers.rec().HandCheckNo = "5001";
+    headers.rec().CheckDate = makeDate(11, 1, 2024);
+    headers.rec().NetPay = dec("400.00");
+    headers.rec().FederalWH = dec("100.00");
+    ASSERT_EQ(headers.tryUpdate(), 0);
+    TimesheetLine pay;
+    pay.kind = 2;
+    pay.detailType = "G/L Account";
+    pay.description = "Hand pay";
+    pay.account = "6010";
+    pay.amount = "500.00";
+    pay.date = makeDate(10, 30, 2024);
+    company.addLine(handCheck, SalariedEmployee, pay);
+    finishWithErrors();
+
+    company.post();
+
+    std::vector<data::PRTRANS::Record> salaried;
+    for (const data::PRTRANS::Record& check : company.checks())
+        if (check.EmployeeID == static_cast<std::uint32_t>(SalariedEmployee))
+            salaried.push_back(check);
+    ASSERT_EQ(salaried.size(), 2u);
+    // The computed check first, then the hand check in a row of its own.
+    EXPECT_EQ(salaried[0].Paid, 0);
+    EXPECT_LT(salaried[0].TransID, salaried[1].TransID);
+    EXPECT_EQ(salaried[1].Paid, 1);
+    EXPECT_EQ(salaried[1].CHECKNO.str(), "5001");
+    EXPECT_EQ(Decimal(salaried[1].NETPAY), dec("400.00"));
+    EXPECT_EQ(salaried[1].FPPOSTEDLABEL.str(), "P03");
+    EXPECT_EQ(salaried[1].PostedJournalNo, salaried[0].PostedJournalNo);
+    std::vector<std::string> handCheckLines;
+    for (const data::GLTRANS::Record& line : company.journalLines())
+        if (line.Description.str() == "Handcheck")
+            handCheckLines.push_back(line.AccountNumber.str() + " " + line.CreditDebit.str() + " " +
+                                     Decimal(line.Amount).toString());
+    // Its pay is charged to its line's account and its net pay leaves the payroll checking
+    // account.
+    EXPECT_EQ(handCheckLines, (std::vector<std::string>{"6010 D 500.00", "1010 C 400.00"}));
+    EXPECT_EQ(company.allRows<data::PRTIMHD>().size(), 0u);
+}
+
+TEST(PayrollPostingBatches, ATaggedBatchWithoutItsBatchRowIsKeptWithAnErrorLine)
+{
+    PayrollPostingCompany posting;
+    TimesheetLine line;
+    line.regularHours = "8.00";
+    line.regularRate = 30;
+    line.job = "2701";
+    line.costCode = "01-100L";
+    const std::uint32_t timesheet = posting.addTimesheet(9, HourlyEmployee);
+    posting.addLine(timesheet, HourlyEmployee, line);
+    posting.tag(9);
+    posting.setFinishRight(MayFinishWithErrors);
+    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+    posting.post();
+
+    EXPECT_EQ(posting.logged("PRBatchAdj - batch 9 kept as it is").size(), 1u);
+    std::vector<std::uint32_t> kept;
+    for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+        kept.push_back(row.TimesheetID);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), timesheet), kept.end());
+    EXPECT_EQ(posting.port().remaining(), 0u);
+}
+
+TEST_F(PayrollPostingTest, ARoutineThatAnswersANonZeroResultRollsTheRunBack)
+{
+    const std::vector<std::string> before = company.payrollTables();
+    payroll::PassTwoRoutines failing = payroll::lineDistributionRoutines();
+    failing.PRdetail2 = [](payroll::PayrollRun&) -> std::uint8_t { return 1; };
+    company.port().expect(std::string("PRdetail stopped the posting.|") + PayrollHalted, 1);
+
+    company.post(&failing);
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
+    EXPECT_EQ(company.logged("PRdetail stopped the posting, result 1").size(), 1u);
+    EXPECT_EQ(company.payrollTables(), before);
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::NotCommitted);
+}
+
+TEST_F(PayrollPostingTest, ATaggedTimesheetTheRunDoesNotPostStaysInItsBatchWithARunLogLine)
+{
+    struct Case {
+        const char* name;
+        const char* kind;
+        bool withLine;
+        const char* why;
+    };
+    for (const Case& c : {Case{"CheckVoidRequest", "V", true, "its void request is not handled"},
+                          Case{"TimesheetVoidRequest", "S", false, "its void request is not handled"},
+                          Case{"NoLines", "T", false, "it was not posted"}}) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        posting.tag(PayrollBatch);
+        const std::uint32_t left = posting.addTimesheet(PayrollBatch, HourlyEmployee);
+        data::Table<data::PRTIMHD>& headers = posting.session().access<data::PRTIMHD>();
+        headers.rec().CheckType = c.kind;
+        ASSERT_EQ(headers.tryUpdate(), 0);
+        if (c.withLine) {
+            TimesheetLine line;
+            line.regularHours = "1.00";
+            line.regularRate = 10;
+            line.job = "2701";
+            line.costCode = "01-100L";
+            posting.addLine(left, HourlyEmployee, line);
+        }
+        posting.setFinishRight(MayFinishWithErrors);
+        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+        posting.post();
+
+        std::vector<std::uint32_t> stayed;
+        for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+            stayed.push_back(row.TimesheetID);
+        EXPECT_EQ(stayed, std::vector<std::uint32_t>{left});
+        EXPECT_EQ(posting.logged("Timesheet " + std::to_string(left) + " of Emp#" + std::to_string(HourlyEmployee) +
+                                 " stays in batch 1: " + c.why)
+                      .size(),
+                  1u);
+        EXPECT_EQ(posting.checks().size(), 2u);
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
+}
+
+TEST(PayrollPostingBatches, Batch12LeavesTheTimesheetsOfBatch120Alone)
+{
+    PayrollPostingCompany posting;
+    posting.addBatch(12, "Twelve");
+    posting.addBatch(120, "One hundred twenty");
+    TimesheetLine line;
+    line.regularHours = "8.00";
+    line.regularRate = 30;
+    line.job = "2701";
+    line.costCode = "01-100L";
+    const std::uint32_t twelve = posting.addTimesheet(12, HourlyEmployee);
+    posting.addLine(twelve, HourlyEmployee, line);
+    const std::uint32_t hundredTwenty = posting.addTimesheet(120, SalariedEmployee);
+    posting.addLine(hundredTwenty, SalariedEmployee, line);
+    posting.tag(12);
+    posting.setFinishRight(MayFinishWithErrors);
+    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+    posting.post();
+
+    ASSERT_EQ(posting.checks().size(), 1u);
+    EXPECT_EQ(posting.checks().front().EmployeeID, static_cast<std::uint32_t>(HourlyEmployee));
+    std::vector<std::uint32_t> left;
+    for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+        left.push_back(row.TimesheetID);
+    EXPECT_EQ(left, (std::vector<std::uint32_t>{posting.hourlyTimesheet, posting.salariedTimesheet, hundredTwenty}));
+    EXPECT_EQ(posting.allRows<data::PRTIMDET>().size(), 11u);
+    EXPECT_EQ(posting.port().remaining(), 0u);
+}
+
+TEST(PayrollPostingBatches, ARepeatingBatchKeepsItsTimesheetsWithoutTheirCommissionLines)
+{
+    PayrollPostingCompany posting;
+    posting.addBatch(7, "Weekly crew");
+    data::Table<data::PRBATCH>& batches = posting.session().access<data::PRBATCH>();
+    batches.rec().Repeating = 1;
+    ASSERT_EQ(batches.tryUpdate(), 0);
+    TimesheetLine line;
+    line.regularHours = "8.00";
+    line.regularRate = 30;
+    line.job = "2701";
+    line.costCode = "01-100L";
+    const std::uint32_t timesheet = posting.addTimesheet(7, HourlyEmployee);
+    data::Table<data::PRTIMHD>& headers = posting.session().access<data::PRTIMHD>();
+    headers.rec().PeriodFlag = 1;
+    ASSERT_EQ(headers.tryUpdate(), 0);
+    const std::int32_t kept = posting.addLine(timesheet, HourlyEmployee, line);
+    TimesheetLine commission = line;
+    commission.description = "Sales commission";
+    posting.addLine(timesheet, HourlyEmployee, commission);
+    data::Table<data::PRTIMDET>& lines = posting.session().access<data::PRTIMDET>();
+    lines.rec().Commission = 1;
+    ASSERT_EQ(lines.tryUpdate(), 0);
+    posting.tag(7);
+    posting.setFinishRight(MayFinishWithErrors);
+    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+    posting.post();
+
+    EXPECT_EQ(posting.checks().size(), 1u);
+    std::vector<data::PRTIMHD::Record> headersLeft;
+    for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+        if (row.TimesheetID == timesheet)
+            headersLeft.push_back(row);
+    ASSERT_EQ(headersLeft.size(), 1u);
+    EXPECT_EQ(headersLeft.front().PeriodFlag, 0);
+    std::vector<std::int32_t> linesLeft;
+    for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
+        if (row.TimesheetID == static_cast<std::int32_t>(timesheet))
+            linesLeft.push_back(row.DetailID);
+    EXPECT_EQ(linesLeft, std::vector<std::int32_t>{kept});
+    EXPECT_EQ(posting.port().remaining(), 0u);
+}
+
+TEST(PayrollPostingRun, NothingTaggedPostsNothing)
+{
+    PayrollPostingCompany posting;
+    posting.tag(5);
+    const std::vector<std::string> before = posting.payrollTables();
+    posting.port().expect("Nothing to post; selected batches are empty.", 1);
+
+    posting.post();
+
+    EXPECT_EQ(posting.run->runState, RunState::NothingToPost);
+    EXPECT_EQ(posting.payrollTables(), before);
+    EXPECT_EQ(posting.port().remaining(), 0u);
+}
+
+TEST(PayrollPostingRun, TheJanuaryPayMonthRaisesTheEarningsYearWhoseTaxYearMustExist)
+{
+    PayrollPostingCompany posting;
+    posting.tag(PayrollBatch);
+    posting.globals().SELECTEDFISCALPERIOD = 4;
+    posting.module.PAYMONTH = "January";
+    const std::vector<std::string> before = posting.payrollTables();
+    posting.port().expect(std::string("PRTaxYr Read Error 02.1|") + PayrollHalted, 1);
+
+    posting.post();
+
+    EXPECT_EQ(posting.globals().BILLABLE, 1);
+    EXPECT_EQ(posting.run->runState, RunState::Stopped);
+    EXPECT_EQ(posting.logged(", PRposting01.1").size(), 1u);
+    EXPECT_EQ(posting.payrollTables(), before);
+    EXPECT_EQ(posting.port().remaining(), 0u);
+}
+
+TEST(PayrollPostingRun, AFlaggedPayrollCheckRunIsWarnedOfInTheRunLog)
+{
+    struct Case {
+        const char* name;
+        std::int32_t first;
+        std::int32_t last;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c :
+         {Case{"NotPosted", 0, 0,
+               {"WARNING!  -  The last Payroll Check run did not post properly!",
+                "ADVICE:   If those checks (or check) posted 11/01/24 were not",
+                "ADVICE:   destroyed then you should \"UNDO\" this posting and post",
+                "ADVICE:   those checks now (on white paper)."}},
+          Case{"OneCheck", 1001, 1001,
+               {"WARNING!  -  The last Payroll Check run was rejected with \"UNDO\".",
+                "ADVICE:   Check 1001 (posted 11/01/24) was printed but not accounted",
+                "ADVICE:   for.  If this check was not destroyed you should \"UNDO\" this",
+                "ADVICE:   posting and post this check now (on white paper)."}},
+          Case{"SeveralChecks", 1001, 1005,
+               {"WARNING!  -  The last Payroll Check run was rejected with \"UNDO\".",
+                "ADVICE:   Checks 1001 - 1005 (posted 11/01/24) were printed but",
+                "ADVICE:   not accounted for.  If these checks were not destroyed you should",
+                "ADVICE:   \"UNDO\" this posting and post these checks now (on white paper)."}}}) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        posting.tag(PayrollBatch);
+        data::Table<data::CHECKLOG>& checkRuns = posting.session().access<data::CHECKLOG>();
+        ASSERT_EQ(checkRuns.tryOpen(), 0);
+        for (const char* type : {"AP", "PR"}) {
+            checkRuns.clear();
+            ASSERT_EQ(checkRuns.tryPrimeAutoInc(), 0);
+            checkRuns.rec().Type = type;
+            checkRuns.rec().Date = makeDate(11, 1, 2024);
+            checkRuns.rec().Warning = 1;
+            checkRuns.rec().FirstCheckNo = c.first;
+            checkRuns.rec().LastCheckNo = c.last;
+            ASSERT_EQ(checkRuns.tryInsert(), 0);
+        }
+        posting.port().expect(PayrollCompletedWithErrors, "Undo");
+
+        posting.post();
+
+        std::vector<std::string> warnings;
+        for (const std::string& line : posting.runLog())
+            for (const std::string& wanted : c.lines)
+                if (line.size() >= wanted.size() && line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0)
+                    warnings.push_back(wanted);
+        EXPECT_EQ(warnings, c.lines);
+        EXPECT_EQ(posting.endings.calls.front(), "PreviewPostingErrors");
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
