@@ -38,11 +38,11 @@
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/PeriodLabel.h"
-#include "cormisc/sources/receivables/ARInvPostingReports.h"
 #include "cormisc/sources/receivables/ARReceiptApplication.h"
 #include "cormisc/sources/receivables/ARReceiptSteps.h"
 #include "cormisc/sources/receivables/ARrecPosting.h"
 #include "cormisc/sources/receivables/MakeARRcptFiles.h"
+#include "cormisc/sources/receivables/ReceiptRunReports.h"
 
 #include <string>
 
@@ -235,6 +235,9 @@ std::int32_t ARrecPostingCourse::countLines()
 {
     receiptNumbers_ = receiptsToPost();
     nextReceipt_ = 0;
+    batchNumbers_.clear();
+    for (const ARInvoiceIdPair& pair : work_.QuePTR)
+        batchNumbers_.emplace(pair.postedInvoiceId, pair.batchInvoiceId);
     const auto count = static_cast<std::int32_t>(receiptNumbers_.size());
     receiptProgressStep_ = count > 0 ? 50.0 / count : 0;
     return count;
@@ -262,15 +265,10 @@ bool ARrecPostingCourse::takeReceipt(std::int32_t receiptNumber)
                           std::to_string(receiptNumber));
         return false;
     }
-    bool mapped = false;
-    for (const ARInvoiceIdPair& pair : work_.QuePTR) {
-        if (pair.postedInvoiceId == receiptNumber) {
-            receipt_.BatchReceiptNumber = pair.batchInvoiceId;
-            mapped = true;
-            break;
-        }
-    }
-    if (!mapped)
+    const auto mapped = batchNumbers_.find(receiptNumber);
+    if (mapped != batchNumbers_.end())
+        receipt_.BatchReceiptNumber = mapped->second;
+    else
         logError(run, "QuePTR Read Error" + std::to_string(data::ErrorCode::EntryNotFound) +
                           ", ARrecPosting39 - ARR:ReceiptNumber=" + receiptSuffix(receipt_),
                  "ARrecPosting39");
@@ -341,8 +339,7 @@ void ARrecPostingCourse::storeJournalNumber()
 // The invoice reports of the invoices the run generated, then the receipt reports.
 void ARrecPostingCourse::printReports()
 {
-    if (receipt_.InvoicesPosted != 0)
-        printARInvoicePostingReports(postingRun(), control());
+    printReceiptRunReports(postingRun(), control(), receipt_.InvoicesPosted != 0);
 }
 
 } // namespace corlane::cormisc

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -54,6 +55,7 @@ private:
     ReceivablesWork work_;
     ReceiptWork receipt_;
     std::vector<std::int32_t> receiptNumbers_;
+    std::unordered_map<std::int32_t, std::int32_t> batchNumbers_; // posted number -> number in its batch
     std::size_t nextReceipt_ = 0;
     std::int32_t receiptsMoved_ = 0;
     double receiptProgressStep_ = 0;
