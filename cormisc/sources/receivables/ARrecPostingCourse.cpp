@@ -238,9 +238,22 @@ std::int32_t ARrecPostingCourse::countLines()
     batchNumbers_.clear();
     for (const ARInvoiceIdPair& pair : work_.QuePTR)
         batchNumbers_.emplace(pair.postedInvoiceId, pair.batchInvoiceId);
+    findReceiptsWithCards();
     const auto count = static_cast<std::int32_t>(receiptNumbers_.size());
     receiptProgressStep_ = count > 0 ? 50.0 / count : 0;
     return count;
+}
+
+// The batch receipts that card authorisations were entered with, found once for the walk.
+void ARrecPostingCourse::findReceiptsWithCards()
+{
+    receiptsWithCards_.clear();
+    data::Table<data::CSAUTHB>& cards = postingRun().session.access<data::CSAUTHB>();
+    cards.clear();
+    if (cards.setFirst(data::CSAUTHB::KeyReceiptID) == 0)
+        while (cards.tryNext() == 0)
+            if (cards.rec().ReceiptID != 0)
+                receiptsWithCards_.insert(cards.rec().ReceiptID);
 }
 
 bool ARrecPostingCourse::postNextLine()
@@ -280,7 +293,7 @@ void ARrecPostingCourse::postReceipt(std::int32_t receiptNumber)
     PostingRun& run = postingRun();
     if (!takeReceipt(receiptNumber))
         return;
-    if (receipt_.BatchReceiptNumber != 0)
+    if (receipt_.BatchReceiptNumber != 0 && receiptsWithCards_.count(receipt_.BatchReceiptNumber) != 0)
         fileReceiptAuthorisations(run, receipt_);
     updateReceiptCustomer(run, receipt_);
     const data::ARRCPT::Record& row = run.session.rec<data::ARRCPT>();
