@@ -146,6 +146,7 @@ void SourceCourse::postBatches()
     }
     progressStep = 100.0 / lineCount;
     stepRows([this] { return postNextLine(); });
+    finishLines();
 }
 
 void SourceCourse::takeStopRequest()

@@ -114,6 +114,10 @@ protected:
     // Step 11: posts the next line; false when no line is left. A check that stops the run sets
     // a run state of 2 or more (and HaltText).
     virtual bool postNextLine() = 0;
+    // Step 11, once the walk over the lines has ended, also when the user cancelled it: work
+    // over what the walk gathered that every run does before its end (the cash sales relieve
+    // the items they sold and write their run totals).
+    virtual void finishLines() {}
     // Step 12, before the balance is tested: the lines that close the source's journal (its
     // summary lines, the burden), so that the balance test and its adjustment take them in.
     virtual void writeClosingLines() {}

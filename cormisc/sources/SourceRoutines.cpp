@@ -13,6 +13,7 @@
 #include "cormisc/sources/receivables/ARVoid.h"
 #include "cormisc/sources/receivables/ARrecPosting.h"
 #include "cormisc/sources/receivables/ARrecVoid.h"
+#include "cormisc/sources/receivables/CashSales.h"
 
 namespace corlane::cormisc {
 
@@ -32,6 +33,7 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::ARInvoiceVoid, ARVoid);
     routines.add(PostType::ARReceipts, ARrecPosting);
     routines.add(PostType::ARReceiptVoid, ARrecVoid);
+    routines.add(PostType::CashSales, CashSales);
 }
 
 } // namespace corlane::cormisc

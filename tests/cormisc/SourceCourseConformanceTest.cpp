@@ -11,6 +11,7 @@
 #include "cormisc/payables/APRunCompany.h"
 #include "cormisc/receivables/ARPostCompany.h"
 #include "cormisc/receivables/ARReceiptCompany.h"
+#include "cormisc/receivables/CashSalesCompany.h"
 
 #include "cormisc/posting/PostingEngine.h"
 #include "cormisc/sources/SourceRoutines.h"
@@ -21,6 +22,7 @@
 #include "cormisc/sources/payables/APposting.h"
 #include "cormisc/sources/receivables/ARInvPosting.h"
 #include "cormisc/sources/receivables/ARrecPosting.h"
+#include "cormisc/sources/receivables/CashSales.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +59,12 @@ struct SourceRoutineRow {
     std::function<void(SourceRoutineCompany&)> addFaultyLine;
     // The rows of every table the posting type may change, one text per row.
     std::function<std::vector<std::string>(SourceRoutineCompany&)> tables;
+    // The word after the process in the messages ("Cash Sales Posting process is completed.").
+    const char* postingWord = "posting";
 
-    std::string completed() const { return std::string(process) + " posting process is completed."; }
-    std::string halted() const { return std::string(process) + " posting process was halted."; }
-    std::string previewed() const { return std::string(process) + " posting preview is completed."; }
+    std::string completed() const { return std::string(process) + " " + postingWord + " process is completed."; }
+    std::string halted() const { return std::string(process) + " " + postingWord + " process was halted."; }
+    std::string previewed() const { return std::string(process) + " " + postingWord + " preview is completed."; }
 };
 
 // The routine's name stands for its row in the test's output.
@@ -232,6 +236,21 @@ void addReceiptOnAMissingCashAccount(ARReceiptCompany& company)
     company.addBatchReceipt(receipt);
 }
 
+// Cash sales: one sale of a 20.00 service paid in cash; summary mode's income line and the cash
+// drawer's line.
+void addRegisterBatch(CashSalesCompany& company)
+{
+    company.addSale({.id = 1, .subtotal = "20.00", .total = "20.00", .cash = "20.00"});
+    company.addLine({.sale = 1, .item = "SERVICE", .amount = "20.00"});
+    company.tag(1);
+}
+
+// An item the company does not stock: an error line, and the line earns no income.
+void addSaleOfAnUnknownItem(CashSalesCompany& company)
+{
+    company.addLine({.sale = 1, .item = "NO-SUCH-ITEM", .quantity = "1", .amount = "5.00", .inventory = true});
+}
+
 const std::vector<SourceRoutineRow>& sourceRoutines()
 {
     static const std::vector<SourceRoutineRow> rows{
@@ -255,6 +274,9 @@ const std::vector<SourceRoutineRow>& sourceRoutines()
         {"Receipts", PostType::ARReceipts, ARrecPosting, "Receipts", "Exit Posting Process", 2, 2, false,
          companyWith(addReceiptsBatch), onCompany(addReceiptOnAMissingCashAccount),
          tablesOf(&ARReceiptCompany::receiptTables)},
+        {"CashSales", PostType::CashSales, CashSales, "Cash Sales", "(8) Exit Posting Process", 1, 2, false,
+         companyWith(addRegisterBatch), onCompany(addSaleOfAnUnknownItem), tablesOf(&CashSalesCompany::postingTables),
+         "Posting"},
     };
     return rows;
 }

@@ -17,6 +17,9 @@
 #include "cordata/tables/GLTRANSGROUP.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/CSAUTH.h"
+#include "cordata/tables/CSDETAIL.h"
+#include "cordata/tables/CSHEADB.h"
+#include "cordata/tables/CSHEADER.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLBANK.h"
@@ -93,6 +96,11 @@ constexpr int DemoGeneratedInvoice = 5;
 constexpr int DemoTradeInvoiceBatch = 1;
 constexpr int DemoProgressBillingBatch = 2;
 constexpr int DemoPostedTimeAndMaterialsInvoice = 7;
+// The demonstration company's cash registers: register 1 holds a cash sale and a card sale of
+// PVC pipe, a gift card sold and one redeemed, and a held sale; register 2 more pipe and a funds
+// transfer to the bank.
+constexpr int DemoFrontRegister = 1;
+constexpr int DemoYardRegister = 2;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
 
@@ -704,6 +712,68 @@ TEST_F(PostingCallTest, TheLastCheckRunIsPostedAndItsEftFileReachesTheBanksFolde
     EXPECT_EQ(eft.size(), 10u * 96u) << "ten records of 94 characters and CR LF";
     for (const char* work : {"Post1.TXT", "Post2.TXT", "Post3.TXT"})
         EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / work)) << work;
+}
+
+// The demonstration's two registers posted end to end: every sale but the held one moves, the
+// journal balances and every balance row equals its lines, the card sale's card is kept as its
+// last four digits, and the pipe sold in three sales is relieved once at a cost its lines share.
+TEST_F(PostingCallTest, TheRegisterBatchesArePostedWithTheHeldSaleLeftInItsBatch)
+{
+    const auto [status, output] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=37", "--tag", QString::number(DemoFrontRegister), "--tag",
+              QString::number(DemoYardRegister), "--answer", "1"});
+    ASSERT_EQ(status, ExitDone) << output << runLog();
+    EXPECT_NE(output.find("Cash Sales Posting process is completed"), std::string::npos) << output;
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    const std::vector<data::GLTRANS::Record> lines = journalLines(log.back().JournalID);
+    ASSERT_FALSE(lines.empty());
+    Decimal debits;
+    Decimal credits;
+    std::map<std::string, Decimal> nets;
+    Decimal relief;
+    for (const data::GLTRANS::Record& line : lines) {
+        EXPECT_EQ(line.JournalID.clip(), "C/S");
+        (line.CreditDebit == "D" ? debits : credits) += line.Amount;
+        nets[line.AccountNumber.str()] += line.CreditDebit == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
+        if (line.ItemID == "PVC-4IN-SCH40-20FT")
+            relief = line.Amount;
+    }
+    EXPECT_EQ(debits, credits);
+    // The registers' own accounts hold nothing but this journal.
+    for (const char* account : {"1050", "1060", "2310"})
+        EXPECT_EQ(januaryBalance(account), nets[account]) << account;
+    EXPECT_EQ(nets["1050"], Decimal::parse("129.76").value()) << "cash in less change less the deposit";
+    EXPECT_EQ(nets["1060"], Decimal::parse("83.75").value()) << "credit and debit cards";
+    EXPECT_EQ(nets["2310"], Decimal::parse("-50.00").value()) << "gift card sold less the one redeemed";
+
+    data::Table<data::CSHEADB>& batchSales = test.program.session().access<data::CSHEADB>();
+    ASSERT_EQ(batchSales.tryOpen(), 0);
+    ASSERT_EQ(batchSales.records(), 1);
+    ASSERT_EQ(batchSales.setStored(), 0);
+    ASSERT_EQ(batchSales.tryNext(), 0);
+    EXPECT_EQ(batchSales.rec().InvoiceNo.clip(), "R1-1005");
+    data::Table<data::CSHEADER>& sales = test.program.session().access<data::CSHEADER>();
+    ASSERT_EQ(sales.tryOpen(), 0);
+    EXPECT_EQ(sales.records(), 6);
+
+    Decimal pipeCost;
+    data::Table<data::CSDETAIL>& saleLines = test.program.session().access<data::CSDETAIL>();
+    ASSERT_EQ(saleLines.tryOpen(), 0);
+    ASSERT_EQ(saleLines.setStored(), 0);
+    while (saleLines.tryNext() == 0)
+        if (saleLines.rec().ItemID == "PVC-4IN-SCH40-20FT")
+            pipeCost += saleLines.rec().Cost;
+    EXPECT_EQ(relief, Decimal::parse("166.50").value());
+    EXPECT_EQ(pipeCost, relief);
+
+    data::Table<data::CSAUTH>& cards = test.program.session().access<data::CSAUTH>();
+    ASSERT_EQ(cards.tryOpen(), 0);
+    ASSERT_EQ(cards.records(), 1);
+    ASSERT_EQ(cards.setStored(), 0);
+    ASSERT_EQ(cards.tryNext(), 0);
+    EXPECT_EQ(cards.rec().CardNumber.clip(), "xxxxxxxxxxxx1111");
+    EXPECT_NE(cards.rec().HeaderID, 0);
 }
 
 TEST_F(PostingCallTest, AnEquipmentBatchIsPostedWithItsUsageLogReport)

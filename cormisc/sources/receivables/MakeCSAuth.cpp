@@ -6,6 +6,7 @@
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/CSAUTH.h"
 #include "cordata/tables/CSAUTHB.h"
+#include "cordata/tables/CSHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/receivables/CardNumber.h"
@@ -18,7 +19,8 @@ namespace corlane::cormisc {
 namespace {
 
 // The links of the posted row: the posted receipt and invoice of an AR invoice posting, the
-// receipt of a receipt posting, or the voided receipt of a receipt void.
+// receipt of a receipt posting, the voided receipt of a receipt void, or the posted sale of a
+// cash-sale posting.
 void linkAuthorisation(data::Session& session, std::uint8_t postType, data::CSAUTH::Record& posted)
 {
     switch (postType % PostType::ProgramStarted) {
@@ -29,6 +31,9 @@ void linkAuthorisation(data::Session& session, std::uint8_t postType, data::CSAU
     case PostType::ARReceipts:
     case PostType::ARReceiptVoid:
         posted.ReceiptID = session.rec<data::ARRCPT>().ReceiptNumber;
+        break;
+    case PostType::CashSales:
+        posted.HeaderID = static_cast<std::int32_t>(session.rec<data::CSHEADER>().RecordID);
         break;
     default:
         break;

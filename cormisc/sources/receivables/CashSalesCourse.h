@@ -1,0 +1,77 @@
+#pragma once
+// The cash-sale posting (CashSales) on the course of a source routine. Its steps live in their
+// own files:
+//
+//   CashSalesCourse.cpp     the course's values, the run's reset, the sales to post, the end
+//   CashSalesMove.cpp       the tagged batches' sales moved into the posted tables
+//   CashSalesSale.cpp       one posted sale: income, items, tenders
+//   CashSalesFinish.cpp     after the walk: summary income, inventory relief and cost shares,
+//                           the sales marked posted, the run totals
+
+#include "cormisc/sources/SourceCourse.h"
+#include "cormisc/sources/receivables/CashSaleLedgerLine.h"
+#include "cormisc/sources/receivables/CashSalesWork.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace corlane::cormisc {
+
+class CashSalesCourse : public SourceCourse {
+public:
+    CashSalesCourse(PostingRun& run, RunControl& control);
+
+    const CashSalesWork& work() const { return work_; }
+
+protected:
+    void resetSource() override;
+    void runOwnPasses() override;
+    void clearWorkFields() override;
+    std::int32_t countLines() override;
+    bool postNextLine() override;
+    void finishLines() override;
+    void cleanUpBatches() override {}
+    void storeJournalNumber() override;
+    void printReports() override;
+
+private:
+    // CashSalesMove.cpp
+    void moveTaggedBatches();
+    void moveBatchSales(std::int32_t batchId);
+    void moveSale(std::int32_t batchSaleId);
+    void dropSaleWithoutLines();
+    void moveAuthorisations(std::int32_t batchSaleId);
+    void moveLines(std::int32_t batchSaleId);
+
+    // CashSalesSale.cpp
+    void postSale(std::int32_t saleId);
+    void showSaleProgress();
+    void postSaleLines();
+    void takeGiftCardLine();
+    void takeInventoryLine();
+    void takeOtherLine();
+    void gatherItem();
+    void addIncome(const String<12>& account);
+    void writeLineIncome();
+    void writeClosingIncome();
+    void writeSaleIncome(const Decimal& amount, const String<12>& account);
+    void takeTenders();
+    bool giftCardIsSalesIncome();
+
+    // CashSalesFinish.cpp
+    void writeSummaryIncome();
+    void relieveItems();
+    void relieveItem(CashSaleItem& entry);
+    void shareItemCost(const CashSaleItem& entry, const Decimal& relief);
+    void markSalesPosted();
+    void writeRunTotals();
+
+    CashSalesWork work_;
+    std::int32_t salesMoved_ = 0;
+    std::int32_t lastRecordIdBeforeRun_ = 0;
+    std::vector<std::int32_t> salesToPost_;
+    std::size_t nextSale_ = 0;
+};
+
+} // namespace corlane::cormisc

@@ -1,0 +1,174 @@
+// The tagged register batches' sales moved into the posted tables: each sale that is not on hold
+// with its card authorisations and lines, a sale without lines deleted.
+
+#include "cormisc/sources/receivables/CashSalesCourse.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/tables/CSAUTHB.h"
+#include "cordata/tables/CSBATCH.h"
+#include "cordata/tables/CSDETB.h"
+#include "cordata/tables/CSHEADB.h"
+#include "cormisc/editors/FieldEditors.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/receivables/MakeCSAuth.h"
+#include "cormisc/sources/receivables/MakeCSDetail.h"
+#include "cormisc/sources/receivables/MakeCSHeader.h"
+
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+// The tagged batches, last tag first, each stamped with today.
+void CashSalesCourse::moveTaggedBatches()
+{
+    PostingRun& run = postingRun();
+    Queue<data::TagEntry>& tags = run.globals().TAGQUE;
+    for (std::size_t position = tags.records(); position >= 1 && !stopped(); --position) {
+        if (const int code = tags.get(position)) {
+            logError(run, "GET(TagQue) Error" + std::to_string(code) + ", CashSales04", "CashSales04");
+            continue;
+        }
+        const auto batchId = static_cast<std::int32_t>(tags.buffer.id);
+        data::Table<data::CSBATCH>& batches = run.session.access<data::CSBATCH>();
+        batches.clear();
+        batches.rec().BatchID = static_cast<std::int16_t>(batchId);
+        batches.tryFetch(data::CSBATCH::KeyBatchID);
+        batches.rec().DatePosted = run.today();
+        if (const int code = batches.tryUpdate())
+            logError(run, "CSBatch Write Error" + std::to_string(code) + ", CashSales04", "CashSales04");
+        moveBatchSales(static_cast<std::int16_t>(batchId));
+    }
+}
+
+// The batch's sales in their order; the ids are gathered first because the move deletes rows.
+void CashSalesCourse::moveBatchSales(std::int32_t batchId)
+{
+    PostingRun& run = postingRun();
+    data::Table<data::CSHEADB>& sales = run.session.access<data::CSHEADB>();
+    std::vector<std::int32_t> ids;
+    sales.clear();
+    sales.rec().BatchID = batchId;
+    if (sales.setPrefix(data::CSHEADB::KeyBatchID, 1) == 0)
+        while (sales.tryNext() == 0)
+            ids.push_back(static_cast<std::int32_t>(sales.rec().RecordID));
+    for (const std::int32_t saleId : ids) {
+        sales.clear();
+        sales.rec().RecordID = saleId;
+        if (const int code = sales.tryFetch(data::CSHEADB::KeyRecordID)) {
+            logError(run, "CSHeadB Read Error" + std::to_string(code) + ", CashSales26 - CSHB:RecordID=" +
+                              std::to_string(saleId),
+                     "CashSales26");
+            continue;
+        }
+        // A sale on hold stays in its batch with its lines and authorisations.
+        if (sales.rec().OnHold != 0)
+            continue;
+        moveSale(saleId);
+    }
+}
+
+// One batch sale in the CSHEADB buffer: moved when it has a line, else deleted.
+void CashSalesCourse::moveSale(std::int32_t batchSaleId)
+{
+    PostingRun& run = postingRun();
+    data::Table<data::CSDETB>& lines = run.session.access<data::CSDETB>();
+    lines.clear();
+    lines.rec().HeaderID = batchSaleId;
+    int code = lines.setPrefix(data::CSDETB::KeyHeaderID, 1);
+    if (code == 0)
+        code = lines.tryNext();
+    if (code == data::ErrorCode::RecordNotAvailable) {
+        dropSaleWithoutLines();
+        return;
+    }
+    // The sale moves whole or not at all: one whose posted row could not be written stays in
+    // its batch with its lines and authorisations.
+    if (!MakeCSHeader(run))
+        return;
+    ++salesMoved_;
+    run.module.POSTINGMESSAGE2 = "Moved Cash Sales: " + std::to_string(salesMoved_);
+    moveAuthorisations(batchSaleId);
+    moveLines(batchSaleId);
+    data::Table<data::CSHEADB>& sales = run.session.access<data::CSHEADB>();
+    sales.clear();
+    sales.rec().RecordID = batchSaleId;
+    code = sales.tryFetch(data::CSHEADB::KeyRecordID);
+    if (code == 0)
+        code = sales.tryRemove();
+    if (code != 0)
+        logError(run, "CSHeadB Delete Error" + std::to_string(code) + ", CashSales26", "CashSales26");
+}
+
+// A sale without lines cannot be edited or posted: it is deleted, with a warning that names its
+// total when that is not 0. Either way the run is kept even when it moves no sale.
+void CashSalesCourse::dropSaleWithoutLines()
+{
+    PostingRun& run = postingRun();
+    data::Table<data::CSHEADB>& sales = run.session.access<data::CSHEADB>();
+    const data::CSHEADB::Record& sale = sales.rec();
+    const Decimal total = sale.Total;
+    if (!total.isZero()) {
+        const String<20> amount = EDITCURRENCY(total.toDouble(), "Amount", "", run.globals().GLO_CURRENCY);
+        const std::string text = ("Cash Sale #" + sale.InvoiceNo.str() + " for " + amount.str() +
+                                  " is missing details. It cannot be edited or processed so it will be deleted.")
+                                     .substr(0, 150);
+        logWarning(run, "Warning: " + text);
+        run.WarningText = text;
+    }
+    sales.tryRemove();
+    run.HasWarningText = 1;
+}
+
+// The sale's card authorisations, filed against the posted sale in the CSHEADER buffer; a batch
+// row whose posted copy could not be written stays.
+void CashSalesCourse::moveAuthorisations(std::int32_t batchSaleId)
+{
+    PostingRun& run = postingRun();
+    data::Table<data::CSAUTHB>& cards = run.session.access<data::CSAUTHB>();
+    std::vector<std::int32_t> ids;
+    cards.clear();
+    cards.rec().HeaderID = batchSaleId;
+    if (cards.setPrefix(data::CSAUTHB::KeyHeaderID, 1) == 0)
+        while (cards.tryNext() == 0)
+            ids.push_back(static_cast<std::int32_t>(cards.rec().RecordID));
+    for (const std::int32_t cardId : ids) {
+        cards.clear();
+        cards.rec().RecordID = cardId;
+        if (cards.tryFetch(data::CSAUTHB::KeyRecordID) != 0 || !MakeCSAuth(run))
+            continue;
+        if (const int code = cards.tryRemove())
+            logError(run, "CSAuthB Delete Error" + std::to_string(code) + ", CashSales31", "CashSales31");
+    }
+}
+
+// The sale's lines in line order: each filed as a posted line unless excluded, then deleted; a
+// line whose posted copy could not be written stays in the batch table.
+void CashSalesCourse::moveLines(std::int32_t batchSaleId)
+{
+    PostingRun& run = postingRun();
+    data::Table<data::CSDETB>& lines = run.session.access<data::CSDETB>();
+    std::vector<std::int32_t> ids;
+    lines.clear();
+    lines.rec().HeaderID = batchSaleId;
+    if (lines.setPrefix(data::CSDETB::KeyHeaderID, 1) == 0)
+        while (lines.tryNext() == 0)
+            ids.push_back(static_cast<std::int32_t>(lines.rec().DetailID));
+    for (const std::int32_t lineId : ids) {
+        lines.clear();
+        lines.rec().DetailID = lineId;
+        if (const int code = lines.tryFetch(data::CSDETB::KeyDetailID)) {
+            logError(run, "CSDetB Read Error" + std::to_string(code) + ", CashSales25 - CSDB:DetailID=" +
+                              std::to_string(lineId),
+                     "CashSales25");
+            continue;
+        }
+        if (lines.rec().Excluded == 0 && !MakeCSDetail(run, work_.relief.DetailIDQue))
+            continue;
+        if (const int code = lines.tryRemove())
+            logError(run, "CSDetB Delete Error" + std::to_string(code) + ", CashSales25", "CashSales25");
+    }
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,14 @@
+#pragma once
+// The cash-sale posting reports that close a cash-sale run: the cash-sale journal and its
+// general-ledger summary apart (SEPARATEPOSTINGREPORTS), only when the run added ledger lines,
+// or the combined report. A report that fails to write its PDF is shown to the user, and the run
+// goes on to its end either way.
+
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+
+namespace corlane::cormisc {
+
+void printCashSalesPostingReports(PostingRun& run, RunControl& control, bool runWroteLines);
+
+} // namespace corlane::cormisc

@@ -1,0 +1,60 @@
+#pragma once
+// The work values of a cash-sale run (CashSales) that its steps share: what the run gathers per
+// income account and per item over its sales, its totals, the sale in hand and the accounts
+// checked before the first sale. The inventory relief's own values (the run's ticket, the cost
+// of goods sold, the line id pairs of the move) live in the shared receivables work.
+//
+// Amounts are exact decimals whatever width the register's figures were once held in; item ids
+// are kept whole.
+
+#include "cormisc/sources/receivables/ReceivablesWork.h"
+
+#include "runtime/Decimal.h"
+#include "runtime/FixedText.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace corlane::cormisc {
+
+// One item sold in the run, in the order of its first sale: the inventory relief takes it once
+// for every sale that sold it. The bin, location, unit price and price are those of its first
+// line; the quantity is that of every line.
+struct CashSaleItem {
+    ItemQEntry item;               // ItemID, Quantity, UnitPrice, Cost, SerialID, BinID, LocationID
+    Decimal price;                 // the first line's amount over its quantity, to the cent
+    Decimal firstAmount;           // the first line's amount
+    std::int32_t postedLineId = 0; // the first line, posted and in its batch
+    std::int32_t batchLineId = 0;
+};
+
+struct CashSalesWork {
+    // ---- Gathered over the run
+    std::vector<ARAccountAmount> CashRegIncomeQ; // income per account, order of first use
+    std::vector<CashSaleItem> ItemQ;             // per item id, order of first sale
+
+    // ---- Run totals
+    Decimal discountTotal;
+    Decimal salesTaxTotal;
+    Decimal giftCardLiability;
+    Decimal cashDrawer;
+    Decimal giftCardTenders;
+    Decimal creditCardTenders;
+    Decimal debitCardTenders;
+    Decimal ebtTenders;
+    Decimal inventoryRelief;
+
+    // ---- The accounts checked before the first sale
+    String<12> salesIncomeAccount;
+    String<12> merchantServicesAccount;
+
+    // ---- The sale in hand
+    Decimal runningIncome;        // income gathered since the last income line of the sale
+    String<12> lastIncomeAccount; // the income account its last line went to, blank before one
+    std::int32_t saleIncomeLines = 0;
+
+    // ---- The relief's own work values (its ticket, cost of goods sold, DetailIDQue)
+    ReceivablesWork relief;
+};
+
+} // namespace corlane::cormisc

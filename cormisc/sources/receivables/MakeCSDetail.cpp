@@ -1,0 +1,34 @@
+#include "cormisc/sources/receivables/MakeCSDetail.h"
+
+#include "cordata/RecordCopy.h"
+#include "cordata/Session.h"
+#include "cordata/tables/CSDETAIL.h"
+#include "cordata/tables/CSDETB.h"
+#include "cordata/tables/CSHEADER.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/receivables/ReceivablesWork.h"
+
+namespace corlane::cormisc {
+
+bool MakeCSDetail(PostingRun& run, std::vector<ARDetailIdPair>& detailIds)
+{
+    data::Session& session = run.session;
+    const data::CSDETB::Record& batch = session.rec<data::CSDETB>();
+    data::Table<data::CSDETAIL>& lines = session.access<data::CSDETAIL>();
+    data::CSDETAIL::Record& posted = lines.rec();
+    lines.clear();
+    if (lines.tryPrimeAutoInc() != 0)
+        logError(run, "Error AutoIncrementing CSDetail, MakeCSDetail01", "MakeCSDetail01");
+    const auto recordId = posted.RecordID;
+    data::copyByName(data::CSDETB::def(), &batch, data::CSDETAIL::def(), &posted);
+    posted.RecordID = recordId;
+    posted.HeaderID = session.rec<data::CSHEADER>().RecordID;
+    if (lines.tryInsert() != 0) {
+        logError(run, "Error Inserting CSDetail record, MakeCSDetail02", "MakeCSDetail02");
+        return false;
+    }
+    detailIds.push_back({static_cast<std::int32_t>(posted.RecordID), static_cast<std::int32_t>(batch.DetailID)});
+    return true;
+}
+
+} // namespace corlane::cormisc

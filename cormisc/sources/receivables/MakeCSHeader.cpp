@@ -1,0 +1,35 @@
+#include "cormisc/sources/receivables/MakeCSHeader.h"
+
+#include "cordata/RecordCopy.h"
+#include "cordata/Session.h"
+#include "cordata/tables/CSHEADB.h"
+#include "cordata/tables/CSHEADER.h"
+#include "cormisc/posting/RunLog.h"
+
+namespace corlane::cormisc {
+
+bool MakeCSHeader(PostingRun& run)
+{
+    data::Session& session = run.session;
+    const data::CSHEADB::Record& batch = session.rec<data::CSHEADB>();
+    data::Table<data::CSHEADER>& sales = session.access<data::CSHEADER>();
+    data::CSHEADER::Record& posted = sales.rec();
+    sales.clear();
+    if (sales.tryPrimeAutoInc() != 0)
+        logError(run, "Error AutoIncrementing CSHeader, MakeCSHeader01", "MakeCSHeader01");
+    const auto recordId = posted.RecordID;
+    data::copyByName(data::CSHEADB::def(), &batch, data::CSHEADER::def(), &posted);
+    posted.RecordID = recordId;
+    posted.Posted = 0;
+    posted.PostedJournalNo = 0;
+    posted.GLTID = 0;
+    posted.FiscalPeriod = 0;
+    posted.FiscalPeriodLabel = "";
+    if (sales.tryInsert() != 0) {
+        logError(run, "Error Inserting CSHeader record, MakeCSHeader02", "MakeCSHeader02");
+        return false;
+    }
+    return true;
+}
+
+} // namespace corlane::cormisc

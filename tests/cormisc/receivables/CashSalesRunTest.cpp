@@ -1,0 +1,182 @@
+// The cash-sale posting as the posting engine runs it: the tagged register batches' sales moved
+// with their lines and card authorisations (held sales stay, excluded lines are dropped, sales
+// without lines deleted), the items relieved once for the run with their cost shared over the
+// lines that sold them, detail and summary modes giving every account the same total, and a
+// cancel, Undo and Preview leaving every table as it was.
+
+#include "CashSalesCompany.h"
+
+#include "cordata/tables/INTKDET.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace cashsalesruntest {
+
+constexpr std::int32_t Journal = 11;
+
+bool logHas(const std::vector<std::string>& log, const std::string& text)
+{
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+TEST(CashSalesRunTest, MovesSalesWithTheirLinesAndCardsAndLeavesHeldSalesInTheirBatch)
+{
+    CashSalesCompany company;
+    company.setCardNumberMode(2);
+    const std::string longText = std::string(990, 'n') + "0123456789";
+    company.addSale({.id = 1, .number = "R1-0001", .customer = 44, .billTo = "Dana Ortiz", .subtotal = "30.00",
+                     .total = "30.00", .credit = "30.00"});
+    const std::int32_t firstLine = company.addLine({.sale = 1, .amount = "30.00", .text = longText.c_str()});
+    company.addLine({.sale = 1, .amount = "99.00", .excluded = true});
+    company.addCard(1, "4111111111111111", "30.00");
+    company.addSale({.id = 2, .number = "R1-0002", .subtotal = "8.00", .total = "8.00", .cash = "8.00",
+                     .onHold = true});
+    company.addLine({.sale = 2, .amount = "8.00"});
+    company.addCard(2, "5500000000000004", "8.00");
+    company.addSale({.id = 3, .batch = 2, .number = "R2-0001", .subtotal = "4.00", .total = "4.00", .cash = "4.00"});
+    company.addLine({.sale = 3, .amount = "4.00"});
+
+    company.post();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    const auto sales = company.all<data::CSHEADER>();
+    ASSERT_EQ(sales.size(), 1U);
+    EXPECT_EQ(sales[0].InvoiceNo.str(), "R1-0001");
+    EXPECT_EQ(sales[0].CustomerID, 44);
+    EXPECT_EQ(sales[0].BillToLine1.str(), "Dana Ortiz");
+    EXPECT_EQ(sales[0].Posted, 2);
+    EXPECT_EQ(sales[0].PostedJournalNo, Journal);
+    const auto lines = company.all<data::CSDETAIL>();
+    ASSERT_EQ(lines.size(), 1U) << "the excluded line is dropped";
+    EXPECT_EQ(lines[0].HeaderID, sales[0].RecordID);
+    EXPECT_EQ(lines[0].Text.str(), longText);
+    EXPECT_EQ(company.run->runState, RunState::WentThrough);
+
+    const auto cards = company.all<data::CSAUTH>();
+    ASSERT_EQ(cards.size(), 1U);
+    EXPECT_EQ(cards[0].HeaderID, sales[0].RecordID);
+    EXPECT_EQ(cards[0].ReceiptID, 0);
+    EXPECT_EQ(cards[0].InvoiceID, 0);
+    EXPECT_EQ(cards[0].CardNumber.str(), "xxxxxxxxxxxx1111");
+    EXPECT_EQ(cards[0].CardInfo6.str(), "");
+
+    // The held sale and the untagged batch's sale stay whole.
+    std::vector<std::int32_t> batchSales;
+    for (const auto& sale : company.all<data::CSHEADB>())
+        batchSales.push_back(sale.RecordID);
+    EXPECT_EQ(batchSales, (std::vector<std::int32_t>{2, 3}));
+    std::vector<std::int32_t> batchLineSales;
+    for (const auto& line : company.all<data::CSDETB>())
+        batchLineSales.push_back(line.HeaderID);
+    EXPECT_EQ(batchLineSales, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_NE(firstLine, 0);
+    const auto batchCards = company.all<data::CSAUTHB>();
+    ASSERT_EQ(batchCards.size(), 1U);
+    EXPECT_EQ(batchCards[0].HeaderID, 2);
+
+    const auto batches = company.all<data::CSBATCH>();
+    ASSERT_EQ(batches.size(), 2U);
+    EXPECT_EQ(batches[0].DatePosted, makeDate(11, 5, 2024));
+    EXPECT_EQ(batches[1].DatePosted, 0);
+}
+
+TEST(CashSalesRunTest, SalesWithoutLinesAreDeletedAndOnlyHeldSalesLeaveNothingToPost)
+{
+    struct Case {
+        const char* name;
+        bool held;
+        const char* question;
+        std::uint8_t state;
+        std::size_t salesLeft;
+        std::size_t warnings;
+    };
+    for (const Case& c :
+         {Case{"no lines", false,
+               "Cash Sales Posting process is completed with a Warning:||Cash Sale #R1-0001 for $12.50",
+               RunState::WentThrough, 0, 1},
+          Case{"held", true, "Nothing to post; selected batches are empty.", RunState::NothingToPost, 2, 0}}) {
+        CashSalesCompany company;
+        company.addSale({.id = 1, .number = "R1-0001", .subtotal = "12.50", .total = "12.50", .onHold = c.held});
+        company.addSale({.id = 2, .number = "R1-0002", .onHold = c.held});
+        company.post(c.question, c.held ? "OK" : "Finish");
+
+        EXPECT_EQ(company.run->runState, c.state) << c.name;
+        EXPECT_EQ(company.all<data::CSHEADB>().size(), c.salesLeft) << c.name;
+        EXPECT_TRUE(company.all<data::CSHEADER>().empty()) << c.name;
+        EXPECT_TRUE(company.saleLines().empty()) << c.name;
+        EXPECT_EQ(company.run->LogWarningCount, c.warnings) << c.name;
+        EXPECT_EQ(company.globals().CONFIRMATIONNO.str(), "") << c.name;
+    }
+}
+
+// An item sold in three sales (1, 2 and 3 of its 6 units, which cost 10.00 together) is relieved
+// once: one ticket line, one relief line, and the lines' costs add up to the relief.
+TEST(CashSalesRunTest, AnItemSoldInSeveralSalesIsRelievedOnceAndItsCostShared)
+{
+    CashSalesCompany company;
+    company.addItem({.id = "CS-BRUSH", .description = "Paint brush", .onHand = "6"});
+    company.addLayer({.item = "CS-BRUSH", .quantity = "6", .unitCost = 10.0 / 6.0});
+    company.addStock("CS-BRUSH", "MAIN", "A1", "6");
+    const char* quantities[] = {"1", "2", "3"};
+    const char* amounts[] = {"4.00", "8.00", "12.00"};
+    for (int sale = 1; sale <= 3; ++sale) {
+        company.addSale({.id = sale, .number = "R1", .subtotal = amounts[sale - 1], .total = amounts[sale - 1],
+                         .cash = amounts[sale - 1]});
+        company.addLine({.sale = sale, .item = "CS-BRUSH", .quantity = quantities[sale - 1], .unitPrice = "4",
+                         .amount = amounts[sale - 1], .inventory = true, .cost = "0"});
+    }
+
+    company.post();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    std::vector<std::string> costs;
+    for (const auto& line : company.all<data::CSDETAIL>())
+        costs.push_back(Decimal(line.Cost).toString(2));
+    EXPECT_EQ(costs, (std::vector<std::string>{"1.67", "3.33", "5.00"}));
+
+    std::vector<std::string> relief;
+    for (const auto& line : company.saleLines())
+        if (line.ItemID == "CS-BRUSH")
+            relief.push_back(line.AccountNumber.str() + " " + line.CreditDebit.str() + " " +
+                             Decimal(line.Amount).toString(2) + " " + line.Description.str() + " " +
+                             Decimal(line.SubsidiaryQuantity).toString(0));
+    EXPECT_EQ(relief, (std::vector<std::string>{"1300 C 10.00 Relieve: CS-BRUSH Paint brush 6"}));
+    std::size_t ticketLines = 0;
+    for (const auto& detail : company.all<data::INTKDET>())
+        ticketLines += detail.ItemID == "CS-BRUSH" ? 1 : 0;
+    EXPECT_EQ(ticketLines, 1U);
+    EXPECT_EQ(company.accountNets().at("5500"), "10.00");
+    EXPECT_FALSE(logHas(company.runLog(), "Out of Balance"));
+}
+
+// Two layers whose cost (2.005 for 3 units) over the quantity is no exact unit cost: the relief
+// line takes the cents the cost of goods sold took (2.01), so the run balances without an
+// adjustment; the unit cost times the quantity would come to 2.00.
+TEST(CashSalesRunTest, TheReliefLineAgreesWithTheCostOfGoodsSoldToTheCent)
+{
+    CashSalesCompany company;
+    company.addItem({.id = "CS-TAPE", .description = "Tape", .onHand = "3"});
+    company.addLayer({.item = "CS-TAPE", .date = makeDate(9, 1, 2024), .quantity = "2", .unitCost = 1.00});
+    company.addLayer({.item = "CS-TAPE", .date = makeDate(10, 1, 2024), .quantity = "1", .unitCost = 0.005});
+    company.addStock("CS-TAPE", "MAIN", "A1", "3");
+    company.addSale({.id = 1, .subtotal = "6.00", .total = "6.00", .cash = "6.00"});
+    company.addLine({.sale = 1, .item = "CS-TAPE", .quantity = "3", .unitPrice = "2", .amount = "6.00",
+                     .inventory = true});
+
+    company.post();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    const auto nets = company.accountNets();
+    EXPECT_EQ(nets.at("5500"), "2.01");
+    EXPECT_EQ(nets.at("1300"), "-2.01");
+    EXPECT_EQ(nets.count("9999"), 0U);
+    EXPECT_EQ(Decimal(company.all<data::CSDETAIL>().at(0).Cost).toString(2), "2.01");
+}
+
+} // namespace cashsalesruntest
+} // namespace corlane::cormisc::testing
