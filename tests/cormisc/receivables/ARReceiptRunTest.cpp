@@ -217,7 +217,9 @@ TEST_F(ARReceiptRunTest, ABatchOfReceiptsPostsUnderOneBalancedJournal)
 
 // Invoices 43 and 45 carry prepaid amounts of 200.00 and 50.00: each becomes a generated invoice
 // posted at once, whose receivable reaches the ledger once; the applications grow by the prepaid
-// amounts and the generated invoices get applications of their own.
+// amounts and the generated invoices get applications of their own. A generated invoice carries
+// the prepaid amount alone: invoice 43's VAT and profit are not posted again, and the copy of its
+// stock line relieves no stock a second time.
 TEST_F(ARReceiptRunTest, PrepaidAmountsBecomeGeneratedInvoicesThatReachTheLedgerOnce)
 {
     ARTestInvoice first;
@@ -226,12 +228,16 @@ TEST_F(ARReceiptRunTest, PrepaidAmountsBecomeGeneratedInvoicesThatReachTheLedger
     first.tax1 = "40.00";
     first.job = "";
     first.costCode = "";
+    first.vat = "12.00";
+    first.profit = "25.00";
     company.addOpenInvoice(first, "200.00", "440.00");
-    company.addInvoiceLine(1, 43, "600.00");
+    company.addInvoiceLine(1, 43, "600.00", "PIPE-9");
     ARTestInvoice second = first;
     second.id = 45;
     second.amount = "100.00";
     second.tax1 = "0";
+    second.vat = "0";
+    second.profit = "0";
     company.addOpenInvoice(second, "50.00", "50.00");
     company.addInvoiceLine(2, 45, "100.00");
     ARTestReceipt receipt;
@@ -256,6 +262,8 @@ TEST_F(ARReceiptRunTest, PrepaidAmountsBecomeGeneratedInvoicesThatReachTheLedger
         EXPECT_EQ(Decimal(invoice.Amount), dec(amount));
         EXPECT_EQ(Decimal(invoice.AmountReconciled), dec(amount));
         EXPECT_TRUE(Decimal(invoice.Tax1).isZero());
+        EXPECT_TRUE(Decimal(invoice.VATax).isZero());
+        EXPECT_TRUE(Decimal(invoice.Profit).isZero());
         EXPECT_EQ(invoice.PayStatusFlag.clip(), "P");
         const data::ARINV::Record original = company.invoice(source);
         EXPECT_TRUE(Decimal(original.PrePaidAmount).isZero());
@@ -278,6 +286,9 @@ TEST_F(ARReceiptRunTest, PrepaidAmountsBecomeGeneratedInvoicesThatReachTheLedger
     ASSERT_EQ(lines.tryNext(), 0);
     EXPECT_EQ(Decimal(lines.rec().Amount), dec("-200.00"));
     EXPECT_EQ(lines.rec().Description.clip(), "Materials");
+    EXPECT_EQ(lines.rec().RelieveInventory, 0);
+    // Nothing was logged: no stock relief of an unknown item, no out-of-balance line.
+    EXPECT_EQ(company.runLog().size(), 2u) << ::testing::PrintToString(company.runLog());
     // The original invoice's tax was received once.
     EXPECT_EQ(Decimal(company.invoice(43).ChargesReceived), dec("40.00"));
 }
