@@ -19,11 +19,14 @@
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/postingreports/ReceivablesReceiptReports.h"
 #include "cormisc/sources/PeriodLabel.h"
 #include "cormisc/sources/receivables/ARrecVoid.h"
 #include "cormisc/sources/receivables/ARrecVoidLine.h"
 #include "cormisc/sources/receivables/ARrecVoidReceipt.h"
+#include "runtime/MessagePort.h"
 
 #include <string>
 
@@ -185,7 +188,20 @@ void ARrecVoidCourse::storeJournalNumber()
         logError(run, "System Write Error" + std::to_string(code) + ": Unable to update System's Journal Number.");
 }
 
-// The receipt reports print the void receipts of the run (ARR:Posted 2).
-void ARrecVoidCourse::printReports() {}
+// The receipt reports print the void receipts of the run (ARR:Posted 2) and mark them reported;
+// a report whose PDF cannot be written is shown, and the run goes on to its end.
+void ARrecVoidCourse::printReports()
+{
+    PostingRun& run = postingRun();
+    const PostingStepResult result =
+        printReceivablesReceiptReports(run.session, control().endings().reportOutput(), false);
+    if (!result.failed())
+        return;
+    Message message;
+    message.text = result.text;
+    message.caption = run.globals().SEPARATEPOSTINGREPORTS != 0 ? "PrintARRPost" : "PrintARReceiptPostingReports";
+    message.icon = MessageIcon::Exclamation;
+    run.session.context().messages().ask(message);
+}
 
 } // namespace corlane::cormisc

@@ -247,14 +247,17 @@ private:
         std::string text;
         if (!voided_.CheckNumber.clip().empty())
             text = "Ck#" + std::string(voided_.CheckNumber.clip());
-        if (voided_.CUSTOMERID < 1)
-            return text + " (Misc)" + std::string(voided_.PayerName.clip());
-        data::Table<data::ARCUST>& customers = session_.access<data::ARCUST>();
-        customers.clear();
-        customers.rec().CUSTOMERID = voided_.CUSTOMERID;
-        if (customers.tryFetch(data::ARCUST::KeyCustomerID) != 0)
-            return text;
-        return text + " " + std::string(customers.rec().CustomerName.clip());
+        if (voided_.CUSTOMERID < 1) {
+            text += " (Misc)" + std::string(voided_.PayerName.clip());
+        } else {
+            data::Table<data::ARCUST>& customers = session_.access<data::ARCUST>();
+            customers.clear();
+            customers.rec().CUSTOMERID = voided_.CUSTOMERID;
+            if (customers.tryFetch(data::ARCUST::KeyCustomerID) == 0)
+                text += " " + std::string(customers.rec().CustomerName.clip());
+        }
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first);
     }
 
     // The job of the line read by CheckJob into the JCHEADER buffer; a missing or closed job is
