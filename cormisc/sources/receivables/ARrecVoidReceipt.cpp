@@ -206,6 +206,8 @@ private:
         if (codeTypeGroup.empty() || codeTypeGroup == WithoutCostCode) {
             setJobWithoutCostCode(line, job);
             data::Table<data::JCHEADER>& jobs = session_.access<data::JCHEADER>();
+            if (std::string(jobs.rec().JobID.clip()) != job)
+                return; // CheckJob has logged the missing job; the row in the buffer is another's
             jobs.rec().Received = Decimal(jobs.rec().Received) - amount;
             jobs.rec().TaxReceived = Decimal(jobs.rec().TaxReceived) - Decimal(voided_.SalesTax);
             if (const int code = jobs.tryUpdate())
@@ -513,8 +515,8 @@ private:
     {
         checkLineJob(job, "Assigned A/R Account");
         data::Table<data::JCHEADER>& jobs = session_.access<data::JCHEADER>();
-        if (String<10>(jobs.rec().JobID).clip() != job)
-            return; // CheckJob has logged the missing job
+        if (std::string(jobs.rec().JobID.clip()) != job)
+            return; // CheckJob has logged the missing job; the row in the buffer is another's
         jobs.rec().Retained = Decimal(jobs.rec().Retained) + entry.RetentionApplied;
         jobs.rec().Received =
             Decimal(jobs.rec().Received) - (entry.Applied - entry.TaxApplied - entry.ChargesApplied);

@@ -195,5 +195,40 @@ TEST_F(RecVoidMiscTest, AnInvoiceThatCannotBeReadIsLeftAloneAndItsPartGoesBackUn
     EXPECT_EQ(company.all<data::ARINVREC>().size(), 3u);
 }
 
+// A missing customer or job is logged and no row is written in its place: the row the failed
+// read left in the buffer, another customer's or job's, keeps its figures.
+TEST_F(RecVoidMiscTest, AMissingCustomerOrJobIsLoggedAndNoOtherRowIsWritten)
+{
+    company.addJob("900", "", 0);
+    company.setJobFigures("900", "700.00", "7.00", "0.00");
+    RecVoidReceipt applied;
+    applied.customer = 650; // below customer 701
+    applied.amount = "40.00";
+    applied.arAccount = "1110";
+    company.addReceipt(applied);
+    RecVoidReceipt misc;
+    misc.number = 61;
+    misc.misc = 1;
+    misc.amount = "30.00";
+    misc.job = "850"; // below job 900
+    company.addReceipt(misc);
+    const std::vector<std::string> customersBefore = company.tableRowsOf(data::ARCUST::def());
+    const std::vector<std::string> jobsBefore = company.tableRowsOf(data::JCHEADER::def());
+    company.setFinishRight(MayFinishWithErrors);
+    company.port()
+        .expect("Receipts voiding process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+
+    company.voidReceipts({60, 61}, 0, nullptr);
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(logged("ARCust Read Error"));
+    EXPECT_TRUE(logged("Cus#650 ARrecVoid07 - ARR:ReceiptNumber=60"));
+    EXPECT_TRUE(logged("JCHeader Read Error, CheckJob - JOB: 850"));
+    EXPECT_EQ(company.tableRowsOf(data::ARCUST::def()), customersBefore);
+    EXPECT_EQ(company.tableRowsOf(data::JCHEADER::def()), jobsBefore);
+    EXPECT_TRUE(company.run->OutOfBalance.value().isZero());
+}
+
 } // namespace recvoidmisctest
 } // namespace corlane::cormisc::testing
