@@ -164,6 +164,40 @@ TEST_F(RecVoidCourseTest, AnUnappliedReceiptOnAJobGivesTheJobBackWhatItReceived)
     EXPECT_EQ(job.Retained, dec("100.00"));
 }
 
+// A line that cannot be written counts neither in the run's balance nor in GLBAL: the balance
+// test sees the missing deposit and balances the run on the Missing Accounts account.
+TEST_F(RecVoidCourseTest, ALineThatCannotBeWrittenLeavesTheBalancesAlone)
+{
+    data::ARINV::Record& row = company.invoiceRow(41, "1000.00");
+    row.AmountReconciled = dec("1000.00");
+    company.storeInvoice();
+    RecVoidReceipt receipt;
+    receipt.amount = "1000.00";
+    company.addReceipt(receipt);
+    company.addApplication(60, 41, "1000.00");
+    const std::vector<std::string> balancesBefore = company.tableRowsOf(data::GLBAL::def());
+    company.refuseInserts(data::GLTRANS::def(), "NEW.\"AccountNumber\" = '1010'");
+    company.setFinishRight(MayFinishWithErrors);
+    company.port()
+        .expect("Receipts voiding process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+
+    company.voidReceipts({60}, 0, nullptr);
+
+    EXPECT_TRUE(logged(", ARrecVoid22"));
+    EXPECT_TRUE(logged("ERROR: A/R Rec Void, Out of Balance Posting! Running Balance = $1,000.00"));
+    std::vector<std::string> lines = company.voidLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "1100 D 1000.00 C/R A/R Trade Receipt");
+    EXPECT_EQ(lines[1].substr(lines[1].find(' ')), " C 1000.00 A/R Out of Balance Posting Adjustment");
+    std::vector<std::string> balances = company.tableRowsOf(data::GLBAL::def());
+    for (std::size_t i = 0; i < balances.size() && i < balancesBefore.size(); ++i) {
+        if (balances[i].find("|1010|") != std::string::npos) {
+            EXPECT_EQ(balances[i], balancesBefore[i]);
+        }
+    }
+}
+
 // The parts of each application that the posting booked as taxes and charges come back to the
 // job and the invoice as they were booked, whatever the invoice's charges are now.
 struct SplitCase {
