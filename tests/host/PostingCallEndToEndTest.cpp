@@ -561,7 +561,7 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     receipts.rec().ReceiptNumber = 4;
     ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
     EXPECT_EQ(receipts.rec().PayerName.clip(), "Midstate Scrap Recycling");
-    EXPECT_NE(receipts.rec().Posted, 0);
+    EXPECT_EQ(receipts.rec().Posted, 1); // posted, and printed on the receipt report
 
     data::Table<data::ARINV>& invoices = test.program.session().access<data::ARINV>();
     ASSERT_EQ(invoices.tryOpen(), 0);
@@ -612,7 +612,9 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     EXPECT_EQ(Decimal(jobs.rec().TotalCostToDate), money("-150.00"));
 
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
-    EXPECT_NE(report.find("Receivables Trade Invoice Posted Journal"), std::string::npos) << report;
+    for (const char* text : {"Receivables Trade Invoice Posted Journal", "Receipts Posting Detail",
+                             "Midstate Scrap Recycling"})
+        EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
 }
 
 // Receipts of the demonstration's batch voided from the command line into receipt batch 1 after

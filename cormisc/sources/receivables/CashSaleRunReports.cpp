@@ -1,0 +1,24 @@
+#include "cormisc/sources/receivables/CashSaleRunReports.h"
+
+#include "cordata/Session.h"
+#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/postingreports/CashSalesReports.h"
+#include "runtime/MessagePort.h"
+
+namespace corlane::cormisc {
+
+void printCashSaleRunReports(PostingRun& run, RunControl& control, bool wroteLedgerLines)
+{
+    const PostingStepResult result =
+        printCashSalesReports(run.session, control.endings().reportOutput(), wroteLedgerLines);
+    if (!result.failed())
+        return;
+    Message message;
+    message.text = result.text;
+    message.caption =
+        run.globals().SEPARATEPOSTINGREPORTS != 0 ? "PrintCSPosting" : "PrintCashSalesPostingReports";
+    message.icon = MessageIcon::Exclamation;
+    run.session.context().messages().ask(message);
+}
+
+} // namespace corlane::cormisc
