@@ -19,14 +19,12 @@
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/posting/RunLog.h"
-#include "cormisc/postingreports/ReceivablesReceiptReports.h"
 #include "cormisc/sources/PeriodLabel.h"
 #include "cormisc/sources/receivables/ARrecVoid.h"
 #include "cormisc/sources/receivables/ARrecVoidLine.h"
 #include "cormisc/sources/receivables/ARrecVoidReceipt.h"
-#include "runtime/MessagePort.h"
+#include "cormisc/sources/receivables/ReceiptRunReports.h"
 
 #include <string>
 
@@ -192,16 +190,7 @@ void ARrecVoidCourse::storeJournalNumber()
 // a report whose PDF cannot be written is shown, and the run goes on to its end.
 void ARrecVoidCourse::printReports()
 {
-    PostingRun& run = postingRun();
-    const PostingStepResult result =
-        printReceivablesReceiptReports(run.session, control().endings().reportOutput(), false);
-    if (!result.failed())
-        return;
-    Message message;
-    message.text = result.text;
-    message.caption = run.globals().SEPARATEPOSTINGREPORTS != 0 ? "PrintARRPost" : "PrintARReceiptPostingReports";
-    message.icon = MessageIcon::Exclamation;
-    run.session.context().messages().ask(message);
+    printReceiptRunReports(postingRun(), control(), false);
 }
 
 } // namespace corlane::cormisc
