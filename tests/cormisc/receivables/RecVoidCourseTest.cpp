@@ -164,6 +164,34 @@ TEST_F(RecVoidCourseTest, AnUnappliedReceiptOnAJobGivesTheJobBackWhatItReceived)
     EXPECT_EQ(job.Retained, dec("100.00"));
 }
 
+TEST_F(RecVoidCourseTest, InvoicesOfTwoJobsGiveOneLinePerJobAndOneChargesLine)
+{
+    for (const auto& [id, job] : {std::pair{41u, "100"}, std::pair{42u, "300"}}) {
+        data::ARINV::Record& row = company.invoiceRow(id, "500.00", job);
+        row.Tax1 = dec("20.00");
+        row.AmountReconciled = dec("500.00");
+        row.ChargesReceived = dec("20.00");
+        company.storeInvoice();
+    }
+    RecVoidReceipt receipt;
+    receipt.amount = "1000.00";
+    company.addReceipt(receipt);
+    company.addApplication(60, 41, "500.00", "0", "0", "20.00", "0", "100");
+    company.addApplication(60, 42, "500.00", "0", "0", "20.00", "0", "300");
+
+    company.voidReceipts({60});
+
+    EXPECT_EQ(company.voidLines(), (std::vector<std::string>{"1100 D 480.00 C/R Progress Billing Receipt",
+                                                             "1100 D 480.00 C/R Progress Billing Receipt",
+                                                             "1100 D 40.00 C/R Sales Tax, Freight, MiscCharge",
+                                                             "1010 C 1000.00 C/R RCPTS Void: Dep Ref# DEP-7"}));
+    const std::vector<data::GLTRANS::Record> lines = company.ledgerLines();
+    EXPECT_EQ(lines[0].JobID.str(), "100");
+    EXPECT_EQ(lines[1].JobID.str(), "300");
+    EXPECT_EQ(lines[2].JobID.str(), "");
+    EXPECT_EQ(company.invoice(41).ChargesReceived, dec("0.00"));
+}
+
 // A line that cannot be written counts neither in the run's balance nor in GLBAL: the balance
 // test sees the missing deposit and balances the run on the Missing Accounts account.
 TEST_F(RecVoidCourseTest, ALineThatCannotBeWrittenLeavesTheBalancesAlone)
