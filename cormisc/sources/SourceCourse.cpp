@@ -52,6 +52,8 @@ void SourceCourse::run()
         clearWorkFields();
         postBatches();
         if (!stopped())
+            runLaterWalks();
+        if (!stopped())
             close();
     }
     end();

@@ -15,7 +15,8 @@
 //   10  the work fields cleared, run state 0
 //   11  the tagged batches: the lines counted, then posted one per step, with the progress shown
 //       after each; between two lines a close or quit request of the program asks "Do you wish
-//       to cancel the posting?"
+//       to cancel the posting?"; then the source's further walks, where it has any (the receipt
+//       posting's deposit walk), under the same question
 //   12  while the run is not stopped: the source's closing lines written, the balance checked, the batches cleaned up, the journal
 //       number stored, distribution accounts distributed, the exceptions window when anything
 //       was logged, then (no Abort) the confirmation number and the posting reports
@@ -37,6 +38,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -112,6 +114,10 @@ protected:
     // Step 11: posts the next line; false when no line is left. A check that stops the run sets
     // a run state of 2 or more (and HaltText).
     virtual bool postNextLine() = 0;
+    // Step 11, after the line walk: the source's further walks over its rows (the receipts'
+    // summary lines and their deposit walk), each through stepRows or walkIds. A cancel stops
+    // the run there and the run goes to its end without closing lines.
+    virtual void runLaterWalks() {}
     // Step 12, before the balance is tested: the lines that close the source's journal (its
     // summary lines, the burden), so that the balance test and its adjustment take them in.
     virtual void writeClosingLines() {}
@@ -140,6 +146,20 @@ protected:
             if (!stopped() && control_.stopRequested())
                 takeStopRequest();
         }
+    }
+    // A walk over rows named by `ids`, taken before the first row is handled: a walk that
+    // rewrites the field its key is ordered by (ARR:Posted) would otherwise meet a row twice or
+    // miss one. Calls `step` with each id, as stepRows does, until the run is stopped.
+    template <class Id, class Step>
+    void walkIds(const std::vector<Id>& ids, Step&& step)
+    {
+        std::size_t next = 0;
+        stepRows([&] {
+            if (next >= ids.size())
+                return false;
+            step(ids[next++]);
+            return true;
+        });
     }
     bool stopped() const;
     // The progress after a posted line: "GLTrans: " with the record id and the account, the

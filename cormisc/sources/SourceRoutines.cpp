@@ -11,6 +11,8 @@
 #include "cormisc/sources/payables/APposting.h"
 #include "cormisc/sources/receivables/ARInvPosting.h"
 #include "cormisc/sources/receivables/ARVoid.h"
+#include "cormisc/sources/receivables/ARrecPosting.h"
+#include "cormisc/sources/receivables/ARrecVoid.h"
 
 namespace corlane::cormisc {
 
@@ -28,6 +30,8 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::APCheckVoid, APChecKVoid);
     routines.add(PostType::ARInvoices, ARInvPosting);
     routines.add(PostType::ARInvoiceVoid, ARVoid);
+    routines.add(PostType::ARReceipts, ARrecPosting);
+    routines.add(PostType::ARReceiptVoid, ARrecVoid);
 }
 
 } // namespace corlane::cormisc

@@ -10,6 +10,7 @@
 #include "cormisc/jobclose/JobCloseCompany.h"
 #include "cormisc/payables/APRunCompany.h"
 #include "cormisc/receivables/ARPostCompany.h"
+#include "cormisc/receivables/ARReceiptCompany.h"
 
 #include "cormisc/posting/PostingEngine.h"
 #include "cormisc/sources/SourceRoutines.h"
@@ -19,6 +20,7 @@
 #include "cormisc/sources/jobclose/JobClosePosting.h"
 #include "cormisc/sources/payables/APposting.h"
 #include "cormisc/sources/receivables/ARInvPosting.h"
+#include "cormisc/sources/receivables/ARrecPosting.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,32 @@ void addBillingOnAMissingAccount(ARPostCompany& company)
     ASSERT_EQ(invoices.tryUpdate(), 0);
 }
 
+// AR receipts: a receipt of 100.00 paying invoice 41 in full; its receivable line and its deposit.
+void addReceiptsBatch(ARReceiptCompany& company)
+{
+    ARTestInvoice invoice;
+    invoice.id = 41;
+    invoice.amount = "100.00";
+    invoice.job = "";
+    company.addOpenInvoice(invoice, "0", "100.00");
+    ARTestReceipt receipt;
+    receipt.amount = "100.00";
+    company.addBatchReceipt(receipt);
+    company.addBatchLink(501, 41, "100.00");
+    company.tag(1);
+}
+
+// A receipt deposited to a cash account the chart does not hold: an error line and the Missing
+// Accounts account.
+void addReceiptOnAMissingCashAccount(ARReceiptCompany& company)
+{
+    ARTestReceipt receipt;
+    receipt.number = 502;
+    receipt.amount = "10.00";
+    receipt.cashAccount = "1099";
+    company.addBatchReceipt(receipt);
+}
+
 const std::vector<SourceRoutineRow>& sourceRoutines()
 {
     static const std::vector<SourceRoutineRow> rows{
@@ -224,6 +252,9 @@ const std::vector<SourceRoutineRow>& sourceRoutines()
         {"Receivables", PostType::ARInvoices, ARInvPosting, "Accounts Receivable", "(8) Exit Posting Process", 1, 2,
          false, companyWith(addReceivablesBatch), onCompany(addBillingOnAMissingAccount),
          tablesOf(&ARPostCompany::postingTables)},
+        {"Receipts", PostType::ARReceipts, ARrecPosting, "Receipts", "Exit Posting Process", 2, 2, false,
+         companyWith(addReceiptsBatch), onCompany(addReceiptOnAMissingCashAccount),
+         tablesOf(&ARReceiptCompany::receiptTables)},
     };
     return rows;
 }

@@ -370,9 +370,12 @@ TEST_F(DemoCompanyRows, AddsARBatchesReadyToPost)
     const auto retention = demoRowsOf<ARRETRECB>(session());
     const auto posted = demoRowsOf<ARINV>(session());
     ASSERT_EQ(retention.size(), 1u);
-    ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(retention[0].InvoiceReconciled, static_cast<std::int32_t>(posted[0].InvoiceID));
-    EXPECT_EQ(Decimal(retention[0].Amount), Decimal(posted[0].RetentionBillingInBatch));
+    // The posted billing whose retention is billed, among the invoices the receipt batch pays.
+    const auto billed = std::find_if(posted.begin(), posted.end(), [&](const auto& invoice) {
+        return static_cast<std::int32_t>(invoice.InvoiceID) == retention[0].InvoiceReconciled;
+    });
+    ASSERT_NE(billed, posted.end());
+    EXPECT_EQ(Decimal(retention[0].Amount), Decimal(billed->RetentionBillingInBatch));
     const auto setup = demoRowsOf<SYSTEMS>(session());
     ASSERT_EQ(setup.size(), 1u);
     const auto accounts = demoRowsOf<GLMASTER>(session());

@@ -12,6 +12,9 @@
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVB.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/GLTRANSGROUP.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/CSAUTH.h"
 #include "cordata/tables/EQLOG.h"
@@ -44,6 +47,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <ostream>
@@ -79,11 +83,16 @@ constexpr int DemoPostedInvoices = 3;
 constexpr int DemoCheckRunInvoices = 4;
 // The demonstration company's posted AP invoice, open and ready to be voided.
 constexpr int DemoVoidableInvoice = 1;
+// The demonstration company's receipt batch: partial and full payments, a discount and a card
+// fee, a job's miscellaneous receipt without a customer, a refund; and the invoice whose prepaid
+// amount the posting turns into a generated invoice (the next invoice id).
+constexpr int DemoReceiptBatch = 1;
+constexpr int DemoGeneratedInvoice = 5;
 // The demonstration company's AR invoice batches: trade, prepaid and T&M invoices; progress and
 // retention billings. Once both are posted, the posted T&M invoice (its new id) can be voided.
 constexpr int DemoTradeInvoiceBatch = 1;
 constexpr int DemoProgressBillingBatch = 2;
-constexpr int DemoPostedTimeAndMaterialsInvoice = 4;
+constexpr int DemoPostedTimeAndMaterialsInvoice = 7;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
 
@@ -98,6 +107,8 @@ QProcessEnvironment offscreen()
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     return environment;
 }
+
+Decimal money(const char* text) { return *Decimal::parse(text); }
 
 std::string pdfText(const std::filesystem::path& file)
 {
@@ -506,6 +517,101 @@ TEST_F(PostingCallTest, TheARInvoiceBatchesArePostedAndAnInvoiceIsVoidedBackInto
     EXPECT_NE(runLog().find("ARVoid30"), std::string::npos) << runLog();
     EXPECT_EQ(static_cast<std::int64_t>(postingLog().size()), journalsBefore);
     EXPECT_EQ(batchInvoices.records(), 1);
+}
+
+// The demonstration's receipt batch posted from the command line in one balanced journal: new
+// receipt numbers, the invoices reconciled with their pay status, the customers' balances, one
+// deposit line per cash account and reference, the refund's instant check in its general-journal
+// batch, the miscellaneous receipt on its job's cost line, the generated invoice of the prepaid
+// amount; the report keeps the generated invoice's journal.
+TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGeneratedInvoice)
+{
+    const Decimal cashBefore = januaryBalance("1000");
+    const Decimal receivableBefore = januaryBalance("1100");
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=23", "--tag",
+                                        QString::number(DemoReceiptBatch), "--answer", "1"});
+
+    ASSERT_EQ(status, ExitDone) << output << runLog();
+    EXPECT_NE(output.find("Receipts posting process is completed"), std::string::npos) << output;
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    Decimal debits;
+    Decimal credits;
+    std::map<std::string, Decimal> deposits;
+    for (const data::GLTRANS::Record& line : journalLines(log.back().JournalID)) {
+        (line.CreditDebit == "D" ? debits : credits) += line.Amount;
+        if (line.Description.clip().starts_with("RCPTS: Deposit"))
+            deposits[std::string(line.AccountNumber.clip()) + " " + std::string(line.Description.clip())] +=
+                line.Amount;
+    }
+    EXPECT_EQ(debits, credits);
+    EXPECT_EQ(deposits, (std::map<std::string, Decimal>{{"1000 RCPTS: Deposit Ref# CARD-0118", money("218.03")},
+                                                        {"1000 RCPTS: Deposit Ref# DEP-0115", money("5900.00")},
+                                                        {"1000 RCPTS: Deposit Ref# DEP-0120", money("150.00")}}));
+    EXPECT_EQ(januaryBalance("1000") - cashBefore, money("6268.03"));
+    EXPECT_EQ(januaryBalance("1100") - receivableBefore, money("-6341.00"));
+
+    // Receipts 101 to 105 of the batch are receipts 1 to 5.
+    data::Table<data::ARRCPT>& receipts = test.program.session().access<data::ARRCPT>();
+    ASSERT_EQ(receipts.tryOpen(), 0);
+    EXPECT_EQ(receipts.records(), 5);
+    receipts.clear();
+    receipts.rec().ReceiptNumber = 4;
+    ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
+    EXPECT_EQ(receipts.rec().PayerName.clip(), "Midstate Scrap Recycling");
+    EXPECT_NE(receipts.rec().Posted, 0);
+
+    data::Table<data::ARINV>& invoices = test.program.session().access<data::ARINV>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
+    const auto invoice = [&](std::uint32_t id) {
+        invoices.clear();
+        invoices.rec().InvoiceID = id;
+        EXPECT_EQ(invoices.tryFetch(data::ARINV::KeyInvoiceID), 0) << id;
+        return invoices.rec();
+    };
+    EXPECT_EQ(invoice(2).PayStatusFlag.clip(), "O");
+    EXPECT_EQ(Decimal(invoice(2).AmountReconciled), money("800.00"));
+    EXPECT_EQ(invoice(3).PayStatusFlag.clip(), "P");
+    EXPECT_EQ(Decimal(invoice(4).AmountReconciled), money("5400.00"));
+    EXPECT_EQ(Decimal(invoice(DemoGeneratedInvoice).Amount), money("-300.00"));
+    EXPECT_EQ(invoice(DemoGeneratedInvoice).PayStatusFlag.clip(), "P");
+
+    data::Table<data::ARCUST>& customers = test.program.session().access<data::ARCUST>();
+    ASSERT_EQ(customers.tryOpen(), 0);
+    const auto balanceOf = [&](std::uint32_t id) {
+        customers.clear();
+        customers.rec().CUSTOMERID = id;
+        EXPECT_EQ(customers.tryFetch(data::ARCUST::KeyCustomerID), 0) << id;
+        return Decimal(customers.rec().CurrentBalance);
+    };
+    EXPECT_EQ(balanceOf(1), money("8675.00"));
+    EXPECT_EQ(balanceOf(2), money("583.75"));
+
+    data::Table<data::GLTRANSGROUP>& groups = test.program.session().access<data::GLTRANSGROUP>();
+    ASSERT_EQ(groups.tryOpen(), 0);
+    bool refundFound = false;
+    ASSERT_EQ(groups.setStored(), 0);
+    while (groups.tryNext() == 0) {
+        if (groups.rec().ReceiptNumber != 5)
+            continue;
+        refundFound = true;
+        EXPECT_EQ(groups.rec().BatchID.clip(), "1");
+        EXPECT_EQ(Decimal(groups.rec().CheckAmount), money("75.00"));
+        EXPECT_EQ(groups.rec().PayeeLines[0].clip(), "Oakwood Public Library District");
+    }
+    EXPECT_TRUE(refundFound);
+
+    data::Table<data::JCHEADER>& jobs = test.program.session().access<data::JCHEADER>();
+    ASSERT_EQ(jobs.tryOpen(), 0);
+    jobs.clear();
+    jobs.rec().JobID = "2702";
+    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    EXPECT_EQ(Decimal(jobs.rec().Received), money("5400.00"));
+    EXPECT_EQ(Decimal(jobs.rec().TotalCostToDate), money("-150.00"));
+
+    const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+    EXPECT_NE(report.find("Receivables Trade Invoice Posted Journal"), std::string::npos) << report;
 }
 
 TEST_F(PostingCallTest, APostingThatWaitsForClearanceGoesOnOnceTheOtherStationClearsIt)

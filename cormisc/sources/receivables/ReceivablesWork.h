@@ -118,6 +118,15 @@ struct ReceiptWork {
     Decimal ReceiptAmount;
     Decimal DepositAmount;
 
+    // The receipt in hand: its posted number and its number in the batch (both end its
+    // messages), the customer its lines carry (0 for none) and whether that customer's row is
+    // in the ARCUST buffer; the receipt date of the last receipt posted.
+    std::int32_t PostedReceiptNumber = 0;
+    std::int32_t BatchReceiptNumber = 0;
+    std::int32_t LineCustomer = 0;
+    bool customerRead = false;
+    Date lastReceiptDate = 0;
+
     // The application step of the receipt in hand.
     std::uint8_t FirstApplication = 0;
     Decimal GeneratedAmount;

@@ -1,0 +1,92 @@
+// The receipt's card authorisations, its customer's figures and the job figures of a receipt.
+
+#include "cormisc/sources/receivables/ARReceiptSteps.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/CSAUTHB.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/receivables/MakeCSAuth.h"
+
+#include <vector>
+
+namespace corlane::cormisc {
+
+std::string receiptSuffix(const ReceiptWork& receipt)
+{
+    return std::to_string(receipt.PostedReceiptNumber) + " (" + std::to_string(receipt.BatchReceiptNumber) + ")";
+}
+
+// Every authorisation of the batch receipt is filed under the posted one; a batch row whose
+// posted row could not be written stays, so that no authorisation is lost.
+void fileReceiptAuthorisations(PostingRun& run, const ReceiptWork& receipt)
+{
+    data::Table<data::CSAUTHB>& batchRows = run.session.access<data::CSAUTHB>();
+    std::vector<std::int32_t> ids;
+    batchRows.clear();
+    batchRows.rec().ReceiptID = receipt.BatchReceiptNumber;
+    if (batchRows.setPrefix(data::CSAUTHB::KeyReceiptID, 1) == 0)
+        while (batchRows.tryNext() == 0)
+            ids.push_back(batchRows.rec().RecordID);
+    for (const std::int32_t id : ids) {
+        batchRows.clear();
+        batchRows.rec().RecordID = id;
+        if (batchRows.tryFetch(data::CSAUTHB::KeyRecordID) != 0 || !MakeCSAuth(run))
+            continue;
+        if (const int code = batchRows.tryRemove())
+            logError(run, "CSAuthB Delete Error" + std::to_string(code) + ", ARrecPosting63 - ARR:ReceiptNumber=" +
+                              receiptSuffix(receipt),
+                     "ARrecPosting63");
+    }
+}
+
+void updateReceiptCustomer(PostingRun& run, ReceiptWork& receipt)
+{
+    const data::ARRCPT::Record& row = run.session.rec<data::ARRCPT>();
+    receipt.customerRead = false;
+    receipt.LineCustomer = 0;
+    if (row.CUSTOMERID < 1)
+        return;
+    receipt.LineCustomer = row.CUSTOMERID;
+    const std::string customer = std::to_string(row.CUSTOMERID);
+    data::Table<data::ARCUST>& customers = run.session.access<data::ARCUST>();
+    customers.clear();
+    customers.rec().CUSTOMERID = static_cast<std::uint32_t>(row.CUSTOMERID);
+    if (const int code = customers.tryFetch(data::ARCUST::KeyCustomerID)) {
+        logError(run, "ARCust Read Error" + std::to_string(code) + ", Cus#" + customer +
+                          " ARrecPosting04 - ARR:ReceiptNumber=" + receiptSuffix(receipt),
+                 "ARrecPosting04");
+        return;
+    }
+    receipt.customerRead = true;
+    data::ARCUST::Record& payer = customers.rec();
+    payer.DATELASTPAYMENT = run.today();
+    payer.AMOUNTLASTPAYMENT = row.Amount;
+    if (row.MiscReceipt != 1)
+        payer.CurrentBalance = Decimal(payer.CurrentBalance) - Decimal(row.Amount) - Decimal(row.Discount) +
+                               Decimal(row.RefundAmount);
+    if (const int code = customers.tryUpdate())
+        logError(run, "ARCust Write Error" + std::to_string(code) + ", Cus#" + customer +
+                          " ARrecPosting05 - ARR:ReceiptNumber=" + receiptSuffix(receipt),
+                 "ARrecPosting05");
+}
+
+void addJobReceived(PostingRun& run, const FixedText& job, const Decimal& received, const Decimal& taxReceived,
+                    const Decimal& retained, std::string_view failure, std::string_view tag)
+{
+    data::Table<data::JCHEADER>& jobs = run.session.access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = job.str();
+    if (jobs.tryFetch(data::JCHEADER::KeyJobID) != 0)
+        return;
+    data::JCHEADER::Record& header = jobs.rec();
+    header.Received = Decimal(header.Received) + received;
+    header.TaxReceived = Decimal(header.TaxReceived) + taxReceived;
+    header.Retained = Decimal(header.Retained) - retained;
+    if (const int code = jobs.tryUpdate())
+        logError(run, "JCHeader Write Error" + std::to_string(code) + std::string(failure), tag);
+}
+
+} // namespace corlane::cormisc

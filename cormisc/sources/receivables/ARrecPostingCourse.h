@@ -1,0 +1,65 @@
+#pragma once
+// The AR receipt posting (ARrecPosting) on the course of a source routine: its own passes move
+// the tagged batches' receipts into the posted tables, its line walk posts each moved receipt,
+// its later walks write the summary lines and gather the deposits.
+
+#include "cordata/tables/GLTRANS.h"
+#include "cormisc/sources/SourceCourse.h"
+#include "cormisc/sources/receivables/ReceivablesWork.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace corlane::cormisc {
+
+class ARrecPostingCourse : public SourceCourse {
+public:
+    ARrecPostingCourse(PostingRun& run, RunControl& control);
+
+    const ReceiptWork& receiptWork() const { return receipt_; }
+
+protected:
+    void resetSource() override;
+    void runOwnPasses() override;
+    void clearWorkFields() override;
+    std::int32_t countLines() override;
+    bool postNextLine() override;
+    void runLaterWalks() override;
+    void cleanUpBatches() override {}
+    void storeJournalNumber() override;
+    void printReports() override;
+
+private:
+    void findHighestReceiptNumber();
+    void moveTaggedBatch(std::size_t position);
+    void moveBatchReceipts(std::int16_t batchId);
+    std::vector<std::int32_t> receiptsToPost();
+    void postReceipt(std::int32_t receiptNumber);
+    bool takeReceipt(std::int32_t receiptNumber);
+    void advanceProgress();
+    // The deposit walk and the end of the run's lines (ARrecPostingDeposit.cpp).
+    void depositReceipt(std::int32_t receiptNumber);
+    std::size_t depositLineFor(const FixedText& account, const std::string& description, const Decimal& amount,
+                               Date receiptDate);
+    void writeDepositLines();
+    void writeZeroOffsetLine();
+
+    // A deposit line gathered in the deposit walk, written at the end of the walk with the
+    // record id and line number it was given when it was made.
+    struct DepositLine {
+        data::GLTRANS::Record line;
+    };
+
+    ReceivablesWork work_;
+    ReceiptWork receipt_;
+    std::vector<std::int32_t> receiptNumbers_;
+    std::size_t nextReceipt_ = 0;
+    std::int32_t receiptsMoved_ = 0;
+    double receiptProgressStep_ = 0;
+    std::vector<DepositLine> depositLines_;
+    std::int32_t lastRecordId_ = 0;
+    Decimal lastLineNo_;
+};
+
+} // namespace corlane::cormisc

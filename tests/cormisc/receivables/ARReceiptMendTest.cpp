@@ -1,0 +1,140 @@
+// What the receipt posting keeps sound where a step fails or figures pile up: a receipt whose
+// customer is missing, or whose invoice cannot be read, writes no row from what a buffer held; a
+// ledger line that cannot be written counts neither in the run's balance nor in GLBAL; two
+// receipts of one run pay an invoice's taxes and charges once.
+
+#include "ARReceiptCompany.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+bool receiptLogHas(const std::vector<std::string>& log, const std::string& text)
+{
+    return std::any_of(log.begin(), log.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+class ARReceiptMendTest : public ::testing::Test {
+protected:
+    ARReceiptMendTest()
+    {
+        company.tag(1);
+        ARTestInvoice invoice;
+        invoice.id = 41;
+        invoice.amount = "500.00";
+        invoice.job = "";
+        invoice.costCode = "";
+        company.addOpenInvoice(invoice, "0", "100.00");
+    }
+
+    // The user may finish a run with errors, and does, with a backup made.
+    void finishWithErrors()
+    {
+        company.setFinishRight(MayFinishWithErrors);
+        company.port()
+            .expect("process is completed with ERROR(S).", "Finish")
+            .expect("Did you backup prior to this posting?", "Yes");
+    }
+
+    ARReceiptCompany company;
+};
+
+// Customer 999 does not exist; the second application names invoice 99, which does not either.
+// Neither the customer rows nor invoice 41 take anything but what receipt 1 applied to 41; the
+// 50.00 applied to no invoice stays unapplied on the trade account.
+TEST_F(ARReceiptMendTest, AMissingCustomerOrInvoiceWritesNoRowFromTheBuffer)
+{
+    ARTestReceipt receipt;
+    receipt.customer = 999;
+    receipt.amount = "150.00";
+    company.addBatchReceipt(receipt);
+    company.addBatchLink(501, 41, "100.00");
+    company.addBatchLink(501, 99, "50.00");
+    const std::vector<std::string> customersBefore = company.tableRowsOf(data::ARCUST::def());
+    finishWithErrors();
+
+    company.postReceipts();
+
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_TRUE(receiptLogHas(log, "ARCust Read Error")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(receiptLogHas(log, "ARrecPosting08")) << ::testing::PrintToString(log);
+    EXPECT_EQ(company.tableRowsOf(data::ARCUST::def()), customersBefore);
+    const data::ARINV::Record invoice = company.invoice(41);
+    EXPECT_EQ(Decimal(invoice.AmountReconciled), dec("100.00"));
+    EXPECT_TRUE(Decimal(invoice.AmountInBatch).isZero());
+    EXPECT_EQ(company.ledgerSummary(),
+              (std::vector<std::string>{"1100 C 100.00 C/R", "1100 C 50.00 C/R", "1010 D 150.00 C/R"}));
+}
+
+// The discount line cannot be written: it is logged, and the run's balance and GLBAL hold only
+// the lines that are in the ledger, so the out-of-balance adjustment balances them.
+TEST_F(ARReceiptMendTest, ALineThatCannotBeWrittenCountsNowhere)
+{
+    ARTestReceipt receipt;
+    receipt.amount = "95.00";
+    receipt.discount = "5.00";
+    company.addBatchReceipt(receipt);
+    company.addBatchLink(501, 41, "95.00", "5.00");
+    company.refuseInserts(data::GLTRANS::def(), "NEW.\"Description\" = 'RCPTS: Discounts Allowed'");
+    finishWithErrors();
+
+    company.postReceipts();
+
+    EXPECT_TRUE(receiptLogHas(company.runLog(), "GLTrans Write Error")) << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(receiptLogHas(company.runLog(), ", ARrecPosting15"));
+    EXPECT_EQ(company.ledgerSummary(), (std::vector<std::string>{"1100 C 100.00 C/R", "1010 D 95.00 C/R",
+                                                                 "9999 D 5.00 A/R"}));
+    EXPECT_TRUE(Decimal(company.balance("4500", 3).Balance).isZero());
+    EXPECT_EQ(Decimal(company.balance("1100", 3).Balance), dec("-100.00"));
+    EXPECT_EQ(Decimal(company.balance("9999", 3).Balance), dec("5.00"));
+}
+
+// Invoice 42 has taxes of 50.00 and freight of 10.00. Receipts of 30.00 and 100.00 in one run pay
+// them once: the first goes wholly to the charges, the second pays the 30.00 left and 70.00 on
+// the billing; the job receives 70.00 and 50.00 of tax, and the A/R account's charges line is
+// 60.00.
+TEST_F(ARReceiptMendTest, TwoReceiptsOfOneRunPayTheChargesOnce)
+{
+    ARTestInvoice billing;
+    billing.id = 42;
+    billing.type = 2;
+    billing.amount = "1000.00";
+    billing.tax1 = "50.00";
+    billing.freight = "10.00";
+    company.addOpenInvoice(billing, "0", "130.00");
+    ARTestReceipt first;
+    first.amount = "30.00";
+    company.addBatchReceipt(first);
+    company.addBatchLink(501, 42, "30.00", "0", "0", "100");
+    ARTestReceipt second;
+    second.number = 502;
+    second.amount = "100.00";
+    company.addBatchReceipt(second);
+    company.addBatchLink(502, 42, "100.00", "0", "0", "100");
+    company.port().expect(ReceiptsCompleted, "Finish");
+
+    company.postReceipts();
+
+    const data::JCHEADER::Record job = company.job("100");
+    EXPECT_EQ(Decimal(job.Received), dec("70.00"));
+    EXPECT_EQ(Decimal(job.TaxReceived), dec("50.00"));
+    const data::ARINV::Record invoice = company.invoice(42);
+    EXPECT_EQ(Decimal(invoice.ChargesReceived), dec("60.00"));
+    EXPECT_EQ(Decimal(invoice.AmountReconciled), dec("130.00"));
+    const std::vector<data::GLTRANS::Record> charges = company.linesDescribed("Sales Tax, Freight, MiscCharge");
+    ASSERT_EQ(charges.size(), 1u);
+    EXPECT_EQ(Decimal(charges[0].Amount), dec("60.00"));
+    const std::vector<data::GLTRANS::Record> received = company.linesDescribed("Progress Billing Receipt");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(Decimal(received[0].Amount), dec("70.00"));
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
