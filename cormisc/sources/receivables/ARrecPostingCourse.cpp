@@ -38,7 +38,7 @@
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/PeriodLabel.h"
-#include "cormisc/sources/receivables/ARInvPostingReports.h"
+#include "cormisc/sources/receivables/ReceiptRunReports.h"
 #include "cormisc/sources/receivables/ARReceiptApplication.h"
 #include "cormisc/sources/receivables/ARReceiptSteps.h"
 #include "cormisc/sources/receivables/ARrecPosting.h"
@@ -341,8 +341,7 @@ void ARrecPostingCourse::storeJournalNumber()
 // The invoice reports of the invoices the run generated, then the receipt reports.
 void ARrecPostingCourse::printReports()
 {
-    if (receipt_.InvoicesPosted != 0)
-        printARInvoicePostingReports(postingRun(), control());
+    printReceiptRunReports(postingRun(), control(), receipt_.InvoicesPosted != 0);
 }
 
 } // namespace corlane::cormisc

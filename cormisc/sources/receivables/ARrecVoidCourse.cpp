@@ -24,6 +24,7 @@
 #include "cormisc/sources/receivables/ARrecVoid.h"
 #include "cormisc/sources/receivables/ARrecVoidLine.h"
 #include "cormisc/sources/receivables/ARrecVoidReceipt.h"
+#include "cormisc/sources/receivables/ReceiptRunReports.h"
 
 #include <string>
 
@@ -186,6 +187,9 @@ void ARrecVoidCourse::storeJournalNumber()
 }
 
 // The receipt reports print the void receipts of the run (ARR:Posted 2).
-void ARrecVoidCourse::printReports() {}
+void ARrecVoidCourse::printReports()
+{
+    printReceiptRunReports(postingRun(), control(), false);
+}
 
 } // namespace corlane::cormisc

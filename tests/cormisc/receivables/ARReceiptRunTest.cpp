@@ -134,7 +134,7 @@ TEST_F(ARReceiptRunTest, ABatchOfReceiptsPostsUnderOneBalancedJournal)
     ASSERT_EQ(deposits.size(), 1u);
     for (std::int32_t number = 1; number <= 5; ++number) {
         const data::ARRCPT::Record receipt = company.postedReceipt(number);
-        EXPECT_EQ(receipt.Posted, 2);
+        EXPECT_EQ(receipt.Posted, 1) << "posted by the run, then reported by its receipts journal";
         EXPECT_EQ(receipt.FPPosted, 3);
         EXPECT_EQ(receipt.FPPostedLabel.clip(), "P03");
     }

@@ -55,7 +55,7 @@ TEST_F(RecVoidCourseTest, AFullyAppliedReceiptIsTakenBackFromCashToItsInvoice)
     EXPECT_EQ(paired.VoidID, 60u);
     EXPECT_EQ(paired.Amount, dec("-1000.00"));
     EXPECT_EQ(paired.Description.str(), "Voids Receipt#: 60");
-    EXPECT_EQ(paired.Posted, 2);
+    EXPECT_EQ(paired.Posted, 1) << "posted by the run, then reported by its receipts journal";
     EXPECT_EQ(paired.FPPosted, 3);
     EXPECT_EQ(paired.FPPostedLabel.str(), "P03");
     EXPECT_EQ(paired.GLAccount.str(), "1010");
