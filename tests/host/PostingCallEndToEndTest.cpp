@@ -612,6 +612,10 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
 
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
     EXPECT_NE(report.find("Receivables Trade Invoice Posted Journal"), std::string::npos) << report;
+    // The receipts journal and the ledger summary of the run, beside the invoice journal.
+    for (const char* printed : {"Receipts Posting Detail", "Midstate Scrap Recycling", "Paid by Check# 5521",
+                                "General Ledger Summary of Receipts Posting", "RCPTS: Deposit Ref# DEP-0115"})
+        EXPECT_NE(report.find(printed), std::string::npos) << printed << "\n" << report;
 }
 
 TEST_F(PostingCallTest, APostingThatWaitsForClearanceGoesOnOnceTheOtherStationClearsIt)
