@@ -620,9 +620,11 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     EXPECT_EQ(Decimal(jobs.rec().TotalCostToDate), money("-150.00"));
 
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
-    for (const char* text : {"Receivables Trade Invoice Posted Journal", "Receipts Posting Detail",
-                             "Midstate Scrap Recycling"})
-        EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+    EXPECT_NE(report.find("Receivables Trade Invoice Posted Journal"), std::string::npos) << report;
+    // The receipts journal and the ledger summary of the run, beside the invoice journal.
+    for (const char* printed : {"Receipts Posting Detail", "Midstate Scrap Recycling", "Paid by Check# 5521",
+                                "General Ledger Summary of Receipts Posting", "RCPTS: Deposit Ref# DEP-0115"})
+        EXPECT_NE(report.find(printed), std::string::npos) << printed << "\n" << report;
 }
 
 // Receipts of the demonstration's batch voided from the command line into receipt batch 1 after
