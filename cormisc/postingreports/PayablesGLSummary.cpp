@@ -1,5 +1,6 @@
 #include "cormisc/postingreports/PayablesGLSummary.h"
 
+#include "cormisc/postingreports/CashSalesGLSummary.h"
 #include "cormisc/postingreports/JournalLineColumns.h"
 #include "cormisc/postingreports/JournalLineTexts.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
@@ -51,9 +52,10 @@ bool checkSummary(PayablesGLSummaryKind kind)
     return kind == PayablesGLSummaryKind::Checks;
 }
 
+// The receivables and receipts summaries share their columns: a job column, no quantity.
 bool receivablesSummary(PayablesGLSummaryKind kind)
 {
-    return kind == PayablesGLSummaryKind::Receivables;
+    return kind == PayablesGLSummaryKind::Receivables || kind == PayablesGLSummaryKind::Receipts;
 }
 
 const char* glSummaryTitle(PayablesGLSummaryKind kind)
@@ -63,6 +65,10 @@ const char* glSummaryTitle(PayablesGLSummaryKind kind)
         return PayablesCheckGLSummaryTitle;
     case PayablesGLSummaryKind::Receivables:
         return ReceivablesGLSummaryTitle;
+    case PayablesGLSummaryKind::Receipts:
+        return ReceiptsGLSummaryTitle;
+    case PayablesGLSummaryKind::CashSales:
+        return CashSalesGLSummaryTitle;
     case PayablesGLSummaryKind::Invoices:
         break;
     }
@@ -76,6 +82,10 @@ const char* glSummaryProcedure(PayablesGLSummaryKind kind)
         return "PrintAPCkGLPosting";
     case PayablesGLSummaryKind::Receivables:
         return "PrintARIGLPost";
+    case PayablesGLSummaryKind::Receipts:
+        return "PrintARRGLPost";
+    case PayablesGLSummaryKind::CashSales:
+        return "PrintCSGLPost";
     case PayablesGLSummaryKind::Invoices:
         break;
     }
@@ -173,6 +183,10 @@ std::string arTextWithoutLeadingBlanks(const std::string& text)
 
 void addPayablesGLCaptions(report::ReportBuilder& builder, PayablesGLSummaryKind kind)
 {
+    if (kind == PayablesGLSummaryKind::CashSales) {
+        addCashSalesGLCaptions(builder);
+        return;
+    }
     const int captions = 820;
     const int upper = captions - PayablesGLLineHeight;
     builder.caption("Account", apglCell(APGLAccount, captions))
@@ -199,9 +213,13 @@ void addPayablesGLCaptions(report::ReportBuilder& builder, PayablesGLSummaryKind
 
 void addPayablesGLBands(report::ReportBuilder& builder, PayablesGLSummaryKind kind)
 {
+    if (kind == PayablesGLSummaryKind::CashSales) {
+        addCashSalesGLBands(builder);
+        return;
+    }
     const bool checks = checkSummary(kind);
     const char* amount = checks ? "n-13.2b" : "n-19.2b";
-    const char* total = checks || receivablesSummary(kind) ? "n-13.2" : "n-19.2";
+    const char* total = checks || kind == PayablesGLSummaryKind::Receivables ? "n-13.2" : "n-19.2";
     builder.detail("DETAIL", PayablesGLLineHeight)
         .string("GLT:AccountNumber", apglCell(APGLAccount, 0)).picture("s12")
         .string("GLT:FISCALPERIODLABEL", apglCell(APGLPeriod, 0)).picture("s5")
@@ -246,15 +264,24 @@ report::Report payablesGLSummaryLayout(PayablesGLSummaryKind kind)
 
 namespace {
 
-// The description of a receivables line from its invoice and customer parts, however they are
-// found.
+// Whether a receipts line is a refund check's: its description begins "Ck#" and holds its first
+// "(" after the third character.
+bool refundCheckLine(const std::string& description)
+{
+    const std::size_t parenthesis = description.find('(');
+    return description.rfind("Ck#", 0) == 0 && parenthesis != std::string::npos && parenthesis >= 3;
+}
+
+// The description of a receivables line (a receipts line with `receipts`) from its invoice and
+// customer parts, however they are found.
 template <typename InvoicePart, typename CustomerPart>
-std::string receivablesGLDescriptionFrom(const data::GLTRANS::Record& line, InvoicePart&& invoicePartOf,
+std::string receivablesGLDescriptionFrom(const data::GLTRANS::Record& line, bool receipts, InvoicePart&& invoicePartOf,
                                          CustomerPart&& customerPartOf)
 {
     const std::string description = line.Description.str();
     std::string text;
-    const bool profitLine = arTextWithoutLeadingBlanks(description).rfind("A/R Posting: Profit", 0) == 0;
+    const bool profitLine =
+        !receipts && arTextWithoutLeadingBlanks(description).rfind("A/R Posting: Profit", 0) == 0;
     if ((line.CustomerID != 0 || line.ARInvoiceID != 0) && !profitLine) {
         if (line.ARInvoiceID != 0)
             text = clip(text) + invoicePartOf(line.ARInvoiceID);
@@ -264,6 +291,8 @@ std::string receivablesGLDescriptionFrom(const data::GLTRANS::Record& line, Invo
     text = arTextWithoutLeadingBlanks(clip(text) + clip(description));
     if (line.SubsidiaryID == "N" && line.CustomerID == 0)
         text = description;
+    if (receipts && refundCheckLine(description))
+        text = description;
     return String<50>(text).str();
 }
 
@@ -272,7 +301,14 @@ std::string receivablesGLDescriptionFrom(const data::GLTRANS::Record& line, Invo
 std::string receivablesGLDescription(data::Session& session, const data::GLTRANS::Record& line)
 {
     return receivablesGLDescriptionFrom(
-        line, [&](std::int32_t invoiceId) { return receivablesInvoicePart(session, invoiceId); },
+        line, false, [&](std::int32_t invoiceId) { return receivablesInvoicePart(session, invoiceId); },
+        [&](std::int32_t customerId) { return receivablesCustomerPart(session, customerId); });
+}
+
+std::string receiptsGLDescription(data::Session& session, const data::GLTRANS::Record& line)
+{
+    return receivablesGLDescriptionFrom(
+        line, true, [&](std::int32_t invoiceId) { return receivablesInvoicePart(session, invoiceId); },
         [&](std::int32_t customerId) { return receivablesCustomerPart(session, customerId); });
 }
 
@@ -291,7 +327,7 @@ public:
     {
         if (receivablesSummary(kind_))
             return receivablesGLDescriptionFrom(
-                line, [this](std::int32_t invoiceId) { return receivablesInvoicePartOf(invoiceId); },
+                line, kind_ == PayablesGLSummaryKind::Receipts, [this](std::int32_t invoiceId) { return receivablesInvoicePartOf(invoiceId); },
                 [this](std::int32_t customerId) { return receivablesCustomerPartOf(customerId); });
         std::string text;
         if (line.VendorID != 0 || line.APInvoiceID != 0) {
@@ -361,6 +397,8 @@ std::string payablesGLDescription(data::Session& session, const data::GLTRANS::R
 PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
                                                 PayablesGLSummaryKind kind)
 {
+    if (kind == PayablesGLSummaryKind::CashSales)
+        return printCashSalesGLSummary(page, session, journal);
     PayablesGLSummaryPrinted printed;
     FixedDecimal<15, 2> debitTotal;
     FixedDecimal<15, 2> creditTotal;

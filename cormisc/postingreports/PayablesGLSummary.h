@@ -25,11 +25,15 @@ enum class PayablesGLSummaryKind {
     Invoices, // "General Ledger Summary of Payables Posting"
     Checks,   // "General Ledger Summary of Payables Check Posting"
     Receivables, // "General Ledger Summary of Receivables Posting": no quantity column
+    Receipts,    // "General Ledger Summary of Receipts Posting": the receivables columns
+    CashSales,   // "General Ledger Summary of Cash Sales Posting": quantity and unit, no check or job
 };
 
 inline constexpr const char* PayablesGLSummaryTitle = "General Ledger Summary of Payables Posting";
 inline constexpr const char* PayablesCheckGLSummaryTitle = "General Ledger Summary of Payables Check Posting";
 inline constexpr const char* ReceivablesGLSummaryTitle = "General Ledger Summary of Receivables Posting";
+inline constexpr const char* ReceiptsGLSummaryTitle = "General Ledger Summary of Receipts Posting";
+inline constexpr const char* CashSalesGLSummaryTitle = "General Ledger Summary of Cash Sales Posting";
 inline constexpr const char* OutOfBalanceAdjustmentText = "Out of Balance Posting Adjustment";
 inline constexpr const char* UnbalancedPostingNote =
     "This posting is out of balance. If you believe you have received this message in error, please "
@@ -58,6 +62,11 @@ std::string payablesGLDescription(data::Session& session, const data::GLTRANS::R
 // Posting: Profit") shows its own description alone, as does a line with no subsidiary and no
 // customer. An invoice or customer that is not on file prints blank in its place.
 std::string receivablesGLDescription(data::Session& session, const data::GLTRANS::Record& line);
+
+// The description column of a receipts line: as a receivables line, but a profit line takes the
+// prefixes too, and a line whose description begins "Ck#" with its first "(" after the third
+// character (a refund check) shows its own description alone.
+std::string receiptsGLDescription(data::Session& session, const data::GLTRANS::Record& line);
 
 struct PayablesGLSummaryPrinted {
     bool jobLine = false; // a line of the journal carried a job

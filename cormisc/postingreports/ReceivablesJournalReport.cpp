@@ -1,5 +1,6 @@
 #include "cormisc/postingreports/ReceivablesJournalReport.h"
 
+#include "cormisc/posting/PostingRun.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PrimaryFileNote.h"
 #include "cormisc/postingreports/ReceivablesJournalPrinting.h"
@@ -13,6 +14,9 @@ namespace corlane::cormisc {
 namespace {
 
 constexpr int ARJournalPdfDigit = 1;
+// In a receipt posting the receipts journal takes the digit 1: the invoice report that the
+// posting prints first keeps a file of its own.
+constexpr int ReceiptRunInvoiceJournalPdfDigit = 3;
 
 } // namespace
 
@@ -23,7 +27,8 @@ data::TableManager& ReceivablesJournalReport::driver(data::Session& session)
 
 std::optional<int> ReceivablesJournalReport::pdfDigit(const data::Globals& globals) const
 {
-    (void)globals;
+    if (receivablesPostType(globals) == PostType::ARReceipts)
+        return ReceiptRunInvoiceJournalPdfDigit;
     return ARJournalPdfDigit;
 }
 

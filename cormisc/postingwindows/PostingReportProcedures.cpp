@@ -10,6 +10,12 @@
 #include "cormisc/postingreports/PrintARIGLPost.h"
 #include "cormisc/postingreports/PrintARIPost.h"
 #include "cormisc/postingreports/PrintARInvoicePostingReports.h"
+#include "cormisc/postingreports/PrintARRGLPost.h"
+#include "cormisc/postingreports/PrintARRPost.h"
+#include "cormisc/postingreports/PrintARReceiptPostingReports.h"
+#include "cormisc/postingreports/PrintCSGLPost.h"
+#include "cormisc/postingreports/PrintCSPosting.h"
+#include "cormisc/postingreports/PrintCashSalesPostingReports.h"
 #include "cormisc/postingreports/PrintJCPost.h"
 #include "cormisc/postingwindows/PreviewedPostingReports.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -71,6 +77,16 @@ void registerPostingReportProcedures(fw::ProcedureRegistry& registry, fw::Report
                  postingReportProcedure(PrintARIGLPost, printer));
     registry.add("PrintARInvoicePostingReports", "A/R Invoice Posting Reports",
                  postingReportProcedure(PrintARInvoicePostingReports, printer));
+    registry.add("PrintARRPost", "Receipts Posting Detail", postingReportProcedure(PrintARRPost, printer));
+    registry.add("PrintARRGLPost", "General Ledger Summary of Receipts Posting",
+                 postingReportProcedure(PrintARRGLPost, printer));
+    registry.add("PrintARReceiptPostingReports", "A/R Receipt Posting Reports",
+                 postingReportProcedure(PrintARReceiptPostingReports, printer));
+    registry.add("PrintCSPosting", "Cash Sales Posting Detail", postingReportProcedure(PrintCSPosting, printer));
+    registry.add("PrintCSGLPost", "General Ledger Summary of Cash Sales Posting",
+                 postingReportProcedure(PrintCSGLPost, printer));
+    registry.add("PrintCashSalesPostingReports", "Cash Sales Posting Reports",
+                 postingReportProcedure(PrintCashSalesPostingReports, printer));
 }
 
 } // namespace corlane::cormisc

@@ -78,8 +78,10 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "A/P Posting Reports", "Payables Detailed Posting Report",
                                         "Payables Detailed Posting Report (compact)",
                                         "General Ledger Summary of Receivables Posting", "A/R Invoice Posting Reports",
-                                        "Receivables Trade Invoice Posted Journal", "Cost Distribution of A/P Posting",
-                                        "Labels"}));
+                                        "Receivables Trade Invoice Posted Journal", "A/R Receipt Posting Reports",
+                                        "General Ledger Summary of Receipts Posting", "Receipts Posting Detail",
+                                        "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
+                                        "Cash Sales Posting Detail", "Cost Distribution of A/P Posting", "Labels"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");
     EXPECT_NE(std::find(others.begin(), others.end(), "Statistics"), others.end());

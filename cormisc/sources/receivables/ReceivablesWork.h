@@ -80,6 +80,67 @@ inline void addToAccountQueue(std::vector<ARAccountAmount>& queue, std::string_v
     queue.push_back(entry);
 }
 
+// One row of the receipt in hand per job, A/R account and receipt (ProgBillJob): what its
+// applications paid, gathered before the receipt's A/R and retention lines are written.
+struct ProgBillJobEntry {
+    String<10> job;
+    String<12> account;
+    std::int32_t receiptNumber = 0;
+    Decimal Applied;
+    Decimal RetentionApplied;
+    Decimal DiscountApplied;
+    Decimal TaxApplied;
+    Decimal ChargesApplied;
+    std::uint8_t Unapplied = 0; // 1: the row of a receipt without applications
+};
+
+// One A/R account of a receipt run: the taxes and charges its job invoices received, and the
+// part of the receipts applied to no invoice. Rows stay in the order they were made.
+struct ARAccountQueueEntry {
+    String<12> account;
+    Decimal Charges;
+    Decimal Unreconciled;
+};
+
+// The work values of an AR receipt run beside those of the invoices it generates: the queues of
+// the receipt in hand and of the run, the run's discount, refund and card-fee totals, the deposit
+// lines and the split of the application in hand. Every amount is an exact decimal, so that no
+// total of a large run is cut to a narrower figure.
+struct ReceiptWork {
+    std::vector<ProgBillJobEntry> ProgBillJob;
+    std::vector<ARAccountQueueEntry> arAccountQueue;
+    Decimal DiscountTotal;
+    Decimal RefundTotal;
+    Decimal CardFeeTotal;
+    std::uint8_t InvoicesPosted = 0; // an invoice was generated and posted in this run
+    std::int16_t DepositLineCount = 0;
+    std::int32_t NextDepositLineNo = 0;
+    Decimal ReceiptAmount;
+    Decimal DepositAmount;
+
+    // The application step of the receipt in hand.
+    std::uint8_t FirstApplication = 0;
+    Decimal GeneratedAmount;
+    Decimal GeneratedOpenPart;
+    std::int32_t GeneratedDetailID = 0;
+    Decimal TaxPart;
+    Decimal ChargePart;
+    Decimal AmountPart;
+    Decimal SavedDiscountTotal;
+
+    // The row of `account` in the A/R account queue, made (both amounts 0) when missing.
+    ARAccountQueueEntry& accountRow(std::string_view account)
+    {
+        for (ARAccountQueueEntry& entry : arAccountQueue)
+            if (entry.account == account)
+                return entry;
+        ARAccountQueueEntry entry;
+        entry.account = account;
+        arAccountQueue.push_back(entry);
+        return arAccountQueue.back();
+    }
+};
+
 struct ReceivablesWork {
     // ---- The move out of the batch tables
     std::int32_t nextARId = 0;          // the last posted invoice (or receipt) id given

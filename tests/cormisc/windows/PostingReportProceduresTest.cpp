@@ -22,7 +22,9 @@ TEST(PostingReportProceduresTest, ThePayablesReportsAreCalledByName)
     registerPostingReportProcedures(registry, nullptr);
     for (const char* name : {"PrintAPPost", "PrintAPPostSaved", "PrintAPGLPosting", "PrintAPCkGLPosting", "PrintJCPost",
                              "PrintAPCkRegisterPost", "PrintAPCheckPostingReports", "PrintAPInvoicePostingReports",
-                             "PrintARIPost", "PrintARIGLPost", "PrintARInvoicePostingReports"}) {
+                             "PrintARIPost", "PrintARIGLPost", "PrintARInvoicePostingReports", "PrintARRPost",
+                             "PrintARRGLPost", "PrintARReceiptPostingReports", "PrintCSPosting", "PrintCSGLPost",
+                             "PrintCashSalesPostingReports"}) {
         const fw::ProcedureEntry* entry = registry.find(name);
         ASSERT_NE(entry, nullptr) << name;
         EXPECT_FALSE(entry->takesArguments()) << name;

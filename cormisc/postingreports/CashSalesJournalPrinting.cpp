@@ -1,0 +1,240 @@
+#include "cormisc/postingreports/CashSalesJournalPrinting.h"
+
+#include "cormisc/postingreports/ReportFieldBoard.h"
+#include "cormisc/postingreports/TextBandFit.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/CSBATCH.h"
+#include "cordata/tables/CSDETAIL.h"
+#include "cordata/tables/CSHEADER.h"
+#include "runtime/Decimal.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr std::uint8_t SalePostedByRun = 2;
+constexpr std::uint8_t SaleReported = 1;
+
+// A line's text prints under it when, without its leading blanks, it begins "Serial" (so cased).
+bool serialText(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first != std::string::npos && text.compare(first, 6, "Serial") == 0;
+}
+
+struct CashSalesTotals {
+    Decimal subtotal{0};
+    Decimal discount{0};
+    Decimal taxable{0};
+    Decimal tax{0};
+    Decimal totalSales{0};
+    Decimal cashSales{0};
+    Decimal inOut{0};
+};
+
+class CashSalesJournalPrinter {
+public:
+    CashSalesJournalPrinter(report::Report& page, data::Session& session) : page_(page), session_(session) {}
+
+    std::size_t print(const std::vector<CashSalesJournalEntry>& sales)
+    {
+        std::vector<std::int32_t> registers;
+        for (const CashSalesJournalEntry& sale : sales)
+            if (registers.empty() || registers.back() != sale.registerId)
+                registers.push_back(sale.registerId);
+        const bool grand = registers.size() > 1;
+        std::size_t listed = 0;
+        for (const std::int32_t registerId : registers) {
+            printRegisterHeading(registerId);
+            CashSalesTotals batch;
+            for (const CashSalesJournalEntry& sale : sales)
+                if (sale.registerId == registerId && printSale(sale.recordId, batch))
+                    ++listed;
+            printRegisterTotals(batch);
+            if (grand)
+                addToGrand(batch);
+        }
+        if (grand)
+            printGrandTotals();
+        return listed;
+    }
+
+private:
+    // A register without its row prints its id and no description.
+    void printRegisterHeading(std::int32_t registerId)
+    {
+        data::Table<data::CSBATCH>& registers = session_.access<data::CSBATCH>();
+        std::string description;
+        if (registers.tryOpen() == 0) {
+            registers.clear();
+            registers.rec().BatchID = static_cast<std::int16_t>(registerId);
+            if (registers.tryFetch(data::CSBATCH::KeyBatchID) == 0)
+                description = registers.rec().Description.str();
+        }
+        board_.setValue("CSB:BatchID", Decimal(registerId));
+        board_.setText("CSB:Description", description);
+        board_.print(page_, "CSBATCH");
+    }
+
+    bool printSale(std::int32_t recordId, CashSalesTotals& batch)
+    {
+        data::Table<data::CSHEADER>& sales = session_.access<data::CSHEADER>();
+        sales.clear();
+        sales.rec().RecordID = recordId;
+        if (sales.tryFetch(data::CSHEADER::KeyRecordID) != 0)
+            return false;
+        const data::CSHEADER::Record sale = sales.rec();
+        setSaleFields(sale);
+        board_.print(page_, "CSHEADER");
+        printItemLines(sale.RecordID);
+        board_.print(page_, "CSHEADERTOTAL");
+        addToRegister(sale, batch);
+        markReported(sales);
+        return true;
+    }
+
+    void setSaleFields(const data::CSHEADER::Record& sale)
+    {
+        board_.setValue("CSH:Date", Decimal(sale.Date));
+        board_.setValue("CSH:Time", Decimal(sale.Time));
+        board_.setText("CSH:InvoiceNo", sale.InvoiceNo.str());
+        board_.setText("CSH:SoldBy", sale.SoldBy.str());
+        board_.setValue("CSH:CustomerID", Decimal(sale.CustomerID));
+        board_.setText("CSH:BillToLine1", sale.BillToLine1.str());
+        board_.setValue("CSH:Subtotal", Decimal(sale.Subtotal));
+        board_.setValue("CSH:CreditCardAmount", Decimal(sale.CreditCardAmount));
+        board_.setValue("CSH:DiscountAmt", Decimal(sale.DiscountAmt));
+        board_.setValue("CSH:DebitCardAmount", Decimal(sale.DebitCardAmount));
+        board_.setValue("CSH:TaxableTotal", Decimal(sale.TaxableTotal));
+        board_.setValue("CSH:CashTendered", Decimal(sale.CashTendered));
+        board_.setValue("CSH:Tax", Decimal(sale.Tax));
+        board_.setValue("CSH:Change", Decimal(sale.Change));
+        board_.setValue("CSH:Total", Decimal(sale.Total));
+    }
+
+    void printItemLines(std::int32_t recordId)
+    {
+        data::Table<data::CSDETAIL>& lines = session_.access<data::CSDETAIL>();
+        if (lines.tryOpen() != 0)
+            return;
+        lines.clear();
+        lines.rec().HeaderID = recordId;
+        if (lines.set(data::CSDETAIL::KeyHeaderID) != 0)
+            return;
+        const data::CSDETAIL::Record& line = lines.rec();
+        while (lines.tryNext() == 0 && line.HeaderID == recordId) {
+            if (line.Excluded != 0)
+                continue;
+            board_.setText("CSD:ItemID", line.ItemID.str());
+            board_.setText("CSD:Description", line.Description.str());
+            board_.setValue("CSD:UPC", Decimal(line.UPC));
+            board_.setText("CSD:LocationID", line.LocationID.str());
+            board_.setText("CSD:BinID", line.BinID.str());
+            board_.setValue("CSD:Quantity", Decimal(line.Quantity));
+            board_.setValue("CSD:UnitPrice", Decimal(line.UnitPrice));
+            board_.setValue("CSD:Amount", Decimal(line.Amount));
+            board_.print(page_, "CSDETAIL");
+            if (serialText(line.Text.str())) {
+                setWrappedText(page_, "SERIALDETAIL", "CSD:Text", line.Text.str());
+                page_.print("SERIALDETAIL");
+            }
+        }
+    }
+
+    // A cash transfer (a transfer account filled) counts its total in cash in and out only; a
+    // sale counts it in the sales, and its cash and other drawer tender, change not taken off,
+    // in the cash sales.
+    static void addToRegister(const data::CSHEADER::Record& sale, CashSalesTotals& batch)
+    {
+        batch.subtotal = batch.subtotal + sale.Subtotal;
+        batch.discount = batch.discount + sale.DiscountAmt;
+        batch.taxable = batch.taxable + sale.TaxableTotal;
+        batch.tax = batch.tax + sale.Tax;
+        if (!sale.TransferAccount.empty()) {
+            batch.inOut = batch.inOut + sale.Total;
+        } else {
+            batch.totalSales = batch.totalSales + sale.Total;
+            batch.cashSales = batch.cashSales + sale.CashTendered + sale.OtherTendered;
+        }
+    }
+
+    void markReported(data::Table<data::CSHEADER>& sales)
+    {
+        sales.rec().Posted = SaleReported;
+        if (sales.tryUpdate() == 0)
+            return;
+        Message message;
+        message.text = session_.errorText() + " Saving CSHeader";
+        session_.context().messages().ask(message);
+    }
+
+    void printRegisterTotals(const CashSalesTotals& batch)
+    {
+        board_.setValue("BATCHSUBTOTAL", batch.subtotal);
+        board_.setValue("BATCHDISCOUNT", batch.discount);
+        board_.setValue("BATCHTAXABLETOTAL", batch.taxable);
+        board_.setValue("BATCHTAX", batch.tax);
+        board_.setValue("BATCHTOTALSALES", batch.totalSales);
+        board_.setValue("BATCHCASHSALES", batch.cashSales);
+        board_.setValue("BATCHINOUT", batch.inOut);
+        board_.print(page_, "CSBATCHTOTAL");
+    }
+
+    void addToGrand(const CashSalesTotals& batch)
+    {
+        grand_.subtotal = grand_.subtotal + batch.subtotal;
+        grand_.discount = grand_.discount + batch.discount;
+        grand_.taxable = grand_.taxable + batch.taxable;
+        grand_.tax = grand_.tax + batch.tax;
+        grand_.totalSales = grand_.totalSales + batch.totalSales;
+        grand_.cashSales = grand_.cashSales + batch.cashSales;
+    }
+
+    void printGrandTotals()
+    {
+        board_.setValue("GRANDSUBTOTAL", grand_.subtotal);
+        board_.setValue("GRANDDISCOUNT", grand_.discount);
+        board_.setValue("GRANDTAXABLE", grand_.taxable);
+        board_.setValue("GRANDTAX", grand_.tax);
+        board_.setValue("GRANDTOTAL", grand_.totalSales);
+        board_.setValue("GRANDCASHSALES", grand_.cashSales);
+        board_.print(page_, "GRANDTOTAL");
+    }
+
+    report::Report& page_;
+    data::Session& session_;
+    ReportFieldBoard board_;
+    CashSalesTotals grand_;
+};
+
+} // namespace
+
+std::vector<CashSalesJournalEntry> selectCashSalesJournal(data::Session& session)
+{
+    std::vector<CashSalesJournalEntry> entries;
+    data::Table<data::CSHEADER>& sales = session.access<data::CSHEADER>();
+    if (sales.tryOpen() != 0)
+        return entries;
+    sales.clear();
+    sales.rec().Posted = SalePostedByRun;
+    if (sales.set(data::CSHEADER::KeyPosted) != 0)
+        return entries;
+    const data::CSHEADER::Record& sale = sales.rec();
+    while (sales.tryNext() == 0 && sale.Posted == SalePostedByRun)
+        entries.push_back({sale.BatchID, sale.RecordID});
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+std::size_t printCashSalesJournal(report::Report& page, data::Session& session)
+{
+    CashSalesJournalPrinter printer(page, session);
+    return printer.print(selectCashSalesJournal(session));
+}
+
+} // namespace corlane::cormisc

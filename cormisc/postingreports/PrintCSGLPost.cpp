@@ -1,0 +1,55 @@
+#include "cormisc/postingreports/PrintCSGLPost.h"
+
+#include "cormisc/postingreports/PayablesGLSummary.h"
+#include "cormisc/postingreports/PayablesJournalSelection.h"
+#include "cormisc/postingreports/PostingReport.h"
+#include "cormisc/postingreports/PostingReportFrame.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/ARLIMITS.h"
+
+#include <cstdint>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr int CashSalesGLSummaryPdfDigit = 2;
+
+class CashSalesGLSummaryReport : public PostingReport {
+public:
+    std::string procedureName() const override { return "PrintCSGLPost"; }
+    data::TableManager& driver(data::Session& session) override
+    {
+        return session.access<data::ARLIMITS>().manager();
+    }
+    bool addsDriverRow() const override { return true; }
+    report::Report layout() override { return payablesGLSummaryLayout(PayablesGLSummaryKind::CashSales); }
+    std::optional<int> pdfDigit(const data::Globals& globals) const override
+    {
+        (void)globals;
+        return CashSalesGLSummaryPdfDigit;
+    }
+
+    // The journal is the one whose line the posting wrote last.
+    void windowOpened(PostingReportFrame& frame) override { currentJournal_ = lastWrittenJournalNo(frame.session()); }
+
+    void produceContent(PostingReportFrame& frame) override
+    {
+        (void)printPayablesGLSummary(frame.page(), frame.session(), currentJournal_, PayablesGLSummaryKind::CashSales);
+    }
+
+private:
+    std::int64_t currentJournal_ = 0;
+};
+
+} // namespace
+
+PostingStepResult PrintCSGLPost(data::Session& session, PostingReportOutput* output)
+{
+    CashSalesGLSummaryReport report;
+    PostingReportFrame frame(session, report, output);
+    return frame.run();
+}
+
+} // namespace corlane::cormisc

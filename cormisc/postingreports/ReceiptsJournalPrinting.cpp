@@ -1,0 +1,356 @@
+#include "cormisc/postingreports/ReceiptsJournalPrinting.h"
+
+#include "cormisc/postingreports/PrimaryFileNote.h"
+#include "cormisc/postingreports/ReportFieldBoard.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVREC.h"
+#include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/CSAUTH.h"
+#include "runtime/Decimal.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr std::uint8_t ReceiptPostedByRun = 2;
+constexpr std::uint8_t ReceiptReported = 1;
+constexpr int LastNumberedInvoiceLine = 999999;
+
+// One invoice a receipt paid, as its line prints.
+struct ReceiptInvoiceLine {
+    std::string invoiceNo;
+    std::string jobId;
+    Decimal received{0};
+    Decimal discount{0};
+    Decimal retention{0};
+    Decimal remaining{0};
+};
+
+// The receipt's customer, its buffer cleared first so that one not on file prints blank.
+void fetchReceiptCustomer(data::Session& session, std::int32_t customerId)
+{
+    data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
+    if (customers.tryOpen() != 0)
+        return;
+    customers.clear();
+    if (customerId == 0)
+        return;
+    customers.rec().CUSTOMERID = static_cast<std::uint32_t>(customerId);
+    if (customers.tryFetch(data::ARCUST::KeyCustomerID) != 0)
+        customers.clear();
+}
+
+// The invoice's total less what is reconciled on it, as stored now (this posting included); a
+// progress billing's total carries its taxes. An invoice not on file prints blank and zero.
+ReceiptInvoiceLine receiptInvoiceLine(data::Session& session, const data::ARINVREC::Record& link)
+{
+    ReceiptInvoiceLine line;
+    line.received = link.AmountReceived;
+    line.discount = link.Discount;
+    line.retention = link.RetentionReceived;
+    data::Table<data::ARINV>& invoices = session.access<data::ARINV>();
+    if (invoices.tryOpen() != 0)
+        return line;
+    invoices.clear();
+    invoices.rec().InvoiceID = link.InvoiceID;
+    if (invoices.tryFetch(data::ARINV::KeyInvoiceID) != 0) {
+        invoices.clear();
+        return line;
+    }
+    const data::ARINV::Record& invoice = invoices.rec();
+    Decimal total = invoice.Amount;
+    if (invoice.Type == 2)
+        total = total + invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
+    line.invoiceNo = invoice.InvoiceNo.str();
+    line.jobId = invoice.JobID.str();
+    line.remaining = (total - invoice.AmountReconciled - invoice.DiscountReconciled).roundedTo(2);
+    return line;
+}
+
+// The invoices the receipt paid, in the order of its links.
+std::vector<ReceiptInvoiceLine> receiptInvoiceLines(data::Session& session, std::int32_t receiptNumber)
+{
+    std::vector<ReceiptInvoiceLine> lines;
+    data::Table<data::ARINVREC>& links = session.access<data::ARINVREC>();
+    if (links.tryOpen() != 0)
+        return lines;
+    const auto receipt = static_cast<std::uint32_t>(receiptNumber);
+    std::vector<data::ARINVREC::Record> found;
+    links.clear();
+    links.rec().ReceiptNumber = receipt;
+    if (links.set(data::ARINVREC::KeyReceiptNumber) != 0)
+        return lines;
+    while (links.tryNext() == 0 && links.rec().ReceiptNumber == receipt)
+        found.push_back(links.rec());
+    for (const data::ARINVREC::Record& link : found)
+        lines.push_back(receiptInvoiceLine(session, link));
+    return lines;
+}
+
+// The journal's running figures and the printing of one receipt at a time.
+class ReceiptsJournalPrinter {
+public:
+    ReceiptsJournalPrinter(report::Report& page, data::Session& session) : page_(page), session_(session) {}
+
+    bool printReceipt(std::int32_t receiptNumber)
+    {
+        data::Table<data::ARRCPT>& receipts = session_.access<data::ARRCPT>();
+        receipts.clear();
+        receipts.rec().ReceiptNumber = receiptNumber;
+        // A receipt that cannot be read again stays unmarked and prints nothing.
+        if (receipts.tryFetch(data::ARRCPT::KeyReceiptNumber) != 0)
+            return false;
+        receipts.rec().Posted = ReceiptReported;
+        (void)receipts.tryUpdate();
+        const data::ARRCPT::Record receipt = receipts.rec();
+        setReceiptFields(receipt);
+        if (receipt.MiscReceipt == 0)
+            printAppliedReceipt(receipt);
+        else if (receipt.MiscReceipt == 1)
+            printMiscReceipt(receipt);
+        board_.print(page_, "SPACE");
+        return true;
+    }
+
+    void printGrandTotals()
+    {
+        board_.setValue("GRANDAMOUNT", grandAmount_);
+        board_.setValue("GRANDDISCRET", grandDiscountRetention_);
+        board_.setValue("GRANDCREDITCARDFEES", grandCardFees_);
+        board_.setValue("GRANDUNREC", grandUnreconciled_);
+        board_.setValue("GRANDDETRECIEVE", grandReceived_);
+        board_.setValue("GRANDDETDISC", grandLineDiscounts_);
+        board_.setValue("GRANDREMAINING", grandRemaining_);
+        board_.print(page_, "GRANDTOTALS");
+    }
+
+private:
+    void setReceiptFields(const data::ARRCPT::Record& receipt)
+    {
+        board_.setText("ARR:DepositRef", receipt.DepositRef.str());
+        board_.setValue("ARR:ReceiptDate", Decimal(receipt.RECEIPTDATE));
+        board_.setValue("ARR:Amount", Decimal(receipt.Amount));
+        board_.setText("ARR:ReceiptNumber", std::to_string(receipt.ReceiptNumber));
+        board_.setValue("ARR:CreditCardFee", Decimal(receipt.CreditCardFee));
+        board_.setText("ARR:Description", receipt.Description.str());
+        board_.setValue("ARR:CustomerID", Decimal(receipt.CUSTOMERID));
+        board_.setText("RECEIVEDBYSTRING",
+                       receiptPaidByText(session_, receipt.ReceiptNumber, receipt.CheckNumber.str()));
+        const bool retention = receipt.RetentionFlag == 1;
+        discountOrRetention_ = retention ? Decimal(receipt.Retention) : Decimal(receipt.Discount);
+        board_.setText("RCPTDISCRETSTRG", retention ? "Retention:" : "Discount:");
+        board_.setValue("RCPTDISCRET", discountOrRetention_);
+    }
+
+    void setCustomerFields()
+    {
+        const data::ARCUST::Record& customer = session_.rec<data::ARCUST>();
+        board_.setText("ARC:CustomerName", customer.CustomerName.str());
+        board_.setValue("ARC:CustomerID", Decimal(customer.CUSTOMERID));
+        board_.setText("ARC:Phone", customer.Phone.str());
+    }
+
+    void printAppliedReceipt(const data::ARRCPT::Record& receipt)
+    {
+        fetchReceiptCustomer(session_, receipt.CUSTOMERID);
+        setCustomerFields();
+        const std::vector<ReceiptInvoiceLine> lines = receiptInvoiceLines(session_, receipt.ReceiptNumber);
+        Decimal received(0);
+        Decimal remaining(0);
+        Decimal discounts(0);
+        Decimal retentions(0);
+        for (const ReceiptInvoiceLine& line : lines) {
+            received = received + line.received;
+            remaining = remaining + line.remaining;
+            discounts = discounts + line.discount;
+            retentions = retentions + line.retention;
+        }
+        // The receipt's own discount counts here whatever its retention flag says.
+        const Decimal unreconciled = (Decimal(receipt.Amount) + receipt.Discount) - (received + discounts);
+        const Decimal lineDiscounts = discounts + retentions;
+        board_.setValue("UNRECONCILED", unreconciled);
+        board_.setValue("TOTALRECEIVED", received);
+        board_.setValue("TOTALDESCRET", lineDiscounts);
+        board_.setValue("TOTALREMAINING", remaining);
+
+        int counter = 1;
+        for (const ReceiptInvoiceLine& line : lines) {
+            printInvoiceLine(line, counter);
+            if (counter <= LastNumberedInvoiceLine)
+                ++counter;
+        }
+        printClosingBand(counter);
+
+        grandAmount_ = grandAmount_ + receipt.Amount;
+        grandDiscountRetention_ = grandDiscountRetention_ + discountOrRetention_;
+        grandCardFees_ = grandCardFees_ + receipt.CreditCardFee;
+        grandUnreconciled_ = grandUnreconciled_ + unreconciled;
+        grandReceived_ = grandReceived_ + received;
+        grandLineDiscounts_ = grandLineDiscounts_ + lineDiscounts;
+        grandRemaining_ = grandRemaining_ + remaining;
+    }
+
+    void printInvoiceLine(const ReceiptInvoiceLine& line, int counter)
+    {
+        Decimal shown(0);
+        std::string mark;
+        if (!line.discount.isZero()) {
+            shown = line.discount;
+            mark = "D";
+        } else if (!line.retention.isZero()) {
+            shown = line.retention;
+            mark = "R";
+        }
+        board_.setText("ARI:InvoiceNo", line.invoiceNo);
+        board_.setText("ARI:JobID", line.jobId);
+        board_.setValue("AMOUNTRECEIVED", line.received);
+        board_.setValue("DISCRETN", shown);
+        board_.setText("DR", mark);
+        board_.setValue("REMAINING", line.remaining);
+        if (counter > LastNumberedInvoiceLine)
+            return;
+        board_.print(page_, "INVOICE" + std::to_string(std::min(counter, 5)));
+    }
+
+    void printClosingBand(int counter)
+    {
+        if (counter > LastNumberedInvoiceLine)
+            return;
+        static const char* const closing[] = {"TOTALON1", "TOTALON2", "TOTALON3", "TOTALON4", "TOTALAFTER4"};
+        board_.print(page_, closing[std::min(counter, 5) - 1]);
+        board_.print(page_, "SPACE");
+    }
+
+    void printMiscReceipt(const data::ARRCPT::Record& receipt)
+    {
+        std::string name;
+        if (receipt.CUSTOMERID != 0) {
+            fetchReceiptCustomer(session_, receipt.CUSTOMERID);
+            name = session_.rec<data::ARCUST>().CustomerName.str();
+        } else {
+            fetchReceiptCustomer(session_, 0);
+            name = receipt.PayerName.str();
+            if (name.empty())
+                name = "Miscellaneous Receipt";
+        }
+        setCustomerFields();
+        board_.setText("CUSTOMERNAME", sub(name, 1, 30));
+        board_.setText("MISCACCOUNT", receipt.JobID.empty() ? receipt.CreditAccount.str() + "A"
+                                                            : "J " + receipt.JobID.str());
+        board_.setValue("UNRECONCILED", Decimal(0));
+        // Both, whatever the retention flag says.
+        const Decimal discounts = Decimal(receipt.Discount) + receipt.Retention;
+        grandAmount_ = grandAmount_ + receipt.Amount;
+        grandDiscountRetention_ = grandDiscountRetention_ + discountOrRetention_;
+        grandCardFees_ = grandCardFees_ + receipt.CreditCardFee;
+        grandReceived_ = grandReceived_ + receipt.Amount;
+        grandLineDiscounts_ = grandLineDiscounts_ + discounts;
+        board_.print(page_, "MISCRECEIPT");
+    }
+
+    report::Report& page_;
+    data::Session& session_;
+    ReportFieldBoard board_;
+    Decimal discountOrRetention_{0};
+    Decimal grandAmount_{0};
+    Decimal grandDiscountRetention_{0};
+    Decimal grandCardFees_{0};
+    Decimal grandUnreconciled_{0};
+    Decimal grandReceived_{0};
+    Decimal grandLineDiscounts_{0};
+    Decimal grandRemaining_{0};
+};
+
+} // namespace
+
+std::vector<ReceiptsJournalEntry> selectReceiptsJournal(data::Session& session)
+{
+    std::vector<ReceiptsJournalEntry> entries;
+    data::Table<data::ARRCPT>& receipts = session.access<data::ARRCPT>();
+    if (receipts.tryOpen() != 0)
+        return entries;
+    data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
+    const bool customersOpen = customers.tryOpen() == 0;
+    std::unordered_map<std::int32_t, std::string> customerNames;
+    receipts.clear();
+    receipts.rec().Posted = ReceiptPostedByRun;
+    if (receipts.set(data::ARRCPT::KeyPosted) != 0)
+        return entries;
+    const data::ARRCPT::Record& receipt = receipts.rec();
+    while (receipts.tryNext() == 0 && receipt.Posted == ReceiptPostedByRun) {
+        ReceiptsJournalEntry entry;
+        if (receipt.CUSTOMERID != 0) {
+            auto known = customerNames.find(receipt.CUSTOMERID);
+            if (known == customerNames.end()) {
+                std::string name;
+                if (customersOpen) {
+                    customers.clear();
+                    customers.rec().CUSTOMERID = static_cast<std::uint32_t>(receipt.CUSTOMERID);
+                    if (customers.tryFetch(data::ARCUST::KeyCustomerID) == 0)
+                        name = customers.rec().CustomerName.str();
+                }
+                known = customerNames.emplace(receipt.CUSTOMERID, sub(name, 1, 30)).first;
+            }
+            entry.name = known->second;
+        } else {
+            entry.name = sub(receipt.PayerName.str(), 1, 30);
+        }
+        entry.entryOrder = static_cast<int>(entries.size()) + 1;
+        entry.receiptNumber = receipt.ReceiptNumber;
+        entries.push_back(std::move(entry));
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ReceiptsJournalEntry& a, const ReceiptsJournalEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+std::string receiptPaidByText(data::Session& session, std::int32_t receiptNumber, const std::string& checkNumber)
+{
+    if (clip(checkNumber).empty())
+        return {};
+    data::Table<data::CSAUTH>& cards = session.access<data::CSAUTH>();
+    if (cards.tryOpen() == 0) {
+        cards.clear();
+        cards.rec().ReceiptID = receiptNumber;
+        if (cards.set(data::CSAUTH::KeyReceiptID) == 0 && cards.tryNext() == 0
+            && cards.rec().ReceiptID == receiptNumber) {
+            const std::string number = clip(cards.rec().CardNumber.str());
+            const std::string lastFour = number.size() > 4 ? number.substr(number.size() - 4) : number;
+            return "Paid by Card: ****" + lastFour + "  Auth: " + cards.rec().AuthCode.str();
+        }
+    }
+    return "Paid by Check# " + clip(checkNumber);
+}
+
+std::size_t printReceiptsJournal(report::Report& page, data::Session& session)
+{
+    const std::vector<ReceiptsJournalEntry> entries = selectReceiptsJournal(session);
+    ReceiptsJournalPrinter printer(page, session);
+    std::size_t listed = 0;
+    for (const ReceiptsJournalEntry& entry : entries)
+        if (printer.printReceipt(entry.receiptNumber))
+            ++listed;
+    printer.printGrandTotals();
+    return listed;
+}
+
+Message receiptsNothingToPrint(data::Session& session)
+{
+    data::Table<data::ARRCPT>& receipts = session.access<data::ARRCPT>();
+    const std::int64_t rows = receipts.tryOpen() == 0 ? receipts.records() : 0;
+    Message message;
+    message.text = primaryFileNote(rows);
+    message.caption = NothingToPrintCaption;
+    message.icon = MessageIcon::Information;
+    message.buttons = "&Ok";
+    return message;
+}
+
+} // namespace corlane::cormisc

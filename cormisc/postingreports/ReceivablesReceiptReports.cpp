@@ -1,0 +1,24 @@
+#include "cormisc/postingreports/ReceivablesReceiptReports.h"
+
+#include "cormisc/postingreports/PrintARRPost.h"
+#include "cormisc/postingreports/PrintARReceiptPostingReports.h"
+#include "cormisc/postingreports/ReceivablesInvoiceReports.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+
+namespace corlane::cormisc {
+
+PostingStepResult printReceivablesReceiptReports(data::Session& session, PostingReportOutput* output,
+                                                 bool postedInvoices)
+{
+    PostingStepResult invoices;
+    if (postedInvoices)
+        invoices = printReceivablesInvoiceReports(session, output);
+    PostingStepResult receipts = session.globals().SEPARATEPOSTINGREPORTS == 0
+                                     ? PrintARReceiptPostingReports(session, output)
+                                     : PrintARRPost(session, output);
+    return invoices.failed() ? invoices : receipts;
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,21 @@
+#pragma once
+// The reports that close a receipt posting or void: PrintARRPost, which starts PrintARRGLPost,
+// for a company that prints its posting reports one by one (SEPARATEPOSTINGREPORTS set);
+// otherwise the combined PrintARReceiptPostingReports. A receipt posting that has itself posted
+// invoices prints the invoice reports first (printReceivablesInvoiceReports), whose PDF then
+// takes a digit of its own so that both files are kept.
+
+#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/postingreports/PostingReportOutput.h"
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc {
+
+// Answers 0, or the first failure to write a PDF; GLOBALRESPONSE is the receipt report's.
+PostingStepResult printReceivablesReceiptReports(data::Session& session, PostingReportOutput* output,
+                                                 bool postedInvoices);
+
+} // namespace corlane::cormisc
