@@ -49,7 +49,7 @@ TEST(CashSalesRunTest, MovesSalesWithTheirLinesAndCardsAndLeavesHeldSalesInTheir
     EXPECT_EQ(sales[0].InvoiceNo.str(), "R1-0001");
     EXPECT_EQ(sales[0].CustomerID, 44);
     EXPECT_EQ(sales[0].BillToLine1.str(), "Dana Ortiz");
-    EXPECT_EQ(sales[0].Posted, 2);
+    EXPECT_EQ(sales[0].Posted, 1) << "posted, then reported";
     EXPECT_EQ(sales[0].PostedJournalNo, Journal);
     const auto lines = company.all<data::CSDETAIL>();
     ASSERT_EQ(lines.size(), 1U) << "the excluded line is dropped";
