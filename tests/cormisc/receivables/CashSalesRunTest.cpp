@@ -154,6 +154,48 @@ TEST(CashSalesRunTest, AnItemSoldInSeveralSalesIsRelievedOnceAndItsCostShared)
     EXPECT_FALSE(logHas(company.runLog(), "Out of Balance"));
 }
 
+// A serialized item sold in two sales, each line with the unit it reserved at the register: both
+// units are sold, one relief line carries both, and each line takes its own unit's cost.
+TEST(CashSalesRunTest, ASerializedItemSoldInTwoSalesSellsEachLinesOwnUnit)
+{
+    CashSalesCompany company;
+    for (int sale = 1; sale <= 2; ++sale) {
+        company.addSale({.id = sale, .number = "R1", .subtotal = "3000.00", .total = "3000.00", .credit = "3000.00"});
+        const std::int32_t line = company.addLine({.sale = sale, .item = GeneratorItem, .quantity = "1",
+                                                   .unitPrice = "3000", .amount = "3000.00", .inventory = true,
+                                                   .location = "YARD", .bin = ""});
+        // The register reserved the sale's unit for its line.
+        data::Table<data::INPURCH>& layers = company.session().access<data::INPURCH>();
+        layers.clear();
+        ASSERT_EQ(layers.setStored(), 0);
+        int found = 0;
+        while (layers.tryNext() == 0) {
+            if (layers.rec().ItemID == GeneratorItem && ++found == sale) {
+                layers.rec().ReconcileKind = "C";
+                layers.rec().ReconcileDetailID = line;
+                ASSERT_EQ(layers.tryUpdate(), 0);
+                break;
+            }
+        }
+    }
+
+    company.post();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    EXPECT_FALSE(logHas(company.runLog(), "Quantities don't match")) << ::testing::PrintToString(company.runLog());
+    const auto units = company.layers(GeneratorItem);
+    ASSERT_EQ(units.size(), 2U);
+    for (const auto& unit : units)
+        EXPECT_EQ(Decimal(unit.QuantityReconciled), Decimal(1)) << unit.SerialID;
+    std::vector<std::string> costs;
+    for (const auto& line : company.all<data::CSDETAIL>())
+        costs.push_back(Decimal(line.Cost).toString(2));
+    EXPECT_EQ(costs, (std::vector<std::string>{"2450.00", "2450.00"}));
+    const auto nets = company.accountNets();
+    EXPECT_EQ(nets.at("1310"), "-4900.00");
+    EXPECT_EQ(nets.at("5500"), "4900.00");
+}
+
 // Two layers whose cost (2.005 for 3 units) over the quantity is no exact unit cost: the relief
 // line takes the cents the cost of goods sold took (2.01), so the run balances without an
 // adjustment; the unit cost times the quantity would come to 2.00.
