@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,68 @@ TEST(CashSalesRunTest, AnItemSoldInSeveralSalesIsRelievedOnceAndItsCostShared)
     EXPECT_EQ(ticketLines, 1U);
     EXPECT_EQ(company.accountNets().at("5500"), "10.00");
     EXPECT_FALSE(logHas(company.runLog(), "Out of Balance"));
+}
+
+// The item's entry takes the place and price of its first line: a line of the item at another
+// bin shares in neither the relief's place nor its cost and keeps the cost it was moved with; an
+// item whose relief costs nothing still gets its relief line, a debit of 0 ("Restock: ").
+TEST(CashSalesRunTest, AnItemsCostGoesToItsLinesAtItsFirstPlaceAndAFreeReliefIsARestockLine)
+{
+    struct Case {
+        const char* name;
+        const char* secondBin;
+        double layerCost;
+        std::vector<std::string> costs;
+        std::string relief;
+    };
+    for (const Case& c : {Case{"same bin", "A1", 2.00, {"4.00", "2.00"}, "1300 C 6.00 Relieve: "},
+                          Case{"other bin", "A2", 2.00, {"4.00", "0.77"}, "1300 C 6.00 Relieve: "},
+                          Case{"free", "A1", 0.00, {"0.00", "0.00"}, "1300 D 0.00 Restock: "}}) {
+        CashSalesCompany company;
+        company.addItem({.id = "CS-ROPE", .description = "Rope", .onHand = "10"});
+        company.addLayer({.item = "CS-ROPE", .quantity = "10", .unitCost = c.layerCost});
+        company.addStock("CS-ROPE", "MAIN", "A1", "10");
+        company.addStock("CS-ROPE", "MAIN", "A2", "0");
+        company.addSale({.id = 1, .subtotal = "15.00", .total = "15.00", .cash = "15.00"});
+        company.addLine({.sale = 1, .item = "CS-ROPE", .quantity = "2", .unitPrice = "5", .amount = "10.00",
+                         .inventory = true});
+        company.addLine({.sale = 1, .item = "CS-ROPE", .quantity = "1", .unitPrice = "5", .amount = "5.00",
+                         .inventory = true, .bin = c.secondBin, .cost = "0.77"});
+
+        company.post();
+
+        ASSERT_EQ(company.run->runState, RunState::WentThrough) << c.name << ::testing::PrintToString(company.runLog());
+        std::vector<std::string> costs;
+        for (const auto& line : company.all<data::CSDETAIL>())
+            costs.push_back(Decimal(line.Cost).toString(2));
+        EXPECT_EQ(costs, c.costs) << c.name;
+        std::vector<std::string> relief;
+        for (const auto& line : company.saleLines())
+            if (line.ItemID == "CS-ROPE")
+                relief.push_back(line.AccountNumber.str() + " " + line.CreditDebit.str() + " " +
+                                 Decimal(line.Amount).toString(2) + " " + line.Description.str().substr(0, 9));
+        EXPECT_EQ(relief, (std::vector<std::string>{c.relief})) << c.name;
+    }
+}
+
+// With the posting reports printed one by one, a run that wrote no ledger line (a sale of
+// nothing, in detail mode) prints none and its sales stay posted but unreported (2).
+TEST(CashSalesRunTest, ARunWithoutLedgerLinesPrintsNoSeparateReports)
+{
+    CashSalesCompany company;
+    company.setSetup(1);
+    company.globals().SEPARATEPOSTINGREPORTS = 1;
+    company.addSale({.id = 1, .number = "R1-0009"});
+    company.addLine({.sale = 1, .item = "NOTE", .amount = "0.00"});
+
+    company.post();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(company.saleLines().empty());
+    const auto sales = company.all<data::CSHEADER>();
+    ASSERT_EQ(sales.size(), 1U);
+    EXPECT_EQ(sales[0].Posted, 2);
+    EXPECT_TRUE(std::filesystem::is_empty(company.pdfFolder()));
 }
 
 // A serialized item sold in two sales, each line with the unit it reserved at the register: both
