@@ -157,35 +157,25 @@ void CashSalesCourse::shareItemCost(const CashSaleItem& entry, const Decimal& re
     Decimal remainingCost = relief;
     Decimal remainingQuantity = entry.item.Quantity;
     data::Table<data::CSDETAIL>& lines = run.session.access<data::CSDETAIL>();
-    for (const std::int32_t saleId : waitingSales(run.session)) {
-        std::vector<std::int32_t> ids;
+    for (const CashSaleItemLine& sold : entry.lines) {
+        if (!sold.atFirstPlace)
+            continue;
         lines.clear();
-        lines.rec().HeaderID = saleId;
-        if (lines.setPrefix(data::CSDETAIL::KeyHeaderID, 1) == 0)
-            while (lines.tryNext() == 0)
-                ids.push_back(static_cast<std::int32_t>(lines.rec().RecordID));
-        for (const std::int32_t lineId : ids) {
-            lines.clear();
-            lines.rec().RecordID = lineId;
-            if (lines.tryFetch(data::CSDETAIL::KeyRecordID) != 0)
-                continue;
+        lines.rec().RecordID = sold.postedLineId;
+        int code = lines.tryFetch(data::CSDETAIL::KeyRecordID);
+        if (code == 0) {
             data::CSDETAIL::Record& line = lines.rec();
-            const Decimal quantity = line.Quantity;
-            if (line.Excluded != 0 || line.ItemID == "**GCReload**" || line.Inventory == 0 ||
-                line.ItemID != entry.item.ItemID || line.BinID != entry.item.BinID ||
-                line.LocationID != entry.item.LocationID || Decimal(line.UnitPrice) != entry.item.UnitPrice ||
-                (Decimal(line.Amount) / quantity).round(Cent) != entry.price)
-                continue;
-            if (quantity != remainingQuantity) {
-                line.Cost = (quantity * remainingCost / remainingQuantity).round(Cent);
+            if (sold.quantity != remainingQuantity) {
+                line.Cost = (sold.quantity * remainingCost / remainingQuantity).round(Cent);
                 remainingCost -= Decimal(line.Cost);
-                remainingQuantity -= quantity;
+                remainingQuantity -= sold.quantity;
             } else {
                 line.Cost = remainingCost.round(Cent);
             }
-            if (const int code = lines.tryUpdate())
-                logError(run, "CSDetail Write Error" + std::to_string(code) + ", CashSales19", "CashSales19");
+            code = lines.tryUpdate();
         }
+        if (code != 0)
+            logError(run, "CSDetail Write Error" + std::to_string(code) + ", CashSales19", "CashSales19");
     }
 }
 

@@ -203,7 +203,10 @@ void CashSalesCourse::gatherItem()
         if (entry.item.ItemID == line.ItemID) {
             entry.item.Quantity += Decimal(line.Quantity);
             entry.item.Cost = Decimal(0);
-            entry.lines.push_back({postedLineId, batchLineId, line.Quantity});
+            const bool atFirstPlace = line.BinID == entry.item.BinID && line.LocationID == entry.item.LocationID &&
+                                      Decimal(line.UnitPrice) == entry.item.UnitPrice &&
+                                      cashSaleLinePrice(line) == entry.price;
+            entry.lines.push_back({postedLineId, batchLineId, line.Quantity, atFirstPlace});
             return;
         }
     }
@@ -218,7 +221,7 @@ void CashSalesCourse::gatherItem()
     entry.firstAmount = line.Amount;
     entry.postedLineId = postedLineId;
     entry.batchLineId = batchLineId;
-    entry.lines.push_back({postedLineId, batchLineId, line.Quantity});
+    entry.lines.push_back({postedLineId, batchLineId, line.Quantity, true});
     work_.ItemQ.push_back(entry);
 }
 

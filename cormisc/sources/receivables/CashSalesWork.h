@@ -17,11 +17,13 @@
 
 namespace corlane::cormisc {
 
-// One line that sold an item: its posted and batch ids and its quantity.
+// One line that sold an item: its posted and batch ids, its quantity, and whether it sold the
+// item at the place and price of the item's first line (only such lines share the item's cost).
 struct CashSaleItemLine {
     std::int32_t postedLineId = 0;
     std::int32_t batchLineId = 0;
     Decimal quantity;
+    bool atFirstPlace = true;
 };
 
 // One item sold in the run, in the order of its first sale: the inventory relief takes it once
