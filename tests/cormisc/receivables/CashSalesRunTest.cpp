@@ -115,6 +115,35 @@ TEST(CashSalesRunTest, SalesWithoutLinesAreDeletedAndOnlyHeldSalesLeaveNothingTo
     }
 }
 
+// A sale whose posted row cannot be written stays whole in its batch, with its lines, so that
+// nothing rung up is lost; the other sales post. (Several postings in a row commit at once.)
+TEST(CashSalesRunTest, ASaleWhosePostedRowCannotBeWrittenStaysWholeInItsBatch)
+{
+    CashSalesCompany company;
+    company.globals().MULTIPLEPOSTINGS = 1;
+    company.addSale({.id = 1, .number = "R1-0001", .subtotal = "10.00", .total = "10.00", .cash = "10.00"});
+    company.addLine({.sale = 1, .item = "SERVICE", .amount = "10.00"});
+    company.addSale({.id = 2, .number = "R1-0002", .subtotal = "7.00", .total = "7.00", .cash = "7.00"});
+    company.addLine({.sale = 2, .item = "SERVICE", .amount = "7.00"});
+    company.refuseInserts(data::CSHEADER::def(), "NEW.\"InvoiceNo\" = 'R1-0002'");
+    company.tag(1);
+
+    company.runSource(CashSales);
+
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    EXPECT_TRUE(logHas(company.runLog(), "Error Inserting CSHeader record, MakeCSHeader02"));
+    const auto posted = company.all<data::CSHEADER>();
+    ASSERT_EQ(posted.size(), 1U);
+    EXPECT_EQ(posted[0].InvoiceNo.str(), "R1-0001");
+    const auto waiting = company.all<data::CSHEADB>();
+    ASSERT_EQ(waiting.size(), 1U);
+    EXPECT_EQ(waiting[0].InvoiceNo.str(), "R1-0002");
+    const auto waitingLines = company.all<data::CSDETB>();
+    ASSERT_EQ(waitingLines.size(), 1U);
+    EXPECT_EQ(waitingLines[0].HeaderID, 2);
+    EXPECT_EQ(company.accountNets().at("1050"), "10.00");
+}
+
 // An item sold in three sales (1, 2 and 3 of its 6 units, which cost 10.00 together) is relieved
 // once: one ticket line, one relief line, and the lines' costs add up to the relief.
 TEST(CashSalesRunTest, AnItemSoldInSeveralSalesIsRelievedOnceAndItsCostShared)
