@@ -850,6 +850,16 @@ TEST_F(PostingCallTest, TheRegisterBatchesArePostedWithTheHeldSaleLeftInItsBatch
     ASSERT_EQ(cards.tryNext(), 0);
     EXPECT_EQ(cards.rec().CardNumber.clip(), "xxxxxxxxxxxx1111");
     EXPECT_NE(cards.rec().HeaderID, 0);
+
+    // The combined report: each register's sales and totals, the grand totals, the journal.
+    const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+    for (const char* text : {"Cash Sales Posting Detail", "Front counter", "Yard gate",
+                             "R1-1002", "Grand Totals", "General Ledger Summary of Cash Sales Posting",
+                             "Cash Drawer Account"})
+        EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+    ASSERT_EQ(sales.setStored(), 0);
+    while (sales.tryNext() == 0)
+        EXPECT_EQ(sales.rec().Posted, 1) << "reported: " << sales.rec().InvoiceNo.clip();
 }
 
 TEST_F(PostingCallTest, AnEquipmentBatchIsPostedWithItsUsageLogReport)
