@@ -23,11 +23,11 @@ constexpr CSJColumn CSJUser{2230, 300};
 constexpr CSJColumn CSJCustomerID{2540, 420};
 constexpr CSJColumn CSJBillTo{2970, 2000};
 // The item lines
-constexpr CSJColumn CSJItem{0, 1000};
-constexpr CSJColumn CSJDescription{1010, 2050};
-constexpr CSJColumn CSJUPC{3070, 850};
-constexpr CSJColumn CSJLocation{3930, 480};
-constexpr CSJColumn CSJArea{4420, 480};
+constexpr CSJColumn CSJItem{0, 1240};
+constexpr CSJColumn CSJDescription{1250, 1900};
+constexpr CSJColumn CSJUPC{3160, 800};
+constexpr CSJColumn CSJLocation{3970, 470};
+constexpr CSJColumn CSJArea{4450, 450};
 constexpr CSJColumn CSJQuantity{4910, 800};
 constexpr CSJColumn CSJPrice{5720, 900};
 constexpr CSJColumn CSJAmount{6630, 1000};

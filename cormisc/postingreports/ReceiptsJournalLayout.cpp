@@ -155,7 +155,7 @@ void addMiscReceiptBand(report::ReportBuilder& builder, ReceiptJournalNames& nam
         .string(names("ARR:DepositRef"), rjCell(RJDeposit)).picture("s15")
         .string(names("ARR:ReceiptDate"), rjCell(RJReceiptDate)).picture("d01")
         .caption("Account:", {RJReceiptLabel.left, 0, 360, RJLine})
-        .string(names("MISCACCOUNT"), {RJReceiptLabel.left + 360, 0, RJReceiptAmount.left + RJReceiptAmount.width - RJReceiptLabel.left - 360, RJLine}).picture("s10")
+        .string(names("MISCACCOUNT"), {RJReceiptLabel.left + 400, 0, RJReceiptAmount.left + RJReceiptAmount.width - RJReceiptLabel.left - 400, RJLine}).picture("s10")
         .caption("Amount Received:", {RJInvoiceNo.left, 0, RJReceived.left - RJInvoiceNo.left, RJLine})
         .string(names("ARR:Amount"), rjCell(RJReceived)).picture("n-19.2").right();
     addReceiptRow(builder, names, 2, RJLine);

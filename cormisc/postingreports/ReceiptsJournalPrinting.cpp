@@ -23,14 +23,19 @@ constexpr std::uint8_t ReceiptPostedByRun = 2;
 constexpr std::uint8_t ReceiptReported = 1;
 constexpr int LastNumberedInvoiceLine = 999999;
 
-// One invoice a receipt paid, as its line prints.
-struct ReceiptInvoiceLine {
+// What a receipt's line shows of the invoice it paid.
+struct ReceiptInvoiceFigures {
     std::string invoiceNo;
     std::string jobId;
+    Decimal remaining{0};
+};
+
+// One invoice a receipt paid, as its line prints.
+struct ReceiptInvoiceLine {
+    ReceiptInvoiceFigures invoice;
     Decimal received{0};
     Decimal discount{0};
     Decimal retention{0};
-    Decimal remaining{0};
 };
 
 // The receipt's customer, its buffer cleared first so that one not on file prints blank.
@@ -49,48 +54,61 @@ void fetchReceiptCustomer(data::Session& session, std::int32_t customerId)
 
 // The invoice's total less what is reconciled on it, as stored now (this posting included); a
 // progress billing's total carries its taxes. An invoice not on file prints blank and zero.
-ReceiptInvoiceLine receiptInvoiceLine(data::Session& session, const data::ARINVREC::Record& link)
+ReceiptInvoiceFigures receiptInvoiceFigures(data::Session& session, std::uint32_t invoiceId)
 {
-    ReceiptInvoiceLine line;
-    line.received = link.AmountReceived;
-    line.discount = link.Discount;
-    line.retention = link.RetentionReceived;
+    ReceiptInvoiceFigures figures;
     data::Table<data::ARINV>& invoices = session.access<data::ARINV>();
     if (invoices.tryOpen() != 0)
-        return line;
+        return figures;
     invoices.clear();
-    invoices.rec().InvoiceID = link.InvoiceID;
+    invoices.rec().InvoiceID = invoiceId;
     if (invoices.tryFetch(data::ARINV::KeyInvoiceID) != 0) {
         invoices.clear();
-        return line;
+        return figures;
     }
     const data::ARINV::Record& invoice = invoices.rec();
     Decimal total = invoice.Amount;
     if (invoice.Type == 2)
         total = total + invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
-    line.invoiceNo = invoice.InvoiceNo.str();
-    line.jobId = invoice.JobID.str();
-    line.remaining = (total - invoice.AmountReconciled - invoice.DiscountReconciled).roundedTo(2);
-    return line;
+    figures.invoiceNo = invoice.InvoiceNo.str();
+    figures.jobId = invoice.JobID.str();
+    figures.remaining = (total - invoice.AmountReconciled - invoice.DiscountReconciled).roundedTo(2);
+    return figures;
 }
 
+// The invoices' figures as the journal has read them: the journal writes no invoice, so an
+// invoice that several receipts paid is read once.
+using ReceiptInvoicesRead = std::unordered_map<std::uint32_t, ReceiptInvoiceFigures>;
+
 // The invoices the receipt paid, in the order of its links.
-std::vector<ReceiptInvoiceLine> receiptInvoiceLines(data::Session& session, std::int32_t receiptNumber)
+std::vector<ReceiptInvoiceLine> receiptInvoiceLines(data::Session& session, std::int32_t receiptNumber,
+                                                    ReceiptInvoicesRead& read)
 {
     std::vector<ReceiptInvoiceLine> lines;
     data::Table<data::ARINVREC>& links = session.access<data::ARINVREC>();
     if (links.tryOpen() != 0)
         return lines;
     const auto receipt = static_cast<std::uint32_t>(receiptNumber);
-    std::vector<data::ARINVREC::Record> found;
     links.clear();
     links.rec().ReceiptNumber = receipt;
     if (links.set(data::ARINVREC::KeyReceiptNumber) != 0)
         return lines;
-    while (links.tryNext() == 0 && links.rec().ReceiptNumber == receipt)
-        found.push_back(links.rec());
-    for (const data::ARINVREC::Record& link : found)
-        lines.push_back(receiptInvoiceLine(session, link));
+    std::vector<std::uint32_t> invoiceIds;
+    const data::ARINVREC::Record& link = links.rec();
+    while (links.tryNext() == 0 && link.ReceiptNumber == receipt) {
+        ReceiptInvoiceLine line;
+        line.received = link.AmountReceived;
+        line.discount = link.Discount;
+        line.retention = link.RetentionReceived;
+        lines.push_back(std::move(line));
+        invoiceIds.push_back(link.InvoiceID);
+    }
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        auto known = read.find(invoiceIds[at]);
+        if (known == read.end())
+            known = read.emplace(invoiceIds[at], receiptInvoiceFigures(session, invoiceIds[at])).first;
+        lines[at].invoice = known->second;
+    }
     return lines;
 }
 
@@ -161,14 +179,14 @@ private:
     {
         fetchReceiptCustomer(session_, receipt.CUSTOMERID);
         setCustomerFields();
-        const std::vector<ReceiptInvoiceLine> lines = receiptInvoiceLines(session_, receipt.ReceiptNumber);
+        const std::vector<ReceiptInvoiceLine> lines = receiptInvoiceLines(session_, receipt.ReceiptNumber, invoicesRead_);
         Decimal received(0);
         Decimal remaining(0);
         Decimal discounts(0);
         Decimal retentions(0);
         for (const ReceiptInvoiceLine& line : lines) {
             received = received + line.received;
-            remaining = remaining + line.remaining;
+            remaining = remaining + line.invoice.remaining;
             discounts = discounts + line.discount;
             retentions = retentions + line.retention;
         }
@@ -208,12 +226,12 @@ private:
             shown = line.retention;
             mark = "R";
         }
-        board_.setText("ARI:InvoiceNo", line.invoiceNo);
-        board_.setText("ARI:JobID", line.jobId);
+        board_.setText("ARI:InvoiceNo", line.invoice.invoiceNo);
+        board_.setText("ARI:JobID", line.invoice.jobId);
         board_.setValue("AMOUNTRECEIVED", line.received);
         board_.setValue("DISCRETN", shown);
         board_.setText("DR", mark);
-        board_.setValue("REMAINING", line.remaining);
+        board_.setValue("REMAINING", line.invoice.remaining);
         if (counter > LastNumberedInvoiceLine)
             return;
         board_.print(page_, "INVOICE" + std::to_string(std::min(counter, 5)));
@@ -258,6 +276,7 @@ private:
     report::Report& page_;
     data::Session& session_;
     ReportFieldBoard board_;
+    ReceiptInvoicesRead invoicesRead_;
     Decimal discountOrRetention_{0};
     Decimal grandAmount_{0};
     Decimal grandDiscountRetention_{0};

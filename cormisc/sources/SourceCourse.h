@@ -115,10 +115,6 @@ protected:
     // Step 11: posts the next line; false when no line is left. A check that stops the run sets
     // a run state of 2 or more (and HaltText).
     virtual bool postNextLine() = 0;
-    // Step 11, after the line walk: the source's further walks over its rows (the receipts'
-    // summary lines and their deposit walk), each through stepRows or walkIds. A cancel stops
-    // the run there and the run goes to its end without closing lines.
-    virtual void runLaterWalks() {}
     // Step 11, once the walk over the lines has ended, also when the user cancelled it: work
     // over what the walk gathered that every run does before its end (the cash sales relieve
     // the items they sold and write their run totals).
@@ -126,6 +122,11 @@ protected:
     // Step 12, before the balance is tested: the lines that close the source's journal (its
     // summary lines, the burden), so that the balance test and its adjustment take them in.
     virtual void writeClosingLines() {}
+    // Step 11, after the line walk and before the closing lines above: the source's further
+    // walks over its rows (the receipts' summary lines and their deposit walk), each through
+    // stepRows or walkIds. A cancel stops the run there and the run goes to its end without
+    // closing lines.
+    virtual void runLaterWalks() {}
     // Step 12.2: the source's clean-up of its batches.
     virtual void cleanUpBatches() = 0;
     // Step 12.3: the journal number back into SYSTEMS (storeHighestJournalNumber for a source

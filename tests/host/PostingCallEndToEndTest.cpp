@@ -14,6 +14,7 @@
 #include "cordata/tables/ARINVB.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/ARRCPTB.h"
 #include "cordata/tables/GLTRANSGROUP.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/CSAUTH.h"
@@ -568,7 +569,7 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     receipts.rec().ReceiptNumber = 4;
     ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
     EXPECT_EQ(receipts.rec().PayerName.clip(), "Midstate Scrap Recycling");
-    EXPECT_NE(receipts.rec().Posted, 0);
+    EXPECT_EQ(receipts.rec().Posted, 1); // posted, and printed on the receipt report
 
     data::Table<data::ARINV>& invoices = test.program.session().access<data::ARINV>();
     ASSERT_EQ(invoices.tryOpen(), 0);
@@ -620,6 +621,83 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
 
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
     EXPECT_NE(report.find("Receivables Trade Invoice Posted Journal"), std::string::npos) << report;
+    // The receipts journal and the ledger summary of the run, beside the invoice journal.
+    for (const char* printed : {"Receipts Posting Detail", "Midstate Scrap Recycling", "Paid by Check# 5521",
+                                "General Ledger Summary of Receipts Posting", "RCPTS: Deposit Ref# DEP-0115"})
+        EXPECT_NE(report.find(printed), std::string::npos) << printed << "\n" << report;
+}
+
+// Receipts of the demonstration's batch voided from the command line into receipt batch 1 after
+// their posting: the applied and miscellaneous receipts give back the invoices, the customer and
+// the job what the posting took, in one balanced journal; the batch copies wait in the batch;
+// the refund's receipt and a second void of a receipt are refused.
+TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNotVoided)
+{
+    data::Table<data::ARCUST>& customers = test.program.session().access<data::ARCUST>();
+    ASSERT_EQ(customers.tryOpen(), 0);
+    const auto balanceOf = [&](std::uint32_t id) {
+        customers.clear();
+        customers.rec().CUSTOMERID = id;
+        EXPECT_EQ(customers.tryFetch(data::ARCUST::KeyCustomerID), 0) << id;
+        return Decimal(customers.rec().CurrentBalance);
+    };
+    data::Table<data::JCHEADER>& jobs = test.program.session().access<data::JCHEADER>();
+    ASSERT_EQ(jobs.tryOpen(), 0);
+    const auto job = [&] {
+        jobs.clear();
+        jobs.rec().JobID = "2702";
+        EXPECT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+        return jobs.rec();
+    };
+    data::Table<data::ARINV>& invoices = test.program.session().access<data::ARINV>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
+    const auto reconciled = [&](std::uint32_t id) {
+        invoices.clear();
+        invoices.rec().InvoiceID = id;
+        EXPECT_EQ(invoices.tryFetch(data::ARINV::KeyInvoiceID), 0) << id;
+        return Decimal(invoices.rec().AmountReconciled);
+    };
+    const Decimal secondCustomerBefore = balanceOf(2);
+    const Decimal receivedBefore = Decimal(job().Received);
+    const Decimal costBefore = Decimal(job().TotalCostToDate);
+    const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=23", "--tag",
+                                            QString::number(DemoReceiptBatch), "--answer", "1"});
+    ASSERT_EQ(posted, ExitDone) << postOutput << runLog();
+
+    // Receipt 2 paid invoice 3, receipt 3 invoice 4 of job 2702, receipt 4 is the job's
+    // miscellaneous receipt.
+    const auto [voided, voidOutput] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set", "DECIMALVARIABLE=1", "--set",
+              "GLTRANSDESC=Returned by the bank", "--tag", "2", "--tag", "3", "--tag", "4", "--answer", "1"});
+    ASSERT_EQ(voided, ExitDone) << voidOutput << runLog();
+    EXPECT_NE(voidOutput.find("Receipts voiding process is completed"), std::string::npos) << voidOutput;
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    Decimal debits;
+    Decimal credits;
+    for (const data::GLTRANS::Record& line : journalLines(log.back().JournalID))
+        (line.CreditDebit == "D" ? debits : credits) += line.Amount;
+    EXPECT_FALSE(debits.isZero());
+    EXPECT_EQ(debits, credits);
+    EXPECT_EQ(reconciled(3), money("0.00"));
+    EXPECT_EQ(reconciled(4), money("0.00"));
+    EXPECT_EQ(balanceOf(2), secondCustomerBefore - money("500.00"));
+    EXPECT_EQ(Decimal(job().Received), receivedBefore);
+    EXPECT_EQ(Decimal(job().TotalCostToDate), costBefore);
+    data::Table<data::ARRCPTB>& batchReceipts = test.program.session().access<data::ARRCPTB>();
+    ASSERT_EQ(batchReceipts.tryOpen(), 0);
+    EXPECT_EQ(batchReceipts.records(), 3);
+    const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+    EXPECT_NE(report.find("Voids Receipt#: 4"), std::string::npos) << report;
+
+    const std::size_t runsBefore = postingLog().size();
+    for (const char* number : {"5", "2"}) {
+        const auto [again, againOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set",
+                                                "DECIMALVARIABLE=0", "--tag", number, "--answer", "1"});
+        EXPECT_NE(again, ExitDone) << againOutput;
+        EXPECT_NE(runLog().find("ARrecVoid38"), std::string::npos) << runLog();
+    }
+    EXPECT_EQ(postingLog().size(), runsBefore);
+    EXPECT_EQ(batchReceipts.records(), 3);
 }
 
 TEST_F(PostingCallTest, APostingThatWaitsForClearanceGoesOnOnceTheOtherStationClearsIt)
@@ -772,6 +850,16 @@ TEST_F(PostingCallTest, TheRegisterBatchesArePostedWithTheHeldSaleLeftInItsBatch
     ASSERT_EQ(cards.tryNext(), 0);
     EXPECT_EQ(cards.rec().CardNumber.clip(), "xxxxxxxxxxxx1111");
     EXPECT_NE(cards.rec().HeaderID, 0);
+
+    // The combined report: each register's sales and totals, the grand totals, the journal.
+    const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+    for (const char* text : {"Cash Sales Posting Detail", "Front counter", "Yard gate",
+                             "R1-1002", "Grand Totals", "General Ledger Summary of Cash Sales Posting",
+                             "Cash Drawer Account"})
+        EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+    ASSERT_EQ(sales.setStored(), 0);
+    while (sales.tryNext() == 0)
+        EXPECT_EQ(sales.rec().Posted, 1) << "reported: " << sales.rec().InvoiceNo.clip();
 }
 
 TEST_F(PostingCallTest, AnEquipmentBatchIsPostedWithItsUsageLogReport)

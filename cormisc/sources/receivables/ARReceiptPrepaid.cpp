@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -197,21 +198,18 @@ void convertPrepaid(PostingRun& run, ReceivablesWork& work, ReceiptWork& receipt
 
 void convertPrepaidAmounts(PostingRun& run, ReceivablesWork& work, ReceiptWork& receipt, RunControl* control)
 {
+    // The applications (record id, invoice) are taken first: a conversion adds applications.
     data::Table<data::ARINVREC>& links = run.session.access<data::ARINVREC>();
-    std::vector<std::uint32_t> ids;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> applications;
     links.clear();
     links.rec().ReceiptNumber = static_cast<std::uint32_t>(receipt.PostedReceiptNumber);
     if (links.setPrefix(data::ARINVREC::KeyReceiptNumber, 1) == 0)
         while (links.tryNext() == 0)
-            ids.push_back(links.rec().RECORDID);
-    for (const std::uint32_t id : ids) {
-        links.clear();
-        links.rec().RECORDID = id;
-        if (links.tryFetch(data::ARINVREC::KeyRecordID) != 0)
-            continue;
+            applications.emplace_back(links.rec().RECORDID, links.rec().InvoiceID);
+    for (const auto& [id, invoiceId] : applications) {
         data::Table<data::ARINV>& invoices = run.session.access<data::ARINV>();
         invoices.clear();
-        invoices.rec().InvoiceID = links.rec().InvoiceID;
+        invoices.rec().InvoiceID = invoiceId;
         if (const int code = invoices.tryFetch(data::ARINV::KeyInvoiceID)) {
             logError(run, "ARInv Read Error" + std::to_string(code) + ", ARrecPosting07 - ARR:ReceiptNumber=" +
                               receiptSuffix(receipt),

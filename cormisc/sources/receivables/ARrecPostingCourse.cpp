@@ -38,11 +38,11 @@
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/PeriodLabel.h"
-#include "cormisc/sources/receivables/ARInvPostingReports.h"
 #include "cormisc/sources/receivables/ARReceiptApplication.h"
 #include "cormisc/sources/receivables/ARReceiptSteps.h"
 #include "cormisc/sources/receivables/ARrecPosting.h"
 #include "cormisc/sources/receivables/MakeARRcptFiles.h"
+#include "cormisc/sources/receivables/ReceiptRunReports.h"
 
 #include <string>
 
@@ -235,9 +235,25 @@ std::int32_t ARrecPostingCourse::countLines()
 {
     receiptNumbers_ = receiptsToPost();
     nextReceipt_ = 0;
+    batchNumbers_.clear();
+    for (const ARInvoiceIdPair& pair : work_.QuePTR)
+        batchNumbers_.emplace(pair.postedInvoiceId, pair.batchInvoiceId);
+    findReceiptsWithCards();
     const auto count = static_cast<std::int32_t>(receiptNumbers_.size());
     receiptProgressStep_ = count > 0 ? 50.0 / count : 0;
     return count;
+}
+
+// The batch receipts that card authorisations were entered with, found once for the walk.
+void ARrecPostingCourse::findReceiptsWithCards()
+{
+    receiptsWithCards_.clear();
+    data::Table<data::CSAUTHB>& cards = postingRun().session.access<data::CSAUTHB>();
+    cards.clear();
+    if (cards.setFirst(data::CSAUTHB::KeyReceiptID) == 0)
+        while (cards.tryNext() == 0)
+            if (cards.rec().ReceiptID != 0)
+                receiptsWithCards_.insert(cards.rec().ReceiptID);
 }
 
 bool ARrecPostingCourse::postNextLine()
@@ -262,15 +278,10 @@ bool ARrecPostingCourse::takeReceipt(std::int32_t receiptNumber)
                           std::to_string(receiptNumber));
         return false;
     }
-    bool mapped = false;
-    for (const ARInvoiceIdPair& pair : work_.QuePTR) {
-        if (pair.postedInvoiceId == receiptNumber) {
-            receipt_.BatchReceiptNumber = pair.batchInvoiceId;
-            mapped = true;
-            break;
-        }
-    }
-    if (!mapped)
+    const auto mapped = batchNumbers_.find(receiptNumber);
+    if (mapped != batchNumbers_.end())
+        receipt_.BatchReceiptNumber = mapped->second;
+    else
         logError(run, "QuePTR Read Error" + std::to_string(data::ErrorCode::EntryNotFound) +
                           ", ARrecPosting39 - ARR:ReceiptNumber=" + receiptSuffix(receipt_),
                  "ARrecPosting39");
@@ -282,7 +293,7 @@ void ARrecPostingCourse::postReceipt(std::int32_t receiptNumber)
     PostingRun& run = postingRun();
     if (!takeReceipt(receiptNumber))
         return;
-    if (receipt_.BatchReceiptNumber != 0)
+    if (receipt_.BatchReceiptNumber != 0 && receiptsWithCards_.count(receipt_.BatchReceiptNumber) != 0)
         fileReceiptAuthorisations(run, receipt_);
     updateReceiptCustomer(run, receipt_);
     const data::ARRCPT::Record& row = run.session.rec<data::ARRCPT>();
@@ -341,8 +352,7 @@ void ARrecPostingCourse::storeJournalNumber()
 // The invoice reports of the invoices the run generated, then the receipt reports.
 void ARrecPostingCourse::printReports()
 {
-    if (receipt_.InvoicesPosted != 0)
-        printARInvoicePostingReports(postingRun(), control());
+    printReceiptRunReports(postingRun(), control(), receipt_.InvoicesPosted != 0);
 }
 
 } // namespace corlane::cormisc

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -35,6 +37,7 @@ private:
     void moveTaggedBatch(std::size_t position);
     void moveBatchReceipts(std::int16_t batchId);
     std::vector<std::int32_t> receiptsToPost();
+    void findReceiptsWithCards();
     void postReceipt(std::int32_t receiptNumber);
     bool takeReceipt(std::int32_t receiptNumber);
     void advanceProgress();
@@ -54,6 +57,8 @@ private:
     ReceivablesWork work_;
     ReceiptWork receipt_;
     std::vector<std::int32_t> receiptNumbers_;
+    std::unordered_map<std::int32_t, std::int32_t> batchNumbers_; // posted number -> number in its batch
+    std::unordered_set<std::int32_t> receiptsWithCards_;          // batch receipts with authorisations
     std::size_t nextReceipt_ = 0;
     std::int32_t receiptsMoved_ = 0;
     double receiptProgressStep_ = 0;

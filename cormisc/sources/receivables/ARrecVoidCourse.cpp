@@ -24,6 +24,7 @@
 #include "cormisc/sources/receivables/ARrecVoid.h"
 #include "cormisc/sources/receivables/ARrecVoidLine.h"
 #include "cormisc/sources/receivables/ARrecVoidReceipt.h"
+#include "cormisc/sources/receivables/ReceiptRunReports.h"
 
 #include <string>
 
@@ -185,7 +186,11 @@ void ARrecVoidCourse::storeJournalNumber()
         logError(run, "System Write Error" + std::to_string(code) + ": Unable to update System's Journal Number.");
 }
 
-// The receipt reports print the void receipts of the run (ARR:Posted 2).
-void ARrecVoidCourse::printReports() {}
+// The receipt reports print the void receipts of the run (ARR:Posted 2) and mark them reported;
+// a report whose PDF cannot be written is shown, and the run goes on to its end.
+void ARrecVoidCourse::printReports()
+{
+    printReceiptRunReports(postingRun(), control(), false);
+}
 
 } // namespace corlane::cormisc

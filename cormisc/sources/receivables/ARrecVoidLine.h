@@ -4,8 +4,7 @@
 // check, equipment or reference. writeReceiptVoidLine builds the line on the GLTRANS buffer over
 // the line before (its record id and line number raised by one) and writes it; a line that
 // could not be added is logged as "GLTrans Write Error" + the code + ", " + the tag and its
-// suffix, and counts
-// neither in the run's balance nor in GLBAL.
+// suffix, and counts neither in the run's balance nor in GLBAL.
 
 #include "cormisc/posting/PostingRun.h"
 
@@ -14,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace corlane::cormisc {
 
@@ -33,8 +33,8 @@ struct ReceiptVoidLine {
     std::string subsidiaryCode;
     Date transDate;
     std::string tag;               // "ARrecVoid17": the step tag of a failed insert
-    bool postsBalance = true;      // false: the line is only added (GLBAL and the balance untouched)
     std::string tagSuffix;         // what follows the tag in the message (".2", " - ARR:...")
+    bool postsBalance = true;      // false: the line is only added (GLBAL and the balance untouched)
 };
 
 // Writes the line; answers the record id it took.

@@ -206,6 +206,8 @@ private:
         if (codeTypeGroup.empty() || codeTypeGroup == WithoutCostCode) {
             setJobWithoutCostCode(line, job);
             data::Table<data::JCHEADER>& jobs = session_.access<data::JCHEADER>();
+            if (std::string(jobs.rec().JobID.clip()) != job)
+                return; // CheckJob has logged the missing job; the row in the buffer is another's
             jobs.rec().Received = Decimal(jobs.rec().Received) - amount;
             jobs.rec().TaxReceived = Decimal(jobs.rec().TaxReceived) - Decimal(voided_.SalesTax);
             if (const int code = jobs.tryUpdate())
@@ -247,14 +249,17 @@ private:
         std::string text;
         if (!voided_.CheckNumber.clip().empty())
             text = "Ck#" + std::string(voided_.CheckNumber.clip());
-        if (voided_.CUSTOMERID < 1)
-            return text + " (Misc)" + std::string(voided_.PayerName.clip());
-        data::Table<data::ARCUST>& customers = session_.access<data::ARCUST>();
-        customers.clear();
-        customers.rec().CUSTOMERID = voided_.CUSTOMERID;
-        if (customers.tryFetch(data::ARCUST::KeyCustomerID) != 0)
-            return text;
-        return text + " " + std::string(customers.rec().CustomerName.clip());
+        if (voided_.CUSTOMERID < 1) {
+            text += " (Misc)" + std::string(voided_.PayerName.clip());
+        } else {
+            data::Table<data::ARCUST>& customers = session_.access<data::ARCUST>();
+            customers.clear();
+            customers.rec().CUSTOMERID = voided_.CUSTOMERID;
+            if (customers.tryFetch(data::ARCUST::KeyCustomerID) == 0)
+                text += " " + std::string(customers.rec().CustomerName.clip());
+        }
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first);
     }
 
     // The job of the line read by CheckJob into the JCHEADER buffer; a missing or closed job is
@@ -510,8 +515,8 @@ private:
     {
         checkLineJob(job, "Assigned A/R Account");
         data::Table<data::JCHEADER>& jobs = session_.access<data::JCHEADER>();
-        if (String<10>(jobs.rec().JobID).clip() != job)
-            return; // CheckJob has logged the missing job
+        if (std::string(jobs.rec().JobID.clip()) != job)
+            return; // CheckJob has logged the missing job; the row in the buffer is another's
         jobs.rec().Retained = Decimal(jobs.rec().Retained) + entry.RetentionApplied;
         jobs.rec().Received =
             Decimal(jobs.rec().Received) - (entry.Applied - entry.TaxApplied - entry.ChargesApplied);

@@ -63,6 +63,8 @@ private:
     void writeSummaryIncome();
     void relieveItems();
     void relieveItem(CashSaleItem& entry);
+    Decimal relieveQuantity(const CashSaleItem& entry, const CashSaleItemLine& sold);
+    void setLineCost(std::int32_t postedLineId, const Decimal& cost);
     void shareItemCost(const CashSaleItem& entry, const Decimal& relief);
     void markSalesPosted();
     void writeRunTotals();

@@ -63,7 +63,8 @@ void CashSalesCourse::relieveItems()
 
 // One item: relieved for the whole quantity the run sold, its relief line (at the cost the
 // relief charged to the cost of goods sold, so that the two always agree to the cent), and its
-// cost shared over its lines.
+// cost shared over its lines. A serialized item's units are relieved line by line, each line
+// taking the units it reserved and their cost.
 void CashSalesCourse::relieveItem(CashSaleItem& entry)
 {
     PostingRun& run = postingRun();
@@ -76,21 +77,21 @@ void CashSalesCourse::relieveItem(CashSaleItem& entry)
                  "CashSales16");
         return;
     }
-    ReceivablesWork& relief = work_.relief;
-    relief.ItemQ = entry.item;
-    relief.ItemQ.Cost = Decimal(0);
-    relief.ItemQ.ReconcileID = entry.postedLineId;
-    relief.ItemQ.BatchReconcileID = entry.batchLineId;
-    relief.lineAmount = Decimal(0);
-    run.Department = "";
-    // The relief reads the sale's date from the invoice buffer: the run's date stands in.
-    data::ARINV::Record& invoice = run.session.rec<data::ARINV>();
-    invoice = data::ARINV::Record();
-    invoice.EntryDate = run.module.EFFECTIVEDATE;
-    ARInvInventory(run, relief);
-    entry.item.Cost = relief.ItemQ.Cost;
-    entry.item.SerialID = relief.ItemQ.SerialID;
-    const Decimal cost = relief.lineAmount.round(Cent);
+    Decimal cost;
+    if (items.rec().Serialized != 0) {
+        // Each line's own units, the line taking the cost of its units.
+        entry.item.Cost = Decimal(0);
+        for (const CashSaleItemLine& sold : entry.lines) {
+            const Decimal lineCost = relieveQuantity(entry, sold);
+            entry.item.Cost += lineCost;
+            cost += lineCost;
+            setLineCost(sold.postedLineId, lineCost);
+        }
+    } else {
+        cost = relieveQuantity(entry, {entry.postedLineId, entry.batchLineId, entry.item.Quantity});
+        entry.item.Cost = work_.relief.ItemQ.Cost;
+    }
+    entry.item.SerialID = work_.relief.ItemQ.SerialID;
 
     const data::INMASTER::Record& item = items.rec();
     CashSaleLine line;
@@ -105,7 +106,45 @@ void CashSalesCourse::relieveItem(CashSaleItem& entry)
     line.quantity = entry.item.Quantity;
     writeCashSaleLine(run, line);
     work_.inventoryRelief += cost;
-    shareItemCost(entry, cost);
+    if (items.rec().Serialized == 0)
+        shareItemCost(entry, cost);
+}
+
+// ARInvInventory over `sold`'s quantity of the item in the INMASTER buffer, reserved by its batch
+// line; answers the cost it charged to the cost of goods sold, to the cent.
+Decimal CashSalesCourse::relieveQuantity(const CashSaleItem& entry, const CashSaleItemLine& sold)
+{
+    PostingRun& run = postingRun();
+    ReceivablesWork& relief = work_.relief;
+    relief.ItemQ = entry.item;
+    relief.ItemQ.Quantity = sold.quantity;
+    relief.ItemQ.Cost = Decimal(0);
+    relief.ItemQ.ReconcileID = sold.postedLineId;
+    relief.ItemQ.BatchReconcileID = sold.batchLineId;
+    relief.lineAmount = Decimal(0);
+    run.Department = "";
+    // The relief reads the sale's date from the invoice buffer: the run's date stands in.
+    data::ARINV::Record& invoice = run.session.rec<data::ARINV>();
+    invoice = data::ARINV::Record();
+    invoice.EntryDate = run.module.EFFECTIVEDATE;
+    ARInvInventory(run, relief);
+    return relief.lineAmount.round(Cent);
+}
+
+// The cost of a serialized item's line: the cost of the units it sold.
+void CashSalesCourse::setLineCost(std::int32_t postedLineId, const Decimal& cost)
+{
+    PostingRun& run = postingRun();
+    data::Table<data::CSDETAIL>& lines = run.session.access<data::CSDETAIL>();
+    lines.clear();
+    lines.rec().RecordID = postedLineId;
+    int code = lines.tryFetch(data::CSDETAIL::KeyRecordID);
+    if (code == 0) {
+        lines.rec().Cost = cost;
+        code = lines.tryUpdate();
+    }
+    if (code != 0)
+        logError(run, "CSDetail Write Error" + std::to_string(code) + ", CashSales19", "CashSales19");
 }
 
 // The item's cost over the run's lines that sold it at its first line's place and price, in the
@@ -118,35 +157,25 @@ void CashSalesCourse::shareItemCost(const CashSaleItem& entry, const Decimal& re
     Decimal remainingCost = relief;
     Decimal remainingQuantity = entry.item.Quantity;
     data::Table<data::CSDETAIL>& lines = run.session.access<data::CSDETAIL>();
-    for (const std::int32_t saleId : waitingSales(run.session)) {
-        std::vector<std::int32_t> ids;
+    for (const CashSaleItemLine& sold : entry.lines) {
+        if (!sold.atFirstPlace)
+            continue;
         lines.clear();
-        lines.rec().HeaderID = saleId;
-        if (lines.setPrefix(data::CSDETAIL::KeyHeaderID, 1) == 0)
-            while (lines.tryNext() == 0)
-                ids.push_back(static_cast<std::int32_t>(lines.rec().RecordID));
-        for (const std::int32_t lineId : ids) {
-            lines.clear();
-            lines.rec().RecordID = lineId;
-            if (lines.tryFetch(data::CSDETAIL::KeyRecordID) != 0)
-                continue;
+        lines.rec().RecordID = sold.postedLineId;
+        int code = lines.tryFetch(data::CSDETAIL::KeyRecordID);
+        if (code == 0) {
             data::CSDETAIL::Record& line = lines.rec();
-            const Decimal quantity = line.Quantity;
-            if (line.Excluded != 0 || line.ItemID == "**GCReload**" || line.Inventory == 0 ||
-                line.ItemID != entry.item.ItemID || line.BinID != entry.item.BinID ||
-                line.LocationID != entry.item.LocationID || Decimal(line.UnitPrice) != entry.item.UnitPrice ||
-                (Decimal(line.Amount) / quantity).round(Cent) != entry.price)
-                continue;
-            if (quantity != remainingQuantity) {
-                line.Cost = (quantity * remainingCost / remainingQuantity).round(Cent);
+            if (sold.quantity != remainingQuantity) {
+                line.Cost = (sold.quantity * remainingCost / remainingQuantity).round(Cent);
                 remainingCost -= Decimal(line.Cost);
-                remainingQuantity -= quantity;
+                remainingQuantity -= sold.quantity;
             } else {
                 line.Cost = remainingCost.round(Cent);
             }
-            if (const int code = lines.tryUpdate())
-                logError(run, "CSDetail Write Error" + std::to_string(code) + ", CashSales19", "CashSales19");
+            code = lines.tryUpdate();
         }
+        if (code != 0)
+            logError(run, "CSDetail Write Error" + std::to_string(code) + ", CashSales19", "CashSales19");
     }
 }
 

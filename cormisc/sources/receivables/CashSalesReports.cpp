@@ -1,16 +1,23 @@
 #include "cormisc/sources/receivables/CashSalesReports.h"
 
 #include "cordata/Session.h"
+#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/postingreports/CashSalesReports.h"
+#include "runtime/MessagePort.h"
 
 namespace corlane::cormisc {
 
-// The reports themselves are the cash-sale posting reports' own (cormisc/postingreports); until
-// they are in the tree the run prints none and its sales keep Posted 2.
 void printCashSalesPostingReports(PostingRun& run, RunControl& control, bool runWroteLines)
 {
-    (void)run;
-    (void)control;
-    (void)runWroteLines;
+    const PostingStepResult result =
+        printCashSalesReports(run.session, control.endings().reportOutput(), runWroteLines);
+    if (!result.failed())
+        return;
+    Message message;
+    message.text = result.text;
+    message.caption = run.globals().SEPARATEPOSTINGREPORTS != 0 ? "PrintCSPosting" : "PrintCashSalesPostingReports";
+    message.icon = MessageIcon::Exclamation;
+    run.session.context().messages().ask(message);
 }
 
 } // namespace corlane::cormisc

@@ -191,10 +191,22 @@ void CashSalesCourse::gatherItem()
 {
     PostingRun& run = postingRun();
     const data::CSDETAIL::Record& line = run.session.rec<data::CSDETAIL>();
+    const auto postedLineId = static_cast<std::int32_t>(line.RecordID);
+    std::int32_t batchLineId = 0;
+    for (const ARDetailIdPair& pair : work_.relief.DetailIDQue)
+        if (pair.postedDetailId == postedLineId)
+            batchLineId = pair.batchDetailId;
+    if (batchLineId == 0)
+        logError(run, "DetailIDQue Read Error" + std::to_string(data::ErrorCode::RecordNotAvailable) +
+                          ", CashSales30", "CashSales30");
     for (CashSaleItem& entry : work_.ItemQ) {
         if (entry.item.ItemID == line.ItemID) {
             entry.item.Quantity += Decimal(line.Quantity);
             entry.item.Cost = Decimal(0);
+            const bool atFirstPlace = line.BinID == entry.item.BinID && line.LocationID == entry.item.LocationID &&
+                                      Decimal(line.UnitPrice) == entry.item.UnitPrice &&
+                                      cashSaleLinePrice(line) == entry.price;
+            entry.lines.push_back({postedLineId, batchLineId, line.Quantity, atFirstPlace});
             return;
         }
     }
@@ -207,13 +219,9 @@ void CashSalesCourse::gatherItem()
     entry.item.LocationID = line.LocationID;
     entry.price = cashSaleLinePrice(line);
     entry.firstAmount = line.Amount;
-    entry.postedLineId = static_cast<std::int32_t>(line.RecordID);
-    for (const ARDetailIdPair& pair : work_.relief.DetailIDQue)
-        if (pair.postedDetailId == entry.postedLineId)
-            entry.batchLineId = pair.batchDetailId;
-    if (entry.batchLineId == 0)
-        logError(run, "DetailIDQue Read Error" + std::to_string(data::ErrorCode::RecordNotAvailable) +
-                          ", CashSales30", "CashSales30");
+    entry.postedLineId = postedLineId;
+    entry.batchLineId = batchLineId;
+    entry.lines.push_back({postedLineId, batchLineId, line.Quantity, true});
     work_.ItemQ.push_back(entry);
 }
 

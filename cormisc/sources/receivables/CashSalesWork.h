@@ -17,15 +17,26 @@
 
 namespace corlane::cormisc {
 
+// One line that sold an item: its posted and batch ids, its quantity, and whether it sold the
+// item at the place and price of the item's first line (only such lines share the item's cost).
+struct CashSaleItemLine {
+    std::int32_t postedLineId = 0;
+    std::int32_t batchLineId = 0;
+    Decimal quantity;
+    bool atFirstPlace = true;
+};
+
 // One item sold in the run, in the order of its first sale: the inventory relief takes it once
 // for every sale that sold it. The bin, location, unit price and price are those of its first
-// line; the quantity is that of every line.
+// line; the quantity is that of every line. A serialized item's units are reserved by each line
+// that sold them, so its lines are kept to be relieved one by one.
 struct CashSaleItem {
     ItemQEntry item;               // ItemID, Quantity, UnitPrice, Cost, SerialID, BinID, LocationID
     Decimal price;                 // the first line's amount over its quantity, to the cent
     Decimal firstAmount;           // the first line's amount
     std::int32_t postedLineId = 0; // the first line, posted and in its batch
     std::int32_t batchLineId = 0;
+    std::vector<CashSaleItemLine> lines; // every line that sold the item, in the order of the sales
 };
 
 struct CashSalesWork {

@@ -111,8 +111,10 @@ public:
         ASSERT_EQ(session().access<data::ARINV>().tryInsert(), 0);
     }
 
-    // A line of a posted invoice, on income account 4100.
-    void addInvoiceLine(std::uint32_t detailId, std::uint32_t invoiceId, const char* amount)
+    // A line of a posted invoice, on income account 4100; with `stockItem`, a line that relieved
+    // that item from stock when its invoice posted.
+    void addInvoiceLine(std::uint32_t detailId, std::uint32_t invoiceId, const char* amount,
+                        const char* stockItem = "")
     {
         data::Table<data::ARDETAIL>& lines = session().access<data::ARDETAIL>();
         lines.clear();
@@ -125,6 +127,8 @@ public:
         line.Amount = dec(amount);
         line.IncomeAccount = "4100";
         line.GLAccount = "4100";
+        line.ItemID = stockItem;
+        line.RelieveInventory = stockItem[0] != '\0' ? 1 : 0;
         ASSERT_EQ(lines.tryInsert(), 0);
     }
 

@@ -7,6 +7,9 @@
 
 #include "ARReceiptCompany.h"
 
+#include "cormisc/sources/receivables/CardNumber.h"
+#include "runtime/IniFile.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -134,7 +137,8 @@ TEST_F(ARReceiptRunTest, ABatchOfReceiptsPostsUnderOneBalancedJournal)
     ASSERT_EQ(deposits.size(), 1u);
     for (std::int32_t number = 1; number <= 5; ++number) {
         const data::ARRCPT::Record receipt = company.postedReceipt(number);
-        EXPECT_EQ(receipt.Posted, 2);
+        // Posted by the run and printed on its receipt report since.
+        EXPECT_EQ(receipt.Posted, 1);
         EXPECT_EQ(receipt.FPPosted, 3);
         EXPECT_EQ(receipt.FPPostedLabel.clip(), "P03");
     }
@@ -213,7 +217,9 @@ TEST_F(ARReceiptRunTest, ABatchOfReceiptsPostsUnderOneBalancedJournal)
 
 // Invoices 43 and 45 carry prepaid amounts of 200.00 and 50.00: each becomes a generated invoice
 // posted at once, whose receivable reaches the ledger once; the applications grow by the prepaid
-// amounts and the generated invoices get applications of their own.
+// amounts and the generated invoices get applications of their own. A generated invoice carries
+// the prepaid amount alone: invoice 43's VAT and profit are not posted again, and the copy of its
+// stock line relieves no stock a second time.
 TEST_F(ARReceiptRunTest, PrepaidAmountsBecomeGeneratedInvoicesThatReachTheLedgerOnce)
 {
     ARTestInvoice first;
@@ -222,12 +228,16 @@ TEST_F(ARReceiptRunTest, PrepaidAmountsBecomeGeneratedInvoicesThatReachTheLedger
     first.tax1 = "40.00";
     first.job = "";
     first.costCode = "";
+    first.vat = "12.00";
+    first.profit = "25.00";
     company.addOpenInvoice(first, "200.00", "440.00");
-    company.addInvoiceLine(1, 43, "600.00");
+    company.addInvoiceLine(1, 43, "600.00", "PIPE-9");
     ARTestInvoice second = first;
     second.id = 45;
     second.amount = "100.00";
     second.tax1 = "0";
+    second.vat = "0";
+    second.profit = "0";
     company.addOpenInvoice(second, "50.00", "50.00");
     company.addInvoiceLine(2, 45, "100.00");
     ARTestReceipt receipt;
@@ -252,6 +262,8 @@ TEST_F(ARReceiptRunTest, PrepaidAmountsBecomeGeneratedInvoicesThatReachTheLedger
         EXPECT_EQ(Decimal(invoice.Amount), dec(amount));
         EXPECT_EQ(Decimal(invoice.AmountReconciled), dec(amount));
         EXPECT_TRUE(Decimal(invoice.Tax1).isZero());
+        EXPECT_TRUE(Decimal(invoice.VATax).isZero());
+        EXPECT_TRUE(Decimal(invoice.Profit).isZero());
         EXPECT_EQ(invoice.PayStatusFlag.clip(), "P");
         const data::ARINV::Record original = company.invoice(source);
         EXPECT_TRUE(Decimal(original.PrePaidAmount).isZero());
@@ -274,6 +286,9 @@ TEST_F(ARReceiptRunTest, PrepaidAmountsBecomeGeneratedInvoicesThatReachTheLedger
     ASSERT_EQ(lines.tryNext(), 0);
     EXPECT_EQ(Decimal(lines.rec().Amount), dec("-200.00"));
     EXPECT_EQ(lines.rec().Description.clip(), "Materials");
+    EXPECT_EQ(lines.rec().RelieveInventory, 0);
+    // Nothing was logged: no stock relief of an unknown item, no out-of-balance line.
+    EXPECT_EQ(company.runLog().size(), 2u) << ::testing::PrintToString(company.runLog());
     // The original invoice's tax was received once.
     EXPECT_EQ(Decimal(company.invoice(43).ChargesReceived), dec("40.00"));
 }
@@ -351,6 +366,51 @@ TEST_F(ARReceiptRunTest, AMiscellaneousReceiptOnACostCodeCreditsTheJobsCostLine)
     // A miscellaneous receipt leaves the customer's balance alone but records the payment.
     EXPECT_EQ(Decimal(company.customer(ARCustomerId).CurrentBalance), dec("1000.00"));
     EXPECT_EQ(Decimal(company.customer(ARCustomerId).AMOUNTLASTPAYMENT), dec("30.00"));
+}
+
+// The card authorisation entered with batch receipt 501 is filed under posted receipt 1, its
+// number kept as its last four digits, and leaves the batch; one of another batch receipt stays.
+TEST_F(ARReceiptRunTest, AReceiptsCardAuthorisationIsFiledUnderThePostedReceipt)
+{
+    IniFile settings(company.dataFolder() / "CNSetup.ini");
+    ASSERT_TRUE(settings.set(CardNumberSection, CardNumberKeySetting, "receipt test key"));
+    data::Table<data::SYSTEMS>& systems = company.session().access<data::SYSTEMS>();
+    systems.clear();
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0);
+    systems.rec().CardNumberMode = 1;
+    ASSERT_EQ(systems.tryUpdate(), 0);
+    ARTestReceipt receipt;
+    receipt.amount = "80.00";
+    company.addBatchReceipt(receipt);
+    data::Table<data::CSAUTHB>& batchCards = company.session().access<data::CSAUTHB>();
+    for (const std::int32_t batchReceipt : {501, 777}) {
+        batchCards.clear();
+        ASSERT_EQ(batchCards.tryPrimeAutoInc(), 0);
+        data::CSAUTHB::Record& card = batchCards.rec();
+        card.ReceiptID = batchReceipt;
+        card.Date = makeDate(11, 20, 2024);
+        card.Time = makeTime(9, 5, 0);
+        const auto keys = cardNumberKeys("receipt test key", card.Date, card.Time);
+        ASSERT_TRUE(keys);
+        card.CardNumber = encipherCardNumber(*keys, "4111111111111111");
+        card.Amount = dec("80.00");
+        ASSERT_EQ(batchCards.tryInsert(), 0);
+    }
+
+    post();
+
+    const std::vector<std::string> posted = company.tableRowsOf(data::CSAUTH::def());
+    ASSERT_EQ(posted.size(), 1u);
+    data::Table<data::CSAUTH>& cards = company.session().access<data::CSAUTH>();
+    ASSERT_EQ(cards.setStored(), 0);
+    ASSERT_EQ(cards.tryNext(), 0);
+    EXPECT_EQ(cards.rec().ReceiptID, 1);
+    EXPECT_EQ(cards.rec().CardNumber.clip(), "xxxxxxxxxxxx1111");
+    ASSERT_EQ(batchCards.setStored(), 0);
+    ASSERT_EQ(batchCards.tryNext(), 0);
+    EXPECT_EQ(batchCards.rec().ReceiptID, 777);
+    EXPECT_NE(batchCards.tryNext(), 0);
 }
 
 TEST_F(ARReceiptRunTest, ABatchWithoutReceiptsHasNothingToPost)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ TEST(CashSalesRunTest, MovesSalesWithTheirLinesAndCardsAndLeavesHeldSalesInTheir
     EXPECT_EQ(sales[0].InvoiceNo.str(), "R1-0001");
     EXPECT_EQ(sales[0].CustomerID, 44);
     EXPECT_EQ(sales[0].BillToLine1.str(), "Dana Ortiz");
-    EXPECT_EQ(sales[0].Posted, 2);
+    EXPECT_EQ(sales[0].Posted, 1) << "posted, then reported";
     EXPECT_EQ(sales[0].PostedJournalNo, Journal);
     const auto lines = company.all<data::CSDETAIL>();
     ASSERT_EQ(lines.size(), 1U) << "the excluded line is dropped";
@@ -114,6 +115,35 @@ TEST(CashSalesRunTest, SalesWithoutLinesAreDeletedAndOnlyHeldSalesLeaveNothingTo
     }
 }
 
+// A sale whose posted row cannot be written stays whole in its batch, with its lines, so that
+// nothing rung up is lost; the other sales post. (Several postings in a row commit at once.)
+TEST(CashSalesRunTest, ASaleWhosePostedRowCannotBeWrittenStaysWholeInItsBatch)
+{
+    CashSalesCompany company;
+    company.globals().MULTIPLEPOSTINGS = 1;
+    company.addSale({.id = 1, .number = "R1-0001", .subtotal = "10.00", .total = "10.00", .cash = "10.00"});
+    company.addLine({.sale = 1, .item = "SERVICE", .amount = "10.00"});
+    company.addSale({.id = 2, .number = "R1-0002", .subtotal = "7.00", .total = "7.00", .cash = "7.00"});
+    company.addLine({.sale = 2, .item = "SERVICE", .amount = "7.00"});
+    company.refuseInserts(data::CSHEADER::def(), "NEW.\"InvoiceNo\" = 'R1-0002'");
+    company.tag(1);
+
+    company.runSource(CashSales);
+
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    EXPECT_TRUE(logHas(company.runLog(), "Error Inserting CSHeader record, MakeCSHeader02"));
+    const auto posted = company.all<data::CSHEADER>();
+    ASSERT_EQ(posted.size(), 1U);
+    EXPECT_EQ(posted[0].InvoiceNo.str(), "R1-0001");
+    const auto waiting = company.all<data::CSHEADB>();
+    ASSERT_EQ(waiting.size(), 1U);
+    EXPECT_EQ(waiting[0].InvoiceNo.str(), "R1-0002");
+    const auto waitingLines = company.all<data::CSDETB>();
+    ASSERT_EQ(waitingLines.size(), 1U);
+    EXPECT_EQ(waitingLines[0].HeaderID, 2);
+    EXPECT_EQ(company.accountNets().at("1050"), "10.00");
+}
+
 // An item sold in three sales (1, 2 and 3 of its 6 units, which cost 10.00 together) is relieved
 // once: one ticket line, one relief line, and the lines' costs add up to the relief.
 TEST(CashSalesRunTest, AnItemSoldInSeveralSalesIsRelievedOnceAndItsCostShared)
@@ -152,6 +182,110 @@ TEST(CashSalesRunTest, AnItemSoldInSeveralSalesIsRelievedOnceAndItsCostShared)
     EXPECT_EQ(ticketLines, 1U);
     EXPECT_EQ(company.accountNets().at("5500"), "10.00");
     EXPECT_FALSE(logHas(company.runLog(), "Out of Balance"));
+}
+
+// The item's entry takes the place and price of its first line: a line of the item at another
+// bin shares in neither the relief's place nor its cost and keeps the cost it was moved with; an
+// item whose relief costs nothing still gets its relief line, a debit of 0 ("Restock: ").
+TEST(CashSalesRunTest, AnItemsCostGoesToItsLinesAtItsFirstPlaceAndAFreeReliefIsARestockLine)
+{
+    struct Case {
+        const char* name;
+        const char* secondBin;
+        double layerCost;
+        std::vector<std::string> costs;
+        std::string relief;
+    };
+    for (const Case& c : {Case{"same bin", "A1", 2.00, {"4.00", "2.00"}, "1300 C 6.00 Relieve: "},
+                          Case{"other bin", "A2", 2.00, {"4.00", "0.77"}, "1300 C 6.00 Relieve: "},
+                          Case{"free", "A1", 0.00, {"0.00", "0.00"}, "1300 D 0.00 Restock: "}}) {
+        CashSalesCompany company;
+        company.addItem({.id = "CS-ROPE", .description = "Rope", .onHand = "10"});
+        company.addLayer({.item = "CS-ROPE", .quantity = "10", .unitCost = c.layerCost});
+        company.addStock("CS-ROPE", "MAIN", "A1", "10");
+        company.addStock("CS-ROPE", "MAIN", "A2", "0");
+        company.addSale({.id = 1, .subtotal = "15.00", .total = "15.00", .cash = "15.00"});
+        company.addLine({.sale = 1, .item = "CS-ROPE", .quantity = "2", .unitPrice = "5", .amount = "10.00",
+                         .inventory = true});
+        company.addLine({.sale = 1, .item = "CS-ROPE", .quantity = "1", .unitPrice = "5", .amount = "5.00",
+                         .inventory = true, .bin = c.secondBin, .cost = "0.77"});
+
+        company.post();
+
+        ASSERT_EQ(company.run->runState, RunState::WentThrough) << c.name << ::testing::PrintToString(company.runLog());
+        std::vector<std::string> costs;
+        for (const auto& line : company.all<data::CSDETAIL>())
+            costs.push_back(Decimal(line.Cost).toString(2));
+        EXPECT_EQ(costs, c.costs) << c.name;
+        std::vector<std::string> relief;
+        for (const auto& line : company.saleLines())
+            if (line.ItemID == "CS-ROPE")
+                relief.push_back(line.AccountNumber.str() + " " + line.CreditDebit.str() + " " +
+                                 Decimal(line.Amount).toString(2) + " " + line.Description.str().substr(0, 9));
+        EXPECT_EQ(relief, (std::vector<std::string>{c.relief})) << c.name;
+    }
+}
+
+// With the posting reports printed one by one, a run that wrote no ledger line (a sale of
+// nothing, in detail mode) prints none and its sales stay posted but unreported (2).
+TEST(CashSalesRunTest, ARunWithoutLedgerLinesPrintsNoSeparateReports)
+{
+    CashSalesCompany company;
+    company.setSetup(1);
+    company.globals().SEPARATEPOSTINGREPORTS = 1;
+    company.addSale({.id = 1, .number = "R1-0009"});
+    company.addLine({.sale = 1, .item = "NOTE", .amount = "0.00"});
+
+    company.post();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(company.saleLines().empty());
+    const auto sales = company.all<data::CSHEADER>();
+    ASSERT_EQ(sales.size(), 1U);
+    EXPECT_EQ(sales[0].Posted, 2);
+    EXPECT_TRUE(std::filesystem::is_empty(company.pdfFolder()));
+}
+
+// A serialized item sold in two sales, each line with the unit it reserved at the register: both
+// units are sold, one relief line carries both, and each line takes its own unit's cost.
+TEST(CashSalesRunTest, ASerializedItemSoldInTwoSalesSellsEachLinesOwnUnit)
+{
+    CashSalesCompany company;
+    for (int sale = 1; sale <= 2; ++sale) {
+        company.addSale({.id = sale, .number = "R1", .subtotal = "3000.00", .total = "3000.00", .credit = "3000.00"});
+        const std::int32_t line = company.addLine({.sale = sale, .item = GeneratorItem, .quantity = "1",
+                                                   .unitPrice = "3000", .amount = "3000.00", .inventory = true,
+                                                   .location = "YARD", .bin = ""});
+        // The register reserved the sale's unit for its line.
+        data::Table<data::INPURCH>& layers = company.session().access<data::INPURCH>();
+        layers.clear();
+        ASSERT_EQ(layers.setStored(), 0);
+        int found = 0;
+        while (layers.tryNext() == 0) {
+            if (layers.rec().ItemID == GeneratorItem && ++found == sale) {
+                layers.rec().ReconcileKind = "C";
+                layers.rec().ReconcileDetailID = line;
+                ASSERT_EQ(layers.tryUpdate(), 0);
+                break;
+            }
+        }
+    }
+
+    company.post();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    EXPECT_FALSE(logHas(company.runLog(), "Quantities don't match")) << ::testing::PrintToString(company.runLog());
+    const auto units = company.layers(GeneratorItem);
+    ASSERT_EQ(units.size(), 2U);
+    for (const auto& unit : units)
+        EXPECT_EQ(Decimal(unit.QuantityReconciled), Decimal(1)) << unit.SerialID;
+    std::vector<std::string> costs;
+    for (const auto& line : company.all<data::CSDETAIL>())
+        costs.push_back(Decimal(line.Cost).toString(2));
+    EXPECT_EQ(costs, (std::vector<std::string>{"2450.00", "2450.00"}));
+    const auto nets = company.accountNets();
+    EXPECT_EQ(nets.at("1310"), "-4900.00");
+    EXPECT_EQ(nets.at("5500"), "4900.00");
 }
 
 // Two layers whose cost (2.005 for 3 units) over the quantity is no exact unit cost: the relief

@@ -156,6 +156,21 @@ TEST_F(RCReportCashSalesTest, OneRegisterPrintsNoGrandTotalsAndASecondRunListsNo
                                          "General Ledger Summary of Cash Sales Posting"));
 }
 
+TEST_F(RCReportCashSalesTest, ASaleThatCannotBeMarkedIsNamedAndKeepsItsMarkWhileTheOthersPrint)
+{
+    company.addSale(10, 1, "F-10", "5.00");
+    company.addSale(11, 1, "F-11", "7.00");
+    company.refuseUpdates(data::CSHEADER::def());
+    company.company.port.expect(" Saving CSHeader", 1).expect(" Saving CSHeader", 1);
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    EXPECT_EQ(column("CSHEADER", "CSH:InvoiceNo"), (StringList{"F-10", "F-11"}));
+    EXPECT_EQ(column("CSBATCHTOTAL", "BATCHTOTALSALES"), (StringList{"12.00"}));
+    EXPECT_EQ(company.storedSale(10).Posted, 2);
+    EXPECT_EQ(company.storedSale(11).Posted, 2);
+}
+
 TEST_F(RCReportCashSalesTest, ARegisterNotOnFilePrintsItsIdWithoutADescription)
 {
     company.addSale(10, 7, "R7", "5.00");

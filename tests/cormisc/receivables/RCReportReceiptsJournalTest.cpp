@@ -177,6 +177,23 @@ INSTANTIATE_TEST_SUITE_P(
                                        "TOTALAFTER4"}}),
     [](const ::testing::TestParamInfo<ClosingBandCase>& param) { return std::string(param.param.name); });
 
+TEST_F(RCReportReceiptsJournalTest, ReceiptsThatPaidOneInvoiceEachShowWhatStaysOpenAfterTheWholeRun)
+{
+    data::ARINV::Record& invoice = company.arInvoice(101, 312, "10455", "500.00");
+    invoice.AmountReconciled = dec("450.00");
+    company.insertARInvoice();
+    company.addReceipt(7001, 312, "200.00");
+    company.addLink(7001, 101, "200.00");
+    company.addReceipt(7002, 312, "250.00");
+    company.addLink(7002, 101, "250.00");
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    EXPECT_EQ(column("INVOICE1", "AMOUNTRECEIVED"), (StringList{"200.00", "250.00"}));
+    EXPECT_EQ(column("INVOICE1", "REMAINING"), (StringList{"50.00", "50.00"}));
+    EXPECT_EQ(column("GRANDTOTALS", "GRANDREMAINING"), (StringList{"100.00"}));
+}
+
 TEST_F(RCReportReceiptsJournalTest, AReceiptWithoutLinksLeavesItsAmountAndDiscountUnreconciled)
 {
     data::ARRCPT::Record& receipt = company.receipt(7001, 312, "250.00");

@@ -55,7 +55,7 @@ TEST_F(RecVoidCourseTest, AFullyAppliedReceiptIsTakenBackFromCashToItsInvoice)
     EXPECT_EQ(paired.VoidID, 60u);
     EXPECT_EQ(paired.Amount, dec("-1000.00"));
     EXPECT_EQ(paired.Description.str(), "Voids Receipt#: 60");
-    EXPECT_EQ(paired.Posted, 2);
+    EXPECT_EQ(paired.Posted, 1); // posted by the run (2), then printed by its receipt report
     EXPECT_EQ(paired.FPPosted, 3);
     EXPECT_EQ(paired.FPPostedLabel.str(), "P03");
     EXPECT_EQ(paired.GLAccount.str(), "1010");
@@ -162,6 +162,68 @@ TEST_F(RecVoidCourseTest, AnUnappliedReceiptOnAJobGivesTheJobBackWhatItReceived)
     const data::JCHEADER::Record job = company.jobRow("300");
     EXPECT_EQ(job.Received, dec("500.00"));
     EXPECT_EQ(job.Retained, dec("100.00"));
+}
+
+TEST_F(RecVoidCourseTest, InvoicesOfTwoJobsGiveOneLinePerJobAndOneChargesLine)
+{
+    for (const auto& [id, job] : {std::pair{41u, "100"}, std::pair{42u, "300"}}) {
+        data::ARINV::Record& row = company.invoiceRow(id, "500.00", job);
+        row.Tax1 = dec("20.00");
+        row.AmountReconciled = dec("500.00");
+        row.ChargesReceived = dec("20.00");
+        company.storeInvoice();
+    }
+    RecVoidReceipt receipt;
+    receipt.amount = "1000.00";
+    company.addReceipt(receipt);
+    company.addApplication(60, 41, "500.00", "0", "0", "20.00", "0", "100");
+    company.addApplication(60, 42, "500.00", "0", "0", "20.00", "0", "300");
+
+    company.voidReceipts({60});
+
+    EXPECT_EQ(company.voidLines(), (std::vector<std::string>{"1100 D 480.00 C/R Progress Billing Receipt",
+                                                             "1100 D 480.00 C/R Progress Billing Receipt",
+                                                             "1100 D 40.00 C/R Sales Tax, Freight, MiscCharge",
+                                                             "1010 C 1000.00 C/R RCPTS Void: Dep Ref# DEP-7"}));
+    const std::vector<data::GLTRANS::Record> lines = company.ledgerLines();
+    EXPECT_EQ(lines[0].JobID.str(), "100");
+    EXPECT_EQ(lines[1].JobID.str(), "300");
+    EXPECT_EQ(lines[2].JobID.str(), "");
+    EXPECT_EQ(company.invoice(41).ChargesReceived, dec("0.00"));
+}
+
+// A line that cannot be written counts neither in the run's balance nor in GLBAL: the balance
+// test sees the missing deposit and balances the run on the Missing Accounts account.
+TEST_F(RecVoidCourseTest, ALineThatCannotBeWrittenLeavesTheBalancesAlone)
+{
+    data::ARINV::Record& row = company.invoiceRow(41, "1000.00");
+    row.AmountReconciled = dec("1000.00");
+    company.storeInvoice();
+    RecVoidReceipt receipt;
+    receipt.amount = "1000.00";
+    company.addReceipt(receipt);
+    company.addApplication(60, 41, "1000.00");
+    const std::vector<std::string> balancesBefore = company.tableRowsOf(data::GLBAL::def());
+    company.refuseInserts(data::GLTRANS::def(), "NEW.\"AccountNumber\" = '1010'");
+    company.setFinishRight(MayFinishWithErrors);
+    company.port()
+        .expect("Receipts voiding process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+
+    company.voidReceipts({60}, 0, nullptr);
+
+    EXPECT_TRUE(logged(", ARrecVoid22"));
+    EXPECT_TRUE(logged("ERROR: A/R Rec Void, Out of Balance Posting! Running Balance = $1,000.00"));
+    std::vector<std::string> lines = company.voidLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "1100 D 1000.00 C/R A/R Trade Receipt");
+    EXPECT_EQ(lines[1].substr(lines[1].find(' ')), " C 1000.00 A/R Out of Balance Posting Adjustment");
+    std::vector<std::string> balances = company.tableRowsOf(data::GLBAL::def());
+    for (std::size_t i = 0; i < balances.size() && i < balancesBefore.size(); ++i) {
+        if (balances[i].find("|1010|") != std::string::npos) {
+            EXPECT_EQ(balances[i], balancesBefore[i]);
+        }
+    }
 }
 
 // The parts of each application that the posting booked as taxes and charges come back to the

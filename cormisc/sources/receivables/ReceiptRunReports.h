@@ -1,0 +1,14 @@
+#pragma once
+// The posting reports that close a receipt run or a receipt void: the invoice reports first when
+// the run posted invoices, then the receipts journal and its general-ledger summary apart
+// (SEPARATEPOSTINGREPORTS), or the combined receipt report. A report that fails to write its
+// PDF is shown to the user, and the run goes on to its end either way.
+
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/SourceRoutineTable.h"
+
+namespace corlane::cormisc {
+
+void printReceiptRunReports(PostingRun& run, RunControl& control, bool postedInvoices);
+
+} // namespace corlane::cormisc
