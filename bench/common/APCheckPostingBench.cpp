@@ -2,8 +2,9 @@
 // the library holds (its PDF and the account reconciliation file of the checking account), the
 // EFT file completed into the bank's folder and the reconciliation file put beside it, in a
 // company made for the run in a temporary folder; and its baseline: the rows the posting added (journal lines, vendor
-// history) and changed (payments, invoices, vendors, bank accounts, balances, the checking
-// account, the setup), written through the data layer alone into a company set up the same way.
+// history, the EFT file's lines) and changed (payments, invoices, vendors, bank accounts, balances,
+// the checking account, the setup), written through the data layer alone into a company set up
+// the same way.
 
 #include "APCheckPostingBench.h"
 #include "BenchCompanySession.h"
@@ -21,6 +22,7 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/PLDDEP.h"
 #include "cordata/tables/PRDDEP.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
@@ -94,6 +96,7 @@ private:
 struct CheckRunRows {
     std::vector<data::GLTRANS::Record> journal;
     std::vector<data::APHIST::Record> history;
+    std::vector<data::PLDDEP::Record> bankFileLines;
     ChangedRows<data::APINVPMT> payments;
     ChangedRows<data::APINV> invoices;
     ChangedRows<data::APVENDOR> vendors;
@@ -152,10 +155,12 @@ public:
         const BenchClock::time_point start = BenchClock::now();
         check(session_->logout(5, {&data::SYSTEMS::def(), &data::GLTRANS::def(), &data::APHIST::def(),
                                    &data::APINVPMT::def(), &data::APINV::def(), &data::APVENDOR::def(),
-                                   &data::PRDDEP::def(), &data::GLBAL::def(), &data::GLMASTER::def()}) == 0,
+                                   &data::PRDDEP::def(), &data::GLBAL::def(), &data::GLMASTER::def(),
+                                   &data::PLDDEP::def()}) == 0,
               "starting the baseline");
         insertRows<data::GLTRANS>(*session_, posted.journal);
         insertRows<data::APHIST>(*session_, posted.history);
+        insertRows<data::PLDDEP>(*session_, posted.bankFileLines);
         rewriteRows<data::APINVPMT>(*session_, posted.payments);
         rewriteRows<data::APINV>(*session_, posted.invoices);
         rewriteRows<data::APVENDOR>(*session_, posted.vendors);
@@ -346,6 +351,7 @@ int measureAPCheckPosting(int checks, int invoicesPerCheck, bool withBaseline, A
             posted.balances = changedRows<data::GLBAL>(balancesBefore, company.rowsOf<data::GLBAL>());
             posted.accounts = changedRows<data::GLMASTER>(accountsBefore, company.rowsOf<data::GLMASTER>());
             posted.setup = changedRows<data::SYSTEMS>(setupBefore, company.rowsOf<data::SYSTEMS>());
+            posted.bankFileLines = company.rowsOf<data::PLDDEP>();
         }
     }
     if (withBaseline) {

@@ -1,8 +1,8 @@
 // The inventory pick-ticket posting of generated tickets through INVposting, the real source
 // routine with its merged report (written as a PDF only), in a company made for the run in a
 // temporary folder; and its baseline: the rows the posting added (GLTRANS) and changed (ticket
-// lines, tickets, layers, stock rows, items, balances) written through the data layer alone into
-// a company set up the same way.
+// lines, tickets, layers, stock rows, items, balances, the batch, the setup) written through the
+// data layer alone into a company set up the same way.
 
 #include "InventoryPostingBench.h"
 #include "BenchCompanySession.h"
@@ -103,12 +103,13 @@ public:
     double writeRows(const std::vector<data::GLTRANS::Record>& journal, const ChangedRows<data::INTKDET>& details,
                      const ChangedRows<data::INTICKET>& tickets, const ChangedRows<data::INPURCH>& layers,
                      const ChangedRows<data::INITEM>& stock, const ChangedRows<data::INMASTER>& items,
-                     const ChangedRows<data::GLBAL>& balances)
+                     const ChangedRows<data::GLBAL>& balances, const ChangedRows<data::INBATCH>& batches,
+                     const ChangedRows<data::SYSTEMS>& setup)
     {
         const BenchClock::time_point start = BenchClock::now();
         check(session_->logout(5, {&data::GLTRANS::def(), &data::INTKDET::def(), &data::INTICKET::def(),
                                    &data::INPURCH::def(), &data::INITEM::def(), &data::INMASTER::def(),
-                                   &data::GLBAL::def()}) == 0,
+                                   &data::GLBAL::def(), &data::INBATCH::def(), &data::SYSTEMS::def()}) == 0,
               "starting the baseline");
         insertRows<data::GLTRANS>(*session_, journal);
         rewriteRows<data::INTKDET>(*session_, details);
@@ -117,6 +118,8 @@ public:
         rewriteRows<data::INITEM>(*session_, stock);
         rewriteRows<data::INMASTER>(*session_, items);
         rewriteRows<data::GLBAL>(*session_, balances);
+        rewriteRows<data::INBATCH>(*session_, batches);
+        rewriteRows<data::SYSTEMS>(*session_, setup);
         check(session_->commit() == 0, "committing the baseline");
         return secondsBetween(start, BenchClock::now());
     }
@@ -256,6 +259,8 @@ int measureInventoryPosting(int lines, int items, int layersPerItem, bool withBa
     ChangedRows<data::INITEM> stock;
     ChangedRows<data::INMASTER> masters;
     ChangedRows<data::GLBAL> balances;
+    ChangedRows<data::INBATCH> batches;
+    ChangedRows<data::SYSTEMS> setup;
     {
         InventoryBenchCompany company(root / "posting", lines, items, layersPerItem);
         const auto detailsBefore = company.rowsOf<data::INTKDET>();
@@ -264,6 +269,8 @@ int measureInventoryPosting(int lines, int items, int layersPerItem, bool withBa
         const auto stockBefore = company.rowsOf<data::INITEM>();
         const auto mastersBefore = company.rowsOf<data::INMASTER>();
         const auto balancesBefore = company.rowsOf<data::GLBAL>();
+        const auto batchesBefore = company.rowsOf<data::INBATCH>();
+        const auto setupBefore = company.rowsOf<data::SYSTEMS>();
         try {
             company.post(result.totalSeconds, result.reportSeconds);
         } catch (const std::exception& failure) {
@@ -287,11 +294,13 @@ int measureInventoryPosting(int lines, int items, int layersPerItem, bool withBa
             stock = changedRows<data::INITEM>(stockBefore, company.rowsOf<data::INITEM>());
             masters = changedRows<data::INMASTER>(mastersBefore, company.rowsOf<data::INMASTER>());
             balances = changedRows<data::GLBAL>(balancesBefore, company.rowsOf<data::GLBAL>());
+            batches = changedRows<data::INBATCH>(batchesBefore, company.rowsOf<data::INBATCH>());
+            setup = changedRows<data::SYSTEMS>(setupBefore, company.rowsOf<data::SYSTEMS>());
         }
     }
     if (withBaseline) {
         InventoryBenchCompany company(root / "baseline", lines, items, layersPerItem);
-        result.baselineSeconds = company.writeRows(journal, details, tickets, layers, stock, masters, balances);
+        result.baselineSeconds = company.writeRows(journal, details, tickets, layers, stock, masters, balances, batches, setup);
         check(company.rowsOf<data::GLTRANS>().size() == journal.size(), "writing every journal line");
     }
     return 0;

@@ -8,7 +8,6 @@
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVOID.h"
 #include "cordata/tables/ARINV.h"
-#include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTRANS.h"
@@ -263,18 +262,18 @@ void PostingControlChecks::scanAPInvoiceVoids()
 
 void PostingControlChecks::scanARReceiptVoids()
 {
-    // The caller leaves the receipt being voided in the ARRCPT buffer; each tag is one of its
-    // links to the invoices it paid.
+    // Each tag is the number of a posted receipt to void; its posting period and date are the
+    // void's original ones. A tag that names no receipt is left to the void, which refuses it.
     Queue<data::TagEntry>& tags = session_.globals().TAGQUE;
-    data::Table<data::ARINVREC>& links = session_.access<data::ARINVREC>();
-    const data::ARRCPT::Record& receipt = session_.rec<data::ARRCPT>();
+    data::Table<data::ARRCPT>& receipts = session_.access<data::ARRCPT>();
     for (std::size_t position = tags.records(); position >= 1 && voidScanGoesOn(values_); --position) {
         if (tags.get(position) != 0)
             continue;
-        links.rec().RECORDID = static_cast<std::uint32_t>(tags.buffer.id);
-        if (links.tryFetch(data::ARINVREC::KeyRecordID) != 0)
+        receipts.clear();
+        receipts.rec().ReceiptNumber = tags.buffer.id;
+        if (receipts.tryFetch(data::ARRCPT::KeyReceiptNumber) != 0)
             continue;
-        noteVoid(receipt.FPPosted, receipt.RECEIPTDATE, " in GET.SYSTEM.09");
+        noteVoid(receipts.rec().FPPosted, receipts.rec().RECEIPTDATE, " in GET.SYSTEM.09");
     }
 }
 

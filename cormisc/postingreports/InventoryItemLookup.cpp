@@ -20,7 +20,12 @@ bool lookUpInventoryItem(data::Session& session, std::string_view itemId)
 
 std::string inventorySerialText(data::Session& session, std::int32_t serialId)
 {
-    if (session.rec<data::INMASTER>().Serialized == 0 || serialId == 0)
+    return inventorySerialText(session, session.rec<data::INMASTER>().Serialized != 0, serialId);
+}
+
+std::string inventorySerialText(data::Session& session, bool serialized, std::int32_t serialId)
+{
+    if (!serialized || serialId == 0)
         return {};
     data::Table<data::INSERIAL>& serials = session.access<data::INSERIAL>();
     serials.clear();
@@ -28,6 +33,17 @@ std::string inventorySerialText(data::Session& session, std::int32_t serialId)
     if (serials.tryOpen() != 0 || serials.tryFetch(data::INSERIAL::KeySerialID) != 0)
         return {};
     return String<50>(serials.rec().SerialNo.str()).str();
+}
+
+const InventoryItemShown& InventoryItemsShown::of(const std::string& itemId)
+{
+    const auto [found, added] = items_.try_emplace(itemId);
+    if (added) {
+        lookUpInventoryItem(session_, itemId);
+        const data::INMASTER::Record& item = session_.rec<data::INMASTER>();
+        found->second = {item.DESCRIPTION.str(), item.Unit.str(), item.Serialized != 0};
+    }
+    return found->second;
 }
 
 } // namespace corlane::cormisc

@@ -49,23 +49,18 @@ std::string pickTicketSource(const data::INTKDET::Record& line)
     return String<20>(line.FromLocationID.str() + " " + line.FromBinID.padded()).str();
 }
 
-// The lines of one key's range: of a ticket by INTD:KeyTicketID, of an assembly by
-// INTD:KeyAssemblyID.
-std::vector<data::INTKDET::Record> pickTicketLinesOf(data::Session& session, bool byAssembly, std::int32_t id)
+// The lines of an assembly, by INTD:KeyAssemblyID: its cost is summed before they print.
+std::vector<data::INTKDET::Record> assemblyLinesOf(data::Session& session, std::int32_t assemblyId)
 {
     std::vector<data::INTKDET::Record> lines;
     data::Table<data::INTKDET>& table = session.access<data::INTKDET>();
     if (table.tryOpen() != 0)
         return lines;
     table.clear();
-    const int key = byAssembly ? data::INTKDET::KeyAssemblyID : data::INTKDET::KeyTicketID;
-    if (byAssembly)
-        table.rec().AssemblyID = id;
-    else
-        table.rec().TicketID = id;
-    if (table.set(key) != 0)
+    table.rec().AssemblyID = assemblyId;
+    if (table.set(data::INTKDET::KeyAssemblyID) != 0)
         return lines;
-    while (table.tryNext() == 0 && (byAssembly ? table.rec().AssemblyID : table.rec().TicketID) == id)
+    while (table.tryNext() == 0 && table.rec().AssemblyID == assemblyId)
         lines.push_back(table.rec());
     return lines;
 }
@@ -87,7 +82,7 @@ std::vector<data::INASHD::Record> assembliesOf(data::Session& session, std::int3
 
 class PickTicketDetailPrinter {
 public:
-    PickTicketDetailPrinter(report::Report& page, data::Session& session) : page_(page), session_(session) {}
+    PickTicketDetailPrinter(report::Report& page, data::Session& session) : page_(page), session_(session), items_(session) {}
 
     void print()
     {
@@ -114,13 +109,24 @@ private:
         page_.print("TICKETNUM");
     }
 
+    // The ticket's lines as the walk over them reads each: printing one reads only the item and
+    // serial tables.
     void printLines(std::int32_t ticketId)
     {
-        for (const data::INTKDET::Record& line : pickTicketLinesOf(session_, false, ticketId)) {
-            lookUpInventoryItem(session_, line.ItemID.str());
+        data::Table<data::INTKDET>& lines = session_.access<data::INTKDET>();
+        const data::INTKDET::Record& line = lines.rec();
+        if (lines.tryOpen() != 0)
+            return;
+        lines.clear();
+        lines.rec().TicketID = ticketId;
+        if (lines.set(data::INTKDET::KeyTicketID) != 0)
+            return;
+        while (lines.tryNext() == 0 && line.TicketID == ticketId) {
+            const InventoryItemShown& item = items_.of(line.ItemID.str());
             addUse(line.ItemID, line.ExtQuantity);
-            printLine(line.ItemID.str(), line.ExtQuantity, line.NetSalesPrice, inventorySerialText(session_, line.SerialID),
-                      pickTicketDestination(line), pickTicketSource(line));
+            printLine(line.ItemID.str(), item, line.ExtQuantity, line.NetSalesPrice,
+                      inventorySerialText(session_, item.serialized, line.SerialID), pickTicketDestination(line),
+                      pickTicketSource(line));
         }
     }
 
@@ -128,7 +134,7 @@ private:
     void printAssemblies(std::int32_t ticketId)
     {
         for (const data::INASHD::Record& assembly : assembliesOf(session_, ticketId)) {
-            const std::vector<data::INTKDET::Record> lines = pickTicketLinesOf(session_, true, assembly.AssemblyID);
+            const std::vector<data::INTKDET::Record> lines = assemblyLinesOf(session_, assembly.AssemblyID);
             Decimal cost(0);
             const data::INTKDET::Record* own = nullptr;
             for (const data::INTKDET::Record& line : lines) {
@@ -143,31 +149,32 @@ private:
             const data::INTKDET::Record* placed = own != nullptr ? own : (lines.empty() ? nullptr : &lines.front());
             const std::string destination =
                 placed == nullptr ? std::string() : String<20>(placed->ToLocationID.str() + " " + placed->ToBinID.padded()).str();
-            lookUpInventoryItem(session_, assembly.ItemID.str());
+            const InventoryItemShown& assembled = items_.of(assembly.ItemID.str());
             addUse(assembly.ItemID, assembly.Quantity);
-            printLine(assembly.ItemID.str(), assembly.Quantity, cost, inventorySerialText(session_, assembly.SerialID),
-                      destination, "Component Parts");
+            printLine(assembly.ItemID.str(), assembled, assembly.Quantity, cost,
+                      inventorySerialText(session_, assembled.serialized, assembly.SerialID), destination,
+                      "Component Parts");
             for (const data::INTKDET::Record& line : lines) {
                 if (line.ItemID == assembly.ItemID)
                     continue;
-                lookUpInventoryItem(session_, line.ItemID.str());
+                const InventoryItemShown& component = items_.of(line.ItemID.str());
                 addUse(line.ItemID, line.ExtQuantity);
-                printLine(line.ItemID.str(), -Decimal(line.ExtQuantity), -Decimal(line.NetSalesPrice),
-                          inventorySerialText(session_, line.SerialID), String<20>(assembly.ItemID.str()).str(),
-                          pickTicketSource(line));
+                printLine(line.ItemID.str(), component, -Decimal(line.ExtQuantity), -Decimal(line.NetSalesPrice),
+                          inventorySerialText(session_, component.serialized, line.SerialID),
+                          String<20>(assembly.ItemID.str()).str(), pickTicketSource(line));
             }
         }
     }
 
-    void printLine(const std::string& itemId, const Decimal& quantity, const Decimal& amount, const std::string& serial,
-                   const std::string& destination, const std::string& source)
+    void printLine(const std::string& itemId, const InventoryItemShown& item, const Decimal& quantity,
+                   const Decimal& amount, const std::string& serial, const std::string& destination,
+                   const std::string& source)
     {
-        const data::INMASTER::Record& item = session_.rec<data::INMASTER>();
         page_.control("INTD:ItemID").setText(itemId);
-        page_.control("INM:DESCRIPTION").setText(String<30>(item.DESCRIPTION.str()).str());
+        page_.control("INM:DESCRIPTION").setText(String<30>(item.description).str());
         page_.control("SERIALNUMBER").setText(serial);
         page_.control("INTD:EXTQUANTITY").setValue(quantity);
-        page_.control("INM:UNIT").setText(item.Unit.str());
+        page_.control("INM:UNIT").setText(item.unit);
         page_.control("INTD:NETSALESPRICE").setValue(amount);
         page_.control("ITEMDESTINATION").setText(destination);
         page_.control("ITEMSOURCE").setText(source);
@@ -217,6 +224,7 @@ private:
     data::Session& session_;
     std::vector<PickTicketItemUse> uses_;
     std::map<std::string, std::size_t> usesByItem_;
+    InventoryItemsShown items_;
 };
 
 } // namespace

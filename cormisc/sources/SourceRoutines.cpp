@@ -11,6 +11,7 @@
 #include "cormisc/sources/payables/APposting.h"
 #include "cormisc/sources/receivables/ARInvPosting.h"
 #include "cormisc/sources/receivables/ARVoid.h"
+#include "cormisc/sources/receivables/ARrecVoid.h"
 #include "cormisc/sources/receivables/CashSales.h"
 
 namespace corlane::cormisc {
@@ -29,6 +30,7 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::APCheckVoid, APChecKVoid);
     routines.add(PostType::ARInvoices, ARInvPosting);
     routines.add(PostType::ARInvoiceVoid, ARVoid);
+    routines.add(PostType::ARReceiptVoid, ARrecVoid);
     routines.add(PostType::CashSales, CashSales);
 }
 

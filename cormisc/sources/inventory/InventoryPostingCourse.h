@@ -67,7 +67,7 @@ private:
     void prepareComponents(std::int32_t ticketId, std::int32_t assemblyId, const std::string& assemblyItem);
     void addAssembledItem(std::int32_t ticketId, const data::INASHD::Record& header);
     void prepareDistributions(std::int32_t ticketId);
-    void postEnteredQuantities(std::int32_t ticketId);
+    std::vector<std::int32_t> postEnteredQuantities(std::int32_t ticketId);
     std::vector<std::int32_t> linesOfTicket(std::int32_t ticketId);
     std::vector<std::int32_t> linesOfAssembly(std::int32_t assemblyId);
 

@@ -86,13 +86,14 @@ void InventoryPostingCourse::startPickTicket(std::int32_t ticketId)
     run.module.POSTINGMESSAGE2 = ticket.Description.str();
     run.module.POSTINGMESSAGE3 = "";
     run.redisplay();
+    std::vector<std::int32_t> lines;
     if (ticket.TicketType == "A") {
         prepareAssemblies(ticketId);
+        lines = linesOfTicket(ticketId);
     } else {
         prepareDistributions(ticketId);
-        postEnteredQuantities(ticketId);
+        lines = postEnteredQuantities(ticketId);
     }
-    const std::vector<std::int32_t> lines = linesOfTicket(ticketId);
     linesToPost_.assign(lines.begin(), lines.end());
     // INVdetail reads the ticket from its buffer.
     fetchTicket(ticketId);
@@ -233,20 +234,28 @@ void InventoryPostingCourse::prepareDistributions(std::int32_t ticketId)
     }
 }
 
-// A pick ticket posts the quantities as entered.
-void InventoryPostingCourse::postEnteredQuantities(std::int32_t ticketId)
+// A pick ticket posts the quantities as entered: each line takes its own as the one walk over
+// the ticket's lines reaches it (the write keeps the walk's place). Answers the lines' ids, in
+// the order they post.
+std::vector<std::int32_t> InventoryPostingCourse::postEnteredQuantities(std::int32_t ticketId)
 {
     PostingRun& run = postingRun();
     data::Table<data::INTKDET>& details = run.session.access<data::INTKDET>();
-    for (const std::int32_t detailId : linesOfTicket(ticketId)) {
-        if (!fetchLine(detailId))
-            continue;
-        details.rec().ExtQuantity = Decimal(details.rec().Quantity);
+    data::INTKDET::Record& detail = details.rec();
+    std::vector<std::int32_t> ids;
+    details.clear();
+    detail.TicketID = ticketId;
+    if (details.setPrefix(data::INTKDET::KeyTicketID, 1) != 0)
+        return ids;
+    while (details.tryNext() == 0) {
+        ids.push_back(detail.DetailID);
+        detail.ExtQuantity = Decimal(detail.Quantity);
         if (const int code = details.tryUpdate())
             logError(run, "INTkDet Write Error" + std::to_string(code) + " - INT:TicketID=" + std::to_string(ticketId) +
                               ", INVposting47",
                      "INVposting47");
     }
+    return ids;
 }
 
 } // namespace corlane::cormisc

@@ -205,6 +205,38 @@ TEST_F(InventoryPostingReportTest, TheDetailListsThePostingsTicketsWithTheirLine
     EXPECT_FALSE(std::filesystem::exists(reportFile(2)));
 }
 
+// Items come back on many lines, each read once for the report: every line still shows its own
+// item's description, unit and serial number, whatever item the line before showed.
+TEST_F(InventoryPostingReportTest, ItemsMetAgainShowTheirOwnDescriptionUnitAndSerialOnEveryLine)
+{
+    const std::int32_t first = postedTicket(1, "PT-1");
+    company.addTicketLine({.ticket = first, .type = "GL Account", .item = GeneratorItem, .quantity = "1",
+                           .account = "6500", .serial = 2});
+    company.addTicketLine({.ticket = first, .type = "GL Account", .item = PipeItem, .quantity = "1", .account = "6500",
+                           .serial = 1});
+    company.addTicketLine({.ticket = first, .type = "GL Account", .item = "AAA-GONE", .quantity = "1",
+                           .account = "6500", .serial = 1});
+    const std::int32_t second = postedTicket(1, "PT-2");
+    company.addTicketLine({.ticket = second, .type = "GL Account", .item = GeneratorItem, .quantity = "1",
+                           .account = "6500", .serial = 1});
+    company.addTicketLine({.ticket = second, .type = "GL Account", .item = PipeItem, .quantity = "2", .account = "6500"});
+    company.addTicketLine({.ticket = second, .type = "GL Account", .item = "AAA-GONE", .quantity = "1",
+                           .account = "6500"});
+
+    ASSERT_FALSE(PrintINVPost(company.session(), &output, runJournal(12)).failed());
+
+    const report::PageModel& pages = onlyPages();
+    EXPECT_EQ(columnText(pages, "TICKETDETNUM", "INTD:ItemID"),
+              (StringList{GeneratorItem, PipeItem, "AAA-GONE", GeneratorItem, PipeItem, "AAA-GONE"}));
+    EXPECT_EQ(columnText(pages, "TICKETDETNUM", "INM:DESCRIPTION"),
+              (StringList{"Generator 5kW", "PVC pipe 4in 20ft", "", "Generator 5kW", "PVC pipe 4in 20ft", ""}));
+    EXPECT_EQ(columnText(pages, "TICKETDETNUM", "INM:UNIT"), (StringList{"EA", "LEN", "", "EA", "LEN", ""}));
+    // Only the serialized item's lines name their units.
+    EXPECT_EQ(columnText(pages, "TICKETDETNUM", "SERIALNUMBER"), (StringList{"SN-1002", "", "", "SN-1001", "", ""}));
+    EXPECT_EQ(columnText(pages, "TICKETSUMMARY", "INM:ItemID"), (StringList{GeneratorItem, PipeItem}));
+    EXPECT_EQ(columnText(pages, "TICKETSUMMARY", "QUEUSED"), (StringList{"2.0000", "3.0000"}));
+}
+
 TEST_F(InventoryPostingReportTest, AnAssemblyPrintsAtTheCostOfItsComponentsWhichPrintNegative)
 {
     const std::int32_t ticket = postedTicket(1, "AS-1", "A");

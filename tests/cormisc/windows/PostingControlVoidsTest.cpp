@@ -7,7 +7,6 @@
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVOID.h"
 #include "cordata/tables/ARINV.h"
-#include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/GLTRANS.h"
 
@@ -343,20 +342,17 @@ public:
         tag(static_cast<std::int32_t>(id));
     }
 
-    // The receipt being voided stands in the buffer; the tags are its links.
-    void setUpReceipt(int period, Date date, int links)
+    // A posted receipt of `period` and `date`, tagged by its number.
+    void addReceipt(std::int32_t number, int period, Date date)
     {
-        data::Table<data::ARINVREC>& linkRows = session().access<data::ARINVREC>();
-        ASSERT_EQ(linkRows.tryOpen(), 0);
-        for (int link = 1; link <= links; ++link) {
-            linkRows.clear();
-            linkRows.rec().RECORDID = static_cast<std::uint32_t>(link);
-            ASSERT_EQ(linkRows.tryInsert(), 0);
-            tag(link);
-        }
-        ASSERT_EQ(session().access<data::ARRCPT>().tryOpen(), 0);
-        session().rec<data::ARRCPT>().FPPosted = static_cast<std::uint16_t>(period);
-        session().rec<data::ARRCPT>().RECEIPTDATE = date;
+        data::Table<data::ARRCPT>& receipts = session().access<data::ARRCPT>();
+        ASSERT_EQ(receipts.tryOpen(), 0);
+        receipts.clear();
+        receipts.rec().ReceiptNumber = number;
+        receipts.rec().FPPosted = static_cast<std::uint16_t>(period);
+        receipts.rec().RECEIPTDATE = date;
+        ASSERT_EQ(receipts.tryInsert(), 0);
+        tag(number);
     }
 };
 
@@ -406,10 +402,19 @@ INSTANTIATE_TEST_SUITE_P(
                         test.addARInvoice(42, 4, makeDate(3, 9, 2027));
                     },
                     true, 4, makeDate(3, 9, 2027)},
-        // Receipt voids keep the option but go through the period checks with the voids' date.
-        VoidingCase{"ARReceiptOfAnOpenPeriod", PostType::ARReceiptVoid,
-                    [](VoidingPostingTest& test) { test.setUpReceipt(3, makeDate(2, 8, 2027), 2); },
-                    true, 3, makeDate(2, 8, 2027)}),
+        // Receipt voids: each tag is a receipt number; its period and date are read from it.
+        VoidingCase{"ARReceiptsOfAnOpenPeriod", PostType::ARReceiptVoid,
+                    [](VoidingPostingTest& test) {
+                        test.addReceipt(61, 3, makeDate(2, 8, 2027));
+                        test.addReceipt(62, 3, makeDate(2, 1, 2027));
+                    },
+                    true, 3, makeDate(2, 8, 2027)},
+        VoidingCase{"ARReceiptsOfTwoPeriods", PostType::ARReceiptVoid,
+                    [](VoidingPostingTest& test) {
+                        test.addReceipt(61, 3, makeDate(2, 8, 2027));
+                        test.addReceipt(62, 4, makeDate(3, 1, 2027));
+                    },
+                    false, 2, makeDate(1, 15, 2027)}),
     [](const ::testing::TestParamInfo<VoidingCase>& param) { return param.param.name; });
 
 TEST_F(VoidingPostingTest, VoidsOfSeveralPeriodsAreNotPostedToTheirOriginalOne)

@@ -1,0 +1,68 @@
+#include "cormisc/sources/receivables/ARrecVoidLine.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/receivables/ARLedgerLine.h"
+#include "runtime/FixedText.h"
+
+namespace corlane::cormisc {
+
+namespace {
+constexpr const char* NoCostCode = "0000000000";
+} // namespace
+
+void setJobWithoutCostCode(ReceiptVoidLine& line, std::string_view job)
+{
+    line.job = std::string(job);
+    line.costCode = NoCostCode;
+    line.subsidiaryCode = String<10>(job).padded() + NoCostCode;
+}
+
+std::int32_t writeReceiptVoidLine(PostingRun& run, const ReceiptVoidLine& spec)
+{
+    data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
+    const std::int32_t recordId = line.RecordID;
+    const Decimal lineNo = line.LineNo;
+    const Decimal journalNo = line.JournalNo;
+    line = data::GLTRANS::Record();
+    line.RecordID = recordId;
+    line.LineNo = lineNo;
+    line.JournalNo = journalNo;
+    line.JournalID = "C/R";
+    line.FiscalPeriod = Decimal(static_cast<int>(run.PostingPeriod));
+    line.FiscalPeriodLabel = run.globals().SELECTEDFPLABEL;
+    line.Posted = 1;
+    line.PostingDate = run.today();
+    line.PostingTime = run.now();
+    line.UserID = run.globals().USERID;
+    line.ClearedStatus = "N";
+
+    run.CurrentAccount = spec.account;
+    run.AccountLabel = spec.accountLabel;
+    ValidateAccount(run);
+    line.AccountNumber = run.CurrentAccount;
+
+    setLedgerSide(line, spec.amount,
+                  spec.debitWhenPositive ? LedgerSide::DebitUnlessNegative : LedgerSide::CreditUnlessNegative);
+    line.Description = spec.description;
+    line.CustomerID = spec.customerId;
+    line.JobID = spec.job;
+    line.CostCode = spec.costCode;
+    line.CostType = spec.costType;
+    line.GroupCode = spec.groupCode;
+    line.CodeTypeGroup = spec.codeTypeGroup;
+    line.SubsidiaryCode = spec.subsidiaryCode;
+    line.SubsidiaryID = spec.job.empty() ? "N" : "J";
+    line.TransDate = spec.transDate;
+    line.RecordID += 1;
+    line.LineNo = Decimal(line.LineNo) + Decimal(1);
+    const int code =
+        spec.postsBalance ? PostAndCountGLTransLine(run) : run.session.access<data::GLTRANS>().tryInsert();
+    if (code != 0)
+        logError(run, "GLTrans Write Error" + std::to_string(code) + ", " + spec.tag + spec.tagSuffix, spec.tag);
+    return line.RecordID;
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,27 @@
+#pragma once
+// What only an AR receipt void keeps beside the receipt run's work (ReceiptWork): the batch that
+// receives the copies of the voided receipts, their new description, the run's totals and the
+// receipt last read, whose date the card-fee line takes.
+
+#include "runtime/Dates.h"
+#include "runtime/Decimal.h"
+
+#include <cstdint>
+#include <string>
+
+namespace corlane::cormisc {
+
+struct ARrecVoidWork {
+    // DECIMALVARIABLE: 1 or more puts a copy of each voided receipt and its applications into
+    // that receipt batch.
+    Decimal batchValue;
+    std::string voidText;       // the first 30 characters of GLTRANSDESC
+    Decimal voidedTotal;        // the void receipts' amounts
+    Date lastReceiptDate;       // ARR:RECEIPTDATE of the last receipt read
+    std::int32_t voidedCount = 0;
+
+    bool batchMode() const { return batchValue >= Decimal(1); }
+    std::int16_t batchNo() const { return static_cast<std::int16_t>(batchValue.toInt()); }
+};
+
+} // namespace corlane::cormisc
