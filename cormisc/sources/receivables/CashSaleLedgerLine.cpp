@@ -18,7 +18,7 @@ bool cashSaleDebit(const Decimal& amount, CashSaleSide side)
     return false;
 }
 
-int writeCashSaleLine(PostingRun& run, const CashSaleLine& spec)
+int writeCashSaleLine(PostingRun& run, const CashSaleLine& request)
 {
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     const std::int32_t recordId = line.RecordID;
@@ -38,22 +38,22 @@ int writeCashSaleLine(PostingRun& run, const CashSaleLine& spec)
     line.Posted = 1;
     line.ClearedStatus = "N";
     line.SubsidiaryID = "N";
-    line.CustomerID = spec.customerId;
-    line.ItemID = spec.itemId;
-    line.SubsidiaryQuantity = spec.quantity;
+    line.CustomerID = request.customerId;
+    line.ItemID = request.itemId;
+    line.SubsidiaryQuantity = request.quantity;
 
-    run.CurrentAccount = spec.account;
-    if (spec.checkAccount) {
-        run.AccountLabel = spec.nameText;
+    run.CurrentAccount = request.account;
+    if (request.checkAccount) {
+        run.AccountLabel = request.nameText;
         ValidateAccount(run);
     }
     line.AccountNumber = run.CurrentAccount;
-    line.CreditDebit = cashSaleDebit(spec.amount, spec.side) ? "D" : "C";
-    line.Amount = spec.amount.abs();
-    line.Description = spec.description.substr(0, 60);
+    line.CreditDebit = cashSaleDebit(request.amount, request.side) ? "D" : "C";
+    line.Amount = request.amount.abs();
+    line.Description = request.description.substr(0, 60);
     const int code = PostAndCountGLTransLine(run);
     if (code != 0)
-        logError(run, "GLTrans Write Error" + std::to_string(code) + spec.tag, spec.tag.substr(2));
+        logError(run, "GLTrans Write Error" + std::to_string(code) + request.tag, request.tag.substr(2));
     return code;
 }
 

@@ -45,6 +45,6 @@ struct CashSaleLine {
 bool cashSaleDebit(const Decimal& amount, CashSaleSide side);
 
 // Writes the line; answers 0 or the code of the failed insert (already logged).
-int writeCashSaleLine(PostingRun& run, const CashSaleLine& spec);
+int writeCashSaleLine(PostingRun& run, const CashSaleLine& request);
 
 } // namespace corlane::cormisc
