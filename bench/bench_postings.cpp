@@ -8,8 +8,8 @@
 //     --before PATH  also the posting with its report by bench_glposting built from an earlier
 //                    version (PATH), run here on the same lines, against this one
 //     --only NAME    only the benchmarks whose name holds NAME (general-journal, data-layer,
-//                    inventory, ap-invoices, ap-checks, memory, earlier-build, server,
-//                    payroll); may be given again
+//                    inventory, ap-invoices, ap-checks, ar-invoices, ar-receipts, cash-sales,
+//                    memory, earlier-build, server, payroll); may be given again
 //     --database CONNINFO  also the posting with its report on a company in that PostgreSQL
 //                    database (schemas made and dropped by the run), against the one on SQLite;
 //                    a throwaway cluster serves: tests/support/pg-cluster start DIR, then
@@ -24,6 +24,9 @@
 #include "common/PayrollComputationBench.h"
 #include "common/APCheckPostingBench.h"
 #include "common/APInvoicePostingBench.h"
+#include "common/ARInvoicePostingBench.h"
+#include "common/ARReceiptPostingBench.h"
+#include "common/CashSalesPostingBench.h"
 #include "common/InventoryPostingBench.h"
 
 #include <QGuiApplication>
@@ -144,6 +147,45 @@ bool apCheckPosting(const Options&, std::vector<Row>& rows)
     return true;
 }
 
+// 2,000 AR trade invoices of 10 lines, every fifth line relieving stock, with their posting
+// reports, against the rows the posting wrote, written through the data layer alone.
+bool arInvoicePosting(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::ARInvoicePostingRun run;
+    if (cormisc::bench::measureARInvoicePosting(2000, 10, true, run) != 0)
+        return false;
+    rows.push_back({"AR invoice posting with its reports, 2,000 invoices of 10 lines",
+                    "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    rows.push_back({"  of which the AR invoice posting reports", "", 0, run.reportSeconds, Unit::Seconds});
+    return true;
+}
+
+// 10,000 AR receipts with 20,000 applications to invoices, with their posting reports, against
+// the rows the posting wrote, written through the data layer alone.
+bool arReceiptPosting(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::ARReceiptPostingRun run;
+    if (cormisc::bench::measureARReceiptPosting(10000, 2, true, run) != 0)
+        return false;
+    rows.push_back({"AR receipt posting with its reports, 10,000 receipts, 20,000 applications",
+                    "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    rows.push_back({"  of which the receipt posting reports", "", 0, run.reportSeconds, Unit::Seconds});
+    return true;
+}
+
+// 4,000 cash sales of 5 lines (20,000 lines, every fifth selling stock), with their posting
+// reports, against the rows the posting wrote, written through the data layer alone.
+bool cashSalesPosting(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::CashSalesPostingRun run;
+    if (cormisc::bench::measureCashSalesPosting(4000, 5, true, run) != 0)
+        return false;
+    rows.push_back({"cash-sale posting with its reports, 4,000 sales of 5 lines",
+                    "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    rows.push_back({"  of which the cash-sale posting reports", "", 0, run.reportSeconds, Unit::Seconds});
+    return true;
+}
+
 bool validLines(int lines) { return lines >= 2 && lines % 2 == 0 && lines <= cormisc::bench::MaxJournalLines; }
 
 // The output of `command`, or nothing when it does not run to a good end.
@@ -239,6 +281,9 @@ const NamedBenchmark benchmarks[] = {
     {"inventory", inventoryPosting},
     {"ap-invoices", apInvoicePosting},
     {"ap-checks", apCheckPosting},
+    {"ar-invoices", arInvoicePosting},
+    {"ar-receipts", arReceiptPosting},
+    {"cash-sales", cashSalesPosting},
     {"memory", memoryAtSizes},
     {"earlier-build", againstEarlierBuild},
     {"server", generalJournalOnServer},
