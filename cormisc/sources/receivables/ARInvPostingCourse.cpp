@@ -1,4 +1,5 @@
 #include "cormisc/sources/receivables/ARInvPostingCourse.h"
+#include "cormisc/sources/receivables/ReceivablesRunStart.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -122,21 +123,10 @@ ARInvPostingCourse::ARInvPostingCourse(PostingRun& run, RunControl& control)
 {
 }
 
-// The period of the run: the chosen one, labelled by the GLFISCAL row that Posting Control left
-// in the buffer unless several postings run in a row.
 void ARInvPostingCourse::resetSource()
 {
     PostingRun& run = postingRun();
-    data::Globals& globals = run.globals();
-    if (globals.MULTIPLEPOSTINGS == 0 && !run.session.rec<data::GLFISCAL>().Label.empty())
-        globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
-    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
-        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
-    run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
-    run.LogErrorCount = 1;
-    run.LogWarningCount = 0;
-    run.runState = RunState::Running;
-    run.OutOfBalance = Decimal(0);
+    startReceivablesRun(run);
     run.BurdenCostQue.clear();
     run.BurdenContraQue.clear();
     work_ = ReceivablesWork();

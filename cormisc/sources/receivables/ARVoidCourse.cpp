@@ -1,4 +1,5 @@
 #include "cormisc/sources/receivables/ARVoidCourse.h"
+#include "cormisc/sources/receivables/ReceivablesRunStart.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARBATCH.h"
@@ -142,16 +143,7 @@ ARVoidCourse::ARVoidCourse(PostingRun& run, RunControl& control)
 void ARVoidCourse::resetSource()
 {
     PostingRun& run = postingRun();
-    data::Globals& globals = run.globals();
-    if (globals.MULTIPLEPOSTINGS == 0 && !run.session.rec<data::GLFISCAL>().Label.empty())
-        globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
-    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
-        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
-    run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
-    run.LogErrorCount = 1;
-    run.LogWarningCount = 0;
-    run.runState = RunState::Running;
-    run.OutOfBalance = Decimal(0);
+    startReceivablesRun(run);
     run.BurdenCostQue.clear();
     run.BurdenContraQue.clear();
     work_ = ReceivablesWork();

@@ -1,4 +1,5 @@
 #include "cormisc/sources/receivables/ARrecVoidCourse.h"
+#include "cormisc/sources/receivables/ReceivablesRunStart.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
@@ -81,15 +82,7 @@ void ARrecVoidCourse::resetSource()
 {
     PostingRun& run = postingRun();
     data::Globals& globals = run.globals();
-    if (globals.MULTIPLEPOSTINGS == 0 && !run.session.rec<data::GLFISCAL>().Label.empty())
-        globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
-    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
-        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
-    run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
-    run.LogErrorCount = 1;
-    run.LogWarningCount = 0;
-    run.runState = RunState::Running;
-    run.OutOfBalance = Decimal(0);
+    startReceivablesRun(run);
     receipts_ = ReceiptWork();
     voids_ = ARrecVoidWork();
     voids_.batchValue = globals.DECIMALVARIABLE.value();

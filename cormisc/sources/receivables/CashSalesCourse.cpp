@@ -1,4 +1,5 @@
 #include "cormisc/sources/receivables/CashSalesCourse.h"
+#include "cormisc/sources/receivables/ReceivablesRunStart.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/CSAUTH.h"
@@ -80,21 +81,10 @@ CashSalesCourse::CashSalesCourse(PostingRun& run, RunControl& control) : SourceC
 {
 }
 
-// The period of the run: the chosen one, labelled by the GLFISCAL row that Posting Control left
-// in the buffer unless several postings run in a row.
 void CashSalesCourse::resetSource()
 {
     PostingRun& run = postingRun();
-    data::Globals& globals = run.globals();
-    if (globals.MULTIPLEPOSTINGS == 0 && !run.session.rec<data::GLFISCAL>().Label.empty())
-        globals.SELECTEDFPLABEL = run.session.rec<data::GLFISCAL>().Label;
-    if (periodLabelMissing(globals.SELECTEDFPLABEL.str()))
-        globals.SELECTEDFPLABEL = periodNumberLabel(globals.SELECTEDFISCALPERIOD);
-    run.PostingPeriod = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
-    run.LogErrorCount = 1;
-    run.LogWarningCount = 0;
-    run.runState = RunState::Running;
-    run.OutOfBalance = Decimal(0);
+    startReceivablesRun(run);
     run.HasWarningText = 0;
     run.WarningText = "";
     run.Department = "";
