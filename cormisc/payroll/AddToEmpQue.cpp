@@ -9,8 +9,7 @@ namespace corlane::cormisc::payroll {
 void AddToEmpQue(PayrollRun& payroll)
 {
     const auto employee = static_cast<std::int32_t>(payroll.run.session.rec<data::PRTIMHD>().EmployeeID);
-    payroll.EmpQue.buffer.QEMPID = employee;
-    if (payroll.EmpQue.get(&EmployeeEntry::QEMPID) == 0) {
+    if (payroll.EmpQueIndex.find(payroll.EmpQue, employee) == 0) {
         payroll.EmpQue.buffer.QTYPICALTAXABLE = 1;
         payroll.EmpQue.put();
         return;

@@ -213,8 +213,7 @@ void addSpecialPayToEmployee(PayrollRun& payroll, bool projected)
     data::Session& session = payroll.run.session;
     const data::PRTIMDET::Record& line = session.rec<data::PRTIMDET>();
     const auto employee = static_cast<std::int32_t>(session.rec<data::PRTIMHD>().EmployeeID);
-    payroll.EmpQue.buffer.QEMPID = employee;
-    if (payroll.EmpQue.get(&EmployeeEntry::QEMPID) == 0) {
+    if (payroll.EmpQueIndex.find(payroll.EmpQue, employee) == 0) {
         payroll.EmpQue.buffer.QWTDSPECIALPAYTAXABLEFED += payroll.line.LineGross;
         payroll.EmpQue.put();
         return;

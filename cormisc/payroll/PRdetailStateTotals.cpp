@@ -79,7 +79,10 @@ void addTaxStateTotals(PayrollRun& payroll)
     // stored, and writing it back again would only cost a write per line.
     if (inPassTwo(payroll) || stateRead != 0)
         rewriteEmployeeRow<data::PRSTATE>(payroll, ": PRState Write Error", "PRdetail21");
-    rewriteEmployeeRow<data::PREMP>(payroll, ": PREmp Write Error", "PRdetail22");
+    // In pass 1 the line's second-locality step writes the employee's row after this step, with
+    // nothing reading it in between, so the row is written once there.
+    if (!inPassOne(payroll))
+        rewriteEmployeeRow<data::PREMP>(payroll, ": PREmp Write Error", "PRdetail22");
 }
 
 } // namespace

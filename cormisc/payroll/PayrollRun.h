@@ -9,6 +9,7 @@
 // posting run (run.runState): 1 and 2 are the two passes of an employee, 99 marks a deduction
 // line's week-to-date call, 4 a cancelled posting.
 
+#include "cormisc/payroll/EmployeeQueueIndex.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollCheckFigures.h"
 #include "cormisc/payroll/PayrollQueues.h"
@@ -86,6 +87,7 @@ public:
     Queue<HoursEntry> HoursQ;
     // -- Queues of the run that the timesheet computation fills
     Queue<EmployeeEntry> EmpQue;
+    EmployeeQueueIndex EmpQueIndex; // finds an employee's EmpQue entry
     Queue<TipsEntry> TipsQue;
 };
 
