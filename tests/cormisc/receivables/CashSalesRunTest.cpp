@@ -144,6 +144,29 @@ TEST(CashSalesRunTest, ASaleWhosePostedRowCannotBeWrittenStaysWholeInItsBatch)
     EXPECT_EQ(company.accountNets().at("1050"), "10.00");
 }
 
+// A line whose posted copy cannot be written is named in the run log and waits in the register
+// batch; the sale's other line is filed and leaves the batch.
+TEST(CashSalesRunTest, ALineWhosePostedCopyCannotBeWrittenStaysInItsBatch)
+{
+    CashSalesCompany company;
+    company.globals().MULTIPLEPOSTINGS = 1;
+    company.addSale({.id = 1, .number = "R1-0001", .subtotal = "17.00", .total = "17.00", .cash = "17.00"});
+    company.addLine({.sale = 1, .item = "SERVICE", .amount = "10.00"});
+    company.addLine({.sale = 1, .item = "SERVICE", .amount = "7.00"});
+    company.refuseInserts(data::CSDETAIL::def(), "NEW.\"Amount\" = 700");
+    company.tag(1);
+
+    company.runSource(CashSales);
+
+    EXPECT_TRUE(logHas(company.runLog(), "Error Inserting CSDetail record, MakeCSDetail02"));
+    const auto posted = company.all<data::CSDETAIL>();
+    ASSERT_EQ(posted.size(), 1U);
+    EXPECT_EQ(posted[0].Amount, Decimal::parse("10.00").value());
+    const auto waiting = company.all<data::CSDETB>();
+    ASSERT_EQ(waiting.size(), 1U);
+    EXPECT_EQ(waiting[0].Amount, Decimal::parse("7.00").value());
+}
+
 // An item sold in three sales (1, 2 and 3 of its 6 units, which cost 10.00 together) is relieved
 // once: one ticket line, one relief line, and the lines' costs add up to the relief.
 TEST(CashSalesRunTest, AnItemSoldInSeveralSalesIsRelievedOnceAndItsCostShared)
