@@ -20,7 +20,7 @@ void setJobWithoutCostCode(ReceiptVoidLine& line, std::string_view job)
     line.subsidiaryCode = String<10>(job).padded() + NoCostCode;
 }
 
-std::int32_t writeReceiptVoidLine(PostingRun& run, const ReceiptVoidLine& spec)
+std::int32_t writeReceiptVoidLine(PostingRun& run, const ReceiptVoidLine& request)
 {
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     const std::int32_t recordId = line.RecordID;
@@ -39,29 +39,29 @@ std::int32_t writeReceiptVoidLine(PostingRun& run, const ReceiptVoidLine& spec)
     line.UserID = run.globals().USERID;
     line.ClearedStatus = "N";
 
-    run.CurrentAccount = spec.account;
-    run.AccountLabel = spec.accountLabel;
+    run.CurrentAccount = request.account;
+    run.AccountLabel = request.accountLabel;
     ValidateAccount(run);
     line.AccountNumber = run.CurrentAccount;
 
-    setLedgerSide(line, spec.amount,
-                  spec.debitWhenPositive ? LedgerSide::DebitUnlessNegative : LedgerSide::CreditUnlessNegative);
-    line.Description = spec.description;
-    line.CustomerID = spec.customerId;
-    line.JobID = spec.job;
-    line.CostCode = spec.costCode;
-    line.CostType = spec.costType;
-    line.GroupCode = spec.groupCode;
-    line.CodeTypeGroup = spec.codeTypeGroup;
-    line.SubsidiaryCode = spec.subsidiaryCode;
-    line.SubsidiaryID = spec.job.empty() ? "N" : "J";
-    line.TransDate = spec.transDate;
+    setLedgerSide(line, request.amount,
+                  request.debitWhenPositive ? LedgerSide::DebitUnlessNegative : LedgerSide::CreditUnlessNegative);
+    line.Description = request.description;
+    line.CustomerID = request.customerId;
+    line.JobID = request.job;
+    line.CostCode = request.costCode;
+    line.CostType = request.costType;
+    line.GroupCode = request.groupCode;
+    line.CodeTypeGroup = request.codeTypeGroup;
+    line.SubsidiaryCode = request.subsidiaryCode;
+    line.SubsidiaryID = request.job.empty() ? "N" : "J";
+    line.TransDate = request.transDate;
     line.RecordID += 1;
     line.LineNo = Decimal(line.LineNo) + Decimal(1);
     const int code =
-        spec.postsBalance ? PostAndCountGLTransLine(run) : run.session.access<data::GLTRANS>().tryInsert();
+        request.postsBalance ? PostAndCountGLTransLine(run) : run.session.access<data::GLTRANS>().tryInsert();
     if (code != 0)
-        logError(run, "GLTrans Write Error" + std::to_string(code) + ", " + spec.tag + spec.tagSuffix, spec.tag);
+        logError(run, "GLTrans Write Error" + std::to_string(code) + ", " + request.tag + request.tagSuffix, request.tag);
     return line.RecordID;
 }
 

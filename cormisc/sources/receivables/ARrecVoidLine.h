@@ -38,7 +38,7 @@ struct ReceiptVoidLine {
 };
 
 // Writes the line; answers the record id it took.
-std::int32_t writeReceiptVoidLine(PostingRun& run, const ReceiptVoidLine& spec);
+std::int32_t writeReceiptVoidLine(PostingRun& run, const ReceiptVoidLine& request);
 
 // The job fields of a job line without cost code: cost code "0000000000", subsidiary code the
 // job and the cost code.
