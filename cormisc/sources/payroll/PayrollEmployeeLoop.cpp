@@ -155,6 +155,7 @@ void PayrollEmployeeLoop::finishRegularCheck()
                           clip(EDITCURRENCY(net.toDouble(), "Amount", "", run.globals().GLO_CURRENCY).str()) + ").",
                  "PRposting");
     rewriteCheckRow("PRposting06");
+    notePeriodEnd(check.PERIODENDDATE);
     payroll_.RunNetPay = Decimal(payroll_.RunNetPay) + net;
     ended(EmpFinalTrans(payroll_, {Decimal(check.REPORTEDTIPS), Decimal(check.EIC), Decimal(check.State),
                                    Decimal(check.Local)}),
@@ -176,6 +177,7 @@ void PayrollEmployeeLoop::stepHandCheck()
         data::Table<data::PRTRANS>& checks = run.session.access<data::PRTRANS>();
         if (checks.rec().Paid == 1) {
             rewriteCheckRow("PRposting05");
+            notePeriodEnd(checks.rec().PERIODENDDATE);
             work_.postedTimesheets.insert(timesheet);
             work_.handCheckNetTotal += Decimal(checks.rec().NETPAY);
         } else {
@@ -191,6 +193,13 @@ void PayrollEmployeeLoop::stepHandCheck()
     }
     if (++timesheetAt_ >= current.handChecks.size())
         nextEmployee();
+}
+
+// The liability invoices of the run name the latest period end of the checks it posted.
+void PayrollEmployeeLoop::notePeriodEnd(Date periodEnd)
+{
+    if (periodEnd > payroll_.LatestPayPeriodEnd)
+        payroll_.LatestPayPeriodEnd = periodEnd;
 }
 
 void PayrollEmployeeLoop::nextEmployee()

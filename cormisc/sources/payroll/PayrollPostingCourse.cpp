@@ -55,6 +55,7 @@
 #include "cordata/tables/PRUNTRAN.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/payroll/LineDistributionRoutines.h"
+#include "cormisc/payroll/PRcreateAP.h"
 #include "cormisc/payroll/PayrollGLLineWrite.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/posting/CompanyRecords.h"
@@ -283,7 +284,8 @@ void PayrollPostingCourse::writeClosingLines()
         payroll::PRfinalNotHandled(payroll_);
     AddBurdenContra(run);
     transferHandCheckFunds();
-    payroll::PRcreateAPNotHandled(payroll_);
+    payroll::PRcreateAP(payroll_);
+    payroll_.PRcreateAPQue.free();
     run.module.PERCENTCOMPLETE = Decimal(99);
 }
 
