@@ -1,0 +1,65 @@
+// A payroll posting writes the employer accruals of its checks into its "P/R" journal: the job
+// lines' accruals charged to the job's accrual cost line, the office lines' accruals on their
+// accounts, all under the run's journal number.
+
+#include "PayrollPostingCompany.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+TEST(PayrollPostingAccruals, TheRunsAccrualLinesStandInItsJournalAndChargeTheJob)
+{
+    PayrollPostingCompany company;
+    company.tag(PayrollBatch);
+    company.addAccount("7100", "Field Accruals Control");
+    company.addBalances("7100");
+    company.addCostLine("2701", "09-900", "L", "", "0", "0", "7100");
+    company.changeSetup([](data::SYSTEMS::Record& setup) {
+        setup.FieldAccrualsFICA = "09-900L";
+        setup.FieldAccrualsUnemployment = "09-900L";
+        setup.FieldAccrualsWorkComp = "09-900L";
+        setup.FieldAccrualsLiability = "09-900L";
+        setup.UnionAccruals = "09-900L";
+    });
+    company.setLastJournalNo(40);
+    company.setFinishRight(MayFinishWithErrors);
+    company.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+    company.post();
+
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    Decimal jobAccruals;
+    std::vector<std::string> accrualLines;
+    for (const data::GLTRANS::Record& line : company.journalLines()) {
+        const std::string description = line.Description.str();
+        if (description.find("Accruals") == std::string::npos)
+            continue;
+        accrualLines.push_back(description);
+        EXPECT_EQ(line.JournalID.str(), "P/R");
+        EXPECT_EQ(line.JournalNo, Decimal(41));
+        EXPECT_EQ(line.EmployeeID, 0);
+        if (line.SubsidiaryID.str() == "J") {
+            EXPECT_EQ(line.AccountNumber.str(), "7100") << description;
+            EXPECT_EQ(line.SubsidiaryCode.str(), jobCostRecordId("2701", "09-900", "L", ""));
+            jobAccruals += line.CreditDebit.str() == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
+        }
+    }
+    EXPECT_NE(std::find(accrualLines.begin(), accrualLines.end(), "JOB: (2701) FICA Accruals"), accrualLines.end());
+    EXPECT_NE(std::find(accrualLines.begin(), accrualLines.end(), "JOB: (2701) W.Comp. Accruals"),
+              accrualLines.end());
+    EXPECT_GT(jobAccruals, Decimal(0));
+    const data::JCCOST::Record cost = company.costLine(jobCostRecordId("2701", "09-900", "L", ""));
+    EXPECT_EQ(Decimal(cost.CostToDate), jobAccruals);
+    EXPECT_EQ(Decimal(cost.CostThisPosting), jobAccruals);
+    EXPECT_TRUE(company.logged("Accruals").empty()) << "no accrual line failed, none was left";
+    EXPECT_EQ(company.port().remaining(), 0u);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
