@@ -26,6 +26,7 @@ TEST(PayrollPostingAccruals, TheRunsAccrualLinesStandInItsJournalAndChargeTheJob
         setup.FieldAccrualsWorkComp = "09-900L";
         setup.FieldAccrualsLiability = "09-900L";
         setup.UnionAccruals = "09-900L";
+        setup.PremiumEarnings = "09-900L";
     });
     company.setLastJournalNo(40);
     company.setFinishRight(MayFinishWithErrors);
@@ -38,7 +39,7 @@ TEST(PayrollPostingAccruals, TheRunsAccrualLinesStandInItsJournalAndChargeTheJob
     std::vector<std::string> accrualLines;
     for (const data::GLTRANS::Record& line : company.journalLines()) {
         const std::string description = line.Description.str();
-        if (description.find("Accruals") == std::string::npos)
+        if (description.find("Accruals") == std::string::npos && description.find("Premium Earnings") == std::string::npos)
             continue;
         accrualLines.push_back(description);
         EXPECT_EQ(line.JournalID.str(), "P/R");
@@ -46,18 +47,21 @@ TEST(PayrollPostingAccruals, TheRunsAccrualLinesStandInItsJournalAndChargeTheJob
         EXPECT_EQ(line.EmployeeID, 0);
         if (line.SubsidiaryID.str() == "J") {
             EXPECT_EQ(line.AccountNumber.str(), "7100") << description;
-            EXPECT_EQ(line.SubsidiaryCode.str(), jobCostRecordId("2701", "09-900", "L", ""));
+            EXPECT_EQ(line.SubsidiaryCode, jobCostRecordId("2701", "09-900", "L", ""));
             jobAccruals += line.CreditDebit.str() == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
         }
     }
     EXPECT_NE(std::find(accrualLines.begin(), accrualLines.end(), "JOB: (2701) FICA Accruals"), accrualLines.end());
     EXPECT_NE(std::find(accrualLines.begin(), accrualLines.end(), "JOB: (2701) W.Comp. Accruals"),
               accrualLines.end());
+    EXPECT_NE(std::find(accrualLines.begin(), accrualLines.end(), "JOB: (2701) Premium Earnings"),
+              accrualLines.end());
     EXPECT_GT(jobAccruals, Decimal(0));
     const data::JCCOST::Record cost = company.costLine(jobCostRecordId("2701", "09-900", "L", ""));
     EXPECT_EQ(Decimal(cost.CostToDate), jobAccruals);
     EXPECT_EQ(Decimal(cost.CostThisPosting), jobAccruals);
-    EXPECT_TRUE(company.logged("Accruals").empty()) << "no accrual line failed, none was left";
+    for (const std::string& line : company.logged("Accruals"))
+        ADD_FAILURE() << line;
     EXPECT_EQ(company.port().remaining(), 0u);
 }
 
