@@ -216,6 +216,56 @@ TEST(AccrualsTest, TheFieldQueuesPostInKindOrderWithEveryLineOfTheJournal)
     EXPECT_EQ(Decimal(run.company.periodBalance("7000").Balance), dec("25.00"));
 }
 
+TEST(AccrualsTest, AnAccrualLineCarriesNoneOfThePayLineBeforeIt)
+{
+    AccrualRun run;
+    data::GLTRANS::Record& buffer = run.company.session().rec<data::GLTRANS>();
+    buffer.ChangeOrder = "CO-7";
+    buffer.CODID = 7;
+    buffer.SubsidiaryUnit = "Hours";
+    buffer.SubsidiaryType = "Job";
+    buffer.SubsidiaryQuantity = dec("8");
+    buffer.EquipmentID = "EX-220";
+    buffer.OvertimeHours = dec("2");
+    buffer.Department = "12";
+    buffer.PRTransIID = 501;
+    buffer.EmployeeID = 7;
+    run.setup().DataIntegrityTests = 3;
+    run.setup().FieldAccrualsFICA = "01-100LA";
+    run.field(&PayrollRun::FieldFICAQue, "", "100", "7.65");
+    run.office("0", {"1.00", "0", "0", "0", "0", "0"});
+    ASSERT_EQ(run.post(), 0);
+    const std::vector<data::GLTRANS::Record> written = run.company.journalLines();
+    ASSERT_EQ(written.size(), 2U);
+    for (const data::GLTRANS::Record& line : written) {
+        SCOPED_TRACE(line.Description.str());
+        EXPECT_TRUE(line.ChangeOrder.empty());
+        EXPECT_EQ(line.CODID, 0);
+        EXPECT_TRUE(line.SubsidiaryUnit.empty());
+        EXPECT_TRUE(line.SubsidiaryType.empty());
+        EXPECT_EQ(Decimal(line.SubsidiaryQuantity), Decimal(0));
+        EXPECT_TRUE(line.EquipmentID.empty());
+        EXPECT_EQ(Decimal(line.OvertimeHours), Decimal(0));
+        EXPECT_TRUE(line.Department.empty());
+        EXPECT_EQ(line.PRTransIID, 0);
+        EXPECT_EQ(line.EmployeeID, 0);
+        EXPECT_EQ(line.FiscalPeriodLabel.str(), "P03");
+    }
+    // A line without a check leaves the data integrity test's payroll group alone.
+    EXPECT_EQ(run.setup().DataIntegrityTests, 3U);
+}
+
+TEST(AccrualsTest, AJobTotalAbove99999TakesTheWholeAmount)
+{
+    AccrualRun run;
+    run.setup().FieldAccrualsWorkComp = "01-100LA";
+    run.field(&PayrollRun::FieldWorkCompQue, "", "100", "150000.25");
+    ASSERT_EQ(run.post(), 0);
+    EXPECT_EQ(Decimal(run.company.job("100").LaborCostToDate), dec("150000.25"));
+    EXPECT_EQ(Decimal(run.company.job("100").TotalCostToDate), dec("150000.25"));
+    EXPECT_EQ(run.lines(), std::vector<std::string>{"7000|D|150000.25|J|100|01-100|L|A|JOB: (100) W.Comp. Accruals"});
+}
+
 TEST(AccrualsTest, EmptyQueuesWriteNothingAndLeaveTheBufferAsItWas)
 {
     AccrualRun run;
