@@ -10,6 +10,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCLIMITS.h"
+#include "cormisc/posting/PostingRun.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/FixedText.h"
 
@@ -135,7 +136,16 @@ public:
             title_ = JCSummaryPayrollTitle;
         else if (kind == Decimal(100))
             title_ = JCSummaryPayablesTitle;
-        currentJournal_ = lastJournalNo(frame.session());
+        // A payroll posting writes its equipment journal after its own: the summary is of the
+        // journal the posting reports describe, not of whichever line is last.
+        data::Globals& g = frame.globals();
+        if (g.POSTTYPE == PostType::Payroll)
+            currentJournal_ = static_cast<std::uint32_t>(g.LATESTJOURNALNO);
+        else
+            currentJournal_ = lastJournalNo(frame.session());
+        g.CurrentJournal = static_cast<std::uint32_t>(currentJournal_);
+        if (g.POSTTYPE != PostType::Payroll)
+            g.PayPeriodString = "";
     }
 
     void produceContent(PostingReportFrame& frame) override
@@ -143,7 +153,7 @@ public:
         report::Report& page = frame.page();
         page.control(ReportTitleControl).setText(title_);
         // Only a payroll timesheet posting shows its pay period; no other posting has one.
-        page.control("PAYPERIODSTRING").setText("");
+        page.control("PAYPERIODSTRING").setText(frame.globals().PayPeriodString.str());
         const JobCostSummary summary = gatherJobCostSummary(frame.session(), currentJournal_);
         printJobs(page, summary);
         for (const std::string& failure : summary.repairFailures) {
