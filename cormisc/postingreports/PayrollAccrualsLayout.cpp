@@ -227,6 +227,13 @@ report::Report payrollAccrualsLayout()
     report::ReportBuilder builder;
     builder.jobName("PrintPRAccruals").font({"Arial Narrow", 8}).body(PayrollReportBody);
     addPayrollReportHeader(builder, PayrollAccrualsTitle);
+    addPayrollAccrualsBands(builder);
+    addPayrollReportFooter(builder);
+    return builder.build();
+}
+
+void addPayrollAccrualsBands(report::ReportBuilder& builder)
+{
     addStateSummaryBands(builder);
     addFederalSummaryBand(builder, "FEDERALSUMMARY", "", false);
     addFederalSummaryBand(builder, "RAILROADFEDERALSUMMARY", "RR", true);
@@ -234,8 +241,6 @@ report::Report payrollAccrualsLayout()
     addWorkersCompBands(builder);
     addLiabilityBands(builder);
     addEmployerMatchBands(builder);
-    addPayrollReportFooter(builder);
-    return builder.build();
 }
 
 } // namespace corlane::cormisc

@@ -159,12 +159,17 @@ report::Report payrollSummaryLayout()
     report::ReportBuilder builder;
     builder.jobName("PrintPayrollSummary").font({"Arial Narrow", 8}).body(PayrollReportBody);
     addPayrollReportHeader(builder, PayrollSummaryTitle);
+    addPayrollSummaryBands(builder);
+    addPayrollReportFooter(builder);
+    return builder.build();
+}
+
+void addPayrollSummaryBands(report::ReportBuilder& builder)
+{
     addUpperBands(builder);
     addDeductionBands(builder);
     addFringeBands(builder);
     addCostAndLiabilityBands(builder);
-    addPayrollReportFooter(builder);
-    return builder.build();
 }
 
 } // namespace corlane::cormisc

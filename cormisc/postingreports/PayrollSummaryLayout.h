@@ -4,11 +4,15 @@
 // can replace it.
 
 #include "framework/report/Report.h"
+#include "framework/report/ReportBuilder.h"
 
 namespace corlane::cormisc {
 
 inline constexpr const char* PayrollSummaryTitle = "Payroll Posting Summary";
 
 report::Report payrollSummaryLayout();
+
+// The summary's bands, for a report that prints the summary among other content.
+void addPayrollSummaryBands(report::ReportBuilder& builder);
 
 } // namespace corlane::cormisc
