@@ -121,8 +121,6 @@ struct Globals {
     std::uint8_t POSTINGREPORTERRORDETAIL = 0; // not 0: error lines print their explanation
     std::uint8_t BILLABLE = 0;          // 1 while the payroll posting's pay month is January
     std::int32_t LATESTJOURNALNO = 0;   // the journal of the last job close or re-open run
-    std::uint32_t CurrentJournal = 0;   // the journal the payroll posting reports describe
-    String<200> PayPeriodString;        // "For Pay Period Ending: 03/05/26" under their title
 
     // ---- Report output -----------------------------------------------------------------------
     String<250> PDFFILENAME; // the PDF file a report writes

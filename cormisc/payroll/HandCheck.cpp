@@ -180,7 +180,6 @@ void HandCheckPosting::fillCheckRecord()
     payroll_.HandCheckFederalTotal += Decimal(handCheck.FederalWH);
     figures_.PeriodEndDateWork = handCheck.PeriodEndDate;
     check.Paid = 1;
-    check.HandCheck = "H";
     check.PERIODENDDATE = handCheck.PeriodEndDate;
     check.CHECKNO = handCheck.HandCheckNo;
     check.CHECKDATE = handCheck.CheckDate;

@@ -48,17 +48,16 @@ private:
         figures_.tier2 += check.EmployerT2;
         figures_.medicare += check.MCEmployer;
         figures_.federalUnemployment += check.FUTA;
-        const data::PREMP::Record employee = payrollEmployee(session_, check.EmployeeID);
         for (const data::PRDETAIL::Record& detail : checkDetails(session_, check.TransID))
             if (detail.RecordType != 4)
-                addDetail(detail, employee);
+                addDetail(detail);
         for (const data::PRTDED::Record& row : checkDeductions(session_, check.TransID))
             addMatch(row);
     }
 
-    void addDetail(const data::PRDETAIL::Record& detail, const data::PREMP::Record& employee)
+    void addDetail(const data::PRDETAIL::Record& detail)
     {
-        const std::string wcState = detail.WCState.empty() ? employee.WCOMPSTATE.str() : detail.WCState.str();
+        const std::string wcState = detail.WCState.str();
         if (!Decimal(detail.STATEUNEMPACCR).isZero() || !Decimal(detail.StateUnempWith).isZero())
             stateAccrual(detail.UnempState.str()).unemployment += detail.STATEUNEMPACCR;
         if (!Decimal(detail.WorkComp).isZero() || !Decimal(detail.WCEmple).isZero() ||
@@ -202,6 +201,11 @@ private:
 };
 
 } // namespace
+
+PayrollAccrualFigures gatherPayrollAccruals(data::Session& session, std::uint32_t journal)
+{
+    return PayrollAccrualGathering(session, journal).gather();
+}
 
 Decimal PayrollAccrualFigures::stateUnemployment() const
 {

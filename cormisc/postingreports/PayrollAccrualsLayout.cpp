@@ -235,7 +235,7 @@ report::Report payrollAccrualsLayout()
 void addPayrollAccrualsBands(report::ReportBuilder& builder)
 {
     addStateSummaryBands(builder);
-    addFederalSummaryBand(builder, "FEDERALSUMMARY", "", false);
+    addFederalSummaryBand(builder, "FEDERALSUMMARY", "FS", false);
     addFederalSummaryBand(builder, "RAILROADFEDERALSUMMARY", "RR", true);
     builder.detail("ACCRUALSPACER", AccrualLine);
     addWorkersCompBands(builder);

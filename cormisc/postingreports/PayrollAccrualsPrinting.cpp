@@ -3,6 +3,7 @@
 #include "cormisc/postingreports/PayrollAccrualFigures.h"
 #include "cormisc/postingreports/PayrollReportParts.h"
 #include "cormisc/postingreports/PayrollReportRows.h"
+#include "cormisc/postingreports/PostingReportModule.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -95,7 +96,7 @@ public:
         set(page, prefix + "ACCRUEDSOCSECURITY", figures.socialSecurity);
         set(page, prefix + "ACCRUEDMEDICARE", figures.medicare);
         set(page, prefix + "FEDERALUNEMPLOYMENT", figures.federalUnemployment);
-        if (!prefix.empty())
+        if (prefix == "RR")
             set(page, prefix + "ACCRUEDTIER2", figures.tier2);
         set(page, prefix + "TOTALUNEMPLOYMENT", figures.stateUnemployment());
         set(page, prefix + "TOTALWC", figures.stateWorkersComp());
@@ -213,14 +214,14 @@ bool printPayrollAccrualsContent(report::Report& page, data::Session& session, s
     if (journal == 0 || !journalHasChecks(session, journal))
         return false;
     const bool railroad = session.access<data::SYSTEMS>().rec().RailroadRetirement != 0;
-    page.control(PayPeriodControl).setText(g.PayPeriodString.str());
+    page.control(PayPeriodControl).setText(postingReportModule().PayPeriodString.str());
     if (g.COUNTRY == "Canada") {
-        page.control("SOCSECLABEL").setText("Accrued Canada Pension Plan:");
-        page.control("MEDICARELABEL").setText("Accrued Employment Insurance:");
+        page.control("FSSOCSECLABEL").setText("Accrued Canada Pension Plan:");
+        page.control("FSMEDICARELABEL").setText("Accrued Employment Insurance:");
     }
     const PayrollAccrualFigures figures = gatherPayrollAccruals(session, journal);
     PayrollAccrualsPrinter::printStateSummary(page, figures);
-    PayrollAccrualsPrinter::printFederalSummary(page, figures, railroad ? "RR" : "");
+    PayrollAccrualsPrinter::printFederalSummary(page, figures, railroad ? "RR" : "FS");
     page.print(railroad ? "RAILROADFEDERALSUMMARY" : "FEDERALSUMMARY");
     page.print("ACCRUALSPACER");
     page.print("WORKERSCOMPHEADER");

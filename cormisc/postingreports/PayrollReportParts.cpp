@@ -45,7 +45,7 @@ std::uint32_t payrollReportJournal(data::Session& session)
     data::Table<data::PRTRANS>& paychecks = session.access<data::PRTRANS>();
     if (paychecks.tryOpen() != 0 || paychecks.records() == 0)
         return 0;
-    if (paychecks.last(data::PRTRANS::KeyPostedJournal) != 0)
+    if (paychecks.last(data::PRTRANS::KeyTransID) != 0)
         return 0;
     return static_cast<std::uint32_t>(paychecks.rec().PostedJournalNo);
 }

@@ -35,8 +35,7 @@ void addPayrollReportFooter(report::ReportBuilder& builder);
 // The frame's colours, with the pay-period line in the title's colour.
 void setPayrollReportColors(PostingReportFrame& frame);
 
-// The journal of the running payroll posting; outside one, the newest journal that holds
-// paychecks.
+// The journal of the running payroll posting; outside one, the journal of the newest paycheck.
 std::uint32_t payrollReportJournal(data::Session& session);
 
 // The note of a report that printed nothing: in a payroll posting the check-void-only note with

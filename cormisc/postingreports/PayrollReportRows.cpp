@@ -10,11 +10,10 @@ std::vector<data::PRTRANS::Record> journalChecks(data::Session& session, std::ui
     data::Table<data::PRTRANS>& paychecks = session.access<data::PRTRANS>();
     if (paychecks.tryOpen() != 0)
         return checks;
-    paychecks.clear();
-    paychecks.rec().PostedJournalNo = static_cast<std::int32_t>(journal);
-    int code = paychecks.setPrefix(data::PRTRANS::KeyPostedJournal, 1);
+    int code = paychecks.setStored();
     while (code == 0 && (code = paychecks.tryNext()) == 0)
-        checks.push_back(paychecks.rec());
+        if (paychecks.rec().PostedJournalNo == static_cast<std::int32_t>(journal))
+            checks.push_back(paychecks.rec());
     return checks;
 }
 
@@ -23,9 +22,11 @@ bool journalHasChecks(data::Session& session, std::uint32_t journal)
     data::Table<data::PRTRANS>& paychecks = session.access<data::PRTRANS>();
     if (paychecks.tryOpen() != 0)
         return false;
-    paychecks.clear();
-    paychecks.rec().PostedJournalNo = static_cast<std::int32_t>(journal);
-    return paychecks.prefixEntries(data::PRTRANS::KeyPostedJournal, 1) > 0;
+    int code = paychecks.setStored();
+    while (code == 0 && (code = paychecks.tryNext()) == 0)
+        if (paychecks.rec().PostedJournalNo == static_cast<std::int32_t>(journal))
+            return true;
+    return false;
 }
 
 std::vector<data::PRDETAIL::Record> checkDetails(data::Session& session, std::uint32_t transId)

@@ -1,6 +1,6 @@
 #pragma once
-// The rows the payroll posting reports read of one journal: its paychecks (by the posted-journal
-// key, in check order), a check's detail lines and deductions, and the employee and deduction
+// The rows the payroll posting reports read of one journal: its paychecks (every paycheck read
+// once in stored order, those of the journal kept), a check's detail lines and deductions, and the employee and deduction
 // definitions they name. A row that is not on file comes back blank (or as none), never as the
 // row read before it.
 
@@ -20,7 +20,7 @@ class Session;
 
 namespace corlane::cormisc {
 
-// The paychecks whose posted journal is `journal`.
+// The paychecks whose posted journal is `journal`, in stored order.
 std::vector<data::PRTRANS::Record> journalChecks(data::Session& session, std::uint32_t journal);
 // Whether the journal holds a paycheck.
 bool journalHasChecks(data::Session& session, std::uint32_t journal);

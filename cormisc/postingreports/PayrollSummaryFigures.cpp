@@ -73,15 +73,16 @@ private:
             figures_.periodEndDates.push_back(check.PERIODENDDATE);
         const data::PREMP::Record employee = payrollEmployee(session_, check.EmployeeID);
         const bool directDeposit = employee.DirectDeposit == 1;
+        // A hand check is paid as it is made; a computed check waits for the check run.
         figures_.grossPay += check.GROSSPAY;
         figures_.nonTaxableOther += check.NONTAXPAY;
         figures_.federal += check.FEDERAL;
         figures_.eicPaid -= check.EIC;
-        if (check.HandCheck == "H") {
+        if (check.Paid == 1) {
             figures_.handChecks += check.NETPAY;
         } else {
             figures_.netPay += check.NETPAY;
-            if (directDeposit && employee.DirectDepositActive != 0)
+            if (directDeposit)
                 figures_.directDeposit += check.NETPAY;
         }
         figures_.socialSecurity += check.SSWITHHELD;
@@ -90,7 +91,7 @@ private:
         const std::vector<data::PRDETAIL::Record> details = checkDetails(session_, check.TransID);
         addDeductions(check.TransID, directDeposit);
         for (const data::PRDETAIL::Record& detail : details)
-            addDetail(detail, employee);
+            addDetail(detail);
     }
 
     void addDeductions(std::uint32_t transId, bool directDepositEmployee)
@@ -105,7 +106,7 @@ private:
         }
     }
 
-    void addDetail(const data::PRDETAIL::Record& detail, const data::PREMP::Record& employee)
+    void addDetail(const data::PRDETAIL::Record& detail)
     {
         figures_.employeeWorkersComp += Decimal(detail.WCEmple) + Decimal(detail.AddWCEmple);
         figures_.employeeLiability += detail.LBEmple;
@@ -114,8 +115,8 @@ private:
         figures_.socialSecurityAccrual += Decimal::fromDouble(detail.SocialSecurity, 2);
         figures_.medicareAccrual += Decimal::fromDouble(detail.EmployerMedicare, 2);
         figures_.tier2Accrual += detail.TierII;
-        const std::string state = detail.State.empty() ? employee.TAXSTATE.str() : detail.State.str();
-        const std::string locality = detail.Locality.empty() ? employee.LocalID.str() : detail.Locality.str();
+        const std::string state = detail.State.str();
+        const std::string locality = detail.Locality.str();
         if (detail.RecordType == 6)
             figures_.salaries += detail.AMOUNT;
         if (detail.RecordType == 1)

@@ -3,6 +3,7 @@
 #include "cormisc/postingreports/PayrollReportParts.h"
 #include "cormisc/postingreports/PayrollReportRows.h"
 #include "cormisc/postingreports/PayrollSummaryFigures.h"
+#include "cormisc/postingreports/PostingReportModule.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -55,8 +56,9 @@ public:
         canada_ = g.COUNTRY == "Canada";
         currency_ = g.GLO_CURRENCY;
         const PayrollSummaryFigures figures = gatherPayrollSummary(session_, journal);
-        g.PayPeriodString = payPeriodText(figures.periodEndDates);
-        page_.control(PayPeriodControl).setText(g.PayPeriodString.str());
+        String<200>& payPeriod = postingReportModule().PayPeriodString;
+        payPeriod = payPeriodText(figures.periodEndDates);
+        page_.control(PayPeriodControl).setText(payPeriod.str());
         if (canada_)
             for (const auto& [control, label] : canadianSummaryLabels())
                 page_.control(control).setText(label);

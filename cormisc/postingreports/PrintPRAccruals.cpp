@@ -4,6 +4,7 @@
 #include "cormisc/postingreports/PayrollAccrualsPrinting.h"
 #include "cormisc/postingreports/PayrollReportParts.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PostingReportModule.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -34,14 +35,14 @@ public:
 
     void windowOpened(PostingReportFrame& frame) override
     {
-        frame.globals().CurrentJournal = payrollReportJournal(frame.session());
+        postingReportModule().CurrentJournal = payrollReportJournal(frame.session());
     }
 
     void setReportColors(PostingReportFrame& frame) override { setPayrollReportColors(frame); }
 
     void produceContent(PostingReportFrame& frame) override
     {
-        (void)printPayrollAccrualsContent(frame.page(), frame.session(), frame.globals().CurrentJournal);
+        (void)printPayrollAccrualsContent(frame.page(), frame.session(), postingReportModule().CurrentJournal);
     }
 
     Message emptyReportMessage(PostingReportFrame& frame) override

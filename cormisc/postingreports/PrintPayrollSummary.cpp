@@ -5,6 +5,7 @@
 #include "cormisc/postingreports/PayrollSummaryPrinting.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PrintPRAccruals.h"
+#include "cormisc/postingreports/PostingReportModule.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -36,14 +37,14 @@ public:
 
     void windowOpened(PostingReportFrame& frame) override
     {
-        frame.globals().CurrentJournal = payrollReportJournal(frame.session());
+        postingReportModule().CurrentJournal = payrollReportJournal(frame.session());
     }
 
     void setReportColors(PostingReportFrame& frame) override { setPayrollReportColors(frame); }
 
     void produceContent(PostingReportFrame& frame) override
     {
-        (void)printPayrollSummaryContent(frame.page(), frame.session(), frame.globals().CurrentJournal);
+        (void)printPayrollSummaryContent(frame.page(), frame.session(), postingReportModule().CurrentJournal);
     }
 
     Message emptyReportMessage(PostingReportFrame& frame) override

@@ -24,8 +24,8 @@ class PayrollAccrualsReportTest : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(company.company.port.remaining(), 0u); }
 
-    // Two paychecks of journal 40: an hourly job line whose workers' compensation state is the
-    // employee's (California) and whose liability state is Nevada, and a salaried equipment line,
+    // Two paychecks of journal 40: an hourly job line whose workers' compensation state is
+    // California and whose liability state is Nevada, and a salaried equipment line,
     // both insured for liability in Nevada at different rates; a non-taxable line (type 4) that
     // must add nothing; deductions matched on both checks.
     void addAccrualJournal()
@@ -38,6 +38,7 @@ protected:
 
         data::PRDETAIL::Record job = company.blankDetail(1, 1);
         job.DetailType = "Job";
+        job.WCState = "CA";
         job.WCID = "5403";
         job.WCEmplrRate = 8.0;
         job.REGHOURS = dec("40.00");
@@ -125,16 +126,16 @@ TEST_F(PayrollAccrualsReportTest, StatesFederalAccrualsAndCostsOfTheRunsJournal)
     EXPECT_EQ(printedCells(pages, "STATESUMMARY", "ADDITIONALWC"), (Cells{"2.00", "0.00"}));
     EXPECT_EQ(printedCells(pages, "STATESUMMARYTOTALS", "TOTALUNEMPLOYMENT"), Cells{"94.00"});
 
-    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "ACCRUEDSOCSECURITY"), Cells{"186.00"})
+    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "FSACCRUEDSOCSECURITY"), Cells{"186.00"})
         << "the older journal's paycheck is left out";
-    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "FEDERALUNEMPLOYMENT"), Cells{"18.00"});
-    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "UNIONACCRUALS"), Cells{"12.50"});
-    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "OTHERACCRUALS"), Cells{"0.00"});
-    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "TOTALACCRUALS"), Cells{"496.00"});
-    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "JOBCOSTS"), Cells{"221.00"});
-    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "EQUIPMENTCOSTS"), Cells{"275.00"});
-    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "OVERHEADCOSTS"), Cells{"0.00"});
-    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "TOTALACCRUALSCOST"), Cells{"496.00"});
+    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "FSFEDERALUNEMPLOYMENT"), Cells{"18.00"});
+    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "FSUNIONACCRUALS"), Cells{"12.50"});
+    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "FSOTHERACCRUALS"), Cells{"0.00"});
+    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "FSTOTALACCRUALS"), Cells{"496.00"});
+    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "FSJOBCOSTS"), Cells{"221.00"});
+    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "FSEQUIPMENTCOSTS"), Cells{"275.00"});
+    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "FSOVERHEADCOSTS"), Cells{"0.00"});
+    EXPECT_EQ(printedCells(pages, "FEDERALSUMMARY", "FSTOTALACCRUALSCOST"), Cells{"496.00"});
 
     EXPECT_EQ(printedCells(pages, "EMPLOYERMATCHDETAIL", "MQDEDDESC"), (Cells{"Health", "No Description Found"}));
     EXPECT_EQ(printedCells(pages, "EMPLOYERMATCHDETAIL", "MQEMPLOYEE"), (Cells{"100.00", "7.00"}));

@@ -85,8 +85,8 @@ public:
         addState("CA", "California", 0, 0);
         addState("NV", "Nevada", 0, 0);
         addLocality("LA1", "Los Angeles");
-        addEmployee(1, "CA", "CA", "LA1", 1, 1);
-        addEmployee(2, "NV", "NV", "", 0, 0);
+        addEmployee(1, 1);
+        addEmployee(2, 0);
         addDeduction(1, "Health", 0, 0);
         addDeduction(2, "DD Savings", 0, 1);
         addDeduction(3, "Employer Pension", 1, 0);
@@ -110,7 +110,7 @@ public:
         addPaycheck({3, 1, 40, february26, "300.00", "0", "30.00", "0", "0", "250.00", "0", true, "0", "0", "0"});
         addPaycheck({4, 99, 40, march5, "100.00", "0", "10.00", "0", "0", "90.00", "0", false, "0", "0", "0"});
 
-        DetailRow hourly{1, 1, "Job", "J100", "", "", "", "1000.00"};
+        DetailRow hourly{1, 1, "Job", "J100", "", "CA", "LA1", "1000.00"};
         hourly.stateWith = 30.004;
         hourly.locWith = 10.0;
         hourly.socialSecurity = 62.0;
@@ -124,7 +124,7 @@ public:
         DetailRow uniform{1, 5, "G/L Account", "", "", "", "", "-20.00", "Uniform"};
         addDetail(uniform);
         addDetail({1, 5, "G/L Account", "", "", "", "", "0", ""});
-        DetailRow salary{2, 6, "Equipment", "", "EQ1", "", "", "2000.00"};
+        DetailRow salary{2, 6, "Equipment", "", "EQ1", "NV", "", "2000.00"};
         salary.stateWith = 60.0;
         salary.socialSecurity = 124.0;
         salary.medicareAccrual = 29.0;
@@ -166,7 +166,7 @@ public:
         states.rec().STATENAME = name;
         states.rec().WCMethod = wcMethod;
         states.rec().LiabMethod = liabilityMethod;
-        ASSERT_EQ(states.tryPrimeAutoInc(), 0);
+        states.rec().RecordID = static_cast<std::int32_t>(states.records() + 1);
         ASSERT_EQ(states.tryInsert(), 0);
     }
 
@@ -177,12 +177,11 @@ public:
         localities.clear();
         localities.rec().LocalID = id;
         localities.rec().Description = name;
-        ASSERT_EQ(localities.tryPrimeAutoInc(), 0);
+        localities.rec().RecordID = static_cast<std::int32_t>(localities.records() + 1);
         ASSERT_EQ(localities.tryInsert(), 0);
     }
 
-    void addEmployee(std::uint32_t id, const char* taxState, const char* wcState, const char* locality,
-                     std::uint8_t directDeposit, std::uint8_t active)
+    void addEmployee(std::uint32_t id, std::uint8_t directDeposit)
     {
         data::Table<data::PREMP>& employees = session().access<data::PREMP>();
         ASSERT_EQ(employees.tryOpen(), 0);
@@ -190,11 +189,7 @@ public:
         data::PREMP::Record& employee = employees.rec();
         employee.EmployeeID = id;
         employee.LastName = "Worker" + std::to_string(id);
-        employee.TAXSTATE = taxState;
-        employee.WCOMPSTATE = wcState;
-        employee.LocalID = locality;
         employee.DirectDeposit = directDeposit;
-        employee.DirectDepositActive = active;
         ASSERT_EQ(employees.tryInsert(), 0);
     }
 
@@ -251,7 +246,7 @@ public:
         check.MCWITHHELD = dec(row.medicare);
         check.NETPAY = dec(row.net);
         check.EIC = dec(row.eic);
-        check.HandCheck = row.handCheck ? "H" : "";
+        check.Paid = row.handCheck ? 1 : 0; // a hand check is paid as it is made
         check.SSEmployer = dec(row.ssEmployer);
         check.MCEmployer = dec(row.mcEmployer);
         check.FUTA = dec(row.futa);

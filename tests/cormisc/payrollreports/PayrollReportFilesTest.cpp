@@ -6,6 +6,8 @@
 
 #include "PayrollReportCompany.h"
 
+#include "cormisc/postingreports/PostingReportModule.h"
+
 #include "cordata/tables/EQLIMITS.h"
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/MergePostingPdfs.h"
@@ -133,7 +135,7 @@ TEST_F(PayrollReportFilesTest, TheJobCostSummaryOfAPayrollPostingIsOfItsOwnJourn
 {
     addJobAndEquipmentJournals();
     company.globals().DECIMALVARIABLE = Decimal(99);
-    company.globals().PayPeriodString = "For Pay Period Ending: 03/05/26";
+    postingReportModule().PayPeriodString = "For Pay Period Ending: 03/05/26";
     RecordingReportOutput output;
 
     ASSERT_FALSE(PrintJCSummaryGLPost(company.session(), &output).failed());
@@ -143,7 +145,7 @@ TEST_F(PayrollReportFilesTest, TheJobCostSummaryOfAPayrollPostingIsOfItsOwnJourn
     EXPECT_EQ(printedCells(pages, "DETAIL", "CCQ:AMOUNT"), std::vector<std::string>{"1,000.00"})
         << "the payroll journal 40, not the equipment journal 41 of the last line";
     EXPECT_EQ(printedCells(pages, "HEADER", "PAYPERIODSTRING").front(), "For Pay Period Ending: 03/05/26");
-    EXPECT_EQ(company.globals().CurrentJournal, PayrollJournal);
+    EXPECT_EQ(postingReportModule().CurrentJournal, PayrollJournal);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include "PayrollReportCompany.h"
 
+#include "cormisc/postingreports/PostingReportModule.h"
+
 #include "cormisc/postingreports/PrintPayrollSummary.h"
 
 #include "cordata/tables/SYSTEMS.h"
@@ -44,8 +46,8 @@ TEST_F(PayrollSummaryReportTest, TheRunsJournalIsSummedByCategory)
     company.addPostedJournal();
     const report::PageModel& pages = printSummary();
 
-    EXPECT_EQ(company.globals().CurrentJournal, PayrollJournal);
-    EXPECT_EQ(company.globals().PayPeriodString.str(), "For Pay Periods Ending: 03/05/26, 02/26/26");
+    EXPECT_EQ(postingReportModule().CurrentJournal, PayrollJournal);
+    EXPECT_EQ(postingReportModule().PayPeriodString.str(), "For Pay Periods Ending: 03/05/26, 02/26/26");
     EXPECT_EQ(printedCells(pages, "HEADER", "PAYPERIODSTRING").front(), "For Pay Periods Ending: 03/05/26, 02/26/26");
     EXPECT_EQ(printedCells(pages, "DETAIL1", "TOTALHOURLY"), Cells{"1,300.00"});
     EXPECT_EQ(printedCells(pages, "DETAIL1", "TOTALSALARY"), Cells{"2,000.00"});
@@ -53,11 +55,11 @@ TEST_F(PayrollSummaryReportTest, TheRunsJournalIsSummedByCategory)
     EXPECT_EQ(printedCells(pages, "DETAIL1", "TOTALINCOME"), Cells{"3,450.00"}) << "the older journal's check is left out";
     EXPECT_EQ(printedCells(pages, "DETAIL1", "FEDERALWITHHOLDING"), Cells{"340.00"});
 
-    // The employee's tax state stands in for a line without one; a line of the employee who is
-    // gone has no state, and prints under none rather than under the employee read before.
+    // States in the order first met; lines without a state (the deduction lines, and the line of
+    // the employee who is gone) make a line of their own, rounded once to the cent.
     EXPECT_EQ(printedCells(pages, "STATETAXES", "STATESTRING"),
-              (Cells{"California State Tax", "Nevada State Tax", " State Tax"}));
-    EXPECT_EQ(printedCells(pages, "STATETAXES", "STATETOTAL"), (Cells{"50.00", "60.00", "5.00"}));
+              (Cells{"California State Tax", " State Tax", "Nevada State Tax"}));
+    EXPECT_EQ(printedCells(pages, "STATETAXES", "STATETOTAL"), (Cells{"50.00", "5.00", "60.00"}));
     EXPECT_EQ(printedCells(pages, "SDI", "SDITOTAL"), Cells{"9.00"});
     EXPECT_EQ(printedCells(pages, "TOTALSTATETAX", "TOTALSTATESTAX"), Cells{"124.00"});
     EXPECT_EQ(printedCells(pages, "LOCALTAXES", "LOCALSTRING"), Cells{"Los Angeles Local Tax"})
@@ -136,7 +138,7 @@ TEST_F(PayrollSummaryReportTest, TheEicLabelFollowsPaymentsAndTransfer)
         {"50.00", "C", "50.00", "Less Advance EIC Payments", "-33.00"},
         {"50.00", "C", "20.00", "Less EIC Payments ($50.00)", "-3.00"},
         {"50.00", "", "0", "Less EIC Payments ($50.00)", "17.00"},
-        {"0", "D", "10.00", "Less EIC Payments (Current: $0.00 Prior: -$10.00)", "27.00"},
+        {"0", "D", "10.00", "Less Advance EIC Payments", "27.00"},
     };
     std::uint32_t transId = 10;
     int journal = 50;
