@@ -1,6 +1,7 @@
 #include "cormisc/postingreports/PostingReportFrame.h"
 
 #include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/posting/PostingRun.h"
 #include "cormisc/postingreports/LimitsDriverRow.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/PostingReportPdf.h"
@@ -189,8 +190,11 @@ bool PostingReportFrame::hasPages() const
 void PostingReportFrame::beginContent()
 {
     data::Globals& g = globals();
+    // A payroll posting has two reports on digit 7 and two on digit 8: the later keeps apart.
     if (const std::optional<int> digit = definition_.pdfDigit(g))
-        g.PDFFILENAME = postingReportPdf(g.PDFPATH.str(), g.CONFIRMATIONNO, *digit).string();
+        g.PDFFILENAME = g.POSTTYPE == PostType::Payroll
+                            ? nextPostingReportPdf(g.PDFPATH.str(), g.CONFIRMATIONNO, *digit).string()
+                            : postingReportPdf(g.PDFPATH.str(), g.CONFIRMATIONNO, *digit).string();
     g.EMAILME = 0;
     const ReportUserSettings user = reportUserSettings(session_);
     applyReportFont(*report_, user.fontName, user.fontSize);

@@ -5,11 +5,13 @@
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/postingreports/PostingReportModule.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCLIMITS.h"
+#include "cormisc/posting/PostingRun.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/FixedText.h"
 
@@ -21,7 +23,7 @@ namespace corlane::cormisc {
 namespace {
 
 constexpr int JCSummaryLineHeight = 170;
-constexpr report::Rect JCSummaryBody{250, 1500, 8000, 8600};
+constexpr report::Rect JCSummaryBody{250, 1600, 8000, 8500};
 constexpr int JCSummaryPdfDigit = 8;
 
 // The columns: cost code, description, then two figures under each of the four groups.
@@ -54,11 +56,12 @@ report::Report jcSummaryReportLayout()
 {
     report::ReportBuilder builder;
     builder.jobName("PrintJCSummaryGLPost").font({"Arial Narrow", 8}).body(JCSummaryBody);
-    builder.pageHeader({JCSummaryBody.x, 500, JCSummaryBody.width, 1000});
+    builder.pageHeader({JCSummaryBody.x, 500, JCSummaryBody.width, 1100});
     addTitleBlock(builder, {"", JCSummaryBody.width});
-    const int groups = 640;
-    const int captions = 820;
-    builder.string("PAYPERIODSTRING", {0, 430, JCSummaryBody.width, JCSummaryLineHeight}).picture("s60").center()
+    // The pay period of a payroll posting under the title block, the column groups under it.
+    const int groups = 800;
+    const int captions = 930;
+    builder.string("PAYPERIODSTRING", {0, 640, JCSummaryBody.width, 150}).picture("s200").center()
         .caption("Budget", jcColumn(JCBudgetLeft, 2 * JCFigureWidth + 10, groups)).center()
         .caption("Job to Date", jcColumn(JCToDateLeft, 2 * JCFigureWidth + 10, groups)).center()
         .caption("This Posting", jcColumn(JCPostingLeft, 2 * JCFigureWidth + 10, groups)).center()
@@ -135,7 +138,16 @@ public:
             title_ = JCSummaryPayrollTitle;
         else if (kind == Decimal(100))
             title_ = JCSummaryPayablesTitle;
-        currentJournal_ = lastJournalNo(frame.session());
+        // A payroll posting writes its equipment journal after its own: the summary is of the
+        // journal the posting reports describe, not of whichever line is last.
+        data::Globals& g = frame.globals();
+        if (g.POSTTYPE == PostType::Payroll)
+            currentJournal_ = static_cast<std::uint32_t>(g.LATESTJOURNALNO);
+        else
+            currentJournal_ = lastJournalNo(frame.session());
+        postingReportModule().CurrentJournal = static_cast<std::uint32_t>(currentJournal_);
+        if (g.POSTTYPE != PostType::Payroll)
+            postingReportModule().PayPeriodString = "";
     }
 
     void produceContent(PostingReportFrame& frame) override
@@ -143,7 +155,7 @@ public:
         report::Report& page = frame.page();
         page.control(ReportTitleControl).setText(title_);
         // Only a payroll timesheet posting shows its pay period; no other posting has one.
-        page.control("PAYPERIODSTRING").setText("");
+        page.control("PAYPERIODSTRING").setText(postingReportModule().PayPeriodString.str());
         const JobCostSummary summary = gatherJobCostSummary(frame.session(), currentJournal_);
         printJobs(page, summary);
         for (const std::string& failure : summary.repairFailures) {
