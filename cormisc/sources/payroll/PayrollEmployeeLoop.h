@@ -18,6 +18,7 @@
 
 #include "cormisc/payroll/EmployeeCheckDriver.h"
 #include "cormisc/sources/payroll/PayrollPostingWork.h"
+#include "runtime/Dates.h"
 
 #include <cstddef>
 #include <cstdint>

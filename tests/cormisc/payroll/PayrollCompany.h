@@ -289,7 +289,7 @@ public:
     void addDeductions()
     {
         addDeduction(Retirement401K, "401K Retirement", [](data::PRDED::Record& deduction) {
-            deduction.Code = "401K";
+            deduction.Abbreviation = "401K";
             deduction.FedExempt = deduction.StateExempt = deduction.LocalExempt = 1;
             deduction.MatchByPercent = 1;
             deduction.MatchPercent = dec("50.0");
@@ -303,14 +303,14 @@ public:
             deduction.MatchGLAccount = "2120";
         });
         addDeduction(UnionDues, "Union Dues", [](data::PRDED::Record& deduction) {
-            deduction.Code = "DUES";
+            deduction.Abbreviation = "DUES";
             deduction.APVendorID = UnionVendor;
             deduction.APBatchID = LiabilityAPBatch;
             deduction.GLAccount = "2130";
             deduction.MatchGLAccount = "2130";
         });
         addDeduction(Garnishment, "Wage Garnishment", [](data::PRDED::Record& deduction) {
-            deduction.Code = "GARN";
+            deduction.Abbreviation = "GARN";
             deduction.TrackBalance = 1;
             deduction.APVendorID = CourtVendor;
             deduction.APBatchID = LiabilityAPBatch;
