@@ -41,6 +41,7 @@ namespace corlane::cormisc::testing {
 
 inline constexpr const char* PayrollCompleted = "Payroll posting process is completed.";
 inline constexpr const char* PayrollCompletedWithErrors = "Payroll posting process is completed with ERROR(S).";
+inline constexpr const char* PayrollCompletedWithWarning = "Payroll posting process is completed with a Warning.";
 inline constexpr const char* PayrollHalted = "Payroll posting process was halted.";
 
 class PayrollPostingCompany : public PayrollCompany {

@@ -302,8 +302,7 @@ TEST(PayrollPostingFunds, TheHandChecksNetPayMovesFromTheFundSourceWhenTheCompan
         pay.date = makeDate(10, 30, 2024);
         posting.addLine(handCheck, SalariedEmployee, pay);
         posting.tag(4);
-        posting.setFinishRight(MayFinishWithErrors);
-        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+        posting.port().expect(PayrollCompletedWithWarning, "Finish");
 
         posting.post();
 
