@@ -191,9 +191,12 @@ void PostingReportFrame::beginContent()
     data::Globals& g = globals();
     if (const std::optional<int> digit = definition_.pdfDigit(g))
         g.PDFFILENAME = postingReportPdf(g.PDFPATH.str(), g.CONFIRMATIONNO, *digit).string();
-    g.EMAILME = 0;
-    const ReportUserSettings user = reportUserSettings(session_);
-    applyReportFont(*report_, user.fontName, user.fontSize);
+    if (definition_.clearsEmailRequest())
+        g.EMAILME = 0;
+    if (definition_.takesUserReportFont()) {
+        const ReportUserSettings user = reportUserSettings(session_);
+        applyReportFont(*report_, user.fontName, user.fontSize);
+    }
     definition_.setReportColors(*this);
 }
 

@@ -55,6 +55,7 @@
 #include "cordata/tables/PRUNTRAN.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/payroll/LineDistributionRoutines.h"
+#include "cormisc/payroll/PRTransYTDque.h"
 #include "cormisc/payroll/PayrollGLLineWrite.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/posting/CompanyRecords.h"
@@ -67,6 +68,8 @@
 #include "cormisc/sources/payroll/PRPostSize.h"
 #include "cormisc/sources/payroll/PRposting.h"
 #include "cormisc/sources/payroll/PayrollPostingStandIns.h"
+#include "cormisc/sources/payroll/RemoveSSAdjustmentLines.h"
+#include "cormisc/sources/payroll/TurnOffSSTesting.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
@@ -142,6 +145,12 @@ PayrollPostingCourse::PayrollPostingCourse(PostingRun& run, RunControl& control,
 {
 }
 
+void PayrollPostingCourse::run()
+{
+    SourceCourse::run();
+    payroll::TurnOffSSTesting(postingRun());
+}
+
 // The fiscal period chosen in the posting dialog, before any table is touched: its label, and
 // the earnings year and month of the run.
 bool PayrollPostingCourse::checkBeforeStart()
@@ -185,6 +194,7 @@ void PayrollPostingCourse::resetSource()
     run.LogErrorCount = 1;
     run.LogWarningCount = 0;
     payroll_.GLDate = run.module.EFFECTIVEDATE;
+    payroll::SSTestOff() = 0;
 }
 
 void PayrollPostingCourse::runOwnPasses()
@@ -284,6 +294,8 @@ void PayrollPostingCourse::writeClosingLines()
     AddBurdenContra(run);
     transferHandCheckFunds();
     payroll::PRcreateAPNotHandled(payroll_);
+    if (payroll::PRTransYTDque().records() > 0)
+        payroll::RemoveSSAdjustmentLines(payroll_);
     run.module.PERCENTCOMPLETE = Decimal(99);
 }
 
