@@ -4,6 +4,7 @@
 // spread by the line's part of the gross, and a void taking exactly the line back out.
 
 #include "PeriodTotalsCompany.h"
+#include "PayrollTestSupport.h"
 
 #include "cormisc/payroll/PeriodTotals.h"
 
@@ -235,6 +236,50 @@ TEST(StateLocalTotals, AVoidTakesExactlyTheLineOut)
         EXPECT_EQ(ReversePRDetail(*company.pay), 0);
         EXPECT_EQ(PREmpSLupdateQTD(*company.pay), 0);
         EXPECT_EQ(company.totalTables(), before);
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* table;
+    const char* operation;
+    const char* logged; // the end of the run-log line
+    bool stateRowAdded; // the AZ row of PREMPS exists afterwards
+};
+
+// The AZ line meets a store that refuses to add or write a row. The failure is logged, the other
+// row of the section still takes the line, and the rows of CA, read last before, keep their figures.
+TEST(StateLocalTotals, ARowThatCannotBeAddedOrWrittenIsLoggedAndNoOtherRowTakesItsFigures)
+{
+    for (const RefusalCase& c :
+         {RefusalCase{"StateRowNotAdded", "PREMPS", "INSERT",
+                      "Error Inserting PREmpS record, PREmpSLupdateQTD01.2 - Emp#101 Missing:AZ", false},
+          RefusalCase{"YearRowNotAdded", "PRPRIORS", "INSERT", "Error Inserting PRPriorS record, PREmpSLupdateQTD17.2",
+                      true},
+          RefusalCase{"YearRowNotWritten", "PRPRIORS", "UPDATE", ", PREmpSLupdateQTD18", true}}) {
+        SCOPED_TRACE(c.name);
+        PeriodTotalsCompany company;
+        company.setLine(1, "100.00").StateWith = 3;
+        EXPECT_EQ(PREmpSLupdateQTD(*company.pay), 0);
+        const auto caRow = company.stateRow("CA");
+        const auto caYear = company.stateYear("CA");
+        ASSERT_TRUE(caRow && caYear);
+
+        refuseWrites(company.company.company(), c.table, c.operation);
+        data::PRDETAIL::Record& line = company.setLine(1, "50.00");
+        line.State = "AZ";
+        line.StateWith = 2;
+        EXPECT_EQ(PREmpSLupdateQTD(*company.pay), 0);
+
+        EXPECT_TRUE(logHolds(company.runLog(), c.logged)) << c.logged;
+        EXPECT_EQ(Decimal(company.stateRow("CA")->MTDSTATEGROSS), Decimal(caRow->MTDSTATEGROSS));
+        EXPECT_EQ(Decimal(company.stateYear("CA")->Q4Gross), Decimal(caYear->Q4Gross));
+        EXPECT_EQ(Decimal(company.stateYear("CA")->YearStateWith), dec("3.00"));
+        const auto azRow = company.stateRow("AZ");
+        EXPECT_EQ(azRow.has_value(), c.stateRowAdded);
+        if (azRow) {
+            EXPECT_EQ(Decimal(azRow->MTDSTATEGROSS), dec("50.00"));
+        }
     }
 }
 
