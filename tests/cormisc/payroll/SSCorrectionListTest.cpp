@@ -88,6 +88,38 @@ TEST_F(SSCorrectionList, OnlyTheAdjustmentLinesOfFlaggedTimesheetsAreDeleted)
     EXPECT_TRUE(company.logged("RemoveSSAdjustmentLines").empty());
 }
 
+// The posting deletes them as it closes its journal, inside its transaction: Undo keeps them.
+TEST_F(SSCorrectionList, ThePostingDeletesTheFlaggedAdjustmentLinesWithTheRun)
+{
+    for (const bool finish : {true, false}) {
+        SCOPED_TRACE(finish ? "Finish" : "Undo");
+        PeriodTotalsCompany posting;
+        data::Table<data::PRTIMDET>& lines = posting.session().access<data::PRTIMDET>();
+        ASSERT_EQ(lines.tryOpen(), 0);
+        lines.clear();
+        ASSERT_EQ(lines.tryPrimeAutoInc(), 0);
+        lines.rec().TimesheetID = 9001;
+        lines.rec().EmployeeID = HourlyEmployee;
+        lines.rec().SSAdjEmployee = dec("4.20");
+        ASSERT_EQ(lines.tryInsert(), 0);
+        addEntry(9001, 1);
+        posting.tag(PayrollBatch);
+        posting.setFinishRight(MayFinishWithErrors);
+        if (finish) {
+            posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+        } else {
+            posting.port().expect(PayrollCompletedWithErrors, "Undo");
+        }
+        posting.post();
+        bool left = false;
+        for (const data::PRTIMDET::Record& line : posting.allRows<data::PRTIMDET>())
+            left = left || line.TimesheetID == 9001;
+        EXPECT_EQ(left, !finish);
+        EXPECT_EQ(posting.port().remaining(), 0U);
+        PRTransYTDque().free();
+    }
+}
+
 struct SwitchCase {
     const char* name;
     std::uint8_t postTypeAfterRun;
