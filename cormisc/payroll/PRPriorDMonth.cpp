@@ -10,7 +10,8 @@ std::uint8_t PRPriorDMonth(PayrollRun& payroll)
 {
     const int month = payroll.PostingMonth;
     const data::PRPRIORD::Record& row = payroll.run.session.rec<data::PRPRIORD>();
-    payroll.DedMonthAmount = month >= 1 && month <= 12 ? Decimal(row.MonthAmount[month - 1]) : Decimal(0);
+    if (month >= 1 && month <= 12)
+        payroll.DedMonthAmount = row.MonthAmount[month - 1];
     return 0;
 }
 

@@ -1,35 +1,152 @@
 #include "cormisc/payroll/PayrollRunRoutines.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/GrabPRPrior.h"
 #include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PriorFigures.h"
+#include "cormisc/payroll/PeriodTotalRows.h"
+#include "cormisc/payroll/PeriodTotals.h"
 #include "cormisc/posting/RunLog.h"
+#include "runtime/Strings.h"
 
 #include <string>
 
 namespace corlane::cormisc::payroll {
 
+namespace {
+
+// The check's detail lines: the half-time premium of their overtime and premium hours (only when
+// the check paid overtime or premium), and whether any of them keeps its hours out of the
+// employee's hour totals.
+struct QtdCheckLines {
+    Decimal premiumHalfTime;
+    bool hoursKeptOut = false;
+};
+
+QtdCheckLines summarizeQtdCheckLines(PayrollRun& payroll, const data::PRTRANS::Record& check)
+{
+    QtdCheckLines summary;
+    data::Table<data::PRDETAIL>& details = payroll.run.session.access<data::PRDETAIL>();
+    const bool premiumPaid = !Decimal(check.OvertimePay).isZero() || !Decimal(check.PremiumPay).isZero();
+    details.clear();
+    details.rec().TransID = check.TransID;
+    if (details.setPrefix(data::PRDETAIL::KeyTransID, 1) != 0)
+        return summary;
+    while (details.tryNext() == 0) {
+        const data::PRDETAIL::Record& line = details.rec();
+        if (line.HoursFlag != 0)
+            summary.hoursKeptOut = true;
+        if (premiumPaid) {
+            const Decimal hours = Decimal(line.OVTHOURS) + Decimal(line.PREMIUMHOURS);
+            summary.premiumHalfTime += inCents(hours * Decimal::fromDouble(line.REGRATE) * Decimal::fromScaled(5, 1));
+        }
+    }
+    return summary;
+}
+
+void addCheckToMonth(data::PREMP::Record& employee, const data::PRTRANS::Record& check, bool monthOpen)
+{
+    employee.MTDVACATIONHOURS += Decimal(check.VACATIONHOURS);
+    employee.MTDVACATIONPAY += Decimal(check.VACATIONPAY);
+    if (!monthOpen)
+        return;
+    employee.MTDSICKHOURS += Decimal(check.SICKHOURS);
+    employee.MTDSICKPAY += Decimal(check.SICKPAY);
+    employee.MTDPENSIONHOURS += Decimal(check.PENSIONHOURS);
+    employee.MTDPENSIONPAY += Decimal(check.PENSIONPAY);
+    employee.MTDREGHOURS += Decimal(check.REGHOURS);
+    employee.MTDOVERTIMEHOURS += Decimal(check.OVTHOURS);
+    employee.MTDPREMIUMHOURS += Decimal(check.PREMIUMHOURS);
+    employee.MTDFEDGROSS += Decimal(check.GROSSPAY);
+    employee.MTDOTHERPAY += Decimal(check.NONTAXPAY);
+    employee.MTDFEDERAL += Decimal(check.FEDERAL);
+    employee.MTDSOCIALSECURITY += Decimal(check.SSWITHHELD);
+    employee.MTDMEDICARE += Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH);
+    employee.MTDT2WITHHELD += Decimal(check.T2WITHHELD);
+    employee.MTDT2EMPLOYER += Decimal(check.EmployerT2);
+}
+
+void addToQuarterAndYearFigures(data::PRPRIOR::Record& prior, const data::PRTRANS::Record& check, int quarter,
+                                const QtdCheckLines& lines)
+{
+    const auto add = [&](PriorMeasure measure, const Decimal& amount) {
+        addToPeriod(prior, priorGroup(measure), quarter, amount);
+    };
+    if (!lines.hoursKeptOut) {
+        add(PriorMeasure::RegularHours, Decimal(check.REGHOURS));
+        add(PriorMeasure::OvertimeHours, Decimal(check.OVTHOURS));
+        add(PriorMeasure::PremiumHours, Decimal(check.PREMIUMHOURS));
+    }
+    add(PriorMeasure::FederalGross, Decimal(check.GROSSPAY));
+    add(PriorMeasure::OtherPay, Decimal(check.NONTAXPAY));
+    add(PriorMeasure::Federal, Decimal(check.FEDERAL));
+    add(PriorMeasure::SocialSecurity, Decimal(check.SSWITHHELD));
+    // The additional Medicare withheld is Medicare withheld as well.
+    add(PriorMeasure::Medicare, Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH));
+    add(PriorMeasure::OtherAmount2, Decimal(check.OtherAmount2));
+    add(PriorMeasure::EIC, Decimal(check.EIC));
+    add(PriorMeasure::TierII, Decimal(check.T2WITHHELD));
+    add(PriorMeasure::TierIIEmployer, Decimal(check.EmployerT2));
+    add(PriorMeasure::Tips, Decimal(check.REPORTEDTIPS) + Decimal(check.OtherTips));
+    add(PriorMeasure::SSWages, Decimal(check.SSWages));
+    add(PriorMeasure::MCWages, Decimal(check.MedicareWages));
+    add(PriorMeasure::PremiumHalfTime, lines.premiumHalfTime);
+    if (quarter >= 1 && quarter <= 4) {
+        priorField(prior, otherAmount1Group(), quarter, PriorCopy::Value) += Decimal(check.OtherAmount1);
+        priorField(prior, otherAmount1Group(), quarter, PriorCopy::User) += Decimal(check.OtherAmount1);
+    }
+    const auto addPair = [](Decimal& value, Decimal& user, const Decimal& amount) {
+        value += amount;
+        user += amount;
+    };
+    addPair(prior.YTDVACATIONHOURS, prior.YTDVACATIONHOURSUSER, Decimal(check.VACATIONHOURS));
+    addPair(prior.YTDVACATIONPAY, prior.YTDVACATIONPAYUSER, Decimal(check.VACATIONPAY));
+    addPair(prior.YTDSICKHOURS, prior.YTDSICKHOURSUSER, Decimal(check.SICKHOURS));
+    addPair(prior.YTDSICKPAY, prior.YTDSICKPAYUSER, Decimal(check.SICKPAY));
+    addPair(prior.YTDPENSIONHOURS, prior.YTDPENSIONHOURSUSER, Decimal(check.PENSIONHOURS));
+    addPair(prior.YTDPENSIONPAY, prior.YTDPENSIONPAYUSER, Decimal(check.PENSIONPAY));
+}
+
+// A balance kept in dollars ("D") gives up the check's pay, any other in hours its hours.
+void takeCheckTimeOff(double& balance, const std::string& unit, const Decimal& pay, const Decimal& hours)
+{
+    balance -= (clip(unit) == "D" ? pay : hours).toDouble();
+}
+
+} // namespace
+
 std::uint8_t PRaddQTD(PayrollRun& payroll)
 {
     data::Session& session = payroll.run.session;
-    const data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
+    const data::PRTRANS::Record check = session.rec<data::PRTRANS>();
+    const QtdCheckLines lines = summarizeQtdCheckLines(payroll, check);
+    payroll.TimesheetPremiumAmount = lines.premiumHalfTime;
+
+    data::PREMP::Record& employee = session.rec<data::PREMP>();
+    employee.VacHoursThisCheck = check.VACATIONHOURS;
+    employee.VacPayThisCheck = check.VACATIONPAY;
+    employee.SickHoursThisCheck = check.SICKHOURS;
+    employee.SickPayThisCheck = check.SICKPAY;
+    employee.PensionHoursThisCheck = check.PENSIONHOURS;
+    employee.PensionPayThisCheck = check.PENSIONPAY;
+    addCheckToMonth(employee, check, employee.MTDFiscalPeriod == payroll.run.globals().SELECTEDFISCALPERIOD);
+
+    payroll.CurrentEmployeeID = static_cast<std::int32_t>(employee.EmployeeID);
+    if (const std::uint8_t stop = GrabPRPrior(payroll))
+        return stop;
     data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
-    data::PRPRIOR::Record& prior = priors.rec();
-    const int quarter = quarterOf(check.CHECKDATE);
-    addToQuarterAndYear(prior, priorGroup(PriorMeasure::RegularHours), quarter, Decimal(check.REGHOURS));
-    addToQuarterAndYear(prior, priorGroup(PriorMeasure::OvertimeHours), quarter, Decimal(check.OVTHOURS));
-    addToQuarterAndYear(prior, priorGroup(PriorMeasure::PremiumHours), quarter, Decimal(check.PREMIUMHOURS));
-    addToQuarterAndYear(prior, priorGroup(PriorMeasure::FederalGross), quarter, Decimal(check.GROSSPAY));
-    addToQuarterAndYear(prior, priorGroup(PriorMeasure::OtherPay), quarter, Decimal(check.NONTAXPAY));
-    addToQuarterAndYear(prior, priorGroup(PriorMeasure::SocialSecurity), quarter, Decimal(check.SSWITHHELD));
-    addToQuarterAndYear(prior, priorGroup(PriorMeasure::Medicare), quarter,
-                        Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH));
-    prior.YtdTier2Withheld = Decimal(prior.YtdTier2Withheld) + Decimal(check.T2WITHHELD);
-    prior.YtdTier2Employer = Decimal(prior.YtdTier2Employer) + Decimal(check.EmployerT2);
+    const int quarter = checkQuarter(payroll, check.CHECKDATE, "PRaddQTD");
+    addToQuarterAndYearFigures(priors.rec(), check, quarter, lines);
     if (const int code = priors.tryUpdate())
         logError(payroll.run, "PRPrior Write Error" + std::to_string(code) + ", PRaddQTD02", "PRaddQTD02");
+
+    takeCheckTimeOff(employee.VACEARNED, employee.VACTYPE.str(), employee.VacPayThisCheck, employee.VacHoursThisCheck);
+    takeCheckTimeOff(employee.SICKEARNED, employee.SICKTYPE.str(), employee.SickPayThisCheck, employee.SickHoursThisCheck);
+    takeCheckTimeOff(employee.PensionEarned, employee.PensionType.str(), employee.PensionPayThisCheck,
+                employee.PensionHoursThisCheck);
     return 0;
 }
 

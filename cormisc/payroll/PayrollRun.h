@@ -78,6 +78,12 @@ public:
     std::uint8_t DetailCall = 0; // 1: the deduction comes from a detail line
     Decimal DedMonthAmount;      // the posting month's amount of a PRPRIORD row
 
+    // -- The period totals of the check being added
+    std::uint8_t VoidKind = 0;          // 0 outside a void
+    Decimal UnplacedStateDeductions;    // deductions of the check with no state row to go to
+    Decimal UnplacedLocalDeductions;    // the same for localities
+    Decimal TimesheetPremiumAmount;     // the half-time premium of the check's overtime and premium hours
+
     // -- Queues booked at the end of the run
     Queue<CreateAPEntry> PRcreateAPQue;
     Queue<FieldAccrualEntry> FieldFICAQue;

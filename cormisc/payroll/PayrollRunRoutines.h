@@ -19,22 +19,26 @@ class PayrollRun;
 // the line went in or not.
 std::uint8_t GLTaddPR(PayrollRun& payroll);
 
-// Adds the check in the PRTRANS buffer (hours, taxable gross, nontaxable pay, social security
-// and Medicare withheld) to the quarter of its check date and to the year of the employee's
-// PRPRIOR row (both members of each pair), and its Tier II to the year, and rewrites the row
-// ("PRPrior Write Error", code, ", PRaddQTD02").
+// Adds the check in the PRTRANS buffer to the employee in the PREMP buffer (its month figures,
+// the vacation ones always and the others when its month is the posting's period; its time off
+// of the check; its time-off balances) without writing the employee, and to the employee's
+// PRPRIOR row of the earnings year (the check date's quarter and the year, both members of each
+// pair), which it reads or adds, rewrites ("PRPrior Write Error", code, ", PRaddQTD02") and leaves
+// in the buffer. Sets TimesheetPremiumAmount from the check's detail lines.
 std::uint8_t PRaddQTD(PayrollRun& payroll);
 
-// The posting month's amount of the PRPRIORD row in the buffer into DedMonthAmount.
+// The posting month's amount of the PRPRIORD row in the buffer into DedMonthAmount; a posting
+// month outside 1 to 12 leaves DedMonthAmount as it was.
 std::uint8_t PRPriorDMonth(PayrollRun& payroll);
 // DedMonthAmount back into the posting month's amount of the PRPRIORD row, and the row written
 // ("PRPriorD Write Error", code, ", SaveMonthToDate01").
 std::uint8_t SaveMonthToDate(PayrollRun& payroll);
 
 // When the period of the employee's month-to-date figures (PRE:MTDFiscalPeriod) is not the
-// selected period and the selected period is the current one: the month-to-date figures of the
-// employee's PREMPS and PREMPL rows start from 0 and the employee row keeps the selected period
-// ("PREmp Write Error", code, ", ClearMTDfields01"). The PREMP buffer holds the employee.
+// selected period and the selected period is the current one: the employee's month figures and
+// those of all of its PREMPS, PREMPL and PREMPD rows start from 0, and the employee row keeps the
+// selected period ("PREmp Write Error", code, ", ClearMTDfields01"; rows 02, 03, 04). The PREMP
+// buffer holds the employee.
 std::uint8_t ClearMTDfields(PayrollRun& payroll);
 
 } // namespace corlane::cormisc::payroll

@@ -53,7 +53,11 @@ void addToQuarterAndYear(Record& record, const PriorGroup<Record, Value>& group,
 int quarterOf(Date date);
 
 enum class PriorMeasure { RegularHours, OvertimeHours, PremiumHours, FederalGross, OtherPay,
-                          SocialSecurity, Medicare };
+                          SocialSecurity, Medicare, Federal, OtherAmount2, EIC, TierII, TierIIEmployer, Tips,
+                          SSWages, MCWages, PremiumHalfTime };
+// Other amount 1 is kept by quarter only: its group's year pair is never raised (its fields
+// stand in for the quarter-4 pair, so that the group has ten members; do not add to them).
+const PriorGroup<data::PRPRIOR::Record, Decimal>& otherAmount1Group();
 const PriorGroup<data::PRPRIOR::Record, Decimal>& priorGroup(PriorMeasure measure);
 
 enum class StatePriorMeasure { Gross, StateWith, NonTaxable, ExemptDed, SDI, UnempEmplrWages };
@@ -63,7 +67,7 @@ const PriorGroup<data::PRPRIORS::Record, Decimal>& statePriorGroup(StatePriorMea
 enum class StateChargeMeasure { WCEmple, AddWCEmple, SUTAEmple, LiabEmple };
 const PriorGroup<data::PRPRIORS::Record, double>& stateChargeGroup(StateChargeMeasure measure);
 
-enum class LocalPriorMeasure { Gross, LocalWith, ExemptDed };
+enum class LocalPriorMeasure { Gross, LocalWith, ExemptDed, NonTaxable };
 const PriorGroup<data::PRPRIORL::Record, Decimal>& localPriorGroup(LocalPriorMeasure measure);
 
 enum class DeductionPriorMeasure { Amount, Match };

@@ -62,6 +62,11 @@ public:
     // otherwise (the error log always previews; the job close report follows the company).
     virtual bool previews(data::Session& session) const;
 
+    // Whether the user's report font (USR:ReportFontName, USR:ReportFontSize) replaces the
+    // layout's font, and whether the content clears EMAILME: both, unless the report keeps to
+    // its own font and leaves the e-mail request alone.
+    virtual bool takesUserReportFont() const { return true; }
+    virtual bool clearsEmailRequest() const { return true; }
     // As the run starts, once the frame has loaded its texts and cleared the response codes.
     virtual void start(PostingReportFrame& frame) { (void)frame; }
     // As the progress window opens, before the first driver row is read (after the frame's

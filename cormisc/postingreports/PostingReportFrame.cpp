@@ -195,9 +195,12 @@ void PostingReportFrame::beginContent()
         g.PDFFILENAME = g.POSTTYPE == PostType::Payroll
                             ? nextPostingReportPdf(g.PDFPATH.str(), g.CONFIRMATIONNO, *digit).string()
                             : postingReportPdf(g.PDFPATH.str(), g.CONFIRMATIONNO, *digit).string();
-    g.EMAILME = 0;
-    const ReportUserSettings user = reportUserSettings(session_);
-    applyReportFont(*report_, user.fontName, user.fontSize);
+    if (definition_.clearsEmailRequest())
+        g.EMAILME = 0;
+    if (definition_.takesUserReportFont()) {
+        const ReportUserSettings user = reportUserSettings(session_);
+        applyReportFont(*report_, user.fontName, user.fontSize);
+    }
     definition_.setReportColors(*this);
 }
 

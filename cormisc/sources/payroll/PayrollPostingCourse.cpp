@@ -58,6 +58,7 @@
 #include "cormisc/payroll/LineDistributionRoutines.h"
 #include "cormisc/payroll/PRcreateAP.h"
 #include "cormisc/payroll/PRfinal.h"
+#include "cormisc/payroll/PRTransYTDque.h"
 #include "cormisc/payroll/PayrollGLLineWrite.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/posting/CompanyRecords.h"
@@ -71,6 +72,8 @@
 #include "cormisc/sources/payroll/PRBatchAdj.h"
 #include "cormisc/sources/payroll/PRPostSize.h"
 #include "cormisc/sources/payroll/PRposting.h"
+#include "cormisc/sources/payroll/RemoveSSAdjustmentLines.h"
+#include "cormisc/sources/payroll/TurnOffSSTesting.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
@@ -147,6 +150,12 @@ PayrollPostingCourse::PayrollPostingCourse(PostingRun& run, RunControl& control,
 {
 }
 
+void PayrollPostingCourse::run()
+{
+    SourceCourse::run();
+    payroll::TurnOffSSTesting(postingRun());
+}
+
 // The fiscal period chosen in the posting dialog, before any table is touched: its label, and
 // the earnings year and month of the run.
 bool PayrollPostingCourse::checkBeforeStart()
@@ -190,6 +199,7 @@ void PayrollPostingCourse::resetSource()
     run.LogErrorCount = 1;
     run.LogWarningCount = 0;
     payroll_.GLDate = run.module.EFFECTIVEDATE;
+    payroll::SSTestOff() = 0;
 }
 
 void PayrollPostingCourse::runOwnPasses()
@@ -292,6 +302,8 @@ void PayrollPostingCourse::writeClosingLines()
     writeUnassignedHandCheckLine();
     payroll::PRcreateAP(payroll_);
     payroll_.PRcreateAPQue.free();
+    if (payroll::PRTransYTDque().records() > 0)
+        payroll::RemoveSSAdjustmentLines(payroll_);
     run.module.PERCENTCOMPLETE = Decimal(99);
 }
 

@@ -41,6 +41,10 @@ public:
     PayrollPostingCourse(PostingRun& run, RunControl& control);
     PayrollPostingCourse(PostingRun& run, RunControl& control, payroll::PassTwoRoutines passTwo);
 
+    // The course of every posting source, then, once the run has been finished or undone, the
+    // Social Security test switched off when the user asked for it and the run was committed.
+    void run();
+
 protected:
     bool checkBeforeStart() override;
     void resetSource() override;

@@ -14,7 +14,7 @@
 namespace corlane::cormisc::testing {
 namespace {
 
-constexpr const char* APCompleted = "Accounts Payable posting process is completed.";
+constexpr const char* APRunCompleted = "Accounts Payable posting process is completed.";
 constexpr const char* APCompletedWithErrors = "Accounts Payable posting process is completed with ERROR(S).";
 constexpr const char* BackupQuestion = "Did you backup prior to this posting?";
 
@@ -41,7 +41,7 @@ protected:
 
     void expectCompleted()
     {
-        company.port().expect(APCompleted, "Finish");
+        company.port().expect(APRunCompleted, "Finish");
     }
 
     APRunCompany company;
@@ -245,7 +245,7 @@ TEST_F(APRunPostingTest, ARunThatWritesNoLedgerLineGivesItsJournalNumberBack)
     company.addLine(15, 8, "5100", "0.00");
     company.tag(4);
     // The detail report finds no journal line to list the invoice under.
-    company.port().expect("Nothing to Print.", "OK").expect(APCompleted, "Finish");
+    company.port().expect("Nothing to Print.", "OK").expect(APRunCompleted, "Finish");
 
     company.post();
 

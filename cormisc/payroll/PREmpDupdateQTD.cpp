@@ -1,0 +1,158 @@
+#include "cormisc/payroll/PeriodTotals.h"
+
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PREMPL.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cordata/tables/PRPRIORL.h"
+#include "cordata/tables/PRPRIORS.h"
+#include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/PeriodTotalRows.h"
+#include "runtime/Strings.h"
+
+#include <string>
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+class DeductionTotals {
+public:
+    explicit DeductionTotals(PayrollRun& payroll)
+        : payroll_(payroll), run_(payroll.run), deduction_(run_.session.rec<data::PRTDED>()),
+          definition_(run_.session.rec<data::PRDED>()),
+          employee_(static_cast<std::int32_t>(run_.session.rec<data::PREMP>().EmployeeID)),
+          quarter_(checkQuarter(payroll, run_.session.rec<data::PRTRANS>().CHECKDATE, "PREmpDupdateQTD"))
+    {
+    }
+
+    void run()
+    {
+        const bool haveYear = deductionYear();
+        if (payroll_.VoidKind == 0) {
+            data::PREMPD::Record& row = run_.session.rec<data::PREMPD>();
+            row.PendingAmount1 = Decimal(0);
+            row.PendingAmount2 = Decimal(0);
+        }
+        writeTotalRow<data::PREMPD>(run_, "PREmpD", "PREmpDupdateQTD02");
+        if (haveYear) {
+            data::PRPRIORD::Record& year = run_.session.rec<data::PRPRIORD>();
+            year.YearAmount += amount();
+            year.YearAmountUser += amount();
+            year.YearMatch += match();
+            year.YearMatchUser += match();
+            writeTotalRow<data::PRPRIORD>(run_, "PRPriorD", "PREmpDupdateQTD03");
+        }
+        if (definition_.StateExempt == 1)
+            state();
+        if (definition_.LocalExempt == 1 && !clip(deduction_.Locality.str()).empty())
+            locality();
+    }
+
+private:
+    Decimal amount() const { return deduction_.Amount; }
+    Decimal match() const { return deduction_.Match; }
+
+    // Steps 1 and 2: the deduction's year row, read or added, takes the amount and the match in
+    // the check's quarter.
+    bool deductionYear()
+    {
+        const bool have = fetchOrAddRow<data::PRPRIORD>(
+            run_, data::PRPRIORD::KeyEmployeeDedYear,
+            [&](data::PRPRIORD::Record& year) {
+                year.EmployeeID = employee_;
+                year.DEDNUMBER = Decimal(deduction_.DedNumber);
+                year.EarningsYear = payroll_.PayrollYear;
+            },
+            {"Error AutoIncrementing PRPriorD, PREmpDupdateQTD01.1", "PREmpDupdateQTD01.1",
+             "Error Inserting PRPriorD record, PREmpDupdateQTD01.2", "PREmpDupdateQTD01.2"});
+        if (!have || quarter_ < 1 || quarter_ > 4)
+            return have;
+        data::PRPRIORD::Record& year = run_.session.rec<data::PRPRIORD>();
+        for (const auto measure : {DeductionPriorMeasure::Amount, DeductionPriorMeasure::Match}) {
+            const Decimal& value = measure == DeductionPriorMeasure::Amount ? amount() : match();
+            priorField(year, deductionPriorGroup(measure), quarter_, PriorCopy::Value) += value;
+            priorField(year, deductionPriorGroup(measure), quarter_, PriorCopy::User) += value;
+        }
+        return true;
+    }
+
+    // Step 5: a deduction that counts in the state figures goes to the employee's row of its state;
+    // without such a row it waits among the check's unplaced state deductions.
+    void state()
+    {
+        data::Table<data::PREMPS>& states = run_.session.access<data::PREMPS>();
+        states.clear();
+        states.rec().EmployeeID = employee_;
+        states.rec().STATEID = deduction_.State;
+        if (states.tryFetch(data::PREMPS::KeyEmployeeState) != 0) {
+            payroll_.UnplacedStateDeductions += amount();
+            return;
+        }
+        const bool haveYear = fetchOrAddRow<data::PRPRIORS>(
+            run_, data::PRPRIORS::KeyEmployeeStateYear,
+            [&](data::PRPRIORS::Record& year) {
+                year.EmployeeID = employee_;
+                year.STATEID = deduction_.State;
+                year.EarningsYear = payroll_.PayrollYear;
+            },
+            {"Error AutoIncrementing PRPriorS, PREmpDupdateQTD04.1", "PREmpDupdateQTD04.1",
+             "Error Inserting PRPriorS record, PREmpDupdateQTD04.2", "PREmpDupdateQTD04.2"});
+        states.rec().MTDExemptDed += amount();
+        writeTotalRow<data::PREMPS>(run_, "PREmpS", "PREmpDupdateQTD05");
+        if (!haveYear)
+            return;
+        addToPeriod(run_.session.rec<data::PRPRIORS>(), statePriorGroup(StatePriorMeasure::ExemptDed), quarter_,
+                    amount());
+        writeTotalRow<data::PRPRIORS>(run_, "PRPriorS", "PREmpDupdateQTD06");
+    }
+
+    // Step 6: the same for the deduction's locality, when it names one.
+    void locality()
+    {
+        data::Table<data::PREMPL>& localities = run_.session.access<data::PREMPL>();
+        localities.clear();
+        localities.rec().EmployeeID = employee_;
+        localities.rec().LOCALITYID = deduction_.Locality;
+        if (localities.tryFetch(data::PREMPL::KeyEmployeeLocality) != 0) {
+            payroll_.UnplacedLocalDeductions += amount();
+            return;
+        }
+        const bool haveYear = fetchOrAddRow<data::PRPRIORL>(
+            run_, data::PRPRIORL::KeyEmployeeLocalityYear,
+            [&](data::PRPRIORL::Record& year) {
+                year.EmployeeID = employee_;
+                year.LOCALITYID = deduction_.Locality;
+                year.EarningsYear = payroll_.PayrollYear;
+            },
+            {"Error AutoIncrementing PRPriorL, PREmpDupdateQTD07.1", "PREmpDupdateQTD07.1",
+             "Error Inserting PRPriorL record, PREmpDupdateQTD07.2", "PREmpDupdateQTD07.2"});
+        localities.rec().MTDExemptDed += amount();
+        writeTotalRow<data::PREMPL>(run_, "PREmpL", "PREmpDupdateQTD08");
+        if (!haveYear)
+            return;
+        addToPeriod(run_.session.rec<data::PRPRIORL>(), localPriorGroup(LocalPriorMeasure::ExemptDed), quarter_,
+                    amount());
+        writeTotalRow<data::PRPRIORL>(run_, "PRPriorL", "PREmpDupdateQTD09");
+    }
+
+    PayrollRun& payroll_;
+    PostingRun& run_;
+    const data::PRTDED::Record deduction_;
+    const data::PRDED::Record definition_;
+    std::int32_t employee_;
+    int quarter_;
+};
+
+} // namespace
+
+std::uint8_t PREmpDupdateQTD(PayrollRun& payroll)
+{
+    DeductionTotals(payroll).run();
+    return 0;
+}
+
+} // namespace corlane::cormisc::payroll

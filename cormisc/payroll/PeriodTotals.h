@@ -1,0 +1,38 @@
+#pragma once
+// The routines that keep an employee's state, local and deduction period totals in step with the
+// checks that are posted or voided. They take what the record buffers hold and add it as it
+// stands: a void hands in negated amounts (ReversePRDetail negates a detail line) so that the
+// same additions take the check back out. Failures go to the run log and the work goes on; each
+// answers the stop byte of the posting routines (0: go on).
+
+#include "runtime/Dates.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace corlane::cormisc::payroll {
+
+class PayrollRun;
+
+// The quarter (1 to 4) of a check date. A date with no quarter (no date at all) answers 0, after a
+// run-log warning naming the check and `routine`: its amounts then reach the year figures only.
+int checkQuarter(PayrollRun& payroll, Date checkDate, std::string_view routine);
+
+// Adds the detail line in the PRDETAIL buffer (its check in PRTRANS, the employee in PREMP) to
+// the employee's state and locality rows: month-to-date figures on PREMPS and PREMPL when the
+// employee's month belongs to the posting's period, quarter and year figures of the run's
+// earnings year on PRPRIORS and PRPRIORL. Missing rows are created. Leaves the PRDETAIL,
+// PRTRANS and PREMP buffers as they were.
+std::uint8_t PREmpSLupdateQTD(PayrollRun& payroll);
+
+// Negates the detail line in the PRDETAIL buffer (hours, pay, wages, withholding and charges;
+// the rates keep their sign). Writes nothing.
+std::uint8_t ReversePRDetail(PayrollRun& payroll);
+
+// Adds the check's deduction line (PRTDED, its definition in PRDED, the employee's deduction row
+// in PREMPD) to the deduction's quarter and year figures (PRPRIORD) and, when the deduction
+// counts there, to the state and local deduction figures; a deduction whose state or locality
+// the employee has no row for raises the check's unplaced state or local deductions instead.
+std::uint8_t PREmpDupdateQTD(PayrollRun& payroll);
+
+} // namespace corlane::cormisc::payroll
