@@ -166,7 +166,8 @@ report::Report cashSalesJournalLayout()
     addTitleBlock(builder, {CashSalesJournalTitle, CashSalesJournalWidth});
     addCashSalesJournalCaptions(builder);
     addCashSalesJournalBands(builder);
-    addPageFooter(builder, {CashSalesJournalBody.x, 10250, CashSalesJournalWidth, 400});
+    addPageFooter(builder, {CashSalesJournalBody.x, 10250, CashSalesJournalWidth, ReceiptFooterHeight});
+    addFooterLimitLines(builder, CashSalesJournalWidth, ReceiptFooterLimitLinesTop);
     return builder.build();
 }
 

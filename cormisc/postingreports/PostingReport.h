@@ -32,6 +32,9 @@ class PostingReportFrame;
 // The previewer's e-mail button of every posting report; pressing it sets EMAILME.
 inline const PostingPreviewButton EmailReportButton{"?EmailReport", "Email Report (pdf)", "eml.ico"};
 
+// The previewer's text file of the receivables and cash-sale reports.
+inline constexpr const char* ReceivablesPreviewFile = "~CORAR.TXT";
+
 // Whether the PDF is written once the pages are out, and whether it then opens in the viewer.
 struct PostingReportPdfChoice {
     bool write = true;
@@ -81,6 +84,8 @@ public:
     virtual void setReportColors(PostingReportFrame& frame);
     // The previewer's extra buttons; the default is the e-mail button.
     virtual std::vector<PostingPreviewButton> previewButtons() const { return {EmailReportButton}; }
+    // The text file the report hands the previewer; none by default.
+    virtual std::string previewFile() const { return {}; }
     // The note for a report without pages: the display texts' "Nothing to Preview." or
     // "Nothing to Print." unless the report has its own.
     virtual Message emptyReportMessage(PostingReportFrame& frame);

@@ -249,6 +249,7 @@ void PostingReportFrame::outputPages(const PostingReportProduction& production)
     delivery.preview = previewing_;
     delivery.buttons = definition_.previewButtons();
     delivery.zoom = zoom_;
+    delivery.previewFile = definition_.previewFile();
     answer_ = output_->deliver(pages_, delivery);
     if (answer_.pressed(delivery.buttons, EmailReportButton))
         globals().EMAILME = 1;

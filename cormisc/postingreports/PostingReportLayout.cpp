@@ -38,4 +38,17 @@ void addPageFooter(report::ReportBuilder& builder, const report::Rect& onPage, c
         .string(ReportFooterMessageControl, {0, PostingFooterLineHeight + 20, onPage.width, PostingFooterLineHeight}).picture("s100").center();
 }
 
+void addFooterLimitLines(report::ReportBuilder& builder, int footerWidth, int top, const std::array<int, 3>& columns)
+{
+    for (int line = 0; line < FooterLimitLines; ++line) {
+        const std::size_t column = static_cast<std::size_t>(line / 4);
+        const int left = columns[column];
+        const int right = column + 1 < columns.size() ? columns[column + 1] : footerWidth;
+        builder.string("LIMITLINE" + std::to_string(line + 1),
+                       {left, top + (line % 4) * FooterLimitLineHeight, right - left - 30, FooterLimitLineHeight})
+            .picture("s100")
+            .fontSize(5);
+    }
+}
+
 } // namespace corlane::cormisc

@@ -15,6 +15,7 @@
 
 #include "framework/report/ReportBuilder.h"
 
+#include <array>
 #include <string>
 
 namespace corlane::cormisc {
@@ -50,5 +51,17 @@ struct FooterParts {
 // middle and the page number at the right on its first line, the footer message centred under
 // them.
 void addPageFooter(report::ReportBuilder& builder, const report::Rect& onPage, const FooterParts& parts = {});
+
+// The twelve limit lines of a page footer, LIMITLINE1 to LIMITLINE12 (s100): three columns of
+// four, at `columns` from the footer's left, from `top` down; into the footer last started. The
+// receipt and cash-sale reports print them blank.
+inline constexpr int FooterLimitLines = 12;
+inline constexpr int FooterLimitLineHeight = 75;
+// The footer of the receipt and cash-sale reports: its first line and the footer message, then
+// the limit lines.
+inline constexpr int ReceiptFooterLimitLinesTop = 400;
+inline constexpr int ReceiptFooterHeight = ReceiptFooterLimitLinesTop + 4 * FooterLimitLineHeight;
+void addFooterLimitLines(report::ReportBuilder& builder, int footerWidth, int top,
+                         const std::array<int, 3>& columns = {0, 2885, 5813});
 
 } // namespace corlane::cormisc

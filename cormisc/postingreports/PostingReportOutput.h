@@ -53,6 +53,8 @@ struct PostingReportDelivery {
     std::vector<PostingPreviewButton> buttons;
     // The zoom the report took from GLO:PREVIEWZOOM as it started; none: take it now.
     std::optional<report::PreviewZoom> zoom;
+    // The previewer's text file ("~CORAR.TXT"); empty: the previewer's own.
+    std::string previewFile;
 };
 
 // What became of the pages.

@@ -16,7 +16,7 @@ PostingStepResult PrintARIPost(data::Session& session, PostingReportOutput* outp
     PostingReportFrame frame(session, report, output);
     PostingStepResult printed = frame.run();
     // A receipt posting prints its general-ledger summary after the receipts journal instead.
-    if (receivablesPostType(session.globals()) == PostType::ARReceipts)
+    if (receiptRunPrintsInvoices(session.globals()))
         return printed;
     const std::uint8_t response = session.thread().GLOBALRESPONSE;
     PostingStepResult summary = PrintARIGLPost(session, output);

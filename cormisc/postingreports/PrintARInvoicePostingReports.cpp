@@ -37,7 +37,7 @@ public:
         (void)loadPostingReportTimerDelay(frame.globals(), FewestARReportTimerEvents);
         if (printJournal(frame, breakBeforeNextGroup) == 0)
             return;
-        if (receivablesPostType(frame.globals()) == PostType::ARReceipts)
+        if (receiptRunPrintsInvoices(frame.globals()))
             return;
         breakBeforeNextGroup(frame);
         printGLGroup(frame);

@@ -19,6 +19,7 @@ constexpr int ReceiptsGLSummaryPdfDigit = 2;
 class ReceiptsGLSummaryReport : public PostingReport {
 public:
     std::string procedureName() const override { return "PrintARRGLPost"; }
+    std::string previewFile() const override { return ReceivablesPreviewFile; }
     data::TableManager& driver(data::Session& session) override
     {
         return session.access<data::ARLIMITS>().manager();

@@ -19,6 +19,7 @@ constexpr int ReceiptsJournalPdfDigit = 1;
 class ReceiptsJournalReport : public PostingReport {
 public:
     std::string procedureName() const override { return "PrintARRPost"; }
+    std::string previewFile() const override { return ReceivablesPreviewFile; }
     data::TableManager& driver(data::Session& session) override
     {
         return session.access<data::ARLIMITS>().manager();

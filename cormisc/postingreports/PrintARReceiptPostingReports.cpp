@@ -21,10 +21,12 @@ constexpr report::Rect ARReceiptReportsBody{250, 500 + ReceiptsJournalHeaderHeig
 constexpr int ARReceiptReportsPdfDigit = 1;
 // The shading box behind the title takes the width of the general-ledger caption rule.
 constexpr int ReceiptsGLShadingWidth = 7500;
+constexpr const char* ReceiptsGLCaptionRule = "GLCAPTIONRULE";
 
 class ARReceiptPostingReports : public PostingReport {
 public:
     std::string procedureName() const override { return "PrintARReceiptPostingReports"; }
+    std::string previewFile() const override { return ReceivablesPreviewFile; }
     data::TableManager& driver(data::Session& session) override
     {
         return session.access<data::ARLIMITS>().manager();
@@ -83,9 +85,13 @@ report::Report arReceiptPostingReportsLayout()
     builder.endGroup();
     addReceiptsJournalBands(builder, ReceiptsJournalKind::Combined);
     addPayablesGLBands(builder, PayablesGLSummaryKind::Receipts);
-    addPageFooter(builder, {ARReceiptReportsBody.x, 10250, ARReceiptReportsBody.width, 400});
+    addPageFooter(builder, {ARReceiptReportsBody.x, 10250, ARReceiptReportsBody.width, ReceiptFooterHeight});
+    addFooterLimitLines(builder, ARReceiptReportsBody.width, ReceiptFooterLimitLinesTop);
     report::Report report = builder.build();
     report.setVisible(ReceiptsGLHeadingGroup, false);
+    // The general-ledger headings stand over a rule as wide as their shading box.
+    report::ReportControl& rule = report.control(ReceiptsGLCaptionRule);
+    rule.resize(ReceiptsGLShadingWidth, rule.rect().height);
     return report;
 }
 

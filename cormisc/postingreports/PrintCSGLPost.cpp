@@ -19,6 +19,7 @@ constexpr int CashSalesGLSummaryPdfDigit = 2;
 class CashSalesGLSummaryReport : public PostingReport {
 public:
     std::string procedureName() const override { return "PrintCSGLPost"; }
+    std::string previewFile() const override { return ReceivablesPreviewFile; }
     data::TableManager& driver(data::Session& session) override
     {
         return session.access<data::ARLIMITS>().manager();

@@ -19,6 +19,7 @@ constexpr int CashSalesJournalPdfDigit = 1;
 class CashSalesJournalReport : public PostingReport {
 public:
     std::string procedureName() const override { return "PrintCSPosting"; }
+    std::string previewFile() const override { return ReceivablesPreviewFile; }
     data::TableManager& driver(data::Session& session) override
     {
         return session.access<data::ARLIMITS>().manager();

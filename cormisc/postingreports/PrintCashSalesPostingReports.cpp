@@ -22,6 +22,7 @@ constexpr int CashSalesReportsPdfDigit = 1;
 class CashSalesPostingReports : public PostingReport {
 public:
     std::string procedureName() const override { return "PrintCashSalesPostingReports"; }
+    std::string previewFile() const override { return ReceivablesPreviewFile; }
     data::TableManager& driver(data::Session& session) override
     {
         return session.access<data::ARLIMITS>().manager();
@@ -77,7 +78,8 @@ report::Report cashSalesPostingReportsLayout()
     builder.endGroup();
     addCashSalesJournalBands(builder);
     addPayablesGLBands(builder, PayablesGLSummaryKind::CashSales);
-    addPageFooter(builder, {CashSalesReportsBody.x, 10250, CashSalesReportsBody.width, 400});
+    addPageFooter(builder, {CashSalesReportsBody.x, 10250, CashSalesReportsBody.width, ReceiptFooterHeight});
+    addFooterLimitLines(builder, CashSalesReportsBody.width, ReceiptFooterLimitLinesTop);
     report::Report report = builder.build();
     report.setVisible(CashSalesGLHeadingGroup, false);
     return report;

@@ -254,7 +254,8 @@ report::Report receiptsJournalLayout()
     addTitleBlock(builder, {ReceiptsJournalTitle, ReceiptsJournalWidth});
     addReceiptsJournalCaptions(builder);
     addReceiptsJournalBands(builder, ReceiptsJournalKind::Separate);
-    addPageFooter(builder, {ReceiptsJournalBody.x, 10250, ReceiptsJournalWidth, 400});
+    addPageFooter(builder, {ReceiptsJournalBody.x, 10250, ReceiptsJournalWidth, ReceiptFooterHeight});
+    addFooterLimitLines(builder, ReceiptsJournalWidth, ReceiptFooterLimitLinesTop);
     return builder.build();
 }
 

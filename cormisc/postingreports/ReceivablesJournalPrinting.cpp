@@ -67,6 +67,12 @@ std::uint8_t receivablesPostType(const data::Globals& globals)
                : type;
 }
 
+bool receiptRunPrintsInvoices(const data::Globals& globals)
+{
+    const std::uint8_t type = receivablesPostType(globals);
+    return type == PostType::ARReceipts || type == PostType::ARReceiptVoid;
+}
+
 std::string receivablesTaxInfo(const Decimal& taxTotal, const Decimal& taxableAmount, const std::string& taxCode)
 {
     std::string info;

@@ -28,6 +28,10 @@ namespace corlane::cormisc {
 
 // The posting type without the mark of a posting started by a program (22 is 2).
 std::uint8_t receivablesPostType(const data::Globals& globals);
+// Whether the invoices are printed by a receipt run: a receipt posting that generated invoices
+// from prepaid amounts, or a receipt void that voided them. Its invoice report keeps a PDF of its
+// own and leaves the ledger summary to the receipt reports.
+bool receiptRunPrintsInvoices(const data::Globals& globals);
 
 // LOC:TAXINFO of a trade invoice: the tax rate over the taxable amount ("n7.2~%~", 0 without a
 // taxable amount) when there is tax, after the tax code when there is one, all within

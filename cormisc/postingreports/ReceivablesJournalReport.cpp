@@ -27,7 +27,7 @@ data::TableManager& ReceivablesJournalReport::driver(data::Session& session)
 
 std::optional<int> ReceivablesJournalReport::pdfDigit(const data::Globals& globals) const
 {
-    if (receivablesPostType(globals) == PostType::ARReceipts)
+    if (receiptRunPrintsInvoices(globals))
         return ReceiptRunInvoiceJournalPdfDigit;
     return ARJournalPdfDigit;
 }

@@ -700,6 +700,59 @@ TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNot
     EXPECT_EQ(batchReceipts.records(), 3);
 }
 
+// Receipt 1 of the demonstration's batch paid invoice 1002, whose prepaid 300.00 its posting
+// turned into the generated invoice 5. Voiding the receipt voids the generated invoice too: the
+// prepaid amount waits on invoice 1002 again, and the customer, the receivable, the cash and the
+// income account are back where the receipt's posting found them.
+TEST_F(PostingCallTest, VoidingAReceiptThatGeneratedAnInvoiceGivesThePrepaidAmountBack)
+{
+    data::Table<data::ARCUST>& customers = test.program.session().access<data::ARCUST>();
+    ASSERT_EQ(customers.tryOpen(), 0);
+    const auto balanceOf = [&](std::uint32_t id) {
+        customers.clear();
+        customers.rec().CUSTOMERID = id;
+        EXPECT_EQ(customers.tryFetch(data::ARCUST::KeyCustomerID), 0) << id;
+        return Decimal(customers.rec().CurrentBalance);
+    };
+    data::Table<data::ARINV>& invoices = test.program.session().access<data::ARINV>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
+    const auto invoice = [&](std::uint32_t id) {
+        invoices.clear();
+        invoices.rec().InvoiceID = id;
+        EXPECT_EQ(invoices.tryFetch(data::ARINV::KeyInvoiceID), 0) << id;
+        return invoices.rec();
+    };
+    const Decimal customerBefore = balanceOf(2);
+    const Decimal receivableBefore = januaryBalance("1100");
+    const Decimal incomeBefore = januaryBalance("4200");
+    const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=23", "--tag",
+                                            QString::number(DemoReceiptBatch), "--answer", "1"});
+    ASSERT_EQ(posted, ExitDone) << postOutput << runLog();
+    ASSERT_TRUE(Decimal(invoice(2).PrePaidAmount).isZero());
+    const Decimal cashPosted = januaryBalance("1000");
+
+    const auto [voided, voidOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set", "DECIMALVARIABLE=0",
+                                            "--set", "GLTRANSDESC=Check returned", "--tag", "1", "--answer", "1"});
+    ASSERT_EQ(voided, ExitDone) << voidOutput << runLog();
+    Decimal debits;
+    Decimal credits;
+    for (const data::GLTRANS::Record& line : journalLines(postingLog().back().JournalID))
+        (line.CreditDebit == "D" ? debits : credits) += line.Amount;
+    EXPECT_EQ(debits, credits);
+    const data::ARINV::Record source = invoice(2);
+    EXPECT_EQ(Decimal(source.PrePaidAmount), money("300.00"));
+    EXPECT_TRUE(Decimal(source.AmountReconciled).isZero());
+    EXPECT_EQ(source.PayStatusFlag.clip(), "O");
+    const data::ARINV::Record generated = invoice(DemoGeneratedInvoice);
+    EXPECT_NE(generated.VoidLinkID, 0);
+    EXPECT_EQ(generated.PayStatusFlag.clip(), "P");
+    // Only receipt 2 (211.68 and its 4.32 discount) stays applied for the customer.
+    EXPECT_EQ(balanceOf(2), customerBefore - money("216.00"));
+    EXPECT_EQ(januaryBalance("1000"), cashPosted - money("500.00"));
+    EXPECT_EQ(januaryBalance("4200"), incomeBefore);
+    EXPECT_EQ(januaryBalance("1100") - receivableBefore, money("-6341.00") + money("800.00"));
+}
+
 TEST_F(PostingCallTest, APostingThatWaitsForClearanceGoesOnOnceTheOtherStationClearsIt)
 {
     startOtherStation(1);

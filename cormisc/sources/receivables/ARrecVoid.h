@@ -6,7 +6,8 @@
 // figures get back what the receipt posting took, and the ledger lines of the receipt are
 // written with their sides turned ("C/R"). With a batch number in DECIMALVARIABLE a copy of the
 // receipt and of its applications waits in that receipt batch to be posted again; GLTRANSDESC
-// gives the voided receipts their description.
+// gives the voided receipts their description. An invoice the receipt's posting generated from a
+// prepaid amount is voided with the receipt, and the prepaid amount waits on its invoice again.
 //
 // A tag that names no posted receipt, a voided or void receipt, or a receipt with a refund (whose
 // check the void would leave standing) is refused: the run log says why and nothing is written

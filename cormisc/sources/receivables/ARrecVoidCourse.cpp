@@ -3,18 +3,34 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVALIAS.h"
+#include "cordata/tables/ARINVC.h"
 #include "cordata/tables/ARINVREB.h"
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARIRALIAS.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
+#include "cordata/tables/ARRETREC.h"
 #include "cordata/tables/CSAUTH.h"
 #include "cordata/tables/CSAUTHB.h"
 #include "cordata/tables/EQCOST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/GLAMORT.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLLOAN.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/GLTRANSALIAS.h"
+#include "cordata/tables/INBIN.h"
+#include "cordata/tables/INITEM.h"
+#include "cordata/tables/INMASTER.h"
+#include "cordata/tables/INPURCH.h"
+#include "cordata/tables/INSERIAL.h"
+#include "cordata/tables/INTICKET.h"
+#include "cordata/tables/INTKDET.h"
+#include "cordata/tables/JCBILLHD.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/POSTLOG.h"
@@ -34,7 +50,8 @@ namespace corlane::cormisc {
 namespace {
 
 // The tables of the receipt void, and the card authorisations it files, so that an Undo also
-// gives back a filed authorisation and its batch row.
+// gives back a filed authorisation and its batch row; also those the void of a generated invoice
+// writes (its lines, void invoice posting, billing rows, schedules and stock).
 SourceValues arRecVoidValues()
 {
     SourceValues values;
@@ -49,6 +66,14 @@ SourceValues arRecVoidValues()
                                 &data::ARRCPTB::def(),  &data::ARCUST::def(),   &data::JCHEADER::def(),
                                 &data::POSTLOG::def(),  &data::ARIRALIAS::def(), &data::CSAUTH::def(),
                                 &data::CSAUTHB::def()};
+    for (const data::TableDef* table :
+         {&data::ARDETAIL::def(), &data::ARINVALIAS::def(), &data::ARINVC::def(), &data::ARRETREC::def(),
+          &data::GLAMORT::def(), &data::GLLOAN::def(), &data::JCBILLHD::def(), &data::EQHEADER::def(),
+          &data::INMASTER::def(), &data::INITEM::def(), &data::INTKDET::def(), &data::INPURCH::def(),
+          &data::INTICKET::def(), &data::INSERIAL::def(), &data::INBIN::def(), &data::GLTRANSALIAS::def()}) {
+        values.tablesMadeReady.push_back(table);
+        values.transactionTables.push_back(table);
+    }
     values.startText = "Start Receipts Voiding";
     values.setupTag = "ARrecVoid01";
     values.setupHaltText = "Systems Read Error 02.|";
@@ -87,6 +112,7 @@ void ARrecVoidCourse::resetSource()
     voids_ = ARrecVoidWork();
     voids_.batchValue = globals.DECIMALVARIABLE.value();
     voids_.voidText = std::string(globals.GLTRANSDESC.clip().substr(0, 30));
+    voids_.invoices.effectiveDate = run.module.EFFECTIVEDATE;
 }
 
 void ARrecVoidCourse::clearWorkFields()
@@ -183,7 +209,7 @@ void ARrecVoidCourse::storeJournalNumber()
 // a report whose PDF cannot be written is shown, and the run goes on to its end.
 void ARrecVoidCourse::printReports()
 {
-    printReceiptRunReports(postingRun(), control(), false);
+    printReceiptRunReports(postingRun(), control(), voids_.invoicesVoided);
 }
 
 } // namespace corlane::cormisc

@@ -16,6 +16,7 @@
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/receivables/ARrecVoidGenerated.h"
 #include "cormisc/sources/receivables/ARrecVoidLine.h"
 #include "cormisc/sources/receivables/ARrecVoidWork.h"
 #include "cormisc/sources/receivables/MakeCSAuth.h"
@@ -56,7 +57,9 @@ public:
             voidMiscellaneousReceipt();
         } else {
             giveBackCustomerBalance();
-            for (const std::uint32_t linkId : applicationIds())
+            const std::vector<std::uint32_t> linkIds = applicationIds();
+            generated_ = findGeneratedInvoices(run_, linkIds);
+            for (const std::uint32_t linkId : linkIds)
                 reverseApplication(linkId);
             if (receipts_.FirstApplication == 0)
                 gatherUnappliedReceipt();
@@ -71,6 +74,7 @@ public:
         if (!Decimal(voided_.CreditCardFee).isZero())
             receipts_.CardFeeTotal += Decimal(voided_.CreditCardFee);
         pairVoidedReceipt();
+        voidGeneratedInvoices();
         ++voids_.voidedCount;
         return true;
     }
@@ -356,7 +360,7 @@ private:
         invoice.DiscountReconciled = Decimal(invoice.DiscountReconciled) - discount;
         invoice.RetentionReconciled = Decimal(invoice.RetentionReconciled) - retention;
         if (voids_.batchMode())
-            copyApplicationIntoBatch(invoice, application);
+            copyOwnApplicationIntoBatch(invoice, application);
         if (invoice.PaidWithInvoice != 0) {
             invoice.PaidWithInvoice = 0;
             invoice.PaymentCode = "";
@@ -372,6 +376,21 @@ private:
                      " and ARR:ReceiptNumber=" + numberText() + " - ARrecVoid13",
                  "ARrecVoid13");
         addNegativeApplication(application);
+    }
+
+    // The batch copy applies what the receipt itself paid: a generated invoice's application
+    // is left out, and an invoice's application without the prepaid amount it was raised by, so
+    // that posting the copy turns the prepaid amount into an invoice again.
+    void copyOwnApplicationIntoBatch(data::ARINV::Record& invoice, const data::ARINVREC::Record& application)
+    {
+        data::ARINVREC::Record own = application;
+        for (const GeneratedInvoicePair& pair : generated_) {
+            if (pair.generatedLinkId == application.RECORDID)
+                return;
+            if (pair.originalLinkId == application.RECORDID)
+                own.AmountReceived = Decimal(application.AmountReceived) - pair.raised;
+        }
+        copyApplicationIntoBatch(invoice, own);
     }
 
     // The batch receipt's application to the invoice; what it applies waits on the invoice as
@@ -645,6 +664,21 @@ private:
             fail("ARRcpt Write Error" + std::to_string(code) + ", ARrecVoid23", "ARrecVoid23");
     }
 
+    // The invoices the receipt's posting generated from prepaid amounts are voided, and the
+    // prepaid amounts wait on their invoices again.
+    void voidGeneratedInvoices()
+    {
+        for (const GeneratedInvoicePair& pair : generated_) {
+            if (run_.runState == RunState::Stopped)
+                return;
+            bool voided = false;
+            if (voidGeneratedInvoice(run_, voids_.invoices, pair, voids_.voidText, voided) != 0)
+                run_.runState = RunState::Stopped;
+            if (voided)
+                voids_.invoicesVoided = true;
+        }
+    }
+
     void pairVoidedReceipt()
     {
         data::Table<data::ARRCPT>& table = session_.access<data::ARRCPT>();
@@ -672,6 +706,7 @@ private:
     std::int32_t voidNumber_ = 0;
     std::int32_t batchCopyNumber_ = 0;
     std::string cashAccount_;
+    std::vector<GeneratedInvoicePair> generated_;
 };
 
 } // namespace

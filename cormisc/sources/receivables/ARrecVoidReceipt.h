@@ -9,7 +9,8 @@
 // the receipt's amount and discount (the part applied to no invoice included), the jobs'
 // received, tax received and retention held by the parts of the applications that the posting
 // booked there (kept in each application as ARIR:TaxReceived and ARIR:ChargesReceived), and on
-// the invoices what was reconciled and the charges received.
+// the invoices what was reconciled and the charges received. An invoice the posting generated
+// from a prepaid amount is voided (ARrecVoidGenerated.h) and the prepaid amount given back.
 
 #include "cormisc/posting/PostingRun.h"
 

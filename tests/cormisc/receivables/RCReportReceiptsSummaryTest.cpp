@@ -202,6 +202,7 @@ struct ReceiptRunFilesCase {
     StringList reports;
     std::vector<int> digits;      // the PDFs written
     std::vector<int> missing;     // and not
+    std::uint8_t postType = PostType::ARReceipts; // a receipt void voids generated invoices
 };
 
 class RCReportReceiptRunFilesTest : public RCReportReceiptsSummaryTest,
@@ -211,6 +212,7 @@ TEST_P(RCReportReceiptRunFilesTest, AReceiptRunThatPostedInvoicesKeepsTheInvoice
 {
     const ReceiptRunFilesCase& row = GetParam();
     company.globals().SEPARATEPOSTINGREPORTS = row.separate;
+    company.globals().POSTTYPE = row.postType;
     // The invoice the run generated from a prepaid amount, and the receipt that pays it.
     company.addARInvoice(10470, 312, "10470", "40.00");
     company.addARLine(10470, "DEPOSIT", "40.00");
@@ -237,7 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, RCReportReceiptRunFilesTest,
     ::testing::Values(ReceiptRunFilesCase{"Separate", 1, {"PrintARIPost", "PrintARRPost", "PrintARRGLPost"}, {1, 2, 3}, {}},
                       ReceiptRunFilesCase{"Combined", 0, {"PrintARInvoicePostingReports", "PrintARReceiptPostingReports"},
-                                          {1, 3}, {2}}),
+                                          {1, 3}, {2}},
+                      ReceiptRunFilesCase{"VoidSeparate", 1, {"PrintARIPost", "PrintARRPost", "PrintARRGLPost"},
+                                          {1, 2, 3}, {}, PostType::ARReceiptVoid},
+                      ReceiptRunFilesCase{"VoidCombined", 0,
+                                          {"PrintARInvoicePostingReports", "PrintARReceiptPostingReports"}, {1, 3}, {2},
+                                          PostType::ARReceiptVoid}),
     [](const ::testing::TestParamInfo<ReceiptRunFilesCase>& param) { return std::string(param.param.name); });
 
 } // namespace
