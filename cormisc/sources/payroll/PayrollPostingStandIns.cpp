@@ -7,14 +7,6 @@
 
 namespace corlane::cormisc::payroll {
 
-std::uint8_t PRfinalNotHandled(PayrollRun& payroll)
-{
-    logError(payroll.run, "Payroll summary lines not handled: wages payable, withholding and payroll tax lines "
-                          "were not posted, PRfinal",
-             "PRfinal");
-    return 0;
-}
-
 std::uint8_t PRcreateAPNotHandled(PayrollRun& payroll)
 {
     if (payroll.PRcreateAPQue.records() != 0)
