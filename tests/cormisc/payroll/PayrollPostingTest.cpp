@@ -302,6 +302,7 @@ TEST(PayrollPostingFunds, TheHandChecksNetPayMovesFromTheFundSourceWhenTheCompan
         pay.date = makeDate(10, 30, 2024);
         posting.addLine(handCheck, SalariedEmployee, pay);
         posting.tag(4);
+        // The one line of its run log is the pay computation's warning on the state's FUTA credit.
         posting.port().expect(PayrollCompletedWithWarning, "Finish");
 
         posting.post();
