@@ -9,6 +9,7 @@
 
 #include "cormisc/postingreports/PostingReportModule.h"
 
+#include "cormisc/postingreports/PayrollSummaryFigures.h"
 #include "cormisc/postingreports/PrintPayrollSummary.h"
 
 #include "cordata/tables/SYSTEMS.h"
@@ -25,6 +26,18 @@ namespace corlane::cormisc::testing {
 namespace {
 
 using Cells = std::vector<std::string>;
+
+TEST(PayPeriodText, OneDateOrSeveral)
+{
+    const Date march5 = makeDate(3, 5, 2026);
+    const Date december31 = makeDate(12, 31, 2025);
+    EXPECT_EQ(payPeriodText({}), "");
+    EXPECT_EQ(payPeriodText({march5}), "For Pay Period Ending: 03/05/26");
+    EXPECT_EQ(payPeriodText({march5, december31}), "For Pay Periods Ending: 03/05/26, 12/31/25");
+    const std::string many = payPeriodText(std::vector<Date>(30, march5));
+    EXPECT_EQ(many.size(), 200u) << "cut at the width of the line";
+    EXPECT_EQ(many.rfind("For Pay Periods Ending: 03/05/26, 03/05/26", 0), 0u);
+}
 
 class PayrollSummaryReportTest : public ::testing::Test {
 protected:
