@@ -186,6 +186,30 @@ TEST_F(PayrollSummaryReportTest, APostingThatOnlyVoidedChecksPrintsNothing)
         << "the accruals summary still follows";
 }
 
+TEST_F(PayrollSummaryReportTest, OutsideAPayrollPostingAnEmptySummaryCountsThePaychecks)
+{
+    // Outside a payroll posting the summary describes the newest paycheck's journal; these
+    // paychecks carry none, so nothing prints and the note counts the paychecks on file.
+    company.globals().POSTTYPE = PostType::NotCommitted;
+    const std::vector<std::pair<int, const char*>> cases = {
+        {0, "The primary file has no records!"},
+        {1, "Your Limits have excluded the one record!"},
+        {3, "Your Limits have excluded all 3 records!"},
+    };
+    for (const auto& [checks, note] : cases) {
+        SCOPED_TRACE(note);
+        data::Table<data::PRTRANS>& paychecks = company.session().access<data::PRTRANS>();
+        ASSERT_EQ(paychecks.tryOpen(), 0);
+        while (paychecks.records() < checks)
+            company.addPaycheck({static_cast<std::uint32_t>(paychecks.records() + 1), 1, 0, makeDate(3, 5, 2026),
+                                 "0", "0", "0", "0", "0", "0", "0", false, "0", "0", "0"});
+        company.company.port.expect(note, 1);
+        RecordingReportOutput seen;
+        ASSERT_FALSE(printPayrollSummaryOnly(company.session(), &seen).failed());
+        EXPECT_TRUE(seen.delivered.empty());
+    }
+}
+
 TEST_F(PayrollSummaryReportTest, NoUserRowIsNeededAndTheAccrualsSummaryFollows)
 {
     company.addPostedJournal();
