@@ -9,7 +9,8 @@
 //                    version (PATH), run here on the same lines, against this one
 //     --only NAME    only the benchmarks whose name holds NAME (general-journal, data-layer,
 //                    inventory, ap-invoices, ap-checks, ar-invoices, ar-receipts, cash-sales,
-//                    memory, earlier-build, server, payroll); may be given again
+//                    memory, earlier-build, server, payroll, payroll-posting); may be
+//                    given again
 //     --database CONNINFO  also the posting with its report on a company in that PostgreSQL
 //                    database (schemas made and dropped by the run), against the one on SQLite;
 //                    a throwaway cluster serves: tests/support/pg-cluster start DIR, then
@@ -22,6 +23,7 @@
 #include "common/DataLayerBench.h"
 #include "common/GeneralJournalBench.h"
 #include "common/PayrollComputationBench.h"
+#include "common/PayrollPostingBench.h"
 #include "common/APCheckPostingBench.h"
 #include "common/APInvoicePostingBench.h"
 #include "common/ARInvoicePostingBench.h"
@@ -186,6 +188,20 @@ bool cashSalesPosting(const Options&, std::vector<Row>& rows)
     return true;
 }
 
+// The payroll timesheet posting of 5,000 timesheets of 1,000 employees with its reports.
+bool payrollPosting(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::PayrollPostingRun run;
+    if (cormisc::bench::measurePayrollPosting(1000, 5, run) != 0)
+        return false;
+    rows.push_back({"payroll posting with its reports, 5,000 timesheets of 1,000 employees",
+                    "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    rows.push_back({"  of which the payroll posting reports", "", 0, run.reportSeconds, Unit::Seconds});
+    rows.push_back({"payroll posting reports, journal lines into PDF", "", 0,
+                    run.reportSeconds > 0 ? run.journalLines / run.reportSeconds : 0.0, Unit::LinesPerSecond});
+    return true;
+}
+
 bool validLines(int lines) { return lines >= 2 && lines % 2 == 0 && lines <= cormisc::bench::MaxJournalLines; }
 
 // The output of `command`, or nothing when it does not run to a good end.
@@ -288,6 +304,7 @@ const NamedBenchmark benchmarks[] = {
     {"earlier-build", againstEarlierBuild},
     {"server", generalJournalOnServer},
     {"payroll", payrollComputation},
+    {"payroll-posting", payrollPosting},
 };
 
 bool selected(const Options& options, const NamedBenchmark& benchmark)

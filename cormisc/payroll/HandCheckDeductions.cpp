@@ -259,7 +259,7 @@ bool HandCheckPosting::findOrMakeEmployeeDeduction(std::uint16_t number)
     row.DedNumber = number;
     row.EmployeeID = static_cast<std::int32_t>(employeeId_);
     row.Description = sub(definitions.rec().DESCRIPTION.padded(), 1, 20);
-    row.Code = definitions.rec().Code;
+    row.Code = definitions.rec().Abbreviation;
     if (rows.tryInsert() != 0) {
         logError(payroll_.run, "Error Inserting PREmpD record, HandCheck37 - Ded:" + which, "HandCheck37");
         return false;

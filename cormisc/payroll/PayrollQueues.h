@@ -12,10 +12,11 @@
 
 namespace corlane::cormisc::payroll {
 
-// A payable to create: one per vendor, account and description (PRcreateAPQue).
+// A payroll liability to pay through payables (PRcreateAPQue): one per payee, AP batch, account
+// and description, compared exactly. PRcreateAP makes them invoices of their batches.
 struct CreateAPEntry {
-    std::int32_t VendorID = 0;
-    std::int16_t VendorSeq = 0;
+    std::int32_t VendorID = 0;  // the payee; 0 none
+    std::int16_t VendorSeq = 0; // the AP batch of the payee's invoice
     String<12> Account;
     String<40> Description;
     Cents Amount;
@@ -161,6 +162,22 @@ struct JobListEntry {
 struct FringeHoursEntry {
     std::uint16_t FRTable = 0;
     Decimal Hours;
+};
+
+// A checking account's direct deposits taken back by the run's paycheck voids
+// (DirectDepositTransferQue).
+struct DirectDepositTransferEntry {
+    String<12> CheckingAccount;
+    Decimal Amount;
+};
+
+// What the run's paycheck voids settled through a checking account for a direct-deposit
+// deduction: the employee amount and the match (DeductionCheckingQue).
+struct DeductionCheckingEntry {
+    std::uint16_t DedNumber = 0;
+    String<12> CheckingAccount;
+    Decimal Amount;
+    Decimal Match;
 };
 
 } // namespace corlane::cormisc::payroll

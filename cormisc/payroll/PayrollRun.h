@@ -50,6 +50,7 @@ public:
     std::int16_t PayrollYear = 0;  // the tax year of the run
     std::uint8_t PostingMonth = 0; // the run's posting month, 1 to 12
     Date GLDate = 0;               // the run's general-ledger date (a hand check moves it)
+    Date LatestPayPeriodEnd = 0;   // the latest period end of the checks the run posted
 
     // -- Totals of the run
     Cents RunSSWH;
@@ -62,6 +63,11 @@ public:
     Exact RunNetPay;
     Decimal HandCheckFederalTotal;
     Decimal UnassignedLocalWH;
+    // -- Totals of the run that only its summary lines (PRfinal) read
+    Decimal RunFederalWH;   // federal income tax withheld on the run's checks
+    Cents RunSSAdjustments; // the "Social Security Withholding Adjustment" other pay of the run
+    Cents RunEIC;           // advance earned income credit paid on the run's checks
+    Cents EICTransfer;      // the part of the credit taken back from this run's tax deposit
 
     // -- The amount in hand and the deduction being booked
     InHand WorkDecimal;
@@ -82,6 +88,9 @@ public:
     Queue<FieldAccrualEntry> FieldMatchQue;
     Queue<FieldAccrualEntry> PremiumEarningsQue;
     Queue<OfficeAccrualEntry> OfficeAccrualsQue;
+    // -- Queues the run's paycheck voids fill for the summary lines
+    Queue<DirectDepositTransferEntry> DirectDepositTransferQue;
+    Queue<DeductionCheckingEntry> DeductionCheckingQue;
     // -- Queues the run fills before it computes
     Queue<AmountPayCheckEntry> AmountPayCheckQ;
     Queue<HoursEntry> HoursQ;

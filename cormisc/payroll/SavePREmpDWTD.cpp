@@ -57,7 +57,7 @@ void makeEmployeeDeduction(PayrollRun& pay, std::int32_t employee)
     // Without its definition the row is made all the same, but names nothing rather than
     // whatever deduction the buffer held before.
     row.Description = defined ? sub(definition.DESCRIPTION.padded(), 1, 20) : std::string();
-    row.Code = defined ? definition.Code.str() : std::string();
+    row.Code = defined ? definition.Abbreviation.str() : std::string();
     row.CurAmount = Decimal(pay.WorkDecimal).toDouble();
     row.WTDAmount = Decimal(pay.WorkDecimal);
     row.WTDMatch = pay.CurrentMatchAmount;

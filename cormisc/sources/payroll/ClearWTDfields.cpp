@@ -39,14 +39,14 @@ bool ClearWTDfields::step()
         return stepTable<data::PRDED>(
             Group::Fringes,
             [](data::PRDED::Record& row) {
-                row.WTDDeducted = Decimal(0);
+                row.WTDAmount = Decimal(0);
                 row.WTDMatch = Decimal(0);
-                row.WTDLineDeducted = Decimal(0);
+                row.WTDOtherPay = Decimal(0);
             },
             " - Write PRDed, ClearWTDfields09");
     case Group::Fringes:
         return stepTable<data::PRFRINGE>(
-            Group::States, [](data::PRFRINGE::Record& row) { row.Liability = Decimal(0); },
+            Group::States, [](data::PRFRINGE::Record& row) { row.WTDAmount = Decimal(0); },
             " - Write PRFringe, ClearWTDfields10");
     case Group::States:
         return stepTable<data::PRSTATE>(

@@ -140,6 +140,9 @@ void PayrollEmployeeLoop::finishRegularCheck()
     payroll_.RunMCEmployer = Decimal(payroll_.RunMCEmployer) + Decimal(check.MCEmployer);
     payroll_.RunT2WH = Decimal(payroll_.RunT2WH) + Decimal(check.T2WITHHELD);
     payroll_.RunEmployerT2 = Decimal(payroll_.RunEmployerT2) + Decimal(check.EmployerT2);
+    payroll_.RunFederalWH += Decimal(check.FEDERAL);
+    addTo(payroll_.RunSSAdjustments, payroll_.CheckSSAdjustment);
+    addTo(payroll_.RunEIC, check.EIC);
     check.Paid = 0;
     check.REGHOURS = toCents(exactReal(employee.CheckRegHours));
     check.OVTHOURS = toCents(exactReal(employee.CheckOvtHours));
@@ -155,6 +158,7 @@ void PayrollEmployeeLoop::finishRegularCheck()
                           clip(EDITCURRENCY(net.toDouble(), "Amount", "", run.globals().GLO_CURRENCY).str()) + ").",
                  "PRposting");
     rewriteCheckRow("PRposting06");
+    notePeriodEnd(check.PERIODENDDATE);
     payroll_.RunNetPay = Decimal(payroll_.RunNetPay) + net;
     ended(EmpFinalTrans(payroll_, {Decimal(check.REPORTEDTIPS), Decimal(check.EIC), Decimal(check.State),
                                    Decimal(check.Local)}),
@@ -176,6 +180,7 @@ void PayrollEmployeeLoop::stepHandCheck()
         data::Table<data::PRTRANS>& checks = run.session.access<data::PRTRANS>();
         if (checks.rec().Paid == 1) {
             rewriteCheckRow("PRposting05");
+            notePeriodEnd(checks.rec().PERIODENDDATE);
             work_.postedTimesheets.insert(timesheet);
             work_.handCheckNetTotal += Decimal(checks.rec().NETPAY);
         } else {
@@ -191,6 +196,13 @@ void PayrollEmployeeLoop::stepHandCheck()
     }
     if (++timesheetAt_ >= current.handChecks.size())
         nextEmployee();
+}
+
+// The liability invoices of the run name the latest period end of the checks it posted.
+void PayrollEmployeeLoop::notePeriodEnd(Date periodEnd)
+{
+    if (periodEnd > payroll_.LatestPayPeriodEnd)
+        payroll_.LatestPayPeriodEnd = periodEnd;
 }
 
 void PayrollEmployeeLoop::nextEmployee()

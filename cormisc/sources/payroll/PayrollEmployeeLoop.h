@@ -18,6 +18,7 @@
 
 #include "cormisc/payroll/EmployeeCheckDriver.h"
 #include "cormisc/sources/payroll/PayrollPostingWork.h"
+#include "runtime/Dates.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +50,7 @@ private:
     void stepHandCheck();
     void finishRegularCheck();
     void nextEmployee();
+    void notePeriodEnd(Date periodEnd);
     bool openCheckRow(std::uint32_t timesheet);
     bool readTimesheet(std::uint32_t timesheet);
     void rewriteCheckRow(const char* tag);

@@ -27,7 +27,7 @@ protected:
         deductions.clear();
         deductions.rec().DedNumber = number;
         deductions.rec().DESCRIPTION = description;
-        deductions.rec().Code = code;
+        deductions.rec().Abbreviation = code;
         ASSERT_EQ(deductions.insert(), 0);
     }
 
