@@ -8,6 +8,8 @@
 
 #include "cormisc/postingreports/PrintPRAccruals.h"
 
+#include "cordata/tables/SYSTEMS.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -221,6 +223,37 @@ TEST_F(PayrollAccrualsReportTest, ThePdfTotalsAgreeWithTheAccrualLines)
         allAccruals += company.ledgerCredit(40, line);
     EXPECT_EQ(allAccruals, dec("496.00"));
     EXPECT_NE(text.find("496.00"), std::string::npos) << text;
+}
+
+TEST_F(PayrollAccrualsReportTest, RailroadAndCanadianCompaniesGetTheirOwnFederalSummary)
+{
+    addAccrualJournal();
+    data::Table<data::SYSTEMS>& systems = company.session().access<data::SYSTEMS>();
+    ASSERT_EQ(systems.tryOpen(), 0);
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0);
+    systems.rec().RailroadRetirement = 1;
+    ASSERT_EQ(systems.tryUpdate(), 0);
+    company.globals().COUNTRY = "Canada";
+
+    const report::PageModel& pages = printAccruals();
+
+    const std::vector<std::string> bands = printedBands(pages);
+    EXPECT_EQ(std::count(bands.begin(), bands.end(), "RAILROADFEDERALSUMMARY"), 1);
+    EXPECT_EQ(std::count(bands.begin(), bands.end(), "FEDERALSUMMARY"), 0);
+    EXPECT_EQ(printedCells(pages, "RAILROADFEDERALSUMMARY", "RRTIER1LABEL"), Cells{"Accrued Tier I Tax:"})
+        << "the Canadian labels are the social security summary's only";
+    EXPECT_EQ(printedCells(pages, "RAILROADFEDERALSUMMARY", "RRACCRUEDSOCSECURITY"), Cells{"186.00"});
+    EXPECT_EQ(printedCells(pages, "RAILROADFEDERALSUMMARY", "RRTOTALACCRUALS"), Cells{"496.00"});
+
+    systems.rec().RailroadRetirement = 0;
+    ASSERT_EQ(systems.tryUpdate(), 0);
+    RecordingReportOutput canadian;
+    ASSERT_FALSE(PrintPRAccruals(company.session(), &canadian).failed());
+    EXPECT_EQ(printedCells(canadian.delivered.front().pages, "FEDERALSUMMARY", "FSSOCSECLABEL"),
+              Cells{"Accrued Canada Pension Plan:"});
+    EXPECT_EQ(printedCells(canadian.delivered.front().pages, "FEDERALSUMMARY", "FSMEDICARELABEL"),
+              Cells{"Accrued Employment Insurance:"});
 }
 
 TEST_F(PayrollAccrualsReportTest, APostingThatOnlyVoidedChecksPrintsNothing)

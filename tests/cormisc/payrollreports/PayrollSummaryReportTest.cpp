@@ -9,6 +9,7 @@
 
 #include "cormisc/postingreports/PostingReportModule.h"
 
+#include "cormisc/postingreports/PayrollSummaryFigures.h"
 #include "cormisc/postingreports/PrintPayrollSummary.h"
 
 #include "cordata/tables/SYSTEMS.h"
@@ -25,6 +26,18 @@ namespace corlane::cormisc::testing {
 namespace {
 
 using Cells = std::vector<std::string>;
+
+TEST(PayPeriodText, OneDateOrSeveral)
+{
+    const Date march5 = makeDate(3, 5, 2026);
+    const Date december31 = makeDate(12, 31, 2025);
+    EXPECT_EQ(payPeriodText({}), "");
+    EXPECT_EQ(payPeriodText({march5}), "For Pay Period Ending: 03/05/26");
+    EXPECT_EQ(payPeriodText({march5, december31}), "For Pay Periods Ending: 03/05/26, 12/31/25");
+    const std::string many = payPeriodText(std::vector<Date>(30, march5));
+    EXPECT_EQ(many.size(), 200u) << "cut at the width of the line";
+    EXPECT_EQ(many.rfind("For Pay Periods Ending: 03/05/26, 03/05/26", 0), 0u);
+}
 
 class PayrollSummaryReportTest : public ::testing::Test {
 protected:
@@ -171,6 +184,30 @@ TEST_F(PayrollSummaryReportTest, APostingThatOnlyVoidedChecksPrintsNothing)
     EXPECT_FALSE(std::filesystem::exists(company.reportPdf(RunFiles, 2)));
     EXPECT_EQ(output.producedBy, (std::vector<std::string>{"PrintPayrollSummary", "PrintPRAccruals"}))
         << "the accruals summary still follows";
+}
+
+TEST_F(PayrollSummaryReportTest, OutsideAPayrollPostingAnEmptySummaryCountsThePaychecks)
+{
+    // Outside a payroll posting the summary describes the newest paycheck's journal; these
+    // paychecks carry none, so nothing prints and the note counts the paychecks on file.
+    company.globals().POSTTYPE = PostType::NotCommitted;
+    const std::vector<std::pair<int, const char*>> cases = {
+        {0, "The primary file has no records!"},
+        {1, "Your Limits have excluded the one record!"},
+        {3, "Your Limits have excluded all 3 records!"},
+    };
+    for (const auto& [checks, note] : cases) {
+        SCOPED_TRACE(note);
+        data::Table<data::PRTRANS>& paychecks = company.session().access<data::PRTRANS>();
+        ASSERT_EQ(paychecks.tryOpen(), 0);
+        while (paychecks.records() < checks)
+            company.addPaycheck({static_cast<std::uint32_t>(paychecks.records() + 1), 1, 0, makeDate(3, 5, 2026),
+                                 "0", "0", "0", "0", "0", "0", "0", false, "0", "0", "0"});
+        company.company.port.expect(note, 1);
+        RecordingReportOutput seen;
+        ASSERT_FALSE(printPayrollSummaryOnly(company.session(), &seen).failed());
+        EXPECT_TRUE(seen.delivered.empty());
+    }
 }
 
 TEST_F(PayrollSummaryReportTest, NoUserRowIsNeededAndTheAccrualsSummaryFollows)
