@@ -54,6 +54,7 @@
 #include "cordata/tables/PRUNHD.h"
 #include "cordata/tables/PRUNTRAN.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/payroll/Accruals.h"
 #include "cormisc/payroll/LineDistributionRoutines.h"
 #include "cormisc/payroll/PRfinal.h"
 #include "cormisc/payroll/PayrollGLLineWrite.h"
@@ -278,7 +279,7 @@ void PayrollPostingCourse::writeClosingLines()
     data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
     line.CheckNo = "";
     line.EmployeeID = 0;
-    payroll::AccrualsNotHandled(payroll_);
+    payroll::Accruals(payroll_);
     line.GroupCode = "";
     AddBurden(run);
     line.GroupCode = "";
