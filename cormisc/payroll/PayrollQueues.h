@@ -12,10 +12,11 @@
 
 namespace corlane::cormisc::payroll {
 
-// A payable to create: one per vendor, account and description (PRcreateAPQue).
+// A payroll liability to pay through payables (PRcreateAPQue): one per payee, AP batch, account
+// and description, compared exactly. PRcreateAP makes them invoices of their batches.
 struct CreateAPEntry {
-    std::int32_t VendorID = 0;
-    std::int16_t VendorSeq = 0;
+    std::int32_t VendorID = 0;  // the payee; 0 none
+    std::int16_t VendorSeq = 0; // the AP batch of the payee's invoice
     String<12> Account;
     String<40> Description;
     Cents Amount;

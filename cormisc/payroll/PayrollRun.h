@@ -50,6 +50,7 @@ public:
     std::int16_t PayrollYear = 0;  // the tax year of the run
     std::uint8_t PostingMonth = 0; // the run's posting month, 1 to 12
     Date GLDate = 0;               // the run's general-ledger date (a hand check moves it)
+    Date LatestPayPeriodEnd = 0;   // the latest period end of the checks the run posted
 
     // -- Totals of the run
     Cents RunSSWH;

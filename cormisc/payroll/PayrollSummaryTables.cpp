@@ -130,7 +130,7 @@ void PayrollSummaryLines::writeDeduction()
     const std::string checking = run.session.rec<data::SYSTEMS>().PRChecking.str();
     const std::string context = "(Ded# " + std::to_string(deduction.DedNumber) + ")";
     const std::string description = clip(deduction.DESCRIPTION.str());
-    const std::string abbreviation = clip(deduction.Code.str());
+    const std::string abbreviation = clip(deduction.Abbreviation.str());
     const bool accrual = deduction.MatchIsAccrual == 1;
 
     Decimal settled;
@@ -147,10 +147,10 @@ void PayrollSummaryLines::writeDeduction()
     writeLine(settled, deduction.DESCRIPTION.str(), checking, "SYS:PRChecking", context);
     writeLine(settledMatch, accrual ? "Accrual: " + description : abbreviation + " Match", checking, "SYS:PRChecking",
               context);
-    writeLine(Decimal(deduction.WTDDeducted) - Decimal(deduction.WTDLineDeducted) - settled,
-              deductionText("Deduction", abbreviation, description), deduction.Account.str(), "PRD:GLAccount", context);
+    writeLine(Decimal(deduction.WTDAmount) - Decimal(deduction.WTDOtherPay) - settled,
+              deductionText("Deduction", abbreviation, description), deduction.GLAccount.str(), "PRD:GLAccount", context);
     writeLine(Decimal(deduction.WTDMatch) - settledMatch, deductionText(accrual ? "Accrual" : "Match", abbreviation, description),
-              deduction.MatchAccount.str(), "PRD:MatchGLAccount", context);
+              deduction.MatchGLAccount.str(), "PRD:MatchGLAccount", context);
 }
 
 // Step 15.

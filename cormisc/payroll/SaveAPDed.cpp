@@ -3,26 +3,20 @@
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>
+#include <tuple>
 
 namespace corlane::cormisc::payroll {
 
 namespace {
 
-struct DeductionPayee {
-    std::int32_t vendorId = 0;
-    std::int16_t vendorSeq = 0;
-    std::string account;
-    std::string matchAccount;
-    std::string description;
-};
-
 // The row of `key` in the table's buffer: the buffer itself when it already holds it, else a
 // copy read by the key, the buffer left as the caller had it. False when there is no such row.
 template <class T, class Matches, class SetKey>
-bool rowOf(data::Table<T>& table, int key, Matches matches, SetKey setKey, typename T::Record& row)
+bool deductionRowOf(data::Table<T>& table, int key, Matches matches, SetKey setKey, typename T::Record& row)
 {
     if (matches(table.rec())) {
         row = table.rec();
@@ -36,80 +30,96 @@ bool rowOf(data::Table<T>& table, int key, Matches matches, SetKey setKey, typen
     return found;
 }
 
-DeductionPayee payeeOf(PayrollRun& payroll)
+// Who is paid one part of the deduction (the employee amount or the match), through which AP
+// batch, and under which account and description.
+struct LiabilityPayee {
+    std::uint32_t vendor = 0;
+    std::int16_t batch = 0;
+    std::string account;
+    std::string description;
+};
+
+// The employee's own payee when set, else the deduction's; the same for the batch.
+LiabilityPayee payeeOf(std::uint32_t ownVendor, std::int16_t ownBatch, std::uint32_t vendor, std::int16_t batch)
 {
-    data::Session& session = payroll.run.session;
-    const std::uint16_t number = payroll.DeductionNumber;
-    DeductionPayee payee;
-
-    data::PRDED::Record deduction;
-    if (rowOf(session.access<data::PRDED>(), data::PRDED::KeyDedNumber,
-              [&](const data::PRDED::Record& r) { return r.DedNumber == number; },
-              [&](data::PRDED::Record& r) { r.DedNumber = number; }, deduction)) {
-        payee.vendorId = deduction.VendorID;
-        payee.vendorSeq = deduction.VendorSeq;
-        payee.account = clip(deduction.Account);
-        payee.matchAccount = clip(deduction.MatchAccount);
-        payee.description = clip(deduction.DESCRIPTION);
-    }
-
-    const std::int32_t employee = payroll.CurrentEmployeeID;
-    data::PREMPD::Record own;
-    if (rowOf(session.access<data::PREMPD>(), data::PREMPD::KeyEmployeeDed,
-              [&](const data::PREMPD::Record& r) { return r.EmployeeID == employee && r.DedNumber == number; },
-              [&](data::PREMPD::Record& r) {
-                  r.EmployeeID = employee;
-                  r.DedNumber = number;
-              },
-              own) &&
-        own.VendorID != 0) {
-        payee.vendorId = own.VendorID;
-        payee.vendorSeq = own.VendorSeq;
-    }
+    LiabilityPayee payee;
+    payee.vendor = ownVendor > 0 ? ownVendor : vendor;
+    payee.batch = ownBatch != 0 ? ownBatch : batch;
     return payee;
 }
 
-// Adds `amount` to the payable of the vendor, account and description, making it when new.
-void addPayable(Queue<CreateAPEntry>& payables, const DeductionPayee& payee, const std::string& account,
-                const std::string& description, const Decimal& amount)
+// Adds `amount` to the entry of the payee's key, or adds the entry (which cannot fail); a
+// failed rewrite is logged with the deduction's name and the step's tag.
+void queueLiability(PayrollRun& payroll, const LiabilityPayee& payee, const Decimal& amount,
+                    const std::string& deductionName, const char* partName, const char* grownTag)
 {
-    CreateAPEntry wanted;
-    wanted.VendorID = payee.vendorId;
-    wanted.VendorSeq = payee.vendorSeq;
-    wanted.Account = account;
-    wanted.Description = description;
-    const auto sameKey = [&](const CreateAPEntry& entry) {
-        return entry.VendorID == wanted.VendorID && entry.VendorSeq == wanted.VendorSeq &&
-               entry.Account == wanted.Account && entry.Description == wanted.Description;
+    if (payee.vendor == 0 || payee.batch == 0)
+        return;
+    Queue<CreateAPEntry>& liabilities = payroll.PRcreateAPQue;
+    liabilities.buffer = CreateAPEntry{};
+    liabilities.buffer.VendorID = static_cast<std::int32_t>(payee.vendor);
+    liabilities.buffer.VendorSeq = payee.batch;
+    liabilities.buffer.Account = payee.account;
+    liabilities.buffer.Description = payee.description;
+    const auto key = [](const CreateAPEntry& e) {
+        return std::make_tuple(e.VendorID, e.VendorSeq, e.Account, e.Description);
     };
-    payables.startWalk();
-    while (payables.next() == 0) {
-        if (sameKey(payables.buffer)) {
-            addTo(payables.buffer.Amount, amount);
-            payables.put();
-            return;
-        }
+    if (liabilities.get(key) == 0) {
+        addTo(liabilities.buffer.Amount, amount);
+        if (const int code = liabilities.put())
+            logError(payroll.run, "PRcreateAPQue Write Error" + std::to_string(code) + " on " + deductionName +
+                                      partName + ", " + grownTag,
+                     grownTag);
+        return;
     }
-    payables.buffer = wanted;
-    payables.buffer.Amount = amount;
-    payables.add();
+    liabilities.buffer.Amount = amount;
+    liabilities.add();
 }
 
 } // namespace
 
 std::uint8_t SaveAPDed(PayrollRun& payroll)
 {
-    if (payroll.run.session.rec<data::SYSTEMS>().DeductionAP == 0)
+    data::Session& session = payroll.run.session;
+    if (session.rec<data::SYSTEMS>().PayrollLiabilitiesToAP == 0)
         return 0;
     const Decimal deducted = Decimal(payroll.WorkDecimal).roundedTo(2);
-    if (deducted.isZero())
+    const Decimal matched = payroll.CurrentMatchAmount.roundedTo(2);
+    if (deducted.isZero() && matched.isZero())
         return 0;
 
-    const DeductionPayee payee = payeeOf(payroll);
-    addPayable(payroll.PRcreateAPQue, payee, payee.account, payee.description, deducted);
-    const Decimal match = payroll.CurrentMatchAmount.roundedTo(2);
-    if (!match.isZero())
-        addPayable(payroll.PRcreateAPQue, payee, payee.matchAccount, "Match: " + payee.description, match);
+    const std::uint16_t number = payroll.DeductionNumber;
+    data::PRDED::Record deduction;
+    if (!deductionRowOf(session.access<data::PRDED>(), data::PRDED::KeyDedNumber,
+                        [&](const data::PRDED::Record& r) { return r.DedNumber == number; },
+                        [&](data::PRDED::Record& r) { r.DedNumber = number; }, deduction))
+        return 0; // SavePRDedWTD has logged the deduction it could not read
+
+    const std::int32_t employee = payroll.CurrentEmployeeID;
+    data::PREMPD::Record own;
+    if (!deductionRowOf(session.access<data::PREMPD>(), data::PREMPD::KeyEmployeeDed,
+                        [&](const data::PREMPD::Record& r) { return r.EmployeeID == employee && r.DedNumber == number; },
+                        [&](data::PREMPD::Record& r) {
+                            r.EmployeeID = employee;
+                            r.DedNumber = number;
+                        },
+                        own))
+        own = data::PREMPD::Record{};
+
+    const std::string name = clip(deduction.DESCRIPTION);
+    if (!deducted.isZero()) {
+        LiabilityPayee payee = payeeOf(own.APVendorID, own.APBatchID, deduction.APVendorID, deduction.APBatchID);
+        payee.account = clip(deduction.GLAccount);
+        payee.description = name;
+        queueLiability(payroll, payee, deducted, name, "", "SaveAPDed02");
+    }
+    if (!matched.isZero()) {
+        LiabilityPayee payee =
+            payeeOf(own.MatchAPVendorID, own.MatchAPBatchID, deduction.MatchAPVendorID, deduction.MatchAPBatchID);
+        payee.account = clip(deduction.MatchGLAccount);
+        payee.description = "Match: " + name;
+        queueLiability(payroll, payee, matched, name, " Match", "SaveAPDed04");
+    }
     return 0;
 }
 

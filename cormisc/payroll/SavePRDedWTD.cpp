@@ -8,19 +8,11 @@
 
 namespace corlane::cormisc::payroll {
 
-namespace {
-
-Decimal addedInCents(const Decimal& total, const Decimal& amount)
-{
-    return (total + amount).roundedTo(2);
-}
-
-} // namespace
-
 std::uint8_t SavePRDedWTD(PayrollRun& payroll)
 {
     const Decimal deducted = payroll.WorkDecimal;
-    if (payroll.DeductionNumber == 0 || (deducted.isZero() && payroll.CurrentMatchAmount.isZero()))
+    const Decimal matched = payroll.CurrentMatchAmount;
+    if (payroll.DeductionNumber == 0 || (deducted.isZero() && matched.isZero()))
         return 0;
 
     PostingRun& run = payroll.run;
@@ -28,19 +20,21 @@ std::uint8_t SavePRDedWTD(PayrollRun& payroll)
     data::PRDED::Record& deduction = deductions.rec();
     deduction.DedNumber = payroll.DeductionNumber;
     if (deductions.tryFetch(data::PRDED::KeyDedNumber) != 0) {
+        // Writing now would store these totals over whatever row the buffer still holds; the
+        // buffer is emptied so that SaveAPDed does not take that row for this deduction either.
         logError(run,
                  clip(run.session.errorText()) + " PRD:DedNumber=" + std::to_string(deduction.DedNumber) +
                      " DedNum=" + std::to_string(payroll.DeductionNumber) + " Read PRDed, SavePRDedWTD01",
                  "SavePRDedWTD01");
+        deductions.clear();
         return 0;
     }
-    deduction.WTDDeducted = addedInCents(deduction.WTDDeducted, deducted);
-    deduction.WTDMatch = addedInCents(deduction.WTDMatch, payroll.CurrentMatchAmount);
+    deduction.WTDAmount = Decimal(deduction.WTDAmount) + deducted;
+    deduction.WTDMatch = Decimal(deduction.WTDMatch) + matched;
     if (run.runState == PayrollRunState::DeductionLine)
-        deduction.WTDLineDeducted = addedInCents(deduction.WTDLineDeducted, deducted);
+        deduction.WTDOtherPay = Decimal(deduction.WTDOtherPay) + deducted;
     if (deductions.tryUpdate() != 0)
-        logError(run, clip(run.session.errorText()) + " - Write PRDed, SavePRDedWTD, SaveAPDed01",
-                 "SaveAPDed01");
+        logError(run, clip(run.session.errorText()) + " - Write PRDed, SavePRDedWTD", "SavePRDedWTD");
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // equipment and accounts that exist, and hold every kind of line the payroll posting computes.
 
 #include "cordata/TestCompany.h"
+#include "cordata/tables/APBATCH.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLMASTER.h"
@@ -19,6 +20,7 @@
 #include "cordata/tables/PRTAXYR.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
+#include "cordata/tables/PRUNDET.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "host/DemoCompany.h"
 #include "DemoRows.h"
@@ -72,7 +74,7 @@ protected:
 
 TEST_F(DemoPayrollRows, TheSettingsNameAccountsOfTheChart)
 {
-    EXPECT_EQ(setup.DeductionAP, 1);
+    EXPECT_EQ(setup.PayrollLiabilitiesToAP, 1);
     for (const FixedText* account : std::initializer_list<const FixedText*>{
              &setup.PRChecking, &setup.OfficeAccrualsFICA, &setup.OfficeAccrualsUnemployement,
           &setup.OfficeAccrualsWorkComp, &setup.OfficeAccrualsLiability, &setup.OfficeAccrualsMatch,
@@ -174,11 +176,38 @@ TEST_F(DemoPayrollRows, EveryDeductionIsPaidToAVendorThatExists)
 {
     for (const auto& deduction : demoRowsOf<PRDED>(session())) {
         EXPECT_TRUE(found<APVENDOR>(APVENDOR::KeyVendorID,
-                                    [&](APVENDOR::Record& row) { row.VendorID = deduction.VendorID; }))
+                                    [&](APVENDOR::Record& row) { row.VendorID = static_cast<std::int32_t>(deduction.APVendorID); }))
             << deduction.DedNumber;
-        EXPECT_TRUE(inChart(deduction.Account.str())) << deduction.DedNumber;
-        EXPECT_TRUE(inChart(deduction.MatchAccount.str())) << deduction.DedNumber;
+        EXPECT_TRUE(inChart(deduction.GLAccount.str())) << deduction.DedNumber;
+        EXPECT_TRUE(inChart(deduction.MatchGLAccount.str())) << deduction.DedNumber;
     }
+}
+
+// A payroll posting sends the deductions, their match and the union's fringes to payables: each
+// goes to a payee that exists, into an AP batch that exists and is not kept after posting.
+TEST_F(DemoPayrollRows, EveryLiabilityGoesToAnExistingPayeeAndAnOrdinaryAPBatch)
+{
+    const auto checkPayee = [&](std::uint32_t vendor, std::int32_t batch, const std::string& what) {
+        if (vendor == 0 || batch == 0)
+            return;
+        EXPECT_TRUE(found<APVENDOR>(APVENDOR::KeyVendorID,
+                                    [&](APVENDOR::Record& row) { row.VendorID = static_cast<std::int32_t>(vendor); }))
+            << what;
+        EXPECT_TRUE(found<APBATCH>(APBATCH::KeyBatchID,
+                                   [&](APBATCH::Record& row) { row.BatchID = static_cast<std::uint32_t>(batch); }))
+            << what;
+        EXPECT_EQ(session().access<APBATCH>().rec().Repeating, 0) << what;
+    };
+    int paid = 0;
+    for (const auto& deduction : demoRowsOf<PRDED>(session())) {
+        const std::string name = deduction.DESCRIPTION.str();
+        checkPayee(deduction.APVendorID, deduction.APBatchID, name);
+        checkPayee(deduction.MatchAPVendorID, deduction.MatchAPBatchID, "Match: " + name);
+        paid += deduction.APVendorID != 0 && deduction.APBatchID != 0 ? 1 : 0;
+    }
+    EXPECT_GT(paid, 0);
+    for (const auto& rule : demoRowsOf<PRUNDET>(session()))
+        checkPayee(static_cast<std::uint32_t>(rule.VendorID), rule.VendorSeq, "fringe " + std::to_string(rule.FringeID));
 }
 
 } // namespace

@@ -39,9 +39,9 @@ bool ClearWTDfields::step()
         return stepTable<data::PRDED>(
             Group::Fringes,
             [](data::PRDED::Record& row) {
-                row.WTDDeducted = Decimal(0);
+                row.WTDAmount = Decimal(0);
                 row.WTDMatch = Decimal(0);
-                row.WTDLineDeducted = Decimal(0);
+                row.WTDOtherPay = Decimal(0);
             },
             " - Write PRDed, ClearWTDfields09");
     case Group::Fringes:

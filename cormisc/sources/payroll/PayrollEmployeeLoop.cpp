@@ -158,6 +158,7 @@ void PayrollEmployeeLoop::finishRegularCheck()
                           clip(EDITCURRENCY(net.toDouble(), "Amount", "", run.globals().GLO_CURRENCY).str()) + ").",
                  "PRposting");
     rewriteCheckRow("PRposting06");
+    notePeriodEnd(check.PERIODENDDATE);
     payroll_.RunNetPay = Decimal(payroll_.RunNetPay) + net;
     ended(EmpFinalTrans(payroll_, {Decimal(check.REPORTEDTIPS), Decimal(check.EIC), Decimal(check.State),
                                    Decimal(check.Local)}),
@@ -179,6 +180,7 @@ void PayrollEmployeeLoop::stepHandCheck()
         data::Table<data::PRTRANS>& checks = run.session.access<data::PRTRANS>();
         if (checks.rec().Paid == 1) {
             rewriteCheckRow("PRposting05");
+            notePeriodEnd(checks.rec().PERIODENDDATE);
             work_.postedTimesheets.insert(timesheet);
             work_.handCheckNetTotal += Decimal(checks.rec().NETPAY);
         } else {
@@ -194,6 +196,13 @@ void PayrollEmployeeLoop::stepHandCheck()
     }
     if (++timesheetAt_ >= current.handChecks.size())
         nextEmployee();
+}
+
+// The liability invoices of the run name the latest period end of the checks it posted.
+void PayrollEmployeeLoop::notePeriodEnd(Date periodEnd)
+{
+    if (periodEnd > payroll_.LatestPayPeriodEnd)
+        payroll_.LatestPayPeriodEnd = periodEnd;
 }
 
 void PayrollEmployeeLoop::nextEmployee()

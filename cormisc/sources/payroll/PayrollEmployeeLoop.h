@@ -49,6 +49,7 @@ private:
     void stepHandCheck();
     void finishRegularCheck();
     void nextEmployee();
+    void notePeriodEnd(Date periodEnd);
     bool openCheckRow(std::uint32_t timesheet);
     bool readTimesheet(std::uint32_t timesheet);
     void rewriteCheckRow(const char* tag);

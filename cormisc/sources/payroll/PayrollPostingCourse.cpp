@@ -57,6 +57,7 @@
 #include "cormisc/payroll/Accruals.h"
 #include "cormisc/payroll/LineDistributionRoutines.h"
 #include "cormisc/payroll/PRfinal.h"
+#include "cormisc/payroll/PRcreateAP.h"
 #include "cormisc/payroll/PayrollGLLineWrite.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/posting/CompanyRecords.h"
@@ -70,7 +71,6 @@
 #include "cormisc/sources/payroll/PRBatchAdj.h"
 #include "cormisc/sources/payroll/PRPostSize.h"
 #include "cormisc/sources/payroll/PRposting.h"
-#include "cormisc/sources/payroll/PayrollPostingStandIns.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
@@ -290,7 +290,8 @@ void PayrollPostingCourse::writeClosingLines()
     AddBurdenContra(run);
     transferHandCheckFunds();
     writeUnassignedHandCheckLine();
-    payroll::PRcreateAPNotHandled(payroll_);
+    payroll::PRcreateAP(payroll_);
+    payroll_.PRcreateAPQue.free();
     run.module.PERCENTCOMPLETE = Decimal(99);
 }
 

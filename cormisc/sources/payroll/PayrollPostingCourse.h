@@ -10,11 +10,10 @@
 //                       the question "Do you wish to cancel the posting?" between two
 //   closing lines       the burden, the summary lines (PRfinal: wages payable, withholding,
 //                       taxes, states, localities, deductions, fringes), the burden contra
-//                       lines, the hand-check funds transfer and the hand-check amounts no
-//                       account took (Missing Accounts); the employer accruals and the
-//                       liabilities to payables are stand-ins that log what they leave undone
-//                       (PayrollPostingStandIns.h); a journal that does not balance is logged
-//                       ("ERROR: P/R Out of Balance Posting! ...") and balanced on Missing Accounts
+//                       lines, the hand-check funds transfer, the hand-check amounts no account
+//                       took (Missing Accounts), the liabilities to payables (PRcreateAP); a
+//                       journal that does not balance is logged ("ERROR: P/R Out of Balance
+//                       Posting! ...") and balanced on Missing Accounts
 //   clean-up            PRBatchAdj
 //   journal number      SYSTEMS written with the run's journal number
 //   after the reports   SYSTEMS and the run's last line read back; with equipment time in the

@@ -7,10 +7,13 @@
 // pay (tips, an exempt per diem, the social security withholding adjustment), three deductions
 // (a matched pre-tax 401K, union dues, a garnishment with a balance), an hourly and a salaried
 // employee with their state, locality and deduction rows, and batch 1 whose timesheets hold every
-// kind of line. Helpers add further employees, timesheets and lines, and make a payroll run.
+// kind of line, and the payees of the deductions with the AP batch of their liability invoices.
+// Helpers add further employees, timesheets and lines, and make a payroll run.
 
 #include "cormisc/SourceRoutineCompany.h"
 
+#include "cordata/tables/APBATCH.h"
+#include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PRBATCH.h"
 #include "cordata/tables/PRDED.h"
@@ -49,6 +52,8 @@ inline constexpr std::uint16_t Garnishment = 3;
 inline constexpr std::int32_t RetirementVendor = 500;
 inline constexpr std::int32_t UnionVendor = 510;
 inline constexpr std::int32_t CourtVendor = 520;
+// The AP batch that receives the deductions' payables.
+inline constexpr std::int16_t LiabilityAPBatch = 7;
 // The payroll batch and the period end of its timesheets.
 inline constexpr std::uint16_t PayrollBatch = 1;
 inline const Date PeriodEnd = makeDate(11, 1, 2024);
@@ -104,7 +109,7 @@ public:
         changeSetup([](data::SYSTEMS::Record& setup) {
             setup.PRChecking = "1010";
             setup.Country = 0;
-            setup.DeductionAP = 1;
+            setup.PayrollLiabilitiesToAP = 1;
             setup.UnionAP = 1;
             setup.RegularHourLimit = 40;
             setup.OvertimeByEmployee = 1;
@@ -146,6 +151,7 @@ public:
         });
         addOtherPay(SSAdjustmentPay, "Social Security Withholding Adjustment", [](data::PROTHER::Record&) {});
         addDeductions();
+        addLiabilityPayees();
         addEmployee(HourlyEmployee, "Hale", "Hank", 52);
         addEmployeeState(HourlyEmployee, "CA");
         addEmployeeState(HourlyEmployee, "NV");
@@ -289,23 +295,55 @@ public:
             deduction.MatchPercent = dec("50.0");
             deduction.MatchLimit = 6;
             deduction.MatchLimitIsAmount = 0;
-            deduction.VendorID = RetirementVendor;
-            deduction.Account = "2110";
-            deduction.MatchAccount = "2120";
+            deduction.APVendorID = RetirementVendor;
+            deduction.APBatchID = LiabilityAPBatch;
+            deduction.MatchAPVendorID = RetirementVendor;
+            deduction.MatchAPBatchID = LiabilityAPBatch;
+            deduction.GLAccount = "2110";
+            deduction.MatchGLAccount = "2120";
         });
         addDeduction(UnionDues, "Union Dues", [](data::PRDED::Record& deduction) {
             deduction.Code = "DUES";
-            deduction.VendorID = UnionVendor;
-            deduction.Account = "2130";
-            deduction.MatchAccount = "2130";
+            deduction.APVendorID = UnionVendor;
+            deduction.APBatchID = LiabilityAPBatch;
+            deduction.GLAccount = "2130";
+            deduction.MatchGLAccount = "2130";
         });
         addDeduction(Garnishment, "Wage Garnishment", [](data::PRDED::Record& deduction) {
             deduction.Code = "GARN";
             deduction.TrackBalance = 1;
-            deduction.VendorID = CourtVendor;
-            deduction.Account = "2140";
-            deduction.MatchAccount = "2140";
+            deduction.APVendorID = CourtVendor;
+            deduction.APBatchID = LiabilityAPBatch;
+            deduction.GLAccount = "2140";
+            deduction.MatchGLAccount = "2140";
         });
+    }
+
+    // The payees of the deductions (the salaried employee pays her garnishment to a payee of her
+    // own) and the AP batch of their liability invoices.
+    void addLiabilityPayees()
+    {
+        data::Table<data::APBATCH>& batches = session().access<data::APBATCH>();
+        ASSERT_EQ(batches.tryOpen(), 0);
+        batches.clear();
+        batches.rec().BatchID = LiabilityAPBatch;
+        batches.rec().Description = "Payroll liabilities";
+        ASSERT_EQ(batches.tryInsert(), 0);
+        for (const std::int32_t vendor : {RetirementVendor, UnionVendor, CourtVendor, CourtVendor + 1})
+            addVendor(vendor, "Net 15", 15, "2000");
+    }
+
+    void addVendor(std::int32_t id, const char* dueTerms, std::uint8_t dueDays, const char* payablesAccount)
+    {
+        data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
+        ASSERT_EQ(vendors.tryOpen(), 0);
+        vendors.clear();
+        vendors.rec().VendorID = id;
+        vendors.rec().VendorName = "Payee " + std::to_string(id);
+        vendors.rec().DueTerms = dueTerms;
+        vendors.rec().DueDays = dueDays;
+        vendors.rec().APAccount = payablesAccount;
+        ASSERT_EQ(vendors.tryInsert(), 0);
     }
 
     template <class Fill>
@@ -371,7 +409,7 @@ public:
         rows.rec().EmployeeID = employee;
         rows.rec().DedNumber = number;
         rows.rec().Priority = static_cast<std::int16_t>(number);
-        rows.rec().VendorID = vendor;
+        rows.rec().APVendorID = static_cast<std::uint32_t>(vendor);
         if (number == Garnishment)
             rows.rec().Balance = dec("500.00");
         ASSERT_EQ(rows.tryInsert(), 0);

@@ -7,6 +7,8 @@
 
 #include "PayrollCompany.h"
 
+#include "cordata/tables/APDETB.h"
+#include "cordata/tables/APINVB.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/IMAGES.h"
@@ -148,7 +150,7 @@ public:
         deductions.clear();
         deductions.rec().DedNumber = UnionDues;
         ASSERT_EQ(deductions.tryFetch(data::PRDED::KeyDedNumber), 0);
-        deductions.rec().WTDDeducted = dec("100.00");
+        deductions.rec().WTDAmount = dec("100.00");
         deductions.rec().WTDMatch = dec("10.00");
         ASSERT_EQ(deductions.tryUpdate(), 0);
         data::Table<data::PRFRINGE>& fringes = session().access<data::PRFRINGE>();
@@ -231,7 +233,8 @@ public:
                            &data::PRPRIORS::def(), &data::PRPRIORL::def(), &data::PRPRIORD::def(),
                            &data::PRTIMHD::def(),  &data::PRTIMDET::def(), &data::PRHCKDET::def(),
                            &data::PRUNTRAN::def(), &data::PREMPHST::def(), &data::PRTOTRAN::def(),
-                           &data::NOTES::def(),    &data::IMAGES::def(),   &data::EQLOG::def()});
+                           &data::NOTES::def(),    &data::IMAGES::def(),   &data::EQLOG::def(),
+                           &data::APINVB::def(),   &data::APDETB::def()});
     }
 };
 

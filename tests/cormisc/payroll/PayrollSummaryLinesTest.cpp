@@ -66,9 +66,9 @@ protected:
         for (data::PRDED::Record row : company.allRows<data::PRDED>())
             updateRow<data::PRDED>([&](data::PRDED::Record& r) { r.DedNumber = row.DedNumber; },
                                    data::PRDED::KeyDedNumber, [](data::PRDED::Record& r) {
-                                       r.WTDDeducted = Decimal(0);
+                                       r.WTDAmount = Decimal(0);
                                        r.WTDMatch = Decimal(0);
-                                       r.WTDLineDeducted = Decimal(0);
+                                       r.WTDOtherPay = Decimal(0);
                                    });
     }
 
@@ -298,11 +298,11 @@ TEST_F(PayrollSummaryLinesTest, DeductionTextsNameTheAbbreviationAndTheDescripti
         SetUp();
         updateRow<data::PRDED>([](data::PRDED::Record& r) { r.DedNumber = UnionDues; }, data::PRDED::KeyDedNumber,
                                [&](data::PRDED::Record& r) {
-                                   r.Code = c.code;
+                                   r.Abbreviation = c.code;
                                    r.DESCRIPTION = c.description;
                                    r.MatchIsAccrual = c.accrual;
-                                   r.WTDDeducted = dec("40.00");
-                                   r.WTDLineDeducted = dec("15.00");
+                                   r.WTDAmount = dec("40.00");
+                                   r.WTDOtherPay = dec("15.00");
                                    r.WTDMatch = dec("8.00");
                                });
         const std::size_t before = company.journalLines().size();
@@ -321,10 +321,10 @@ TEST_F(PayrollSummaryLinesTest, ADirectDepositDeductionSettledThroughCheckingMov
 {
     updateRow<data::PRDED>([](data::PRDED::Record& r) { r.DedNumber = UnionDues; }, data::PRDED::KeyDedNumber,
                            [](data::PRDED::Record& r) {
-                               r.Code = "DD";
+                               r.Abbreviation = "DD";
                                r.DESCRIPTION = "Savings";
                                r.DirectDeposit = 1;
-                               r.WTDDeducted = dec("100.00");
+                               r.WTDAmount = dec("100.00");
                                r.WTDMatch = dec("5.00");
                            });
     pay->DeductionCheckingQue.buffer = {UnionDues, String<12>("1010"), dec("30.00"), dec("12.00")};
@@ -392,7 +392,7 @@ TEST_F(PayrollSummaryLinesTest, ACancelInTheStatesLoopLeavesTheLaterLinesUnwritt
     updateRow<data::PRLOCAL>([](data::PRLOCAL::Record& r) { r.LocalID = "SF1"; }, data::PRLOCAL::KeyLocalID,
                              [](data::PRLOCAL::Record& r) { r.WithheldTotal = dec("3.00"); });
     updateRow<data::PRDED>([](data::PRDED::Record& r) { r.DedNumber = UnionDues; }, data::PRDED::KeyDedNumber,
-                           [](data::PRDED::Record& r) { r.WTDDeducted = dec("4.00"); });
+                           [](data::PRDED::Record& r) { r.WTDAmount = dec("4.00"); });
     std::vector<std::string> captions;
     final([&](std::string_view caption) {
         captions.emplace_back(caption);

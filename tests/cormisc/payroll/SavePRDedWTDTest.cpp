@@ -49,9 +49,9 @@ TEST_P(SavePRDedWTDCases, RaisesTheTotalsItShould)
 
     EXPECT_EQ(payroll::SavePRDedWTD(*payroll), 0);
     const data::PRDED::Record row = deduction(Retirement401K);
-    EXPECT_EQ(Decimal(row.WTDDeducted), dec(c.deducted));
+    EXPECT_EQ(Decimal(row.WTDAmount), dec(c.deducted));
     EXPECT_EQ(Decimal(row.WTDMatch), dec(c.matched));
-    EXPECT_EQ(Decimal(row.WTDLineDeducted), dec(c.lineDeducted));
+    EXPECT_EQ(Decimal(row.WTDOtherPay), dec(c.lineDeducted));
     EXPECT_EQ(run->LogErrorCount, 1);
     EXPECT_EQ(payroll->run.runState, c.runState);
 }
@@ -78,9 +78,9 @@ TEST_F(SavePRDedWTDTest, AddsToWhatTheWeekAlreadyHolds)
     EXPECT_EQ(payroll::SavePRDedWTD(*payroll), 0);
 
     const data::PRDED::Record row = deduction(UnionDues);
-    EXPECT_EQ(Decimal(row.WTDDeducted), dec("40.75"));
-    EXPECT_EQ(Decimal(row.WTDLineDeducted), dec("40.75"));
-    EXPECT_EQ(Decimal(deduction(Retirement401K).WTDDeducted), dec("0"));
+    EXPECT_EQ(Decimal(row.WTDAmount), dec("40.75"));
+    EXPECT_EQ(Decimal(row.WTDOtherPay), dec("40.75"));
+    EXPECT_EQ(Decimal(deduction(Retirement401K).WTDAmount), dec("0"));
 }
 
 TEST_F(SavePRDedWTDTest, LogsAnUnknownDeduction)
@@ -97,6 +97,30 @@ TEST_F(SavePRDedWTDTest, LogsAnUnknownDeduction)
     EXPECT_EQ(run->LogErrorCount, 2);
 }
 
+// A deduction that cannot be read must not have its totals written over the row the buffer
+// still holds from the deduction before it.
+TEST_F(SavePRDedWTDTest, WritesNothingForADeductionItCannotRead)
+{
+    auto payroll = newPayrollRun();
+    startRunLog();
+    payroll->run.runState = payroll::PayrollRunState::DeductionLine;
+    payroll->DeductionNumber = UnionDues;
+    payroll->WorkDecimal = dec("22.50");
+    EXPECT_EQ(payroll::SavePRDedWTD(*payroll), 0);
+
+    payroll->DeductionNumber = 9;
+    payroll->WorkDecimal = dec("5.00");
+    payroll->CurrentMatchAmount = dec("2.00");
+    EXPECT_EQ(payroll::SavePRDedWTD(*payroll), 0);
+
+    const data::PRDED::Record dues = deduction(UnionDues);
+    EXPECT_EQ(Decimal(dues.WTDAmount), dec("22.50"));
+    EXPECT_EQ(Decimal(dues.WTDMatch), dec("0"));
+    EXPECT_EQ(Decimal(dues.WTDOtherPay), dec("22.50"));
+    EXPECT_EQ(session().access<data::PRDED>().rec().DedNumber, 0) << "the buffer keeps no stale deduction";
+    EXPECT_EQ(run->LogErrorCount, 2) << "only the read is logged, no write was tried";
+}
+
 TEST_F(SavePRDedWTDTest, LogsARowThatCannotBeRewritten)
 {
     auto payroll = newPayrollRun();
@@ -107,8 +131,8 @@ TEST_F(SavePRDedWTDTest, LogsARowThatCannotBeRewritten)
     refuseWrites(company.company(), "PRDED", "UPDATE");
 
     EXPECT_EQ(payroll::SavePRDedWTD(*payroll), 0);
-    EXPECT_TRUE(logHolds(runLog(), " - Write PRDed, SavePRDedWTD, SaveAPDed01"));
-    EXPECT_EQ(Decimal(deduction(Retirement401K).WTDDeducted), dec("0"));
+    EXPECT_TRUE(logHolds(runLog(), " - Write PRDed, SavePRDedWTD"));
+    EXPECT_EQ(Decimal(deduction(Retirement401K).WTDAmount), dec("0"));
 }
 
 } // namespace

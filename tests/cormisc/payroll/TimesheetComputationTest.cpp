@@ -159,8 +159,8 @@ TEST_F(TimesheetComputationTest, DeductionLineBooksWithRunState99AndLeaves2)
     EXPECT_EQ(company.payroll->DetailCall, 0);
     const auto deduction = company.fetched<data::PRDED>([](data::PRDED::Record& r) { r.DedNumber = 11; },
                                                         data::PRDED::KeyDedNumber);
-    EXPECT_EQ(Decimal(deduction.WTDDeducted), dec("15.00"));
-    EXPECT_EQ(Decimal(deduction.WTDLineDeducted), dec("15.00")); // taken while the state was 99
+    EXPECT_EQ(Decimal(deduction.WTDAmount), dec("15.00"));
+    EXPECT_EQ(Decimal(deduction.WTDOtherPay), dec("15.00")); // taken while the state was 99
 }
 
 } // namespace
