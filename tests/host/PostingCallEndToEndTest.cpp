@@ -30,6 +30,8 @@
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/POSTLOG.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "framework/kits/ZipArchive.h"
 #include "host/CommandLine.h"
@@ -47,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -102,6 +105,9 @@ constexpr int DemoPostedTimeAndMaterialsInvoice = 7;
 // transfer to the bank.
 constexpr int DemoFrontRegister = 1;
 constexpr int DemoYardRegister = 2;
+// The demonstration company's payroll batch: the week's timesheets with job, equipment, office
+// and hand-check lines.
+constexpr int DemoPayrollBatch = 1;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
 
@@ -344,6 +350,72 @@ TEST_F(PostingCallTest, AProgrammeStartedGeneralJournalPostingPostsTheTaggedBatc
     EXPECT_NE(report.find("General Ledger Summary of General Journal Posting"), std::string::npos) << report;
     EXPECT_NE(report.find("Ready-mix for added footings"), std::string::npos) << report;
     EXPECT_NE(report.find("8,325.00   8,325.00"), std::string::npos) << report;
+}
+
+// The demonstration's payroll batch posted from the command line: its "P/R" journal closes with
+// the summary lines (wages payable holds the net pay of the unpaid checks), and the equipment time
+// of its timesheets, kept apart by the company, is the next journal, "E/C", which the setup keeps
+// as its last journal number. The run finishes with errors until every closing step is built, so
+// the exceptions windows of both journals are passed and the finish confirmed.
+TEST_F(PostingCallTest, APayrollBatchPostsItsJournalAndTheEquipmentTimeAsTheNextJournal)
+{
+    data::Table<data::SYSTEMS>& systems = test.program.session().access<data::SYSTEMS>();
+    ASSERT_EQ(systems.tryOpen(), 0);
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0);
+    // The run's journal: the larger of the setup's last journal number and the ledger's highest,
+    // plus 1.
+    std::int64_t highest = systems.rec().LastJournalNo;
+    data::Table<data::GLTRANS>& ledger = test.program.session().access<data::GLTRANS>();
+    ASSERT_EQ(ledger.tryOpen(), 0);
+    ASSERT_EQ(ledger.setStored(), 0);
+    while (ledger.tryNext() == 0)
+        highest = std::max<std::int64_t>(highest, Decimal(ledger.rec().JournalNo).toInt());
+    const std::int64_t payrollJournal = highest + 1;
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", QString::number(DemoPayrollBatch),
+                                        "--answer", "2", "--answer", "2", "--answer", "2", "--answer", "2"});
+
+    ASSERT_EQ(status, ExitDone) << output;
+    const std::vector<data::GLTRANS::Record> payroll = journalLines(payrollJournal);
+    ASSERT_FALSE(payroll.empty());
+    Decimal debits;
+    Decimal credits;
+    Decimal wagesPayable;
+    for (const data::GLTRANS::Record& line : payroll) {
+        EXPECT_EQ(line.JournalID.clip(), "P/R");
+        (line.CreditDebit == "D" ? debits : credits) += line.Amount;
+        if (line.Description.clip() == "Wages Payable")
+            wagesPayable += line.CreditDebit == "C" ? Decimal(line.Amount) : -Decimal(line.Amount);
+    }
+    EXPECT_EQ(debits, credits);
+    Decimal unpaidNet;
+    data::Table<data::PRTRANS>& checks = test.program.session().access<data::PRTRANS>();
+    ASSERT_EQ(checks.tryOpen(), 0);
+    ASSERT_EQ(checks.setStored(), 0);
+    while (checks.tryNext() == 0)
+        if (checks.rec().Paid == 0)
+            unpaidNet += checks.rec().NETPAY;
+    EXPECT_GT(unpaidNet, Decimal(0));
+    EXPECT_EQ(wagesPayable, unpaidNet);
+
+    const std::vector<data::GLTRANS::Record> equipment = journalLines(payrollJournal + 1);
+    ASSERT_FALSE(equipment.empty()) << output;
+    for (const data::GLTRANS::Record& line : equipment)
+        EXPECT_EQ(line.JournalID.clip(), "E/C");
+    data::Table<data::EQLOG>& usage = test.program.session().access<data::EQLOG>();
+    ASSERT_EQ(usage.tryOpen(), 0);
+    ASSERT_EQ(usage.setStored(), 0);
+    int usageRows = 0;
+    while (usage.tryNext() == 0) {
+        ++usageRows;
+        EXPECT_EQ(Decimal(usage.rec().JournalNumber), Decimal(payrollJournal + 1));
+    }
+    EXPECT_GT(usageRows, 0);
+    systems.clear();
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0);
+    EXPECT_EQ(static_cast<std::int64_t>(systems.rec().LastJournalNo), payrollJournal + 1);
 }
 
 TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJobCostSummary)

@@ -267,6 +267,50 @@ TEST_F(PayrollPostingTest, UndoAPreviewAndACancelLeaveEveryTableAsItWas)
     }
 }
 
+// Local tax written on a hand check that no pay line of a locality takes has no account to go
+// to: it is credited to the Missing Accounts account, where it is found, and the journal balances.
+TEST_F(PayrollPostingTest, AHandChecksLocalTaxWithoutALocalityWaitsOnMissingAccounts)
+{
+    struct Case {
+        const char* local;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{"0", {}}, Case{"5.00", {"9999 C 5.00"}}}) {
+        SCOPED_TRACE(c.local);
+        PayrollPostingCompany posting;
+        posting.tag(PayrollBatch);
+        const std::uint32_t handCheck = posting.addTimesheet(PayrollBatch, SalariedEmployee);
+        data::Table<data::PRTIMHD>& headers = posting.session().access<data::PRTIMHD>();
+        headers.rec().CheckType = "H";
+        headers.rec().HandCheckNo = "5001";
+        headers.rec().CheckDate = makeDate(11, 1, 2024);
+        headers.rec().NetPay = dec("400.00") - dec(c.local);
+        headers.rec().FederalWH = dec("100.00");
+        headers.rec().LocalWH = dec(c.local);
+        ASSERT_EQ(headers.tryUpdate(), 0);
+        TimesheetLine pay;
+        pay.kind = 2;
+        pay.detailType = "G/L Account";
+        pay.description = "Hand pay";
+        pay.account = "6010";
+        pay.amount = "500.00";
+        pay.date = makeDate(10, 30, 2024);
+        posting.addLine(handCheck, SalariedEmployee, pay);
+        posting.setFinishRight(MayFinishWithErrors);
+        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+        posting.post();
+
+        std::vector<std::string> missing;
+        for (const data::GLTRANS::Record& line : posting.journalLines())
+            if (line.Description.str() == "Missing Accounts")
+                missing.push_back(line.AccountNumber.str() + " " + line.CreditDebit.str() + " " +
+                                  Decimal(line.Amount).toString(2));
+        EXPECT_EQ(missing, c.expected);
+        EXPECT_TRUE(posting.logged("Out of Balance").empty());
+    }
+}
+
 TEST(PayrollPostingFunds, TheHandChecksNetPayMovesFromTheFundSourceWhenTheCompanyTransfersFunds)
 {
     struct Case {
