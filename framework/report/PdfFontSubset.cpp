@@ -122,6 +122,13 @@ PdfFontSubset::PdfFontSubset(const QRawFont& font) : font_(font) {
     used_.assign(static_cast<std::size_t>(glyphCount_), false);
     character_.assign(static_cast<std::size_t>(glyphCount_), 0);
     used_[0] = true;
+    // Glyphs past the last metric take its advance.
+    advances_.resize(static_cast<std::size_t>(glyphCount_));
+    for (int glyph = 0; glyph < glyphCount_; ++glyph) {
+        const int metric = std::min(glyph, metricCount_ - 1);
+        advances_[static_cast<std::size_t>(glyph)] =
+            std::round(readU16(hmtx_, static_cast<qsizetype>(metric) * 4) * 1000000.0 / unitsPerEm_) / 1000.0;
+    }
     usable_ = true;
 }
 
@@ -168,11 +175,6 @@ void PdfFontSubset::learnMissingCharacters() {
             character_[glyph] = static_cast<char32_t>(all[i].unicode());
         }
     }
-}
-
-double PdfFontSubset::advance(std::uint16_t glyph) const {
-    const int metric = std::min<int>(glyph, metricCount_ - 1);
-    return std::round(readU16(hmtx_, static_cast<qsizetype>(metric) * 4) * 1000000.0 / unitsPerEm_) / 1000.0;
 }
 
 std::uint32_t PdfFontSubset::glyphStart(std::uint16_t glyph) const {

@@ -39,7 +39,7 @@ public:
     std::map<std::uint16_t, std::u32string> characters();
 
     // The glyph's advance in thousandths of the face's size, to three decimals.
-    double advance(std::uint16_t glyph) const;
+    double advance(std::uint16_t glyph) const { return glyph < advances_.size() ? advances_[glyph] : 0; }
 
     // The font file holding the used glyphs (and glyph 0).
     QByteArray fontFile() const;
@@ -73,6 +73,7 @@ private:
 
     std::vector<bool> used_;             // by glyph number
     std::vector<char32_t> character_;    // by glyph number; 0: not known
+    std::vector<double> advances_;       // by glyph number
 };
 
 } // namespace corlane::report

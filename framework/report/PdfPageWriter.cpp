@@ -65,7 +65,12 @@ void PdfPageWriter::addPage(const Page& page) {
     if (!failure_.empty()) {
         return;
     }
-    const QRect paper = paperLayout(page.format).fullRectPoints();
+    if (!paperKnown_ || !(page.format == paperFormat_)) {
+        paper_ = paperLayout(page.format).fullRectPoints();
+        paperFormat_ = page.format;
+        paperKnown_ = true;
+    }
+    const QRect paper = paper_;
     if (paper.width() <= 0 || paper.height() <= 0) {
         failure_ = "The page size could not be set.";
         return;

@@ -10,6 +10,7 @@
 #include "framework/report/PageModel.h"
 #include "framework/report/PdfDocumentInfo.h"
 
+#include <QRect>
 #include <QTemporaryFile>
 
 #include <filesystem>
@@ -56,6 +57,9 @@ private:
     std::unique_ptr<PdfFontSet> fonts_;
     std::unique_ptr<PdfImageSet> images_;
     std::unique_ptr<PdfPageContent> content_;
+    PageFormat paperFormat_;         // the last page's format, and its paper in points
+    QRect paper_;
+    bool paperKnown_ = false;
     int pageTree_ = 0;               // the object listing the pages
     std::vector<int> pageObjects_;
     int pages_ = 0;
