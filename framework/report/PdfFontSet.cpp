@@ -24,7 +24,22 @@ std::string subsetTag(std::size_t index) {
     return tag;
 }
 
-// A width with at most three decimals, as PdfFontSubset::advance() rounds it.
+// A font metric (thousandths of the size) with at most six decimals: a text reader measures the
+// height of a line of text from the ascent and descent.
+std::string metric(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    std::string written = text;
+    while (written.back() == '0') {
+        written.pop_back();
+    }
+    if (written.back() == '.') {
+        written.pop_back();
+    }
+    return written;
+}
+
+// A width as PdfFontSubset::advance() gives it.
 std::string widthText(double width) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", width);
@@ -106,15 +121,13 @@ void PdfFontSet::write(Face& face, std::size_t index) {
     const QByteArray fontFile = subset.fontFile();
     writer_.writeStream(file, "/Length1 " + std::to_string(fontFile.size()),
                         std::string_view(fontFile.constData(), static_cast<std::size_t>(fontFile.size())));
-    const std::vector<int>& box = subset.boundingBox();
+    const std::vector<double>& box = subset.boundingBox();
     writer_.writeObject(descriptor, "<< /Type /FontDescriptor /FontName /" + name + " /Flags " +
-                                        std::string(subset.italic() ? "68" : "4") + " /FontBBox [" +
-                                        std::to_string(box[0]) + " " + std::to_string(box[1]) + " " +
-                                        std::to_string(box[2]) + " " + std::to_string(box[3]) + "] /ItalicAngle " +
-                                        std::string(subset.italic() ? "-12" : "0") + " /Ascent " +
-                                        std::to_string(subset.ascent()) + " /Descent " +
-                                        std::to_string(subset.descent()) + " /CapHeight " +
-                                        std::to_string(subset.capHeight()) + " /StemV 80 /FontFile2 " +
+                                        std::string(subset.italic() ? "68" : "4") + " /FontBBox [" + metric(box[0]) +
+                                        " " + metric(box[1]) + " " + metric(box[2]) + " " + metric(box[3]) +
+                                        "] /ItalicAngle " + std::string(subset.italic() ? "-12" : "0") + " /Ascent " +
+                                        metric(subset.ascent()) + " /Descent " + metric(subset.descent()) +
+                                        " /CapHeight " + metric(subset.capHeight()) + " /StemV 80 /FontFile2 " +
                                         std::to_string(file) + " 0 R >>");
     writer_.writeObject(cidFont, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
                                      " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"

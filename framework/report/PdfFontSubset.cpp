@@ -81,9 +81,7 @@ std::string withoutBlanks(const QString& text) {
     return result;
 }
 
-int scaled(std::int32_t units, int unitsPerEm) {
-    return static_cast<int>(static_cast<long long>(units) * 1000 / std::max(1, unitsPerEm));
-}
+double scaled(std::int32_t units, int unitsPerEm) { return units * 1000.0 / std::max(1, unitsPerEm); }
 
 } // namespace
 
@@ -127,7 +125,7 @@ PdfFontSubset::PdfFontSubset(const QRawFont& font) : font_(font) {
     for (int glyph = 0; glyph < glyphCount_; ++glyph) {
         const int metric = std::min(glyph, metricCount_ - 1);
         advances_[static_cast<std::size_t>(glyph)] =
-            std::round(readU16(hmtx_, static_cast<qsizetype>(metric) * 4) * 1000000.0 / unitsPerEm_) / 1000.0;
+            std::round(readU16(hmtx_, static_cast<qsizetype>(metric) * 4) * 1000.0 / unitsPerEm_);
     }
     usable_ = true;
 }

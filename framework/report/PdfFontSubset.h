@@ -38,7 +38,8 @@ public:
     // character map.
     std::map<std::uint16_t, std::u32string> characters();
 
-    // The glyph's advance in thousandths of the face's size, to three decimals.
+    // The glyph's advance in whole thousandths of the face's size (the widths a text reader is
+    // given; the glyphs are placed exactly all the same).
     double advance(std::uint16_t glyph) const { return glyph < advances_.size() ? advances_[glyph] : 0; }
 
     // The font file holding the used glyphs (and glyph 0).
@@ -47,10 +48,10 @@ public:
     // The face's PostScript-like name ("LiberationSans-Bold").
     const std::string& name() const { return name_; }
     // Metrics in thousandths of the size, for the font descriptor.
-    int ascent() const { return ascent_; }
-    int descent() const { return descent_; }
-    int capHeight() const { return ascent_; }
-    const std::vector<int>& boundingBox() const { return box_; }
+    double ascent() const { return ascent_; }
+    double descent() const { return descent_; }
+    double capHeight() const { return ascent_; }
+    const std::vector<double>& boundingBox() const { return box_; }
     bool italic() const { return italic_; }
 
 private:
@@ -65,9 +66,9 @@ private:
     int glyphCount_ = 0;
     int metricCount_ = 0;
     bool longOffsets_ = false;
-    int ascent_ = 0;
-    int descent_ = 0;
-    std::vector<int> box_{0, 0, 0, 0};
+    double ascent_ = 0;
+    double descent_ = 0;
+    std::vector<double> box_{0, 0, 0, 0};
     bool italic_ = false;
     void learnMissingCharacters();
 

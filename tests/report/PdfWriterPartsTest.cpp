@@ -87,7 +87,7 @@ TEST(PdfFontSubsetTest, GlyphsUsedWithoutTheirCharacterReadBackThroughTheFontsCh
     EXPECT_EQ(characters.at(euro), U"€");
     EXPECT_EQ(characters.at(space), U" ");
     EXPECT_FALSE(characters.contains(0)) << "the missing glyph shows no character";
-    EXPECT_NEAR(subset.advance(space), 277.832, 0.001); // 569 of 2048
+    EXPECT_EQ(subset.advance(space), 278); // 569 of 2048, rounded as text readers are given widths
 }
 
 TEST(PdfTextEncodingTest, CharacterMapListsEveryGlyphInSectionsOfAHundred) {
