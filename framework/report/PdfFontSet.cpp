@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace corlane::report {
@@ -15,11 +16,25 @@ std::string faceKey(const QRawFont& font) {
         .toStdString();
 }
 
-// Six capital letters that set a subset's name apart from the whole face's, as the format asks.
-std::string subsetTag(std::size_t index) {
-    std::string tag = "CRLAAA";
-    for (std::size_t at = tag.size(); at-- > 3 && index > 0; index /= 26) {
-        tag[at] = static_cast<char>('A' + index % 26);
+// Six capital letters that set a subset's name apart from the whole face's, as the format asks:
+// drawn from the face and the glyphs kept, so that subsets of one face in documents merged
+// later keep names of their own.
+std::string subsetTag(const PdfFontSubset& subset) {
+    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
+    const auto mix = [&hash](std::uint64_t value) {
+        hash ^= value;
+        hash *= 1099511628211ull;
+    };
+    for (const char character : subset.name()) {
+        mix(static_cast<unsigned char>(character));
+    }
+    for (const std::uint16_t glyph : subset.usedGlyphs()) {
+        mix(glyph);
+    }
+    std::string tag(6, 'A');
+    for (char& letter : tag) {
+        letter = static_cast<char>('A' + hash % 26);
+        hash /= 26;
     }
     return tag;
 }
@@ -105,14 +120,14 @@ PdfFontSet::Face* PdfFontSet::faceOf(const QRawFont& font) {
 }
 
 void PdfFontSet::writeAll() {
-    for (std::size_t i = 0; i < faces_.size(); ++i) {
-        write(*faces_[i], i);
+    for (const std::unique_ptr<Face>& face : faces_) {
+        write(*face);
     }
 }
 
-void PdfFontSet::write(Face& face, std::size_t index) {
+void PdfFontSet::write(Face& face) {
     PdfFontSubset& subset = face.subset;
-    const std::string name = subsetTag(index) + "+" + subset.name();
+    const std::string name = subsetTag(subset) + "+" + subset.name();
     const int cidFont = writer_.reserve();
     const int descriptor = writer_.reserve();
     const int file = writer_.reserve();

@@ -36,7 +36,7 @@ public:
     void writeAll();
 
 private:
-    void write(Face& face, std::size_t index);
+    void write(Face& face);
 
     PdfObjectWriter& writer_;
     std::vector<std::unique_ptr<Face>> faces_;

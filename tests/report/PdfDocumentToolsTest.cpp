@@ -186,6 +186,24 @@ TEST_F(PdfDocumentToolsTest, TextsReadBackAsFromQtsEngineWordForWordAndPlaceForP
     }
 }
 
+// Documents merged later (a posting's reports into one file) must not hold two different
+// subsets under one name.
+TEST_F(PdfDocumentToolsTest, SubsetsOfOneFaceInDifferentDocumentsHaveNamesOfTheirOwn) {
+    const auto regularFontName = [this](const PageModel& model, const std::string& name) {
+        const fs::path pdf = file(name);
+        EXPECT_TRUE(writeReportPdf(model, pdf));
+        const ToolOutput fonts = runPdfTool("pdffonts", {arg(pdf)});
+        const auto match = QRegularExpression("([A-Z]{6}\\+LiberationSans) ").match(QString::fromStdString(fonts.text));
+        return match.captured(1).toStdString();
+    };
+    const std::string ledger = regularFontName(sample::printLedger(3), "ledger.pdf");
+    const std::string everyKind = regularFontName(PageModel{{everyKindOfItem(halfTransparentImage())}}, "every-kind.pdf");
+    ASSERT_FALSE(ledger.empty());
+    ASSERT_FALSE(everyKind.empty());
+    EXPECT_NE(ledger, everyKind);
+    EXPECT_EQ(regularFontName(sample::printLedger(3), "ledger-again.pdf"), ledger) << "the same glyphs, the same name";
+}
+
 TEST_F(PdfDocumentToolsTest, PagesOfDifferentFormatsKeepTheirOwnSizes) {
     struct Case {
         PageFormat format;
