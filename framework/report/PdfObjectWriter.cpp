@@ -73,7 +73,7 @@ bool PdfObjectWriter::finish(int catalog, int info) {
     const std::int64_t tableAt = written_ + static_cast<std::int64_t>(buffer_.size());
     append("xref\n0 " + std::to_string(offsets_.size()) + "\n");
     append("0000000000 65535 f \n");
-    char entry[21];
+    char entry[32]; // 20 bytes for offsets below ten thousand million
     for (std::size_t number = 1; number < offsets_.size(); ++number) {
         if (offsets_[number] < 0) {
             // A number handed out and never written is listed free.
