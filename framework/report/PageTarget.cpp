@@ -1,6 +1,7 @@
 #include "framework/report/PageTarget.h"
 
 #include "framework/report/PagePainter.h"
+#include "framework/report/PaperLayout.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,26 +10,6 @@
 #include <algorithm>
 
 namespace corlane::report {
-namespace {
-
-// The paper the printers know by its number, else a paper of the layout's size (matched to a
-// standard size when it is one, so a printer picks the right tray).
-QPageSize pageSizeOf(const PaperSize& paper) {
-    if (paper.paperCode != 0) {
-        const QPageSize::PageSizeId id = QPageSize::id(paper.paperCode);
-        if (id != QPageSize::Custom) {
-            return QPageSize(id);
-        }
-    }
-    return QPageSize(QSizeF(paper.width / 1000.0, paper.height / 1000.0), QPageSize::Inch, QString(),
-                     QPageSize::FuzzyMatch);
-}
-
-QPageLayout::Orientation orientationOf(Orientation orientation) {
-    return orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
-} // namespace
 
 PagedDeviceTarget::PagedDeviceTarget(QPagedPaintDevice& device) : device_(device) {}
 
@@ -40,7 +21,7 @@ PagedDeviceTarget::~PagedDeviceTarget() {
 
 bool PagedDeviceTarget::applyFormat(const PageFormat& format) {
     format_ = format;
-    const QPageLayout layout(pageSizeOf(format.paper), orientationOf(format.orientation), QMarginsF(0, 0, 0, 0));
+    const QPageLayout layout = paperLayout(format);
     if (device_.setPageLayout(layout)) {
         return true;
     }

@@ -1,7 +1,13 @@
 #include "framework/report/PdfPageWriter.h"
 
-#include "framework/report/PdfStreamCompression.h"
+#include "framework/report/PaperLayout.h"
+#include "framework/report/PdfFontSet.h"
+#include "framework/report/PdfImageSet.h"
+#include "framework/report/PdfObjectWriter.h"
+#include "framework/report/PdfPageContent.h"
+#include "framework/report/PdfTextEncoding.h"
 
+#include <QDateTime>
 #include <QSaveFile>
 #include <QString>
 
@@ -31,6 +37,14 @@ std::string copyAll(QIODevice& from, QSaveFile& to) {
     return {};
 }
 
+std::string informationDictionary(const PdfDocumentInfo& info) {
+    const std::string created =
+        QDateTime::currentDateTimeUtc().toString("'D:'yyyyMMddHHmmss'Z'").toStdString();
+    return "<< /Title " + pdfTextString(info.title) + " /Author " + pdfTextString(info.author) + " /Subject " +
+           pdfTextString(info.subject) + " /Keywords " + pdfTextString(info.keywords) + " /Creator " +
+           pdfTextString(info.creator) + " /CreationDate (" + created + ") >>";
+}
+
 } // namespace
 
 PdfPageWriter::PdfPageWriter(const PdfDocumentInfo& info) : info_(info) {
@@ -38,11 +52,11 @@ PdfPageWriter::PdfPageWriter(const PdfDocumentInfo& info) : info_(info) {
         failure_ = document_.errorString().toStdString();
         return;
     }
-    writer_ = std::make_unique<QPdfWriter>(&document_);
-    writer_->setResolution(PdfDotsPerInch);
-    writer_->setTitle(QString::fromStdString(info.title));
-    writer_->setCreator(QString::fromStdString(info.creator));
-    target_ = std::make_unique<PagedDeviceTarget>(*writer_);
+    objects_ = std::make_unique<PdfObjectWriter>(document_);
+    fonts_ = std::make_unique<PdfFontSet>(*objects_);
+    images_ = std::make_unique<PdfImageSet>(*objects_);
+    content_ = std::make_unique<PdfPageContent>(*fonts_, *images_);
+    pageTree_ = objects_->reserve();
 }
 
 PdfPageWriter::~PdfPageWriter() = default;
@@ -51,15 +65,50 @@ void PdfPageWriter::addPage(const Page& page) {
     if (!failure_.empty()) {
         return;
     }
-    // Beginning a page writes the one before it.
-    const FastPdfStreams fast;
-    QPainter* painter = target_->beginPage(page);
-    if (painter == nullptr) {
-        failure_ = target_->errorText();
+    if (!paperKnown_ || !(page.format == paperFormat_)) {
+        paper_ = paperLayout(page.format).fullRectPoints();
+        paperFormat_ = page.format;
+        paperKnown_ = true;
+    }
+    const QRect paper = paper_;
+    if (paper.width() <= 0 || paper.height() <= 0) {
+        failure_ = "The page size could not be set.";
         return;
     }
-    painter_.paint(*painter, page);
+    const std::string content = content_->compose(page, paper.height());
+    const int contents = objects_->reserve();
+    objects_->writeStream(contents, "", content);
+    const int object = objects_->reserve();
+    objects_->writeObject(object, "<< /Type /Page /Parent " + std::to_string(pageTree_) + " 0 R /MediaBox [0 0 " +
+                                      std::to_string(paper.width()) + " " + std::to_string(paper.height()) +
+                                      "] /Resources " + content_->resources() + " /Contents " +
+                                      std::to_string(contents) + " 0 R >>");
+    if (objects_->failed()) {
+        failure_ = objects_->errorText();
+        return;
+    }
+    pageObjects_.push_back(object);
     ++pages_;
+}
+
+// The fonts, the page tree, the catalogue, the document information and the trailer.
+bool PdfPageWriter::endDocument() {
+    fonts_->writeAll();
+    std::string kids;
+    for (const int page : pageObjects_) {
+        kids += std::to_string(page) + " 0 R ";
+    }
+    objects_->writeObject(pageTree_, "<< /Type /Pages /Kids [ " + kids + "] /Count " +
+                                         std::to_string(pageObjects_.size()) + " >>");
+    const int catalog = objects_->reserve();
+    objects_->writeObject(catalog, "<< /Type /Catalog /Pages " + std::to_string(pageTree_) + " 0 R >>");
+    const int information = objects_->reserve();
+    objects_->writeObject(information, informationDictionary(info_));
+    if (!objects_->finish(catalog, information)) {
+        failure_ = objects_->errorText();
+        return false;
+    }
+    return true;
 }
 
 PdfWriteResult PdfPageWriter::save(const std::filesystem::path& file) {
@@ -69,14 +118,10 @@ PdfWriteResult PdfPageWriter::save(const std::filesystem::path& file) {
     if (pages_ == 0) {
         return failure(file, "the report has no pages");
     }
+    if (!endDocument()) {
+        return failure(file, failure_);
+    }
     failure_ = "the document was saved before";
-    const FastPdfStreams fast;
-    if (!target_->finish()) {
-        return failure(file, target_->errorText());
-    }
-    if (!appendDocumentInfo(document_, info_)) {
-        return failure(file, "the document information could not be added");
-    }
     QSaveFile saved(QString::fromStdString(file.string()));
     if (!saved.open(QIODevice::WriteOnly)) {
         return failure(file, saved.errorString().toStdString());

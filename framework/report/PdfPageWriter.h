@@ -1,25 +1,29 @@
 #pragma once
-// A report's PDF written page by page: each page is painted into the document as it comes, so
-// the caller need keep no page it has handed over. Fonts are embedded, 1200 dots to the inch,
-// with the document information the caller gives. The document grows in a temporary file
-// (readable by its owner only, removed in any case) and is copied to its place when complete,
-// through a temporary file in that folder renamed over it, so the PDF appears whole or not at
-// all. A writer and its pages belong to the thread that made it.
+// A report's PDF written page by page: each page's content is written into the document as it
+// comes (PdfPageContent.h), so the caller need keep no page it has handed over. The fonts are
+// embedded once each, as the subset of glyphs the document shows, when the document ends; the
+// document information is the caller's. The document grows in a temporary file (readable by its
+// owner only, removed in any case) and is copied to its place when complete, through a temporary
+// file in that folder renamed over it, so the PDF appears whole or not at all. A writer and its
+// pages belong to the thread that made it.
 
-#include "framework/report/PagePainter.h"
-#include "framework/report/PageTarget.h"
+#include "framework/report/PageModel.h"
 #include "framework/report/PdfDocumentInfo.h"
 
-#include <QPdfWriter>
+#include <QRect>
 #include <QTemporaryFile>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace corlane::report {
 
-inline constexpr int PdfDotsPerInch = 1200;
+class PdfObjectWriter;
+class PdfFontSet;
+class PdfImageSet;
+class PdfPageContent;
 
 // The outcome of writing: success, or the reason it failed.
 struct [[nodiscard]] PdfWriteResult {
@@ -35,8 +39,8 @@ public:
     PdfPageWriter(const PdfPageWriter&) = delete;
     PdfPageWriter& operator=(const PdfPageWriter&) = delete;
 
-    // Paints the page into the document. A failure is kept and told by save(); the pages after
-    // it are not painted.
+    // Writes the page into the document. A failure is kept and told by save(); the pages after
+    // it are not written.
     void addPage(const Page& page);
     int pageCount() const { return pages_; }
 
@@ -45,11 +49,19 @@ public:
     PdfWriteResult save(const std::filesystem::path& file);
 
 private:
+    bool endDocument();
+
     PdfDocumentInfo info_;
     QTemporaryFile document_;
-    std::unique_ptr<QPdfWriter> writer_;
-    std::unique_ptr<PagedDeviceTarget> target_;
-    PagePainter painter_;
+    std::unique_ptr<PdfObjectWriter> objects_;
+    std::unique_ptr<PdfFontSet> fonts_;
+    std::unique_ptr<PdfImageSet> images_;
+    std::unique_ptr<PdfPageContent> content_;
+    PageFormat paperFormat_;         // the last page's format, and its paper in points
+    QRect paper_;
+    bool paperKnown_ = false;
+    int pageTree_ = 0;               // the object listing the pages
+    std::vector<int> pageObjects_;
     int pages_ = 0;
     std::string failure_; // the first failure, if any
 };

@@ -1,0 +1,203 @@
+#include "framework/report/PdfContentStream.h"
+
+#include "framework/report/PdfTextEncoding.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace corlane::report {
+namespace {
+
+// A glyph is moved to its place when the widths would put it further off than this (in
+// thousandths of an inch): the text's run of widths stays on its layout's places, within a
+// twentieth of a thousandth of an inch, with few moves written.
+constexpr double SmallestMove = 0.05;
+
+} // namespace
+
+PdfContentStream::PdfContentStream(double pageHeight) : pageHeight_(pageHeight) {
+    out_.reserve(1 << 16);
+    out_ += "0.072 0 0 -0.072 0 ";
+    number(pageHeight_);
+    out_ += " cm\n";
+}
+
+// Numbers with at most three decimals, trailing zeros left out.
+void PdfContentStream::number(double value) {
+    double rounded = std::round(value * 1000.0) / 1000.0;
+    if (rounded == 0) {
+        rounded = 0; // no "-0"
+    }
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 3);
+    if (error != std::errc()) {
+        out_ += '0';
+        return;
+    }
+    const char* last = end;
+    while (last > text && last[-1] == '0') {
+        --last;
+    }
+    if (last > text && last[-1] == '.') {
+        --last;
+    }
+    out_.append(text, static_cast<std::size_t>(last - text));
+}
+
+void PdfContentStream::color(Color color, const char* operatorName) {
+    const Color shown = color < 0 ? 0 : color;
+    number((shown & 0xFF) / 255.0);
+    out_ += ' ';
+    number(((shown >> 8) & 0xFF) / 255.0);
+    out_ += ' ';
+    number(((shown >> 16) & 0xFF) / 255.0);
+    out_ += ' ';
+    out_ += operatorName;
+    out_ += '\n';
+}
+
+void PdfContentStream::fillColor(Color color) {
+    const Color shown = color < 0 ? 0 : color;
+    if (shown != fill_) {
+        fill_ = shown;
+        this->color(shown, "rg");
+    }
+}
+
+void PdfContentStream::strokeColor(Color color) {
+    const Color shown = color < 0 ? 0 : color;
+    if (shown != stroke_) {
+        stroke_ = shown;
+        this->color(shown, "RG");
+    }
+}
+
+void PdfContentStream::lineWidth(double width) {
+    endText();
+    if (width != lineWidth_) {
+        lineWidth_ = width;
+        number(width);
+        out_ += " w\n";
+    }
+}
+
+void PdfContentStream::rectangle(double x, double y, double width, double height) {
+    endText();
+    number(x);
+    out_ += ' ';
+    number(y);
+    out_ += ' ';
+    number(width);
+    out_ += ' ';
+    number(height);
+    out_ += " re\n";
+}
+
+void PdfContentStream::moveTo(double x, double y) {
+    endText();
+    number(x);
+    out_ += ' ';
+    number(y);
+    out_ += " m\n";
+}
+
+void PdfContentStream::lineTo(double x, double y) {
+    number(x);
+    out_ += ' ';
+    number(y);
+    out_ += " l\n";
+}
+
+void PdfContentStream::curveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
+    for (const double value : {x1, y1, x2, y2, x3, y3}) {
+        number(value);
+        out_ += ' ';
+    }
+    out_ += "c\n";
+}
+
+void PdfContentStream::closePath() { out_ += "h\n"; }
+void PdfContentStream::stroke() { out_ += "S\n"; }
+void PdfContentStream::fill() { out_ += "f\n"; }
+void PdfContentStream::fillAndStroke() { out_ += "B\n"; }
+
+// The image's unit square drawn over the rectangle, its first row at the top.
+void PdfContentStream::image(std::string_view name, double x, double y, double width, double height) {
+    endText();
+    out_ += "q ";
+    number(width);
+    out_ += " 0 0 ";
+    number(-height);
+    out_ += ' ';
+    number(x);
+    out_ += ' ';
+    number(y + height);
+    out_ += " cm /";
+    out_ += name;
+    out_ += " Do Q\n";
+}
+
+// Text space is user space turned upright again (user space grows down), so glyphs stand up.
+void PdfContentStream::beginGlyphs(std::string_view font, double size, double x, double y) {
+    if (!inText_) {
+        out_ += "BT\n";
+        inText_ = true;
+    }
+    if (font != font_ || size != fontSize_) {
+        font_ = font;
+        fontSize_ = size;
+        out_ += '/';
+        out_ += font;
+        out_ += ' ';
+        number(size);
+        out_ += " Tf\n";
+    }
+    out_ += "1 0 0 -1 ";
+    number(x);
+    out_ += ' ';
+    number(y);
+    out_ += " Tm [<";
+    inArray_ = true;
+    size_ = size;
+    textX_ = x;
+}
+
+void PdfContentStream::glyphAt(std::uint16_t glyph, double x, double advance) {
+    if (std::fabs(x - textX_) >= SmallestMove) {
+        const double move = (x - textX_) * 1000.0 / size_;
+        // A positive number in the array moves the next glyph left.
+        const double written = std::round(-move * 100.0) / 100.0;
+        out_ += '>';
+        number(written);
+        out_ += '<';
+        textX_ -= written * size_ / 1000.0;
+    }
+    appendGlyphCode(out_, glyph);
+    textX_ += advance * size_ / 1000.0;
+}
+
+void PdfContentStream::endGlyphs() {
+    if (inArray_) {
+        out_ += ">] TJ\n";
+        inArray_ = false;
+    }
+}
+
+void PdfContentStream::endText() {
+    endGlyphs();
+    if (inText_) {
+        out_ += "ET\n";
+        inText_ = false;
+        font_.clear();
+        fontSize_ = 0;
+    }
+}
+
+std::string PdfContentStream::take() {
+    endText();
+    std::string content = std::move(out_);
+    out_.clear();
+    return content;
+}
+
+} // namespace corlane::report

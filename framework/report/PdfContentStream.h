@@ -1,0 +1,66 @@
+#pragma once
+// A page's content as the PDF format's drawing operators, in the report engine's unit: the
+// stream opens by setting user space to thousandths of an inch from the paper's top left corner
+// (y growing down), as the painter of the other targets is set. Colours are set only when they
+// change; texts are placed glyph by glyph at the places the layout gave them.
+
+#include "framework/report/ReportTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corlane::report {
+
+class PdfContentStream {
+public:
+    // A page `pageHeight` points high.
+    explicit PdfContentStream(double pageHeight);
+
+    void fillColor(Color color);   // NoColor: black
+    void strokeColor(Color color); // NoColor: black
+    // Width 0 draws the thinnest line the device can show.
+    void lineWidth(double width);
+
+    void rectangle(double x, double y, double width, double height);
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void curveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+    void closePath();
+    void stroke();
+    void fill();
+    void fillAndStroke();
+
+    // Draws image resource `name` over the rectangle.
+    void image(std::string_view name, double x, double y, double width, double height);
+
+    // Starts a run of glyphs of font resource `font` at `size` units, the first glyph's origin
+    // (on its baseline) at x, y; each following glyph is placed by glyphAt().
+    void beginGlyphs(std::string_view font, double size, double x, double y);
+    // The next glyph of the run, `advance` its width in thousandths of the size, its origin at x.
+    void glyphAt(std::uint16_t glyph, double x, double advance);
+    void endGlyphs();
+
+    // The content so far; the stream is left empty.
+    std::string take();
+    const std::string& content() const { return out_; }
+
+private:
+    void number(double value);
+    void color(Color color, const char* operatorName);
+    void endText();
+
+    std::string out_;
+    double pageHeight_;
+    Color fill_ = 0;       // black, the format's starting colour
+    Color stroke_ = 0;
+    double lineWidth_ = 1;
+    bool inText_ = false;
+    std::string font_;     // of the open text object
+    double fontSize_ = 0;
+    bool inArray_ = false;
+    double size_ = 0;      // of the run
+    double textX_ = 0;     // where the next glyph goes without a move
+};
+
+} // namespace corlane::report

@@ -1,0 +1,53 @@
+#pragma once
+// The objects of a PDF file written one after the other into a device, each remembered by where
+// it starts, then the table of those places and the trailer that end the file. Object numbers
+// are handed out ahead, so an object can name one written later (a page names its fonts, whose
+// glyphs are known only at the end). Streams are compressed with zlib at its fastest level.
+// Writes are gathered in memory and handed to the device in large pieces; the first failure is
+// kept and everything after it is skipped.
+
+#include <QIODevice>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corlane::report {
+
+class PdfObjectWriter {
+public:
+    // Starts the file: its header.
+    explicit PdfObjectWriter(QIODevice& device);
+
+    // A new object number, for an object written later.
+    int reserve();
+    // Writes object `number`: `body` is its value (a dictionary, an array ...).
+    void writeObject(int number, std::string_view body);
+    // Writes object `number` as a stream of `data`, compressed; `entries` are the stream
+    // dictionary's own entries beyond its length and filter.
+    void writeStream(int number, std::string_view entries, std::string_view data);
+    // Ends the file: the cross-reference table and the trailer naming the catalogue and the
+    // document information. False when a write failed, here or before; errorText() says why.
+    bool finish(int catalog, int info);
+
+    bool failed() const { return !error_.empty(); }
+    const std::string& errorText() const { return error_; }
+
+private:
+    void append(std::string_view bytes);
+    void beginObject(int number);
+    void flush();
+
+    QIODevice& device_;
+    std::string buffer_;
+    std::int64_t written_ = 0;               // bytes handed to the device
+    std::vector<std::int64_t> offsets_{0};   // by object number; 0: the free head of the table
+    std::string compressed_;
+    std::string error_;
+};
+
+// `data` compressed as a zlib stream at the fastest level, into `out`; false on failure.
+bool deflateFast(std::string_view data, std::string& out);
+
+} // namespace corlane::report

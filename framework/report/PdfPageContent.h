@@ -1,0 +1,70 @@
+#pragma once
+// Writes the content of a report page as the PDF format's own operators: texts as glyphs of the
+// document's embedded fonts, each at the place the page painter would give it (the same glyphs,
+// from the same layout of the same fonts), boxes and lines as paths, images as image objects,
+// charts as paths and glyphs (PdfChartContent.h). The fonts and images go to the document's
+// sets, which name the resources the page uses.
+
+#include "framework/report/AsciiGlyphs.h"
+#include "framework/report/PageModel.h"
+#include "framework/report/PdfContentStream.h"
+#include "framework/report/PdfFontSet.h"
+#include "framework/report/PdfImageSet.h"
+#include "framework/report/ReportFonts.h"
+#include "framework/report/TextCache.h"
+
+#include <QGlyphRun>
+#include <QList>
+#include <QPainterPath>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corlane::report {
+
+class PdfPageContent {
+public:
+    PdfPageContent(PdfFontSet& fonts, PdfImageSet& images) : fontSet_(fonts), imageSet_(images) {}
+
+    // The page's content stream, for a page `pageHeight` points high.
+    std::string compose(const Page& page, double pageHeight);
+    // The resource dictionary of the page last composed.
+    std::string resources() const;
+
+private:
+    // A text shaped as one line: its glyphs from the line's left end, and its advance.
+    struct ShapedLine {
+        QList<QGlyphRun> glyphs;
+        double advance = 0;
+    };
+
+    void text(PdfContentStream& out, const TextRun& run);
+    void glyphs(PdfContentStream& out, const QRawFont& font, const quint32* glyphs, const QPointF* positions,
+                qsizetype count, const QPointF& origin, std::u32string_view characters);
+    void outlines(PdfContentStream& out, const QRawFont& font, const quint32* glyphs, const QPointF* positions,
+                  qsizetype count, const QPointF& origin);
+    void path(PdfContentStream& out, const QPainterPath& path);
+    void shape(PdfContentStream& out, const BoxShape& box);
+    void shape(PdfContentStream& out, const LineShape& line);
+    void shape(PdfContentStream& out, const ImageShape& image);
+    void shape(PdfContentStream& out, const GraphShape& graph);
+    void drawImage(PdfContentStream& out, const QImage& image, const Rect& rect);
+    const ShapedLine& shaped(std::size_t font, const std::string& text);
+    const AsciiGlyphs* asciiGlyphsFor(std::size_t font, const std::string& text);
+
+    PdfFontSet& fontSet_;
+    PdfImageSet& imageSet_;
+    ReportFontSet fonts_;
+    TextCache<ShapedLine> lines_{2048};
+    std::vector<std::unique_ptr<AsciiGlyphs>> asciiGlyphs_; // by font number, learnt when first needed
+    QList<quint32> glyphList_;
+    QList<QPointF> positionList_;
+    std::u32string characters_;
+    std::set<const PdfFontSet::Face*> usedFaces_;
+    std::set<std::pair<std::string, int>> usedImages_; // resource name, object
+};
+
+} // namespace corlane::report

@@ -1,0 +1,280 @@
+// The parts the PDF writer builds a document from: the font subset, the glyph placement of the
+// content stream, the character map back to text, and the object file with its table of places.
+#include "framework/report/PdfContentStream.h"
+#include "framework/report/PdfFontSubset.h"
+#include "framework/report/PdfObjectWriter.h"
+#include "framework/report/PdfTextEncoding.h"
+#include "framework/report/ReportFonts.h"
+
+#include <QBuffer>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace corlane::report;
+
+QRawFont rawFontOf(const FontStyle& style) { return QRawFont::fromFont(reportFont(style)); }
+
+quint32 glyphOf(const QRawFont& font, char32_t character) {
+    const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&character, 1));
+    return glyphs.isEmpty() ? 0 : glyphs.front();
+}
+
+std::uint32_t wholeFileChecksum(const QByteArray& file) {
+    std::uint32_t sum = 0;
+    for (qsizetype at = 0; at < file.size(); at += 4) {
+        std::uint32_t word = 0;
+        for (qsizetype i = 0; i < 4; ++i) {
+            word = word << 8 | (at + i < file.size() ? static_cast<unsigned char>(file[at + i]) : 0u);
+        }
+        sum += word;
+    }
+    return sum;
+}
+
+TEST(PdfFontSubsetTest, KeepsTheOutlinesOfTheGlyphsUsedUnderTheirNumbersAndEmptiesTheRest) {
+    for (const FontStyle& style : {FontStyle{"Arial", 10}, FontStyle{"Arial", 10, true}, FontStyle{"Arial Narrow", 9, false, true}}) {
+        const QRawFont font = rawFontOf(style);
+        PdfFontSubset subset(font);
+        ASSERT_TRUE(subset.usable()) << style.name;
+        const std::u32string used = U"A7é€";
+        for (const char32_t character : used) {
+            subset.use(static_cast<std::uint16_t>(glyphOf(font, character)), character);
+        }
+        const QByteArray file = subset.fontFile();
+        EXPECT_EQ(wholeFileChecksum(file), 0xB1B0AFBAu) << "the head table's checksum adjustment";
+
+        const QRawFont loaded(file, font.pixelSize());
+        ASSERT_TRUE(loaded.isValid()) << style.name;
+        for (const char32_t character : used) {
+            const quint32 glyph = glyphOf(font, character);
+            const QPainterPath original = font.pathForGlyph(glyph);
+            ASSERT_FALSE(original.isEmpty());
+            // An accented letter built from other glyphs shows only if they came along.
+            EXPECT_EQ(loaded.pathForGlyph(glyph), original) << style.name << " glyph " << glyph;
+        }
+        for (const char32_t unused : std::u32string(U"BZ9q")) {
+            EXPECT_TRUE(loaded.pathForGlyph(glyphOf(font, unused)).isEmpty()) << style.name << " kept an unused glyph";
+        }
+        EXPECT_EQ(subset.name().rfind("LiberationSans", 0), 0u) << subset.name();
+    }
+}
+
+TEST(PdfFontSubsetTest, GlyphsUsedWithoutTheirCharacterReadBackThroughTheFontsCharacterMap) {
+    const QRawFont font = rawFontOf({"Arial", 10});
+    PdfFontSubset subset(font);
+    const auto a = static_cast<std::uint16_t>(glyphOf(font, U'a'));
+    const auto euro = static_cast<std::uint16_t>(glyphOf(font, U'€'));
+    const auto space = static_cast<std::uint16_t>(glyphOf(font, U' '));
+    subset.use(a, U'a');
+    subset.use(euro, 0);
+    subset.use(space, U' ');
+    subset.use(a, U'x'); // the first character given stays
+
+    const std::map<std::uint16_t, std::u32string> characters = subset.characters();
+    EXPECT_EQ(characters.at(a), U"a");
+    EXPECT_EQ(characters.at(euro), U"€");
+    EXPECT_EQ(characters.at(space), U" ");
+    EXPECT_FALSE(characters.contains(0)) << "the missing glyph shows no character";
+    EXPECT_EQ(subset.advance(space), 278); // 569 of 2048, rounded as text readers are given widths
+}
+
+TEST(PdfTextEncodingTest, CharacterMapListsEveryGlyphInSectionsOfAHundred) {
+    std::map<std::uint16_t, std::u32string> characters;
+    for (std::uint16_t glyph = 1; glyph <= 150; ++glyph) {
+        characters[glyph] = std::u32string(1, static_cast<char32_t>(U'A' + glyph % 26));
+    }
+    characters[200] = U"\U0001F600"; // beyond 16 bits: a surrogate pair
+    characters[201] = U"";           // shows nothing: left out
+    const std::string map = toUnicodeMap(characters);
+
+    std::vector<int> sections;
+    const QRegularExpression begin("(\\d+) beginbfchar");
+    for (auto found = begin.globalMatch(QString::fromStdString(map)); found.hasNext();) {
+        sections.push_back(found.next().captured(1).toInt());
+    }
+    EXPECT_EQ(sections, (std::vector<int>{100, 51}));
+    EXPECT_NE(map.find("<0001> <0042>"), std::string::npos);
+    EXPECT_NE(map.find("<00C8> <D83DDE00>"), std::string::npos);
+    EXPECT_EQ(map.find("<00C9>"), std::string::npos);
+    EXPECT_NE(map.find("<0000> <FFFF>"), std::string::npos);
+}
+
+TEST(PdfTextEncodingTest, TextStringsAreUtf16WithByteOrderMarkInHex) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"", "<FEFF>"},
+        {"A/P (1)", "<FEFF0041002F00500020002800310029>"},
+        {"Ü€", "<FEFF00DC20AC>"},
+        {"\xF0\x9F\x98\x80", "<FEFFD83DDE00>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pdfTextString(c.text), c.expected) << c.text;
+    }
+}
+
+struct ShownGlyph {
+    std::uint16_t glyph;
+    double x;
+};
+
+// Replays a content stream's glyph runs the way a reader does: the text matrix's x, then each
+// glyph's width times the size, each number in the array moving the next glyph left.
+std::vector<ShownGlyph> replay(const std::string& content, double size, double advance) {
+    std::vector<ShownGlyph> shown;
+    const QRegularExpression run(R"(1 0 0 -1 (-?[0-9.]+) -?[0-9.]+ Tm \[(.*?)\] TJ)");
+    for (auto found = run.globalMatch(QString::fromStdString(content)); found.hasNext();) {
+        const auto match = found.next();
+        double x = match.captured(1).toDouble();
+        const QString array = match.captured(2);
+        const QRegularExpression item(R"(<([0-9A-F]*)>|(-?[0-9.]+))");
+        for (auto parts = item.globalMatch(array); parts.hasNext();) {
+            const auto part = parts.next();
+            if (!part.captured(2).isEmpty()) {
+                x -= part.captured(2).toDouble() * size / 1000.0;
+                continue;
+            }
+            const QString codes = part.captured(1);
+            for (qsizetype at = 0; at + 4 <= codes.size(); at += 4) {
+                shown.push_back({static_cast<std::uint16_t>(codes.mid(at, 4).toUInt(nullptr, 16)), x});
+                x += advance * size / 1000.0;
+            }
+        }
+    }
+    return shown;
+}
+
+TEST(PdfContentStreamTest, GlyphsLandWhereTheLayoutPutThemWithMovesOnlyWhereTheirWidthsDoNot) {
+    struct Case {
+        const char* name;
+        double size;
+        std::vector<double> places; // of glyphs 1, 2, 3 ..., each 500 thousandths of the size wide
+        int moves;                  // numbers expected in the array
+    } cases[] = {
+        {"at their widths", 100, {1000, 1050, 1100, 1150}, 0},
+        {"kerned pair", 100, {1000, 1050, 1097, 1147}, 1},
+        {"drifting by a hundredth each", 100, {1000, 1050.01, 1100.02, 1150.03, 1200.04, 1250.05, 1300.06}, 1},
+        {"a glyph set back", 120, {500, 560, 540, 600}, 1},
+        {"fractional places", 111.11, {20.5, 76.055, 131.61, 187.165}, 0},
+    };
+    for (const Case& c : cases) {
+        PdfContentStream out(792);
+        out.beginGlyphs("F0", c.size, c.places.front(), 700);
+        for (std::size_t i = 0; i < c.places.size(); ++i) {
+            out.glyphAt(static_cast<std::uint16_t>(i + 1), c.places[i], 500);
+        }
+        out.endGlyphs();
+        const std::string content = out.take();
+        const std::vector<ShownGlyph> shown = replay(content, c.size, 500);
+        ASSERT_EQ(shown.size(), c.places.size()) << c.name << "\n" << content;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].glyph, i + 1) << c.name;
+            EXPECT_NEAR(shown[i].x, c.places[i], 0.05) << c.name << " glyph " << i + 1 << "\n" << content;
+        }
+        const std::string array = content.substr(content.find('['));
+        const auto moves = QString::fromStdString(array).count(QRegularExpression(">-?[0-9.]+<"));
+        EXPECT_EQ(moves, c.moves) << c.name << "\n" << content;
+    }
+}
+
+TEST(PdfContentStreamTest, PageSpaceIsThousandthsOfAnInchFromTheTopAndNumbersAreShort) {
+    PdfContentStream out(792);
+    out.fillColor(NoColor); // black: the starting colour, not written
+    out.strokeColor(rgb(255, 0, 0));
+    out.lineWidth(0);
+    out.rectangle(-0.0001, 1.23456, 100, 0.5);
+    out.stroke();
+    out.fillColor(rgb(0, 128, 255));
+    const std::string content = out.take();
+    EXPECT_EQ(content, "0.072 0 0 -0.072 0 792 cm\n"
+                       "1 0 0 RG\n"
+                       "0 w\n"
+                       "0 1.235 100 0.5 re\n"
+                       "S\n"
+                       "0 0.502 1 rg\n");
+}
+
+// The objects' places from the file's cross-reference table.
+std::vector<long long> tableOffsets(const std::string& file) {
+    std::vector<long long> offsets;
+    const std::size_t table = file.rfind("\nxref\n");
+    std::istringstream in(file.substr(table + 6));
+    int first = 0;
+    int count = 0;
+    in >> first >> count;
+    for (int i = 0; i < count; ++i) {
+        long long offset = 0;
+        int generation = 0;
+        std::string kind;
+        in >> offset >> generation >> kind;
+        offsets.push_back(kind == "n" ? offset : -1);
+    }
+    return offsets;
+}
+
+TEST(PdfObjectWriterTest, TheTableGivesEachObjectsPlaceAndStreamsInflateToTheirData) {
+    QBuffer buffer;
+    ASSERT_TRUE(buffer.open(QIODevice::ReadWrite));
+    PdfObjectWriter writer(buffer);
+    const int later = writer.reserve();
+    const int stream = writer.reserve();
+    const int catalog = writer.reserve();
+    const std::string data(5000, 'x');
+    writer.writeStream(stream, "/Type /Test", data);
+    writer.writeObject(catalog, "<< /Type /Catalog /Later " + std::to_string(later) + " 0 R >>");
+    writer.writeObject(later, "(written after the object naming it)");
+    ASSERT_TRUE(writer.finish(catalog, later)) << writer.errorText();
+
+    const std::string file = buffer.data().toStdString();
+    ASSERT_EQ(file.rfind("%PDF-1.4\n", 0), 0u);
+    const std::vector<long long> offsets = tableOffsets(file);
+    ASSERT_EQ(offsets.size(), 4u);
+    EXPECT_EQ(offsets[0], -1) << "object 0 heads the free list";
+    for (int number : {later, stream, catalog}) {
+        const std::string opening = std::to_string(number) + " 0 obj\n";
+        EXPECT_EQ(file.compare(static_cast<std::size_t>(offsets[static_cast<std::size_t>(number)]), opening.size(), opening), 0)
+            << "object " << number;
+    }
+    const std::size_t startxref = file.rfind("startxref\n");
+    EXPECT_EQ(std::stoll(file.substr(startxref + 10)), static_cast<long long>(file.rfind("xref\n0 ")));
+    EXPECT_NE(file.find("/Size 4 /Root " + std::to_string(catalog) + " 0 R /Info " + std::to_string(later) + " 0 R"),
+              std::string::npos);
+
+    const std::size_t length = file.find("/Length ");
+    const std::size_t size = std::stoul(file.substr(length + 8));
+    const std::size_t begin = file.find("stream\n", length) + 7;
+    EXPECT_EQ(file.compare(begin + size, 10, "\nendstream"), 0) << "the length is the stream's";
+    std::string inflated(data.size() + 10, '\0');
+    uLongf inflatedSize = static_cast<uLongf>(inflated.size());
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &inflatedSize,
+                         reinterpret_cast<const Bytef*>(file.data() + begin), static_cast<uLong>(size)),
+              Z_OK);
+    inflated.resize(inflatedSize);
+    EXPECT_EQ(inflated, data);
+}
+
+TEST(PdfObjectWriterTest, AFailedWriteIsToldAtTheEnd) {
+    QBuffer buffer;
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    PdfObjectWriter writer(buffer);
+    const int catalog = writer.reserve();
+    writer.writeObject(catalog, "<< /Type /Catalog >>");
+    EXPECT_FALSE(writer.finish(catalog, catalog));
+    EXPECT_TRUE(writer.failed());
+    EXPECT_FALSE(writer.errorText().empty());
+}
+
+} // namespace
