@@ -9,6 +9,7 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/PostingRun.h"
 #include "cormisc/posting/RunLog.h"
 
 #include <string>
@@ -81,6 +82,8 @@ void logStraightIntoUsageLog(PostingRun& run)
     entry.Posted = EquipmentTimeForThisRun;
     if (log.tryInsert() != 0)
         logError(run, "Emp#" + employeeOfTimesheet(run) + ": Error Inserting EQLog record, PRdetail06", "PRdetail06");
+    else if (run.EquipmentJournal == 0)
+        run.EquipmentJournal = 1; // the run has equipment time for EQPost
 }
 
 void logIntoEquipmentBatch(PostingRun& run)

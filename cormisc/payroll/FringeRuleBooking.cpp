@@ -250,7 +250,7 @@ bool bookUnionLiability(PayrollRun& pay, const data::PRUNDET::Record& rule, cons
     if (const int code = fringes.tryFetch(data::PRFRINGE::KeyFringeID)) {
         logError(pay.run, "PRFringe Read Error" + std::to_string(code) + ", PRFringe10", "PRFringe10");
     } else {
-        fringes.rec().Liability = Decimal(fringes.rec().Liability) + amount;
+        fringes.rec().WTDAmount = Decimal(fringes.rec().WTDAmount) + amount;
         if (const int write = fringes.tryUpdate())
             logError(pay.run, "PRFringe Write Error" + std::to_string(write) + ", PRFringe11", "PRFringe11");
     }

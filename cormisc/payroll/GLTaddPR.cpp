@@ -55,8 +55,9 @@ std::uint8_t GLTaddPR(PayrollRun& payroll)
     line.PostingTime = run.now();
     line.ClearedStatus = "N";
     clearLineReferences(line);
-    if (addPayrollGLLine(payroll, "GLTrans Write Error", "GLTaddPR"))
-        line.PRTransIID = 0;
+    addPayrollGLLine(payroll, "GLTrans Write Error", "GLTaddPR");
+    // Also after a failed add: the next line must not carry this line's check.
+    line.PRTransIID = 0;
     return 0;
 }
 

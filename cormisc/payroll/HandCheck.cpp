@@ -244,6 +244,8 @@ void HandCheckPosting::runTotals()
     addTo(payroll_.RunMCEmployer, check.MCEmployer);
     addTo(payroll_.RunT2WH, check.T2WITHHELD);
     addTo(payroll_.RunEmployerT2, check.EmployerT2);
+    payroll_.RunFederalWH += Decimal(check.FEDERAL);
+    addTo(payroll_.RunEIC, check.EIC);
     check.Paid = 1;
     check.REGHOURS = toCents(exactReal(employee.CheckRegHours));
     check.OVTHOURS = toCents(exactReal(employee.CheckOvtHours));
@@ -284,7 +286,7 @@ void HandCheckPosting::netPayLine()
         check.PaidJournalNo = static_cast<std::int32_t>(Decimal(line.JournalNo).toInt());
         check.FPPaid = static_cast<std::uint16_t>(Decimal(line.FiscalPeriod).toInt());
         check.FPPAIDLABEL = line.FiscalPeriodLabel;
-        payroll_.RunNetPay = Decimal(payroll_.RunNetPay) + net;
+        // The net pay is credited to checking here; it is not owed as wages payable.
     } else {
         check.FPPaid = run.PostingPeriod;
         check.FPPAIDLABEL = run.globals().SELECTEDFPLABEL;

@@ -164,4 +164,20 @@ struct FringeHoursEntry {
     Decimal Hours;
 };
 
+// A checking account's direct deposits taken back by the run's paycheck voids
+// (DirectDepositTransferQue).
+struct DirectDepositTransferEntry {
+    String<12> CheckingAccount;
+    Decimal Amount;
+};
+
+// What the run's paycheck voids settled through a checking account for a direct-deposit
+// deduction: the employee amount and the match (DeductionCheckingQue).
+struct DeductionCheckingEntry {
+    std::uint16_t DedNumber = 0;
+    String<12> CheckingAccount;
+    Decimal Amount;
+    Decimal Match;
+};
+
 } // namespace corlane::cormisc::payroll

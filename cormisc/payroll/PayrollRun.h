@@ -63,6 +63,11 @@ public:
     Exact RunNetPay;
     Decimal HandCheckFederalTotal;
     Decimal UnassignedLocalWH;
+    // -- Totals of the run that only its summary lines (PRfinal) read
+    Decimal RunFederalWH;   // federal income tax withheld on the run's checks
+    Cents RunSSAdjustments; // the "Social Security Withholding Adjustment" other pay of the run
+    Cents RunEIC;           // advance earned income credit paid on the run's checks
+    Cents EICTransfer;      // the part of the credit taken back from this run's tax deposit
 
     // -- The amount in hand and the deduction being booked
     InHand WorkDecimal;
@@ -83,6 +88,9 @@ public:
     Queue<FieldAccrualEntry> FieldMatchQue;
     Queue<FieldAccrualEntry> PremiumEarningsQue;
     Queue<OfficeAccrualEntry> OfficeAccrualsQue;
+    // -- Queues the run's paycheck voids fill for the summary lines
+    Queue<DirectDepositTransferEntry> DirectDepositTransferQue;
+    Queue<DeductionCheckingEntry> DeductionCheckingQue;
     // -- Queues the run fills before it computes
     Queue<AmountPayCheckEntry> AmountPayCheckQ;
     Queue<HoursEntry> HoursQ;

@@ -15,7 +15,8 @@ class PayrollRun;
 // run's GL date, today and now, cleared status "N", job, cost, equipment and reference fields
 // cleared (description, check number and employee kept). A written line counts in the run's
 // balance and the period balances; one that cannot be written counts nowhere and is logged
-// ("GLTrans Write Error", code, ", GLTaddPR"). GLT:PRTransIID is cleared once the line is in.
+// ("GLTrans Write Error", code, ", GLTaddPR"). GLT:PRTransIID is cleared afterwards, whether
+// the line went in or not.
 std::uint8_t GLTaddPR(PayrollRun& payroll);
 
 // Adds the check in the PRTRANS buffer (hours, taxable gross, nontaxable pay, social security

@@ -180,12 +180,17 @@ void SourceCourse::storeHighestJournalNumber()
 void SourceCourse::close()
 {
     writeClosingLines();
+    if (stopped())
+        return;
     const Decimal balance = run_.OutOfBalance.value().round(Cent);
     if (!balance.isZero()) {
         const String<32> amountText =
             EDITCURRENCY(balance.toDouble(), "Amount", "", run_.globals().GLO_CURRENCY);
-        logError(run_, "ERROR: " + values_.balanceWords + ", Out of Balance Posting! Running Balance = " +
-                           amountText.str());
+        if (values_.balanceErrorHead.empty())
+            logError(run_, "ERROR: " + values_.balanceWords + ", Out of Balance Posting! Running Balance = " +
+                               amountText.str());
+        else
+            logError(run_, values_.balanceErrorHead + clip(amountText.str()));
         if (values_.writesBalanceAdjustment)
             writeBalanceAdjustment();
     }

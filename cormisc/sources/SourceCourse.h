@@ -76,6 +76,9 @@ struct SourceValues {
     // Step 12.1: the words between "ERROR: " and ", Out of Balance Posting!", and whether an
     // adjustment line to the Missing Accounts account follows the error.
     std::string balanceWords;
+    // The whole head of that error line, when the source words it otherwise ("ERROR: P/R Out of
+    // Balance Posting! Running Balance = "); the amount follows it.
+    std::string balanceErrorHead;
     bool writesBalanceAdjustment = true;
     // Step 12.1: the step tag that a failed adjustment line names ("INVposting49"); empty, the
     // failure names the balance error instead. The adjustment line carries sourceCode as its

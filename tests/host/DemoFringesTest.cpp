@@ -111,8 +111,8 @@ TEST(DemoFringes, TheCarpentersFringesAndTopUpsAreBookedOnTheirChecksAndOwedToTh
         fringes.clear();
         fringes.rec().FringeID = static_cast<std::int16_t>(fringe);
         ASSERT_EQ(fringes.tryFetch(data::PRFRINGE::KeyFringeID), 0);
-        EXPECT_EQ(Decimal(fringes.rec().Liability), amountOf(hank, 1, fringe) + amountOf(rosa, 1, fringe)) << fringe;
-        EXPECT_FALSE(Decimal(fringes.rec().Liability).isZero()) << fringe;
+        EXPECT_EQ(Decimal(fringes.rec().WTDAmount), amountOf(hank, 1, fringe) + amountOf(rosa, 1, fringe)) << fringe;
+        EXPECT_FALSE(Decimal(fringes.rec().WTDAmount).isZero()) << fringe;
     }
     auto& checks = session.access<data::PRTRANS>();
     checks.clear();

@@ -46,7 +46,7 @@ bool ClearWTDfields::step()
             " - Write PRDed, ClearWTDfields09");
     case Group::Fringes:
         return stepTable<data::PRFRINGE>(
-            Group::States, [](data::PRFRINGE::Record& row) { row.Liability = Decimal(0); },
+            Group::States, [](data::PRFRINGE::Record& row) { row.WTDAmount = Decimal(0); },
             " - Write PRFringe, ClearWTDfields10");
     case Group::States:
         return stepTable<data::PRSTATE>(

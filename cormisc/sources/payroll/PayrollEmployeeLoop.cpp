@@ -140,6 +140,9 @@ void PayrollEmployeeLoop::finishRegularCheck()
     payroll_.RunMCEmployer = Decimal(payroll_.RunMCEmployer) + Decimal(check.MCEmployer);
     payroll_.RunT2WH = Decimal(payroll_.RunT2WH) + Decimal(check.T2WITHHELD);
     payroll_.RunEmployerT2 = Decimal(payroll_.RunEmployerT2) + Decimal(check.EmployerT2);
+    payroll_.RunFederalWH += Decimal(check.FEDERAL);
+    addTo(payroll_.RunSSAdjustments, payroll_.CheckSSAdjustment);
+    addTo(payroll_.RunEIC, check.EIC);
     check.Paid = 0;
     check.REGHOURS = toCents(exactReal(employee.CheckRegHours));
     check.OVTHOURS = toCents(exactReal(employee.CheckOvtHours));

@@ -56,12 +56,15 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/payroll/LineDistributionRoutines.h"
 #include "cormisc/payroll/PRcreateAP.h"
+#include "cormisc/payroll/PRfinal.h"
 #include "cormisc/payroll/PayrollGLLineWrite.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/posting/CompanyRecords.h"
 #include "cormisc/posting/JobCostPrimitives.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/sources/CancelPostingQuestion.h"
 #include "cormisc/sources/PeriodLabel.h"
+#include "cormisc/sources/equipment/EQPost.h"
 #include "cormisc/sources/payroll/ClearWTDfields.h"
 #include "cormisc/sources/payroll/LastPayrollCheckRun.h"
 #include "cormisc/sources/payroll/PRBatchAdj.h"
@@ -119,6 +122,7 @@ SourceValues payrollPostingValues()
     values.postsOneJournal = true;
     values.cancelCaption = "(8) Exit Posting Process";
     values.balanceWords = "P/R";
+    values.balanceErrorHead = "ERROR: P/R Out of Balance Posting! Running Balance = ";
     values.writesBalanceAdjustment = true;
     values.balanceAdjustmentTag = "PRposting";
     values.sourceName = "Payroll posting";
@@ -280,13 +284,41 @@ void PayrollPostingCourse::writeClosingLines()
     AddBurden(run);
     line.GroupCode = "";
     run.module.PERCENTCOMPLETE = Decimal(98);
-    if (!work_.postedTimesheets.empty())
-        payroll::PRfinalNotHandled(payroll_);
+    payroll::PRfinal(payroll_, [this](std::string_view caption) { return summaryCancelled(caption); });
+    if (stopped())
+        return;
     AddBurdenContra(run);
     transferHandCheckFunds();
+    writeUnassignedHandCheckLine();
     payroll::PRcreateAP(payroll_);
     payroll_.PRcreateAPQue.free();
     run.module.PERCENTCOMPLETE = Decimal(99);
+}
+
+// Between two rows of the summary lines' loops: a close or quit request asks whether to cancel
+// the posting; Yes stops the run there.
+bool PayrollPostingCourse::summaryCancelled(std::string_view caption)
+{
+    if (!control().stopRequested())
+        return false;
+    askCancelPosting(postingRun(), control(), caption, MessageIcon::Warning);
+    return stopped();
+}
+
+// Hand-check amounts that could not be charged to an account wait on the Missing Accounts
+// account, so that the journal still balances and the amount is found there.
+void PayrollPostingCourse::writeUnassignedHandCheckLine()
+{
+    PostingRun& run = postingRun();
+    const Decimal amount = payroll_.UnassignedLocalWH.roundedTo(2);
+    if (amount.isZero())
+        return;
+    payroll::setGLLineAmount(payroll_, -amount);
+    run.session.rec<data::GLTRANS>().Description = "Missing Accounts";
+    run.CurrentAccount = run.session.rec<data::SYSTEMS>().MissingAccounts;
+    run.AccountLabel = "SYS:MissingAccounts";
+    run.AccountReference = "";
+    payroll::GLTaddPR(payroll_);
 }
 
 // The net pay of the hand checks the run paid moves from the fund source account to the payroll
@@ -326,7 +358,56 @@ void PayrollPostingCourse::storeJournalNumber()
 void PayrollPostingCourse::printReports()
 {
     PostingRun& run = postingRun();
+    const std::int32_t lastRecordId = run.session.rec<data::GLTRANS>().RecordID;
     run.globals().LATESTJOURNALNO = static_cast<std::int32_t>(nextJournalNumber);
+    postSeparateEquipmentJournal(lastRecordId);
+}
+
+// After the payroll journal: the equipment time of the run, when the company keeps it apart,
+// is posted by EQPost under the next journal number, which SYSTEMS then keeps. The company row
+// and the run's last line are read back first; the run cannot go on without either.
+void PayrollPostingCourse::postSeparateEquipmentJournal(std::int32_t lastRecordId)
+{
+    PostingRun& run = postingRun();
+    if (const int code = ReadSystemsRecord(run.session)) {
+        haltRun("Systems Read Error" + std::to_string(code) + ", PRposting32", "PRposting32",
+                "Systems Read Error 32.|");
+        return;
+    }
+    data::Table<data::GLTRANS>& journal = run.session.access<data::GLTRANS>();
+    journal.clear();
+    journal.rec().RecordID = lastRecordId;
+    if (const int code = journal.tryFetch(data::GLTRANS::KeyRecordID)) {
+        haltRun("GLTrans Read Error" + std::to_string(code) + ", PRposting22", "PRposting22",
+                "GLTrans Read Error 22.|");
+        return;
+    }
+    data::SYSTEMS::Record& company = run.session.rec<data::SYSTEMS>();
+    if (run.EquipmentJournal != 1 || company.PRSeparateEquipmentJournal != 1)
+        return;
+    run.BurdenCostQue.clear();
+    run.BurdenContraQue.clear();
+    data::GLTRANS::Record& line = journal.rec();
+    line.LineNo = Decimal(0);
+    line.JournalNo = Decimal(line.JournalNo) + 1;
+    const std::int64_t equipmentJournal = Decimal(line.JournalNo).toInt();
+    run.EquipmentJournal = 2;
+    run.FirstJournalLines = run.LogErrorCount;
+    run.JournalList = clip(run.JournalList.str()) + "," + std::to_string(equipmentJournal);
+    EQPost(run, control());
+    company.LastJournalNo = company.LastJournalNo + 1;
+    if (const int code = WriteSystemsRecord(run.session))
+        logError(run, "System Write Error" + std::to_string(code) +
+                          ": Unable to update Systems Journal Number, PRposting47",
+                 "PRposting47");
+}
+
+void PayrollPostingCourse::haltRun(const std::string& text, const std::string& tag, const std::string& haltText)
+{
+    PostingRun& run = postingRun();
+    logError(run, text, tag);
+    run.runState = RunState::Stopped;
+    run.HaltText = haltText;
 }
 
 } // namespace corlane::cormisc

@@ -8,11 +8,18 @@
 //                       tagged, the week-to-date reset (ClearWTDfields), one row per step
 //   lines               the employee loop (PayrollEmployeeLoop), one timesheet per step, with
 //                       the question "Do you wish to cancel the posting?" between two
-//   closing lines       the burden and its contra lines; the employer accruals, the summary
-//                       lines and the liabilities to payables are stand-ins that log what they
-//                       leave undone (PayrollPostingStandIns.h)
+//   closing lines       the burden, the summary lines (PRfinal: wages payable, withholding,
+//                       taxes, states, localities, deductions, fringes), the burden contra
+//                       lines, the hand-check funds transfer and the hand-check amounts no
+//                       account took (Missing Accounts); the employer accruals and the
+//                       liabilities to payables are stand-ins that log what they leave undone
+//                       (PayrollPostingStandIns.h); a journal that does not balance is logged
+//                       ("ERROR: P/R Out of Balance Posting! ...") and balanced on Missing Accounts
 //   clean-up            PRBatchAdj
 //   journal number      SYSTEMS written with the run's journal number
+//   after the reports   SYSTEMS and the run's last line read back; with equipment time in the
+//                       run and SYS:PRSeparateEquipmentJournal 1, EQPost posts it as the next
+//                       journal ("E/C"), which SYSTEMS then keeps
 //
 // The pass-two routines of the pay computation can be given (tests stand in for one).
 
@@ -24,6 +31,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace corlane::cormisc {
 
@@ -47,6 +56,10 @@ protected:
 private:
     bool readTaxYear();
     void transferHandCheckFunds();
+    void writeUnassignedHandCheckLine();
+    bool summaryCancelled(std::string_view caption);
+    void postSeparateEquipmentJournal(std::int32_t lastRecordId);
+    void haltRun(const std::string& text, const std::string& tag, const std::string& haltText);
     void countTimesheets();
     void clearWeekToDate();
 

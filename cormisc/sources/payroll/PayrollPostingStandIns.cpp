@@ -20,12 +20,4 @@ std::uint8_t AccrualsNotHandled(PayrollRun& payroll)
     return 0;
 }
 
-std::uint8_t PRfinalNotHandled(PayrollRun& payroll)
-{
-    logError(payroll.run, "Payroll summary lines not handled: wages payable, withholding and payroll tax lines "
-                          "were not posted, PRfinal",
-             "PRfinal");
-    return 0;
-}
-
 } // namespace corlane::cormisc::payroll

@@ -1,9 +1,9 @@
 #pragma once
 // The steps of the payroll posting after its employee loop that this library does not carry out
 // yet. Each stand-in changes nothing; where the step would have written rows that the run has
-// gathered (the employer accruals, the wages payable and withholding lines), it logs an error
-// line saying that they were not handled, so that the run cannot be taken for complete: it is
-// finished only by a user who may finish with errors, and Undo leaves everything as it was. Each answers 0.
+// gathered (the employer accruals), it logs an error line saying that they were not handled, so
+// that the run cannot be taken for complete: it is finished only by a user who may finish with
+// errors, and Undo leaves everything as it was. Each answers 0.
 
 #include <cstdint>
 
@@ -13,7 +13,5 @@ class PayrollRun;
 
 // The employer accrual lines of the run (its accrual queues).
 std::uint8_t AccrualsNotHandled(PayrollRun& payroll);
-// The wages payable, withholding and payroll tax lines of the run.
-std::uint8_t PRfinalNotHandled(PayrollRun& payroll);
 
 } // namespace corlane::cormisc::payroll

@@ -152,7 +152,7 @@ public:
     {
         return fetched<data::PRFRINGE>([&](data::PRFRINGE::Record& r) { r.FringeID = fringe; },
                                        data::PRFRINGE::KeyFringeID)
-            .Liability;
+            .WTDAmount;
     }
 
     std::vector<FringeLineFigures> lines;

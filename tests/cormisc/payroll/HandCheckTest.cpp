@@ -216,7 +216,8 @@ TEST_F(HandCheckTest, NetPayIsCreditedOnTheCheckDate)
     EXPECT_EQ(net.EmployeeID, HourlyEmployee);
     EXPECT_EQ(company.check(900).PaidJournalNo, Decimal(net.JournalNo).toInt());
     EXPECT_EQ(company.balance("1010", 3).Balance, dec("-743.50"));
-    EXPECT_EQ(Decimal(company.pay->RunNetPay), dec("743.50"));
+    // Paid from checking: the run's wages payable does not owe it again.
+    EXPECT_EQ(Decimal(company.pay->RunNetPay), Decimal(0));
 }
 
 TEST_F(HandCheckTest, NegativeNetPayIsADebit)

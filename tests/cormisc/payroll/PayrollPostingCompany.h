@@ -50,6 +50,57 @@ public:
         addFiscalPeriod(3, makeDate(11, 1, 2024), "P03");
         addFiscalPeriod(4, makeDate(12, 1, 2024), "P04");
         module.EFFECTIVEDATE = makeDate(11, 4, 2024);
+        addSummaryAccounts();
+    }
+
+    // The accounts of the run's summary lines: wages payable, the federal liabilities, each
+    // state's ten, the locality's withholding, the fringes.
+    void addSummaryAccounts()
+    {
+        for (const char* account : {"2200", "2210", "2220", "2221", "2230", "2231", "2240", "2241", "2250", "2260",
+                                    "2310", "2311", "2312", "2313", "2314", "2315", "2316", "2317", "2318", "2319",
+                                    "2320", "2330"}) {
+            addAccount(account, account);
+            addBalances(account);
+        }
+        changeSetup([](data::SYSTEMS::Record& setup) {
+            setup.WagesPayable = "2200";
+            setup.FederalTax = "2210";
+            setup.SSDeduct = "2220";
+            setup.SSAccrual = "2221";
+            setup.MCDeduct = "2230";
+            setup.MCAccrual = "2231";
+            setup.T2Deduct = "2240";
+            setup.T2Accrual = "2241";
+            setup.FedUnempAcct = "2250";
+            setup.EICAccount = "2260";
+        });
+        for (const char* id : {"CA", "NV"}) {
+            data::Table<data::PRSTATE>& states = session().access<data::PRSTATE>();
+            ASSERT_EQ(states.tryOpen(), 0);
+            states.clear();
+            states.rec().StateID = id;
+            ASSERT_EQ(states.tryFetch(data::PRSTATE::KeyStateID), 0) << id;
+            data::PRSTATE::Record& state = states.rec();
+            state.WithholdingAccount = "2310";
+            state.SDIAccount = "2311";
+            state.WCEmployerAcct = "2312";
+            state.WCEmployeeAcct = "2313";
+            state.AddWCEmployerAcct = "2314";
+            state.AddWCEmployeeAcct = "2315";
+            state.UnempEmployerAcct = "2316";
+            state.UnemEmployeeAcct = "2317";
+            state.LBEmployerAcct = "2318";
+            state.LBEmployeeAcct = "2319";
+            ASSERT_EQ(states.tryUpdate(), 0);
+        }
+        data::Table<data::PRLOCAL>& localities = session().access<data::PRLOCAL>();
+        ASSERT_EQ(localities.tryOpen(), 0);
+        localities.clear();
+        localities.rec().LocalID = "SF1";
+        ASSERT_EQ(localities.tryFetch(data::PRLOCAL::KeyLocalID), 0);
+        localities.rec().WithholdingAccount = "2320";
+        ASSERT_EQ(localities.tryUpdate(), 0);
     }
 
     void addFiscalPeriod(std::uint16_t period, Date start, const char* label)
@@ -107,7 +158,8 @@ public:
         fringes.clear();
         fringes.rec().FringeID = 1;
         fringes.rec().Description = "Health";
-        fringes.rec().Liability = dec("30.00");
+        fringes.rec().Account = "2330";
+        fringes.rec().WTDAmount = dec("30.00");
         ASSERT_EQ(fringes.tryInsert(), 0);
         data::Table<data::PRSTATE>& states = session().access<data::PRSTATE>();
         states.clear();

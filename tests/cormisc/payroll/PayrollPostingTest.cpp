@@ -8,10 +8,13 @@
 #include "PayrollPostingCompany.h"
 
 #include "cordata/tables/CHECKLOG.h"
+#include "cormisc/editors/FieldEditors.h"
+#include "runtime/Strings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,9 +99,118 @@ TEST_F(PayrollPostingTest, EachEmployeesTimesheetBecomesACheckWithItsDetailAndDe
     // Each employee was last paid in the run's period.
     for (const data::PREMP::Record& employee : company.allRows<data::PREMP>())
         EXPECT_EQ(employee.LastFPPosted, 3) << employee.EmployeeID;
-    // What the run leaves undone is said in the run log; each check agrees with its detail.
-    EXPECT_EQ(company.logged("Payroll summary lines not handled").size(), 1u);
+    // The summary lines close the journal: it needs no adjustment but for the employer accruals
+    // (their expense side), the one closing step not written yet.
+    EXPECT_EQ(company.logged("Out of Balance").empty(), company.logged("Payroll accruals not handled").empty());
     EXPECT_TRUE(company.logged("Conflict Error").empty());
+}
+
+// The run's "P/R" journal: debits equal credits, the period balances moved by exactly its lines,
+// the wages payable line holds the checks' net pay and each withholding line the checks' total.
+TEST_F(PayrollPostingTest, TheRunsJournalBalancesAndTheLedgerBalancesFollowItsLines)
+{
+    company.setLastJournalNo(40);
+    std::map<std::string, Decimal> before;
+    for (const data::GLBAL::Record& row : company.allRows<data::GLBAL>())
+        before[clip(row.AccountNumber.str()) + "|" + std::to_string(row.FiscalPeriod)] = row.Balance;
+    finishWithErrors();
+
+    company.post();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    Decimal debits;
+    Decimal credits;
+    std::map<std::string, Decimal> moved;
+    std::map<std::string, Decimal> byDescription;
+    for (const data::GLTRANS::Record& line : company.journalLines()) {
+        EXPECT_EQ(line.JournalID.str(), "P/R") << line.Description.str();
+        EXPECT_EQ(line.JournalNo, Decimal(41)) << line.Description.str();
+        const bool debit = line.CreditDebit.str() == "D";
+        (debit ? debits : credits) += Decimal(line.Amount);
+        const Decimal signedAmount = debit ? Decimal(line.Amount) : -Decimal(line.Amount);
+        moved[clip(line.AccountNumber.str()) + "|" + std::to_string(Decimal(line.FiscalPeriod).toInt())] += signedAmount;
+        byDescription[clip(line.Description.str())] -= signedAmount;
+    }
+    EXPECT_GT(debits, Decimal(0));
+    EXPECT_EQ(debits, credits);
+    for (const data::GLBAL::Record& row : company.allRows<data::GLBAL>()) {
+        const std::string key = clip(row.AccountNumber.str()) + "|" + std::to_string(row.FiscalPeriod);
+        EXPECT_EQ(Decimal(row.Balance) - before[key], moved[key]) << key;
+    }
+
+    Decimal net;
+    Decimal federal;
+    Decimal socialSecurity;
+    Decimal medicare;
+    for (const data::PRTRANS::Record& check : company.checks()) {
+        net += Decimal(check.NETPAY);
+        federal += Decimal(check.FEDERAL);
+        socialSecurity += Decimal(check.SSWITHHELD);
+        medicare += Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH);
+    }
+    EXPECT_GT(net, Decimal(0));
+    EXPECT_EQ(byDescription["Wages Payable"], net);
+    EXPECT_EQ(byDescription["Federal Withholdings"], federal);
+    EXPECT_EQ(byDescription["Soc. Sec. Deductions"], socialSecurity);
+    EXPECT_EQ(byDescription["Medicare Deductions"], medicare);
+    EXPECT_TRUE(company.logged("GLTrans Write Error").empty());
+    // The employer accruals (their expense side) are the one closing step not written yet: only
+    // while it is left undone may the journal need the Missing Accounts adjustment.
+    EXPECT_EQ(company.logged("Out of Balance").empty(), company.logged("Payroll accruals not handled").empty());
+}
+
+// A run whose lines do not balance (here the ledger refuses its wages payable line) says so in
+// the run log and balances on the Missing Accounts account, under the run's journal number: the
+// larger of SYS:LastJournalNo + 1 and the highest journal number in the ledger + 1.
+TEST_F(PayrollPostingTest, AnUnbalancedRunIsLoggedAndBalancedOnMissingAccountsUnderItsJournal)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t lastJournalNo;
+        int highestInLedger; // 0: no earlier line
+        int journal;
+    };
+    for (const Case& c : {Case{"setup number", 40, 0, 41}, Case{"ledger ahead of the setup", 40, 57, 58},
+                          Case{"setup ahead of the ledger", 60, 57, 61}}) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        posting.tag(PayrollBatch);
+        posting.setLastJournalNo(c.lastJournalNo);
+        if (c.highestInLedger != 0)
+            posting.addHistoryLine(1, c.highestInLedger, "1010", "D", "0.00");
+        posting.refuseInserts(data::GLTRANS::def(), "NEW.Description = 'Wages Payable'");
+        posting.setFinishRight(MayFinishWithErrors);
+        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+        posting.post();
+
+        ASSERT_EQ(posting.globals().POSTTYPE, PostType::Committed);
+        // The balance of the run's other lines: debits exceed credits once the wages payable
+        // credit is missing.
+        Decimal balance;
+        std::vector<data::GLTRANS::Record> adjustments;
+        for (const data::GLTRANS::Record& line : posting.journalLines()) {
+            if (Decimal(line.JournalNo) != Decimal(c.journal))
+                continue;
+            EXPECT_NE(line.Description.str(), "Wages Payable");
+            if (line.Description.str() == "Out of Balance Posting Adjustment")
+                adjustments.push_back(line);
+            else
+                balance += line.CreditDebit.str() == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
+        }
+        ASSERT_GT(balance, Decimal(0));
+        const std::vector<std::string> errors = posting.logged("ERROR: P/R Out of Balance Posting! Running Balance = ");
+        ASSERT_EQ(errors.size(), 1u);
+        const std::string shown = clip(EDITCURRENCY(balance.toDouble(), "Amount", "", posting.globals().GLO_CURRENCY).str());
+        EXPECT_EQ(errors[0].substr(errors[0].size() - shown.size()), shown) << errors[0];
+        ASSERT_EQ(adjustments.size(), 1u);
+        EXPECT_EQ(adjustments[0].AccountNumber.str(), MissingAccount);
+        EXPECT_EQ(adjustments[0].CreditDebit.str(), "C");
+        EXPECT_EQ(Decimal(adjustments[0].Amount), balance);
+        EXPECT_EQ(adjustments[0].JournalID.str(), "P/R");
+        EXPECT_EQ(posting.lastJournalNo(), static_cast<std::uint32_t>(c.journal));
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
 }
 
 TEST_F(PayrollPostingTest, UndoAPreviewAndACancelLeaveEveryTableAsItWas)
@@ -106,22 +218,28 @@ TEST_F(PayrollPostingTest, UndoAPreviewAndACancelLeaveEveryTableAsItWas)
     struct Case {
         const char* name;
         std::uint8_t preview;
-        int stopAt;          // the stop request comes at this check (0 none, -1 the last of a run)
+        int stopAt; // the stop request comes at this check (0 none, -1 the last timesheet, -2 the last
+                    // summary row, the last time a run that goes through looks)
         const char* caption; // of the cancel question
     };
-    // The employee loop asks after its last timesheet, when both checks are written: the last
-    // time a run that goes through looks for a stop request.
+    // The employee loop asks after its last timesheet, when both checks are written.
     PayrollPostingCompany probe;
     probe.tag(PayrollBatch);
     probe.leaveEarlierWeekToDate();
     probe.port().expect(PayrollCompletedWithErrors, "Undo");
     probe.post();
-    const int afterLastTimesheet = probe.stopChecks;
+    // After the last timesheet the summary lines look once per state, locality, deduction and
+    // fringe row.
+    const int summaryRows = static_cast<int>(probe.allRows<data::PRSTATE>().size() + probe.allRows<data::PRLOCAL>().size() +
+                                             probe.allRows<data::PRDED>().size() + probe.allRows<data::PRFRINGE>().size());
+    const int afterLastSummaryRow = probe.stopChecks;
+    const int afterLastTimesheet = afterLastSummaryRow - summaryRows;
 
     for (const Case& c : {Case{"Undo", 0, 0, ""}, Case{"Preview", 1, 0, ""},
                           Case{"CancelWhileCounting", 0, 1, "Exit Posting Process"},
                           Case{"CancelInTheWeekToDateReset", 0, 3, "(5) Exit Posting Process"},
-                          Case{"CancelInTheEmployeeLoop", 0, -1, "(8) Exit Posting Process"}}) {
+                          Case{"CancelInTheEmployeeLoop", 0, -1, "(8) Exit Posting Process"},
+                          Case{"CancelInTheSummaryLines", 0, -2, "(5) Exit Posting Process"}}) {
         SCOPED_TRACE(c.name);
         PayrollPostingCompany posting;
         posting.tag(PayrollBatch);
@@ -129,7 +247,7 @@ TEST_F(PayrollPostingTest, UndoAPreviewAndACancelLeaveEveryTableAsItWas)
         posting.module.PreviewMode = c.preview;
         const std::vector<std::string> before = posting.payrollTables();
         if (c.stopAt != 0) {
-            posting.stopAtCheck = c.stopAt < 0 ? afterLastTimesheet : c.stopAt;
+            posting.stopAtCheck = c.stopAt == -1 ? afterLastTimesheet : c.stopAt == -2 ? afterLastSummaryRow : c.stopAt;
             posting.port().expect("Do you wish to cancel the posting?", "Yes").expect(PayrollHalted, 1);
         } else {
             posting.port().expect(c.preview != 0 ? "Payroll posting preview is completed."
@@ -208,7 +326,7 @@ TEST_F(PayrollPostingTest, TheWeekToDateFiguresOfAnEarlierRunStartOverFromZero)
 
     const std::vector<data::PRFRINGE::Record> fringes = company.allRows<data::PRFRINGE>();
     ASSERT_EQ(fringes.size(), 1u);
-    EXPECT_EQ(Decimal(fringes.front().Liability), Decimal(0));
+    EXPECT_EQ(Decimal(fringes.front().WTDAmount), Decimal(0));
     const data::PRTRANS::Record hourly = company.checkOf(HourlyEmployee);
     const data::PRTRANS::Record salaried = company.checkOf(SalariedEmployee);
     for (const data::PRSTATE::Record& state : company.allRows<data::PRSTATE>()) {

@@ -1,0 +1,13 @@
+#include "cormisc/payroll/PRfinal.h"
+
+#include "cormisc/payroll/PayrollSummaryLines.h"
+
+namespace corlane::cormisc::payroll {
+
+std::uint8_t PRfinal(PayrollRun& payroll, const SummaryCancelCheck& cancelled)
+{
+    PayrollSummaryLines(payroll, cancelled).write();
+    return 0;
+}
+
+} // namespace corlane::cormisc::payroll
