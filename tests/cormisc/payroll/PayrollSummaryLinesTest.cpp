@@ -132,7 +132,7 @@ TEST_F(PayrollSummaryLinesTest, AWagesPayableTotalGivesItsSideOrNoLine)
 
 TEST_F(PayrollSummaryLinesTest, TheFederalLinesCreditEachLiabilityAndTheJournalBalancesWithTheExpenses)
 {
-    setup().PayrollLiabilitiesToAP = 0;
+    setup().PayrollLiabilitiesToAP = 0; // the company pays its liabilities itself
     pay->RunNetPay = dec("700.00");
     pay->RunFederalWH = dec("120.00");
     pay->RunSSWH = dec("62.00");
