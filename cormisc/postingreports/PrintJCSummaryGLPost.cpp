@@ -14,6 +14,7 @@
 #include "runtime/FixedText.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corlane::cormisc {
@@ -56,9 +57,9 @@ report::Report jcSummaryReportLayout()
     builder.jobName("PrintJCSummaryGLPost").font({"Arial Narrow", 8}).body(JCSummaryBody);
     builder.pageHeader({JCSummaryBody.x, 500, JCSummaryBody.width, 1000});
     addTitleBlock(builder, {"", JCSummaryBody.width});
-    const int groups = 640;
-    const int captions = 820;
-    builder.string("PAYPERIODSTRING", {0, 430, JCSummaryBody.width, JCSummaryLineHeight}).picture("s60").center()
+    const int groups = 840;
+    const int captions = 1020;
+    builder.string("PAYPERIODSTRING", {0, 655, JCSummaryBody.width, JCSummaryLineHeight}).picture("s60").center()
         .caption("Budget", jcColumn(JCBudgetLeft, 2 * JCFigureWidth + 10, groups)).center()
         .caption("Job to Date", jcColumn(JCToDateLeft, 2 * JCFigureWidth + 10, groups)).center()
         .caption("This Posting", jcColumn(JCPostingLeft, 2 * JCFigureWidth + 10, groups)).center()
@@ -108,6 +109,9 @@ namespace {
 
 class JCSummaryReport : public PostingReport {
 public:
+    // Without a journal the summary lists that of the last line in GLTRANS.
+    explicit JCSummaryReport(std::optional<std::int64_t> journal) : journal_(journal) {}
+
     std::string procedureName() const override { return "PrintJCSummaryGLPost"; }
 
     data::TableManager& driver(data::Session& session) override
@@ -131,11 +135,12 @@ public:
     void windowOpened(PostingReportFrame& frame) override
     {
         const Decimal kind = frame.globals().DECIMALVARIABLE;
-        if (kind == Decimal(99))
+        payroll_ = kind == Decimal(99);
+        if (payroll_)
             title_ = JCSummaryPayrollTitle;
         else if (kind == Decimal(100))
             title_ = JCSummaryPayablesTitle;
-        currentJournal_ = lastJournalNo(frame.session());
+        currentJournal_ = journal_ ? *journal_ : lastJournalNo(frame.session());
     }
 
     void produceContent(PostingReportFrame& frame) override
@@ -143,7 +148,7 @@ public:
         report::Report& page = frame.page();
         page.control(ReportTitleControl).setText(title_);
         // Only a payroll timesheet posting shows its pay period; no other posting has one.
-        page.control("PAYPERIODSTRING").setText("");
+        page.control("PAYPERIODSTRING").setText(payroll_ ? frame.globals().PAYPERIODSTRING.str() : std::string());
         const JobCostSummary summary = gatherJobCostSummary(frame.session(), currentJournal_);
         printJobs(page, summary);
         for (const std::string& failure : summary.repairFailures) {
@@ -173,6 +178,8 @@ private:
         page.print("GRANDTOTALS");
     }
 
+    std::optional<std::int64_t> journal_;
+    bool payroll_ = false;
     std::string title_;
     std::int64_t currentJournal_ = 0;
 };
@@ -181,7 +188,14 @@ private:
 
 PostingStepResult PrintJCSummaryGLPost(data::Session& session, PostingReportOutput* output)
 {
-    JCSummaryReport report;
+    JCSummaryReport report(std::nullopt);
+    PostingReportFrame frame(session, report, output);
+    return frame.run();
+}
+
+PostingStepResult PrintJCSummaryGLPost(data::Session& session, PostingReportOutput* output, std::int64_t journal)
+{
+    JCSummaryReport report(journal);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }
