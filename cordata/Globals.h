@@ -124,7 +124,6 @@ struct Globals {
 
     // ---- Report output -----------------------------------------------------------------------
     String<250> PDFFILENAME; // the PDF file a report writes
-    String<200> PAYPERIODSTRING; // the pay period line under the title of the payroll posting reports
     std::uint8_t EMAILME = 0; // 1: the report's PDF is e-mailed after it is written
     String<256> MM_TOADDRESS;
     String<100> MM_TONAME;

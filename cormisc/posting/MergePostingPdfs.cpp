@@ -23,17 +23,10 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view HistoryMoveCommand = "Finished Moving Transactions";
 
-// The report files 1 to 9 of the number that exist, in digit order.
+// The report files of the number that exist, in digit order, a digit's later files after its own.
 std::vector<fs::path> existingReportFiles(const fs::path& pdfFolder, std::string_view confirmationNo)
 {
-    std::vector<fs::path> files;
-    for (int digit = 1; digit <= 9; ++digit) {
-        fs::path file = postingReportPdf(pdfFolder, confirmationNo, digit);
-        std::error_code ignored;
-        if (fs::is_regular_file(file, ignored))
-            files.push_back(std::move(file));
-    }
-    return files;
+    return existingPostingReportPdfs(pdfFolder, confirmationNo);
 }
 
 // Every page of the files, in their order, into `merged`. 0 or the PDF library's code with the
@@ -84,9 +77,7 @@ int archiveMergedFile(const fs::path& archivePath, const fs::path& merged, const
 // Deletes the number's report files 1 to 9 and its merged file. 0 or the first error code.
 int removePostingPdfs(const fs::path& pdfFolder, std::string_view confirmationNo, std::string& errorText)
 {
-    std::vector<fs::path> files;
-    for (int digit = 1; digit <= 9; ++digit)
-        files.push_back(postingReportPdf(pdfFolder, confirmationNo, digit));
+    std::vector<fs::path> files = postingReportPdfNames(pdfFolder, confirmationNo);
     files.push_back(mergedPostingPdf(pdfFolder, confirmationNo));
     int firstCode = 0;
     for (const fs::path& file : files) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -18,6 +19,20 @@ std::string confirmationFileText(std::string_view confirmationNo);
 // PDFPATH / <nine characters><digit>.pdf
 std::filesystem::path postingReportPdf(const std::filesystem::path& pdfFolder, std::string_view confirmationNo,
                                        int digit);
+// The file a report writes for `digit` when two reports of one run share the digit (a payroll
+// posting's equipment journal beside its check register on 7, its equipment ledger summary
+// beside the job cost summary on 8): the digit's own file while that does not exist, else the
+// next free "<nine characters><digit>-2.pdf", "-3" ... so the later report keeps apart from the
+// earlier one; the last name when all are taken.
+std::filesystem::path nextPostingReportPdf(const std::filesystem::path& pdfFolder, std::string_view confirmationNo,
+                                           int digit);
+// The run's report files that exist, in the order they are merged: digit 1's file and the later
+// files of digit 1, then digit 2's ...
+std::vector<std::filesystem::path> existingPostingReportPdfs(const std::filesystem::path& pdfFolder,
+                                                             std::string_view confirmationNo);
+// Every name a report file of the run may have, for removing them.
+std::vector<std::filesystem::path> postingReportPdfNames(const std::filesystem::path& pdfFolder,
+                                                         std::string_view confirmationNo);
 // PDFPATH / <nine characters>.pdf: the report files 1 to 9 merged.
 std::filesystem::path mergedPostingPdf(const std::filesystem::path& pdfFolder, std::string_view confirmationNo);
 // The archive member of the merged file: <nine characters>.pdf, without a folder.

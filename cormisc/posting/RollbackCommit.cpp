@@ -399,9 +399,9 @@ private:
     {
         if (globals().CONFIRMATIONNO.empty())
             return;
-        for (int digit = 1; digit <= 9; ++digit) {
+        for (const std::filesystem::path& file : postingReportPdfNames(globals().PDFPATH.str(), globals().CONFIRMATIONNO)) {
             std::error_code ignored; // a file that is not there is what we want
-            std::filesystem::remove(postingReportPdf(globals().PDFPATH.str(), globals().CONFIRMATIONNO, digit), ignored);
+            std::filesystem::remove(file, ignored);
         }
     }
 

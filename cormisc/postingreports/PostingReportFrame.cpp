@@ -8,7 +8,6 @@
 #include "cormisc/postingreports/ReportUserSettings.h"
 
 #include "cordata/ErrorCodes.h"
-#include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/TableManager.h"
 #include "framework/core/ErrorClass.h"
@@ -33,14 +32,6 @@ void setFrameValue(report::Report& page, const char* control, const Decimal& val
 {
     if (report::ReportControl* found = page.layout().findControl(control))
         found->setValue(value);
-}
-
-// Whether the report's digit is one that two reports of a payroll posting write.
-bool sharesPayrollPdfDigit(const data::Globals& globals, std::optional<int> digit)
-{
-    const bool payroll = globals.POSTTYPE == PostType::Payroll ||
-                         globals.POSTTYPE == PostType::Payroll + PostType::ProgramStarted;
-    return payroll && digit && (*digit == 7 || *digit == 8);
 }
 
 void colourControl(report::Report& page, const char* control, report::Color color)
@@ -199,9 +190,11 @@ bool PostingReportFrame::hasPages() const
 void PostingReportFrame::beginContent()
 {
     data::Globals& g = globals();
-    pdfDigit_ = definition_.pdfDigit(g);
-    if (pdfDigit_)
-        g.PDFFILENAME = postingReportPdf(g.PDFPATH.str(), g.CONFIRMATIONNO, *pdfDigit_).string();
+    // A payroll posting has two reports on digit 7 and two on digit 8: the later keeps apart.
+    if (const std::optional<int> digit = definition_.pdfDigit(g))
+        g.PDFFILENAME = g.POSTTYPE == PostType::Payroll
+                            ? nextPostingReportPdf(g.PDFPATH.str(), g.CONFIRMATIONNO, *digit).string()
+                            : postingReportPdf(g.PDFPATH.str(), g.CONFIRMATIONNO, *digit).string();
     g.EMAILME = 0;
     const ReportUserSettings user = reportUserSettings(session_);
     applyReportFont(*report_, user.fontName, user.fontSize);
@@ -275,21 +268,11 @@ PostingStepResult PostingReportFrame::writePdfAndEmail()
     const std::string file = g.PDFFILENAME.str();
     if (!choice.write || file.empty())
         return {};
-    // A payroll posting has two reports each on the digits 7 and 8 (its check register and its
-    // equipment journal, its job cost summary and its equipment ledger summary): the second adds
-    // its pages to the file the first wrote, so that both reach the merged PDF.
-    const bool addsToFile = sharesPayrollPdfDigit(g, pdfDigit_) && std::filesystem::exists(file);
-    const std::string target = addsToFile ? file + ".part.pdf" : file;
     PostingStepResult written =
-        pdfPages_ != nullptr ? savePostingReportPdf(*pdfPages_, target)
-                              : writePostingReportPdf(pages_, target, definition_.pdfDocumentInfo(*this));
+        pdfPages_ != nullptr ? savePostingReportPdf(*pdfPages_, file)
+                              : writePostingReportPdf(pages_, file, definition_.pdfDocumentInfo(*this));
     if (written.failed())
         return written;
-    if (addsToFile) {
-        written = appendPostingReportPdf(file, target);
-        if (written.failed())
-            return written;
-    }
     pdfWritten_ = true;
     if (output_ == nullptr)
         return written;

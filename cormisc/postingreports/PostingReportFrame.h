@@ -129,7 +129,6 @@ private:
     report::PageModel pages_;
     std::unique_ptr<report::PdfPageStream> pdfPages_; // the PDF of a report without an output
     PostingReportAnswer answer_;
-    std::optional<int> pdfDigit_;
     bool pdfWritten_ = false;
 };
 

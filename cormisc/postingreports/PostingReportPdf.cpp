@@ -1,10 +1,7 @@
 #include "cormisc/postingreports/PostingReportPdf.h"
 
 #include "cordata/ErrorCodes.h"
-#include "framework/kits/PdfDocument.h"
 #include "framework/report/ReportPdfWriter.h"
-
-#include <system_error>
 
 namespace corlane::cormisc {
 
@@ -29,17 +26,6 @@ PostingStepResult writePostingReportPdf(const report::PageModel& pages, const st
 PostingStepResult savePostingReportPdf(report::PdfPageStream& pages, const std::filesystem::path& file)
 {
     return postingResult(pages.save(file), file);
-}
-
-PostingStepResult appendPostingReportPdf(const std::filesystem::path& file, const std::filesystem::path& addition)
-{
-    std::string reason;
-    const int code = kits::mergePdfFiles({file, addition}, file, &reason);
-    std::error_code ignored;
-    std::filesystem::remove(addition, ignored);
-    if (code == 0)
-        return {};
-    return {data::ErrorCode::DatabaseError, "Unable to add to " + file.string() + ": " + reason};
 }
 
 } // namespace corlane::cormisc

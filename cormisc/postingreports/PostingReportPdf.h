@@ -20,8 +20,4 @@ PostingStepResult writePostingReportPdf(const report::PageModel& pages, const st
 // The same for pages that went into the PDF as they were finished.
 PostingStepResult savePostingReportPdf(report::PdfPageStream& pages, const std::filesystem::path& file);
 
-// The pages of `addition` added after those of `file`, which keeps its name; `addition` is
-// deleted. 0, or 90 with the reason; `file` is then as it was.
-PostingStepResult appendPostingReportPdf(const std::filesystem::path& file, const std::filesystem::path& addition);
-
 } // namespace corlane::cormisc

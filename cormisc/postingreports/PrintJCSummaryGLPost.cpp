@@ -5,11 +5,13 @@
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/postingreports/PostingReportModule.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCLIMITS.h"
+#include "cormisc/posting/PostingRun.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/FixedText.h"
 
@@ -22,7 +24,7 @@ namespace corlane::cormisc {
 namespace {
 
 constexpr int JCSummaryLineHeight = 170;
-constexpr report::Rect JCSummaryBody{250, 1500, 8000, 8600};
+constexpr report::Rect JCSummaryBody{250, 1600, 8000, 8500};
 constexpr int JCSummaryPdfDigit = 8;
 
 // The columns: cost code, description, then two figures under each of the four groups.
@@ -55,11 +57,12 @@ report::Report jcSummaryReportLayout()
 {
     report::ReportBuilder builder;
     builder.jobName("PrintJCSummaryGLPost").font({"Arial Narrow", 8}).body(JCSummaryBody);
-    builder.pageHeader({JCSummaryBody.x, 500, JCSummaryBody.width, 1000});
+    builder.pageHeader({JCSummaryBody.x, 500, JCSummaryBody.width, 1100});
     addTitleBlock(builder, {"", JCSummaryBody.width});
-    const int groups = 840;
-    const int captions = 1020;
-    builder.string("PAYPERIODSTRING", {0, 655, JCSummaryBody.width, JCSummaryLineHeight}).picture("s60").center()
+    // The pay period of a payroll posting under the title block, the column groups under it.
+    const int groups = 800;
+    const int captions = 930;
+    builder.string("PAYPERIODSTRING", {0, 640, JCSummaryBody.width, 150}).picture("s200").center()
         .caption("Budget", jcColumn(JCBudgetLeft, 2 * JCFigureWidth + 10, groups)).center()
         .caption("Job to Date", jcColumn(JCToDateLeft, 2 * JCFigureWidth + 10, groups)).center()
         .caption("This Posting", jcColumn(JCPostingLeft, 2 * JCFigureWidth + 10, groups)).center()
@@ -109,7 +112,7 @@ namespace {
 
 class JCSummaryReport : public PostingReport {
 public:
-    // Without a journal the summary lists that of the last line in GLTRANS.
+    // Without a journal the summary lists the journal of the posting (see windowOpened).
     explicit JCSummaryReport(std::optional<std::int64_t> journal) : journal_(journal) {}
 
     std::string procedureName() const override { return "PrintJCSummaryGLPost"; }
@@ -135,12 +138,22 @@ public:
     void windowOpened(PostingReportFrame& frame) override
     {
         const Decimal kind = frame.globals().DECIMALVARIABLE;
-        payroll_ = kind == Decimal(99);
-        if (payroll_)
+        if (kind == Decimal(99))
             title_ = JCSummaryPayrollTitle;
         else if (kind == Decimal(100))
             title_ = JCSummaryPayablesTitle;
-        currentJournal_ = journal_ ? *journal_ : lastJournalNo(frame.session());
+        // A payroll posting writes its equipment journal after its own: the summary is of the
+        // journal the posting reports describe, not of whichever line is last.
+        data::Globals& g = frame.globals();
+        if (journal_)
+            currentJournal_ = *journal_;
+        else if (g.POSTTYPE == PostType::Payroll)
+            currentJournal_ = static_cast<std::uint32_t>(g.LATESTJOURNALNO);
+        else
+            currentJournal_ = lastJournalNo(frame.session());
+        postingReportModule().CurrentJournal = static_cast<std::uint32_t>(currentJournal_);
+        if (g.POSTTYPE != PostType::Payroll)
+            postingReportModule().PayPeriodString = "";
     }
 
     void produceContent(PostingReportFrame& frame) override
@@ -148,7 +161,7 @@ public:
         report::Report& page = frame.page();
         page.control(ReportTitleControl).setText(title_);
         // Only a payroll timesheet posting shows its pay period; no other posting has one.
-        page.control("PAYPERIODSTRING").setText(payroll_ ? frame.globals().PAYPERIODSTRING.str() : std::string());
+        page.control("PAYPERIODSTRING").setText(postingReportModule().PayPeriodString.str());
         const JobCostSummary summary = gatherJobCostSummary(frame.session(), currentJournal_);
         printJobs(page, summary);
         for (const std::string& failure : summary.repairFailures) {
@@ -179,7 +192,6 @@ private:
     }
 
     std::optional<std::int64_t> journal_;
-    bool payroll_ = false;
     std::string title_;
     std::int64_t currentJournal_ = 0;
 };

@@ -2,8 +2,10 @@
 // PrintJCSummaryGLPost, the "Job Cost Summary of Payables Posting" (DECIMALVARIABLE 100) or "...
 // of Payroll Posting" (99): for every job that the posting's journal charged, one line per cost
 // code with the amount and hours of this posting beside the cost code's budget, job-to-date
-// figures and percentages complete, with job totals and grand totals. The journal is the one of
-// the last line in GLTRANS. Lines whose cost code group was stored blank get it rebuilt and
+// figures and percentages complete, with job totals and grand totals. In a payroll posting the
+// journal is the posting's own (LATESTJOURNALNO) and the pay period line shows PayPeriodString;
+// in any other the journal is the one of the last line in GLTRANS and PayPeriodString is
+// cleared. CurrentJournal is set to the journal. Lines whose cost code group was stored blank get it rebuilt and
 // written back; a line that cannot be written back is named on the report.
 //
 // It runs on the posting report frame with JCLIMITS as its driver; a company without saved job

@@ -5,6 +5,7 @@
 #include "cormisc/postingreports/PayrollGLSummary.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PostingReportModule.h"
 #include "cormisc/postingreports/PrimaryFileNote.h"
 #include "cormisc/postingreports/PrintPRGLPosting.h"
 
@@ -43,7 +44,7 @@ public:
     void produceContent(PostingReportFrame& frame) override
     {
         report::Report& page = frame.page();
-        page.control(PayrollPayPeriodControl).setText(frame.globals().PAYPERIODSTRING.str());
+        page.control(PayrollPayPeriodControl).setText(postingReportModule().PayPeriodString.str());
         const std::vector<std::uint32_t> checks = payrollJournalChecks(frame.session(), journal_);
         if (checks.empty())
             return;

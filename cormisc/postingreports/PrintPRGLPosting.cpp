@@ -3,6 +3,7 @@
 #include "cormisc/postingreports/PayrollGLSummary.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PostingReportModule.h"
 #include "cormisc/postingreports/PrintJCSummaryGLPost.h"
 
 #include "cordata/Globals.h"
@@ -40,7 +41,7 @@ public:
     void produceContent(PostingReportFrame& frame) override
     {
         report::Report& page = frame.page();
-        page.control(PayrollPayPeriodControl).setText(frame.globals().PAYPERIODSTRING.str());
+        page.control(PayrollPayPeriodControl).setText(postingReportModule().PayPeriodString.str());
         jobLine_ = printPayrollGLSummary(page, frame.session(), journal_, {}, true).jobLine;
     }
 

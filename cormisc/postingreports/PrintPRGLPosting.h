@@ -1,7 +1,7 @@
 #pragma once
 // PrintPRGLPosting, the "General Ledger Summary of Payroll Posting": every line of the payroll
 // posting's journal (PayrollGLSummary), under the pay period line that the payroll summary left
-// in PAYPERIODSTRING. The journal is the one the posting hands over, never the last line of
+// in the posting reports' module. The journal is the one the posting hands over, never the last line of
 // GLTRANS. The report needs no driver row of its own: it prints once for the company. A journal
 // without a line prints no page and writes no PDF. Its PDF has the digit 4.
 //

@@ -4,9 +4,14 @@
 #include "cormisc/postingreports/JobCostSummaryRows.h"
 #include "cormisc/postingreports/PayrollCheckListing.h"
 #include "cormisc/postingreports/PayrollDetailLayout.h"
+#include "cormisc/postingreports/PayrollAccrualsLayout.h"
+#include "cormisc/postingreports/PayrollAccrualsPrinting.h"
 #include "cormisc/postingreports/PayrollGLSummary.h"
+#include "cormisc/postingreports/PayrollSummaryLayout.h"
+#include "cormisc/postingreports/PayrollSummaryPrinting.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PostingReportModule.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/PostingReportTimerDelay.h"
 #include "cormisc/postingreports/PrintJCSummaryGLPost.h"
@@ -134,10 +139,16 @@ public:
         report::Report& page = frame.page();
         // The pause between the groups: the rows are not paced by a timer, so it only ends the page.
         (void)loadPostingReportTimerDelay(frame.globals());
-        page.control(PayrollPayPeriodControl).setText(frame.globals().PAYPERIODSTRING.str());
+        page.control(PayrollPayPeriodControl).setText(postingReportModule().PayPeriodString.str());
         const std::vector<std::uint32_t> checks = payrollJournalChecks(session, journal_);
         const bool checksPrinted = !checks.empty();
         if (checksPrinted) {
+            page.control(ReportTitleControl).setText(PayrollSummaryTitle);
+            (void)printPayrollSummaryContent(page, session, static_cast<std::uint32_t>(journal_));
+            page.print("PAGEBREAK");
+            page.control(ReportTitleControl).setText(PayrollAccrualsTitle);
+            (void)printPayrollAccrualsContent(page, session, static_cast<std::uint32_t>(journal_));
+            page.print("PAGEBREAK");
             printDetailGroup(page, session, checks);
             page.print("PAGEBREAK");
         }
@@ -199,7 +210,7 @@ report::Report timesheetPostingReportsLayout()
     report::ReportBuilder builder;
     builder.jobName("PrintPRTimesheetPostingReports").landscape().font({"Arial Narrow", 8}).body(TimesheetReportsBody);
     builder.pageHeader({TimesheetReportsBody.x, 400, TimesheetReportsBody.width, 1300});
-    addTitleBlock(builder, {PayrollDetailTitle, TimesheetReportsBody.width});
+    addTitleBlock(builder, {PayrollSummaryTitle, TimesheetReportsBody.width});
     builder.string(PayrollPayPeriodControl, {0, 655, TimesheetReportsBody.width, TimesheetLine}).picture("s200").center();
     builder.line(TimesheetHeaderRule, {0, 860, 8000, 0}).lineWidth(30);
     builder.beginGroup(PayrollGLHeadingGroup);
@@ -208,6 +219,8 @@ report::Report timesheetPostingReportsLayout()
     builder.beginGroup(PayrollJCHeadingGroup);
     addJobCostCaptions(builder);
     builder.endGroup();
+    addPayrollSummaryBands(builder);
+    addPayrollAccrualsBands(builder);
     addPayrollDetailBands(builder);
     addPayrollGLBands(builder, {"GLDETAIL", "GLTOTALS", "GLOUTOFBALANCE"});
     addJobCostBands(builder);

@@ -1,8 +1,9 @@
 #pragma once
 // PrintPRTimesheetPostingReports: every posting report of a payroll timesheet posting as one
 // document with one PDF (digit 1), each group from a new page under its own title and headings:
-// the payroll posting detail, the general-ledger summary and, when the company prints the job
-// cost summary of its payroll postings, the job cost summary. A posting that only voided checks
+// the payroll posting summary, the summary of accruals, the payroll posting detail, the
+// general-ledger summary and, when the company prints the job cost summary of its payroll
+// postings, the job cost summary. A posting that only voided checks
 // wrote no paycheck under its journal and prints the general-ledger group alone. The journal is
 // the one the posting hands over. The report needs no driver row of its own: it prints once for
 // the company. It starts no other report.

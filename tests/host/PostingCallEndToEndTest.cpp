@@ -102,6 +102,8 @@ constexpr int DemoPostedTimeAndMaterialsInvoice = 7;
 // transfer to the bank.
 constexpr int DemoFrontRegister = 1;
 constexpr int DemoYardRegister = 2;
+// The demonstration company's payroll timesheet batch.
+constexpr int DemoPayrollBatch = 1;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
 
@@ -264,6 +266,26 @@ protected:
         EXPECT_NE(checks.find("4501      01202027000000038500Prairie Ready Mix Concrete"), std::string::npos)
             << checks;
         EXPECT_NE(checks.find("00001000000038500"), std::string::npos) << "the file's count and total\n" << checks;
+    }
+
+    // The demonstration's payroll batch posted from the command line with separate reports ("1":
+    // the detail listing and the ledger summary, each a PDF of its own) or combined ("0": one
+    // PDF); either way the posting's merged report reads both. The run does not write its summary
+    // lines yet and ends with errors: Continue to the reports, Finish, and Yes to the backup
+    // question.
+    void expectPayrollReports(const char* separate)
+    {
+        const auto [status, output] =
+            call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--set", QString("SEPARATEPOSTINGREPORTS=") + separate,
+                  "--tag", QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2", "--answer", "2"});
+
+        ASSERT_EQ(status, ExitDone) << output << runLog();
+        const std::vector<data::POSTLOG::Record> log = postingLog();
+        ASSERT_FALSE(log.empty());
+        const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+        for (const char* text : {"Payroll Posting Detail", "Hale, Hank", "Grand Totals:",
+                                 "General Ledger Summary of Payroll Posting"})
+            EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
     }
 
     std::string mergedReportText(const std::string& confirmationNo)
@@ -860,6 +882,16 @@ TEST_F(PostingCallTest, TheRegisterBatchesArePostedWithTheHeldSaleLeftInItsBatch
     ASSERT_EQ(sales.setStored(), 0);
     while (sales.tryNext() == 0)
         EXPECT_EQ(sales.rec().Posted, 1) << "reported: " << sales.rec().InvoiceNo.clip();
+}
+
+TEST_F(PostingCallTest, APayrollBatchPrintsItsDetailListingAndLedgerSummaryIntoTheMergedReport)
+{
+    expectPayrollReports("1");
+}
+
+TEST_F(PostingCallTest, APayrollBatchPrintsItsCombinedTimesheetReportIntoTheMergedReport)
+{
+    expectPayrollReports("0");
 }
 
 TEST_F(PostingCallTest, AnEquipmentBatchIsPostedWithItsUsageLogReport)

@@ -2,7 +2,7 @@
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
-#include "cormisc/postingreports/PrintPRDetailListing.h"
+#include "cormisc/postingreports/PrintPayrollSummary.h"
 #include "cormisc/postingreports/PrintPRTimesheetPostingReports.h"
 
 #include "cordata/Globals.h"
@@ -15,13 +15,13 @@ void PRpostReports(PostingRun& run, RunControl& control, std::int64_t journalNo)
 {
     PostingReportOutput* output = control.endings().reportOutput();
     const bool separate = run.globals().SEPARATEPOSTINGREPORTS != 0;
-    const PostingStepResult printed = separate ? PrintPRDetailListing(run.session, output, journalNo)
+    const PostingStepResult printed = separate ? PrintPayrollSummary(run.session, output)
                                                : PrintPRTimesheetPostingReports(run.session, output, journalNo);
     if (!printed.failed())
         return;
     Message message;
     message.text = printed.text;
-    message.caption = separate ? "PrintPRDetailListing" : "PrintPRTimesheetPostingReports";
+    message.caption = separate ? "PrintPayrollSummary" : "PrintPRTimesheetPostingReports";
     message.icon = MessageIcon::Exclamation;
     run.session.context().messages().ask(message);
 }

@@ -210,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PayrollJobCostCase>& param) { return std::string(param.param.name); });
 
 // The job cost summary of the payroll journal and the ledger summary of the separate equipment
-// journal both have the digit 8: in a payroll posting the second adds its pages to the file of
-// the first; in any other posting a report's file is its own.
-TEST_F(PayrollGLSummaryTest, TheTwoDigitEightReportsOfAPayrollPostingShareTheirFile)
+// journal both have the digit 8: in a payroll posting the second keeps a file of its own beside
+// the first, so that neither replaces the other before the posting's files are merged.
+TEST_F(PayrollGLSummaryTest, TheTwoDigitEightReportsOfAPayrollPostingKeepApart)
 {
     company.changeSystems([](data::SYSTEMS::Record& row) { row.PRJobCostSummary = 1; });
     company.addJobLine(1, 30, "D", "400.00", "8");
@@ -229,16 +229,10 @@ TEST_F(PayrollGLSummaryTest, TheTwoDigitEightReportsOfAPayrollPostingShareTheirF
     ASSERT_TRUE(static_cast<bool>(PrintPRGLPosting(company.session(), nullptr, 30)));
     ASSERT_TRUE(static_cast<bool>(PrintEQGLPosting(company.session(), nullptr, equipment)));
 
-    const std::string both = RunEndCompany::pdfText(company.reportPdf(RunFiles, 8));
-    EXPECT_NE(both.find("Job Cost Summary of Payroll Posting"), std::string::npos) << both;
-    EXPECT_NE(both.find("General Ledger Summary of Equipment Posting"), std::string::npos) << both;
-    EXPECT_FALSE(std::filesystem::exists(company.reportPdf(RunFiles, 8).string() + ".part.pdf"));
-
-    company.globals().POSTTYPE = PostType::APInvoices;
-    ASSERT_TRUE(static_cast<bool>(PrintEQGLPosting(company.session(), nullptr, equipment)));
-    const std::string alone = RunEndCompany::pdfText(company.reportPdf(RunFiles, 8));
-    EXPECT_EQ(alone.find("Job Cost Summary of Payroll Posting"), std::string::npos) << alone;
-    EXPECT_NE(alone.find("General Ledger Summary of Equipment Posting"), std::string::npos) << alone;
+    const std::string first = RunEndCompany::pdfText(company.reportPdf(RunFiles, 8));
+    EXPECT_NE(first.find("Job Cost Summary of Payroll Posting"), std::string::npos) << first;
+    const std::string second = RunEndCompany::pdfText(company.pdfFolder() / (std::string(RunFiles) + "8-2.pdf"));
+    EXPECT_NE(second.find("General Ledger Summary of Equipment Posting"), std::string::npos) << second;
 }
 
 TEST_F(PayrollGLSummaryTest, CostDisbursementOfEachKindOfLine)

@@ -6,6 +6,7 @@
 
 #include "cormisc/RecordingReportOutput.h"
 #include "cormisc/RunEndCompany.h"
+#include "cormisc/postingreports/PostingReportModule.h"
 
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTRANS.h"
@@ -43,7 +44,7 @@ public:
     PayrollReportCompany()
     {
         globals().POSTTYPE = PostType::Payroll;
-        globals().PAYPERIODSTRING = "Pay Period Ending 11/08/2024";
+        postingReportModule().PayPeriodString = "Pay Period Ending 11/08/2024";
     }
 
     template <typename T>

@@ -1,0 +1,20 @@
+#pragma once
+// The content of the payroll accruals summary, printed into a report that holds its bands
+// (addPayrollAccrualsBands): the separate summary prints it alone, a combined report among its
+// other groups. The SYSTEMS buffer holds the company's row.
+
+#include "framework/report/Report.h"
+
+#include <cstdint>
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc {
+
+// Prints the accruals of the paychecks of `journal` under the pay-period line PayPeriodString
+// holds. Prints nothing and answers false when the journal holds no paycheck.
+bool printPayrollAccrualsContent(report::Report& page, data::Session& session, std::uint32_t journal);
+
+} // namespace corlane::cormisc

@@ -1,0 +1,289 @@
+#include "cormisc/postingreports/PayrollSummaryFigures.h"
+
+#include "cormisc/postingreports/PayrollReportRows.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRFRINGE.h"
+#include "cordata/tables/PRLOCAL.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/PRUNDET.h"
+#include "cordata/tables/PRUNTRAN.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr std::string_view EicTransferStart = "EIC Transfer, (";
+constexpr std::size_t PayPeriodTextWidth = 200;
+
+// The line of `key`, added at the end when the list has none.
+PayrollSummaryLine& summaryLine(std::vector<PayrollSummaryLine>& lines, const std::string& key)
+{
+    for (PayrollSummaryLine& line : lines)
+        if (line.key == key)
+            return line;
+    lines.push_back({key, "", Decimal(0)});
+    return lines.back();
+}
+
+// Floating-point withholding of the detail lines, summed exactly.
+Decimal exactAmount(double amount)
+{
+    return Decimal::fromDouble(amount);
+}
+
+std::string payPeriodDigits(int number)
+{
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+class PayrollSummaryGathering {
+public:
+    PayrollSummaryGathering(data::Session& session, std::uint32_t journal) : session_(session), journal_(journal) {}
+
+    PayrollSummaryFigures gather()
+    {
+        for (const data::PRTRANS::Record& check : journalChecks(session_, journal_))
+            addCheck(check);
+        roundTaxes(figures_.stateTaxes);
+        roundTaxes(figures_.localTaxes);
+        nameStates();
+        nameLocalities();
+        nameDeductions();
+        addFringes();
+        findEicTransfer();
+        return std::move(figures_);
+    }
+
+private:
+    void addCheck(const data::PRTRANS::Record& check)
+    {
+        ++figures_.checks;
+        if (std::find(figures_.periodEndDates.begin(), figures_.periodEndDates.end(), check.PERIODENDDATE) ==
+            figures_.periodEndDates.end())
+            figures_.periodEndDates.push_back(check.PERIODENDDATE);
+        const data::PREMP::Record employee = payrollEmployee(session_, check.EmployeeID);
+        const bool directDeposit = employee.DirectDeposit == 1;
+        // A hand check is paid as it is made; a computed check waits for the check run.
+        figures_.grossPay += check.GROSSPAY;
+        figures_.nonTaxableOther += check.NONTAXPAY;
+        figures_.federal += check.FEDERAL;
+        figures_.eicPaid -= check.EIC;
+        if (check.Paid == 1) {
+            figures_.handChecks += check.NETPAY;
+        } else {
+            figures_.netPay += check.NETPAY;
+            if (directDeposit)
+                figures_.directDeposit += check.NETPAY;
+        }
+        figures_.socialSecurity += check.SSWITHHELD;
+        figures_.medicare += check.MCWITHHELD;
+        figures_.tier2 += check.T2WITHHELD;
+        const std::vector<data::PRDETAIL::Record> details = checkDetails(session_, check.TransID);
+        addDeductions(check.TransID, directDeposit);
+        for (const data::PRDETAIL::Record& detail : details)
+            addDetail(detail);
+    }
+
+    void addDeductions(std::uint32_t transId, bool directDepositEmployee)
+    {
+        for (const data::PRTDED::Record& row : checkDeductions(session_, transId)) {
+            const std::optional<data::PRDED::Record> deduction = payrollDeduction(session_, row.DedNumber);
+            if (deduction && deduction->EmployerOnly == 1)
+                continue;
+            if (deduction && deduction->DirectDeposit != 0 && directDepositEmployee)
+                figures_.directDeposit += row.Amount;
+            summaryLine(figures_.deductions, std::to_string(row.DedNumber)).amount += row.Amount;
+        }
+    }
+
+    void addDetail(const data::PRDETAIL::Record& detail)
+    {
+        figures_.employeeWorkersComp += Decimal(detail.WCEmple) + Decimal(detail.AddWCEmple);
+        figures_.employeeLiability += detail.LBEmple;
+        figures_.employeeUnemployment += detail.StateUnempWith;
+        figures_.sdi += detail.SDIWith;
+        figures_.socialSecurityAccrual += Decimal::fromDouble(detail.SocialSecurity, 2);
+        figures_.medicareAccrual += Decimal::fromDouble(detail.EmployerMedicare, 2);
+        figures_.tier2Accrual += detail.TierII;
+        const std::string state = detail.State.str();
+        const std::string locality = detail.Locality.str();
+        if (detail.RecordType == 6)
+            figures_.salaries += detail.AMOUNT;
+        if (detail.RecordType == 1)
+            figures_.hourlyPay += detail.AMOUNT;
+        if (!detail.JobID.empty())
+            figures_.jobCosts += detail.AMOUNT;
+        if (!detail.EquipmentID.empty())
+            figures_.equipmentCosts += detail.AMOUNT;
+        summaryLine(figures_.stateTaxes, state).amount += exactAmount(detail.StateWith);
+        summaryLine(figures_.localTaxes, locality).amount += exactAmount(detail.LocWith);
+        summaryLine(figures_.localTaxes, detail.Locality2.str()).amount += exactAmount(detail.LocWith2);
+        if (detail.RecordType == 5 && !(detail.DESCRIPTION.empty() && Decimal(detail.AMOUNT).isZero()))
+            summaryLine(figures_.miscDeductions, detail.DESCRIPTION.str()).amount -= detail.AMOUNT;
+    }
+
+    static void roundTaxes(std::vector<PayrollSummaryLine>& lines)
+    {
+        for (PayrollSummaryLine& line : lines)
+            line.amount = line.amount.roundedTo(2);
+    }
+
+    void nameStates()
+    {
+        data::Table<data::PRSTATE>& states = session_.access<data::PRSTATE>();
+        for (PayrollSummaryLine& line : figures_.stateTaxes) {
+            states.clear();
+            states.rec().StateID = line.key;
+            if (states.tryFetch(data::PRSTATE::KeyStateID) == 0)
+                line.label = states.rec().STATENAME.str();
+        }
+    }
+
+    void nameLocalities()
+    {
+        data::Table<data::PRLOCAL>& localities = session_.access<data::PRLOCAL>();
+        for (PayrollSummaryLine& line : figures_.localTaxes) {
+            localities.clear();
+            localities.rec().LocalID = line.key;
+            if (localities.tryFetch(data::PRLOCAL::KeyLocalID) == 0)
+                line.label = localities.rec().Description.str();
+        }
+    }
+
+    void nameDeductions()
+    {
+        for (PayrollSummaryLine& line : figures_.deductions) {
+            const std::optional<data::PRDED::Record> deduction =
+                payrollDeduction(session_, static_cast<std::uint16_t>(std::stoi(line.key)));
+            if (deduction)
+                line.label = deduction->DESCRIPTION.str();
+        }
+        for (PayrollSummaryLine& line : figures_.miscDeductions)
+            line.label = line.key;
+    }
+
+    // The union fringes of the journal's checks, by fringe, payer and taxable flag as the union
+    // table defines them.
+    void addFringes()
+    {
+        data::Table<data::PRUNTRAN>& paid = session_.access<data::PRUNTRAN>();
+        data::Table<data::PRUNDET>& unionLines = session_.access<data::PRUNDET>();
+        if (paid.tryOpen() != 0 || unionLines.tryOpen() != 0)
+            return;
+        for (const data::PRTRANS::Record& check : journalChecks(session_, journal_)) {
+            std::vector<data::PRUNTRAN::Record> rows;
+            paid.clear();
+            paid.rec().TransID = static_cast<std::int32_t>(check.TransID);
+            int code = paid.setPrefix(data::PRUNTRAN::KeyTransID, 1);
+            while (code == 0 && (code = paid.tryNext()) == 0)
+                rows.push_back(paid.rec());
+            for (const data::PRUNTRAN::Record& row : rows)
+                addFringe(row, unionLines);
+        }
+        std::stable_sort(figures_.fringes.begin(), figures_.fringes.end(),
+                         [](const PayrollSummaryFringe& a, const PayrollSummaryFringe& b) {
+                             if (a.payer != b.payer)
+                                 return a.payer < b.payer;
+                             if (a.taxable != b.taxable)
+                                 return a.taxable < b.taxable;
+                             return std::to_string(a.fringeId) < std::to_string(b.fringeId);
+                         });
+    }
+
+    void addFringe(const data::PRUNTRAN::Record& row, data::Table<data::PRUNDET>& unionLines)
+    {
+        std::vector<data::PRUNDET::Record> definitions;
+        unionLines.clear();
+        unionLines.rec().TableID = static_cast<std::int16_t>(row.UnionID);
+        int code = unionLines.setPrefix(data::PRUNDET::KeyTableID, 1);
+        while (code == 0 && (code = unionLines.tryNext()) == 0)
+            definitions.push_back(unionLines.rec());
+        for (const data::PRUNDET::Record& definition : definitions) {
+            if (definition.FringeID != row.FringeID)
+                continue;
+            const std::string payer = definition.PaidBy.str();
+            const bool taxable = definition.Taxable == 1;
+            auto found = std::find_if(figures_.fringes.begin(), figures_.fringes.end(),
+                                      [&](const PayrollSummaryFringe& fringe) {
+                                          return fringe.fringeId == row.FringeID && fringe.payer == payer &&
+                                                 fringe.taxable == taxable;
+                                      });
+            if (found == figures_.fringes.end()) {
+                figures_.fringes.push_back({row.FringeID, payer, taxable, fringeName(row.FringeID), Decimal(0)});
+                found = figures_.fringes.end() - 1;
+            }
+            found->amount += row.Amount;
+        }
+    }
+
+    std::string fringeName(int fringeId)
+    {
+        data::Table<data::PRFRINGE>& fringes = session_.access<data::PRFRINGE>();
+        fringes.clear();
+        fringes.rec().FringeID = static_cast<std::int16_t>(fringeId);
+        if (fringes.tryFetch(data::PRFRINGE::KeyFringeID) != 0)
+            return {};
+        return fringes.rec().Description.str();
+    }
+
+    void findEicTransfer()
+    {
+        data::Table<data::GLTRANS>& journal = session_.access<data::GLTRANS>();
+        if (journal.tryOpen() != 0)
+            return;
+        journal.clear();
+        journal.rec().JournalNo = Decimal(journal_);
+        int code = journal.setPrefix(data::GLTRANS::KeyJournalNo, 1);
+        while (code == 0 && (code = journal.tryNext()) == 0) {
+            const data::GLTRANS::Record& line = journal.rec();
+            if (leftText(line.Description.str()).rfind(EicTransferStart, 0) != 0)
+                continue;
+            figures_.eicTransfer = line.CreditDebit == "C" ? -Decimal(line.Amount) : Decimal(line.Amount);
+        }
+    }
+
+    static std::string leftText(const std::string& text)
+    {
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first);
+    }
+
+    data::Session& session_;
+    std::uint32_t journal_;
+    PayrollSummaryFigures figures_;
+};
+
+} // namespace
+
+PayrollSummaryFigures gatherPayrollSummary(data::Session& session, std::uint32_t journal)
+{
+    return PayrollSummaryGathering(session, journal).gather();
+}
+
+std::string payPeriodText(const std::vector<Date>& dates)
+{
+    if (dates.empty())
+        return {};
+    std::string text = dates.size() == 1 ? "For Pay Period Ending: " : "For Pay Periods Ending: ";
+    for (std::size_t index = 0; index < dates.size(); ++index) {
+        if (index > 0)
+            text += ", ";
+        text += payPeriodDigits(monthOf(dates[index])) + "/" + payPeriodDigits(dayOf(dates[index])) + "/" +
+                payPeriodDigits(yearOf(dates[index]) % 100);
+    }
+    if (text.size() > PayPeriodTextWidth)
+        text.resize(PayPeriodTextWidth);
+    return text;
+}
+
+} // namespace corlane::cormisc
