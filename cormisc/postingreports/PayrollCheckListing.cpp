@@ -255,7 +255,7 @@ void PayrollCheckListing::applyLabels()
         for (const char* heading : {"PRDETAILHEADING", "PRDETAILHEADINGPREM"})
             for (const char* control : {"UNEMPLABEL", "FEDLABEL", "STATELABEL", "CRAFTLABEL", "CODELABEL"})
                 show(heading, control, false);
-        for (const char* line : {"PRDETAIL", "SALARY", "TAXABLEOTHER", "PRDETAILPREM", "SALARYPREM", "TAXABLEOTHERPREM"})
+        for (const char* line : {"PRDETAIL", "SALARY", "TAXABLEOTHERBAND", "PRDETAILPREM", "SALARYPREM", "TAXABLEOTHERPREM"})
             for (const char* control : {"FEDUNEMPACCR", "STATEUNEMPACCR", "UNEMPSTATE"})
                 show(line, control, false);
         for (const char* totals : {"PRDETAILTOTALS", "PRDETAILTOTALSPREM"})
@@ -613,7 +613,7 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
             kind = "PRDETAIL";
             break;
         case TaxableOtherLine:
-            kind = "TAXABLEOTHER";
+            kind = premium_ ? "TAXABLEOTHER" : "TAXABLEOTHERBAND";
             break;
         case OtherPayLine:
             kind = "OTHERPAY";

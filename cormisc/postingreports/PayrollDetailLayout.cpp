@@ -126,7 +126,7 @@ void addDetailLineBands(report::ReportBuilder& builder, bool premium)
     addPRDetailAmount(builder, band, "AMOUNT", premium, "N-10.2");
     addAccrualColumns(builder, band, premium);
 
-    band = premium ? "TAXABLEOTHERPREM" : "TAXABLEOTHER";
+    band = premium ? "TAXABLEOTHERPREM" : "TAXABLEOTHERBAND";
     builder.detail(band, PRDetailLine)
         .string(payrollDetailCell(band, "JOBORACCOUNT"), prDetailCell("JOBORACCOUNT", premium)).picture("s25");
     addPRDetailAmount(builder, band, "REGHOURS", premium, "n-8.2B");

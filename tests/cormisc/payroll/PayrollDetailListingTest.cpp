@@ -4,7 +4,7 @@
 // accruals, the check and grand totals by category; the compact summary blocks, the premium
 // columns, the country and railroad labels, and a posting that wrote no check.
 
-#include "PayrollReportCompany.h"
+#include "PayrollPostingReportCompany.h"
 
 #include "cormisc/postingreports/PayrollCheckListing.h"
 #include "cormisc/postingreports/PrintPRDetailListing.h"
@@ -136,7 +136,7 @@ protected:
         ASSERT_EQ(employees.tryUpdate(), 0);
     }
 
-    PayrollReportCompany company;
+    PayrollPostingReportCompany company;
     RecordingReportOutput output;
 };
 

@@ -3,7 +3,7 @@
 // that agree with the journal, the notes, the empty journal, and the job cost summary that
 // follows a journal with a job line when the company asks for it.
 
-#include "PayrollReportCompany.h"
+#include "PayrollPostingReportCompany.h"
 
 #include "cormisc/postingreports/PayablesGLSummary.h"
 #include "cormisc/postingreports/PayrollGLSummary.h"
@@ -68,7 +68,7 @@ protected:
         company.addGLLine(6, 31, "D", "75.00", "Equipment journal");
     }
 
-    PayrollReportCompany company;
+    PayrollPostingReportCompany company;
     RecordingReportOutput output;
 };
 

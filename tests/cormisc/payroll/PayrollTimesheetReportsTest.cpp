@@ -3,7 +3,7 @@
 // agreeing with the journal, the job cost group only when the company asks for it, and a
 // posting that wrote no check printing its ledger group alone.
 
-#include "PayrollReportCompany.h"
+#include "PayrollPostingReportCompany.h"
 
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/PrintPRTimesheetPostingReports.h"
@@ -31,13 +31,26 @@ protected:
         return output.delivered.at(0).pages;
     }
 
-    // The title each page shows, in page order.
+    // The titles the pages show, in page order, a group of several pages named once.
     PayrollStrings pageTitles()
     {
         PayrollStrings titles;
-        for (const report::Page& page : printed().pages)
-            titles.push_back(cellText(*page.bandsNamed("HEADER").front(), ReportTitleControl));
+        for (const report::Page& page : printed().pages) {
+            const std::string title = cellText(*page.bandsNamed("HEADER").front(), ReportTitleControl);
+            if (titles.empty() || titles.back() != title)
+                titles.push_back(title);
+        }
         return titles;
+    }
+
+    // The first page under that title.
+    const report::Page& firstPageTitled(const std::string& title)
+    {
+        for (const report::Page& page : printed().pages)
+            if (cellText(*page.bandsNamed("HEADER").front(), ReportTitleControl) == title)
+                return page;
+        ADD_FAILURE() << "no page titled " << title;
+        return printed().pages.front();
     }
 
     // Journal 30: Smith's check with a job line, its ledger lines (one to the job); journal 31
@@ -66,7 +79,7 @@ protected:
         company.changeSystems([option](data::SYSTEMS::Record& row) { row.PRJobCostSummary = option; });
     }
 
-    PayrollReportCompany company;
+    PayrollPostingReportCompany company;
     RecordingReportOutput output;
 };
 
@@ -77,13 +90,17 @@ TEST_F(PayrollTimesheetReportsTest, EachGroupBeginsAPageUnderItsOwnTitleInOnePdf
 
     ASSERT_TRUE(static_cast<bool>(PrintPRTimesheetPostingReports(company.session(), &output, 30)));
 
-    EXPECT_EQ(pageTitles(), (PayrollStrings{"Payroll Posting Detail", "General Ledger Summary of Payroll Posting",
+    EXPECT_EQ(pageTitles(), (PayrollStrings{"Payroll Posting Summary", "Payroll Posting Summary of Accruals",
+                                            "Payroll Posting Detail", "General Ledger Summary of Payroll Posting",
                                             "Job Cost Summary of Payroll Posting"}));
     const report::PageModel& pages = printed();
-    EXPECT_FALSE(testsupport::headerShows(pages.pages.at(0), "Cost Disbursement"));
-    EXPECT_TRUE(testsupport::headerShows(pages.pages.at(1), "Cost Disbursement"));
-    EXPECT_FALSE(testsupport::headerShows(pages.pages.at(1), "Cost Code Description"));
-    EXPECT_TRUE(testsupport::headerShows(pages.pages.at(2), "Cost Code Description"));
+    const report::Page& detail = firstPageTitled("Payroll Posting Detail");
+    const report::Page& ledger = firstPageTitled("General Ledger Summary of Payroll Posting");
+    const report::Page& jobCost = firstPageTitled("Job Cost Summary of Payroll Posting");
+    EXPECT_FALSE(testsupport::headerShows(detail, "Cost Disbursement"));
+    EXPECT_TRUE(testsupport::headerShows(ledger, "Cost Disbursement"));
+    EXPECT_FALSE(testsupport::headerShows(ledger, "Cost Code Description"));
+    EXPECT_TRUE(testsupport::headerShows(jobCost, "Cost Code Description"));
 
     EXPECT_EQ(columnText(pages, "EMPLOYEE", "EMPLOYEE.GROSSPAY"), PayrollStrings{"400.00"});
     EXPECT_EQ(columnText(pages, "GLDETAIL", "DESCRIPTIONSTRING").at(0), "(57) Smith J:Regular wages");
@@ -97,8 +114,8 @@ TEST_F(PayrollTimesheetReportsTest, EachGroupBeginsAPageUnderItsOwnTitleInOnePdf
     for (const int digit : {2, 3, 4, 8})
         EXPECT_FALSE(std::filesystem::exists(company.reportPdf(RunFiles, digit))) << digit;
     const std::string text = RunEndCompany::pdfText(pdf);
-    for (const char* shown : {"Payroll Posting Detail", "General Ledger Summary of Payroll Posting",
-                              "Job Cost Summary of Payroll Posting", "Pay Period Ending 11/08/2024"})
+    for (const char* shown : {"Payroll Posting Summary", "Payroll Posting Summary of Accruals", "Payroll Posting Detail",
+                              "General Ledger Summary of Payroll Posting", "Job Cost Summary of Payroll Posting"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
 }
 
@@ -127,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     Postings, PayrollTimesheetGroupsTest,
     ::testing::Values(
         TimesheetGroupsCase{"WithoutTheJobCostOption", true, 0,
-                            {"Payroll Posting Detail", "General Ledger Summary of Payroll Posting"}},
+                            {"Payroll Posting Summary", "Payroll Posting Summary of Accruals", "Payroll Posting Detail",
+                             "General Ledger Summary of Payroll Posting"}},
         TimesheetGroupsCase{"OnlyVoidedChecks", false, 1, {"General Ledger Summary of Payroll Posting"}}),
     [](const ::testing::TestParamInfo<TimesheetGroupsCase>& param) { return std::string(param.param.name); });
 

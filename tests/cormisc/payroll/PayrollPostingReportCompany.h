@@ -39,9 +39,9 @@ using testsupport::columnText;
 
 using PayrollStrings = std::vector<std::string>;
 
-class PayrollReportCompany : public RunEndCompany {
+class PayrollPostingReportCompany : public RunEndCompany {
 public:
-    PayrollReportCompany()
+    PayrollPostingReportCompany()
     {
         globals().POSTTYPE = PostType::Payroll;
         postingReportModule().PayPeriodString = "Pay Period Ending 11/08/2024";
