@@ -269,8 +269,8 @@ protected:
     }
 
     // The demonstration's payroll batch posted from the command line with separate reports ("1":
-    // the detail listing and the ledger summary, each a PDF of its own) or combined ("0": one
-    // PDF); either way the posting's merged report reads both. The run does not write its summary
+    // the summary, the accruals, the detail listing and the ledger summary, each a PDF of its own)
+    // or combined ("0": one PDF); either way the posting's merged report reads each. The run does not write its summary
     // lines yet and ends with errors: Continue to the reports, Finish, and Yes to the backup
     // question.
     void expectPayrollReports(const char* separate)
@@ -283,7 +283,8 @@ protected:
         const std::vector<data::POSTLOG::Record> log = postingLog();
         ASSERT_FALSE(log.empty());
         const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
-        for (const char* text : {"Payroll Posting Detail", "Hale, Hank", "Grand Totals:",
+        for (const char* text : {"Payroll Posting Summary", "Payroll Posting Summary of Accruals",
+                                 "Payroll Posting Detail", "Hale, Hank", "Grand Totals:",
                                  "General Ledger Summary of Payroll Posting"})
             EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
     }
