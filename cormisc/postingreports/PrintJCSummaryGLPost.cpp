@@ -16,6 +16,7 @@
 #include "runtime/FixedText.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corlane::cormisc {
@@ -111,6 +112,9 @@ namespace {
 
 class JCSummaryReport : public PostingReport {
 public:
+    // Without a journal the summary lists the journal of the posting (see windowOpened).
+    explicit JCSummaryReport(std::optional<std::int64_t> journal) : journal_(journal) {}
+
     std::string procedureName() const override { return "PrintJCSummaryGLPost"; }
 
     data::TableManager& driver(data::Session& session) override
@@ -141,7 +145,9 @@ public:
         // A payroll posting writes its equipment journal after its own: the summary is of the
         // journal the posting reports describe, not of whichever line is last.
         data::Globals& g = frame.globals();
-        if (g.POSTTYPE == PostType::Payroll)
+        if (journal_)
+            currentJournal_ = *journal_;
+        else if (g.POSTTYPE == PostType::Payroll)
             currentJournal_ = static_cast<std::uint32_t>(g.LATESTJOURNALNO);
         else
             currentJournal_ = lastJournalNo(frame.session());
@@ -185,6 +191,7 @@ private:
         page.print("GRANDTOTALS");
     }
 
+    std::optional<std::int64_t> journal_;
     std::string title_;
     std::int64_t currentJournal_ = 0;
 };
@@ -193,7 +200,14 @@ private:
 
 PostingStepResult PrintJCSummaryGLPost(data::Session& session, PostingReportOutput* output)
 {
-    JCSummaryReport report;
+    JCSummaryReport report(std::nullopt);
+    PostingReportFrame frame(session, report, output);
+    return frame.run();
+}
+
+PostingStepResult PrintJCSummaryGLPost(data::Session& session, PostingReportOutput* output, std::int64_t journal)
+{
+    JCSummaryReport report(journal);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }

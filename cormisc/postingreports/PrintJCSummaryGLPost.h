@@ -16,6 +16,8 @@
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 
+#include <cstdint>
+
 namespace corlane::data {
 class Session;
 }
@@ -30,5 +32,8 @@ report::Report jcSummaryReportLayout();
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF is written.
 // Answers 0, or the failure to write the PDF.
 PostingStepResult PrintJCSummaryGLPost(data::Session& session, PostingReportOutput* output);
+// The same for the journal a posting hands over: the payroll posting's own, whatever line was
+// written last.
+PostingStepResult PrintJCSummaryGLPost(data::Session& session, PostingReportOutput* output, std::int64_t journal);
 
 } // namespace corlane::cormisc

@@ -5,6 +5,7 @@
 #include "cormisc/postingreports/PayrollReportParts.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportModule.h"
+#include "cormisc/postingreports/PrintPRDetailListing.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -57,7 +58,13 @@ PostingStepResult PrintPRAccruals(data::Session& session, PostingReportOutput* o
 {
     PayrollAccrualsReport report;
     PostingReportFrame frame(session, report, output);
-    return frame.run();
+    PostingStepResult printed = frame.run();
+    const int response = session.thread().GLOBALRESPONSE;
+    PostingStepResult listing = PrintPRDetailListing(session, output, postingReportModule().CurrentJournal);
+    session.thread().GLOBALRESPONSE = static_cast<std::uint8_t>(response);
+    if (!printed.failed())
+        printed = listing;
+    return printed;
 }
 
 } // namespace corlane::cormisc

@@ -4,7 +4,8 @@
 // compensation and general liability by state and rate, and the deductions the employer
 // matched. It follows the payroll posting summary, prints the pay-period line that summary left
 // in PayPeriodString, describes the journal of the running posting and writes its PDF with the
-// digit 2. A journal without paychecks prints nothing.
+// digit 2. A journal without paychecks prints nothing. When it closes it starts the detail
+// listing (PrintPRDetailListing) of the same journal, whatever it printed.
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"

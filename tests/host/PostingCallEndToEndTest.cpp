@@ -272,6 +272,27 @@ protected:
         EXPECT_NE(checks.find("00001000000038500"), std::string::npos) << "the file's count and total\n" << checks;
     }
 
+    // The demonstration's payroll batch posted from the command line with separate reports ("1":
+    // the summary, the accruals, the detail listing and the ledger summary, each a PDF of its own)
+    // or combined ("0": one PDF); either way the posting's merged report reads each. The run does not write its summary
+    // lines yet and ends with errors: Continue to the reports, Finish, and Yes to the backup
+    // question.
+    void expectPayrollReports(const char* separate)
+    {
+        const auto [status, output] =
+            call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--set", QString("SEPARATEPOSTINGREPORTS=") + separate,
+                  "--tag", QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2", "--answer", "2"});
+
+        ASSERT_EQ(status, ExitDone) << output << runLog();
+        const std::vector<data::POSTLOG::Record> log = postingLog();
+        ASSERT_FALSE(log.empty());
+        const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
+        for (const char* text : {"Payroll Posting Summary", "Payroll Posting Summary of Accruals",
+                                 "Payroll Posting Detail", "Hale, Hank", "Grand Totals:",
+                                 "General Ledger Summary of Payroll Posting"})
+            EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+    }
+
     std::string mergedReportText(const std::string& confirmationNo)
     {
         for (const auto& entry : std::filesystem::directory_iterator(test.dataFolder())) {
@@ -985,6 +1006,16 @@ TEST_F(PostingCallTest, TheRegisterBatchesArePostedWithTheHeldSaleLeftInItsBatch
     ASSERT_EQ(sales.setStored(), 0);
     while (sales.tryNext() == 0)
         EXPECT_EQ(sales.rec().Posted, 1) << "reported: " << sales.rec().InvoiceNo.clip();
+}
+
+TEST_F(PostingCallTest, APayrollBatchPrintsItsDetailListingAndLedgerSummaryIntoTheMergedReport)
+{
+    expectPayrollReports("1");
+}
+
+TEST_F(PostingCallTest, APayrollBatchPrintsItsCombinedTimesheetReportIntoTheMergedReport)
+{
+    expectPayrollReports("0");
 }
 
 TEST_F(PostingCallTest, AnEquipmentBatchIsPostedWithItsUsageLogReport)

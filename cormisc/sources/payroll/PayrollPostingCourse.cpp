@@ -74,6 +74,7 @@
 #include "cormisc/sources/payroll/PRposting.h"
 #include "cormisc/sources/payroll/RemoveSSAdjustmentLines.h"
 #include "cormisc/sources/payroll/TurnOffSSTesting.h"
+#include "cormisc/sources/payroll/PRpostReports.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
@@ -365,13 +366,14 @@ void PayrollPostingCourse::storeJournalNumber()
                  "PRposting46");
 }
 
-// The payroll posting reports are not printed by this library yet; the journal of the run is
-// kept for whatever prints them.
+// The reports list the run's own journal. The check registers of the hand checks and voids are
+// not printed by this library yet.
 void PayrollPostingCourse::printReports()
 {
     PostingRun& run = postingRun();
     const std::int32_t lastRecordId = run.session.rec<data::GLTRANS>().RecordID;
     run.globals().LATESTJOURNALNO = static_cast<std::int32_t>(nextJournalNumber);
+    PRpostReports(run, control(), nextJournalNumber);
     postSeparateEquipmentJournal(lastRecordId);
 }
 

@@ -108,7 +108,8 @@ protected:
     const report::PageModel& printAccruals()
     {
         EXPECT_FALSE(PrintPRAccruals(company.session(), &output).failed());
-        EXPECT_EQ(output.delivered.size(), 1u);
+        // The detail listing and the ledger summary of the journal follow the accruals.
+        EXPECT_GE(output.delivered.size(), 1u);
         return output.delivered.front().pages;
     }
 
@@ -172,6 +173,7 @@ TEST_F(PayrollAccrualsReportTest, RateSectionsByStateAndRate)
 
 TEST_F(PayrollAccrualsReportTest, PerHourRatesAndSectionsWithoutAmounts)
 {
+    company.company.port.expect("The are no transaction to post to G/L!", 1);
     company.addState("TX", "Texas", 3, 0);
     company.addPaycheck({1, 1, 40, makeDate(3, 5, 2026), "500.00", "0", "0", "0", "0", "450.00", "0", false, "0",
                          "0", "0"});
@@ -261,6 +263,8 @@ TEST_F(PayrollAccrualsReportTest, APostingThatOnlyVoidedChecksPrintsNothing)
     addAccrualJournal();
     company.globals().LATESTJOURNALNO = 42;
     company.company.port.expect("Check Void Only:|Summary of Accruals will not be printed.", 1);
+    company.company.port.expect("Check Void Only:|The Detail Report will not be printed.", 1);
+    company.company.port.expect("The are no transaction to post to G/L!", 1);
 
     ASSERT_FALSE(PrintPRAccruals(company.session(), &output).failed());
 

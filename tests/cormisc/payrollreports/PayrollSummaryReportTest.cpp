@@ -176,13 +176,16 @@ TEST_F(PayrollSummaryReportTest, APostingThatOnlyVoidedChecksPrintsNothing)
     company.globals().LATESTJOURNALNO = 42;
     company.company.port.expect("No Summmary will be printed.", 1);
     company.company.port.expect("Summary of Accruals will not be printed.", 1);
+    company.company.port.expect("The Detail Report will not be printed.", 1);
+    company.company.port.expect("The are no transaction to post to G/L!", 1);
 
     ASSERT_FALSE(PrintPayrollSummary(company.session(), &output).failed());
 
     EXPECT_TRUE(output.delivered.empty());
     EXPECT_FALSE(std::filesystem::exists(company.reportPdf(RunFiles, 1)));
     EXPECT_FALSE(std::filesystem::exists(company.reportPdf(RunFiles, 2)));
-    EXPECT_EQ(output.producedBy, (std::vector<std::string>{"PrintPayrollSummary", "PrintPRAccruals"}))
+    EXPECT_EQ(output.producedBy, (std::vector<std::string>{"PrintPayrollSummary", "PrintPRAccruals",
+                                                           "PrintPRDetailListing", "PrintPRGLPosting"}))
         << "the accruals summary still follows";
 }
 

@@ -1,0 +1,756 @@
+#include "cormisc/postingreports/PayrollCheckListing.h"
+
+#include "cormisc/postingreports/PayrollDetailLayout.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRFRINGE.h"
+#include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRUNTRAN.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/CompanyRecords.h"
+#include "runtime/FixedText.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr std::uint8_t HourlyLine = 1;
+constexpr std::uint8_t HourlyLineToo = 2;
+constexpr std::uint8_t TaxableOtherLine = 3;
+constexpr std::uint8_t OtherPayLine = 4;
+constexpr std::uint8_t DeductionLine = 5;
+constexpr std::uint8_t SalaryLine = 6;
+constexpr std::uint8_t PerHourRateMethod = 3; // workers' compensation rate methods from 3 on: an amount per hour
+
+std::string prClipped(const std::string& text)
+{
+    return clip(text);
+}
+
+std::string prWithoutLeadingBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+Decimal prCents(const Decimal& value)
+{
+    return value.roundedTo(2);
+}
+
+// The category of the grand section a distribution type counts in.
+std::string prCategoryOf(const std::string& type)
+{
+    if (type == "Job")
+        return "Jobs:";
+    if (type == "G/L Account")
+        return "G/L Accounts:";
+    if (type == "Equipment")
+        return "Equipment:";
+    if (type == "Inventory")
+        return "Inventory:";
+    return "";
+}
+
+std::string prShortDate(Date date)
+{
+    if (date == 0)
+        return "";
+    return std::to_string(monthOf(date)) + "/" + std::to_string(dayOf(date));
+}
+
+std::string prPlainNumber(double value)
+{
+    std::string text = Decimal::fromDouble(value, 6).toString(6);
+    while (!text.empty() && text.back() == '0')
+        text.pop_back();
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+struct PRCheckRow {
+    std::string last, first, middle;
+    std::uint32_t transId;
+};
+
+} // namespace
+
+void PayrollDetailTotals::add(const PayrollDetailTotals& other)
+{
+    regularHours = regularHours + other.regularHours;
+    overtimeHours = overtimeHours + other.overtimeHours;
+    premiumHours = premiumHours + other.premiumHours;
+    gross = gross + other.gross;
+    fica = fica + other.fica;
+    federalUnemployment = federalUnemployment + other.federalUnemployment;
+    stateUnemployment = stateUnemployment + other.stateUnemployment;
+    workersComp = workersComp + other.workersComp;
+    unionFringe = unionFringe + other.unionFringe;
+    liability = liability + other.liability;
+    total = total + other.total;
+}
+
+void PayrollCheckListing::EmployeeFigures::add(const EmployeeFigures& other)
+{
+    gross = gross + other.gross;
+    ytdGross = ytdGross + other.ytdGross;
+    otherIncome = otherIncome + other.otherIncome;
+    taxable = taxable + other.taxable;
+    federal = federal + other.federal;
+    socialSecurity = socialSecurity + other.socialSecurity;
+    medicare = medicare + other.medicare;
+    tierTwo = tierTwo + other.tierTwo;
+    state = state + other.state;
+    local = local + other.local;
+    sdi = sdi + other.sdi;
+    netPay = netPay + other.netPay;
+    tips = tips + other.tips;
+}
+
+std::vector<std::uint32_t> payrollJournalChecks(data::Session& session, std::int64_t journal)
+{
+    std::vector<PRCheckRow> rows;
+    data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    if (checks.tryOpen() != 0)
+        return {};
+    const bool employeesOpen = employees.tryOpen() == 0;
+    checks.clear();
+    checks.rec().PostedJournalNo = static_cast<std::int32_t>(journal);
+    if (checks.set(data::PRTRANS::KeyPostedJournal) != 0)
+        return {};
+    while (checks.tryNext() == 0 && checks.rec().PostedJournalNo == journal) {
+        PRCheckRow row{"", "", "", checks.rec().TransID};
+        if (employeesOpen) {
+            employees.clear();
+            employees.rec().EmployeeID = checks.rec().EmployeeID;
+            if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0) {
+                row.last = employees.rec().LastName.str();
+                row.first = employees.rec().FirstName.str();
+                row.middle = employees.rec().Middle.str();
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const PRCheckRow& a, const PRCheckRow& b) {
+        return std::tie(a.last, a.first, a.middle) < std::tie(b.last, b.first, b.middle);
+    });
+    std::vector<std::uint32_t> ids;
+    for (const PRCheckRow& row : rows)
+        ids.push_back(row.transId);
+    return ids;
+}
+
+std::string payrollDistributionText(data::Session& session, const std::string& type, const std::string& account,
+                                    const std::string& job, const std::string& costCode,
+                                    const std::string& changeOrder, const std::string& equipment,
+                                    const std::string& costCategory)
+{
+    const data::SYSTEMS::Record& company = session.access<data::SYSTEMS>().rec();
+    std::string text;
+    if (type == "Job") {
+        const std::string code = String<14>(costCode).padded();
+        const int length = std::clamp<int>(session.globals().COSTCODELEN, 0, 10);
+        const std::string codeText = clip(code.substr(0, static_cast<std::size_t>(length)) + code.substr(10, 4));
+        std::string title;
+        if (!codeText.empty() && codeText == clip(company.VacationCostCode.str()))
+            title = company.VACATIONTITLE.str();
+        else if (!codeText.empty() && codeText == clip(company.SickCostCode.str()))
+            title = company.SICKTITLE.str();
+        else if (!codeText.empty() && codeText == clip(company.PensionCostCode.str()))
+            title = company.PENSIONTITLE.str();
+        text = prClipped(title) + " " + prClipped(job) + " " + codeText + " " + prClipped(changeOrder);
+    } else if (type == "G/L Account") {
+        const std::string number = prClipped(account);
+        std::string title;
+        const auto matches = [&](const auto& first, const auto& second) {
+            return !number.empty() && (number == clip(first.str()) || number == clip(second.str()));
+        };
+        if (matches(company.VacationAccount, company.VacationAccount2))
+            title = prClipped(company.VACATIONTITLE.str()) + " ";
+        else if (matches(company.SickAccount, company.SickAccount2))
+            title = prClipped(company.SICKTITLE.str()) + " ";
+        else if (matches(company.PensionAccount, company.PensionAccount2))
+            title = prClipped(company.PENSIONTITLE.str()) + " ";
+        text = title + number + "A";
+    } else if (type == "Equipment") {
+        text = prClipped(equipment) + " " + costCategory;
+    } else if (type == "Inventory") {
+        text = "Inventory " + prClipped(account) + "A";
+    }
+    return clip(String<25>(prWithoutLeadingBlanks(text)).str());
+}
+
+std::string workersCompCodeRate(const std::string& code, double rate, bool perHour)
+{
+    if (rate == 0)
+        return "(" + prClipped(code) + ")";
+    if (perHour)
+        return "(" + prClipped(code) + " - $" + prPlainNumber(rate) + ")";
+    return "(" + prClipped(code) + " - " + prPlainNumber(rate) + "%)";
+}
+
+PayrollCheckListing::PayrollCheckListing(report::Report& page, data::Session& session, bool combined)
+    : page_(page), session_(session), combined_(combined)
+{
+    readSettings();
+    applyLabels();
+}
+
+void PayrollCheckListing::readSettings()
+{
+    data::Table<data::SYSTEMS>& systems = session_.access<data::SYSTEMS>();
+    if (ReadSystemsRecord(session_) != 0)
+        systems.clear();
+    const data::SYSTEMS::Record& company = systems.rec();
+    summary_ = company.PRDetailSummary != 0;
+    premium_ = company.PRPremiumHoursColumns != 0;
+    canada_ = session_.globals().COUNTRY == "Canada";
+    railroad_ = !canada_ && company.RailroadRetirement == 1;
+    page_.control(payrollDetailCell("TIMEOFF", "VACATIONTITLE")).setText(company.VACATIONTITLE.str());
+    page_.control(payrollDetailCell("TIMEOFF", "SICKTITLE")).setText(company.SICKTITLE.str());
+    page_.control(payrollDetailCell("TIMEOFF", "PENSIONTITLE")).setText(company.PENSIONTITLE.str());
+}
+
+std::string PayrollCheckListing::band(const char* name) const
+{
+    return premium_ ? std::string(name) + "PREM" : std::string(name);
+}
+
+void PayrollCheckListing::applyLabels()
+{
+    const auto label = [this](const char* band, const char* control, const char* text) {
+        page_.control(payrollDetailCell(band, control)).setText(text);
+    };
+    const auto show = [this](const char* band, const char* control, bool visible) {
+        page_.setVisible(payrollDetailCell(band, control), visible);
+    };
+    show("SUMEMP", "PREMHRSLABEL", premium_);
+    show("SUMEMP", "DETAILPREMHOURS", premium_);
+    show("SUMEMP", "T2LABEL", railroad_);
+    show("SUMEMP", "T2WITHHELD", railroad_);
+    const char* headings[] = {"PRDETAILHEADING", "PRDETAILHEADINGPREM", "GRANDPRDETAILHEADING", "GRANDPRDETAILHEADINGPREM"};
+    if (canada_) {
+        for (const char* figures : {"EMPLOYEE", "GRANDEMPLOYEE"}) {
+            label(figures, "SSLABEL", "CPP");
+            label(figures, "MCLABEL", "EI");
+            label(figures, "STATELABEL", "Provincial");
+        }
+        for (const char* heading : headings)
+            label(heading, "FICALABEL", "CPP/EI");
+        for (const char* heading : {"GRANDPRDETAILHEADING", "GRANDPRDETAILHEADINGPREM"})
+            label(heading, "STATELABEL", "Provincial");
+        for (const char* heading : {"PRDETAILHEADING", "PRDETAILHEADINGPREM"})
+            for (const char* control : {"UNEMPLABEL", "FEDLABEL", "STATELABEL", "CRAFTLABEL", "CODELABEL"})
+                show(heading, control, false);
+        for (const char* line : {"PRDETAIL", "SALARY", "TAXABLEOTHERBAND", "PRDETAILPREM", "SALARYPREM", "TAXABLEOTHERPREM"})
+            for (const char* control : {"FEDUNEMPACCR", "STATEUNEMPACCR", "UNEMPSTATE"})
+                show(line, control, false);
+        for (const char* totals : {"PRDETAILTOTALS", "PRDETAILTOTALSPREM"})
+            for (const char* control : {"DETAILFEDUN", "DETAILSTUN"})
+                show(totals, control, false);
+    } else if (railroad_) {
+        for (const char* figures : {"EMPLOYEE", "GRANDEMPLOYEE"}) {
+            label(figures, "SSLABEL", "Tier I");
+            label(figures, "T2LABEL", "Tier II");
+        }
+        label("SUMEMP", "SSLABEL", "Tier I:");
+        for (const char* heading : headings) {
+            label(heading, "FICALABEL", "RR Tax");
+            label(heading, "FEDLABEL", "RUIA");
+        }
+    }
+}
+
+// The pay year: the year of the posting period's start, one more for the pay month January.
+void PayrollCheckListing::readPayYear(const data::PRTRANS::Record& check)
+{
+    if (payYearRead_)
+        return;
+    payYearRead_ = true;
+    data::Table<data::GLFISCAL>& periods = session_.access<data::GLFISCAL>();
+    Date start = 0;
+    if (periods.tryOpen() == 0) {
+        periods.clear();
+        periods.rec().FiscalPeriod = check.FPPosted;
+        if (periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp) == 0)
+            start = periods.rec().StartDate;
+    }
+    payYear_ = (start == 0 ? 0 : yearOf(start)) + session_.globals().BILLABLE;
+}
+
+PayrollCheckListing::EmployeeFigures PayrollCheckListing::checkFigures(const data::PRTRANS::Record& check)
+{
+    EmployeeFigures figures;
+    figures.gross = Decimal(check.GROSSPAY);
+    figures.otherIncome = Decimal(check.NONTAXPAY);
+    figures.taxable = Decimal(check.FEDWAGES);
+    figures.federal = Decimal(check.FEDERAL);
+    figures.socialSecurity = Decimal(check.SSWITHHELD);
+    figures.medicare = Decimal(check.MCWITHHELD);
+    figures.tierTwo = Decimal(check.T2WITHHELD);
+    figures.state = Decimal(check.State);
+    figures.local = Decimal(check.Local);
+    figures.sdi = Decimal(check.SDIWH);
+    figures.netPay = Decimal(check.NETPAY);
+    figures.tips = Decimal(check.REPORTEDTIPS);
+    // The year to date from the prior figures; a year not on file counts 0.
+    readPayYear(check);
+    data::Table<data::PRPRIOR>& prior = session_.access<data::PRPRIOR>();
+    if (prior.tryOpen() == 0) {
+        prior.clear();
+        prior.rec().EmployeeID = static_cast<std::int32_t>(check.EmployeeID);
+        prior.rec().EarningsYear = static_cast<std::int16_t>(payYear_);
+        if (prior.tryFetch(data::PRPRIOR::KeyEmployeeYear) == 0)
+            figures.ytdGross = Decimal(prior.rec().YTDFEDGROSS);
+        else
+            prior.clear();
+    }
+    if (check.CHECKNO.empty())
+        figures.ytdGross = figures.ytdGross + figures.gross;
+    return figures;
+}
+
+void PayrollCheckListing::setEmployeeFigures(const char* bandName, const EmployeeFigures& figures)
+{
+    const auto set = [&](const char* field, const Decimal& value) {
+        page_.control(payrollDetailCell(bandName, field)).setValue(value);
+    };
+    set("GROSSPAY", figures.gross);
+    set("YTDGROSS", figures.ytdGross);
+    set("OTHERINCOME", figures.otherIncome);
+    set("FEDWAGES", figures.taxable);
+    set("FEDERAL", figures.federal);
+    set("SSWITHHELD", figures.socialSecurity);
+    set("MCWITHHELD", figures.medicare);
+    set("T2WITHHELD", figures.tierTwo);
+    set("STATE", figures.state);
+    set("LOCAL", figures.local);
+    set("SDI", figures.sdi);
+    set("REPORTEDTIPS", figures.tips);
+    set("NETPAY", figures.netPay);
+    page_.setVisible(payrollDetailCell(bandName, "TIPSLABEL"), !figures.tips.isZero());
+}
+
+void PayrollCheckListing::printCheck(std::uint32_t transId)
+{
+    data::Table<data::PRTRANS>& checks = session_.access<data::PRTRANS>();
+    if (checks.tryOpen() != 0)
+        return;
+    checks.clear();
+    checks.rec().TransID = transId;
+    if (checks.tryFetch(data::PRTRANS::KeyTransID) != 0)
+        return;
+    const data::PRTRANS::Record check = checks.rec();
+    data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
+    std::string fullName, taxState, compState;
+    if (employees.tryOpen() == 0) {
+        employees.clear();
+        employees.rec().EmployeeID = check.EmployeeID;
+        if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0) {
+            fullName = employees.rec().FullName.str();
+            taxState = employees.rec().TAXSTATE.str();
+            compState = employees.rec().WCOMPSTATE.str();
+        } else {
+            employees.clear();
+        }
+    }
+    deductionAmount_ = matchAmount_ = fringeAmount_ = Decimal();
+    check_ = {};
+    const EmployeeFigures figures = checkFigures(check);
+    grandEmployee_.add(figures);
+    const bool sdi = !figures.sdi.isZero();
+    for (const char* figuresBand : {"EMPLOYEE", "SUMEMP"}) {
+        page_.control(payrollDetailCell(figuresBand, "EMPLOYEEID")).setValue(Decimal(check.EmployeeID));
+        page_.control(payrollDetailCell(figuresBand, "FULLNAME")).setText(String<30>(fullName).str());
+        page_.control(payrollDetailCell(figuresBand, "SDILABEL")).setText(sdi ? "SDI:" : "");
+    }
+    page_.control(payrollDetailCell("EMPLOYEE", "TAXSTATE")).setText(taxState);
+    page_.control(payrollDetailCell("EMPLOYEE", "WCOMPSTATE")).setText(compState);
+    setEmployeeFigures("EMPLOYEE", figures);
+
+    if (combined_)
+        page_.print("SPACE");
+    if (summary_) {
+        page_.print("LINE");
+    } else {
+        if (!combined_) {
+            page_.print("THICKLINE");
+            page_.print("SPACE");
+        }
+        page_.print("EMPLOYEE");
+    }
+    printDeductions(check);
+    printFringes(check);
+    printTimeOff(check);
+    printDetailLines(check);
+    if (summary_) {
+        printSummaryBlock(check, figures);
+    } else {
+        setTotals(band("PRDETAILTOTALS"), "DETAIL", check_);
+        page_.print("TOTALINE");
+        page_.print(band("PRDETAILTOTALS"));
+        page_.print("SPACE");
+    }
+    grandDetail_.add(check_);
+    if (combined_) {
+        page_.print("SPACE");
+        page_.print("AFTERTHICKLINE");
+    }
+    ++checksPrinted_;
+}
+
+void PayrollCheckListing::printDeductions(const data::PRTRANS::Record& check)
+{
+    struct Deduction {
+        std::uint16_t number = 0;
+        Decimal amount, match;
+    };
+    std::map<std::string, Deduction> deductions; // in the text order of the numbers: 10 before 2
+    data::Table<data::PRTDED>& rows = session_.access<data::PRTDED>();
+    if (rows.tryOpen() == 0) {
+        rows.clear();
+        rows.rec().TransID = static_cast<std::int32_t>(check.TransID);
+        if (rows.set(data::PRTDED::KeyTransID) == 0) {
+            while (rows.tryNext() == 0 && rows.rec().TransID == static_cast<std::int32_t>(check.TransID)) {
+                const data::PRTDED::Record& row = rows.rec();
+                deductionAmount_ = deductionAmount_ + Decimal(row.Amount);
+                matchAmount_ = matchAmount_ + Decimal(row.Match);
+                Deduction& entry = deductions[std::to_string(row.DedNumber)];
+                entry.number = row.DedNumber;
+                entry.amount = entry.amount + Decimal(row.Amount);
+                entry.match = entry.match + Decimal(row.Match);
+            }
+        }
+    }
+    // The employee's shares of workers' compensation, unemployment and liability insurance.
+    Decimal workersComp, unemployment, liability;
+    data::Table<data::PRDETAIL>& lines = session_.access<data::PRDETAIL>();
+    if (lines.tryOpen() == 0) {
+        lines.clear();
+        lines.rec().TransID = check.TransID;
+        if (lines.set(data::PRDETAIL::KeyTransID) == 0) {
+            while (lines.tryNext() == 0 && lines.rec().TransID == check.TransID) {
+                const data::PRDETAIL::Record& line = lines.rec();
+                workersComp = workersComp + Decimal(line.WCEmple) + Decimal(line.AddWCEmple);
+                unemployment = unemployment + Decimal(line.StateUnempWith);
+                liability = liability + Decimal(line.LBEmple);
+            }
+        }
+    }
+    bool headerPrinted = false;
+    const auto printRow = [&](const std::string& description, const Decimal& amount, const Decimal& match) {
+        if (summary_)
+            return;
+        if (!headerPrinted) {
+            page_.print("LINE");
+            page_.print("DEDUCTIONHEADER");
+            headerPrinted = true;
+        }
+        page_.control(payrollDetailCell("DEDUCTIONS", "DEDID")).setText(description);
+        page_.control(payrollDetailCell("DEDUCTIONS", "AMOUNT")).setValue(amount);
+        page_.control(payrollDetailCell("DEDUCTIONS", "MATCH")).setValue(match);
+        page_.print("DEDUCTIONS");
+    };
+    data::Table<data::PRDED>& definitions = session_.access<data::PRDED>();
+    const bool definitionsOpen = definitions.tryOpen() == 0;
+    for (const auto& [text, entry] : deductions) {
+        std::string description;
+        if (definitionsOpen) {
+            definitions.clear();
+            definitions.rec().DedNumber = entry.number;
+            if (definitions.tryFetch(data::PRDED::KeyDedNumber) == 0)
+                description = definitions.rec().DESCRIPTION.str();
+            else
+                definitions.clear();
+        }
+        printRow(description, entry.amount, entry.match);
+    }
+    const std::pair<const char*, Decimal> shares[] = {{"Workers Comp Deduction", workersComp},
+                                                      {"Unemployment Deduction", unemployment},
+                                                      {"Liability Ins. Deduction", liability}};
+    for (const auto& [description, amount] : shares) {
+        if (amount.isZero())
+            continue;
+        deductionAmount_ = deductionAmount_ + amount;
+        printRow(description, amount, Decimal());
+    }
+    if (!summary_ && !combined_)
+        page_.print("LINE");
+}
+
+void PayrollCheckListing::printFringes(const data::PRTRANS::Record& check)
+{
+    struct Fringe {
+        std::int16_t id = 0;
+        Decimal amount;
+    };
+    std::map<std::string, Fringe> fringes;
+    data::Table<data::PRUNTRAN>& rows = session_.access<data::PRUNTRAN>();
+    data::Table<data::PRFRINGE>& definitions = session_.access<data::PRFRINGE>();
+    const bool definitionsOpen = definitions.tryOpen() == 0;
+    std::map<std::int16_t, std::string> descriptions;
+    if (rows.tryOpen() == 0) {
+        rows.clear();
+        rows.rec().TransID = static_cast<std::int32_t>(check.TransID);
+        if (rows.set(data::PRUNTRAN::KeyTransID) == 0) {
+            while (rows.tryNext() == 0 && rows.rec().TransID == static_cast<std::int32_t>(check.TransID)) {
+                const data::PRUNTRAN::Record& row = rows.rec();
+                std::string description = "Cash Fringe";
+                if (definitionsOpen) {
+                    definitions.clear();
+                    definitions.rec().FringeID = row.FringeID;
+                    if (definitions.tryFetch(data::PRFRINGE::KeyFringeID) == 0) {
+                        if (definitions.rec().Type == "Employee")
+                            continue;
+                        description = definitions.rec().Description.str();
+                    }
+                }
+                fringeAmount_ = fringeAmount_ + Decimal(row.Amount);
+                Fringe& entry = fringes[std::to_string(row.FringeID)];
+                entry.id = row.FringeID;
+                entry.amount = entry.amount + Decimal(row.Amount);
+                descriptions[row.FringeID] = description;
+            }
+        }
+    }
+    if (summary_)
+        return;
+    bool headerPrinted = false;
+    for (const auto& [text, entry] : fringes) {
+        if (!headerPrinted) {
+            page_.print("LINE");
+            page_.print("FRINGEHEADER");
+            headerPrinted = true;
+        }
+        page_.control(payrollDetailCell("FRINGES", "FRINGEDESCRIPTION")).setText(descriptions[entry.id]);
+        page_.control(payrollDetailCell("FRINGES", "AMOUNT")).setValue(entry.amount);
+        page_.print("FRINGES");
+    }
+    page_.print("LINE");
+}
+
+void PayrollCheckListing::printTimeOff(const data::PRTRANS::Record& check)
+{
+    const std::pair<const char*, Decimal> figures[] = {
+        {"VACATIONACCRUED", Decimal(check.VACATIONACCRUED)}, {"SICKPAYACCRUED", Decimal(check.SICKPAYACCRUED)},
+        {"PENSIONACCRUED", Decimal(check.PENSIONACCRUED)},   {"VACATIONHOURS", Decimal(check.VACATIONHOURS)},
+        {"SICKHOURS", Decimal(check.SICKHOURS)},             {"PENSIONHOURS", Decimal(check.PENSIONHOURS)},
+        {"VACATIONPAY", Decimal(check.VACATIONPAY)},         {"SICKPAY", Decimal(check.SICKPAY)},
+        {"PENSIONPAY", Decimal(check.PENSIONPAY)}};
+    bool any = false;
+    for (const auto& [field, value] : figures) {
+        page_.control(payrollDetailCell("TIMEOFF", field)).setValue(value);
+        any = any || !value.isZero();
+    }
+    if (!any)
+        return;
+    page_.print("TIMEOFF");
+    page_.print("LINE");
+}
+
+void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
+{
+    if (!summary_)
+        page_.print(band("PRDETAILHEADING"));
+    data::Table<data::PRDETAIL>& lines = session_.access<data::PRDETAIL>();
+    data::Table<data::PRSTATE>& states = session_.access<data::PRSTATE>();
+    const bool statesOpen = states.tryOpen() == 0;
+    std::string stateRead;
+    bool perHour = false;
+    if (lines.tryOpen() != 0)
+        return;
+    lines.clear();
+    lines.rec().EmployeeID = static_cast<std::int32_t>(check.EmployeeID);
+    lines.rec().TransID = check.TransID;
+    if (lines.set(data::PRDETAIL::KeyPayrollDetail) != 0)
+        return;
+    while (lines.tryNext() == 0 && lines.rec().TransID == check.TransID &&
+           lines.rec().EmployeeID == static_cast<std::int32_t>(check.EmployeeID)) {
+        const data::PRDETAIL::Record& line = lines.rec();
+        PayrollDetailTotals figures;
+        figures.regularHours = Decimal(line.REGHOURS);
+        figures.overtimeHours = Decimal(line.OVTHOURS);
+        figures.premiumHours = Decimal(line.PREMIUMHOURS);
+        if (!premium_) {
+            figures.overtimeHours = figures.overtimeHours + figures.premiumHours;
+            figures.premiumHours = Decimal();
+        }
+        figures.fica = prCents(Decimal::fromDouble(line.SocialSecurity) + Decimal::fromDouble(line.EmployerMedicare) +
+                             Decimal(line.TierII));
+        figures.federalUnemployment = Decimal(line.FEDUNEMPACCR);
+        figures.stateUnemployment = Decimal(line.STATEUNEMPACCR);
+        figures.workersComp = Decimal(line.WorkComp) + Decimal(line.AddWCEmplr);
+        figures.unionFringe = Decimal(line.FRTOTAL);
+        figures.liability = Decimal(line.LBEMPLR);
+        figures.total = figures.fica + figures.federalUnemployment + figures.stateUnemployment + figures.workersComp +
+                        figures.unionFringe + figures.liability + Decimal(line.Match);
+        const Decimal amount = Decimal(line.AMOUNT);
+        figures.gross = amount;
+        categories_[prCategoryOf(clip(line.DetailType.str()))].add(figures);
+        if (line.RecordType == DeductionLine)
+            figures.gross = Decimal();
+        check_.add(figures);
+        if (summary_)
+            continue;
+
+        const char* kind = nullptr;
+        switch (line.RecordType) {
+        case HourlyLine:
+        case HourlyLineToo:
+            kind = "PRDETAIL";
+            break;
+        case TaxableOtherLine:
+            kind = premium_ ? "TAXABLEOTHER" : "TAXABLEOTHERBAND";
+            break;
+        case OtherPayLine:
+            kind = "OTHERPAY";
+            break;
+        case DeductionLine:
+            kind = "DEDUCTION";
+            break;
+        case SalaryLine:
+            kind = "SALARY";
+            break;
+        default:
+            continue;
+        }
+        const std::string lineBand = band(kind);
+        if (statesOpen && line.WCState.str() != stateRead) {
+            stateRead = line.WCState.str();
+            states.clear();
+            states.rec().StateID = line.WCState;
+            perHour = states.tryFetch(data::PRSTATE::KeyStateID) == 0 && states.rec().WCMethod >= PerHourRateMethod;
+        }
+        report::ReportLayout& layout = page_.layout();
+        const auto text = [&](const char* field, const std::string& value) {
+            if (report::ReportControl* control = layout.findControl(payrollDetailCell(lineBand, field)))
+                control->setText(value);
+        };
+        const auto number = [&](const char* field, const Decimal& value) {
+            if (report::ReportControl* control = layout.findControl(payrollDetailCell(lineBand, field)))
+                control->setValue(value);
+        };
+        text("SHORTDATE", prShortDate(line.Date));
+        text("JOBORACCOUNT",
+             payrollDistributionText(session_, clip(line.DetailType.str()), line.AccountNumber.str(), line.JobID.str(),
+                                     line.CodeTypeGroup.str(), line.COID.str(), line.EquipmentID.str(),
+                                     line.CostCategory.str()));
+        number("REGHOURS", figures.regularHours);
+        number("REGRATE", Decimal::fromDouble(line.REGRATE, 3));
+        number("OVTHOURS", figures.overtimeHours);
+        number("OVTRATE", Decimal::fromDouble(line.OVTRATE, 3));
+        number("PREMIUMHOURS", figures.premiumHours);
+        number("PREMIUMRATE", Decimal::fromDouble(line.PREMIUMRATE, 3));
+        number("AMOUNT", amount);
+        text("DESCRIPTION", line.DESCRIPTION.str());
+        text("STATE", line.State.str());
+        text("UNEMPSTATE", line.UnempState.str());
+        number("FICAACRUAL", figures.fica);
+        number("FEDUNEMPACCR", figures.federalUnemployment);
+        number("STATEUNEMPACCR", figures.stateUnemployment);
+        number("WORKERSCOMPCOMBINED", figures.workersComp);
+        text("WCCODERATE", workersCompCodeRate(line.WCID.str(), line.WCEmplrRate, perHour));
+        number("FRTABLE", Decimal(line.FRTABLE));
+        number("FRTOTAL", figures.unionFringe);
+        number("LBEMPLR", figures.liability);
+        text("CERTID", line.CERTID.str());
+        number("NETDETAIL", figures.total);
+        page_.print(lineBand);
+    }
+}
+
+void PayrollCheckListing::setTotals(const std::string& bandName, const char* prefix, const PayrollDetailTotals& totals)
+{
+    const auto set = [&](const char* field, const Decimal& value) {
+        if (report::ReportControl* control = page_.layout().findControl(payrollDetailCell(bandName, std::string(prefix) + field)))
+            control->setValue(value);
+    };
+    set("REGHOURS", totals.regularHours);
+    set("OVRHOURS", totals.overtimeHours);
+    set("PREMHOURS", totals.premiumHours);
+    set("GROSS", totals.gross);
+    set("FICA", totals.fica);
+    set("FEDUN", totals.federalUnemployment);
+    set("STUN", totals.stateUnemployment);
+    set("WC", totals.workersComp);
+    set("UNION", totals.unionFringe);
+    set("LIAB", totals.liability);
+    set("TOTAL", totals.total);
+}
+
+void PayrollCheckListing::printSummaryBlock(const data::PRTRANS::Record& check, const EmployeeFigures& figures)
+{
+    (void)check;
+    const auto set = [&](const char* field, const Decimal& value) {
+        page_.control(payrollDetailCell("SUMEMP", field)).setValue(value);
+    };
+    set("GROSSPAY", figures.gross);
+    set("OTHERINCOME", figures.otherIncome);
+    set("FEDWAGES", figures.taxable);
+    set("FEDERAL", figures.federal);
+    set("STATE", figures.state);
+    set("LOCAL", figures.local);
+    set("SDI", figures.sdi);
+    set("SSWITHHELD", figures.socialSecurity);
+    set("MCWITHHELD", figures.medicare);
+    set("T2WITHHELD", figures.tierTwo);
+    set("DEDUCTIONAMT", deductionAmount_);
+    set("MATCHAMT", matchAmount_);
+    set("FRINGAMT", fringeAmount_);
+    set("DETAILFEDUN", check_.federalUnemployment);
+    set("DETAILSTUN", check_.stateUnemployment);
+    set("DETAILWC", check_.workersComp);
+    set("DETAILLIAB", check_.liability);
+    set("DETAILUNION", check_.unionFringe);
+    set("DETAILREGHOURS", check_.regularHours);
+    set("DETAILOVRHOURS", check_.overtimeHours);
+    set("DETAILPREMHOURS", check_.premiumHours);
+    set("NETPAY", figures.netPay);
+    page_.print("SUMEMP");
+}
+
+void PayrollCheckListing::printGrandSection()
+{
+    page_.print(combined_ ? "SPACE" : "AFTERTHICKLINE");
+    setEmployeeFigures("GRANDEMPLOYEE", grandEmployee_);
+    page_.print("GRANDEMPLOYEE");
+    page_.print(band("GRANDPRDETAILHEADING"));
+    const std::string row = band("GRANDPRDETAIL");
+    for (const auto& [label, totals] : categories_) {
+        const auto set = [&](const char* field, const Decimal& value) {
+            page_.control(payrollDetailCell(row, field)).setValue(value);
+        };
+        page_.control(payrollDetailCell(row, "GRANDJOBORACCOUNT")).setText(label);
+        set("GRANDREGHOURS", totals.regularHours);
+        set("GRANDOVTHOURS", totals.overtimeHours);
+        if (premium_)
+            set("GRANDPREMHOURS", totals.premiumHours);
+        set("GRANDAMOUNT", totals.gross);
+        set("GRANDFICAACRUAL", totals.fica);
+        set("GRANDFEDUNEMPACCR", totals.federalUnemployment);
+        set("GRANDSTATEUNEMPACCR", totals.stateUnemployment);
+        set("GRANDWORKERSCOMPCOMBINED", totals.workersComp);
+        set("GRANDFRTOTAL", totals.unionFringe);
+        set("GRANDLBEMPLR", totals.liability);
+        set("GRANDNETDETAIL", totals.total);
+        page_.print(row);
+    }
+    setTotals(band("GRANDPRDETAILTOTALS"), "GRAND", grandDetail_);
+    page_.print(band("GRANDPRDETAILTOTALS"));
+    page_.print("THICKLINE");
+}
+
+} // namespace corlane::cormisc

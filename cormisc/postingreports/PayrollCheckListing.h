@@ -1,0 +1,99 @@
+#pragma once
+// The paychecks of one payroll posting printed into the bands of PayrollDetailLayout: per check
+// its pay and withholding, its deductions and employer matches (with the employee's workers'
+// compensation, unemployment and liability insurance shares as deduction rows), its fringes,
+// its time off and one line per timesheet detail line with the line's distribution, hours,
+// rates, gross and employer accruals; then the grand section of the posting, by distribution
+// category. An employee, deduction or fringe that is not on file prints blank (a fringe as "Cash
+// Fringe"), never the row read before it.
+//
+// PrintPRDetailListing prints each check as a block of its own between heavy rules; the combined
+// timesheet report (`combined`) prints the blocks a little tighter, as its detail group.
+
+#include "cordata/tables/PRTRANS.h"
+#include "framework/report/Report.h"
+#include "runtime/Dates.h"
+#include "runtime/Decimal.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc {
+
+// The checks of `journal` (read by their posted-journal key), in the order of their employees'
+// last, first and middle names. A check whose employee is not on file sorts with blank names.
+std::vector<std::uint32_t> payrollJournalChecks(data::Session& session, std::int64_t journal);
+
+// The text a detail line shows for its distribution ("1001 100L010 CO-7", "Vacation 5100A", ...).
+std::string payrollDistributionText(data::Session& session, const std::string& type, const std::string& account,
+                                    const std::string& job, const std::string& costCode,
+                                    const std::string& changeOrder, const std::string& equipment,
+                                    const std::string& costCategory);
+
+// "(W01 - 3.5%)", "(W01 - $1.25)" for an amount per hour, "(W01)" without a rate.
+std::string workersCompCodeRate(const std::string& code, double rate, bool perHour);
+
+// The sums of one check's detail lines, or of the whole posting.
+struct PayrollDetailTotals {
+    Decimal regularHours, overtimeHours, premiumHours, gross, fica, federalUnemployment, stateUnemployment,
+        workersComp, unionFringe, liability, total;
+
+    void add(const PayrollDetailTotals& other);
+};
+
+class PayrollCheckListing {
+public:
+    PayrollCheckListing(report::Report& page, data::Session& session, bool combined);
+
+    // Prints the check of that transaction id; a check that cannot be read prints nothing.
+    void printCheck(std::uint32_t transId);
+    // The grand section: the employee figures, one row per distribution category, the totals.
+    void printGrandSection();
+
+    int checksPrinted() const { return checksPrinted_; }
+    const PayrollDetailTotals& grandDetail() const { return grandDetail_; }
+
+private:
+    struct EmployeeFigures {
+        Decimal gross, ytdGross, otherIncome, taxable, federal, socialSecurity, medicare, tierTwo, state, local, sdi,
+            netPay, tips;
+        void add(const EmployeeFigures& other);
+    };
+
+    void readSettings();
+    void applyLabels();
+    void readPayYear(const data::PRTRANS::Record& check);
+    EmployeeFigures checkFigures(const data::PRTRANS::Record& check);
+    void setEmployeeFigures(const char* band, const EmployeeFigures& figures);
+    void printDeductions(const data::PRTRANS::Record& check);
+    void printFringes(const data::PRTRANS::Record& check);
+    void printTimeOff(const data::PRTRANS::Record& check);
+    void printDetailLines(const data::PRTRANS::Record& check);
+    void printSummaryBlock(const data::PRTRANS::Record& check, const EmployeeFigures& figures);
+    void setTotals(const std::string& band, const char* prefix, const PayrollDetailTotals& totals);
+    std::string band(const char* name) const;
+
+    report::Report& page_;
+    data::Session& session_;
+    const bool combined_;
+    bool summary_ = false;
+    bool premium_ = false;
+    bool railroad_ = false;
+    bool canada_ = false;
+    bool payYearRead_ = false;
+    int payYear_ = 0;
+    int checksPrinted_ = 0;
+    Decimal deductionAmount_, matchAmount_, fringeAmount_;
+    PayrollDetailTotals check_;
+    PayrollDetailTotals grandDetail_;
+    EmployeeFigures grandEmployee_;
+    std::map<std::string, PayrollDetailTotals> categories_;
+};
+
+} // namespace corlane::cormisc

@@ -1,0 +1,192 @@
+#include "cormisc/postingreports/PayrollGLSummary.h"
+
+#include "cormisc/postingreports/JournalLineColumns.h"
+#include "cormisc/postingreports/JournalLineTexts.h"
+#include "cormisc/postingreports/PayablesGLSummary.h"
+#include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/postingreports/TextBandFit.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PREMP.h"
+#include "runtime/FixedDecimal.h"
+#include "runtime/FixedText.h"
+#include "runtime/Strings.h"
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr report::Rect PayrollGLBody{250, 1500, PayrollGLWidth, 8600};
+constexpr int PayrollGLLineHeight = 170;
+
+struct PayrollGLColumn {
+    int left;
+    int width;
+};
+constexpr PayrollGLColumn PRGLAccount{0, 600};
+constexpr PayrollGLColumn PRGLPeriod{610, 290};
+constexpr PayrollGLColumn PRGLDate{910, 400};
+constexpr PayrollGLColumn PRGLJournal{1320, 640};
+constexpr PayrollGLColumn PRGLDescription{1970, 1900};
+constexpr PayrollGLColumn PRGLCheck{3880, 670};
+constexpr PayrollGLColumn PRGLDisbursement{4560, 1060};
+constexpr PayrollGLColumn PRGLHours{5630, 560};
+constexpr PayrollGLColumn PRGLDebit{6200, 640};
+constexpr PayrollGLColumn PRGLCredit{6850, 640};
+constexpr PayrollGLColumn PRGLRecord{7500, 500};
+
+constexpr report::Rect prglCell(PayrollGLColumn column, int top)
+{
+    return {column.left, top, column.width, PayrollGLLineHeight};
+}
+
+std::string firstLetterOf(const std::string& name)
+{
+    const std::size_t first = name.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : name.substr(first, 1);
+}
+
+} // namespace
+
+void addPayrollGLCaptions(report::ReportBuilder& builder, int top)
+{
+    builder.caption("Account", prglCell(PRGLAccount, top))
+        .caption("Period", prglCell(PRGLPeriod, top))
+        .caption("Date", prglCell(PRGLDate, top))
+        .caption("Journal", prglCell(PRGLJournal, top))
+        .caption("Description", prglCell(PRGLDescription, top))
+        .caption("Check #", prglCell(PRGLCheck, top))
+        .caption("Cost Disbursement", prglCell(PRGLDisbursement, top))
+        .caption("Hours", prglCell(PRGLHours, top)).right()
+        .caption("Debit ", prglCell(PRGLDebit, top)).right()
+        .caption("Credit", prglCell(PRGLCredit, top)).right()
+        .caption("Record #", prglCell(PRGLRecord, top)).right();
+    builder.line("PRGLCAPTIONRULE", {0, top + PayrollGLLineHeight + 10, PayrollGLWidth, 0});
+}
+
+void addPayrollGLBands(report::ReportBuilder& builder, const PayrollGLBands& bands)
+{
+    builder.detail(bands.detail, PayrollGLLineHeight)
+        .string("GLT:AccountNumber", prglCell(PRGLAccount, 0)).picture("s12")
+        .string("GLT:FISCALPERIODLABEL", prglCell(PRGLPeriod, 0)).picture("s5")
+        .string("GLT:TransDate", prglCell(PRGLDate, 0)).picture("d1")
+        .string("JOURNALSTRING", prglCell(PRGLJournal, 0)).picture("s15")
+        .string("DESCRIPTIONSTRING", prglCell(PRGLDescription, 0)).picture("s50")
+        .string("GLT:CheckNo", prglCell(PRGLCheck, 0)).picture("s12")
+        .string("COSTDISBURSEMENT", prglCell(PRGLDisbursement, 0)).picture("s24")
+        .string("SUBSIDIARYQUANTITY", prglCell(PRGLHours, 0)).picture("n-10.2B").right()
+        .string("MOD:DEBITAMOUNT", prglCell(PRGLDebit, 0)).picture("n-19.2B").right()
+        .string("MOD:CREDITAMOUNT", prglCell(PRGLCredit, 0)).picture("n-19.2b").right()
+        .string("GLT:RecordID", prglCell(PRGLRecord, 0)).picture("n_13").right();
+
+    builder.detail(bands.totals, 300)
+        .line("PRGLTOTALRULE", {PRGLDebit.left, 20, PRGLCredit.left + PRGLCredit.width - PRGLDebit.left, 0})
+        .string("MOD:DEBITTOTAL", prglCell(PRGLDebit, 60)).picture("n-19.2").right().bold()
+        .string("MOD:CREDITTOTAL", prglCell(PRGLCredit, 60)).picture("n-19.2").right().bold();
+
+    builder.detail(bands.outOfBalance, 420)
+        .caption("NOTE:", {0, 60, 500, PayrollGLLineHeight}).bold()
+        .text("OUTOFBALANCEMESSAGE", {550, 60, 7000, 2 * PayrollGLLineHeight}).picture("s250");
+}
+
+report::Report payrollGLSummaryLayout()
+{
+    report::ReportBuilder builder;
+    builder.jobName("PrintPRGLPosting").font({"Arial Narrow", 8}).body(PayrollGLBody);
+    builder.pageHeader({PayrollGLBody.x, 500, PayrollGLBody.width, 1000});
+    addTitleBlock(builder, {PayrollGLSummaryTitle, PayrollGLBody.width});
+    builder.string(PayrollPayPeriodControl, {0, 655, PayrollGLBody.width, PayrollGLLineHeight}).picture("s200").center();
+    addPayrollGLCaptions(builder, 830);
+    addPayrollGLBands(builder, {});
+    addPageFooter(builder, {PayrollGLBody.x, 10250, PayrollGLBody.width, 400});
+    return builder.build();
+}
+
+std::string payrollGLDescription(data::Session& session, const data::GLTRANS::Record& line)
+{
+    std::string text;
+    if (line.EmployeeID != 0) {
+        data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+        std::string lastName;
+        std::string firstName;
+        if (employees.tryOpen() == 0) {
+            employees.clear();
+            employees.rec().EmployeeID = static_cast<std::uint32_t>(line.EmployeeID);
+            if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0) {
+                lastName = employees.rec().LastName.str();
+                firstName = employees.rec().FirstName.str();
+            } else {
+                employees.clear();
+            }
+        }
+        text = "(" + std::to_string(line.EmployeeID) + ") " + clip(lastName) + " " + firstLetterOf(firstName) + ": ";
+    }
+    return String<50>(clip(text) + clip(line.Description.str())).str();
+}
+
+std::string payrollCostDisbursement(const data::GLTRANS::Record& line)
+{
+    if (line.SubsidiaryID == "J")
+        return clip(String<24>(clip(line.JobID.str()) + " " + clip(line.CostCode.str()) + clip(line.CostType.str()) +
+                               clip(line.GroupCode.str()) + " " + clip(line.ChangeOrder.str()))
+                        .str());
+    if (line.SubsidiaryID == "E")
+        return String<24>(clip(line.EquipmentID.str()) + " " + line.CostCategory.str()).str();
+    return String<24>(line.SubsidiaryCode.str()).str();
+}
+
+PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
+                                              const PayrollGLBands& bands, bool emptyPrintsNothing)
+{
+    PayrollGLSummaryPrinted printed;
+    FixedDecimal<15, 2> debitTotal;
+    FixedDecimal<15, 2> creditTotal;
+    bool adjustmentSeen = false;
+    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
+    data::GLTRANS::Record& line = lines.rec();
+    bool reading = lines.tryOpen() == 0;
+    if (reading) {
+        lines.clear();
+        line.JournalNo = Decimal(journal);
+        reading = lines.set(data::GLTRANS::KeyJournalNo) == 0;
+    }
+    // A read error ends the list as the end of the journal does; the totals still print.
+    while (reading && lines.tryNext() == 0 && line.JournalNo.toInt() == journal) {
+        const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
+        page.control("MOD:DEBITAMOUNT").setValue(columns.debit);
+        page.control("MOD:CREDITAMOUNT").setValue(columns.credit);
+        page.control("SUBSIDIARYQUANTITY").setValue(Decimal(columns.quantity));
+        page.control("GLT:AccountNumber").setText(line.AccountNumber.str());
+        page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
+        page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
+        page.control("JOURNALSTRING").setText(journalLineText(line));
+        page.control("DESCRIPTIONSTRING").setText(payrollGLDescription(session, line));
+        page.control("GLT:CheckNo").setText(sub(line.CheckNo.str(), 1, 12));
+        page.control("COSTDISBURSEMENT").setText(payrollCostDisbursement(line));
+        page.control("GLT:RecordID").setValue(Decimal(line.RecordID));
+        if (!line.JobID.empty())
+            printed.jobLine = true;
+        if (line.Description == OutOfBalanceAdjustmentText)
+            adjustmentSeen = true;
+        page.print(bands.detail);
+        page.control("DESCRIPTIONSTRING").setText("");
+        ++printed.lines;
+    }
+    if (printed.lines == 0 && emptyPrintsNothing)
+        return printed;
+    page.control("MOD:DEBITTOTAL").setValue(debitTotal);
+    page.control("MOD:CREDITTOTAL").setValue(creditTotal);
+    page.print(bands.totals);
+    const char* note = nullptr;
+    if (Decimal(debitTotal) != Decimal(creditTotal))
+        note = UnbalancedPostingNote;
+    else if (adjustmentSeen)
+        note = AdjustedPostingNote;
+    if (note != nullptr) {
+        setWrappedText(page, bands.outOfBalance, "OUTOFBALANCEMESSAGE", note);
+        page.print(bands.outOfBalance);
+    }
+    return printed;
+}
+
+} // namespace corlane::cormisc
