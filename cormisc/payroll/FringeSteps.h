@@ -37,7 +37,7 @@ int findJobListEntry(PayrollRun& pay, const data::PRTIMDET::Record& line);
 int readJobOfLine(PayrollRun& pay, const data::PRTIMDET::Record& line);
 
 // Pass 2 of a line on a certified job class: the line's share of its entry's top-up, added to
-// LineFringe and LineFringeOffset and taken from TargetFringeTotal.
+// LineFringe (the line's gross) and taken from TargetFringeTotal.
 void takeTopUpShare(PayrollRun& pay);
 
 } // namespace corlane::cormisc::payroll

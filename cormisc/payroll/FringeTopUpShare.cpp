@@ -66,8 +66,11 @@ void takeTopUpShare(PayrollRun& pay)
     entry.Lines -= 1;
     pay.JobListQue.put();
     pay.TargetFringeTotal = Decimal(pay.TargetFringeTotal) - share;
+    // The share is wages of the check (its gross was raised by the top-up before pass 2), not a
+    // union fringe: it raises the line's gross only. The fringe offset takes out of the line's
+    // employer cost the taxable fringes counted in its union fringes; the top-up is not among
+    // them, so offsetting it would drop paid wages from the line's ledger debit.
     addTo(pay.line.LineFringe, share);
-    pay.line.LineFringeOffset += share;
 }
 
 } // namespace corlane::cormisc::payroll

@@ -405,6 +405,8 @@ TEST_F(PostingCallTest, APayrollBatchPostsItsJournalAndTheEquipmentTimeAsTheNext
     Decimal wagesPayable;
     for (const data::GLTRANS::Record& line : payroll) {
         EXPECT_EQ(line.JournalID.clip(), "P/R");
+        // The batch's own lines balance: the prevailing-wage top-up and the net bonus included.
+        EXPECT_NE(line.Description.clip(), "Out of Balance Posting Adjustment");
         (line.CreditDebit == "D" ? debits : credits) += line.Amount;
         if (line.Description.clip() == "Wages Payable")
             wagesPayable += line.CreditDebit == "C" ? Decimal(line.Amount) : -Decimal(line.Amount);

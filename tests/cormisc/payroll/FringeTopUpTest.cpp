@@ -80,7 +80,8 @@ TEST_F(FringeTopUpTest, ACertifiedFringePerHourTopsUpTheUnionFringesPaidAndTheLa
     ASSERT_EQ(company.lines.size(), 2u);
     EXPECT_EQ(company.lines[0].fringe, dec("37.50"));
     EXPECT_EQ(company.lines[1].fringe, dec("12.50"));
-    EXPECT_EQ(company.lines[0].fringeOffset, dec("37.50"));
+    // The share is wages of the check, not a union fringe taken out of the line's cost.
+    EXPECT_TRUE(company.lines[0].fringeOffset.isZero());
     EXPECT_EQ(company.lines[1].gross, dec("262.50"));
     EXPECT_TRUE(Decimal(company.payroll->TargetFringeTotal).isZero());
 }
