@@ -274,14 +274,19 @@ protected:
 
     // The demonstration's payroll batch posted from the command line with separate reports ("1":
     // the summary, the accruals, the detail listing and the ledger summary, each a PDF of its own)
-    // or combined ("0": one PDF); either way the posting's merged report reads each. The run does not write its summary
-    // lines yet and ends with errors: Continue to the reports, Finish, and Yes to the backup
-    // question.
+    // or combined ("0": one PDF); either way the posting's merged report reads each. The run ends
+    // with its one warning, shown for the payroll journal and again for the equipment journal:
+    // Continue twice, then Finish. Apart, the equipment journal's own usage log report finds no
+    // usage log rows of the payroll's equipment time and says so ("Nothing to Print.": Ok).
     void expectPayrollReports(const char* separate)
     {
-        const auto [status, output] =
-            call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--set", QString("SEPARATEPOSTINGREPORTS=") + separate,
-                  "--tag", QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2", "--answer", "2"});
+        QStringList arguments = {"POSTINGCONTROL", "--set", "POSTTYPE=21", "--set",
+                                 QString("SEPARATEPOSTINGREPORTS=") + separate, "--tag",
+                                 QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2"};
+        if (QString(separate) == "1")
+            arguments << "--answer" << "1";
+        arguments << "--answer" << "2";
+        const auto [status, output] = call(arguments);
 
         ASSERT_EQ(status, ExitDone) << output << runLog();
         const std::vector<data::POSTLOG::Record> log = postingLog();
