@@ -122,7 +122,10 @@ protected:
         systems.rec().LastJournalNo = 10;
         for (String<12>* account : {&systems.rec().OfficeAccrualsFICA, &systems.rec().OfficeAccrualsUnemployement,
                                     &systems.rec().OfficeAccrualsWorkComp, &systems.rec().OfficeAccrualsLiability,
-                                    &systems.rec().OfficeAccrualsMatch, &systems.rec().FieldAccrualsMatch})
+                                    &systems.rec().OfficeAccrualsMatch, &systems.rec().FieldAccrualsMatch,
+                                    &systems.rec().WagesPayable, &systems.rec().FederalTax, &systems.rec().SSDeduct,
+                                    &systems.rec().SSAccrual, &systems.rec().MCDeduct, &systems.rec().MCAccrual,
+                                    &systems.rec().T2Deduct, &systems.rec().T2Accrual, &systems.rec().FedUnempAcct})
             *account = "2100";
         corlane::bench::check(systems.tryInsert() == 0, "adding the setup");
 
@@ -136,6 +139,12 @@ protected:
         states.rec().UnempEmplrLimit = Decimal(9000);
         states.rec().LiabWageLimit = Decimal(60000);
         states.rec().FUTAcredit = Decimal::fromScaled(54, 1);
+        for (String<12>* account : {&states.rec().WithholdingAccount, &states.rec().SDIAccount,
+                                    &states.rec().WCEmployerAcct, &states.rec().WCEmployeeAcct,
+                                    &states.rec().AddWCEmployerAcct, &states.rec().AddWCEmployeeAcct,
+                                    &states.rec().UnempEmployerAcct, &states.rec().UnemEmployeeAcct,
+                                    &states.rec().LBEmployerAcct, &states.rec().LBEmployeeAcct})
+            *account = "2100";
         corlane::bench::check(states.tryInsert() == 0, "adding the state");
 
         data::Table<data::PRDED>& deductions = ready<data::PRDED>();
@@ -199,12 +208,14 @@ protected:
         deductions.clear();
         deductions.rec().DedNumber = 2;
         deductions.rec().DESCRIPTION = "401K";
+        deductions.rec().GLAccount = "2100";
         deductions.rec().Kind = "Percent of Gross";
         deductions.rec().FedExempt = 1;
         corlane::bench::check(deductions.tryInsert() == 0, "adding the 401K");
         deductions.clear();
         deductions.rec().DedNumber = 3;
         deductions.rec().DESCRIPTION = "Dues";
+        deductions.rec().GLAccount = "2100";
         deductions.rec().Kind = "Flat Amount";
         corlane::bench::check(deductions.tryInsert() == 0, "adding the dues");
     }

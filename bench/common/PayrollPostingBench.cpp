@@ -2,6 +2,7 @@
 
 #include "BenchPostingSession.h"
 #include "BenchRunControl.h"
+#include "BenchTableRows.h"
 #include "PayrollBenchCompany.h"
 #include "TableChanges.h"
 
@@ -84,8 +85,8 @@ public:
         check(periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp) == 0, "reading the chosen period");
         PostingRun run(*session_, module_);
         timePostingRun<PayrollPostingCourse>(run, totalSeconds, reportSeconds);
-        if (globals_.POSTTYPE != PostType::Committed || run.LogErrorCount > 1) {
-            std::fprintf(stderr, "payroll posting: the run log holds errors\n");
+        if (globals_.POSTTYPE != PostType::Committed || runLogLines(*session_).size() > 2) {
+            std::fprintf(stderr, "payroll posting: the run log holds more than its first and last lines\n");
             printRunLog();
         }
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
