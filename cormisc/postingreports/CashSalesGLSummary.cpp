@@ -2,6 +2,7 @@
 
 #include "cormisc/postingreports/JournalLineColumns.h"
 #include "cormisc/postingreports/JournalLineTexts.h"
+#include "cormisc/postingreports/JournalLineWalk.h"
 #include "cormisc/postingreports/TextBandFit.h"
 
 #include "cordata/Session.h"
@@ -142,16 +143,7 @@ PayablesGLSummaryPrinted printCashSalesGLSummary(report::Report& page, data::Ses
     FixedDecimal<15, 2> debitTotal;
     FixedDecimal<15, 2> creditTotal;
     CashSalesGLCustomers customers(session);
-    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
-    data::GLTRANS::Record& line = lines.rec();
-    bool reading = lines.tryOpen() == 0;
-    if (reading) {
-        lines.clear();
-        line.JournalNo = Decimal(journal);
-        reading = lines.set(data::GLTRANS::KeyJournalNo) == 0;
-    }
-    // A read error ends the list as the end of the journal does.
-    while (reading && lines.tryNext() == 0 && line.JournalNo.toInt() == journal) {
+    forEachJournalLine(session, journal, [&](const data::GLTRANS::Record& line) {
         if (!line.JobID.empty())
             printed.jobLine = true;
         const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
@@ -167,7 +159,7 @@ PayablesGLSummaryPrinted printCashSalesGLSummary(report::Report& page, data::Ses
         setWrappedText(page, "DETAIL", "DESCRIPTIONSTRING", cashSalesDescriptionWith(line, customers));
         page.print("DETAIL");
         ++printed.lines;
-    }
+    });
     page.control("MOD:DEBITTOTAL").setValue(debitTotal);
     page.control("MOD:CREDITTOTAL").setValue(creditTotal);
     page.print("TOTALS");

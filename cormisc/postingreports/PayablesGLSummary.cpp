@@ -3,6 +3,7 @@
 #include "cormisc/postingreports/CashSalesGLSummary.h"
 #include "cormisc/postingreports/JournalLineColumns.h"
 #include "cormisc/postingreports/JournalLineTexts.h"
+#include "cormisc/postingreports/JournalLineWalk.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/TextBandFit.h"
 
@@ -404,16 +405,7 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
     FixedDecimal<15, 2> creditTotal;
     bool adjustmentSeen = false;
     PayablesGLDescriptions descriptions(session, kind);
-    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
-    data::GLTRANS::Record& line = lines.rec();
-    bool reading = lines.tryOpen() == 0;
-    if (reading) {
-        lines.clear();
-        line.JournalNo = Decimal(journal);
-        reading = lines.set(data::GLTRANS::KeyJournalNo) == 0;
-    }
-    // A read error ends the list as the end of the journal does.
-    while (reading && lines.tryNext() == 0 && line.JournalNo.toInt() == journal) {
+    forEachJournalLine(session, journal, [&](const data::GLTRANS::Record& line) {
         if (!line.JobID.empty())
             printed.jobLine = true;
         const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
@@ -440,20 +432,26 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
             adjustmentSeen = true;
         page.print("DETAIL");
         ++printed.lines;
-    }
+    });
+    printJournalTotals(page, {"TOTALS", "OUTOFBALANCE"}, debitTotal, creditTotal, adjustmentSeen);
+    return printed;
+}
+
+void printJournalTotals(report::Report& page, const JournalTotalsBands& bands, const FixedDecimal<15, 2>& debitTotal,
+                        const FixedDecimal<15, 2>& creditTotal, bool adjustmentSeen)
+{
     page.control("MOD:DEBITTOTAL").setValue(debitTotal);
     page.control("MOD:CREDITTOTAL").setValue(creditTotal);
-    page.print("TOTALS");
+    page.print(bands.totals);
     const char* note = nullptr;
     if (Decimal(debitTotal) != Decimal(creditTotal))
         note = UnbalancedPostingNote;
     else if (adjustmentSeen)
         note = AdjustedPostingNote;
     if (note != nullptr) {
-        setWrappedText(page, "OUTOFBALANCE", "OUTOFBALANCEMESSAGE", note);
-        page.print("OUTOFBALANCE");
+        setWrappedText(page, bands.outOfBalance, "OUTOFBALANCEMESSAGE", note);
+        page.print(bands.outOfBalance);
     }
-    return printed;
 }
 
 std::int64_t companyLastJournalNo(data::Session& session)

@@ -11,6 +11,7 @@
 #include "cordata/tables/GLTRANS.h"
 #include "framework/report/Report.h"
 #include "framework/report/ReportBuilder.h"
+#include "runtime/FixedDecimal.h"
 
 #include <cstdint>
 #include <string>
@@ -76,6 +77,16 @@ struct PayablesGLSummaryPrinted {
 // Prints every line of `journal` with DETAIL, then TOTALS and the note, if any.
 PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
                                                 PayablesGLSummaryKind kind);
+
+struct JournalTotalsBands {
+    const char* totals;
+    const char* outOfBalance;
+};
+
+// The totals band, then the out-of-balance band with its note when the debits and credits differ,
+// or when they agree only through an out-of-balance adjustment line.
+void printJournalTotals(report::Report& page, const JournalTotalsBands& bands, const FixedDecimal<15, 2>& debitTotal,
+                        const FixedDecimal<15, 2>& creditTotal, bool adjustmentSeen);
 
 // The company's last journal number, from the first row of SYSTEMS; 0 when it cannot be read.
 std::int64_t companyLastJournalNo(data::Session& session);

@@ -2,6 +2,7 @@
 
 #include "cormisc/postingreports/JournalLineColumns.h"
 #include "cormisc/postingreports/JournalLineTexts.h"
+#include "cormisc/postingreports/JournalLineWalk.h"
 #include "cormisc/postingreports/PayablesGLSummary.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/TextBandFit.h"
@@ -142,16 +143,7 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
     FixedDecimal<15, 2> debitTotal;
     FixedDecimal<15, 2> creditTotal;
     bool adjustmentSeen = false;
-    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
-    data::GLTRANS::Record& line = lines.rec();
-    bool reading = lines.tryOpen() == 0;
-    if (reading) {
-        lines.clear();
-        line.JournalNo = Decimal(journal);
-        reading = lines.set(data::GLTRANS::KeyJournalNo) == 0;
-    }
-    // A read error ends the list as the end of the journal does; the totals still print.
-    while (reading && lines.tryNext() == 0 && line.JournalNo.toInt() == journal) {
+    forEachJournalLine(session, journal, [&](const data::GLTRANS::Record& line) {
         const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
         page.control("MOD:DEBITAMOUNT").setValue(columns.debit);
         page.control("MOD:CREDITAMOUNT").setValue(columns.credit);
@@ -171,21 +163,10 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
         page.print(bands.detail);
         page.control("DESCRIPTIONSTRING").setText("");
         ++printed.lines;
-    }
+    });
     if (printed.lines == 0 && emptyPrintsNothing)
         return printed;
-    page.control("MOD:DEBITTOTAL").setValue(debitTotal);
-    page.control("MOD:CREDITTOTAL").setValue(creditTotal);
-    page.print(bands.totals);
-    const char* note = nullptr;
-    if (Decimal(debitTotal) != Decimal(creditTotal))
-        note = UnbalancedPostingNote;
-    else if (adjustmentSeen)
-        note = AdjustedPostingNote;
-    if (note != nullptr) {
-        setWrappedText(page, bands.outOfBalance, "OUTOFBALANCEMESSAGE", note);
-        page.print(bands.outOfBalance);
-    }
+    printJournalTotals(page, {bands.totals, bands.outOfBalance}, debitTotal, creditTotal, adjustmentSeen);
     return printed;
 }
 

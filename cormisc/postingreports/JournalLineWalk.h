@@ -1,0 +1,30 @@
+#pragma once
+// The ledger lines of one journal, in the order of the journal key, as the posting reports' ledger
+// summaries list them. Each line is handed over in the GLTRANS record buffer. A table that cannot
+// be opened or read ends the walk as the end of the journal does, so the summary still prints its
+// totals.
+
+#include "cordata/Session.h"
+#include "cordata/tables/GLTRANS.h"
+#include "runtime/Decimal.h"
+
+#include <cstdint>
+
+namespace corlane::cormisc {
+
+template <class Each>
+void forEachJournalLine(data::Session& session, std::int64_t journal, Each each)
+{
+    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
+    data::GLTRANS::Record& line = lines.rec();
+    if (lines.tryOpen() != 0)
+        return;
+    lines.clear();
+    line.JournalNo = Decimal(journal);
+    if (lines.set(data::GLTRANS::KeyJournalNo) != 0)
+        return;
+    while (lines.tryNext() == 0 && line.JournalNo.toInt() == journal)
+        each(line);
+}
+
+} // namespace corlane::cormisc
