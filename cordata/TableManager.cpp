@@ -294,7 +294,10 @@ int TableManager::readPage(bool forward)
         bound = WalkBound::After;
 
     const std::vector<KeyTerm>& terms = walk_.key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(walk_.key)];
-    const int limit = walk_.pagesRead == 0 ? manager_detail::FirstPageRows : manager_detail::PageRows;
+    // Pages grow from a few rows to the full page: a walk over a handful of rows under one key
+    // value (a sale's lines, a check's deductions) reads little past its end, a long walk soon
+    // reads whole pages.
+    const int limit = walk_.pagesRead >= 5 ? manager_detail::PageRows : std::min(manager_detail::PageRows, manager_detail::FirstPageRows << walk_.pagesRead);
     const std::size_t columns = layout_.columns.size();
     if (walk_.cells.size() < static_cast<std::size_t>(limit) * columns) {
         walk_.cells.resize(static_cast<std::size_t>(limit) * columns);
