@@ -179,7 +179,10 @@ void PRCheckRun::postCheck()
     const std::string employeeText = prCheckEmployeeText(employee);
 
     values_.checkPosted = true;
-    if (employee.DirectDeposit != 0 && employee.DDStatus != 0 && !forcePaychecks()) {
+    // Only an active direct deposit pays the check into the bank: an employee in prenote is paid
+    // by a paper check drawn on the checking account, which the register and the reconciliation
+    // file must count as one.
+    if (employee.DirectDeposit != 0 && employee.DDStatus == 1 && !forcePaychecks()) {
         check.DirectDeposit = 1;
         check.CheckingAccount = globals.DDCASHACCOUNT;
     } else {

@@ -219,12 +219,17 @@ TEST_F(PRCheckPostingTest, DirectDepositsReachTheBankAccountsAndAPrenoteGoesLive
     const std::int32_t prenote = company.addBankAccount(SalariedEmployee, "S");
     company.giveDirectDeposit(SalariedEmployee, 2, prenote);
     const std::uint32_t deposited = company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", CheckDate, WorkDate);
-    company.addPrintedCheck(SalariedEmployee, "5003", "600.00", CheckDate, WorkDate);
+    const std::uint32_t prenoteCheck = company.addPrintedCheck(SalariedEmployee, "5003", "600.00", CheckDate, WorkDate);
     company.port().expect(PRCheckCompleted, "Finish");
 
     company.postChecks();
 
     ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    // The prenote employee's pay is a paper check on the checks' account.
+    EXPECT_EQ(company.check(prenoteCheck).DirectDeposit, 0);
+    EXPECT_EQ(company.check(prenoteCheck).CheckingAccount.str(), "1000");
+    EXPECT_EQ(Decimal(company.account("1000").NextCheckNo), dec("5004"));
+    EXPECT_EQ(Decimal(company.account("1020").NextCheckNo), Decimal(0));
     EXPECT_EQ(Decimal(company.bankAccount(checking).CurrentDeposit), dec("800.00"));
     EXPECT_EQ(Decimal(company.bankAccount(checking).DepositToDate), dec("900.00"));
     EXPECT_EQ(Decimal(company.bankAccount(prenote).CurrentDeposit), Decimal(0)) << "cleared for the run";
