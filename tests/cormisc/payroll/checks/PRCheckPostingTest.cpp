@@ -172,6 +172,24 @@ TEST_F(PRCheckPostingTest, ChecksArePaidIntoTheRunsJournalAndTheEmployeeIsNoLong
     EXPECT_TRUE(company.checkRunLog().empty()) << "the committed run's check-run log row goes";
 }
 
+TEST_F(PRCheckPostingTest, TheHandedOverCheckingAccountIsKeptWhole)
+{
+    company.addAccount("100000000012", "Payroll checking");
+    company.addBalances("100000000012");
+    company.setNextNumbers("100000000012", "7001", "0");
+    company.globals().ACCOUNTFIELD = "100000000012";
+    const std::uint32_t paid = company.addPrintedCheck(HourlyEmployee, "7001", "800.00", PostingCheckDate, PostingWorkDate);
+    company.port().expect(PRCheckCompleted, "Finish");
+
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    EXPECT_EQ(company.check(paid).CheckingAccount.str(), "100000000012");
+    EXPECT_EQ(company.journalTexts(), (std::vector<std::string>{"100000000012 C 800.00 Payroll Check 7001",
+                                                                "2200 D 800.00 Wages Payable (Reversal) "}));
+    EXPECT_EQ(Decimal(company.account("100000000012").NextCheckNo), dec("7002"));
+}
+
 TEST_F(PRCheckPostingTest, VoucherNumbersMoveTheNextDirectDepositNumberAndPaperChecksTheCheckRunRow)
 {
     struct Case {
