@@ -88,8 +88,8 @@ public:
         const BenchClock::time_point start = BenchClock::now();
         PRCheckPosting(run, control);
         const double seconds = secondsBetween(start, BenchClock::now());
-        if (globals_.POSTTYPE != PostType::Committed) {
-            std::fprintf(stderr, "payroll check posting: the run was not committed\n");
+        if (globals_.POSTTYPE != PostType::Committed || runLogLines(*session_).size() > 2) {
+            std::fprintf(stderr, "payroll check posting: the run log holds more than its first and last lines\n");
             printRunLog();
         }
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");
