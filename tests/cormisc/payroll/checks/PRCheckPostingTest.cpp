@@ -286,9 +286,11 @@ TEST_F(PRCheckPostingTest, ABankAccountOfNoKnownTypeReceivesNothingAndThePayGoes
 
 TEST_F(PRCheckPostingTest, ADepositNoEntryCarriesStaysOnThePaperCheckAndOutOfTheTransfer)
 {
-    company.giveDirectDeposit(HourlyEmployee, 1, company.addBankAccount(HourlyEmployee, "C"));
+    const std::int32_t checking = company.addBankAccount(HourlyEmployee, "C");
+    company.giveDirectDeposit(HourlyEmployee, 1, checking);
     company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate);
     company.achResult.CheckingNotSent = dec("800.00");
+    company.achResult.NotSent.push_back({checking, "C", dec("800.00")});
     company.port().expect(PRCheckCompleted, "Finish");
 
     company.postChecks();
@@ -297,6 +299,8 @@ TEST_F(PRCheckPostingTest, ADepositNoEntryCarriesStaysOnThePaperCheckAndOutOfThe
     EXPECT_EQ(company.journalTexts(), (std::vector<std::string>{"1000 C 800.00 Payroll Check DD1057",
                                                                 "2200 D 800.00 Wages Payable (Reversal) "}));
     EXPECT_EQ(Decimal(company.run->DirectDepositTotal), Decimal(0));
+    EXPECT_EQ(Decimal(company.bankAccount(checking).CurrentDeposit), Decimal(0));
+    EXPECT_EQ(Decimal(company.bankAccount(checking).DepositToDate), dec("100.00")) << "as before the run";
 }
 
 TEST_F(PRCheckPostingTest, UndoAndPreviewLeaveEveryTableAsItWasAndNoWorkFile)
