@@ -24,6 +24,10 @@ namespace corlane::cormisc {
 
 class ReconciliationRun;
 
+// The page header's two caption groups: the register's, then the ledger summary's.
+inline constexpr const char* PayrollCheckRegisterGroup = "STANDARDGROUP";
+inline constexpr const char* PayrollCheckGLGroup = "GLGROUP";
+
 report::Report prCheckPostingReportsLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF is written.
