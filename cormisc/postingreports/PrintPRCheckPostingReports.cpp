@@ -1,0 +1,132 @@
+#include "cormisc/postingreports/PrintPRCheckPostingReports.h"
+
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/postingreports/PayrollCheckGLSummary.h"
+#include "cormisc/postingreports/PayrollCheckRegister.h"
+#include "cormisc/postingreports/PostingReport.h"
+#include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/postingreports/PostingReportModule.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr report::Rect PRCheckReportsBody{250, 1700, 8000, 8400};
+constexpr int PRCheckReportsPdfDigit = 7;
+constexpr int PRCheckReportsCaptionsTop = 620;
+// The ledger summary's caption line, and the shading box moved behind it.
+constexpr int PRCheckReportsGLCaptionsTop = 900;
+constexpr report::Rect PRCheckReportsGLShading{0, 835, PayrollCheckRegisterWidth, 300};
+
+class PRCheckPostingReports : public PostingReport {
+public:
+    PRCheckPostingReports(std::int64_t journal, ReconciliationRun* files) : journal_(journal), files_(files) {}
+
+    std::string procedureName() const override { return "PrintPRCheckPostingReports"; }
+
+    // The company's row paces the report: it prints once, whatever limits the company saved.
+    data::TableManager& driver(data::Session& session) override
+    {
+        return session.access<data::SYSTEMS>().manager();
+    }
+
+    report::Report layout() override { return prCheckPostingReportsLayout(); }
+
+    std::optional<int> pdfDigit(const data::Globals& globals) const override
+    {
+        (void)globals;
+        return PRCheckReportsPdfDigit;
+    }
+
+    std::string previewFile() const override { return "~CORPR.TXT"; }
+
+    void windowOpened(PostingReportFrame& frame) override
+    {
+        (void)frame;
+        postingReportModule().CurrentJournal = static_cast<std::uint32_t>(journal_);
+    }
+
+    // The register; after a check run the ledger summary follows from a new page on. A
+    // timesheet posting prints its ledger summary in its own report.
+    void produceContent(PostingReportFrame& frame) override
+    {
+        report::Report& page = frame.page();
+        (void)printPayrollCheckRegister(page, frame.session(), journal_, files_);
+        if (frame.globals().POSTTYPE == PostType::Payroll)
+            return;
+        page.print("PAGEBREAK");
+        printGLGroup(frame);
+    }
+
+    void setReportColors(PostingReportFrame& frame) override
+    {
+        setPostingReportColors(frame.page(), frame.globals());
+        colourPayrollCheckCaptions(frame.page(), frame.globals());
+    }
+
+    Message emptyReportMessage(PostingReportFrame& frame) override
+    {
+        if (!frame.previewing())
+            return PostingReport::emptyReportMessage(frame);
+        return payrollCheckRegisterEmptyNote(frame.session());
+    }
+
+private:
+    // From here on every page carries the summary's title and captions.
+    void printGLGroup(PostingReportFrame& frame)
+    {
+        report::Report& page = frame.page();
+        page.setVisible(PayrollCheckRegisterGroup, false);
+        page.setVisible(PayrollCheckGLGroup, true);
+        page.control(ReportTitleControl).setText(PayrollCheckGLGroupTitle);
+        report::ReportControl& shading = page.control(ReportShadingBoxControl);
+        shading.moveTo(PRCheckReportsGLShading.x, PRCheckReportsGLShading.y);
+        shading.resize(shading.rect().width, PRCheckReportsGLShading.height);
+        (void)printPayrollCheckGLSummary(page, frame.session(), journal_, PayrollCheckGLGroupBands);
+    }
+
+    const std::int64_t journal_;
+    ReconciliationRun* files_;
+};
+
+} // namespace
+
+report::Report prCheckPostingReportsLayout()
+{
+    report::ReportBuilder builder;
+    builder.jobName("PrintPRCheckPostingReports").font({"Arial Narrow", 8}).body(PRCheckReportsBody);
+    builder.pageHeader({PRCheckReportsBody.x, 450, PRCheckReportsBody.width, 1200});
+    addTitleBlock(builder, {PayrollCheckRegisterTitle, PRCheckReportsBody.width, false});
+    addPayrollCheckShading(builder, PRCheckReportsCaptionsTop);
+    builder.beginGroup(PayrollCheckRegisterGroup);
+    addPayrollCheckCaptions(builder, PRCheckReportsCaptionsTop);
+    builder.endGroup();
+    builder.beginGroup(PayrollCheckGLGroup);
+    addPayrollCheckGLCaptions(builder, PRCheckReportsGLCaptionsTop);
+    builder.endGroup();
+    addPayrollCheckBands(builder);
+    builder.pageBreak("PAGEBREAK");
+    addPayrollCheckGLBands(builder, PayrollCheckGLGroupBands);
+    FooterParts footer;
+    footer.user = false;
+    footer.confirmationCaption = "Control Number";
+    addPageFooter(builder, {PRCheckReportsBody.x, 10250, PRCheckReportsBody.width, 400}, footer);
+    report::Report report = builder.build();
+    report.setVisible(PayrollCheckGLGroup, false);
+    return report;
+}
+
+PostingStepResult PrintPRCheckPostingReports(data::Session& session, PostingReportOutput* output,
+                                             std::int64_t journal, ReconciliationRun* files)
+{
+    PRCheckPostingReports report(journal, files);
+    PostingReportFrame frame(session, report, output);
+    return frame.run();
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,117 @@
+#include "cormisc/postingreports/PrintPRCkRegisterPost.h"
+
+#include "cormisc/posting/PostingRun.h"
+#include "cormisc/postingreports/PayrollCheckRegister.h"
+#include "cormisc/postingreports/PostingReport.h"
+#include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/postingreports/PostingReportModule.h"
+#include "cormisc/postingreports/PrintPRCkGLPosting.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr report::Rect PRRegisterBody{250, 1700, 8000, 8400};
+constexpr int PRRegisterPdfDigit = 7;
+constexpr int PRRegisterCaptionsTop = 620;
+
+class PRCheckRegisterReport : public PostingReport {
+public:
+    PRCheckRegisterReport(std::int64_t journal, ReconciliationRun* files) : journal_(journal), files_(files) {}
+
+    std::string procedureName() const override { return "PrintPRCkRegisterPost"; }
+
+    // The company's row paces the report: it prints once, whatever limits the company saved.
+    data::TableManager& driver(data::Session& session) override
+    {
+        return session.access<data::SYSTEMS>().manager();
+    }
+
+    report::Report layout() override { return prCheckRegisterLayout(); }
+
+    std::optional<int> pdfDigit(const data::Globals& globals) const override
+    {
+        (void)globals;
+        return PRRegisterPdfDigit;
+    }
+
+    std::string previewFile() const override { return "~CORPR.TXT"; }
+
+    void windowOpened(PostingReportFrame& frame) override
+    {
+        (void)frame;
+        postingReportModule().CurrentJournal = static_cast<std::uint32_t>(journal_);
+    }
+
+    void produceContent(PostingReportFrame& frame) override
+    {
+        (void)printPayrollCheckRegister(frame.page(), frame.session(), journal_, files_);
+    }
+
+    void setReportColors(PostingReportFrame& frame) override
+    {
+        setPostingReportColors(frame.page(), frame.globals());
+        colourPayrollCheckCaptions(frame.page(), frame.globals());
+    }
+
+    Message emptyReportMessage(PostingReportFrame& frame) override
+    {
+        if (!frame.previewing())
+            return PostingReport::emptyReportMessage(frame);
+        return payrollCheckRegisterEmptyNote(frame.session());
+    }
+
+    // After a check run the ledger summary of the same journal follows; a timesheet posting
+    // prints its own.
+    void closedDown(PostingReportFrame& frame) override
+    {
+        if (frame.globals().POSTTYPE != PostType::Payroll)
+            chained_ = PrintPRCkGLPosting(frame.session(), frame.output(), journal_);
+    }
+
+    PostingStepResult chained() const { return chained_; }
+
+private:
+    const std::int64_t journal_;
+    ReconciliationRun* files_;
+    PostingStepResult chained_;
+};
+
+} // namespace
+
+report::Report prCheckRegisterLayout()
+{
+    report::ReportBuilder builder;
+    builder.jobName("PrintPRCkRegisterPost").font({"Arial Narrow", 8}).body(PRRegisterBody);
+    builder.pageHeader({PRRegisterBody.x, 450, PRRegisterBody.width, 1200});
+    addTitleBlock(builder, {PayrollCheckRegisterTitle, PRRegisterBody.width, false});
+    addPayrollCheckShading(builder, PRRegisterCaptionsTop);
+    addPayrollCheckCaptions(builder, PRRegisterCaptionsTop);
+    addPayrollCheckBands(builder);
+    FooterParts footer;
+    footer.user = false;
+    footer.confirmationCaption = "Control Number";
+    addPageFooter(builder, {PRRegisterBody.x, 10250, PRRegisterBody.width, 400}, footer);
+    return builder.build();
+}
+
+PostingStepResult PrintPRCkRegisterPost(data::Session& session, PostingReportOutput* output, std::int64_t journal,
+                                        ReconciliationRun* files)
+{
+    PRCheckRegisterReport report(journal, files);
+    PostingStepResult printed;
+    {
+        PostingReportFrame frame(session, report, output);
+        printed = frame.run();
+    }
+    if (printed.failed())
+        return printed;
+    return report.chained();
+}
+
+} // namespace corlane::cormisc
