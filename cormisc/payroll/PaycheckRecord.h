@@ -15,6 +15,7 @@
 // GrabPRPrior (GrabPRPrior.h) belongs with them. Each answers the stop byte of the posting
 // routines, 0: failures go to the run log and the routine goes on.
 
+#include "cormisc/payroll/CheckClosingValues.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
@@ -33,15 +34,6 @@ struct AccrualHandOver {
     std::int32_t AccrualEmployee = 0;
     std::uint8_t AccrualError = 0;
     String<80> AccrualErrorText;
-};
-
-// The run values of the check that EmpFinalTrans reads: copied from the check by the caller
-// just before the call.
-struct CheckClosingValues {
-    Decimal ReportedTips;
-    Decimal EIC;
-    Decimal StateWithholding;
-    Decimal LocalWithholding;
 };
 
 std::uint8_t NewPRTransRec(PayrollRun& payroll, std::string_view payMonth);
