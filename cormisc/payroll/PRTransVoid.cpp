@@ -1,0 +1,10 @@
+#include "cormisc/payroll/PRTransVoid.h"
+
+namespace corlane::cormisc::payroll {
+
+std::int32_t PRTransVoid(PayrollRun&, PayrollVoidWork&)
+{
+    return 0;
+}
+
+} // namespace corlane::cormisc::payroll
