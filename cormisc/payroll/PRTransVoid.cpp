@@ -2,7 +2,7 @@
 
 namespace corlane::cormisc::payroll {
 
-std::int32_t PRTransVoid(PayrollRun&, PayrollVoidWork&)
+std::uint8_t PRTransVoid(PayrollRun&, PayrollVoidWork&)
 {
     return 0;
 }

@@ -19,6 +19,6 @@ namespace corlane::cormisc::payroll {
 class PayrollRun;
 struct PayrollVoidWork;
 
-std::int32_t PRTransVoid(PayrollRun& payroll, PayrollVoidWork& work);
+std::uint8_t PRTransVoid(PayrollRun& payroll, PayrollVoidWork& work);
 
 } // namespace corlane::cormisc::payroll
