@@ -1,6 +1,6 @@
 // PRTransVoid itself, the two paycheck rows and the time off of the check.
 
-#include "cormisc/payroll/PRTransVoid.h"
+#include "cormisc/payroll/PayrollVoids.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
