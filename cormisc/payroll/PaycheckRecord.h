@@ -6,7 +6,10 @@
 //                        the timesheet's notes and attachments move to it
 //   AccrueTimeOff        the check's vacation, sick and pension accruals on the employee in the
 //                        PREMP buffer (the caller writes it), one PRTOTRAN row per accrual and a
-//                        line in the employee's history (AddPREmpHst)
+//                        line in the employee's history (AddPREmpHst); the check keeps what it
+//                        accrued of each kind (VACATIONACCRUED ...). Inside a void (VoidKind not
+//                        0) the PRTRANS buffer holds a reversing row, whose negated figures are
+//                        booked as they stand: the reversal takes back exactly the check's accrual
 //   AddPREmpHst          the accrual line into the employee's running history row of the kind
 //   ReverseCheckAmounts  the check in the PRTRANS buffer negated (the caller writes it)
 //   EmpFinalTrans        closes the check: prepaid tips and advance earned income credit lines,
