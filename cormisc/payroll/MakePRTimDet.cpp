@@ -20,7 +20,7 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
-constexpr std::uint8_t DeductionLine = 5;
+constexpr std::uint8_t RecordTypeDeduction = 5;
 
 // The rate a charge was taken at: 100 x charge / wages. No wages leave the rate at 0, with a
 // warning, rather than dividing by nothing.
@@ -44,7 +44,7 @@ void fillRecreatedLine(PostingRun& run, const data::PRDETAIL::Record& detail, da
     line.DetailID = detailId;
     line.BatchID = 0;
     Decimal amount = detail.AMOUNT;
-    if (detail.RecordType == DeductionLine)
+    if (detail.RecordType == RecordTypeDeduction)
         amount = -amount;
     line.Amount = amount - Decimal(detail.Tips);
     line.GLAccount = detail.AccountNumber;

@@ -100,6 +100,7 @@ public:
                 result |= EmpFinalTrans(payroll_, voids_.Check);
         }
         if (result == 0 && VoidKinds::isCheckVoid(kind)) {
+            run_.session.rec<data::PRTIMHD>() = request_;
             result |= VoidCheckLine(payroll_, voids_);
             if (result == 0)
                 result |= LastPaidWorkDate(payroll_, request_.EmployeeID);

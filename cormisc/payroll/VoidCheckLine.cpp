@@ -24,7 +24,7 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
-std::string shortDate(Date date) { return format(Decimal(date), "@D01"); }
+std::string voidDateText(Date date) { return format(Decimal(date), "@D01"); }
 
 // The check run's line of the employee for the check: the first line of the check number that
 // belongs to the employee and takes part in no void yet. 0 when there is none.
@@ -42,8 +42,8 @@ std::int32_t findCheckLine(PayrollRun& payroll, const data::PRTIMHD::Record& req
         if (line.EmployeeID != static_cast<std::int32_t>(request.EmployeeID) || line.Voided != 0)
             continue;
         if (line.TransDate != request.CheckDate)
-            logWarning(run, "Void CheckDate (" + shortDate(request.CheckDate) + ") should match the GL TransDate (" +
-                                shortDate(line.TransDate) + "). Emp# " + std::to_string(request.EmployeeID) +
+            logWarning(run, "Void CheckDate (" + voidDateText(request.CheckDate) + ") should match the GL TransDate (" +
+                                voidDateText(line.TransDate) + "). Emp# " + std::to_string(request.EmployeeID) +
                                 " Ck# " + clip(request.HandCheckNo.str()) + " PRLoopVoids26");
         return line.RecordID;
     }
