@@ -10,7 +10,7 @@
 //     --only NAME    only the benchmarks whose name holds NAME (general-journal, data-layer,
 //                    inventory, ap-invoices, ap-checks, ar-invoices, ar-receipts, cash-sales,
 //                    memory, earlier-build, server, payroll, payroll-posting,
-//                    payroll-voids); may be
+//                    payroll-checks, payroll-voids); may be
 //                    given again
 //     --database CONNINFO  also the posting with its report on a company in that PostgreSQL
 //                    database (schemas made and dropped by the run), against the one on SQLite;
@@ -24,6 +24,7 @@
 #include "common/DataLayerBench.h"
 #include "common/GeneralJournalBench.h"
 #include "common/PayrollComputationBench.h"
+#include "common/PayrollCheckPostingBench.h"
 #include "common/PayrollPostingBench.h"
 #include "common/PayrollVoidBench.h"
 #include "common/APCheckPostingBench.h"
@@ -298,6 +299,18 @@ bool dataLayer(const Options& options, std::vector<Row>& rows)
     return true;
 }
 
+// A payroll check run of 5,000 printed checks, 2,000 of them direct deposits, with its reports,
+// against the rows the posting wrote, written through the data layer alone.
+bool payrollCheckPosting(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::PayrollCheckPostingRun run;
+    if (cormisc::bench::measurePayrollCheckPosting(5000, 2000, run) != 0)
+        return false;
+    rows.push_back({"payroll check posting with its reports, 5,000 checks (2,000 direct deposits)",
+                    "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    return true;
+}
+
 struct NamedBenchmark {
     const char* name;
     Benchmark run;
@@ -319,6 +332,7 @@ const NamedBenchmark benchmarks[] = {
     {"server", generalJournalOnServer},
     {"payroll", payrollComputation},
     {"payroll-posting", payrollPosting},
+    {"payroll-checks", payrollCheckPosting},
     {"payroll-voids", payrollVoids},
 };
 
