@@ -205,7 +205,7 @@ private:
             logError(run_, "ARInvC Read Error" + std::to_string(code) + ", PRLoopVoids14", "PRLoopVoids14");
             return;
         }
-        commissions.rec().PaidInFull = 0;
+        commissions.rec().StatusFlag = 0; // no longer paid in full
         commissions.rec().CommissionPaid -= Decimal(link.Amount);
         if (const int code = commissions.tryUpdate())
             logError(run_, "ARInvC Write Error" + std::to_string(code) + ", PRLoopVoids15", "PRLoopVoids15");
