@@ -29,7 +29,7 @@ struct TimeOffKind {
     double& yearAccrued;
     std::string title;
     std::uint8_t noAccrual;
-    FixedDecimal<7, 2>& accrued; // what the check in the PRTRANS buffer accrued of the kind
+    Decimal& accrued; // what the check in the PRTRANS buffer accrued of the kind
 };
 
 TimeOffKind vacationKind(data::PREMP::Record& e, const data::SYSTEMS::Record& company, const PayrollRun& payroll)

@@ -24,7 +24,7 @@ namespace corlane::cormisc::payroll {
 namespace {
 
 // The check number of a row paid by a timesheet void: no check run pays it.
-constexpr std::string_view TimesheetVoidCheckNo = "TSvoid";
+constexpr std::string_view TimesheetVoidCheckNumber = "TSvoid";
 
 } // namespace
 
@@ -87,9 +87,9 @@ std::uint8_t PaycheckReversal::pairRows()
     row.FPPosted = pay_.run.PostingPeriod;
     row.FPPOSTEDLABEL = pay_.run.globals().SELECTEDFPLABEL;
     row.PaidJournalNo = row.PostedJournalNo;
-    ReverseCheckAmounts(pay_, voids_.Check.ReportedTips);
+    ReverseCheckAmounts(pay_, voids_.CheckReportedTips);
     addTo(pay_.RunEIC, row.EIC);
-    voids_.Check.EIC += Decimal(row.EIC);
+    voids_.CheckEIC += Decimal(row.EIC);
     if (timesheetVoid) {
         markPaidByTimesheetVoid(row);
     } else {
@@ -111,7 +111,7 @@ std::uint8_t PaycheckReversal::pairRows()
 
 void PaycheckReversal::markPaidByTimesheetVoid(data::PRTRANS::Record& row) const
 {
-    row.CHECKNO = TimesheetVoidCheckNo;
+    row.CHECKNO = std::string(TimesheetVoidCheckNumber);
     row.Paid = 1;
     row.FPPaid = pay_.run.PostingPeriod;
     row.FPPAIDLABEL = pay_.run.globals().SELECTEDFPLABEL;
@@ -131,7 +131,7 @@ void PaycheckReversal::addRowTotals(const data::PRTRANS::Record& reversing)
     }
     pay_.RunFederalWH += Decimal(reversing.FEDERAL);
     addTo(pay_.RunSSWH, reversing.SSWITHHELD);
-    voids_.Check.StateWithholding += Decimal(reversing.State);
+    voids_.CheckStateWithholding += Decimal(reversing.State);
     addTo(pay_.RunSSEmployer, reversing.SSEmployer);
     addTo(pay_.RunEmployerT2, reversing.EmployerT2);
     addTo(pay_.RunT2WH, reversing.T2WITHHELD);
@@ -139,7 +139,7 @@ void PaycheckReversal::addRowTotals(const data::PRTRANS::Record& reversing)
     addTo(pay_.RunMedicareWH, Decimal(reversing.MCWITHHELD) + Decimal(reversing.AddMedicareWH));
     addTo(pay_.RunMCEmployer, reversing.MCEmployer);
     addTo(pay_.RunFUTA, reversing.FUTA);
-    voids_.Check.LocalWithholding += Decimal(reversing.Local);
+    voids_.CheckLocalWithholding += Decimal(reversing.Local);
 }
 
 // Step 2: AccrueTimeOff takes back the accrual the voided check recorded, with the reversing row

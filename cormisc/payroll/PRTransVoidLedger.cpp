@@ -27,11 +27,11 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
-constexpr std::uint8_t MergeLikeJournalLines = 1;
+constexpr std::uint8_t ReversalMergesLikeLines = 1;
 
 // The employer cost work values of the (negated) line, as its posting worked them out: the
 // accrual routines read them from the line figures.
-void employerCostOfLine(PayrollRun& pay, const data::PRDETAIL::Record& line)
+void reversalEmployerCost(PayrollRun& pay, const data::PRDETAIL::Record& line)
 {
     PayrollLineFigures& figures = pay.line;
     LineDistributionFigures& work = pay.distribution;
@@ -59,7 +59,7 @@ std::uint8_t PaycheckReversal::reverseLineLedger()
     const data::PRDETAIL::Record& line = session_.rec<data::PRDETAIL>();
     LineDistributionFigures& work = pay_.distribution;
     PayrollLineFigures& figures = pay_.line;
-    employerCostOfLine(pay_, line);
+    reversalEmployerCost(pay_, line);
     lineHours_ = Decimal(line.REGHOURS) + Decimal(line.OVTHOURS) + Decimal(line.PREMIUMHOURS);
     pay_.WorkAmount = figures.LineWorkComp + figures.LineAddWorkComp + figures.LineFUTA + figures.LineSUTA +
                       figures.LineLiability + work.LineSocialSecurity + work.LineTierII + work.LineEmployerMedicare +
@@ -74,7 +74,7 @@ std::uint8_t PaycheckReversal::reverseLineLedger()
     work.GLLineMerged = 0;
     ledgerLineHeader(line);
 
-    const std::string kind = line.DetailType.clip();
+    const std::string kind = clip(line.DetailType.str());
     data::GLTRANS::Record& ledgerLine = session_.rec<data::GLTRANS>();
     if (kind == "Job")
         chargeJob(line, lineHours_);
@@ -89,7 +89,8 @@ std::uint8_t PaycheckReversal::reverseLineLedger()
         if (const std::uint8_t stop = AddAccruals(pay_))
             return stop;
     }
-    writeLedgerLines(Decimal(line.RegularPay) + Decimal(line.OvertimePay) + Decimal(line.PremiumPay));
+    // The wages part is the line's amount, as the posting of the line took it (its gross).
+    writeLedgerLines(Decimal(line.AMOUNT));
     return 0;
 }
 
@@ -270,26 +271,26 @@ void PaycheckReversal::chargeEquipment(const data::PRDETAIL::Record& line, const
 
 // Step 4.7: the pay and its employer cost on two lines when the company posts the cost apart
 // (the second described "Burden" and the hours label), else on one.
-void PaycheckReversal::writeLedgerLines(const Decimal& payTotal)
+void PaycheckReversal::writeLedgerLines(const Decimal& wages)
 {
     const data::SYSTEMS::Record& setup = session_.rec<data::SYSTEMS>();
     data::GLTRANS::Record& ledgerLine = session_.rec<data::GLTRANS>();
     LineDistributionFigures& work = pay_.distribution;
     const Decimal cost = work.LineCostAmount;
-    if (setup.BurdenSeparate == 1 && !payTotal.isZero() && payTotal != cost) {
-        work.GLAmount = payTotal;
+    if (setup.BurdenSeparate == 1 && !wages.isZero() && wages != cost) {
+        work.GLAmount = wages;
         work.GLLineMerged = 0;
         work.GLLinePart = GLPart::Wages;
         work.GLSourceIsDetail = 1;
         PRExpandGLTrans(pay_);
-        writeLedgerLine(payTotal, "PRTransVoid43");
+        writeLedgerLine(wages, "PRTransVoid43");
 
         ledgerLine.ClearedStatus = "N";
         ledgerLine.Description = "Burden" + hoursLabel_;
         ledgerLine.SubsidiaryQuantity = Decimal();
         ledgerLine.OvertimeHours = Decimal();
         ledgerLine.PremiumHours = Decimal();
-        work.GLAmount = cost - payTotal;
+        work.GLAmount = cost - wages;
         work.GLLineMerged = 0;
         work.GLLinePart = GLPart::Burden;
         work.GLSourceIsDetail = 1;
@@ -313,7 +314,7 @@ void PaycheckReversal::writeLedgerLine(const Decimal& signedAmount, std::string_
     if (work.GLLineMerged != 0)
         return;
     setGLLineAmount(pay_, signedAmount);
-    if (session_.rec<data::SYSTEMS>().PRGLDetail == MergeLikeJournalLines) {
+    if (session_.rec<data::SYSTEMS>().PRGLDetail == ReversalMergesLikeLines) {
         PRSummarizeGLTrans(pay_);
         if (work.GLLineMerged != 0) {
             if (work.GLLineFailed == 0)

@@ -33,10 +33,10 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
-constexpr std::uint8_t OtherPayLine = 4;
-constexpr std::uint8_t DeductionLine = 5;
+constexpr std::uint8_t ReversedOtherPayLine = 4;
+constexpr std::uint8_t ReversedDeductionLine = 5;
 
-std::vector<data::PRDETAIL::Record> detailLinesOf(data::Session& session, std::int32_t transId)
+std::vector<data::PRDETAIL::Record> reversalDetailLines(data::Session& session, std::int32_t transId)
 {
     std::vector<data::PRDETAIL::Record> lines;
     data::Table<data::PRDETAIL>& details = session.access<data::PRDETAIL>();
@@ -50,12 +50,12 @@ std::vector<data::PRDETAIL::Record> detailLinesOf(data::Session& session, std::i
 }
 
 // Adds `amount` to a real run total of a state row.
-void raiseReal(double& total, double amount)
+void raiseStateTotal(double& total, double amount)
 {
     total = (exactReal(total) + exactReal(amount)).toDouble();
 }
 
-void raiseReal(double& total, const Decimal& amount)
+void raiseStateTotal(double& total, const Decimal& amount)
 {
     total = (exactReal(total) + amount).toDouble();
 }
@@ -66,7 +66,7 @@ void raiseReal(double& total, const Decimal& amount)
 // the same table.
 std::uint8_t PaycheckReversal::reverseLines()
 {
-    for (const data::PRDETAIL::Record& posted : detailLinesOf(session_, voids_.VoidedPaycheckID))
+    for (const data::PRDETAIL::Record& posted : reversalDetailLines(session_, voids_.VoidedPaycheckID))
         if (const std::uint8_t stop = reverseLine(posted))
             return stop;
     return 0;
@@ -184,7 +184,7 @@ void PaycheckReversal::addPrepaidTips(const data::PRDETAIL::Record& line)
     }
     tips.buffer = TipsEntry{};
     tips.buffer.TIPSACCNO = line.AccountNumber;
-    tips.buffer.TIPSAMT = line.Tips;
+    tips.buffer.TIPSAMT = Decimal(line.Tips);
     tips.add();
 }
 
@@ -211,10 +211,10 @@ void PaycheckReversal::reverseCommissions(std::int32_t postedDetailId)
         if (const int code = commissions.tryFetch(data::ARINVC::KeyCommissionID)) {
             logError(pay_.run, "ARInvC Read Error" + std::to_string(code) + ", PRTransVoid48", "PRTransVoid48");
         } else {
-            commissions.rec().PaidInFull = 0;
+            commissions.rec().StatusFlag = 0; // no longer paid in full
             commissions.rec().CommissionPaid = Decimal(commissions.rec().CommissionPaid) - Decimal(link.Amount);
-            if (const int code = commissions.tryUpdate())
-                logError(pay_.run, "ARInvC Write Error" + std::to_string(code) + ", PRTransVoid49", "PRTransVoid49");
+            if (const int write = commissions.tryUpdate())
+                logError(pay_.run, "ARInvC Write Error" + std::to_string(write) + ", PRTransVoid49", "PRTransVoid49");
         }
         links.rec() = link;
         links.rec().Amount = -Decimal(link.Amount);
@@ -232,7 +232,7 @@ void PaycheckReversal::reverseCommissions(std::int32_t postedDetailId)
 void PaycheckReversal::addDeductionOrAdjustment(const data::PRDETAIL::Record& line)
 {
     const Decimal posted = -Decimal(line.AMOUNT);
-    if (line.RecordType == DeductionLine) {
+    if (line.RecordType == ReversedDeductionLine) {
         Queue<DeductFringEntry>& queue = voids_.DeductFringQueue;
         queue.buffer = DeductFringEntry{};
         queue.buffer.DedNumber = static_cast<std::uint16_t>(line.Deduction);
@@ -249,7 +249,7 @@ void PaycheckReversal::addDeductionOrAdjustment(const data::PRDETAIL::Record& li
         queue.add();
         return;
     }
-    if (line.RecordType != OtherPayLine || line.OtherPayID == 0)
+    if (line.RecordType != ReversedOtherPayLine || line.OtherPayID == 0)
         return;
     data::Table<data::PROTHER>& kinds = session_.access<data::PROTHER>();
     kinds.clear();
@@ -279,7 +279,7 @@ void PaycheckReversal::addStateTotals(const data::PRDETAIL::Record& line)
     const StateTotals kinds[] = {
         {line.State, exactReal(line.StateWith) != Decimal() || !Decimal(line.SDIWith).isZero(),
          [](data::PRSTATE::Record& s, const data::PRDETAIL::Record& l) {
-             raiseReal(s.StateWithTotal, l.StateWith);
+             raiseStateTotal(s.StateWithTotal, l.StateWith);
              s.SDIWithTotal = Decimal(s.SDIWithTotal) + Decimal(l.SDIWith);
          },
          ", PRDET:State=", "0"},
@@ -287,22 +287,22 @@ void PaycheckReversal::addStateTotals(const data::PRDETAIL::Record& line)
          !Decimal(line.WorkComp).isZero() || !Decimal(line.WCEmple).isZero() || !Decimal(line.AddWCEmplr).isZero() ||
              !Decimal(line.AddWCEmple).isZero(),
          [](data::PRSTATE::Record& s, const data::PRDETAIL::Record& l) {
-             raiseReal(s.WCEmplrTotal, Decimal(l.WorkComp));
-             raiseReal(s.WCEmpleTotal, Decimal(l.WCEmple));
+             raiseStateTotal(s.WCEmplrTotal, Decimal(l.WorkComp));
+             raiseStateTotal(s.WCEmpleTotal, Decimal(l.WCEmple));
              s.AddWCEmplrTotal = Decimal(s.AddWCEmplrTotal) + Decimal(l.AddWCEmplr);
              s.AddWCEmpleTotal = Decimal(s.AddWCEmpleTotal) + Decimal(l.AddWCEmple);
          },
          ", PRDET:WCState=", "1"},
         {line.UnempState, !Decimal(line.STATEUNEMPACCR).isZero() || !Decimal(line.StateUnempWith).isZero(),
          [](data::PRSTATE::Record& s, const data::PRDETAIL::Record& l) {
-             raiseReal(s.SUTAEmplrTotal, Decimal(l.STATEUNEMPACCR));
-             raiseReal(s.SUTAEmpleTotal, Decimal(l.StateUnempWith));
+             raiseStateTotal(s.SUTAEmplrTotal, Decimal(l.STATEUNEMPACCR));
+             raiseStateTotal(s.SUTAEmpleTotal, Decimal(l.StateUnempWith));
          },
          ", PRDET:UnempState=", "2"},
         {line.LBState, !Decimal(line.LBEMPLR).isZero() || !Decimal(line.LBEmple).isZero(),
          [](data::PRSTATE::Record& s, const data::PRDETAIL::Record& l) {
-             raiseReal(s.LiabEmplrTotal, Decimal(l.LBEMPLR));
-             raiseReal(s.LiabEmpleTotal, Decimal(l.LBEmple));
+             raiseStateTotal(s.LiabEmplrTotal, Decimal(l.LBEMPLR));
+             raiseStateTotal(s.LiabEmpleTotal, Decimal(l.LBEmple));
          },
          ", PRDET:LBState=", "3"},
     };

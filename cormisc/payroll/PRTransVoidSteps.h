@@ -15,7 +15,9 @@
 // reversal and is answered.
 
 #include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/PRUNTRAN.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 
@@ -60,12 +62,19 @@ private:
     void chargeJob(const data::PRDETAIL::Record& line, const Decimal& hours);
     void chargeChangeOrder(const data::PRDETAIL::Record& line, const Decimal& hours);
     void chargeEquipment(const data::PRDETAIL::Record& line, const Decimal& hours);
-    void writeLedgerLines(const Decimal& payTotal);
+    void writeLedgerLines(const Decimal& wages);
     void writeLedgerLine(const Decimal& signedAmount, std::string_view tag);
 
     std::uint8_t periodTotals();
     std::uint8_t reverseFringes();
+    void reverseFringeLiability(const data::PRUNTRAN::Record& posted, const Decimal& amount);
     std::uint8_t reverseDeductions();
+    std::uint8_t reverseDeduction(const data::PRTDED::Record& reversing);
+    bool readDeductionDefinition(std::uint16_t number);
+    void settleDirectDeposit(std::uint16_t number, const Decimal& amount, const Decimal& match);
+    bool employeeDeduction(std::uint16_t number, bool defined);
+    std::uint8_t deductionMonth(const data::PRTDED::Record& reversing);
+    void monthlyLimit(const data::PRTDED::Record& reversing);
 
     std::int32_t journalNo() const;
     Date lineDate(Date own) const;

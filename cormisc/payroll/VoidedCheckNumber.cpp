@@ -10,7 +10,7 @@ namespace {
 
 // The decimal count after the colon plus one; a count that is not a plain number (or none)
 // counts from 0.
-std::string nextVoidCount(std::string_view count)
+std::string nextVoidedCount(std::string_view count)
 {
     std::string digits = clip(count);
     for (const char c : digits)
@@ -35,7 +35,7 @@ std::string voidedCheckNumber(std::string_view checkNo)
     const std::size_t colon = number.find(':');
     const std::string result = colon == std::string::npos
                                    ? number + ":1"
-                                   : number.substr(0, colon + 1) + nextVoidCount(number.substr(colon + 1));
+                                   : number.substr(0, colon + 1) + nextVoidedCount(number.substr(colon + 1));
     if (static_cast<int>(result.size()) > CheckNumberWidth)
         return {};
     return result;
