@@ -118,7 +118,7 @@ private:
     {
         Decimal reportedTips;
         ReverseCheckAmounts(payroll_, reportedTips);
-        voids_.Check.ReportedTips += reportedTips;
+        voids_.CheckReportedTips += reportedTips;
         data::PRTRANS::Record& row = session_.rec<data::PRTRANS>();
         row.CheckingAccount = "";
         row.PaidJournalNo = static_cast<std::int32_t>(Decimal(session_.rec<data::GLTRANS>().JournalNo).toInt());

@@ -97,7 +97,7 @@ public:
         } else {
             result |= PRCheckVoid(payroll_, voids_);
             if (result == 0)
-                result |= EmpFinalTrans(payroll_, voids_.Check);
+                result |= EmpFinalTrans(payroll_, closingValues());
         }
         if (result == 0 && VoidKinds::isCheckVoid(kind)) {
             run_.session.rec<data::PRTIMHD>() = request_;
@@ -119,7 +119,10 @@ private:
     {
         voids_.TargetBatch = request_.TargetBatch;
         voids_.VoidCheckTotal = Decimal(0);
-        voids_.Check = CheckClosingValues{};
+        voids_.CheckStateWithholding = Decimal(0);
+        voids_.CheckReportedTips = Decimal(0);
+        voids_.CheckEIC = Decimal(0);
+        voids_.CheckLocalWithholding = Decimal(0);
         voids_.VoidCheckNo = "";
         voids_.VoidCheckingAccount = "";
         voids_.CheckGLLineID = 0;
@@ -166,6 +169,17 @@ private:
                                      ? " Check# " + clip(request_.HandCheckNo.str())
                                      : " PRTR:TransID=" + std::to_string(request_.VoidTransID);
         run_.redisplay();
+    }
+
+    // The check's figures as the reversal summed them, for EmpFinalTrans.
+    CheckClosingValues closingValues() const
+    {
+        CheckClosingValues values;
+        values.ReportedTips = voids_.CheckReportedTips;
+        values.EIC = voids_.CheckEIC;
+        values.StateWithholding = voids_.CheckStateWithholding;
+        values.LocalWithholding = voids_.CheckLocalWithholding;
+        return values;
     }
 
     PayrollRun& payroll_;

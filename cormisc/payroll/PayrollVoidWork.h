@@ -19,7 +19,6 @@
 // direct-deposit queues (DirectDepositTransferQue, DeductionCheckingQue) are the posting's own
 // totals; the voids add to them.
 
-#include "cormisc/payroll/CheckClosingValues.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
@@ -83,7 +82,10 @@ struct PayrollVoidWork {
     std::uint32_t RowsVoided = 0;      // rows of the request voided so far
     // The check's state and local withholding, reported tips and earned income credit as the
     // reversal sums them, handed to EmpFinalTrans when the request is done.
-    CheckClosingValues Check;
+    Decimal CheckStateWithholding;
+    Decimal CheckLocalWithholding;
+    Decimal CheckReportedTips;
+    Decimal CheckEIC;
 
     // The last PRDET:DetailID in use; each reversing detail line takes the next.
     std::int32_t LastDetailID = 0;
