@@ -10,7 +10,7 @@
 //     --only NAME    only the benchmarks whose name holds NAME (general-journal, data-layer,
 //                    inventory, ap-invoices, ap-checks, ar-invoices, ar-receipts, cash-sales,
 //                    memory, earlier-build, server, payroll, payroll-posting,
-//                    payroll-checks); may be
+//                    payroll-checks, payroll-voids); may be
 //                    given again
 //     --database CONNINFO  also the posting with its report on a company in that PostgreSQL
 //                    database (schemas made and dropped by the run), against the one on SQLite;
@@ -26,6 +26,7 @@
 #include "common/PayrollComputationBench.h"
 #include "common/PayrollCheckPostingBench.h"
 #include "common/PayrollPostingBench.h"
+#include "common/PayrollVoidBench.h"
 #include "common/APCheckPostingBench.h"
 #include "common/APInvoicePostingBench.h"
 #include "common/ARInvoicePostingBench.h"
@@ -204,6 +205,18 @@ bool payrollPosting(const Options&, std::vector<Row>& rows)
     return true;
 }
 
+// 500 paycheck voids, the seven kinds in turn, in one payroll posting with its reports.
+bool payrollVoids(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::PayrollVoidRun run;
+    if (cormisc::bench::measurePayrollVoids(500, run) != 0)
+        return false;
+    rows.push_back({"payroll posting of 500 paycheck voids with its reports", "the same rows through the data layer",
+                    run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    rows.push_back({"  of which the payroll posting reports", "", 0, run.reportSeconds, Unit::Seconds});
+    return true;
+}
+
 bool validLines(int lines) { return lines >= 2 && lines % 2 == 0 && lines <= cormisc::bench::MaxJournalLines; }
 
 // The output of `command`, or nothing when it does not run to a good end.
@@ -320,6 +333,7 @@ const NamedBenchmark benchmarks[] = {
     {"payroll", payrollComputation},
     {"payroll-posting", payrollPosting},
     {"payroll-checks", payrollCheckPosting},
+    {"payroll-voids", payrollVoids},
 };
 
 bool selected(const Options& options, const NamedBenchmark& benchmark)

@@ -29,27 +29,28 @@ struct TimeOffKind {
     double& yearAccrued;
     std::string title;
     std::uint8_t noAccrual;
+    Decimal& accrued; // what the check in the PRTRANS buffer accrued of the kind
 };
 
 TimeOffKind vacationKind(data::PREMP::Record& e, const data::SYSTEMS::Record& company, const PayrollRun& payroll)
 {
     return {1, e.VacAccrualRate, clip(e.VacAccrualBasis.str()), clip(e.VACTYPE.str()), e.VACEARNED,
             Decimal(e.VacMaximum), e.VacMaxPerYear == 1, e.VacYTDAccrued, company.VACATIONTITLE.str(),
-            payroll.NoAccrual1};
+            payroll.NoAccrual1, payroll.run.session.rec<data::PRTRANS>().VACATIONACCRUED};
 }
 
 TimeOffKind sickKind(data::PREMP::Record& e, const data::SYSTEMS::Record& company, const PayrollRun& payroll)
 {
     return {2, e.SickAccrualRate, clip(e.SickAccrualBasis.str()), clip(e.SICKTYPE.str()), e.SICKEARNED,
             Decimal(e.SickMaximum), e.SickMaxPerYear == 1, e.SickYTDAccrued, company.SICKTITLE.str(),
-            payroll.NoAccrual2};
+            payroll.NoAccrual2, payroll.run.session.rec<data::PRTRANS>().SICKPAYACCRUED};
 }
 
 TimeOffKind pensionKind(data::PREMP::Record& e, const data::SYSTEMS::Record& company, const PayrollRun& payroll)
 {
     return {3, e.PensionAccrualRate, clip(e.PensionAccrualBasis.str()), clip(e.PensionType.str()), e.PensionEarned,
             Decimal(e.PensionMaximum), e.PensionMaxPerYear == 1, e.PensionYTDAccrued, company.PENSIONTITLE.str(),
-            payroll.NoAccrual3};
+            payroll.NoAccrual3, payroll.run.session.rec<data::PRTRANS>().PENSIONACCRUED};
 }
 
 // The accrual of the check by the kind's basis; false for a basis accrued outside the posting.
@@ -114,6 +115,37 @@ void addTimeOffTransaction(PayrollRun& payroll, const TimeOffKind& kind, const D
         rows.insert();
 }
 
+// The balance (and the year's accrual under a yearly maximum) takes `kept`, with a line in the
+// employee's history and a time-off row of `accrual` when it is not 0.
+void bookAccrual(PayrollRun& payroll, const TimeOffKind& kind, const Decimal& accrual, const Decimal& kept)
+{
+    PostingRun& run = payroll.run;
+    const data::PREMP::Record& employee = run.session.rec<data::PREMP>();
+    kind.balance = (exactReal(kind.balance) + kept).toDouble();
+    if (kind.maximumPerYear)
+        kind.yearAccrued = (exactReal(kind.yearAccrued) + kept).toDouble();
+    AccrualHandOver handOver;
+    handOver.AccrualDate = run.today();
+    handOver.AccrualTitle = kind.title;
+    handOver.AccrualEmployee = static_cast<std::int32_t>(employee.EmployeeID);
+    handOver.AccrualMemoLine = memoAmount(kind, kept, run.globals().GLO_CURRENCY);
+    AddPREmpHst(payroll, handOver);
+    if (handOver.AccrualError != 0)
+        logError(run, clip(handOver.AccrualErrorText.str()));
+    if (!accrual.isZero())
+        addTimeOffTransaction(payroll, kind, accrual);
+}
+
+// A paycheck reversal: the reversing row carries the voided check's accrual negated, and exactly
+// that is taken back, whatever the rate, the basis or the maximum are now.
+void takeBackKind(PayrollRun& payroll, const TimeOffKind& kind)
+{
+    const Decimal accrued = kind.accrued;
+    if (accrued.isZero())
+        return;
+    bookAccrual(payroll, kind, accrued, accrued);
+}
+
 void accrueKind(PayrollRun& payroll, const TimeOffKind& kind)
 {
     PostingRun& run = payroll.run;
@@ -123,23 +155,11 @@ void accrueKind(PayrollRun& payroll, const TimeOffKind& kind)
     Decimal accrual;
     if (!accrualOfCheck(kind, employee, run.session.rec<data::PRTRANS>(), accrual))
         return;
-    AccrualHandOver handOver;
-    handOver.AccrualDate = run.today();
-    handOver.AccrualTitle = kind.title;
-    handOver.AccrualEmployee = static_cast<std::int32_t>(employee.EmployeeID);
-
     const Decimal excess = excessOverMaximum(kind, accrual);
     const Decimal kept = accrual - excess;
-    kind.balance = (exactReal(kind.balance) + kept).toDouble();
-    if (kind.maximumPerYear)
-        kind.yearAccrued = (exactReal(kind.yearAccrued) + kept).toDouble();
-
-    handOver.AccrualMemoLine = memoAmount(kind, kept, run.globals().GLO_CURRENCY);
-    AddPREmpHst(payroll, handOver);
-    if (handOver.AccrualError != 0)
-        logError(run, clip(handOver.AccrualErrorText.str()));
-    if (!accrual.isZero())
-        addTimeOffTransaction(payroll, kind, accrual);
+    // The check keeps what it accrued, so that a reversal takes back just that.
+    kind.accrued = kept.round(Decimal::fromScaled(1, 2));
+    bookAccrual(payroll, kind, accrual, kept);
 }
 
 } // namespace
@@ -149,9 +169,10 @@ std::uint8_t AccrueTimeOff(PayrollRun& payroll)
     data::Session& session = payroll.run.session;
     data::PREMP::Record& employee = session.rec<data::PREMP>();
     const data::SYSTEMS::Record& company = session.rec<data::SYSTEMS>();
-    accrueKind(payroll, vacationKind(employee, company, payroll));
-    accrueKind(payroll, sickKind(employee, company, payroll));
-    accrueKind(payroll, pensionKind(employee, company, payroll));
+    const auto book = payroll.VoidKind != 0 ? takeBackKind : accrueKind;
+    book(payroll, vacationKind(employee, company, payroll));
+    book(payroll, sickKind(employee, company, payroll));
+    book(payroll, pensionKind(employee, company, payroll));
     return 0;
 }
 

@@ -262,6 +262,7 @@ void HandCheckPosting::writeEmployee()
     data::PRTRANS::Record& check = session_.rec<data::PRTRANS>();
     check.CheckingAccount = session_.rec<data::SYSTEMS>().PRChecking;
     check.BatchID = session_.rec<data::PRTIMHD>().BatchID;
+    check.PayFlag = session_.rec<data::PRTIMHD>().PayFlag;
 }
 
 // Step 14, the net pay credited to the payroll checking account on the check's date.

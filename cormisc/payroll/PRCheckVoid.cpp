@@ -1,7 +1,72 @@
+// A full void (kinds 2 to 7): the rows of the request, each reversed by PRTransVoid with the row
+// in the PRTRANS buffer and the request in the PRTIMHD buffer. A check void reverses every row
+// of the employee's check number, a timesheet void the one row it names; rows the run itself
+// wrote (from the void boundary up) are never reversed.
+
 #include "cormisc/payroll/PayrollVoids.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PRTIMHD.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/VoidPassSteps.h"
+#include "cormisc/posting/RunLog.h"
+#include "runtime/Strings.h"
+
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::payroll {
 
-std::uint8_t PRCheckVoid(PayrollRun&, PayrollVoidWork&) { return 0; }
+namespace {
+
+// The last detail id in use; each reversing detail line takes the next.
+void fixLastDetailId(PostingRun& run, PayrollVoidWork& voids)
+{
+    data::Table<data::PRDETAIL>& lines = run.session.access<data::PRDETAIL>();
+    if (lines.records() == 0)
+        return;
+    lines.clear();
+    if (const int code = lines.last(data::PRDETAIL::KeyDetailID)) {
+        logError(run, "PRDetail Read Error" + std::to_string(code) + ", PRCheckVoid47", "PRCheckVoid47");
+        return;
+    }
+    voids.LastDetailID = static_cast<std::int32_t>(lines.rec().DetailID) + 1;
+}
+
+std::vector<std::uint32_t> rowsToReverse(PayrollRun& payroll, const PayrollVoidWork& voids,
+                                         const data::PRTIMHD::Record& request)
+{
+    if (VoidKinds::isCheckVoid(payroll.VoidKind))
+        return paychecksOfCheck(payroll, request.EmployeeID, clip(request.HandCheckNo.str()), voids.VoidBoundary);
+    return {request.VoidTransID};
+}
+
+} // namespace
+
+std::uint8_t PRCheckVoid(PayrollRun& payroll, PayrollVoidWork& voids)
+{
+    PostingRun& run = payroll.run;
+    const data::PRTIMHD::Record request = run.session.rec<data::PRTIMHD>();
+    voids.DeductFringQueue.free();
+    fixLastDetailId(run, voids);
+    data::Table<data::PRTRANS>& rows = run.session.access<data::PRTRANS>();
+    for (const std::uint32_t id : rowsToReverse(payroll, voids, request)) {
+        rows.clear();
+        rows.rec().TransID = id;
+        if (const int code = rows.tryFetch(data::PRTRANS::KeyTransID)) {
+            logError(run, "PRTrans Read Error" + std::to_string(code) + ", PRCheckVoid01 - Missing PRTR:TransID=" +
+                              std::to_string(id),
+                     "PRCheckVoid01");
+            continue;
+        }
+        run.session.rec<data::PRTIMHD>() = request;
+        voids.VoidedPaycheckID = static_cast<std::int32_t>(id);
+        if (const std::uint8_t result = PRTransVoid(payroll, voids))
+            return result;
+    }
+    run.session.rec<data::PRTIMHD>() = request;
+    return 0;
+}
 
 } // namespace corlane::cormisc::payroll

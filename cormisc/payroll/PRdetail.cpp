@@ -32,6 +32,7 @@ void startTimesheet(PayrollRun& payroll)
         data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
         check.BatchID = timesheet.BatchID;
         check.PERIODENDDATE = timesheet.PeriodEndDate;
+        check.PayFlag = timesheet.PayFlag;
         payroll.line.LineSSAdjustment = Decimal(0);
     }
 }

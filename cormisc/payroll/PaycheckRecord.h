@@ -6,7 +6,10 @@
 //                        the timesheet's notes and attachments move to it
 //   AccrueTimeOff        the check's vacation, sick and pension accruals on the employee in the
 //                        PREMP buffer (the caller writes it), one PRTOTRAN row per accrual and a
-//                        line in the employee's history (AddPREmpHst)
+//                        line in the employee's history (AddPREmpHst); the check keeps what it
+//                        accrued of each kind (VACATIONACCRUED ...). Inside a void (VoidKind not
+//                        0) the PRTRANS buffer holds a reversing row, whose negated figures are
+//                        booked as they stand: the reversal takes back exactly the check's accrual
 //   AddPREmpHst          the accrual line into the employee's running history row of the kind
 //   ReverseCheckAmounts  the check in the PRTRANS buffer negated (the caller writes it)
 //   EmpFinalTrans        closes the check: prepaid tips and advance earned income credit lines,
@@ -15,6 +18,7 @@
 // GrabPRPrior (GrabPRPrior.h) belongs with them. Each answers the stop byte of the posting
 // routines, 0: failures go to the run log and the routine goes on.
 
+#include "cormisc/payroll/CheckClosingValues.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
@@ -33,15 +37,6 @@ struct AccrualHandOver {
     std::int32_t AccrualEmployee = 0;
     std::uint8_t AccrualError = 0;
     String<80> AccrualErrorText;
-};
-
-// The run values of the check that EmpFinalTrans reads: copied from the check by the caller
-// just before the call.
-struct CheckClosingValues {
-    Decimal ReportedTips;
-    Decimal EIC;
-    Decimal StateWithholding;
-    Decimal LocalWithholding;
 };
 
 std::uint8_t NewPRTransRec(PayrollRun& payroll, std::string_view payMonth);

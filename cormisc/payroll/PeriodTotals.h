@@ -26,7 +26,7 @@ int checkQuarter(PayrollRun& payroll, Date checkDate, std::string_view routine);
 std::uint8_t PREmpSLupdateQTD(PayrollRun& payroll);
 
 // Negates the detail line in the PRDETAIL buffer (hours, pay, wages, withholding and charges;
-// the rates keep their sign). Writes nothing.
+// the rates and the commission flag stay as they are). Writes nothing.
 std::uint8_t ReversePRDetail(PayrollRun& payroll);
 
 // Adds the check's deduction line (PRTDED, its definition in PRDED, the employee's deduction row

@@ -35,8 +35,8 @@ std::uint8_t ReversePRDetail(PayrollRun& payroll)
                    line.MCWages, line.FedWages, line.FUTAWages, line.StateWages, line.LocWages, line.Loc2Wages,
                    line.Tips, line.OtherShare, line.FedWithholdingAmount, line.StateWithholdingAmount,
                    line.ProjectedAnnual, line.TierII, line.CarriedAmount1, line.SSAdjustment);
-    // A byte negates as two's complement: 0 stays 0.
-    line.Commission = static_cast<std::uint8_t>(256 - line.Commission);
+    // The commission flag is a flag, not an amount: the reversing line pays commissions as the
+    // line did, so that its commission links are found and reversed.
     return 0;
 }
 

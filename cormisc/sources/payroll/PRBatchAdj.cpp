@@ -92,8 +92,7 @@ void keepRepeatingTimesheet(PostingRun& run, const data::PRTIMHD::Record& header
 
 void warnNotPosted(PostingRun& run, const data::PRTIMHD::Record& header)
 {
-    const std::string why = isVoidRequest(header) ? "its void request is not handled by this posting"
-                                                  : "it was not posted";
+    const std::string why = isVoidRequest(header) ? "its void request was refused" : "it was not posted";
     logWarning(run, "Timesheet " + std::to_string(header.TimesheetID) + " of Emp#" +
                         std::to_string(header.EmployeeID) + " stays in batch " + clip(header.BatchID.str()) + ": " +
                         why + ", PRBatchAdj");
@@ -155,6 +154,65 @@ void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int3
     }
 }
 
+// A timesheet re-created by a void goes from batch "0" into its batch, header and lines.
+void assignRecreatedTimesheet(PostingRun& run, const AssignBatchEntry& entry)
+{
+    const std::string id = std::to_string(entry.TimesheetID);
+    data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
+    headers.clear();
+    headers.rec().TimesheetID = static_cast<std::uint32_t>(entry.TimesheetID);
+    if (const int code = headers.tryFetch(data::PRTIMHD::KeyTimesheetID)) {
+        logError(run, "PRTimHd Read Error" + std::to_string(code) + ", PRBatchAdj07 - PRTH:TimesheetID=" + id,
+                 "PRBatchAdj07");
+        return;
+    }
+    headers.rec().BatchID = std::to_string(entry.Batch);
+    if (const int code = headers.tryUpdate()) {
+        logError(run, "PRTimHd Write Error" + std::to_string(code) + ", PRBatchAdj08 - PRTH:TimesheetID=" + id,
+                 "PRBatchAdj08");
+        return;
+    }
+    if (entry.Batch == 0) {
+        logError(run, "PRTimHd Write Error: Wrong Batch - BatcbID=0, PRBatchAdj08 - PRTH:TimesheetID=" + id,
+                 "PRBatchAdj08");
+        return;
+    }
+    std::vector<std::int32_t> lineIds;
+    data::Table<data::PRTIMDET>& lines = run.session.access<data::PRTIMDET>();
+    lines.clear();
+    lines.rec().TimesheetID = entry.TimesheetID;
+    if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) == 0)
+        while (lines.tryNext() == 0)
+            lineIds.push_back(lines.rec().DetailID);
+    for (const std::int32_t lineId : lineIds) {
+        lines.clear();
+        lines.rec().DetailID = lineId;
+        int code = lines.tryFetch(data::PRTIMDET::KeyDetailID);
+        if (code == 0) {
+            lines.rec().BatchID = entry.Batch;
+            code = lines.tryUpdate();
+        }
+        if (code != 0)
+            logError(run, "PRTimDet Write Error" + std::to_string(code) + ", PRBatchAdj09 - PRTD:TimesheetID=" + id,
+                     "PRBatchAdj09");
+    }
+}
+
+void assignRecreatedTimesheets(PayrollRun& payroll)
+{
+    Queue<AssignBatchEntry>& queue = payroll.Voids.AssignBatchQue;
+    if (queue.records() == 0)
+        return;
+    for (std::size_t position = 1; position <= queue.records(); ++position) {
+        if (const int code = queue.get(position)) {
+            logError(payroll.run, "AssignBatchQue GET Error" + std::to_string(code) + ", PRBatchAdj06", "PRBatchAdj06");
+            continue;
+        }
+        assignRecreatedTimesheet(payroll.run, queue.buffer);
+    }
+    queue.free();
+}
+
 } // namespace
 
 std::uint8_t PRBatchAdj(PayrollRun& payroll, const PayrollPostingWork& work)
@@ -168,6 +226,7 @@ std::uint8_t PRBatchAdj(PayrollRun& payroll, const PayrollPostingWork& work)
         }
         cleanUpBatch(payroll, work, tags.buffer.id);
     }
+    assignRecreatedTimesheets(payroll);
     return 0;
 }
 

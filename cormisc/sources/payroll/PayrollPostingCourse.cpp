@@ -60,6 +60,8 @@
 #include "cormisc/payroll/PRfinal.h"
 #include "cormisc/payroll/PRTransYTDque.h"
 #include "cormisc/payroll/PayrollGLLineWrite.h"
+#include "cormisc/payroll/PayrollVoids.h"
+#include "cormisc/payroll/PaycheckRecord.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/posting/CompanyRecords.h"
 #include "cormisc/posting/JobCostPrimitives.h"
@@ -80,6 +82,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -284,6 +287,23 @@ bool PayrollPostingCourse::postNextLine()
     return more;
 }
 
+// After the last employee: the void requests of the tagged batches. A request carried out
+// leaves its batch with the posted timesheets; a refused one stays.
+void PayrollPostingCourse::runLaterWalks()
+{
+    if (!work_.voidsPresent)
+        return;
+    PostingRun& run = postingRun();
+    if (const std::uint8_t result = payroll::PRLoopVoids(payroll_, payroll_.Voids)) {
+        haltRun("PRLoopVoids stopped the posting, result " + std::to_string(result) + ", PRposting", "PRposting",
+                "PRLoopVoids stopped the posting.|");
+        return;
+    }
+    for (const std::uint32_t request : payroll_.Voids.RequestsDone)
+        work_.postedTimesheets.insert(request);
+    run.redisplay();
+}
+
 void PayrollPostingCourse::writeClosingLines()
 {
     PostingRun& run = postingRun();
@@ -367,14 +387,51 @@ void PayrollPostingCourse::storeJournalNumber()
 }
 
 // The reports list the run's own journal. The check registers of the hand checks and voids are
-// not printed by this library yet.
+// not printed by this library yet; the checks of check-only voids are restored after the reports.
 void PayrollPostingCourse::printReports()
 {
     PostingRun& run = postingRun();
     const std::int32_t lastRecordId = run.session.rec<data::GLTRANS>().RecordID;
     run.globals().LATESTJOURNALNO = static_cast<std::int32_t>(nextJournalNumber);
     PRpostReports(run, control(), nextJournalNumber);
+    restoreCheckOnlyVoids();
     postSeparateEquipmentJournal(lastRecordId);
+}
+
+// The checks a check-only void returned to unpaid were negated so that the reports list the
+// void; they get their amounts back and wait, without number, date or paying journal, for the
+// next check run. Done whether or not a check register printed: a row left negated would be paid
+// as a negative check.
+void PayrollPostingCourse::restoreCheckOnlyVoids()
+{
+    if (!payroll_.Voids.VoidsReverseChecks)
+        return;
+    PostingRun& run = postingRun();
+    const std::int32_t journal = static_cast<std::int32_t>(nextJournalNumber);
+    data::Table<data::PRTRANS>& checks = run.session.access<data::PRTRANS>();
+    std::vector<std::uint32_t> ids;
+    checks.clear();
+    checks.rec().Paid = 0;
+    if (checks.setPrefix(data::PRTRANS::KeyPaid, 1) == 0)
+        while (checks.tryNext() == 0)
+            if (checks.rec().PaidJournalNo == journal)
+                ids.push_back(checks.rec().TransID);
+    for (const std::uint32_t id : ids) {
+        checks.clear();
+        checks.rec().TransID = id;
+        int code = checks.tryFetch(data::PRTRANS::KeyTransID);
+        if (code == 0) {
+            Decimal reportedTips;
+            payroll::ReverseCheckAmounts(payroll_, reportedTips);
+            data::PRTRANS::Record& check = checks.rec();
+            check.PaidJournalNo = 0;
+            check.CHECKNO = "";
+            check.CHECKDATE = 0;
+            code = checks.tryUpdate();
+        }
+        if (code != 0)
+            logError(run, "PRTRans Write Error" + std::to_string(code) + ", Check Void Failed, PRposting45.", "PRposting45");
+    }
 }
 
 // After the payroll journal: the equipment time of the run, when the company keeps it apart,

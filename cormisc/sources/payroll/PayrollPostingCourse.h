@@ -8,6 +8,9 @@
 //                       tagged, the week-to-date reset (ClearWTDfields), one row per step
 //   lines               the employee loop (PayrollEmployeeLoop), one timesheet per step, with
 //                       the question "Do you wish to cancel the posting?" between two
+//   voids               when the tagged batches hold void requests, the void pass
+//                       (PRLoopVoids); the requests it carried out leave their batches with
+//                       the posted timesheets
 //   closing lines       the employer accruals (Accruals), the burden, the summary lines
 //                       (PRfinal: wages payable, withholding, taxes, states, localities,
 //                       deductions, fringes), the burden contra lines, the hand-check funds
@@ -17,6 +20,9 @@
 //                       balanced on Missing Accounts
 //   clean-up            PRBatchAdj
 //   journal number      SYSTEMS written with the run's journal number
+//   reports             the posting reports; then the checks a check-only void returned to
+//                       unpaid get their amounts back, without check number, date or journal,
+//                       to be paid by the next check run
 //   after the reports   SYSTEMS and the run's last line read back; with equipment time in the
 //                       run and SYS:PRSeparateEquipmentJournal 1, EQPost posts it as the next
 //                       journal ("E/C"), which SYSTEMS then keeps
@@ -52,6 +58,7 @@ protected:
     void clearWorkFields() override;
     std::int32_t countLines() override;
     bool postNextLine() override;
+    void runLaterWalks() override;
     void writeClosingLines() override;
     void cleanUpBatches() override;
     void storeJournalNumber() override;
@@ -66,6 +73,7 @@ private:
     void haltRun(const std::string& text, const std::string& tag, const std::string& haltText);
     void countTimesheets();
     void clearWeekToDate();
+    void restoreCheckOnlyVoids();
 
     payroll::PayrollRun payroll_;
     payroll::PassTwoRoutines passTwo_;

@@ -485,8 +485,8 @@ TEST_F(PayrollPostingTest, ATaggedTimesheetTheRunDoesNotPostStaysInItsBatchWithA
         bool withLine;
         const char* why;
     };
-    for (const Case& c : {Case{"CheckVoidRequest", "V", true, "its void request is not handled"},
-                          Case{"TimesheetVoidRequest", "S", false, "its void request is not handled"},
+    for (const Case& c : {Case{"CheckVoidRequest", "V", true, "its void request was refused"},
+                          Case{"TimesheetVoidRequest", "S", false, "its void request was refused"},
                           Case{"NoLines", "T", false, "it was not posted"}}) {
         SCOPED_TRACE(c.name);
         PayrollPostingCompany posting;

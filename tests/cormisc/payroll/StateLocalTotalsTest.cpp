@@ -350,7 +350,7 @@ TEST(ReversePRDetail, NegatesTheLinesAmountsButNotItsRates)
     EXPECT_EQ(Decimal(reversed.UnempEmplrWages), dec("-100.123456"));
     EXPECT_EQ(Decimal(reversed.SSAdjustment), dec("-1.50"));
     EXPECT_EQ(Decimal(reversed.EquipmentUnits), dec("-3.00"));
-    EXPECT_EQ(reversed.Commission, 255);
+    EXPECT_EQ(reversed.Commission, 1); // the flag is kept, not negated
     EXPECT_DOUBLE_EQ(reversed.REGRATE, 12.5);
     EXPECT_DOUBLE_EQ(reversed.OVTRATE, 18.75);
     EXPECT_EQ(reversed.State.str(), "CA");

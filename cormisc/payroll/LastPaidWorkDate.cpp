@@ -1,0 +1,74 @@
+// The employee's latest paid work date after a check void: the latest work date of the paid
+// checks of the most recent paid fiscal period that has detail lines. Checks awaiting payment
+// (a check-only void has just returned some) do not count.
+
+#include "cormisc/payroll/VoidPassSteps.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRTRANSALIAS.h"
+#include "cormisc/posting/RunLog.h"
+
+#include <algorithm>
+#include <string>
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+Date latestLineDate(data::Session& session, std::uint32_t transId)
+{
+    Date latest = 0;
+    data::Table<data::PRDETAIL>& lines = session.access<data::PRDETAIL>();
+    lines.clear();
+    lines.rec().TransID = transId;
+    if (lines.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0)
+        while (lines.tryNext() == 0)
+            latest = std::max(latest, lines.rec().Date);
+    return latest;
+}
+
+Date latestPaidWorkDate(data::Session& session, std::uint32_t employee)
+{
+    data::Table<data::PRTRANSALIAS>& checks = session.access<data::PRTRANSALIAS>();
+    checks.clear();
+    checks.rec().EmployeeID = employee;
+    if (checks.setPrefix(data::PRTRANSALIAS::KeyEmployeeFPPaid, 1) != 0)
+        return 0;
+    Date found = 0;
+    bool seenPaid = false;
+    std::uint16_t previousPeriod = 0;
+    while (checks.tryPrevious() == 0) {
+        const data::PRTRANSALIAS::Record& check = checks.rec();
+        if (check.Paid == 0)
+            continue;
+        if (seenPaid && found != 0 && check.FPPaid < previousPeriod)
+            break;
+        seenPaid = true;
+        previousPeriod = check.FPPaid;
+        found = std::max(found, latestLineDate(session, check.TransID));
+    }
+    return found;
+}
+
+} // namespace
+
+std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee)
+{
+    PostingRun& run = payroll.run;
+    data::Table<data::PREMP>& employees = run.session.access<data::PREMP>();
+    employees.clear();
+    employees.rec().EmployeeID = employee;
+    int code = employees.tryFetch(data::PREMP::KeyEmployeeID);
+    if (code == 0) {
+        employees.rec().LastPaidWorkDate = latestPaidWorkDate(run.session, employee);
+        code = employees.tryUpdate();
+    }
+    if (code != 0)
+        logError(run, "PREmp Write Error" + std::to_string(code) + ", PRLoopVoids25 - Emp#" + std::to_string(employee),
+                 "PRLoopVoids25");
+    return 0;
+}
+
+} // namespace corlane::cormisc::payroll

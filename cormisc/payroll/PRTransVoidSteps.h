@@ -1,0 +1,92 @@
+#pragma once
+// The steps of the reversal of one paycheck row (PRTransVoid), in the order it runs them:
+//
+//   pairRows       the voided row linked to its new reversing row, which is added with every
+//                  amount negated; the run's totals take the reversing row's figures
+//   takeBackTimeOff  the time off the check accrued taken back from the employee
+//   reverseLines   each detail line of the voided row: its reversing line, the state, locality,
+//                  tips, commission and unemployment-wage figures, its journal lines with their
+//                  job or equipment cost (reverseLineLedger) and its equipment use
+//   periodTotals   (check voids) the quarter and year figures of the employee
+//   reverseFringes the union fringe rows with the fringes' year and run figures
+//   reverseDeductions  the deduction rows with the deduction totals
+//
+// Each step logs its failures and goes on; a non-zero stop byte of a routine it calls ends the
+// reversal and is answered.
+
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/PRUNTRAN.h"
+#include "runtime/Dates.h"
+#include "runtime/Decimal.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc::payroll {
+
+class PayrollRun;
+struct PayrollVoidWork;
+
+class PaycheckReversal {
+public:
+    PaycheckReversal(PayrollRun& pay, PayrollVoidWork& voids);
+    std::uint8_t run();
+
+private:
+    std::uint8_t pairRows();
+    void markPaidByTimesheetVoid(data::PRTRANS::Record& row) const;
+    void addRowTotals(const data::PRTRANS::Record& reversing);
+    std::uint8_t takeBackTimeOff();
+
+    std::uint8_t reverseLines();
+    std::uint8_t reverseLine(data::PRDETAIL::Record posted);
+    void lowerUnemploymentWages(const data::PRDETAIL::Record& posted);
+    void setHoursLabel(const data::PRDETAIL::Record& line);
+    void addPrepaidTips(const data::PRDETAIL::Record& line);
+    void reverseCommissions(std::int32_t postedDetailId);
+    void addDeductionOrAdjustment(const data::PRDETAIL::Record& line);
+    void addStateTotals(const data::PRDETAIL::Record& line);
+    void addLocalityTotal(std::string_view locality, const Decimal& withheld, std::string_view readTag,
+                          std::string_view writeTag, std::string_view which);
+    void addEquipmentUse(const data::PRDETAIL::Record& line);
+
+    std::uint8_t reverseLineLedger();
+    void ledgerLineHeader(const data::PRDETAIL::Record& line);
+    void chargeJob(const data::PRDETAIL::Record& line, const Decimal& hours);
+    void chargeChangeOrder(const data::PRDETAIL::Record& line, const Decimal& hours);
+    void chargeEquipment(const data::PRDETAIL::Record& line, const Decimal& hours);
+    void writeLedgerLines(const Decimal& wages);
+    void writeLedgerLine(const Decimal& signedAmount, std::string_view tag);
+
+    std::uint8_t periodTotals();
+    std::uint8_t reverseFringes();
+    void reverseFringeLiability(const data::PRUNTRAN::Record& posted, const Decimal& amount);
+    std::uint8_t reverseDeductions();
+    std::uint8_t reverseDeduction(const data::PRTDED::Record& reversing);
+    bool readDeductionDefinition(std::uint16_t number);
+    void settleDirectDeposit(std::uint16_t number, const Decimal& amount, const Decimal& match);
+    bool employeeDeduction(std::uint16_t number, bool defined);
+    std::uint8_t deductionMonth(const data::PRTDED::Record& reversing);
+    void monthlyLimit(const data::PRTDED::Record& reversing);
+
+    std::int32_t journalNo() const;
+    Date lineDate(Date own) const;
+    std::string employeeText() const;
+
+    PayrollRun& pay_;
+    PayrollVoidWork& voids_;
+    data::Session& session_;
+    std::int32_t reversingId_ = 0;
+    std::int32_t employeeId_ = 0;
+    std::string hoursLabel_;
+    Decimal lineHours_;
+};
+
+} // namespace corlane::cormisc::payroll

@@ -1,0 +1,37 @@
+#pragma once
+// The steps of the void pass (PRLoopVoids) on one request, each in its own file:
+//
+//   paychecksOfCheck      the ids of the employee's rows of a check number, below the void
+//                         boundary, read before any of them is changed (a voided row takes a
+//                         new check number and so moves in the key being read)
+//   refuseVoidRequest     why a request cannot be carried out (empty when it can): its kind,
+//                         its check or row missing, a row already voided or itself a reversal, a
+//                         voided number too long; the pass then logs the reason and leaves the
+//                         request in its batch
+//   CheckOnlyVoid         kind 1: the check's rows back to unpaid
+//   VoidCheckLine         kinds 1 to 4: the "Void Check" line on the checking account, paired
+//                         with the check's own GL line
+//   LastPaidWorkDate      kinds 1 to 4: the employee's latest paid work date found again
+//
+// The request is in the PRTIMHD buffer while they run; each answers the stop byte (0: go on).
+
+#include "cordata/tables/PRTIMHD.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/payroll/PayrollVoidWork.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corlane::cormisc::payroll {
+
+std::vector<std::uint32_t> paychecksOfCheck(PayrollRun& payroll, std::uint32_t employee, std::string_view checkNo,
+                                            std::int32_t boundary);
+std::string refuseVoidRequest(PayrollRun& payroll, const PayrollVoidWork& voids, const data::PRTIMHD::Record& request,
+                              std::uint8_t kind);
+std::uint8_t CheckOnlyVoid(PayrollRun& payroll, PayrollVoidWork& voids);
+std::uint8_t VoidCheckLine(PayrollRun& payroll, PayrollVoidWork& voids);
+std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee);
+
+} // namespace corlane::cormisc::payroll

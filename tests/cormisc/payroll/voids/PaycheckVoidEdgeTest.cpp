@@ -1,0 +1,256 @@
+// The edges of the void pass: the voided check number counting on; voids to the original period
+// falling back to the check only; the check's own journal line missing or of another date; a
+// check that nets to nothing; the latest paid work date; the re-created timesheets of a check of
+// two rows, of a request in the batch it re-creates into, of batch 0, and of a header that could
+// not be added.
+
+#include "PaycheckVoidCompany.h"
+
+#include "cordata/tables/PREMP.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+class PaycheckVoidEdgeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        company.postTimesheets();
+        hourly = company.unpaidCheckOf(HourlyEmployee);
+    }
+
+    data::PREMP::Record employee(std::int32_t id)
+    {
+        for (const data::PREMP::Record& row : company.allRows<data::PREMP>())
+            if (row.EmployeeID == static_cast<std::uint32_t>(id))
+                return row;
+        ADD_FAILURE() << "no employee " << id;
+        return {};
+    }
+
+    void removeJournalLinesOfCheck(const std::string& checkNo)
+    {
+        data::Table<data::GLTRANS>& journal = company.session().access<data::GLTRANS>();
+        for (const data::GLTRANS::Record& line : company.journalLines()) {
+            if (clip(line.CheckNo.str()) != checkNo)
+                continue;
+            journal.clear();
+            journal.rec().RecordID = line.RecordID;
+            ASSERT_EQ(journal.tryFetch(data::GLTRANS::KeyRecordID), 0);
+            ASSERT_EQ(journal.tryRemove(), 0);
+        }
+    }
+
+    PaycheckVoidCompany company;
+    std::uint32_t hourly = 0;
+};
+
+TEST_F(PaycheckVoidEdgeTest, AVoidedNumberCountsOnPastNine)
+{
+    struct Case {
+        const char* option;
+        const char* checkNo;
+        const char* voided;
+    };
+    for (const Case& c : {Case{"C", "1001", "1001:1"}, Case{"C", "1001:9", "1001:10"}, Case{"B", "77:19", "77:20"}}) {
+        SCOPED_TRACE(c.checkNo);
+        PaycheckVoidCompany posting;
+        posting.postTimesheets();
+        const std::uint32_t check = posting.unpaidCheckOf(HourlyEmployee);
+        posting.payCheck(HourlyEmployee, c.checkNo);
+        posting.addCheckVoid(HourlyEmployee, c.checkNo, c.option);
+
+        posting.postVoids();
+
+        const std::vector<data::GLTRANS::Record> voidLines = posting.linesDescribed("Void Check");
+        ASSERT_EQ(voidLines.size(), 1u) << ::testing::PrintToString(posting.runLog());
+        EXPECT_EQ(clip(voidLines.front().CheckNo.str()), c.voided);
+        if (std::string(c.option) == "B") {
+            const auto reversing = static_cast<std::uint32_t>(posting.checkById(check).VoidLinkID);
+            EXPECT_EQ(clip(posting.checkById(reversing).CHECKNO.str()), c.voided);
+        }
+    }
+}
+
+TEST_F(PaycheckVoidEdgeTest, AVoidToTheOriginalPeriodOfACheckPaidInAnotherPeriodVoidsTheCheckOnly)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    company.changeCheck(hourly, [](data::PRTRANS::Record& row) { row.FPPaid = 4; });
+    company.addCheckVoid(HourlyEmployee, "1001", "O");
+    company.module.VOIDORGFP = 1;
+
+    company.postVoids();
+
+    EXPECT_EQ(company.logged("Warning:  Voiding to \"Original Fiscal Period\" Failed on a timesheet associated with "
+                             "check #1001.")
+                  .size(),
+              1u);
+    EXPECT_EQ(company.logged("Warning:  The check has been voided, but not its timesheet(s). Timesheets may be "
+                             "voided seperately.")
+                  .size(),
+              1u);
+    // The check only: unpaid again, no reversing row, no timesheet re-created.
+    EXPECT_EQ(company.checks().size(), 2u);
+    EXPECT_EQ(company.checkById(hourly).Paid, 0);
+    EXPECT_TRUE(company.timesheetsOfBatch("1").empty());
+    EXPECT_EQ(company.linesDescribed("Void Check").size(), 1u);
+}
+
+TEST_F(PaycheckVoidEdgeTest, WithoutTheChecksJournalLineTheVoidCheckLineIsWrittenUnpaired)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    removeJournalLinesOfCheck("1001");
+    company.addCheckVoid(HourlyEmployee, "1001", "C");
+
+    company.postVoids();
+
+    EXPECT_EQ(company.logged("Original GLTrans for Check# 1001 not found for Emp# 101, PRLoopVoids24 - Emp#101").size(),
+              1u);
+    const std::vector<data::GLTRANS::Record> voidLines = company.linesDescribed("Void Check");
+    ASSERT_EQ(voidLines.size(), 1u);
+    EXPECT_EQ(voidLines.front().Voided, 0);
+}
+
+TEST_F(PaycheckVoidEdgeTest, ARequestWhoseDateDiffersFromTheChecksLineIsWarnedAndStillPaired)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    company.addCheckVoid(HourlyEmployee, "1001", "C", 0, makeDate(11, 9, 2024));
+
+    company.postVoids();
+
+    EXPECT_EQ(company.logged("Void CheckDate (11/09/24) should match the GL TransDate (11/08/24). Emp# 101 Ck# 1001 "
+                             "PRLoopVoids26")
+                  .size(),
+              1u)
+        << ::testing::PrintToString(company.runLog());
+    const std::vector<data::GLTRANS::Record> voidLines = company.linesDescribed("Void Check");
+    ASSERT_EQ(voidLines.size(), 1u);
+    EXPECT_NE(voidLines.front().Voided, 0);
+}
+
+TEST_F(PaycheckVoidEdgeTest, ACheckThatNetsToNothingGetsNoVoidCheckLine)
+{
+    company.changeCheck(hourly, [](data::PRTRANS::Record& row) { row.NETPAY = Decimal(0); });
+    company.payCheck(HourlyEmployee, "1001");
+    company.addCheckVoid(HourlyEmployee, "1001", "C");
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    EXPECT_TRUE(company.timesheetsOfBatch("2").empty());
+    EXPECT_TRUE(company.linesDescribed("Void Check").empty());
+    for (const data::GLTRANS::Record& line : company.journalLines()) {
+        EXPECT_EQ(line.Voided, 0) << line.RecordID;
+        EXPECT_FALSE(Decimal(line.Amount).isZero()) << clip(line.Description.str());
+    }
+}
+
+TEST_F(PaycheckVoidEdgeTest, ACheckOnlyVoidTakesBackTheLatestPaidWorkDate)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    ASSERT_NE(employee(HourlyEmployee).LastPaidWorkDate, 0);
+    company.addCheckVoid(HourlyEmployee, "1001", "C");
+
+    company.postVoids();
+
+    const data::PREMP::Record voided = employee(HourlyEmployee);
+    EXPECT_EQ(voided.LastPaidWorkDate, 0);
+    EXPECT_EQ(voided.CheckPending, 1);
+}
+
+TEST_F(PaycheckVoidEdgeTest, EachRowOfACheckIsRecreatedIntoItsOwnBatch)
+{
+    // A second week of the hourly employee, posted from batch 3, paid with the first on check 1001.
+    company.addBatch(3, "Week ending Nov 8");
+    const std::uint32_t second = company.addTimesheet(3, HourlyEmployee);
+    TimesheetLine week;
+    week.description = "Trim";
+    week.job = "2701";
+    week.costCode = "03-100L";
+    week.regularHours = "20.00";
+    week.regularRate = 32.50;
+    company.addLine(second, HourlyEmployee, week);
+    company.tag(3);
+    company.postAndFinish();
+    company.globals().TAGQUE.free();
+    company.payCheck(HourlyEmployee, "1001");
+    company.payCheck(HourlyEmployee, "1001");
+    Decimal net;
+    for (const data::PRTRANS::Record& row : company.checks())
+        if (row.EmployeeID == static_cast<std::uint32_t>(HourlyEmployee))
+            net += Decimal(row.NETPAY);
+    company.addCheckVoid(HourlyEmployee, "1001", "O");
+
+    company.postVoids();
+
+    std::vector<std::string> batches;
+    for (const data::PRTIMHD::Record& header : company.allRows<data::PRTIMHD>()) {
+        if (header.EmployeeID != static_cast<std::uint32_t>(HourlyEmployee))
+            continue;
+        batches.push_back(clip(header.BatchID.str()));
+        EXPECT_FALSE(company.linesOfTimesheet(header.TimesheetID).empty());
+    }
+    std::sort(batches.begin(), batches.end());
+    EXPECT_EQ(batches, (std::vector<std::string>{"1", "3"}));
+    const std::vector<data::GLTRANS::Record> voidLines = company.linesDescribed("Void Check");
+    ASSERT_EQ(voidLines.size(), 1u);
+    EXPECT_EQ(Decimal(voidLines.front().Amount), net);
+}
+
+TEST_F(PaycheckVoidEdgeTest, ATimesheetRecreatedIntoTheTaggedBatchOfItsRequestSurvivesTheCleanUp)
+{
+    company.addBatch(7, "Corrections");
+    const std::uint32_t request = company.addTimesheetVoid(HourlyEmployee, hourly, "S", 7);
+    company.changeTimesheet(request, [](data::PRTIMHD::Record& row) { row.BatchID = "7"; });
+    company.tag(7);
+    company.postAndFinish();
+
+    const std::vector<data::PRTIMHD::Record> kept = company.timesheetsOfBatch("7");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(kept.front().TimesheetID, request);
+    EXPECT_EQ(clip(kept.front().CheckType.str()), "T");
+    const std::vector<data::PRTIMDET::Record> lines = company.linesOfTimesheet(kept.front().TimesheetID);
+    ASSERT_FALSE(lines.empty());
+    for (const data::PRTIMDET::Record& line : lines)
+        EXPECT_EQ(line.BatchID, 7);
+}
+
+TEST_F(PaycheckVoidEdgeTest, ATimesheetRecreatedForBatchZeroStaysThereWithAnErrorLine)
+{
+    company.addTimesheetVoid(HourlyEmployee, hourly, "S", 0);
+
+    company.postVoids();
+
+    const std::vector<data::PRTIMHD::Record> left = company.timesheetsOfBatch("0");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(company.logged("PRTimHd Write Error: Wrong Batch - BatcbID=0, PRBatchAdj08 - PRTH:TimesheetID=" +
+                             std::to_string(left.front().TimesheetID))
+                  .size(),
+              1u);
+    for (const data::PRTIMDET::Record& line : company.linesOfTimesheet(left.front().TimesheetID))
+        EXPECT_EQ(line.BatchID, 0);
+}
+
+TEST_F(PaycheckVoidEdgeTest, AHeaderThatCouldNotBeAddedGetsNoLines)
+{
+    const std::size_t linesBefore = company.allRows<data::PRTIMDET>().size();
+    company.addTimesheetVoid(HourlyEmployee, hourly, "O");
+    company.refuseInserts(data::PRTIMHD::def());
+
+    company.postVoids();
+
+    EXPECT_EQ(company.logged("Error Inserting PRTimHd record, MakePRTimHd02").size(), 1u);
+    EXPECT_EQ(company.allRows<data::PRTIMDET>().size(), linesBefore);
+    EXPECT_TRUE(company.logged("PRBatchAdj0").empty()) << ::testing::PrintToString(company.runLog());
+    // The row is reversed all the same.
+    EXPECT_NE(company.checkById(hourly).VoidLinkID, 0);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing

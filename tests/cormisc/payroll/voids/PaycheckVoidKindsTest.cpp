@@ -1,0 +1,214 @@
+// The seven kinds of paycheck void, each on the payroll test company: the hourly employee's
+// week is posted into a check (with job, equipment, leave, tips, per diem and deductions), paid
+// by a check run for kinds 1 to 4, and then voided by a request in a batch of its own.
+//
+//   kind 1 (check only)     the check is unpaid again with its amounts; the ledger and the
+//                           employee's totals are as before the check run
+//   kinds 2 to 7            the check row keeps its amounts and is paired with a reversing row;
+//                           the ledger and the totals are as if the week had never been posted
+//   kinds 1 to 4            a "Void Check" line on the checking account, paired with the check's
+//                           own line
+//   kinds 3, 4, 6, 7        the week re-created as a timesheet in the row's own batch (3, 6) or
+//                           the request's target batch (4, 7)
+//
+// The request leaves its batch once carried out.
+
+#include "PaycheckVoidCompany.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+inline constexpr std::uint16_t CorrectionsBatch = 7;
+
+struct VoidCase {
+    const char* name;
+    const char* type;
+    const char* option;
+    std::uint8_t kind;
+    const char* recreatedInto; // batch of the re-created timesheet, "" for none
+};
+
+const VoidCase SevenKinds[] = {
+    {"CheckOnly", "V", "C", 1, ""},
+    {"CheckAndPay", "V", "B", 2, ""},
+    {"CheckIntoOwnBatch", "V", "O", 3, "1"},
+    {"CheckIntoTargetBatch", "V", "S", 4, "7"},
+    {"Timesheet", "S", "N", 5, ""},
+    {"TimesheetIntoOwnBatch", "S", "O", 6, "1"},
+    {"TimesheetIntoTargetBatch", "S", "S", 7, "7"},
+};
+
+// What the company's figures are when the hourly employee's week was never posted: the
+// salaried employee's check posted and paid alone.
+struct Figures {
+    std::map<std::string, Decimal> ledger;
+    std::vector<std::string> totals;
+};
+
+Figures figuresWithoutTheHourlyWeek()
+{
+    PaycheckVoidCompany company;
+    company.addBatch(CorrectionsBatch, "Corrections");
+    data::Table<data::PRTIMDET>& lines = company.session().access<data::PRTIMDET>();
+    for (const data::PRTIMDET::Record& line : company.linesOfTimesheet(company.hourlyTimesheet)) {
+        lines.clear();
+        lines.rec().DetailID = line.DetailID;
+        EXPECT_EQ(lines.tryFetch(data::PRTIMDET::KeyDetailID), 0);
+        EXPECT_EQ(lines.tryRemove(), 0);
+    }
+    data::Table<data::PRTIMHD>& headers = company.session().access<data::PRTIMHD>();
+    headers.clear();
+    headers.rec().TimesheetID = company.hourlyTimesheet;
+    EXPECT_EQ(headers.tryFetch(data::PRTIMHD::KeyTimesheetID), 0);
+    EXPECT_EQ(headers.tryRemove(), 0);
+    company.postTimesheets();
+    company.payCheck(SalariedEmployee, "2001");
+    return {company.accountTotals(), company.periodTotals()};
+}
+
+// The fields a re-created timesheet line must give back as the week's line was entered.
+std::string enteredLine(const data::PRTIMDET::Record& line)
+{
+    return std::to_string(line.RecordType) + "|" + clip(line.DetailType.str()) + "|" + clip(line.Description.str()) +
+           "|" + Decimal(line.Amount).toString() + "|" + std::to_string(line.Deduction) + "|" +
+           clip(line.GLAccount.str()) + "|" + clip(line.JobID.str()) + "|" + clip(line.CostCode.str()) + "|" +
+           Decimal(line.RegHours).toString() + "|" + Decimal(line.OvtHours).toString() + "|" +
+           Decimal(line.PremiumHours).toString() + "|" + std::to_string(line.RegRate) + "|" +
+           Decimal(line.Tips).toString() + "|" + clip(line.EquipmentUsed.str()) + "|" +
+           Decimal(line.EquipmentCharge).toString() + "|" + clip(line.State.str()) + "|" +
+           std::to_string(line.Date);
+}
+
+class PaycheckVoidKindsTest : public ::testing::TestWithParam<VoidCase> {
+protected:
+    static void SetUpTestSuite() { withoutWeek = new Figures(figuresWithoutTheHourlyWeek()); }
+    static void TearDownTestSuite()
+    {
+        delete withoutWeek;
+        withoutWeek = nullptr;
+    }
+    static Figures* withoutWeek;
+};
+
+Figures* PaycheckVoidKindsTest::withoutWeek = nullptr;
+
+TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
+{
+    const VoidCase& c = GetParam();
+    const bool checkVoid = std::string(c.type) == "V";
+    PaycheckVoidCompany company;
+    company.addBatch(CorrectionsBatch, "Corrections");
+    std::vector<std::string> weekLines;
+    for (const data::PRTIMDET::Record& line : company.linesOfTimesheet(company.hourlyTimesheet))
+        weekLines.push_back(enteredLine(line));
+    company.postTimesheets();
+    company.payCheck(SalariedEmployee, "2001");
+    const std::uint32_t hourly = company.unpaidCheckOf(HourlyEmployee);
+    const data::PRTRANS::Record unpaid = company.checkById(hourly);
+    const Figures beforeCheckRun{company.accountTotals(), company.periodTotals()};
+    if (checkVoid)
+        company.payCheck(HourlyEmployee, "1001");
+    const std::uint32_t request = checkVoid
+                                      ? company.addCheckVoid(HourlyEmployee, "1001", c.option, CorrectionsBatch)
+                                      : company.addTimesheetVoid(HourlyEmployee, hourly, c.option, CorrectionsBatch);
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.asked);
+    EXPECT_TRUE(company.logged("PRLoopVoids").empty()) << ::testing::PrintToString(company.logged("PRLoopVoids"));
+    EXPECT_TRUE(company.timesheetsOfBatch("2").empty()) << "the request " << request << " left its batch";
+    const data::PRTRANS::Record voided = company.checkById(hourly);
+    const Decimal net = unpaid.NETPAY;
+    if (c.kind == 1) {
+        // Unpaid again, with its amounts, to be paid by the next check run.
+        EXPECT_EQ(voided.Paid, 0);
+        EXPECT_EQ(clip(voided.CHECKNO.str()), "");
+        EXPECT_EQ(voided.CHECKDATE, 0);
+        EXPECT_EQ(voided.PaidJournalNo, 0);
+        EXPECT_EQ(voided.VoidLinkID, 0);
+        EXPECT_EQ(Decimal(voided.NETPAY), net);
+        EXPECT_EQ(Decimal(voided.GROSSPAY), Decimal(unpaid.GROSSPAY));
+        EXPECT_EQ(Decimal(voided.FEDERAL), Decimal(unpaid.FEDERAL));
+        EXPECT_EQ(company.checks().size(), 2u);
+        EXPECT_EQ(company.accountTotals(), beforeCheckRun.ledger);
+        EXPECT_EQ(company.periodTotals(), beforeCheckRun.totals);
+    } else {
+        // The check row keeps its amounts; its reversing row negates every one of them.
+        ASSERT_EQ(company.checks().size(), 3u);
+        EXPECT_GT(voided.VoidLinkID, static_cast<std::int32_t>(hourly));
+        EXPECT_EQ(clip(voided.VoidNote.str()), checkVoid ? "Wrong rate" : "Entered twice");
+        EXPECT_EQ(Decimal(voided.NETPAY), net);
+        const data::PRTRANS::Record reversing = company.checkById(static_cast<std::uint32_t>(voided.VoidLinkID));
+        EXPECT_EQ(reversing.VoidLinkID, static_cast<std::int32_t>(hourly));
+        EXPECT_EQ(clip(reversing.VoidNote.str()), "Voids Timesheet 11/01/24");
+        EXPECT_EQ(Decimal(reversing.NETPAY), -net);
+        EXPECT_EQ(Decimal(reversing.GROSSPAY), -Decimal(unpaid.GROSSPAY));
+        if (checkVoid) {
+            EXPECT_EQ(clip(reversing.CHECKNO.str()), "1001:1");
+        } else {
+            for (const data::PRTRANS::Record& row : {voided, reversing}) {
+                EXPECT_EQ(clip(row.CHECKNO.str()), "TSvoid");
+                EXPECT_EQ(row.Paid, 1);
+            }
+        }
+        EXPECT_EQ(company.accountTotals(), withoutWeek->ledger);
+        EXPECT_EQ(company.periodTotals(), withoutWeek->totals);
+    }
+
+    // The "Void Check" line: the net pay back on the checking account, paired with the check's
+    // own line.
+    const std::vector<data::GLTRANS::Record> voidLines = company.linesDescribed("Void Check");
+    if (!checkVoid) {
+        EXPECT_TRUE(voidLines.empty());
+    } else {
+        ASSERT_EQ(voidLines.size(), 1u);
+        const data::GLTRANS::Record& line = voidLines.front();
+        EXPECT_EQ(clip(line.AccountNumber.str()), "1010");
+        EXPECT_EQ(clip(line.CreditDebit.str()), "D");
+        EXPECT_EQ(Decimal(line.Amount), net);
+        EXPECT_EQ(clip(line.CheckNo.str()), "1001:1");
+        EXPECT_EQ(line.EmployeeID, HourlyEmployee);
+        EXPECT_EQ(line.TransDate, VoidDate);
+        EXPECT_EQ(clip(line.VoidText.str()), "Voids Check#: 1001");
+        const data::GLTRANS::Record checkLine = company.lineById(line.Voided);
+        EXPECT_EQ(clip(checkLine.Description.str()), "Payroll Check");
+        EXPECT_EQ(checkLine.Voided, line.RecordID);
+        EXPECT_EQ(clip(checkLine.VoidText.str()), "Wrong rate");
+    }
+
+    // The week back as a timesheet, in its batch, header and lines.
+    const std::string batch = c.recreatedInto;
+    std::vector<data::PRTIMHD::Record> recreated;
+    for (const data::PRTIMHD::Record& header : company.allRows<data::PRTIMHD>())
+        if (header.EmployeeID == static_cast<std::uint32_t>(HourlyEmployee))
+            recreated.push_back(header);
+    if (batch.empty()) {
+        EXPECT_TRUE(recreated.empty());
+    } else {
+        ASSERT_EQ(recreated.size(), 1u);
+        const data::PRTIMHD::Record& header = recreated.front();
+        EXPECT_EQ(clip(header.BatchID.str()), batch);
+        EXPECT_EQ(clip(header.CheckType.str()), "T");
+        EXPECT_EQ(header.PeriodEndDate, PeriodEnd);
+        std::vector<std::string> lines;
+        for (const data::PRTIMDET::Record& line : company.linesOfTimesheet(header.TimesheetID)) {
+            EXPECT_EQ(line.BatchID, std::stoi(batch));
+            lines.push_back(enteredLine(line));
+        }
+        std::sort(lines.begin(), lines.end());
+        std::sort(weekLines.begin(), weekLines.end());
+        EXPECT_EQ(lines, weekLines);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SevenKinds, PaycheckVoidKindsTest, ::testing::ValuesIn(SevenKinds),
+                         [](const ::testing::TestParamInfo<VoidCase>& kind) { return std::string(kind.param.name); });
+
+} // namespace
+} // namespace corlane::cormisc::testing
