@@ -85,7 +85,9 @@ void addPayrollCheckGLBands(report::ReportBuilder& builder, const PayrollCheckGL
         .string("CHECKNO", prckglCell(PRCkGLCheck, 0)).picture("s15")
         .string("MOD:DEBITAMOUNT", prckglCell(PRCkGLDebit, 0)).picture("n-19.2b").right()
         .string("MOD:CREDITAMOUNT", prckglCell(PRCkGLCredit, 0)).picture("n-19.2b").right()
-        .string("GLT:RecordID", prckglCell(PRCkGLRecord, 0)).picture("n_7").right();
+        // Thirteen places, as the other ledger summaries: seven would print a long-lived
+        // company's record numbers as "#######".
+        .string("GLT:RecordID", prckglCell(PRCkGLRecord, 0)).picture("n_13").right();
 
     builder.detail(bands.totals, 300)
         .line("PRCKGLTOTALRULE",

@@ -56,6 +56,7 @@ protected:
         second.CheckNo = "12345";
         company.insertGLLine();
         data::GLTRANS::Record& cash = company.glLine(4, 30, "C", "1500.25", "Cash - Payroll");
+        cash.RecordID = 12345678;
         cash.CheckNo = "DD1234";
         company.insertGLLine();
         company.addGLLine(5, 31, "D", "75.00", "Later posting");
@@ -93,7 +94,7 @@ TEST_F(PayrollCheckGLSummaryTest, ListsTheHandedJournalWithTotalsThatAgreeWithIt
 
     ASSERT_TRUE(PrintPRCkGLPosting(company.session(), &output, 30));
 
-    EXPECT_EQ(column("GLT:RecordID"), (PayrollStrings{"2", "3", "4"}));
+    EXPECT_EQ(column("GLT:RecordID"), (PayrollStrings{"2", "3", "12345678"})) << "eight digits print whole";
     EXPECT_EQ(column("JOURNALSTRING"), (PayrollStrings{"P/R 30-2", "P/R 30-3", "P/R 30-4"}));
     EXPECT_EQ(column("DESCRIPTIONSTRING"),
               (PayrollStrings{"Moreno A (42) Net Pay", "Smith J (57) Net Pay", "Cash - Payroll"}));
