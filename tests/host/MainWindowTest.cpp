@@ -81,7 +81,8 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "Receivables Trade Invoice Posted Journal", "A/R Receipt Posting Reports",
                                         "General Ledger Summary of Receipts Posting", "Receipts Posting Detail",
                                         "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
-                                        "Cash Sales Posting Detail", "Cost Distribution of A/P Posting", "Labels"}));
+                                        "Cash Sales Posting Detail", "Cost Distribution of A/P Posting", "Labels",
+                                        "General Ledger Summary of Check Register Posting"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");
     EXPECT_NE(std::find(others.begin(), others.end(), "Statistics"), others.end());
