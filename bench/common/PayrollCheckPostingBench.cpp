@@ -12,7 +12,10 @@
 
 #include "cordata/tables/CHECKLOG.h"
 #include "cordata/tables/GLBANK.h"
+#include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PLDDEP.h"
 #include "cordata/tables/POSTERR.h"
 #include "cordata/tables/POSTLOG.h"
@@ -26,12 +29,16 @@
 #include "cordata/tables/PRPRIORL.h"
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/sources/payroll/checks/PRCheckPosting.h"
 
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <tuple>
 
 namespace corlane::cormisc::bench {
 namespace {
@@ -81,8 +88,8 @@ public:
         const BenchClock::time_point start = BenchClock::now();
         PRCheckPosting(run, control);
         const double seconds = secondsBetween(start, BenchClock::now());
-        if (globals_.POSTTYPE != PostType::Committed) {
-            std::fprintf(stderr, "payroll check posting: the run was not committed\n");
+        if (globals_.POSTTYPE != PostType::Committed || runLogLines(*session_).size() > 2) {
+            std::fprintf(stderr, "payroll check posting: the run log holds more than its first and last lines\n");
             printRunLog();
         }
         check(globals_.POSTTYPE == PostType::Committed, "committing the run");

@@ -444,6 +444,8 @@ void PRCheckRun::depositPay()
     const data::Globals& globals = run_.globals();
     const data::PREMP::Record& employee = session.rec<data::PREMP>();
     const bool directDeposit = employee.DirectDeposit != 0 && employee.DDStatus != 0 && !forcePaychecks();
+    mainAccountId_ = 0;
+    mainAccountDeposit_ = Decimal(0);
     if (Decimal(values_.employeeRemainingPay).isZero() && !(employee.DDStatus != 0 && !forcePaychecks())) {
         employeeLineDescription_ = "Void Check";
         employeeLineAccount_ = globals.ACCOUNTFIELD.str();
@@ -473,6 +475,8 @@ void PRCheckRun::depositPay()
                     payroll::Exact& deposit = type == "S" ? values_.savingsDeposit : values_.checkingDeposit;
                     deposit = Decimal(deposit) + remaining;
                     values_.employeeRemainingPay = Decimal(0);
+                    mainAccountId_ = account.RecordID;
+                    mainAccountDeposit_ = remaining;
                 }
             }
         }
@@ -502,6 +506,34 @@ void PRCheckRun::buildEntries()
     values_.checkingDeposit = Decimal(values_.checkingDeposit) - result.CheckingNotSent;
     values_.savingsDeposit = Decimal(values_.savingsDeposit) - result.SavingsNotSent;
     values_.employeeRemainingPay = Decimal(values_.employeeRemainingPay) + notSent;
+    for (const payroll::ACHAmountNotSent& account : result.NotSent)
+        takeBackDeposit(account);
+}
+
+// A bank account whose amount reached no entry did not receive it: its run's deposit, and what
+// the run added to its running total, are taken back.
+void PRCheckRun::takeBackDeposit(const payroll::ACHAmountNotSent& notSent)
+{
+    if (notSent.Amount.isZero())
+        return;
+    data::Table<data::PRDDEP>& accounts = run_.session.access<data::PRDDEP>();
+    accounts.clear();
+    accounts.rec().RecordID = notSent.RecordID;
+    int code = accounts.tryFetch(data::PRDDEP::KeyRecordID);
+    if (code == 0) {
+        data::PRDDEP::Record& account = accounts.rec();
+        account.CurrentDeposit = Decimal(account.CurrentDeposit) - notSent.Amount;
+        if (notSent.RecordID == mainAccountId_) {
+            const Decimal added = std::min(notSent.Amount, mainAccountDeposit_);
+            account.DepositToDate = Decimal(account.DepositToDate) - added;
+            mainAccountDeposit_ -= added;
+        }
+        code = accounts.tryUpdate();
+    }
+    if (code != 0)
+        logError(run_, "Write Error" + std::to_string(code) + ", PRDDep - PRCheckPosting36 Emp:" +
+                           prCheckEmployeeText(run_.session.rec<data::PREMP>()),
+                 "PRCheckPosting36");
 }
 
 // The employee's prenote goes live, the pending wage bases are paid, the checks are no longer

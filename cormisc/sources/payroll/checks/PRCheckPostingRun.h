@@ -105,6 +105,7 @@ private:
     void postDetailLines();
     void depositPay();
     void buildEntries();
+    void takeBackDeposit(const payroll::ACHAmountNotSent& notSent);
     void endEmployee();
 
     // ---- Ledger lines (PRCheckPostingLines.cpp)
@@ -132,6 +133,9 @@ private:
     // The employee's ledger line, as the deposit of the pay decides it.
     std::string employeeLineDescription_;
     std::string employeeLineAccount_;
+    // The employee's main bank account and what the run added to its running total.
+    std::int32_t mainAccountId_ = 0;
+    Decimal mainAccountDeposit_;
     String<15> lastCheckNo_;
     Date lastCheckDate_ = 0;
 };

@@ -3,7 +3,8 @@
 // paper checks' account 1000 (next check 5001), the direct-deposit cash account 1020 (next
 // voucher 1050), wages payable 2200, a savings deduction paid by direct deposit, and helpers that
 // give an employee direct deposit and bank accounts, add printed checks with a detail line and a
-// deduction, and run the posting as the engine runs it (the ACH entries stood in for).
+// deduction, and run the posting as the engine runs it (the ACH entries stood in for), after the
+// check printing's check-run log row.
 
 #include "../PayrollPostingCompany.h"
 
@@ -221,6 +222,8 @@ public:
     // counted instead of written.
     void postChecks()
     {
+        if (withCheckRunRow)
+            openCheckRunLog();
         globals().POSTTYPE = PostType::PayrollChecks;
         ASSERT_EQ(GetSystemsRecord(session()), 0);
         run = newRun();
@@ -287,6 +290,8 @@ public:
                            &data::PLDDEP::def()});
     }
 
+    // The check printing opened the run's check-run log row (postChecks opens it first).
+    bool withCheckRunRow = true;
     std::vector<std::string> reportCalls;
     std::vector<std::string> achCalls;
     payroll::ACHEmployeeResult achResult; // what the stood-in entries answer

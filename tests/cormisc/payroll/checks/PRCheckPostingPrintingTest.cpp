@@ -13,17 +13,18 @@
 namespace corlane::cormisc::testing {
 namespace {
 
-const Date PrintDate = makeDate(11, 15, 2024);
-const Date WorkDate = makeDate(11, 12, 2024);
+const Date PrintingCheckDate = makeDate(11, 15, 2024);
+const Date PrintingWorkDate = makeDate(11, 12, 2024);
 
 class PRCheckPostingPrintingTest : public ::testing::Test {
 protected:
     PRCheckPostingPrintingTest()
     {
         company.giveDirectDeposit(HourlyEmployee, 1, company.addBankAccount(HourlyEmployee, "C"));
-        deposited = company.addPrintedCheck(HourlyEmployee, "", "800.00", 0, WorkDate, 0);
-        paper = company.addPrintedCheck(SalariedEmployee, "", "600.00", 0, WorkDate, 0);
-        second = company.addPrintedCheck(SalariedEmployee, "", "50.00", 0, WorkDate, 0);
+        deposited = company.addPrintedCheck(HourlyEmployee, "", "800.00", 0, PrintingWorkDate, 0);
+        paper = company.addPrintedCheck(SalariedEmployee, "", "600.00", 0, PrintingWorkDate, 0);
+        second = company.addPrintedCheck(SalariedEmployee, "", "50.00", 0, PrintingWorkDate, 0);
+        company.withCheckRunRow = false; // the check printing opens it
         for (const std::int32_t employee : {HourlyEmployee, SalariedEmployee})
             company.changeEmployee(employee, [](data::PREMP::Record& row) { row.CheckPending = 0; });
     }
@@ -58,7 +59,7 @@ TEST_F(PRCheckPostingPrintingTest, TheWaitingPaychecksAreNumberedAndPostedInOneR
     EXPECT_EQ(company.check(second).CHECKNO.str(), "5002");
     for (const std::uint32_t id : {deposited, paper, second}) {
         EXPECT_EQ(company.check(id).Paid, 1) << id;
-        EXPECT_EQ(company.check(id).CHECKDATE, PrintDate) << id;
+        EXPECT_EQ(company.check(id).CHECKDATE, PrintingCheckDate) << id;
     }
     EXPECT_EQ(Decimal(company.account("1000").NextCheckNo), dec("5003"));
     EXPECT_EQ(Decimal(company.account("1020").NextDDNo), dec("1051"));

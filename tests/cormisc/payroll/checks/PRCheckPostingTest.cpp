@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const Date CheckDate = makeDate(11, 15, 2024);
-const Date WorkDate = makeDate(11, 12, 2024);
+const Date PostingCheckDate = makeDate(11, 15, 2024);
+const Date PostingWorkDate = makeDate(11, 12, 2024);
 
 class PRCheckPostingTest : public ::testing::Test {
 protected:
@@ -39,8 +39,8 @@ TEST_F(PRCheckPostingTest, EachKindOfRunWritesItsLinesAndBalances)
     const std::vector<CheckRunCase> cases{
         {"paper checks only",
          [](PRCheckPostingCompany& c) {
-             c.addPrintedCheck(HourlyEmployee, "5003", "800.00", CheckDate, WorkDate);
-             c.addPrintedCheck(SalariedEmployee, "5004", "600.00", CheckDate, WorkDate);
+             c.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
+             c.addPrintedCheck(SalariedEmployee, "5004", "600.00", PostingCheckDate, PostingWorkDate);
          },
          {"1000 C 800.00 Payroll Check 5003", "1000 C 600.00 Payroll Check 5004",
           "2200 D 1400.00 Wages Payable (Reversal) "},
@@ -48,8 +48,8 @@ TEST_F(PRCheckPostingTest, EachKindOfRunWritesItsLinesAndBalances)
         {"an active direct deposit",
          [](PRCheckPostingCompany& c) {
              c.giveDirectDeposit(HourlyEmployee, 1, c.addBankAccount(HourlyEmployee, "C"));
-             c.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", CheckDate, WorkDate);
-             c.addPrintedCheck(SalariedEmployee, "5004", "600.00", CheckDate, WorkDate);
+             c.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate);
+             c.addPrintedCheck(SalariedEmployee, "5004", "600.00", PostingCheckDate, PostingWorkDate);
          },
          {"1020 C 0.00 Direct Deposit DD1057", "1000 C 600.00 Payroll Check 5004",
           "1020 C 800.00 D.Deposit Transfer ", "2200 D 800.00 Direct Deposits ",
@@ -58,19 +58,19 @@ TEST_F(PRCheckPostingTest, EachKindOfRunWritesItsLinesAndBalances)
         {"a prenote is paid by paper check",
          [](PRCheckPostingCompany& c) {
              c.giveDirectDeposit(HourlyEmployee, 2, c.addBankAccount(HourlyEmployee, "S"));
-             c.addPrintedCheck(HourlyEmployee, "5003", "800.00", CheckDate, WorkDate);
+             c.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
          },
          {"1000 C 800.00 Payroll Check 5003", "2200 D 800.00 Wages Payable (Reversal) "},
          {"entries 101 checking 0.00 savings 0.00 prenote 800.00", "end"}},
         {"several checks of one employee make one line with the last check's number",
          [](PRCheckPostingCompany& c) {
-             c.addPrintedCheck(HourlyEmployee, "5003", "300.00", makeDate(11, 8, 2024), WorkDate);
-             c.addPrintedCheck(HourlyEmployee, "5004", "500.25", CheckDate, WorkDate);
+             c.addPrintedCheck(HourlyEmployee, "5003", "300.00", makeDate(11, 8, 2024), PostingWorkDate);
+             c.addPrintedCheck(HourlyEmployee, "5004", "500.25", PostingCheckDate, PostingWorkDate);
          },
          {"1000 C 800.25 Payroll Check 5004", "2200 D 800.25 Wages Payable (Reversal) "},
          {"end"}},
         {"a check without pay",
-         [](PRCheckPostingCompany& c) { c.addPrintedCheck(HourlyEmployee, "5003", "0.00", CheckDate, WorkDate); },
+         [](PRCheckPostingCompany& c) { c.addPrintedCheck(HourlyEmployee, "5003", "0.00", PostingCheckDate, PostingWorkDate); },
          {"1000 C 0.00 Void Check 5003"},
          {"end"}},
         {"the funds transfer",
@@ -80,8 +80,8 @@ TEST_F(PRCheckPostingTest, EachKindOfRunWritesItsLinesAndBalances)
                  setup.PRFundSource = "2100";
              });
              c.giveDirectDeposit(HourlyEmployee, 1, c.addBankAccount(HourlyEmployee, "C"));
-             c.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", CheckDate, WorkDate);
-             c.addPrintedCheck(SalariedEmployee, "5004", "600.00", CheckDate, WorkDate);
+             c.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate);
+             c.addPrintedCheck(SalariedEmployee, "5004", "600.00", PostingCheckDate, PostingWorkDate);
          },
          {"1020 C 0.00 Direct Deposit DD1057", "1000 C 600.00 Payroll Check 5004",
           "1020 C 800.00 D.Deposit Transfer ", "2200 D 800.00 Direct Deposits ",
@@ -92,7 +92,7 @@ TEST_F(PRCheckPostingTest, EachKindOfRunWritesItsLinesAndBalances)
          [](PRCheckPostingCompany& c) {
              const std::int32_t savings = c.addBankAccount(HourlyEmployee, "S");
              c.payDeductionInto(HourlyEmployee, SavingsDeposit, savings);
-             c.addCheckDeduction(c.addPrintedCheck(HourlyEmployee, "5003", "700.00", CheckDate, WorkDate),
+             c.addCheckDeduction(c.addPrintedCheck(HourlyEmployee, "5003", "700.00", PostingCheckDate, PostingWorkDate),
                                  SavingsDeposit, "100.00");
          },
          {"1000 C 700.00 Payroll Check 5003", "1020 C 100.00 D.Deposit Transfer ",
@@ -102,7 +102,7 @@ TEST_F(PRCheckPostingTest, EachKindOfRunWritesItsLinesAndBalances)
          [](PRCheckPostingCompany& c) {
              c.globals().FORCEPAYCHECKS = 1;
              c.giveDirectDeposit(HourlyEmployee, 1, c.addBankAccount(HourlyEmployee, "C"));
-             c.addPrintedCheck(HourlyEmployee, "5003", "800.00", CheckDate, WorkDate);
+             c.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
          },
          {"1000 C 800.00 Payroll Check 5003", "2200 D 800.00 Wages Payable (Reversal) "},
          {"end"}},
@@ -135,10 +135,9 @@ TEST_F(PRCheckPostingTest, ChecksArePaidIntoTheRunsJournalAndTheEmployeeIsNoLong
     });
     const std::uint32_t first = company.addPrintedCheck(HourlyEmployee, "5003", "300.00", makeDate(11, 8, 2024),
                                                         makeDate(11, 6, 2024));
-    const std::uint32_t second = company.addPrintedCheck(HourlyEmployee, "5004", "500.00", CheckDate, WorkDate);
+    const std::uint32_t second = company.addPrintedCheck(HourlyEmployee, "5004", "500.00", PostingCheckDate, PostingWorkDate);
     const std::uint32_t unprinted =
-        company.addPrintedCheck(HourlyEmployee, "", "90.00", CheckDate, makeDate(11, 14, 2024), 0);
-    company.openCheckRunLog();
+        company.addPrintedCheck(HourlyEmployee, "", "90.00", PostingCheckDate, makeDate(11, 14, 2024), 0);
     company.port().expect(PRCheckCompleted, "Finish");
 
     company.postChecks();
@@ -156,7 +155,7 @@ TEST_F(PRCheckPostingTest, ChecksArePaidIntoTheRunsJournalAndTheEmployeeIsNoLong
     EXPECT_EQ(company.check(unprinted).Paid, 0) << "a check that was not printed waits";
     const data::PREMP::Record employee = company.employee(HourlyEmployee);
     EXPECT_EQ(employee.CheckPending, 0);
-    EXPECT_EQ(employee.LastPaidWorkDate, WorkDate) << "the latest work date of the posted checks";
+    EXPECT_EQ(employee.LastPaidWorkDate, PostingWorkDate) << "the latest work date of the posted checks";
     EXPECT_EQ(Decimal(employee.WageBaseToDate1), dec("1250.00"));
     EXPECT_EQ(Decimal(employee.WageBasePending1), Decimal(0));
     EXPECT_EQ(Decimal(employee.PendingSSExempt), Decimal(0));
@@ -173,6 +172,24 @@ TEST_F(PRCheckPostingTest, ChecksArePaidIntoTheRunsJournalAndTheEmployeeIsNoLong
     EXPECT_TRUE(company.checkRunLog().empty()) << "the committed run's check-run log row goes";
 }
 
+TEST_F(PRCheckPostingTest, TheHandedOverCheckingAccountIsKeptWhole)
+{
+    company.addAccount("100000000012", "Payroll checking");
+    company.addBalances("100000000012");
+    company.setNextNumbers("100000000012", "7001", "0");
+    company.globals().ACCOUNTFIELD = "100000000012";
+    const std::uint32_t paid = company.addPrintedCheck(HourlyEmployee, "7001", "800.00", PostingCheckDate, PostingWorkDate);
+    company.port().expect(PRCheckCompleted, "Finish");
+
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    EXPECT_EQ(company.check(paid).CheckingAccount.str(), "100000000012");
+    EXPECT_EQ(company.journalTexts(), (std::vector<std::string>{"100000000012 C 800.00 Payroll Check 7001",
+                                                                "2200 D 800.00 Wages Payable (Reversal) "}));
+    EXPECT_EQ(Decimal(company.account("100000000012").NextCheckNo), dec("7002"));
+}
+
 TEST_F(PRCheckPostingTest, VoucherNumbersMoveTheNextDirectDepositNumberAndPaperChecksTheCheckRunRow)
 {
     struct Case {
@@ -185,9 +202,8 @@ TEST_F(PRCheckPostingTest, VoucherNumbersMoveTheNextDirectDepositNumberAndPaperC
         PRCheckPostingCompany fresh;
         fresh.setNextNumbers("1020", "0", c.nextBefore);
         fresh.giveDirectDeposit(HourlyEmployee, 1, fresh.addBankAccount(HourlyEmployee, "C"));
-        fresh.addPrintedCheck(HourlyEmployee, c.voucher, "800.00", CheckDate, WorkDate);
-        fresh.addPrintedCheck(SalariedEmployee, "5003", "600.00", CheckDate, WorkDate);
-        fresh.openCheckRunLog();
+        fresh.addPrintedCheck(HourlyEmployee, c.voucher, "800.00", PostingCheckDate, PostingWorkDate);
+        fresh.addPrintedCheck(SalariedEmployee, "5003", "600.00", PostingCheckDate, PostingWorkDate);
         fresh.port().expect(PRCheckCompleted, "Undo");
         fresh.port().expect("MUST| BE DESTROYED", 1);
 
@@ -204,7 +220,7 @@ TEST_F(PRCheckPostingTest, VoucherNumbersMoveTheNextDirectDepositNumberAndPaperC
         PRCheckPostingCompany fresh;
         fresh.setNextNumbers("1020", "0", c.nextBefore);
         fresh.giveDirectDeposit(HourlyEmployee, 1, fresh.addBankAccount(HourlyEmployee, "C"));
-        fresh.addPrintedCheck(HourlyEmployee, c.voucher, "800.00", CheckDate, WorkDate);
+        fresh.addPrintedCheck(HourlyEmployee, c.voucher, "800.00", PostingCheckDate, PostingWorkDate);
         fresh.port().expect(PRCheckCompleted, "Finish");
         fresh.postChecks();
         EXPECT_EQ(Decimal(fresh.account("1020").NextDDNo), dec(c.nextAfter)) << c.nextBefore;
@@ -218,8 +234,8 @@ TEST_F(PRCheckPostingTest, DirectDepositsReachTheBankAccountsAndAPrenoteGoesLive
     company.giveDirectDeposit(HourlyEmployee, 1, checking);
     const std::int32_t prenote = company.addBankAccount(SalariedEmployee, "S");
     company.giveDirectDeposit(SalariedEmployee, 2, prenote);
-    const std::uint32_t deposited = company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", CheckDate, WorkDate);
-    const std::uint32_t prenoteCheck = company.addPrintedCheck(SalariedEmployee, "5003", "600.00", CheckDate, WorkDate);
+    const std::uint32_t deposited = company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate);
+    const std::uint32_t prenoteCheck = company.addPrintedCheck(SalariedEmployee, "5003", "600.00", PostingCheckDate, PostingWorkDate);
     company.port().expect(PRCheckCompleted, "Finish");
 
     company.postChecks();
@@ -246,7 +262,7 @@ TEST_F(PRCheckPostingTest, ABankAccountOfNoKnownTypeReceivesNothingAndThePayGoes
     const std::int32_t unknown = company.addBankAccount(HourlyEmployee, "X");
     company.giveDirectDeposit(HourlyEmployee, 1, unknown);
     company.payDeductionInto(HourlyEmployee, SavingsDeposit, unknown);
-    company.addCheckDeduction(company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", CheckDate, WorkDate),
+    company.addCheckDeduction(company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate),
                               SavingsDeposit, "50.00");
     company.port().expect("with ERROR(S)", "Finish").answer("Yes");
 
@@ -270,9 +286,11 @@ TEST_F(PRCheckPostingTest, ABankAccountOfNoKnownTypeReceivesNothingAndThePayGoes
 
 TEST_F(PRCheckPostingTest, ADepositNoEntryCarriesStaysOnThePaperCheckAndOutOfTheTransfer)
 {
-    company.giveDirectDeposit(HourlyEmployee, 1, company.addBankAccount(HourlyEmployee, "C"));
-    company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", CheckDate, WorkDate);
+    const std::int32_t checking = company.addBankAccount(HourlyEmployee, "C");
+    company.giveDirectDeposit(HourlyEmployee, 1, checking);
+    company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate);
     company.achResult.CheckingNotSent = dec("800.00");
+    company.achResult.NotSent.push_back({checking, "C", dec("800.00")});
     company.port().expect(PRCheckCompleted, "Finish");
 
     company.postChecks();
@@ -281,6 +299,8 @@ TEST_F(PRCheckPostingTest, ADepositNoEntryCarriesStaysOnThePaperCheckAndOutOfThe
     EXPECT_EQ(company.journalTexts(), (std::vector<std::string>{"1000 C 800.00 Payroll Check DD1057",
                                                                 "2200 D 800.00 Wages Payable (Reversal) "}));
     EXPECT_EQ(Decimal(company.run->DirectDepositTotal), Decimal(0));
+    EXPECT_EQ(Decimal(company.bankAccount(checking).CurrentDeposit), Decimal(0));
+    EXPECT_EQ(Decimal(company.bankAccount(checking).DepositToDate), dec("100.00")) << "as before the run";
 }
 
 TEST_F(PRCheckPostingTest, UndoAndPreviewLeaveEveryTableAsItWasAndNoWorkFile)
@@ -289,9 +309,9 @@ TEST_F(PRCheckPostingTest, UndoAndPreviewLeaveEveryTableAsItWasAndNoWorkFile)
     company.giveDirectDeposit(HourlyEmployee, 1, checking);
     const std::int32_t savings = company.addBankAccount(HourlyEmployee, "S");
     company.payDeductionInto(HourlyEmployee, SavingsDeposit, savings);
-    company.addCheckDeduction(company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", CheckDate, WorkDate),
+    company.addCheckDeduction(company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate),
                               SavingsDeposit, "25.00");
-    company.addPrintedCheck(SalariedEmployee, "5003", "600.00", CheckDate, WorkDate);
+    company.addPrintedCheck(SalariedEmployee, "5003", "600.00", PostingCheckDate, PostingWorkDate);
     struct Case {
         const char* name;
         int preview;
@@ -299,7 +319,6 @@ TEST_F(PRCheckPostingTest, UndoAndPreviewLeaveEveryTableAsItWasAndNoWorkFile)
     };
     for (const Case& c : std::vector<Case>{{"undo", 0, PRCheckCompleted},
                                            {"preview", 1, "Payroll Check Posting preview is completed."}}) {
-        company.openCheckRunLog();
         const std::vector<std::string> before = company.checkTables();
         company.globals().DECIMALVARIABLE = Decimal(c.preview);
         company.port().expect(c.question, "Undo");
@@ -319,8 +338,9 @@ TEST_F(PRCheckPostingTest, UndoAndPreviewLeaveEveryTableAsItWasAndNoWorkFile)
 TEST_F(PRCheckPostingTest, ACheckRunRowOfAnotherRunIsLoggedAndKept)
 {
     company.setFinishRight(MayFinishWithErrors);
+    company.withCheckRunRow = false;
     company.openCheckRunLog("XYZ");
-    company.addPrintedCheck(HourlyEmployee, "5003", "800.00", CheckDate, WorkDate);
+    company.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
     company.port().expect("with ERROR(S)", "Finish").answer("Yes");
 
     company.postChecks();
@@ -337,8 +357,8 @@ TEST_F(PRCheckPostingTest, ACheckRunRowOfAnotherRunIsLoggedAndKept)
 
 TEST_F(PRCheckPostingTest, CancellingBetweenEmployeesRollsTheRunBack)
 {
-    company.addPrintedCheck(HourlyEmployee, "5003", "800.00", CheckDate, WorkDate);
-    company.addPrintedCheck(SalariedEmployee, "5004", "600.00", CheckDate, WorkDate);
+    company.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
+    company.addPrintedCheck(SalariedEmployee, "5004", "600.00", PostingCheckDate, PostingWorkDate);
     const std::vector<std::string> before = company.checkTables();
     company.stopAtCheck = 1;
     company.port().expect("Do you wish to cancel the posting?", "Yes").answer(1).answer(1);

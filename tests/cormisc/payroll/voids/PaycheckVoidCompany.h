@@ -30,14 +30,14 @@
 
 namespace corlane::cormisc::testing {
 
-inline constexpr std::uint16_t VoidBatch = 2;
-inline constexpr std::int32_t CheckRunJournal = 900;
-inline const Date CheckDate = makeDate(11, 8, 2024);
-inline const Date VoidDate = makeDate(11, 15, 2024);
+inline constexpr std::uint16_t VoidTestBatch = 2;
+inline constexpr std::int32_t VoidTestCheckRunJournal = 900;
+inline const Date VoidTestCheckDate = makeDate(11, 8, 2024);
+inline const Date VoidTestDate = makeDate(11, 15, 2024);
 
 class PaycheckVoidCompany : public PayrollPostingCompany {
 public:
-    PaycheckVoidCompany() { addBatch(VoidBatch, "Voids"); }
+    PaycheckVoidCompany() { addBatch(VoidTestBatch, "Voids"); }
 
     // Batch 1 posted into checks; the tag queue emptied for the next posting.
     void postTimesheets()
@@ -65,8 +65,8 @@ public:
     // The posting of the void batch on the void date.
     void postVoids()
     {
-        module.EFFECTIVEDATE = VoidDate;
-        tag(VoidBatch);
+        module.EFFECTIVEDATE = VoidTestDate;
+        tag(VoidTestBatch);
         postAndFinish();
         globals().TAGQUE.free();
     }
@@ -75,7 +75,7 @@ public:
     // period 3 from checking account 1010 under the check run's journal; the employee's period,
     // state, local and deduction totals raised by the check; the check's line on the checking
     // account, paid against wages payable.
-    void payCheck(std::int32_t employee, const char* checkNo, Date date = CheckDate)
+    void payCheck(std::int32_t employee, const char* checkNo, Date date = VoidTestCheckDate)
     {
         std::unique_ptr<payroll::PayrollRun> payroll = newPayrollRun(employee);
         run->PostingPeriod = 3;
@@ -90,7 +90,7 @@ public:
         check.CHECKDATE = date;
         check.FPPaid = 3;
         check.FPPAIDLABEL = "P03";
-        check.PaidJournalNo = CheckRunJournal;
+        check.PaidJournalNo = VoidTestCheckRunJournal;
         check.CheckingAccount = "1010";
         ASSERT_EQ(checks.tryUpdate(), 0);
         const Decimal net = check.NETPAY;
@@ -163,9 +163,9 @@ public:
 
     // A check void request of the void batch; answers its id.
     std::uint32_t addCheckVoid(std::int32_t employee, const char* checkNo, const char* option,
-                               std::uint16_t targetBatch = 0, Date checkDate = CheckDate)
+                               std::uint16_t targetBatch = 0, Date checkDate = VoidTestCheckDate)
     {
-        const std::uint32_t id = addTimesheet(VoidBatch, employee);
+        const std::uint32_t id = addTimesheet(VoidTestBatch, employee);
         changeTimesheet(id, [&](data::PRTIMHD::Record& request) {
             request.CheckType = "V";
             request.CheckOption = 'V';
@@ -182,7 +182,7 @@ public:
     std::uint32_t addTimesheetVoid(std::int32_t employee, std::uint32_t transId, const char* option,
                                    std::uint16_t targetBatch = 0)
     {
-        const std::uint32_t id = addTimesheet(VoidBatch, employee);
+        const std::uint32_t id = addTimesheet(VoidTestBatch, employee);
         changeTimesheet(id, [&](data::PRTIMHD::Record& request) {
             request.CheckType = "S";
             request.CheckOption = 'S';
@@ -338,7 +338,7 @@ private:
         line.RecordID = last + 1;
         line.AccountNumber = account;
         line.JournalID = "P/R";
-        line.JournalNo = Decimal(CheckRunJournal);
+        line.JournalNo = Decimal(VoidTestCheckRunJournal);
         line.FiscalPeriod = 3;
         line.FiscalPeriodLabel = "P03";
         line.TransDate = date;

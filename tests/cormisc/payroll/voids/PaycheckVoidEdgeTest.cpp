@@ -124,7 +124,7 @@ TEST_F(PaycheckVoidEdgeTest, ARequestWhoseDateDiffersFromTheChecksLineIsWarnedAn
 
     company.postVoids();
 
-    EXPECT_EQ(company.logged("Void CheckDate (11/09/24) should match the GL TransDate (11/08/24). Emp# 101 Ck# 1001 "
+    EXPECT_EQ(company.logged("Void VoidTestCheckDate (11/09/24) should match the GL TransDate (11/08/24). Emp# 101 Ck# 1001 "
                              "PRLoopVoids26")
                   .size(),
               1u)

@@ -174,7 +174,7 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
         EXPECT_EQ(Decimal(line.Amount), net);
         EXPECT_EQ(clip(line.CheckNo.str()), "1001:1");
         EXPECT_EQ(line.EmployeeID, HourlyEmployee);
-        EXPECT_EQ(line.TransDate, VoidDate);
+        EXPECT_EQ(line.TransDate, VoidTestDate);
         EXPECT_EQ(clip(line.VoidText.str()), "Voids Check#: 1001");
         const data::GLTRANS::Record checkLine = company.lineById(line.Voided);
         EXPECT_EQ(clip(checkLine.Description.str()), "Payroll Check");
