@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -237,15 +238,21 @@ public:
         return totals;
     }
 
-    // The employees' running totals that a posted and paid check raises: quarter and year
-    // figures (PRPRIOR, PRPRIORS, PRPRIORL, PRPRIORD) and the deduction, state and locality rows of
-    // the employee (PREMPD, PREMPS, PREMPL). Each row as a text of its fields without its record
-    // id, sorted; a row whose figures are all 0 is left out (a void leaves a row it added at 0).
-    std::vector<std::string> periodTotals()
+    // The employees' running totals that a posted and paid check raises: quarter and year figures
+    // (PRPRIOR, PRPRIORD), the deduction totals (PREMPD) and, with `stateAndLocal`, the state and
+    // locality rows (PREMPS, PREMPL, PRPRIORS, PRPRIORL). Each row as a text of its fields, sorted,
+    // without its record id and without the week-to-date and per-check work values that every
+    // posting starts again ("WTD...", "Check...", "Cur..."); a row whose figures are all 0 is left
+    // out (a void leaves a row it added at 0).
+    std::vector<std::string> periodTotals(bool stateAndLocal = true)
     {
-        return figures({&data::PRPRIOR::def(), &data::PRPRIORS::def(), &data::PRPRIORL::def(),
-                        &data::PRPRIORD::def(), &data::PREMPD::def(), &data::PREMPS::def(),
-                        &data::PREMPL::def()});
+        std::vector<std::string> dump = figures({&data::PRPRIOR::def(), &data::PRPRIORD::def(), &data::PREMPD::def()});
+        if (stateAndLocal)
+            for (const std::string& row : figures({&data::PRPRIORS::def(), &data::PRPRIORL::def(),
+                                                   &data::PREMPS::def(), &data::PREMPL::def()}))
+                dump.push_back(row);
+        std::sort(dump.begin(), dump.end());
+        return dump;
     }
 
     std::vector<std::string> figures(std::initializer_list<const data::TableDef*> tables)
@@ -259,14 +266,17 @@ public:
                 std::string row = std::string(table->name) + ":";
                 bool anyFigure = false;
                 for (const data::FieldDef& field : table->fields) {
-                    if (field.gap || std::string(field.name) == "RecordID")
+                    const std::string name(field.name);
+                    if (field.gap || name == "RecordID" || name.rfind("WTD", 0) == 0 || name.rfind("Check", 0) == 0 ||
+                        name.rfind("Cur", 0) == 0)
                         continue;
                     for (int element = 0; element < field.dim; ++element) {
-                        const data::FieldValue value = data::readField(field, manager.record(), element);
-                        if ((field.type == data::FieldType::Decimal || field.type == data::FieldType::Real) &&
-                            !data::toDecimal(value).roundedTo(6).isZero())
+                        const std::string text = data::toText(data::readField(field, manager.record(), element));
+                        const bool figure = (field.type == data::FieldType::Decimal || field.type == data::FieldType::Real) &&
+                                            name != "DEDNUMBER";
+                        if (figure && std::strtod(text.c_str(), nullptr) != 0)
                             anyFigure = true;
-                        row += std::string(" ") + std::string(field.name) + "=" + data::toText(value);
+                        row += " " + name + "=" + text;
                     }
                 }
                 if (anyFigure)

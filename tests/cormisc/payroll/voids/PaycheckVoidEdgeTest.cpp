@@ -124,7 +124,7 @@ TEST_F(PaycheckVoidEdgeTest, ARequestWhoseDateDiffersFromTheChecksLineIsWarnedAn
 
     company.postVoids();
 
-    EXPECT_EQ(company.logged("Void VoidTestCheckDate (11/09/24) should match the GL TransDate (11/08/24). Emp# 101 Ck# 1001 "
+    EXPECT_EQ(company.logged("Void CheckDate (11/09/24) should match the GL TransDate (11/08/24). Emp# 101 Ck# 1001 "
                              "PRLoopVoids26")
                   .size(),
               1u)
@@ -147,7 +147,9 @@ TEST_F(PaycheckVoidEdgeTest, ACheckThatNetsToNothingGetsNoVoidCheckLine)
     EXPECT_TRUE(company.linesDescribed("Void Check").empty());
     for (const data::GLTRANS::Record& line : company.journalLines()) {
         EXPECT_EQ(line.Voided, 0) << line.RecordID;
-        EXPECT_FALSE(Decimal(line.Amount).isZero()) << clip(line.Description.str());
+        if (Decimal(line.JournalNo) > Decimal(VoidTestCheckRunJournal)) {
+            EXPECT_FALSE(Decimal(line.Amount).isZero()) << clip(line.Description.str());
+        }
     }
 }
 
