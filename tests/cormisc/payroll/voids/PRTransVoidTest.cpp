@@ -110,6 +110,23 @@ TEST(PRTransVoid, TheReversingRowNegatesTheVoidedRowAndTheTwoNameEachOther)
     }
 }
 
+// The reversing row's note names the period end with leading zeros.
+TEST(PRTransVoid, TheReversingRowsNoteNamesThePeriodEndWithLeadingZeros)
+{
+    PRTransVoidCompany company;
+    company.postBatch();
+    data::Table<data::PRTRANS>& rows = company.session().access<data::PRTRANS>();
+    rows.clear();
+    rows.rec().TransID = company.checkOf(HourlyEmployee).TransID;
+    ASSERT_EQ(rows.tryFetch(data::PRTRANS::KeyTransID), 0);
+    rows.rec().PERIODENDDATE = makeDate(1, 5, 2024);
+    ASSERT_EQ(rows.tryUpdate(), 0);
+
+    ASSERT_EQ(company.reverse(HourlyEmployee, 5), 0);
+
+    EXPECT_EQ(company.reversingRowOf(company.checkOf(HourlyEmployee)).VoidNote.str(), "Voids Timesheet 01/05/24");
+}
+
 // The check's ledger lines, job and equipment costs, equipment use, commission, union fringe,
 // deductions and time off, each taken back to the cent; with the employer cost on lines of its
 // own, the reversal writes the same lines ("Burden" and its hours label included), negated.
