@@ -35,15 +35,21 @@ std::string nachaField(std::string_view text, int width)
     return left(text, width).substr(0, static_cast<std::size_t>(width));
 }
 
-std::string lastCharacters(std::string_view text, std::size_t count)
+// The clipped text right-justified in `width` characters, its last ones when longer: as the batch
+// header places the company identification, which the batch control must repeat exactly.
+std::string rightJustified(std::string_view text, std::size_t width)
 {
-    const std::string clipped = clip(text);
-    return clipped.size() <= count ? clipped : clipped.substr(clipped.size() - count);
+    std::string clipped = clip(text);
+    const std::size_t first = clipped.find_first_not_of(' ');
+    clipped = first == std::string::npos ? std::string() : clipped.substr(first);
+    if (clipped.size() >= width)
+        return clipped.substr(clipped.size() - width);
+    return std::string(width - clipped.size(), ' ') + clipped;
 }
 
 std::string companyIdentification(const NachaBatchTotals& totals)
 {
-    return nachaField(totals.companyIdPrefix.substr(0, 1), 1) + nachaField(lastCharacters(totals.companyId, 9), 9);
+    return nachaField(totals.companyIdPrefix.substr(0, 1), 1) + rightJustified(totals.companyId, 9);
 }
 
 // The originating bank: its first eight characters, leading blanks removed.

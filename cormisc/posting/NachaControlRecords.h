@@ -22,7 +22,7 @@ struct NachaBatchTotals {
     Decimal totalDebit;          // in currency units
     Decimal totalCredit;
     std::string companyIdPrefix; // its first character is used
-    std::string companyId;       // without punctuation; its last nine characters are used
+    std::string companyId;       // without punctuation; its last nine characters, right-justified
     std::string originDfi;       // the originating bank; its first eight characters are used
 };
 

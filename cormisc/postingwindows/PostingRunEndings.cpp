@@ -26,10 +26,10 @@ PostingRunEndings::~PostingRunEndings() = default;
 
 bool checkRunHasBankFile(const PostingRun& run, std::uint8_t runPostingType)
 {
-    if (runPostingType == PostType::APChecks)
+    // A payroll run whose prenote employees have no bank accounts has direct-deposit totals but no
+    // file: the entries written decide, as for an AP run.
+    if (runPostingType == PostType::APChecks || runPostingType == PostType::PayrollChecks)
         return run.ACHEntryCount > 0;
-    if (runPostingType == PostType::PayrollChecks)
-        return !run.DirectDepositTotal.value().isZero() || !run.DirectDepositTotal2.value().isZero();
     return false;
 }
 

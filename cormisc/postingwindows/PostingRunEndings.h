@@ -40,8 +40,8 @@ private:
     std::unique_ptr<BankFileCompletion> bankFile_;
 };
 
-// Whether a check run has a bank file to complete: an AP check run (6) that wrote EFT entries,
-// a payroll check run (7) whose direct-deposit totals are not both 0.
+// Whether a check run has a bank file to complete: an AP check run (6) that wrote EFT entries, a
+// payroll check run (7) that wrote direct-deposit entries.
 bool checkRunHasBankFile(const PostingRun& run, std::uint8_t runPostingType);
 
 } // namespace corlane::cormisc

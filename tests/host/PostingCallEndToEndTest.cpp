@@ -1161,7 +1161,7 @@ TEST_F(PostingCallTest, APrintedPayrollCheckRunPaysEveryWaitingPaycheck)
     const Decimal cashBefore = januaryBalance("1000");
 
     const auto [status, output] =
-        call({"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1020", "--set",
+        call({"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1010", "--set",
               "GLOBALDATE=82563", "--set", "OFFSETDATE=82563", "--set", "FORCEPAYCHECKS=1", "--set",
               "SEPARATEPOSTINGREPORTS=1", "--answer", "1"});
 

@@ -31,11 +31,17 @@ void resetACHRunValues(PostingRun& run, ACHRunValues& ach, const String<12>& ddC
                        bool forcePaychecks);
 
 // Makes "Post1.TXT" and "Post2.TXT" afresh and writes the file header and batch header, from the
-// bank settings (GLBANK) of the direct-deposit cash account. Runs once per run: later calls do
-// nothing. A cash account without bank settings, or one whose settings leave the file without a
-// destination, origin, originating bank or company identification, is an error that stops the
-// run; so is a work file that cannot be made.
+// bank settings (GLBANK) of the direct-deposit cash account, for the first employee with
+// direct-deposit activity (a deposit, or bank accounts in prenote). Runs once per run: later
+// calls do nothing, and so does a call for an employee without activity. A cash account without
+// bank settings, or one whose settings leave the file without a destination, origin,
+// originating bank or company identification, is an error that stops the run; so is a work
+// file that cannot be made.
 void ACHStartFile(PostingRun& run, ACHRunValues& ach, const ACHEmployeeActivity& activity);
+
+// The employee in the PREMP buffer is in prenote for this run: direct deposit in use, DDStatus 2,
+// paychecks not forced.
+bool ACHEmployeeInPrenote(PostingRun& run, const ACHRunValues& ach);
 
 // The entries of the employee in the PREMP buffer: one work line in "Post1.TXT" and one entry in
 // the run's ACHsortQ per bank account (PRDDEP) that receives money, or, for an employee in

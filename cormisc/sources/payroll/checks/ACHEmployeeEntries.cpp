@@ -1,0 +1,202 @@
+#include "cormisc/sources/payroll/checks/ACHEntries.h"
+#include "cormisc/sources/payroll/checks/ACHWorkFiles.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/tables/POST1.h"
+#include "cordata/tables/PRDDEP.h"
+#include "cordata/tables/PREMP.h"
+#include "cormisc/posting/NachaRecords.h"
+#include "cormisc/posting/RunLog.h"
+#include "runtime/Picture.h"
+#include "runtime/Strings.h"
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+// The individual identification of every employee entry.
+constexpr std::string_view NoIdentification = "000000000";
+
+struct EmployeeAccount {
+    std::int32_t recordId = 0;
+    std::string routing;
+    std::string accountNumber;
+    std::string accountType;
+    Decimal amount;
+};
+
+bool routingDigits(std::string_view routing)
+{
+    if (routing.size() < 8)
+        return false;
+    for (std::size_t position = 0; position < 8; ++position)
+        if (routing[position] < '0' || routing[position] > '9')
+            return false;
+    return true;
+}
+
+// The sort name of the employee's entries: last, first and middle name in capitals.
+std::string sortName(const data::PREMP::Record& employee)
+{
+    return achFirst(upper(clip(employee.LastName.clip()) + " " + clip(employee.FirstName.clip()) + " " +
+                          employee.Middle.str()),
+                    30);
+}
+
+// "22,routing,account,amount,000-00-0000,"name"": the work line of one entry.
+std::string workLine(std::string_view code, const EmployeeAccount& account, const Decimal& amount,
+                     const data::PREMP::Record& employee)
+{
+    return std::string(code) + "," + clip(account.routing) + "," + clip(account.accountNumber) + "," +
+           achTrimmed(format(amount, "@N_12.2")) + "," + format(NoIdentification, "@P###-##-####P") + ",\"" +
+           clip(employee.FullName.clip()) + "\"";
+}
+
+// The employee's bank accounts in key order.
+std::vector<EmployeeAccount> employeeAccounts(PostingRun& run, std::uint32_t employeeId)
+{
+    std::vector<EmployeeAccount> accounts;
+    data::Table<data::PRDDEP>& deposits = run.session.access<data::PRDDEP>();
+    int code = deposits.tryOpen();
+    if (code == 0) {
+        deposits.clear();
+        deposits.rec().EmployeeID = static_cast<std::int32_t>(employeeId);
+        code = deposits.setPrefix(data::PRDDEP::KeyEmployeeID, 1);
+    }
+    while (code == 0 && (code = deposits.tryNext()) == 0) {
+        const data::PRDDEP::Record& row = deposits.rec();
+        accounts.push_back({row.RecordID, row.RoutingNumber.str(), row.AccountNumber.str(), row.AccountType.str(),
+                            row.CurrentDeposit});
+    }
+    if (code != 0 && code != data::ErrorCode::RecordNotAvailable)
+        logACHError(run, "PRDDep Read Error" + std::to_string(code) + " Emp# " + std::to_string(employeeId), "64");
+    return accounts;
+}
+
+class EmployeeEntries {
+public:
+    EmployeeEntries(PostingRun& run, ACHRunValues& ach)
+        : run_(run), ach_(ach), employee_(run.session.rec<data::PREMP>()), prenote_(ACHEmployeeInPrenote(run, ach)),
+          post1_(data::POST1::def(), achWorkFile(run, 1))
+    {
+    }
+
+    ACHEmployeeResult add()
+    {
+        const int opened = openACHWorkFile(post1_, false);
+        if (opened != 0)
+            logACHError(run_, "DDep - Post1 Write Error" + std::to_string(opened), "25");
+        for (const EmployeeAccount& account : employeeAccounts(run_, employee_.EmployeeID))
+            addAccount(account, opened == 0);
+        if (opened == 0)
+            if (const int code = post1_.close())
+                logACHError(run_, "DDep - Post1 Write Error" + std::to_string(code), "25");
+        return result_;
+    }
+
+private:
+    std::string employeeText() const { return std::to_string(employee_.EmployeeID); }
+
+    void notSent(const EmployeeAccount& account)
+    {
+        if (account.amount.isZero())
+            return;
+        if (account.accountType == "C")
+            result_.CheckingNotSent += account.amount;
+        else if (account.accountType == "S")
+            result_.SavingsNotSent += account.amount;
+        result_.NotSent.push_back({account.recordId, account.accountType, account.amount});
+    }
+
+    // True, after the run-log line that says why, when the account can get no entry.
+    bool refused(const EmployeeAccount& account)
+    {
+        if (account.accountType != "C" && account.accountType != "S") {
+            logError(run_, "Direct Deposit Error2: Missing type (savings or checking) for Emp# " + employeeText());
+            return true;
+        }
+        if (!routingDigits(account.routing)) {
+            logACHError(run_, "Direct Deposit Error: routing number " + clip(account.routing) + " of Emp# " +
+                                  employeeText() + " is not a bank routing number; nothing sent",
+                        "65");
+            return true;
+        }
+        if (!prenote_ && (account.amount.isNegative() || !nachaEntryAmount(account.amount))) {
+            logACHError(run_, "Direct Deposit Error: the deposit of " + account.amount.toString(2) + " for Emp# " +
+                                  employeeText() + " cannot be sent to the bank",
+                        "67");
+            return true;
+        }
+        return false;
+    }
+
+    void addAccount(const EmployeeAccount& account, bool workFileOpen)
+    {
+        // An account of an employee out of prenote gets an entry when it receives money.
+        if (!prenote_ && account.amount.isZero())
+            return;
+        if (refused(account)) {
+            notSent(account);
+            return;
+        }
+        // A prenote announces the account and carries no amount: a deposit into it cannot go.
+        if (prenote_ && !account.amount.isZero()) {
+            logACHError(run_, "Direct Deposit Error: Emp# " + employeeText() + " is in prenote; the deposit of " +
+                                  account.amount.toString(2) + " into account " + clip(account.accountNumber) +
+                                  " is not sent",
+                        "66");
+            notSent(account);
+        }
+        const bool savings = account.accountType == "S";
+        const Decimal amount = prenote_ ? Decimal(0) : account.amount;
+        const std::string code = savings ? (prenote_ ? "33" : "32") : (prenote_ ? "23" : "22");
+        if (workFileOpen) {
+            post1_.field() = workLine(code, account, amount, employee_);
+            if (const int written = post1_.add())
+                logACHError(run_, "DDep - Post1 Write Error" + std::to_string(written), savings ? "26" : "25");
+        }
+
+        ++run_.ACHEntryCount;
+        run_.ACHEntryHash = Decimal(run_.ACHEntryHash) + Decimal(nachaRoutingValue(account.routing));
+        ach_.BatchCreditSum += amount;
+        ++result_.Entries;
+
+        NachaEntry entry;
+        entry.transactionCode = code;
+        entry.receivingRouting = account.routing;
+        entry.accountNumber = achTrimmed(account.accountNumber);
+        entry.amount = amount;
+        entry.identification = std::string(NoIdentification);
+        entry.receiverName = achTrimmed(employee_.FullName.clip());
+        entry.originatingBank = run_.ACHPayrollOriginDFI.str();
+        ACHSortEntry sorted;
+        sorted.SortKey = sortName(employee_);
+        sorted.Body = nachaEntryBody(entry);
+        run_.ACHsortQ.push_back(sorted);
+    }
+
+    PostingRun& run_;
+    ACHRunValues& ach_;
+    const data::PREMP::Record& employee_;
+    bool prenote_;
+    data::TextTable post1_;
+    ACHEmployeeResult result_;
+};
+
+} // namespace
+
+ACHEmployeeResult ACHEmployeeEntries(PostingRun& run, ACHRunValues& ach, const ACHEmployeeActivity& activity)
+{
+    ACHStartFile(run, ach, activity);
+    if (!ach.FileStarted) {
+        // No file for the run (it has been stopped): nothing reaches the bank.
+        ACHEmployeeResult result;
+        result.CheckingNotSent = activity.CheckingDeposit;
+        result.SavingsNotSent = activity.SavingsDeposit;
+        return result;
+    }
+    return EmployeeEntries(run, ach).add();
+}
+
+} // namespace corlane::cormisc::payroll
