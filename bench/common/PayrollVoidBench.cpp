@@ -249,6 +249,8 @@ int measurePayrollVoids(int voids, PayrollVoidRun& result)
     result.reversingRows = rowsOf<data::PRTRANS>(posting.session()) - checksBefore;
     result.journalLines = rowsOf<data::GLTRANS>(posting.session()) - linesBefore;
     result.baselineSeconds = baseline.writeChanges(changes);
+    std::fprintf(stderr, "payroll voids: %d requests, %d paycheck rows added, %d journal lines\n", result.voids,
+                 result.reversingRows, result.journalLines);
     return 0;
 }
 

@@ -156,9 +156,10 @@ void accrueKind(PayrollRun& payroll, const TimeOffKind& kind)
     if (!accrualOfCheck(kind, employee, run.session.rec<data::PRTRANS>(), accrual))
         return;
     const Decimal excess = excessOverMaximum(kind, accrual);
-    const Decimal kept = accrual - excess;
-    // The check keeps what it accrued, so that a reversal takes back just that.
-    kind.accrued = kept.round(Decimal::fromScaled(1, 2));
+    // Time off is kept to the hundredth, as its history and the check show it; the check keeps
+    // what it accrued, so that a reversal takes back exactly that.
+    const Decimal kept = (accrual - excess).round(Decimal::fromScaled(1, 2));
+    kind.accrued = kept;
     bookAccrual(payroll, kind, accrual, kept);
 }
 

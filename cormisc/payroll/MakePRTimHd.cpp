@@ -3,7 +3,8 @@
 // AssignBatchQue with the batch it is to go to: the row's own batch (kinds 3 and 6) or the
 // request's target batch; the batch clean-up moves it there once it has removed the posted
 // timesheets. A header that could not be added gets no entry and no lines: lines under an id
-// that names no header could never be seen or posted.
+// that names no header could never be seen or posted. The request goes back into the buffer as
+// it was handed in.
 
 #include "cormisc/payroll/PayrollVoids.h"
 
@@ -47,7 +48,8 @@ std::uint8_t MakePRTimHd(PayrollRun& payroll, PayrollVoidWork& voids)
     PostingRun& run = payroll.run;
     data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
     const data::PRTRANS::Record& paycheck = run.session.rec<data::PRTRANS>();
-    voids.RequestTimesheetID = static_cast<std::int32_t>(headers.rec().TimesheetID);
+    const data::PRTIMHD::Record request = headers.rec();
+    voids.RequestTimesheetID = static_cast<std::int32_t>(request.TimesheetID);
     voids.NewTimesheetID = 0;
     if (addRecreatedHeader(run, paycheck)) {
         voids.NewTimesheetID = static_cast<std::int32_t>(headers.rec().TimesheetID);
@@ -58,10 +60,8 @@ std::uint8_t MakePRTimHd(PayrollRun& payroll, PayrollVoidWork& voids)
                           : voids.TargetBatch;
         voids.AssignBatchQue.add();
     }
-    headers.clear();
-    headers.rec().TimesheetID = static_cast<std::uint32_t>(voids.RequestTimesheetID);
-    if (const int code = headers.tryFetch(data::PRTIMHD::KeyTimesheetID))
-        logError(run, "PRTimHd Read Error" + std::to_string(code) + " - MakePRTimHd04", "MakePRTimHd04");
+    // The request back in the buffer as it was handed in, for the rest of the void.
+    headers.rec() = request;
     return 0;
 }
 

@@ -81,7 +81,7 @@ std::uint8_t PaycheckReversal::pairRows()
                  "PRTransVoid57");
 
     row.VoidLinkID = voids_.VoidedPaycheckID;
-    row.VoidNote = "Voids Timesheet " + format(Decimal(row.PERIODENDDATE), "@D1");
+    row.VoidNote = "Voids Timesheet " + format(Decimal(row.PERIODENDDATE), "@D01");
     row.PostedJournalNo = journalNo();
     row.TransID = static_cast<std::uint32_t>(reversingId_);
     row.FPPosted = pay_.run.PostingPeriod;

@@ -122,7 +122,11 @@ std::uint8_t PRaddQTD(PayrollRun& payroll)
 {
     data::Session& session = payroll.run.session;
     const data::PRTRANS::Record check = session.rec<data::PRTRANS>();
-    const QtdCheckLines lines = summarizeQtdCheckLines(payroll, check);
+    QtdCheckLines lines = summarizeQtdCheckLines(payroll, check);
+    // A check-only void hands in the check negated while its detail lines keep their signs: the
+    // half-time premium they give is taken back as well.
+    if (payroll.VoidKind == VoidKinds::CheckOnly)
+        lines.premiumHalfTime = -lines.premiumHalfTime;
     payroll.TimesheetPremiumAmount = lines.premiumHalfTime;
 
     data::PREMP::Record& employee = session.rec<data::PREMP>();

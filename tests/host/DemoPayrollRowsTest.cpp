@@ -86,9 +86,19 @@ TEST_F(DemoPayrollRows, TheSettingsNameAccountsOfTheChart)
 
 TEST_F(DemoPayrollRows, TheBatchNamesOnlyWhatExists)
 {
-    ASSERT_EQ(demoRowsOf<PRBATCH>(session()).size(), 1u);
-    // One timesheet per employee and Hank Hale's hand check.
-    const auto timesheets = demoRowsOf<PRTIMHD>(session());
+    // The week's batch 1 and batch 9 of the void requests for its checks.
+    ASSERT_EQ(demoRowsOf<PRBATCH>(session()).size(), 2u);
+    // One timesheet per employee and Hank Hale's hand check; the void requests name employees.
+    decltype(demoRowsOf<PRTIMHD>(session())) timesheets;
+    for (const auto& row : demoRowsOf<PRTIMHD>(session())) {
+        if (row.BatchID == "1") {
+            timesheets.push_back(row);
+            continue;
+        }
+        EXPECT_EQ(row.BatchID, "9");
+        EXPECT_TRUE(row.CheckType == "V" || row.CheckType == "S") << row.TimesheetID;
+        EXPECT_TRUE(found<PREMP>(PREMP::KeyEmployeeID, [&](PREMP::Record& employee) { employee.EmployeeID = row.EmployeeID; }));
+    }
     ASSERT_EQ(timesheets.size(), 4u);
     std::set<std::uint32_t> timesheetIds;
     for (const auto& timesheet : timesheets) {

@@ -35,6 +35,8 @@ class PRTransVoidCompany : public PayrollPostingCompany {
 public:
     PRTransVoidCompany()
     {
+        // The equipment time of a timesheet goes straight into the usage log.
+        changeSetup([](data::SYSTEMS::Record& setup) { setup.EquipmentLogDirect = 1; });
         addCostLine("2701", "03-100", "L", "", "0", "0", "6080");
         addCostLine("2701", "01-100", "L", "", "0", "0", "6080");
         for (data::TableManager* table :
@@ -157,6 +159,15 @@ public:
             if (row.EmployeeID == static_cast<std::uint32_t>(employee))
                 return row;
         ADD_FAILURE() << "no employee " << employee;
+        return {};
+    }
+
+    data::PRPRIOR::Record priorOf(std::int32_t employee)
+    {
+        for (const data::PRPRIOR::Record& row : allRows<data::PRPRIOR>())
+            if (row.EmployeeID == employee)
+                return row;
+        ADD_FAILURE() << "no year row of " << employee;
         return {};
     }
 

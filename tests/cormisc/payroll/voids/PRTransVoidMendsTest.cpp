@@ -33,13 +33,17 @@ TEST(PRTransVoidMends, AnUnemploymentRateOfZeroLeavesTheWagesToDateWithAWarning)
         company.postBatch();
         const data::PRTRANS::Record posted = company.checkOf(HourlyEmployee);
         Decimal accruedOn;
+        int accruingLines = 0;
         data::Table<data::PRDETAIL>& details = company.session().access<data::PRDETAIL>();
         for (const data::PRDETAIL::Record& line : company.rowsOfCheck<data::PRDETAIL>(posted.TransID)) {
             if (Decimal(line.STATEUNEMPACCR).isZero())
                 continue;
             accruedOn += Decimal(line.UnempEmplrWages);
-            details.rec() = line;
+            ++accruingLines;
             if (zeroRate) {
+                details.clear();
+                details.rec().DetailID = line.DetailID;
+                ASSERT_EQ(details.tryFetch(data::PRDETAIL::KeyDetailID), 0);
                 details.rec().UnempEmplrRate = 0;
                 ASSERT_EQ(details.tryUpdate(), 0);
             }
@@ -55,8 +59,9 @@ TEST(PRTransVoidMends, AnUnemploymentRateOfZeroLeavesTheWagesToDateWithAWarning)
             EXPECT_EQ(after, dec("20000.00"));
             EXPECT_FALSE(warned.empty());
         } else {
-            // Worked back from cent-rounded accruals: within a cent per line of the wages.
-            EXPECT_LE((dec("20000.00") - accruedOn - after).abs(), dec("0.03"));
+            // Worked back from an accrual rounded to the cent at 3.4 %: within 0.15 a line of the
+            // wages the line accrued on.
+            EXPECT_LE((dec("20000.00") - accruedOn - after).abs(), dec("0.15") * Decimal(accruingLines));
             EXPECT_TRUE(warned.empty());
         }
         EXPECT_TRUE(company.logged("not found, PRTransVoid38").empty());

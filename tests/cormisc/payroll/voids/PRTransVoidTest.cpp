@@ -9,6 +9,7 @@
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PRSTATE.h"
+#include "cormisc/payroll/Accruals.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(PRTransVoid, TheReversingRowNegatesTheVoidedRowAndTheTwoNameEachOther)
         company.postBatch();
         company.markPaid(HourlyEmployee, "1234");
         const data::PRTRANS::Record posted = company.checkOf(HourlyEmployee);
-        const data::PRPRIOR::Record yearBefore = company.allRows<data::PRPRIOR>().front();
+        const data::PRPRIOR::Record yearBefore = company.priorOf(HourlyEmployee);
 
         ASSERT_EQ(company.reverse(HourlyEmployee, c.kind), 0);
 
@@ -81,7 +82,7 @@ TEST(PRTransVoid, TheReversingRowNegatesTheVoidedRowAndTheTwoNameEachOther)
             EXPECT_EQ(Decimal(pay.Voids.VoidCheckTotal), -net);
             EXPECT_EQ(Decimal(pay.RunNetPay), Decimal(0));
             // The employer's social security of the check leaves the year.
-            EXPECT_EQ(Decimal(company.allRows<data::PRPRIOR>().front().SSEmployerYTD),
+            EXPECT_EQ(Decimal(company.priorOf(HourlyEmployee).SSEmployerYTD),
                       Decimal(yearBefore.SSEmployerYTD) - Decimal(posted.SSEmployer));
         } else {
             // Both rows are paid by the void in the run's period and journal: no check run pays
@@ -97,7 +98,7 @@ TEST(PRTransVoid, TheReversingRowNegatesTheVoidedRowAndTheTwoNameEachOther)
             EXPECT_EQ(Decimal(pay.RunNetPay), -net);
             EXPECT_EQ(Decimal(pay.Voids.VoidCheckTotal), Decimal(0));
             EXPECT_TRUE(pay.Voids.VoidCheckNo.empty());
-            EXPECT_EQ(Decimal(company.allRows<data::PRPRIOR>().front().SSEmployerYTD), Decimal(yearBefore.SSEmployerYTD));
+            EXPECT_EQ(Decimal(company.priorOf(HourlyEmployee).SSEmployerYTD), Decimal(yearBefore.SSEmployerYTD));
         }
         // The run's withholding totals take the check back, whatever the kind.
         EXPECT_EQ(pay.RunFederalWH, -Decimal(posted.FEDERAL));
@@ -107,6 +108,23 @@ TEST(PRTransVoid, TheReversingRowNegatesTheVoidedRowAndTheTwoNameEachOther)
         EXPECT_TRUE(company.logged("PRTransVoid").empty()) << company.logged("PRTransVoid").front();
         EXPECT_TRUE(pay.Voids.DeductFringQueue.records() == 0);
     }
+}
+
+// The reversing row's note names the period end with leading zeros.
+TEST(PRTransVoid, TheReversingRowsNoteNamesThePeriodEndWithLeadingZeros)
+{
+    PRTransVoidCompany company;
+    company.postBatch();
+    data::Table<data::PRTRANS>& rows = company.session().access<data::PRTRANS>();
+    rows.clear();
+    rows.rec().TransID = company.checkOf(HourlyEmployee).TransID;
+    ASSERT_EQ(rows.tryFetch(data::PRTRANS::KeyTransID), 0);
+    rows.rec().PERIODENDDATE = makeDate(1, 5, 2024);
+    ASSERT_EQ(rows.tryUpdate(), 0);
+
+    ASSERT_EQ(company.reverse(HourlyEmployee, 5), 0);
+
+    EXPECT_EQ(company.reversingRowOf(company.checkOf(HourlyEmployee)).VoidNote.str(), "Voids Timesheet 01/05/24");
 }
 
 // The check's ledger lines, job and equipment costs, equipment use, commission, union fringe,
@@ -123,12 +141,19 @@ TEST(PRTransVoid, EveryFigureTheCheckRaisedIsTakenBack)
         const double vacationBefore = company.employeeRow(HourlyEmployee).VACEARNED;
         company.postBatch();
         company.markPaid(HourlyEmployee, "1234");
+        company.markPaid(SalariedEmployee, "1235");
         const data::PRTRANS::Record posted = company.checkOf(HourlyEmployee);
         const auto checkId = static_cast<std::int32_t>(posted.TransID);
         ASSERT_NE(company.employeeRow(HourlyEmployee).VACEARNED, vacationBefore) << "the check accrued no time off";
         ASSERT_EQ(Decimal(company.allRows<data::ARINVC>().front().CommissionPaid), dec("55.00"));
 
+        // The salaried check is voided too, so that every job cost line returns.
+        // Each run books the accruals its lines queued, as the payroll posting does after its
+        // void pass.
+        ASSERT_EQ(company.reverse(SalariedEmployee, 2), 0);
+        ASSERT_EQ(payroll::Accruals(*company.pay), 0);
         ASSERT_EQ(company.reverse(HourlyEmployee, 2), 0);
+        ASSERT_EQ(payroll::Accruals(*company.pay), 0);
         const data::PRTRANS::Record reversing = company.reversingRowOf(company.checkOf(HourlyEmployee));
         const auto reversingId = static_cast<std::int32_t>(reversing.TransID);
 
@@ -139,10 +164,9 @@ TEST(PRTransVoid, EveryFigureTheCheckRaisedIsTakenBack)
             EXPECT_EQ(amount, Decimal(0)) << account;
         std::vector<std::string> negatedDescriptions = sortedDescriptions(company, checkId);
         EXPECT_EQ(sortedDescriptions(company, reversingId), negatedDescriptions);
-        if (burdenSeparate == 1) {
-            EXPECT_NE(std::find(negatedDescriptions.begin(), negatedDescriptions.end(), "Burden: RH|6080"),
-                      negatedDescriptions.end());
-        }
+        const auto burdenLines = std::count_if(negatedDescriptions.begin(), negatedDescriptions.end(),
+                                               [](const std::string& text) { return text.starts_with("Burden"); });
+        EXPECT_EQ(burdenLines > 0, burdenSeparate == 1) << ::testing::PrintToString(negatedDescriptions);
         for (const data::GLTRANS::Record& line : company.allRows<data::GLTRANS>()) {
             if (line.PRTransIID != reversingId)
                 continue;
@@ -173,6 +197,8 @@ TEST(PRTransVoid, EveryFigureTheCheckRaisedIsTakenBack)
         Decimal charged;
         int reversals = 0;
         for (const data::EQLOG::Record& use : company.allRows<data::EQLOG>()) {
+            if (use.EquipmentID.str() != "EX-220")
+                continue;
             units += Decimal(use.UNITS);
             charged += Decimal(use.ADJUSTEDAMOUNT);
             if (Decimal(use.UNITS) < Decimal(0)) {

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -30,14 +31,14 @@
 
 namespace corlane::cormisc::testing {
 
-inline constexpr std::uint16_t VoidBatch = 2;
-inline constexpr std::int32_t CheckRunJournal = 900;
-inline const Date CheckDate = makeDate(11, 8, 2024);
-inline const Date VoidDate = makeDate(11, 15, 2024);
+inline constexpr std::uint16_t VoidTestBatch = 2;
+inline constexpr std::int32_t VoidTestCheckRunJournal = 900;
+inline const Date VoidTestCheckDate = makeDate(11, 8, 2024);
+inline const Date VoidTestDate = makeDate(11, 15, 2024);
 
 class PaycheckVoidCompany : public PayrollPostingCompany {
 public:
-    PaycheckVoidCompany() { addBatch(VoidBatch, "Voids"); }
+    PaycheckVoidCompany() { addBatch(VoidTestBatch, "Voids"); }
 
     // Batch 1 posted into checks; the tag queue emptied for the next posting.
     void postTimesheets()
@@ -65,8 +66,8 @@ public:
     // The posting of the void batch on the void date.
     void postVoids()
     {
-        module.EFFECTIVEDATE = VoidDate;
-        tag(VoidBatch);
+        module.EFFECTIVEDATE = VoidTestDate;
+        tag(VoidTestBatch);
         postAndFinish();
         globals().TAGQUE.free();
     }
@@ -75,7 +76,7 @@ public:
     // period 3 from checking account 1010 under the check run's journal; the employee's period,
     // state, local and deduction totals raised by the check; the check's line on the checking
     // account, paid against wages payable.
-    void payCheck(std::int32_t employee, const char* checkNo, Date date = CheckDate)
+    void payCheck(std::int32_t employee, const char* checkNo, Date date = VoidTestCheckDate)
     {
         std::unique_ptr<payroll::PayrollRun> payroll = newPayrollRun(employee);
         run->PostingPeriod = 3;
@@ -90,7 +91,7 @@ public:
         check.CHECKDATE = date;
         check.FPPaid = 3;
         check.FPPAIDLABEL = "P03";
-        check.PaidJournalNo = CheckRunJournal;
+        check.PaidJournalNo = VoidTestCheckRunJournal;
         check.CheckingAccount = "1010";
         ASSERT_EQ(checks.tryUpdate(), 0);
         const Decimal net = check.NETPAY;
@@ -163,9 +164,9 @@ public:
 
     // A check void request of the void batch; answers its id.
     std::uint32_t addCheckVoid(std::int32_t employee, const char* checkNo, const char* option,
-                               std::uint16_t targetBatch = 0, Date checkDate = CheckDate)
+                               std::uint16_t targetBatch = 0, Date checkDate = VoidTestCheckDate)
     {
-        const std::uint32_t id = addTimesheet(VoidBatch, employee);
+        const std::uint32_t id = addTimesheet(VoidTestBatch, employee);
         changeTimesheet(id, [&](data::PRTIMHD::Record& request) {
             request.CheckType = "V";
             request.CheckOption = 'V';
@@ -182,7 +183,7 @@ public:
     std::uint32_t addTimesheetVoid(std::int32_t employee, std::uint32_t transId, const char* option,
                                    std::uint16_t targetBatch = 0)
     {
-        const std::uint32_t id = addTimesheet(VoidBatch, employee);
+        const std::uint32_t id = addTimesheet(VoidTestBatch, employee);
         changeTimesheet(id, [&](data::PRTIMHD::Record& request) {
             request.CheckType = "S";
             request.CheckOption = 'S';
@@ -237,15 +238,21 @@ public:
         return totals;
     }
 
-    // The employees' running totals that a posted and paid check raises: quarter and year
-    // figures (PRPRIOR, PRPRIORS, PRPRIORL, PRPRIORD) and the deduction, state and locality rows of
-    // the employee (PREMPD, PREMPS, PREMPL). Each row as a text of its fields without its record
-    // id, sorted; a row whose figures are all 0 is left out (a void leaves a row it added at 0).
-    std::vector<std::string> periodTotals()
+    // The employees' running totals that a posted and paid check raises: quarter and year figures
+    // (PRPRIOR, PRPRIORD), the deduction totals (PREMPD) and, with `stateAndLocal`, the state and
+    // locality rows (PREMPS, PREMPL, PRPRIORS, PRPRIORL). Each row as a text of its fields, sorted,
+    // without its record id and without the week-to-date and per-check work values that every
+    // posting starts again ("WTD...", "Check...", "Cur..."); a row whose figures are all 0 is left
+    // out (a void leaves a row it added at 0).
+    std::vector<std::string> periodTotals(bool stateAndLocal = true)
     {
-        return figures({&data::PRPRIOR::def(), &data::PRPRIORS::def(), &data::PRPRIORL::def(),
-                        &data::PRPRIORD::def(), &data::PREMPD::def(), &data::PREMPS::def(),
-                        &data::PREMPL::def()});
+        std::vector<std::string> dump = figures({&data::PRPRIOR::def(), &data::PRPRIORD::def(), &data::PREMPD::def()});
+        if (stateAndLocal)
+            for (const std::string& row : figures({&data::PRPRIORS::def(), &data::PRPRIORL::def(),
+                                                   &data::PREMPS::def(), &data::PREMPL::def()}))
+                dump.push_back(row);
+        std::sort(dump.begin(), dump.end());
+        return dump;
     }
 
     std::vector<std::string> figures(std::initializer_list<const data::TableDef*> tables)
@@ -259,14 +266,17 @@ public:
                 std::string row = std::string(table->name) + ":";
                 bool anyFigure = false;
                 for (const data::FieldDef& field : table->fields) {
-                    if (field.gap || std::string(field.name) == "RecordID")
+                    const std::string name(field.name);
+                    if (field.gap || name == "RecordID" || name.rfind("WTD", 0) == 0 || name.rfind("Check", 0) == 0 ||
+                        name.rfind("Cur", 0) == 0)
                         continue;
                     for (int element = 0; element < field.dim; ++element) {
-                        const data::FieldValue value = data::readField(field, manager.record(), element);
-                        if ((field.type == data::FieldType::Decimal || field.type == data::FieldType::Real) &&
-                            !data::toDecimal(value).roundedTo(6).isZero())
+                        const std::string text = data::toText(data::readField(field, manager.record(), element));
+                        const bool figure = (field.type == data::FieldType::Decimal || field.type == data::FieldType::Real) &&
+                                            name != "DEDNUMBER";
+                        if (figure && std::strtod(text.c_str(), nullptr) != 0)
                             anyFigure = true;
-                        row += std::string(" ") + std::string(field.name) + "=" + data::toText(value);
+                        row += " " + name + "=" + text;
                     }
                 }
                 if (anyFigure)
@@ -338,7 +348,7 @@ private:
         line.RecordID = last + 1;
         line.AccountNumber = account;
         line.JournalID = "P/R";
-        line.JournalNo = Decimal(CheckRunJournal);
+        line.JournalNo = Decimal(VoidTestCheckRunJournal);
         line.FiscalPeriod = 3;
         line.FiscalPeriodLabel = "P03";
         line.TransDate = date;

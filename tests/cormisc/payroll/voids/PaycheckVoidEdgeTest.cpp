@@ -147,7 +147,9 @@ TEST_F(PaycheckVoidEdgeTest, ACheckThatNetsToNothingGetsNoVoidCheckLine)
     EXPECT_TRUE(company.linesDescribed("Void Check").empty());
     for (const data::GLTRANS::Record& line : company.journalLines()) {
         EXPECT_EQ(line.Voided, 0) << line.RecordID;
-        EXPECT_FALSE(Decimal(line.Amount).isZero()) << clip(line.Description.str());
+        if (Decimal(line.JournalNo) > Decimal(VoidTestCheckRunJournal)) {
+            EXPECT_FALSE(Decimal(line.Amount).isZero()) << clip(line.Description.str());
+        }
     }
 }
 

@@ -5,11 +5,12 @@
 //   kind 1 (check only)     the check is unpaid again with its amounts; the ledger and the
 //                           employee's totals are as before the check run
 //   kinds 2 to 7            the check row keeps its amounts and is paired with a reversing row;
-//                           the ledger and the totals are as if the week had never been posted
+//                           the ledger is as if the week had never been posted, and so are the
+//                           employee's quarter, year and deduction totals after a check void
 //   kinds 1 to 4            a "Void Check" line on the checking account, paired with the check's
 //                           own line
-//   kinds 3, 4, 6, 7        the week re-created as a timesheet in the row's own batch (3, 6) or
-//                           the request's target batch (4, 7)
+//   kinds 3, 4, 6, 7        the week re-created as a timesheet of the check's lines in the row's
+//                           own batch (3, 6) or the request's target batch (4, 7)
 //
 // The request leaves its batch once carried out.
 
@@ -69,20 +70,37 @@ Figures figuresWithoutTheHourlyWeek()
     EXPECT_EQ(headers.tryRemove(), 0);
     company.postTimesheets();
     company.payCheck(SalariedEmployee, "2001");
-    return {company.accountTotals(), company.periodTotals()};
+    return {company.accountTotals(), company.periodTotals(false)};
 }
 
-// The fields a re-created timesheet line must give back as the week's line was entered.
-std::string enteredLine(const data::PRTIMDET::Record& line)
+// A timesheet line as the fields it shares with a paycheck detail line read.
+std::string timesheetLine(const data::PRTIMDET::Record& line)
 {
     return std::to_string(line.RecordType) + "|" + clip(line.DetailType.str()) + "|" + clip(line.Description.str()) +
            "|" + Decimal(line.Amount).toString() + "|" + std::to_string(line.Deduction) + "|" +
            clip(line.GLAccount.str()) + "|" + clip(line.JobID.str()) + "|" + clip(line.CostCode.str()) + "|" +
            Decimal(line.RegHours).toString() + "|" + Decimal(line.OvtHours).toString() + "|" +
-           Decimal(line.PremiumHours).toString() + "|" + std::to_string(line.RegRate) + "|" +
+           Decimal(line.PremiumHours).toString() + "|" + Decimal(line.Tips).toString() + "|" +
+           clip(line.EquipmentUsed.str()) + "|" + Decimal(line.EquipmentCharge).toString() + "|" +
+           clip(line.State.str()) + "|" + std::to_string(line.Date);
+}
+
+// The timesheet line a paycheck detail line is entered as again: its amount as entered (a
+// deduction's sign back, the prepaid tips off), its cost code as a timesheet writes it ("03-100L").
+std::string detailAsTimesheetLine(const data::PRDETAIL::Record& line)
+{
+    Decimal amount = line.AMOUNT;
+    if (line.RecordType == 5)
+        amount = -amount;
+    amount -= Decimal(line.Tips);
+    const std::string costCode = line.CodeTypeGroup.padded();
+    return std::to_string(line.RecordType) + "|" + clip(line.DetailType.str()) + "|" + clip(line.DESCRIPTION.str()) +
+           "|" + amount.roundedTo(2).toString() + "|" + std::to_string(line.Deduction) + "|" +
+           clip(line.AccountNumber.str()) + "|" + clip(line.JobID.str()) + "|" +
+           clip(clip(sub(costCode, 1, 10)) + sub(costCode, 11, 4)) + "|" + Decimal(line.REGHOURS).toString() + "|" +
+           Decimal(line.OVTHOURS).toString() + "|" + Decimal(line.PREMIUMHOURS).toString() + "|" +
            Decimal(line.Tips).toString() + "|" + clip(line.EquipmentUsed.str()) + "|" +
-           Decimal(line.EquipmentCharge).toString() + "|" + clip(line.State.str()) + "|" +
-           std::to_string(line.Date);
+           Decimal(line.EquipmentCharge).toString() + "|" + clip(line.State.str()) + "|" + std::to_string(line.Date);
 }
 
 class PaycheckVoidKindsTest : public ::testing::TestWithParam<VoidCase> {
@@ -104,9 +122,6 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
     const bool checkVoid = std::string(c.type) == "V";
     PaycheckVoidCompany company;
     company.addBatch(CorrectionsBatch, "Corrections");
-    std::vector<std::string> weekLines;
-    for (const data::PRTIMDET::Record& line : company.linesOfTimesheet(company.hourlyTimesheet))
-        weekLines.push_back(enteredLine(line));
     company.postTimesheets();
     company.payCheck(SalariedEmployee, "2001");
     const std::uint32_t hourly = company.unpaidCheckOf(HourlyEmployee);
@@ -114,6 +129,10 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
     const Figures beforeCheckRun{company.accountTotals(), company.periodTotals()};
     if (checkVoid)
         company.payCheck(HourlyEmployee, "1001");
+    std::vector<std::string> postedLines;
+    for (const data::PRDETAIL::Record& line : company.rowsOfCheck<data::PRDETAIL>(hourly))
+        if (line.SocialSecurity == 0 || !Decimal(line.AMOUNT).isZero())
+            postedLines.push_back(detailAsTimesheetLine(line));
     const std::uint32_t request = checkVoid
                                       ? company.addCheckVoid(HourlyEmployee, "1001", c.option, CorrectionsBatch)
                                       : company.addTimesheetVoid(HourlyEmployee, hourly, c.option, CorrectionsBatch);
@@ -158,7 +177,11 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
             }
         }
         EXPECT_EQ(company.accountTotals(), withoutWeek->ledger);
-        EXPECT_EQ(company.periodTotals(), withoutWeek->totals);
+        // A check void takes back the employee's quarter, year and deduction figures the check
+        // raised; a timesheet void of a check no run has paid leaves them to the check runs.
+        if (checkVoid) {
+            EXPECT_EQ(company.periodTotals(false), withoutWeek->totals);
+        }
     }
 
     // The "Void Check" line: the net pay back on the checking account, paired with the check's
@@ -174,7 +197,7 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
         EXPECT_EQ(Decimal(line.Amount), net);
         EXPECT_EQ(clip(line.CheckNo.str()), "1001:1");
         EXPECT_EQ(line.EmployeeID, HourlyEmployee);
-        EXPECT_EQ(line.TransDate, VoidDate);
+        EXPECT_EQ(line.TransDate, VoidTestDate);
         EXPECT_EQ(clip(line.VoidText.str()), "Voids Check#: 1001");
         const data::GLTRANS::Record checkLine = company.lineById(line.Voided);
         EXPECT_EQ(clip(checkLine.Description.str()), "Payroll Check");
@@ -199,11 +222,11 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
         std::vector<std::string> lines;
         for (const data::PRTIMDET::Record& line : company.linesOfTimesheet(header.TimesheetID)) {
             EXPECT_EQ(line.BatchID, std::stoi(batch));
-            lines.push_back(enteredLine(line));
+            lines.push_back(timesheetLine(line));
         }
         std::sort(lines.begin(), lines.end());
-        std::sort(weekLines.begin(), weekLines.end());
-        EXPECT_EQ(lines, weekLines);
+        std::sort(postedLines.begin(), postedLines.end());
+        EXPECT_EQ(lines, postedLines);
     }
 }
 

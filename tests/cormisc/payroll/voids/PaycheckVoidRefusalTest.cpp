@@ -56,8 +56,10 @@ const RefusalCase Refusals[] = {
      "was already voided by PRTR:TransID="},
     {"ItselfAReversal",
      [](PaycheckVoidCompany& c, std::uint32_t check) {
-         c.changeCheck(check, [&](data::PRTRANS::Record& row) { row.VoidLinkID = static_cast<std::int32_t>(check) - 1; });
-         return c.addTimesheetVoid(HourlyEmployee, check, "N");
+         // The salaried employee's check, posted after the hourly one, taken for its reversal.
+         const std::uint32_t later = c.unpaidCheckOf(SalariedEmployee);
+         c.changeCheck(later, [&](data::PRTRANS::Record& row) { row.VoidLinkID = static_cast<std::int32_t>(check); });
+         return c.addTimesheetVoid(SalariedEmployee, later, "N");
      },
      "is itself the void of PRTR:TransID="},
 };
