@@ -114,15 +114,18 @@ public:
             voids.LastDetailID = std::max(voids.LastDetailID, static_cast<std::int32_t>(line.DetailID));
         voids.TargetBatch = 2;
 
+        // The request is a row of batch 1, as the user entered it.
         const data::PRTRANS::Record check = checkOf(employee);
-        data::PRTIMHD::Record& request = session().rec<data::PRTIMHD>();
-        request = data::PRTIMHD::Record{};
-        request.TimesheetID = 9000;
+        data::Table<data::PRTIMHD>& requests = session().access<data::PRTIMHD>();
+        requests.clear();
+        EXPECT_EQ(requests.tryPrimeAutoInc(), 0);
+        data::PRTIMHD::Record& request = requests.rec();
         request.EmployeeID = static_cast<std::uint32_t>(employee);
         request.BatchID = "1";
         request.CheckType = kind <= 4 ? "V" : "S";
         request.VoidTransID = check.TransID;
         request.VoidNote = "Wrong rate";
+        EXPECT_EQ(requests.tryInsert(), 0);
         data::Table<data::PRTRANS>& rows = session().access<data::PRTRANS>();
         rows.clear();
         rows.rec().TransID = check.TransID;
