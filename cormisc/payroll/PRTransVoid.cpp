@@ -1,0 +1,7 @@
+#include "cormisc/payroll/PayrollVoids.h"
+
+namespace corlane::cormisc::payroll {
+
+std::uint8_t PRTransVoid(PayrollRun&, PayrollVoidWork&) { return 0; }
+
+} // namespace corlane::cormisc::payroll

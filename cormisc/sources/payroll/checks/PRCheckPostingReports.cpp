@@ -1,0 +1,21 @@
+#include "cormisc/sources/payroll/checks/PRCheckPostingReports.h"
+
+#include "cormisc/postingreports/PrintPRCheckPostingReports.h"
+#include "cormisc/postingreports/PrintPRCkRegisterPost.h"
+
+namespace corlane::cormisc {
+
+PRCheckReport prCheckReport(std::string_view procedure)
+{
+    if (procedure == "PrintPRCkRegisterPost")
+        return [](data::Session& session, PostingReportOutput* output, std::int64_t journal, ReconciliationRun& files) {
+            return PrintPRCkRegisterPost(session, output, journal, &files);
+        };
+    if (procedure == "PrintPRCheckPostingReports")
+        return [](data::Session& session, PostingReportOutput* output, std::int64_t journal, ReconciliationRun& files) {
+            return PrintPRCheckPostingReports(session, output, journal, &files);
+        };
+    return {};
+}
+
+} // namespace corlane::cormisc
