@@ -3,6 +3,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLBANK.h"
+#include "cordata/tables/PREMP.h"
 
 namespace corlane::cormisc::payroll {
 
@@ -23,6 +24,12 @@ void resetACHRunValues(PostingRun& run, ACHRunValues& ach, const String<12>& ddC
     run.ACHCompanyID = "";
     run.ACHPayrollOriginDFI = "";
     run.ACHFolder = "";
+}
+
+bool ACHEmployeeInPrenote(PostingRun& run, const ACHRunValues& ach)
+{
+    const data::PREMP::Record& employee = run.session.rec<data::PREMP>();
+    return employee.DirectDeposit != 0 && employee.DDStatus == 2 && !ach.ForcePaychecks;
 }
 
 void ACHRestoreBankRow(PostingRun& run, const ACHRunValues& ach)

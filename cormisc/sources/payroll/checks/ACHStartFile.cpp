@@ -4,7 +4,6 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLBANK.h"
 #include "cordata/tables/POST1.h"
-#include "cordata/tables/PREMP.h"
 #include "cordata/tables/POST2.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/NachaRecords.h"
@@ -170,12 +169,6 @@ void writeHeaders(PostingRun& run, const ACHRunValues& ach)
 }
 
 } // namespace
-
-bool ACHEmployeeInPrenote(PostingRun& run, const ACHRunValues& ach)
-{
-    const data::PREMP::Record& employee = run.session.rec<data::PREMP>();
-    return employee.DirectDeposit != 0 && employee.DDStatus == 2 && !ach.ForcePaychecks;
-}
 
 void ACHStartFile(PostingRun& run, ACHRunValues& ach, const ACHEmployeeActivity& activity)
 {
