@@ -3,9 +3,9 @@
 #include "cormisc/postingreports/JournalLineColumns.h"
 #include "cormisc/postingreports/JournalLineTexts.h"
 #include "cormisc/postingreports/JournalLineWalk.h"
+#include "cormisc/postingreports/PayrollLineEmployee.h"
 
 #include "cordata/Session.h"
-#include "cordata/tables/PREMP.h"
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
@@ -40,22 +40,8 @@ constexpr report::Rect prckglCell(PRCkGLColumn column, int top)
 // file, so the text then begins with the id.
 std::string payrollCheckEmployeeText(data::Session& session, std::int64_t employeeId)
 {
-    std::string lastName;
-    std::string firstName;
-    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
-    if (employees.tryOpen() == 0) {
-        employees.clear();
-        employees.rec().EmployeeID = static_cast<std::uint32_t>(employeeId);
-        if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0) {
-            lastName = clip(employees.rec().LastName.str());
-            firstName = clip(employees.rec().FirstName.str());
-        } else {
-            employees.clear();
-        }
-    }
-    const std::size_t first = firstName.find_first_not_of(' ');
-    const std::string initial = first == std::string::npos ? std::string() : firstName.substr(first, 1);
-    return lastName + " " + initial + " (" + std::to_string(employeeId) + ")";
+    const PayrollLineEmployee employee = payrollLineEmployee(session, employeeId);
+    return employee.lastName + " " + employee.initial + " (" + std::to_string(employeeId) + ")";
 }
 
 } // namespace
@@ -85,7 +71,9 @@ void addPayrollCheckGLBands(report::ReportBuilder& builder, const PayrollCheckGL
         .string("CHECKNO", prckglCell(PRCkGLCheck, 0)).picture("s15")
         .string("MOD:DEBITAMOUNT", prckglCell(PRCkGLDebit, 0)).picture("n-19.2b").right()
         .string("MOD:CREDITAMOUNT", prckglCell(PRCkGLCredit, 0)).picture("n-19.2b").right()
-        .string("GLT:RecordID", prckglCell(PRCkGLRecord, 0)).picture("n_7").right();
+        // Thirteen places, as the other ledger summaries: seven would print a long-lived
+        // company's record numbers as "#######".
+        .string("GLT:RecordID", prckglCell(PRCkGLRecord, 0)).picture("n_13").right();
 
     builder.detail(bands.totals, 300)
         .line("PRCKGLTOTALRULE",

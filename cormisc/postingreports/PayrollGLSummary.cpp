@@ -4,11 +4,11 @@
 #include "cormisc/postingreports/JournalLineTexts.h"
 #include "cormisc/postingreports/JournalLineWalk.h"
 #include "cormisc/postingreports/PayablesGLSummary.h"
+#include "cormisc/postingreports/PayrollLineEmployee.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/TextBandFit.h"
 
 #include "cordata/Session.h"
-#include "cordata/tables/PREMP.h"
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
@@ -39,12 +39,6 @@ constexpr PayrollGLColumn PRGLRecord{7500, 500};
 constexpr report::Rect prglCell(PayrollGLColumn column, int top)
 {
     return {column.left, top, column.width, PayrollGLLineHeight};
-}
-
-std::string firstLetterOf(const std::string& name)
-{
-    const std::size_t first = name.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : name.substr(first, 1);
 }
 
 } // namespace
@@ -107,20 +101,8 @@ std::string payrollGLDescription(data::Session& session, const data::GLTRANS::Re
 {
     std::string text;
     if (line.EmployeeID != 0) {
-        data::Table<data::PREMP>& employees = session.access<data::PREMP>();
-        std::string lastName;
-        std::string firstName;
-        if (employees.tryOpen() == 0) {
-            employees.clear();
-            employees.rec().EmployeeID = static_cast<std::uint32_t>(line.EmployeeID);
-            if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0) {
-                lastName = employees.rec().LastName.str();
-                firstName = employees.rec().FirstName.str();
-            } else {
-                employees.clear();
-            }
-        }
-        text = "(" + std::to_string(line.EmployeeID) + ") " + clip(lastName) + " " + firstLetterOf(firstName) + ": ";
+        const PayrollLineEmployee employee = payrollLineEmployee(session, line.EmployeeID);
+        text = "(" + std::to_string(line.EmployeeID) + ") " + employee.lastName + " " + employee.initial + ": ";
     }
     return String<50>(clip(text) + clip(line.Description.str())).str();
 }

@@ -1,13 +1,15 @@
 #include "cormisc/postingreports/PrintACH.h"
 
-#include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/postingreports/PostingReportPdf.h"
+#include "cormisc/postingreports/PostingReport.h"
+#include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PostingReportLayout.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/TextTable.h"
 #include "cordata/tables/POST3.h"
-#include "framework/report/ReportBuilder.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "framework/core/ErrorClass.h"
 
 #include <filesystem>
 #include <string>
@@ -16,46 +18,94 @@ namespace corlane::cormisc {
 
 namespace {
 
-report::Report achLayout()
+constexpr int ACHSummaryPdfDigit = 4;
+constexpr report::Rect ACHSummaryBody{500, 1500, 7500, 8700};
+constexpr int ACHLineHeight = 150;
+constexpr const char* ACHLineControl = "P3:STRINGFIELD";
+
+report::Report achSummaryLayout()
 {
     report::ReportBuilder builder;
-    builder.jobName("PrintACH").font({"Arial Narrow", 8}).body({500, 1200, 7500, 9000});
-    builder.pageHeader({500, 500, 7500, 600})
-        .string("COMPANYNAME", {0, 0, 7500, 300}).picture("s40").fontSize(14).bold().center()
-        .caption("Direct Deposit File", {0, 350, 7500, 220}).fontSize(10).bold().center();
-    builder.detail("DETAIL", 170).string("P3:StringField", {0, 0, 7500, 170}).picture("s94");
-    builder.pageFooter({500, 10300, 7500, 200})
-        .pageNumber("PageNumber", {6500, 0, 1000, 200}, "pPage: <<<#p").right();
+    builder.jobName("PrintACH").font({"Arial Narrow", 8}).body(ACHSummaryBody);
+    builder.pageHeader({ACHSummaryBody.x, 500, ACHSummaryBody.width, 1000});
+    addTitleBlock(builder, {ACHSummaryTitle, ACHSummaryBody.width, false});
+    builder.line("ACHTITLERULE", {0, 680, ACHSummaryBody.width, 0})
+        .caption(ACHSummaryHeading, {0, 760, ACHSummaryBody.width, 180}).bold();
+    // Courier: one width for every character, so that the records' columns line up.
+    builder.detail("DETAIL", ACHLineHeight)
+        .string(ACHLineControl, {0, 0, ACHSummaryBody.width, ACHLineHeight}).picture("s94").fontName("Courier");
+    addPageFooter(builder, {ACHSummaryBody.x, 10250, ACHSummaryBody.width, 400});
     return builder.build();
 }
+
+class ACHSummaryReport : public PostingReport {
+public:
+    std::string procedureName() const override { return "PrintACH"; }
+
+    // The company's row paces the report: it prints once, on that row.
+    data::TableManager& driver(data::Session& session) override
+    {
+        return session.access<data::SYSTEMS>().manager();
+    }
+
+    report::Report layout() override { return achSummaryLayout(); }
+
+    std::optional<int> pdfDigit(const data::Globals& globals) const override
+    {
+        (void)globals;
+        return ACHSummaryPdfDigit;
+    }
+
+    bool previews(data::Session& session) const override
+    {
+        (void)session;
+        return false;
+    }
+    bool takesUserReportFont() const override { return false; }
+    void setReportColors(PostingReportFrame& frame) override { (void)frame; }
+
+    void produceContent(PostingReportFrame& frame) override
+    {
+        data::Session& session = frame.session();
+        data::TextTable file(data::POST3::def(), std::filesystem::path(session.globals().DATAPATH.str()) / "Post3.TXT");
+        int code = file.open(data::TextAccess::Read);
+        if (code == data::ErrorCode::FileNotFound)
+            return; // nothing to list: the frame's nothing-to-print notice
+        report::Report& page = frame.page();
+        while (code == 0 && (code = file.next()) == 0) {
+            page.control(ACHLineControl).setText(file.field().str());
+            page.print("DETAIL");
+        }
+        file.close();
+        if (code != data::ErrorCode::RecordNotAvailable)
+            readFailed(session, code);
+    }
+
+    // The failure that ended the listing early, 0 when it reached the end of the file.
+    const PostingStepResult& readFailure() const { return readFailure_; }
+
+private:
+    void readFailed(data::Session& session, int code)
+    {
+        const std::string text(data::errorText(code));
+        session.context().messages().ask(
+            fw::standardMessage(fw::StandardMessage::RetrievalFailed, {"Post3", code, text}));
+        readFailure_ = {code, "Post3 Read Error" + std::to_string(code) + ": " + text};
+    }
+
+    PostingStepResult readFailure_;
+};
 
 } // namespace
 
 PostingStepResult PrintACH(data::Session& session)
 {
-    data::Globals& globals = session.globals();
-    if (globals.CONFIRMATIONNO.empty())
-        return {};
-    data::TextTable file(data::POST3::def(), std::filesystem::path(globals.DATAPATH.str()) / "Post3.TXT");
-    report::Report page = achLayout();
-    page.control("COMPANYNAME").setText(globals.COMPANYNAME.str());
-
-    int code = file.open(data::TextAccess::Read);
-    while (code == 0 && (code = file.next()) == 0) {
-        page.control("P3:StringField").setText(file.field().str());
-        page.print("DETAIL");
-    }
-    file.close();
-    if (code != data::ErrorCode::RecordNotAvailable)
-        return {code, "Post3 Read Error" + std::to_string(code) + ", PrintACH"};
-
-    page.endReport();
-    const report::PageModel pages = page.takePages();
-    if (pages.empty())
-        return {};
-    globals.PDFFILENAME = postingReportPdf(globals.PDFPATH.str(), globals.CONFIRMATIONNO, 4).string();
-    globals.EMAILME = 0;
-    return writePostingReportPdf(pages, globals.PDFFILENAME.str());
+    ACHSummaryReport report;
+    PostingReportFrame frame(session, report, nullptr);
+    PostingStepResult written = frame.run();
+    if (written.failed())
+        return written;
+    return report.readFailure();
 }
 
 } // namespace corlane::cormisc

@@ -1,5 +1,6 @@
 #include "cormisc/postingwindows/PostingReportProcedures.h"
 
+#include "cormisc/postingreports/PayablesGLSummary.h"
 #include "cormisc/postingreports/PrintAPCheckPostingReports.h"
 #include "cormisc/postingreports/PrintAPCkGLPosting.h"
 #include "cormisc/postingreports/PrintAPCkRegisterPost.h"
@@ -17,6 +18,7 @@
 #include "cormisc/postingreports/PrintCSPosting.h"
 #include "cormisc/postingreports/PrintCashSalesPostingReports.h"
 #include "cormisc/postingreports/PrintJCPost.h"
+#include "cormisc/postingreports/PrintPRCkGLPosting.h"
 #include "cormisc/postingwindows/PreviewedPostingReports.h"
 #include "framework/core/ProcedureRegistry.h"
 
@@ -68,6 +70,13 @@ void registerPostingReportProcedures(fw::ProcedureRegistry& registry, fw::Report
                  postingReportProcedure(
                      [](data::Session& session, PostingReportOutput* output) {
                          return PrintAPInvoicePostingReports(session, output);
+                     },
+                     printer));
+    // Called by name, the payroll check run's summary lists the company's last journal.
+    registry.add("PrintPRCkGLPosting", "General Ledger Summary of Check Register Posting",
+                 postingReportProcedure(
+                     [](data::Session& session, PostingReportOutput* output) {
+                         return PrintPRCkGLPosting(session, output, companyLastJournalNo(session));
                      },
                      printer));
     registry.add("PrintJCPost", "Cost Distribution of A/P Posting", postingReportProcedure(PrintJCPost, printer));

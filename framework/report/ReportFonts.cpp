@@ -12,6 +12,10 @@ std::string printFamily(std::string_view layoutName) {
     if (name == "ARIAL NARROW") {
         return "Liberation Sans Narrow";
     }
+    // A fixed-width font, for texts whose columns must line up (the lines of a bank file).
+    if (name == "COURIER" || name == "COURIER NEW") {
+        return "Liberation Mono";
+    }
     return "Liberation Sans";
 }
 

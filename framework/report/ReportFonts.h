@@ -1,8 +1,8 @@
 #pragma once
 // Fonts of the report engine. Layouts name the fonts of the suite's designs; the engine prints
 // them with the metric-compatible Liberation families, so texts take the room they were laid
-// out for: "Arial Narrow" prints in Liberation Sans Narrow, "Arial" and every other name in
-// Liberation Sans.
+// out for: "Arial Narrow" prints in Liberation Sans Narrow, "Courier" and "Courier New" in
+// Liberation Mono, "Arial" and every other name in Liberation Sans.
 //
 // A report font is sized in the engine's unit, thousandths of an inch, so the same font measures
 // and paints alike on every device once the painter is scaled to that unit.

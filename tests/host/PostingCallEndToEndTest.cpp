@@ -923,6 +923,9 @@ TEST_F(PostingCallTest, TheLastCheckRunIsPostedAndItsEftFileReachesTheBanksFolde
     EXPECT_NE(report.find("10041"), std::string::npos) << report;
     EXPECT_NE(report.find("EFT0000101"), std::string::npos) << report;
     EXPECT_NE(report.find("EFT0000102"), std::string::npos) << report;
+    // The bank's file is listed line by line in the posting's report.
+    EXPECT_NE(report.find("Direct Deposit ACH Summary"), std::string::npos) << report;
+    EXPECT_NE(report.find("6321110000257788990011"), std::string::npos) << report;
     // The reconciliation file holds the printed check and its total, and its dated archive copy
     // lies beside it.
     const std::string checks = testsupport::readBytes(bank / "Checks1000.txt");

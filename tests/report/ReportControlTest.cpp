@@ -235,6 +235,8 @@ TEST(ReportControlTest, ReportFontsPrintInTheLiberationFamilies) {
         {"Arial Narrow", "Liberation Sans Narrow"},
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Sans"},
+        {"Courier", "Liberation Mono"},
+        {"Courier New", "Liberation Mono"},
         {"", "Liberation Sans"},
     };
     for (const auto& [layoutName, family] : cases) {
