@@ -9,7 +9,8 @@
 //                    version (PATH), run here on the same lines, against this one
 //     --only NAME    only the benchmarks whose name holds NAME (general-journal, data-layer,
 //                    inventory, ap-invoices, ap-checks, ar-invoices, ar-receipts, cash-sales,
-//                    memory, earlier-build, server, payroll, payroll-posting); may be
+//                    memory, earlier-build, server, payroll, payroll-posting,
+//                    payroll-checks); may be
 //                    given again
 //     --database CONNINFO  also the posting with its report on a company in that PostgreSQL
 //                    database (schemas made and dropped by the run), against the one on SQLite;
@@ -23,6 +24,7 @@
 #include "common/DataLayerBench.h"
 #include "common/GeneralJournalBench.h"
 #include "common/PayrollComputationBench.h"
+#include "common/PayrollCheckPostingBench.h"
 #include "common/PayrollPostingBench.h"
 #include "common/APCheckPostingBench.h"
 #include "common/APInvoicePostingBench.h"
@@ -284,6 +286,18 @@ bool dataLayer(const Options& options, std::vector<Row>& rows)
     return true;
 }
 
+// A payroll check run of 5,000 printed checks, 2,000 of them direct deposits, with its reports,
+// against the rows the posting wrote, written through the data layer alone.
+bool payrollCheckPosting(const Options&, std::vector<Row>& rows)
+{
+    cormisc::bench::PayrollCheckPostingRun run;
+    if (cormisc::bench::measurePayrollCheckPosting(5000, 2000, run) != 0)
+        return false;
+    rows.push_back({"payroll check posting with its reports, 5,000 checks (2,000 direct deposits)",
+                    "the same rows through the data layer", run.baselineSeconds, run.totalSeconds, Unit::Seconds});
+    return true;
+}
+
 struct NamedBenchmark {
     const char* name;
     Benchmark run;
@@ -305,6 +319,7 @@ const NamedBenchmark benchmarks[] = {
     {"server", generalJournalOnServer},
     {"payroll", payrollComputation},
     {"payroll-posting", payrollPosting},
+    {"payroll-checks", payrollCheckPosting},
 };
 
 bool selected(const Options& options, const NamedBenchmark& benchmark)

@@ -8,6 +8,8 @@ namespace corlane::cormisc {
 
 // The name it is registered and called by.
 inline constexpr const char* PostingControlName = "POSTINGCONTROL";
+// The payroll check run: the waiting paychecks printed (numbered) and posted (type 27).
+inline constexpr const char* PayrollCheckRunName = "POSTINGPRCHECKRUN";
 
 class CormiscLibrary;
 

@@ -10,6 +10,7 @@
 #include "cormisc/sources/payables/APVoid.h"
 #include "cormisc/sources/payables/APposting.h"
 #include "cormisc/sources/payroll/PRposting.h"
+#include "cormisc/sources/payroll/checks/PRCheckPosting.h"
 #include "cormisc/sources/receivables/ARInvPosting.h"
 #include "cormisc/sources/receivables/ARVoid.h"
 #include "cormisc/sources/receivables/ARrecPosting.h"
@@ -36,6 +37,7 @@ void registerSourceRoutines(SourceRoutineTable& routines)
     routines.add(PostType::ARReceiptVoid, ARrecVoid);
     routines.add(PostType::CashSales, CashSales);
     routines.add(PostType::Payroll, PRposting);
+    routines.add(PostType::PayrollChecks, PRCheckPosting);
 }
 
 } // namespace corlane::cormisc

@@ -16,6 +16,7 @@
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
 #include "cordata/tables/GLTRANSGROUP.h"
+#include "cordata/tables/CHECKLOG.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/CSAUTH.h"
 #include "cordata/tables/CSDETAIL.h"
@@ -26,6 +27,8 @@
 #include "cordata/tables/GLBANK.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/PREMP.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/NETUSER.h"
@@ -1134,6 +1137,79 @@ TEST_F(PostingCallTest, ARunThatLogsAWarningRunsToItsEndWithTheExceptionsWindowA
               std::string::npos)
         << output;
     EXPECT_EQ(journalRows(), before + DemoJournalLines);
+}
+
+// The payroll batch posted, then its paychecks printed by the check run and posted (27) in one
+// call: every paycheck paid under the check run's journal, which balances, the paper checks
+// numbered from the account's next check number, the check-run log row gone with the commit.
+// Forced paper checks: the demonstration's direct-deposit employees are paid by check as well.
+TEST_F(PostingCallTest, APrintedPayrollCheckRunPaysEveryWaitingPaycheck)
+{
+    const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
+                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
+                                            "--answer", "2", "--answer", "2"});
+    ASSERT_EQ(posted, ExitDone) << postOutput;
+    data::Table<data::PRTRANS>& checks = test.program.session().access<data::PRTRANS>();
+    ASSERT_EQ(checks.tryOpen(), 0);
+    Decimal waitingNet;
+    std::vector<std::uint32_t> waitingIds;
+    ASSERT_EQ(checks.setStored(), 0);
+    while (checks.tryNext() == 0)
+        if (checks.rec().Paid == 0) {
+            waitingNet += checks.rec().NETPAY;
+            waitingIds.push_back(checks.rec().TransID);
+        }
+    const int waiting = static_cast<int>(waitingIds.size());
+    ASSERT_GT(waiting, 0);
+    const Decimal cashBefore = januaryBalance("1000");
+
+    const auto [status, output] =
+        call({"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1020", "--set",
+              "GLOBALDATE=82563", "--set", "OFFSETDATE=82563", "--set", "FORCEPAYCHECKS=1", "--set",
+              "SEPARATEPOSTINGREPORTS=1", "--answer", "1"});
+
+    ASSERT_EQ(status, ExitDone) << output;
+    EXPECT_NE(output.find("Payroll Check Posting process is completed."), std::string::npos) << output;
+    std::int64_t journal = 0;
+    std::vector<std::string> numbers;
+    for (const std::uint32_t id : waitingIds) {
+        checks.clear();
+        checks.rec().TransID = id;
+        ASSERT_EQ(checks.tryFetch(data::PRTRANS::KeyTransID), 0) << id;
+        EXPECT_EQ(checks.rec().Paid, 1) << id;
+        EXPECT_EQ(checks.rec().CHECKDATE, 82563) << id;
+        EXPECT_EQ(checks.rec().CheckingAccount.clip(), "1000") << id;
+        journal = checks.rec().PaidJournalNo;
+        numbers.push_back(checks.rec().CHECKNO.str());
+    }
+    ASSERT_EQ(numbers.size(), static_cast<std::size_t>(waiting));
+    for (int i = 0; i < waiting; ++i)
+        EXPECT_EQ(numbers[static_cast<std::size_t>(i)], std::to_string(10101 + i));
+    Decimal debits;
+    Decimal credits;
+    Decimal paperChecks;
+    for (const data::GLTRANS::Record& line : journalLines(journal)) {
+        (line.CreditDebit == "D" ? debits : credits) += line.Amount;
+        if (line.Description.clip() == "Payroll Check")
+            paperChecks += line.Amount;
+    }
+    EXPECT_EQ(debits, credits);
+    EXPECT_EQ(paperChecks, waitingNet);
+    EXPECT_EQ(januaryBalance("1000"), cashBefore - waitingNet);
+    data::Table<data::GLMASTER>& accounts = test.program.session().access<data::GLMASTER>();
+    ASSERT_EQ(accounts.tryOpen(), 0);
+    accounts.clear();
+    accounts.rec().AccountNumber = "1000";
+    ASSERT_EQ(accounts.tryFetch(data::GLMASTER::KeyAccount), 0);
+    EXPECT_EQ(Decimal(accounts.rec().NextCheckNo), Decimal(10101 + waiting));
+    data::Table<data::CHECKLOG>& log = test.program.session().access<data::CHECKLOG>();
+    ASSERT_EQ(log.tryOpen(), 0);
+    EXPECT_EQ(log.records(), 0);
+    data::Table<data::PREMP>& employees = test.program.session().access<data::PREMP>();
+    ASSERT_EQ(employees.tryOpen(), 0);
+    ASSERT_EQ(employees.setStored(), 0);
+    while (employees.tryNext() == 0)
+        EXPECT_EQ(employees.rec().CheckPending, 0) << employees.rec().EmployeeID;
 }
 
 // A posting that does not complete: its messages answered, its own exit status, nothing posted.

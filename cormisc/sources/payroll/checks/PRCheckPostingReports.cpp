@@ -1,12 +1,20 @@
 #include "cormisc/sources/payroll/checks/PRCheckPostingReports.h"
 
+#include "cormisc/postingreports/PrintPRCheckPostingReports.h"
+#include "cormisc/postingreports/PrintPRCkRegisterPost.h"
+
 namespace corlane::cormisc {
 
-// The payroll check register and the combined report are wired here once they are in the
-// library; until then the posting logs that the report is not available.
 PRCheckReport prCheckReport(std::string_view procedure)
 {
-    (void)procedure;
+    if (procedure == "PrintPRCkRegisterPost")
+        return [](data::Session& session, PostingReportOutput* output, std::int64_t journal, ReconciliationRun& files) {
+            return PrintPRCkRegisterPost(session, output, journal, &files);
+        };
+    if (procedure == "PrintPRCheckPostingReports")
+        return [](data::Session& session, PostingReportOutput* output, std::int64_t journal, ReconciliationRun& files) {
+            return PrintPRCheckPostingReports(session, output, journal, &files);
+        };
     return {};
 }
 

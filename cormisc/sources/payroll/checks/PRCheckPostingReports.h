@@ -1,17 +1,32 @@
 #pragma once
 // The reports that close a payroll check run, as the posting calls them: by name
 // ("PrintPRCkRegisterPost" when SEPARATEPOSTINGREPORTS is set, else
-// "PrintPRCheckPostingReports"), with where their pages go and the run's account reconciliation
-// files, which the register starts, fills and stages like the AP check register.
+// "PrintPRCheckPostingReports"), with where their pages go, the run's journal and the run's
+// account reconciliation files, which the register starts, fills and stages; the posting puts
+// them in place after its commit.
 
-#include "cormisc/sources/payables/APCheckReports.h"
+#include "cormisc/posting/PostingStepResult.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace corlane::data {
+class Session;
+}
 
 namespace corlane::cormisc {
 
-using PRCheckReport = APCheckReport;
-using PRCheckReportFinder = APCheckReportFinder;
+class PostingReportOutput;
+class ReconciliationRun;
 
-// The library's payroll check reports; an empty function for a report it does not hold.
+using PRCheckReport = std::function<PostingStepResult(data::Session&, PostingReportOutput*, std::int64_t journal,
+                                                      ReconciliationRun& reconciliationFiles)>;
+
+// Finds a report by its procedure name; an empty function when the library does not hold it.
+using PRCheckReportFinder = std::function<PRCheckReport(std::string_view procedure)>;
+
+// The library's payroll check reports.
 PRCheckReport prCheckReport(std::string_view procedure);
 
 } // namespace corlane::cormisc

@@ -19,6 +19,7 @@
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/sources/payroll/checks/ACHRunValues.h"
 #include "cormisc/sources/payroll/checks/PRCheckPostingReports.h"
 
 #include "runtime/Dates.h"
@@ -47,14 +48,19 @@ struct PRCheckRunValues {
     // (PostingRun::DirectDepositTotal and DirectDepositTotal2), for the completion of the file.
 };
 
-// The direct-deposit (ACH) entries of the run: the start of the file at the first employee with
-// direct-deposit activity, the entries of one employee's bank accounts, and the end of the
+// The direct-deposit (ACH) entries of the run: the entries of one employee's bank accounts
+// (which start the file at the first employee with direct-deposit activity) and the end of the
 // entries (credit total, sorted entries, offset entry). Each is called with the run, whose
-// values, record buffers (PREMP of the employee) and run frame hold what the entries need.
+// values, record buffers (PREMP of the employee), run frame and ACH values hold what the entries
+// need. What an employee's entries could not send is not booked as deposited: it stays on the
+// employee's paper check.
 struct PRCheckACHSteps {
-    std::function<void(PRCheckRun&)> employeeEntries; // starts the file at its first call
+    std::function<payroll::ACHEmployeeResult(PRCheckRun&)> employeeEntries;
     std::function<void(PRCheckRun&)> endEntries;
 };
+
+// The library's steps (ACHEntries.h).
+PRCheckACHSteps prCheckACHSteps();
 
 class PRCheckRun {
 public:
@@ -67,6 +73,7 @@ public:
     PostingRun& postingRun() { return run_; }
     payroll::PayrollRun& payrollRun() { return payroll_; }
     PRCheckRunValues& values() { return values_; }
+    payroll::ACHRunValues& achValues() { return achValues_; }
     bool forcePaychecks() const;
 
 private:
@@ -97,6 +104,8 @@ private:
     void depositDeduction();
     void postDetailLines();
     void depositPay();
+    void buildEntries();
+    void takeBackDeposit(const payroll::ACHAmountNotSent& notSent);
     void endEmployee();
 
     // ---- Ledger lines (PRCheckPostingLines.cpp)
@@ -111,6 +120,7 @@ private:
     RunControl& control_;
     const PRCheckReportFinder& reports_;
     PRCheckACHSteps ach_;
+    payroll::ACHRunValues achValues_;
     payroll::PayrollRun payroll_;
     PRCheckRunValues values_;
     bool ownTransaction_ = false;
@@ -123,6 +133,9 @@ private:
     // The employee's ledger line, as the deposit of the pay decides it.
     std::string employeeLineDescription_;
     std::string employeeLineAccount_;
+    // The employee's main bank account and what the run added to its running total.
+    std::int32_t mainAccountId_ = 0;
+    Decimal mainAccountDeposit_;
     String<15> lastCheckNo_;
     Date lastCheckDate_ = 0;
 };

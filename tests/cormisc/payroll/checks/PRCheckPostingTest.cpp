@@ -1,0 +1,373 @@
+// The payroll check posting: checks paid, the period totals, the direct deposits, the ledger
+// lines of the employees and of the run, and Undo and Preview taking everything back.
+
+#include "PRCheckPostingCompany.h"
+
+#include "cordata/tables/PRPRIOR.h"
+#include "cormisc/posting/OverridePermission.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Date PostingCheckDate = makeDate(11, 15, 2024);
+const Date PostingWorkDate = makeDate(11, 12, 2024);
+
+class PRCheckPostingTest : public ::testing::Test {
+protected:
+    PRCheckPostingCompany company;
+};
+
+// One case of a check run: the company prepared by `arrange`, the lines the run writes.
+struct CheckRunCase {
+    const char* name;
+    std::function<void(PRCheckPostingCompany&)> arrange;
+    std::vector<std::string> lines;
+    std::vector<std::string> achCalls;
+};
+
+TEST_F(PRCheckPostingTest, EachKindOfRunWritesItsLinesAndBalances)
+{
+    const std::vector<CheckRunCase> cases{
+        {"paper checks only",
+         [](PRCheckPostingCompany& c) {
+             c.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
+             c.addPrintedCheck(SalariedEmployee, "5004", "600.00", PostingCheckDate, PostingWorkDate);
+         },
+         {"1000 C 800.00 Payroll Check 5003", "1000 C 600.00 Payroll Check 5004",
+          "2200 D 1400.00 Wages Payable (Reversal) "},
+         {"end"}},
+        {"an active direct deposit",
+         [](PRCheckPostingCompany& c) {
+             c.giveDirectDeposit(HourlyEmployee, 1, c.addBankAccount(HourlyEmployee, "C"));
+             c.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate);
+             c.addPrintedCheck(SalariedEmployee, "5004", "600.00", PostingCheckDate, PostingWorkDate);
+         },
+         {"1020 C 0.00 Direct Deposit DD1057", "1000 C 600.00 Payroll Check 5004",
+          "1020 C 800.00 D.Deposit Transfer ", "2200 D 800.00 Direct Deposits ",
+          "2200 D 600.00 Wages Payable (Reversal) "},
+         {"entries 101 checking 800.00 savings 0.00 prenote 0.00", "end"}},
+        {"a prenote is paid by paper check",
+         [](PRCheckPostingCompany& c) {
+             c.giveDirectDeposit(HourlyEmployee, 2, c.addBankAccount(HourlyEmployee, "S"));
+             c.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
+         },
+         {"1000 C 800.00 Payroll Check 5003", "2200 D 800.00 Wages Payable (Reversal) "},
+         {"entries 101 checking 0.00 savings 0.00 prenote 800.00", "end"}},
+        {"several checks of one employee make one line with the last check's number",
+         [](PRCheckPostingCompany& c) {
+             c.addPrintedCheck(HourlyEmployee, "5003", "300.00", makeDate(11, 8, 2024), PostingWorkDate);
+             c.addPrintedCheck(HourlyEmployee, "5004", "500.25", PostingCheckDate, PostingWorkDate);
+         },
+         {"1000 C 800.25 Payroll Check 5004", "2200 D 800.25 Wages Payable (Reversal) "},
+         {"end"}},
+        {"a check without pay",
+         [](PRCheckPostingCompany& c) { c.addPrintedCheck(HourlyEmployee, "5003", "0.00", PostingCheckDate, PostingWorkDate); },
+         {"1000 C 0.00 Void Check 5003"},
+         {"end"}},
+        {"the funds transfer",
+         [](PRCheckPostingCompany& c) {
+             c.changeSetup([](data::SYSTEMS::Record& setup) {
+                 setup.PRFundTransfer = 1;
+                 setup.PRFundSource = "2100";
+             });
+             c.giveDirectDeposit(HourlyEmployee, 1, c.addBankAccount(HourlyEmployee, "C"));
+             c.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate);
+             c.addPrintedCheck(SalariedEmployee, "5004", "600.00", PostingCheckDate, PostingWorkDate);
+         },
+         {"1020 C 0.00 Direct Deposit DD1057", "1000 C 600.00 Payroll Check 5004",
+          "1020 C 800.00 D.Deposit Transfer ", "2200 D 800.00 Direct Deposits ",
+          "2200 D 600.00 Wages Payable (Reversal) ", "2100 C 1400.00 Funds Transfer ",
+          "1010 D 1400.00 Funds Transfer "},
+         {"entries 101 checking 800.00 savings 0.00 prenote 0.00", "end"}},
+        {"a savings deduction paid by direct deposit beside a paper check",
+         [](PRCheckPostingCompany& c) {
+             const std::int32_t savings = c.addBankAccount(HourlyEmployee, "S");
+             c.payDeductionInto(HourlyEmployee, SavingsDeposit, savings);
+             c.addCheckDeduction(c.addPrintedCheck(HourlyEmployee, "5003", "700.00", PostingCheckDate, PostingWorkDate),
+                                 SavingsDeposit, "100.00");
+         },
+         {"1000 C 700.00 Payroll Check 5003", "1020 C 100.00 D.Deposit Transfer ",
+          "2200 D 100.00 Direct Deposits ", "2200 D 700.00 Wages Payable (Reversal) "},
+         {"entries 101 checking 0.00 savings 100.00 prenote 0.00", "end"}},
+        {"forced paper checks pay a direct-deposit employee by check",
+         [](PRCheckPostingCompany& c) {
+             c.globals().FORCEPAYCHECKS = 1;
+             c.giveDirectDeposit(HourlyEmployee, 1, c.addBankAccount(HourlyEmployee, "C"));
+             c.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
+         },
+         {"1000 C 800.00 Payroll Check 5003", "2200 D 800.00 Wages Payable (Reversal) "},
+         {"end"}},
+    };
+    for (const CheckRunCase& c : cases) {
+        PRCheckPostingCompany fresh;
+        c.arrange(fresh);
+        fresh.port().expect(PRCheckCompleted, "Finish");
+
+        fresh.postChecks();
+
+        ASSERT_EQ(fresh.run->runState, RunState::WentThrough) << c.name << ": " << fresh.runLog().back();
+        EXPECT_EQ(fresh.journalTexts(), c.lines) << c.name;
+        EXPECT_EQ(fresh.journalBalance(), Decimal(0)) << c.name;
+        EXPECT_EQ(fresh.achCalls, c.achCalls) << c.name;
+        EXPECT_EQ(fresh.runLog().size(), 2u) << c.name << ": " << fresh.runLog().back();
+        EXPECT_EQ(fresh.reportCalls, std::vector<std::string>{"PrintPRCkRegisterPost 41"}) << c.name;
+        EXPECT_EQ(fresh.lastJournalNo(), 41u) << c.name;
+    }
+}
+
+TEST_F(PRCheckPostingTest, ChecksArePaidIntoTheRunsJournalAndTheEmployeeIsNoLongerPending)
+{
+    company.changeEmployee(HourlyEmployee, [](data::PREMP::Record& row) {
+        row.WageBaseToDate1 = dec("1000.00");
+        row.WageBasePending1 = dec("250.00");
+        row.PendingSSExempt = dec("40.00");
+        row.PendingMCExempt = dec("30.00");
+        row.CheckOnlyGross = dec("999.00");
+    });
+    const std::uint32_t first = company.addPrintedCheck(HourlyEmployee, "5003", "300.00", makeDate(11, 8, 2024),
+                                                        makeDate(11, 6, 2024));
+    const std::uint32_t second = company.addPrintedCheck(HourlyEmployee, "5004", "500.00", PostingCheckDate, PostingWorkDate);
+    const std::uint32_t unprinted =
+        company.addPrintedCheck(HourlyEmployee, "", "90.00", PostingCheckDate, makeDate(11, 14, 2024), 0);
+    company.port().expect(PRCheckCompleted, "Finish");
+
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    for (const std::uint32_t id : {first, second}) {
+        const data::PRTRANS::Record check = company.check(id);
+        EXPECT_EQ(check.Paid, 1) << id;
+        EXPECT_EQ(check.PaidJournalNo, 41) << id;
+        EXPECT_EQ(check.FPPaid, 3) << id;
+        EXPECT_EQ(check.FPPAIDLABEL.str(), "P03") << id;
+        EXPECT_EQ(check.CheckingAccount.str(), "1000") << id;
+        EXPECT_EQ(check.DirectDeposit, 0) << id;
+    }
+    EXPECT_EQ(company.check(unprinted).Paid, 0) << "a check that was not printed waits";
+    const data::PREMP::Record employee = company.employee(HourlyEmployee);
+    EXPECT_EQ(employee.CheckPending, 0);
+    EXPECT_EQ(employee.LastPaidWorkDate, PostingWorkDate) << "the latest work date of the posted checks";
+    EXPECT_EQ(Decimal(employee.WageBaseToDate1), dec("1250.00"));
+    EXPECT_EQ(Decimal(employee.WageBasePending1), Decimal(0));
+    EXPECT_EQ(Decimal(employee.PendingSSExempt), Decimal(0));
+    EXPECT_EQ(Decimal(employee.CheckOnlyGross), Decimal(0));
+    data::Table<data::PRPRIOR>& years = company.session().access<data::PRPRIOR>();
+    years.clear();
+    years.rec().EmployeeID = HourlyEmployee;
+    years.rec().EarningsYear = 2024;
+    ASSERT_EQ(years.tryFetch(data::PRPRIOR::KeyEmployeeYear), 0);
+    EXPECT_EQ(Decimal(years.rec().SSExempt), dec("40.00"));
+    EXPECT_EQ(Decimal(years.rec().SSExemptUser), dec("40.00"));
+    EXPECT_EQ(Decimal(years.rec().MCExempt), dec("30.00"));
+    EXPECT_EQ(Decimal(company.account("1000").NextCheckNo), dec("5005"));
+    EXPECT_TRUE(company.checkRunLog().empty()) << "the committed run's check-run log row goes";
+}
+
+TEST_F(PRCheckPostingTest, TheHandedOverCheckingAccountIsKeptWhole)
+{
+    company.addAccount("100000000012", "Payroll checking");
+    company.addBalances("100000000012");
+    company.setNextNumbers("100000000012", "7001", "0");
+    company.globals().ACCOUNTFIELD = "100000000012";
+    const std::uint32_t paid = company.addPrintedCheck(HourlyEmployee, "7001", "800.00", PostingCheckDate, PostingWorkDate);
+    company.port().expect(PRCheckCompleted, "Finish");
+
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    EXPECT_EQ(company.check(paid).CheckingAccount.str(), "100000000012");
+    EXPECT_EQ(company.journalTexts(), (std::vector<std::string>{"100000000012 C 800.00 Payroll Check 7001",
+                                                                "2200 D 800.00 Wages Payable (Reversal) "}));
+    EXPECT_EQ(Decimal(company.account("100000000012").NextCheckNo), dec("7002"));
+}
+
+TEST_F(PRCheckPostingTest, VoucherNumbersMoveTheNextDirectDepositNumberAndPaperChecksTheCheckRunRow)
+{
+    struct Case {
+        const char* voucher;
+        const char* nextBefore;
+        const char* nextAfter;
+    };
+    for (const Case& c : std::vector<Case>{{"DD1057", "1050", "1058"}, {"DD1057", "1057", "1058"},
+                                           {"DD1057", "1060", "1060"}}) {
+        PRCheckPostingCompany fresh;
+        fresh.setNextNumbers("1020", "0", c.nextBefore);
+        fresh.giveDirectDeposit(HourlyEmployee, 1, fresh.addBankAccount(HourlyEmployee, "C"));
+        fresh.addPrintedCheck(HourlyEmployee, c.voucher, "800.00", PostingCheckDate, PostingWorkDate);
+        fresh.addPrintedCheck(SalariedEmployee, "5003", "600.00", PostingCheckDate, PostingWorkDate);
+        fresh.port().expect(PRCheckCompleted, "Undo");
+        fresh.port().expect("MUST| BE DESTROYED", 1);
+
+        fresh.postChecks();
+
+        // Undone: the row is written back as the run left it, with its paper checks only.
+        const std::vector<data::CHECKLOG::Record> log = fresh.checkRunLog();
+        ASSERT_EQ(log.size(), 1u) << c.nextBefore;
+        EXPECT_EQ(log[0].FirstCheckNo, 5003) << c.nextBefore;
+        EXPECT_EQ(log[0].LastCheckNo, 5003) << c.nextBefore;
+        EXPECT_EQ(Decimal(fresh.account("1020").NextDDNo), dec(c.nextBefore)) << "undone";
+    }
+    for (const Case& c : std::vector<Case>{{"DD1057", "1050", "1058"}, {"DD1057", "1060", "1060"}}) {
+        PRCheckPostingCompany fresh;
+        fresh.setNextNumbers("1020", "0", c.nextBefore);
+        fresh.giveDirectDeposit(HourlyEmployee, 1, fresh.addBankAccount(HourlyEmployee, "C"));
+        fresh.addPrintedCheck(HourlyEmployee, c.voucher, "800.00", PostingCheckDate, PostingWorkDate);
+        fresh.port().expect(PRCheckCompleted, "Finish");
+        fresh.postChecks();
+        EXPECT_EQ(Decimal(fresh.account("1020").NextDDNo), dec(c.nextAfter)) << c.nextBefore;
+        EXPECT_EQ(Decimal(fresh.account("1000").NextCheckNo), dec("5001")) << "a voucher is no paper check";
+    }
+}
+
+TEST_F(PRCheckPostingTest, DirectDepositsReachTheBankAccountsAndAPrenoteGoesLive)
+{
+    const std::int32_t checking = company.addBankAccount(HourlyEmployee, "C");
+    company.giveDirectDeposit(HourlyEmployee, 1, checking);
+    const std::int32_t prenote = company.addBankAccount(SalariedEmployee, "S");
+    company.giveDirectDeposit(SalariedEmployee, 2, prenote);
+    const std::uint32_t deposited = company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate);
+    const std::uint32_t prenoteCheck = company.addPrintedCheck(SalariedEmployee, "5003", "600.00", PostingCheckDate, PostingWorkDate);
+    company.port().expect(PRCheckCompleted, "Finish");
+
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    // The prenote employee's pay is a paper check on the checks' account.
+    EXPECT_EQ(company.check(prenoteCheck).DirectDeposit, 0);
+    EXPECT_EQ(company.check(prenoteCheck).CheckingAccount.str(), "1000");
+    EXPECT_EQ(Decimal(company.account("1000").NextCheckNo), dec("5004"));
+    EXPECT_EQ(Decimal(company.account("1020").NextCheckNo), Decimal(0));
+    EXPECT_EQ(Decimal(company.bankAccount(checking).CurrentDeposit), dec("800.00"));
+    EXPECT_EQ(Decimal(company.bankAccount(checking).DepositToDate), dec("900.00"));
+    EXPECT_EQ(Decimal(company.bankAccount(prenote).CurrentDeposit), Decimal(0)) << "cleared for the run";
+    EXPECT_EQ(Decimal(company.bankAccount(prenote).DepositToDate), dec("100.00"));
+    EXPECT_EQ(company.check(deposited).DirectDeposit, 1);
+    EXPECT_EQ(company.check(deposited).CheckingAccount.str(), "1020");
+    EXPECT_EQ(company.employee(SalariedEmployee).DDStatus, 1) << "live from the next run";
+    EXPECT_EQ(company.employee(HourlyEmployee).DDStatus, 1);
+}
+
+TEST_F(PRCheckPostingTest, ABankAccountOfNoKnownTypeReceivesNothingAndThePayGoesOnThePaperLine)
+{
+    company.setFinishRight(MayFinishWithErrors);
+    const std::int32_t unknown = company.addBankAccount(HourlyEmployee, "X");
+    company.giveDirectDeposit(HourlyEmployee, 1, unknown);
+    company.payDeductionInto(HourlyEmployee, SavingsDeposit, unknown);
+    company.addCheckDeduction(company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate),
+                              SavingsDeposit, "50.00");
+    company.port().expect("with ERROR(S)", "Finish").answer("Yes");
+
+    company.postChecks();
+
+    const std::vector<std::string> log = company.runLog();
+    auto logged = [&](const std::string& text) {
+        for (const std::string& line : log)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("Direct Deposit Error1: Missing type (savings or checking) for Emp# 101"));
+    EXPECT_TRUE(logged("Direct Deposit Error3: Missing type (savings or checking) for Emp# 101"));
+    EXPECT_EQ(Decimal(company.bankAccount(unknown).CurrentDeposit), Decimal(0));
+    EXPECT_EQ(Decimal(company.bankAccount(unknown).DepositToDate), dec("100.00"));
+    EXPECT_EQ(company.journalTexts(), (std::vector<std::string>{"1000 C 800.00 Payroll Check DD1057",
+                                                                "2200 D 800.00 Wages Payable (Reversal) "}));
+    EXPECT_EQ(company.achCalls, std::vector<std::string>{"end"}) << "no entry for the account";
+}
+
+TEST_F(PRCheckPostingTest, ADepositNoEntryCarriesStaysOnThePaperCheckAndOutOfTheTransfer)
+{
+    const std::int32_t checking = company.addBankAccount(HourlyEmployee, "C");
+    company.giveDirectDeposit(HourlyEmployee, 1, checking);
+    company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate);
+    company.achResult.CheckingNotSent = dec("800.00");
+    company.achResult.NotSent.push_back({checking, "C", dec("800.00")});
+    company.port().expect(PRCheckCompleted, "Finish");
+
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    EXPECT_EQ(company.journalTexts(), (std::vector<std::string>{"1000 C 800.00 Payroll Check DD1057",
+                                                                "2200 D 800.00 Wages Payable (Reversal) "}));
+    EXPECT_EQ(Decimal(company.run->DirectDepositTotal), Decimal(0));
+    EXPECT_EQ(Decimal(company.bankAccount(checking).CurrentDeposit), Decimal(0));
+    EXPECT_EQ(Decimal(company.bankAccount(checking).DepositToDate), dec("100.00")) << "as before the run";
+}
+
+TEST_F(PRCheckPostingTest, UndoAndPreviewLeaveEveryTableAsItWasAndNoWorkFile)
+{
+    const std::int32_t checking = company.addBankAccount(HourlyEmployee, "C");
+    company.giveDirectDeposit(HourlyEmployee, 1, checking);
+    const std::int32_t savings = company.addBankAccount(HourlyEmployee, "S");
+    company.payDeductionInto(HourlyEmployee, SavingsDeposit, savings);
+    company.addCheckDeduction(company.addPrintedCheck(HourlyEmployee, "DD1057", "800.00", PostingCheckDate, PostingWorkDate),
+                              SavingsDeposit, "25.00");
+    company.addPrintedCheck(SalariedEmployee, "5003", "600.00", PostingCheckDate, PostingWorkDate);
+    struct Case {
+        const char* name;
+        int preview;
+        const char* question;
+    };
+    for (const Case& c : std::vector<Case>{{"undo", 0, PRCheckCompleted},
+                                           {"preview", 1, "Payroll Check Posting preview is completed."}}) {
+        const std::vector<std::string> before = company.checkTables();
+        company.globals().DECIMALVARIABLE = Decimal(c.preview);
+        company.port().expect(c.question, "Undo");
+        if (c.preview == 0)
+            company.port().expect("MUST| BE DESTROYED", 1);
+
+        company.postChecks();
+
+        EXPECT_EQ(company.run->runState, RunState::WentThrough) << c.name;
+        EXPECT_EQ(company.checkTables(), before) << c.name;
+        for (const char* work : {"Post1.TXT", "Post2.TXT", "Post3.TXT"})
+            EXPECT_FALSE(fs::exists(company.dataFolder() / work)) << c.name << " " << work;
+        EXPECT_EQ(company.port().remaining(), 0u) << c.name;
+    }
+}
+
+TEST_F(PRCheckPostingTest, ACheckRunRowOfAnotherRunIsLoggedAndKept)
+{
+    company.setFinishRight(MayFinishWithErrors);
+    company.withCheckRunRow = false;
+    company.openCheckRunLog("XYZ");
+    company.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
+    company.port().expect("with ERROR(S)", "Finish").answer("Yes");
+
+    company.postChecks();
+
+    bool logged = false;
+    for (const std::string& line : company.runLog())
+        logged = logged || line.find("CheckLog Read Error0, PRCheckPosting29") != std::string::npos;
+    EXPECT_TRUE(logged);
+    const std::vector<data::CHECKLOG::Record> log = company.checkRunLog();
+    ASSERT_EQ(log.size(), 1u) << "another user's row is neither removed nor numbered";
+    EXPECT_EQ(log[0].UserID.str(), "XYZ");
+    EXPECT_EQ(log[0].FirstCheckNo, 0);
+}
+
+TEST_F(PRCheckPostingTest, CancellingBetweenEmployeesRollsTheRunBack)
+{
+    company.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
+    company.addPrintedCheck(SalariedEmployee, "5004", "600.00", PostingCheckDate, PostingWorkDate);
+    const std::vector<std::string> before = company.checkTables();
+    company.stopAtCheck = 1;
+    company.port().expect("Do you wish to cancel the posting?", "Yes").answer(1).answer(1);
+
+    company.postChecks();
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
+    EXPECT_EQ(company.checkTables(), before);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
