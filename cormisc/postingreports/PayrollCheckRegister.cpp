@@ -32,8 +32,8 @@ struct PcColumn {
     int left;
     int width;
 };
-constexpr PcColumn PcCheck{0, 700};
-constexpr PcColumn PcName{710, 1290};
+constexpr PcColumn PcCheck{0, 830};
+constexpr PcColumn PcName{840, 1160};
 constexpr PcColumn PcHours{2010, 600};
 constexpr PcColumn PcEarnings{2620, 700};
 constexpr PcColumn PcTaxFirst{3330, 620};

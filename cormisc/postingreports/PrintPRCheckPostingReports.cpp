@@ -16,7 +16,7 @@ namespace corlane::cormisc {
 
 namespace {
 
-constexpr report::Rect PRCheckReportsBody{250, 1700, 8000, 8400};
+constexpr report::Rect PRCheckReportsBody{250, 1850, 8000, 8300};
 constexpr int PRCheckReportsPdfDigit = 7;
 constexpr int PRCheckReportsCaptionsTop = 620;
 // The ledger summary's caption line, and the shading box moved behind it.
@@ -100,7 +100,7 @@ report::Report prCheckPostingReportsLayout()
 {
     report::ReportBuilder builder;
     builder.jobName("PrintPRCheckPostingReports").font({"Arial Narrow", 8}).body(PRCheckReportsBody);
-    builder.pageHeader({PRCheckReportsBody.x, 450, PRCheckReportsBody.width, 1200});
+    builder.pageHeader({PRCheckReportsBody.x, 450, PRCheckReportsBody.width, 1380});
     addTitleBlock(builder, {PayrollCheckRegisterTitle, PRCheckReportsBody.width, false});
     addPayrollCheckShading(builder, PRCheckReportsCaptionsTop);
     builder.beginGroup(PayrollCheckRegisterGroup);

@@ -16,7 +16,7 @@ namespace corlane::cormisc {
 
 namespace {
 
-constexpr report::Rect PRRegisterBody{250, 1700, 8000, 8400};
+constexpr report::Rect PRRegisterBody{250, 1850, 8000, 8300};
 constexpr int PRRegisterPdfDigit = 7;
 constexpr int PRRegisterCaptionsTop = 620;
 
@@ -88,7 +88,7 @@ report::Report prCheckRegisterLayout()
 {
     report::ReportBuilder builder;
     builder.jobName("PrintPRCkRegisterPost").font({"Arial Narrow", 8}).body(PRRegisterBody);
-    builder.pageHeader({PRRegisterBody.x, 450, PRRegisterBody.width, 1200});
+    builder.pageHeader({PRRegisterBody.x, 450, PRRegisterBody.width, 1380});
     addTitleBlock(builder, {PayrollCheckRegisterTitle, PRRegisterBody.width, false});
     addPayrollCheckShading(builder, PRRegisterCaptionsTop);
     addPayrollCheckCaptions(builder, PRRegisterCaptionsTop);

@@ -57,8 +57,10 @@ TEST_F(PrintPRCheckPostingReportsTest, AfterACheckRunTheLedgerSummaryFollowsOnIt
 
     const report::PageModel& pages = printed();
     ASSERT_EQ(pages.pages.size(), 2u);
-    EXPECT_EQ(bodyBandNames(pages), (Texts{"DETAIL", "SPACE", "DETAIL", "TOTAL", "PAGEBREAK", "GLDETAIL",
-                                           "GLDETAIL", "GLDETAIL", "GLTOTALS"}));
+    EXPECT_EQ(bodyBandNames(pages),
+              (Texts{"DETAIL", "SPACE", "DETAIL", "TOTAL", "GLDETAIL", "GLDETAIL", "GLDETAIL", "GLTOTALS"}));
+    EXPECT_TRUE(pages.pages[0].bandsNamed("GLDETAIL").empty()) << "the summary starts a new page";
+    EXPECT_EQ(pages.pages[1].bandsNamed("TOTAL").size(), 0u);
     EXPECT_TRUE(testsupport::headerShows(pages.pages[0], PayrollCheckRegisterTitle));
     EXPECT_TRUE(testsupport::headerShows(pages.pages[0], "Standard Deductions"));
     EXPECT_FALSE(testsupport::headerShows(pages.pages[0], "Record #"));

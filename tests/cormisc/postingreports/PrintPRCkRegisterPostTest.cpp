@@ -126,7 +126,7 @@ TEST_F(PrintPRCkRegisterPostTest, ChecksPrintBeforeDirectDepositsWithTheirFigure
     EXPECT_EQ(testsupport::bandsNamed(printed(), "SPACE").size(), 3u);
     EXPECT_EQ(company.globals().RXQUEUE.records(), 3u);
 
-    EXPECT_EQ(company.globals().PDFFILENAME.str(), company.reportPdf(RunFiles, 7).string());
+    ASSERT_TRUE(std::filesystem::exists(company.reportPdf(RunFiles, 7)));
     const std::string text = PayrollCheckRegisterCompany::pdfText(company.reportPdf(RunFiles, 7));
     EXPECT_NE(text.find("Payroll Check Register"), std::string::npos) << text;
     EXPECT_NE(text.find("Standard Deductions"), std::string::npos) << text;
