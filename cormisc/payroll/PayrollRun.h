@@ -13,6 +13,7 @@
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollCheckFigures.h"
 #include "cormisc/payroll/PayrollQueues.h"
+#include "cormisc/payroll/UnpaidChecksGross.h"
 #include "cormisc/posting/PostingRun.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedText.h"
@@ -104,6 +105,9 @@ public:
     Queue<EmployeeEntry> EmpQue;
     EmployeeQueueIndex EmpQueIndex; // finds an employee's EmpQue entry
     Queue<TipsEntry> TipsQue;
+
+    // -- What the pay-period caps keep between the lines of a check
+    UnpaidChecksGross PayCapGross;
 };
 
 } // namespace corlane::cormisc::payroll
