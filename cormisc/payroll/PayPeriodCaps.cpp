@@ -3,7 +3,10 @@
 
 #include "cormisc/payroll/StateCharges.h"
 
+#include "cordata/Company.h"
 #include "cordata/Session.h"
+#include "cordata/StoreConnection.h"
+#include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRDETAILALIAS.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRSTATE.h"
@@ -14,7 +17,10 @@
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/posting/RunLog.h"
 
+#include <cstdint>
+#include <mutex>
 #include <string>
+#include <string_view>
 
 namespace corlane::cormisc::payroll {
 
@@ -24,36 +30,69 @@ constexpr int WeeksInYear = 52;
 
 enum class CappedCharge { WorkersCompensation, Liability };
 
-// The workers' compensation or liability gross of the detail rows of one check.
-Decimal grossOfCheckDetails(data::Session& session, std::uint32_t transId, CappedCharge charge)
+// The writes to the detail rows through this process's connection to their store so far, by
+// any session: a figure that moves whenever the rows may have changed.
+std::uint64_t payCapDetailWrites(data::Session& session)
+{
+    data::Company& company = session.company();
+    const std::string_view name = data::PRDETAIL::def().storedName();
+    const data::TableDef* table = company.table(name);
+    if (table == nullptr)
+        return 0;
+    data::StoreConnection& store = company.store(table->store);
+    const std::lock_guard lock(store.mutex());
+    return store.writeCount(name);
+}
+
+// Adds the workers' compensation and liability gross of the detail rows of one check.
+void addCheckDetailGross(data::Session& session, std::uint32_t transId, UnpaidChecksGross& gross)
 {
     data::Table<data::PRDETAILALIAS>& details = session.access<data::PRDETAILALIAS>();
     details.clear();
     details.rec().TransID = transId;
-    Decimal gross;
     if (details.setPrefix(data::PRDETAILALIAS::KeyTransID, 1) != 0)
-        return gross;
-    while (details.tryNext() == 0)
-        gross += charge == CappedCharge::WorkersCompensation ? details.rec().WCGross : details.rec().LBGross;
-    return gross;
+        return;
+    while (details.tryNext() == 0) {
+        gross.workersComp += details.rec().WCGross;
+        gross.liability += details.rec().LBGross;
+    }
 }
 
 // The gross that the detail rows of the employee's unpaid checks hold. The employee's checks are
 // walked (and the paid ones passed over) rather than every unpaid check of the company: the
 // same checks, without reading those of every other employee for each line.
-Decimal grossOfUnpaidChecks(data::Session& session, std::uint32_t employee, CappedCharge charge)
+UnpaidChecksGross grossOfUnpaidChecks(data::Session& session, std::uint32_t employee)
 {
+    UnpaidChecksGross gross;
     data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
     checks.clear();
     checks.rec().EmployeeID = employee;
-    Decimal gross;
     if (checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1) != 0)
         return gross;
     while (checks.tryNext() == 0) {
         if (checks.rec().Paid == 0)
-            gross += grossOfCheckDetails(session, checks.rec().TransID, charge);
+            addCheckDetailGross(session, checks.rec().TransID, gross);
     }
     return gross;
+}
+
+// The gross of the employee's unpaid checks for the check being built, just written as it
+// stands (`written`): what the caps kept while it is still good for this check, else walked
+// again and kept. A paid or unwritten check is always walked.
+Decimal unpaidChecksGross(PayrollRun& payroll, const data::PRTRANS::Record& check, bool written, CappedCharge charge)
+{
+    data::Session& session = payroll.run.session;
+    UnpaidChecksGross& kept = payroll.PayCapGross;
+    const bool keepable = written && check.Paid == 0 && check.TransID != 0;
+    const bool good = keepable && kept.transId == check.TransID && kept.employee == check.EmployeeID &&
+                      kept.detailWrites == payCapDetailWrites(session);
+    if (!good) {
+        kept = grossOfUnpaidChecks(session, check.EmployeeID);
+        kept.employee = check.EmployeeID;
+        kept.transId = keepable ? check.TransID : 0;
+        kept.detailWrites = payCapDetailWrites(session);
+    }
+    return charge == CappedCharge::WorkersCompensation ? kept.workersComp : kept.liability;
 }
 
 // The cap of the charge for one week: the compensation code's own cap, else the state's.
@@ -75,15 +114,15 @@ void limitToPayPeriod(PayrollRun& payroll, CappedCharge charge, Decimal& lineGro
     const char* writeTag = workersComp ? "LimitWCPayPeriod01" : "LimitLiabPayPeriod01";
     const char* readTag = workersComp ? "LimitWCPayPeriod02" : "LimitLiabPayPeriod02";
     data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
-    if (checks.tryUpdate() != 0)
+    const bool written = checks.tryUpdate() == 0;
+    if (!written)
         logError(payroll.run, lastErrorText(payroll) + " PRTrans Write Error, " + writeTag, writeTag);
     // The check being built: read back at the end, and kept whole should that fail.
     const data::PRTRANS::Record checkBeingBuilt = checks.rec();
     const std::int64_t checkRow = checks.rowId();
     const std::uint32_t transId = checkBeingBuilt.TransID;
-    const std::uint32_t employee = checkBeingBuilt.EmployeeID;
 
-    payroll.WorkAmount = grossOfUnpaidChecks(session, employee, charge);
+    payroll.WorkAmount = unpaidChecksGross(payroll, checkBeingBuilt, written, charge);
     data::PREMP::Record& employeeRow = session.rec<data::PREMP>();
     if (Decimal(employeeRow.PayPeriods) < Decimal(1))
         employeeRow.PayPeriods = Decimal(WeeksInYear);
@@ -109,6 +148,22 @@ void LimitWCPayPeriod(PayrollRun& payroll)
 void LimitLiabPayPeriod(PayrollRun& payroll)
 {
     limitToPayPeriod(payroll, CappedCharge::Liability, payroll.line.LineLiabGross);
+}
+
+void noteCheckDetailAdded(PayrollRun& payroll)
+{
+    data::Session& session = payroll.run.session;
+    UnpaidChecksGross& kept = payroll.PayCapGross;
+    const data::PRDETAIL::Record& detail = session.rec<data::PRDETAIL>();
+    // Good only when the one write since is this row's insert.
+    if (kept.transId == 0 || kept.transId != detail.TransID ||
+        payCapDetailWrites(session) != kept.detailWrites + 1) {
+        kept.transId = 0;
+        return;
+    }
+    kept.workersComp += detail.WCGross;
+    kept.liability += detail.LBGross;
+    ++kept.detailWrites;
 }
 
 } // namespace corlane::cormisc::payroll

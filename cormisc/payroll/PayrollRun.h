@@ -14,6 +14,7 @@
 #include "cormisc/payroll/PayrollCheckFigures.h"
 #include "cormisc/payroll/PayrollQueues.h"
 #include "cormisc/payroll/PayrollVoidWork.h"
+#include "cormisc/payroll/UnpaidChecksGross.h"
 #include "cormisc/posting/PostingRun.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedText.h"
@@ -108,6 +109,9 @@ public:
 
     // -- The void pass of the run (PRLoopVoids) and the timesheets it re-created
     PayrollVoidWork Voids;
+
+    // -- What the pay-period caps keep between the lines of a check
+    UnpaidChecksGross PayCapGross;
 };
 
 } // namespace corlane::cormisc::payroll

@@ -27,6 +27,9 @@ void LiabilityAmounts(PayrollRun& payroll);
 // checks already hold; the check row is rewritten first and read back at the end.
 void LimitWCPayPeriod(PayrollRun& payroll);
 void LimitLiabPayPeriod(PayrollRun& payroll);
+// The detail row in the PRDETAIL buffer, just added to the check being built, joins what the
+// caps keep of the employee's unpaid checks (PayrollRun::PayCapGross).
+void noteCheckDetailAdded(PayrollRun& payroll);
 
 // The charges of the line for the state in the PRSTATE buffer. `taxState`: the state is the
 // line's tax state (the liability's state-year row then has the tags of the tax-state step).

@@ -13,6 +13,7 @@
 #include "cormisc/payroll/GrabPRPrior.h"
 #include "cormisc/payroll/MakeARInvCP.h"
 #include "cormisc/payroll/PayrollAccruals.h"
+#include "cormisc/payroll/StateCharges.h"
 #include "cormisc/payroll/TimesheetLineDistribution.h"
 #include "cormisc/posting/Money.h"
 #include "cormisc/posting/RunLog.h"
@@ -82,6 +83,8 @@ void TimesheetLineDistribution::writeDetailRow()
         logError(pay_.run, "Error AutoIncrementing PRDetail, PRdetail2.12", "PRdetail2.12");
     else if (details.tryInsert() != 0)
         logError(pay_.run, "Error Inserting PRDetail record, PRdetail2.13", "PRdetail2.13");
+    else
+        noteCheckDetailAdded(pay_);
 
     if (session_.rec<data::PRTIMDET>().Commission != 0)
         MakeARInvCP(pay_);

@@ -423,7 +423,7 @@ void PayrollCheckListing::printDeductions(const data::PRTRANS::Record& check)
     if (rows.tryOpen() == 0) {
         rows.clear();
         rows.rec().TransID = static_cast<std::int32_t>(check.TransID);
-        if (rows.set(data::PRTDED::KeyTransID) == 0) {
+        if (rows.setPrefix(data::PRTDED::KeyTransID, 1) == 0) {
             while (rows.tryNext() == 0 && rows.rec().TransID == static_cast<std::int32_t>(check.TransID)) {
                 const data::PRTDED::Record& row = rows.rec();
                 deductionAmount_ = deductionAmount_ + Decimal(row.Amount);
@@ -441,7 +441,7 @@ void PayrollCheckListing::printDeductions(const data::PRTRANS::Record& check)
     if (lines.tryOpen() == 0) {
         lines.clear();
         lines.rec().TransID = check.TransID;
-        if (lines.set(data::PRDETAIL::KeyTransID) == 0) {
+        if (lines.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0) {
             while (lines.tryNext() == 0 && lines.rec().TransID == check.TransID) {
                 const data::PRDETAIL::Record& line = lines.rec();
                 workersComp = workersComp + Decimal(line.WCEmple) + Decimal(line.AddWCEmple);
@@ -505,7 +505,7 @@ void PayrollCheckListing::printFringes(const data::PRTRANS::Record& check)
     if (rows.tryOpen() == 0) {
         rows.clear();
         rows.rec().TransID = static_cast<std::int32_t>(check.TransID);
-        if (rows.set(data::PRUNTRAN::KeyTransID) == 0) {
+        if (rows.setPrefix(data::PRUNTRAN::KeyTransID, 1) == 0) {
             while (rows.tryNext() == 0 && rows.rec().TransID == static_cast<std::int32_t>(check.TransID)) {
                 const data::PRUNTRAN::Record& row = rows.rec();
                 std::string description = "Cash Fringe";
@@ -575,7 +575,7 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
     lines.clear();
     lines.rec().EmployeeID = static_cast<std::int32_t>(check.EmployeeID);
     lines.rec().TransID = check.TransID;
-    if (lines.set(data::PRDETAIL::KeyPayrollDetail) != 0)
+    if (lines.setPrefix(data::PRDETAIL::KeyPayrollDetail, 2) != 0)
         return;
     while (lines.tryNext() == 0 && lines.rec().TransID == check.TransID &&
            lines.rec().EmployeeID == static_cast<std::int32_t>(check.EmployeeID)) {

@@ -97,14 +97,33 @@ report::Report payrollGLSummaryLayout()
     return builder.build();
 }
 
-std::string payrollGLDescription(data::Session& session, const data::GLTRANS::Record& line)
+namespace {
+
+// The names of the employee of the journal line printed last: a journal's lines of one check
+// follow one another, so that each employee is read once rather than once per line.
+struct PayrollGLLineEmployee {
+    std::int32_t employeeId = 0; // 0: none read yet
+    PayrollLineEmployee names;
+};
+
+std::string payrollGLLineDescription(data::Session& session, const data::GLTRANS::Record& line,
+                                     PayrollGLLineEmployee& employee)
 {
     std::string text;
     if (line.EmployeeID != 0) {
-        const PayrollLineEmployee employee = payrollLineEmployee(session, line.EmployeeID);
-        text = "(" + std::to_string(line.EmployeeID) + ") " + employee.lastName + " " + employee.initial + ": ";
+        if (employee.employeeId != line.EmployeeID)
+            employee = {line.EmployeeID, payrollLineEmployee(session, line.EmployeeID)};
+        text = "(" + std::to_string(line.EmployeeID) + ") " + employee.names.lastName + " " + employee.names.initial + ": ";
     }
     return String<50>(clip(text) + clip(line.Description.str())).str();
+}
+
+} // namespace
+
+std::string payrollGLDescription(data::Session& session, const data::GLTRANS::Record& line)
+{
+    PayrollGLLineEmployee employee;
+    return payrollGLLineDescription(session, line, employee);
 }
 
 std::string payrollCostDisbursement(const data::GLTRANS::Record& line)
@@ -125,6 +144,7 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
     FixedDecimal<15, 2> debitTotal;
     FixedDecimal<15, 2> creditTotal;
     bool adjustmentSeen = false;
+    PayrollGLLineEmployee employee;
     forEachJournalLine(session, journal, [&](const data::GLTRANS::Record& line) {
         const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
         page.control("MOD:DEBITAMOUNT").setValue(columns.debit);
@@ -134,7 +154,7 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
         page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
         page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
         page.control("JOURNALSTRING").setText(journalLineText(line));
-        page.control("DESCRIPTIONSTRING").setText(payrollGLDescription(session, line));
+        page.control("DESCRIPTIONSTRING").setText(payrollGLLineDescription(session, line, employee));
         page.control("GLT:CheckNo").setText(sub(line.CheckNo.str(), 1, 12));
         page.control("COSTDISBURSEMENT").setText(payrollCostDisbursement(line));
         page.control("GLT:RecordID").setValue(Decimal(line.RecordID));

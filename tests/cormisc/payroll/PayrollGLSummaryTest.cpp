@@ -112,6 +112,22 @@ TEST_F(PayrollGLSummaryTest, AnEmployeeNotOnFilePrintsABlankNameNotTheOneReadBef
     EXPECT_EQ(column("DESCRIPTIONSTRING"), (PayrollStrings{"(57) Smith J:Regular wages", "(99)  :Wages Payable"}));
 }
 
+TEST_F(PayrollGLSummaryTest, EachLineNamesItsOwnEmployeeWhenEmployeesTakeTurns)
+{
+    const std::int32_t employees[] = {57, 57, 99, 99, 58, 57};
+    std::int32_t line = 0;
+    for (const std::int32_t employee : employees) {
+        data::GLTRANS::Record& row = company.glLine(++line, 30, "D", "1.00", "Pay");
+        row.EmployeeID = employee;
+        company.insertGLLine();
+    }
+
+    ASSERT_TRUE(static_cast<bool>(PrintPRGLPosting(company.session(), &output, 30)));
+
+    EXPECT_EQ(column("DESCRIPTIONSTRING"), (PayrollStrings{"(57) Smith J:Pay", "(57) Smith J:Pay", "(99)  :Pay",
+                                                           "(99)  :Pay", "(58) Lee A:Pay", "(57) Smith J:Pay"}));
+}
+
 TEST_F(PayrollGLSummaryTest, AJournalWithoutLinesPrintsNothingAndWritesNoPdf)
 {
     company.addGLLine(1, 29, "D", "10.00", "Older posting");

@@ -1,0 +1,136 @@
+// The weekly caps of workers' compensation and liability insurance over the lines of one check
+// computed with its line distribution: each line is capped against what the detail rows of the
+// employee's unpaid checks hold at that line, also when those rows change between the lines.
+
+#include "PaycheckCompany.h"
+
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PRDETAILALIAS.h"
+
+namespace corlane::cormisc::payroll::testing {
+namespace {
+
+constexpr std::uint32_t EarlierCheck = 400;
+
+class PayPeriodCapLinesTest : public ::testing::Test {
+protected:
+    PayPeriodCapLinesTest()
+    {
+        company.changeEmployee(Worker, [](data::PREMP::Record& employee) { employee.PayPeriods = Decimal(26); });
+    }
+
+    // An earlier check of the worker, not paid yet, whose one detail row holds the gross given.
+    void unpaidCheck(const char* wcGross, const char* liabilityGross)
+    {
+        data::Table<data::PRTRANS>& checks = company.session().access<data::PRTRANS>();
+        ASSERT_EQ(checks.open(), 0);
+        checks.clear();
+        checks.rec().TransID = EarlierCheck;
+        checks.rec().EmployeeID = Worker;
+        ASSERT_EQ(checks.tryInsert(), 0);
+        data::Table<data::PRDETAIL>& details = company.session().access<data::PRDETAIL>();
+        ASSERT_EQ(details.open(), 0);
+        details.clear();
+        details.rec().TransID = EarlierCheck;
+        details.rec().EmployeeID = static_cast<std::int32_t>(Worker);
+        details.rec().WCGross = dec(wcGross);
+        details.rec().LBGross = dec(liabilityGross);
+        ASSERT_EQ(details.tryPrimeAutoInc(), 0);
+        ASSERT_EQ(details.tryInsert(), 0);
+        earlierDetail_ = details.rec().DetailID;
+    }
+
+    // The earlier check's detail row given another workers' compensation gross, through a
+    // buffer of its own so that the computation's detail buffer stays as it is.
+    void changeEarlierDetail(const char* wcGross)
+    {
+        data::Table<data::PRDETAILALIAS>& details = company.session().access<data::PRDETAILALIAS>();
+        ASSERT_EQ(details.tryOpen(), 0);
+        details.clear();
+        details.rec().DetailID = earlierDetail_;
+        ASSERT_EQ(details.tryFetch(data::PRDETAILALIAS::KeyDetailID), 0);
+        details.rec().WCGross = dec(wcGross);
+        ASSERT_EQ(details.tryUpdate(), 0);
+    }
+
+    // Two lines of 12 hours at 25.00 (300.00 each) charged in TX.
+    std::int32_t twoLines(std::function<void(data::PRTIMDET::Record&)> change = {})
+    {
+        const std::int32_t sheet = company.addTimesheet(Worker);
+        for (int line = 0; line < 2; ++line) {
+            company.addHours(sheet, "12", "25.00", [&](data::PRTIMDET::Record& row) {
+                row.WCState = "TX";
+                row.WCEmplrRate = 5.0;
+                row.LBState = "TX";
+                if (change)
+                    change(row);
+            });
+        }
+        return sheet;
+    }
+
+    // Computes the worker's check with its line distribution; `afterLine` runs after each
+    // line's distribution with the line's number from 1.
+    std::uint8_t compute(std::int32_t sheet, std::function<void(int)> afterLine = {})
+    {
+        PassTwoRoutines routines = lineDistributionRoutines();
+        auto distribute = routines.PRdetail2;
+        int line = 0;
+        routines.PRdetail2 = [&, distribute](PayrollRun& run) -> std::uint8_t {
+            const std::uint8_t result = distribute(run);
+            if (afterLine)
+                afterLine(++line);
+            return result;
+        };
+        company.newPayroll(std::move(routines));
+        company.payroll->run.PostingPeriod = 7;
+        return company.driver->computeCheck(
+            EmployeeCheck{Worker, FirstCheck, {sheet}},
+            [&](PayrollRun& figures) { PaycheckBetweenPasses(figures, *company.control); },
+            [&](PayrollRun& figures) { PaycheckAfterPasses(figures, *company.control); });
+    }
+
+    PaycheckCompany company;
+    std::uint32_t earlierDetail_ = 0;
+};
+
+TEST_F(PayPeriodCapLinesTest, EachLineIsCappedAgainstTheUnpaidChecks)
+{
+    company.changeState("TX", [](data::PRSTATE::Record& state) { state.WCWeeklyCap = dec("1000"); });
+    unpaidCheck("1800", "0");
+    ASSERT_EQ(compute(twoLines()), 0);
+    // A check of 26 a year is capped at 2000.00, of which the earlier check holds 1800.00: the
+    // first line takes the 200.00 left, the second finds the first line's detail row and
+    // nothing left.
+    EXPECT_EQ(Decimal(company.employeeState(Worker, "TX").WCGross), dec("200.00"));
+}
+
+TEST_F(PayPeriodCapLinesTest, DetailRowsChangedBetweenTheLinesAreReadAgain)
+{
+    company.changeState("TX", [](data::PRSTATE::Record& state) { state.WCWeeklyCap = dec("1000"); });
+    unpaidCheck("1500", "0");
+    ASSERT_EQ(compute(twoLines(), [&](int line) {
+                  if (line == 1)
+                      changeEarlierDetail("1900");
+              }),
+              0);
+    // The first line takes 300.00 of the 500.00 left; the second finds the earlier check at
+    // 1900.00 beside the first line's 300.00 and nothing left, not the 200.00 left before.
+    EXPECT_EQ(Decimal(company.employeeState(Worker, "TX").WCGross), dec("300.00"));
+}
+
+TEST_F(PayPeriodCapLinesTest, WorkersCompensationAndLiabilityKeepTheirOwnGross)
+{
+    company.changeState("TX", [](data::PRSTATE::Record& state) {
+        state.WCWeeklyCap = dec("1000");
+        state.LiabWeeklyCap = dec("1000");
+    });
+    unpaidCheck("1900", "1500");
+    ASSERT_EQ(compute(twoLines([](data::PRTIMDET::Record& row) { row.LBEmplrRate = 2.0; })), 0);
+    const data::PREMPS::Record state = company.employeeState(Worker, "TX");
+    EXPECT_EQ(Decimal(state.WCGross), dec("100.00"));   // 100.00 left, all on the first line
+    EXPECT_EQ(Decimal(state.LiabGross), dec("500.00")); // 500.00 left: 300.00, then 200.00
+}
+
+} // namespace
+} // namespace corlane::cormisc::payroll::testing
