@@ -249,6 +249,23 @@ TEST_F(PrintPRCkRegisterPostTest, AJournalWithoutChecksPrintsZeroTotalsAndTouche
     EXPECT_EQ(company.table<data::GLLIMITS>().records(), 0) << "no limits row is lent or left";
 }
 
+TEST_F(PrintPRCkRegisterPostTest, SavedLedgerLimitsNeitherRepeatNorChangeTheRegister)
+{
+    for (std::uint32_t id : {3u, 4u, 5u}) {
+        data::GLLIMITS::Record row{};
+        row.LimitID = id;
+        row.ReportTitle = "Saved limits";
+        company.insert<data::GLLIMITS>(row);
+    }
+    company.addPaycheck(1, 7, "901", "75.00");
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    EXPECT_EQ(column("DETAIL", "CQ:CHECKNO"), (Texts{"901"}));
+    EXPECT_EQ(testsupport::bandsNamed(printed(), "TOTAL").size(), 1u);
+    EXPECT_EQ(company.table<data::GLLIMITS>().records(), 3);
+}
+
 // ---- The account reconciliation file ----
 
 TEST_F(PrintPRCkRegisterPostTest, TheFileCoversThePaperChecksAccountAndLeavesDirectDepositsOut)
