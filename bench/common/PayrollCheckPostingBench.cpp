@@ -166,7 +166,15 @@ private:
         bank.OffsetEntry = 1;
         bank.EFTFolder = (folders_.data / "bank").string();
         bank.OriginatingDFI = "09100001";
+        bank.ReferenceCode = "PAYROLL";
+        bank.CompanyName = "Benchmark Contracting";
+        bank.CompanyID = "12-3456789";
         check(banks.tryInsert() == 0, "adding the bank row");
+        data::Table<data::SYSTEMS>& systems = ready<data::SYSTEMS>();
+        systems.clear();
+        check(systems.setStored() == 0 && systems.tryNext() == 0, "reading the setup");
+        systems.rec().FedTaxID = "12-3456789";
+        check(systems.tryUpdate() == 0, "writing the setup");
     }
 
     // One printed check of the employee with a detail line; a direct deposit goes to the
