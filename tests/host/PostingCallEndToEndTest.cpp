@@ -1212,6 +1212,51 @@ TEST_F(PostingCallTest, APrintedPayrollCheckRunPaysEveryWaitingPaycheck)
         EXPECT_EQ(employees.rec().CheckPending, 0) << employees.rec().EmployeeID;
 }
 
+// The demonstration's crew paid by direct deposit: the deposits reach the bank accounts, the
+// prenote goes live, and the committed run leaves ACH.TXT in the bank folder, its credits equal to
+// the journal's "D.Deposit Transfer", with no work file behind.
+TEST_F(PostingCallTest, ADirectDepositCheckRunLeavesTheACHFileInTheBankFolder)
+{
+    const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
+                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
+                                            "--answer", "2", "--answer", "2"});
+    ASSERT_EQ(posted, ExitDone) << postOutput;
+
+    const auto [status, output] =
+        call({"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1010", "--set",
+              "GLOBALDATE=82563", "--set", "OFFSETDATE=82563", "--set", "SEPARATEPOSTINGREPORTS=1", "--answer", "1"});
+
+    ASSERT_EQ(status, ExitDone) << output;
+    const std::filesystem::path bank = test.dataFolder() / "Bank";
+    const std::string ach = testsupport::readBytes(bank / "ACH.TXT");
+    ASSERT_FALSE(ach.empty()) << output;
+    EXPECT_EQ(ach.size() % (10u * 96u), 0u) << "blocks of ten records of 94 characters and CR LF";
+    EXPECT_NE(ach.find("6220710000138830012          0000154257"), std::string::npos) << ach; // Hale
+    EXPECT_NE(ach.find("62309100001977001234         0000000000"), std::string::npos) << ach; // Whitcomb's prenote
+    Decimal transfer;
+    std::int64_t journal = 0;
+    data::Table<data::PRTRANS>& checks = test.program.session().access<data::PRTRANS>();
+    ASSERT_EQ(checks.tryOpen(), 0);
+    ASSERT_EQ(checks.setStored(), 0);
+    while (checks.tryNext() == 0)
+        journal = std::max<std::int64_t>(journal, checks.rec().PaidJournalNo);
+    for (const data::GLTRANS::Record& line : journalLines(journal))
+        if (line.Description.clip() == "D.Deposit Transfer")
+            transfer += line.Amount;
+    EXPECT_EQ(transfer, *Decimal::parse("2884.05"));
+    const std::size_t fileControl = ach.find("\n9000001");
+    ASSERT_NE(fileControl, std::string::npos) << ach;
+    EXPECT_EQ(ach.substr(fileControl + 1 + 43, 12), "000000288405") << "the file's credit total";
+    data::Table<data::PREMP>& employees = test.program.session().access<data::PREMP>();
+    ASSERT_EQ(employees.tryOpen(), 0);
+    employees.clear();
+    employees.rec().EmployeeID = 201;
+    ASSERT_EQ(employees.tryFetch(data::PREMP::KeyEmployeeID), 0);
+    EXPECT_EQ(employees.rec().DDStatus, 1) << "the prenote goes live after one run";
+    for (const char* work : {"Post1.TXT", "Post2.TXT", "Post3.TXT"})
+        EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / work)) << work;
+}
+
 // A posting that does not complete: its messages answered, its own exit status, nothing posted.
 struct UnfinishedCase {
     const char* name;
