@@ -16,6 +16,7 @@
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
 #include "cordata/tables/GLTRANSGROUP.h"
+#include "cordata/RowText.h"
 #include "cordata/tables/CHECKLOG.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/CSAUTH.h"
@@ -28,7 +29,11 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/PLDDEP.h"
+#include "cordata/tables/PRDDEP.h"
 #include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/NETUSER.h"
@@ -1253,6 +1258,51 @@ TEST_F(PostingCallTest, ADirectDepositCheckRunLeavesTheACHFileInTheBankFolder)
     employees.rec().EmployeeID = 201;
     ASSERT_EQ(employees.tryFetch(data::PREMP::KeyEmployeeID), 0);
     EXPECT_EQ(employees.rec().DDStatus, 1) << "the prenote goes live after one run";
+    for (const char* work : {"Post1.TXT", "Post2.TXT", "Post3.TXT"})
+        EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / work)) << work;
+}
+
+// Every row of table T as text, in storage order.
+template <class T>
+std::vector<std::string> storedRowTexts(data::Session& session)
+{
+    data::Table<T>& table = session.access<T>();
+    std::vector<std::string> rows;
+    if (table.tryOpen() != 0 || table.setStored() != 0)
+        return {"(unreadable)"};
+    while (table.tryNext() == 0)
+        for (const std::string& cell : data::rowTexts(T::def(), &table.rec()))
+            rows.push_back(cell);
+    return rows;
+}
+
+// An undone check run takes back every row it wrote and leaves no bank or work file behind. (The
+// check-run log row stays, with its warning, to tell the check printing that the run was undone.)
+TEST_F(PostingCallTest, AnUndoneDirectDepositCheckRunLeavesNoRowAndNoFile)
+{
+    const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
+                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
+                                            "--answer", "2", "--answer", "2"});
+    ASSERT_EQ(posted, ExitDone) << postOutput;
+    data::Session& session = test.program.session();
+    const auto snapshot = [&session] {
+        return std::vector<std::vector<std::string>>{
+            storedRowTexts<data::PRTRANS>(session), storedRowTexts<data::PREMP>(session),
+            storedRowTexts<data::PRDDEP>(session),  storedRowTexts<data::GLTRANS>(session),
+            storedRowTexts<data::GLBAL>(session),   storedRowTexts<data::GLMASTER>(session),
+            storedRowTexts<data::PLDDEP>(session),  storedRowTexts<data::PRPRIOR>(session),
+            storedRowTexts<data::PREMPD>(session)};
+    };
+    const auto before = snapshot();
+
+    const auto [status, output] =
+        call({"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1010", "--set",
+              "GLOBALDATE=82563", "--set", "OFFSETDATE=82563", "--set", "SEPARATEPOSTINGREPORTS=1", "--answer", "2",
+              "--answer", "1"});
+
+    ASSERT_NE(output.find("The posting was undone."), std::string::npos) << output;
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / "Bank" / "ACH.TXT"));
     for (const char* work : {"Post1.TXT", "Post2.TXT", "Post3.TXT"})
         EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / work)) << work;
 }
