@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct VoidCase {
     std::uint8_t kind;
     const char* recreatedInto; // batch of the re-created timesheet, "" for none
 };
+
+// A case is named by its name in test output.
+void PrintTo(const VoidCase& c, std::ostream* out) { *out << c.name; }
 
 const VoidCase SevenKinds[] = {
     {"CheckOnly", "V", "C", 1, ""},

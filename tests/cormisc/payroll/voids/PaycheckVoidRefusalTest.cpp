@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct RefusalCase {
     std::function<std::uint32_t(PaycheckVoidCompany&, std::uint32_t hourlyCheck)> request;
     const char* reason;
 };
+
+// A case is named by its name in test output.
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 const RefusalCase Refusals[] = {
     {"CheckNotFound", [](PaycheckVoidCompany& c, std::uint32_t) { return c.addCheckVoid(HourlyEmployee, "9999", "B"); },
