@@ -3,6 +3,7 @@
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/postingreports/PayrollCheckGLSummary.h"
 #include "cormisc/postingreports/PayrollCheckRegister.h"
+#include "cormisc/postingreports/PayrollCheckReport.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
@@ -17,39 +18,18 @@ namespace corlane::cormisc {
 namespace {
 
 constexpr report::Rect PRCheckReportsBody{250, 1850, 8000, 8300};
-constexpr int PRCheckReportsPdfDigit = 7;
 constexpr int PRCheckReportsCaptionsTop = 620;
 // The ledger summary's caption line, and the shading box moved behind it.
 constexpr int PRCheckReportsGLCaptionsTop = 900;
 constexpr report::Rect PRCheckReportsGLShading{0, 835, PayrollCheckRegisterWidth, 300};
 
-class PRCheckPostingReports : public PostingReport {
+class PRCheckPostingReports : public PayrollCheckReport {
 public:
-    PRCheckPostingReports(std::int64_t journal, ReconciliationRun* files) : journal_(journal), files_(files) {}
+    using PayrollCheckReport::PayrollCheckReport;
 
     std::string procedureName() const override { return "PrintPRCheckPostingReports"; }
 
-    // The company's row paces the report: it prints once, whatever limits the company saved.
-    data::TableManager& driver(data::Session& session) override
-    {
-        return session.access<data::SYSTEMS>().manager();
-    }
-
     report::Report layout() override { return prCheckPostingReportsLayout(); }
-
-    std::optional<int> pdfDigit(const data::Globals& globals) const override
-    {
-        (void)globals;
-        return PRCheckReportsPdfDigit;
-    }
-
-    std::string previewFile() const override { return "~CORPR.TXT"; }
-
-    void windowOpened(PostingReportFrame& frame) override
-    {
-        (void)frame;
-        postingReportModule().CurrentJournal = static_cast<std::uint32_t>(journal_);
-    }
 
     // The register; after a check run the ledger summary follows from a new page on. A
     // timesheet posting prints its ledger summary in its own report.
@@ -61,19 +41,6 @@ public:
             return;
         page.print("PAGEBREAK");
         printGLGroup(frame);
-    }
-
-    void setReportColors(PostingReportFrame& frame) override
-    {
-        setPostingReportColors(frame.page(), frame.globals());
-        colourPayrollCheckCaptions(frame.page(), frame.globals());
-    }
-
-    Message emptyReportMessage(PostingReportFrame& frame) override
-    {
-        if (!frame.previewing())
-            return PostingReport::emptyReportMessage(frame);
-        return payrollCheckRegisterEmptyNote(frame.session());
     }
 
 private:
@@ -89,9 +56,6 @@ private:
         shading.resize(shading.rect().width, PRCheckReportsGLShading.height);
         (void)printPayrollCheckGLSummary(page, frame.session(), journal_, PayrollCheckGLGroupBands);
     }
-
-    const std::int64_t journal_;
-    ReconciliationRun* files_;
 };
 
 } // namespace

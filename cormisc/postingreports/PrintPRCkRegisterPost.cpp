@@ -2,6 +2,7 @@
 
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/postingreports/PayrollCheckRegister.h"
+#include "cormisc/postingreports/PayrollCheckReport.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
@@ -17,53 +18,19 @@ namespace corlane::cormisc {
 namespace {
 
 constexpr report::Rect PRRegisterBody{250, 1850, 8000, 8300};
-constexpr int PRRegisterPdfDigit = 7;
 constexpr int PRRegisterCaptionsTop = 620;
 
-class PRCheckRegisterReport : public PostingReport {
+class PRCheckRegisterReport : public PayrollCheckReport {
 public:
-    PRCheckRegisterReport(std::int64_t journal, ReconciliationRun* files) : journal_(journal), files_(files) {}
+    using PayrollCheckReport::PayrollCheckReport;
 
     std::string procedureName() const override { return "PrintPRCkRegisterPost"; }
 
-    // The company's row paces the report: it prints once, whatever limits the company saved.
-    data::TableManager& driver(data::Session& session) override
-    {
-        return session.access<data::SYSTEMS>().manager();
-    }
-
     report::Report layout() override { return prCheckRegisterLayout(); }
-
-    std::optional<int> pdfDigit(const data::Globals& globals) const override
-    {
-        (void)globals;
-        return PRRegisterPdfDigit;
-    }
-
-    std::string previewFile() const override { return "~CORPR.TXT"; }
-
-    void windowOpened(PostingReportFrame& frame) override
-    {
-        (void)frame;
-        postingReportModule().CurrentJournal = static_cast<std::uint32_t>(journal_);
-    }
 
     void produceContent(PostingReportFrame& frame) override
     {
         (void)printPayrollCheckRegister(frame.page(), frame.session(), journal_, files_);
-    }
-
-    void setReportColors(PostingReportFrame& frame) override
-    {
-        setPostingReportColors(frame.page(), frame.globals());
-        colourPayrollCheckCaptions(frame.page(), frame.globals());
-    }
-
-    Message emptyReportMessage(PostingReportFrame& frame) override
-    {
-        if (!frame.previewing())
-            return PostingReport::emptyReportMessage(frame);
-        return payrollCheckRegisterEmptyNote(frame.session());
     }
 
     // After a check run the ledger summary of the same journal follows; a timesheet posting
@@ -77,8 +44,6 @@ public:
     PostingStepResult chained() const { return chained_; }
 
 private:
-    const std::int64_t journal_;
-    ReconciliationRun* files_;
     PostingStepResult chained_;
 };
 

@@ -9,6 +9,7 @@
 #include "cordata/tables/POST2.h"
 #include "cordata/tables/PRDDEP.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/BankFileNames.h"
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/NachaRecords.h"
 #include "cormisc/posting/RunLog.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace corlane::cormisc {
@@ -171,21 +173,9 @@ void prepareEFTFile(PostingRun& run)
     run.ACHOrigin = bank.Origin.str();
     const std::string originating(bank.OriginatingDFI.clip());
     run.ACHOriginDFI = clip(originating.substr(0, std::min<std::size_t>(8, originating.size())));
-    switch (bank.NameArrangement) {
-    case 0:
-        run.ACHDestinationName = bank.BankName.str();
-        run.ACHOriginName = run.ACHCompanyName.str();
-        break;
-    case 1:
-        run.ACHDestinationName = run.ACHCompanyName.str();
-        run.ACHOriginName = bank.BankName.str();
-        break;
-    case 2:
-        run.ACHDestinationName = bank.DestinationName.str();
-        run.ACHOriginName = bank.OriginName.str();
-        break;
-    default:
-        break;
+    if (const std::optional<BankFileNames> names = bankFileNames(bank, run.ACHCompanyName.str())) {
+        run.ACHDestinationName = names->destination;
+        run.ACHOriginName = names->origin;
     }
     run.ACHFolder = bank.EFTFolder.str();
     if (bank.OffsetEntry == 0)

@@ -6,10 +6,12 @@
 #include "cordata/tables/POST1.h"
 #include "cordata/tables/POST2.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/posting/BankFileNames.h"
 #include "cormisc/posting/NachaRecords.h"
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Strings.h"
 
+#include <optional>
 #include <vector>
 
 namespace corlane::cormisc::payroll {
@@ -43,21 +45,9 @@ void takeHeaderValues(PostingRun& run, ACHRunValues& ach)
     ach.ImmediateDestination = bank.RoutingNumber.str();
     ach.ImmediateOrigin = bank.Origin.str();
     run.ACHPayrollOriginDFI = clip(achFirst(bank.OriginatingDFI.clip(), 8));
-    switch (bank.NameArrangement) {
-    case 0:
-        ach.DestinationName = bank.BankName.str();
-        ach.OriginName = ach.CompanyName.str();
-        break;
-    case 1:
-        ach.DestinationName = ach.CompanyName.str();
-        ach.OriginName = bank.BankName.str();
-        break;
-    case 2:
-        ach.DestinationName = bank.DestinationName.str();
-        ach.OriginName = bank.OriginName.str();
-        break;
-    default:
-        break;
+    if (const std::optional<BankFileNames> names = bankFileNames(bank, ach.CompanyName.str())) {
+        ach.DestinationName = names->destination;
+        ach.OriginName = names->origin;
     }
     run.ACHFolder = bank.EFTFolder.str();
     if (bank.OffsetEntry == 0)

@@ -1,6 +1,6 @@
 #pragma once
 // The work of one payroll check posting (PRCheckPosting.h tells its course): the run frame of the
-// check run, with the working values the Parts of the run share. The employee loop is a step
+// check run, with the working values its steps share. The employee loop is a step
 // object: one employee per step, the question "Do you wish to cancel the posting?" between two
 // employees and between two detail lines of a check.
 //
