@@ -121,7 +121,7 @@ void addRuleAmount(PayrollRun& pay, JobListEntry& entry, const data::PRTIMDET::R
 std::uint8_t BuildJobListQue(PayrollRun& pay)
 {
     const data::PRTIMDET::Record& line = pay.run.session.rec<data::PRTIMDET>();
-    if (!onCertifiedClass(line)) {
+    if (!takesPartInTopUp(line)) {
         countFringeTableHours(pay, line);
         return 0;
     }

@@ -24,6 +24,12 @@ bool onCertifiedClass(const data::PRTIMDET::Record& line)
     return line.DetailType == std::string_view("Job") && !line.CertClass.empty();
 }
 
+bool takesPartInTopUp(const data::PRTIMDET::Record& line)
+{
+    constexpr std::uint8_t AmountPayLine = 2;
+    return onCertifiedClass(line) && line.RecordType != AmountPayLine;
+}
+
 bool FindOrMakeFringeYear(PayrollRun& pay, std::int16_t fringeId, const MakeRowTags& tags)
 {
     data::Table<data::PRPRIORF>& years = pay.run.session.access<data::PRPRIORF>();

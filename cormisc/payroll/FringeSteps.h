@@ -20,6 +20,13 @@ LineHourKinds hoursOfLine(const data::PRTIMDET::Record& line);
 // Whether the line is charged to a job under a certification class.
 bool onCertifiedClass(const data::PRTIMDET::Record& line);
 
+// Whether the line's hours are measured against the certified fringe or package of its job and
+// class, and the line then carries its share of the top-up: a line on a certified class whose
+// pay is distributed as a line of the check. An amount-pay line is not: a computed check leaves
+// it out of its pay and ledger (it is the pay of a hand check, which is paid as written), so a
+// top-up for its hours would raise the check's gross with no line to debit it.
+bool takesPartInTopUp(const data::PRTIMDET::Record& line);
+
 // The employee's PRPRIORF row of `fringeId` and the payroll year into its buffer, made when
 // missing ("Error AutoIncrementing PRPriorF, " / "Error Inserting PRPriorF record, " and the
 // tag). Answers whether the buffer holds the row.

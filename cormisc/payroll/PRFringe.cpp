@@ -196,7 +196,7 @@ std::uint8_t PRFringe(PayrollRun& pay)
             computeRule(pay, rule);
         }
     }
-    if (inPassTwo(pay) && onCertifiedClass(line))
+    if (inPassTwo(pay) && takesPartInTopUp(line))
         takeTopUpShare(pay);
     return 0;
 }
