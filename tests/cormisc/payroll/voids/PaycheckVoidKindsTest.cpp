@@ -7,6 +7,13 @@
 //   kinds 2 to 7            the check row keeps its amounts and is paired with a reversing row;
 //                           the ledger is as if the week had never been posted, and so are the
 //                           employee's quarter, year and deduction totals after a check void
+//   kinds 2 to 7            the job's and the equipment's cost figures as if the week had never
+//                           been posted, and the unit's usage netted by a reversing usage-log row
+//                           for the run's equipment step
+//   kinds 5 to 7            the employee's quarter, year, state and local totals as the check
+//                           left them (a timesheet void of a check no run has paid leaves them
+//                           to the check runs); the deductions' pending amounts fall by the
+//                           check's deductions
 //   kinds 1 to 4            a "Void Check" line on the checking account, paired with the check's
 //                           own line
 //   kinds 3, 4, 6, 7        the week re-created as a timesheet of the check's lines in the row's
@@ -16,11 +23,17 @@
 
 #include "PaycheckVoidCompany.h"
 
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/EQLOGB.h"
+#include "cordata/tables/JCHEADER.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -54,12 +67,64 @@ const VoidCase SevenKinds[] = {
 struct Figures {
     std::map<std::string, Decimal> ledger;
     std::vector<std::string> totals;
+    std::vector<std::string> costs;
 };
+
+// The cost lines of job 2701 that the week's job lines charge, and the salaried employee's.
+void addJobCostLines(PaycheckVoidCompany& company)
+{
+    company.addCostLine("2701", "03-100", "L", "");
+    company.addCostLine("2701", "01-100", "L", "");
+}
+
+// The cost figures a check's lines raise: the jobs' cost lines and totals, the equipment's cost
+// categories and units.
+std::vector<std::string> costFigures(PaycheckVoidCompany& company)
+{
+    return company.figures({&data::JCCOST::def(), &data::JCHEADER::def(), &data::EQCOST::def(), &data::EQHEADER::def()});
+}
+
+// The employee's quarter, year, state and local totals, without the deductions' figures.
+std::vector<std::string> periodFiguresBesideDeductions(PaycheckVoidCompany& company)
+{
+    return company.figures({&data::PRPRIOR::def(), &data::PRPRIORD::def(), &data::PRPRIORS::def(), &data::PRPRIORL::def(),
+                            &data::PREMPS::def(), &data::PREMPL::def()});
+}
+
+// The equipment use of the employee waiting in the usage log and in equipment batches: units and
+// charge, summed.
+std::pair<Decimal, Decimal> equipmentUse(PaycheckVoidCompany& company, std::int32_t employee)
+{
+    Decimal units;
+    Decimal charge;
+    for (const data::EQLOG::Record& row : company.allRows<data::EQLOG>())
+        if (row.EMPLOYEEID == employee) {
+            units += Decimal(row.UNITS);
+            charge += Decimal(row.ADJUSTEDAMOUNT);
+        }
+    for (const data::EQLOGB::Record& row : company.allRows<data::EQLOGB>())
+        if (row.EMPLOYEEID == employee) {
+            units += Decimal(row.UNITS);
+            charge += Decimal(row.ADJUSTEDAMOUNT);
+        }
+    return {units, charge};
+}
+
+// The pending amounts of the employee's deductions, by deduction.
+std::map<std::uint16_t, std::pair<Decimal, Decimal>> pendingDeductions(PaycheckVoidCompany& company, std::int32_t employee)
+{
+    std::map<std::uint16_t, std::pair<Decimal, Decimal>> pending;
+    for (const data::PREMPD::Record& row : company.allRows<data::PREMPD>())
+        if (row.EmployeeID == employee)
+            pending[static_cast<std::uint16_t>(row.DedNumber)] = {Decimal(row.PendingAmount1), Decimal(row.PendingAmount2)};
+    return pending;
+}
 
 Figures figuresWithoutTheHourlyWeek()
 {
     PaycheckVoidCompany company;
     company.addBatch(CorrectionsBatch, "Corrections");
+    addJobCostLines(company);
     data::Table<data::PRTIMDET>& lines = company.session().access<data::PRTIMDET>();
     for (const data::PRTIMDET::Record& line : company.linesOfTimesheet(company.hourlyTimesheet)) {
         lines.clear();
@@ -74,7 +139,7 @@ Figures figuresWithoutTheHourlyWeek()
     EXPECT_EQ(headers.tryRemove(), 0);
     company.postTimesheets();
     company.payCheck(SalariedEmployee, "2001");
-    return {company.accountTotals(), company.periodTotals(false)};
+    return {company.accountTotals(), company.periodTotals(false), costFigures(company)};
 }
 
 // A timesheet line as the fields it shares with a paycheck detail line read.
@@ -126,13 +191,21 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
     const bool checkVoid = std::string(c.type) == "V";
     PaycheckVoidCompany company;
     company.addBatch(CorrectionsBatch, "Corrections");
+    addJobCostLines(company);
     company.postTimesheets();
     company.payCheck(SalariedEmployee, "2001");
     const std::uint32_t hourly = company.unpaidCheckOf(HourlyEmployee);
     const data::PRTRANS::Record unpaid = company.checkById(hourly);
-    const Figures beforeCheckRun{company.accountTotals(), company.periodTotals()};
+    const Figures beforeCheckRun{company.accountTotals(), company.periodTotals(), costFigures(company)};
+    const std::pair<Decimal, Decimal> usedBefore = equipmentUse(company, HourlyEmployee);
+    ASSERT_GT(usedBefore.first, Decimal(0)) << "the week carries equipment time";
+    ASSERT_NE(beforeCheckRun.costs, withoutWeek->costs) << "the week raises job and equipment cost";
     if (checkVoid)
         company.payCheck(HourlyEmployee, "1001");
+    const std::vector<std::string> periodBeforeVoid = periodFiguresBesideDeductions(company);
+    const auto pendingBeforeVoid = pendingDeductions(company, HourlyEmployee);
+    const std::vector<data::PRTDED::Record> deductions = company.rowsOfCheck<data::PRTDED>(hourly);
+    ASSERT_FALSE(deductions.empty());
     std::vector<std::string> postedLines;
     for (const data::PRDETAIL::Record& line : company.rowsOfCheck<data::PRDETAIL>(hourly))
         if (line.SocialSecurity == 0 || !Decimal(line.AMOUNT).isZero())
@@ -161,6 +234,9 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
         EXPECT_EQ(company.checks().size(), 2u);
         EXPECT_EQ(company.accountTotals(), beforeCheckRun.ledger);
         EXPECT_EQ(company.periodTotals(), beforeCheckRun.totals);
+        // The check's cost and equipment time stay posted.
+        EXPECT_EQ(costFigures(company), beforeCheckRun.costs);
+        EXPECT_EQ(equipmentUse(company, HourlyEmployee), usedBefore);
     } else {
         // The check row keeps its amounts; its reversing row negates every one of them.
         ASSERT_EQ(company.checks().size(), 3u);
@@ -185,7 +261,27 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
         // raised; a timesheet void of a check no run has paid leaves them to the check runs.
         if (checkVoid) {
             EXPECT_EQ(company.periodTotals(false), withoutWeek->totals);
+        } else {
+            EXPECT_EQ(periodFiguresBesideDeductions(company), periodBeforeVoid);
+            auto pending = pendingBeforeVoid;
+            for (const data::PRTDED::Record& deduction : deductions) {
+                pending[deduction.DedNumber].first -= Decimal(deduction.Amount);
+                pending[deduction.DedNumber].second -= Decimal(deduction.Amount);
+            }
+            EXPECT_EQ(pendingDeductions(company, HourlyEmployee), pending);
         }
+        // Job cost and equipment cost as if the week had never been posted; the unit's use netted
+        // by a usage-log row of the opposite sign that waits for the run's equipment step.
+        EXPECT_EQ(costFigures(company), withoutWeek->costs);
+        EXPECT_EQ(equipmentUse(company, HourlyEmployee), (std::pair<Decimal, Decimal>{}));
+        std::vector<data::EQLOG::Record> reversingUse;
+        for (const data::EQLOG::Record& row : company.allRows<data::EQLOG>())
+            if (row.EMPLOYEEID == HourlyEmployee)
+                reversingUse.push_back(row);
+        ASSERT_EQ(reversingUse.size(), 1u);
+        EXPECT_EQ(Decimal(reversingUse.front().UNITS), -usedBefore.first);
+        EXPECT_EQ(reversingUse.front().Posted, 99);
+        EXPECT_EQ(clip(reversingUse.front().EquipmentID.str()), "EX-220");
     }
 
     // The "Void Check" line: the net pay back on the checking account, paired with the check's
