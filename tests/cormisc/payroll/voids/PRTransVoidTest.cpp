@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -260,6 +261,45 @@ TEST(PRTransVoid, EveryFigureTheCheckRaisedIsTakenBack)
         // The vacation the check accrued is taken back.
         EXPECT_DOUBLE_EQ(company.employeeRow(HourlyEmployee).VACEARNED, vacationBefore);
         EXPECT_TRUE(company.logged("PRTransVoid").empty()) << company.logged("PRTransVoid").front();
+    }
+}
+
+// A fringe's quarter figures follow the check date. The timesheet posting books them before the
+// check has a date, under quarter 1; the reversal books them under the quarter of the reversing
+// row's check date: the check's own date for a check void (November 8), the void's date for a
+// timesheet void of a check no run has paid (November 4). The year figures cancel; the quarter
+// figures stay apart, the posting's in quarter 1 and the reversal's in quarter 4.
+TEST(PRTransVoid, AReversalTakesTheFringesBackInTheQuarterOfItsCheckDate)
+{
+    for (const std::uint8_t kind : {2, 5}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        PRTransVoidCompany company;
+        company.postBatch();
+        if (kind == 2)
+            company.markPaid(HourlyEmployee, "1234");
+        std::map<std::int16_t, Decimal> posted;
+        for (const data::PRPRIORF::Record& year : company.allRows<data::PRPRIORF>()) {
+            if (year.EmployeeID != HourlyEmployee)
+                continue;
+            EXPECT_EQ(Decimal(year.Q1Amount), Decimal(year.YtdAmount));
+            posted[year.FringeID] = Decimal(year.Q1Amount);
+        }
+        ASSERT_FALSE(posted.empty());
+
+        ASSERT_EQ(company.reverse(HourlyEmployee, kind), 0);
+
+        for (const data::PRPRIORF::Record& year : company.allRows<data::PRPRIORF>()) {
+            if (year.EmployeeID != HourlyEmployee)
+                continue;
+            SCOPED_TRACE(year.FringeID);
+            ASSERT_EQ(posted.count(year.FringeID), 1u);
+            EXPECT_EQ(Decimal(year.YtdAmount), Decimal(0));
+            EXPECT_EQ(Decimal(year.YtdAmount2), Decimal(0));
+            EXPECT_EQ(Decimal(year.Q1Amount), posted[year.FringeID]);
+            EXPECT_EQ(Decimal(year.Q1Amount2), posted[year.FringeID]);
+            EXPECT_EQ(Decimal(year.Q4Amount), -posted[year.FringeID]);
+            EXPECT_EQ(Decimal(year.Q4Amount2), -posted[year.FringeID]);
+        }
     }
 }
 
