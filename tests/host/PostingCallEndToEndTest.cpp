@@ -284,8 +284,10 @@ protected:
     // the summary, the accruals, the detail listing and the ledger summary, each a PDF of its own)
     // or combined ("0": one PDF); either way the posting's merged report reads each. The run ends
     // with its one warning, shown for the payroll journal and again for the equipment journal:
-    // Continue twice, then Finish. Apart, the equipment journal's own usage log report finds no
-    // usage log rows of the payroll's equipment time and says so ("Nothing to Print.": Ok).
+    // Continue twice, then Finish. The equipment journal's usage log report lists the usage log
+    // row of the payroll's equipment time (the excavator on job 2701, "Maple Street Medical");
+    // apart, the equipment ledger summary beside it prints only for a saved equipment limits row,
+    // which the demonstration company has none of, and says so ("Nothing to Print.": Ok).
     void expectPayrollReports(const char* separate)
     {
         QStringList arguments = {"POSTINGCONTROL", "--set", "POSTTYPE=21", "--set",
@@ -302,8 +304,11 @@ protected:
         const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
         for (const char* text : {"Payroll Posting Summary", "Payroll Posting Summary of Accruals",
                                  "Payroll Posting Detail", "Hale, Hank", "Grand Totals:",
-                                 "General Ledger Summary of Payroll Posting"})
+                                 "General Ledger Summary of Payroll Posting", "Equipment Usage Log Posted Journal",
+                                 "Excavator CAT 320 GC", "Maple Street Medical"})
             EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+        const bool ledgerSummary = report.find("General Ledger Summary of Equipment Posting") != std::string::npos;
+        EXPECT_EQ(ledgerSummary, QString(separate) == "0") << report;
     }
 
     std::string mergedReportText(const std::string& confirmationNo)
