@@ -116,6 +116,8 @@ constexpr int DemoYardRegister = 2;
 // The demonstration company's payroll batch: the week's timesheets with job, equipment, office
 // and hand-check lines.
 constexpr int DemoPayrollBatch = 1;
+// The payroll batch of void requests, carried out once the check run has paid the week.
+constexpr int DemoPayrollVoidBatch = 9;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
 
@@ -1220,6 +1222,53 @@ TEST_F(PostingCallTest, APrintedPayrollCheckRunPaysEveryWaitingPaycheck)
     ASSERT_EQ(employees.setStored(), 0);
     while (employees.tryNext() == 0)
         EXPECT_EQ(employees.rec().CheckPending, 0) << employees.rec().EmployeeID;
+}
+
+// The demonstration's void batch, posted after the week and its check run: Hank Hale's week,
+// whose excavator time the payroll's equipment journal posted, is voided as a timesheet. The void
+// run writes the reversing usage log row and posts it under its own equipment journal, so the
+// excavator's use nets to nothing and the two equipment journals cancel account by account.
+TEST_F(PostingCallTest, AVoidedWeekWithEquipmentTimeNetsItsUsageInTheVoidRunsEquipmentJournal)
+{
+    const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
+                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
+                                            "--answer", "2", "--answer", "2"});
+    ASSERT_EQ(posted, ExitDone) << postOutput;
+    const auto [paid, paidOutput] =
+        call({"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1010", "--set",
+              "GLOBALDATE=82563", "--set", "OFFSETDATE=82563", "--set", "SEPARATEPOSTINGREPORTS=1", "--answer", "1"});
+    ASSERT_EQ(paid, ExitDone) << paidOutput;
+
+    const auto [status, output] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", QString::number(DemoPayrollVoidBatch), "--answer", "1"});
+
+    ASSERT_EQ(status, ExitDone) << output << runLog();
+    data::Table<data::EQLOG>& usage = test.program.session().access<data::EQLOG>();
+    ASSERT_EQ(usage.tryOpen(), 0);
+    ASSERT_EQ(usage.setStored(), 0);
+    std::map<std::int64_t, Decimal> unitsByJournal;
+    Decimal charge;
+    while (usage.tryNext() == 0) {
+        EXPECT_EQ(usage.rec().Posted, 1) << "every usage row was posted by an equipment journal";
+        unitsByJournal[Decimal(usage.rec().JournalNumber).toInt()] += usage.rec().UNITS;
+        charge += usage.rec().ADJUSTEDAMOUNT;
+    }
+    ASSERT_EQ(unitsByJournal.size(), 2u);
+    EXPECT_GT(unitsByJournal.begin()->second, Decimal(0));
+    EXPECT_EQ(unitsByJournal.begin()->second + unitsByJournal.rbegin()->second, Decimal(0));
+    EXPECT_EQ(charge, Decimal(0));
+    std::map<std::string, Decimal> byAccount;
+    for (const auto& [journal, units] : unitsByJournal) {
+        const std::vector<data::GLTRANS::Record> lines = journalLines(journal);
+        ASSERT_FALSE(lines.empty()) << journal;
+        for (const data::GLTRANS::Record& line : lines) {
+            EXPECT_EQ(line.JournalID.clip(), "E/C");
+            byAccount[std::string(line.AccountNumber.clip())] +=
+                line.CreditDebit == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
+        }
+    }
+    for (const auto& [account, total] : byAccount)
+        EXPECT_EQ(total, Decimal(0)) << account;
 }
 
 // The demonstration's crew paid by direct deposit: the deposits reach the bank accounts, the
