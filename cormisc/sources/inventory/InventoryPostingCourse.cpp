@@ -95,6 +95,7 @@ void InventoryPostingCourse::resetSource()
     run.abortFlag = 0;
     work_.purAccQue.clear();
     work_.assemblyQue.clear();
+    work_.foundAccounts.clear();
     run.BurdenCostQue.clear();
     run.BurdenContraQue.clear();
 }

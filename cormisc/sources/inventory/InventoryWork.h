@@ -7,6 +7,8 @@
 #include "runtime/FixedText.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -30,6 +32,9 @@ struct InventoryWork {
     bool adjustment = false;
     std::vector<PurAccEntry> purAccQue;
     std::vector<AssemblyEntry> assemblyQue;
+    // The accounts that ValidateAccount found in GLMASTER during the run, with the description
+    // it gave them: the run writes no GLMASTER row, so a found account stays found.
+    std::map<std::string, String<100>, std::less<>> foundAccounts;
 
     // The line being posted.
     Decimal lineQuantity;      // still to be costed
