@@ -271,9 +271,13 @@ void InventoryLine::addInventorySide()
     }
     data::Table<data::INMASTER>& items = session.access<data::INMASTER>();
     if (items.rec().ItemID.str() != detail.ItemID.str()) {
-        items.clear();
-        items.rec().ItemID = detail.ItemID;
-        items.tryFetch(data::INMASTER::KeyItemID);
+        if (const data::INMASTER::Record* held = work_.heldItems.find(detail.ItemID.str())) {
+            items.rec() = *held;
+        } else {
+            items.clear();
+            items.rec().ItemID = detail.ItemID;
+            items.tryFetch(data::INMASTER::KeyItemID);
+        }
     }
     const data::INMASTER::Record& item = items.rec();
     run_.CurrentAccount = item.GLAccount;
@@ -305,12 +309,12 @@ void InventoryLine::addToAssembly()
     work_.signedAmount = -work_.signedAmount;
 }
 
+// The item row is held by the run and written once its lines end.
 void InventoryLine::lowerItemOnHand()
 {
-    data::Table<data::INMASTER>& items = run_.session.access<data::INMASTER>();
-    items.rec().OnHand = Decimal(items.rec().OnHand) - work_.costedQuantity;
-    if (const int code = items.tryUpdate())
-        logError(run_, "INMaster Write Error" + std::to_string(code) + ", INVdetail33");
+    data::INMASTER::Record& item = run_.session.rec<data::INMASTER>();
+    item.OnHand = Decimal(item.OnHand) - work_.costedQuantity;
+    work_.heldItems.hold(item);
 }
 
 // The line's own ledger line over the previous one, then the ticket line names it. A line that
