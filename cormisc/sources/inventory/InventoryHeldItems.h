@@ -28,7 +28,6 @@ public:
     // INVdetail33). The INMASTER buffer is left on the last row written.
     void writeAll(PostingRun& run);
     void clear() { items_.clear(); }
-    bool empty() const { return items_.empty(); }
 
 private:
     std::map<std::string, data::INMASTER::Record, std::less<>> items_;
