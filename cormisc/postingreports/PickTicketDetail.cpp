@@ -190,20 +190,31 @@ private:
         use.used = Decimal(use.used) + quantity;
     }
 
+    // The item's row by its id; without one, the first row after it (or the error of reading
+    // it), which the summary reports.
+    int readSummaryItem(const String<25>& itemId)
+    {
+        data::Table<data::INMASTER>& items = session_.access<data::INMASTER>();
+        items.clear();
+        items.rec().ItemID = itemId;
+        int code = items.tryOpen();
+        if (code == 0 && items.tryFetch(data::INMASTER::KeyItemID) == 0)
+            return 0;
+        items.clear();
+        items.rec().ItemID = itemId;
+        if (code == 0)
+            code = items.set(data::INMASTER::KeyItemID);
+        if (code == 0)
+            code = items.tryNext();
+        return code;
+    }
+
     // One line per item; an item that cannot be read back exactly prints the error band.
     void printItemSummary()
     {
-        data::Table<data::INMASTER>& items = session_.access<data::INMASTER>();
-        const data::INMASTER::Record& item = items.rec();
+        const data::INMASTER::Record& item = session_.rec<data::INMASTER>();
         for (const PickTicketItemUse& use : uses_) {
-            items.clear();
-            items.rec().ItemID = use.itemId;
-            int code = items.tryOpen();
-            if (code == 0)
-                code = items.set(data::INMASTER::KeyItemID);
-            if (code == 0)
-                code = items.tryNext();
-            if (code != 0) {
+            if (const int code = readSummaryItem(use.itemId); code != 0) {
                 printInventoryDetailError(page_, clip(session_.errorText()) + " - INMaster Error07");
             } else if (item.ItemID != use.itemId) {
                 printInventoryDetailError(page_, "INM:ItemID=" + item.ItemID.str() + " QueItemID=" + use.itemId.str() +

@@ -27,10 +27,15 @@ int InventoryLine::post()
     work_.clearLine();
     run_.module.POSTINGMESSAGE3 = "Item ID: " + detail.ItemID.str() + "  Qty=" + plainNumberText(detail.ExtQuantity);
     run_.redisplay();
+    const std::string lineType = detail.LineType.str();
+    // Issues lower their item's quantity on hand in a held row; any other line reads and writes
+    // item rows itself, so the held rows are written first.
+    const bool issue = lineType != "Location" && lineType != "Add";
+    if (!issue)
+        work_.heldItems.writeAll(run_);
     if (!readItem())
         return stop_;
     itemOnHandBefore_ = run_.session.rec<data::INMASTER>().OnHand;
-    const std::string lineType = detail.LineType.str();
     if (lineType == "Location") {
         postMove();
         return stop_;
@@ -47,13 +52,17 @@ std::string InventoryLine::itemText() const { return run_.session.rec<data::INTK
 
 bool InventoryLine::assemblyTicket() const { return run_.session.rec<data::INTICKET>().TicketType == "A"; }
 
-// A line whose item is missing is not posted at all.
+// A line whose item is missing is not posted at all. An item held by the run is read from there.
 bool InventoryLine::readItem()
 {
     data::Session& session = run_.session;
     const data::INTICKET::Record& ticket = session.rec<data::INTICKET>();
     const data::INTKDET::Record& detail = session.rec<data::INTKDET>();
     data::Table<data::INMASTER>& items = session.access<data::INMASTER>();
+    if (const data::INMASTER::Record* held = work_.heldItems.find(detail.ItemID.str())) {
+        items.rec() = *held;
+        return true;
+    }
     items.clear();
     items.rec().ItemID = detail.ItemID;
     const int code = items.tryFetch(data::INMASTER::KeyItemID);

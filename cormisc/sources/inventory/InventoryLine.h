@@ -12,6 +12,8 @@
 //                              equipment cost category, ledger account), the inventory side
 //                              and the ledger line
 //   InventoryStockRow.cpp      the change of one stock row (INITEM), found or made
+//
+// The item rows that issues change are held by the run (InventoryHeldItems) and written once.
 
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/sources/inventory/InventoryWork.h"
@@ -85,6 +87,7 @@ private:
     // InventoryLineCharges.cpp
     void chargeDestination();
     void chargeAddDestination();
+    void validateAccount();
     void chargeAccount(std::string_view account, std::string_view label);
     bool chargeJob(const Decimal& quantity, const Decimal& amount, std::string_view missingTag);
     void chargeJobCostLine(const Decimal& quantity);

@@ -63,11 +63,31 @@ void InventoryLine::chargeDestination()
     chargeAccount(detail.Account.str(), ") INVdetail51");
 }
 
+// ValidateAccount with the run's memory of found accounts. An account found once is found again
+// without reading GLMASTER: only the fields that a found account sets are set. A fallback
+// account asks GLMASTER as before, and a failed account is logged every time.
+void InventoryLine::validateAccount()
+{
+    if (run_.AlternateAccount.empty()) {
+        const auto found = work_.foundAccounts.find(run_.CurrentAccount.str());
+        if (found != work_.foundAccounts.end()) {
+            run_.AccountDescription = found->second;
+            run_.AccountLabel = "";
+            run_.AccountReference = "";
+            return;
+        }
+    }
+    const std::string account = run_.CurrentAccount.str();
+    ValidateAccount(run_);
+    if (!run_.AccountDescription.empty() && run_.CurrentAccount.str() == account)
+        work_.foundAccounts.emplace(account, run_.AccountDescription);
+}
+
 void InventoryLine::chargeAccount(std::string_view account, std::string_view label)
 {
     run_.CurrentAccount = std::string(account);
     run_.AccountLabel = "INTD:Account(" + std::string(account) + std::string(label);
-    ValidateAccount(run_);
+    validateAccount();
     run_.session.rec<data::GLTRANS>().AccountNumber = run_.CurrentAccount;
 }
 
@@ -106,7 +126,7 @@ bool InventoryLine::chargeJob(const Decimal& quantity, const Decimal& amount, st
     line.SubsidiaryCode = cost.RecordID;
     run_.CurrentAccount = cost.ControlAccount;
     run_.AccountLabel = "(" + cost.RecordID.str() + ") JCC:ControlAccount";
-    ValidateAccount(run_);
+    validateAccount();
     line.AccountNumber = run_.CurrentAccount;
     const std::string code = cost.RecordID.padded();
     line.JobID = sub(code, 1, 10);
@@ -212,7 +232,7 @@ bool InventoryLine::chargeEquipment(std::string_view missingTag, std::string_vie
     run_.CurrentAccount = cost.ControlDebit;
     run_.AccountLabel = add ? "(" + cost.RecordID.str() + ") EQC:ControlDebit"
                             : "(" + detail.EquipmentID.str() + " " + detail.CostCategory.str() + ") EQC:ControlDebit";
-    ValidateAccount(run_);
+    validateAccount();
     line.AccountNumber = run_.CurrentAccount;
     if (add)
         cost.ControlDebit = run_.CurrentAccount;
@@ -251,14 +271,18 @@ void InventoryLine::addInventorySide()
     }
     data::Table<data::INMASTER>& items = session.access<data::INMASTER>();
     if (items.rec().ItemID.str() != detail.ItemID.str()) {
-        items.clear();
-        items.rec().ItemID = detail.ItemID;
-        items.tryFetch(data::INMASTER::KeyItemID);
+        if (const data::INMASTER::Record* held = work_.heldItems.find(detail.ItemID.str())) {
+            items.rec() = *held;
+        } else {
+            items.clear();
+            items.rec().ItemID = detail.ItemID;
+            items.tryFetch(data::INMASTER::KeyItemID);
+        }
     }
     const data::INMASTER::Record& item = items.rec();
     run_.CurrentAccount = item.GLAccount;
     run_.AccountLabel = "INM:GLAccount(" + item.GLAccount.str() + "), Item: " + itemText() + " INVdetail51";
-    ValidateAccount(run_);
+    validateAccount();
     addToSummary(run_.CurrentAccount.str());
 }
 
@@ -285,12 +309,12 @@ void InventoryLine::addToAssembly()
     work_.signedAmount = -work_.signedAmount;
 }
 
+// The item row is held by the run and written once its lines end.
 void InventoryLine::lowerItemOnHand()
 {
-    data::Table<data::INMASTER>& items = run_.session.access<data::INMASTER>();
-    items.rec().OnHand = Decimal(items.rec().OnHand) - work_.costedQuantity;
-    if (const int code = items.tryUpdate())
-        logError(run_, "INMaster Write Error" + std::to_string(code) + ", INVdetail33");
+    data::INMASTER::Record& item = run_.session.rec<data::INMASTER>();
+    item.OnHand = Decimal(item.OnHand) - work_.costedQuantity;
+    work_.heldItems.hold(item);
 }
 
 // The line's own ledger line over the previous one, then the ticket line names it. A line that

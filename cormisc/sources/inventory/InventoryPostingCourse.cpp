@@ -95,6 +95,8 @@ void InventoryPostingCourse::resetSource()
     run.abortFlag = 0;
     work_.purAccQue.clear();
     work_.assemblyQue.clear();
+    work_.foundAccounts.clear();
+    work_.heldItems.clear();
     run.BurdenCostQue.clear();
     run.BurdenContraQue.clear();
 }
@@ -328,6 +330,9 @@ bool InventoryPostingCourse::fetchLine(std::int32_t detailId)
     }
     return true;
 }
+
+// However the lines ended, the item rows they changed are written before anything that follows.
+void InventoryPostingCourse::finishLines() { work_.heldItems.writeAll(postingRun()); }
 
 void InventoryPostingCourse::postLine() { stop_ |= INVdetail(postingRun(), work_); }
 

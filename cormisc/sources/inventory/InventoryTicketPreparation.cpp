@@ -144,6 +144,8 @@ std::vector<data::INASHD::Record> headersOfTicket(data::Session& session, std::i
 void InventoryPostingCourse::prepareAssemblies(std::int32_t ticketId)
 {
     PostingRun& run = postingRun();
+    // The assembly's items are read from the table.
+    work_.heldItems.writeAll(run);
     const std::vector<data::INASHD::Record> headers = headersOfTicket(run.session, ticketId);
     for (const data::INASHD::Record& header : headers)
         prepareComponents(ticketId, header.AssemblyID, header.ItemID.str());

@@ -3,10 +3,13 @@
 // the inventory summary per inventory account, the component costs per assembly, and the
 // figures of the line being posted. The run empties them at its start; INVdetail fills them.
 
+#include "cormisc/sources/inventory/InventoryHeldItems.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -30,6 +33,11 @@ struct InventoryWork {
     bool adjustment = false;
     std::vector<PurAccEntry> purAccQue;
     std::vector<AssemblyEntry> assemblyQue;
+    // The accounts that ValidateAccount found in GLMASTER during the run, with the description
+    // it gave them: the run writes no GLMASTER row, so a found account stays found.
+    std::map<std::string, String<100>, std::less<>> foundAccounts;
+    // The item rows that issue lines changed, written once when the lines end.
+    InventoryHeldItems heldItems;
 
     // The line being posted.
     Decimal lineQuantity;      // still to be costed

@@ -126,6 +126,35 @@ TEST(InventoryPostingBatches, TaggedBatchesPostFromTheLastTagToTheFirst)
     EXPECT_EQ(lines[3].AccountNumber.str(), "1310");
 }
 
+// The run remembers the accounts it has found, not the ones it has not: every line on an account
+// missing from GLMASTER is logged and goes to the Missing Accounts account, however often the
+// account comes back, and a found account keeps its lines.
+TEST(InventoryPostingAccounts, AMissingAccountIsReportedForEveryLineThatChargesIt)
+{
+    InventoryPostingCompany company;
+    company.addBatch(1);
+    const std::int32_t ticket = company.addTicket(1, "PT-1");
+    for (const char* account : {"6500", "7777", "7777", "6500"})
+        company.addTicketLine({.ticket = ticket, .item = PipeItem, .quantity = "1", .account = account});
+    company.setFinishRight(2);
+    company.port()
+        .expect("Inventory posting process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+
+    company.post();
+
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("7777 not in GLMaster") != std::string::npos; }),
+              2)
+        << ::testing::PrintToString(log);
+    const std::vector<data::GLTRANS::Record> lines = company.journalLines();
+    ASSERT_GE(lines.size(), 4u);
+    const char* expected[] = {"6500", MissingAccount, MissingAccount, "6500"};
+    for (std::size_t line = 0; line < 4; ++line)
+        EXPECT_EQ(lines[line].AccountNumber.str(), expected[line]) << "line " << line + 1;
+}
+
 TEST(InventoryPostingNothing, NoUnpostedAdjustmentEndsWithNothingToPostAndNoJournalNumber)
 {
     InventoryPostingCompany company;
