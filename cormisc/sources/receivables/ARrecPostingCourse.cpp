@@ -229,6 +229,7 @@ std::int32_t ARrecPostingCourse::countLines()
     for (const ARInvoiceIdPair& pair : work_.QuePTR)
         batchNumbers_.emplace(pair.postedInvoiceId, pair.batchInvoiceId);
     findReceiptsWithCards();
+    findPrepaidInvoices(postingRun(), receipt_);
     const auto count = static_cast<std::int32_t>(receiptNumbers_.size());
     receiptProgressStep_ = count > 0 ? 50.0 / count : 0;
     return count;

@@ -14,7 +14,9 @@
 #include "runtime/FixedText.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -136,6 +138,11 @@ struct ReceiptWork {
     Decimal ChargePart;
     Decimal AmountPart;
     Decimal SavedDiscountTotal;
+    // The invoices that carried a prepaid amount when the posting walk began, found by one
+    // filtered read (findPrepaidInvoices); none found, every invoice a receipt pays is read for
+    // its prepaid amount. No receipt run gives an invoice a prepaid amount, so an invoice outside
+    // them that exists has none.
+    std::optional<std::unordered_set<std::uint32_t>> prepaidInvoices;
 
     // The row of `account` in the A/R account queue, made (both amounts 0) when missing.
     ARAccountQueueEntry& accountRow(std::string_view account)

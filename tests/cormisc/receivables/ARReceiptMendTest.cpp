@@ -64,6 +64,8 @@ TEST_F(ARReceiptMendTest, AMissingCustomerOrInvoiceWritesNoRowFromTheBuffer)
 
     const std::vector<std::string> log = company.runLog();
     EXPECT_TRUE(receiptLogHas(log, "ARCust Read Error")) << ::testing::PrintToString(log);
+    // Told twice: when the invoice is looked at for a prepaid amount, and when it is paid.
+    EXPECT_TRUE(receiptLogHas(log, "ARrecPosting07")) << ::testing::PrintToString(log);
     EXPECT_TRUE(receiptLogHas(log, "ARrecPosting08")) << ::testing::PrintToString(log);
     EXPECT_EQ(company.tableRowsOf(data::ARCUST::def()), customersBefore);
     const data::ARINV::Record invoice = company.invoice(41);
