@@ -38,8 +38,12 @@ struct ReceiptInvoiceLine {
     Decimal retention{0};
 };
 
+// The customers as the journal has read them (a cleared row for one not on file): the journal
+// writes no customer, so a customer of several receipts is read once.
+using ReceiptCustomersRead = std::unordered_map<std::int32_t, data::ARCUST::Record>;
+
 // The receipt's customer, its buffer cleared first so that one not on file prints blank.
-void fetchReceiptCustomer(data::Session& session, std::int32_t customerId)
+void fetchReceiptCustomer(data::Session& session, std::int32_t customerId, ReceiptCustomersRead& read)
 {
     data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
     if (customers.tryOpen() != 0)
@@ -47,9 +51,15 @@ void fetchReceiptCustomer(data::Session& session, std::int32_t customerId)
     customers.clear();
     if (customerId == 0)
         return;
+    const auto known = read.find(customerId);
+    if (known != read.end()) {
+        customers.rec() = known->second;
+        return;
+    }
     customers.rec().CUSTOMERID = static_cast<std::uint32_t>(customerId);
     if (customers.tryFetch(data::ARCUST::KeyCustomerID) != 0)
         customers.clear();
+    read.emplace(customerId, customers.rec());
 }
 
 // The invoice's total less what is reconciled on it, as stored now (this posting included); a
@@ -177,7 +187,7 @@ private:
 
     void printAppliedReceipt(const data::ARRCPT::Record& receipt)
     {
-        fetchReceiptCustomer(session_, receipt.CUSTOMERID);
+        fetchReceiptCustomer(session_, receipt.CUSTOMERID, customersRead_);
         setCustomerFields();
         const std::vector<ReceiptInvoiceLine> lines = receiptInvoiceLines(session_, receipt.ReceiptNumber, invoicesRead_);
         Decimal received(0);
@@ -250,10 +260,10 @@ private:
     {
         std::string name;
         if (receipt.CUSTOMERID != 0) {
-            fetchReceiptCustomer(session_, receipt.CUSTOMERID);
+            fetchReceiptCustomer(session_, receipt.CUSTOMERID, customersRead_);
             name = session_.rec<data::ARCUST>().CustomerName.str();
         } else {
-            fetchReceiptCustomer(session_, 0);
+            fetchReceiptCustomer(session_, 0, customersRead_);
             name = receipt.PayerName.str();
             if (name.empty())
                 name = "Miscellaneous Receipt";
@@ -277,6 +287,7 @@ private:
     data::Session& session_;
     ReportFieldBoard board_;
     ReceiptInvoicesRead invoicesRead_;
+    ReceiptCustomersRead customersRead_;
     Decimal discountOrRetention_{0};
     Decimal grandAmount_{0};
     Decimal grandDiscountRetention_{0};
