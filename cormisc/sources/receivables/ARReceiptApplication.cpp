@@ -137,14 +137,11 @@ void settleAccumulatedAmount(PostingRun& run, const ReceiptWork& receipt)
 
 // One application paid on its invoice and gathered for the receipt's lines. The application
 // keeps how it was split (ARIR:TaxReceived the tax part, ARIR:ChargesReceived the other
-// charges), so that a void gives back exactly what it paid.
-void applyLink(PostingRun& run, ReceiptWork& receipt, const data::ARRCPT::Record& row, std::uint32_t recordId)
+// charges), so that a void gives back exactly what it paid. The application is the row in the
+// ARINVREC buffer, the current row of its table.
+void applyLink(PostingRun& run, ReceiptWork& receipt, const data::ARRCPT::Record& row)
 {
     data::Table<data::ARINVREC>& links = run.session.access<data::ARINVREC>();
-    links.clear();
-    links.rec().RECORDID = recordId;
-    if (links.tryFetch(data::ARINVREC::KeyRecordID) != 0)
-        return;
     const data::ARINVREC::Record applied = links.rec();
     const bool invoiceRead = readAppliedInvoice(run, receipt, applied.InvoiceID);
     data::ARINV::Record& invoice = run.session.rec<data::ARINV>();
@@ -191,19 +188,18 @@ void applyLink(PostingRun& run, ReceiptWork& receipt, const data::ARRCPT::Record
     entry.ChargesApplied += split.chargePart - split.taxPart;
 }
 
-// The receipt's applications, each paid on its invoice; the ids are taken first.
+// The receipt's applications, each paid on its invoice as the one walk over them reads it: a
+// payment rewrites only its own application, and none of the fields the walk is ordered by.
 void applyLinks(PostingRun& run, ReceiptWork& receipt, const data::ARRCPT::Record& row)
 {
     data::Table<data::ARINVREC>& links = run.session.access<data::ARINVREC>();
-    std::vector<std::uint32_t> ids;
+    receipt.FirstApplication = 0;
     links.clear();
     links.rec().ReceiptNumber = static_cast<std::uint32_t>(row.ReceiptNumber);
-    if (links.setPrefix(data::ARINVREC::KeyReceiptNumber, 1) == 0)
-        while (links.tryNext() == 0)
-            ids.push_back(links.rec().RECORDID);
-    receipt.FirstApplication = 0;
-    for (const std::uint32_t id : ids)
-        applyLink(run, receipt, row, id);
+    if (links.setPrefix(data::ARINVREC::KeyReceiptNumber, 1) != 0)
+        return;
+    while (links.tryNext() == 0)
+        applyLink(run, receipt, row);
 }
 
 // A receipt that pays no invoice: with a job its amount is the job's, without one it stays
