@@ -12,6 +12,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/Money.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "cormisc/sources/receivables/ARInvoicePost.h"
 #include "cormisc/sources/receivables/ARReceiptJobLines.h"
 #include "cormisc/sources/receivables/ARReceiptSteps.h"
@@ -175,10 +176,14 @@ void applyLink(PostingRun& run, ReceiptWork& receipt, const data::ARRCPT::Record
     receipt.AmountPart = split.amountPart;
     reconcileInvoice(run, applied, split, row);
     settleAccumulatedAmount(run, receipt);
-    if (const int code = run.session.access<data::ARINV>().tryUpdate())
+    if (const int code = run.session.access<data::ARINV>().tryUpdate()) {
+        receipt.invoicesPaid.erase(invoice.InvoiceID);
         logError(run, "ARInv Write Error" + std::to_string(code) + ", ARrecPosting09 - ARR:ReceiptNumber=" +
                           receiptSuffix(receipt),
                  "ARrecPosting09");
+    } else {
+        receipt.invoicesPaid.insert_or_assign(invoice.InvoiceID, receiptInvoiceFigures(invoice));
+    }
 
     ProgBillJobEntry& entry = progBillJobRow(receipt, invoice.JobID, account, row.ReceiptNumber);
     entry.Applied += received;

@@ -340,7 +340,7 @@ void ARrecPostingCourse::storeJournalNumber()
 // The invoice reports of the invoices the run generated, then the receipt reports.
 void ARrecPostingCourse::printReports()
 {
-    printReceiptRunReports(postingRun(), control(), receipt_.InvoicesPosted != 0);
+    printReceiptRunReports(postingRun(), control(), receipt_.InvoicesPosted != 0, &receipt_.invoicesPaid);
 }
 
 } // namespace corlane::cormisc

@@ -9,6 +9,7 @@
 // receivable queues and inventory accounts of a large run keep every cent. Item ids and accounts
 // are kept whole (an item id of 25 characters, an account of 12).
 
+#include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
@@ -143,6 +144,9 @@ struct ReceiptWork {
     // its prepaid amount. No receipt run gives an invoice a prepaid amount, so an invoice outside
     // them that exists has none.
     std::optional<std::unordered_set<std::uint32_t>> prepaidInvoices;
+    // The invoices the run has paid, with their figures as it last wrote them, for its receipts
+    // journal; an invoice whose last write failed is not among them.
+    ReceiptInvoicesPaid invoicesPaid;
 
     // The row of `account` in the A/R account queue, made (both amounts 0) when missing.
     ARAccountQueueEntry& accountRow(std::string_view account)
