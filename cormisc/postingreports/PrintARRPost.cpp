@@ -18,6 +18,8 @@ constexpr int ReceiptsJournalPdfDigit = 1;
 
 class ReceiptsJournalReport : public PostingReport {
 public:
+    explicit ReceiptsJournalReport(const ReceiptInvoicesPaid* paid) : paid_(paid) {}
+
     std::string procedureName() const override { return "PrintARRPost"; }
     std::string previewFile() const override { return ReceivablesPreviewFile; }
     data::TableManager& driver(data::Session& session) override
@@ -37,18 +39,26 @@ public:
     void produceContent(PostingReportFrame& frame) override
     {
         if (takePrintOnce(frame.globals()))
-            (void)printReceiptsJournal(frame.page(), frame.session());
+            (void)printReceiptsJournal(frame.page(), frame.session(), paid_);
     }
 
     // "Nothing to Print..." over the count of all the receipts.
     Message emptyReportMessage(PostingReportFrame& frame) override { return receiptsNothingToPrint(frame.session()); }
+
+private:
+    const ReceiptInvoicesPaid* paid_;
 };
 
 } // namespace
 
 PostingStepResult PrintARRPost(data::Session& session, PostingReportOutput* output)
 {
-    ReceiptsJournalReport report;
+    return PrintARRPost(session, output, nullptr);
+}
+
+PostingStepResult PrintARRPost(data::Session& session, PostingReportOutput* output, const ReceiptInvoicesPaid* paid)
+{
+    ReceiptsJournalReport report(paid);
     PostingStepResult printed;
     {
         PostingReportFrame frame(session, report, output);

@@ -10,6 +10,7 @@
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 
 namespace corlane::data {
 class Session;
@@ -20,5 +21,7 @@ namespace corlane::cormisc {
 // Sets REPORTFILTER ("done"), PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only
 // the PDFs are written. Answers 0, or the first failure to write a PDF.
 PostingStepResult PrintARRPost(data::Session& session, PostingReportOutput* output);
+// The same, with the figures of the invoices in `paid` the run's own (printReceiptsJournal).
+PostingStepResult PrintARRPost(data::Session& session, PostingReportOutput* output, const ReceiptInvoicesPaid* paid);
 
 } // namespace corlane::cormisc

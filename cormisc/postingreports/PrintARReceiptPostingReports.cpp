@@ -25,6 +25,8 @@ constexpr const char* ReceiptsGLCaptionRule = "GLCAPTIONRULE";
 
 class ARReceiptPostingReports : public PostingReport {
 public:
+    explicit ARReceiptPostingReports(const ReceiptInvoicesPaid* paid) : paid_(paid) {}
+
     std::string procedureName() const override { return "PrintARReceiptPostingReports"; }
     std::string previewFile() const override { return ReceivablesPreviewFile; }
     data::TableManager& driver(data::Session& session) override
@@ -47,7 +49,7 @@ public:
             return;
         (void)loadPostingReportTimerDelay(frame.globals());
         report::Report& page = frame.page();
-        (void)printReceiptsJournal(page, frame.session());
+        (void)printReceiptsJournal(page, frame.session(), paid_);
         // The pause before the later group: the rows are not paced by a timer, so it only ends
         // the page.
         page.print("PAGEBREAK");
@@ -58,6 +60,8 @@ public:
     Message emptyReportMessage(PostingReportFrame& frame) override { return receiptsNothingToPrint(frame.session()); }
 
 private:
+    const ReceiptInvoicesPaid* paid_;
+
     static void printGLGroup(PostingReportFrame& frame)
     {
         report::Report& page = frame.page();
@@ -97,7 +101,13 @@ report::Report arReceiptPostingReportsLayout()
 
 PostingStepResult PrintARReceiptPostingReports(data::Session& session, PostingReportOutput* output)
 {
-    ARReceiptPostingReports report;
+    return PrintARReceiptPostingReports(session, output, nullptr);
+}
+
+PostingStepResult PrintARReceiptPostingReports(data::Session& session, PostingReportOutput* output,
+                                               const ReceiptInvoicesPaid* paid)
+{
+    ARReceiptPostingReports report(paid);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }

@@ -6,6 +6,7 @@
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "framework/report/Report.h"
 
 namespace corlane::data {
@@ -22,5 +23,8 @@ report::Report arReceiptPostingReportsLayout();
 // "PostingReportTimerDelay". Without an output only the PDF is written. Answers 0, or the
 // failure to write the PDF.
 PostingStepResult PrintARReceiptPostingReports(data::Session& session, PostingReportOutput* output);
+// The same, with the figures of the invoices in `paid` the run's own (printReceiptsJournal).
+PostingStepResult PrintARReceiptPostingReports(data::Session& session, PostingReportOutput* output,
+                                               const ReceiptInvoicesPaid* paid);
 
 } // namespace corlane::cormisc

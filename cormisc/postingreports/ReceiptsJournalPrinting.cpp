@@ -23,13 +23,6 @@ constexpr std::uint8_t ReceiptPostedByRun = 2;
 constexpr std::uint8_t ReceiptReported = 1;
 constexpr int LastNumberedInvoiceLine = 999999;
 
-// What a receipt's line shows of the invoice it paid.
-struct ReceiptInvoiceFigures {
-    std::string invoiceNo;
-    std::string jobId;
-    Decimal remaining{0};
-};
-
 // One invoice a receipt paid, as its line prints.
 struct ReceiptInvoiceLine {
     ReceiptInvoiceFigures invoice;
@@ -38,8 +31,12 @@ struct ReceiptInvoiceLine {
     Decimal retention{0};
 };
 
+// The customers as the journal has read them (a cleared row for one not on file): the journal
+// writes no customer, so a customer of several receipts is read once.
+using ReceiptCustomersRead = std::unordered_map<std::int32_t, data::ARCUST::Record>;
+
 // The receipt's customer, its buffer cleared first so that one not on file prints blank.
-void fetchReceiptCustomer(data::Session& session, std::int32_t customerId)
+void fetchReceiptCustomer(data::Session& session, std::int32_t customerId, ReceiptCustomersRead& read)
 {
     data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
     if (customers.tryOpen() != 0)
@@ -47,38 +44,36 @@ void fetchReceiptCustomer(data::Session& session, std::int32_t customerId)
     customers.clear();
     if (customerId == 0)
         return;
+    const auto known = read.find(customerId);
+    if (known != read.end()) {
+        customers.rec() = known->second;
+        return;
+    }
     customers.rec().CUSTOMERID = static_cast<std::uint32_t>(customerId);
     if (customers.tryFetch(data::ARCUST::KeyCustomerID) != 0)
         customers.clear();
+    read.emplace(customerId, customers.rec());
 }
 
-// The invoice's total less what is reconciled on it, as stored now (this posting included); a
-// progress billing's total carries its taxes. An invoice not on file prints blank and zero.
-ReceiptInvoiceFigures receiptInvoiceFigures(data::Session& session, std::uint32_t invoiceId)
+// The invoice as stored now (this posting included); an invoice not on file prints blank and
+// zero.
+ReceiptInvoiceFigures readReceiptInvoiceFigures(data::Session& session, std::uint32_t invoiceId)
 {
-    ReceiptInvoiceFigures figures;
     data::Table<data::ARINV>& invoices = session.access<data::ARINV>();
     if (invoices.tryOpen() != 0)
-        return figures;
+        return {};
     invoices.clear();
     invoices.rec().InvoiceID = invoiceId;
     if (invoices.tryFetch(data::ARINV::KeyInvoiceID) != 0) {
         invoices.clear();
-        return figures;
+        return {};
     }
-    const data::ARINV::Record& invoice = invoices.rec();
-    Decimal total = invoice.Amount;
-    if (invoice.Type == 2)
-        total = total + invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
-    figures.invoiceNo = invoice.InvoiceNo.str();
-    figures.jobId = invoice.JobID.str();
-    figures.remaining = (total - invoice.AmountReconciled - invoice.DiscountReconciled).roundedTo(2);
-    return figures;
+    return receiptInvoiceFigures(invoices.rec());
 }
 
-// The invoices' figures as the journal has read them: the journal writes no invoice, so an
-// invoice that several receipts paid is read once.
-using ReceiptInvoicesRead = std::unordered_map<std::uint32_t, ReceiptInvoiceFigures>;
+// The invoices' figures as the journal has read them, or as the run that paid them last wrote
+// them: the journal writes no invoice, so an invoice that several receipts paid is read once.
+using ReceiptInvoicesRead = ReceiptInvoicesPaid;
 
 // The invoices the receipt paid, in the order of its links.
 std::vector<ReceiptInvoiceLine> receiptInvoiceLines(data::Session& session, std::int32_t receiptNumber,
@@ -106,7 +101,7 @@ std::vector<ReceiptInvoiceLine> receiptInvoiceLines(data::Session& session, std:
     for (std::size_t at = 0; at < lines.size(); ++at) {
         auto known = read.find(invoiceIds[at]);
         if (known == read.end())
-            known = read.emplace(invoiceIds[at], receiptInvoiceFigures(session, invoiceIds[at])).first;
+            known = read.emplace(invoiceIds[at], readReceiptInvoiceFigures(session, invoiceIds[at])).first;
         lines[at].invoice = known->second;
     }
     return lines;
@@ -115,7 +110,12 @@ std::vector<ReceiptInvoiceLine> receiptInvoiceLines(data::Session& session, std:
 // The journal's running figures and the printing of one receipt at a time.
 class ReceiptsJournalPrinter {
 public:
-    ReceiptsJournalPrinter(report::Report& page, data::Session& session) : page_(page), session_(session) {}
+    ReceiptsJournalPrinter(report::Report& page, data::Session& session, const ReceiptInvoicesPaid* paid)
+        : page_(page), session_(session)
+    {
+        if (paid != nullptr)
+            invoicesRead_ = *paid;
+    }
 
     bool printReceipt(std::int32_t receiptNumber)
     {
@@ -177,7 +177,7 @@ private:
 
     void printAppliedReceipt(const data::ARRCPT::Record& receipt)
     {
-        fetchReceiptCustomer(session_, receipt.CUSTOMERID);
+        fetchReceiptCustomer(session_, receipt.CUSTOMERID, customersRead_);
         setCustomerFields();
         const std::vector<ReceiptInvoiceLine> lines = receiptInvoiceLines(session_, receipt.ReceiptNumber, invoicesRead_);
         Decimal received(0);
@@ -250,10 +250,10 @@ private:
     {
         std::string name;
         if (receipt.CUSTOMERID != 0) {
-            fetchReceiptCustomer(session_, receipt.CUSTOMERID);
+            fetchReceiptCustomer(session_, receipt.CUSTOMERID, customersRead_);
             name = session_.rec<data::ARCUST>().CustomerName.str();
         } else {
-            fetchReceiptCustomer(session_, 0);
+            fetchReceiptCustomer(session_, 0, customersRead_);
             name = receipt.PayerName.str();
             if (name.empty())
                 name = "Miscellaneous Receipt";
@@ -277,6 +277,7 @@ private:
     data::Session& session_;
     ReportFieldBoard board_;
     ReceiptInvoicesRead invoicesRead_;
+    ReceiptCustomersRead customersRead_;
     Decimal discountOrRetention_{0};
     Decimal grandAmount_{0};
     Decimal grandDiscountRetention_{0};
@@ -348,10 +349,10 @@ std::string receiptPaidByText(data::Session& session, std::int32_t receiptNumber
     return "Paid by Check# " + clip(checkNumber);
 }
 
-std::size_t printReceiptsJournal(report::Report& page, data::Session& session)
+std::size_t printReceiptsJournal(report::Report& page, data::Session& session, const ReceiptInvoicesPaid* paid)
 {
     const std::vector<ReceiptsJournalEntry> entries = selectReceiptsJournal(session);
-    ReceiptsJournalPrinter printer(page, session);
+    ReceiptsJournalPrinter printer(page, session, paid);
     std::size_t listed = 0;
     for (const ReceiptsJournalEntry& entry : entries)
         if (printer.printReceipt(entry.receiptNumber))

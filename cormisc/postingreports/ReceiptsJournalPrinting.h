@@ -6,6 +6,7 @@
 // and its closing band; a miscellaneous receipt in its own band; then the grand totals.
 // PrintARRPost and PrintARReceiptPostingReports share it.
 
+#include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "framework/report/Report.h"
 #include "runtime/MessagePort.h"
 
@@ -35,8 +36,10 @@ std::vector<ReceiptsJournalEntry> selectReceiptsJournal(data::Session& session);
 std::string receiptPaidByText(data::Session& session, std::int32_t receiptNumber, const std::string& checkNumber);
 
 // Prints and marks every receipt, then GRANDTOTALS (zero totals when there is none). Answers the
-// number of receipts listed.
-std::size_t printReceiptsJournal(report::Report& page, data::Session& session);
+// number of receipts listed. The figures of the invoices in `paid` (those the run paid, as it last
+// wrote them) are taken from there; every other invoice is read.
+std::size_t printReceiptsJournal(report::Report& page, data::Session& session,
+                                 const ReceiptInvoicesPaid* paid = nullptr);
 
 // The receipts reports' note when they print nothing: "Nothing to Print..." over the count of
 // all the receipts.

@@ -10,14 +10,14 @@
 namespace corlane::cormisc {
 
 PostingStepResult printReceivablesReceiptReports(data::Session& session, PostingReportOutput* output,
-                                                 bool postedInvoices)
+                                                 bool postedInvoices, const ReceiptInvoicesPaid* paid)
 {
     PostingStepResult invoices;
     if (postedInvoices)
         invoices = printReceivablesInvoiceReports(session, output);
     PostingStepResult receipts = session.globals().SEPARATEPOSTINGREPORTS == 0
-                                     ? PrintARReceiptPostingReports(session, output)
-                                     : PrintARRPost(session, output);
+                                     ? PrintARReceiptPostingReports(session, output, paid)
+                                     : PrintARRPost(session, output, paid);
     return invoices.failed() ? invoices : receipts;
 }
 

@@ -7,6 +7,7 @@
 
 #include "cormisc/posting/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
+#include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 
 namespace corlane::data {
 class Session;
@@ -15,7 +16,8 @@ class Session;
 namespace corlane::cormisc {
 
 // Answers 0, or the first failure to write a PDF; GLOBALRESPONSE is the receipt report's.
+// The figures of the invoices in `paid` are the run's own (printReceiptsJournal).
 PostingStepResult printReceivablesReceiptReports(data::Session& session, PostingReportOutput* output,
-                                                 bool postedInvoices);
+                                                 bool postedInvoices, const ReceiptInvoicesPaid* paid = nullptr);
 
 } // namespace corlane::cormisc

@@ -12,6 +12,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/Money.h"
 #include "cormisc/posting/RunLog.h"
+#include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "cormisc/sources/receivables/ARInvoicePost.h"
 #include "cormisc/sources/receivables/ARReceiptJobLines.h"
 #include "cormisc/sources/receivables/ARReceiptSteps.h"
@@ -137,14 +138,11 @@ void settleAccumulatedAmount(PostingRun& run, const ReceiptWork& receipt)
 
 // One application paid on its invoice and gathered for the receipt's lines. The application
 // keeps how it was split (ARIR:TaxReceived the tax part, ARIR:ChargesReceived the other
-// charges), so that a void gives back exactly what it paid.
-void applyLink(PostingRun& run, ReceiptWork& receipt, const data::ARRCPT::Record& row, std::uint32_t recordId)
+// charges), so that a void gives back exactly what it paid. The application is the row in the
+// ARINVREC buffer, the current row of its table.
+void applyLink(PostingRun& run, ReceiptWork& receipt, const data::ARRCPT::Record& row)
 {
     data::Table<data::ARINVREC>& links = run.session.access<data::ARINVREC>();
-    links.clear();
-    links.rec().RECORDID = recordId;
-    if (links.tryFetch(data::ARINVREC::KeyRecordID) != 0)
-        return;
     const data::ARINVREC::Record applied = links.rec();
     const bool invoiceRead = readAppliedInvoice(run, receipt, applied.InvoiceID);
     data::ARINV::Record& invoice = run.session.rec<data::ARINV>();
@@ -178,10 +176,14 @@ void applyLink(PostingRun& run, ReceiptWork& receipt, const data::ARRCPT::Record
     receipt.AmountPart = split.amountPart;
     reconcileInvoice(run, applied, split, row);
     settleAccumulatedAmount(run, receipt);
-    if (const int code = run.session.access<data::ARINV>().tryUpdate())
+    if (const int code = run.session.access<data::ARINV>().tryUpdate()) {
+        receipt.invoicesPaid.erase(invoice.InvoiceID);
         logError(run, "ARInv Write Error" + std::to_string(code) + ", ARrecPosting09 - ARR:ReceiptNumber=" +
                           receiptSuffix(receipt),
                  "ARrecPosting09");
+    } else {
+        receipt.invoicesPaid.insert_or_assign(invoice.InvoiceID, receiptInvoiceFigures(invoice));
+    }
 
     ProgBillJobEntry& entry = progBillJobRow(receipt, invoice.JobID, account, row.ReceiptNumber);
     entry.Applied += received;
@@ -191,19 +193,18 @@ void applyLink(PostingRun& run, ReceiptWork& receipt, const data::ARRCPT::Record
     entry.ChargesApplied += split.chargePart - split.taxPart;
 }
 
-// The receipt's applications, each paid on its invoice; the ids are taken first.
+// The receipt's applications, each paid on its invoice as the one walk over them reads it: a
+// payment rewrites only its own application, and none of the fields the walk is ordered by.
 void applyLinks(PostingRun& run, ReceiptWork& receipt, const data::ARRCPT::Record& row)
 {
     data::Table<data::ARINVREC>& links = run.session.access<data::ARINVREC>();
-    std::vector<std::uint32_t> ids;
+    receipt.FirstApplication = 0;
     links.clear();
     links.rec().ReceiptNumber = static_cast<std::uint32_t>(row.ReceiptNumber);
-    if (links.setPrefix(data::ARINVREC::KeyReceiptNumber, 1) == 0)
-        while (links.tryNext() == 0)
-            ids.push_back(links.rec().RECORDID);
-    receipt.FirstApplication = 0;
-    for (const std::uint32_t id : ids)
-        applyLink(run, receipt, row, id);
+    if (links.setPrefix(data::ARINVREC::KeyReceiptNumber, 1) != 0)
+        return;
+    while (links.tryNext() == 0)
+        applyLink(run, receipt, row);
 }
 
 // A receipt that pays no invoice: with a job its amount is the job's, without one it stays

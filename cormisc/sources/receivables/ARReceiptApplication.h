@@ -26,6 +26,10 @@ class RunControl;
 
 void applyReceipt(PostingRun& run, ReceivablesWork& work, ReceiptWork& receipt, RunControl* control);
 
+// Before the first receipt of a run: the invoices carrying a prepaid amount, into
+// receipt.prepaidInvoices (left empty when they cannot be read; step 1 then reads every invoice).
+void findPrepaidInvoices(PostingRun& run, ReceiptWork& receipt);
+
 // Step 1 alone: answers nothing; the generated invoices are posted and their application rows
 // written.
 void convertPrepaidAmounts(PostingRun& run, ReceivablesWork& work, ReceiptWork& receipt, RunControl* control);

@@ -10,7 +10,9 @@
 #include "cormisc/sources/receivables/ARReceiptApplication.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/Predicate.h"
 #include "cordata/Session.h"
+#include "cordata/View.h"
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -196,6 +199,37 @@ void convertPrepaid(PostingRun& run, ReceivablesWork& work, ReceiptWork& receipt
 
 } // namespace
 
+void findPrepaidInvoices(PostingRun& run, ReceiptWork& receipt)
+{
+    receipt.prepaidInvoices.reset();
+    data::ARINV::Record& buffer = run.session.rec<data::ARINV>();
+    const data::ARINV::Record kept = buffer;
+    std::unordered_set<std::uint32_t> found;
+    data::View view(run.session, data::ARINV::def());
+    view.setFilter(data::filter::field(data::ARINV::def(), "PrePaidAmount") != 0);
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0)
+        found.insert(buffer.InvoiceID);
+    view.close();
+    buffer = kept;
+    if (code == data::ErrorCode::RecordNotAvailable)
+        receipt.prepaidInvoices = std::move(found);
+}
+
+// Whether the application's invoice must be read for its prepaid amount: it carried one when the
+// walk began, or it may not exist (its read then logs why), or the prepaid invoices are unknown.
+bool mayCarryPrepaidAmount(PostingRun& run, const ReceiptWork& receipt, std::uint32_t invoiceId)
+{
+    if (!receipt.prepaidInvoices || receipt.prepaidInvoices->count(invoiceId) != 0)
+        return true;
+    data::Table<data::ARINV>& invoices = run.session.access<data::ARINV>();
+    const std::uint32_t kept = invoices.rec().InvoiceID;
+    invoices.rec().InvoiceID = invoiceId;
+    const std::int64_t found = invoices.prefixEntries(data::ARINV::KeyInvoiceID, 1);
+    invoices.rec().InvoiceID = kept;
+    return found != 1;
+}
+
 void convertPrepaidAmounts(PostingRun& run, ReceivablesWork& work, ReceiptWork& receipt, RunControl* control)
 {
     // The applications (record id, invoice) are taken first: a conversion adds applications.
@@ -207,6 +241,8 @@ void convertPrepaidAmounts(PostingRun& run, ReceivablesWork& work, ReceiptWork& 
         while (links.tryNext() == 0)
             applications.emplace_back(links.rec().RECORDID, links.rec().InvoiceID);
     for (const auto& [id, invoiceId] : applications) {
+        if (!mayCarryPrepaidAmount(run, receipt, invoiceId))
+            continue;
         data::Table<data::ARINV>& invoices = run.session.access<data::ARINV>();
         invoices.clear();
         invoices.rec().InvoiceID = invoiceId;

@@ -167,30 +167,27 @@ void ARrecPostingCourse::moveTaggedBatch(std::size_t position)
     moveBatchReceipts(batchId);
 }
 
-// Every batch receipt of the batch, in file order, one per step; the numbers are taken first
-// because the move deletes the rows.
+// Every batch receipt of the batch, in file order, one per step, each moved as the one walk over
+// the batch receipts reads it: a move removes only its own batch receipt, which keeps the walk's
+// place.
 void ARrecPostingCourse::moveBatchReceipts(std::int16_t batchId)
 {
     PostingRun& run = postingRun();
     data::Table<data::ARRCPTB>& receipts = run.session.access<data::ARRCPTB>();
-    std::vector<std::int32_t> numbers;
     receipts.clear();
-    if (receipts.setFirst(data::ARRCPTB::KeyReceiptNumber) == 0)
-        while (receipts.tryNext() == 0)
-            if (receipts.rec().BatchID == batchId)
-                numbers.push_back(receipts.rec().ReceiptNumber);
-    walkIds(numbers, [&](std::int32_t number) {
-        receipts.clear();
-        receipts.rec().ReceiptNumber = number;
-        if (const int code = receipts.tryFetch(data::ARRCPTB::KeyReceiptNumber)) {
-            logError(run, "ARRcptB Read Error" + std::to_string(code) + ", ARrecPosting - ARRB:ReceiptNumber=" +
-                              std::to_string(number));
-            return;
+    if (receipts.setFirst(data::ARRCPTB::KeyReceiptNumber) != 0)
+        return;
+    stepRows([&] {
+        while (receipts.tryNext() == 0) {
+            if (receipts.rec().BatchID != batchId)
+                continue;
+            MakeARRcptFiles(run, work_);
+            ++receiptsMoved_;
+            run.module.POSTINGMESSAGE2 = "Moved Receipts: " + std::to_string(receiptsMoved_);
+            run.redisplay();
+            return true;
         }
-        MakeARRcptFiles(run, work_);
-        ++receiptsMoved_;
-        run.module.POSTINGMESSAGE2 = "Moved Receipts: " + std::to_string(receiptsMoved_);
-        run.redisplay();
+        return false;
     });
 }
 
@@ -229,6 +226,7 @@ std::int32_t ARrecPostingCourse::countLines()
     for (const ARInvoiceIdPair& pair : work_.QuePTR)
         batchNumbers_.emplace(pair.postedInvoiceId, pair.batchInvoiceId);
     findReceiptsWithCards();
+    findPrepaidInvoices(postingRun(), receipt_);
     const auto count = static_cast<std::int32_t>(receiptNumbers_.size());
     receiptProgressStep_ = count > 0 ? 50.0 / count : 0;
     return count;
@@ -342,7 +340,7 @@ void ARrecPostingCourse::storeJournalNumber()
 // The invoice reports of the invoices the run generated, then the receipt reports.
 void ARrecPostingCourse::printReports()
 {
-    printReceiptRunReports(postingRun(), control(), receipt_.InvoicesPosted != 0);
+    printReceiptRunReports(postingRun(), control(), receipt_.InvoicesPosted != 0, &receipt_.invoicesPaid);
 }
 
 } // namespace corlane::cormisc

@@ -35,8 +35,7 @@ public:
         if (!addPostedReceipt())
             return;
         moveOwnedRecords();
-        for (const std::int32_t linkId : batchLinkIds())
-            moveLink(linkId);
+        moveLinks();
         removeBatchReceipt();
     }
 
@@ -57,7 +56,8 @@ private:
         receipts.clear();
         // Every field of the batch receipt under the same name; what only a posted receipt has
         // (its posting, its void, its deposit line) starts at 0 or blank.
-        data::copyByName(data::ARRCPTB::def(), &batch, data::ARRCPT::def(), &receipt);
+        static const data::RecordCopyPlan receiptCopy(data::ARRCPTB::def(), data::ARRCPT::def());
+        receiptCopy.copy(&batch, &receipt);
         receipt.ReceiptNumber = postedNumber_;
         receipt.Posted = 0;
         receipt.FPPosted = 0;
@@ -83,35 +83,30 @@ private:
                  " - ARRB:ReceiptNumber=" + std::to_string(batchNumber_));
     }
 
-    // The record ids of the batch receipt's links, gathered before the first is removed.
-    std::vector<std::int32_t> batchLinkIds()
-    {
-        std::vector<std::int32_t> ids;
-        data::Table<data::ARINVREB>& links = session_.access<data::ARINVREB>();
-        links.clear();
-        links.rec().ReceiptNumber = batchNumber_;
-        if (links.setPrefix(data::ARINVREB::KeyReceiptNumber, 1) != 0)
-            return ids;
-        while (links.tryNext() == 0)
-            ids.push_back(links.rec().RecordID);
-        return ids;
-    }
-
-    void moveLink(std::int32_t batchLinkId)
+    // The batch receipt's links, each moved as the one walk over them reads it: a move writes
+    // the posted link and removes only its own batch link, which keeps the walk's place.
+    void moveLinks()
     {
         data::Table<data::ARINVREB>& batchLinks = session_.access<data::ARINVREB>();
         batchLinks.clear();
-        batchLinks.rec().RecordID = batchLinkId;
-        if (batchLinks.tryFetch(data::ARINVREB::KeyRecordID) != 0)
-            return; // gone since the ids were gathered
+        batchLinks.rec().ReceiptNumber = batchNumber_;
+        if (batchLinks.setPrefix(data::ARINVREB::KeyReceiptNumber, 1) != 0)
+            return;
+        while (batchLinks.tryNext() == 0)
+            moveLink(batchLinks);
+    }
 
+    void moveLink(data::Table<data::ARINVREB>& batchLinks)
+    {
         data::Table<data::ARINVREC>& links = session_.access<data::ARINVREC>();
         data::ARINVREC::Record& link = links.rec();
         links.clear();
         if (links.tryPrimeAutoInc() != 0)
             fail("Error AutoIncrementing ARInvRec, MakeARRcptFiles04.1" + owner());
         const auto recordId = link.RECORDID;
-        data::copyByName(data::ARINVREB::def(), &batchLinks.rec(), data::ARINVREC::def(), &link);
+        // The fields of the two tables are paired by name once: their declarations never change.
+        static const data::RecordCopyPlan linkCopy(data::ARINVREB::def(), data::ARINVREC::def());
+        linkCopy.copy(&batchLinks.rec(), &link);
         link.RECORDID = recordId;
         link.ReceiptNumber = static_cast<std::uint32_t>(postedNumber_);
         if (links.tryInsert() != 0) {
@@ -123,15 +118,11 @@ private:
             fail("Delete Error" + std::to_string(code) + " ARInvReB, MakeARRcptFiles05" + owner());
     }
 
+    // The batch receipt is the row its buffer was read from, still the current row of its table:
+    // nothing in the move reads another batch receipt.
     void removeBatchReceipt()
     {
-        data::Table<data::ARRCPTB>& batchReceipts = session_.access<data::ARRCPTB>();
-        batchReceipts.clear();
-        batchReceipts.rec().ReceiptNumber = batchNumber_;
-        int code = batchReceipts.tryFetch(data::ARRCPTB::KeyReceiptNumber);
-        if (code == 0)
-            code = batchReceipts.tryRemove();
-        if (code != 0)
+        if (const int code = session_.access<data::ARRCPTB>().tryRemove())
             fail("Delete Error" + std::to_string(code) + " ARRcptB, MakeARRcptFiles06" + owner());
     }
 

@@ -7,10 +7,10 @@
 
 namespace corlane::cormisc {
 
-void printReceiptRunReports(PostingRun& run, RunControl& control, bool postedInvoices)
+void printReceiptRunReports(PostingRun& run, RunControl& control, bool postedInvoices, const ReceiptInvoicesPaid* paid)
 {
     const PostingStepResult result =
-        printReceivablesReceiptReports(run.session, control.endings().reportOutput(), postedInvoices);
+        printReceivablesReceiptReports(run.session, control.endings().reportOutput(), postedInvoices, paid);
     if (!result.failed())
         return;
     Message message;

@@ -6,9 +6,12 @@
 
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 
 namespace corlane::cormisc {
 
-void printReceiptRunReports(PostingRun& run, RunControl& control, bool postedInvoices);
+// `paid`: the figures of the invoices the run paid, as it last wrote them.
+void printReceiptRunReports(PostingRun& run, RunControl& control, bool postedInvoices,
+                            const ReceiptInvoicesPaid* paid = nullptr);
 
 } // namespace corlane::cormisc

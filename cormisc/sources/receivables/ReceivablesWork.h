@@ -9,12 +9,15 @@
 // receivable queues and inventory accounts of a large run keep every cent. Item ids and accounts
 // are kept whole (an item id of 25 characters, an account of 12).
 
+#include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -136,6 +139,14 @@ struct ReceiptWork {
     Decimal ChargePart;
     Decimal AmountPart;
     Decimal SavedDiscountTotal;
+    // The invoices that carried a prepaid amount when the posting walk began, found by one
+    // filtered read (findPrepaidInvoices); none found, every invoice a receipt pays is read for
+    // its prepaid amount. No receipt run gives an invoice a prepaid amount, so an invoice outside
+    // them that exists has none.
+    std::optional<std::unordered_set<std::uint32_t>> prepaidInvoices;
+    // The invoices the run has paid, with their figures as it last wrote them, for its receipts
+    // journal; an invoice whose last write failed is not among them.
+    ReceiptInvoicesPaid invoicesPaid;
 
     // The row of `account` in the A/R account queue, made (both amounts 0) when missing.
     ARAccountQueueEntry& accountRow(std::string_view account)

@@ -4,12 +4,16 @@
 // receipts of one run pay an invoice's taxes and charges once.
 
 #include "ARReceiptCompany.h"
+#include "ARReportCompany.h"
+
+#include "cormisc/RecordingReportOutput.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -64,6 +68,8 @@ TEST_F(ARReceiptMendTest, AMissingCustomerOrInvoiceWritesNoRowFromTheBuffer)
 
     const std::vector<std::string> log = company.runLog();
     EXPECT_TRUE(receiptLogHas(log, "ARCust Read Error")) << ::testing::PrintToString(log);
+    // Told twice: when the invoice is looked at for a prepaid amount, and when it is paid.
+    EXPECT_TRUE(receiptLogHas(log, "ARrecPosting07")) << ::testing::PrintToString(log);
     EXPECT_TRUE(receiptLogHas(log, "ARrecPosting08")) << ::testing::PrintToString(log);
     EXPECT_EQ(company.tableRowsOf(data::ARCUST::def()), customersBefore);
     const data::ARINV::Record invoice = company.invoice(41);
@@ -134,6 +140,43 @@ TEST_F(ARReceiptMendTest, TwoReceiptsOfOneRunPayTheChargesOnce)
     const std::vector<data::GLTRANS::Record> received = company.linesDescribed("Progress Billing Receipt");
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(Decimal(received[0].Amount), dec("70.00"));
+}
+
+// Receipts 501 and 502 of one run pay 100.00 and 150.00 on invoice 41 (500.00); receipt 503
+// pays 80.00 on invoice 44 (300.00), whose row cannot be written. The receipts journal shows what
+// stays open on each invoice as stored once the run is over: 250.00 on both lines of 41, and 44's
+// 300.00 untouched.
+TEST_F(ARReceiptMendTest, TheJournalShowsEachInvoiceAsStoredOnceTheRunIsOver)
+{
+    ARTestInvoice other;
+    other.id = 44;
+    other.amount = "300.00";
+    other.job = "";
+    other.costCode = "";
+    company.addOpenInvoice(other, "0", "80.00");
+    const std::tuple<std::int32_t, std::uint32_t, const char*> payments[] = {
+        {501, 41, "100.00"}, {502, 41, "150.00"}, {503, 44, "80.00"}};
+    for (const auto& [number, invoiceId, amount] : payments) {
+        ARTestReceipt receipt;
+        receipt.number = number;
+        receipt.amount = amount;
+        company.addBatchReceipt(receipt);
+        company.addBatchLink(number, invoiceId, amount);
+    }
+    company.refuseUpdates(data::ARINV::def(), "OLD.\"InvoiceID\" = 44");
+    RecordingReportOutput output;
+    company.endings.reports = &output;
+    finishWithErrors();
+
+    company.postReceipts();
+
+    EXPECT_TRUE(receiptLogHas(company.runLog(), "ARrecPosting09")) << ::testing::PrintToString(company.runLog());
+    EXPECT_EQ(Decimal(company.invoice(41).AmountReconciled), dec("250.00"));
+    EXPECT_TRUE(Decimal(company.invoice(44).AmountReconciled).isZero());
+    ASSERT_GE(output.delivered.size(), 1u);
+    const report::PageModel& journal = output.delivered.at(0).pages;
+    EXPECT_EQ(fieldColumn(journal, "INVOICE1", "ARI:InvoiceNo").size(), 3u);
+    EXPECT_EQ(fieldColumn(journal, "INVOICE1", "REMAINING"), (StringList{"250.00", "250.00", "300.00"}));
 }
 
 } // namespace

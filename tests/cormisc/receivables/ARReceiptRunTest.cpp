@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <string>
@@ -411,6 +412,76 @@ TEST_F(ARReceiptRunTest, AReceiptsCardAuthorisationIsFiledUnderThePostedReceipt)
     ASSERT_EQ(batchCards.tryNext(), 0);
     EXPECT_EQ(batchCards.rec().ReceiptID, 777);
     EXPECT_NE(batchCards.tryNext(), 0);
+}
+
+// Receipts 601 to 760 alternate between batch 1 (tagged) and batch 2 in the batch file, each
+// paying two open invoices of 10.00: walks over more rows than a page of reads. Every receipt of
+// batch 1 posts once, numbered in the batch's order, with both its applications paid; batch 2's
+// receipts, links and invoices stay as they were.
+TEST_F(ARReceiptRunTest, ALongBatchAmongAnotherBatchsReceiptsPostsEachReceiptOnce)
+{
+    company.addReceiptBatch(2);
+    constexpr std::int32_t FirstReceipt = 601;
+    constexpr std::int32_t Receipts = 160;
+    const auto invoiceOf = [](std::int32_t number, int application) {
+        return static_cast<std::uint32_t>(1000 + (number - FirstReceipt) * 2 + application);
+    };
+    for (std::int32_t number = FirstReceipt; number < FirstReceipt + Receipts; ++number) {
+        for (int application = 0; application < 2; ++application) {
+            ARTestInvoice invoice;
+            invoice.id = invoiceOf(number, application);
+            invoice.amount = "10.00";
+            invoice.job = "";
+            invoice.costCode = "";
+            company.addOpenInvoice(invoice, "0", "10.00");
+        }
+        ARTestReceipt receipt;
+        receipt.number = number;
+        receipt.batch = number % 2 == 1 ? 1 : 2;
+        receipt.amount = "20.00";
+        const std::string check = std::to_string(number);
+        receipt.checkNo = check.c_str();
+        company.addBatchReceipt(receipt);
+        company.addBatchLink(number, invoiceOf(number, 0), "10.00");
+        company.addBatchLink(number, invoiceOf(number, 1), "10.00");
+    }
+    const std::vector<std::string> secondBatch = company.tableRowsOf(data::ARRCPTB::def());
+
+    post();
+
+    std::vector<data::ARRCPT::Record> posted;
+    data::Table<data::ARRCPT>& receipts = company.session().access<data::ARRCPT>();
+    receipts.clear();
+    ASSERT_EQ(receipts.setFirst(data::ARRCPT::KeyReceiptNumber), 0);
+    while (receipts.tryNext() == 0)
+        posted.push_back(receipts.rec());
+    ASSERT_EQ(posted.size(), static_cast<std::size_t>(Receipts / 2));
+    for (std::size_t at = 0; at < posted.size(); ++at) {
+        const std::int32_t number = FirstReceipt + static_cast<std::int32_t>(at) * 2;
+        EXPECT_EQ(posted[at].CheckNumber.clip(), std::to_string(number));
+        EXPECT_EQ(posted[at].ReceiptNumber, posted[0].ReceiptNumber + static_cast<std::int32_t>(at));
+        const std::vector<data::ARINVREC::Record> links = company.links(posted[at].ReceiptNumber);
+        ASSERT_EQ(links.size(), 2u) << number;
+        for (int application = 0; application < 2; ++application) {
+            EXPECT_EQ(links[application].InvoiceID, invoiceOf(number, application));
+            const data::ARINV::Record paid = company.invoice(invoiceOf(number, application));
+            EXPECT_EQ(Decimal(paid.AmountReconciled), dec("10.00")) << number;
+            EXPECT_EQ(paid.PayStatusFlag.clip(), "P");
+            const data::ARINV::Record waiting = company.invoice(invoiceOf(number + 1, application));
+            EXPECT_TRUE(Decimal(waiting.AmountReconciled).isZero()) << number + 1;
+            EXPECT_EQ(Decimal(waiting.AmountInBatch), dec("10.00"));
+        }
+    }
+    // Batch 2 whole: every one of its receipts, and two links for each.
+    std::vector<std::string> left = company.tableRowsOf(data::ARRCPTB::def());
+    EXPECT_EQ(left.size(), static_cast<std::size_t>(Receipts / 2));
+    EXPECT_EQ(company.tableRowsOf(data::ARINVREB::def()).size(), static_cast<std::size_t>(Receipts));
+    std::vector<std::string> kept;
+    for (const std::string& row : secondBatch)
+        if (std::find(left.begin(), left.end(), row) != left.end())
+            kept.push_back(row);
+    EXPECT_EQ(kept, left);
+    expectBalancedLedger();
 }
 
 TEST_F(ARReceiptRunTest, ABatchWithoutReceiptsHasNothingToPost)
