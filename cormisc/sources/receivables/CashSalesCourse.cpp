@@ -118,13 +118,16 @@ void CashSalesCourse::clearWorkFields()
     run.JournalList = std::to_string(nextJournalNumber);
 }
 
-// The sales moved by this run, gathered before the first is posted; then the two accounts every
-// sale may use, checked once.
+// The sales moved by this run, gathered before the first is posted, and the batch line of each
+// line moved; then the two accounts every sale may use, checked once.
 std::int32_t CashSalesCourse::countLines()
 {
     PostingRun& run = postingRun();
     salesToPost_.clear();
     nextSale_ = 0;
+    batchLineOf_.clear();
+    for (const ARDetailIdPair& pair : work_.relief.DetailIDQue)
+        batchLineOf_[pair.postedDetailId] = pair.batchDetailId;
     data::Table<data::CSHEADER>& sales = run.session.access<data::CSHEADER>();
     sales.clear();
     sales.rec().Posted = SaleMoved;

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -74,6 +75,9 @@ private:
     std::int32_t lastRecordIdBeforeRun_ = 0;
     std::vector<std::int32_t> salesToPost_;
     std::size_t nextSale_ = 0;
+    // The batch line of each line the run moved, by posted line id (the move's DetailIDQue, the
+    // pair filed last for an id winning), so that a line sold finds it without a search.
+    std::unordered_map<std::int32_t, std::int32_t> batchLineOf_;
 };
 
 } // namespace corlane::cormisc

@@ -192,10 +192,8 @@ void CashSalesCourse::gatherItem()
     PostingRun& run = postingRun();
     const data::CSDETAIL::Record& line = run.session.rec<data::CSDETAIL>();
     const auto postedLineId = static_cast<std::int32_t>(line.RecordID);
-    std::int32_t batchLineId = 0;
-    for (const ARDetailIdPair& pair : work_.relief.DetailIDQue)
-        if (pair.postedDetailId == postedLineId)
-            batchLineId = pair.batchDetailId;
+    const auto filed = batchLineOf_.find(postedLineId);
+    const std::int32_t batchLineId = filed == batchLineOf_.end() ? 0 : filed->second;
     if (batchLineId == 0)
         logError(run, "DetailIDQue Read Error" + std::to_string(data::ErrorCode::RecordNotAvailable) +
                           ", CashSales30", "CashSales30");
