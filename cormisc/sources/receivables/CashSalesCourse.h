@@ -43,7 +43,7 @@ private:
     void moveSale(std::int32_t batchSaleId);
     void dropSaleWithoutLines();
     void moveAuthorisations(std::int32_t batchSaleId);
-    void moveLines(std::int32_t batchSaleId);
+    void moveLines();
 
     // CashSalesSale.cpp
     void postSale(std::int32_t saleId);
