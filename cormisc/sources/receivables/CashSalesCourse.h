@@ -49,6 +49,7 @@ private:
     void postSale(std::int32_t saleId);
     void showSaleProgress();
     void postSaleLines();
+    void takeSaleLine(bool detail);
     void takeGiftCardLine();
     void takeInventoryLine();
     void takeOtherLine();

@@ -25,7 +25,6 @@
 #include "runtime/Strings.h"
 
 #include <string>
-#include <vector>
 
 namespace corlane::cormisc {
 
@@ -112,40 +111,35 @@ void CashSalesCourse::showSaleProgress()
     run.redisplay();
 }
 
-// The sale's lines in line order.
+// The sale's lines in line order, each taken as the walk reads it: nothing here writes the
+// posted lines, so the walk reads each of them once.
 void CashSalesCourse::postSaleLines()
 {
     PostingRun& run = postingRun();
     const bool detail = run.session.rec<data::SYSTEMS>().CashSalesGLDetail != 0;
     data::Table<data::CSDETAIL>& lines = run.session.access<data::CSDETAIL>();
-    std::vector<std::int32_t> ids;
     lines.clear();
     lines.rec().HeaderID = run.session.rec<data::CSHEADER>().RecordID;
     if (lines.setPrefix(data::CSDETAIL::KeyHeaderID, 1) == 0)
         while (lines.tryNext() == 0)
-            ids.push_back(static_cast<std::int32_t>(lines.rec().RecordID));
-    for (const std::int32_t lineId : ids) {
-        lines.clear();
-        lines.rec().RecordID = lineId;
-        if (const int code = lines.tryFetch(data::CSDETAIL::KeyRecordID)) {
-            logError(run, "CSDetail Read Error" + std::to_string(code) + ", CashSales19 - CSD:RecordID=" +
-                              std::to_string(lineId),
-                     "CashSales19");
-            continue;
-        }
-        const data::CSDETAIL::Record& line = lines.rec();
-        if (isGiftCardLine(line.ItemID))
-            takeGiftCardLine();
-        else if (line.Inventory != 0)
-            takeInventoryLine();
-        else
-            takeOtherLine();
-        if (detail)
-            writeLineIncome();
-    }
+            takeSaleLine(detail);
     if (detail)
         writeClosingIncome();
     work_.lastIncomeAccount = "";
+}
+
+// The line in the CSDETAIL buffer; in detail mode the income it brought is written at once.
+void CashSalesCourse::takeSaleLine(bool detail)
+{
+    const data::CSDETAIL::Record& line = postingRun().session.rec<data::CSDETAIL>();
+    if (isGiftCardLine(line.ItemID))
+        takeGiftCardLine();
+    else if (line.Inventory != 0)
+        takeInventoryLine();
+    else
+        takeOtherLine();
+    if (detail)
+        writeLineIncome();
 }
 
 // A gift card sold or reloaded: owed to its holder, never income.
