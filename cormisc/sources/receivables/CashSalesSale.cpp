@@ -67,6 +67,8 @@ void CashSalesCourse::postSale(std::int32_t saleId)
     showSaleProgress();
     data::CSHEADER::Record& sale = sales.rec();
     sale.PostedJournalNo = static_cast<std::int32_t>(nextJournalNumber);
+    // Marked posted with the same write: the run marks every sale it moved so at its end.
+    sale.Posted = CashSalePosted;
     if (const int code = sales.tryUpdate())
         logError(run, "CSHeader Write Error" + std::to_string(code) + ", CashSales06", "CashSales06");
 

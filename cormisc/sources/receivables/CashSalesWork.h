@@ -17,6 +17,9 @@
 
 namespace corlane::cormisc {
 
+// CSH:Posted of a sale the run has posted: it waits for the cash-sale posting report.
+inline constexpr std::uint8_t CashSalePosted = 2;
+
 // One line that sold an item: its posted and batch ids, its quantity, and whether it sold the
 // item at the place and price of the item's first line (only such lines share the item's cost).
 struct CashSaleItemLine {
