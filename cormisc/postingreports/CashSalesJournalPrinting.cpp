@@ -117,18 +117,35 @@ private:
         board_.setValue("CSH:Total", Decimal(sale.Total));
     }
 
+    // The sale's lines, excluded lines left out. A run's sales of one register have ids one
+    // after the other, so one walk of the header key serves them all: for the sale whose id
+    // follows the one before it goes on from where that sale left it (the first line of the
+    // next sale waits in the buffer); for any other sale it starts again.
     void printItemLines(std::int32_t recordId)
     {
         data::Table<data::CSDETAIL>& lines = session_.access<data::CSDETAIL>();
         if (lines.tryOpen() != 0)
             return;
-        lines.clear();
-        lines.rec().HeaderID = recordId;
-        if (lines.set(data::CSDETAIL::KeyHeaderID) != 0)
-            return;
         const data::CSDETAIL::Record& line = lines.rec();
-        while (lines.tryNext() == 0 && line.HeaderID == recordId) {
-            if (line.Excluded != 0)
+        if (!linesWalked_ || recordId != linesSaleId_ + 1) {
+            lines.clear();
+            lines.rec().HeaderID = recordId;
+            linesWalked_ = lines.set(data::CSDETAIL::KeyHeaderID) == 0;
+            lineWaiting_ = false;
+            if (!linesWalked_)
+                return;
+        }
+        linesSaleId_ = recordId;
+        for (;;) {
+            if (!lineWaiting_ && lines.tryNext() != 0) {
+                linesWalked_ = false;
+                return;
+            }
+            lineWaiting_ = true;
+            if (line.HeaderID > recordId)
+                return;
+            lineWaiting_ = false;
+            if (line.HeaderID < recordId || line.Excluded != 0)
                 continue;
             board_.setText("CSD:ItemID", line.ItemID.str());
             board_.setText("CSD:Description", line.Description.str());
@@ -210,6 +227,11 @@ private:
     data::Session& session_;
     ReportFieldBoard board_;
     CashSalesTotals grand_;
+    // The walk of the item lines: whether it is open, the sale it served last and whether the
+    // CSDETAIL buffer holds a line it read for a later sale.
+    bool linesWalked_ = false;
+    std::int32_t linesSaleId_ = 0;
+    bool lineWaiting_ = false;
 };
 
 } // namespace
