@@ -126,6 +126,7 @@ std::int32_t CashSalesCourse::countLines()
     salesToPost_.clear();
     nextSale_ = 0;
     batchLineOf_.clear();
+    linesWalked_ = false;
     for (const ARDetailIdPair& pair : work_.relief.DetailIDQue)
         batchLineOf_[pair.postedDetailId] = pair.batchDetailId;
     data::Table<data::CSHEADER>& sales = run.session.access<data::CSHEADER>();

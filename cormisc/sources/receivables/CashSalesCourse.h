@@ -49,6 +49,7 @@ private:
     void postSale(std::int32_t saleId);
     void showSaleProgress();
     void postSaleLines();
+    bool nextSaleLine(std::int32_t saleId);
     void takeSaleLine(bool detail);
     void takeGiftCardLine();
     void takeInventoryLine();
@@ -79,6 +80,11 @@ private:
     // The batch line of each line the run moved, by posted line id (the move's DetailIDQue, the
     // pair filed last for an id winning), so that a line sold finds it without a search.
     std::unordered_map<std::int32_t, std::int32_t> batchLineOf_;
+    // The walk of the posted lines over the run's sales: whether it is open, the sale it served
+    // last and whether the CSDETAIL buffer holds a line it read for a later sale.
+    bool linesWalked_ = false;
+    std::int32_t linesSaleId_ = 0;
+    bool lineWaiting_ = false;
 };
 
 } // namespace corlane::cormisc

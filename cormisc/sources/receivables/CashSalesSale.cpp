@@ -114,20 +114,47 @@ void CashSalesCourse::showSaleProgress()
 }
 
 // The sale's lines in line order, each taken as the walk reads it: nothing here writes the
-// posted lines, so the walk reads each of them once.
+// posted lines, so the walk reads each of them once. The run's sales are posted in ascending id
+// and a sale's lines come right after those of the sale whose id is one less, so one walk of the
+// header key serves them all: for the sale that follows the one before it goes on from where
+// that sale left it; for any other sale it starts again.
 void CashSalesCourse::postSaleLines()
 {
     PostingRun& run = postingRun();
     const bool detail = run.session.rec<data::SYSTEMS>().CashSalesGLDetail != 0;
-    data::Table<data::CSDETAIL>& lines = run.session.access<data::CSDETAIL>();
-    lines.clear();
-    lines.rec().HeaderID = run.session.rec<data::CSHEADER>().RecordID;
-    if (lines.setPrefix(data::CSDETAIL::KeyHeaderID, 1) == 0)
-        while (lines.tryNext() == 0)
-            takeSaleLine(detail);
+    const auto saleId = static_cast<std::int32_t>(run.session.rec<data::CSHEADER>().RecordID);
+    if (!linesWalked_ || saleId != linesSaleId_ + 1) {
+        data::Table<data::CSDETAIL>& lines = run.session.access<data::CSDETAIL>();
+        lines.clear();
+        lines.rec().HeaderID = saleId;
+        linesWalked_ = lines.set(data::CSDETAIL::KeyHeaderID) == 0;
+        lineWaiting_ = false;
+    }
+    linesSaleId_ = saleId;
+    while (nextSaleLine(saleId))
+        takeSaleLine(detail);
     if (detail)
         writeClosingIncome();
     work_.lastIncomeAccount = "";
+}
+
+// The sale's next line into the CSDETAIL buffer; false after its last, the first line of a later
+// sale then waiting in the buffer for that sale.
+bool CashSalesCourse::nextSaleLine(std::int32_t saleId)
+{
+    data::Table<data::CSDETAIL>& lines = postingRun().session.access<data::CSDETAIL>();
+    while (linesWalked_) {
+        if (!lineWaiting_ && lines.tryNext() != 0) {
+            linesWalked_ = false;
+            break;
+        }
+        lineWaiting_ = lines.rec().HeaderID > saleId;
+        if (lineWaiting_)
+            return false;
+        if (lines.rec().HeaderID == saleId)
+            return true;
+    }
+    return false;
 }
 
 // The line in the CSDETAIL buffer; in detail mode the income it brought is written at once.

@@ -86,6 +86,55 @@ TEST(CashSalesRunTest, MovesSalesWithTheirLinesAndCardsAndLeavesHeldSalesInTheir
     EXPECT_EQ(batches[1].DatePosted, 0);
 }
 
+// Thirty sales of one to four lines in two registers, one held and one a funds transfer: the
+// income of every line of every posted sale reaches the ledger once, in summary and in detail
+// mode, the lines being read sale after sale over pages of lines read ahead.
+TEST(CashSalesRunTest, EveryLineOfALongRunCountsOnce)
+{
+    constexpr std::int32_t HeldSale = 7;
+    constexpr std::int32_t TransferSale = 12;
+    for (const std::uint8_t detail : {std::uint8_t{0}, std::uint8_t{1}}) {
+        CashSalesCompany company;
+        company.setSetup(detail, "2300");
+        std::vector<std::string> texts; // addSale and addLine keep the texts' addresses
+        texts.reserve(200);
+        Decimal income;
+        for (std::int32_t id = 1; id <= 30; ++id) {
+            Decimal total;
+            for (std::int32_t line = 0; line <= id % 4; ++line)
+                total += Decimal::fromScaled(id * 100 + line, 2);
+            texts.push_back("R-" + std::to_string(id));
+            const char* number = texts.back().c_str();
+            texts.push_back(total.toString(2));
+            const char* amount = texts.back().c_str();
+            if (id == TransferSale) {
+                company.addSale({.id = id, .number = number, .total = "-5.00", .cash = "-5.00",
+                                 .transferCode = "T1", .transferType = "Deposit", .transferAccount = "1000"});
+                company.addLine({.sale = id, .amount = "0"});
+                continue;
+            }
+            company.addSale({.id = id, .batch = id > 20 ? 2 : 1, .number = number, .subtotal = amount,
+                             .total = amount, .cash = amount, .onHold = id == HeldSale});
+            for (std::int32_t line = 0; line <= id % 4; ++line) {
+                texts.push_back(Decimal::fromScaled(id * 100 + line, 2).toString(2));
+                company.addLine({.sale = id, .amount = texts.back().c_str()});
+            }
+            if (id != HeldSale)
+                income += total;
+        }
+        company.tag(1);
+        company.tag(2);
+
+        company.post();
+
+        ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+        const std::map<std::string, std::string> nets = company.accountNets();
+        EXPECT_EQ(nets.at("4000"), (-income).toString(2)) << int{detail};
+        EXPECT_EQ(nets.at("1050"), (income - Decimal(5)).toString(2)) << int{detail};
+        EXPECT_EQ(company.all<data::CSHEADER>().size(), 29U) << int{detail};
+    }
+}
+
 TEST(CashSalesRunTest, SalesWithoutLinesAreDeletedAndOnlyHeldSalesLeaveNothingToPost)
 {
     struct Case {
