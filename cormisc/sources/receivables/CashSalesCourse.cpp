@@ -127,6 +127,7 @@ std::int32_t CashSalesCourse::countLines()
     nextSale_ = 0;
     batchLineOf_.clear();
     linesWalked_ = false;
+    itemIncome_.clear();
     for (const ARDetailIdPair& pair : work_.relief.DetailIDQue)
         batchLineOf_[pair.postedDetailId] = pair.batchDetailId;
     data::Table<data::CSHEADER>& sales = run.session.access<data::CSHEADER>();

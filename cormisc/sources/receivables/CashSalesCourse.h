@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +55,7 @@ private:
     void takeGiftCardLine();
     void takeInventoryLine();
     void takeOtherLine();
+    const CashSaleItemIncome& itemIncome(const std::string& itemId);
     void gatherItem();
     void addIncome(const String<12>& account);
     void writeLineIncome();
@@ -85,6 +87,8 @@ private:
     bool linesWalked_ = false;
     std::int32_t linesSaleId_ = 0;
     bool lineWaiting_ = false;
+    // The income account of each item the run's lines sold, by item id.
+    std::unordered_map<std::string, CashSaleItemIncome> itemIncome_;
 };
 
 } // namespace corlane::cormisc

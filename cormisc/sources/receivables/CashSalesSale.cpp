@@ -184,23 +184,38 @@ void CashSalesCourse::takeInventoryLine()
     PostingRun& run = postingRun();
     const data::CSDETAIL::Record& line = run.session.rec<data::CSDETAIL>();
     gatherItem();
-    data::Table<data::INMASTER>& items = run.session.access<data::INMASTER>();
-    items.clear();
-    items.rec().ItemID = line.ItemID;
-    if (const int code = items.tryFetch(data::INMASTER::KeyItemID)) {
-        logError(run, "INMaster Read Error" + std::to_string(code) + " - INM:ItemID=" + line.ItemID.str() +
+    const CashSaleItemIncome& item = itemIncome(line.ItemID.str());
+    if (item.readCode != 0) {
+        logError(run, "INMaster Read Error" + std::to_string(item.readCode) + " - INM:ItemID=" + line.ItemID.str() +
                           ", CashSales40.1",
                  "CashSales40.1");
         return;
     }
     String<12> account = work_.salesIncomeAccount;
-    if (!items.rec().IncomeAccount.empty()) {
-        run.CurrentAccount = items.rec().IncomeAccount;
+    if (!item.incomeAccount.empty()) {
+        run.CurrentAccount = item.incomeAccount;
         run.AccountLabel = "INM:IncomeAccount";
         ValidateAccount(run);
         account = run.CurrentAccount;
     }
     addIncome(account);
+}
+
+// The item's income account as the item list holds it, read once per run: no step of the walk
+// over the sales writes the item list.
+const CashSaleItemIncome& CashSalesCourse::itemIncome(const std::string& itemId)
+{
+    const auto known = itemIncome_.find(itemId);
+    if (known != itemIncome_.end())
+        return known->second;
+    data::Table<data::INMASTER>& items = postingRun().session.access<data::INMASTER>();
+    items.clear();
+    items.rec().ItemID = itemId;
+    CashSaleItemIncome read;
+    read.readCode = items.tryFetch(data::INMASTER::KeyItemID);
+    if (read.readCode == 0)
+        read.incomeAccount = items.rec().IncomeAccount;
+    return itemIncome_.emplace(itemId, read).first->second;
 }
 
 void CashSalesCourse::takeOtherLine()

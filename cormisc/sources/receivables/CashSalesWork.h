@@ -42,6 +42,12 @@ struct CashSaleItem {
     std::vector<CashSaleItemLine> lines; // every line that sold the item, in the order of the sales
 };
 
+// An item's income account as a run read it from the item list, with the read's error code.
+struct CashSaleItemIncome {
+    int readCode = 0;
+    String<12> incomeAccount;
+};
+
 struct CashSalesWork {
     // ---- Gathered over the run
     std::vector<ARAccountAmount> CashRegIncomeQ; // income per account, order of first use

@@ -256,6 +256,35 @@ TEST(CashSalesRunTest, AnItemSoldInSeveralSalesIsRelievedOnceAndItsCostShared)
     EXPECT_FALSE(logHas(company.runLog(), "Out of Balance"));
 }
 
+// Every line of an item earns income on the item's own income account, and every line of an
+// item missing from the item list is logged and earns none, however many sales sold it.
+TEST(CashSalesRunTest, EachLineOfAnItemTakesTheItemsIncomeAccountOrIsLoggedWhenTheItemIsMissing)
+{
+    CashSalesCompany company;
+    company.globals().MULTIPLEPOSTINGS = 1; // a run with errors commits without asking
+    company.addItem({.id = "CS-BRUSH", .description = "Paint brush", .onHand = "6"});
+    company.addLayer({.item = "CS-BRUSH", .quantity = "6", .unitCost = 1.0});
+    company.addStock("CS-BRUSH", "MAIN", "A1", "6");
+    company.setItemIncome("CS-BRUSH", "4100");
+    for (int sale = 1; sale <= 3; ++sale) {
+        company.addSale({.id = sale, .number = "R1", .subtotal = "5.00", .total = "5.00", .cash = "5.00"});
+        company.addLine({.sale = sale, .item = "CS-BRUSH", .unitPrice = "4", .amount = "4.00", .inventory = true});
+        company.addLine({.sale = sale, .item = "CS-GHOST", .unitPrice = "1", .amount = "1.00", .inventory = true});
+    }
+    company.tag(1);
+
+    company.runSource(CashSales);
+
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    const std::vector<std::string> log = company.runLog();
+    const auto missing = std::count_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("INM:ItemID=CS-GHOST, CashSales40.1") != std::string::npos;
+    });
+    EXPECT_EQ(missing, 3) << ::testing::PrintToString(log);
+    EXPECT_EQ(company.accountNets().at("4100"), "-12.00");
+    EXPECT_EQ(company.accountNets().count("4000"), 0U);
+}
+
 // The item's entry takes the place and price of its first line: a line of the item at another
 // bin shares in neither the relief's place nor its cost and keeps the cost it was moved with; an
 // item whose relief costs nothing still gets its relief line, a debit of 0 ("Restock: ").
