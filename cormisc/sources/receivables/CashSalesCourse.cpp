@@ -91,6 +91,7 @@ void CashSalesCourse::resetSource()
     work_ = CashSalesWork();
     work_.relief.effectiveDate = run.module.EFFECTIVEDATE;
     salesMoved_ = 0;
+    batchLinesWalked_ = false;
 }
 
 // The sales of the tagged batches move before the journal number is taken: a run that moves

@@ -44,7 +44,9 @@ private:
     void moveSale(std::int32_t batchSaleId);
     void dropSaleWithoutLines();
     void moveAuthorisations(std::int32_t batchSaleId);
-    void moveLines();
+    int firstBatchLine(std::int32_t batchSaleId);
+    int nextBatchLine(std::int32_t batchSaleId);
+    void moveLines(std::int32_t batchSaleId);
 
     // CashSalesSale.cpp
     void postSale(std::int32_t saleId);
@@ -76,6 +78,11 @@ private:
 
     CashSalesWork work_;
     std::int32_t salesMoved_ = 0;
+    // The walk of the batch lines over the sales moved: whether it is open, the sale it served
+    // last and whether the CSDETB buffer holds a line it read for a later sale.
+    bool batchLinesWalked_ = false;
+    std::int32_t batchLinesSaleId_ = 0;
+    bool batchLineWaiting_ = false;
     std::int32_t lastRecordIdBeforeRun_ = 0;
     std::vector<std::int32_t> salesToPost_;
     std::size_t nextSale_ = 0;

@@ -64,12 +64,7 @@ void CashSalesCourse::moveBatchSales(std::int32_t batchId)
 void CashSalesCourse::moveSale(std::int32_t batchSaleId)
 {
     PostingRun& run = postingRun();
-    data::Table<data::CSDETB>& lines = run.session.access<data::CSDETB>();
-    lines.clear();
-    lines.rec().HeaderID = batchSaleId;
-    int code = lines.setPrefix(data::CSDETB::KeyHeaderID, 1);
-    if (code == 0)
-        code = lines.tryNext();
+    const int code = firstBatchLine(batchSaleId);
     if (code == data::ErrorCode::RecordNotAvailable) {
         dropSaleWithoutLines();
         return;
@@ -82,9 +77,50 @@ void CashSalesCourse::moveSale(std::int32_t batchSaleId)
     run.module.POSTINGMESSAGE2 = "Moved Cash Sales: " + std::to_string(salesMoved_);
     moveAuthorisations(batchSaleId);
     if (code == 0)
-        moveLines();
+        moveLines(batchSaleId);
     if (const int removed = run.session.access<data::CSHEADB>().tryRemove())
         logError(run, "CSHeadB Delete Error" + std::to_string(removed) + ", CashSales26", "CashSales26");
+}
+
+// The sale's first batch line into the CSDETB buffer: 0, or 33 when it has none. A batch's sales
+// come in ascending id and a sale's lines come right after those of the sale whose id is one
+// less, so one walk of the header key serves a run of such sales: for the sale that follows the
+// one before it goes on from where that sale left it; for any other sale it starts again.
+int CashSalesCourse::firstBatchLine(std::int32_t batchSaleId)
+{
+    if (!batchLinesWalked_ || batchSaleId != batchLinesSaleId_ + 1) {
+        data::Table<data::CSDETB>& lines = postingRun().session.access<data::CSDETB>();
+        lines.clear();
+        lines.rec().HeaderID = batchSaleId;
+        batchLineWaiting_ = false;
+        if (const int code = lines.set(data::CSDETB::KeyHeaderID)) {
+            batchLinesWalked_ = false;
+            return code;
+        }
+        batchLinesWalked_ = true;
+    }
+    batchLinesSaleId_ = batchSaleId;
+    return nextBatchLine(batchSaleId);
+}
+
+// The sale's next batch line into the CSDETB buffer: 0, or 33 after its last, the first line of
+// a later sale then waiting in the buffer for that sale.
+int CashSalesCourse::nextBatchLine(std::int32_t batchSaleId)
+{
+    data::Table<data::CSDETB>& lines = postingRun().session.access<data::CSDETB>();
+    for (;;) {
+        if (!batchLineWaiting_) {
+            if (const int code = lines.tryNext()) {
+                batchLinesWalked_ = false;
+                return code;
+            }
+        }
+        batchLineWaiting_ = lines.rec().HeaderID > batchSaleId;
+        if (batchLineWaiting_)
+            return data::ErrorCode::RecordNotAvailable;
+        if (lines.rec().HeaderID == batchSaleId)
+            return data::ErrorCode::Ok;
+    }
 }
 
 // A sale without lines cannot be edited or posted: it is deleted, with a warning that names its
@@ -132,7 +168,7 @@ void CashSalesCourse::moveAuthorisations(std::int32_t batchSaleId)
 // The sale's lines in line order, from the one in the CSDETB buffer on, as its walk reads them:
 // each filed as a posted line unless excluded, then deleted (the walk stands on it, so it goes
 // on from there); a line whose posted copy could not be written stays in the batch table.
-void CashSalesCourse::moveLines()
+void CashSalesCourse::moveLines(std::int32_t batchSaleId)
 {
     PostingRun& run = postingRun();
     data::Table<data::CSDETB>& lines = run.session.access<data::CSDETB>();
@@ -141,7 +177,7 @@ void CashSalesCourse::moveLines()
             continue;
         if (const int code = lines.tryRemove())
             logError(run, "CSDetB Delete Error" + std::to_string(code) + ", CashSales25", "CashSales25");
-    } while (lines.tryNext() == 0);
+    } while (nextBatchLine(batchSaleId) == 0);
 }
 
 } // namespace corlane::cormisc

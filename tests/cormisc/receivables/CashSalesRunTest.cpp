@@ -86,9 +86,10 @@ TEST(CashSalesRunTest, MovesSalesWithTheirLinesAndCardsAndLeavesHeldSalesInTheir
     EXPECT_EQ(batches[1].DatePosted, 0);
 }
 
-// Thirty sales of one to four lines in two registers, one held and one a funds transfer: the
-// income of every line of every posted sale reaches the ledger once, in summary and in detail
-// mode, the lines being read sale after sale over pages of lines read ahead.
+// Thirty sales of one to four lines in two registers, one held and one a funds transfer: every
+// line but the held sale's moves, and the income of every line of every posted sale reaches the
+// ledger once, in summary and in detail mode, the lines being read sale after sale over pages of
+// lines read ahead.
 TEST(CashSalesRunTest, EveryLineOfALongRunCountsOnce)
 {
     constexpr std::int32_t HeldSale = 7;
@@ -99,6 +100,7 @@ TEST(CashSalesRunTest, EveryLineOfALongRunCountsOnce)
         std::vector<std::string> texts; // addSale and addLine keep the texts' addresses
         texts.reserve(200);
         Decimal income;
+        std::size_t movedLines = 0;
         for (std::int32_t id = 1; id <= 30; ++id) {
             Decimal total;
             for (std::int32_t line = 0; line <= id % 4; ++line)
@@ -111,6 +113,7 @@ TEST(CashSalesRunTest, EveryLineOfALongRunCountsOnce)
                 company.addSale({.id = id, .number = number, .total = "-5.00", .cash = "-5.00",
                                  .transferCode = "T1", .transferType = "Deposit", .transferAccount = "1000"});
                 company.addLine({.sale = id, .amount = "0"});
+                ++movedLines;
                 continue;
             }
             company.addSale({.id = id, .batch = id > 20 ? 2 : 1, .number = number, .subtotal = amount,
@@ -119,8 +122,10 @@ TEST(CashSalesRunTest, EveryLineOfALongRunCountsOnce)
                 texts.push_back(Decimal::fromScaled(id * 100 + line, 2).toString(2));
                 company.addLine({.sale = id, .amount = texts.back().c_str()});
             }
-            if (id != HeldSale)
+            if (id != HeldSale) {
                 income += total;
+                movedLines += static_cast<std::size_t>(id % 4 + 1);
+            }
         }
         company.tag(1);
         company.tag(2);
@@ -132,6 +137,8 @@ TEST(CashSalesRunTest, EveryLineOfALongRunCountsOnce)
         EXPECT_EQ(nets.at("4000"), (-income).toString(2)) << int{detail};
         EXPECT_EQ(nets.at("1050"), (income - Decimal(5)).toString(2)) << int{detail};
         EXPECT_EQ(company.all<data::CSHEADER>().size(), 29U) << int{detail};
+        EXPECT_EQ(company.all<data::CSDETAIL>().size(), movedLines) << int{detail};
+        EXPECT_EQ(company.all<data::CSDETB>().size(), std::size_t{HeldSale % 4 + 1}) << "the held sale's lines";
     }
 }
 
