@@ -84,9 +84,7 @@ private:
     bool printSale(std::int32_t recordId, CashSalesTotals& batch)
     {
         data::Table<data::CSHEADER>& sales = session_.access<data::CSHEADER>();
-        sales.clear();
-        sales.rec().RecordID = recordId;
-        if (sales.tryFetch(data::CSHEADER::KeyRecordID) != 0)
+        if (readSale(sales, recordId) != 0)
             return false;
         const data::CSHEADER::Record sale = sales.rec();
         setSaleFields(sale);
@@ -96,6 +94,26 @@ private:
         addToRegister(sale, batch);
         markReported(sales);
         return true;
+    }
+
+    // The sale as the current row of its table, to be marked. One walk of the record key serves
+    // a register's sales whose ids follow one another (marking the row it stands on leaves it
+    // where it was); any other sale starts it again, and a sale it does not find is fetched.
+    int readSale(data::Table<data::CSHEADER>& sales, std::int32_t recordId)
+    {
+        const bool follows = salesWalked_ && recordId == salesSaleId_ + 1;
+        salesSaleId_ = recordId;
+        if (follows && sales.tryNext() == 0 && sales.rec().RecordID == recordId)
+            return 0;
+        sales.clear();
+        sales.rec().RecordID = recordId;
+        salesWalked_ = sales.set(data::CSHEADER::KeyRecordID) == 0 && sales.tryNext() == 0;
+        if (salesWalked_ && sales.rec().RecordID == recordId)
+            return 0;
+        salesWalked_ = false;
+        sales.clear();
+        sales.rec().RecordID = recordId;
+        return sales.tryFetch(data::CSHEADER::KeyRecordID);
     }
 
     void setSaleFields(const data::CSHEADER::Record& sale)
@@ -232,6 +250,9 @@ private:
     bool linesWalked_ = false;
     std::int32_t linesSaleId_ = 0;
     bool lineWaiting_ = false;
+    // The walk of the sales: whether it is open and the sale it gave last.
+    bool salesWalked_ = false;
+    std::int32_t salesSaleId_ = 0;
 };
 
 } // namespace

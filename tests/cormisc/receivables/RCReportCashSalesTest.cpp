@@ -140,8 +140,8 @@ TEST_F(RCReportCashSalesTest, SalesPrintByRegisterAndRecordWithTheirLinesTotalsA
     EXPECT_EQ(company.arLimitsRows(), 0) << "the lent driver row is gone again";
 }
 
-// Many sales with ids one after the other, their lines filed out of sale order: each sale lists
-// exactly its own lines in line order, over pages of lines read ahead, with sales without lines,
+// Many sales with ids one after the other, their lines filed out of sale order: each sale prints
+// once, is marked reported and lists exactly its own lines in line order, over pages of lines read ahead, with sales without lines,
 // sales whose last line is excluded, and the lines of a sale another run reported left out.
 TEST_F(RCReportCashSalesTest, EverySaleOfALongRunListsExactlyItsOwnLines)
 {
@@ -176,7 +176,13 @@ TEST_F(RCReportCashSalesTest, EverySaleOfALongRunListsExactlyItsOwnLines)
     ASSERT_TRUE(static_cast<bool>(print()));
 
     EXPECT_EQ(column("CSDETAIL", "CSD:ItemID"), items);
-    EXPECT_EQ(column("CSHEADER", "CSH:InvoiceNo").size(), static_cast<std::size_t>(count + 1));
+    std::vector<std::string> numbers{"F-99"};
+    for (std::int32_t id = first; id < first + count; ++id)
+        numbers.push_back("F-" + std::to_string(id));
+    EXPECT_EQ(column("CSHEADER", "CSH:InvoiceNo"), numbers);
+    for (std::int32_t id = first - 1; id < first + count; ++id)
+        EXPECT_EQ(company.storedSale(id).Posted, 1) << id;
+    EXPECT_EQ(company.storedSale(first + count).Posted, 1) << "reported before";
 }
 
 TEST_F(RCReportCashSalesTest, OneRegisterPrintsNoGrandTotalsAndASecondRunListsNothing)
