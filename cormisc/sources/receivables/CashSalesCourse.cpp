@@ -128,6 +128,7 @@ std::int32_t CashSalesCourse::countLines()
     nextSale_ = 0;
     batchLineOf_.clear();
     linesWalked_ = false;
+    salesWalked_ = false;
     itemIncome_.clear();
     for (const ARDetailIdPair& pair : work_.relief.DetailIDQue)
         batchLineOf_[pair.postedDetailId] = pair.batchDetailId;

@@ -50,6 +50,7 @@ private:
 
     // CashSalesSale.cpp
     void postSale(std::int32_t saleId);
+    int readSale(std::int32_t saleId);
     void showSaleProgress();
     void postSaleLines();
     bool nextSaleLine(std::int32_t saleId);
@@ -86,6 +87,9 @@ private:
     std::int32_t lastRecordIdBeforeRun_ = 0;
     std::vector<std::int32_t> salesToPost_;
     std::size_t nextSale_ = 0;
+    // The walk of the sales posted: whether it is open and the sale it gave last.
+    bool salesWalked_ = false;
+    std::int32_t walkedSaleId_ = 0;
     // The batch line of each line the run moved, by posted line id (the move's DetailIDQue, the
     // pair filed last for an id winning), so that a line sold finds it without a search.
     std::unordered_map<std::int32_t, std::int32_t> batchLineOf_;

@@ -56,9 +56,7 @@ void CashSalesCourse::postSale(std::int32_t saleId)
 {
     PostingRun& run = postingRun();
     data::Table<data::CSHEADER>& sales = run.session.access<data::CSHEADER>();
-    sales.clear();
-    sales.rec().RecordID = saleId;
-    if (const int code = sales.tryFetch(data::CSHEADER::KeyRecordID)) {
+    if (const int code = readSale(saleId)) {
         logError(run, "CSHeader Read Error" + std::to_string(code) + ", CashSales06 - CSH:RecordID=" +
                           std::to_string(saleId),
                  "CashSales06");
@@ -91,6 +89,28 @@ void CashSalesCourse::postSale(std::int32_t saleId)
     work_.saleIncomeLines = 0;
     postSaleLines();
     takeTenders();
+}
+
+// The sale into the CSHEADER buffer as the current row of its table. The run's sales are posted
+// in ascending id, so one walk of the record key serves those whose ids follow one another
+// (the writes of the row it stands on leave it where it was); any other sale starts it again,
+// and a sale it does not find is fetched.
+int CashSalesCourse::readSale(std::int32_t saleId)
+{
+    data::Table<data::CSHEADER>& sales = postingRun().session.access<data::CSHEADER>();
+    const bool follows = salesWalked_ && saleId == walkedSaleId_ + 1;
+    walkedSaleId_ = saleId;
+    if (follows && sales.tryNext() == 0 && sales.rec().RecordID == saleId)
+        return 0;
+    sales.clear();
+    sales.rec().RecordID = saleId;
+    salesWalked_ = sales.set(data::CSHEADER::KeyRecordID) == 0 && sales.tryNext() == 0;
+    if (salesWalked_ && sales.rec().RecordID == saleId)
+        return 0;
+    salesWalked_ = false;
+    sales.clear();
+    sales.rec().RecordID = saleId;
+    return sales.tryFetch(data::CSHEADER::KeyRecordID);
 }
 
 // "CSHeader: " with the sale and its batch; "Amount=" with the subtotal and the date; the sale

@@ -137,6 +137,10 @@ TEST(CashSalesRunTest, EveryLineOfALongRunCountsOnce)
         EXPECT_EQ(nets.at("4000"), (-income).toString(2)) << int{detail};
         EXPECT_EQ(nets.at("1050"), (income - Decimal(5)).toString(2)) << int{detail};
         EXPECT_EQ(company.all<data::CSHEADER>().size(), 29U) << int{detail};
+        for (const auto& sale : company.all<data::CSHEADER>()) {
+            EXPECT_EQ(sale.PostedJournalNo, Journal) << sale.InvoiceNo.str();
+            EXPECT_EQ(sale.Posted, 1) << sale.InvoiceNo.str() << " posted, then reported";
+        }
         EXPECT_EQ(company.all<data::CSDETAIL>().size(), movedLines) << int{detail};
         EXPECT_EQ(company.all<data::CSDETB>().size(), std::size_t{HeldSale % 4 + 1}) << "the held sale's lines";
     }
