@@ -84,9 +84,7 @@ private:
     bool printSale(std::int32_t recordId, CashSalesTotals& batch)
     {
         data::Table<data::CSHEADER>& sales = session_.access<data::CSHEADER>();
-        sales.clear();
-        sales.rec().RecordID = recordId;
-        if (sales.tryFetch(data::CSHEADER::KeyRecordID) != 0)
+        if (readSale(sales, recordId) != 0)
             return false;
         const data::CSHEADER::Record sale = sales.rec();
         setSaleFields(sale);
@@ -96,6 +94,26 @@ private:
         addToRegister(sale, batch);
         markReported(sales);
         return true;
+    }
+
+    // The sale as the current row of its table, to be marked. One walk of the record key serves
+    // a register's sales whose ids follow one another (marking the row it stands on leaves it
+    // where it was); any other sale starts it again, and a sale it does not find is fetched.
+    int readSale(data::Table<data::CSHEADER>& sales, std::int32_t recordId)
+    {
+        const bool follows = salesWalked_ && recordId == salesSaleId_ + 1;
+        salesSaleId_ = recordId;
+        if (follows && sales.tryNext() == 0 && sales.rec().RecordID == recordId)
+            return 0;
+        sales.clear();
+        sales.rec().RecordID = recordId;
+        salesWalked_ = sales.set(data::CSHEADER::KeyRecordID) == 0 && sales.tryNext() == 0;
+        if (salesWalked_ && sales.rec().RecordID == recordId)
+            return 0;
+        salesWalked_ = false;
+        sales.clear();
+        sales.rec().RecordID = recordId;
+        return sales.tryFetch(data::CSHEADER::KeyRecordID);
     }
 
     void setSaleFields(const data::CSHEADER::Record& sale)
@@ -117,18 +135,35 @@ private:
         board_.setValue("CSH:Total", Decimal(sale.Total));
     }
 
+    // The sale's lines, excluded lines left out. A run's sales of one register have ids one
+    // after the other, so one walk of the header key serves them all: for the sale whose id
+    // follows the one before it goes on from where that sale left it (the first line of the
+    // next sale waits in the buffer); for any other sale it starts again.
     void printItemLines(std::int32_t recordId)
     {
         data::Table<data::CSDETAIL>& lines = session_.access<data::CSDETAIL>();
         if (lines.tryOpen() != 0)
             return;
-        lines.clear();
-        lines.rec().HeaderID = recordId;
-        if (lines.set(data::CSDETAIL::KeyHeaderID) != 0)
-            return;
         const data::CSDETAIL::Record& line = lines.rec();
-        while (lines.tryNext() == 0 && line.HeaderID == recordId) {
-            if (line.Excluded != 0)
+        if (!linesWalked_ || recordId != linesSaleId_ + 1) {
+            lines.clear();
+            lines.rec().HeaderID = recordId;
+            linesWalked_ = lines.set(data::CSDETAIL::KeyHeaderID) == 0;
+            lineWaiting_ = false;
+            if (!linesWalked_)
+                return;
+        }
+        linesSaleId_ = recordId;
+        for (;;) {
+            if (!lineWaiting_ && lines.tryNext() != 0) {
+                linesWalked_ = false;
+                return;
+            }
+            lineWaiting_ = true;
+            if (line.HeaderID > recordId)
+                return;
+            lineWaiting_ = false;
+            if (line.HeaderID < recordId || line.Excluded != 0)
                 continue;
             board_.setText("CSD:ItemID", line.ItemID.str());
             board_.setText("CSD:Description", line.Description.str());
@@ -210,6 +245,14 @@ private:
     data::Session& session_;
     ReportFieldBoard board_;
     CashSalesTotals grand_;
+    // The walk of the item lines: whether it is open, the sale it served last and whether the
+    // CSDETAIL buffer holds a line it read for a later sale.
+    bool linesWalked_ = false;
+    std::int32_t linesSaleId_ = 0;
+    bool lineWaiting_ = false;
+    // The walk of the sales: whether it is open and the sale it gave last.
+    bool salesWalked_ = false;
+    std::int32_t salesSaleId_ = 0;
 };
 
 } // namespace

@@ -91,6 +91,7 @@ void CashSalesCourse::resetSource()
     work_ = CashSalesWork();
     work_.relief.effectiveDate = run.module.EFFECTIVEDATE;
     salesMoved_ = 0;
+    batchLinesWalked_ = false;
 }
 
 // The sales of the tagged batches move before the journal number is taken: a run that moves
@@ -118,13 +119,19 @@ void CashSalesCourse::clearWorkFields()
     run.JournalList = std::to_string(nextJournalNumber);
 }
 
-// The sales moved by this run, gathered before the first is posted; then the two accounts every
-// sale may use, checked once.
+// The sales moved by this run, gathered before the first is posted, and the batch line of each
+// line moved; then the two accounts every sale may use, checked once.
 std::int32_t CashSalesCourse::countLines()
 {
     PostingRun& run = postingRun();
     salesToPost_.clear();
     nextSale_ = 0;
+    batchLineOf_.clear();
+    linesWalked_ = false;
+    salesWalked_ = false;
+    itemIncome_.clear();
+    for (const ARDetailIdPair& pair : work_.relief.DetailIDQue)
+        batchLineOf_[pair.postedDetailId] = pair.batchDetailId;
     data::Table<data::CSHEADER>& sales = run.session.access<data::CSHEADER>();
     sales.clear();
     sales.rec().Posted = SaleMoved;

@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -42,15 +44,21 @@ private:
     void moveSale(std::int32_t batchSaleId);
     void dropSaleWithoutLines();
     void moveAuthorisations(std::int32_t batchSaleId);
+    int firstBatchLine(std::int32_t batchSaleId);
+    int nextBatchLine(std::int32_t batchSaleId);
     void moveLines(std::int32_t batchSaleId);
 
     // CashSalesSale.cpp
     void postSale(std::int32_t saleId);
+    int readSale(std::int32_t saleId);
     void showSaleProgress();
     void postSaleLines();
+    bool nextSaleLine(std::int32_t saleId);
+    void takeSaleLine(bool detail);
     void takeGiftCardLine();
     void takeInventoryLine();
     void takeOtherLine();
+    const CashSaleItemIncome& itemIncome(const std::string& itemId);
     void gatherItem();
     void addIncome(const String<12>& account);
     void writeLineIncome();
@@ -71,9 +79,27 @@ private:
 
     CashSalesWork work_;
     std::int32_t salesMoved_ = 0;
+    // The walk of the batch lines over the sales moved: whether it is open, the sale it served
+    // last and whether the CSDETB buffer holds a line it read for a later sale.
+    bool batchLinesWalked_ = false;
+    std::int32_t batchLinesSaleId_ = 0;
+    bool batchLineWaiting_ = false;
     std::int32_t lastRecordIdBeforeRun_ = 0;
     std::vector<std::int32_t> salesToPost_;
     std::size_t nextSale_ = 0;
+    // The walk of the sales posted: whether it is open and the sale it gave last.
+    bool salesWalked_ = false;
+    std::int32_t walkedSaleId_ = 0;
+    // The batch line of each line the run moved, by posted line id (the move's DetailIDQue, the
+    // pair filed last for an id winning), so that a line sold finds it without a search.
+    std::unordered_map<std::int32_t, std::int32_t> batchLineOf_;
+    // The walk of the posted lines over the run's sales: whether it is open, the sale it served
+    // last and whether the CSDETAIL buffer holds a line it read for a later sale.
+    bool linesWalked_ = false;
+    std::int32_t linesSaleId_ = 0;
+    bool lineWaiting_ = false;
+    // The income account of each item the run's lines sold, by item id.
+    std::unordered_map<std::string, CashSaleItemIncome> itemIncome_;
 };
 
 } // namespace corlane::cormisc

@@ -22,7 +22,6 @@ namespace corlane::cormisc {
 namespace {
 
 constexpr std::uint8_t SaleWaiting = 0;
-constexpr std::uint8_t SalePosted = 2;
 
 // The sales moved by the run and not marked posted yet, by record id.
 std::vector<std::int32_t> waitingSales(data::Session& session)
@@ -179,7 +178,9 @@ void CashSalesCourse::shareItemCost(const CashSaleItem& entry, const Decimal& re
     }
 }
 
-// Every sale the run moved is posted (2) and waits for its posting report.
+// Every sale the run moved is posted (2) and waits for its posting report. The walk marks each
+// sale it reaches as it takes its journal number; these are the sales it did not reach (the
+// run was cancelled) or could not read.
 void CashSalesCourse::markSalesPosted()
 {
     PostingRun& run = postingRun();
@@ -189,7 +190,7 @@ void CashSalesCourse::markSalesPosted()
         sales.rec().RecordID = saleId;
         int code = sales.tryFetch(data::CSHEADER::KeyRecordID);
         if (code == 0) {
-            sales.rec().Posted = SalePosted;
+            sales.rec().Posted = CashSalePosted;
             code = sales.tryUpdate();
         }
         if (code != 0)

@@ -42,43 +42,29 @@ void CashSalesCourse::moveTaggedBatches()
     }
 }
 
-// The batch's sales in their order; the ids are gathered first because the move deletes rows.
+// The batch's sales in their order, each moved as the walk reads it: a write of the row the
+// walk stands on (the sale deleted once moved) leaves the walk where it was.
 void CashSalesCourse::moveBatchSales(std::int32_t batchId)
 {
-    PostingRun& run = postingRun();
-    data::Table<data::CSHEADB>& sales = run.session.access<data::CSHEADB>();
-    std::vector<std::int32_t> ids;
+    data::Table<data::CSHEADB>& sales = postingRun().session.access<data::CSHEADB>();
     sales.clear();
     sales.rec().BatchID = batchId;
-    if (sales.setPrefix(data::CSHEADB::KeyBatchID, 1) == 0)
-        while (sales.tryNext() == 0)
-            ids.push_back(static_cast<std::int32_t>(sales.rec().RecordID));
-    for (const std::int32_t saleId : ids) {
-        sales.clear();
-        sales.rec().RecordID = saleId;
-        if (const int code = sales.tryFetch(data::CSHEADB::KeyRecordID)) {
-            logError(run, "CSHeadB Read Error" + std::to_string(code) + ", CashSales26 - CSHB:RecordID=" +
-                              std::to_string(saleId),
-                     "CashSales26");
-            continue;
-        }
+    if (sales.setPrefix(data::CSHEADB::KeyBatchID, 1) != 0)
+        return;
+    while (sales.tryNext() == 0) {
         // A sale on hold stays in its batch with its lines and authorisations.
         if (sales.rec().OnHold != 0)
             continue;
-        moveSale(saleId);
+        moveSale(static_cast<std::int32_t>(sales.rec().RecordID));
     }
 }
 
-// One batch sale in the CSHEADB buffer: moved when it has a line, else deleted.
+// One batch sale in the CSHEADB buffer, the row its walk stands on: moved when it has a line,
+// else deleted. Its first line, read to tell, is the first the line move takes.
 void CashSalesCourse::moveSale(std::int32_t batchSaleId)
 {
     PostingRun& run = postingRun();
-    data::Table<data::CSDETB>& lines = run.session.access<data::CSDETB>();
-    lines.clear();
-    lines.rec().HeaderID = batchSaleId;
-    int code = lines.setPrefix(data::CSDETB::KeyHeaderID, 1);
-    if (code == 0)
-        code = lines.tryNext();
+    const int code = firstBatchLine(batchSaleId);
     if (code == data::ErrorCode::RecordNotAvailable) {
         dropSaleWithoutLines();
         return;
@@ -90,15 +76,51 @@ void CashSalesCourse::moveSale(std::int32_t batchSaleId)
     ++salesMoved_;
     run.module.POSTINGMESSAGE2 = "Moved Cash Sales: " + std::to_string(salesMoved_);
     moveAuthorisations(batchSaleId);
-    moveLines(batchSaleId);
-    data::Table<data::CSHEADB>& sales = run.session.access<data::CSHEADB>();
-    sales.clear();
-    sales.rec().RecordID = batchSaleId;
-    code = sales.tryFetch(data::CSHEADB::KeyRecordID);
     if (code == 0)
-        code = sales.tryRemove();
-    if (code != 0)
-        logError(run, "CSHeadB Delete Error" + std::to_string(code) + ", CashSales26", "CashSales26");
+        moveLines(batchSaleId);
+    if (const int removed = run.session.access<data::CSHEADB>().tryRemove())
+        logError(run, "CSHeadB Delete Error" + std::to_string(removed) + ", CashSales26", "CashSales26");
+}
+
+// The sale's first batch line into the CSDETB buffer: 0, or 33 when it has none. A batch's sales
+// come in ascending id and a sale's lines come right after those of the sale whose id is one
+// less, so one walk of the header key serves a run of such sales: for the sale that follows the
+// one before it goes on from where that sale left it; for any other sale it starts again.
+int CashSalesCourse::firstBatchLine(std::int32_t batchSaleId)
+{
+    if (!batchLinesWalked_ || batchSaleId != batchLinesSaleId_ + 1) {
+        data::Table<data::CSDETB>& lines = postingRun().session.access<data::CSDETB>();
+        lines.clear();
+        lines.rec().HeaderID = batchSaleId;
+        batchLineWaiting_ = false;
+        if (const int code = lines.set(data::CSDETB::KeyHeaderID)) {
+            batchLinesWalked_ = false;
+            return code;
+        }
+        batchLinesWalked_ = true;
+    }
+    batchLinesSaleId_ = batchSaleId;
+    return nextBatchLine(batchSaleId);
+}
+
+// The sale's next batch line into the CSDETB buffer: 0, or 33 after its last, the first line of
+// a later sale then waiting in the buffer for that sale.
+int CashSalesCourse::nextBatchLine(std::int32_t batchSaleId)
+{
+    data::Table<data::CSDETB>& lines = postingRun().session.access<data::CSDETB>();
+    for (;;) {
+        if (!batchLineWaiting_) {
+            if (const int code = lines.tryNext()) {
+                batchLinesWalked_ = false;
+                return code;
+            }
+        }
+        batchLineWaiting_ = lines.rec().HeaderID > batchSaleId;
+        if (batchLineWaiting_)
+            return data::ErrorCode::RecordNotAvailable;
+        if (lines.rec().HeaderID == batchSaleId)
+            return data::ErrorCode::Ok;
+    }
 }
 
 // A sale without lines cannot be edited or posted: it is deleted, with a warning that names its
@@ -143,32 +165,19 @@ void CashSalesCourse::moveAuthorisations(std::int32_t batchSaleId)
     }
 }
 
-// The sale's lines in line order: each filed as a posted line unless excluded, then deleted; a
-// line whose posted copy could not be written stays in the batch table.
+// The sale's lines in line order, from the one in the CSDETB buffer on, as its walk reads them:
+// each filed as a posted line unless excluded, then deleted (the walk stands on it, so it goes
+// on from there); a line whose posted copy could not be written stays in the batch table.
 void CashSalesCourse::moveLines(std::int32_t batchSaleId)
 {
     PostingRun& run = postingRun();
     data::Table<data::CSDETB>& lines = run.session.access<data::CSDETB>();
-    std::vector<std::int32_t> ids;
-    lines.clear();
-    lines.rec().HeaderID = batchSaleId;
-    if (lines.setPrefix(data::CSDETB::KeyHeaderID, 1) == 0)
-        while (lines.tryNext() == 0)
-            ids.push_back(static_cast<std::int32_t>(lines.rec().DetailID));
-    for (const std::int32_t lineId : ids) {
-        lines.clear();
-        lines.rec().DetailID = lineId;
-        if (const int code = lines.tryFetch(data::CSDETB::KeyDetailID)) {
-            logError(run, "CSDetB Read Error" + std::to_string(code) + ", CashSales25 - CSDB:DetailID=" +
-                              std::to_string(lineId),
-                     "CashSales25");
-            continue;
-        }
+    do {
         if (lines.rec().Excluded == 0 && !MakeCSDetail(run, work_.relief.DetailIDQue))
             continue;
         if (const int code = lines.tryRemove())
             logError(run, "CSDetB Delete Error" + std::to_string(code) + ", CashSales25", "CashSales25");
-    }
+    } while (nextBatchLine(batchSaleId) == 0);
 }
 
 } // namespace corlane::cormisc

@@ -25,7 +25,6 @@
 #include "runtime/Strings.h"
 
 #include <string>
-#include <vector>
 
 namespace corlane::cormisc {
 
@@ -57,9 +56,7 @@ void CashSalesCourse::postSale(std::int32_t saleId)
 {
     PostingRun& run = postingRun();
     data::Table<data::CSHEADER>& sales = run.session.access<data::CSHEADER>();
-    sales.clear();
-    sales.rec().RecordID = saleId;
-    if (const int code = sales.tryFetch(data::CSHEADER::KeyRecordID)) {
+    if (const int code = readSale(saleId)) {
         logError(run, "CSHeader Read Error" + std::to_string(code) + ", CashSales06 - CSH:RecordID=" +
                           std::to_string(saleId),
                  "CashSales06");
@@ -68,6 +65,8 @@ void CashSalesCourse::postSale(std::int32_t saleId)
     showSaleProgress();
     data::CSHEADER::Record& sale = sales.rec();
     sale.PostedJournalNo = static_cast<std::int32_t>(nextJournalNumber);
+    // Marked posted with the same write: the run marks every sale it moved so at its end.
+    sale.Posted = CashSalePosted;
     if (const int code = sales.tryUpdate())
         logError(run, "CSHeader Write Error" + std::to_string(code) + ", CashSales06", "CashSales06");
 
@@ -92,6 +91,28 @@ void CashSalesCourse::postSale(std::int32_t saleId)
     takeTenders();
 }
 
+// The sale into the CSHEADER buffer as the current row of its table. The run's sales are posted
+// in ascending id, so one walk of the record key serves those whose ids follow one another
+// (the writes of the row it stands on leave it where it was); any other sale starts it again,
+// and a sale it does not find is fetched.
+int CashSalesCourse::readSale(std::int32_t saleId)
+{
+    data::Table<data::CSHEADER>& sales = postingRun().session.access<data::CSHEADER>();
+    const bool follows = salesWalked_ && saleId == walkedSaleId_ + 1;
+    walkedSaleId_ = saleId;
+    if (follows && sales.tryNext() == 0 && sales.rec().RecordID == saleId)
+        return 0;
+    sales.clear();
+    sales.rec().RecordID = saleId;
+    salesWalked_ = sales.set(data::CSHEADER::KeyRecordID) == 0 && sales.tryNext() == 0;
+    if (salesWalked_ && sales.rec().RecordID == saleId)
+        return 0;
+    salesWalked_ = false;
+    sales.clear();
+    sales.rec().RecordID = saleId;
+    return sales.tryFetch(data::CSHEADER::KeyRecordID);
+}
+
 // "CSHeader: " with the sale and its batch; "Amount=" with the subtotal and the date; the sale
 // number, customer and bill-to line.
 void CashSalesCourse::showSaleProgress()
@@ -112,40 +133,62 @@ void CashSalesCourse::showSaleProgress()
     run.redisplay();
 }
 
-// The sale's lines in line order.
+// The sale's lines in line order, each taken as the walk reads it: nothing here writes the
+// posted lines, so the walk reads each of them once. The run's sales are posted in ascending id
+// and a sale's lines come right after those of the sale whose id is one less, so one walk of the
+// header key serves them all: for the sale that follows the one before it goes on from where
+// that sale left it; for any other sale it starts again.
 void CashSalesCourse::postSaleLines()
 {
     PostingRun& run = postingRun();
     const bool detail = run.session.rec<data::SYSTEMS>().CashSalesGLDetail != 0;
-    data::Table<data::CSDETAIL>& lines = run.session.access<data::CSDETAIL>();
-    std::vector<std::int32_t> ids;
-    lines.clear();
-    lines.rec().HeaderID = run.session.rec<data::CSHEADER>().RecordID;
-    if (lines.setPrefix(data::CSDETAIL::KeyHeaderID, 1) == 0)
-        while (lines.tryNext() == 0)
-            ids.push_back(static_cast<std::int32_t>(lines.rec().RecordID));
-    for (const std::int32_t lineId : ids) {
+    const auto saleId = static_cast<std::int32_t>(run.session.rec<data::CSHEADER>().RecordID);
+    if (!linesWalked_ || saleId != linesSaleId_ + 1) {
+        data::Table<data::CSDETAIL>& lines = run.session.access<data::CSDETAIL>();
         lines.clear();
-        lines.rec().RecordID = lineId;
-        if (const int code = lines.tryFetch(data::CSDETAIL::KeyRecordID)) {
-            logError(run, "CSDetail Read Error" + std::to_string(code) + ", CashSales19 - CSD:RecordID=" +
-                              std::to_string(lineId),
-                     "CashSales19");
-            continue;
-        }
-        const data::CSDETAIL::Record& line = lines.rec();
-        if (isGiftCardLine(line.ItemID))
-            takeGiftCardLine();
-        else if (line.Inventory != 0)
-            takeInventoryLine();
-        else
-            takeOtherLine();
-        if (detail)
-            writeLineIncome();
+        lines.rec().HeaderID = saleId;
+        linesWalked_ = lines.set(data::CSDETAIL::KeyHeaderID) == 0;
+        lineWaiting_ = false;
     }
+    linesSaleId_ = saleId;
+    while (nextSaleLine(saleId))
+        takeSaleLine(detail);
     if (detail)
         writeClosingIncome();
     work_.lastIncomeAccount = "";
+}
+
+// The sale's next line into the CSDETAIL buffer; false after its last, the first line of a later
+// sale then waiting in the buffer for that sale.
+bool CashSalesCourse::nextSaleLine(std::int32_t saleId)
+{
+    data::Table<data::CSDETAIL>& lines = postingRun().session.access<data::CSDETAIL>();
+    while (linesWalked_) {
+        if (!lineWaiting_ && lines.tryNext() != 0) {
+            linesWalked_ = false;
+            break;
+        }
+        lineWaiting_ = lines.rec().HeaderID > saleId;
+        if (lineWaiting_)
+            return false;
+        if (lines.rec().HeaderID == saleId)
+            return true;
+    }
+    return false;
+}
+
+// The line in the CSDETAIL buffer; in detail mode the income it brought is written at once.
+void CashSalesCourse::takeSaleLine(bool detail)
+{
+    const data::CSDETAIL::Record& line = postingRun().session.rec<data::CSDETAIL>();
+    if (isGiftCardLine(line.ItemID))
+        takeGiftCardLine();
+    else if (line.Inventory != 0)
+        takeInventoryLine();
+    else
+        takeOtherLine();
+    if (detail)
+        writeLineIncome();
 }
 
 // A gift card sold or reloaded: owed to its holder, never income.
@@ -161,23 +204,38 @@ void CashSalesCourse::takeInventoryLine()
     PostingRun& run = postingRun();
     const data::CSDETAIL::Record& line = run.session.rec<data::CSDETAIL>();
     gatherItem();
-    data::Table<data::INMASTER>& items = run.session.access<data::INMASTER>();
-    items.clear();
-    items.rec().ItemID = line.ItemID;
-    if (const int code = items.tryFetch(data::INMASTER::KeyItemID)) {
-        logError(run, "INMaster Read Error" + std::to_string(code) + " - INM:ItemID=" + line.ItemID.str() +
+    const CashSaleItemIncome& item = itemIncome(line.ItemID.str());
+    if (item.readCode != 0) {
+        logError(run, "INMaster Read Error" + std::to_string(item.readCode) + " - INM:ItemID=" + line.ItemID.str() +
                           ", CashSales40.1",
                  "CashSales40.1");
         return;
     }
     String<12> account = work_.salesIncomeAccount;
-    if (!items.rec().IncomeAccount.empty()) {
-        run.CurrentAccount = items.rec().IncomeAccount;
+    if (!item.incomeAccount.empty()) {
+        run.CurrentAccount = item.incomeAccount;
         run.AccountLabel = "INM:IncomeAccount";
         ValidateAccount(run);
         account = run.CurrentAccount;
     }
     addIncome(account);
+}
+
+// The item's income account as the item list holds it, read once per run: no step of the walk
+// over the sales writes the item list.
+const CashSaleItemIncome& CashSalesCourse::itemIncome(const std::string& itemId)
+{
+    const auto known = itemIncome_.find(itemId);
+    if (known != itemIncome_.end())
+        return known->second;
+    data::Table<data::INMASTER>& items = postingRun().session.access<data::INMASTER>();
+    items.clear();
+    items.rec().ItemID = itemId;
+    CashSaleItemIncome read;
+    read.readCode = items.tryFetch(data::INMASTER::KeyItemID);
+    if (read.readCode == 0)
+        read.incomeAccount = items.rec().IncomeAccount;
+    return itemIncome_.emplace(itemId, read).first->second;
 }
 
 void CashSalesCourse::takeOtherLine()
@@ -192,10 +250,8 @@ void CashSalesCourse::gatherItem()
     PostingRun& run = postingRun();
     const data::CSDETAIL::Record& line = run.session.rec<data::CSDETAIL>();
     const auto postedLineId = static_cast<std::int32_t>(line.RecordID);
-    std::int32_t batchLineId = 0;
-    for (const ARDetailIdPair& pair : work_.relief.DetailIDQue)
-        if (pair.postedDetailId == postedLineId)
-            batchLineId = pair.batchDetailId;
+    const auto filed = batchLineOf_.find(postedLineId);
+    const std::int32_t batchLineId = filed == batchLineOf_.end() ? 0 : filed->second;
     if (batchLineId == 0)
         logError(run, "DetailIDQue Read Error" + std::to_string(data::ErrorCode::RecordNotAvailable) +
                           ", CashSales30", "CashSales30");

@@ -17,6 +17,9 @@
 
 namespace corlane::cormisc {
 
+// CSH:Posted of a sale the run has posted: it waits for the cash-sale posting report.
+inline constexpr std::uint8_t CashSalePosted = 2;
+
 // One line that sold an item: its posted and batch ids, its quantity, and whether it sold the
 // item at the place and price of the item's first line (only such lines share the item's cost).
 struct CashSaleItemLine {
@@ -37,6 +40,12 @@ struct CashSaleItem {
     std::int32_t postedLineId = 0; // the first line, posted and in its batch
     std::int32_t batchLineId = 0;
     std::vector<CashSaleItemLine> lines; // every line that sold the item, in the order of the sales
+};
+
+// An item's income account as a run read it from the item list, with the read's error code.
+struct CashSaleItemIncome {
+    int readCode = 0;
+    String<12> incomeAccount;
 };
 
 struct CashSalesWork {

@@ -86,6 +86,66 @@ TEST(CashSalesRunTest, MovesSalesWithTheirLinesAndCardsAndLeavesHeldSalesInTheir
     EXPECT_EQ(batches[1].DatePosted, 0);
 }
 
+// Thirty sales of one to four lines in two registers, one held and one a funds transfer: every
+// line but the held sale's moves, and the income of every line of every posted sale reaches the
+// ledger once, in summary and in detail mode, the lines being read sale after sale over pages of
+// lines read ahead.
+TEST(CashSalesRunTest, EveryLineOfALongRunCountsOnce)
+{
+    constexpr std::int32_t HeldSale = 7;
+    constexpr std::int32_t TransferSale = 12;
+    for (const std::uint8_t detail : {std::uint8_t{0}, std::uint8_t{1}}) {
+        CashSalesCompany company;
+        company.setSetup(detail, "2300");
+        std::vector<std::string> texts; // addSale and addLine keep the texts' addresses
+        texts.reserve(200);
+        Decimal income;
+        std::size_t movedLines = 0;
+        for (std::int32_t id = 1; id <= 30; ++id) {
+            Decimal total;
+            for (std::int32_t line = 0; line <= id % 4; ++line)
+                total += Decimal::fromScaled(id * 100 + line, 2);
+            texts.push_back("R-" + std::to_string(id));
+            const char* number = texts.back().c_str();
+            texts.push_back(total.toString(2));
+            const char* amount = texts.back().c_str();
+            if (id == TransferSale) {
+                company.addSale({.id = id, .number = number, .total = "-5.00", .cash = "-5.00",
+                                 .transferCode = "T1", .transferType = "Deposit", .transferAccount = "1000"});
+                company.addLine({.sale = id, .amount = "0"});
+                ++movedLines;
+                continue;
+            }
+            company.addSale({.id = id, .batch = id > 20 ? 2 : 1, .number = number, .subtotal = amount,
+                             .total = amount, .cash = amount, .onHold = id == HeldSale});
+            for (std::int32_t line = 0; line <= id % 4; ++line) {
+                texts.push_back(Decimal::fromScaled(id * 100 + line, 2).toString(2));
+                company.addLine({.sale = id, .amount = texts.back().c_str()});
+            }
+            if (id != HeldSale) {
+                income += total;
+                movedLines += static_cast<std::size_t>(id % 4 + 1);
+            }
+        }
+        company.tag(1);
+        company.tag(2);
+
+        company.post();
+
+        ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+        const std::map<std::string, std::string> nets = company.accountNets();
+        EXPECT_EQ(nets.at("4000"), (-income).toString(2)) << int{detail};
+        EXPECT_EQ(nets.at("1050"), (income - Decimal(5)).toString(2)) << int{detail};
+        EXPECT_EQ(company.all<data::CSHEADER>().size(), 29U) << int{detail};
+        for (const auto& sale : company.all<data::CSHEADER>()) {
+            EXPECT_EQ(sale.PostedJournalNo, Journal) << sale.InvoiceNo.str();
+            EXPECT_EQ(sale.Posted, 1) << sale.InvoiceNo.str() << " posted, then reported";
+        }
+        EXPECT_EQ(company.all<data::CSDETAIL>().size(), movedLines) << int{detail};
+        EXPECT_EQ(company.all<data::CSDETB>().size(), std::size_t{HeldSale % 4 + 1}) << "the held sale's lines";
+    }
+}
+
 TEST(CashSalesRunTest, SalesWithoutLinesAreDeletedAndOnlyHeldSalesLeaveNothingToPost)
 {
     struct Case {
@@ -205,6 +265,35 @@ TEST(CashSalesRunTest, AnItemSoldInSeveralSalesIsRelievedOnceAndItsCostShared)
     EXPECT_EQ(ticketLines, 1U);
     EXPECT_EQ(company.accountNets().at("5500"), "10.00");
     EXPECT_FALSE(logHas(company.runLog(), "Out of Balance"));
+}
+
+// Every line of an item earns income on the item's own income account, and every line of an
+// item missing from the item list is logged and earns none, however many sales sold it.
+TEST(CashSalesRunTest, EachLineOfAnItemTakesTheItemsIncomeAccountOrIsLoggedWhenTheItemIsMissing)
+{
+    CashSalesCompany company;
+    company.globals().MULTIPLEPOSTINGS = 1; // a run with errors commits without asking
+    company.addItem({.id = "CS-BRUSH", .description = "Paint brush", .onHand = "6"});
+    company.addLayer({.item = "CS-BRUSH", .quantity = "6", .unitCost = 1.0});
+    company.addStock("CS-BRUSH", "MAIN", "A1", "6");
+    company.setItemIncome("CS-BRUSH", "4100");
+    for (int sale = 1; sale <= 3; ++sale) {
+        company.addSale({.id = sale, .number = "R1", .subtotal = "5.00", .total = "5.00", .cash = "5.00"});
+        company.addLine({.sale = sale, .item = "CS-BRUSH", .unitPrice = "4", .amount = "4.00", .inventory = true});
+        company.addLine({.sale = sale, .item = "CS-GHOST", .unitPrice = "1", .amount = "1.00", .inventory = true});
+    }
+    company.tag(1);
+
+    company.runSource(CashSales);
+
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    const std::vector<std::string> log = company.runLog();
+    const auto missing = std::count_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("INM:ItemID=CS-GHOST, CashSales40.1") != std::string::npos;
+    });
+    EXPECT_EQ(missing, 3) << ::testing::PrintToString(log);
+    EXPECT_EQ(company.accountNets().at("4100"), "-12.00");
+    EXPECT_EQ(company.accountNets().count("4000"), 0U);
 }
 
 // The item's entry takes the place and price of its first line: a line of the item at another

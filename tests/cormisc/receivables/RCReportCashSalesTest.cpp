@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -136,6 +138,51 @@ TEST_F(RCReportCashSalesTest, SalesPrintByRegisterAndRecordWithTheirLinesTotalsA
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("VOIDED"), std::string::npos);
     EXPECT_EQ(company.arLimitsRows(), 0) << "the lent driver row is gone again";
+}
+
+// Many sales with ids one after the other, their lines filed out of sale order: each sale prints
+// once, is marked reported and lists exactly its own lines in line order, over pages of lines read ahead, with sales without lines,
+// sales whose last line is excluded, and the lines of a sale another run reported left out.
+TEST_F(RCReportCashSalesTest, EverySaleOfALongRunListsExactlyItsOwnLines)
+{
+    constexpr std::int32_t first = 100;
+    constexpr std::int32_t count = 40;
+    company.addSale(first - 1, 1, "F-99", "1.00");
+    company.addSaleLine(first - 1, "F-99-0", "1.00");
+    std::vector<std::string> items{"F-99-0"};
+    std::map<std::int32_t, std::vector<std::string>> linesOf;
+    for (std::int32_t id = first; id < first + count; ++id) {
+        const std::string number = "F-" + std::to_string(id);
+        company.addSale(id, 1, number.c_str(), "1.00");
+        for (std::int32_t line = 0; line < id % 4; ++line)
+            linesOf[id].push_back(number + "-" + std::to_string(line));
+    }
+    company.sale(first + count, 1, "REPORTED", "1.00").Posted = 1;
+    company.insertSale();
+    company.addSaleLine(first + count, "REPORTED-LINE", "1.00");
+    // Lines filed from the last sale back, so that line ids run against the sales' order.
+    for (auto sale = linesOf.rbegin(); sale != linesOf.rend(); ++sale) {
+        for (const std::string& item : sale->second) {
+            data::CSDETAIL::Record& line = company.saleLine(sale->first, item.c_str(), "1", "1.00", "1.00");
+            line.Excluded = sale->first % 5 == 0 && &item == &sale->second.back() ? 1 : 0;
+            company.insertSaleLine();
+        }
+    }
+    for (const auto& [id, lines] : linesOf)
+        for (const std::string& item : lines)
+            if (!(id % 5 == 0 && &item == &lines.back()))
+                items.push_back(item);
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    EXPECT_EQ(column("CSDETAIL", "CSD:ItemID"), items);
+    std::vector<std::string> numbers{"F-99"};
+    for (std::int32_t id = first; id < first + count; ++id)
+        numbers.push_back("F-" + std::to_string(id));
+    EXPECT_EQ(column("CSHEADER", "CSH:InvoiceNo"), numbers);
+    for (std::int32_t id = first - 1; id < first + count; ++id)
+        EXPECT_EQ(company.storedSale(id).Posted, 1) << id;
+    EXPECT_EQ(company.storedSale(first + count).Posted, 1) << "reported before";
 }
 
 TEST_F(RCReportCashSalesTest, OneRegisterPrintsNoGrandTotalsAndASecondRunListsNothing)
