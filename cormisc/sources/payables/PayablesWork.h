@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -67,6 +68,14 @@ struct PayablesWork {
     std::vector<APInvoiceIdPair> invoiceIdMap;
     std::vector<APPaymentIdPair> paymentIdMap;
     std::vector<std::int32_t> noteIdQueue; // NOTES rows of the invoice being moved
+    // The batch invoices that have batch payments and the batch lines that have payment shares,
+    // read once at the run's first move. While the run holds its tables nothing adds batch rows,
+    // so an invoice or line not named here has none to move and its walk is left out. When
+    // either table could not be read through, every invoice and line is walked as before.
+    bool batchOwnersRead = false;
+    bool batchOwnersKnown = false;
+    std::unordered_set<std::uint32_t> batchInvoicesWithPayments; // APIPB:InvoiceID
+    std::unordered_set<std::int32_t> batchLinesWithShares;       // APDPB:DetailID
     std::int16_t lastBatchId = 0;         // the batch handled last, for the progress text
 
     // ---- Totals of the run, written by the closing lines
