@@ -11,6 +11,7 @@
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -132,9 +133,15 @@ struct PayablesWork {
     double conversionFactor = 0;
     Decimal reliefQuantity;
 
-    // The batch invoice id of a posted invoice, or nullptr.
+    // The batch invoice id of a posted invoice, or nullptr. The map is filled in the order the
+    // posted ids are given, each one higher than the last, so the id is looked up by halves; a
+    // map filled otherwise is searched through.
     const APInvoiceIdPair* batchInvoiceOf(std::int32_t postedInvoiceId) const
     {
+        const auto byPostedId = [](const APInvoiceIdPair& pair, std::int32_t id) { return pair.postedInvoiceId < id; };
+        const auto found = std::lower_bound(invoiceIdMap.begin(), invoiceIdMap.end(), postedInvoiceId, byPostedId);
+        if (found != invoiceIdMap.end() && found->postedInvoiceId == postedInvoiceId)
+            return &*found;
         for (const APInvoiceIdPair& pair : invoiceIdMap)
             if (pair.postedInvoiceId == postedInvoiceId)
                 return &pair;

@@ -199,6 +199,32 @@ TEST_F(APRunMoveTest, InOneRunOnlyTheInvoicesAndLinesThatHavePaymentsAndSharesMo
     EXPECT_EQ(run->LogErrorCount, 1);
 }
 
+// The batch invoice of a posted one, found in a map filled in the rising order a run gives the
+// ids, and in one filled otherwise; an id the map does not hold finds nothing.
+TEST(APRunInvoiceIdMap, EachPostedInvoiceFindsItsOwnBatchInvoice)
+{
+    struct Case {
+        const char* name;
+        std::vector<APInvoiceIdPair> pairs;
+    };
+    const std::vector<Case> cases = {
+        {"rising", {{41, 5}, {42, 9}, {43, 6}, {47, 2}, {48, 8}}},
+        {"mixed", {{47, 2}, {42, 9}, {48, 8}, {41, 5}, {43, 6}}},
+        {"one", {{43, 6}}},
+    };
+    for (const Case& c : cases) {
+        PayablesWork work;
+        work.invoiceIdMap = c.pairs;
+        for (const APInvoiceIdPair& pair : c.pairs) {
+            const APInvoiceIdPair* found = work.batchInvoiceOf(pair.postedInvoiceId);
+            ASSERT_NE(found, nullptr) << c.name << " " << pair.postedInvoiceId;
+            EXPECT_EQ(found->batchInvoiceId, pair.batchInvoiceId) << c.name << " " << pair.postedInvoiceId;
+        }
+        for (const std::int32_t missing : {0, 40, 44, 49})
+            EXPECT_EQ(work.batchInvoiceOf(missing), nullptr) << c.name << " " << missing;
+    }
+}
+
 TEST_F(APRunMoveTest, ARepeatingBatchKeepsItsRowsAndEachPostingMakesANewCopy)
 {
     enterInvoice(2);
