@@ -398,10 +398,11 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
         return;
     details.clear();
     line.InvoiceID = invoice.InvoiceID;
-    if (details.set(data::APDETAIL::KeyInvoiceID) != 0)
+    // The walk reads the invoice's own lines and none of the next invoice's.
+    if (details.setPrefix(data::APDETAIL::KeyInvoiceID, 1) != 0)
         return;
     report::Report& page = frame.page();
-    while (details.tryNext() == 0 && line.InvoiceID == invoice.InvoiceID) {
+    while (details.tryNext() == 0) {
         std::string text = line.AccountDisplay.str();
         if (!line.Description.empty())
             text = clip(text) + " - " + line.Description.str();
