@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 namespace corlane::cormisc {
 
@@ -212,9 +213,9 @@ struct CheckPrinting {
 bool printCheck(report::Report& page, data::Session& session, const PayablesCheckEntry& entry,
                 const CheckPrinting& how, PayablesCheckTotals& totals)
 {
-    if (!fetchOrBlank<data::GLTRANS>(session, data::GLTRANS::KeyRecordID, setLineKey, entry.recordId))
-        return false;
-    const data::GLTRANS::Record line = session.access<data::GLTRANS>().rec();
+    // The line as the walk that chose the check read it: printing writes no journal line.
+    const data::GLTRANS::Record& line = entry.line;
+    session.access<data::GLTRANS>().rec() = line;
     const FixedDecimal<15, 2> amount = payablesCheckAmount(line);
     totals.check = Decimal(totals.check) + Decimal(amount);
     bool first = true;
@@ -241,6 +242,14 @@ bool printCheck(report::Report& page, data::Session& session, const PayablesChec
         first = false;
     }
     return !first;
+}
+
+// The journal left on the last check's line, read again, as the report found it when it read
+// each check's line by its id.
+void standOnLastCheck(data::Session& session, const std::vector<PayablesCheckEntry>& checks)
+{
+    if (!checks.empty())
+        (void)fetchOrBlank<data::GLTRANS>(session, data::GLTRANS::KeyRecordID, setLineKey, checks.back().recordId);
 }
 
 void printTotals(report::Report& page, const PayablesCheckTotals& totals)
@@ -358,7 +367,7 @@ std::vector<PayablesCheckEntry> postedChecks(data::Session& session, std::int64_
             return entry.recordId == line.RecordID && entry.sortKey == number;
         });
         if (!known)
-            checks.push_back({number, line.RecordID});
+            checks.push_back({number, line.RecordID, line});
     }
     std::size_t longest = 0;
     for (const PayablesCheckEntry& entry : checks)
@@ -375,7 +384,7 @@ std::vector<PayablesCheckEntry> limitedChecks(data::Session& session, const data
     struct Found {
         Decimal number;
         std::string text;
-        std::int32_t recordId;
+        data::GLTRANS::Record line;
     };
     std::vector<Found> found;
     data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
@@ -407,12 +416,12 @@ std::vector<PayablesCheckEntry> limitedChecks(data::Session& session, const data
         const bool known =
             std::any_of(found.begin(), found.end(), [&](const Found& entry) { return entry.text == text; });
         if (!known)
-            found.push_back({number, text, line.RecordID});
+            found.push_back({number, text, line});
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.number < b.number; });
     std::vector<PayablesCheckEntry> checks;
-    for (const Found& entry : found)
-        checks.push_back({entry.text, entry.recordId});
+    for (Found& entry : found)
+        checks.push_back({entry.text, entry.line.RecordID, std::move(entry.line)});
     return checks;
 }
 
@@ -424,8 +433,10 @@ PayablesCheckTotals printPostedChecks(report::Report& page, data::Session& sessi
     how.anyCase = kind != PayablesCheckRegisterKind::CheckReports;
     how.files = files;
     PayablesCheckTotals totals;
-    for (const PayablesCheckEntry& entry : postedChecks(session, journal))
+    const std::vector<PayablesCheckEntry> checks = postedChecks(session, journal);
+    for (const PayablesCheckEntry& entry : checks)
         (void)printCheck(page, session, entry, how, totals);
+    standOnLastCheck(session, checks);
     printTotals(page, totals);
     return totals;
 }
@@ -437,9 +448,11 @@ PayablesCheckTotals printLimitedChecks(report::Report& page, data::Session& sess
     how.postedOnly = true;
     how.coPayee = false;
     PayablesCheckTotals totals;
-    for (const PayablesCheckEntry& entry : limitedChecks(session, limits))
+    const std::vector<PayablesCheckEntry> checks = limitedChecks(session, limits);
+    for (const PayablesCheckEntry& entry : checks)
         if (printCheck(page, session, entry, how, totals))
             page.print("SPACE");
+    standOnLastCheck(session, checks);
     printTotals(page, totals);
     return totals;
 }

@@ -20,6 +20,7 @@
 // Bands: CHECKDETAIL, VENDORDETAIL, SPACE, CHECKTOTALS.
 
 #include "cordata/tables/GLLIMITS.h"
+#include "cordata/tables/GLTRANS.h"
 #include "framework/report/Report.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/FixedDecimal.h"
@@ -59,6 +60,7 @@ struct PayablesCheckTotals {
 struct PayablesCheckEntry {
     std::string sortKey;       // the check number, padded for the order
     std::int32_t recordId = 0; // the check's ledger line
+    data::GLTRANS::Record line; // that line, as the walk that chose the check read it
 };
 
 // The checks of a posting's journal in their printing order.

@@ -114,7 +114,7 @@ void PayablesJournalReport::produceContent(PostingReportFrame& frame)
             groupVendor = entry.vendorId;
             printVendorHeading(frame, entry.vendorId);
         }
-        printInvoice(frame, entry);
+        printInvoice(frame, entry, index + 1 == entries.size());
         if (index + 1 == entries.size() || entries[index + 1].vendorId != groupVendor)
             printVendorTotals(frame);
         frame.page().print("LINE");
@@ -164,13 +164,19 @@ void PayablesJournalReport::printVendorHeading(PostingReportFrame& frame, std::u
     vendor_ = Totals{};
 }
 
-void PayablesJournalReport::printInvoice(PostingReportFrame& frame, const PayablesJournalEntry& entry)
+// The invoice as the selection read it; read again when its mark was not written, and for the
+// last invoice, which leaves the table on that invoice's row as the report ends.
+void PayablesJournalReport::printInvoice(PostingReportFrame& frame, const PayablesJournalEntry& entry, bool last)
 {
     data::Table<data::APINV>& invoices = frame.session().access<data::APINV>();
-    invoices.clear();
-    invoices.rec().InvoiceID = entry.invoiceId;
-    if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
+    if (entry.invoice && !last) {
+        invoices.rec() = *entry.invoice;
+    } else {
         invoices.clear();
+        invoices.rec().InvoiceID = entry.invoiceId;
+        if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
+            invoices.clear();
+    }
     // The invoice is printed from a copy: reading the invoice a retention line bills reuses the
     // buffer.
     const data::APINV::Record invoice = invoices.rec();
@@ -392,10 +398,11 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
         return;
     details.clear();
     line.InvoiceID = invoice.InvoiceID;
-    if (details.set(data::APDETAIL::KeyInvoiceID) != 0)
+    // The walk reads the invoice's own lines and none of the next invoice's.
+    if (details.setPrefix(data::APDETAIL::KeyInvoiceID, 1) != 0)
         return;
     report::Report& page = frame.page();
-    while (details.tryNext() == 0 && line.InvoiceID == invoice.InvoiceID) {
+    while (details.tryNext() == 0) {
         std::string text = line.AccountDisplay.str();
         if (!line.Description.empty())
             text = clip(text) + " - " + line.Description.str();

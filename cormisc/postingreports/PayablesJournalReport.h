@@ -47,7 +47,7 @@ private:
     bool detailed() const { return kind_ == PayablesJournalKind::Detailed; }
     void showCanadaColumns(PostingReportFrame& frame);
     void printVendorHeading(PostingReportFrame& frame, std::uint32_t vendorId);
-    void printInvoice(PostingReportFrame& frame, const PayablesJournalEntry& entry);
+    void printInvoice(PostingReportFrame& frame, const PayablesJournalEntry& entry, bool last);
     void setStatus(PostingReportFrame& frame, const data::APINV::Record& invoice);
     void addInvoiceTotals(const data::APINV::Record& invoice);
     void setDayCounts(PostingReportFrame& frame, const data::APINV::Record& invoice);

@@ -27,6 +27,7 @@ struct JournalInvoiceKeys {
     std::uint32_t invoiceId = 0;
     std::uint32_t vendorId = 0;
     std::string batchNo;
+    std::optional<data::APINV::Record> row; // as read and marked; none when the mark failed
 };
 
 // The text read for the last key, read again only when the key changes: a journal's invoices
@@ -81,7 +82,7 @@ std::string batchDescriptionOf(data::Session& session, const std::string& batchN
 
 // The invoice the walk stands on; the mark is no part of the walk's key, so the walk goes on
 // from it.
-void markReported(data::Session& session)
+bool markReported(data::Session& session)
 {
     data::Table<data::APINV>& invoices = session.access<data::APINV>();
     invoices.rec().Posted = InvoiceReported;
@@ -89,7 +90,9 @@ void markReported(data::Session& session)
         Message message;
         message.text = session.errorText() + " Saving APInv";
         session.context().messages().ask(message);
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -109,13 +112,15 @@ std::vector<PayablesJournalEntry> selectPayablesJournal(data::Session& session, 
         while (invoices.tryNext() == 0 && invoices.rec().PostedJournalNo == journal)
             if (reprint || invoices.rec().Posted == InvoicePostedNotReported) {
                 selected.push_back({invoices.rec().InvoiceID, invoices.rec().VendorID, invoices.rec().BatchNo.str()});
-                markReported(session);
+                if (markReported(session))
+                    selected.back().row = invoices.rec();
             }
     entries.reserve(selected.size());
     LastReadText<std::uint32_t> vendorName;
     LastReadText<std::string> batchDescription;
-    for (const JournalInvoiceKeys& invoice : selected) {
+    for (JournalInvoiceKeys& invoice : selected) {
         PayablesJournalEntry entry;
+        entry.invoice = std::move(invoice.row);
         entry.vendorName = vendorName.of(invoice.vendorId, [&] { return vendorNameOf(session, invoice.vendorId); });
         entry.vendorId = invoice.vendorId;
         entry.entryOrder = static_cast<std::int64_t>(entries.size()) + 1;

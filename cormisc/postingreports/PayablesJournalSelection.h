@@ -4,7 +4,10 @@
 // the journal the caller names in GLOBALREPORTLIMIT. Each selected invoice is marked reported
 // (API:Posted 1) as it is taken, and comes with its vendor's name and its own batch's line.
 
+#include "cordata/tables/APINV.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,9 @@ class Session;
 namespace corlane::cormisc {
 
 struct PayablesJournalEntry {
+    // The invoice's row as the selection read and marked it, when its mark was written: the
+    // report prints it without reading it again.
+    std::optional<data::APINV::Record> invoice;
     std::string vendorName;       // PQVENDORNAME: the first 20 characters of the vendor's name
     std::uint32_t vendorId = 0;   // PQVENDORID
     std::int64_t entryOrder = 0;  // PQENTRYORDER: 1 for the first invoice read

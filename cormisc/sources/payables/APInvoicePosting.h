@@ -105,6 +105,7 @@ private:
     void addToPayable(std::string_view accountName, std::string_view tag, FixedText& account,
                       std::size_t control, std::vector<APPayableEntry>& queue, const Decimal& amount);
     void raiseVendorBalance(std::string_view readTag, std::string_view writeTag);
+    int fetchInvoiceVendor();
     void markReleasedPaid();
     void postPayment();
     void postPaymentRows();
@@ -118,6 +119,9 @@ private:
     RunControl& control_;
     PayablesWork& work_;
     int stop_ = 0;
+    // The invoice's vendor is in the APVENDOR buffer as its start read it: nothing the invoice's
+    // lines post reads or writes vendors, so its end writes that row without reading it again.
+    bool vendorAsRead_ = false;
 
     // The line being posted.
     char kind_ = 'T';                 // the invoice's type: T, S or R

@@ -144,7 +144,9 @@ void APInvoicePosting::readVendor()
     data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
     vendors.clear();
     vendors.rec().VendorID = static_cast<std::int32_t>(invoice.VendorID);
-    if (const int code = vendors.tryFetch(data::APVENDOR::KeyVendorID))
+    const int code = vendors.tryFetch(data::APVENDOR::KeyVendorID);
+    vendorAsRead_ = code == 0;
+    if (code != 0)
         logError(run_,
                  "APVendor Read Error" + std::to_string(code) + ", APdetail45 VendorID: " +
                      std::to_string(invoice.VendorID) + " - " + invoiceReference(),

@@ -86,9 +86,7 @@ void APInvoicePosting::raiseVendorBalance(std::string_view readTag, std::string_
     data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
     data::APVENDOR::Record& vendor = vendors.rec();
     const std::string vendorId = std::to_string(invoice.VendorID);
-    vendors.clear();
-    vendor.VendorID = static_cast<std::int32_t>(invoice.VendorID);
-    if (const int code = vendors.tryFetch(data::APVENDOR::KeyVendorID)) {
+    if (const int code = fetchInvoiceVendor()) {
         logError(run_, "APVendor Read Error" + std::to_string(code) + ", " + std::string(readTag) + " VendorID:" + vendorId,
                  readTag);
         return;
@@ -99,6 +97,21 @@ void APInvoicePosting::raiseVendorBalance(std::string_view readTag, std::string_
         logError(run_, "APVendor Write Error" + std::to_string(code) + ", " + std::string(writeTag) + " VendorID:" +
                            vendorId,
                  writeTag);
+}
+
+// The invoice's vendor in the APVENDOR buffer as the current row: still there as the invoice's
+// start read it, or read now. Answers the read's error code.
+int APInvoicePosting::fetchInvoiceVendor()
+{
+    data::Table<data::APVENDOR>& vendors = run_.session.access<data::APVENDOR>();
+    const auto vendorId = static_cast<std::int32_t>(run_.session.rec<data::APINV>().VendorID);
+    const bool asRead = vendorAsRead_ && vendors.rec().VendorID == vendorId;
+    vendorAsRead_ = false;
+    if (asRead)
+        return 0;
+    vendors.clear();
+    vendors.rec().VendorID = vendorId;
+    return vendors.tryFetch(data::APVENDOR::KeyVendorID);
 }
 
 // A prepaid retention invoice that pays exactly the retention marks the subcontract invoices it
@@ -197,9 +210,7 @@ void APInvoicePosting::payVendor()
     data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
     data::APVENDOR::Record& vendor = vendors.rec();
     const std::string vendorId = std::to_string(invoice.VendorID);
-    vendors.clear();
-    vendor.VendorID = static_cast<std::int32_t>(invoice.VendorID);
-    if (const int code = vendors.tryFetch(data::APVENDOR::KeyVendorID)) {
+    if (const int code = fetchInvoiceVendor()) {
         logError(run_, "APVendor Read Error" + std::to_string(code) + ", APdetail21 VendorID:" + vendorId, "APdetail21");
         return;
     }

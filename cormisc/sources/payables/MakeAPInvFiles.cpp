@@ -40,6 +40,7 @@ public:
 
     void move()
     {
+        readBatchOwners();
         postedInvoiceId_ = ++work_.nextAPInvoiceId;
         relinkReceipts();
         work_.invoiceIdMap.push_back({postedInvoiceId_, batchInvoiceId_});
@@ -60,6 +61,39 @@ private:
     }
 
     void fail(const std::string& text) { logError(run_, text); }
+
+    // Which batch invoices have payments and which batch lines have shares: one walk over each
+    // batch table at the run's first move, instead of a walk per invoice and per line.
+    void readBatchOwners()
+    {
+        if (work_.batchOwnersRead)
+            return;
+        work_.batchOwnersRead = true;
+        data::Table<data::APINVPMB>& payments = session_.access<data::APINVPMB>();
+        payments.clear();
+        int code = payments.setStored();
+        while (code == 0 && (code = payments.tryNext()) == 0)
+            work_.batchInvoicesWithPayments.insert(payments.rec().InvoiceID);
+        if (code != data::ErrorCode::RecordNotAvailable)
+            return;
+        data::Table<data::APDETPMB>& shares = session_.access<data::APDETPMB>();
+        shares.clear();
+        code = shares.setStored();
+        while (code == 0 && (code = shares.tryNext()) == 0)
+            work_.batchLinesWithShares.insert(shares.rec().DetailID);
+        work_.batchOwnersKnown = code == data::ErrorCode::RecordNotAvailable;
+    }
+
+    bool hasBatchPayments() const
+    {
+        return !work_.batchOwnersKnown ||
+               work_.batchInvoicesWithPayments.count(static_cast<std::uint32_t>(batchInvoiceId_)) != 0;
+    }
+
+    bool hasBatchShares(std::int32_t batchDetailId) const
+    {
+        return !work_.batchOwnersKnown || work_.batchLinesWithShares.count(batchDetailId) != 0;
+    }
 
     // The receipts of the purchase order's lines that name the batch invoice name the posted one.
     void relinkReceipts()
@@ -129,6 +163,8 @@ private:
     std::vector<std::int32_t> batchPayments()
     {
         std::vector<std::int32_t> ids;
+        if (!hasBatchPayments())
+            return ids;
         data::Table<data::APINVPMB>& payments = session_.access<data::APINVPMB>();
         payments.clear();
         payments.rec().InvoiceID = static_cast<std::uint32_t>(batchInvoiceId_);
@@ -217,6 +253,8 @@ private:
     std::vector<std::int32_t> batchLineShares(std::int32_t batchDetailId)
     {
         std::vector<std::int32_t> ids;
+        if (!hasBatchShares(batchDetailId))
+            return ids;
         data::Table<data::APDETPMB>& shares = session_.access<data::APDETPMB>();
         shares.clear();
         shares.rec().DetailID = batchDetailId;

@@ -11,10 +11,12 @@
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -67,6 +69,14 @@ struct PayablesWork {
     std::vector<APInvoiceIdPair> invoiceIdMap;
     std::vector<APPaymentIdPair> paymentIdMap;
     std::vector<std::int32_t> noteIdQueue; // NOTES rows of the invoice being moved
+    // The batch invoices that have batch payments and the batch lines that have payment shares,
+    // read once at the run's first move. While the run holds its tables nothing adds batch rows,
+    // so an invoice or line not named here has none to move and its walk is left out. When
+    // either table could not be read through, every invoice and line is walked as before.
+    bool batchOwnersRead = false;
+    bool batchOwnersKnown = false;
+    std::unordered_set<std::uint32_t> batchInvoicesWithPayments; // APIPB:InvoiceID
+    std::unordered_set<std::int32_t> batchLinesWithShares;       // APDPB:DetailID
     std::int16_t lastBatchId = 0;         // the batch handled last, for the progress text
 
     // ---- Totals of the run, written by the closing lines
@@ -123,9 +133,15 @@ struct PayablesWork {
     double conversionFactor = 0;
     Decimal reliefQuantity;
 
-    // The batch invoice id of a posted invoice, or nullptr.
+    // The batch invoice id of a posted invoice, or nullptr. The map is filled in the order the
+    // posted ids are given, each one higher than the last, so the id is looked up by halves; a
+    // map filled otherwise is searched through.
     const APInvoiceIdPair* batchInvoiceOf(std::int32_t postedInvoiceId) const
     {
+        const auto byPostedId = [](const APInvoiceIdPair& pair, std::int32_t id) { return pair.postedInvoiceId < id; };
+        const auto found = std::lower_bound(invoiceIdMap.begin(), invoiceIdMap.end(), postedInvoiceId, byPostedId);
+        if (found != invoiceIdMap.end() && found->postedInvoiceId == postedInvoiceId)
+            return &*found;
         for (const APInvoiceIdPair& pair : invoiceIdMap)
             if (pair.postedInvoiceId == postedInvoiceId)
                 return &pair;

@@ -27,6 +27,42 @@ TEST(APDetailPayables, EachPayableAccountGathersItsOwnInvoices)
     EXPECT_EQ(company.vendor().CurrentBalance, dec("149.50"));
 }
 
+// Invoices of two vendors in turn, owed and paid at entry: each vendor's row takes its own
+// invoices only and every one of them, however the vendors alternate.
+TEST(APDetailPayables, EachVendorTakesItsOwnInvoicesWhenTheVendorsAlternate)
+{
+    APDetailCompany company;
+    const std::int32_t other = APVendorId + 1;
+    company.addVendor(other);
+    company.addInvoice({.id = 1, .approved = "100.00"});
+    company.addInvoice({.id = 2, .approved = "40.00"});
+    company.addInvoice({.id = 3, .approved = "25.00", .payStatus = "P", .prepaid = 1, .checkNo = "1503"});
+    company.addPayment(3, "25.00");
+    company.addInvoice({.id = 4, .approved = "7.00"});
+    company.addInvoice({.id = 5, .approved = "12.00", .payStatus = "P", .prepaid = 1, .checkNo = "1504"});
+    company.addPayment(5, "12.00");
+    data::Table<data::APINV>& invoices = company.session().access<data::APINV>();
+    for (const std::uint32_t id : {2u, 5u}) {
+        invoices.clear();
+        invoices.rec().InvoiceID = id;
+        ASSERT_EQ(invoices.tryFetch(data::APINV::KeyInvoiceID), 0);
+        invoices.rec().VendorID = static_cast<std::uint32_t>(other);
+        ASSERT_EQ(invoices.tryUpdate(), 0);
+    }
+    for (std::uint32_t id = 1; id <= 5; ++id)
+        company.post(id);
+
+    data::Table<data::APVENDOR>& vendors = company.session().access<data::APVENDOR>();
+    vendors.clear();
+    vendors.rec().VendorID = other;
+    ASSERT_EQ(vendors.tryFetch(data::APVENDOR::KeyVendorID), 0);
+    EXPECT_EQ(Decimal(vendors.rec().CurrentBalance), dec("40.00"));
+    EXPECT_EQ(Decimal(vendors.rec().PaidThisYear), dec("12.00"));
+    const data::APVENDOR::Record first = company.vendor();
+    EXPECT_EQ(Decimal(first.CurrentBalance), dec("107.00"));
+    EXPECT_EQ(Decimal(first.PaidThisYear), dec("25.00"));
+}
+
 TEST(APDetailPayables, ASubcontractInvoiceSplitsRetentionFromThePayable)
 {
     APDetailCompany company;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -155,6 +156,73 @@ TEST_F(APRunMoveTest, NotesAttachmentsAndOnlyTheInvoicesReceiptFollowTheInvoice)
     while (receipts.tryNext() == 0)
         found.emplace_back(receipts.rec().DetailID, receipts.rec().InvoiceID);
     EXPECT_EQ(found, (std::vector<std::pair<std::int32_t, std::int32_t>>{{91, 0}, {92, 41}, {93, 0}}));
+}
+
+// Several invoices moved in one run: the batch payments and shares are looked up once, so the
+// invoices without any must not keep another invoice's rows from following it, whatever their
+// order, and a line sharing in the payment of its invoice keeps its share.
+TEST_F(APRunMoveTest, InOneRunOnlyTheInvoicesAndLinesThatHavePaymentsAndSharesMoveThem)
+{
+    company.addInvoice(5, 1, 501, "INV-5", "50.00");
+    company.addLine(11, 5, "5100", "50.00");
+    company.addInvoice(6, 1, 501, "INV-6", "300.00");
+    company.addLine(12, 6, "5100", "200.00");
+    company.addLine(13, 6, "5200", "100.00");
+    company.addPayment(21, 6, "100.00");
+    company.addPayment(22, 6, "40.00");
+    company.addLineShare(31, 13, 21, "100.00");
+    company.addLineShare(32, 13, 22, "40.00");
+    company.addInvoice(7, 1, 501, "INV-7", "20.00");
+    company.addLine(14, 7, "5100", "20.00");
+    for (const std::uint32_t invoice : {5u, 6u, 7u}) {
+        company.loadForMove(1, invoice);
+        EXPECT_EQ(MakeAPInvFiles(*run, work), 0);
+    }
+
+    // Invoice 6 became 42, its lines 402 and 403, its payments 71 and 72.
+    EXPECT_EQ(fetch<data::APINVPMT>(data::APINVPMT::KeyRecordID, 71).InvoiceID, 42u);
+    EXPECT_EQ(fetch<data::APINVPMT>(data::APINVPMT::KeyRecordID, 72).InvoiceID, 42u);
+    EXPECT_EQ(work.lastAPPaymentId, 72);
+    data::Table<data::APDETPMT>& shares = company.session().access<data::APDETPMT>();
+    std::vector<std::pair<std::int32_t, std::int32_t>> moved; // line, payment
+    shares.clear();
+    ASSERT_EQ(shares.setStored(), 0);
+    while (shares.tryNext() == 0)
+        moved.emplace_back(shares.rec().DetailID, shares.rec().APIPID);
+    std::sort(moved.begin(), moved.end());
+    EXPECT_EQ(moved, (std::vector<std::pair<std::int32_t, std::int32_t>>{{403, 71}, {403, 72}}));
+    EXPECT_EQ(fetch<data::APDETAIL>(data::APDETAIL::KeyDetailID, 404).InvoiceID, 43u);
+    for (const data::TableDef* batchTable :
+         {&data::APINVB::def(), &data::APDETB::def(), &data::APINVPMB::def(), &data::APDETPMB::def()})
+        EXPECT_TRUE(company.tableRows(*batchTable).empty()) << batchTable->name;
+    EXPECT_EQ(historyOf(501), dec("140.00"));
+    EXPECT_EQ(run->LogErrorCount, 1);
+}
+
+// The batch invoice of a posted one, found in a map filled in the rising order a run gives the
+// ids, and in one filled otherwise; an id the map does not hold finds nothing.
+TEST(APRunInvoiceIdMap, EachPostedInvoiceFindsItsOwnBatchInvoice)
+{
+    struct Case {
+        const char* name;
+        std::vector<APInvoiceIdPair> pairs;
+    };
+    const std::vector<Case> cases = {
+        {"rising", {{41, 5}, {42, 9}, {43, 6}, {47, 2}, {48, 8}}},
+        {"mixed", {{47, 2}, {42, 9}, {48, 8}, {41, 5}, {43, 6}}},
+        {"one", {{43, 6}}},
+    };
+    for (const Case& c : cases) {
+        PayablesWork work;
+        work.invoiceIdMap = c.pairs;
+        for (const APInvoiceIdPair& pair : c.pairs) {
+            const APInvoiceIdPair* found = work.batchInvoiceOf(pair.postedInvoiceId);
+            ASSERT_NE(found, nullptr) << c.name << " " << pair.postedInvoiceId;
+            EXPECT_EQ(found->batchInvoiceId, pair.batchInvoiceId) << c.name << " " << pair.postedInvoiceId;
+        }
+        for (const std::int32_t missing : {0, 40, 44, 49})
+            EXPECT_EQ(work.batchInvoiceOf(missing), nullptr) << c.name << " " << missing;
+    }
 }
 
 TEST_F(APRunMoveTest, ARepeatingBatchKeepsItsRowsAndEachPostingMakesANewCopy)
