@@ -108,15 +108,19 @@ void PRCheckRun::postEmployee()
     endEmployee();
 }
 
-// Every bank account of the employee starts the run with nothing deposited.
+// Every bank account of the employee starts the run with nothing deposited. An account that
+// holds no current deposit already is left as it is: writing it would change nothing.
 void PRCheckRun::clearCurrentDeposits()
 {
     const std::int32_t employeeId = static_cast<std::int32_t>(run_.session.rec<data::PREMP>().EmployeeID);
     data::Table<data::PRDDEP>& accounts = run_.session.access<data::PRDDEP>();
-    const auto ids = prCheckRowIds<data::Table<data::PRDDEP>, std::int32_t>(
-        accounts, data::PRDDEP::KeyEmployeeID, employeeId,
-        [](data::PRDDEP::Record& row, std::int32_t id) { row.EmployeeID = id; },
-        [](const data::PRDDEP::Record& row) { return row.RecordID; });
+    std::vector<std::int32_t> ids;
+    accounts.clear();
+    accounts.rec().EmployeeID = employeeId;
+    if (accounts.setPrefix(data::PRDDEP::KeyEmployeeID, 1) == 0)
+        while (accounts.tryNext() == 0)
+            if (!Decimal(accounts.rec().CurrentDeposit).isZero())
+                ids.push_back(accounts.rec().RecordID);
     for (const std::int32_t id : ids) {
         accounts.clear();
         accounts.rec().RecordID = id;
