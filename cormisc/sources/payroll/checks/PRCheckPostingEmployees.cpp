@@ -414,30 +414,30 @@ void PRCheckRun::depositDeduction()
 }
 
 // The detail lines of the posted check, one per step: the latest work date and the state and
-// local totals; the employee row written after the last.
+// local totals. The lines are read once, before any is worked on (the work writes other tables
+// only, and reads the line from its buffer). The employee row keeps the latest work date in its
+// buffer: the end of the employee writes it once with everything else the run changed.
 void PRCheckRun::postDetailLines()
 {
     data::Session& session = run_.session;
-    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
-    values_.latestWorkDate = employees.rec().LastPaidWorkDate;
+    data::PREMP::Record& employee = session.rec<data::PREMP>();
+    values_.latestWorkDate = employee.LastPaidWorkDate;
     const std::uint32_t checkId = session.rec<data::PRTRANS>().TransID;
     data::Table<data::PRDETAIL>& details = session.access<data::PRDETAIL>();
-    const auto ids = prCheckRowIds<data::Table<data::PRDETAIL>, std::uint32_t>(
-        details, data::PRDETAIL::KeyTransID, checkId, [](data::PRDETAIL::Record& row, std::uint32_t id) { row.TransID = id; },
-        [](const data::PRDETAIL::Record& row) { return static_cast<std::uint32_t>(row.DetailID); });
-    for (const std::uint32_t id : ids) {
-        details.clear();
-        details.rec().DetailID = id;
-        if (details.tryFetch(data::PRDETAIL::KeyDetailID) != 0)
-            continue;
-        values_.latestWorkDate = std::max(values_.latestWorkDate, details.rec().Date);
+    std::vector<data::PRDETAIL::Record> lines;
+    details.clear();
+    details.rec().TransID = checkId;
+    if (details.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0)
+        while (details.tryNext() == 0)
+            lines.push_back(details.rec());
+    for (const data::PRDETAIL::Record& line : lines) {
+        details.rec() = line;
+        values_.latestWorkDate = std::max(values_.latestWorkDate, line.Date);
         payroll::PREmpSLupdateQTD(payroll_);
         if (stopRequested())
             break;
     }
-    employees.rec().LastPaidWorkDate = values_.latestWorkDate;
-    if (const int code = employees.tryUpdate())
-        logError(run_, "PREmp Write Error" + std::to_string(code) + ", PRCheckPosting55", "PRCheckPosting55");
+    employee.LastPaidWorkDate = values_.latestWorkDate;
 }
 
 // The employee's remaining pay onto the main bank account (active direct deposit), or counted
