@@ -96,16 +96,24 @@ public:
             return;
         paychecks.clear();
         paychecks.rec().PaidJournalNo = static_cast<std::int32_t>(journal);
-        std::vector<data::PRTRANS::Record> rows;
         int code = paychecks.setPrefix(data::PRTRANS::KeyPaidJournalNo, 1);
         // A read error ends the journal's checks as their end does.
         while (code == 0 && (code = paychecks.tryNext()) == 0)
-            rows.push_back(paychecks.rec());
-        for (const data::PRTRANS::Record& row : rows) {
+            rows_.push_back(paychecks.rec());
+        for (const data::PRTRANS::Record& row : rows_) {
             RegisterCheck& check = gatherRegisterCheck(row);
             gatherEmployeeLiabilities(row, check);
             gatherCheckDeductions(row, check);
         }
+    }
+
+    // As payrollPaperCheckAccount finds it, from the rows gathered in the same order.
+    std::string paperCheckAccount() const
+    {
+        for (const data::PRTRANS::Record& row : rows_)
+            if (row.DirectDeposit != 1 && !row.CheckingAccount.empty())
+                return row.CheckingAccount.str();
+        return {};
     }
 
     std::vector<RegisterCheck>& checks() { return checks_; }
@@ -184,6 +192,7 @@ private:
     }
 
     data::Session& session_;
+    std::vector<data::PRTRANS::Record> rows_; // the journal's paychecks in key order
     std::vector<RegisterCheck> checks_;
     std::map<std::pair<std::string, std::uint32_t>, std::size_t> index_;
     std::map<DeductionColumn, std::string> columns_;
@@ -463,13 +472,13 @@ PayrollCheckRegisterPrinted printPayrollCheckRegister(report::Report& page, data
                                                       std::int64_t journal, ReconciliationRun* files)
 {
     PayrollCheckRegisterPrinted printed;
+    RegisterGathering gathered(session);
+    gathered.gather(journal);
     if (files != nullptr) {
-        const std::string account = payrollPaperCheckAccount(session, journal);
+        const std::string account = gathered.paperCheckAccount();
         if (!account.empty())
             files->startPayroll(account);
     }
-    RegisterGathering gathered(session);
-    gathered.gather(journal);
     printed.headings = registerDeductionHeadings(gathered.columns());
     setRegisterHeadings(page, session, printed.headings);
 
@@ -481,13 +490,17 @@ PayrollCheckRegisterPrinted printPayrollCheckRegister(report::Report& page, data
     data::Globals& globals = session.globals();
     for (std::size_t at = 0; at < checks.size(); ++at) {
         const RegisterCheck& check = checks[at];
-        const std::string name = payrollEmployee(session, check.employeeId).FullName.str();
+        // The employee is read once: the entry's name, the paper check's payee and the names a
+        // ledger summary printed after the register takes.
+        const data::PREMP::Record employee = payrollEmployee(session, check.employeeId);
+        const std::string name = employee.FullName.str();
+        printed.employees.emplace(check.employeeId, payrollLineEmployeeOf(employee));
         const std::vector<Decimal> columnAmounts = registerCheckColumns(gathered, check);
         const std::string checkNo = registerCheckNoText(check);
         printRegisterEntry(page, check, checkNo, name, columnAmounts);
         if (files != nullptr && !check.directDeposit) {
-            ReconciliationCheck paper = payrollReconciliationCheck(session, check.checkingAccount, checkNo,
-                                                                   check.checkDate, check.checkAmount, check.employeeId);
+            ReconciliationCheck paper = payrollReconciliationCheck(check.checkingAccount, checkNo, check.checkDate,
+                                                                   check.checkAmount, name);
             files->addPayrollCheck(false, paper);
         }
         addRegisterTotals(printed.totals, check, columnAmounts);

@@ -25,6 +25,7 @@
 // Page header parts: the shading box, the captions, the deduction headings DEDNAME1
 // to DEDNAME12 and FICAPROMPT ("Soc Sec", "RR Tax"). Bands: DETAIL, SPACE, TOTAL.
 
+#include "cormisc/postingreports/PayrollLineEmployee.h"
 #include "framework/report/Report.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/Decimal.h"
@@ -80,6 +81,7 @@ struct PayrollCheckRegisterPrinted {
     PayrollCheckTotals totals;
     int entries = 0;
     std::vector<std::string> headings; // DEDNAME1 to DEDNAME12
+    PayrollLineEmployees employees;    // the names of the entries' employees, as read for them
 };
 
 // The checking account that the reconciliation file of the journal's run covers: that of the
