@@ -36,16 +36,16 @@ public:
     void produceContent(PostingReportFrame& frame) override
     {
         report::Report& page = frame.page();
-        (void)printPayrollCheckRegister(page, frame.session(), journal_, files_);
+        const PayrollCheckRegisterPrinted printed = printPayrollCheckRegister(page, frame.session(), journal_, files_);
         if (frame.globals().POSTTYPE == PostType::Payroll)
             return;
         page.print("PAGEBREAK");
-        printGLGroup(frame);
+        printGLGroup(frame, printed.employees);
     }
 
 private:
     // From here on every page carries the summary's title and captions.
-    void printGLGroup(PostingReportFrame& frame)
+    void printGLGroup(PostingReportFrame& frame, const PayrollLineEmployees& employees)
     {
         report::Report& page = frame.page();
         page.setVisible(PayrollCheckRegisterGroup, false);
@@ -54,7 +54,7 @@ private:
         report::ReportControl& shading = page.control(ReportShadingBoxControl);
         shading.moveTo(PRCheckReportsGLShading.x, PRCheckReportsGLShading.y);
         shading.resize(shading.rect().width, PRCheckReportsGLShading.height);
-        (void)printPayrollCheckGLSummary(page, frame.session(), journal_, PayrollCheckGLGroupBands);
+        (void)printPayrollCheckGLSummary(page, frame.session(), journal_, PayrollCheckGLGroupBands, &employees);
     }
 };
 
