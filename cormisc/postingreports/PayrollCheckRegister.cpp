@@ -87,7 +87,7 @@ constexpr std::array<const char*, 4> RegisterWithholdingHeadings{"WCDed", "Unemp
 
 class RegisterGathering {
 public:
-    explicit RegisterGathering(data::Session& session) : session_(session) {}
+    RegisterGathering(data::Session& session, const PayrollCheckRunRows* handed) : session_(session), handed_(handed) {}
 
     void gather(std::int64_t journal)
     {
@@ -152,12 +152,21 @@ private:
         return check;
     }
 
+    // The withholdings of the check's detail lines, as the run handed them or as read.
+    std::vector<PayrollLineWithholdings> lineWithholdings(std::uint32_t transId)
+    {
+        if (handed_ != nullptr)
+            if (const auto found = handed_->withholdings.find(transId); found != handed_->withholdings.end())
+                return found->second;
+        std::vector<PayrollLineWithholdings> lines;
+        for (const data::PRDETAIL::Record& line : checkDetails(session_, transId))
+            lines.push_back(payrollLineWithholdings(line));
+        return lines;
+    }
+
     void gatherEmployeeLiabilities(const data::PRTRANS::Record& row, const RegisterCheck& check)
     {
-        for (const data::PRDETAIL::Record& line : checkDetails(session_, row.TransID)) {
-            const std::array<Decimal, 4> withheld{Decimal(line.WCEmple) + Decimal(line.AddWCEmple),
-                                                  Decimal(line.StateUnempWith), Decimal(line.LBEmple),
-                                                  Decimal(line.SDIWith)};
+        for (const PayrollLineWithholdings& withheld : lineWithholdings(row.TransID)) {
             for (std::size_t index = 0; index < withheld.size(); ++index) {
                 if (withheld[index].isZero())
                     continue;
@@ -192,6 +201,7 @@ private:
     }
 
     data::Session& session_;
+    const PayrollCheckRunRows* handed_;
     std::vector<data::PRTRANS::Record> rows_; // the journal's paychecks in key order
     std::vector<RegisterCheck> checks_;
     std::map<std::pair<std::string, std::uint32_t>, std::size_t> index_;
@@ -247,6 +257,16 @@ std::vector<Decimal> registerCheckColumns(const RegisterGathering& gathered, con
         columnAmounts[std::min(position, columnAmounts.size() - 1)] += at->second;
     }
     return columnAmounts;
+}
+
+PayrollCheckRunEmployee registerEmployee(data::Session& session, std::uint32_t employeeId,
+                                         const PayrollCheckRunRows* handed)
+{
+    if (handed != nullptr)
+        if (const auto found = handed->employees.find(employeeId); found != handed->employees.end())
+            return found->second;
+    const data::PREMP::Record employee = payrollEmployee(session, employeeId);
+    return {employee.FullName.str(), payrollLineEmployeeOf(employee)};
 }
 
 std::string registerCheckNoText(const RegisterCheck& check)
@@ -469,10 +489,11 @@ std::string payrollPaperCheckAccount(data::Session& session, std::int64_t journa
 }
 
 PayrollCheckRegisterPrinted printPayrollCheckRegister(report::Report& page, data::Session& session,
-                                                      std::int64_t journal, ReconciliationRun* files)
+                                                      std::int64_t journal, ReconciliationRun* files,
+                                                      const PayrollCheckRunRows* handed)
 {
     PayrollCheckRegisterPrinted printed;
-    RegisterGathering gathered(session);
+    RegisterGathering gathered(session, handed);
     gathered.gather(journal);
     if (files != nullptr) {
         const std::string account = gathered.paperCheckAccount();
@@ -490,11 +511,11 @@ PayrollCheckRegisterPrinted printPayrollCheckRegister(report::Report& page, data
     data::Globals& globals = session.globals();
     for (std::size_t at = 0; at < checks.size(); ++at) {
         const RegisterCheck& check = checks[at];
-        // The employee is read once: the entry's name, the paper check's payee and the names a
-        // ledger summary printed after the register takes.
-        const data::PREMP::Record employee = payrollEmployee(session, check.employeeId);
-        const std::string name = employee.FullName.str();
-        printed.employees.emplace(check.employeeId, payrollLineEmployeeOf(employee));
+        // The employee is read once, unless the run has: the entry's name, the paper check's
+        // payee and the names a ledger summary printed after the register takes.
+        const PayrollCheckRunEmployee employee = registerEmployee(session, check.employeeId, handed);
+        const std::string& name = employee.fullName;
+        printed.employees.emplace(check.employeeId, employee.names);
         const std::vector<Decimal> columnAmounts = registerCheckColumns(gathered, check);
         const std::string checkNo = registerCheckNoText(check);
         printRegisterEntry(page, check, checkNo, name, columnAmounts);

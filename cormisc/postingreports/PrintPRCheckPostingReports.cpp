@@ -36,7 +36,7 @@ public:
     void produceContent(PostingReportFrame& frame) override
     {
         report::Report& page = frame.page();
-        const PayrollCheckRegisterPrinted printed = printPayrollCheckRegister(page, frame.session(), journal_, files_);
+        const PayrollCheckRegisterPrinted printed = printPayrollCheckRegister(page, frame.session(), journal_, files_, handed_);
         if (frame.globals().POSTTYPE == PostType::Payroll)
             return;
         page.print("PAGEBREAK");
@@ -86,9 +86,10 @@ report::Report prCheckPostingReportsLayout()
 }
 
 PostingStepResult PrintPRCheckPostingReports(data::Session& session, PostingReportOutput* output,
-                                             std::int64_t journal, ReconciliationRun* files)
+                                             std::int64_t journal, ReconciliationRun* files,
+                                             const PayrollCheckRunRows* handed)
 {
-    PRCheckPostingReports report(journal, files);
+    PRCheckPostingReports report(journal, files, handed);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }

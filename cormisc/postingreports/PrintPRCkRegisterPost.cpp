@@ -30,7 +30,7 @@ public:
 
     void produceContent(PostingReportFrame& frame) override
     {
-        employees_ = printPayrollCheckRegister(frame.page(), frame.session(), journal_, files_).employees;
+        employees_ = printPayrollCheckRegister(frame.page(), frame.session(), journal_, files_, handed_).employees;
     }
 
     // After a check run the ledger summary of the same journal follows; a timesheet posting
@@ -67,9 +67,9 @@ report::Report prCheckRegisterLayout()
 }
 
 PostingStepResult PrintPRCkRegisterPost(data::Session& session, PostingReportOutput* output, std::int64_t journal,
-                                        ReconciliationRun* files)
+                                        ReconciliationRun* files, const PayrollCheckRunRows* handed)
 {
-    PRCheckRegisterReport report(journal, files);
+    PRCheckRegisterReport report(journal, files, handed);
     PostingStepResult printed;
     {
         PostingReportFrame frame(session, report, output);

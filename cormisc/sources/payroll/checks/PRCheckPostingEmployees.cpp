@@ -183,6 +183,8 @@ void PRCheckRun::postCheck()
     const std::string employeeText = prCheckEmployeeText(employee);
 
     values_.checkPosted = true;
+    handed_.employees.try_emplace(employee.EmployeeID,
+                                  PayrollCheckRunEmployee{employee.FullName.str(), payrollLineEmployeeOf(employee)});
     // Only an active direct deposit pays the check into the bank: an employee in prenote is paid
     // by a paper check drawn on the checking account, which the register and the reconciliation
     // file must count as one.
@@ -435,6 +437,10 @@ void PRCheckRun::postDetailLines()
     if (details.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0)
         while (details.tryNext() == 0)
             lines.push_back(details.rec());
+    std::vector<PayrollLineWithholdings>& withheld = handed_.withholdings[checkId];
+    withheld.clear();
+    for (const data::PRDETAIL::Record& line : lines)
+        withheld.push_back(payrollLineWithholdings(line));
     for (const data::PRDETAIL::Record& line : lines) {
         details.rec() = line;
         values_.latestWorkDate = std::max(values_.latestWorkDate, line.Date);
