@@ -307,22 +307,31 @@ void PaycheckReversal::addStateTotals(const data::PRDETAIL::Record& line)
          ", PRDET:LBState=", "3"},
     };
     data::Table<data::PRSTATE>& states = session_.access<data::PRSTATE>();
+    // The state row just written for a kind is in the buffer as stored: a next kind of the same
+    // state (a line's states are mostly one) raises it there without reading it again.
+    const FixedText* written = nullptr;
     for (const StateTotals& kind : kinds) {
         if (kind.state.empty() && !kind.figures)
             continue;
-        states.clear();
-        states.rec().StateID = kind.state;
-        if (const int code = states.tryFetch(data::PRSTATE::KeyStateID)) {
-            logError(pay_.run,
-                     "PRState Read Error" + std::to_string(code) + kind.field + kind.state.str() + " PRTransVoid09." +
-                         kind.tag,
-                     std::string("PRTransVoid09.") + kind.tag);
-            continue;
+        const bool inBuffer = written != nullptr && *written == kind.state;
+        written = nullptr;
+        if (!inBuffer) {
+            states.clear();
+            states.rec().StateID = kind.state;
+            if (const int code = states.tryFetch(data::PRSTATE::KeyStateID)) {
+                logError(pay_.run,
+                         "PRState Read Error" + std::to_string(code) + kind.field + kind.state.str() +
+                             " PRTransVoid09." + kind.tag,
+                         std::string("PRTransVoid09.") + kind.tag);
+                continue;
+            }
         }
         kind.raise(states.rec(), line);
         if (const int code = states.tryUpdate())
             logError(pay_.run, "PRState Write Error" + std::to_string(code) + ", PRTransVoid10." + kind.tag,
                      std::string("PRTransVoid10.") + kind.tag);
+        else
+            written = &kind.state;
     }
 }
 

@@ -38,9 +38,12 @@ constexpr report::Rect prckglCell(PRCkGLColumn column, int top)
 
 // The employee's part of a description: "Moreno A (42)"; blank names when the employee is not on
 // file, so the text then begins with the id.
-std::string payrollCheckEmployeeText(data::Session& session, std::int64_t employeeId)
+std::string payrollCheckEmployeeText(data::Session& session, std::int64_t employeeId, const PayrollLineEmployees* known)
 {
-    const PayrollLineEmployee employee = payrollLineEmployee(session, employeeId);
+    const auto readAlready = known != nullptr ? known->find(employeeId) : PayrollLineEmployees::const_iterator();
+    const PayrollLineEmployee employee = known != nullptr && readAlready != known->end()
+                                             ? readAlready->second
+                                             : payrollLineEmployee(session, employeeId);
     return employee.lastName + " " + employee.initial + " (" + std::to_string(employeeId) + ")";
 }
 
@@ -87,11 +90,12 @@ void addPayrollCheckGLBands(report::ReportBuilder& builder, const PayrollCheckGL
         .caption(PayrollCheckUnbalancedNoteLine2, {550, 60 + PRCkGLLineHeight, 5000, PRCkGLLineHeight});
 }
 
-std::string payrollCheckGLDescription(data::Session& session, const data::GLTRANS::Record& line)
+std::string payrollCheckGLDescription(data::Session& session, const data::GLTRANS::Record& line,
+                                      const PayrollLineEmployees* known)
 {
     std::string text;
     if (line.EmployeeID != 0)
-        text = payrollCheckEmployeeText(session, line.EmployeeID);
+        text = payrollCheckEmployeeText(session, line.EmployeeID, known);
     // Cut to the column's 50 characters first, then rid of the blank a line without employee
     // begins with.
     text = String<50>(clip(text) + " " + clip(line.Description.str())).str();
@@ -108,7 +112,7 @@ std::string payrollCheckNumberText(const std::string& checkNo)
 }
 
 PayrollCheckGLPrinted printPayrollCheckGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
-                                                 const PayrollCheckGLBands& bands)
+                                                 const PayrollCheckGLBands& bands, const PayrollLineEmployees* known)
 {
     PayrollCheckGLPrinted printed;
     FixedDecimal<15, 2> debitTotal;
@@ -121,7 +125,7 @@ PayrollCheckGLPrinted printPayrollCheckGLSummary(report::Report& page, data::Ses
         page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
         page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
         page.control("JOURNALSTRING").setText(journalLineText(line));
-        page.control("DESCRIPTIONSTRING").setText(payrollCheckGLDescription(session, line));
+        page.control("DESCRIPTIONSTRING").setText(payrollCheckGLDescription(session, line, known));
         page.control("CHECKNO").setText(payrollCheckNumberText(line.CheckNo.str()));
         page.control("GLT:RecordID").setValue(Decimal(line.RecordID));
         page.print(bands.detail);

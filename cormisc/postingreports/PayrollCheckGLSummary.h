@@ -18,6 +18,7 @@
 //   printPayrollCheckGLSummary(page, session, journal, PayrollCheckGLGroupBands);
 
 #include "cordata/tables/GLTRANS.h"
+#include "cormisc/postingreports/PayrollLineEmployee.h"
 #include "framework/report/Report.h"
 #include "framework/report/ReportBuilder.h"
 
@@ -64,7 +65,10 @@ void addPayrollCheckGLBands(report::ReportBuilder& builder, const PayrollCheckGL
 // name and the id in brackets where the line carries an employee, a blank and the line's own
 // description; leading blanks go and the text is cut to 50 characters. An employee who is not on
 // file shows the id alone: "(42) Net Pay".
-std::string payrollCheckGLDescription(data::Session& session, const data::GLTRANS::Record& line);
+// `known`, when given, holds employees read already in the run (the register's): they are not
+// read again; any other employee is.
+std::string payrollCheckGLDescription(data::Session& session, const data::GLTRANS::Record& line,
+                                      const PayrollLineEmployees* known = nullptr);
 
 // The check number as printed: one of one to four characters filled to five with zeros in front
 // ("7" becomes "00007"); a blank one or one of five characters or more unchanged.
@@ -77,8 +81,9 @@ struct PayrollCheckGLPrinted {
 };
 
 // Prints every line of `journal` into `bands.detail`, then the totals and, when they differ, the
-// note. A journal without a line prints its zero totals.
+// note. A journal without a line prints its zero totals. `known` as for payrollCheckGLDescription.
 PayrollCheckGLPrinted printPayrollCheckGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
-                                                 const PayrollCheckGLBands& bands = {});
+                                                 const PayrollCheckGLBands& bands = {},
+                                                 const PayrollLineEmployees* known = nullptr);
 
 } // namespace corlane::cormisc

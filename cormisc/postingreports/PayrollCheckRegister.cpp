@@ -87,7 +87,7 @@ constexpr std::array<const char*, 4> RegisterWithholdingHeadings{"WCDed", "Unemp
 
 class RegisterGathering {
 public:
-    explicit RegisterGathering(data::Session& session) : session_(session) {}
+    RegisterGathering(data::Session& session, const PayrollCheckRunRows* handed) : session_(session), handed_(handed) {}
 
     void gather(std::int64_t journal)
     {
@@ -96,16 +96,24 @@ public:
             return;
         paychecks.clear();
         paychecks.rec().PaidJournalNo = static_cast<std::int32_t>(journal);
-        std::vector<data::PRTRANS::Record> rows;
         int code = paychecks.setPrefix(data::PRTRANS::KeyPaidJournalNo, 1);
         // A read error ends the journal's checks as their end does.
         while (code == 0 && (code = paychecks.tryNext()) == 0)
-            rows.push_back(paychecks.rec());
-        for (const data::PRTRANS::Record& row : rows) {
+            rows_.push_back(paychecks.rec());
+        for (const data::PRTRANS::Record& row : rows_) {
             RegisterCheck& check = gatherRegisterCheck(row);
             gatherEmployeeLiabilities(row, check);
             gatherCheckDeductions(row, check);
         }
+    }
+
+    // As payrollPaperCheckAccount finds it, from the rows gathered in the same order.
+    std::string paperCheckAccount() const
+    {
+        for (const data::PRTRANS::Record& row : rows_)
+            if (row.DirectDeposit != 1 && !row.CheckingAccount.empty())
+                return row.CheckingAccount.str();
+        return {};
     }
 
     std::vector<RegisterCheck>& checks() { return checks_; }
@@ -144,12 +152,21 @@ private:
         return check;
     }
 
+    // The withholdings of the check's detail lines, as the run handed them or as read.
+    std::vector<PayrollLineWithholdings> lineWithholdings(std::uint32_t transId)
+    {
+        if (handed_ != nullptr)
+            if (const auto found = handed_->withholdings.find(transId); found != handed_->withholdings.end())
+                return found->second;
+        std::vector<PayrollLineWithholdings> lines;
+        for (const data::PRDETAIL::Record& line : checkDetails(session_, transId))
+            lines.push_back(payrollLineWithholdings(line));
+        return lines;
+    }
+
     void gatherEmployeeLiabilities(const data::PRTRANS::Record& row, const RegisterCheck& check)
     {
-        for (const data::PRDETAIL::Record& line : checkDetails(session_, row.TransID)) {
-            const std::array<Decimal, 4> withheld{Decimal(line.WCEmple) + Decimal(line.AddWCEmple),
-                                                  Decimal(line.StateUnempWith), Decimal(line.LBEmple),
-                                                  Decimal(line.SDIWith)};
+        for (const PayrollLineWithholdings& withheld : lineWithholdings(row.TransID)) {
             for (std::size_t index = 0; index < withheld.size(); ++index) {
                 if (withheld[index].isZero())
                     continue;
@@ -184,6 +201,8 @@ private:
     }
 
     data::Session& session_;
+    const PayrollCheckRunRows* handed_;
+    std::vector<data::PRTRANS::Record> rows_; // the journal's paychecks in key order
     std::vector<RegisterCheck> checks_;
     std::map<std::pair<std::string, std::uint32_t>, std::size_t> index_;
     std::map<DeductionColumn, std::string> columns_;
@@ -238,6 +257,16 @@ std::vector<Decimal> registerCheckColumns(const RegisterGathering& gathered, con
         columnAmounts[std::min(position, columnAmounts.size() - 1)] += at->second;
     }
     return columnAmounts;
+}
+
+PayrollCheckRunEmployee registerEmployee(data::Session& session, std::uint32_t employeeId,
+                                         const PayrollCheckRunRows* handed)
+{
+    if (handed != nullptr)
+        if (const auto found = handed->employees.find(employeeId); found != handed->employees.end())
+            return found->second;
+    const data::PREMP::Record employee = payrollEmployee(session, employeeId);
+    return {employee.FullName.str(), payrollLineEmployeeOf(employee)};
 }
 
 std::string registerCheckNoText(const RegisterCheck& check)
@@ -460,16 +489,17 @@ std::string payrollPaperCheckAccount(data::Session& session, std::int64_t journa
 }
 
 PayrollCheckRegisterPrinted printPayrollCheckRegister(report::Report& page, data::Session& session,
-                                                      std::int64_t journal, ReconciliationRun* files)
+                                                      std::int64_t journal, ReconciliationRun* files,
+                                                      const PayrollCheckRunRows* handed)
 {
     PayrollCheckRegisterPrinted printed;
+    RegisterGathering gathered(session, handed);
+    gathered.gather(journal);
     if (files != nullptr) {
-        const std::string account = payrollPaperCheckAccount(session, journal);
+        const std::string account = gathered.paperCheckAccount();
         if (!account.empty())
             files->startPayroll(account);
     }
-    RegisterGathering gathered(session);
-    gathered.gather(journal);
     printed.headings = registerDeductionHeadings(gathered.columns());
     setRegisterHeadings(page, session, printed.headings);
 
@@ -481,13 +511,17 @@ PayrollCheckRegisterPrinted printPayrollCheckRegister(report::Report& page, data
     data::Globals& globals = session.globals();
     for (std::size_t at = 0; at < checks.size(); ++at) {
         const RegisterCheck& check = checks[at];
-        const std::string name = payrollEmployee(session, check.employeeId).FullName.str();
+        // The employee is read once, unless the run has: the entry's name, the paper check's
+        // payee and the names a ledger summary printed after the register takes.
+        const PayrollCheckRunEmployee employee = registerEmployee(session, check.employeeId, handed);
+        const std::string& name = employee.fullName;
+        printed.employees.emplace(check.employeeId, employee.names);
         const std::vector<Decimal> columnAmounts = registerCheckColumns(gathered, check);
         const std::string checkNo = registerCheckNoText(check);
         printRegisterEntry(page, check, checkNo, name, columnAmounts);
         if (files != nullptr && !check.directDeposit) {
-            ReconciliationCheck paper = payrollReconciliationCheck(session, check.checkingAccount, checkNo,
-                                                                   check.checkDate, check.checkAmount, check.employeeId);
+            ReconciliationCheck paper = payrollReconciliationCheck(check.checkingAccount, checkNo, check.checkDate,
+                                                                   check.checkAmount, name);
             files->addPayrollCheck(false, paper);
         }
         addRegisterTotals(printed.totals, check, columnAmounts);

@@ -25,6 +25,8 @@
 // Page header parts: the shading box, the captions, the deduction headings DEDNAME1
 // to DEDNAME12 and FICAPROMPT ("Soc Sec", "RR Tax"). Bands: DETAIL, SPACE, TOTAL.
 
+#include "cormisc/postingreports/PayrollCheckRunRows.h"
+#include "cormisc/postingreports/PayrollLineEmployee.h"
 #include "framework/report/Report.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/Decimal.h"
@@ -80,6 +82,7 @@ struct PayrollCheckRegisterPrinted {
     PayrollCheckTotals totals;
     int entries = 0;
     std::vector<std::string> headings; // DEDNAME1 to DEDNAME12
+    PayrollLineEmployees employees;    // the names of the entries' employees, as read for them
 };
 
 // The checking account that the reconciliation file of the journal's run covers: that of the
@@ -89,7 +92,9 @@ std::string payrollPaperCheckAccount(data::Session& session, std::int64_t journa
 // Gathers the checks that `journal` paid, sets the page header's deduction headings and social
 // security caption, prints every entry and the totals. `files`, when given, is started on the
 // paper checks' account, offered each paper check, and has its files staged after the totals.
+// `handed`, when given, holds what the check run of the journal has read already.
 PayrollCheckRegisterPrinted printPayrollCheckRegister(report::Report& page, data::Session& session,
-                                                      std::int64_t journal, ReconciliationRun* files);
+                                                      std::int64_t journal, ReconciliationRun* files,
+                                                      const PayrollCheckRunRows* handed = nullptr);
 
 } // namespace corlane::cormisc

@@ -13,10 +13,14 @@
 namespace corlane::cormisc {
 
 class ReconciliationRun;
+struct PayrollCheckRunRows;
 
 class PayrollCheckReport : public PostingReport {
 public:
-    PayrollCheckReport(std::int64_t journal, ReconciliationRun* files) : journal_(journal), files_(files) {}
+    PayrollCheckReport(std::int64_t journal, ReconciliationRun* files, const PayrollCheckRunRows* handed = nullptr)
+        : journal_(journal), files_(files), handed_(handed)
+    {
+    }
 
     data::TableManager& driver(data::Session& session) override;
     std::optional<int> pdfDigit(const data::Globals& globals) const override;
@@ -28,6 +32,7 @@ public:
 protected:
     const std::int64_t journal_;
     ReconciliationRun* files_;
+    const PayrollCheckRunRows* handed_; // what the check run has read already, or none
 };
 
 } // namespace corlane::cormisc

@@ -18,8 +18,14 @@ PayrollLineEmployee payrollLineEmployee(data::Session& session, std::int64_t emp
         employees.clear();
         return found;
     }
-    found.lastName = clip(employees.rec().LastName.str());
-    const std::string firstName = employees.rec().FirstName.str();
+    return payrollLineEmployeeOf(employees.rec());
+}
+
+PayrollLineEmployee payrollLineEmployeeOf(const data::PREMP::Record& employee)
+{
+    PayrollLineEmployee found;
+    found.lastName = clip(employee.LastName.str());
+    const std::string firstName = employee.FirstName.str();
     const std::size_t first = firstName.find_first_not_of(' ');
     if (first != std::string::npos)
         found.initial = firstName.substr(first, 1);

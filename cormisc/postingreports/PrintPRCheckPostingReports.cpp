@@ -36,16 +36,16 @@ public:
     void produceContent(PostingReportFrame& frame) override
     {
         report::Report& page = frame.page();
-        (void)printPayrollCheckRegister(page, frame.session(), journal_, files_);
+        const PayrollCheckRegisterPrinted printed = printPayrollCheckRegister(page, frame.session(), journal_, files_, handed_);
         if (frame.globals().POSTTYPE == PostType::Payroll)
             return;
         page.print("PAGEBREAK");
-        printGLGroup(frame);
+        printGLGroup(frame, printed.employees);
     }
 
 private:
     // From here on every page carries the summary's title and captions.
-    void printGLGroup(PostingReportFrame& frame)
+    void printGLGroup(PostingReportFrame& frame, const PayrollLineEmployees& employees)
     {
         report::Report& page = frame.page();
         page.setVisible(PayrollCheckRegisterGroup, false);
@@ -54,7 +54,7 @@ private:
         report::ReportControl& shading = page.control(ReportShadingBoxControl);
         shading.moveTo(PRCheckReportsGLShading.x, PRCheckReportsGLShading.y);
         shading.resize(shading.rect().width, PRCheckReportsGLShading.height);
-        (void)printPayrollCheckGLSummary(page, frame.session(), journal_, PayrollCheckGLGroupBands);
+        (void)printPayrollCheckGLSummary(page, frame.session(), journal_, PayrollCheckGLGroupBands, &employees);
     }
 };
 
@@ -86,9 +86,10 @@ report::Report prCheckPostingReportsLayout()
 }
 
 PostingStepResult PrintPRCheckPostingReports(data::Session& session, PostingReportOutput* output,
-                                             std::int64_t journal, ReconciliationRun* files)
+                                             std::int64_t journal, ReconciliationRun* files,
+                                             const PayrollCheckRunRows* handed)
 {
-    PRCheckPostingReports report(journal, files);
+    PRCheckPostingReports report(journal, files, handed);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }

@@ -23,6 +23,7 @@ class Session;
 namespace corlane::cormisc {
 
 class ReconciliationRun;
+struct PayrollCheckRunRows;
 
 // The page header's two caption groups: the register's, then the ledger summary's.
 inline constexpr const char* PayrollCheckRegisterGroup = "STANDARDGROUP";
@@ -31,8 +32,9 @@ inline constexpr const char* PayrollCheckGLGroup = "GLGROUP";
 report::Report prCheckPostingReportsLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF is written.
-// Answers 0, or the failure to write the PDF.
+// Answers 0, or the failure to write the PDF. `handed` as for PrintPRCkRegisterPost.
 PostingStepResult PrintPRCheckPostingReports(data::Session& session, PostingReportOutput* output,
-                                             std::int64_t journal, ReconciliationRun* files = nullptr);
+                                             std::int64_t journal, ReconciliationRun* files = nullptr,
+                                             const PayrollCheckRunRows* handed = nullptr);
 
 } // namespace corlane::cormisc

@@ -33,7 +33,10 @@ report::Report payrollCheckGLSummaryLayout()
 
 class PayrollCheckGLSummaryReport : public PostingReport {
 public:
-    explicit PayrollCheckGLSummaryReport(std::int64_t journal) : journal_(journal) {}
+    PayrollCheckGLSummaryReport(std::int64_t journal, const PayrollLineEmployees* known)
+        : journal_(journal), known_(known)
+    {
+    }
 
     std::string procedureName() const override { return "PrintPRCkGLPosting"; }
 
@@ -61,7 +64,7 @@ public:
 
     void produceContent(PostingReportFrame& frame) override
     {
-        (void)printPayrollCheckGLSummary(frame.page(), frame.session(), journal_);
+        (void)printPayrollCheckGLSummary(frame.page(), frame.session(), journal_, {}, known_);
     }
 
     Message emptyReportMessage(PostingReportFrame& frame) override
@@ -77,13 +80,15 @@ public:
 
 private:
     const std::int64_t journal_;
+    const PayrollLineEmployees* known_;
 };
 
 } // namespace
 
-PostingStepResult PrintPRCkGLPosting(data::Session& session, PostingReportOutput* output, std::int64_t journal)
+PostingStepResult PrintPRCkGLPosting(data::Session& session, PostingReportOutput* output, std::int64_t journal,
+                                     const PayrollLineEmployees* known)
 {
-    PayrollCheckGLSummaryReport report(journal);
+    PayrollCheckGLSummaryReport report(journal, known);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }

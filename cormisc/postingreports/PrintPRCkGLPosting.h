@@ -7,6 +7,7 @@
 // addressee of MM:TOADDRESS, MM:TONAME and MM:SUBJECT. No other report follows.
 
 #include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/postingreports/PayrollLineEmployee.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 #include <cstdint>
@@ -20,7 +21,9 @@ namespace corlane::cormisc {
 inline constexpr const char* NoPayrollCheckGLTransactionsText = "There are no transactions to the General Ledger!";
 
 // Sets PDFFILENAME, EMAILME, CurrentJournal and GLOBALRESPONSE. Without an output only the PDF is
-// written. Answers 0, or the failure to write the PDF.
-PostingStepResult PrintPRCkGLPosting(data::Session& session, PostingReportOutput* output, std::int64_t journal);
+// written. Answers 0, or the failure to write the PDF. `known`: the employees the register before
+// it has read, which the summary does not read again.
+PostingStepResult PrintPRCkGLPosting(data::Session& session, PostingReportOutput* output, std::int64_t journal,
+                                     const PayrollLineEmployees* known = nullptr);
 
 } // namespace corlane::cormisc

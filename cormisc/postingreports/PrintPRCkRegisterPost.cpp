@@ -30,7 +30,7 @@ public:
 
     void produceContent(PostingReportFrame& frame) override
     {
-        (void)printPayrollCheckRegister(frame.page(), frame.session(), journal_, files_);
+        employees_ = printPayrollCheckRegister(frame.page(), frame.session(), journal_, files_, handed_).employees;
     }
 
     // After a check run the ledger summary of the same journal follows; a timesheet posting
@@ -38,13 +38,14 @@ public:
     void closedDown(PostingReportFrame& frame) override
     {
         if (frame.globals().POSTTYPE != PostType::Payroll)
-            chained_ = PrintPRCkGLPosting(frame.session(), frame.output(), journal_);
+            chained_ = PrintPRCkGLPosting(frame.session(), frame.output(), journal_, &employees_);
     }
 
     PostingStepResult chained() const { return chained_; }
 
 private:
     PostingStepResult chained_;
+    PayrollLineEmployees employees_; // read by the register, named again by the ledger summary
 };
 
 } // namespace
@@ -66,9 +67,9 @@ report::Report prCheckRegisterLayout()
 }
 
 PostingStepResult PrintPRCkRegisterPost(data::Session& session, PostingReportOutput* output, std::int64_t journal,
-                                        ReconciliationRun* files)
+                                        ReconciliationRun* files, const PayrollCheckRunRows* handed)
 {
-    PRCheckRegisterReport report(journal, files);
+    PRCheckRegisterReport report(journal, files, handed);
     PostingStepResult printed;
     {
         PostingReportFrame frame(session, report, output);

@@ -27,12 +27,15 @@ class Session;
 namespace corlane::cormisc {
 
 class ReconciliationRun;
+struct PayrollCheckRunRows;
 
 report::Report prCheckRegisterLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF is written.
 // Answers 0, or the first failure to write a PDF.
+// `handed`: what the check run of the journal has read already, which the register does not read
+// again.
 PostingStepResult PrintPRCkRegisterPost(data::Session& session, PostingReportOutput* output, std::int64_t journal,
-                                        ReconciliationRun* files = nullptr);
+                                        ReconciliationRun* files = nullptr, const PayrollCheckRunRows* handed = nullptr);
 
 } // namespace corlane::cormisc

@@ -2,6 +2,9 @@
 
 #include "cormisc/reconciliation/ReconciliationPayee.h"
 
+#include <string>
+#include <utility>
+
 namespace corlane::cormisc {
 
 Decimal payablesCheckAmount(const data::GLTRANS::Record& line)
@@ -29,12 +32,19 @@ ReconciliationCheck payrollReconciliationCheck(data::Session& session, std::stri
                                                std::string_view checkNo, Date checkDate, const Decimal& netPay,
                                                std::uint32_t employeeId)
 {
+    return payrollReconciliationCheck(checkingAccount, checkNo, checkDate, netPay,
+                                      payrollCheckPayee(session, employeeId));
+}
+
+ReconciliationCheck payrollReconciliationCheck(std::string_view checkingAccount, std::string_view checkNo,
+                                               Date checkDate, const Decimal& netPay, std::string payee)
+{
     ReconciliationCheck check;
     check.checkingAccount = std::string(checkingAccount);
     check.checkNo = std::string(checkNo);
     check.checkDate = checkDate;
     check.amount = netPay;
-    check.payee = payrollCheckPayee(session, employeeId);
+    check.payee = std::move(payee);
     return check;
 }
 

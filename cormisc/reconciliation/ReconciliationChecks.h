@@ -10,6 +10,7 @@
 #include "cordata/tables/GLTRANS.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace corlane::data {
@@ -32,5 +33,8 @@ ReconciliationCheck payablesReconciliationCheck(data::Session& session, const da
 ReconciliationCheck payrollReconciliationCheck(data::Session& session, std::string_view checkingAccount,
                                                std::string_view checkNo, Date checkDate, const Decimal& netPay,
                                                std::uint32_t employeeId);
+// The same, paid to `payee`, the employee's name as read already.
+ReconciliationCheck payrollReconciliationCheck(std::string_view checkingAccount, std::string_view checkNo,
+                                               Date checkDate, const Decimal& netPay, std::string payee);
 
 } // namespace corlane::cormisc

@@ -86,6 +86,23 @@ TEST_F(PrintPRCheckPostingReportsTest, AfterACheckRunTheLedgerSummaryFollowsOnIt
     EXPECT_EQ(company.table<data::GLLIMITS>().records(), 0);
 }
 
+// The ledger group names its lines' employees from the rows the register read where it printed
+// them, and reads any other: each line shows its own employee, never the one of the line before.
+TEST_F(PrintPRCheckPostingReportsTest, TheLedgerGroupNamesEachLinesOwnEmployee)
+{
+    company.addWorker(9, "Carla", "Cruz"); // on file, without a check in the journal
+    company.addJournalLine(3, "2100", "D", "500.00", "", "Wages Payable", 8);
+    company.addJournalLine(4, "2100", "D", "300.00", "", "Adjustment", 9);
+    company.addJournalLine(5, "2100", "D", "200.00", "", "Adjustment", 42); // not on file
+    company.addJournalLine(6, "2100", "C", "0.00", "", "Reversal", 7);
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+
+    EXPECT_EQ(column("GLDETAIL", "DESCRIPTIONSTRING"),
+              (Texts{"Moreno A (7) Net Pay", "Net Pay", "Ortiz B (8) Wages Payable", "Cruz C (9) Adjustment",
+                     "(42) Adjustment", "Moreno A (7) Reversal"}));
+}
+
 TEST_F(PrintPRCheckPostingReportsTest, AnUnbalancedJournalPrintsTheNote)
 {
     company.addJournalLine(3, "2100", "D", "990.00", "", "Net pay payable");

@@ -7,6 +7,7 @@
 #include "PayrollCheckRegisterCompany.h"
 
 #include "cormisc/postingreports/PayrollCheckRegister.h"
+#include "cormisc/postingreports/PayrollReportRows.h"
 #include "cormisc/postingreports/PrintPRCkRegisterPost.h"
 #include "cormisc/reconciliation/ReconciliationRun.h"
 
@@ -190,6 +191,44 @@ TEST_F(PrintPRCkRegisterPostTest, DeductionColumnsAreTheRunsWithholdingsThenDedu
     EXPECT_EQ(total("TOTDEDWK3"), "-5.00");
     EXPECT_EQ(total("TOTDEDWK1"), "5.50");
     EXPECT_EQ(total("TOTNETWK"), "528.00");
+}
+
+// A check run hands the register the names and detail-line withholdings it has read of some
+// checks: the register prints each check from its own handed rows, and reads those of a check
+// it was not handed, so that the pages are those of a register that reads everything.
+TEST_F(PrintPRCkRegisterPostTest, WhatACheckRunHandsOverPrintsAsTheRowsOnFileDo)
+{
+    company.addPaycheck(1, 7, "601", "500.00");
+    company.addWithholdings(1, 7, "3.00", "1.50", "0", "0", "2.25");
+    company.addWithholdings(1, 7, "1.00", "0", "0", "0", "0");
+    company.addPaycheck(2, 8, "602", "400.00");
+    company.addWithholdings(2, 8, "0", "0", "0.75", "0", "1.00");
+    company.addPaycheck(3, 9, "603", "300.00");
+    company.addWithholdings(3, 9, "2.00", "0", "0", "0.50", "0");
+    const std::vector<const char*> controls{"PRE:FULLNAME", "DEDWK1", "DEDWK2", "DEDWK3", "DEDWK4", "CQ:NETWK"};
+
+    ASSERT_TRUE(static_cast<bool>(print()));
+    std::vector<Texts> read;
+    for (const char* control : controls)
+        read.push_back(column("DETAIL", control));
+    const Texts readHeadings = headings();
+
+    PayrollCheckRunRows handed;
+    for (const std::uint32_t employee : {7u, 8u}) {
+        const data::PREMP::Record row = payrollEmployee(company.session(), employee);
+        handed.employees[employee] = {row.FullName.str(), payrollLineEmployeeOf(row)};
+    }
+    for (const std::uint32_t check : {1u, 2u})
+        for (const data::PRDETAIL::Record& line : checkDetails(company.session(), check))
+            handed.withholdings[check].push_back(payrollLineWithholdings(line));
+    output = RecordingReportOutput();
+    ASSERT_TRUE(static_cast<bool>(PrintPRCkRegisterPost(company.session(), &output, PaidJournal, nullptr, &handed)));
+
+    EXPECT_EQ(read.at(0), (Texts{"Ana Moreno", "Ben Ortiz", "Cy Park"}));
+    EXPECT_EQ(read.at(1), (Texts{"5.50", "0.00", "2.00"}));
+    for (std::size_t at = 0; at < controls.size(); ++at)
+        EXPECT_EQ(column("DETAIL", controls[at]), read.at(at)) << controls[at];
+    EXPECT_EQ(headings(), readHeadings);
 }
 
 TEST_F(PrintPRCkRegisterPostTest, TheTwelfthColumnHoldsEveryLaterOneUnderMore)

@@ -108,15 +108,19 @@ void PRCheckRun::postEmployee()
     endEmployee();
 }
 
-// Every bank account of the employee starts the run with nothing deposited.
+// Every bank account of the employee starts the run with nothing deposited. An account that
+// holds no current deposit already is left as it is: writing it would change nothing.
 void PRCheckRun::clearCurrentDeposits()
 {
     const std::int32_t employeeId = static_cast<std::int32_t>(run_.session.rec<data::PREMP>().EmployeeID);
     data::Table<data::PRDDEP>& accounts = run_.session.access<data::PRDDEP>();
-    const auto ids = prCheckRowIds<data::Table<data::PRDDEP>, std::int32_t>(
-        accounts, data::PRDDEP::KeyEmployeeID, employeeId,
-        [](data::PRDDEP::Record& row, std::int32_t id) { row.EmployeeID = id; },
-        [](const data::PRDDEP::Record& row) { return row.RecordID; });
+    std::vector<std::int32_t> ids;
+    accounts.clear();
+    accounts.rec().EmployeeID = employeeId;
+    if (accounts.setPrefix(data::PRDDEP::KeyEmployeeID, 1) == 0)
+        while (accounts.tryNext() == 0)
+            if (!Decimal(accounts.rec().CurrentDeposit).isZero())
+                ids.push_back(accounts.rec().RecordID);
     for (const std::int32_t id : ids) {
         accounts.clear();
         accounts.rec().RecordID = id;
@@ -179,6 +183,8 @@ void PRCheckRun::postCheck()
     const std::string employeeText = prCheckEmployeeText(employee);
 
     values_.checkPosted = true;
+    handed_.employees.try_emplace(employee.EmployeeID,
+                                  PayrollCheckRunEmployee{employee.FullName.str(), payrollLineEmployeeOf(employee)});
     // Only an active direct deposit pays the check into the bank: an employee in prenote is paid
     // by a paper check drawn on the checking account, which the register and the reconciliation
     // file must count as one.
@@ -202,14 +208,19 @@ void PRCheckRun::postCheck()
     employee.CheckRunAmount = Decimal(0);
     data::Table<data::PRPRIOR>& years = session.access<data::PRPRIOR>();
     data::PRPRIOR::Record& year = years.rec();
+    // PRaddQTD has just written the year row; without pending exempt wages nothing is added to it,
+    // and it is not written again. A year row it could not find or add is still reported here.
+    const bool exemptPending =
+        !Decimal(employee.PendingSSExempt).isZero() || !Decimal(employee.PendingMCExempt).isZero();
     year.SSExempt = Decimal(year.SSExempt) + Decimal(employee.PendingSSExempt);
     year.SSExemptUser = Decimal(year.SSExemptUser) + Decimal(employee.PendingSSExempt);
     year.MCExempt = Decimal(year.MCExempt) + Decimal(employee.PendingMCExempt);
     year.MCExemptUser = Decimal(year.MCExemptUser) + Decimal(employee.PendingMCExempt);
     employee.PendingSSExempt = Decimal(0);
     employee.PendingMCExempt = Decimal(0);
-    if (const int code = years.tryUpdate())
-        logError(run_, "PRPrior Write Error" + std::to_string(code) + ", PRCheckPosting52", "PRCheckPosting52");
+    if (exemptPending || years.manager().rowId() == 0)
+        if (const int code = years.tryUpdate())
+            logError(run_, "PRPrior Write Error" + std::to_string(code) + ", PRCheckPosting52", "PRCheckPosting52");
 
     lastCheckNo_ = check.CHECKNO;
     lastCheckDate_ = check.CHECKDATE;
@@ -410,30 +421,34 @@ void PRCheckRun::depositDeduction()
 }
 
 // The detail lines of the posted check, one per step: the latest work date and the state and
-// local totals; the employee row written after the last.
+// local totals. The lines are read once, before any is worked on (the work writes other tables
+// only, and reads the line from its buffer). The employee row keeps the latest work date in its
+// buffer: the end of the employee writes it once with everything else the run changed.
 void PRCheckRun::postDetailLines()
 {
     data::Session& session = run_.session;
-    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
-    values_.latestWorkDate = employees.rec().LastPaidWorkDate;
+    data::PREMP::Record& employee = session.rec<data::PREMP>();
+    values_.latestWorkDate = employee.LastPaidWorkDate;
     const std::uint32_t checkId = session.rec<data::PRTRANS>().TransID;
     data::Table<data::PRDETAIL>& details = session.access<data::PRDETAIL>();
-    const auto ids = prCheckRowIds<data::Table<data::PRDETAIL>, std::uint32_t>(
-        details, data::PRDETAIL::KeyTransID, checkId, [](data::PRDETAIL::Record& row, std::uint32_t id) { row.TransID = id; },
-        [](const data::PRDETAIL::Record& row) { return static_cast<std::uint32_t>(row.DetailID); });
-    for (const std::uint32_t id : ids) {
-        details.clear();
-        details.rec().DetailID = id;
-        if (details.tryFetch(data::PRDETAIL::KeyDetailID) != 0)
-            continue;
-        values_.latestWorkDate = std::max(values_.latestWorkDate, details.rec().Date);
+    std::vector<data::PRDETAIL::Record> lines;
+    details.clear();
+    details.rec().TransID = checkId;
+    if (details.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0)
+        while (details.tryNext() == 0)
+            lines.push_back(details.rec());
+    std::vector<PayrollLineWithholdings>& withheld = handed_.withholdings[checkId];
+    withheld.clear();
+    for (const data::PRDETAIL::Record& line : lines)
+        withheld.push_back(payrollLineWithholdings(line));
+    for (const data::PRDETAIL::Record& line : lines) {
+        details.rec() = line;
+        values_.latestWorkDate = std::max(values_.latestWorkDate, line.Date);
         payroll::PREmpSLupdateQTD(payroll_);
         if (stopRequested())
             break;
     }
-    employees.rec().LastPaidWorkDate = values_.latestWorkDate;
-    if (const int code = employees.tryUpdate())
-        logError(run_, "PREmp Write Error" + std::to_string(code) + ", PRCheckPosting55", "PRCheckPosting55");
+    employee.LastPaidWorkDate = values_.latestWorkDate;
 }
 
 // The employee's remaining pay onto the main bank account (active direct deposit), or counted

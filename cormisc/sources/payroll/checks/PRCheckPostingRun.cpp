@@ -315,7 +315,7 @@ void PRCheckRun::printReports()
         return;
     }
     const PostingStepResult printed =
-        report(run_.session, control_.endings().reportOutput(), journalNo_, *run_.ReconciliationFiles);
+        report(run_.session, control_.endings().reportOutput(), journalNo_, *run_.ReconciliationFiles, handed_);
     if (!printed.failed())
         return;
     Message message;

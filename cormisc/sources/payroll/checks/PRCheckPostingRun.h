@@ -19,6 +19,7 @@
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/postingreports/PayrollCheckRunRows.h"
 #include "cormisc/sources/payroll/checks/ACHRunValues.h"
 #include "cormisc/sources/payroll/checks/PRCheckPostingReports.h"
 
@@ -138,6 +139,8 @@ private:
     Decimal mainAccountDeposit_;
     String<15> lastCheckNo_;
     Date lastCheckDate_ = 0;
+    // What the run has read of the checks it paid, for the register.
+    PayrollCheckRunRows handed_;
 };
 
 } // namespace corlane::cormisc

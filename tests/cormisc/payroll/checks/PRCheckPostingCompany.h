@@ -231,7 +231,7 @@ public:
         control.requestAtCheck = stopAtCheck;
         const PRCheckReportFinder finder = [this](std::string_view procedure) -> PRCheckReport {
             return [this, name = std::string(procedure)](data::Session&, PostingReportOutput*, std::int64_t journal,
-                                                         ReconciliationRun&) {
+                                                         ReconciliationRun&, const PayrollCheckRunRows&) {
                 reportCalls.push_back(name + " " + std::to_string(journal));
                 return PostingStepResult{};
             };

@@ -172,6 +172,31 @@ TEST_F(PRCheckPostingTest, ChecksArePaidIntoTheRunsJournalAndTheEmployeeIsNoLong
     EXPECT_TRUE(company.checkRunLog().empty()) << "the committed run's check-run log row goes";
 }
 
+// The employee row is changed by every check of the employee: what the first check added must
+// not be lost to the second, nor a later work date of the first to an earlier one of the second.
+TEST_F(PRCheckPostingTest, AnEmployeeWithSeveralChecksKeepsWhatEachCheckAdded)
+{
+    company.changeEmployee(HourlyEmployee, [](data::PREMP::Record& row) {
+        row.MTDFiscalPeriod = 3;
+        row.MTDFEDGROSS = dec("50.00");
+        row.MTDFEDERAL = dec("5.00");
+        row.LastPaidWorkDate = makeDate(10, 30, 2024);
+    });
+    company.addPrintedCheck(HourlyEmployee, "5003", "300.00", makeDate(11, 8, 2024), PostingWorkDate);
+    company.addPrintedCheck(HourlyEmployee, "5004", "500.00", PostingCheckDate, makeDate(11, 6, 2024));
+    company.addPrintedCheck(HourlyEmployee, "5005", "100.00", PostingCheckDate, makeDate(11, 1, 2024));
+    company.port().expect(PRCheckCompleted, "Finish");
+
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    const data::PREMP::Record employee = company.employee(HourlyEmployee);
+    EXPECT_EQ(employee.LastPaidWorkDate, PostingWorkDate) << "the first check's work date is the latest";
+    EXPECT_EQ(Decimal(employee.MTDFEDGROSS), dec("1550.00")) << "50.00 and the gross of all three checks";
+    EXPECT_EQ(Decimal(employee.MTDFEDERAL), dec("605.00"));
+    EXPECT_EQ(employee.CheckPending, 0);
+}
+
 TEST_F(PRCheckPostingTest, TheHandedOverCheckingAccountIsKeptWhole)
 {
     company.addAccount("100000000012", "Payroll checking");

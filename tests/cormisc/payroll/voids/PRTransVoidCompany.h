@@ -176,7 +176,6 @@ public:
 
     std::unique_ptr<payroll::PayrollRun> pay;
 
-private:
     std::int32_t lineOfTimesheet(std::uint32_t timesheet, const char* description)
     {
         for (const data::PRTIMDET::Record& line : allRows<data::PRTIMDET>())
@@ -197,6 +196,7 @@ private:
         ASSERT_EQ(lines.tryUpdate(), 0);
     }
 
+private:
     template <class Change>
     void changeEmployee(std::int32_t id, Change change)
     {

@@ -327,5 +327,28 @@ TEST(PRTransVoid, VoidingEveryCheckOfARunTakesItsWeekTotalsBack)
     EXPECT_TRUE(company.logged("PRTransVoid").empty()) << company.logged("PRTransVoid").front();
 }
 
+// A line whose kinds name two states in turn (tax, unemployment and liability in Nevada, workers'
+// compensation in California): each kind's totals go back on its own state's row.
+TEST(PRTransVoid, ALinesKindsInTwoStatesTakeEachStatesTotalsBack)
+{
+    PRTransVoidCompany company;
+    company.changeLine(company.lineOfTimesheet(company.hourlyTimesheet, "Framing, Reno"),
+                       [](data::PRTIMDET::Record& line) { line.WCState = "CA"; });
+    company.postBatch();
+    ASSERT_EQ(company.reverse(HourlyEmployee, 5), 0);
+    ASSERT_EQ(company.reverse(SalariedEmployee, 5), 0);
+
+    for (const data::PRSTATE::Record& state : company.allRows<data::PRSTATE>()) {
+        SCOPED_TRACE(state.StateID.str());
+        for (const double total : {state.StateWithTotal, state.SUTAEmplrTotal, state.SUTAEmpleTotal, state.WCEmplrTotal,
+                                   state.WCEmpleTotal, state.LiabEmplrTotal, state.LiabEmpleTotal})
+            EXPECT_NEAR(total, 0.0, 1e-9);
+        EXPECT_EQ(Decimal(state.SDIWithTotal), Decimal(0));
+        EXPECT_EQ(Decimal(state.AddWCEmplrTotal), Decimal(0));
+        EXPECT_EQ(Decimal(state.AddWCEmpleTotal), Decimal(0));
+    }
+    EXPECT_TRUE(company.logged("PRTransVoid").empty()) << company.logged("PRTransVoid").front();
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing
