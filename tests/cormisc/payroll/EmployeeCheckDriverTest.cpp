@@ -5,8 +5,12 @@
 
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/EQLOGB.h"
+#include "cordata/tables/PREMPL.h"
+#include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/EmployeeCheckDriver.h"
+
+#include <array>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -24,6 +28,74 @@ protected:
 
     PayrollCompany company;
 };
+
+// The check figures of the employee's state and locality rows after the hourly check: CA, NV
+// (gross, other pay, exempt deductions) and SF1 (gross, nontaxable pay, exempt deductions).
+using StateLocalityFigures = std::array<double, 9>;
+
+StateLocalityFigures hourlyCheckFigures(PayrollCompany& company)
+{
+    std::unique_ptr<payroll::PayrollRun> payroll = company.newPayrollRun();
+    ScriptedRunControl control(company.endings);
+    payroll::EmployeeCheckDriver driver(*payroll, control,
+                                        payroll::PassTwoRoutines{[](payroll::PayrollRun&) { return std::uint8_t{0}; }, {}, {}});
+    EXPECT_EQ(driver.computeCheck({HourlyEmployee, 801, {static_cast<std::int32_t>(company.hourlyTimesheet)}}), 0);
+    StateLocalityFigures figures{};
+    data::Table<data::PREMPS>& states = company.session().access<data::PREMPS>();
+    for (const auto& [state, at] : {std::pair{"CA", 0}, std::pair{"NV", 3}}) {
+        states.clear();
+        states.rec().EmployeeID = HourlyEmployee;
+        states.rec().STATEID = state;
+        EXPECT_EQ(states.tryFetch(data::PREMPS::KeyEmployeeState), 0) << state;
+        figures[at] = states.rec().CheckGross;
+        figures[at + 1] = states.rec().CheckOtherPay;
+        figures[at + 2] = states.rec().CheckExemptDed;
+    }
+    data::Table<data::PREMPL>& localities = company.session().access<data::PREMPL>();
+    localities.clear();
+    localities.rec().EmployeeID = HourlyEmployee;
+    localities.rec().LOCALITYID = "SF1";
+    EXPECT_EQ(localities.tryFetch(data::PREMPL::KeyEmployeeLocality), 0);
+    figures[6] = localities.rec().CheckGross;
+    figures[7] = localities.rec().CheckNontaxablePay;
+    figures[8] = localities.rec().CheckExemptDed;
+    return figures;
+}
+
+// The check start resets the state and locality rows that still hold an earlier check's figures
+// (any one of the three) and passes over those already at 0: either way the check ends with the
+// figures of a company whose rows held none.
+TEST_F(EmployeeCheckDriverTest, AnEarlierChecksStateAndLocalityFiguresDoNotCarryOver)
+{
+    PayrollCompany fresh;
+    const StateLocalityFigures expected = hourlyCheckFigures(fresh);
+
+    data::Table<data::PREMPS>& states = company.session().access<data::PREMPS>();
+    ASSERT_EQ(states.tryOpen(), 0);
+    states.clear();
+    states.rec().EmployeeID = HourlyEmployee;
+    states.rec().STATEID = "CA";
+    ASSERT_EQ(states.tryFetch(data::PREMPS::KeyEmployeeState), 0);
+    states.rec().CheckGross = 500.25;
+    ASSERT_EQ(states.tryUpdate(), 0);
+    states.clear();
+    states.rec().EmployeeID = HourlyEmployee;
+    states.rec().STATEID = "NV";
+    ASSERT_EQ(states.tryFetch(data::PREMPS::KeyEmployeeState), 0);
+    states.rec().CheckExemptDed = 7;
+    ASSERT_EQ(states.tryUpdate(), 0);
+    data::Table<data::PREMPL>& localities = company.session().access<data::PREMPL>();
+    ASSERT_EQ(localities.tryOpen(), 0);
+    localities.clear();
+    localities.rec().EmployeeID = HourlyEmployee;
+    localities.rec().LOCALITYID = "SF1";
+    ASSERT_EQ(localities.tryFetch(data::PREMPL::KeyEmployeeLocality), 0);
+    localities.rec().CheckNontaxablePay = 3;
+    ASSERT_EQ(localities.tryUpdate(), 0);
+
+    EXPECT_EQ(hourlyCheckFigures(company), expected);
+    EXPECT_NE(expected[0], 0.0); // the check does pay wages in CA
+}
 
 TEST_F(EmployeeCheckDriverTest, TheBatchsChecksGoThroughBothPasses)
 {
