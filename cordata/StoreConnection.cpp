@@ -37,6 +37,7 @@ int StoreConnection::begin(const void* owner, std::chrono::milliseconds wait, st
             const int rc = tryBegin(std::max(left, std::chrono::milliseconds(0)));
             if (rc == SQLITE_OK) {
                 owner_ = owner;
+                ++transaction_;
                 return ErrorCode::Ok;
             }
             if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {

@@ -57,6 +57,9 @@ public:
     // Whether `session` may write now: no transaction is open, or it is the session's own.
     // The caller holds mutex().
     bool writableBy(const void* session) const { return owner_ == nullptr || owner_ == session; }
+    // The number of the transaction `session` holds on the store (each begin() takes a new one),
+    // 0 when it holds none. The caller holds mutex().
+    std::uint64_t transactionOf(const void* session) const { return owner_ == session ? transaction_ : 0; }
 
     // Whether the connection can only read (the file's permissions, a server's read-only
     // setting).
@@ -103,6 +106,7 @@ protected:
 
     // The session whose transaction is open, nullptr when none is.
     const void* owner_ = nullptr;
+    std::uint64_t transaction_ = 0; // the number of the transaction begun last
 
 private:
     StoreBackend backend_;

@@ -132,6 +132,7 @@ void TableManager::close()
         return;
     open_ = false;
     current_ = 0;
+    storedRow_ = 0;
     walk_ = Walk{};
     // The prepared statements go with it: the next open prepares them again.
     insert_ = SqlStatement();
@@ -191,6 +192,13 @@ int TableManager::tryFetch(int key)
     if (key < 0 || key >= static_cast<int>(table_.keys.size()))
         return session_.fail(ErrorCode::InvalidRecordDeclaration);
     std::lock_guard lock(store_->mutex());
+    if (storedRowHasKey(key)) {
+        // The row in hand is the only one with these key values, as the store holds it now.
+        if (const int code = deliver(storedCells_.data()))
+            return code;
+        session_.clearError();
+        return ErrorCode::Ok;
+    }
     SqlStatement& statement = fetch_[static_cast<std::size_t>(key)];
     const std::vector<KeyTerm>& terms = keyTerms_[static_cast<std::size_t>(key)];
     if (const int code = prepare(statement, [&] { return TableSql::fetch(table_, layout_, terms); }))
@@ -203,12 +211,15 @@ int TableManager::tryFetch(int key)
         statement.reset();
         return rc == SQLITE_DONE ? session_.fail(ErrorCode::RecordNotFound) : session_.failFromStore(*store_, rc);
     }
+    rowCells_.resize(layout_.columns.size());
     const std::int64_t rowid = manager_detail::readRow(statement, layout_, rowCells_.data());
     statement.reset();
     if (const int code = deliver(rowCells_.data()))
         return code;
     current_ = rowid;
-    keepStored(rowCells_.data());
+    // The row read becomes the stored row without copying its values.
+    storedCells_.swap(rowCells_);
+    keepStored(nullptr, ownTransaction());
     session_.clearError();
     return ErrorCode::Ok;
 }
@@ -283,6 +294,7 @@ int TableManager::readPage(bool forward)
     walk_.pageIndex = -1;
     walk_.pageRows = 0;
     walk_.pageWrites = *writes_;
+    walk_.pageTransaction = ownTransaction();
     if (walk_.from == Walk::From::End && forward) {
         walk_.pageAtEnd = true;
         return ErrorCode::Ok;
@@ -377,7 +389,7 @@ int TableManager::step(bool forward)
             if (const int code = deliver(&walk_.cells[row * columns]))
                 return code;
             current_ = rowid;
-            keepStored(&walk_.cells[row * columns]);
+            keepStored(&walk_.cells[row * columns], walk_.pageTransaction);
             session_.clearError();
             return ErrorCode::Ok;
         }
@@ -591,8 +603,19 @@ int TableManager::tryUpdate()
                                ? &walk_.cells[static_cast<std::size_t>(walk_.pageIndex) * layout_.columns.size()]
                                : nullptr;
     const bool moved = onWalk && keyMoved(position);
+    const bool exact = storedIsExact();
     // Only the changed columns when the row is known as stored; every column otherwise.
-    SqlStatement* statement = markChangedColumns() ? changedColumnsUpdate() : nullptr;
+    bool any = false;
+    SqlStatement* statement = markChangedColumns(any) ? changedColumnsUpdate() : nullptr;
+    if (statement != nullptr && !any && exact) {
+        // The row is in the store exactly as the buffer holds it: there is nothing to write.
+        if (const int code = deliver(bufferCells_.data()))
+            return code;
+        if (moved)
+            walk_.movedOn.insert(current_);
+        session_.clearError();
+        return ErrorCode::Ok;
+    }
     if (statement != nullptr) {
         if (const int code = bindChangedColumns(*statement))
             return code;
@@ -614,7 +637,8 @@ int TableManager::tryUpdate()
         // whole update.
         if (const int code = deliver(bufferCells_.data()))
             return code;
-        keepStored(bufferCells_.data());
+        // Exact still when it was so before: this write is the only one since.
+        keepStored(bufferCells_.data(), exact ? ownTransaction() : 0);
     } else {
         storedRow_ = 0;
     }
@@ -644,6 +668,7 @@ int TableManager::tryRemove()
     if (onWalk)
         walk_.pageWrites = *writes_;
     current_ = 0;
+    storedRow_ = 0;
     session_.clearError();
     return ErrorCode::Ok;
 }
@@ -662,24 +687,62 @@ int TableManager::writable()
 }
 
 // Steps the bound UPDATE or DELETE of the current row; `written` says whether the row changed.
-void TableManager::keepStored(const Cell* cells)
+// The current row's values as stored (nullptr: storedCells_ hold them already), exact within
+// `transaction` (0: not known to be exact).
+void TableManager::keepStored(const Cell* cells, std::uint64_t transaction)
 {
-    storedCells_.resize(layout_.columns.size());
-    for (std::size_t i = 0; i < layout_.columns.size(); ++i)
-        storedCells_[i] = cells[i];
+    if (cells != nullptr) {
+        storedCells_.resize(layout_.columns.size());
+        for (std::size_t i = 0; i < layout_.columns.size(); ++i)
+            storedCells_[i] = cells[i];
+    }
     storedRow_ = current_;
+    storedTransaction_ = transaction;
+    storedWrites_ = *writes_;
 }
 
-// Marks the columns whose buffer value differs from the current row as stored; false when the
-// row is not known as stored or a value does not fit its column.
-bool TableManager::markChangedColumns()
+// The transaction this session holds on a SQLite store, 0 otherwise: within it no other
+// session or process can write the store. A server store lets other connections write rows
+// meanwhile. The caller holds the store's mutex.
+std::uint64_t TableManager::ownTransaction() const
+{
+    return store_->backend() == StoreBackend::Sqlite ? store_->transactionOf(&session_) : 0;
+}
+
+// Whether storedCells_ are the current row exactly as the store holds it now. Every write
+// through the data layer raises the table's write count, a rollback ends the transaction, and
+// no one else can write while this session's transaction lasts.
+bool TableManager::storedIsExact() const
+{
+    return storedRow_ != 0 && storedRow_ == current_ && storedTransaction_ != 0 && storedWrites_ == *writes_
+           && storedTransaction_ == ownTransaction();
+}
+
+// Whether a fetch by `key` would find the stored row: the key is unique, the stored row is
+// exact and its values of the key's terms are the buffer's.
+bool TableManager::storedRowHasKey(int key)
+{
+    if (!table_.keys[static_cast<std::size_t>(key)].unique || !storedIsExact())
+        return false;
+    for (const KeyTerm& term : keyTerms_[static_cast<std::size_t>(key)]) {
+        const Column& column = layout_.columns[static_cast<std::size_t>(term.column)];
+        if (cellOf(column, record_, keyCell_) != ErrorCode::Ok
+            || !manager_detail::sameCell(storedCells_[static_cast<std::size_t>(term.column)], keyCell_, column.storage))
+            return false;
+    }
+    return true;
+}
+
+// Marks the columns whose buffer value differs from the current row as stored (`any`: some
+// did); false when the row is not known as stored or a value does not fit its column.
+bool TableManager::markChangedColumns(bool& any)
 {
     if (storedRow_ == 0 || storedRow_ != current_)
         return false;
     const std::size_t columns = layout_.columns.size();
     bufferCells_.resize(columns);
     changedColumns_.assign(columns, 0);
-    bool any = false;
+    any = false;
     for (std::size_t i = 0; i < columns; ++i) {
         const Column& column = layout_.columns[i];
         if (cellOf(column, record_, bufferCells_[i]) != ErrorCode::Ok)

@@ -126,6 +126,7 @@ private:
         bool pageForward = true;
         bool pageAtEnd = false;             // the page holds the last row of its direction
         std::uint64_t pageWrites = 0;
+        std::uint64_t pageTransaction = 0;  // ownTransaction() when the page was read
         int pagesRead = 0;
         std::unordered_set<std::int64_t> movedOn; // rows this walk updated out of their place
     };
@@ -154,8 +155,11 @@ private:
     int primeAutoIncValue(std::int64_t& value);
     int writable();
     int writeCurrentRow(SqlStatement& statement, bool& written);
-    void keepStored(const Cell* cells);
-    bool markChangedColumns();
+    std::uint64_t ownTransaction() const;
+    void keepStored(const Cell* cells, std::uint64_t transaction);
+    bool storedIsExact() const;
+    bool storedRowHasKey(int key);
+    bool markChangedColumns(bool& any);
     SqlStatement* changedColumnsUpdate();
     int bindChangedColumns(SqlStatement& statement);
     int writeFailed(int result);
@@ -192,6 +196,12 @@ private:
     // those columns, and a column that another station changed meanwhile keeps its value.
     std::vector<Cell> storedCells_;
     std::int64_t storedRow_ = 0;
+    // While this session's own transaction on the store is the one numbered storedTransaction_
+    // and the table's write count is still storedWrites_, storedCells_ are the row exactly as
+    // the store holds it: nobody else can have written it since. A fetch of that row by a unique
+    // key then needs no statement, and an update that changes nothing writes nothing.
+    std::uint64_t storedTransaction_ = 0; // 0: not known to be exact
+    std::uint64_t storedWrites_ = 0;
     std::vector<Cell> bufferCells_;       // the buffer's values, as an update would store them
     std::vector<char> changedColumns_;    // per column: 1 when the buffer changed it
     std::map<std::vector<char>, SqlStatement> changedColumnUpdates_;
