@@ -67,6 +67,7 @@ int StoreConnection::commit(const void* owner, std::string& errorText)
     if (rc == SQLITE_OK)
         return ErrorCode::Ok;
     errorText = describe(rc);
+    ++undone_;
     abandonFailedCommit();
     return codeOf(rc);
 }
@@ -79,6 +80,7 @@ int StoreConnection::rollback(const void* owner, std::string& errorText)
         return ErrorCode::NoLogoutActive;
     }
     owner_ = nullptr;
+    ++undone_;
     const int rc = endRollback();
     if (rc == SQLITE_OK)
         return ErrorCode::Ok;

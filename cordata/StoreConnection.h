@@ -60,6 +60,10 @@ public:
     // The number of the transaction `session` holds on the store (each begin() takes a new one),
     // 0 when it holds none. The caller holds mutex().
     std::uint64_t transactionOf(const void* session) const { return owner_ == session ? transaction_ : 0; }
+    // The number of transactions undone so far (rolled back, or lost with a failed commit): a
+    // row value remembered before it changed may be a value the store no longer holds. The
+    // caller holds mutex().
+    std::uint64_t undoneCount() const { return undone_; }
 
     // Whether the connection can only read (the file's permissions, a server's read-only
     // setting).
@@ -107,6 +111,7 @@ protected:
     // The session whose transaction is open, nullptr when none is.
     const void* owner_ = nullptr;
     std::uint64_t transaction_ = 0; // the number of the transaction begun last
+    std::uint64_t undone_ = 0;      // transactions rolled back or lost with their commit
 
 private:
     StoreBackend backend_;

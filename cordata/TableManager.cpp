@@ -219,7 +219,7 @@ int TableManager::tryFetch(int key)
     current_ = rowid;
     // The row read becomes the stored row without copying its values.
     storedCells_.swap(rowCells_);
-    keepStored(nullptr, ownTransaction());
+    keepStored(nullptr, ownTransaction(), store_->undoneCount());
     session_.clearError();
     return ErrorCode::Ok;
 }
@@ -295,6 +295,7 @@ int TableManager::readPage(bool forward)
     walk_.pageRows = 0;
     walk_.pageWrites = *writes_;
     walk_.pageTransaction = ownTransaction();
+    walk_.pageUndone = store_->undoneCount();
     if (walk_.from == Walk::From::End && forward) {
         walk_.pageAtEnd = true;
         return ErrorCode::Ok;
@@ -389,7 +390,7 @@ int TableManager::step(bool forward)
             if (const int code = deliver(&walk_.cells[row * columns]))
                 return code;
             current_ = rowid;
-            keepStored(&walk_.cells[row * columns], walk_.pageTransaction);
+            keepStored(&walk_.cells[row * columns], walk_.pageTransaction, walk_.pageUndone);
             session_.clearError();
             return ErrorCode::Ok;
         }
@@ -638,7 +639,7 @@ int TableManager::tryUpdate()
         if (const int code = deliver(bufferCells_.data()))
             return code;
         // Exact still when it was so before: this write is the only one since.
-        keepStored(bufferCells_.data(), exact ? ownTransaction() : 0);
+        keepStored(bufferCells_.data(), exact ? ownTransaction() : 0, store_->undoneCount());
     } else {
         storedRow_ = 0;
     }
@@ -686,10 +687,10 @@ int TableManager::writable()
     return store_->writableBy(&session_) ? ErrorCode::Ok : session_.fail(ErrorCode::FileLocked);
 }
 
-// Steps the bound UPDATE or DELETE of the current row; `written` says whether the row changed.
 // The current row's values as stored (nullptr: storedCells_ hold them already), exact within
-// `transaction` (0: not known to be exact).
-void TableManager::keepStored(const Cell* cells, std::uint64_t transaction)
+// `transaction` (0: not known to be exact), read or written when the store had undone
+// `undone` transactions.
+void TableManager::keepStored(const Cell* cells, std::uint64_t transaction, std::uint64_t undone)
 {
     if (cells != nullptr) {
         storedCells_.resize(layout_.columns.size());
@@ -699,6 +700,7 @@ void TableManager::keepStored(const Cell* cells, std::uint64_t transaction)
     storedRow_ = current_;
     storedTransaction_ = transaction;
     storedWrites_ = *writes_;
+    storedUndone_ = undone;
 }
 
 // The transaction this session holds on a SQLite store, 0 otherwise: within it no other
@@ -737,7 +739,9 @@ bool TableManager::storedRowHasKey(int key)
 // did); false when the row is not known as stored or a value does not fit its column.
 bool TableManager::markChangedColumns(bool& any)
 {
-    if (storedRow_ == 0 || storedRow_ != current_)
+    // A rollback since may have taken back values this manager wrote: they are not known as
+    // stored any more, and a column set again to one of them must still be written.
+    if (storedRow_ == 0 || storedRow_ != current_ || storedUndone_ != store_->undoneCount())
         return false;
     const std::size_t columns = layout_.columns.size();
     bufferCells_.resize(columns);
@@ -787,6 +791,7 @@ int TableManager::bindChangedColumns(SqlStatement& statement)
     return ErrorCode::Ok;
 }
 
+// Steps the bound UPDATE or DELETE of the current row; `written` says whether the row changed.
 int TableManager::writeCurrentRow(SqlStatement& statement, bool& written)
 {
     written = false;

@@ -127,6 +127,7 @@ private:
         bool pageAtEnd = false;             // the page holds the last row of its direction
         std::uint64_t pageWrites = 0;
         std::uint64_t pageTransaction = 0;  // ownTransaction() when the page was read
+        std::uint64_t pageUndone = 0;       // the store's undone transactions then
         int pagesRead = 0;
         std::unordered_set<std::int64_t> movedOn; // rows this walk updated out of their place
     };
@@ -156,7 +157,7 @@ private:
     int writable();
     int writeCurrentRow(SqlStatement& statement, bool& written);
     std::uint64_t ownTransaction() const;
-    void keepStored(const Cell* cells, std::uint64_t transaction);
+    void keepStored(const Cell* cells, std::uint64_t transaction, std::uint64_t undone);
     bool storedIsExact() const;
     bool storedRowHasKey(int key);
     bool markChangedColumns(bool& any);
@@ -202,6 +203,7 @@ private:
     // key then needs no statement, and an update that changes nothing writes nothing.
     std::uint64_t storedTransaction_ = 0; // 0: not known to be exact
     std::uint64_t storedWrites_ = 0;
+    std::uint64_t storedUndone_ = 0;      // the store's undone transactions when it was kept
     std::vector<Cell> bufferCells_;       // the buffer's values, as an update would store them
     std::vector<char> changedColumns_;    // per column: 1 when the buffer changed it
     std::map<std::vector<char>, SqlStatement> changedColumnUpdates_;

@@ -215,5 +215,32 @@ TEST_F(RowInHand, RowsWalkedOverAndWrittenMeanwhileAreFetchedAsStored)
     ASSERT_EQ(session().commit(), 0);
 }
 
+// A rollback takes back what the manager wrote: setting a column again to the value of the
+// undone write, in the next transaction or outside one, must still reach the store.
+TEST_F(RowInHand, AValueWrittenAgainAfterARollbackIsStored)
+{
+    ASSERT_EQ(begin(), 0);
+    ASSERT_EQ(fetchLine(6), 0);
+    gl().rec().Description = "wanted";
+    ASSERT_EQ(gl().tryUpdate(), 0);
+    ASSERT_EQ(session().rollback(), 0);
+    ASSERT_EQ(storedDescription(6), "line 6");
+
+    gl().rec().Description = "wanted"; // the buffer still holds it; set it again all the same
+    ASSERT_EQ(gl().tryUpdate(), 0);
+    EXPECT_EQ(storedDescription(6), "wanted") << "outside a transaction";
+
+    ASSERT_EQ(begin(), 0);
+    ASSERT_EQ(fetchLine(7), 0);
+    gl().rec().Description = "kept";
+    ASSERT_EQ(gl().tryUpdate(), 0);
+    ASSERT_EQ(session().rollback(), 0);
+    ASSERT_EQ(begin(), 0);
+    gl().rec().Description = "kept";
+    ASSERT_EQ(gl().tryUpdate(), 0);
+    ASSERT_EQ(session().commit(), 0);
+    EXPECT_EQ(storedDescription(7), "kept") << "in the next transaction";
+}
+
 } // namespace
 } // namespace corlane::data::testing::row_in_hand_test
