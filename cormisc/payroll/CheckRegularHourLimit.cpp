@@ -26,20 +26,14 @@ LineHourKinds hoursOfLine(const data::PRTIMDET::Record& line)
     return LineHourKinds{line.RegHours, line.OvtHours, line.PremiumHours};
 }
 
-// The line's hours split at the limit, written over its row. The line stands in the buffer as
-// its walk read it, so hours that come out as they stand would write the row again unchanged:
-// the write is left out then, and the buffer keeps the values as stored.
 void rewriteLineHours(PayrollRun& payroll, const LineHourKinds& hours, const char* tag)
 {
     data::Table<data::PRTIMDET>& lines = payroll.run.session.access<data::PRTIMDET>();
     data::PRTIMDET::Record& line = lines.rec();
     const LineHourKinds before = hoursOfLine(line);
-    const LineHourKinds after{toCents(hours.regular), toCents(hours.overtime), toCents(hours.premium)};
-    if (after.regular == before.regular && after.overtime == before.overtime && after.premium == before.premium)
-        return;
-    line.RegHours = after.regular;
-    line.OvtHours = after.overtime;
-    line.PremiumHours = after.premium;
+    line.RegHours = toCents(hours.regular);
+    line.OvtHours = toCents(hours.overtime);
+    line.PremiumHours = toCents(hours.premium);
     if (lines.tryUpdate() != 0) {
         logError(payroll.run, lastErrorText(payroll) + " PRTimDet Write Error, " + tag, tag);
         line.RegHours = before.regular;

@@ -50,10 +50,7 @@
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/posting/RunLog.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 
 namespace corlane::cormisc::payroll {
@@ -61,13 +58,6 @@ namespace corlane::cormisc::payroll {
 namespace {
 
 constexpr std::uint8_t SalaryLine = 6;
-
-// Whether the figures, as the walk read them, are the 0 they are reset to: such a row would be
-// written again unchanged, so it is passed over.
-bool clearedFigures(std::initializer_list<double> figures)
-{
-    return std::all_of(figures.begin(), figures.end(), [](double figure) { return figure == 0 && !std::signbit(figure); });
-}
 
 // The check figures of the employee's rows of each state and locality start from 0.
 void resetStateAndLocalityFigures(data::Session& session, std::uint32_t employee)
@@ -77,12 +67,9 @@ void resetStateAndLocalityFigures(data::Session& session, std::uint32_t employee
     states.rec().EmployeeID = static_cast<std::int32_t>(employee);
     if (states.setPrefix(data::PREMPS::KeyEmployeeID, 1) == 0) {
         while (states.tryNext() == 0) {
-            data::PREMPS::Record& row = states.rec();
-            if (clearedFigures({row.CheckGross, row.CheckOtherPay, row.CheckExemptDed}))
-                continue;
-            row.CheckGross = 0;
-            row.CheckOtherPay = 0;
-            row.CheckExemptDed = 0;
+            states.rec().CheckGross = 0;
+            states.rec().CheckOtherPay = 0;
+            states.rec().CheckExemptDed = 0;
             states.tryUpdate();
         }
     }
@@ -91,12 +78,9 @@ void resetStateAndLocalityFigures(data::Session& session, std::uint32_t employee
     localities.rec().EmployeeID = static_cast<std::int32_t>(employee);
     if (localities.setPrefix(data::PREMPL::KeyEmployeeID, 1) == 0) {
         while (localities.tryNext() == 0) {
-            data::PREMPL::Record& row = localities.rec();
-            if (clearedFigures({row.CheckGross, row.CheckNontaxablePay, row.CheckExemptDed}))
-                continue;
-            row.CheckGross = 0;
-            row.CheckNontaxablePay = 0;
-            row.CheckExemptDed = 0;
+            localities.rec().CheckGross = 0;
+            localities.rec().CheckNontaxablePay = 0;
+            localities.rec().CheckExemptDed = 0;
             localities.tryUpdate();
         }
     }

@@ -42,24 +42,16 @@ bool makeEmployeeRow(PayrollRun& payroll, std::string_view rowName, const MakeRo
 // Found, or made when missing. A row that is neither leaves the table without a current row,
 // so that the rewrites that follow fail (and are logged) instead of writing this row's keys and
 // figures over the row read before it.
-template <class T, class Fetch, class SetKeys>
-bool findOrMakeEmployeeRow(PayrollRun& payroll, Fetch fetch, std::string_view rowName, const MakeRowTags& tags,
-                           SetKeys setKeys)
-{
-    data::Table<T>& table = payroll.run.session.access<T>();
-    setKeys(table.rec());
-    if (fetch(table) == 0 || makeEmployeeRow<T>(payroll, rowName, tags, setKeys))
-        return true;
-    table.adoptRow(0);
-    return false;
-}
-
 template <class T, class SetKeys>
 bool findOrMakeEmployeeRow(PayrollRun& payroll, int key, std::string_view rowName, const MakeRowTags& tags,
                            SetKeys setKeys)
 {
-    return findOrMakeEmployeeRow<T>(
-        payroll, [key](data::Table<T>& table) { return table.tryFetch(key); }, rowName, tags, setKeys);
+    data::Table<T>& table = payroll.run.session.access<T>();
+    setKeys(table.rec());
+    if (table.tryFetch(key) == 0 || makeEmployeeRow<T>(payroll, rowName, tags, setKeys))
+        return true;
+    table.adoptRow(0);
+    return false;
 }
 
 } // namespace
@@ -109,20 +101,12 @@ bool FindOrMakeStateYear(PayrollRun& payroll, std::string_view state, const Make
 {
     const std::int32_t employee = timesheetEmployee(payroll);
     const std::int16_t year = payroll.PayrollYear;
-    const auto setKeys = [&](data::PRPRIORS::Record& row) {
-        row.EmployeeID = employee;
-        row.STATEID = state;
-        row.EarningsYear = year;
-    };
-    // Every line of the check reads the row; it is kept between them (KeptRow.h).
-    const auto fetch = [&](data::Table<data::PRPRIORS>&) {
-        return fetchKept(payroll.run.session, payroll.KeptStateYear, data::PRPRIORS::KeyEmployeeStateYear,
-                         [](const data::PRPRIORS::Record& asked, const data::PRPRIORS::Record& kept) {
-                             return asked.EmployeeID == kept.EmployeeID && asked.STATEID == kept.STATEID &&
-                                    asked.EarningsYear == kept.EarningsYear;
-                         });
-    };
-    return findOrMakeEmployeeRow<data::PRPRIORS>(payroll, fetch, "PRPriorS", tags, setKeys);
+    return findOrMakeEmployeeRow<data::PRPRIORS>(payroll, data::PRPRIORS::KeyEmployeeStateYear, "PRPriorS", tags,
+                                                 [&](data::PRPRIORS::Record& row) {
+                                                     row.EmployeeID = employee;
+                                                     row.STATEID = state;
+                                                     row.EarningsYear = year;
+                                                 });
 }
 
 std::string lastErrorText(PayrollRun& payroll)

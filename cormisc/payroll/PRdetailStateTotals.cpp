@@ -64,10 +64,7 @@ void addTaxStateTotals(PayrollRun& payroll)
     }
     data::Table<data::PRSTATE>& states = session.access<data::PRSTATE>();
     states.rec().StateID = line.State;
-    const int stateRead = fetchKept(session, payroll.KeptTaxState, data::PRSTATE::KeyStateID,
-                                    [](const data::PRSTATE::Record& asked, const data::PRSTATE::Record& kept) {
-                                        return asked.StateID == kept.StateID;
-                                    });
+    const int stateRead = states.tryFetch(data::PRSTATE::KeyStateID);
     if (stateRead != 0) {
         logError(payroll.run,
                  "PRState Read Error" + std::to_string(stateRead) + ", PRdetail20 - Emp#" + employeeText(payroll) +

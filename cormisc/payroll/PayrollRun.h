@@ -9,10 +9,7 @@
 // posting run (run.runState): 1 and 2 are the two passes of an employee, 99 marks a deduction
 // line's week-to-date call, 4 a cancelled posting.
 
-#include "cordata/tables/PRPRIORS.h"
-#include "cordata/tables/PRSTATE.h"
 #include "cormisc/payroll/EmployeeQueueIndex.h"
-#include "cormisc/payroll/KeptRow.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollCheckFigures.h"
 #include "cormisc/payroll/PayrollQueues.h"
@@ -115,11 +112,6 @@ public:
 
     // -- What the pay-period caps keep between the lines of a check
     UnpaidChecksGross PayCapGross;
-
-    // -- The rows every line of a check reads again: its tax state and the employee's row of
-    // that state and the payroll year
-    KeptRow<data::PRSTATE> KeptTaxState;
-    KeptRow<data::PRPRIORS> KeptStateYear;
 };
 
 } // namespace corlane::cormisc::payroll

@@ -1,12 +1,11 @@
-// A row kept between the lines of a check is given back only while it is as stored: a write to
-// its table, a read of another row or a failed read in between make the next read go to the
-// table, and values changed in the buffer alone are undone as a read would undo them.
+// Every line of a check reads its tax state again. The second read must give the row as stored:
+// after a write to the table, a read of another row or a failed read in between, and with values
+// changed in the buffer alone undone as a read undoes them.
 
 #include "PayrollCompany.h"
 #include "PayrollTestSupport.h"
 
 #include "cordata/tables/PRSTATE.h"
-#include "cormisc/payroll/KeptRow.h"
 
 #include <gtest/gtest.h>
 
@@ -17,44 +16,39 @@
 namespace corlane::cormisc::testing {
 namespace {
 
-class KeptRowTest : public PayrollCompany, public ::testing::Test {
+class StateReadAgainTest : public PayrollCompany, public ::testing::Test {
 public: // the cases' steps use them
-    // The state read through the kept row; answers the read's code.
+    // The state read by its key, as a check's line reads it; answers the read's code.
     int readState(const char* state)
     {
         data::Table<data::PRSTATE>& states = session().access<data::PRSTATE>();
         states.rec().StateID = state;
-        return payroll::fetchKept(session(), kept, data::PRSTATE::KeyStateID,
-                                  [](const data::PRSTATE::Record& asked, const data::PRSTATE::Record& row) {
-                                      return asked.StateID == row.StateID;
-                                  });
+        return states.tryFetch(data::PRSTATE::KeyStateID);
     }
 
     data::PRSTATE::Record& buffer() { return session().rec<data::PRSTATE>(); }
-
-    payroll::KeptRow<data::PRSTATE> kept;
 };
 
 struct BetweenReads {
     std::string name;
-    std::function<void(KeptRowTest&)> step; // what happens between two reads of CA
+    std::function<void(StateReadAgainTest&)> step; // what happens between two reads of CA
     Decimal expectedLimit;                  // CA's unemployment wage limit the second read gives
 };
 
-TEST_F(KeptRowTest, TheSecondReadGivesTheRowAsStored)
+TEST_F(StateReadAgainTest, TheSecondReadGivesTheRowAsStored)
 {
     const std::vector<BetweenReads> cases = {
-        {"nothing", [](KeptRowTest&) {}, dec("7000.00")},
+        {"nothing", [](StateReadAgainTest&) {}, dec("7000.00")},
         {"the buffer changed without a write",
-         [](KeptRowTest& test) { test.buffer().UnempEmplrLimit = dec("1.00"); }, dec("7000.00")},
+         [](StateReadAgainTest& test) { test.buffer().UnempEmplrLimit = dec("1.00"); }, dec("7000.00")},
         {"the row written",
-         [](KeptRowTest& test) {
+         [](StateReadAgainTest& test) {
              test.buffer().UnempEmplrLimit = dec("7100.00");
              ASSERT_EQ(test.session().access<data::PRSTATE>().tryUpdate(), 0);
          },
          dec("7100.00")},
         {"written twice, the buffer put back as first read",
-         [](KeptRowTest& test) {
+         [](StateReadAgainTest& test) {
              const data::PRSTATE::Record first = test.buffer();
              test.buffer().UnempEmplrLimit = dec("7200.00");
              ASSERT_EQ(test.session().access<data::PRSTATE>().tryUpdate(), 0);
@@ -64,18 +58,20 @@ TEST_F(KeptRowTest, TheSecondReadGivesTheRowAsStored)
          },
          dec("7300.00")},
         {"another state read, its buffer given CA's key",
-         [](KeptRowTest& test) {
+         [](StateReadAgainTest& test) {
              ASSERT_EQ(test.readState("NV"), 0);
              test.buffer().UnempEmplrLimit = dec("2.00");
          },
          dec("7000.00")},
         {"a state that is missing read",
-         [](KeptRowTest& test) { EXPECT_NE(test.readState("ZZ"), 0); }, dec("7000.00")},
+         [](StateReadAgainTest& test) { EXPECT_NE(test.readState("ZZ"), 0); }, dec("7000.00")},
     };
+    // Inside the run's transaction, as a posting reads: the data layer may answer a second read
+    // of the row it holds without the store.
+    ASSERT_EQ(session().logout(5, {&data::PRSTATE::def()}), 0);
     for (const BetweenReads& c : cases) {
         SCOPED_TRACE(c.name);
-        KeptRowTest& test = *this;
-        test.kept = {};
+        StateReadAgainTest& test = *this;
         data::Table<data::PRSTATE>& states = session().access<data::PRSTATE>();
         ASSERT_EQ(states.tryOpen(), 0);
         // The limit as the company holds it before the case (earlier cases may have raised it).
@@ -99,6 +95,7 @@ TEST_F(KeptRowTest, TheSecondReadGivesTheRowAsStored)
         ASSERT_EQ(states.tryFetch(data::PRSTATE::KeyStateID), 0);
         EXPECT_EQ(states.rec().UnempEmplrLimit, dec("6500.00"));
     }
+    ASSERT_EQ(session().commit(), 0);
 }
 
 } // namespace
