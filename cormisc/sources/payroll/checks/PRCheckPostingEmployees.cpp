@@ -208,19 +208,14 @@ void PRCheckRun::postCheck()
     employee.CheckRunAmount = Decimal(0);
     data::Table<data::PRPRIOR>& years = session.access<data::PRPRIOR>();
     data::PRPRIOR::Record& year = years.rec();
-    // PRaddQTD has just written the year row; without pending exempt wages nothing is added to it,
-    // and it is not written again. A year row it could not find or add is still reported here.
-    const bool exemptPending =
-        !Decimal(employee.PendingSSExempt).isZero() || !Decimal(employee.PendingMCExempt).isZero();
     year.SSExempt = Decimal(year.SSExempt) + Decimal(employee.PendingSSExempt);
     year.SSExemptUser = Decimal(year.SSExemptUser) + Decimal(employee.PendingSSExempt);
     year.MCExempt = Decimal(year.MCExempt) + Decimal(employee.PendingMCExempt);
     year.MCExemptUser = Decimal(year.MCExemptUser) + Decimal(employee.PendingMCExempt);
     employee.PendingSSExempt = Decimal(0);
     employee.PendingMCExempt = Decimal(0);
-    if (exemptPending || years.manager().rowId() == 0)
-        if (const int code = years.tryUpdate())
-            logError(run_, "PRPrior Write Error" + std::to_string(code) + ", PRCheckPosting52", "PRCheckPosting52");
+    if (const int code = years.tryUpdate())
+        logError(run_, "PRPrior Write Error" + std::to_string(code) + ", PRCheckPosting52", "PRCheckPosting52");
 
     lastCheckNo_ = check.CHECKNO;
     lastCheckDate_ = check.CHECKDATE;
