@@ -7,7 +7,11 @@
 //                    program of its own (peak memory is a program's whole life)
 //     --before PATH  also the posting with its report by bench_glposting built from an earlier
 //                    version (PATH), run here on the same lines, against this one
-//     --only NAME    only the benchmarks whose name holds NAME (general-journal, data-layer,
+//     --repeat N     every selected benchmark N times, each measure its best of the N (least
+//                    time or memory, most lines a second), baselines too: a busy machine only
+//                    ever adds time, so the best run is the closest to the code's own cost
+//     --only NAME    only the benchmark of that name, or if none has it, those whose name holds
+//                    NAME (general-journal, data-layer,
 //                    inventory, ap-invoices, ap-checks, ar-invoices, ar-receipts, cash-sales,
 //                    memory, earlier-build, server, payroll, payroll-posting,
 //                    payroll-checks, payroll-voids); may be
@@ -64,6 +68,7 @@ struct Options {
     std::string before;
     std::string database;
     std::vector<std::string> only;
+    int repeat = 1;
 };
 
 // A benchmark adds its rows to the table; answers false when its work did not go through.
@@ -336,13 +341,51 @@ const NamedBenchmark benchmarks[] = {
     {"payroll-voids", payrollVoids},
 };
 
+bool isBenchmarkName(const std::string& name)
+{
+    return std::any_of(std::begin(benchmarks), std::end(benchmarks),
+                       [&](const NamedBenchmark& benchmark) { return name == benchmark.name; });
+}
+
 bool selected(const Options& options, const NamedBenchmark& benchmark)
 {
     if (options.only.empty())
         return true;
     return std::any_of(options.only.begin(), options.only.end(), [&](const std::string& part) {
+        if (isBenchmarkName(part))
+            return part == benchmark.name;
         return std::string(benchmark.name).find(part) != std::string::npos;
     });
+}
+
+// The better of two measures of one row: less time or memory, more lines a second.
+double better(double a, double b, Unit unit)
+{
+    if (unit == Unit::LinesPerSecond)
+        return std::max(a, b);
+    return std::min(a, b);
+}
+
+// Runs a benchmark `repeat` times; each of its rows keeps the best measure and the best baseline
+// of the runs. Answers false when a run did not go through.
+bool runBest(const Options& options, const NamedBenchmark& benchmark, std::vector<Row>& rows)
+{
+    std::vector<Row> best;
+    for (int run = 0; run < options.repeat; ++run) {
+        std::vector<Row> these;
+        if (!benchmark.run(options, these))
+            return false;
+        if (run == 0) {
+            best = these;
+            continue;
+        }
+        for (std::size_t i = 0; i < best.size() && i < these.size(); ++i) {
+            best[i].value = better(best[i].value, these[i].value, best[i].unit);
+            best[i].baselineValue = better(best[i].baselineValue, these[i].baselineValue, best[i].unit);
+        }
+    }
+    rows.insert(rows.end(), best.begin(), best.end());
+    return true;
 }
 
 std::string formatted(double value, Unit unit)
@@ -404,6 +447,8 @@ bool readOptions(int argc, char** argv, Options& options)
             options.database = value;
         else if (option == "--only")
             options.only.push_back(value);
+        else if (option == "--repeat" && std::atoi(value) >= 1)
+            options.repeat = std::atoi(value);
         else
             return false;
     }
@@ -435,14 +480,16 @@ int main(int argc, char** argv)
         return printPeakMemoryOf(std::atoi(argv[2]));
     Options options;
     if (!readOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: bench_postings [--lines N] [--memory-at M]... [--before PATH] [--database CONNINFO] [--only NAME]...  (N and M even "
+        std::fprintf(stderr, "usage: bench_postings [--lines N] [--memory-at M]... [--before PATH] [--database CONNINFO] [--only NAME]... [--repeat N]  (N and M even "
                              "numbers from 2 to %d)\n", corlane::cormisc::bench::MaxJournalLines);
         return 2;
     }
     std::vector<Row> rows;
     for (const NamedBenchmark& benchmark : benchmarks)
-        if (selected(options, benchmark) && !benchmark.run(options, rows))
+        if (selected(options, benchmark) && !runBest(options, benchmark, rows))
             return 1;
     printTable(options, rows);
+    if (options.repeat > 1)
+        std::printf("each measure and baseline the best of %d runs\n", options.repeat);
     return 0;
 }
