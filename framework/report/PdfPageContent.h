@@ -63,7 +63,11 @@ private:
     QList<quint32> glyphList_;
     QList<QPointF> positionList_;
     std::u32string characters_;
-    std::set<const PdfFontSet::Face*> usedFaces_;
+    // By object number, so that a page names its fonts in the same order in every run.
+    struct ByObject {
+        bool operator()(const PdfFontSet::Face* a, const PdfFontSet::Face* b) const { return a->object < b->object; }
+    };
+    std::set<const PdfFontSet::Face*, ByObject> usedFaces_;
     std::set<std::pair<std::string, int>> usedImages_; // resource name, object
 };
 
