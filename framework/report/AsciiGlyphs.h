@@ -9,6 +9,11 @@
 // character alone; a long text of every character in a fixed mixed order must come out of the
 // font's layout, and of QFontMetricsF, exactly as these place and measure it. A font that fails
 // any of that is shaped text by text as before.
+//
+// What a font's glyphs are is learnt once per program: every report, and every thread, that
+// prints in the font takes the same learnt glyphs and advances. Each thread draws them with a
+// raw font of its own (Qt's fonts serve the thread that made them), after one line of every
+// character laid out in that thread has come out as the learnt glyphs place it.
 
 #include <QFont>
 #include <QGlyphRun>
@@ -18,6 +23,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -46,19 +52,25 @@ public:
     void appendGlyphs(std::string_view text, const QPointF& origin, QList<quint32>& glyphs,
                       QList<QPointF>& positions) const;
     const QRawFont& rawFont() const { return rawFont_; }
-    double baseline() const { return baseline_; }
+    double baseline() const { return learnt_->baseline; }
+
+    // The glyphs of one font as learnt, the same in every thread.
+    struct Learnt {
+        bool usable = false;
+        double baseline = 0;
+        std::array<quint32, Count> glyph{};
+        std::array<double, Count> advance{};                 // at the end of a text
+        std::vector<std::array<double, Count>> advanceBefore; // [first][second]
+    };
 
 private:
     static std::size_t indexOf(char character) { return static_cast<std::size_t>(character - First); }
-    bool learn(const QFont& font);
+    bool bindToThread(const QFont& font);
     double advanceAt(std::string_view text, std::size_t at) const;
 
     bool usable_ = false;
     QRawFont rawFont_;
-    double baseline_ = 0;
-    std::array<quint32, Count> glyph_{};
-    std::array<double, Count> advance_{};                          // at the end of a text
-    std::vector<std::array<double, Count>> advanceBefore_;          // [first][second]
+    std::shared_ptr<const Learnt> learnt_;
 };
 
 } // namespace corlane::report

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -143,6 +145,53 @@ TEST_F(ReportPdfWriterTest, PagesSentToAStreamAsTheyEndMakeThePdfOfTheKeptPages)
     EXPECT_NE(collapsed(streamedText.output).find("Page: 3"), std::string::npos);
     EXPECT_EQ(infoField(runTool("pdfinfo", {arg(streamed)}).output, "Pages"), "3");
     EXPECT_EQ(runTool("qpdf", {"--check", arg(streamed)}).exitCode, 0);
+}
+
+// The file's bytes, its creation time blanked: two documents of the same pages written a second
+// apart differ there alone.
+std::string withoutCreationTime(const fs::path& pdf) {
+    std::ifstream in(pdf, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = bytes.find("/CreationDate (");
+    if (at != std::string::npos) {
+        const std::size_t end = bytes.find(')', at);
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(end), '-');
+    }
+    return bytes;
+}
+
+// Reports printed at once on threads of their own, each streaming its PDF from a thread of its
+// own, write the very bytes one report printed alone writes: what is learnt of the fonts once per
+// program serves every thread alike.
+TEST_F(ReportPdfWriterTest, ReportsPrintedAtOnceInSeveralThreadsWriteTheBytesOfOnePrintedAlone) {
+    const auto printStreamed = [](const fs::path& pdf) {
+        int row = 0;
+        Report report = sample::ledgerReport(row);
+        PdfPageStream stream;
+        report.sendPagesTo(&stream);
+        for (row = 1; row <= 80; ++row) {
+            report.print("DETAIL");
+        }
+        report.endReport();
+        return static_cast<bool>(stream.save(pdf));
+    };
+    std::vector<std::thread> threads;
+    bool written[3] = {false, false, false};
+    for (int i = 0; i < 3; ++i) {
+        threads.emplace_back([&, i] { written[i] = printStreamed(file("at-once-" + std::to_string(i) + ".pdf")); });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    ASSERT_TRUE(printStreamed(file("alone.pdf")));
+
+    const std::string alone = withoutCreationTime(file("alone.pdf"));
+    EXPECT_NE(alone.find("%%EOF"), std::string::npos);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(written[i]);
+        EXPECT_TRUE(withoutCreationTime(file("at-once-" + std::to_string(i) + ".pdf")) == alone) << "thread " << i;
+    }
+    EXPECT_EQ(runTool("qpdf", {"--check", arg(file("at-once-0.pdf"))}).exitCode, 0);
 }
 
 TEST_F(ReportPdfWriterTest, WrittenFilePassesQpdfCheck) {
