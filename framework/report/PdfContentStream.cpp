@@ -22,8 +22,51 @@ PdfContentStream::PdfContentStream(double pageHeight) : pageHeight_(pageHeight) 
     out_ += " cm\n";
 }
 
-// Numbers with at most three decimals, trailing zeros left out.
+// Thousandths beyond this are written through the general conversion; page places are far
+// below it.
+constexpr double MostWholeThousandths = 1e15;
+
+// Numbers with at most three decimals, trailing zeros left out: the value rounded to whole
+// thousandths (halves away from zero), written from that whole number.
 void PdfContentStream::number(double value) {
+    const double thousandths = std::round(value * 1000.0);
+    if (!(std::fabs(thousandths) < MostWholeThousandths)) {
+        numberAtLength(value);
+        return;
+    }
+    auto whole = static_cast<long long>(thousandths);
+    char text[24];
+    char* end = text + sizeof text;
+    char* first = end;
+    const bool negative = whole < 0;
+    whole = negative ? -whole : whole;
+    int decimals = static_cast<int>(whole % 1000);
+    whole /= 1000;
+    if (decimals != 0) {
+        int digits = 3;
+        while (decimals % 10 == 0) {
+            decimals /= 10;
+            --digits;
+        }
+        for (int i = 0; i < digits; ++i) {
+            *--first = static_cast<char>('0' + decimals % 10);
+            decimals /= 10;
+        }
+        *--first = '.';
+    }
+    do {
+        *--first = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative) {
+        *--first = '-';
+    }
+    out_.append(first, static_cast<std::size_t>(end - first));
+}
+
+// The same through the general conversion, for numbers too large for whole thousandths in 64
+// bits (and for what is not a number).
+void PdfContentStream::numberAtLength(double value) {
     double rounded = std::round(value * 1000.0) / 1000.0;
     if (rounded == 0) {
         rounded = 0; // no "-0"

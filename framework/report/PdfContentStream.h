@@ -47,6 +47,7 @@ public:
 
 private:
     void number(double value);
+    void numberAtLength(double value);
     void color(Color color, const char* operatorName);
     void endText();
 

@@ -13,10 +13,9 @@ constexpr std::array<char, 16> HexDigits = {'0', '1', '2', '3', '4', '5', '6', '
                                             '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
 
 void appendHex16(std::string& out, std::uint16_t value) {
-    out += HexDigits[(value >> 12) & 0xF];
-    out += HexDigits[(value >> 8) & 0xF];
-    out += HexDigits[(value >> 4) & 0xF];
-    out += HexDigits[value & 0xF];
+    const char digits[4] = {HexDigits[(value >> 12) & 0xF], HexDigits[(value >> 8) & 0xF], HexDigits[(value >> 4) & 0xF],
+                            HexDigits[value & 0xF]};
+    out.append(digits, sizeof digits);
 }
 
 // The characters in UTF-16 code units, each as four hex digits.

@@ -15,7 +15,10 @@
 
 #include <zlib.h>
 
+#include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -205,6 +208,53 @@ TEST(PdfContentStreamTest, PageSpaceIsThousandthsOfAnInchFromTheTopAndNumbersAre
                        "0 1.235 100 0.5 re\n"
                        "S\n"
                        "0 0.502 1 rg\n");
+}
+
+// A value as the format writes it, through the general conversion: rounded to the thousandth,
+// written with three decimals, trailing zeros and a trailing point left out, no "-0".
+std::string shortNumber(double value) {
+    double rounded = std::round(value * 1000.0) / 1000.0;
+    if (rounded == 0)
+        rounded = 0;
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 3);
+    std::string result(text, written.ptr);
+    while (result.back() == '0')
+        result.pop_back();
+    if (result.back() == '.')
+        result.pop_back();
+    return result;
+}
+
+// The number a line's width sets, as written.
+std::string writtenWidth(double value) {
+    PdfContentStream out(792);
+    out.lineWidth(value == 1 ? 2 : value); // 1, the starting width, is not written
+    const std::string content = out.take();
+    const std::size_t start = content.find("cm\n") + 3;
+    return content.substr(start, content.find(" w\n") - start);
+}
+
+TEST(PdfContentStreamTest, NumbersAreTheirValueToTheThousandthWithoutTrailingZeros) {
+    const struct {
+        double value;
+        const char* written;
+    } cases[] = {
+        {0, "0"},           {-0.0, "0"},          {-0.0004, "0"},        {0.0005, "0.001"},    {-0.0005, "-0.001"},
+        {2, "2"},           {12.5, "12.5"},       {-12.5, "-12.5"},      {0.25, "0.25"},       {1.23456, "1.235"},
+        {999.9996, "1000"}, {-999.9994, "-999.999"}, {8500, "8500"},      {10.05, "10.05"},     {0.1, "0.1"},
+        {123456789.25, "123456789.25"}, {-7.0001, "-7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(writtenWidth(c.value), c.written) << c.value;
+
+    // Places, sizes and moves of every scale a page holds, against the general conversion.
+    std::mt19937 random(20261217);
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, static_cast<int>(random() % 10) - 3);
+        const double value = (static_cast<double>(random()) / random.max() - 0.5) * 2 * scale;
+        ASSERT_EQ(writtenWidth(value), value == 1 ? "2" : shortNumber(value)) << std::setprecision(17) << value;
+    }
 }
 
 // The objects' places from the file's cross-reference table.
