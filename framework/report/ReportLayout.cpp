@@ -45,8 +45,17 @@ ReportBand* ReportLayout::findBand(BandKind kind) {
 }
 
 ReportControl* ReportLayout::findControl(std::string_view name) {
-    for (auto& band : bands_) {
-        if (ReportControl* control = band.find(name)) {
+    if (const auto kept = controlPlaces_.find(name); kept != controlPlaces_.end()) {
+        const auto [band, control] = kept->second;
+        if (band < bands_.size() && control < bands_[band].controls().size() &&
+            bands_[band].controls()[control].name() == name) {
+            return &bands_[band].controls()[control];
+        }
+    }
+    for (std::size_t band = 0; band < bands_.size(); ++band) {
+        if (ReportControl* control = bands_[band].find(name)) {
+            const auto at = static_cast<std::size_t>(control - bands_[band].controls().data());
+            controlPlaces_.insert_or_assign(std::string(name), std::pair{band, at});
             return control;
         }
     }

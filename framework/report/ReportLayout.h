@@ -5,8 +5,12 @@
 
 #include "framework/report/ReportBand.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace corlane::report {
@@ -36,7 +40,17 @@ public:
     std::vector<ReportControl*> controls();
 
 private:
+    // Where a control of that name was last found (band, control): a report's code finds its
+    // controls by name line after line. A place is used only while the control there still has
+    // the name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using ControlPlaces = std::unordered_map<std::string, std::pair<std::size_t, std::size_t>, NameHash, std::equal_to<>>;
+
     std::vector<ReportBand> bands_;
+    ControlPlaces controlPlaces_;
 };
 
 } // namespace corlane::report

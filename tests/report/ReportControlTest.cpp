@@ -254,4 +254,32 @@ TEST(ReportControlTest, EveryControlIsFoundInDeclarationOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"AMOUNT", "NAME", "NOTE", "SHADE", "", "", "PAID"}));
 }
 
+// A control is found by name after its band's controls and the report's bands have moved in
+// memory, and after a band was put before its own: the control that now has the name, always.
+TEST(ReportControlTest, AControlIsFoundByNameWhereverItNowLies) {
+    Report report = controlsReport();
+    ReportLayout& layout = report.layout();
+    ASSERT_NE(layout.findControl("AMOUNT"), nullptr);
+    ASSERT_NE(layout.findControl("PAID"), nullptr);
+
+    ReportBand& added = layout.addBand(ReportBand(BandKind::Detail, "TOTALS", {0, 0, 0, 200}));
+    for (int i = 0; i < 40; ++i) {
+        layout.addControl(added, ReportControl(ControlKind::String, "TOTAL" + std::to_string(i), {0, 0, 500, 200}));
+    }
+    layout.addControl(layout.bands().front(), ReportControl(ControlKind::String, "LATE", {0, 0, 500, 200}));
+    layout.bands().insert(layout.bands().begin(), ReportBand(BandKind::Detail, "FIRST", {0, 0, 0, 200}));
+    layout.bands().front().add(ReportControl(ControlKind::String, "LEAD", {0, 0, 500, 200}));
+
+    for (const std::string name : {"AMOUNT", "PAID", "LATE", "TOTAL0", "TOTAL39", "LEAD"}) {
+        ReportControl* found = layout.findControl(name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(found->name(), name);
+        const std::vector<ReportControl*> all = layout.controls();
+        EXPECT_NE(std::find(all.begin(), all.end(), found), all.end()) << name << ": not one of the layout's controls";
+        EXPECT_EQ(layout.findControl(name), found) << name << ": found again";
+    }
+    EXPECT_EQ(layout.findControl("NOSUCH"), nullptr);
+    EXPECT_EQ(layout.findControl(""), nullptr);
+}
+
 } // namespace
