@@ -11,7 +11,8 @@ namespace {
 // control's alignment instead, so the padding goes. Texts keep their leading blanks, which
 // layouts use on purpose (a description that starts with a blank).
 std::string withoutPadding(std::string text, Picture::Family family) {
-    text = clip(text);
+    const std::size_t last = text.find_last_not_of(' ');
+    text.erase(last == std::string::npos ? 0 : last + 1);
     if (family == Picture::Family::Number || family == Picture::Family::Date || family == Picture::Family::Time) {
         text.erase(0, text.find_first_not_of(' '));
     }
@@ -63,7 +64,14 @@ void ReportControl::bind(std::function<ControlValue()> source) { source_ = std::
 ControlValue ReportControl::value() const { return source_ ? source_() : value_; }
 
 std::string ReportControl::displayText(int pageNumber) const {
-    const ControlValue current = kind_ == ControlKind::PageNumber ? ControlValue(Decimal(pageNumber)) : value();
+    // The value set is read where it is kept; a page number or a bound value is made first.
+    ControlValue made;
+    if (kind_ == ControlKind::PageNumber) {
+        made = Decimal(pageNumber);
+    } else if (source_) {
+        made = source_();
+    }
+    const ControlValue& current = kind_ == ControlKind::PageNumber || source_ ? made : value_;
     if (!picture_) {
         return plainText(current);
     }

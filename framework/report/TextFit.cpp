@@ -98,11 +98,12 @@ const AsciiGlyphs* TextMeasure::asciiGlyphs(std::size_t font, const std::string&
     return asciiGlyphs_[font]->usable() ? asciiGlyphs_[font].get() : nullptr;
 }
 
-// The cut that cutLength makes, searched the same way over the same advances.
-std::string TextMeasure::fitAscii(const AsciiGlyphs& glyphs, const std::string& text, double width) {
+// The characters that fit: the cut that cutLength makes, searched the same way over the same
+// advances.
+std::size_t TextMeasure::fittingAscii(const AsciiGlyphs& glyphs, const std::string& text, double width) {
     glyphs.prefixWidths(text, prefixWidths_);
     if (prefixWidths_.back() <= width) {
-        return text;
+        return text.size();
     }
     std::size_t low = 0;
     std::size_t high = text.size();
@@ -114,13 +115,14 @@ std::string TextMeasure::fitAscii(const AsciiGlyphs& glyphs, const std::string& 
             high = middle - 1;
         }
     }
-    return text.substr(0, low);
+    return low;
 }
 
-std::string TextMeasure::fitToWidth(const std::string& text, const FontStyle& font, double width) {
+std::string TextMeasure::fitToWidth(std::string text, const FontStyle& font, double width) {
     const std::size_t number = fonts_.numberOf(font);
     if (const AsciiGlyphs* glyphs = asciiGlyphs(number, text)) {
-        return fitAscii(*glyphs, text, width);
+        text.resize(fittingAscii(*glyphs, text, width));
+        return text;
     }
     const Width* measured = widths_.find(number, text);
     if (measured == nullptr) {

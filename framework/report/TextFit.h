@@ -29,7 +29,8 @@ double lineHeight(const QFont& font);
 class TextMeasure {
 public:
     const QFont& font(const FontStyle& font) { return fonts_.font(fonts_.numberOf(font)); }
-    std::string fitToWidth(const std::string& text, const FontStyle& font, double width);
+    // The text itself is handed back, cut where it does not fit.
+    std::string fitToWidth(std::string text, const FontStyle& font, double width);
     const std::vector<std::string>& wrapToWidth(const std::string& text, const FontStyle& font, double width);
     double lineHeight(const FontStyle& font);
 
@@ -47,7 +48,7 @@ private:
 
     // The font's ASCII glyphs when they are usable and cover the text; nullptr otherwise.
     const AsciiGlyphs* asciiGlyphs(std::size_t font, const std::string& text);
-    std::string fitAscii(const AsciiGlyphs& glyphs, const std::string& text, double width);
+    std::size_t fittingAscii(const AsciiGlyphs& glyphs, const std::string& text, double width);
 
     ReportFontSet fonts_;
     TextCache<Width> widths_{4096};
