@@ -46,6 +46,7 @@ std::string shownText(const std::string& text, const QFont& font, double width) 
 
 std::string PdfPageContent::compose(const Page& page, double pageHeight) {
     usedFaces_.clear();
+    lastFace_ = nullptr;
     usedImages_.clear();
     PdfContentStream out(pageHeight);
     for (const PlacedBand& band : page.bands) {
@@ -137,7 +138,10 @@ void PdfPageContent::glyphs(PdfContentStream& out, const QRawFont& font, const q
         outlines(out, font, glyphs, positions, count, origin);
         return;
     }
-    usedFaces_.insert(face);
+    if (face != lastFace_) {
+        usedFaces_.insert(face);
+        lastFace_ = face;
+    }
     const double size = font.pixelSize();
     double baseline = 0;
     for (qsizetype i = 0; i < count; ++i) {

@@ -68,6 +68,7 @@ private:
         bool operator()(const PdfFontSet::Face* a, const PdfFontSet::Face* b) const { return a->object < b->object; }
     };
     std::set<const PdfFontSet::Face*, ByObject> usedFaces_;
+    const PdfFontSet::Face* lastFace_ = nullptr; // of the page, the last one added to usedFaces_
     std::set<std::pair<std::string, int>> usedImages_; // resource name, object
 };
 
