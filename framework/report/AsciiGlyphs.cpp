@@ -117,17 +117,16 @@ std::string mixedCharacters(int length) {
 
 QString latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Whether the text came out of the font's layout (`expected`), and comes out of its metrics,
-// exactly as the learnt glyphs place and measure it, in one run of `rawFont`.
-bool placedAsLearnt(const LearntLine& expected, const QFont& font, const AsciiGlyphs::Learnt& learnt,
-                    const std::string& text, const QRawFont& rawFont) {
+// Whether the text came out of the font's layout (`expected`) exactly as the learnt glyphs
+// place it, in one run of `rawFont`.
+bool placedAsLearnt(const LearntLine& expected, const AsciiGlyphs::Learnt& learnt, const std::string& text,
+                    const QRawFont& rawFont) {
     QList<quint32> glyphs;
     QList<QPointF> positions;
     const double advance = placeGlyphs(learnt, text, glyphs, positions);
     return singleRun(expected, static_cast<qsizetype>(text.size())) && expected.advance == advance &&
            expected.runs.front().glyphIndexes() == glyphs && expected.runs.front().positions() == positions &&
-           expected.runs.front().rawFont() == rawFont &&
-           QFontMetricsF(font).horizontalAdvance(latin1(text)) == widthOf(learnt, text);
+           expected.runs.front().rawFont() == rawFont;
 }
 
 // Each character alone gives its glyph and its advance at the end of a text; one long text that
@@ -189,7 +188,8 @@ AsciiGlyphs::Learnt learn(const QFont& font, QRawFont& rawFont) {
     }
     std::string mixed = " ";
     mixed.append(mixedCharacters(1999)).append("  ");
-    learnt.usable = placedAsLearnt(layOutLine(font, latin1(mixed)), font, learnt, mixed, rawFont);
+    learnt.usable = placedAsLearnt(layOutLine(font, latin1(mixed)), learnt, mixed, rawFont) &&
+                    QFontMetricsF(font).horizontalAdvance(latin1(mixed)) == widthOf(learnt, mixed);
     return learnt;
 }
 
@@ -215,9 +215,9 @@ std::shared_ptr<const AsciiGlyphs::Learnt> learntGlyphs(const QFont& font, QRawF
 
 } // namespace
 
-AsciiGlyphs::AsciiGlyphs(const QFont& font) {
+AsciiGlyphs::AsciiGlyphs(const QFont& font, GlyphUse use) {
     learnt_ = learntGlyphs(font, rawFont_);
-    usable_ = learnt_->usable && (rawFont_.isValid() || bindToThread(font));
+    usable_ = learnt_->usable && (use == GlyphUse::Measuring || rawFont_.isValid() || bindToThread(font));
 }
 
 bool AsciiGlyphs::covers(std::string_view text) {
@@ -240,13 +240,13 @@ bool AsciiGlyphs::bindToThread(const QFont& font) {
     for (char character = First; character <= Last; ++character) {
         line += character;
     }
-    line += mixedCharacters(200);
+    line += mixedCharacters(100);
     const LearntLine laidOut = layOutLine(font, latin1(line));
     if (!singleRun(laidOut, static_cast<qsizetype>(line.size()))) {
         return false;
     }
     const QRawFont rawFont = laidOut.runs.front().rawFont();
-    if (!placedAsLearnt(laidOut, font, *learnt_, line, rawFont)) {
+    if (!placedAsLearnt(laidOut, *learnt_, line, rawFont)) {
         return false;
     }
     rawFont_ = rawFont;

@@ -13,7 +13,8 @@
 // What a font's glyphs are is learnt once per program: every report, and every thread, that
 // prints in the font takes the same learnt glyphs and advances. Each thread draws them with a
 // raw font of its own (Qt's fonts serve the thread that made them), after one line of every
-// character laid out in that thread has come out as the learnt glyphs place it.
+// character laid out in that thread has come out as the learnt glyphs place it; measuring
+// needs no raw font.
 
 #include <QFont>
 #include <QGlyphRun>
@@ -29,13 +30,18 @@
 
 namespace corlane::report {
 
+// What the glyphs are wanted for: measuring texts needs no raw font of the thread.
+enum class GlyphUse { Measuring, Drawing };
+
 class AsciiGlyphs {
 public:
     static constexpr char First = ' ';
     static constexpr char Last = '~';
     static constexpr std::size_t Count = static_cast<std::size_t>(Last - First) + 1;
 
-    explicit AsciiGlyphs(const QFont& font);
+    // Glyphs for measuring give widths only: glyphRun(), appendGlyphs() and rawFont() are for
+    // drawing.
+    explicit AsciiGlyphs(const QFont& font, GlyphUse use = GlyphUse::Drawing);
 
     bool usable() const { return usable_; }
     // Whether every character of the text is printable ASCII (an empty text is not).

@@ -93,7 +93,7 @@ const AsciiGlyphs* TextMeasure::asciiGlyphs(std::size_t font, const std::string&
         asciiGlyphs_.resize(font + 1);
     }
     if (!asciiGlyphs_[font]) {
-        asciiGlyphs_[font] = std::make_unique<AsciiGlyphs>(fonts_.font(font));
+        asciiGlyphs_[font] = std::make_unique<AsciiGlyphs>(fonts_.font(font), GlyphUse::Measuring);
     }
     return asciiGlyphs_[font]->usable() ? asciiGlyphs_[font].get() : nullptr;
 }
@@ -101,10 +101,11 @@ const AsciiGlyphs* TextMeasure::asciiGlyphs(std::size_t font, const std::string&
 // The characters that fit: the cut that cutLength makes, searched the same way over the same
 // advances.
 std::size_t TextMeasure::fittingAscii(const AsciiGlyphs& glyphs, const std::string& text, double width) {
-    glyphs.prefixWidths(text, prefixWidths_);
-    if (prefixWidths_.back() <= width) {
+    // The whole text's width is the last leading part's, added up alike.
+    if (glyphs.width(text) <= width) {
         return text.size();
     }
+    glyphs.prefixWidths(text, prefixWidths_);
     std::size_t low = 0;
     std::size_t high = text.size();
     while (low < high) {

@@ -77,6 +77,13 @@ TEST(AsciiGlyphsTest, GlyphsLearntOnceServeLaterReportsAndOtherThreadsAlike) {
         expectPlacedAsTheLayoutDoes(style, first);
         expectPlacedAsTheLayoutDoes(style, AsciiGlyphs(reportFont(style)));
         std::thread([&style] { expectPlacedAsTheLayoutDoes(style, AsciiGlyphs(reportFont(style))); }).join();
+        std::thread([&style] {
+            const QFont font = reportFont(style);
+            const AsciiGlyphs measuring(font, GlyphUse::Measuring);
+            ASSERT_TRUE(measuring.usable());
+            for (const std::string& text : asciiTexts)
+                EXPECT_EQ(measuring.width(text), QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text))) << text;
+        }).join();
     }
 }
 
