@@ -44,22 +44,39 @@ ReportBand* ReportLayout::findBand(BandKind kind) {
     return nullptr;
 }
 
+// A name found nowhere is remembered with the count of the layout's bands and controls then:
+// while the count holds, no control has been added to bear it.
 ReportControl* ReportLayout::findControl(std::string_view name) {
-    if (const auto kept = controlPlaces_.find(name); kept != controlPlaces_.end()) {
-        const auto [band, control] = kept->second;
-        if (band < bands_.size() && control < bands_[band].controls().size() &&
-            bands_[band].controls()[control].name() == name) {
-            return &bands_[band].controls()[control];
+    const auto kept = controlPlaces_.find(name);
+    if (kept != controlPlaces_.end()) {
+        const ControlPlace& place = kept->second;
+        if (place.found && place.band < bands_.size() && place.control < bands_[place.band].controls().size() &&
+            bands_[place.band].controls()[place.control].name() == name) {
+            return &bands_[place.band].controls()[place.control];
+        }
+        if (!place.found && place.control == controlCount() && place.band == bands_.size()) {
+            return nullptr;
         }
     }
     for (std::size_t band = 0; band < bands_.size(); ++band) {
         if (ReportControl* control = bands_[band].find(name)) {
             const auto at = static_cast<std::size_t>(control - bands_[band].controls().data());
-            controlPlaces_.insert_or_assign(std::string(name), std::pair{band, at});
+            controlPlaces_.insert_or_assign(std::string(name), ControlPlace{true, band, at});
             return control;
         }
     }
+    if (!name.empty()) {
+        controlPlaces_.insert_or_assign(std::string(name), ControlPlace{false, bands_.size(), controlCount()});
+    }
     return nullptr;
+}
+
+std::size_t ReportLayout::controlCount() const {
+    std::size_t count = 0;
+    for (const ReportBand& band : bands_) {
+        count += band.controls().size();
+    }
+    return count;
 }
 
 std::vector<ReportControl*> ReportLayout::controls() {

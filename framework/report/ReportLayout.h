@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace corlane::report {
@@ -40,14 +39,22 @@ public:
     std::vector<ReportControl*> controls();
 
 private:
-    // Where a control of that name was last found (band, control): a report's code finds its
-    // controls by name line after line. A place is used only while the control there still has
-    // the name.
+    // Where a control of that name was last found: a report's code finds its controls by name
+    // line after line, some of them in bands that lack them. A place is used only while the
+    // control there still has the name; a name not found, only while the layout has as many
+    // bands and controls as when it was not found.
+    struct ControlPlace {
+        bool found = false;
+        std::size_t band = 0;    // not found: the count of bands then
+        std::size_t control = 0; // not found: the count of controls then
+    };
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
-    using ControlPlaces = std::unordered_map<std::string, std::pair<std::size_t, std::size_t>, NameHash, std::equal_to<>>;
+    using ControlPlaces = std::unordered_map<std::string, ControlPlace, NameHash, std::equal_to<>>;
+
+    std::size_t controlCount() const;
 
     std::vector<ReportBand> bands_;
     ControlPlaces controlPlaces_;

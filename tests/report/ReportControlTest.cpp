@@ -255,12 +255,15 @@ TEST(ReportControlTest, EveryControlIsFoundInDeclarationOrder) {
 }
 
 // A control is found by name after its band's controls and the report's bands have moved in
-// memory, and after a band was put before its own: the control that now has the name, always.
+// memory, and after a band was put before its own: the control that now has the name, always;
+// a name looked for before its control was added is found once it is.
 TEST(ReportControlTest, AControlIsFoundByNameWhereverItNowLies) {
     Report report = controlsReport();
     ReportLayout& layout = report.layout();
     ASSERT_NE(layout.findControl("AMOUNT"), nullptr);
     ASSERT_NE(layout.findControl("PAID"), nullptr);
+    for (const char* name : {"LATE", "TOTAL0", "TOTAL39", "LEAD"})
+        ASSERT_EQ(layout.findControl(name), nullptr) << name << " before it was added";
 
     ReportBand& added = layout.addBand(ReportBand(BandKind::Detail, "TOTALS", {0, 0, 0, 200}));
     for (int i = 0; i < 40; ++i) {
