@@ -19,8 +19,12 @@ namespace {
 
 using namespace corlane::report;
 
+// The fonts and sizes the posting reports print in, and a few others.
 const std::vector<FontStyle> asciiFonts = {
-    {"Arial Narrow", 8}, {"Arial Narrow", 8, true}, {"Arial", 10}, {"Arial", 9, false, true}, {"Courier New", 10}};
+    {"Arial Narrow", 8},  {"Arial Narrow", 8, true},  {"Arial Narrow", 5},  {"Arial Narrow", 6},
+    {"Arial Narrow", 9},  {"Arial Narrow", 10, true}, {"Arial Narrow", 12}, {"Arial Narrow", 14, true},
+    {"Arial Narrow", 20, true}, {"Arial", 10},        {"Arial", 9, false, true}, {"Courier New", 10},
+    {"Courier", 8},       {"Arial Narrow", 8, false, false, true}};
 
 const std::vector<std::string> asciiTexts = {"Account", " Deposit", "Debit ", "AV To WAVE", "Ty. LT Yo, \"F.\"",
                                              "1,234,567.89-", "(12.50)", "11/04/2024", "~`!@#$%^&*_+={}[]|\\:;'<>?",
