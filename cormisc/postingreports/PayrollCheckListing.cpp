@@ -81,6 +81,41 @@ std::string prPlainNumber(double value)
     return text;
 }
 
+// The fields a detail line fills, in the order of PRLineFieldNames; a band without one of them
+// leaves it out.
+enum PRLineField {
+    ShortDateField,
+    JobOrAccountField,
+    RegularHoursField,
+    RegularRateField,
+    OvertimeHoursField,
+    OvertimeRateField,
+    PremiumHoursField,
+    PremiumRateField,
+    AmountField,
+    DescriptionField,
+    StateField,
+    UnemploymentStateField,
+    FicaField,
+    FederalUnemploymentField,
+    StateUnemploymentField,
+    WorkersCompField,
+    WorkersCompCodeRateField,
+    FringeTableField,
+    FringeTotalField,
+    LiabilityField,
+    CertifiedIdField,
+    NetDetailField,
+    PRLineFieldCount
+};
+
+constexpr const char* PRLineFieldNames[PRLineFieldCount] = {
+    "SHORTDATE",  "JOBORACCOUNT", "REGHOURS",       "REGRATE",      "OVTHOURS",
+    "OVTRATE",    "PREMIUMHOURS", "PREMIUMRATE",    "AMOUNT",       "DESCRIPTION",
+    "STATE",      "UNEMPSTATE",   "FICAACRUAL",     "FEDUNEMPACCR", "STATEUNEMPACCR",
+    "WORKERSCOMPCOMBINED",        "WCCODERATE",     "FRTABLE",      "FRTOTAL",
+    "LBEMPLR",    "CERTID",       "NETDETAIL"};
+
 struct PRCheckRow {
     std::string last, first, middle;
     std::uint32_t transId;
@@ -218,6 +253,15 @@ void PayrollCheckListing::readSettings()
 std::string PayrollCheckListing::band(const char* name) const
 {
     return premium_ ? std::string(name) + "PREM" : std::string(name);
+}
+
+const std::vector<report::ReportControl*>& PayrollCheckListing::lineControls(const std::string& bandName)
+{
+    auto [entry, added] = lineControls_.try_emplace(bandName);
+    if (added)
+        for (const char* field : PRLineFieldNames)
+            entry->second.push_back(page_.layout().findControl(payrollDetailCell(bandName, field)));
+    return entry->second;
 }
 
 void PayrollCheckListing::applyLabels()
@@ -572,40 +616,40 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
             const data::PRSTATE::Record* state = rows_.state(stateRead);
             perHour = state != nullptr && state->WCMethod >= PerHourRateMethod;
         }
-        report::ReportLayout& layout = page_.layout();
-        const auto text = [&](const char* field, const std::string& value) {
-            if (report::ReportControl* control = layout.findControl(payrollDetailCell(lineBand, field)))
+        const std::vector<report::ReportControl*>& controls = lineControls(lineBand);
+        const auto text = [&](PRLineField field, const std::string& value) {
+            if (report::ReportControl* control = controls[field])
                 control->setText(value);
         };
-        const auto number = [&](const char* field, const Decimal& value) {
-            if (report::ReportControl* control = layout.findControl(payrollDetailCell(lineBand, field)))
+        const auto number = [&](PRLineField field, const Decimal& value) {
+            if (report::ReportControl* control = controls[field])
                 control->setValue(value);
         };
-        text("SHORTDATE", prShortDate(line.Date));
-        text("JOBORACCOUNT",
+        text(ShortDateField, prShortDate(line.Date));
+        text(JobOrAccountField,
              payrollDistributionText(session_, clip(line.DetailType.str()), line.AccountNumber.str(), line.JobID.str(),
                                      line.CodeTypeGroup.str(), line.COID.str(), line.EquipmentID.str(),
                                      line.CostCategory.str()));
-        number("REGHOURS", figures.regularHours);
-        number("REGRATE", Decimal::fromDouble(line.REGRATE, 3));
-        number("OVTHOURS", figures.overtimeHours);
-        number("OVTRATE", Decimal::fromDouble(line.OVTRATE, 3));
-        number("PREMIUMHOURS", figures.premiumHours);
-        number("PREMIUMRATE", Decimal::fromDouble(line.PREMIUMRATE, 3));
-        number("AMOUNT", amount);
-        text("DESCRIPTION", line.DESCRIPTION.str());
-        text("STATE", line.State.str());
-        text("UNEMPSTATE", line.UnempState.str());
-        number("FICAACRUAL", figures.fica);
-        number("FEDUNEMPACCR", figures.federalUnemployment);
-        number("STATEUNEMPACCR", figures.stateUnemployment);
-        number("WORKERSCOMPCOMBINED", figures.workersComp);
-        text("WCCODERATE", workersCompCodeRate(line.WCID.str(), line.WCEmplrRate, perHour));
-        number("FRTABLE", Decimal(line.FRTABLE));
-        number("FRTOTAL", figures.unionFringe);
-        number("LBEMPLR", figures.liability);
-        text("CERTID", line.CERTID.str());
-        number("NETDETAIL", figures.total);
+        number(RegularHoursField, figures.regularHours);
+        number(RegularRateField, Decimal::fromDouble(line.REGRATE, 3));
+        number(OvertimeHoursField, figures.overtimeHours);
+        number(OvertimeRateField, Decimal::fromDouble(line.OVTRATE, 3));
+        number(PremiumHoursField, figures.premiumHours);
+        number(PremiumRateField, Decimal::fromDouble(line.PREMIUMRATE, 3));
+        number(AmountField, amount);
+        text(DescriptionField, line.DESCRIPTION.str());
+        text(StateField, line.State.str());
+        text(UnemploymentStateField, line.UnempState.str());
+        number(FicaField, figures.fica);
+        number(FederalUnemploymentField, figures.federalUnemployment);
+        number(StateUnemploymentField, figures.stateUnemployment);
+        number(WorkersCompField, figures.workersComp);
+        text(WorkersCompCodeRateField, workersCompCodeRate(line.WCID.str(), line.WCEmplrRate, perHour));
+        number(FringeTableField, Decimal(line.FRTABLE));
+        number(FringeTotalField, figures.unionFringe);
+        number(LiabilityField, figures.liability);
+        text(CertifiedIdField, line.CERTID.str());
+        number(NetDetailField, figures.total);
         page_.print(lineBand);
     }
 }

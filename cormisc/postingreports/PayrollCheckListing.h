@@ -82,6 +82,8 @@ private:
     void printSummaryBlock(const data::PRTRANS::Record& check, const EmployeeFigures& figures);
     void setTotals(const std::string& band, const char* prefix, const PayrollDetailTotals& totals);
     std::string band(const char* name) const;
+    // The controls of a detail line's band, found once per band (see PRLineField).
+    const std::vector<report::ReportControl*>& lineControls(const std::string& band);
 
     report::Report& page_;
     data::Session& session_;
@@ -99,6 +101,7 @@ private:
     PayrollDetailTotals grandDetail_;
     EmployeeFigures grandEmployee_;
     std::map<std::string, PayrollDetailTotals> categories_;
+    std::map<std::string, std::vector<report::ReportControl*>> lineControls_;
 };
 
 } // namespace corlane::cormisc
