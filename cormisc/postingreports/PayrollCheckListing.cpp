@@ -343,16 +343,8 @@ PayrollCheckListing::EmployeeFigures PayrollCheckListing::checkFigures(const dat
     figures.tips = Decimal(check.REPORTEDTIPS);
     // The year to date from the prior figures; a year not on file counts 0.
     readPayYear(check);
-    data::Table<data::PRPRIOR>& prior = session_.access<data::PRPRIOR>();
-    if (prior.tryOpen() == 0) {
-        prior.clear();
-        prior.rec().EmployeeID = static_cast<std::int32_t>(check.EmployeeID);
-        prior.rec().EarningsYear = static_cast<std::int16_t>(payYear_);
-        if (prior.tryFetch(data::PRPRIOR::KeyEmployeeYear) == 0)
-            figures.ytdGross = Decimal(prior.rec().YTDFEDGROSS);
-        else
-            prior.clear();
-    }
+    if (const data::PRPRIOR::Record* prior = rows_.priorYear(check.EmployeeID, static_cast<std::int16_t>(payYear_)))
+        figures.ytdGross = Decimal(prior->YTDFEDGROSS);
     if (check.CHECKNO.empty())
         figures.ytdGross = figures.ytdGross + figures.gross;
     return figures;

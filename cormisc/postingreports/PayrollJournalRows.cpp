@@ -105,7 +105,7 @@ void PayrollJournalRows::readCheckRows()
 
 void PayrollJournalRows::readEmployees()
 {
-    std::vector<std::uint32_t> ids;
+    std::vector<std::uint32_t>& ids = employeeIds_;
     ids.reserve(checks_.size());
     for (const data::PRTRANS::Record& check : checks_)
         ids.push_back(check.EmployeeID);
@@ -157,6 +157,25 @@ const data::PREMP::Record* PayrollJournalRows::employee(std::uint32_t employeeId
 {
     const auto found = employees_.find(employeeId);
     return found == employees_.end() ? nullptr : &found->second;
+}
+
+const data::PRPRIOR::Record* PayrollJournalRows::priorYear(std::uint32_t employeeId, std::int16_t year)
+{
+    auto [entry, added] = priorYears_.try_emplace(year);
+    if (added) {
+        data::Table<data::PRPRIOR>& prior = session_.access<data::PRPRIOR>();
+        if (prior.tryOpen() == 0)
+            forEachRowOfIds(
+                prior, data::PRPRIOR::KeyEmployeeYear, employeeIds_,
+                [](auto& row, std::uint32_t id) { row.EmployeeID = static_cast<std::int32_t>(id); },
+                [](const auto& row) { return row.EmployeeID; },
+                [&](const data::PRPRIOR::Record& row) {
+                    if (row.EarningsYear == year)
+                        entry->second.emplace(static_cast<std::uint32_t>(row.EmployeeID), row);
+                });
+    }
+    const auto found = entry->second.find(employeeId);
+    return found == entry->second.end() ? nullptr : &found->second;
 }
 
 const data::PRDED::Record* PayrollJournalRows::deduction(std::uint16_t dedNumber)

@@ -14,6 +14,7 @@
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRFRINGE.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTDED.h"
@@ -52,6 +53,10 @@ public:
     // The employee a paycheck pays, or none when not on file (nor paid by a paycheck here).
     const data::PREMP::Record* employee(std::uint32_t employeeId) const;
 
+    // The employee's prior figures of the earnings year `year`, or none when not on file; the
+    // year's rows of every employee paid here are read together when first asked for.
+    const data::PRPRIOR::Record* priorYear(std::uint32_t employeeId, std::int16_t year);
+
     // The definitions, read on first use; none when not on file or the table cannot be opened.
     const data::PRDED::Record* deduction(std::uint16_t dedNumber);
     const data::PRSTATE::Record* state(const std::string& stateId);
@@ -71,7 +76,9 @@ private:
     std::unordered_map<std::uint32_t, std::vector<data::PRDETAIL::Record>> details_;
     std::unordered_map<std::uint32_t, std::vector<data::PRTDED::Record>> deductions_;
     std::unordered_map<std::uint32_t, std::vector<data::PRUNTRAN::Record>> unionFringes_;
+    std::vector<std::uint32_t> employeeIds_; // sorted, distinct
     std::unordered_map<std::uint32_t, data::PREMP::Record> employees_;
+    std::map<std::int16_t, std::unordered_map<std::uint32_t, data::PRPRIOR::Record>> priorYears_;
     std::map<std::uint16_t, std::optional<data::PRDED::Record>> deductionDefinitions_;
     std::map<std::string, std::optional<data::PRSTATE::Record>> states_;
     std::map<std::int16_t, std::optional<data::PRFRINGE::Record>> fringeDefinitions_;

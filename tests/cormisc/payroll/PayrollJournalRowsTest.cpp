@@ -2,8 +2,8 @@
 // in stored order with its own detail lines, deductions and union fringe rows in key order, and
 // nothing of the paychecks of other journals between them, whether the journal's ids lie close
 // together or far apart, and across many pages of a walk; the employees and definitions they
-// name, none where not on file. The detail listing prints a check's lines of its own employee in
-// detail-id order.
+// name and the employees' prior figures of a year, none where not on file. The detail listing
+// prints a check's lines of its own employee in detail-id order.
 
 #include "PayrollPostingReportCompany.h"
 
@@ -139,6 +139,37 @@ TEST_F(PayrollJournalRowsTest, AJournalOfManyChecksKeepsEveryLineAcrossTheWalksP
         }
         const int first = static_cast<int>(id * 10);
         EXPECT_EQ(lines, (PayrollStrings{std::to_string(first) + ".00", std::to_string(first + 1) + ".00"})) << id;
+    }
+}
+
+TEST_F(PayrollJournalRowsTest, APriorYearIsTheEmployeesOwnRowOfThatYear)
+{
+    company.addEmployee(57, "John", "Smith");
+    company.addEmployee(58, "Ann", "Adams");
+    company.addCheck(1, 57, "100.00", "80.00");
+    company.addCheck(2, 58, "100.00", "80.00");
+    company.addPriorYear(57, 2023, "230.00");
+    company.addPriorYear(57, 2024, "240.00");
+    company.addPriorYear(58, 2023, "580.00");
+    company.addPriorYear(59, 2024, "590.00");
+
+    PayrollJournalRows rows(company.session(), 30);
+
+    struct Case {
+        std::uint32_t employee;
+        std::int16_t year;
+        const char* ytdGross; // nullptr: none
+    };
+    const Case cases[] = {{57, 2024, "240.00"}, {57, 2023, "230.00"}, {58, 2023, "580.00"},
+                          {58, 2024, nullptr},  {57, 2025, nullptr},  {59, 2024, nullptr}};
+    for (const Case& c : cases) {
+        const data::PRPRIOR::Record* prior = rows.priorYear(c.employee, c.year);
+        if (c.ytdGross == nullptr) {
+            EXPECT_EQ(prior, nullptr) << c.employee << " " << c.year;
+            continue;
+        }
+        ASSERT_NE(prior, nullptr) << c.employee << " " << c.year;
+        EXPECT_EQ(Decimal(prior->YTDFEDGROSS).toString(2), c.ytdGross) << c.employee << " " << c.year;
     }
 }
 
