@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace corlane::cormisc {
 
@@ -13,9 +14,9 @@ namespace {
 // are not asked for cost less than a walk of their own for each id.
 constexpr std::int64_t CloseIds = 16;
 
-// Calls `each` with every row of `table` whose leading key component, an id, is one of `ids`
-// (sorted, distinct), in the order of `key`: one walk over each run of close ids, stopping after
-// the last id of the run.
+// Calls `each` with every row of `table` whose key id is one of `ids` (sorted, distinct), in the
+// order of `key`: one walk over each run of close ids, from the row `setId` positions the buffer
+// at, stopping at the first row whose id (`idOf`) lies past the last id of the run.
 template <class T, class SetId, class IdOf, class Each>
 void forEachRowOfIds(data::Table<T>& table, int key, const std::vector<std::uint32_t>& ids, SetId setId, IdOf idOf,
                      Each each)
@@ -163,15 +164,22 @@ const data::PRPRIOR::Record* PayrollJournalRows::priorYear(std::uint32_t employe
 {
     auto [entry, added] = priorYears_.try_emplace(year);
     if (added) {
+        // The year's rows in the order of year and employee: a row of the next year ends a walk as
+        // an id past the run would.
         data::Table<data::PRPRIOR>& prior = session_.access<data::PRPRIOR>();
         if (prior.tryOpen() == 0)
             forEachRowOfIds(
-                prior, data::PRPRIOR::KeyEmployeeYear, employeeIds_,
-                [](auto& row, std::uint32_t id) { row.EmployeeID = static_cast<std::int32_t>(id); },
-                [](const auto& row) { return row.EmployeeID; },
+                prior, data::PRPRIOR::KeyEarningsYear, employeeIds_,
+                [year](auto& row, std::uint32_t id) {
+                    row.EarningsYear = year;
+                    row.EmployeeID = static_cast<std::int32_t>(id);
+                },
+                [year](const auto& row) {
+                    return row.EarningsYear == year ? static_cast<std::int64_t>(row.EmployeeID)
+                                                    : std::numeric_limits<std::int64_t>::max();
+                },
                 [&](const data::PRPRIOR::Record& row) {
-                    if (row.EarningsYear == year)
-                        entry->second.emplace(static_cast<std::uint32_t>(row.EmployeeID), row);
+                    entry->second.emplace(static_cast<std::uint32_t>(row.EmployeeID), row);
                 });
     }
     const auto found = entry->second.find(employeeId);

@@ -151,7 +151,8 @@ TEST_F(PayrollJournalRowsTest, APriorYearIsTheEmployeesOwnRowOfThatYear)
     company.addPriorYear(57, 2023, "230.00");
     company.addPriorYear(57, 2024, "240.00");
     company.addPriorYear(58, 2023, "580.00");
-    company.addPriorYear(59, 2024, "590.00");
+    company.addPriorYear(58, 2025, "585.00");
+    company.addPriorYear(59, 2026, "590.00");
 
     PayrollJournalRows rows(company.session(), 30);
 
@@ -161,7 +162,8 @@ TEST_F(PayrollJournalRowsTest, APriorYearIsTheEmployeesOwnRowOfThatYear)
         const char* ytdGross; // nullptr: none
     };
     const Case cases[] = {{57, 2024, "240.00"}, {57, 2023, "230.00"}, {58, 2023, "580.00"},
-                          {58, 2024, nullptr},  {57, 2025, nullptr},  {59, 2024, nullptr}};
+                          {58, 2024, nullptr},  {57, 2025, nullptr},  {59, 2026, nullptr},
+                          {58, 2025, "585.00"}};
     for (const Case& c : cases) {
         const data::PRPRIOR::Record* prior = rows.priorYear(c.employee, c.year);
         if (c.ytdGross == nullptr) {
