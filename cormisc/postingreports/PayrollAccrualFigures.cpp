@@ -1,6 +1,6 @@
 #include "cormisc/postingreports/PayrollAccrualFigures.h"
 
-#include "cormisc/postingreports/PayrollReportRows.h"
+#include "cormisc/postingreports/PayrollJournalRows.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRSTATE.h"
@@ -23,11 +23,11 @@ struct StateRow {
 
 class PayrollAccrualGathering {
 public:
-    PayrollAccrualGathering(data::Session& session, std::uint32_t journal) : session_(session), journal_(journal) {}
+    explicit PayrollAccrualGathering(PayrollJournalRows& rows) : rows_(rows) {}
 
     PayrollAccrualFigures gather()
     {
-        for (const data::PRTRANS::Record& check : journalChecks(session_, journal_))
+        for (const data::PRTRANS::Record& check : rows_.checks())
             addCheck(check);
         std::sort(figures_.states.begin(), figures_.states.end(),
                   [](const PayrollStateAccrual& a, const PayrollStateAccrual& b) { return a.state < b.state; });
@@ -48,10 +48,10 @@ private:
         figures_.tier2 += check.EmployerT2;
         figures_.medicare += check.MCEmployer;
         figures_.federalUnemployment += check.FUTA;
-        for (const data::PRDETAIL::Record& detail : checkDetails(session_, check.TransID))
+        for (const data::PRDETAIL::Record& detail : rows_.details(check.TransID))
             if (detail.RecordType != 4)
                 addDetail(detail);
-        for (const data::PRTDED::Record& row : checkDeductions(session_, check.TransID))
+        for (const data::PRTDED::Record& row : rows_.deductions(check.TransID))
             addMatch(row);
     }
 
@@ -157,7 +157,7 @@ private:
         auto found = std::find_if(figures_.matches.begin(), figures_.matches.end(),
                                   [&](const PayrollMatchLine& line) { return line.dedNumber == row.DedNumber; });
         if (found == figures_.matches.end()) {
-            const std::optional<data::PRDED::Record> deduction = payrollDeduction(session_, row.DedNumber);
+            const data::PRDED::Record* deduction = rows_.deduction(row.DedNumber);
             figures_.matches.push_back(
                 {row.DedNumber, deduction ? deduction->DESCRIPTION.str() : "No Description Found", {}, {}});
             found = figures_.matches.end() - 1;
@@ -177,15 +177,10 @@ private:
 
     std::optional<StateRow> stateRow(const std::string& state)
     {
-        data::Table<data::PRSTATE>& states = session_.access<data::PRSTATE>();
-        if (states.tryOpen() != 0)
+        const data::PRSTATE::Record* row = rows_.state(state);
+        if (row == nullptr)
             return std::nullopt;
-        states.clear();
-        states.rec().StateID = state;
-        if (states.tryFetch(data::PRSTATE::KeyStateID) != 0)
-            return std::nullopt;
-        const data::PRSTATE::Record& row = states.rec();
-        return StateRow{row.STATENAME.str(), row.WCMethod, row.LiabMethod};
+        return StateRow{row->STATENAME.str(), row->WCMethod, row->LiabMethod};
     }
 
     static void sortRateLines(std::vector<PayrollRateLine>& lines)
@@ -195,16 +190,15 @@ private:
         });
     }
 
-    data::Session& session_;
-    std::uint32_t journal_;
+    PayrollJournalRows& rows_;
     PayrollAccrualFigures figures_;
 };
 
 } // namespace
 
-PayrollAccrualFigures gatherPayrollAccruals(data::Session& session, std::uint32_t journal)
+PayrollAccrualFigures gatherPayrollAccruals(PayrollJournalRows& rows)
 {
-    return PayrollAccrualGathering(session, journal).gather();
+    return PayrollAccrualGathering(rows).gather();
 }
 
 Decimal PayrollAccrualFigures::stateUnemployment() const

@@ -16,6 +16,8 @@ class Session;
 
 namespace corlane::cormisc {
 
+class PayrollJournalRows;
+
 struct PayrollStateAccrual {
     std::string state;
     std::string name; // the state's name, or its code when the state has none on file
@@ -57,7 +59,8 @@ struct PayrollAccrualFigures {
     Decimal totalByCost() const { return jobCosts + equipmentCosts + overhead; }
 };
 
-PayrollAccrualFigures gatherPayrollAccruals(data::Session& session, std::uint32_t journal);
+// The accruals of the paychecks of the rows' journal.
+PayrollAccrualFigures gatherPayrollAccruals(PayrollJournalRows& rows);
 
 // The rate of `amount` per 100 of `gross`, 0 without gross, kept to `places`.
 Decimal ratePerHundred(const Decimal& amount, const Decimal& gross, int places);

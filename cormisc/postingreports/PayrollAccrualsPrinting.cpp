@@ -2,7 +2,7 @@
 
 #include "cormisc/postingreports/PayrollAccrualFigures.h"
 #include "cormisc/postingreports/PayrollReportParts.h"
-#include "cormisc/postingreports/PayrollReportRows.h"
+#include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PostingReportModule.h"
 
 #include "cordata/Globals.h"
@@ -208,10 +208,14 @@ public:
 
 } // namespace
 
-bool printPayrollAccrualsContent(report::Report& page, data::Session& session, std::uint32_t journal)
+bool printPayrollAccrualsContent(report::Report& page, data::Session& session, std::uint32_t journal,
+                                 PayrollJournalRowsShare& share)
 {
     data::Globals& g = session.globals();
-    if (journal == 0 || !journalHasChecks(session, journal))
+    if (journal == 0)
+        return false;
+    PayrollJournalRows& rows = share.rows(session, journal);
+    if (rows.checks().empty())
         return false;
     const bool railroad = session.access<data::SYSTEMS>().rec().RailroadRetirement != 0;
     page.control(PayPeriodControl).setText(postingReportModule().PayPeriodString.str());
@@ -219,7 +223,7 @@ bool printPayrollAccrualsContent(report::Report& page, data::Session& session, s
         page.control("FSSOCSECLABEL").setText("Accrued Canada Pension Plan:");
         page.control("FSMEDICARELABEL").setText("Accrued Employment Insurance:");
     }
-    const PayrollAccrualFigures figures = gatherPayrollAccruals(session, journal);
+    const PayrollAccrualFigures figures = gatherPayrollAccruals(rows);
     PayrollAccrualsPrinter::printStateSummary(page, figures);
     PayrollAccrualsPrinter::printFederalSummary(page, figures, railroad ? "RR" : "FS");
     page.print(railroad ? "RAILROADFEDERALSUMMARY" : "FEDERALSUMMARY");

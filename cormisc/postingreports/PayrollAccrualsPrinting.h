@@ -13,8 +13,12 @@ class Session;
 
 namespace corlane::cormisc {
 
+class PayrollJournalRowsShare;
+
 // Prints the accruals of the paychecks of `journal` under the pay-period line PayPeriodString
-// holds. Prints nothing and answers false when the journal holds no paycheck.
-bool printPayrollAccrualsContent(report::Report& page, data::Session& session, std::uint32_t journal);
+// holds. Prints nothing and answers false when the journal holds no paycheck. The journal's rows
+// come from `share`, read there when no report before has read them.
+bool printPayrollAccrualsContent(report::Report& page, data::Session& session, std::uint32_t journal,
+                                 PayrollJournalRowsShare& share);
 
 } // namespace corlane::cormisc

@@ -1,6 +1,7 @@
 #include "cormisc/postingreports/PayrollCheckListing.h"
 
 #include "cormisc/postingreports/PayrollDetailLayout.h"
+#include "cormisc/postingreports/PayrollJournalRows.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -80,6 +81,41 @@ std::string prPlainNumber(double value)
     return text;
 }
 
+// The fields a detail line fills, in the order of PRLineFieldNames; a band without one of them
+// leaves it out.
+enum PRLineField {
+    ShortDateField,
+    JobOrAccountField,
+    RegularHoursField,
+    RegularRateField,
+    OvertimeHoursField,
+    OvertimeRateField,
+    PremiumHoursField,
+    PremiumRateField,
+    AmountField,
+    DescriptionField,
+    StateField,
+    UnemploymentStateField,
+    FicaField,
+    FederalUnemploymentField,
+    StateUnemploymentField,
+    WorkersCompField,
+    WorkersCompCodeRateField,
+    FringeTableField,
+    FringeTotalField,
+    LiabilityField,
+    CertifiedIdField,
+    NetDetailField,
+    PRLineFieldCount
+};
+
+constexpr const char* PRLineFieldNames[PRLineFieldCount] = {
+    "SHORTDATE",  "JOBORACCOUNT", "REGHOURS",       "REGRATE",      "OVTHOURS",
+    "OVTRATE",    "PREMIUMHOURS", "PREMIUMRATE",    "AMOUNT",       "DESCRIPTION",
+    "STATE",      "UNEMPSTATE",   "FICAACRUAL",     "FEDUNEMPACCR", "STATEUNEMPACCR",
+    "WORKERSCOMPCOMBINED",        "WCCODERATE",     "FRTABLE",      "FRTOTAL",
+    "LBEMPLR",    "CERTID",       "NETDETAIL"};
+
 struct PRCheckRow {
     std::string last, first, middle;
     std::uint32_t transId;
@@ -119,31 +155,20 @@ void PayrollCheckListing::EmployeeFigures::add(const EmployeeFigures& other)
     tips = tips + other.tips;
 }
 
-std::vector<std::uint32_t> payrollJournalChecks(data::Session& session, std::int64_t journal)
+std::vector<std::uint32_t> payrollJournalChecks(const PayrollJournalRows& journalRows)
 {
     std::vector<PRCheckRow> rows;
-    data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
-    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
-    if (checks.tryOpen() != 0)
-        return {};
-    const bool employeesOpen = employees.tryOpen() == 0;
-    checks.clear();
-    checks.rec().PostedJournalNo = static_cast<std::int32_t>(journal);
-    if (checks.set(data::PRTRANS::KeyPostedJournal) != 0)
-        return {};
-    while (checks.tryNext() == 0 && checks.rec().PostedJournalNo == journal) {
-        PRCheckRow row{"", "", "", checks.rec().TransID};
-        if (employeesOpen) {
-            employees.clear();
-            employees.rec().EmployeeID = checks.rec().EmployeeID;
-            if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0) {
-                row.last = employees.rec().LastName.str();
-                row.first = employees.rec().FirstName.str();
-                row.middle = employees.rec().Middle.str();
-            }
+    for (const data::PRTRANS::Record& check : journalRows.checks()) {
+        PRCheckRow row{"", "", "", check.TransID};
+        if (const data::PREMP::Record* employee = journalRows.employee(check.EmployeeID)) {
+            row.last = employee->LastName.str();
+            row.first = employee->FirstName.str();
+            row.middle = employee->Middle.str();
         }
         rows.push_back(std::move(row));
     }
+    // The order of the posted-journal key first, then the names.
+    std::sort(rows.begin(), rows.end(), [](const PRCheckRow& a, const PRCheckRow& b) { return a.transId < b.transId; });
     std::stable_sort(rows.begin(), rows.end(), [](const PRCheckRow& a, const PRCheckRow& b) {
         return std::tie(a.last, a.first, a.middle) < std::tie(b.last, b.first, b.middle);
     });
@@ -202,8 +227,9 @@ std::string workersCompCodeRate(const std::string& code, double rate, bool perHo
     return "(" + prClipped(code) + " - " + prPlainNumber(rate) + "%)";
 }
 
-PayrollCheckListing::PayrollCheckListing(report::Report& page, data::Session& session, bool combined)
-    : page_(page), session_(session), combined_(combined)
+PayrollCheckListing::PayrollCheckListing(report::Report& page, data::Session& session, bool combined,
+                                         PayrollJournalRows& rows)
+    : page_(page), session_(session), combined_(combined), rows_(rows)
 {
     readSettings();
     applyLabels();
@@ -227,6 +253,15 @@ void PayrollCheckListing::readSettings()
 std::string PayrollCheckListing::band(const char* name) const
 {
     return premium_ ? std::string(name) + "PREM" : std::string(name);
+}
+
+const std::vector<report::ReportControl*>& PayrollCheckListing::lineControls(const std::string& bandName)
+{
+    auto [entry, added] = lineControls_.try_emplace(bandName);
+    if (added)
+        for (const char* field : PRLineFieldNames)
+            entry->second.push_back(page_.layout().findControl(payrollDetailCell(bandName, field)));
+    return entry->second;
 }
 
 void PayrollCheckListing::applyLabels()
@@ -308,16 +343,8 @@ PayrollCheckListing::EmployeeFigures PayrollCheckListing::checkFigures(const dat
     figures.tips = Decimal(check.REPORTEDTIPS);
     // The year to date from the prior figures; a year not on file counts 0.
     readPayYear(check);
-    data::Table<data::PRPRIOR>& prior = session_.access<data::PRPRIOR>();
-    if (prior.tryOpen() == 0) {
-        prior.clear();
-        prior.rec().EmployeeID = static_cast<std::int32_t>(check.EmployeeID);
-        prior.rec().EarningsYear = static_cast<std::int16_t>(payYear_);
-        if (prior.tryFetch(data::PRPRIOR::KeyEmployeeYear) == 0)
-            figures.ytdGross = Decimal(prior.rec().YTDFEDGROSS);
-        else
-            prior.clear();
-    }
+    if (const data::PRPRIOR::Record* prior = rows_.priorYear(check.EmployeeID, static_cast<std::int16_t>(payYear_)))
+        figures.ytdGross = Decimal(prior->YTDFEDGROSS);
     if (check.CHECKNO.empty())
         figures.ytdGross = figures.ytdGross + figures.gross;
     return figures;
@@ -346,26 +373,15 @@ void PayrollCheckListing::setEmployeeFigures(const char* bandName, const Employe
 
 void PayrollCheckListing::printCheck(std::uint32_t transId)
 {
-    data::Table<data::PRTRANS>& checks = session_.access<data::PRTRANS>();
-    if (checks.tryOpen() != 0)
+    const data::PRTRANS::Record* found = rows_.check(transId);
+    if (found == nullptr)
         return;
-    checks.clear();
-    checks.rec().TransID = transId;
-    if (checks.tryFetch(data::PRTRANS::KeyTransID) != 0)
-        return;
-    const data::PRTRANS::Record check = checks.rec();
-    data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
+    const data::PRTRANS::Record& check = *found;
     std::string fullName, taxState, compState;
-    if (employees.tryOpen() == 0) {
-        employees.clear();
-        employees.rec().EmployeeID = check.EmployeeID;
-        if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0) {
-            fullName = employees.rec().FullName.str();
-            taxState = employees.rec().TAXSTATE.str();
-            compState = employees.rec().WCOMPSTATE.str();
-        } else {
-            employees.clear();
-        }
+    if (const data::PREMP::Record* employee = rows_.employee(check.EmployeeID)) {
+        fullName = employee->FullName.str();
+        taxState = employee->TAXSTATE.str();
+        compState = employee->WCOMPSTATE.str();
     }
     deductionAmount_ = matchAmount_ = fringeAmount_ = Decimal();
     check_ = {};
@@ -419,36 +435,20 @@ void PayrollCheckListing::printDeductions(const data::PRTRANS::Record& check)
         Decimal amount, match;
     };
     std::map<std::string, Deduction> deductions; // in the text order of the numbers: 10 before 2
-    data::Table<data::PRTDED>& rows = session_.access<data::PRTDED>();
-    if (rows.tryOpen() == 0) {
-        rows.clear();
-        rows.rec().TransID = static_cast<std::int32_t>(check.TransID);
-        if (rows.setPrefix(data::PRTDED::KeyTransID, 1) == 0) {
-            while (rows.tryNext() == 0 && rows.rec().TransID == static_cast<std::int32_t>(check.TransID)) {
-                const data::PRTDED::Record& row = rows.rec();
-                deductionAmount_ = deductionAmount_ + Decimal(row.Amount);
-                matchAmount_ = matchAmount_ + Decimal(row.Match);
-                Deduction& entry = deductions[std::to_string(row.DedNumber)];
-                entry.number = row.DedNumber;
-                entry.amount = entry.amount + Decimal(row.Amount);
-                entry.match = entry.match + Decimal(row.Match);
-            }
-        }
+    for (const data::PRTDED::Record& row : rows_.deductions(check.TransID)) {
+        deductionAmount_ = deductionAmount_ + Decimal(row.Amount);
+        matchAmount_ = matchAmount_ + Decimal(row.Match);
+        Deduction& entry = deductions[std::to_string(row.DedNumber)];
+        entry.number = row.DedNumber;
+        entry.amount = entry.amount + Decimal(row.Amount);
+        entry.match = entry.match + Decimal(row.Match);
     }
     // The employee's shares of workers' compensation, unemployment and liability insurance.
     Decimal workersComp, unemployment, liability;
-    data::Table<data::PRDETAIL>& lines = session_.access<data::PRDETAIL>();
-    if (lines.tryOpen() == 0) {
-        lines.clear();
-        lines.rec().TransID = check.TransID;
-        if (lines.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0) {
-            while (lines.tryNext() == 0 && lines.rec().TransID == check.TransID) {
-                const data::PRDETAIL::Record& line = lines.rec();
-                workersComp = workersComp + Decimal(line.WCEmple) + Decimal(line.AddWCEmple);
-                unemployment = unemployment + Decimal(line.StateUnempWith);
-                liability = liability + Decimal(line.LBEmple);
-            }
-        }
+    for (const data::PRDETAIL::Record& line : rows_.details(check.TransID)) {
+        workersComp = workersComp + Decimal(line.WCEmple) + Decimal(line.AddWCEmple);
+        unemployment = unemployment + Decimal(line.StateUnempWith);
+        liability = liability + Decimal(line.LBEmple);
     }
     bool headerPrinted = false;
     const auto printRow = [&](const std::string& description, const Decimal& amount, const Decimal& match) {
@@ -464,19 +464,9 @@ void PayrollCheckListing::printDeductions(const data::PRTRANS::Record& check)
         page_.control(payrollDetailCell("DEDUCTIONS", "MATCH")).setValue(match);
         page_.print("DEDUCTIONS");
     };
-    data::Table<data::PRDED>& definitions = session_.access<data::PRDED>();
-    const bool definitionsOpen = definitions.tryOpen() == 0;
     for (const auto& [text, entry] : deductions) {
-        std::string description;
-        if (definitionsOpen) {
-            definitions.clear();
-            definitions.rec().DedNumber = entry.number;
-            if (definitions.tryFetch(data::PRDED::KeyDedNumber) == 0)
-                description = definitions.rec().DESCRIPTION.str();
-            else
-                definitions.clear();
-        }
-        printRow(description, entry.amount, entry.match);
+        const data::PRDED::Record* definition = rows_.deduction(entry.number);
+        printRow(definition != nullptr ? definition->DESCRIPTION.str() : std::string(), entry.amount, entry.match);
     }
     const std::pair<const char*, Decimal> shares[] = {{"Workers Comp Deduction", workersComp},
                                                       {"Unemployment Deduction", unemployment},
@@ -498,33 +488,19 @@ void PayrollCheckListing::printFringes(const data::PRTRANS::Record& check)
         Decimal amount;
     };
     std::map<std::string, Fringe> fringes;
-    data::Table<data::PRUNTRAN>& rows = session_.access<data::PRUNTRAN>();
-    data::Table<data::PRFRINGE>& definitions = session_.access<data::PRFRINGE>();
-    const bool definitionsOpen = definitions.tryOpen() == 0;
     std::map<std::int16_t, std::string> descriptions;
-    if (rows.tryOpen() == 0) {
-        rows.clear();
-        rows.rec().TransID = static_cast<std::int32_t>(check.TransID);
-        if (rows.setPrefix(data::PRUNTRAN::KeyTransID, 1) == 0) {
-            while (rows.tryNext() == 0 && rows.rec().TransID == static_cast<std::int32_t>(check.TransID)) {
-                const data::PRUNTRAN::Record& row = rows.rec();
-                std::string description = "Cash Fringe";
-                if (definitionsOpen) {
-                    definitions.clear();
-                    definitions.rec().FringeID = row.FringeID;
-                    if (definitions.tryFetch(data::PRFRINGE::KeyFringeID) == 0) {
-                        if (definitions.rec().Type == "Employee")
-                            continue;
-                        description = definitions.rec().Description.str();
-                    }
-                }
-                fringeAmount_ = fringeAmount_ + Decimal(row.Amount);
-                Fringe& entry = fringes[std::to_string(row.FringeID)];
-                entry.id = row.FringeID;
-                entry.amount = entry.amount + Decimal(row.Amount);
-                descriptions[row.FringeID] = description;
-            }
+    for (const data::PRUNTRAN::Record& row : rows_.unionFringes(check.TransID)) {
+        std::string description = "Cash Fringe";
+        if (const data::PRFRINGE::Record* definition = rows_.fringe(row.FringeID)) {
+            if (definition->Type == "Employee")
+                continue;
+            description = definition->Description.str();
         }
+        fringeAmount_ = fringeAmount_ + Decimal(row.Amount);
+        Fringe& entry = fringes[std::to_string(row.FringeID)];
+        entry.id = row.FringeID;
+        entry.amount = entry.amount + Decimal(row.Amount);
+        descriptions[row.FringeID] = description;
     }
     if (summary_)
         return;
@@ -565,21 +541,20 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
 {
     if (!summary_)
         page_.print(band("PRDETAILHEADING"));
-    data::Table<data::PRDETAIL>& lines = session_.access<data::PRDETAIL>();
-    data::Table<data::PRSTATE>& states = session_.access<data::PRSTATE>();
-    const bool statesOpen = states.tryOpen() == 0;
+    // The check's lines of its own employee in the order of the payroll detail key: employee,
+    // check, detail id.
+    std::vector<const data::PRDETAIL::Record*> checkLines;
+    for (const data::PRDETAIL::Record& line : rows_.details(check.TransID))
+        if (line.EmployeeID == static_cast<std::int32_t>(check.EmployeeID))
+            checkLines.push_back(&line);
+    std::stable_sort(checkLines.begin(), checkLines.end(),
+                     [](const data::PRDETAIL::Record* a, const data::PRDETAIL::Record* b) {
+                         return a->DetailID < b->DetailID;
+                     });
     std::string stateRead;
     bool perHour = false;
-    if (lines.tryOpen() != 0)
-        return;
-    lines.clear();
-    lines.rec().EmployeeID = static_cast<std::int32_t>(check.EmployeeID);
-    lines.rec().TransID = check.TransID;
-    if (lines.setPrefix(data::PRDETAIL::KeyPayrollDetail, 2) != 0)
-        return;
-    while (lines.tryNext() == 0 && lines.rec().TransID == check.TransID &&
-           lines.rec().EmployeeID == static_cast<std::int32_t>(check.EmployeeID)) {
-        const data::PRDETAIL::Record& line = lines.rec();
+    for (const data::PRDETAIL::Record* read : checkLines) {
+        const data::PRDETAIL::Record& line = *read;
         PayrollDetailTotals figures;
         figures.regularHours = Decimal(line.REGHOURS);
         figures.overtimeHours = Decimal(line.OVTHOURS);
@@ -628,46 +603,45 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
             continue;
         }
         const std::string lineBand = band(kind);
-        if (statesOpen && line.WCState.str() != stateRead) {
+        if (line.WCState.str() != stateRead) {
             stateRead = line.WCState.str();
-            states.clear();
-            states.rec().StateID = line.WCState;
-            perHour = states.tryFetch(data::PRSTATE::KeyStateID) == 0 && states.rec().WCMethod >= PerHourRateMethod;
+            const data::PRSTATE::Record* state = rows_.state(stateRead);
+            perHour = state != nullptr && state->WCMethod >= PerHourRateMethod;
         }
-        report::ReportLayout& layout = page_.layout();
-        const auto text = [&](const char* field, const std::string& value) {
-            if (report::ReportControl* control = layout.findControl(payrollDetailCell(lineBand, field)))
+        const std::vector<report::ReportControl*>& controls = lineControls(lineBand);
+        const auto text = [&](PRLineField field, const std::string& value) {
+            if (report::ReportControl* control = controls[field])
                 control->setText(value);
         };
-        const auto number = [&](const char* field, const Decimal& value) {
-            if (report::ReportControl* control = layout.findControl(payrollDetailCell(lineBand, field)))
+        const auto number = [&](PRLineField field, const Decimal& value) {
+            if (report::ReportControl* control = controls[field])
                 control->setValue(value);
         };
-        text("SHORTDATE", prShortDate(line.Date));
-        text("JOBORACCOUNT",
+        text(ShortDateField, prShortDate(line.Date));
+        text(JobOrAccountField,
              payrollDistributionText(session_, clip(line.DetailType.str()), line.AccountNumber.str(), line.JobID.str(),
                                      line.CodeTypeGroup.str(), line.COID.str(), line.EquipmentID.str(),
                                      line.CostCategory.str()));
-        number("REGHOURS", figures.regularHours);
-        number("REGRATE", Decimal::fromDouble(line.REGRATE, 3));
-        number("OVTHOURS", figures.overtimeHours);
-        number("OVTRATE", Decimal::fromDouble(line.OVTRATE, 3));
-        number("PREMIUMHOURS", figures.premiumHours);
-        number("PREMIUMRATE", Decimal::fromDouble(line.PREMIUMRATE, 3));
-        number("AMOUNT", amount);
-        text("DESCRIPTION", line.DESCRIPTION.str());
-        text("STATE", line.State.str());
-        text("UNEMPSTATE", line.UnempState.str());
-        number("FICAACRUAL", figures.fica);
-        number("FEDUNEMPACCR", figures.federalUnemployment);
-        number("STATEUNEMPACCR", figures.stateUnemployment);
-        number("WORKERSCOMPCOMBINED", figures.workersComp);
-        text("WCCODERATE", workersCompCodeRate(line.WCID.str(), line.WCEmplrRate, perHour));
-        number("FRTABLE", Decimal(line.FRTABLE));
-        number("FRTOTAL", figures.unionFringe);
-        number("LBEMPLR", figures.liability);
-        text("CERTID", line.CERTID.str());
-        number("NETDETAIL", figures.total);
+        number(RegularHoursField, figures.regularHours);
+        number(RegularRateField, Decimal::fromDouble(line.REGRATE, 3));
+        number(OvertimeHoursField, figures.overtimeHours);
+        number(OvertimeRateField, Decimal::fromDouble(line.OVTRATE, 3));
+        number(PremiumHoursField, figures.premiumHours);
+        number(PremiumRateField, Decimal::fromDouble(line.PREMIUMRATE, 3));
+        number(AmountField, amount);
+        text(DescriptionField, line.DESCRIPTION.str());
+        text(StateField, line.State.str());
+        text(UnemploymentStateField, line.UnempState.str());
+        number(FicaField, figures.fica);
+        number(FederalUnemploymentField, figures.federalUnemployment);
+        number(StateUnemploymentField, figures.stateUnemployment);
+        number(WorkersCompField, figures.workersComp);
+        text(WorkersCompCodeRateField, workersCompCodeRate(line.WCID.str(), line.WCEmplrRate, perHour));
+        number(FringeTableField, Decimal(line.FRTABLE));
+        number(FringeTotalField, figures.unionFringe);
+        number(LiabilityField, figures.liability);
+        text(CertifiedIdField, line.CERTID.str());
+        number(NetDetailField, figures.total);
         page_.print(lineBand);
     }
 }

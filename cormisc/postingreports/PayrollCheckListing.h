@@ -26,9 +26,12 @@ class Session;
 
 namespace corlane::cormisc {
 
-// The checks of `journal` (read by their posted-journal key), in the order of their employees'
-// last, first and middle names. A check whose employee is not on file sorts with blank names.
-std::vector<std::uint32_t> payrollJournalChecks(data::Session& session, std::int64_t journal);
+class PayrollJournalRows;
+
+// The checks of the rows' journal (in the order of their posted-journal key), in the order of
+// their employees' last, first and middle names. A check whose employee is not on file sorts
+// with blank names.
+std::vector<std::uint32_t> payrollJournalChecks(const PayrollJournalRows& rows);
 
 // The text a detail line shows for its distribution ("1001 100L010 CO-7", "Vacation 5100A", ...).
 std::string payrollDistributionText(data::Session& session, const std::string& type, const std::string& account,
@@ -49,9 +52,10 @@ struct PayrollDetailTotals {
 
 class PayrollCheckListing {
 public:
-    PayrollCheckListing(report::Report& page, data::Session& session, bool combined);
+    // The checks printed are those of `rows`, with their rows and employees as read there.
+    PayrollCheckListing(report::Report& page, data::Session& session, bool combined, PayrollJournalRows& rows);
 
-    // Prints the check of that transaction id; a check that cannot be read prints nothing.
+    // Prints the check of that transaction id; a check that is not among the rows prints nothing.
     void printCheck(std::uint32_t transId);
     // The grand section: the employee figures, one row per distribution category, the totals.
     void printGrandSection();
@@ -78,10 +82,13 @@ private:
     void printSummaryBlock(const data::PRTRANS::Record& check, const EmployeeFigures& figures);
     void setTotals(const std::string& band, const char* prefix, const PayrollDetailTotals& totals);
     std::string band(const char* name) const;
+    // The controls of a detail line's band, found once per band (see PRLineField).
+    const std::vector<report::ReportControl*>& lineControls(const std::string& band);
 
     report::Report& page_;
     data::Session& session_;
     const bool combined_;
+    PayrollJournalRows& rows_;
     bool summary_ = false;
     bool premium_ = false;
     bool railroad_ = false;
@@ -94,6 +101,7 @@ private:
     PayrollDetailTotals grandDetail_;
     EmployeeFigures grandEmployee_;
     std::map<std::string, PayrollDetailTotals> categories_;
+    std::map<std::string, std::vector<report::ReportControl*>> lineControls_;
 };
 
 } // namespace corlane::cormisc

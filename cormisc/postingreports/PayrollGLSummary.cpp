@@ -4,6 +4,7 @@
 #include "cormisc/postingreports/JournalLineTexts.h"
 #include "cormisc/postingreports/JournalLineWalk.h"
 #include "cormisc/postingreports/PayablesGLSummary.h"
+#include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PayrollLineEmployee.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/TextBandFit.h"
@@ -106,13 +107,24 @@ struct PayrollGLLineEmployee {
     PayrollLineEmployee names;
 };
 
+// The names of an employee: from the journal's rows when a paycheck there pays the employee,
+// otherwise read.
+PayrollLineEmployee payrollGLEmployeeNames(data::Session& session, std::int32_t employeeId,
+                                           const PayrollJournalRows* rows)
+{
+    if (rows != nullptr)
+        if (const data::PREMP::Record* employee = rows->employee(static_cast<std::uint32_t>(employeeId)))
+            return payrollLineEmployeeOf(*employee);
+    return payrollLineEmployee(session, employeeId);
+}
+
 std::string payrollGLLineDescription(data::Session& session, const data::GLTRANS::Record& line,
-                                     PayrollGLLineEmployee& employee)
+                                     PayrollGLLineEmployee& employee, const PayrollJournalRows* rows = nullptr)
 {
     std::string text;
     if (line.EmployeeID != 0) {
         if (employee.employeeId != line.EmployeeID)
-            employee = {line.EmployeeID, payrollLineEmployee(session, line.EmployeeID)};
+            employee = {line.EmployeeID, payrollGLEmployeeNames(session, line.EmployeeID, rows)};
         text = "(" + std::to_string(line.EmployeeID) + ") " + employee.names.lastName + " " + employee.names.initial + ": ";
     }
     return String<50>(clip(text) + clip(line.Description.str())).str();
@@ -138,7 +150,8 @@ std::string payrollCostDisbursement(const data::GLTRANS::Record& line)
 }
 
 PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
-                                              const PayrollGLBands& bands, bool emptyPrintsNothing)
+                                              const PayrollGLBands& bands, bool emptyPrintsNothing,
+                                              const PayrollJournalRows* rows)
 {
     PayrollGLSummaryPrinted printed;
     FixedDecimal<15, 2> debitTotal;
@@ -154,7 +167,7 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
         page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
         page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
         page.control("JOURNALSTRING").setText(journalLineText(line));
-        page.control("DESCRIPTIONSTRING").setText(payrollGLLineDescription(session, line, employee));
+        page.control("DESCRIPTIONSTRING").setText(payrollGLLineDescription(session, line, employee, rows));
         page.control("GLT:CheckNo").setText(sub(line.CheckNo.str(), 1, 12));
         page.control("COSTDISBURSEMENT").setText(payrollCostDisbursement(line));
         page.control("GLT:RecordID").setValue(Decimal(line.RecordID));

@@ -19,6 +19,8 @@ class Session;
 
 namespace corlane::cormisc {
 
+class PayrollJournalRows;
+
 inline constexpr const char* PayrollGLSummaryTitle = "General Ledger Summary of Payroll Posting";
 inline constexpr const char* PayrollPayPeriodControl = "PAYPERIODSTRING";
 
@@ -56,8 +58,10 @@ struct PayrollGLSummaryPrinted {
 };
 
 // Prints every line of `journal`, then the totals and the note, if any. A journal without a line
-// prints its zero totals, or nothing at all with `emptyPrintsNothing`.
+// prints its zero totals, or nothing at all with `emptyPrintsNothing`. The employees of the
+// journal's paychecks come from `rows` when a report before has read them; any other is read.
 PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
-                                              const PayrollGLBands& bands = {}, bool emptyPrintsNothing = false);
+                                              const PayrollGLBands& bands = {}, bool emptyPrintsNothing = false,
+                                              const PayrollJournalRows* rows = nullptr);
 
 } // namespace corlane::cormisc

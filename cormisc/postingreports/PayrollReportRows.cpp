@@ -4,31 +4,6 @@
 
 namespace corlane::cormisc {
 
-std::vector<data::PRTRANS::Record> journalChecks(data::Session& session, std::uint32_t journal)
-{
-    std::vector<data::PRTRANS::Record> checks;
-    data::Table<data::PRTRANS>& paychecks = session.access<data::PRTRANS>();
-    if (paychecks.tryOpen() != 0)
-        return checks;
-    int code = paychecks.setStored();
-    while (code == 0 && (code = paychecks.tryNext()) == 0)
-        if (paychecks.rec().PostedJournalNo == static_cast<std::int32_t>(journal))
-            checks.push_back(paychecks.rec());
-    return checks;
-}
-
-bool journalHasChecks(data::Session& session, std::uint32_t journal)
-{
-    data::Table<data::PRTRANS>& paychecks = session.access<data::PRTRANS>();
-    if (paychecks.tryOpen() != 0)
-        return false;
-    int code = paychecks.setStored();
-    while (code == 0 && (code = paychecks.tryNext()) == 0)
-        if (paychecks.rec().PostedJournalNo == static_cast<std::int32_t>(journal))
-            return true;
-    return false;
-}
-
 std::vector<data::PRDETAIL::Record> checkDetails(data::Session& session, std::uint32_t transId)
 {
     std::vector<data::PRDETAIL::Record> details;

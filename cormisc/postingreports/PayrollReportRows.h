@@ -1,8 +1,7 @@
 #pragma once
-// The rows the payroll posting reports read of one journal: its paychecks (every paycheck read
-// once in stored order, those of the journal kept), a check's detail lines and deductions, and the employee and deduction
-// definitions they name. A row that is not on file comes back blank (or as none), never as the
-// row read before it.
+// The rows the payroll check reports read of one paycheck: its detail lines and deductions, and
+// the employee and deduction definitions they name. A row that is not on file comes back blank
+// (or as none), never as the row read before it.
 
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PRDETAIL.h"
@@ -20,10 +19,6 @@ class Session;
 
 namespace corlane::cormisc {
 
-// The paychecks whose posted journal is `journal`, in stored order.
-std::vector<data::PRTRANS::Record> journalChecks(data::Session& session, std::uint32_t journal);
-// Whether the journal holds a paycheck.
-bool journalHasChecks(data::Session& session, std::uint32_t journal);
 std::vector<data::PRDETAIL::Record> checkDetails(data::Session& session, std::uint32_t transId);
 std::vector<data::PRTDED::Record> checkDeductions(data::Session& session, std::uint32_t transId);
 // The employee, or a blank row when the id is not on file.

@@ -1,6 +1,6 @@
 #include "cormisc/postingreports/PayrollSummaryFigures.h"
 
-#include "cormisc/postingreports/PayrollReportRows.h"
+#include "cormisc/postingreports/PayrollJournalRows.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
@@ -48,11 +48,14 @@ std::string payPeriodDigits(int number)
 
 class PayrollSummaryGathering {
 public:
-    PayrollSummaryGathering(data::Session& session, std::uint32_t journal) : session_(session), journal_(journal) {}
+    PayrollSummaryGathering(data::Session& session, PayrollJournalRows& rows)
+        : session_(session), rows_(rows), journal_(rows.journal())
+    {
+    }
 
     PayrollSummaryFigures gather()
     {
-        for (const data::PRTRANS::Record& check : journalChecks(session_, journal_))
+        for (const data::PRTRANS::Record& check : rows_.checks())
             addCheck(check);
         roundTaxes(figures_.stateTaxes);
         roundTaxes(figures_.localTaxes);
@@ -71,8 +74,8 @@ private:
         if (std::find(figures_.periodEndDates.begin(), figures_.periodEndDates.end(), check.PERIODENDDATE) ==
             figures_.periodEndDates.end())
             figures_.periodEndDates.push_back(check.PERIODENDDATE);
-        const data::PREMP::Record employee = payrollEmployee(session_, check.EmployeeID);
-        const bool directDeposit = employee.DirectDeposit == 1;
+        const data::PREMP::Record* employee = rows_.employee(check.EmployeeID);
+        const bool directDeposit = employee != nullptr && employee->DirectDeposit == 1;
         // A hand check is paid as it is made; a computed check waits for the check run.
         figures_.grossPay += check.GROSSPAY;
         figures_.nonTaxableOther += check.NONTAXPAY;
@@ -88,16 +91,15 @@ private:
         figures_.socialSecurity += check.SSWITHHELD;
         figures_.medicare += check.MCWITHHELD;
         figures_.tier2 += check.T2WITHHELD;
-        const std::vector<data::PRDETAIL::Record> details = checkDetails(session_, check.TransID);
         addDeductions(check.TransID, directDeposit);
-        for (const data::PRDETAIL::Record& detail : details)
+        for (const data::PRDETAIL::Record& detail : rows_.details(check.TransID))
             addDetail(detail);
     }
 
     void addDeductions(std::uint32_t transId, bool directDepositEmployee)
     {
-        for (const data::PRTDED::Record& row : checkDeductions(session_, transId)) {
-            const std::optional<data::PRDED::Record> deduction = payrollDeduction(session_, row.DedNumber);
+        for (const data::PRTDED::Record& row : rows_.deductions(transId)) {
+            const data::PRDED::Record* deduction = rows_.deduction(row.DedNumber);
             if (deduction && deduction->EmployerOnly == 1)
                 continue;
             if (deduction && deduction->DirectDeposit != 0 && directDepositEmployee)
@@ -163,8 +165,7 @@ private:
     void nameDeductions()
     {
         for (PayrollSummaryLine& line : figures_.deductions) {
-            const std::optional<data::PRDED::Record> deduction =
-                payrollDeduction(session_, static_cast<std::uint16_t>(std::stoi(line.key)));
+            const data::PRDED::Record* deduction = rows_.deduction(static_cast<std::uint16_t>(std::stoi(line.key)));
             if (deduction)
                 line.label = deduction->DESCRIPTION.str();
         }
@@ -176,20 +177,9 @@ private:
     // table defines them.
     void addFringes()
     {
-        data::Table<data::PRUNTRAN>& paid = session_.access<data::PRUNTRAN>();
-        data::Table<data::PRUNDET>& unionLines = session_.access<data::PRUNDET>();
-        if (paid.tryOpen() != 0 || unionLines.tryOpen() != 0)
-            return;
-        for (const data::PRTRANS::Record& check : journalChecks(session_, journal_)) {
-            std::vector<data::PRUNTRAN::Record> rows;
-            paid.clear();
-            paid.rec().TransID = static_cast<std::int32_t>(check.TransID);
-            int code = paid.setPrefix(data::PRUNTRAN::KeyTransID, 1);
-            while (code == 0 && (code = paid.tryNext()) == 0)
-                rows.push_back(paid.rec());
-            for (const data::PRUNTRAN::Record& row : rows)
-                addFringe(row, unionLines);
-        }
+        for (const data::PRTRANS::Record& check : rows_.checks())
+            for (const data::PRUNTRAN::Record& row : rows_.unionFringes(check.TransID))
+                addFringe(row);
         std::stable_sort(figures_.fringes.begin(), figures_.fringes.end(),
                          [](const PayrollSummaryFringe& a, const PayrollSummaryFringe& b) {
                              if (a.payer != b.payer)
@@ -200,15 +190,9 @@ private:
                          });
     }
 
-    void addFringe(const data::PRUNTRAN::Record& row, data::Table<data::PRUNDET>& unionLines)
+    void addFringe(const data::PRUNTRAN::Record& row)
     {
-        std::vector<data::PRUNDET::Record> definitions;
-        unionLines.clear();
-        unionLines.rec().TableID = static_cast<std::int16_t>(row.UnionID);
-        int code = unionLines.setPrefix(data::PRUNDET::KeyTableID, 1);
-        while (code == 0 && (code = unionLines.tryNext()) == 0)
-            definitions.push_back(unionLines.rec());
-        for (const data::PRUNDET::Record& definition : definitions) {
+        for (const data::PRUNDET::Record& definition : rows_.unionTable(static_cast<std::int16_t>(row.UnionID))) {
             if (definition.FringeID != row.FringeID)
                 continue;
             const std::string payer = definition.PaidBy.str();
@@ -259,15 +243,16 @@ private:
     }
 
     data::Session& session_;
+    PayrollJournalRows& rows_;
     std::uint32_t journal_;
     PayrollSummaryFigures figures_;
 };
 
 } // namespace
 
-PayrollSummaryFigures gatherPayrollSummary(data::Session& session, std::uint32_t journal)
+PayrollSummaryFigures gatherPayrollSummary(data::Session& session, PayrollJournalRows& rows)
 {
-    return PayrollSummaryGathering(session, journal).gather();
+    return PayrollSummaryGathering(session, rows).gather();
 }
 
 std::string payPeriodText(const std::vector<Date>& dates)

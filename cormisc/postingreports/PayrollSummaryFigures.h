@@ -18,6 +18,8 @@ class Session;
 
 namespace corlane::cormisc {
 
+class PayrollJournalRows;
+
 // One line of a list kept in the order its key was first met.
 struct PayrollSummaryLine {
     std::string key;   // state code, locality id, deduction number or description
@@ -59,8 +61,8 @@ struct PayrollSummaryFigures {
     }
 };
 
-// The figures of the paychecks whose posted journal is `journal`.
-PayrollSummaryFigures gatherPayrollSummary(data::Session& session, std::uint32_t journal);
+// The figures of the paychecks of the rows' journal.
+PayrollSummaryFigures gatherPayrollSummary(data::Session& session, PayrollJournalRows& rows);
 
 // "For Pay Period Ending: 03/05/26", or "For Pay Periods Ending: " with the dates joined by
 // ", ", cut at 200 characters; blank without a date.

@@ -1,7 +1,7 @@
 #include "cormisc/postingreports/PayrollSummaryPrinting.h"
 
 #include "cormisc/postingreports/PayrollReportParts.h"
-#include "cormisc/postingreports/PayrollReportRows.h"
+#include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PayrollSummaryFigures.h"
 #include "cormisc/postingreports/PostingReportModule.h"
 
@@ -47,15 +47,18 @@ class PayrollSummaryPrinter {
 public:
     PayrollSummaryPrinter(data::Session& session, report::Report& page) : session_(session), page_(page) {}
 
-    bool print(std::uint32_t journal)
+    bool print(std::uint32_t journal, PayrollJournalRowsShare& share)
     {
         data::Globals& g = session_.globals();
-        if (journal == 0 || !journalHasChecks(session_, journal))
+        if (journal == 0)
+            return false;
+        PayrollJournalRows& rows = share.rows(session_, journal);
+        if (rows.checks().empty())
             return false;
         railroad_ = session_.access<data::SYSTEMS>().rec().RailroadRetirement != 0;
         canada_ = g.COUNTRY == "Canada";
         currency_ = g.GLO_CURRENCY;
-        const PayrollSummaryFigures figures = gatherPayrollSummary(session_, journal);
+        const PayrollSummaryFigures figures = gatherPayrollSummary(session_, rows);
         String<200>& payPeriod = postingReportModule().PayPeriodString;
         payPeriod = payPeriodText(figures.periodEndDates);
         page_.control(PayPeriodControl).setText(payPeriod.str());
@@ -294,9 +297,10 @@ private:
 
 } // namespace
 
-bool printPayrollSummaryContent(report::Report& page, data::Session& session, std::uint32_t journal)
+bool printPayrollSummaryContent(report::Report& page, data::Session& session, std::uint32_t journal,
+                                PayrollJournalRowsShare& share)
 {
-    return PayrollSummaryPrinter(session, page).print(journal);
+    return PayrollSummaryPrinter(session, page).print(journal, share);
 }
 
 } // namespace corlane::cormisc

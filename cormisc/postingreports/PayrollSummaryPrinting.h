@@ -13,9 +13,13 @@ class Session;
 
 namespace corlane::cormisc {
 
+class PayrollJournalRowsShare;
+
 // Prints the summary of the paychecks of `journal` and sets PayPeriodString (and the page's
 // pay-period line) from their period-end dates. Prints nothing and answers false when the
-// journal holds no paycheck.
-bool printPayrollSummaryContent(report::Report& page, data::Session& session, std::uint32_t journal);
+// journal holds no paycheck. The journal's rows come from `share`, read there when no report before
+// has read them.
+bool printPayrollSummaryContent(report::Report& page, data::Session& session, std::uint32_t journal,
+                                PayrollJournalRowsShare& share);
 
 } // namespace corlane::cormisc

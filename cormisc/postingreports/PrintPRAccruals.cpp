@@ -2,6 +2,7 @@
 
 #include "cormisc/postingreports/PayrollAccrualsLayout.h"
 #include "cormisc/postingreports/PayrollAccrualsPrinting.h"
+#include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PayrollReportParts.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportModule.h"
@@ -21,6 +22,8 @@ constexpr int PayrollAccrualsPdfDigit = 2;
 
 class PayrollAccrualsReport : public PostingReport {
 public:
+    explicit PayrollAccrualsReport(PayrollJournalRowsShare& share) : share_(share) {}
+
     std::string procedureName() const override { return "PrintPRAccruals"; }
 
     // As the summary: the company's one SYSTEMS row paces the report.
@@ -43,24 +46,30 @@ public:
 
     void produceContent(PostingReportFrame& frame) override
     {
-        (void)printPayrollAccrualsContent(frame.page(), frame.session(), postingReportModule().CurrentJournal);
+        (void)printPayrollAccrualsContent(frame.page(), frame.session(), postingReportModule().CurrentJournal, share_);
     }
 
     Message emptyReportMessage(PostingReportFrame& frame) override
     {
         return payrollEmptyReportMessage(frame, "Check Void Only:|Summary of Accruals will not be printed.");
     }
+
+private:
+    PayrollJournalRowsShare& share_;
 };
 
 } // namespace
 
-PostingStepResult PrintPRAccruals(data::Session& session, PostingReportOutput* output)
+PostingStepResult PrintPRAccruals(data::Session& session, PostingReportOutput* output, PayrollJournalRowsShare* share)
 {
-    PayrollAccrualsReport report;
+    PayrollJournalRowsShare own;
+    if (share == nullptr)
+        share = &own;
+    PayrollAccrualsReport report(*share);
     PostingReportFrame frame(session, report, output);
     PostingStepResult printed = frame.run();
     const int response = session.thread().GLOBALRESPONSE;
-    PostingStepResult listing = PrintPRDetailListing(session, output, postingReportModule().CurrentJournal);
+    PostingStepResult listing = PrintPRDetailListing(session, output, postingReportModule().CurrentJournal, share);
     session.thread().GLOBALRESPONSE = static_cast<std::uint8_t>(response);
     if (!printed.failed())
         printed = listing;

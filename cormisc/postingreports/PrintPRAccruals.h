@@ -16,8 +16,13 @@ class Session;
 
 namespace corlane::cormisc {
 
+class PayrollJournalRowsShare;
+
 // Sets CurrentJournal, PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF
-// is written. Answers 0, or the failure to write the PDF.
-PostingStepResult PrintPRAccruals(data::Session& session, PostingReportOutput* output);
+// is written. Answers 0, or the failure to write the PDF. The journal's rows come from `share`
+// when given (the summary before it has read them) and go on to the reports it starts; without
+// one they are read once for this report and those.
+PostingStepResult PrintPRAccruals(data::Session& session, PostingReportOutput* output,
+                                  PayrollJournalRowsShare* share = nullptr);
 
 } // namespace corlane::cormisc

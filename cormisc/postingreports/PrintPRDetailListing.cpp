@@ -2,6 +2,7 @@
 
 #include "cormisc/postingreports/PayrollCheckListing.h"
 #include "cormisc/postingreports/PayrollDetailLayout.h"
+#include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PayrollGLSummary.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
@@ -23,7 +24,7 @@ constexpr int PayrollDetailPdfDigit = 3;
 
 class PayrollDetailReport : public PostingReport {
 public:
-    explicit PayrollDetailReport(std::int64_t journal) : journal_(journal) {}
+    PayrollDetailReport(std::int64_t journal, PayrollJournalRowsShare& share) : journal_(journal), share_(share) {}
 
     std::string procedureName() const override { return "PrintPRDetailListing"; }
 
@@ -45,10 +46,11 @@ public:
     {
         report::Report& page = frame.page();
         page.control(PayrollPayPeriodControl).setText(postingReportModule().PayPeriodString.str());
-        const std::vector<std::uint32_t> checks = payrollJournalChecks(frame.session(), journal_);
+        PayrollJournalRows& rows = share_.rows(frame.session(), static_cast<std::uint32_t>(journal_));
+        const std::vector<std::uint32_t> checks = payrollJournalChecks(rows);
         if (checks.empty())
             return;
-        PayrollCheckListing listing(page, frame.session(), false);
+        PayrollCheckListing listing(page, frame.session(), false, rows);
         for (const std::uint32_t check : checks)
             listing.printCheck(check);
         listing.printGrandSection();
@@ -73,17 +75,22 @@ public:
 
 private:
     const std::int64_t journal_;
+    PayrollJournalRowsShare& share_;
 };
 
 } // namespace
 
-PostingStepResult PrintPRDetailListing(data::Session& session, PostingReportOutput* output, std::int64_t journal)
+PostingStepResult PrintPRDetailListing(data::Session& session, PostingReportOutput* output, std::int64_t journal,
+                                       PayrollJournalRowsShare* share)
 {
-    PayrollDetailReport report(journal);
+    PayrollJournalRowsShare own;
+    if (share == nullptr)
+        share = &own;
+    PayrollDetailReport report(journal, *share);
     PostingReportFrame frame(session, report, output);
     PostingStepResult printed = frame.run();
     const int response = session.thread().GLOBALRESPONSE;
-    PostingStepResult summary = PrintPRGLPosting(session, output, journal);
+    PostingStepResult summary = PrintPRGLPosting(session, output, journal, share);
     session.thread().GLOBALRESPONSE = static_cast<std::uint8_t>(response);
     if (!printed.failed())
         printed = summary;

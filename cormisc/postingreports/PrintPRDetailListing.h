@@ -19,11 +19,15 @@ class Session;
 
 namespace corlane::cormisc {
 
+class PayrollJournalRowsShare;
+
 inline constexpr const char* CheckVoidOnlyCaption = "Nothing to Report...";
 inline constexpr const char* DetailCheckVoidOnlyText = "Check Void Only:|The Detail Report will not be printed.";
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDFs are written.
-// Answers 0, or the first failure to write a PDF.
-PostingStepResult PrintPRDetailListing(data::Session& session, PostingReportOutput* output, std::int64_t journal);
+// Answers 0, or the first failure to write a PDF. The journal's rows come from `share` when given
+// and go on to the ledger summary; without one they are read once for both.
+PostingStepResult PrintPRDetailListing(data::Session& session, PostingReportOutput* output, std::int64_t journal,
+                                       PayrollJournalRowsShare* share = nullptr);
 
 } // namespace corlane::cormisc

@@ -1,6 +1,7 @@
 #include "cormisc/postingreports/PrintPRGLPosting.h"
 
 #include "cormisc/postingreports/PayrollGLSummary.h"
+#include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportModule.h"
@@ -20,7 +21,7 @@ constexpr int PayrollJobCostSummaryMark = 99; // DECIMALVARIABLE: the payroll ti
 
 class PayrollGLSummaryReport : public PostingReport {
 public:
-    explicit PayrollGLSummaryReport(std::int64_t journal) : journal_(journal) {}
+    PayrollGLSummaryReport(std::int64_t journal, const PayrollJournalRows* rows) : journal_(journal), rows_(rows) {}
 
     std::string procedureName() const override { return "PrintPRGLPosting"; }
 
@@ -42,7 +43,7 @@ public:
     {
         report::Report& page = frame.page();
         page.control(PayrollPayPeriodControl).setText(postingReportModule().PayPeriodString.str());
-        jobLine_ = printPayrollGLSummary(page, frame.session(), journal_, {}, true).jobLine;
+        jobLine_ = printPayrollGLSummary(page, frame.session(), journal_, {}, true, rows_).jobLine;
     }
 
     Message emptyReportMessage(PostingReportFrame& frame) override
@@ -60,6 +61,7 @@ public:
 
 private:
     const std::int64_t journal_;
+    const PayrollJournalRows* rows_;
     bool jobLine_ = false;
 };
 
@@ -70,9 +72,10 @@ bool payrollJobCostSummaryWanted(data::Session& session)
 
 } // namespace
 
-PostingStepResult PrintPRGLPosting(data::Session& session, PostingReportOutput* output, std::int64_t journal)
+PostingStepResult PrintPRGLPosting(data::Session& session, PostingReportOutput* output, std::int64_t journal,
+                                   PayrollJournalRowsShare* share)
 {
-    PayrollGLSummaryReport report(journal);
+    PayrollGLSummaryReport report(journal, share != nullptr ? share->alreadyRead(journal) : nullptr);
     PostingReportFrame frame(session, report, output);
     PostingStepResult printed = frame.run();
     if (report.jobLine() && payrollJobCostSummaryWanted(session)) {

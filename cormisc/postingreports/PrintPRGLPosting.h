@@ -20,10 +20,14 @@ class Session;
 
 namespace corlane::cormisc {
 
+class PayrollJournalRowsShare;
+
 inline constexpr const char* NoPayrollGLTransactionsText = "The are no transaction to post to G/L!";
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF is written.
-// Answers 0, or the first failure to write a PDF.
-PostingStepResult PrintPRGLPosting(data::Session& session, PostingReportOutput* output, std::int64_t journal);
+// Answers 0, or the first failure to write a PDF. The employees of the journal's paychecks are
+// taken from `share` when the reports before it have read them there; any other is read.
+PostingStepResult PrintPRGLPosting(data::Session& session, PostingReportOutput* output, std::int64_t journal,
+                                   PayrollJournalRowsShare* share = nullptr);
 
 } // namespace corlane::cormisc

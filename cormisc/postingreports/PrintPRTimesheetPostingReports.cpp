@@ -7,6 +7,7 @@
 #include "cormisc/postingreports/PayrollAccrualsLayout.h"
 #include "cormisc/postingreports/PayrollAccrualsPrinting.h"
 #include "cormisc/postingreports/PayrollGLSummary.h"
+#include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PayrollSummaryLayout.h"
 #include "cormisc/postingreports/PayrollSummaryPrinting.h"
 #include "cormisc/postingreports/PostingReport.h"
@@ -140,16 +141,18 @@ public:
         // The pause between the groups: the rows are not paced by a timer, so it only ends the page.
         (void)loadPostingReportTimerDelay(frame.globals());
         page.control(PayrollPayPeriodControl).setText(postingReportModule().PayPeriodString.str());
-        const std::vector<std::uint32_t> checks = payrollJournalChecks(session, journal_);
+        // The groups print the same journal: its rows are read once, for all of them.
+        PayrollJournalRows& rows = share_.rows(session, static_cast<std::uint32_t>(journal_));
+        const std::vector<std::uint32_t> checks = payrollJournalChecks(rows);
         const bool checksPrinted = !checks.empty();
         if (checksPrinted) {
             page.control(ReportTitleControl).setText(PayrollSummaryTitle);
-            (void)printPayrollSummaryContent(page, session, static_cast<std::uint32_t>(journal_));
+            (void)printPayrollSummaryContent(page, session, static_cast<std::uint32_t>(journal_), share_);
             page.print("PAGEBREAK");
             page.control(ReportTitleControl).setText(PayrollAccrualsTitle);
-            (void)printPayrollAccrualsContent(page, session, static_cast<std::uint32_t>(journal_));
+            (void)printPayrollAccrualsContent(page, session, static_cast<std::uint32_t>(journal_), share_);
             page.print("PAGEBREAK");
-            printDetailGroup(page, session, checks);
+            printDetailGroup(page, session, checks, rows);
             page.print("PAGEBREAK");
         }
         printGLGroup(frame);
@@ -165,11 +168,12 @@ private:
         return ReadSystemsRecord(session) == 0 && session.access<data::SYSTEMS>().rec().PRJobCostSummary == 1;
     }
 
-    void printDetailGroup(report::Report& page, data::Session& session, const std::vector<std::uint32_t>& checks)
+    void printDetailGroup(report::Report& page, data::Session& session, const std::vector<std::uint32_t>& checks,
+                          PayrollJournalRows& rows)
     {
         page.control(ReportTitleControl).setText(PayrollDetailTitle);
         page.setVisible(TimesheetHeaderRule, true);
-        PayrollCheckListing listing(page, session, true);
+        PayrollCheckListing listing(page, session, true, rows);
         for (const std::uint32_t check : checks)
             listing.printCheck(check);
         listing.printGrandSection();
@@ -182,7 +186,8 @@ private:
         page.setVisible(PayrollGLHeadingGroup, true);
         page.control(ReportShadingBoxControl).setVisible(frame.globals().REPORTSHADINGCOLOR != -1);
         page.control(ReportTitleControl).setText(PayrollGLSummaryTitle);
-        (void)printPayrollGLSummary(page, frame.session(), journal_, {"GLDETAIL", "GLTOTALS", "GLOUTOFBALANCE"});
+        (void)printPayrollGLSummary(page, frame.session(), journal_, {"GLDETAIL", "GLTOTALS", "GLOUTOFBALANCE"}, false,
+                                    share_.alreadyRead(journal_));
     }
 
     void printJobCostGroup(report::Report& page, data::Session& session)
@@ -201,6 +206,7 @@ private:
     }
 
     const std::int64_t journal_;
+    PayrollJournalRowsShare share_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cormisc/postingreports/PrintPayrollSummary.h"
 
+#include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PayrollReportParts.h"
 #include "cormisc/postingreports/PayrollSummaryLayout.h"
 #include "cormisc/postingreports/PayrollSummaryPrinting.h"
@@ -21,6 +22,8 @@ constexpr int PayrollSummaryPdfDigit = 1;
 
 class PayrollSummaryReport : public PostingReport {
 public:
+    explicit PayrollSummaryReport(PayrollJournalRowsShare& share) : share_(share) {}
+
     std::string procedureName() const override { return "PrintPayrollSummary"; }
 
     // The company's one SYSTEMS row paces the report: the content prints once, for whoever runs
@@ -44,29 +47,36 @@ public:
 
     void produceContent(PostingReportFrame& frame) override
     {
-        (void)printPayrollSummaryContent(frame.page(), frame.session(), postingReportModule().CurrentJournal);
+        (void)printPayrollSummaryContent(frame.page(), frame.session(), postingReportModule().CurrentJournal, share_);
     }
 
     Message emptyReportMessage(PostingReportFrame& frame) override
     {
         return payrollEmptyReportMessage(frame, "Check Void Only:|No Summmary will be printed.");
     }
+
+private:
+    PayrollJournalRowsShare& share_;
 };
 
 } // namespace
 
-PostingStepResult printPayrollSummaryOnly(data::Session& session, PostingReportOutput* output)
+PostingStepResult printPayrollSummaryOnly(data::Session& session, PostingReportOutput* output,
+                                          PayrollJournalRowsShare* share)
 {
-    PayrollSummaryReport report;
+    PayrollJournalRowsShare own;
+    PayrollSummaryReport report(share != nullptr ? *share : own);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }
 
 PostingStepResult PrintPayrollSummary(data::Session& session, PostingReportOutput* output)
 {
-    PostingStepResult printed = printPayrollSummaryOnly(session, output);
+    // The reports of the chain print the same journal: its rows are read once, for all of them.
+    PayrollJournalRowsShare share;
+    PostingStepResult printed = printPayrollSummaryOnly(session, output, &share);
     const int response = session.thread().GLOBALRESPONSE;
-    PostingStepResult next = PrintPRAccruals(session, output);
+    PostingStepResult next = PrintPRAccruals(session, output, &share);
     session.thread().GLOBALRESPONSE = static_cast<std::uint8_t>(response);
     return printed.failed() ? printed : next;
 }

@@ -19,12 +19,16 @@ class Session;
 
 namespace corlane::cormisc {
 
+class PayrollJournalRowsShare;
+
 // Sets CurrentJournal, PayPeriodString, PDFFILENAME, EMAILME and GLOBALRESPONSE (its own
 // response, whatever the reports it starts answer). Without an output only the PDFs are
 // written. Answers 0, or the first failure to write a PDF of the chain.
 PostingStepResult PrintPayrollSummary(data::Session& session, PostingReportOutput* output);
 
-// The summary alone, without the reports it starts.
-PostingStepResult printPayrollSummaryOnly(data::Session& session, PostingReportOutput* output);
+// The summary alone, without the reports it starts. The journal's rows come from `share` when
+// given, where the reports that follow find them; without one it reads them itself.
+PostingStepResult printPayrollSummaryOnly(data::Session& session, PostingReportOutput* output,
+                                          PayrollJournalRowsShare* share = nullptr);
 
 } // namespace corlane::cormisc

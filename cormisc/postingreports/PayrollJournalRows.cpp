@@ -1,0 +1,268 @@
+#include "cormisc/postingreports/PayrollJournalRows.h"
+
+#include "cordata/Session.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+namespace corlane::cormisc {
+
+namespace {
+
+// Ids at most this far apart are walked in one run: the rows of the few ids between them that
+// are not asked for cost less than a walk of their own for each id.
+constexpr std::int64_t CloseIds = 16;
+
+// Calls `each` with every row of `table` whose key id is one of `ids` (sorted, distinct), in the
+// order of `key`: one walk over each run of close ids, from the row `setId` positions the buffer
+// at, stopping at the first row whose id (`idOf`) lies past the last id of the run.
+template <class T, class SetId, class IdOf, class Each>
+void forEachRowOfIds(data::Table<T>& table, int key, const std::vector<std::uint32_t>& ids, SetId setId, IdOf idOf,
+                     Each each)
+{
+    std::size_t first = 0;
+    while (first < ids.size()) {
+        std::size_t last = first;
+        while (last + 1 < ids.size() && static_cast<std::int64_t>(ids[last + 1]) - ids[last] <= CloseIds)
+            ++last;
+        const auto runBegin = ids.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto runEnd = ids.begin() + static_cast<std::ptrdiff_t>(last + 1);
+        table.clear();
+        setId(table.rec(), ids[first]);
+        if (table.set(key) == 0)
+            while (table.tryNext() == 0 && static_cast<std::int64_t>(idOf(table.rec())) <= ids[last])
+                if (std::binary_search(runBegin, runEnd, static_cast<std::uint32_t>(idOf(table.rec()))))
+                    each(table.rec());
+        first = last + 1;
+    }
+}
+
+} // namespace
+
+PayrollJournalRows::PayrollJournalRows(data::Session& session, std::uint32_t journal)
+    : session_(session), journal_(journal)
+{
+    readChecks();
+    readCheckRows();
+    readEmployees();
+}
+
+void PayrollJournalRows::readChecks()
+{
+    data::Table<data::PRTRANS>& paychecks = session_.access<data::PRTRANS>();
+    if (paychecks.tryOpen() != 0)
+        return;
+    std::vector<std::pair<std::int64_t, data::PRTRANS::Record>> found;
+    paychecks.clear();
+    paychecks.rec().PostedJournalNo = static_cast<std::int32_t>(journal_);
+    if (paychecks.setPrefix(data::PRTRANS::KeyPostedJournal, 1) != 0)
+        return;
+    while (paychecks.tryNext() == 0)
+        found.emplace_back(paychecks.manager().rowId(), paychecks.rec());
+    // Stored order: the order the paychecks were added in.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    checks_.reserve(found.size());
+    for (auto& [rowId, check] : found) {
+        checkIndex_.emplace(check.TransID, checks_.size());
+        checks_.push_back(std::move(check));
+    }
+}
+
+void PayrollJournalRows::readCheckRows()
+{
+    std::vector<std::uint32_t> ids;
+    ids.reserve(checks_.size());
+    for (const data::PRTRANS::Record& check : checks_)
+        ids.push_back(check.TransID);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    data::Table<data::PRDETAIL>& lines = session_.access<data::PRDETAIL>();
+    if (lines.tryOpen() == 0)
+        forEachRowOfIds(
+            lines, data::PRDETAIL::KeyTransID, ids, [](auto& row, std::uint32_t id) { row.TransID = id; },
+            [](const auto& row) { return row.TransID; },
+            [&](const data::PRDETAIL::Record& row) { details_[row.TransID].push_back(row); });
+    data::Table<data::PRTDED>& deductions = session_.access<data::PRTDED>();
+    if (deductions.tryOpen() == 0)
+        forEachRowOfIds(
+            deductions, data::PRTDED::KeyTransID, ids,
+            [](auto& row, std::uint32_t id) { row.TransID = static_cast<std::int32_t>(id); },
+            [](const auto& row) { return row.TransID; },
+            [&](const data::PRTDED::Record& row) {
+                deductions_[static_cast<std::uint32_t>(row.TransID)].push_back(row);
+            });
+    data::Table<data::PRUNTRAN>& fringes = session_.access<data::PRUNTRAN>();
+    if (fringes.tryOpen() == 0)
+        forEachRowOfIds(
+            fringes, data::PRUNTRAN::KeyTransID, ids,
+            [](auto& row, std::uint32_t id) { row.TransID = static_cast<std::int32_t>(id); },
+            [](const auto& row) { return row.TransID; },
+            [&](const data::PRUNTRAN::Record& row) {
+                unionFringes_[static_cast<std::uint32_t>(row.TransID)].push_back(row);
+            });
+}
+
+void PayrollJournalRows::readEmployees()
+{
+    std::vector<std::uint32_t>& ids = employeeIds_;
+    ids.reserve(checks_.size());
+    for (const data::PRTRANS::Record& check : checks_)
+        ids.push_back(check.EmployeeID);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
+    if (employees.tryOpen() != 0)
+        return;
+    forEachRowOfIds(
+        employees, data::PREMP::KeyEmployeeID, ids, [](auto& row, std::uint32_t id) { row.EmployeeID = id; },
+        [](const auto& row) { return row.EmployeeID; },
+        [&](const data::PREMP::Record& row) { employees_.emplace(row.EmployeeID, row); });
+}
+
+const data::PRTRANS::Record* PayrollJournalRows::check(std::uint32_t transId) const
+{
+    const auto found = checkIndex_.find(transId);
+    return found == checkIndex_.end() ? nullptr : &checks_[found->second];
+}
+
+namespace {
+
+template <class Rows>
+const Rows& rowsOf(const std::unordered_map<std::uint32_t, Rows>& byCheck, std::uint32_t transId)
+{
+    static const Rows none;
+    const auto found = byCheck.find(transId);
+    return found == byCheck.end() ? none : found->second;
+}
+
+} // namespace
+
+const std::vector<data::PRDETAIL::Record>& PayrollJournalRows::details(std::uint32_t transId) const
+{
+    return rowsOf(details_, transId);
+}
+
+const std::vector<data::PRTDED::Record>& PayrollJournalRows::deductions(std::uint32_t transId) const
+{
+    return rowsOf(deductions_, transId);
+}
+
+const std::vector<data::PRUNTRAN::Record>& PayrollJournalRows::unionFringes(std::uint32_t transId) const
+{
+    return rowsOf(unionFringes_, transId);
+}
+
+const data::PREMP::Record* PayrollJournalRows::employee(std::uint32_t employeeId) const
+{
+    const auto found = employees_.find(employeeId);
+    return found == employees_.end() ? nullptr : &found->second;
+}
+
+const data::PRPRIOR::Record* PayrollJournalRows::priorYear(std::uint32_t employeeId, std::int16_t year)
+{
+    auto [entry, added] = priorYears_.try_emplace(year);
+    if (added) {
+        // The year's rows in the order of year and employee: a row of the next year ends a walk as
+        // an id past the run would.
+        data::Table<data::PRPRIOR>& prior = session_.access<data::PRPRIOR>();
+        if (prior.tryOpen() == 0)
+            forEachRowOfIds(
+                prior, data::PRPRIOR::KeyEarningsYear, employeeIds_,
+                [year](auto& row, std::uint32_t id) {
+                    row.EarningsYear = year;
+                    row.EmployeeID = static_cast<std::int32_t>(id);
+                },
+                [year](const auto& row) {
+                    return row.EarningsYear == year ? static_cast<std::int64_t>(row.EmployeeID)
+                                                    : std::numeric_limits<std::int64_t>::max();
+                },
+                [&](const data::PRPRIOR::Record& row) {
+                    entry->second.emplace(static_cast<std::uint32_t>(row.EmployeeID), row);
+                });
+    }
+    const auto found = entry->second.find(employeeId);
+    return found == entry->second.end() ? nullptr : &found->second;
+}
+
+const data::PRDED::Record* PayrollJournalRows::deduction(std::uint16_t dedNumber)
+{
+    auto [entry, added] = deductionDefinitions_.try_emplace(dedNumber);
+    if (added) {
+        data::Table<data::PRDED>& definitions = session_.access<data::PRDED>();
+        if (definitions.tryOpen() == 0) {
+            definitions.clear();
+            definitions.rec().DedNumber = dedNumber;
+            if (definitions.tryFetch(data::PRDED::KeyDedNumber) == 0)
+                entry->second = definitions.rec();
+            else
+                definitions.clear();
+        }
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+const data::PRSTATE::Record* PayrollJournalRows::state(const std::string& stateId)
+{
+    auto [entry, added] = states_.try_emplace(stateId);
+    if (added) {
+        data::Table<data::PRSTATE>& states = session_.access<data::PRSTATE>();
+        if (states.tryOpen() == 0) {
+            states.clear();
+            states.rec().StateID = stateId;
+            if (states.tryFetch(data::PRSTATE::KeyStateID) == 0)
+                entry->second = states.rec();
+            else
+                states.clear();
+        }
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+const data::PRFRINGE::Record* PayrollJournalRows::fringe(std::int16_t fringeId)
+{
+    auto [entry, added] = fringeDefinitions_.try_emplace(fringeId);
+    if (added) {
+        data::Table<data::PRFRINGE>& definitions = session_.access<data::PRFRINGE>();
+        if (definitions.tryOpen() == 0) {
+            definitions.clear();
+            definitions.rec().FringeID = fringeId;
+            if (definitions.tryFetch(data::PRFRINGE::KeyFringeID) == 0)
+                entry->second = definitions.rec();
+            else
+                definitions.clear();
+        }
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+const std::vector<data::PRUNDET::Record>& PayrollJournalRows::unionTable(std::int16_t tableId)
+{
+    auto [entry, added] = unionTables_.try_emplace(tableId);
+    if (added) {
+        data::Table<data::PRUNDET>& lines = session_.access<data::PRUNDET>();
+        if (lines.tryOpen() == 0) {
+            lines.clear();
+            lines.rec().TableID = tableId;
+            int code = lines.setPrefix(data::PRUNDET::KeyTableID, 1);
+            while (code == 0 && (code = lines.tryNext()) == 0)
+                entry->second.push_back(lines.rec());
+        }
+    }
+    return entry->second;
+}
+
+PayrollJournalRows& PayrollJournalRowsShare::rows(data::Session& session, std::uint32_t journal)
+{
+    if (!rows_ || rows_->journal() != journal)
+        rows_ = std::make_unique<PayrollJournalRows>(session, journal);
+    return *rows_;
+}
+
+const PayrollJournalRows* PayrollJournalRowsShare::alreadyRead(std::int64_t journal) const
+{
+    return rows_ && rows_->journal() == journal ? rows_.get() : nullptr;
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,100 @@
+#pragma once
+// The rows of one payroll journal that its posting reports print: the journal's paychecks, their
+// detail lines, deductions and union fringe rows, and the employees they pay, each read once,
+// plus the deduction, state, fringe and union table definitions they name, each read when first
+// asked for. The summary, the accruals summary, the detail listing and the ledger summary of one
+// posting run share one of these instead of each reading the same rows again; the reports only
+// read, so the rows stay as they were read until the last of them has printed.
+//
+// The paychecks are read through the posted-journal key and kept in stored order; the rows of
+// the paychecks are read by transaction id, one walk over each run of ids that lie close
+// together (a posting's paychecks follow one another), and kept per paycheck in key order. A row
+// that is not on file comes back as none, never as the row read before it.
+
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRFRINGE.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/PRUNDET.h"
+#include "cordata/tables/PRUNTRAN.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc {
+
+class PayrollJournalRows {
+public:
+    PayrollJournalRows(data::Session& session, std::uint32_t journal);
+
+    std::uint32_t journal() const { return journal_; }
+    // The paychecks whose posted journal is the journal, in stored order.
+    const std::vector<data::PRTRANS::Record>& checks() const { return checks_; }
+    // The paycheck of that transaction id among them, or none.
+    const data::PRTRANS::Record* check(std::uint32_t transId) const;
+    // A paycheck's detail lines, deductions and union fringe rows, in the order of their
+    // transaction-id key.
+    const std::vector<data::PRDETAIL::Record>& details(std::uint32_t transId) const;
+    const std::vector<data::PRTDED::Record>& deductions(std::uint32_t transId) const;
+    const std::vector<data::PRUNTRAN::Record>& unionFringes(std::uint32_t transId) const;
+    // The employee a paycheck pays, or none when not on file (nor paid by a paycheck here).
+    const data::PREMP::Record* employee(std::uint32_t employeeId) const;
+
+    // The employee's prior figures of the earnings year `year`, or none when not on file; the
+    // year's rows of every employee paid here are read together when first asked for.
+    const data::PRPRIOR::Record* priorYear(std::uint32_t employeeId, std::int16_t year);
+
+    // The definitions, read on first use; none when not on file or the table cannot be opened.
+    const data::PRDED::Record* deduction(std::uint16_t dedNumber);
+    const data::PRSTATE::Record* state(const std::string& stateId);
+    const data::PRFRINGE::Record* fringe(std::int16_t fringeId);
+    // The lines of a union table, in the order of its key.
+    const std::vector<data::PRUNDET::Record>& unionTable(std::int16_t tableId);
+
+private:
+    void readChecks();
+    void readCheckRows();
+    void readEmployees();
+
+    data::Session& session_;
+    const std::uint32_t journal_;
+    std::vector<data::PRTRANS::Record> checks_;
+    std::unordered_map<std::uint32_t, std::size_t> checkIndex_;
+    std::unordered_map<std::uint32_t, std::vector<data::PRDETAIL::Record>> details_;
+    std::unordered_map<std::uint32_t, std::vector<data::PRTDED::Record>> deductions_;
+    std::unordered_map<std::uint32_t, std::vector<data::PRUNTRAN::Record>> unionFringes_;
+    std::vector<std::uint32_t> employeeIds_; // sorted, distinct
+    std::unordered_map<std::uint32_t, data::PREMP::Record> employees_;
+    std::map<std::int16_t, std::unordered_map<std::uint32_t, data::PRPRIOR::Record>> priorYears_;
+    std::map<std::uint16_t, std::optional<data::PRDED::Record>> deductionDefinitions_;
+    std::map<std::string, std::optional<data::PRSTATE::Record>> states_;
+    std::map<std::int16_t, std::optional<data::PRFRINGE::Record>> fringeDefinitions_;
+    std::map<std::int16_t, std::vector<data::PRUNDET::Record>> unionTables_;
+};
+
+// The rows of the journal a chain of payroll reports prints, read when the first report asks
+// and handed on to the reports after it; asked for another journal, it reads that one.
+class PayrollJournalRowsShare {
+public:
+    PayrollJournalRows& rows(data::Session& session, std::uint32_t journal);
+    // The rows when a report has read them for `journal`, or none.
+    const PayrollJournalRows* alreadyRead(std::int64_t journal) const;
+
+private:
+    std::unique_ptr<PayrollJournalRows> rows_;
+};
+
+} // namespace corlane::cormisc
