@@ -62,15 +62,19 @@ public:
                 check(driver.computeCheck({id, id, {sheet}}, between) == 0, "computing a check");
             }
         }
+        check(WritePendingBalances(run) == 0, "writing the ledger balances");
         check(session_->commit() == 0, "committing the run");
         const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         errors = run.LogErrorCount - 1;
         return taken;
     }
 
-    // The run's journal as the payroll posting starts it, for the ledger lines of pass 2.
+    // The run's journal as the payroll posting starts it, for the ledger lines of pass 2: the
+    // lines' balance changes are gathered and written once per account and period before the
+    // commit, as every posting course does.
     static void startJournal(PostingRun& run)
     {
+        run.balances.startGathering();
         check(StartRunLog(run, "Start Payroll Posting") == 0, "starting the run log");
         std::int64_t journal = 0;
         check(NextJournalNo(run, journal) == 0, "numbering the journal");

@@ -3,6 +3,7 @@
 #include "cormisc/posting/Money.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -16,6 +17,12 @@ Decimal toCents(const Decimal& value)
 
 Decimal exactReal(double value)
 {
+    // A whole number this small is held exactly and its shortest text is its digits alone (the
+    // doubles around it are whole numbers too): the same value, with no places, without the text.
+    // Most of the real fields the computation adds to are whole, most often 0.
+    constexpr double WholeLimit = 1e15;
+    if (value == std::trunc(value) && std::fabs(value) < WholeLimit)
+        return Decimal(static_cast<long long>(value));
     // The shortest text that reads back as the same double: 1234.56 stays 1234.56 instead of
     // the binary value's 1234.559999999999945.
     char text[400];

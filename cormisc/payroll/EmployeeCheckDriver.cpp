@@ -251,11 +251,17 @@ void EmployeeCheckDriver::resetEmployeeFigures(const EmployeeCheck& check)
 }
 
 // The employee's regular, overtime and premium hours of the lines other than leave, apart for
-// salary lines.
+// salary lines. Only the regular-hour limit by employee reads them: under the limit by check the
+// queue is left empty and the lines are not walked for it.
 void EmployeeCheckDriver::fillHoursQ(const EmployeeCheck& check)
 {
     PayrollRun& payroll = computation_.payroll;
     data::Session& session = payroll.run.session;
+    // Only the employee being computed is read from the queue: the entries of the employees
+    // before are let go, so that finding the entry does not grow with the run.
+    payroll.HoursQ.free();
+    if (session.rec<data::SYSTEMS>().OvertimeByEmployee == 0)
+        return;
     HoursEntry hours;
     hours.EmployeeID = static_cast<std::int32_t>(check.employeeId);
     data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
@@ -274,9 +280,6 @@ void EmployeeCheckDriver::fillHoursQ(const EmployeeCheck& check)
             addTo(salary ? hours.SalaryPremiumHours : hours.PremiumHours, line.PremiumHours);
         }
     }
-    // Only the employee being computed is read from the queue: the entries of the employees
-    // before are let go, so that finding the entry does not grow with the run.
-    payroll.HoursQ.free();
     payroll.HoursQ.buffer = hours;
     payroll.HoursQ.add();
 }

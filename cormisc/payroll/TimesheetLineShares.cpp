@@ -103,13 +103,22 @@ void TimesheetLineDistribution::stateShares()
     data::Table<data::PREMPS>& states = session_.access<data::PREMPS>();
     data::PREMPS::Record& state = states.rec();
     const std::int32_t employee = static_cast<std::int32_t>(session_.rec<data::PRTIMHD>().EmployeeID);
+    const auto isLineState = [&] { return state.EmployeeID == employee && state.STATEID == timesheetLine.State; };
+    // The employee's row of the state is read by its key, which the data layer answers from the
+    // row in hand; only without it is the row after the key values read, as the message wants it.
     states.clear();
     state.EmployeeID = employee;
     state.STATEID = timesheetLine.State;
-    int code = states.set(data::PREMPS::KeyEmployeeState);
-    if (code == 0)
-        code = states.tryNext();
-    if (code != 0 || state.EmployeeID != employee || state.STATEID != timesheetLine.State) {
+    int code = states.tryFetch(data::PREMPS::KeyEmployeeState);
+    if (code != 0 || !isLineState()) {
+        states.clear();
+        state.EmployeeID = employee;
+        state.STATEID = timesheetLine.State;
+        code = states.set(data::PREMPS::KeyEmployeeState);
+        if (code == 0)
+            code = states.tryNext();
+    }
+    if (code != 0 || !isLineState()) {
         logError(pay_.run, employeeText() + ": PREmpS Read Error" + std::to_string(code) + ", PRdetail2.01",
                  "PRdetail2.01");
         return;

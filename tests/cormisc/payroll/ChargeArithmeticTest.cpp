@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <system_error>
+
 #include <string>
 #include <vector>
 
@@ -158,6 +161,30 @@ TEST(ChargeArithmeticTest, ExactHalfCentRoundsAwayFromZero)
     EXPECT_EQ(exactReal(10.4444), amountOf("10.4444"));
     EXPECT_EQ(exactReal(1234.56), amountOf("1234.56"));
     EXPECT_EQ(exactReal(0.1 + 0.2), amountOf("0.3")); // past 15 places: rounded to 15
+}
+
+// A real field's exact reading is its shortest text read as a decimal, places and all; whole
+// numbers, the sign of zero and the largest whole amounts included.
+TEST(ChargeArithmeticTest, ExactRealReadsTheShortestTextOfTheDouble)
+{
+    const std::vector<double> values{0.0,     -0.0,   1.0,  -1.0,  40.0,        -2000.0,         1234.56,
+                                     0.5,     -0.25,  1e14, 999999999999999.0, -999999999999999.0, 1e15,
+                                     1e15 + 2, 4503599627370497.0, 9007199254740991.0, 1e20, 0.1 + 0.2};
+    for (const double value : values) {
+        char text[400];
+        const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        ASSERT_EQ(written.ec, std::errc());
+        const std::string fixed(text, written.ptr);
+        SCOPED_TRACE(fixed);
+        const std::size_t point = fixed.find('.');
+        const Decimal expected = point == std::string::npos || fixed.size() - point - 1 <= Decimal::MaxPlaces
+                                     ? amountOf(fixed.c_str())
+                                     : Decimal::fromDouble(value);
+        const Decimal read = exactReal(value);
+        EXPECT_TRUE(read.mantissa() == expected.mantissa());
+        EXPECT_EQ(read.places(), expected.places());
+        EXPECT_EQ(read.toString(), expected.toString());
+    }
 }
 
 } // namespace

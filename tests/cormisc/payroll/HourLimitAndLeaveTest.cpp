@@ -87,6 +87,40 @@ TEST_F(HourLimitAndLeaveTest, ByEmployeeWithTheRunsHourTotals)
     EXPECT_EQ(hoursOf(second), std::make_pair(std::string("20.00"), std::string("5.00")));
 }
 
+// Each check of a run limits its lines by its own hours: a second check of the same employee
+// neither sees the first check's hours nor a queue left empty while the limit was by check.
+TEST_F(HourLimitAndLeaveTest, ByEmployeeEveryCheckOfTheRunWithItsOwnHours)
+{
+    weeklyLimit(40);
+    const std::int32_t byCheck = company.addTimesheet(Worker);
+    const std::int32_t byCheckFirst = company.addHours(byCheck, "30", "20.00");
+    const std::int32_t byCheckSecond = company.addHours(byCheck, "15", "20.00");
+    ASSERT_EQ(company.compute(Worker, {byCheck}), 0);
+    EXPECT_EQ(hoursOf(byCheckFirst), std::make_pair(std::string("30.00"), std::string("0.00")));
+    EXPECT_EQ(hoursOf(byCheckSecond), std::make_pair(std::string("10.00"), std::string("5.00")));
+
+    // The same run goes on with the limit by employee.
+    weeklyLimit(40, 1);
+    const std::int32_t fifty = company.addTimesheet(Worker);
+    const std::int32_t fiftyFirst = company.addHours(fifty, "25", "20.00");
+    const std::int32_t fiftySecond = company.addHours(fifty, "25", "20.00");
+    ASSERT_EQ(company.compute(Worker, {fifty}, {}, FirstCheck + 1), 0);
+    company.payroll->HoursQ.get(1);
+    EXPECT_EQ(Decimal(company.payroll->HoursQ.buffer.RegularHours), dec("50"));
+    EXPECT_EQ(hoursOf(fiftyFirst), std::make_pair(std::string("20.00"), std::string("5.00")));
+    EXPECT_EQ(hoursOf(fiftySecond), std::make_pair(std::string("20.00"), std::string("5.00")));
+
+    const std::int32_t sixty = company.addTimesheet(Worker);
+    const std::int32_t sixtyFirst = company.addHours(sixty, "30", "20.00");
+    const std::int32_t sixtySecond = company.addHours(sixty, "30", "20.00");
+    ASSERT_EQ(company.compute(Worker, {sixty}, {}, FirstCheck + 2), 0);
+    EXPECT_EQ(company.payroll->HoursQ.records(), 1u);
+    company.payroll->HoursQ.get(1);
+    EXPECT_EQ(Decimal(company.payroll->HoursQ.buffer.RegularHours), dec("60"));
+    EXPECT_EQ(hoursOf(sixtyFirst), std::make_pair(std::string("20.00"), std::string("10.00")));
+    EXPECT_EQ(hoursOf(sixtySecond), std::make_pair(std::string("20.00"), std::string("10.00")));
+}
+
 TEST_F(HourLimitAndLeaveTest, LeaveHoursAndAccrualCounters)
 {
     company.changeEmployee(Worker, [](data::PREMP::Record& employee) {

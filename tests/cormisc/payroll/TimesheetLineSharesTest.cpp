@@ -96,6 +96,49 @@ TEST_F(TimesheetLineSharesTest, AStateRowThatIsMissingIsLoggedAndTheLineGoesOn)
     EXPECT_TRUE(logged);
 }
 
+// Without the employee's row of the line's state the message carries the code of reading the
+// row after the key values: none when another row follows (a later state), the end of the table
+// otherwise; a row of the state read before for another line is not taken for it.
+TEST_F(TimesheetLineSharesTest, AMissingStateRowIsReadPastItsKeyForTheMessage)
+{
+    struct MissingCase {
+        const char* name;
+        const char* otherState; // the employee's one state row, "" for none
+        const char* message;
+    };
+    const std::vector<MissingCase> cases{
+        {"a later state follows", "NY", "Emp#7: PREmpS Read Error0, PRdetail2.01"},
+        {"an earlier state only", "AZ", "Emp#7: PREmpS Read Error33, PRdetail2.01"},
+        {"no state row", "", "Emp#7: PREmpS Read Error33, PRdetail2.01"},
+    };
+    for (const MissingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DistributionCompany book;
+        if (*c.otherState != 0)
+            book.addEmployeeState(c.otherState, "10.00", "300.00");
+        DistributedLine line;
+        line.state = c.otherState;
+        line.regHours = "10";
+        line.regRate = 10;
+        const std::int32_t other = *c.otherState != 0 ? book.addLine(line) : 0;
+        line.state = "CA";
+        const std::int32_t missing = book.addLine(line);
+        book.startRun(*c.otherState != 0 ? "200.00" : "100.00");
+        if (other != 0) {
+            ASSERT_EQ(book.distribute(other, "100.00"), 0);
+        }
+        ASSERT_EQ(book.distribute(missing, "100.00"), 0);
+        std::vector<std::string> messages;
+        for (const std::string& text : book.runLog()) {
+            if (text.find("PRdetail2.01") != std::string::npos)
+                messages.push_back(text);
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
+        EXPECT_EQ(book.detailRows().size(), other != 0 ? 2u : 1u);
+    }
+}
+
 struct SocialSecurityCase {
     const char* name;
     std::uint8_t country;
