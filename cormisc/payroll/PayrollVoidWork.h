@@ -20,6 +20,7 @@
 // totals; the voids add to them.
 
 #include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/payroll/VoidStateRows.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 #include "runtime/Queue.h"
@@ -90,6 +91,8 @@ struct PayrollVoidWork {
     // The last PRDET:DetailID in use; each reversing detail line takes the next.
     std::int32_t LastDetailID = 0;
     Queue<DeductFringEntry> DeductFringQueue;
+    // The state rows whose run totals the reversals lowered, written when the pass ends.
+    VoidStateRows HeldStates;
 
     // Timesheet re-creation: the header just created (its lines go under it) and the request
     // it was made for.
