@@ -97,6 +97,8 @@ std::uint8_t PaycheckReversal::reverseLine(data::PRDETAIL::Record posted)
     line.DetailID = static_cast<std::uint32_t>(++voids_.LastDetailID);
     if (const int code = details.tryInsert())
         logError(pay_.run, "PRDetail ADD Error" + std::to_string(code) + ", PRTransVoid06", "PRTransVoid06");
+    else
+        voids_.StoredDetailIDs.added(static_cast<std::int32_t>(line.DetailID));
     addDeductionOrAdjustment(line);
     addStateTotals(line);
     addLocalityTotal(line.Locality.str(), exactReal(line.LocWith), "PRTransVoid17", "PRTransVoid18",
