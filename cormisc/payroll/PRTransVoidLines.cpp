@@ -70,7 +70,10 @@ std::uint8_t PaycheckReversal::reverseLines()
     for (const data::PRDETAIL::Record& posted : reversalDetailLines(session_, voids_.VoidedPaycheckID))
         if ((stop = reverseLine(posted)) != 0)
             break;
-    writeLoweredWages();
+    // A check void's period totals change the employee next and write it, with nothing reading
+    // it before: that write takes the lowered wages along.
+    if (!VoidKinds::isCheckVoid(pay_.VoidKind))
+        writeLoweredWages();
     return stop;
 }
 
@@ -140,7 +143,7 @@ void PaycheckReversal::lowerUnemploymentWages(const data::PRDETAIL::Record& post
 }
 
 // The employee row the lines lowered, written once after the last of them: nothing the lines
-// do between reads or writes the employee.
+// do reads or writes the employee.
 void PaycheckReversal::writeLoweredWages()
 {
     if (wagesWriteTag_.empty())
