@@ -61,10 +61,13 @@ public:
         if (haveEmployee) {
             PRaddQTD(payroll_);
             session_.rec<data::PREMP>().CheckPending = 1;
-            writeEmployee(", PRLoopVoids08 - PRTR:EmployeeID" + std::to_string(employeeId_), "PRLoopVoids08");
         }
+        // The lines lower the employee's wage base in its buffer, and nothing they do reads or
+        // writes the employee: it is written once, after them.
         for (const std::uint32_t detailId : detailLinesOf(transId))
             takeBackLine(detailId, haveEmployee);
+        if (haveEmployee)
+            writeEmployee(", PRLoopVoids08 - PRTR:EmployeeID" + std::to_string(employeeId_), "PRLoopVoids08");
         for (const std::int32_t deductionId : deductionsOf(transId))
             takeBackDeduction(deductionId);
     }
@@ -154,9 +157,8 @@ private:
         lines.rec().DetailID = detailId;
         if (lines.tryFetch(data::PRDETAIL::KeyDetailID) != 0)
             return;
-        if (haveEmployee && lowerUnemploymentWageBase(payroll_, lines.rec(), "PRLoopVoids"))
-            writeEmployee(unemploymentWriteTag(lines.rec(), ", PRLoopVoids10", ", PRLoopVoids11"),
-                          "PRLoopVoids10");
+        if (haveEmployee)
+            lowerUnemploymentWageBase(payroll_, lines.rec(), "PRLoopVoids");
         ReversePRDetail(payroll_);
         if (haveEmployee)
             PREmpSLupdateQTD(payroll_);

@@ -39,7 +39,9 @@ void fillRecreatedLine(PostingRun& run, const data::PRDETAIL::Record& detail, da
 {
     const std::int32_t timesheetId = line.TimesheetID;
     const std::int32_t detailId = line.DetailID;
-    data::copyByName(data::PRDETAIL::def(), &detail, data::PRTIMDET::def(), &line);
+    // The fields are paired by name once, for every line every void re-creates.
+    static const data::RecordCopyPlan sharedFields(data::PRDETAIL::def(), data::PRTIMDET::def());
+    sharedFields.copy(&detail, &line);
     line.TimesheetID = timesheetId;
     line.DetailID = detailId;
     line.BatchID = 0;

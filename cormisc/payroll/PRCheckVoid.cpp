@@ -20,18 +20,24 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
-// The last detail id in use; each reversing detail line takes the next.
+// The last detail id in use, plus one; each reversing detail line takes the next. The table's
+// last row is read by the first request that finds lines; later requests take the highest id
+// from the lines the pass added since.
 void fixLastDetailId(PostingRun& run, PayrollVoidWork& voids)
 {
-    data::Table<data::PRDETAIL>& lines = run.session.access<data::PRDETAIL>();
-    if (lines.records() == 0)
-        return;
-    lines.clear();
-    if (const int code = lines.last(data::PRDETAIL::KeyDetailID)) {
-        logError(run, "PRDetail Read Error" + std::to_string(code) + ", PRCheckVoid47", "PRCheckVoid47");
-        return;
+    HighestIdSeen& stored = voids.StoredDetailIDs;
+    if (!stored.known) {
+        data::Table<data::PRDETAIL>& lines = run.session.access<data::PRDETAIL>();
+        if (lines.records() == 0)
+            return;
+        lines.clear();
+        if (const int code = lines.last(data::PRDETAIL::KeyDetailID)) {
+            logError(run, "PRDetail Read Error" + std::to_string(code) + ", PRCheckVoid47", "PRCheckVoid47");
+            return;
+        }
+        stored.read(static_cast<std::int32_t>(lines.rec().DetailID));
     }
-    voids.LastDetailID = static_cast<std::int32_t>(lines.rec().DetailID) + 1;
+    voids.LastDetailID = stored.highest + 1;
 }
 
 std::vector<std::uint32_t> rowsToReverse(PayrollRun& payroll, const PayrollVoidWork& voids,

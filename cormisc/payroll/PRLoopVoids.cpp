@@ -188,14 +188,11 @@ private:
     const data::PRTIMHD::Record request_;
 };
 
-} // namespace
-
-std::uint8_t PRLoopVoids(PayrollRun& payroll, PayrollVoidWork& voids)
+// Step 3: each void request of the tagged batches, in turn.
+std::uint8_t carryOutRequests(PayrollRun& payroll, PayrollVoidWork& voids)
 {
     PostingRun& run = payroll.run;
-    data::Session& session = run.session;
-    fixVoidBoundary(run, voids);
-    data::Table<data::PRTIMHD>& headers = session.access<data::PRTIMHD>();
+    data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
     for (const std::vector<std::uint32_t>& batch : taggedTimesheets(run)) {
         for (const std::uint32_t id : batch) {
             headers.clear();
@@ -211,7 +208,21 @@ std::uint8_t PRLoopVoids(PayrollRun& payroll, PayrollVoidWork& voids)
                 return result;
         }
     }
-    clearVoidLineFields(session.rec<data::GLTRANS>());
+    return 0;
+}
+
+} // namespace
+
+std::uint8_t PRLoopVoids(PayrollRun& payroll, PayrollVoidWork& voids)
+{
+    PostingRun& run = payroll.run;
+    fixVoidBoundary(run, voids);
+    const std::uint8_t result = carryOutRequests(payroll, voids);
+    // The state totals the reversals lowered, held through the pass, are written as it ends.
+    voids.HeldStates.writeAll(run);
+    if (result != 0)
+        return result;
+    clearVoidLineFields(run.session.rec<data::GLTRANS>());
     return 0;
 }
 

@@ -66,10 +66,15 @@ void raiseStateTotal(double& total, const Decimal& amount)
 // the same table.
 std::uint8_t PaycheckReversal::reverseLines()
 {
+    std::uint8_t stop = 0;
     for (const data::PRDETAIL::Record& posted : reversalDetailLines(session_, voids_.VoidedPaycheckID))
-        if (const std::uint8_t stop = reverseLine(posted))
-            return stop;
-    return 0;
+        if ((stop = reverseLine(posted)) != 0)
+            break;
+    // A check void's period totals change the employee next and write it, with nothing reading
+    // it before: that write takes the lowered wages along.
+    if (!VoidKinds::isCheckVoid(pay_.VoidKind))
+        writeLoweredWages();
+    return stop;
 }
 
 std::uint8_t PaycheckReversal::reverseLine(data::PRDETAIL::Record posted)
@@ -95,6 +100,8 @@ std::uint8_t PaycheckReversal::reverseLine(data::PRDETAIL::Record posted)
     line.DetailID = static_cast<std::uint32_t>(++voids_.LastDetailID);
     if (const int code = details.tryInsert())
         logError(pay_.run, "PRDetail ADD Error" + std::to_string(code) + ", PRTransVoid06", "PRTransVoid06");
+    else
+        voids_.StoredDetailIDs.added(static_cast<std::int32_t>(line.DetailID));
     addDeductionOrAdjustment(line);
     addStateTotals(line);
     addLocalityTotal(line.Locality.str(), exactReal(line.LocWith), "PRTransVoid17", "PRTransVoid18",
@@ -119,19 +126,8 @@ void PaycheckReversal::lowerUnemploymentWages(const data::PRDETAIL::Record& post
     const Decimal employeeShare = posted.StateUnempWith;
     if (employerAccrual.isZero() && employeeShare.isZero())
         return;
-    data::Table<data::PRSTATE>& states = session_.access<data::PRSTATE>();
-    states.clear();
-    states.rec().StateID = posted.UnempState;
-    int code = states.set(data::PRSTATE::KeyStateID);
-    if (code == 0)
-        code = states.tryNext();
-    if (code != 0 || states.rec().StateID != posted.UnempState) {
-        logError(pay_.run,
-                 "Error" + std::to_string(code) + " - Unemployment State: " + posted.UnempState.str() +
-                     " not found, PRTransVoid38",
-                 "PRTransVoid38");
+    if (!unemploymentStateFound(posted.UnempState))
         return;
-    }
     const bool byEmployer = !employerAccrual.isZero();
     const Decimal rate = exactReal(byEmployer ? posted.UnempEmplrRate : posted.UnempEmpleRate);
     if (rate.isZero()) {
@@ -141,12 +137,40 @@ void PaycheckReversal::lowerUnemploymentWages(const data::PRDETAIL::Record& post
         return;
     }
     const Decimal accrual = byEmployer ? employerAccrual : employeeShare;
-    data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
-    data::PREMP::Record& employee = employees.rec();
+    data::PREMP::Record& employee = session_.rec<data::PREMP>();
     employee.WageBaseToDate1 = Decimal(employee.WageBaseToDate1) - toCents(accrual * Decimal(100) / rate);
-    if (const int write = employees.tryUpdate())
-        logError(pay_.run, "PREmp Write Error" + std::to_string(write) + (byEmployer ? ", PRTransVoid39" : ", PRTransVoid40"),
-                 byEmployer ? "PRTransVoid39" : "PRTransVoid40");
+    wagesWriteTag_ = byEmployer ? "PRTransVoid39" : "PRTransVoid40";
+}
+
+// The employee row the lines lowered, written once after the last of them: nothing the lines
+// do reads or writes the employee.
+void PaycheckReversal::writeLoweredWages()
+{
+    if (wagesWriteTag_.empty())
+        return;
+    if (const int write = session_.access<data::PREMP>().tryUpdate())
+        logError(pay_.run, "PREmp Write Error" + std::to_string(write) + ", " + wagesWriteTag_, wagesWriteTag_);
+    wagesWriteTag_.clear();
+}
+
+// The unemployment state of a line is known to exist once the pass holds its row; otherwise it
+// is looked for, its absence logged.
+bool PaycheckReversal::unemploymentStateFound(const FixedText& state)
+{
+    if (voids_.HeldStates.holds(state))
+        return true;
+    data::Table<data::PRSTATE>& states = session_.access<data::PRSTATE>();
+    states.clear();
+    states.rec().StateID = state;
+    int code = states.set(data::PRSTATE::KeyStateID);
+    if (code == 0)
+        code = states.tryNext();
+    if (code != 0 || states.rec().StateID != state) {
+        logError(pay_.run, "Error" + std::to_string(code) + " - Unemployment State: " + state.str() + " not found, PRTransVoid38",
+                 "PRTransVoid38");
+        return false;
+    }
+    return true;
 }
 
 // Step 3.5: the hours label of the line's "Burden" journal line.
@@ -306,32 +330,22 @@ void PaycheckReversal::addStateTotals(const data::PRDETAIL::Record& line)
          },
          ", PRDET:LBState=", "3"},
     };
-    data::Table<data::PRSTATE>& states = session_.access<data::PRSTATE>();
-    // The state row just written for a kind is in the buffer as stored: a next kind of the same
-    // state (a line's states are mostly one) raises it there without reading it again.
-    const FixedText* written = nullptr;
+    // The state rows stay with the pass until it ends (VoidStateRows): each kind raises the
+    // held row of its state.
     for (const StateTotals& kind : kinds) {
         if (kind.state.empty() && !kind.figures)
             continue;
-        const bool inBuffer = written != nullptr && *written == kind.state;
-        written = nullptr;
-        if (!inBuffer) {
-            states.clear();
-            states.rec().StateID = kind.state;
-            if (const int code = states.tryFetch(data::PRSTATE::KeyStateID)) {
-                logError(pay_.run,
-                         "PRState Read Error" + std::to_string(code) + kind.field + kind.state.str() +
-                             " PRTransVoid09." + kind.tag,
-                         std::string("PRTransVoid09.") + kind.tag);
-                continue;
-            }
+        int code = 0;
+        data::PRSTATE::Record* state = voids_.HeldStates.row(session_, kind.state, code);
+        if (state == nullptr) {
+            logError(pay_.run,
+                     "PRState Read Error" + std::to_string(code) + kind.field + kind.state.str() + " PRTransVoid09." +
+                         kind.tag,
+                     std::string("PRTransVoid09.") + kind.tag);
+            continue;
         }
-        kind.raise(states.rec(), line);
-        if (const int code = states.tryUpdate())
-            logError(pay_.run, "PRState Write Error" + std::to_string(code) + ", PRTransVoid10." + kind.tag,
-                     std::string("PRTransVoid10.") + kind.tag);
-        else
-            written = &kind.state;
+        kind.raise(*state, line);
+        voids_.HeldStates.noteWriteTag(kind.state, std::string("PRTransVoid10.") + kind.tag);
     }
 }
 

@@ -6,7 +6,9 @@
 //   takeBackTimeOff  the time off the check accrued taken back from the employee
 //   reverseLines   each detail line of the voided row: its reversing line, the state, locality,
 //                  tips, commission and unemployment-wage figures, its journal lines with their
-//                  job or equipment cost (reverseLineLedger) and its equipment use
+//                  job or equipment cost (reverseLineLedger) and its equipment use; the
+//                  employee's lowered unemployment wages written once after the lines, the
+//                  state totals held by the pass (VoidStateRows)
 //   periodTotals   (check voids) the quarter and year figures of the employee
 //   reverseFringes the union fringe rows with the fringes' year and run figures
 //   reverseDeductions  the deduction rows with the deduction totals
@@ -20,6 +22,7 @@
 #include "cordata/tables/PRUNTRAN.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
+#include "runtime/FixedText.h"
 
 #include <cstdint>
 #include <string>
@@ -48,6 +51,8 @@ private:
     std::uint8_t reverseLines();
     std::uint8_t reverseLine(data::PRDETAIL::Record posted);
     void lowerUnemploymentWages(const data::PRDETAIL::Record& posted);
+    void writeLoweredWages();
+    bool unemploymentStateFound(const FixedText& state);
     void setHoursLabel(const data::PRDETAIL::Record& line);
     void addPrepaidTips(const data::PRDETAIL::Record& line);
     void reverseCommissions(std::int32_t postedDetailId);
@@ -86,6 +91,7 @@ private:
     std::int32_t reversingId_ = 0;
     std::int32_t employeeId_ = 0;
     std::string hoursLabel_;
+    std::string wagesWriteTag_; // the write-failure tag of the last line that lowered the wages; empty: none did
     Decimal lineHours_;
 };
 

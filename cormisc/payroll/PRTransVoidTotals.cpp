@@ -206,7 +206,12 @@ void PaycheckReversal::reverseFringeLiability(const data::PRUNTRAN::Record& post
 // taken back with them.
 std::uint8_t PaycheckReversal::reverseDeductions()
 {
-    std::int32_t lastId = reversalLastRecordId<data::PRTDED>(session_, data::PRTDED::KeyRecordID);
+    HighestIdSeen& stored = voids_.StoredDeductionIDs;
+    // An empty table (or one whose last row cannot be read) is looked at again next time.
+    if (!stored.known)
+        if (const std::int32_t highest = reversalLastRecordId<data::PRTDED>(session_, data::PRTDED::KeyRecordID))
+            stored.read(highest);
+    std::int32_t lastId = stored.known ? stored.highest : 0;
     data::Table<data::PRTDED>& deductionRows = session_.access<data::PRTDED>();
     for (const data::PRTDED::Record& posted :
          reversalRowsOfPaycheck<data::PRTDED>(session_, data::PRTDED::KeyTransID, voids_.VoidedPaycheckID)) {
@@ -218,6 +223,8 @@ std::uint8_t PaycheckReversal::reverseDeductions()
         row.RecordID = ++lastId;
         if (const int code = deductionRows.tryInsert())
             logError(pay_.run, "PRTDed Write Error" + std::to_string(code) + ", PRTransVoid26", "PRTransVoid26");
+        else
+            stored.added(row.RecordID);
         const data::PRTDED::Record reversing = row;
         if (const std::uint8_t stop = reverseDeduction(reversing))
             return stop;

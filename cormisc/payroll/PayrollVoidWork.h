@@ -20,6 +20,7 @@
 // totals; the voids add to them.
 
 #include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/payroll/VoidStateRows.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 #include "runtime/Queue.h"
@@ -65,6 +66,24 @@ struct AssignBatchEntry {
     std::uint16_t Batch = 0;
 };
 
+// The highest id of a table the pass adds rows to, once the pass has read it: each row the pass
+// adds raises it, so that the table's last row is read once a pass rather than once a paycheck.
+// Nothing else adds rows to these tables while the pass runs.
+struct HighestIdSeen {
+    bool known = false;
+    std::int32_t highest = 0;
+    void read(std::int32_t id)
+    {
+        known = true;
+        highest = id;
+    }
+    void added(std::int32_t id)
+    {
+        if (known && id > highest)
+            highest = id;
+    }
+};
+
 struct PayrollVoidWork {
     // Set at the start of the pass: the TransID of the last PRTRANS row (0 for none); each
     // reversing row takes the next id. Only rows below the boundary (that id plus one) are
@@ -89,7 +108,12 @@ struct PayrollVoidWork {
 
     // The last PRDET:DetailID in use; each reversing detail line takes the next.
     std::int32_t LastDetailID = 0;
+    // The highest PRDET:DetailID and PRTD:RecordID stored, as the pass has seen them.
+    HighestIdSeen StoredDetailIDs;
+    HighestIdSeen StoredDeductionIDs;
     Queue<DeductFringEntry> DeductFringQueue;
+    // The state rows whose run totals the reversals lowered, written when the pass ends.
+    VoidStateRows HeldStates;
 
     // Timesheet re-creation: the header just created (its lines go under it) and the request
     // it was made for.

@@ -26,16 +26,30 @@ namespace {
 
 std::string voidDateText(Date date) { return format(Decimal(date), "@D01"); }
 
+std::int32_t checkLineAmong(PayrollRun& payroll, const data::PRTIMHD::Record& request, bool sameNumberOnly);
+
 // The check run's line of the employee for the check: the first line of the check number that
-// belongs to the employee and takes part in no void yet. 0 when there is none.
+// belongs to the employee and takes part in no void yet. 0 when there is none. The lines whose
+// number is the request's as it stands come first in the key's order and are read alone; only
+// when none of them is the check's line does the walk go on over the lines whose number differs
+// from it in case alone.
 std::int32_t findCheckLine(PayrollRun& payroll, const data::PRTIMHD::Record& request)
+{
+    if (const std::int32_t found = checkLineAmong(payroll, request, true))
+        return found;
+    return checkLineAmong(payroll, request, false);
+}
+
+std::int32_t checkLineAmong(PayrollRun& payroll, const data::PRTIMHD::Record& request, bool sameNumberOnly)
 {
     PostingRun& run = payroll.run;
     const std::string checkNo = upper(clip(request.HandCheckNo.str()));
     data::Table<data::GLTRANSALIAS>& lines = run.session.access<data::GLTRANSALIAS>();
     lines.clear();
     lines.rec().CheckNo = request.HandCheckNo;
-    if (lines.set(data::GLTRANSALIAS::KeyCheckNo) != 0)
+    const int started =
+        sameNumberOnly ? lines.setPrefix(data::GLTRANSALIAS::KeyCheckNo, 1) : lines.set(data::GLTRANSALIAS::KeyCheckNo);
+    if (started != 0)
         return 0;
     while (lines.tryNext() == 0 && upper(clip(lines.rec().CheckNo.str())) == checkNo) {
         const data::GLTRANSALIAS::Record& line = lines.rec();

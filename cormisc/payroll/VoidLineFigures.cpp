@@ -27,12 +27,6 @@ bool lowerUnemploymentWageBase(PayrollRun& payroll, const data::PRDETAIL::Record
     return true;
 }
 
-std::string unemploymentWriteTag(const data::PRDETAIL::Record& line, std::string_view employerTag,
-                                 std::string_view employeeTag)
-{
-    return std::string(Decimal(line.STATEUNEMPACCR).isZero() ? employeeTag : employerTag);
-}
-
 void queuePrepaidTips(PayrollRun& payroll, const data::PRDETAIL::Record& line, std::string_view updateTag)
 {
     Queue<TipsEntry>& tips = payroll.TipsQue;

@@ -9,8 +9,6 @@
 //                               A rate of 0 leaves the figure, with a run-log warning naming
 //                               `routine`. True when the PREMP buffer changed (the caller writes
 //                               the employee).
-//   unemploymentWriteTag        which of the two write-failure tags applies to the line: the
-//                               employer accrual's or the employee share's
 //   queuePrepaidTips            the (negated) prepaid tips of the line into TipsQue, by account;
 //                               a failed update names `updateTag`
 //   queueDirectDepositTransfer  a direct-deposit deduction's (negated) amount into the run's
@@ -26,8 +24,6 @@
 namespace corlane::cormisc::payroll {
 
 bool lowerUnemploymentWageBase(PayrollRun& payroll, const data::PRDETAIL::Record& line, std::string_view routine);
-std::string unemploymentWriteTag(const data::PRDETAIL::Record& line, std::string_view employerTag,
-                                 std::string_view employeeTag);
 void queuePrepaidTips(PayrollRun& payroll, const data::PRDETAIL::Record& line, std::string_view updateTag);
 void queueDirectDepositTransfer(PayrollRun& payroll, std::string_view checkingAccount, const Decimal& amount);
 

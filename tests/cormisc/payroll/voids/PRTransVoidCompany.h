@@ -130,7 +130,11 @@ public:
         rows.clear();
         rows.rec().TransID = check.TransID;
         EXPECT_EQ(rows.tryFetch(data::PRTRANS::KeyTransID), 0);
-        return payroll::PRTransVoid(*pay, voids);
+        const std::uint8_t result = payroll::PRTransVoid(*pay, voids);
+        // The state totals the reversal lowered are held until written, as the void pass
+        // writes them when it ends.
+        voids.HeldStates.writeAll(frame);
+        return result;
     }
 
     // The reversing row of a voided row.

@@ -1,0 +1,158 @@
+// What one void pass carries from request to request. The hourly employee has two checks (a week
+// whose lines are in two states, and a second week), the salaried employee one. Voiding the three
+// in one run, with a refused request between them, must leave every lasting figure as voiding
+// each in a run of its own does: the employees' rows, their period and deduction totals, the
+// ledger, and the reversing rows with their ids; and the run's state totals must be the sums of
+// the separate runs' state totals.
+
+#include "PaycheckVoidCompany.h"
+
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRSTATE.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+struct CheckVoid {
+    std::int32_t employee;
+    const char* checkNo;
+    const char* option;
+};
+
+const CheckVoid ThreeVoids[] = {
+    {HourlyEmployee, "1001", "B"},
+    {SalariedEmployee, "1003", "B"},
+    {HourlyEmployee, "1002", "O"},
+};
+
+// A state's run totals, by field name.
+using StateTotals = std::map<std::string, double>;
+
+// The hourly employee's second week, posted from batch 3; the three checks paid: 1001 (the first
+// week, in California and Nevada) and 1002 (the second) to the hourly employee, 1003 to the
+// salaried one.
+void prepareChecks(PaycheckVoidCompany& company)
+{
+    company.postTimesheets();
+    company.addBatch(3, "Week ending Nov 8");
+    const std::uint32_t second = company.addTimesheet(3, HourlyEmployee);
+    TimesheetLine week;
+    week.description = "Trim";
+    week.job = "2701";
+    week.costCode = "03-100L";
+    week.locality = "SF1";
+    week.regularHours = "20.00";
+    week.regularRate = 32.50;
+    company.addLine(second, HourlyEmployee, week);
+    company.tag(3);
+    company.postAndFinish();
+    company.globals().TAGQUE.free();
+    company.payCheck(HourlyEmployee, "1001");
+    company.payCheck(HourlyEmployee, "1002");
+    company.payCheck(SalariedEmployee, "1003");
+}
+
+std::map<std::string, StateTotals> stateTotals(PaycheckVoidCompany& company)
+{
+    std::map<std::string, StateTotals> totals;
+    for (const data::PRSTATE::Record& row : company.allRows<data::PRSTATE>()) {
+        StateTotals& state = totals[clip(row.StateID.str())];
+        state["StateWithTotal"] = row.StateWithTotal;
+        state["SDIWithTotal"] = Decimal(row.SDIWithTotal).toDouble();
+        state["WCEmplrTotal"] = row.WCEmplrTotal;
+        state["WCEmpleTotal"] = row.WCEmpleTotal;
+        state["AddWCEmplrTotal"] = Decimal(row.AddWCEmplrTotal).toDouble();
+        state["AddWCEmpleTotal"] = Decimal(row.AddWCEmpleTotal).toDouble();
+        state["SUTAEmplrTotal"] = row.SUTAEmplrTotal;
+        state["SUTAEmpleTotal"] = row.SUTAEmpleTotal;
+        state["LiabEmplrTotal"] = row.LiabEmplrTotal;
+        state["LiabEmpleTotal"] = row.LiabEmpleTotal;
+    }
+    return totals;
+}
+
+// Everything a void leaves that outlasts its run, as texts to compare.
+struct Lasting {
+    std::vector<std::string> employees;
+    std::vector<std::string> periodTotals;
+    std::map<std::string, Decimal> ledger;
+    std::vector<std::string> reversingRows;
+};
+
+Lasting lastingFigures(PaycheckVoidCompany& company)
+{
+    Lasting lasting;
+    lasting.employees = company.figures({&data::PREMP::def()});
+    lasting.periodTotals = company.periodTotals();
+    lasting.ledger = company.accountTotals();
+    for (const data::PRTRANS::Record& row : company.checks())
+        if (row.VoidLinkID != 0)
+            lasting.reversingRows.push_back("check " + std::to_string(row.TransID) + " linked to " +
+                                            std::to_string(row.VoidLinkID) + " net " + Decimal(row.NETPAY).toString());
+    for (const data::PRDETAIL::Record& line : company.allRows<data::PRDETAIL>())
+        lasting.reversingRows.push_back("line " + std::to_string(line.DetailID) + " of check " +
+                                        std::to_string(line.TransID) + " amount " + Decimal(line.AMOUNT).toString());
+    for (const data::PRTDED::Record& row : company.allRows<data::PRTDED>())
+        lasting.reversingRows.push_back("deduction " + std::to_string(row.RecordID) + " of check " +
+                                        std::to_string(row.TransID) + " amount " + Decimal(row.Amount).toString());
+    return lasting;
+}
+
+TEST(PaycheckVoidPassTest, VoidsInOneRunLeaveWhatVoidsInSeparateRunsLeave)
+{
+    PaycheckVoidCompany separate;
+    prepareChecks(separate);
+    std::map<std::string, StateTotals> summed;
+    for (const CheckVoid& request : ThreeVoids) {
+        SCOPED_TRACE(request.checkNo);
+        separate.addCheckVoid(request.employee, request.checkNo, request.option);
+        separate.postVoids();
+        ASSERT_EQ(separate.globals().POSTTYPE, PostType::Committed);
+        ASSERT_TRUE(separate.timesheetsOfBatch("2").empty()) << ::testing::PrintToString(separate.runLog());
+        for (const auto& [state, totals] : stateTotals(separate))
+            for (const auto& [field, value] : totals)
+                summed[state][field] += value;
+    }
+
+    PaycheckVoidCompany together;
+    prepareChecks(together);
+    together.addCheckVoid(ThreeVoids[0].employee, ThreeVoids[0].checkNo, ThreeVoids[0].option);
+    together.addCheckVoid(SalariedEmployee, "1999", "B"); // no such check: refused, left in its batch
+    together.addCheckVoid(ThreeVoids[1].employee, ThreeVoids[1].checkNo, ThreeVoids[1].option);
+    together.addCheckVoid(ThreeVoids[2].employee, ThreeVoids[2].checkNo, ThreeVoids[2].option);
+    together.postVoids();
+    ASSERT_EQ(together.globals().POSTTYPE, PostType::Committed);
+    const std::vector<data::PRTIMHD::Record> left = together.timesheetsOfBatch("2");
+    ASSERT_EQ(left.size(), 1u) << ::testing::PrintToString(together.runLog());
+    EXPECT_EQ(clip(left.front().HandCheckNo.str()), "1999");
+
+    const Lasting one = lastingFigures(together);
+    const Lasting each = lastingFigures(separate);
+    EXPECT_EQ(one.employees, each.employees);
+    EXPECT_EQ(one.periodTotals, each.periodTotals);
+    EXPECT_EQ(one.ledger, each.ledger);
+    EXPECT_EQ(one.reversingRows, each.reversingRows);
+
+    // Both states of check 1001 and California's other checks took their lines back.
+    const std::map<std::string, StateTotals> run = stateTotals(together);
+    for (const char* state : {"CA", "NV"}) {
+        SCOPED_TRACE(state);
+        ASSERT_EQ(run.count(state), 1u);
+        bool moved = false;
+        for (const auto& [field, value] : run.at(state))
+            moved = moved || value != 0;
+        EXPECT_TRUE(moved);
+        for (const auto& [field, value] : summed.at(state))
+            EXPECT_NEAR(run.at(state).at(field), value, 0.000001) << field;
+    }
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
