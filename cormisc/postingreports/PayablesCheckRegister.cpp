@@ -1,4 +1,5 @@
 #include "cormisc/postingreports/PayablesCheckRegister.h"
+#include "cormisc/postingreports/RisingKeyRows.h"
 
 #include "cormisc/reconciliation/ReconciliationChecks.h"
 #include "cormisc/reconciliation/ReconciliationRun.h"
@@ -96,6 +97,40 @@ void setInvoiceKey(data::APINV::Record& row, std::int64_t id)
     row.InvoiceID = static_cast<std::uint32_t>(id);
 }
 
+std::int64_t invoiceIdOf(const data::APINV::Record& row)
+{
+    return row.InvoiceID;
+}
+
+// The invoice of each payment read into the APINV buffer as fetchOrBlank() reads it (a blank
+// buffer for an invoice not on file). A check run pays the invoices of its checks in id order,
+// so one walk reads them where a read each would start again and again.
+class PaidInvoices {
+public:
+    explicit PaidInvoices(data::Session& session) : session_(session) {}
+
+    void read(std::uint32_t invoiceId)
+    {
+        data::Table<data::APINV>& table = session_.access<data::APINV>();
+        if (table.tryOpen() != 0)
+            return;
+        if (!rows_)
+            rows_.emplace(table, data::APINV::KeyInvoiceID, true, &invoiceIdOf, &setInvoiceKey);
+        const std::vector<data::APINV::Record>& rows = rows_->rowsOf(invoiceId);
+        if (rows.empty())
+            table.clear();
+        else
+            table.rec() = rows.front();
+    }
+
+private:
+    using InvoiceRows = RisingKeyRows<data::APINV, std::int64_t (*)(const data::APINV::Record&),
+                                      void (*)(data::APINV::Record&, std::int64_t)>;
+
+    data::Session& session_;
+    std::optional<InvoiceRows> rows_;
+};
+
 void setVendorKey(data::APVENDOR::Record& row, std::int64_t id)
 {
     row.VendorID = static_cast<std::int32_t>(id);
@@ -117,7 +152,8 @@ std::string vendorName(data::Session& session, std::int64_t vendorId)
 // one; cut at 50 characters.
 std::string checkDescription(data::Session& session, const data::APINV::Record& invoice, std::int32_t coPayee)
 {
-    std::string text = "(" + std::to_string(invoice.VendorID) + ") " + vendorName(session, invoice.VendorID);
+    std::string text = "(";
+    text.append(std::to_string(invoice.VendorID)).append(") ").append(vendorName(session, invoice.VendorID));
     if (coPayee != 0) {
         text += " AND " + vendorName(session, coPayee);
         (void)vendorName(session, invoice.VendorID); // the invoice's vendor back in the buffer
@@ -211,7 +247,7 @@ struct CheckPrinting {
 
 // Prints one check line with its payments; answers whether a band was printed.
 bool printCheck(report::Report& page, data::Session& session, const PayablesCheckEntry& entry,
-                const CheckPrinting& how, PayablesCheckTotals& totals)
+                const CheckPrinting& how, PaidInvoices& invoices, PayablesCheckTotals& totals)
 {
     // The line as the walk that chose the check read it: printing writes no journal line.
     const data::GLTRANS::Record& line = entry.line;
@@ -220,7 +256,7 @@ bool printCheck(report::Report& page, data::Session& session, const PayablesChec
     totals.check = Decimal(totals.check) + Decimal(amount);
     bool first = true;
     for (const data::APINVPMT::Record& payment : linePayments(session, line, how.anyCase, how.postedOnly)) {
-        fetchOrBlank<data::APINV>(session, data::APINV::KeyInvoiceID, setInvoiceKey, payment.InvoiceID);
+        invoices.read(payment.InvoiceID);
         const data::APINV::Record& invoice = session.access<data::APINV>().rec();
         const PaymentAmounts amounts = paymentAmounts(invoice, payment, totals);
         if (first) {
@@ -433,9 +469,10 @@ PayablesCheckTotals printPostedChecks(report::Report& page, data::Session& sessi
     how.anyCase = kind != PayablesCheckRegisterKind::CheckReports;
     how.files = files;
     PayablesCheckTotals totals;
+    PaidInvoices invoices(session);
     const std::vector<PayablesCheckEntry> checks = postedChecks(session, journal);
     for (const PayablesCheckEntry& entry : checks)
-        (void)printCheck(page, session, entry, how, totals);
+        (void)printCheck(page, session, entry, how, invoices, totals);
     standOnLastCheck(session, checks);
     printTotals(page, totals);
     return totals;
@@ -448,9 +485,10 @@ PayablesCheckTotals printLimitedChecks(report::Report& page, data::Session& sess
     how.postedOnly = true;
     how.coPayee = false;
     PayablesCheckTotals totals;
+    PaidInvoices invoices(session);
     const std::vector<PayablesCheckEntry> checks = limitedChecks(session, limits);
     for (const PayablesCheckEntry& entry : checks)
-        if (printCheck(page, session, entry, how, totals))
+        if (printCheck(page, session, entry, how, invoices, totals))
             page.print("SPACE");
     standOnLastCheck(session, checks);
     printTotals(page, totals);

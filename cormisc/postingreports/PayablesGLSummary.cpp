@@ -5,6 +5,7 @@
 #include "cormisc/postingreports/JournalLineTexts.h"
 #include "cormisc/postingreports/JournalLineWalk.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/postingreports/RisingKeyRows.h"
 #include "cormisc/postingreports/TextBandFit.h"
 
 #include "cordata/Session.h"
@@ -18,6 +19,9 @@
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
+
+#include <optional>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -108,26 +112,6 @@ std::string vendorPart(data::Session& session, std::int32_t vendorId)
             vendors.clear();
     }
     return " (" + std::to_string(vendorId) + ") " + name;
-}
-
-// The invoice number; blank for an invoice not on file. The check summary shows "0" for an
-// invoice on file whose number is blank.
-std::string invoicePart(data::Session& session, std::int32_t invoiceId, PayablesGLSummaryKind kind)
-{
-    data::Table<data::APINV>& invoices = session.access<data::APINV>();
-    std::string number;
-    if (invoices.tryOpen() == 0) {
-        invoices.clear();
-        invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId);
-        if (invoices.tryFetch(data::APINV::KeyInvoiceID) == 0) {
-            number = invoices.rec().InvoiceNo.str();
-            if (number.empty() && checkSummary(kind))
-                number.push_back('0'); // the number is blank here
-        } else {
-            invoices.clear();
-        }
-    }
-    return " (Inv#" + number + ")";
 }
 
 // The check and receivables summaries write the cost type and group unclipped and no change
@@ -354,11 +338,42 @@ private:
     const std::string& invoicePartOf(std::int32_t invoiceId)
     {
         if (invoiceId != invoiceId_ || invoicePart_.empty()) {
-            invoicePart_ = invoicePart(session_, invoiceId, kind_);
+            invoicePart_ = readInvoicePart(invoiceId);
             invoiceId_ = invoiceId;
         }
         return invoicePart_;
     }
+
+    // " (Inv#" the invoice number ")"; blank for an invoice not on file, which leaves the
+    // buffer cleared. The check summary shows "0" for an invoice on file whose number is blank.
+    // A journal's invoices come in id order, so one walk reads them.
+    std::string readInvoicePart(std::int32_t invoiceId)
+    {
+        data::Table<data::APINV>& invoices = session_.access<data::APINV>();
+        std::string number;
+        if (invoices.tryOpen() == 0) {
+            if (!invoices_)
+                invoices_.emplace(invoices, data::APINV::KeyInvoiceID, true, &invoiceIdOf, &setInvoiceId);
+            const std::vector<data::APINV::Record>& rows = invoices_->rowsOf(invoiceId);
+            if (rows.empty()) {
+                invoices.clear();
+            } else {
+                invoices.rec() = rows.front();
+                number = invoices.rec().InvoiceNo.str();
+                if (number.empty() && checkSummary(kind_))
+                    number.push_back('0'); // the number is blank here
+            }
+        }
+        return " (Inv#" + number + ")";
+    }
+
+    static std::int64_t invoiceIdOf(const data::APINV::Record& invoice) { return invoice.InvoiceID; }
+    static void setInvoiceId(data::APINV::Record& invoice, std::int64_t id)
+    {
+        invoice.InvoiceID = static_cast<std::uint32_t>(id);
+    }
+    using InvoiceRows = RisingKeyRows<data::APINV, std::int64_t (*)(const data::APINV::Record&),
+                                      void (*)(data::APINV::Record&, std::int64_t)>;
 
     const std::string& receivablesInvoicePartOf(std::int32_t invoiceId)
     {
@@ -385,6 +400,7 @@ private:
     std::string vendorPart_;
     std::int32_t invoiceId_ = 0;
     std::string invoicePart_;
+    std::optional<InvoiceRows> invoices_;
 };
 
 } // namespace

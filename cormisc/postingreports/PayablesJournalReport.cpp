@@ -57,6 +57,16 @@ std::string cardAccountDescription(data::Session& session, const data::APINV::Re
     return accounts.rec().Description.str();
 }
 
+std::int64_t lineInvoiceId(const data::APDETAIL::Record& line)
+{
+    return line.InvoiceID;
+}
+
+void setLineInvoiceId(data::APDETAIL::Record& line, std::int64_t invoiceId)
+{
+    line.InvoiceID = static_cast<std::uint32_t>(invoiceId);
+}
+
 void setDetailText(report::Report& page, const std::string& text, int width)
 {
     report::ReportControl& block = page.control("DETAILSTRING");
@@ -396,13 +406,18 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
     data::APDETAIL::Record& line = details.rec();
     if (details.tryOpen() != 0)
         return;
-    details.clear();
-    line.InvoiceID = invoice.InvoiceID;
-    // The walk reads the invoice's own lines and none of the next invoice's.
-    if (details.setPrefix(data::APDETAIL::KeyInvoiceID, 1) != 0)
+    if (!invoiceLines_)
+        invoiceLines_.emplace(details, data::APDETAIL::KeyInvoiceID, false, &lineInvoiceId, &setLineInvoiceId);
+    const std::vector<data::APDETAIL::Record>& rows = invoiceLines_->rowsOf(invoice.InvoiceID);
+    if (rows.empty()) {
+        details.clear();
+        line.InvoiceID = invoice.InvoiceID;
         return;
+    }
     report::Report& page = frame.page();
-    while (details.tryNext() == 0) {
+    for (const data::APDETAIL::Record& row : rows) {
+        // Each line in the buffer as it prints: a retention line reads it there.
+        line = row;
         std::string text = line.AccountDisplay.str();
         if (!line.Description.empty())
             text = clip(text) + " - " + line.Description.str();
