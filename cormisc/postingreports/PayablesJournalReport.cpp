@@ -179,6 +179,7 @@ void PayablesJournalReport::printVendorHeading(PostingReportFrame& frame, std::u
 void PayablesJournalReport::printInvoice(PostingReportFrame& frame, const PayablesJournalEntry& entry, bool last)
 {
     data::Table<data::APINV>& invoices = frame.session().access<data::APINV>();
+    std::optional<data::APINV::Record> read;
     if (entry.invoice && !last) {
         invoices.rec() = *entry.invoice;
     } else {
@@ -186,10 +187,11 @@ void PayablesJournalReport::printInvoice(PostingReportFrame& frame, const Payabl
         invoices.rec().InvoiceID = entry.invoiceId;
         if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
             invoices.clear();
+        read = invoices.rec();
     }
-    // The invoice is printed from a copy: reading the invoice a retention line bills reuses the
-    // buffer.
-    const data::APINV::Record invoice = invoices.rec();
+    // The invoice is printed from the selection's row, or from a copy of the row read: reading
+    // the invoice a retention line bills reuses the buffer.
+    const data::APINV::Record& invoice = read ? *read : *entry.invoice;
     setInvoiceFields(frame, invoice, entry);
     setStatus(frame, invoice);
     addInvoiceTotals(invoice);
