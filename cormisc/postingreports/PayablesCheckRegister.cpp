@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace corlane::cormisc {
@@ -394,25 +395,31 @@ std::vector<PayablesCheckEntry> postedChecks(data::Session& session, std::int64_
     lines.rec().JournalNo = Decimal(journal);
     bool reading = lines.set(data::GLTRANS::KeyJournalNo) == 0;
     // A read error ends the journal as its end does.
+    std::set<std::pair<std::int32_t, std::string>> listed;
     while (reading && lines.tryNext() == 0 && lines.rec().JournalNo.toInt() == journal) {
         const data::GLTRANS::Record& line = lines.rec();
         if (line.CheckNo.empty())
             continue;
-        const std::string number = clip(line.CheckNo.str());
-        const bool known = std::any_of(checks.begin(), checks.end(), [&](const PayablesCheckEntry& entry) {
-            return entry.recordId == line.RecordID && entry.sortKey == number;
-        });
-        if (!known)
-            checks.push_back({number, line.RecordID, line});
+        std::string number = clip(line.CheckNo.str());
+        if (listed.emplace(line.RecordID, number).second)
+            checks.push_back({std::move(number), line.RecordID, line});
     }
     std::size_t longest = 0;
     for (const PayablesCheckEntry& entry : checks)
         longest = std::max(longest, entry.sortKey.size());
     for (PayablesCheckEntry& entry : checks)
         entry.sortKey.insert(0, longest - entry.sortKey.size(), '0');
-    std::stable_sort(checks.begin(), checks.end(),
-                     [](const PayablesCheckEntry& a, const PayablesCheckEntry& b) { return a.sortKey < b.sortKey; });
-    return checks;
+    // The positions are sorted and each check is moved once: a check holds its whole line.
+    std::vector<std::size_t> positions(checks.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        positions[i] = i;
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](std::size_t a, std::size_t b) { return checks[a].sortKey < checks[b].sortKey; });
+    std::vector<PayablesCheckEntry> ordered;
+    ordered.reserve(checks.size());
+    for (const std::size_t position : positions)
+        ordered.push_back(std::move(checks[position]));
+    return ordered;
 }
 
 std::vector<PayablesCheckEntry> limitedChecks(data::Session& session, const data::GLLIMITS::Record& limits)
