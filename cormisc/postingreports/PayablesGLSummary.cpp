@@ -403,6 +403,32 @@ private:
     std::optional<InvoiceRows> invoices_;
 };
 
+// The controls of a DETAIL line, found once for the journal's lines instead of by name for
+// each line. The receivables summaries have no quantity column.
+struct GLSummaryLineControls {
+    GLSummaryLineControls(report::Report& page, PayablesGLSummaryKind kind)
+        : debit(page.control("MOD:DEBITAMOUNT")), credit(page.control("MOD:CREDITAMOUNT")),
+          quantity(receivablesSummary(kind) ? nullptr : &page.control("LOCALQUANTITY")),
+          account(page.control("GLT:AccountNumber")), period(page.control("GLT:FISCALPERIODLABEL")),
+          date(page.control("GLT:TransDate")), journal(page.control("JOURNALSTRING")),
+          description(page.control("DESCRIPTIONSTRING")), check(page.control("GLT:CheckNo")),
+          subsidiary(page.control("SUBSIDIARY")), record(page.control("GLT:RecordID"))
+    {
+    }
+
+    report::ReportControl& debit;
+    report::ReportControl& credit;
+    report::ReportControl* quantity;
+    report::ReportControl& account;
+    report::ReportControl& period;
+    report::ReportControl& date;
+    report::ReportControl& journal;
+    report::ReportControl& description;
+    report::ReportControl& check;
+    report::ReportControl& subsidiary;
+    report::ReportControl& record;
+};
+
 } // namespace
 
 std::string payablesGLDescription(data::Session& session, const data::GLTRANS::Record& line,
@@ -421,29 +447,31 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
     FixedDecimal<15, 2> creditTotal;
     bool adjustmentSeen = false;
     PayablesGLDescriptions descriptions(session, kind);
+    std::optional<GLSummaryLineControls> controls;
     forEachJournalLine(session, journal, [&](const data::GLTRANS::Record& line) {
+        if (!controls)
+            controls.emplace(page, kind);
         if (!line.JobID.empty())
             printed.jobLine = true;
         const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
-        page.control("MOD:DEBITAMOUNT").setValue(columns.debit);
-        page.control("MOD:CREDITAMOUNT").setValue(columns.credit);
+        controls->debit.setValue(columns.debit);
+        controls->credit.setValue(columns.credit);
         // The check summary shows the quantity as stored; the other signs it like the amount,
         // to three places.
         FixedDecimal<15, 3> quantity = Decimal(line.SubsidiaryQuantity);
         if (line.CreditDebit != "D")
             quantity = -Decimal(line.SubsidiaryQuantity);
-        if (!receivablesSummary(kind))
-            page.control("LOCALQUANTITY").setValue(checkSummary(kind) ? Decimal(line.SubsidiaryQuantity)
-                                                                       : Decimal(quantity));
-        page.control("GLT:AccountNumber").setText(line.AccountNumber.str());
-        page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
-        page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
-        page.control("JOURNALSTRING").setText(journalLineText(line));
-        page.control("DESCRIPTIONSTRING").setText(descriptions.of(line));
-        page.control("GLT:CheckNo").setText(line.CheckNo.str());
-        page.control("SUBSIDIARY").setText(kind == PayablesGLSummaryKind::Invoices ? subsidiaryLineText(line)
-                                                                                  : checkSubsidiaryText(line));
-        page.control("GLT:RecordID").setValue(Decimal(line.RecordID));
+        if (controls->quantity != nullptr)
+            controls->quantity->setValue(checkSummary(kind) ? Decimal(line.SubsidiaryQuantity) : Decimal(quantity));
+        controls->account.setText(line.AccountNumber.str());
+        controls->period.setText(line.FiscalPeriodLabel.str());
+        controls->date.setValue(Decimal(line.TransDate));
+        controls->journal.setText(journalLineText(line));
+        controls->description.setText(descriptions.of(line));
+        controls->check.setText(line.CheckNo.str());
+        controls->subsidiary.setText(kind == PayablesGLSummaryKind::Invoices ? subsidiaryLineText(line)
+                                                                           : checkSubsidiaryText(line));
+        controls->record.setValue(Decimal(line.RecordID));
         if (line.Description == OutOfBalanceAdjustmentText)
             adjustmentSeen = true;
         page.print("DETAIL");

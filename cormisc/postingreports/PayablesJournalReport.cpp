@@ -67,6 +67,29 @@ void setLineInvoiceId(data::APDETAIL::Record& line, std::int64_t invoiceId)
     line.InvoiceID = static_cast<std::uint32_t>(invoiceId);
 }
 
+// The figures of a distribution line, found once for the invoice's lines instead of by name for
+// each line; the freight, use tax and co-payee columns are the detailed layout's.
+struct DistributionControls {
+    DistributionControls(report::Report& page, bool detailed)
+        : quantity(page.control("APD:QUANTITY")), amount(page.control("APD:Amount")),
+          tax(page.control("APD:TaxAmount")), pst(page.control("APD:PSTAmount")),
+          total(page.control("APD:TotalAmount")),
+          freight(detailed ? &page.control("APD:FREIGHTAMOUNT") : nullptr),
+          useTax(detailed ? &page.control("APD:USETAX") : nullptr),
+          coPayee(detailed ? &page.control("APD:CoPayeeName") : nullptr)
+    {
+    }
+
+    report::ReportControl& quantity;
+    report::ReportControl& amount;
+    report::ReportControl& tax;
+    report::ReportControl& pst;
+    report::ReportControl& total;
+    report::ReportControl* freight;
+    report::ReportControl* useTax;
+    report::ReportControl* coPayee;
+};
+
 void setDetailText(report::Report& page, const std::string& text, int width)
 {
     report::ReportControl& block = page.control("DETAILSTRING");
@@ -417,6 +440,7 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
         return;
     }
     report::Report& page = frame.page();
+    const DistributionControls controls(page, detailed());
     for (const data::APDETAIL::Record& row : rows) {
         // Each line in the buffer as it prints: a retention line reads it there.
         line = row;
@@ -432,15 +456,15 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
         if (!isType(invoice, "T") && detailed())
             continue;
         setDetailText(page, text, width);
-        page.control("APD:QUANTITY").setValue(line.Quantity);
-        page.control("APD:Amount").setValue(line.Amount);
-        page.control("APD:TaxAmount").setValue(line.TaxAmount);
-        page.control("APD:PSTAmount").setValue(line.PSTAmount);
-        page.control("APD:TotalAmount").setValue(line.TotalAmount);
+        controls.quantity.setValue(line.Quantity);
+        controls.amount.setValue(line.Amount);
+        controls.tax.setValue(line.TaxAmount);
+        controls.pst.setValue(line.PSTAmount);
+        controls.total.setValue(line.TotalAmount);
         if (detailed()) {
-            page.control("APD:FREIGHTAMOUNT").setValue(line.FreightAmount);
-            page.control("APD:USETAX").setValue(line.UseTax);
-            page.control("APD:CoPayeeName").setText(sub(line.CoPayeeName.str(), 1, 10));
+            controls.freight->setValue(line.FreightAmount);
+            controls.useTax->setValue(line.UseTax);
+            controls.coPayee->setText(sub(line.CoPayeeName.str(), 1, 10));
         }
         page.print("APDETAIL");
     }
