@@ -225,18 +225,66 @@ PaymentAmounts paymentAmounts(const data::APINV::Record& invoice, const data::AP
     return amounts;
 }
 
-void setPaymentColumns(report::Report& page, PayablesCheckRegisterKind kind, const std::string& prefix,
-                       const data::APINV::Record& invoice, const PaymentAmounts& amounts)
-{
-    if (hasInvoiceDate(kind))
-        page.control(prefix + "INVOICEDATE").setValue(Decimal(invoice.INVOICEDATE));
-    page.control(prefix + "INVOICENO").setText(invoice.InvoiceNo.str());
-    page.control(prefix + "TRADEAMOUNT").setValue(amounts.trade);
-    page.control(prefix + "DISCOUNTAMOUNT").setValue(amounts.discount);
-    page.control(prefix + "GROSSAMOUNT").setValue(amounts.gross);
-    page.control(prefix + "RETENTIONAMOUNT").setValue(amounts.retention);
-    page.control(prefix + "NETAMOUNT").setValue(amounts.net);
-}
+// The payment columns of one band (CHECKDETAIL's "CK:", VENDORDETAIL's "VD:"), found by name at
+// the band's first payment and kept for the others.
+class PaymentColumns {
+public:
+    PaymentColumns(report::Report& page, PayablesCheckRegisterKind kind, std::string prefix)
+        : page_(page), kind_(kind), prefix_(std::move(prefix))
+    {
+    }
+
+    void set(const data::APINV::Record& invoice, const PaymentAmounts& amounts)
+    {
+        if (!found_)
+            find();
+        if (invoiceDate_ != nullptr)
+            invoiceDate_->setValue(Decimal(invoice.INVOICEDATE));
+        invoiceNo_->setText(invoice.InvoiceNo.str());
+        trade_->setValue(amounts.trade);
+        discount_->setValue(amounts.discount);
+        gross_->setValue(amounts.gross);
+        retention_->setValue(amounts.retention);
+        net_->setValue(amounts.net);
+    }
+
+private:
+    void find()
+    {
+        invoiceDate_ = hasInvoiceDate(kind_) ? &page_.control(prefix_ + "INVOICEDATE") : nullptr;
+        invoiceNo_ = &page_.control(prefix_ + "INVOICENO");
+        trade_ = &page_.control(prefix_ + "TRADEAMOUNT");
+        discount_ = &page_.control(prefix_ + "DISCOUNTAMOUNT");
+        gross_ = &page_.control(prefix_ + "GROSSAMOUNT");
+        retention_ = &page_.control(prefix_ + "RETENTIONAMOUNT");
+        net_ = &page_.control(prefix_ + "NETAMOUNT");
+        found_ = true;
+    }
+
+    report::Report& page_;
+    const PayablesCheckRegisterKind kind_;
+    const std::string prefix_;
+    bool found_ = false;
+    report::ReportControl* invoiceDate_ = nullptr;
+    report::ReportControl* invoiceNo_ = nullptr;
+    report::ReportControl* trade_ = nullptr;
+    report::ReportControl* discount_ = nullptr;
+    report::ReportControl* gross_ = nullptr;
+    report::ReportControl* retention_ = nullptr;
+    report::ReportControl* net_ = nullptr;
+};
+
+// What the printing of one register keeps from check to check.
+struct RegisterPrinting {
+    RegisterPrinting(report::Report& page, data::Session& session, PayablesCheckRegisterKind kind)
+        : invoices(session), checkColumns(page, kind, "CK:"), vendorColumns(page, kind, "VD:")
+    {
+    }
+
+    PaidInvoices invoices;
+    PaymentColumns checkColumns;
+    PaymentColumns vendorColumns;
+};
 
 struct CheckPrinting {
     PayablesCheckRegisterKind kind = PayablesCheckRegisterKind::Register;
@@ -248,7 +296,7 @@ struct CheckPrinting {
 
 // Prints one check line with its payments; answers whether a band was printed.
 bool printCheck(report::Report& page, data::Session& session, const PayablesCheckEntry& entry,
-                const CheckPrinting& how, PaidInvoices& invoices, PayablesCheckTotals& totals)
+                const CheckPrinting& how, RegisterPrinting& printing, PayablesCheckTotals& totals)
 {
     // The line as the walk that chose the check read it: printing writes no journal line.
     const data::GLTRANS::Record& line = entry.line;
@@ -257,7 +305,7 @@ bool printCheck(report::Report& page, data::Session& session, const PayablesChec
     totals.check = Decimal(totals.check) + Decimal(amount);
     bool first = true;
     for (const data::APINVPMT::Record& payment : linePayments(session, line, how.anyCase, how.postedOnly)) {
-        invoices.read(payment.InvoiceID);
+        printing.invoices.read(payment.InvoiceID);
         const data::APINV::Record& invoice = session.access<data::APINV>().rec();
         const PaymentAmounts amounts = paymentAmounts(invoice, payment, totals);
         if (first) {
@@ -267,13 +315,13 @@ bool printCheck(report::Report& page, data::Session& session, const PayablesChec
             page.control("CK:TRANSDATE").setValue(Decimal(line.TransDate));
             page.control("CK:DESCRIPTION").setText(description);
             page.control("CK:AMOUNT").setValue(amount);
-            setPaymentColumns(page, how.kind, "CK:", invoice, amounts);
+            printing.checkColumns.set(invoice, amounts);
             page.print("CHECKDETAIL");
             if (how.files != nullptr)
                 how.files->addPayablesCheck(line.AccountNumber.str(), payment.HandCheck,
                                             payablesReconciliationCheck(session, line, payment, invoice, false));
         } else {
-            setPaymentColumns(page, how.kind, "VD:", invoice, amounts);
+            printing.vendorColumns.set(invoice, amounts);
             page.print("VENDORDETAIL");
         }
         first = false;
@@ -476,10 +524,10 @@ PayablesCheckTotals printPostedChecks(report::Report& page, data::Session& sessi
     how.anyCase = kind != PayablesCheckRegisterKind::CheckReports;
     how.files = files;
     PayablesCheckTotals totals;
-    PaidInvoices invoices(session);
+    RegisterPrinting printing(page, session, kind);
     const std::vector<PayablesCheckEntry> checks = postedChecks(session, journal);
     for (const PayablesCheckEntry& entry : checks)
-        (void)printCheck(page, session, entry, how, invoices, totals);
+        (void)printCheck(page, session, entry, how, printing, totals);
     standOnLastCheck(session, checks);
     printTotals(page, totals);
     return totals;
@@ -492,10 +540,10 @@ PayablesCheckTotals printLimitedChecks(report::Report& page, data::Session& sess
     how.postedOnly = true;
     how.coPayee = false;
     PayablesCheckTotals totals;
-    PaidInvoices invoices(session);
+    RegisterPrinting printing(page, session, how.kind);
     const std::vector<PayablesCheckEntry> checks = limitedChecks(session, limits);
     for (const PayablesCheckEntry& entry : checks)
-        if (printCheck(page, session, entry, how, invoices, totals))
+        if (printCheck(page, session, entry, how, printing, totals))
             page.print("SPACE");
     standOnLastCheck(session, checks);
     printTotals(page, totals);
