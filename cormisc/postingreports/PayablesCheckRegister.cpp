@@ -1,4 +1,5 @@
 #include "cormisc/postingreports/PayablesCheckRegister.h"
+#include "cormisc/postingreports/RisingKeyRows.h"
 
 #include "cormisc/reconciliation/ReconciliationChecks.h"
 #include "cormisc/reconciliation/ReconciliationRun.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace corlane::cormisc {
@@ -96,6 +98,40 @@ void setInvoiceKey(data::APINV::Record& row, std::int64_t id)
     row.InvoiceID = static_cast<std::uint32_t>(id);
 }
 
+std::int64_t invoiceIdOf(const data::APINV::Record& row)
+{
+    return row.InvoiceID;
+}
+
+// The invoice of each payment read into the APINV buffer as fetchOrBlank() reads it (a blank
+// buffer for an invoice not on file). A check run pays the invoices of its checks in id order,
+// so one walk reads them where a read each would start again and again.
+class PaidInvoices {
+public:
+    explicit PaidInvoices(data::Session& session) : session_(session) {}
+
+    void read(std::uint32_t invoiceId)
+    {
+        data::Table<data::APINV>& table = session_.access<data::APINV>();
+        if (table.tryOpen() != 0)
+            return;
+        if (!rows_)
+            rows_.emplace(table, data::APINV::KeyInvoiceID, true, &invoiceIdOf, &setInvoiceKey);
+        const std::vector<data::APINV::Record>& rows = rows_->rowsOf(invoiceId);
+        if (rows.empty())
+            table.clear();
+        else
+            table.rec() = rows.front();
+    }
+
+private:
+    using InvoiceRows = RisingKeyRows<data::APINV, std::int64_t (*)(const data::APINV::Record&),
+                                      void (*)(data::APINV::Record&, std::int64_t)>;
+
+    data::Session& session_;
+    std::optional<InvoiceRows> rows_;
+};
+
 void setVendorKey(data::APVENDOR::Record& row, std::int64_t id)
 {
     row.VendorID = static_cast<std::int32_t>(id);
@@ -117,7 +153,8 @@ std::string vendorName(data::Session& session, std::int64_t vendorId)
 // one; cut at 50 characters.
 std::string checkDescription(data::Session& session, const data::APINV::Record& invoice, std::int32_t coPayee)
 {
-    std::string text = "(" + std::to_string(invoice.VendorID) + ") " + vendorName(session, invoice.VendorID);
+    std::string text = "(";
+    text.append(std::to_string(invoice.VendorID)).append(") ").append(vendorName(session, invoice.VendorID));
     if (coPayee != 0) {
         text += " AND " + vendorName(session, coPayee);
         (void)vendorName(session, invoice.VendorID); // the invoice's vendor back in the buffer
@@ -188,18 +225,66 @@ PaymentAmounts paymentAmounts(const data::APINV::Record& invoice, const data::AP
     return amounts;
 }
 
-void setPaymentColumns(report::Report& page, PayablesCheckRegisterKind kind, const std::string& prefix,
-                       const data::APINV::Record& invoice, const PaymentAmounts& amounts)
-{
-    if (hasInvoiceDate(kind))
-        page.control(prefix + "INVOICEDATE").setValue(Decimal(invoice.INVOICEDATE));
-    page.control(prefix + "INVOICENO").setText(invoice.InvoiceNo.str());
-    page.control(prefix + "TRADEAMOUNT").setValue(amounts.trade);
-    page.control(prefix + "DISCOUNTAMOUNT").setValue(amounts.discount);
-    page.control(prefix + "GROSSAMOUNT").setValue(amounts.gross);
-    page.control(prefix + "RETENTIONAMOUNT").setValue(amounts.retention);
-    page.control(prefix + "NETAMOUNT").setValue(amounts.net);
-}
+// The payment columns of one band (CHECKDETAIL's "CK:", VENDORDETAIL's "VD:"), found by name at
+// the band's first payment and kept for the others.
+class PaymentColumns {
+public:
+    PaymentColumns(report::Report& page, PayablesCheckRegisterKind kind, std::string prefix)
+        : page_(page), kind_(kind), prefix_(std::move(prefix))
+    {
+    }
+
+    void set(const data::APINV::Record& invoice, const PaymentAmounts& amounts)
+    {
+        if (!found_)
+            find();
+        if (invoiceDate_ != nullptr)
+            invoiceDate_->setValue(Decimal(invoice.INVOICEDATE));
+        invoiceNo_->setText(invoice.InvoiceNo.str());
+        trade_->setValue(amounts.trade);
+        discount_->setValue(amounts.discount);
+        gross_->setValue(amounts.gross);
+        retention_->setValue(amounts.retention);
+        net_->setValue(amounts.net);
+    }
+
+private:
+    void find()
+    {
+        invoiceDate_ = hasInvoiceDate(kind_) ? &page_.control(prefix_ + "INVOICEDATE") : nullptr;
+        invoiceNo_ = &page_.control(prefix_ + "INVOICENO");
+        trade_ = &page_.control(prefix_ + "TRADEAMOUNT");
+        discount_ = &page_.control(prefix_ + "DISCOUNTAMOUNT");
+        gross_ = &page_.control(prefix_ + "GROSSAMOUNT");
+        retention_ = &page_.control(prefix_ + "RETENTIONAMOUNT");
+        net_ = &page_.control(prefix_ + "NETAMOUNT");
+        found_ = true;
+    }
+
+    report::Report& page_;
+    const PayablesCheckRegisterKind kind_;
+    const std::string prefix_;
+    bool found_ = false;
+    report::ReportControl* invoiceDate_ = nullptr;
+    report::ReportControl* invoiceNo_ = nullptr;
+    report::ReportControl* trade_ = nullptr;
+    report::ReportControl* discount_ = nullptr;
+    report::ReportControl* gross_ = nullptr;
+    report::ReportControl* retention_ = nullptr;
+    report::ReportControl* net_ = nullptr;
+};
+
+// What the printing of one register keeps from check to check.
+struct RegisterPrinting {
+    RegisterPrinting(report::Report& page, data::Session& session, PayablesCheckRegisterKind kind)
+        : invoices(session), checkColumns(page, kind, "CK:"), vendorColumns(page, kind, "VD:")
+    {
+    }
+
+    PaidInvoices invoices;
+    PaymentColumns checkColumns;
+    PaymentColumns vendorColumns;
+};
 
 struct CheckPrinting {
     PayablesCheckRegisterKind kind = PayablesCheckRegisterKind::Register;
@@ -211,7 +296,7 @@ struct CheckPrinting {
 
 // Prints one check line with its payments; answers whether a band was printed.
 bool printCheck(report::Report& page, data::Session& session, const PayablesCheckEntry& entry,
-                const CheckPrinting& how, PayablesCheckTotals& totals)
+                const CheckPrinting& how, RegisterPrinting& printing, PayablesCheckTotals& totals)
 {
     // The line as the walk that chose the check read it: printing writes no journal line.
     const data::GLTRANS::Record& line = entry.line;
@@ -220,7 +305,7 @@ bool printCheck(report::Report& page, data::Session& session, const PayablesChec
     totals.check = Decimal(totals.check) + Decimal(amount);
     bool first = true;
     for (const data::APINVPMT::Record& payment : linePayments(session, line, how.anyCase, how.postedOnly)) {
-        fetchOrBlank<data::APINV>(session, data::APINV::KeyInvoiceID, setInvoiceKey, payment.InvoiceID);
+        printing.invoices.read(payment.InvoiceID);
         const data::APINV::Record& invoice = session.access<data::APINV>().rec();
         const PaymentAmounts amounts = paymentAmounts(invoice, payment, totals);
         if (first) {
@@ -230,13 +315,13 @@ bool printCheck(report::Report& page, data::Session& session, const PayablesChec
             page.control("CK:TRANSDATE").setValue(Decimal(line.TransDate));
             page.control("CK:DESCRIPTION").setText(description);
             page.control("CK:AMOUNT").setValue(amount);
-            setPaymentColumns(page, how.kind, "CK:", invoice, amounts);
+            printing.checkColumns.set(invoice, amounts);
             page.print("CHECKDETAIL");
             if (how.files != nullptr)
                 how.files->addPayablesCheck(line.AccountNumber.str(), payment.HandCheck,
                                             payablesReconciliationCheck(session, line, payment, invoice, false));
         } else {
-            setPaymentColumns(page, how.kind, "VD:", invoice, amounts);
+            printing.vendorColumns.set(invoice, amounts);
             page.print("VENDORDETAIL");
         }
         first = false;
@@ -358,25 +443,31 @@ std::vector<PayablesCheckEntry> postedChecks(data::Session& session, std::int64_
     lines.rec().JournalNo = Decimal(journal);
     bool reading = lines.set(data::GLTRANS::KeyJournalNo) == 0;
     // A read error ends the journal as its end does.
+    std::set<std::pair<std::int32_t, std::string>> listed;
     while (reading && lines.tryNext() == 0 && lines.rec().JournalNo.toInt() == journal) {
         const data::GLTRANS::Record& line = lines.rec();
         if (line.CheckNo.empty())
             continue;
-        const std::string number = clip(line.CheckNo.str());
-        const bool known = std::any_of(checks.begin(), checks.end(), [&](const PayablesCheckEntry& entry) {
-            return entry.recordId == line.RecordID && entry.sortKey == number;
-        });
-        if (!known)
-            checks.push_back({number, line.RecordID, line});
+        std::string number = clip(line.CheckNo.str());
+        if (listed.emplace(line.RecordID, number).second)
+            checks.push_back({std::move(number), line.RecordID, line});
     }
     std::size_t longest = 0;
     for (const PayablesCheckEntry& entry : checks)
         longest = std::max(longest, entry.sortKey.size());
     for (PayablesCheckEntry& entry : checks)
         entry.sortKey.insert(0, longest - entry.sortKey.size(), '0');
-    std::stable_sort(checks.begin(), checks.end(),
-                     [](const PayablesCheckEntry& a, const PayablesCheckEntry& b) { return a.sortKey < b.sortKey; });
-    return checks;
+    // The positions are sorted and each check is moved once: a check holds its whole line.
+    std::vector<std::size_t> positions(checks.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        positions[i] = i;
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](std::size_t a, std::size_t b) { return checks[a].sortKey < checks[b].sortKey; });
+    std::vector<PayablesCheckEntry> ordered;
+    ordered.reserve(checks.size());
+    for (const std::size_t position : positions)
+        ordered.push_back(std::move(checks[position]));
+    return ordered;
 }
 
 std::vector<PayablesCheckEntry> limitedChecks(data::Session& session, const data::GLLIMITS::Record& limits)
@@ -433,9 +524,10 @@ PayablesCheckTotals printPostedChecks(report::Report& page, data::Session& sessi
     how.anyCase = kind != PayablesCheckRegisterKind::CheckReports;
     how.files = files;
     PayablesCheckTotals totals;
+    RegisterPrinting printing(page, session, kind);
     const std::vector<PayablesCheckEntry> checks = postedChecks(session, journal);
     for (const PayablesCheckEntry& entry : checks)
-        (void)printCheck(page, session, entry, how, totals);
+        (void)printCheck(page, session, entry, how, printing, totals);
     standOnLastCheck(session, checks);
     printTotals(page, totals);
     return totals;
@@ -448,9 +540,10 @@ PayablesCheckTotals printLimitedChecks(report::Report& page, data::Session& sess
     how.postedOnly = true;
     how.coPayee = false;
     PayablesCheckTotals totals;
+    RegisterPrinting printing(page, session, how.kind);
     const std::vector<PayablesCheckEntry> checks = limitedChecks(session, limits);
     for (const PayablesCheckEntry& entry : checks)
-        if (printCheck(page, session, entry, how, totals))
+        if (printCheck(page, session, entry, how, printing, totals))
             page.print("SPACE");
     standOnLastCheck(session, checks);
     printTotals(page, totals);

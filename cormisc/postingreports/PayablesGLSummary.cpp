@@ -5,6 +5,7 @@
 #include "cormisc/postingreports/JournalLineTexts.h"
 #include "cormisc/postingreports/JournalLineWalk.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/postingreports/RisingKeyRows.h"
 #include "cormisc/postingreports/TextBandFit.h"
 
 #include "cordata/Session.h"
@@ -18,6 +19,9 @@
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
+
+#include <optional>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -108,26 +112,6 @@ std::string vendorPart(data::Session& session, std::int32_t vendorId)
             vendors.clear();
     }
     return " (" + std::to_string(vendorId) + ") " + name;
-}
-
-// The invoice number; blank for an invoice not on file. The check summary shows "0" for an
-// invoice on file whose number is blank.
-std::string invoicePart(data::Session& session, std::int32_t invoiceId, PayablesGLSummaryKind kind)
-{
-    data::Table<data::APINV>& invoices = session.access<data::APINV>();
-    std::string number;
-    if (invoices.tryOpen() == 0) {
-        invoices.clear();
-        invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId);
-        if (invoices.tryFetch(data::APINV::KeyInvoiceID) == 0) {
-            number = invoices.rec().InvoiceNo.str();
-            if (number.empty() && checkSummary(kind))
-                number.push_back('0'); // the number is blank here
-        } else {
-            invoices.clear();
-        }
-    }
-    return " (Inv#" + number + ")";
 }
 
 // The check and receivables summaries write the cost type and group unclipped and no change
@@ -354,11 +338,42 @@ private:
     const std::string& invoicePartOf(std::int32_t invoiceId)
     {
         if (invoiceId != invoiceId_ || invoicePart_.empty()) {
-            invoicePart_ = invoicePart(session_, invoiceId, kind_);
+            invoicePart_ = readInvoicePart(invoiceId);
             invoiceId_ = invoiceId;
         }
         return invoicePart_;
     }
+
+    // " (Inv#" the invoice number ")"; blank for an invoice not on file, which leaves the
+    // buffer cleared. The check summary shows "0" for an invoice on file whose number is blank.
+    // A journal's invoices come in id order, so one walk reads them.
+    std::string readInvoicePart(std::int32_t invoiceId)
+    {
+        data::Table<data::APINV>& invoices = session_.access<data::APINV>();
+        std::string number;
+        if (invoices.tryOpen() == 0) {
+            if (!invoices_)
+                invoices_.emplace(invoices, data::APINV::KeyInvoiceID, true, &invoiceIdOf, &setInvoiceId);
+            const std::vector<data::APINV::Record>& rows = invoices_->rowsOf(invoiceId);
+            if (rows.empty()) {
+                invoices.clear();
+            } else {
+                invoices.rec() = rows.front();
+                number = invoices.rec().InvoiceNo.str();
+                if (number.empty() && checkSummary(kind_))
+                    number.push_back('0'); // the number is blank here
+            }
+        }
+        return " (Inv#" + number + ")";
+    }
+
+    static std::int64_t invoiceIdOf(const data::APINV::Record& invoice) { return invoice.InvoiceID; }
+    static void setInvoiceId(data::APINV::Record& invoice, std::int64_t id)
+    {
+        invoice.InvoiceID = static_cast<std::uint32_t>(id);
+    }
+    using InvoiceRows = RisingKeyRows<data::APINV, std::int64_t (*)(const data::APINV::Record&),
+                                      void (*)(data::APINV::Record&, std::int64_t)>;
 
     const std::string& receivablesInvoicePartOf(std::int32_t invoiceId)
     {
@@ -385,6 +400,33 @@ private:
     std::string vendorPart_;
     std::int32_t invoiceId_ = 0;
     std::string invoicePart_;
+    std::optional<InvoiceRows> invoices_;
+};
+
+// The controls of a DETAIL line, found once for the journal's lines instead of by name for
+// each line. The receivables summaries have no quantity column.
+struct GLSummaryLineControls {
+    GLSummaryLineControls(report::Report& page, PayablesGLSummaryKind kind)
+        : debit(page.control("MOD:DEBITAMOUNT")), credit(page.control("MOD:CREDITAMOUNT")),
+          quantity(receivablesSummary(kind) ? nullptr : &page.control("LOCALQUANTITY")),
+          account(page.control("GLT:AccountNumber")), period(page.control("GLT:FISCALPERIODLABEL")),
+          date(page.control("GLT:TransDate")), journal(page.control("JOURNALSTRING")),
+          description(page.control("DESCRIPTIONSTRING")), check(page.control("GLT:CheckNo")),
+          subsidiary(page.control("SUBSIDIARY")), record(page.control("GLT:RecordID"))
+    {
+    }
+
+    report::ReportControl& debit;
+    report::ReportControl& credit;
+    report::ReportControl* quantity;
+    report::ReportControl& account;
+    report::ReportControl& period;
+    report::ReportControl& date;
+    report::ReportControl& journal;
+    report::ReportControl& description;
+    report::ReportControl& check;
+    report::ReportControl& subsidiary;
+    report::ReportControl& record;
 };
 
 } // namespace
@@ -405,29 +447,31 @@ PayablesGLSummaryPrinted printPayablesGLSummary(report::Report& page, data::Sess
     FixedDecimal<15, 2> creditTotal;
     bool adjustmentSeen = false;
     PayablesGLDescriptions descriptions(session, kind);
+    std::optional<GLSummaryLineControls> controls;
     forEachJournalLine(session, journal, [&](const data::GLTRANS::Record& line) {
+        if (!controls)
+            controls.emplace(page, kind);
         if (!line.JobID.empty())
             printed.jobLine = true;
         const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
-        page.control("MOD:DEBITAMOUNT").setValue(columns.debit);
-        page.control("MOD:CREDITAMOUNT").setValue(columns.credit);
+        controls->debit.setValue(columns.debit);
+        controls->credit.setValue(columns.credit);
         // The check summary shows the quantity as stored; the other signs it like the amount,
         // to three places.
         FixedDecimal<15, 3> quantity = Decimal(line.SubsidiaryQuantity);
         if (line.CreditDebit != "D")
             quantity = -Decimal(line.SubsidiaryQuantity);
-        if (!receivablesSummary(kind))
-            page.control("LOCALQUANTITY").setValue(checkSummary(kind) ? Decimal(line.SubsidiaryQuantity)
-                                                                       : Decimal(quantity));
-        page.control("GLT:AccountNumber").setText(line.AccountNumber.str());
-        page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
-        page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
-        page.control("JOURNALSTRING").setText(journalLineText(line));
-        page.control("DESCRIPTIONSTRING").setText(descriptions.of(line));
-        page.control("GLT:CheckNo").setText(line.CheckNo.str());
-        page.control("SUBSIDIARY").setText(kind == PayablesGLSummaryKind::Invoices ? subsidiaryLineText(line)
-                                                                                  : checkSubsidiaryText(line));
-        page.control("GLT:RecordID").setValue(Decimal(line.RecordID));
+        if (controls->quantity != nullptr)
+            controls->quantity->setValue(checkSummary(kind) ? Decimal(line.SubsidiaryQuantity) : Decimal(quantity));
+        controls->account.setText(line.AccountNumber.str());
+        controls->period.setText(line.FiscalPeriodLabel.str());
+        controls->date.setValue(Decimal(line.TransDate));
+        controls->journal.setText(journalLineText(line));
+        controls->description.setText(descriptions.of(line));
+        controls->check.setText(line.CheckNo.str());
+        controls->subsidiary.setText(kind == PayablesGLSummaryKind::Invoices ? subsidiaryLineText(line)
+                                                                           : checkSubsidiaryText(line));
+        controls->record.setValue(Decimal(line.RecordID));
         if (line.Description == OutOfBalanceAdjustmentText)
             adjustmentSeen = true;
         page.print("DETAIL");

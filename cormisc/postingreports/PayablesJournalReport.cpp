@@ -57,6 +57,39 @@ std::string cardAccountDescription(data::Session& session, const data::APINV::Re
     return accounts.rec().Description.str();
 }
 
+std::int64_t lineInvoiceId(const data::APDETAIL::Record& line)
+{
+    return line.InvoiceID;
+}
+
+void setLineInvoiceId(data::APDETAIL::Record& line, std::int64_t invoiceId)
+{
+    line.InvoiceID = static_cast<std::uint32_t>(invoiceId);
+}
+
+// The figures of a distribution line, found once for the invoice's lines instead of by name for
+// each line; the freight, use tax and co-payee columns are the detailed layout's.
+struct DistributionControls {
+    DistributionControls(report::Report& page, bool detailed)
+        : quantity(page.control("APD:QUANTITY")), amount(page.control("APD:Amount")),
+          tax(page.control("APD:TaxAmount")), pst(page.control("APD:PSTAmount")),
+          total(page.control("APD:TotalAmount")),
+          freight(detailed ? &page.control("APD:FREIGHTAMOUNT") : nullptr),
+          useTax(detailed ? &page.control("APD:USETAX") : nullptr),
+          coPayee(detailed ? &page.control("APD:CoPayeeName") : nullptr)
+    {
+    }
+
+    report::ReportControl& quantity;
+    report::ReportControl& amount;
+    report::ReportControl& tax;
+    report::ReportControl& pst;
+    report::ReportControl& total;
+    report::ReportControl* freight;
+    report::ReportControl* useTax;
+    report::ReportControl* coPayee;
+};
+
 void setDetailText(report::Report& page, const std::string& text, int width)
 {
     report::ReportControl& block = page.control("DETAILSTRING");
@@ -169,6 +202,7 @@ void PayablesJournalReport::printVendorHeading(PostingReportFrame& frame, std::u
 void PayablesJournalReport::printInvoice(PostingReportFrame& frame, const PayablesJournalEntry& entry, bool last)
 {
     data::Table<data::APINV>& invoices = frame.session().access<data::APINV>();
+    std::optional<data::APINV::Record> read;
     if (entry.invoice && !last) {
         invoices.rec() = *entry.invoice;
     } else {
@@ -176,10 +210,11 @@ void PayablesJournalReport::printInvoice(PostingReportFrame& frame, const Payabl
         invoices.rec().InvoiceID = entry.invoiceId;
         if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
             invoices.clear();
+        read = invoices.rec();
     }
-    // The invoice is printed from a copy: reading the invoice a retention line bills reuses the
-    // buffer.
-    const data::APINV::Record invoice = invoices.rec();
+    // The invoice is printed from the selection's row, or from a copy of the row read: reading
+    // the invoice a retention line bills reuses the buffer.
+    const data::APINV::Record& invoice = read ? *read : *entry.invoice;
     setInvoiceFields(frame, invoice, entry);
     setStatus(frame, invoice);
     addInvoiceTotals(invoice);
@@ -396,13 +431,19 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
     data::APDETAIL::Record& line = details.rec();
     if (details.tryOpen() != 0)
         return;
-    details.clear();
-    line.InvoiceID = invoice.InvoiceID;
-    // The walk reads the invoice's own lines and none of the next invoice's.
-    if (details.setPrefix(data::APDETAIL::KeyInvoiceID, 1) != 0)
+    if (!invoiceLines_)
+        invoiceLines_.emplace(details, data::APDETAIL::KeyInvoiceID, false, &lineInvoiceId, &setLineInvoiceId);
+    const std::vector<data::APDETAIL::Record>& rows = invoiceLines_->rowsOf(invoice.InvoiceID);
+    if (rows.empty()) {
+        details.clear();
+        line.InvoiceID = invoice.InvoiceID;
         return;
+    }
     report::Report& page = frame.page();
-    while (details.tryNext() == 0) {
+    const DistributionControls controls(page, detailed());
+    for (const data::APDETAIL::Record& row : rows) {
+        // Each line in the buffer as it prints: a retention line reads it there.
+        line = row;
         std::string text = line.AccountDisplay.str();
         if (!line.Description.empty())
             text = clip(text) + " - " + line.Description.str();
@@ -415,15 +456,15 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
         if (!isType(invoice, "T") && detailed())
             continue;
         setDetailText(page, text, width);
-        page.control("APD:QUANTITY").setValue(line.Quantity);
-        page.control("APD:Amount").setValue(line.Amount);
-        page.control("APD:TaxAmount").setValue(line.TaxAmount);
-        page.control("APD:PSTAmount").setValue(line.PSTAmount);
-        page.control("APD:TotalAmount").setValue(line.TotalAmount);
+        controls.quantity.setValue(line.Quantity);
+        controls.amount.setValue(line.Amount);
+        controls.tax.setValue(line.TaxAmount);
+        controls.pst.setValue(line.PSTAmount);
+        controls.total.setValue(line.TotalAmount);
         if (detailed()) {
-            page.control("APD:FREIGHTAMOUNT").setValue(line.FreightAmount);
-            page.control("APD:USETAX").setValue(line.UseTax);
-            page.control("APD:CoPayeeName").setText(sub(line.CoPayeeName.str(), 1, 10));
+            controls.freight->setValue(line.FreightAmount);
+            controls.useTax->setValue(line.UseTax);
+            controls.coPayee->setText(sub(line.CoPayeeName.str(), 1, 10));
         }
         page.print("APDETAIL");
     }

@@ -8,12 +8,15 @@
 #include "cormisc/postingreports/PayablesJournalLayout.h"
 #include "cormisc/postingreports/PayablesJournalSelection.h"
 #include "cormisc/postingreports/PostingReport.h"
+#include "cormisc/postingreports/RisingKeyRows.h"
 
+#include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
 #include "runtime/Decimal.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +65,12 @@ private:
     void printVendorTotals(PostingReportFrame& frame);
     void printReportTotals(PostingReportFrame& frame);
 
+    // The lines of the listed invoices, read by one walk while the invoices come in id order.
+    using InvoiceLines = RisingKeyRows<data::APDETAIL, std::int64_t (*)(const data::APDETAIL::Record&),
+                                       void (*)(data::APDETAIL::Record&, std::int64_t)>;
+
     PayablesJournalKind kind_;
+    std::optional<InvoiceLines> invoiceLines_;
     std::int64_t currentJournal_ = 0;
     bool canada_ = false;
     Totals vendor_;

@@ -136,18 +136,28 @@ std::vector<PayablesJournalEntry> selectPayablesJournal(data::Session& session, 
 
 void orderPayablesJournal(std::vector<PayablesJournalEntry>& entries, const std::string& order)
 {
+    // The positions are sorted and each entry is moved once into its place: an entry holds its
+    // invoice's whole row, which a sort would move again and again.
+    std::vector<std::size_t> positions(entries.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        positions[i] = i;
+    const auto sortBy = [&](auto before) {
+        std::stable_sort(positions.begin(), positions.end(),
+                         [&](std::size_t a, std::size_t b) { return before(entries[a], entries[b]); });
+    };
     if (order == "E")
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return a.invoiceId < b.invoiceId;
-        });
+        sortBy([](const PayablesJournalEntry& a, const PayablesJournalEntry& b) { return a.invoiceId < b.invoiceId; });
     else if (order == "V")
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        sortBy([](const PayablesJournalEntry& a, const PayablesJournalEntry& b) {
             return comparePadded(a.vendorName, b.vendorName) < 0;
         });
     else
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return a.vendorId < b.vendorId;
-        });
+        sortBy([](const PayablesJournalEntry& a, const PayablesJournalEntry& b) { return a.vendorId < b.vendorId; });
+    std::vector<PayablesJournalEntry> ordered;
+    ordered.reserve(entries.size());
+    for (const std::size_t position : positions)
+        ordered.push_back(std::move(entries[position]));
+    entries = std::move(ordered);
 }
 
 std::int64_t lastWrittenJournalNo(data::Session& session)

@@ -112,7 +112,9 @@ void APInvoicePosting::takeBatchInvoiceId()
     moveAmortisation();
 }
 
-// The amortisation schedules entered with the batch invoice now belong to the posted one.
+// The amortisation schedules entered with the batch invoice now belong to the posted one. They
+// are walked by the key of their invoice, which holds the batch invoice's schedules alone: a walk
+// of every schedule for each invoice grew with the table.
 void APInvoicePosting::moveAmortisation()
 {
     data::Session& session = run_.session;
@@ -120,7 +122,8 @@ void APInvoicePosting::moveAmortisation()
     data::Table<data::GLAMORT>& schedules = session.access<data::GLAMORT>();
     data::GLAMORT::Record& schedule = schedules.rec();
     schedules.clear();
-    if (schedules.setStored() != 0)
+    schedule.APInvoiceID = work_.batchInvoiceId;
+    if (schedules.setPrefix(data::GLAMORT::KeyAPInvoiceID, 1) != 0)
         return;
     while (schedules.tryNext() == 0) {
         if (schedule.Posted != 0 || schedule.APInvoiceID != work_.batchInvoiceId)

@@ -186,5 +186,31 @@ TEST(APDetailLines, TheInvoicesAmortisationSchedulesMoveToThePostedInvoice)
     EXPECT_EQ(found, (std::vector<std::string>{"1/1/3", "41/1/0", "42/0/0"}));
 }
 
+TEST(APDetailLines, OnlyTheBatchInvoicesOwnWaitingSchedulesMoveAmongManyOthers)
+{
+    APDetailCompany company;
+    company.addInvoice({.id = 1, .batchId = 41, .approved = "10.00"});
+    data::Table<data::GLAMORT>& schedules = company.session().access<data::GLAMORT>();
+    // Stored out of the order of their invoices: the invoice's own waiting schedules (41/0) lie
+    // between other invoices' and a posted one of its own.
+    const std::pair<int, int> rows[] = {{43, 0}, {41, 0}, {40, 0}, {41, 1}, {42, 0}, {41, 0}, {1, 0}, {41, 0}};
+    for (const auto& [invoiceId, posted] : rows) {
+        schedules.clear();
+        ASSERT_EQ(schedules.tryPrimeAutoInc(), 0);
+        schedules.rec().APInvoiceID = invoiceId;
+        schedules.rec().Posted = static_cast<std::uint8_t>(posted);
+        ASSERT_EQ(schedules.tryInsert(), 0);
+    }
+
+    company.post(1);
+
+    std::vector<std::string> found;
+    schedules.clear();
+    ASSERT_EQ(schedules.setStored(), 0);
+    while (schedules.tryNext() == 0)
+        found.push_back(std::to_string(schedules.rec().APInvoiceID) + "/" + std::to_string(schedules.rec().Posted));
+    EXPECT_EQ(found, (std::vector<std::string>{"43/0", "1/1", "40/0", "41/1", "42/0", "1/1", "1/0", "1/1"}));
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing

@@ -122,6 +122,38 @@ TEST_F(APReportJournalTest, OnlyTheUnreportedInvoicesOfThisRunsJournalAreListedA
     EXPECT_FALSE(company.company.port.remaining());
 }
 
+TEST_F(APReportJournalTest, EachInvoicePrintsItsOwnLinesWhateverTheOrderAndTheInvoicesBetween)
+{
+    // Vendor 1050's invoices come first, so the lines are read out of id order; invoice 5003 of
+    // another journal has lines that lie between the listed invoices' lines; invoice 5005 has
+    // none; vendor 1042's invoices come from two batches.
+    company.addInvoice(5001, 1042, "A-1", "3.00");
+    company.invoice(5002, 1042, "A-2", "5.00").BatchNo = "8";
+    company.insertInvoice();
+    company.addInvoice(5003, 1042, "OTHER", "7.00", 20);
+    company.addInvoice(5004, 1050, "Z-4", "9.00");
+    company.addInvoice(5005, 1050, "Z-5", "0.00");
+    company.addInvoice(5006, 1042, "A-6", "11.00");
+    company.addDetail(5006, "7600", "11.00");
+    company.addDetail(5004, "7400", "4.00");
+    company.addDetail(5001, "7100", "1.00");
+    company.addDetail(5003, "7300", "7.00");
+    company.addDetail(5002, "7200", "5.00");
+    company.addDetail(5004, "7401", "5.00");
+    company.addDetail(5001, "7101", "2.00");
+    setOrder("X"); // by vendor id
+
+    printJournal();
+
+    EXPECT_EQ(column("INVOICEHEADER", "API:InvoiceNo"), (StringList{"A-1", "A-2", "A-6", "Z-4", "Z-5"}));
+    EXPECT_EQ(wrappedColumn(printed(), "APDETAIL", "DETAILSTRING"),
+              (StringList{"7100", "7101", "7200", "7600", "7400", "7401"}));
+    EXPECT_EQ(column("APDETAIL", "APD:TotalAmount"), (StringList{"1.00", "2.00", "5.00", "11.00", "4.00", "5.00"}));
+    EXPECT_EQ(column("INVOICEHEADER", "PQBATCHDESCRIPTION"),
+              (StringList{"Batch (7) Week 14", "Batch (8) Week 15", "Batch (7) Week 14", "Batch (7) Week 14",
+                          "Batch (7) Week 14"}));
+}
+
 struct APOrderCase {
     const char* order;
     StringList headings;
