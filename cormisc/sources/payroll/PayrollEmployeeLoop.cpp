@@ -119,16 +119,20 @@ void PayrollEmployeeLoop::stepPassTwo()
 }
 
 // One regular timesheet of the employee in a pass; false when the run stopped. The employee row
-// that its lines leave waits for the employee's next timesheet of the pass, if there is one.
+// that its lines leave waits for the employee's next timesheet of the pass, if there is one; after
+// the last one it is written, also when that timesheet could not be read and left the row of the
+// one before waiting.
 bool PayrollEmployeeLoop::computeTimesheet(std::uint32_t timesheet, std::uint8_t pass)
 {
     HeldEmployeeRow& held = payroll_.HeldEmployee;
-    held.moreTimesheetsFollow = timesheetAt_ + 1 < employee().regular.size();
+    const bool moreFollow = timesheetAt_ + 1 < employee().regular.size();
+    held.moreTimesheetsFollow = moreFollow;
     const std::uint8_t result = driver_.computeTimesheetInPass(static_cast<std::int32_t>(timesheet), pass);
-    if (!ended(result, "PRdetail") && !payrollRunHalted(payroll_))
-        return true;
-    held.write(payroll_);
-    return false;
+    held.moreTimesheetsFollow = false;
+    const bool goesOn = !ended(result, "PRdetail") && !payrollRunHalted(payroll_);
+    if (!goesOn || !moreFollow)
+        held.write(payroll_);
+    return goesOn;
 }
 
 // The end of the regular check: its net, the employee's period and time off, the rows written
