@@ -37,14 +37,17 @@ void startTimesheet(PayrollRun& payroll)
     }
 }
 
-// The timesheet's employee into the PREMP buffer. When it cannot be read the timesheet is not
-// computed: the buffer would still hold the employee before, whose figures and rows the lines
-// would change.
+// The timesheet's employee into the PREMP buffer: the row the lines of the timesheet before
+// left, when it still waits to be written, or else the stored row. When it cannot be read the
+// timesheet is not computed: the buffer would still hold the employee before, whose figures and
+// rows the lines would change.
 bool readTimesheetEmployee(PayrollRun& payroll)
 {
     data::Session& session = payroll.run.session;
     data::Table<data::PREMP>& employees = session.access<data::PREMP>();
     const std::uint32_t employee = session.rec<data::PRTIMHD>().EmployeeID;
+    if (payroll.HeldEmployee.restore(payroll, employee))
+        return true;
     employees.rec().EmployeeID = employee;
     if (const int code = employees.tryFetch(data::PREMP::KeyEmployeeID)) {
         logError(payroll.run,
@@ -55,12 +58,34 @@ bool readTimesheetEmployee(PayrollRun& payroll)
     return true;
 }
 
+// The employee row as the timesheet's lines left it is written when the computation leaves
+// the timesheet, unless more timesheets of the employee follow in the pass and the run goes on.
+class TimesheetEmployeeRow {
+public:
+    explicit TimesheetEmployeeRow(PayrollRun& payroll) : payroll_(payroll) {}
+    ~TimesheetEmployeeRow()
+    {
+        HeldEmployeeRow& held = payroll_.HeldEmployee;
+        const bool goesOn = payroll_.run.runState == PayrollRunState::Gathering ||
+                            payroll_.run.runState == PayrollRunState::Distributing;
+        if (!held.moreTimesheetsFollow || !goesOn)
+            held.write(payroll_);
+        held.moreTimesheetsFollow = false;
+    }
+    TimesheetEmployeeRow(const TimesheetEmployeeRow&) = delete;
+    TimesheetEmployeeRow& operator=(const TimesheetEmployeeRow&) = delete;
+
+private:
+    PayrollRun& payroll_;
+};
+
 } // namespace
 
 std::uint8_t PRdetail(TimesheetComputation& computation)
 {
     PayrollRun& payroll = computation.payroll;
     data::Session& session = payroll.run.session;
+    const TimesheetEmployeeRow employeeRow(payroll);
     startTimesheet(payroll);
     if (!readTimesheetEmployee(payroll))
         return 0;

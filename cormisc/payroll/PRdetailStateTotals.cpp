@@ -82,7 +82,7 @@ void addTaxStateTotals(PayrollRun& payroll)
     // In pass 1 the line's second-locality step writes the employee's row after this step, with
     // nothing reading it in between, so the row is written once there.
     if (!inPassOne(payroll))
-        rewriteEmployeeRow<data::PREMP>(payroll, ": PREmp Write Error", "PRdetail22");
+        payroll.HeldEmployee.note(payroll, "PRdetail22");
 }
 
 } // namespace
@@ -137,7 +137,7 @@ void addSecondLocalityTotals(PayrollRun& payroll)
             rewriteEmployeeRow<data::PREMPL>(payroll, ": PREmpL Write Error", "PRdetail27");
         }
     }
-    rewriteEmployeeRow<data::PREMP>(payroll, ": PREmp Write Error", "PRdetail28");
+    payroll.HeldEmployee.note(payroll, "PRdetail28");
 }
 
 } // namespace corlane::cormisc::payroll

@@ -10,6 +10,7 @@
 // line's week-to-date call, 4 a cancelled posting.
 
 #include "cormisc/payroll/EmployeeQueueIndex.h"
+#include "cormisc/payroll/HeldEmployeeRow.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollCheckFigures.h"
 #include "cormisc/payroll/PayrollQueues.h"
@@ -112,6 +113,9 @@ public:
 
     // -- What the pay-period caps keep between the lines of a check
     UnpaidChecksGross PayCapGross;
+
+    // -- The employee row as the timesheet computation's lines leave it, written once
+    HeldEmployeeRow HeldEmployee;
 };
 
 } // namespace corlane::cormisc::payroll

@@ -17,13 +17,15 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
+// Counted through the key, without reading a line; a count that fails answers no lines, as a
+// walk that cannot start finds none.
 bool timesheetHasLines(data::Session& session, std::uint32_t timesheet)
 {
     data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
     const data::PRTIMDET::Record saved = lines.rec();
     lines.clear();
     lines.rec().TimesheetID = static_cast<std::int32_t>(timesheet);
-    const bool found = lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) == 0 && lines.tryNext() == 0;
+    const bool found = lines.prefixEntries(data::PRTIMDET::KeyTimesheetID, 1) > 0;
     lines.rec() = saved;
     return found;
 }

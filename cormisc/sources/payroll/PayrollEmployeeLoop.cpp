@@ -90,9 +90,7 @@ void PayrollEmployeeLoop::stepPassOne()
         const std::uint32_t check = payroll_.run.session.rec<data::PRTRANS>().TransID;
         driver_.beginCheck({current.employeeId, check, timesheetIds(current.regular), {}});
     }
-    if (ended(driver_.computeTimesheetInPass(static_cast<std::int32_t>(timesheet), PayrollRunState::Gathering),
-              "PRdetail") ||
-        payrollRunHalted(payroll_))
+    if (!computeTimesheet(timesheet, PayrollRunState::Gathering))
         return;
     if (++timesheetAt_ < current.regular.size())
         return;
@@ -106,9 +104,7 @@ void PayrollEmployeeLoop::stepPassTwo()
 {
     const EmployeeTimesheets& current = employee();
     const std::uint32_t timesheet = current.regular[timesheetAt_];
-    if (ended(driver_.computeTimesheetInPass(static_cast<std::int32_t>(timesheet), PayrollRunState::Distributing),
-              "PRdetail") ||
-        payrollRunHalted(payroll_))
+    if (!computeTimesheet(timesheet, PayrollRunState::Distributing))
         return;
     if (++timesheetAt_ < current.regular.size())
         return;
@@ -120,6 +116,23 @@ void PayrollEmployeeLoop::stepPassTwo()
     timesheetAt_ = 0;
     if (current.handChecks.empty())
         nextEmployee();
+}
+
+// One regular timesheet of the employee in a pass; false when the run stopped. The employee row
+// that its lines leave waits for the employee's next timesheet of the pass, if there is one; after
+// the last one it is written, also when that timesheet could not be read and left the row of the
+// one before waiting.
+bool PayrollEmployeeLoop::computeTimesheet(std::uint32_t timesheet, std::uint8_t pass)
+{
+    HeldEmployeeRow& held = payroll_.HeldEmployee;
+    const bool moreFollow = timesheetAt_ + 1 < employee().regular.size();
+    held.moreTimesheetsFollow = moreFollow;
+    const std::uint8_t result = driver_.computeTimesheetInPass(static_cast<std::int32_t>(timesheet), pass);
+    held.moreTimesheetsFollow = false;
+    const bool goesOn = !ended(result, "PRdetail") && !payrollRunHalted(payroll_);
+    if (!goesOn || !moreFollow)
+        held.write(payroll_);
+    return goesOn;
 }
 
 // The end of the regular check: its net, the employee's period and time off, the rows written

@@ -48,6 +48,7 @@ private:
     void stepPassOne();
     void stepPassTwo();
     void stepHandCheck();
+    bool computeTimesheet(std::uint32_t timesheet, std::uint8_t pass);
     void finishRegularCheck();
     void nextEmployee();
     void notePeriodEnd(Date periodEnd);

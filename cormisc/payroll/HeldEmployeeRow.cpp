@@ -1,0 +1,151 @@
+#include "cormisc/payroll/HeldEmployeeRow.h"
+
+#include "cordata/ColumnCodec.h"
+#include "cordata/ColumnLayout.h"
+#include "cordata/Company.h"
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/StoreConnection.h"
+#include "cordata/tables/PREMP.h"
+#include "cormisc/payroll/EmployeeRows.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/RunLog.h"
+
+#include <mutex>
+#include <vector>
+
+namespace corlane::cormisc::payroll {
+
+struct HeldEmployeeRow::Noted {
+    std::vector<data::Column> decimals; // the decimal columns of PREMP, which a write rounds
+    bool waiting = false;
+    data::PREMP::Record row;
+    std::int64_t rowId = 0;
+    std::uint64_t tableWrites = 0; // the table's writes when the row was noted
+    std::string tag;
+};
+
+namespace {
+
+// The writes to PREMP through this process's connection to its store so far, by any session.
+std::uint64_t employeeTableWrites(data::Session& session)
+{
+    data::Company& company = session.company();
+    const std::string_view name = data::PREMP::def().storedName();
+    const data::TableDef* table = company.table(name);
+    if (table == nullptr)
+        return 0;
+    data::StoreConnection& store = company.store(table->store);
+    const std::lock_guard lock(store.mutex());
+    return store.writeCount(name);
+}
+
+std::vector<data::Column> decimalColumnsOfEmployee()
+{
+    std::vector<data::Column> decimals;
+    for (const data::Column& column : data::layoutOf(data::PREMP::def()).columns)
+        if (column.storage == data::Storage::ScaledDecimal || column.storage == data::Storage::TextDecimal)
+            decimals.push_back(column);
+    return decimals;
+}
+
+// The record's decimals as a write leaves them in the buffer: rounded to their places. One that
+// does not fit its field is left for the write to refuse.
+void roundAsWritten(const std::vector<data::Column>& decimals, data::PREMP::Record& record)
+{
+    data::Cell cell;
+    for (const data::Column& column : decimals)
+        if (data::cellOf(column, &record, cell) == data::ErrorCode::Ok)
+            data::storeCell(cell, column, &record);
+}
+
+void logWriteFailure(PayrollRun& payroll, int code, const std::string& tag)
+{
+    logError(payroll.run, "Emp#" + employeeText(payroll) + ": PREmp Write Error" + std::to_string(code) + ", " + tag,
+             tag);
+}
+
+} // namespace
+
+HeldEmployeeRow::HeldEmployeeRow() = default;
+HeldEmployeeRow::~HeldEmployeeRow() = default;
+
+void HeldEmployeeRow::note(PayrollRun& payroll, std::string_view tag)
+{
+    data::Session& session = payroll.run.session;
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    if (employees.manager().rowId() == 0) {
+        // No row to write: the write fails now, as it always did.
+        write(payroll);
+        rewriteEmployeeRow<data::PREMP>(payroll, ": PREmp Write Error", tag);
+        return;
+    }
+    if (!noted_) {
+        noted_ = std::make_unique<Noted>();
+        noted_->decimals = decimalColumnsOfEmployee();
+    }
+    Noted& noted = *noted_;
+    if (noted.waiting && noted.rowId != employees.manager().rowId())
+        write(payroll);
+    roundAsWritten(noted.decimals, employees.rec());
+    noted.row = employees.rec();
+    noted.rowId = employees.manager().rowId();
+    noted.tableWrites = employeeTableWrites(session);
+    noted.tag = std::string(tag);
+    noted.waiting = true;
+}
+
+bool HeldEmployeeRow::restore(PayrollRun& payroll, std::uint32_t employee)
+{
+    if (!noted_ || !noted_->waiting)
+        return false;
+    data::Session& session = payroll.run.session;
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    const Noted& noted = *noted_;
+    if (noted.row.EmployeeID != employee || noted.rowId != employees.manager().rowId() ||
+        noted.tableWrites != employeeTableWrites(session)) {
+        write(payroll);
+        return false;
+    }
+    employees.rec() = noted.row;
+    return true;
+}
+
+void HeldEmployeeRow::write(PayrollRun& payroll)
+{
+    if (!noted_ || !noted_->waiting)
+        return;
+    Noted& noted = *noted_;
+    noted.waiting = false;
+    data::Session& session = payroll.run.session;
+    // A write since the note wrote the buffer, the noted figures within it.
+    if (noted.tableWrites != employeeTableWrites(session))
+        return;
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    const data::PREMP::Record current = employees.rec();
+    int code = data::ErrorCode::Ok;
+    if (noted.rowId == employees.manager().rowId()) {
+        employees.rec() = noted.row;
+        code = employees.tryUpdate();
+    } else {
+        // The buffer has moved to another row: the noted one is read again to be written, and
+        // the other one read back under the buffer's values.
+        employees.rec().EmployeeID = noted.row.EmployeeID;
+        code = employees.tryFetch(data::PREMP::KeyEmployeeID);
+        if (code == data::ErrorCode::Ok) {
+            employees.rec() = noted.row;
+            code = employees.tryUpdate();
+        }
+        employees.rec().EmployeeID = current.EmployeeID;
+        if (const int back = employees.tryFetch(data::PREMP::KeyEmployeeID)) {
+            // No row stands under the buffer: a later write must not go to the noted one.
+            employees.manager().adoptRow(0);
+            logError(payroll.run, "PREmp Read Error" + std::to_string(back) + ", " + noted.tag, noted.tag);
+        }
+    }
+    employees.rec() = current;
+    if (code != data::ErrorCode::Ok)
+        logWriteFailure(payroll, code, noted.tag);
+}
+
+} // namespace corlane::cormisc::payroll
