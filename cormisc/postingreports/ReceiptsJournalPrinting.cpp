@@ -1,5 +1,6 @@
 #include "cormisc/postingreports/ReceiptsJournalPrinting.h"
 
+#include "cormisc/posting/FollowingRowRead.h"
 #include "cormisc/postingreports/PrimaryFileNote.h"
 #include "cormisc/postingreports/ReportFieldBoard.h"
 
@@ -120,10 +121,8 @@ public:
     bool printReceipt(std::int32_t receiptNumber)
     {
         data::Table<data::ARRCPT>& receipts = session_.access<data::ARRCPT>();
-        receipts.clear();
-        receipts.rec().ReceiptNumber = receiptNumber;
         // A receipt that cannot be read again stays unmarked and prints nothing.
-        if (receipts.tryFetch(data::ARRCPT::KeyReceiptNumber) != 0)
+        if (receiptReads_.read(receipts, receiptNumber) != 0)
             return false;
         receipts.rec().Posted = ReceiptReported;
         (void)receipts.tryUpdate();
@@ -278,6 +277,9 @@ private:
     ReportFieldBoard board_;
     ReceiptInvoicesRead invoicesRead_;
     ReceiptCustomersRead customersRead_;
+    // The receipts in journal order: those of one customer mostly follow one another.
+    FollowingRowRead<data::ARRCPT, std::int32_t> receiptReads_{data::ARRCPT::KeyReceiptNumber,
+                                                               &data::ARRCPT::Record::ReceiptNumber};
     Decimal discountOrRetention_{0};
     Decimal grandAmount_{0};
     Decimal grandDiscountRetention_{0};
