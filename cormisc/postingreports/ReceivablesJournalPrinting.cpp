@@ -122,9 +122,7 @@ void ReceivablesJournalPrinter::printFailures(const std::vector<std::string>& fa
 bool ReceivablesJournalPrinter::fetchInvoice(std::uint32_t invoiceId, const char* failure)
 {
     data::Table<data::ARINV>& invoices = session_.access<data::ARINV>();
-    invoices.clear();
-    invoices.rec().InvoiceID = invoiceId;
-    if (invoices.tryFetch(data::ARINV::KeyInvoiceID) == 0)
+    if (invoiceReads_.read(invoices, invoiceId) == 0)
         return true;
     printFailure(clip(session_.errorText()) + failure);
     invoices.clear();

@@ -7,6 +7,8 @@
 // on a page of its own after the trade section. PrintARIPost and PrintARInvoicePostingReports
 // share it; the combined report adds the profit line and "Total Profit".
 
+#include "cordata/tables/ARINV.h"
+#include "cormisc/posting/FollowingRowRead.h"
 #include "cormisc/postingreports/ReceivablesJournalLayout.h"
 #include "cormisc/postingreports/ReceivablesJournalSelection.h"
 #include "cormisc/postingreports/ReportFieldBoard.h"
@@ -65,6 +67,9 @@ private:
     data::Session& session_;
     ReceivablesJournalKind kind_;
     ReportFieldBoard board_;
+    // The invoices in journal order: those of a section mostly follow one another.
+    FollowingRowRead<data::ARINV, std::uint32_t> invoiceReads_{data::ARINV::KeyInvoiceID,
+                                                               &data::ARINV::Record::InvoiceID};
     bool tradePrinted_ = false;
     int lineCounter_ = 1;
     Decimal subtotal_{0};
