@@ -1,5 +1,7 @@
 #include "cormisc/postingreports/ReceiptsJournalPrinting.h"
 
+#include "cormisc/posting/FollowingRowRead.h"
+#include "cormisc/postingreports/FollowingGroupWalk.h"
 #include "cormisc/postingreports/PrimaryFileNote.h"
 #include "cormisc/postingreports/ReportFieldBoard.h"
 
@@ -75,29 +77,27 @@ ReceiptInvoiceFigures readReceiptInvoiceFigures(data::Session& session, std::uin
 // them: the journal writes no invoice, so an invoice that several receipts paid is read once.
 using ReceiptInvoicesRead = ReceiptInvoicesPaid;
 
+// The journal's walk of the applications: the receipts of one customer mostly follow one
+// another, and the journal writes no application.
+using ReceiptLinkWalk = FollowingGroupWalk<data::ARINVREC, std::uint32_t>;
+
 // The invoices the receipt paid, in the order of its links.
 std::vector<ReceiptInvoiceLine> receiptInvoiceLines(data::Session& session, std::int32_t receiptNumber,
-                                                    ReceiptInvoicesRead& read)
+                                                    ReceiptLinkWalk& walk, ReceiptInvoicesRead& read)
 {
     std::vector<ReceiptInvoiceLine> lines;
     data::Table<data::ARINVREC>& links = session.access<data::ARINVREC>();
     if (links.tryOpen() != 0)
         return lines;
-    const auto receipt = static_cast<std::uint32_t>(receiptNumber);
-    links.clear();
-    links.rec().ReceiptNumber = receipt;
-    if (links.set(data::ARINVREC::KeyReceiptNumber) != 0)
-        return lines;
     std::vector<std::uint32_t> invoiceIds;
-    const data::ARINVREC::Record& link = links.rec();
-    while (links.tryNext() == 0 && link.ReceiptNumber == receipt) {
+    walk.forEach(links, static_cast<std::uint32_t>(receiptNumber), [&](const data::ARINVREC::Record& link) {
         ReceiptInvoiceLine line;
         line.received = link.AmountReceived;
         line.discount = link.Discount;
         line.retention = link.RetentionReceived;
         lines.push_back(std::move(line));
         invoiceIds.push_back(link.InvoiceID);
-    }
+    });
     for (std::size_t at = 0; at < lines.size(); ++at) {
         auto known = read.find(invoiceIds[at]);
         if (known == read.end())
@@ -120,10 +120,8 @@ public:
     bool printReceipt(std::int32_t receiptNumber)
     {
         data::Table<data::ARRCPT>& receipts = session_.access<data::ARRCPT>();
-        receipts.clear();
-        receipts.rec().ReceiptNumber = receiptNumber;
         // A receipt that cannot be read again stays unmarked and prints nothing.
-        if (receipts.tryFetch(data::ARRCPT::KeyReceiptNumber) != 0)
+        if (receiptReads_.read(receipts, receiptNumber) != 0)
             return false;
         receipts.rec().Posted = ReceiptReported;
         (void)receipts.tryUpdate();
@@ -179,7 +177,7 @@ private:
     {
         fetchReceiptCustomer(session_, receipt.CUSTOMERID, customersRead_);
         setCustomerFields();
-        const std::vector<ReceiptInvoiceLine> lines = receiptInvoiceLines(session_, receipt.ReceiptNumber, invoicesRead_);
+        const std::vector<ReceiptInvoiceLine> lines = receiptInvoiceLines(session_, receipt.ReceiptNumber, linkWalk_, invoicesRead_);
         Decimal received(0);
         Decimal remaining(0);
         Decimal discounts(0);
@@ -278,6 +276,10 @@ private:
     ReportFieldBoard board_;
     ReceiptInvoicesRead invoicesRead_;
     ReceiptCustomersRead customersRead_;
+    ReceiptLinkWalk linkWalk_{data::ARINVREC::KeyReceiptNumber, &data::ARINVREC::Record::ReceiptNumber};
+    // The receipts in journal order: those of one customer mostly follow one another.
+    FollowingRowRead<data::ARRCPT, std::int32_t> receiptReads_{data::ARRCPT::KeyReceiptNumber,
+                                                               &data::ARRCPT::Record::ReceiptNumber};
     Decimal discountOrRetention_{0};
     Decimal grandAmount_{0};
     Decimal grandDiscountRetention_{0};

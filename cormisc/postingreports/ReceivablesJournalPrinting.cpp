@@ -122,9 +122,7 @@ void ReceivablesJournalPrinter::printFailures(const std::vector<std::string>& fa
 bool ReceivablesJournalPrinter::fetchInvoice(std::uint32_t invoiceId, const char* failure)
 {
     data::Table<data::ARINV>& invoices = session_.access<data::ARINV>();
-    invoices.clear();
-    invoices.rec().InvoiceID = invoiceId;
-    if (invoices.tryFetch(data::ARINV::KeyInvoiceID) == 0)
+    if (invoiceReads_.read(invoices, invoiceId) == 0)
         return true;
     printFailure(clip(session_.errorText()) + failure);
     invoices.clear();
@@ -282,56 +280,54 @@ void ReceivablesJournalPrinter::printTradeBand(const char* kind, int row)
 void ReceivablesJournalPrinter::printTradeLines(Decimal& taxableAmount)
 {
     const std::uint32_t invoiceId = session_.rec<data::ARINV>().InvoiceID;
-    data::Table<data::ARDETAIL>& details = session_.access<data::ARDETAIL>();
-    data::ARDETAIL::Record& line = details.rec();
-    details.clear();
-    line.InvoiceID = invoiceId;
-    // Only this invoice's lines are read: the walk ends after its last one.
-    if (details.setPrefix(data::ARDETAIL::KeyInvoiceID, 1) != 0)
-        return;
-    while (details.tryNext() == 0 && line.InvoiceID == invoiceId) {
-        subtotal_ += Decimal(line.Amount);
-        grandSub_ += Decimal(line.Amount);
-        if (line.TAXABLE != 0)
-            taxableAmount += Decimal(line.Amount);
-        std::string description = sub(line.Description.str(), 1, 50);
-        if (line.SerialID != 0) {
-            data::Table<data::INSERIAL>& serials = session_.access<data::INSERIAL>();
-            serials.clear();
-            serials.rec().SerialID = line.SerialID;
-            if (serials.tryFetch(data::INSERIAL::KeySerialID) == 0)
-                description = String<50>(clip(line.Description.str()) + "  SN: " + serials.rec().SerialNo.str()).str();
-        }
-        board_.setText("LOCALDESCRIPTION", description);
-        if (line.TextFlag == 1) {
-            const std::string text = clip(line.Text.str());
-            board_.setText("TEXTSTRING", text.size() <= ARJLongestLineText ? text : text.substr(0, ARJLongestLineText) + "...");
-            printTradeBand("TRADETEXT", lineCounter_);
-            ++lineCounter_;
-            continue;
-        }
-        std::string where;
-        if (line.ServiceDate != 0 || !line.TicketNo.empty() || !line.JobLocation.empty()) {
-            const std::string date = line.ServiceDate == 0
-                                         ? std::string()
-                                         : arjWithoutLeadingBlanks(
-                                               clip(Picture::parse("d01").format(Decimal(line.ServiceDate))));
-            where = std::string(33, ' ') + "Date: " + date + "   Ticket: " + line.TicketNo.str() +
-                    "   Job Location: " + line.JobLocation.str();
-        }
-        board_.setText("ARD:ITEMID", line.ItemID.str());
-        board_.setValue("ARD:TAXABLE", Decimal(line.TAXABLE != 0 ? 1 : 0));
-        board_.setValue("ARD:QUANTITY", Decimal(line.Quantity));
-        board_.setValue("ARD:UNITPRICE", Decimal(line.UnitPrice));
-        board_.setValue("ARD:AMOUNT", Decimal(line.Amount));
-        board_.setText("ARD:IncomeAccount", line.IncomeAccount.str());
-        printTradeBand("TRADELINE", lineCounter_);
+    lineWalk_.forEach(session_.access<data::ARDETAIL>(), invoiceId, [&](const data::ARDETAIL::Record& line) {
+        printTradeLine(line, taxableAmount);
+    });
+}
+
+void ReceivablesJournalPrinter::printTradeLine(const data::ARDETAIL::Record& line, Decimal& taxableAmount)
+{
+    subtotal_ += Decimal(line.Amount);
+    grandSub_ += Decimal(line.Amount);
+    if (line.TAXABLE != 0)
+        taxableAmount += Decimal(line.Amount);
+    std::string description = sub(line.Description.str(), 1, 50);
+    if (line.SerialID != 0) {
+        data::Table<data::INSERIAL>& serials = session_.access<data::INSERIAL>();
+        serials.clear();
+        serials.rec().SerialID = line.SerialID;
+        if (serials.tryFetch(data::INSERIAL::KeySerialID) == 0)
+            description = String<50>(clip(line.Description.str()) + "  SN: " + serials.rec().SerialNo.str()).str();
+    }
+    board_.setText("LOCALDESCRIPTION", description);
+    if (line.TextFlag == 1) {
+        const std::string text = clip(line.Text.str());
+        board_.setText("TEXTSTRING", text.size() <= ARJLongestLineText ? text : text.substr(0, ARJLongestLineText) + "...");
+        printTradeBand("TRADETEXT", lineCounter_);
         ++lineCounter_;
-        if (!where.empty()) {
-            board_.setText("TEXTSTRING", String<100>(where).str());
-            printTradeBand("TRADETEXT", lineCounter_);
-            ++lineCounter_;
-        }
+        return;
+    }
+    std::string where;
+    if (line.ServiceDate != 0 || !line.TicketNo.empty() || !line.JobLocation.empty()) {
+        const std::string date = line.ServiceDate == 0
+                                     ? std::string()
+                                     : arjWithoutLeadingBlanks(
+                                           clip(Picture::parse("d01").format(Decimal(line.ServiceDate))));
+        where = std::string(33, ' ') + "Date: " + date + "   Ticket: " + line.TicketNo.str() +
+                "   Job Location: " + line.JobLocation.str();
+    }
+    board_.setText("ARD:ITEMID", line.ItemID.str());
+    board_.setValue("ARD:TAXABLE", Decimal(line.TAXABLE != 0 ? 1 : 0));
+    board_.setValue("ARD:QUANTITY", Decimal(line.Quantity));
+    board_.setValue("ARD:UNITPRICE", Decimal(line.UnitPrice));
+    board_.setValue("ARD:AMOUNT", Decimal(line.Amount));
+    board_.setText("ARD:IncomeAccount", line.IncomeAccount.str());
+    printTradeBand("TRADELINE", lineCounter_);
+    ++lineCounter_;
+    if (!where.empty()) {
+        board_.setText("TEXTSTRING", String<100>(where).str());
+        printTradeBand("TRADETEXT", lineCounter_);
+        ++lineCounter_;
     }
 }
 

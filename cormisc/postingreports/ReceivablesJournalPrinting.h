@@ -7,6 +7,10 @@
 // on a page of its own after the trade section. PrintARIPost and PrintARInvoicePostingReports
 // share it; the combined report adds the profit line and "Total Profit".
 
+#include "cordata/tables/ARDETAIL.h"
+#include "cordata/tables/ARINV.h"
+#include "cormisc/posting/FollowingRowRead.h"
+#include "cormisc/postingreports/FollowingGroupWalk.h"
 #include "cormisc/postingreports/ReceivablesJournalLayout.h"
 #include "cormisc/postingreports/ReceivablesJournalSelection.h"
 #include "cormisc/postingreports/ReportFieldBoard.h"
@@ -57,6 +61,7 @@ private:
     void setInvoiceFields();
     void printTradeInvoice();
     void printTradeLines(Decimal& taxableAmount);
+    void printTradeLine(const data::ARDETAIL::Record& line, Decimal& taxableAmount);
     void printTradeBand(const char* kind, int row);
     void printCommissions();
     void printProgressBilling(Decimal& contractTotal);
@@ -65,6 +70,12 @@ private:
     data::Session& session_;
     ReceivablesJournalKind kind_;
     ReportFieldBoard board_;
+    // The invoices in journal order: those of a section mostly follow one another.
+    FollowingRowRead<data::ARINV, std::uint32_t> invoiceReads_{data::ARINV::KeyInvoiceID,
+                                                               &data::ARINV::Record::InvoiceID};
+    // The trade invoices' lines: the invoices of a section mostly follow one another.
+    FollowingGroupWalk<data::ARDETAIL, std::uint32_t> lineWalk_{data::ARDETAIL::KeyInvoiceID,
+                                                                &data::ARDETAIL::Record::InvoiceID};
     bool tradePrinted_ = false;
     int lineCounter_ = 1;
     Decimal subtotal_{0};

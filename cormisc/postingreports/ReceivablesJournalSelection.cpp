@@ -1,5 +1,7 @@
 #include "cormisc/postingreports/ReceivablesJournalSelection.h"
 
+#include "cormisc/posting/FollowingRowRead.h"
+
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
@@ -34,11 +36,12 @@ std::vector<PostedARInvoice> postedARInvoices(data::Table<data::ARINV>& invoices
     return posted;
 }
 
-int markARInvoiceReported(data::Table<data::ARINV>& invoices, std::uint32_t invoiceId)
+// The invoices are marked in the order the posted key gave them, mostly ids one after the other.
+using ARInvoiceReads = FollowingRowRead<data::ARINV, std::uint32_t>;
+
+int markARInvoiceReported(data::Table<data::ARINV>& invoices, ARInvoiceReads& reads, std::uint32_t invoiceId)
 {
-    invoices.clear();
-    invoices.rec().InvoiceID = invoiceId;
-    int code = invoices.tryFetch(data::ARINV::KeyInvoiceID);
+    int code = reads.read(invoices, invoiceId);
     if (code == 0) {
         invoices.rec().Posted = ARInvoiceReported;
         code = invoices.tryUpdate();
@@ -60,8 +63,9 @@ ReceivablesJournalSelection selectReceivablesJournal(data::Session& session)
     bool customerFound = false;
     std::uint32_t foundCustomerId = 0;
     std::string name;
+    ARInvoiceReads reads(data::ARINV::KeyInvoiceID, &data::ARINV::Record::InvoiceID);
     for (const PostedARInvoice& invoice : postedARInvoices(invoices)) {
-        if (markARInvoiceReported(invoices, invoice.invoiceId) != 0)
+        if (markARInvoiceReported(invoices, reads, invoice.invoiceId) != 0)
             selection.failures.push_back(clip(session.errorText()) + " - ARInv Write Error01");
         if (!customerFound || invoice.customerId != foundCustomerId) {
             name.clear();

@@ -20,18 +20,30 @@ std::string_view boardFieldOf(std::string_view name)
 
 } // namespace
 
-void ReportFieldBoard::print(report::Report& page, std::string_view band) const
+const ReportFieldBoard::BandPlaces& ReportFieldBoard::placesOf(report::Report& page, std::string_view band)
 {
+    BandPlaces& places = bands_[std::string(band)];
+    if (places.page == &page)
+        return places;
+    places.page = &page;
+    places.controls.clear();
     for (report::ReportControl& control : page.band(band).controls()) {
         if (control.name().empty())
             continue;
-        const auto found = values_.find(std::string(boardFieldOf(control.name())));
-        if (found == values_.end())
+        places.controls.emplace_back(&control, &values_[std::string(boardFieldOf(control.name()))]);
+    }
+    return places;
+}
+
+void ReportFieldBoard::print(report::Report& page, std::string_view band)
+{
+    for (const auto& [control, place] : placesOf(page, band).controls) {
+        if (!place->has_value())
             continue;
-        if (const auto* text = std::get_if<std::string>(&found->second))
-            control.setText(*text);
+        if (const auto* text = std::get_if<std::string>(&**place))
+            control->setText(*text);
         else
-            control.setValue(std::get<Decimal>(found->second));
+            control->setValue(std::get<Decimal>(**place));
     }
     page.print(band);
 }

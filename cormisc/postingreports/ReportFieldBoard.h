@@ -4,13 +4,20 @@
 // and prints a band with the values it shows: every named control of that band takes the value
 // of its name, if the board holds one. The report's names are unique, so the second and later
 // controls of a field carry a ":2", ":3" ... suffix, which the board reads past.
+//
+// The first print of a band pairs each of its named controls with the board's place for that
+// field, once for the report: a report prints the same bands thousands of times. A place holds
+// no value until the field is set, and then always the value set last.
 
 #include "framework/report/Report.h"
 #include "runtime/Decimal.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -20,10 +27,22 @@ public:
     void setValue(const std::string& name, const Decimal& value) { values_[name] = value; }
 
     // Fills the band's controls from the board and prints it.
-    void print(report::Report& page, std::string_view band) const;
+    void print(report::Report& page, std::string_view band);
 
 private:
-    std::unordered_map<std::string, report::ControlValue> values_;
+    using Place = std::optional<report::ControlValue>;
+    // A band's named controls with the places of their fields, as paired for one page.
+    struct BandPlaces {
+        const report::Report* page = nullptr;
+        std::vector<std::pair<report::ReportControl*, const Place*>> controls;
+    };
+
+    const BandPlaces& placesOf(report::Report& page, std::string_view band);
+
+    // The places are nodes of the map, so a place paired with a control stays where it is
+    // whatever fields are added later.
+    std::unordered_map<std::string, Place> values_;
+    std::unordered_map<std::string, BandPlaces> bands_;
 };
 
 } // namespace corlane::cormisc

@@ -238,9 +238,7 @@ void ARInvPostingCourse::moveBatchInvoices(std::int16_t batchId)
             if (batchNumberOf(invoices.rec().BatchNo) == batchId)
                 ids.push_back(invoices.rec().InvoiceID);
     for (const std::uint32_t invoiceId : ids) {
-        invoices.clear();
-        invoices.rec().InvoiceID = invoiceId;
-        if (const int code = invoices.tryFetch(data::ARINVB::KeyInvoiceID)) {
+        if (const int code = batchInvoiceReads_.read(invoices, invoiceId)) {
             logError(run, "ARInvB Read Error" + std::to_string(code) + ", ARInvPosting - ARIB:InvoiceID=" +
                               std::to_string(invoiceId));
             continue;
@@ -290,9 +288,7 @@ void ARInvPostingCourse::postInvoice(std::int32_t invoiceId)
 {
     PostingRun& run = postingRun();
     data::Table<data::ARINV>& invoices = run.session.access<data::ARINV>();
-    invoices.clear();
-    invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId);
-    if (const int code = invoices.tryFetch(data::ARINV::KeyInvoiceID)) {
+    if (const int code = invoiceReads_.read(invoices, static_cast<std::uint32_t>(invoiceId))) {
         logError(run, "ARInv Read Error" + std::to_string(code) + " - ARI:InvoiceID=" + std::to_string(invoiceId));
         return;
     }

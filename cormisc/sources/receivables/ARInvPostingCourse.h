@@ -3,6 +3,9 @@
 // the tagged batches' invoices into the posted tables, its line walk posts each moved invoice,
 // its closing lines are ARInvFinal's.
 
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVB.h"
+#include "cormisc/posting/FollowingRowRead.h"
 #include "cormisc/sources/SourceCourse.h"
 #include "cormisc/sources/receivables/ReceivablesWork.h"
 
@@ -37,6 +40,12 @@ private:
     void postInvoice(std::int32_t invoiceId);
 
     ReceivablesWork work_;
+    // The batch invoices as the move reads them and the posted ones as the posting walk reads
+    // them, each in ascending id.
+    FollowingRowRead<data::ARINVB, std::uint32_t> batchInvoiceReads_{data::ARINVB::KeyInvoiceID,
+                                                                     &data::ARINVB::Record::InvoiceID};
+    FollowingRowRead<data::ARINV, std::uint32_t> invoiceReads_{data::ARINV::KeyInvoiceID,
+                                                               &data::ARINV::Record::InvoiceID};
     std::vector<std::int32_t> invoicesToPost_;
     std::size_t nextInvoice_ = 0;
     std::int32_t invoicesMoved_ = 0;

@@ -64,12 +64,10 @@ Decimal taxesAndCharges(PostingRun& run)
 }
 
 // The invoice an application pays, into the ARINV buffer; false (logged) when it cannot be read.
-bool readAppliedInvoice(PostingRun& run, const ReceiptWork& receipt, std::uint32_t invoiceId)
+bool readAppliedInvoice(PostingRun& run, ReceiptWork& receipt, std::uint32_t invoiceId)
 {
     data::Table<data::ARINV>& invoices = run.session.access<data::ARINV>();
-    invoices.clear();
-    invoices.rec().InvoiceID = invoiceId;
-    if (const int code = invoices.tryFetch(data::ARINV::KeyInvoiceID)) {
+    if (const int code = receipt.invoiceReads.read(invoices, invoiceId)) {
         logError(run, "ARInv Read Error" + std::to_string(code) + ", ARrecPosting08 - ARR:ReceiptNumber=" +
                           receiptSuffix(receipt),
                  "ARrecPosting08");

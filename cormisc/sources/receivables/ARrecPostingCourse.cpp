@@ -114,6 +114,7 @@ void ARrecPostingCourse::resetSource()
     work_ = ReceivablesWork();
     work_.effectiveDate = run.module.EFFECTIVEDATE;
     receipt_ = ReceiptWork();
+    receiptReads_ = ReceiptReads(data::ARRCPT::KeyReceiptNumber, &data::ARRCPT::Record::ReceiptNumber);
     receiptsMoved_ = 0;
     depositLines_.clear();
 }
@@ -259,9 +260,7 @@ bool ARrecPostingCourse::takeReceipt(std::int32_t receiptNumber)
     receipt_.PostedReceiptNumber = receiptNumber;
     receipt_.BatchReceiptNumber = 0;
     data::Table<data::ARRCPT>& receipts = run.session.access<data::ARRCPT>();
-    receipts.clear();
-    receipts.rec().ReceiptNumber = receiptNumber;
-    if (const int code = receipts.tryFetch(data::ARRCPT::KeyReceiptNumber)) {
+    if (const int code = receiptReads_.read(receipts, receiptNumber)) {
         logError(run, "ARRcpt Read Error" + std::to_string(code) + ", ARrecPosting - ARR:ReceiptNumber=" +
                           std::to_string(receiptNumber));
         return false;

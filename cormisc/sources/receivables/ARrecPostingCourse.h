@@ -3,7 +3,9 @@
 // the tagged batches' receipts into the posted tables, its line walk posts each moved receipt,
 // its later walks write the summary lines and gather the deposits.
 
+#include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cormisc/posting/FollowingRowRead.h"
 #include "cormisc/sources/SourceCourse.h"
 #include "cormisc/sources/receivables/ReceivablesWork.h"
 
@@ -54,8 +56,12 @@ private:
         data::GLTRANS::Record line;
     };
 
+    // The receipts as the posting and deposit walks read them, in ascending number.
+    using ReceiptReads = FollowingRowRead<data::ARRCPT, std::int32_t>;
+
     ReceivablesWork work_;
     ReceiptWork receipt_;
+    ReceiptReads receiptReads_{data::ARRCPT::KeyReceiptNumber, &data::ARRCPT::Record::ReceiptNumber};
     std::vector<std::int32_t> receiptNumbers_;
     std::unordered_map<std::int32_t, std::int32_t> batchNumbers_; // posted number -> number in its batch
     std::unordered_set<std::int32_t> receiptsWithCards_;          // batch receipts with authorisations

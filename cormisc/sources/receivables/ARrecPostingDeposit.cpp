@@ -49,9 +49,7 @@ void ARrecPostingCourse::depositReceipt(std::int32_t receiptNumber)
 {
     PostingRun& run = postingRun();
     data::Table<data::ARRCPT>& receipts = run.session.access<data::ARRCPT>();
-    receipts.clear();
-    receipts.rec().ReceiptNumber = receiptNumber;
-    if (const int code = receipts.tryFetch(data::ARRCPT::KeyReceiptNumber)) {
+    if (const int code = receiptReads_.read(receipts, receiptNumber)) {
         logError(run, "ARRcpt Read Error" + std::to_string(code) + ", ARrecPosting16 - ARR:ReceiptNumber=" +
                           std::to_string(receiptNumber),
                  "ARrecPosting16");

@@ -20,7 +20,9 @@ bool MakeCSDetail(PostingRun& run, std::vector<ARDetailIdPair>& detailIds)
     if (lines.tryPrimeAutoInc() != 0)
         logError(run, "Error AutoIncrementing CSDetail, MakeCSDetail01", "MakeCSDetail01");
     const auto recordId = posted.RecordID;
-    data::copyByName(data::CSDETB::def(), &batch, data::CSDETAIL::def(), &posted);
+    // The fields are paired by name once for every line of every run.
+    static const data::RecordCopyPlan lineCopy(data::CSDETB::def(), data::CSDETAIL::def());
+    lineCopy.copy(&batch, &posted);
     posted.RecordID = recordId;
     posted.HeaderID = session.rec<data::CSHEADER>().RecordID;
     if (lines.tryInsert() != 0) {

@@ -18,7 +18,9 @@ bool MakeCSHeader(PostingRun& run)
     if (sales.tryPrimeAutoInc() != 0)
         logError(run, "Error AutoIncrementing CSHeader, MakeCSHeader01", "MakeCSHeader01");
     const auto recordId = posted.RecordID;
-    data::copyByName(data::CSHEADB::def(), &batch, data::CSHEADER::def(), &posted);
+    // The fields are paired by name once for every sale of every run.
+    static const data::RecordCopyPlan saleCopy(data::CSHEADB::def(), data::CSHEADER::def());
+    saleCopy.copy(&batch, &posted);
     posted.RecordID = recordId;
     posted.Posted = 0;
     posted.PostedJournalNo = 0;

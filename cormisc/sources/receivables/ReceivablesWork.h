@@ -9,6 +9,8 @@
 // receivable queues and inventory accounts of a large run keep every cent. Item ids and accounts
 // are kept whole (an item id of 25 characters, an account of 12).
 
+#include "cordata/tables/ARINV.h"
+#include "cormisc/posting/FollowingRowRead.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
@@ -147,6 +149,10 @@ struct ReceiptWork {
     // The invoices the run has paid, with their figures as it last wrote them, for its receipts
     // journal; an invoice whose last write failed is not among them.
     ReceiptInvoicesPaid invoicesPaid;
+    // The invoices the applications pay, as their walk reads them: a receipt's invoices, and
+    // those of the receipts that follow it, often have ids one after the other.
+    FollowingRowRead<data::ARINV, std::uint32_t> invoiceReads{data::ARINV::KeyInvoiceID,
+                                                              &data::ARINV::Record::InvoiceID};
 
     // The row of `account` in the A/R account queue, made (both amounts 0) when missing.
     ARAccountQueueEntry& accountRow(std::string_view account)
