@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace corlane::data {
 
@@ -280,9 +281,8 @@ void TableManager::keepPosition()
     if (!walk_.positionInPage)
         return;
     const std::vector<KeyTerm>& terms = walk_.key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(walk_.key)];
-    const std::size_t row = static_cast<std::size_t>(walk_.pageIndex) * layout_.columns.size();
     for (std::size_t i = static_cast<std::size_t>(walk_.prefix); i < terms.size(); ++i)
-        walk_.values[i] = walk_.cells[row + static_cast<std::size_t>(terms[i].column)];
+        walk_.values[i] = walk_.positionKey[i];
     walk_.rowid = walk_.rowids[static_cast<std::size_t>(walk_.pageIndex)];
     walk_.positionInPage = false;
 }
@@ -385,13 +385,19 @@ int TableManager::step(bool forward)
             const auto row = static_cast<std::size_t>(++walk_.pageIndex);
             walk_.positionInPage = true;
             walk_.from = Walk::From::Row;
+            keepPositionKey(&walk_.cells[row * columns]);
             const std::int64_t rowid = walk_.rowids[row];
             if (!walk_.movedOn.empty() && walk_.movedOn.count(rowid) != 0)
                 continue; // updated by this walk into a later place: given once already
             if (const int code = deliver(&walk_.cells[row * columns]))
                 return code;
             current_ = rowid;
-            keepStored(&walk_.cells[row * columns], walk_.pageTransaction, walk_.pageUndone);
+            // The page's row becomes the stored row without copying its values: the walk reads
+            // on from its position's key values, which it keeps apart.
+            storedCells_.resize(columns);
+            for (std::size_t i = 0; i < columns; ++i)
+                std::swap(storedCells_[i], walk_.cells[row * columns + i]);
+            keepStored(nullptr, walk_.pageTransaction, walk_.pageUndone);
             session_.clearError();
             return ErrorCode::Ok;
         }
@@ -414,8 +420,17 @@ bool TableManager::walkStandsOnCurrent() const
     return position == current_;
 }
 
+// The walked key's values of the page row the walk now stands on (`cells`).
+void TableManager::keepPositionKey(const Cell* cells)
+{
+    const std::vector<KeyTerm>& terms = walk_.key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(walk_.key)];
+    walk_.positionKey.resize(terms.size());
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        walk_.positionKey[i] = cells[terms[i].column];
+}
+
 // Whether the buffer's values of the walked key differ from those of the walk's position.
-bool TableManager::keyMoved(const Cell* before)
+bool TableManager::keyMoved()
 {
     if (walk_.key < 0)
         return false;
@@ -424,7 +439,7 @@ bool TableManager::keyMoved(const Cell* before)
     for (std::size_t i = 0; i < terms.size(); ++i) {
         const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
         // A kept position holds the prefix values and the row's own values after them.
-        const Cell& old = walk_.positionInPage ? before[terms[i].column] : walk_.values[i];
+        const Cell& old = walk_.positionInPage ? walk_.positionKey[i] : walk_.values[i];
         if (cellOf(column, record_, now) != ErrorCode::Ok || !manager_detail::sameCell(old, now, column.storage))
             return true;
     }
@@ -671,10 +686,7 @@ int TableManager::tryUpdate()
     if (const int code = writable())
         return code;
     const bool onWalk = walkStandsOnCurrent();
-    const Cell* position = walk_.positionInPage
-                               ? &walk_.cells[static_cast<std::size_t>(walk_.pageIndex) * layout_.columns.size()]
-                               : nullptr;
-    const bool moved = onWalk && keyMoved(position);
+    const bool moved = onWalk && keyMoved();
     const bool exact = storedIsExact();
     // Only the changed columns when the row is known as stored; every column otherwise.
     bool any = false;

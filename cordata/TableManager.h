@@ -117,7 +117,9 @@ private:
         std::vector<Cell> values;           // per key term: prefix, start or position values
         std::int64_t rowid = 0;             // the position's row id
         bool positionInPage = false;        // the position is page row pageIndex
-        // The page: rows read ahead in one direction.
+        std::vector<Cell> positionKey;      // per key term: that row's value
+        // The page: rows read ahead in one direction. A row given to the buffer leaves its cells
+        // to the stored row (storedCells_) and keeps only its key values (positionKey).
         std::vector<Cell> cells;            // pageRows × columns
         std::vector<std::int64_t> rowids;
         int pageRows = 0;
@@ -152,7 +154,8 @@ private:
     int readWalkRows(SqlStatement& statement, const std::vector<KeyTerm>& terms, WalkBound bound, int limit, int& rows);
     void keepPosition();
     bool walkStandsOnCurrent() const;
-    bool keyMoved(const Cell* before);
+    void keepPositionKey(const Cell* cells);
+    bool keyMoved();
     int primeAutoIncValue(std::int64_t& value);
     bool nextAutoIncKnown(std::int64_t& value);
     bool autoIncKnownNow() const;
