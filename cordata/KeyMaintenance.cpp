@@ -225,6 +225,8 @@ int buildKeys(Session& session, const TableDef& table)
     // keys' entries move with it.
     if (const int code = key_maintenance_detail::refillFoldedText(session, store, *keyed.table))
         return code;
+    // Rows the table managers hold or know of may have changed their folded text.
+    ++store.writeCount(keyed.table->storedName());
     session.clearError();
     return ErrorCode::Ok;
 }

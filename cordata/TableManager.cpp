@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace corlane::data {
 
@@ -133,6 +134,7 @@ void TableManager::close()
     open_ = false;
     current_ = 0;
     storedRow_ = 0;
+    autoIncKnown_ = AutoIncKnown{};
     walk_ = Walk{};
     // The prepared statements go with it: the next open prepares them again.
     insert_ = SqlStatement();
@@ -279,9 +281,8 @@ void TableManager::keepPosition()
     if (!walk_.positionInPage)
         return;
     const std::vector<KeyTerm>& terms = walk_.key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(walk_.key)];
-    const std::size_t row = static_cast<std::size_t>(walk_.pageIndex) * layout_.columns.size();
     for (std::size_t i = static_cast<std::size_t>(walk_.prefix); i < terms.size(); ++i)
-        walk_.values[i] = walk_.cells[row + static_cast<std::size_t>(terms[i].column)];
+        walk_.values[i] = walk_.positionKey[i];
     walk_.rowid = walk_.rowids[static_cast<std::size_t>(walk_.pageIndex)];
     walk_.positionInPage = false;
 }
@@ -384,13 +385,19 @@ int TableManager::step(bool forward)
             const auto row = static_cast<std::size_t>(++walk_.pageIndex);
             walk_.positionInPage = true;
             walk_.from = Walk::From::Row;
+            keepPositionKey(&walk_.cells[row * columns]);
             const std::int64_t rowid = walk_.rowids[row];
             if (!walk_.movedOn.empty() && walk_.movedOn.count(rowid) != 0)
                 continue; // updated by this walk into a later place: given once already
             if (const int code = deliver(&walk_.cells[row * columns]))
                 return code;
             current_ = rowid;
-            keepStored(&walk_.cells[row * columns], walk_.pageTransaction, walk_.pageUndone);
+            // The page's row becomes the stored row without copying its values: the walk reads
+            // on from its position's key values, which it keeps apart.
+            storedCells_.resize(columns);
+            for (std::size_t i = 0; i < columns; ++i)
+                std::swap(storedCells_[i], walk_.cells[row * columns + i]);
+            keepStored(nullptr, walk_.pageTransaction, walk_.pageUndone);
             session_.clearError();
             return ErrorCode::Ok;
         }
@@ -413,8 +420,17 @@ bool TableManager::walkStandsOnCurrent() const
     return position == current_;
 }
 
+// The walked key's values of the page row the walk now stands on (`cells`).
+void TableManager::keepPositionKey(const Cell* cells)
+{
+    const std::vector<KeyTerm>& terms = walk_.key < 0 ? storedOrder_ : keyTerms_[static_cast<std::size_t>(walk_.key)];
+    walk_.positionKey.resize(terms.size());
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        walk_.positionKey[i] = cells[terms[i].column];
+}
+
 // Whether the buffer's values of the walked key differ from those of the walk's position.
-bool TableManager::keyMoved(const Cell* before)
+bool TableManager::keyMoved()
 {
     if (walk_.key < 0)
         return false;
@@ -423,7 +439,7 @@ bool TableManager::keyMoved(const Cell* before)
     for (std::size_t i = 0; i < terms.size(); ++i) {
         const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
         // A kept position holds the prefix values and the row's own values after them.
-        const Cell& old = walk_.positionInPage ? before[terms[i].column] : walk_.values[i];
+        const Cell& old = walk_.positionInPage ? walk_.positionKey[i] : walk_.values[i];
         if (cellOf(column, record_, now) != ErrorCode::Ok || !manager_detail::sameCell(old, now, column.storage))
             return true;
     }
@@ -526,14 +542,78 @@ int TableManager::primeAutoIncValue(std::int64_t& value)
     if (bindKey(highest_[key], table_.autoIncKey, terms.size() - 1) != ErrorCode::Ok)
         return session_.fail(ErrorCode::ValueDoesNotFit);
     const int rc = highest_[key].step();
-    value = rc == SQLITE_ROW ? highest_[key].columnInt64(0) + 1 : 1;
+    const bool anyRow = rc == SQLITE_ROW;
+    const std::int64_t highest = anyRow ? highest_[key].columnInt64(0) : 0;
+    value = anyRow ? highest + 1 : 1;
     highest_[key].reset();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         return session_.failFromStore(*store_, rc);
+    // bindKey left the leading components' values in keyCells_.
+    autoIncKnown_.leading.assign(keyCells_.begin(), keyCells_.begin() + static_cast<std::ptrdiff_t>(terms.size() - 1));
+    autoIncKnown_.anyRow = anyRow;
+    autoIncKnown_.highest = highest;
+    autoIncKnown_.transaction = ownTransaction();
+    autoIncKnown_.writes = *writes_;
+    storeAutoIncValue(value);
+    return ErrorCode::Ok;
+}
+
+void TableManager::storeAutoIncValue(std::int64_t value)
+{
+    const KeyTerm& last = keyTerms_[static_cast<std::size_t>(table_.autoIncKey)].back();
     Cell cell;
     cell.integer = value;
-    storeCell(cell, layout_.columns[static_cast<std::size_t>(terms.back().column)], record_);
-    return ErrorCode::Ok;
+    storeCell(cell, layout_.columns[static_cast<std::size_t>(last.column)], record_);
+}
+
+// Whether autoIncKnown_ still holds for the table as the store has it now. The caller holds the
+// store's mutex.
+bool TableManager::autoIncKnownNow() const
+{
+    return autoIncKnown_.transaction != 0 && autoIncKnown_.transaction == ownTransaction()
+           && autoIncKnown_.writes == *writes_;
+}
+
+// The value a query would prime, when autoIncKnown_ holds and the buffer's leading components
+// are the ones it knows.
+bool TableManager::nextAutoIncKnown(std::int64_t& value)
+{
+    if (!autoIncKnownNow())
+        return false;
+    const std::vector<KeyTerm>& terms = keyTerms_[static_cast<std::size_t>(table_.autoIncKey)];
+    if (terms.empty() || autoIncKnown_.leading.size() != terms.size() - 1)
+        return false;
+    for (std::size_t i = 0; i + 1 < terms.size(); ++i) {
+        const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
+        if (cellOf(column, record_, keyCell_) != ErrorCode::Ok
+            || !manager_detail::sameCell(autoIncKnown_.leading[i], keyCell_, column.storage))
+            return false;
+    }
+    value = autoIncKnown_.anyRow ? autoIncKnown_.highest + 1 : 1;
+    return true;
+}
+
+// After this manager's insert of the buffer, while autoIncKnown_ held just before it: a row with
+// the leading values it knows raises the highest value; a row with other leading values (which
+// a case-insensitive component may still count among them) leaves nothing known.
+void TableManager::learnInsertedAutoInc()
+{
+    const std::vector<KeyTerm>& terms = keyTerms_[static_cast<std::size_t>(table_.autoIncKey)];
+    for (std::size_t i = 0; i + 1 < terms.size(); ++i) {
+        const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
+        if (cellOf(column, record_, keyCell_) != ErrorCode::Ok
+            || !manager_detail::sameCell(autoIncKnown_.leading[i], keyCell_, column.storage)) {
+            autoIncKnown_.transaction = 0;
+            return;
+        }
+    }
+    if (cellOf(layout_.columns[static_cast<std::size_t>(terms.back().column)], record_, keyCell_) != ErrorCode::Ok) {
+        autoIncKnown_.transaction = 0;
+        return;
+    }
+    autoIncKnown_.highest = autoIncKnown_.anyRow ? std::max(autoIncKnown_.highest, keyCell_.integer) : keyCell_.integer;
+    autoIncKnown_.anyRow = true;
+    autoIncKnown_.writes = *writes_;
 }
 
 int TableManager::tryPrimeAutoInc()
@@ -544,8 +624,11 @@ int TableManager::tryPrimeAutoInc()
         return session_.fail(ErrorCode::InvalidRecordDeclaration);
     std::lock_guard lock(store_->mutex());
     std::int64_t value = 0;
-    if (const int code = primeAutoIncValue(value))
+    if (nextAutoIncKnown(value)) {
+        storeAutoIncValue(value);
+    } else if (const int code = primeAutoIncValue(value)) {
         return code;
+    }
     autoIncPrimed_ = true;
     session_.clearError();
     return ErrorCode::Ok;
@@ -572,7 +655,10 @@ int TableManager::tryInsert()
         }
         insert_.reset();
         if (rc == SQLITE_DONE) {
+            const bool knew = autoIncKnownNow();
             ++*writes_;
+            if (knew)
+                learnInsertedAutoInc();
             session_.clearError();
             return ErrorCode::Ok;
         }
@@ -600,10 +686,7 @@ int TableManager::tryUpdate()
     if (const int code = writable())
         return code;
     const bool onWalk = walkStandsOnCurrent();
-    const Cell* position = walk_.positionInPage
-                               ? &walk_.cells[static_cast<std::size_t>(walk_.pageIndex) * layout_.columns.size()]
-                               : nullptr;
-    const bool moved = onWalk && keyMoved(position);
+    const bool moved = onWalk && keyMoved();
     const bool exact = storedIsExact();
     // Only the changed columns when the row is known as stored; every column otherwise.
     bool any = false;

@@ -117,7 +117,9 @@ private:
         std::vector<Cell> values;           // per key term: prefix, start or position values
         std::int64_t rowid = 0;             // the position's row id
         bool positionInPage = false;        // the position is page row pageIndex
-        // The page: rows read ahead in one direction.
+        std::vector<Cell> positionKey;      // per key term: that row's value
+        // The page: rows read ahead in one direction. A row given to the buffer leaves its cells
+        // to the stored row (storedCells_) and keeps only its key values (positionKey).
         std::vector<Cell> cells;            // pageRows × columns
         std::vector<std::int64_t> rowids;
         int pageRows = 0;
@@ -152,8 +154,13 @@ private:
     int readWalkRows(SqlStatement& statement, const std::vector<KeyTerm>& terms, WalkBound bound, int limit, int& rows);
     void keepPosition();
     bool walkStandsOnCurrent() const;
-    bool keyMoved(const Cell* before);
+    void keepPositionKey(const Cell* cells);
+    bool keyMoved();
     int primeAutoIncValue(std::int64_t& value);
+    bool nextAutoIncKnown(std::int64_t& value);
+    bool autoIncKnownNow() const;
+    void learnInsertedAutoInc();
+    void storeAutoIncValue(std::int64_t value);
     int writable();
     int writeCurrentRow(SqlStatement& statement, bool& written);
     std::uint64_t ownTransaction() const;
@@ -208,6 +215,19 @@ private:
     std::vector<char> changedColumns_;    // per column: 1 when the buffer changed it
     std::map<std::vector<char>, SqlStatement> changedColumnUpdates_;
     bool autoIncPrimed_ = false;
+    // The highest value of the auto-increment key's last component among the rows whose leading
+    // components are `leading`, as this manager last found it by a query and then raised by its
+    // own inserts. It is exact while this session's own transaction numbered `transaction` lasts
+    // and the table's write count is still `writes`: no one else can have added a row meanwhile,
+    // and every write through the data layer moves the count. A prime then needs no query.
+    struct AutoIncKnown {
+        std::vector<Cell> leading;
+        bool anyRow = false;              // some row has the leading values
+        std::int64_t highest = 0;         // their highest last component
+        std::uint64_t transaction = 0;    // 0: nothing known
+        std::uint64_t writes = 0;
+    };
+    AutoIncKnown autoIncKnown_;
     Walk walk_;
 };
 

@@ -331,6 +331,63 @@ TEST_F(TableWalk, AWalkThatMovesRowsBackwardsInItsKeyVisitsEveryRowOnce)
         EXPECT_EQ(count, 1) << "row " << id;
 }
 
+// Inside the session's transaction, where the row a walk gives is known as stored: each row is
+// written twice, once with a change and once back as it was, some unchanged, and now and then
+// another row is fetched and changed in the middle of the walk. Every row is given once, in key
+// order across the pages, and the store ends with each row's last values.
+TEST_F(TableWalk, AWalkAcrossPagesWritingRowsAsItGoesStoresTheLastValueOfEach)
+{
+    for (int id = 1; id <= ManyRows; ++id)
+        addPerson(id, "p" + std::to_string(id), 2000, id);
+    ASSERT_EQ(session().logout(5, {&PEOPLE::def()}), 0);
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyAmount), 0);
+    std::vector<int> seen;
+    while (people().next() == 0) {
+        const int id = person().RecordID;
+        seen.push_back(id);
+        if (id % 7 == 0) {
+            ASSERT_EQ(people().update(), 0); // nothing changed
+            continue;
+        }
+        person().Name = "changed";
+        person().Score = id;
+        person().Born = makeDate(6, 30, 2024); // the value the row before took
+        ASSERT_EQ(people().update(), 0);
+        person().Name = "p" + std::to_string(id); // back as it was
+        ASSERT_EQ(people().update(), 0);
+        if (id % 10 == 0 && id + 25 <= ManyRows) {
+            people().clear();
+            person().RecordID = id + 25;
+            ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
+            person().Figures[1] = id;
+            ASSERT_EQ(people().update(), 0);
+        }
+    }
+    ASSERT_EQ(session().commit(), 0);
+    std::vector<int> all(ManyRows);
+    for (int id = 1; id <= ManyRows; ++id)
+        all[static_cast<std::size_t>(id - 1)] = id;
+    EXPECT_EQ(seen, all);
+
+    auto other = company_.newSession();
+    Table<PEOPLE>& theirs = other->access<PEOPLE>();
+    ASSERT_EQ(theirs.open(), 0);
+    ASSERT_EQ(theirs.setFirst(PEOPLE::KeyRecordID), 0);
+    int read = 0;
+    while (theirs.next() == 0) {
+        const int id = theirs.rec().RecordID;
+        ++read;
+        EXPECT_EQ(theirs.rec().Name, "p" + std::to_string(id));
+        EXPECT_EQ(theirs.rec().Score, id % 7 == 0 ? 0.0 : id) << "row " << id;
+        EXPECT_EQ(theirs.rec().Born, id % 7 == 0 ? makeDate(1, 1, 2000) : makeDate(6, 30, 2024)) << "row " << id;
+        const int fetchedBy = id - 25;
+        const bool changedInPassing = fetchedBy >= 1 && fetchedBy % 10 == 0 && fetchedBy % 7 != 0;
+        EXPECT_EQ(theirs.rec().Figures[1], Decimal::fromScaled(changedInPassing ? fetchedBy * 100 : 0, 2)) << "row " << id;
+        EXPECT_EQ(theirs.rec().Amount, Decimal::fromScaled(id * 100, 2));
+    }
+    EXPECT_EQ(read, ManyRows);
+}
+
 TEST_F(TableWalk, AWalkThatDeletesEachRowItReadsVisitsThemAll)
 {
     for (int id = 1; id <= ManyRows; ++id)
