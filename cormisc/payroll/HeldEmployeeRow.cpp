@@ -9,6 +9,7 @@
 #include "cordata/tables/PREMP.h"
 #include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/payroll/TableWrites.h"
 #include "cormisc/posting/RunLog.h"
 
 #include <mutex>
@@ -26,19 +27,6 @@ struct HeldEmployeeRow::Noted {
 };
 
 namespace {
-
-// The writes to PREMP through this process's connection to its store so far, by any session.
-std::uint64_t employeeTableWrites(data::Session& session)
-{
-    data::Company& company = session.company();
-    const std::string_view name = data::PREMP::def().storedName();
-    const data::TableDef* table = company.table(name);
-    if (table == nullptr)
-        return 0;
-    data::StoreConnection& store = company.store(table->store);
-    const std::lock_guard lock(store.mutex());
-    return store.writeCount(name);
-}
 
 std::vector<data::Column> decimalColumnsOfEmployee()
 {
@@ -90,7 +78,7 @@ void HeldEmployeeRow::note(PayrollRun& payroll, std::string_view tag)
     roundAsWritten(noted.decimals, employees.rec());
     noted.row = employees.rec();
     noted.rowId = employees.manager().rowId();
-    noted.tableWrites = employeeTableWrites(session);
+    noted.tableWrites = tableWritesSoFar(session, data::PREMP::def());
     noted.tag = std::string(tag);
     noted.waiting = true;
 }
@@ -103,7 +91,7 @@ bool HeldEmployeeRow::restore(PayrollRun& payroll, std::uint32_t employee)
     data::Table<data::PREMP>& employees = session.access<data::PREMP>();
     const Noted& noted = *noted_;
     if (noted.row.EmployeeID != employee || noted.rowId != employees.manager().rowId() ||
-        noted.tableWrites != employeeTableWrites(session)) {
+        noted.tableWrites != tableWritesSoFar(session, data::PREMP::def())) {
         write(payroll);
         return false;
     }
@@ -119,7 +107,7 @@ void HeldEmployeeRow::write(PayrollRun& payroll)
     noted.waiting = false;
     data::Session& session = payroll.run.session;
     // A write since the note wrote the buffer, the noted figures within it.
-    if (noted.tableWrites != employeeTableWrites(session))
+    if (noted.tableWrites != tableWritesSoFar(session, data::PREMP::def()))
         return;
     data::Table<data::PREMP>& employees = session.access<data::PREMP>();
     const data::PREMP::Record current = employees.rec();

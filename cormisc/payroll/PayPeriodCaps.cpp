@@ -15,6 +15,7 @@
 #include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/payroll/TableWrites.h"
 #include "cormisc/posting/RunLog.h"
 
 #include <cstdint>
@@ -29,20 +30,6 @@ namespace {
 constexpr int WeeksInYear = 52;
 
 enum class CappedCharge { WorkersCompensation, Liability };
-
-// The writes to the detail rows through this process's connection to their store so far, by
-// any session: a figure that moves whenever the rows may have changed.
-std::uint64_t payCapDetailWrites(data::Session& session)
-{
-    data::Company& company = session.company();
-    const std::string_view name = data::PRDETAIL::def().storedName();
-    const data::TableDef* table = company.table(name);
-    if (table == nullptr)
-        return 0;
-    data::StoreConnection& store = company.store(table->store);
-    const std::lock_guard lock(store.mutex());
-    return store.writeCount(name);
-}
 
 // Adds the workers' compensation and liability gross of the detail rows of one check.
 void addCheckDetailGross(data::Session& session, std::uint32_t transId, UnpaidChecksGross& gross)
@@ -85,12 +72,12 @@ Decimal unpaidChecksGross(PayrollRun& payroll, const data::PRTRANS::Record& chec
     UnpaidChecksGross& kept = payroll.PayCapGross;
     const bool keepable = written && check.Paid == 0 && check.TransID != 0;
     const bool good = keepable && kept.transId == check.TransID && kept.employee == check.EmployeeID &&
-                      kept.detailWrites == payCapDetailWrites(session);
+                      kept.detailWrites == tableWritesSoFar(session, data::PRDETAIL::def());
     if (!good) {
         kept = grossOfUnpaidChecks(session, check.EmployeeID);
         kept.employee = check.EmployeeID;
         kept.transId = keepable ? check.TransID : 0;
-        kept.detailWrites = payCapDetailWrites(session);
+        kept.detailWrites = tableWritesSoFar(session, data::PRDETAIL::def());
     }
     return charge == CappedCharge::WorkersCompensation ? kept.workersComp : kept.liability;
 }
@@ -157,7 +144,7 @@ void noteCheckDetailAdded(PayrollRun& payroll)
     const data::PRDETAIL::Record& detail = session.rec<data::PRDETAIL>();
     // Good only when the one write since is this row's insert.
     if (kept.transId == 0 || kept.transId != detail.TransID ||
-        payCapDetailWrites(session) != kept.detailWrites + 1) {
+        tableWritesSoFar(session, data::PRDETAIL::def()) != kept.detailWrites + 1) {
         kept.transId = 0;
         return;
     }
