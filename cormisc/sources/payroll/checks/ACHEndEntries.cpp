@@ -73,8 +73,7 @@ void writeOffsetEntry(PostingRun& run, ACHRunValues& ach, data::TextTable& post2
     run.ACHEntryHash = Decimal(run.ACHEntryHash) + Decimal(nachaRoutingValue(routing));
     ++ach.EntrySequence;
     run.ACHTotalDebit = Decimal(run.ACHTotalDebit) + ach.BatchCreditSum;
-    NachaEntry entry;
-    entry.transactionCode = Decimal(run.ACHTotalDebit).isZero() ? "28" : "27";
+    NachaEntry entry{.transactionCode = Decimal(run.ACHTotalDebit).isZero() ? "28" : "27"};
     entry.receivingRouting = routing;
     entry.accountNumber = achTrimmed(bank.BankAccountNumber.clip());
     entry.amount = ach.BatchCreditSum;
