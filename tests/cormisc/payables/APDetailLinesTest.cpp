@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace corlane::cormisc::testing {
 namespace {
 
@@ -162,38 +164,10 @@ TEST(APDetailLines, CancellingBetweenLinesStopsBeforeTheBackChargeAndPayables)
     EXPECT_EQ(company.port().remaining(), 0u);
 }
 
-TEST(APDetailLines, TheInvoicesAmortisationSchedulesMoveToThePostedInvoice)
+// Amortisation schedules of the given invoices, each waiting (0) or posted (1).
+void addSchedules(APDetailCompany& company, std::initializer_list<std::pair<int, int>> rows)
 {
-    APDetailCompany company;
-    company.addInvoice({.id = 1, .batchId = 41, .approved = "10.00"});
     data::Table<data::GLAMORT>& schedules = company.session().access<data::GLAMORT>();
-    for (const auto& [invoiceId, posted] : {std::pair{41, 0}, {41, 1}, {42, 0}}) {
-        schedules.clear();
-        ASSERT_EQ(schedules.tryPrimeAutoInc(), 0);
-        schedules.rec().APInvoiceID = invoiceId;
-        schedules.rec().Posted = static_cast<std::uint8_t>(posted);
-        ASSERT_EQ(schedules.tryInsert(), 0);
-    }
-
-    company.post(1);
-
-    std::vector<std::string> found;
-    schedules.clear();
-    ASSERT_EQ(schedules.setStored(), 0);
-    while (schedules.tryNext() == 0)
-        found.push_back(std::to_string(schedules.rec().APInvoiceID) + "/" + std::to_string(schedules.rec().Posted) +
-                        "/" + std::to_string(schedules.rec().FiscalPeriod));
-    EXPECT_EQ(found, (std::vector<std::string>{"1/1/3", "41/1/0", "42/0/0"}));
-}
-
-TEST(APDetailLines, OnlyTheBatchInvoicesOwnWaitingSchedulesMoveAmongManyOthers)
-{
-    APDetailCompany company;
-    company.addInvoice({.id = 1, .batchId = 41, .approved = "10.00"});
-    data::Table<data::GLAMORT>& schedules = company.session().access<data::GLAMORT>();
-    // Stored out of the order of their invoices: the invoice's own waiting schedules (41/0) lie
-    // between other invoices' and a posted one of its own.
-    const std::pair<int, int> rows[] = {{43, 0}, {41, 0}, {40, 0}, {41, 1}, {42, 0}, {41, 0}, {1, 0}, {41, 0}};
     for (const auto& [invoiceId, posted] : rows) {
         schedules.clear();
         ASSERT_EQ(schedules.tryPrimeAutoInc(), 0);
@@ -201,15 +175,47 @@ TEST(APDetailLines, OnlyTheBatchInvoicesOwnWaitingSchedulesMoveAmongManyOthers)
         schedules.rec().Posted = static_cast<std::uint8_t>(posted);
         ASSERT_EQ(schedules.tryInsert(), 0);
     }
+}
+
+// The stored schedules as "invoice/posted", with "/period" where asked.
+std::vector<std::string> storedSchedules(APDetailCompany& company, bool withPeriod)
+{
+    data::Table<data::GLAMORT>& schedules = company.session().access<data::GLAMORT>();
+    std::vector<std::string> found;
+    schedules.clear();
+    if (schedules.setStored() != 0)
+        return {"setStored failed"};
+    while (schedules.tryNext() == 0) {
+        std::string row = std::to_string(schedules.rec().APInvoiceID) + "/" + std::to_string(schedules.rec().Posted);
+        if (withPeriod)
+            row += "/" + std::to_string(schedules.rec().FiscalPeriod);
+        found.push_back(row);
+    }
+    return found;
+}
+
+TEST(APDetailLines, TheInvoicesAmortisationSchedulesMoveToThePostedInvoice)
+{
+    APDetailCompany company;
+    company.addInvoice({.id = 1, .batchId = 41, .approved = "10.00"});
+    addSchedules(company, {{41, 0}, {41, 1}, {42, 0}});
 
     company.post(1);
 
-    std::vector<std::string> found;
-    schedules.clear();
-    ASSERT_EQ(schedules.setStored(), 0);
-    while (schedules.tryNext() == 0)
-        found.push_back(std::to_string(schedules.rec().APInvoiceID) + "/" + std::to_string(schedules.rec().Posted));
-    EXPECT_EQ(found, (std::vector<std::string>{"43/0", "1/1", "40/0", "41/1", "42/0", "1/1", "1/0", "1/1"}));
+    EXPECT_EQ(storedSchedules(company, true), (std::vector<std::string>{"1/1/3", "41/1/0", "42/0/0"}));
+}
+
+TEST(APDetailLines, OnlyTheBatchInvoicesOwnWaitingSchedulesMoveAmongManyOthers)
+{
+    APDetailCompany company;
+    company.addInvoice({.id = 1, .batchId = 41, .approved = "10.00"});
+    // Stored out of the order of their invoices: the invoice's own waiting schedules (41/0) lie
+    // between other invoices' and a posted one of its own.
+    addSchedules(company, {{43, 0}, {41, 0}, {40, 0}, {41, 1}, {42, 0}, {41, 0}, {1, 0}, {41, 0}});
+
+    company.post(1);
+
+    EXPECT_EQ(storedSchedules(company, false), (std::vector<std::string>{"43/0", "1/1", "40/0", "41/1", "42/0", "1/1", "1/0", "1/1"}));
 }
 
 } // namespace
