@@ -24,7 +24,15 @@ constexpr std::int64_t Powers10[] = {
 template <class T>
 T& at(const Column& column, void* record)
 {
+    if (column.offset >= 0) [[likely]]
+        return *reinterpret_cast<T*>(static_cast<char*>(record) + column.offset);
     return *static_cast<T*>(column.member(record, column.element));
+}
+
+bool fitsScaled(Int128 mantissa, const Column& column)
+{
+    const auto limit = static_cast<Int128>(Powers10[column.digits]);
+    return mantissa < limit && mantissa > -limit;
 }
 
 // The value at the column's places, when its whole part fits the column's digits.
@@ -35,35 +43,27 @@ bool fitted(const Decimal& value, const Column& column, Decimal& result)
     } catch (const DecimalOverflow&) {
         return false;
     }
-    if (column.storage == Storage::ScaledDecimal) {
-        const auto limit = static_cast<Int128>(Powers10[column.digits]);
-        return result.mantissa() < limit && result.mantissa() > -limit;
-    }
+    if (column.codec == Codec::ScaledDecimal)
+        return fitsScaled(result.mantissa(), column);
     return result.integerDigits() <= column.digits - column.places;
 }
 
-std::int64_t wholeOf(const Column& column, void* record)
+// The integer a scaled decimal column stores for `value`, when it fits; a value already at the
+// column's places (the usual case) is neither copied nor rounded.
+bool scaledOf(const Decimal& value, const Column& column, std::int64_t& scaled)
 {
-    switch (column.type) {
-    case FieldType::Byte: return at<std::uint8_t>(column, record);
-    case FieldType::Short: return at<std::int16_t>(column, record);
-    case FieldType::UShort: return at<std::uint16_t>(column, record);
-    case FieldType::ULong: return at<std::uint32_t>(column, record);
-    default: return at<std::int32_t>(column, record);
+    if (value.places() == column.places) {
+        if (!fitsScaled(value.mantissa(), column))
+            return false;
+        scaled = static_cast<std::int64_t>(value.mantissa());
+        return true;
     }
+    Decimal rounded;
+    if (!fitted(value, column, rounded))
+        return false;
+    scaled = static_cast<std::int64_t>(rounded.mantissa());
+    return true;
 }
-
-void setWhole(const Column& column, void* record, std::int64_t value)
-{
-    switch (column.type) {
-    case FieldType::Byte: at<std::uint8_t>(column, record) = static_cast<std::uint8_t>(value); break;
-    case FieldType::Short: at<std::int16_t>(column, record) = static_cast<std::int16_t>(value); break;
-    case FieldType::UShort: at<std::uint16_t>(column, record) = static_cast<std::uint16_t>(value); break;
-    case FieldType::ULong: at<std::uint32_t>(column, record) = static_cast<std::uint32_t>(value); break;
-    default: at<std::int32_t>(column, record) = static_cast<std::int32_t>(value); break;
-    }
-}
-
 
 } // namespace
 } // namespace codec_detail
@@ -71,37 +71,37 @@ void setWhole(const Column& column, void* record, std::int64_t value)
 int bindColumn(SqlStatement& statement, int parameter, const Column& column, void* record)
 {
     using namespace codec_detail;
-    switch (column.storage) {
-    case Storage::Integer:
-        statement.bindInt64(parameter, wholeOf(column, record));
+    switch (column.codec) {
+    case Codec::Byte: statement.bindInt64(parameter, at<std::uint8_t>(column, record)); return ErrorCode::Ok;
+    case Codec::Short: statement.bindInt64(parameter, at<std::int16_t>(column, record)); return ErrorCode::Ok;
+    case Codec::UShort: statement.bindInt64(parameter, at<std::uint16_t>(column, record)); return ErrorCode::Ok;
+    case Codec::Long: statement.bindInt64(parameter, at<std::int32_t>(column, record)); return ErrorCode::Ok;
+    case Codec::ULong: statement.bindInt64(parameter, at<std::uint32_t>(column, record)); return ErrorCode::Ok;
+    case Codec::Real: statement.bindDouble(parameter, at<double>(column, record)); return ErrorCode::Ok;
+    case Codec::ScaledDecimal: {
+        Decimal& value = at<Decimal>(column, record);
+        std::int64_t scaled = 0;
+        if (!scaledOf(value, column, scaled))
+            return ErrorCode::ValueDoesNotFit;
+        // The buffer takes the value at the column's places, as an assignment would round it.
+        if (value.places() != column.places)
+            value = Decimal::fromScaled(scaled, column.places);
+        statement.bindInt64(parameter, scaled);
         return ErrorCode::Ok;
-    case Storage::Real:
-        statement.bindDouble(parameter, at<double>(column, record));
-        return ErrorCode::Ok;
-    case Storage::ScaledDecimal:
-    case Storage::TextDecimal: {
+    }
+    case Codec::TextDecimal: {
         Decimal& value = at<Decimal>(column, record);
         Decimal stored;
         if (!fitted(value, column, stored))
             return ErrorCode::ValueDoesNotFit;
         if (value.places() != column.places)
             value = stored;
-        if (column.storage == Storage::ScaledDecimal) {
-            statement.bindInt64(parameter, static_cast<std::int64_t>(value.mantissa()));
-        } else {
-            const std::string text = value.toString(column.places);
-            statement.bindTextCopy(parameter, text);
-        }
+        const std::string text = value.toString(column.places);
+        statement.bindTextCopy(parameter, text);
         return ErrorCode::Ok;
     }
-    case Storage::Text:
-        statement.bindText(parameter, at<FixedText>(column, record).clip());
-        return ErrorCode::Ok;
-    case Storage::Bytes: {
-        const Blob& bytes = at<Blob>(column, record);
-        statement.bindBlob(parameter, bytes);
-        return ErrorCode::Ok;
-    }
+    case Codec::Text: statement.bindText(parameter, at<FixedText>(column, record).clip()); return ErrorCode::Ok;
+    case Codec::Bytes: statement.bindBlob(parameter, at<Blob>(column, record)); return ErrorCode::Ok;
     }
     return ErrorCode::InvalidRecordDeclaration;
 }
@@ -120,77 +120,101 @@ std::string foldedText(std::string_view text)
 int cellOf(const Column& column, void* record, Cell& cell)
 {
     using namespace codec_detail;
-    switch (column.storage) {
-    case Storage::Integer: cell.integer = wholeOf(column, record); return ErrorCode::Ok;
-    case Storage::Real: cell.real = at<double>(column, record); return ErrorCode::Ok;
-    case Storage::ScaledDecimal:
-    case Storage::TextDecimal: {
+    switch (column.codec) {
+    case Codec::Byte: cell.integer = at<std::uint8_t>(column, record); return ErrorCode::Ok;
+    case Codec::Short: cell.integer = at<std::int16_t>(column, record); return ErrorCode::Ok;
+    case Codec::UShort: cell.integer = at<std::uint16_t>(column, record); return ErrorCode::Ok;
+    case Codec::Long: cell.integer = at<std::int32_t>(column, record); return ErrorCode::Ok;
+    case Codec::ULong: cell.integer = at<std::uint32_t>(column, record); return ErrorCode::Ok;
+    case Codec::Real: cell.real = at<double>(column, record); return ErrorCode::Ok;
+    case Codec::ScaledDecimal:
+        return scaledOf(at<Decimal>(column, record), column, cell.integer) ? ErrorCode::Ok : ErrorCode::ValueDoesNotFit;
+    case Codec::TextDecimal: {
         Decimal stored;
         if (!fitted(at<Decimal>(column, record), column, stored))
             return ErrorCode::ValueDoesNotFit;
-        if (column.storage == Storage::ScaledDecimal)
-            cell.integer = static_cast<std::int64_t>(stored.mantissa());
-        else
-            cell.text = stored.toString(column.places);
+        cell.text = stored.toString(column.places);
         return ErrorCode::Ok;
     }
-    case Storage::Text: cell.text = at<FixedText>(column, record).clip(); return ErrorCode::Ok;
-    case Storage::Bytes: cell.text = at<Blob>(column, record); return ErrorCode::Ok;
+    case Codec::Text: cell.text = at<FixedText>(column, record).clip(); return ErrorCode::Ok;
+    case Codec::Bytes: cell.text = at<Blob>(column, record); return ErrorCode::Ok;
     }
     return ErrorCode::InvalidRecordDeclaration;
 }
 
 void bindCell(SqlStatement& statement, int parameter, const Column& column, const Cell& cell)
 {
-    using namespace codec_detail;
-    switch (column.storage) {
-    case Storage::Integer:
-    case Storage::ScaledDecimal: statement.bindInt64(parameter, cell.integer); break;
-    case Storage::Real: statement.bindDouble(parameter, cell.real); break;
-    case Storage::TextDecimal:
-    case Storage::Text: statement.bindText(parameter, cell.text); break;
-    case Storage::Bytes:
-        statement.bindBlob(parameter, cell.text);
-        break;
+    switch (column.codec) {
+    case Codec::Byte:
+    case Codec::Short:
+    case Codec::UShort:
+    case Codec::Long:
+    case Codec::ULong:
+    case Codec::ScaledDecimal: statement.bindInt64(parameter, cell.integer); break;
+    case Codec::Real: statement.bindDouble(parameter, cell.real); break;
+    case Codec::TextDecimal:
+    case Codec::Text: statement.bindText(parameter, cell.text); break;
+    case Codec::Bytes: statement.bindBlob(parameter, cell.text); break;
     }
 }
 
 void readCell(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell)
 {
-    switch (column.storage) {
-    case Storage::Integer:
-    case Storage::ScaledDecimal: cell.integer = statement.columnInt64(resultColumn); break;
-    case Storage::Real: cell.real = statement.columnDouble(resultColumn); break;
-    case Storage::TextDecimal:
-    case Storage::Text: cell.text.assign(statement.columnText(resultColumn)); break;
-    case Storage::Bytes: cell.text.assign(statement.columnBlob(resultColumn)); break;
+    switch (column.codec) {
+    case Codec::Byte:
+    case Codec::Short:
+    case Codec::UShort:
+    case Codec::Long:
+    case Codec::ULong:
+    case Codec::ScaledDecimal: cell.integer = statement.columnInt64(resultColumn); break;
+    case Codec::Real: cell.real = statement.columnDouble(resultColumn); break;
+    case Codec::TextDecimal:
+    case Codec::Text: cell.text.assign(statement.columnText(resultColumn)); break;
+    case Codec::Bytes: cell.text.assign(statement.columnBlob(resultColumn)); break;
     }
+}
+
+std::int64_t readRow(const SqlStatement& statement, const std::vector<Column>& columns, Cell* cells)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        readCell(statement, static_cast<int>(i) + 1, columns[i], cells[i]);
+    return statement.columnInt64(0);
 }
 
 bool storeCell(const Cell& cell, const Column& column, void* record)
 {
     using namespace codec_detail;
-    switch (column.storage) {
-    case Storage::Integer: setWhole(column, record, cell.integer); return true;
-    case Storage::Real: at<double>(column, record) = cell.real; return true;
-    case Storage::ScaledDecimal:
-        try {
-            at<Decimal>(column, record) = Decimal::fromScaled(cell.integer, column.places);
-        } catch (const DecimalOverflow&) {
-            return false;
-        }
+    switch (column.codec) {
+    case Codec::Byte: at<std::uint8_t>(column, record) = static_cast<std::uint8_t>(cell.integer); return true;
+    case Codec::Short: at<std::int16_t>(column, record) = static_cast<std::int16_t>(cell.integer); return true;
+    case Codec::UShort: at<std::uint16_t>(column, record) = static_cast<std::uint16_t>(cell.integer); return true;
+    case Codec::Long: at<std::int32_t>(column, record) = static_cast<std::int32_t>(cell.integer); return true;
+    case Codec::ULong: at<std::uint32_t>(column, record) = static_cast<std::uint32_t>(cell.integer); return true;
+    case Codec::Real: at<double>(column, record) = cell.real; return true;
+    case Codec::ScaledDecimal:
+        // A 64-bit mantissa is far inside a decimal's 31 digits, and the places of a declared
+        // decimal are within its limit: nothing here can overflow.
+        at<Decimal>(column, record) = Decimal::fromScaled(cell.integer, column.places);
         return true;
-    case Storage::TextDecimal: {
+    case Codec::TextDecimal: {
         const std::optional<Decimal> value = Decimal::parse(cell.text);
         if (!value)
             return false;
         at<Decimal>(column, record) = *value;
         return true;
     }
-    case Storage::Text: at<FixedText>(column, record) = std::string_view(cell.text); return true;
-    case Storage::Bytes: at<Blob>(column, record) = cell.text; return true;
+    case Codec::Text: at<FixedText>(column, record) = std::string_view(cell.text); return true;
+    case Codec::Bytes: at<Blob>(column, record) = cell.text; return true;
     }
     return false;
+}
+
+int storeRow(const Cell* cells, const std::vector<Column>& columns, void* record)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (!storeCell(cells[i], columns[i], record))
+            return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace corlane::data

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corlane::data {
 
@@ -39,7 +40,13 @@ int cellOf(const Column& column, void* record, Cell& cell);
 void bindCell(SqlStatement& statement, int parameter, const Column& column, const Cell& cell);
 
 void readCell(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell);
+// A row of a SELECT that answers the row id and then every column in layout order: the columns
+// into `cells`; answers the row id.
+std::int64_t readRow(const SqlStatement& statement, const std::vector<Column>& columns, Cell* cells);
 // False when a stored value cannot be read back (a wide decimal that is no number).
 bool storeCell(const Cell& cell, const Column& column, void* record);
+// Stores every column's cell into the record: -1, or the first column whose value cannot be read
+// back.
+int storeRow(const Cell* cells, const std::vector<Column>& columns, void* record);
 
 } // namespace corlane::data

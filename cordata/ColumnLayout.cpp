@@ -14,6 +14,25 @@ Storage storageOf(const FieldDef& field)
     }
 }
 
+Codec codecOf(const FieldDef& field)
+{
+    switch (storageOf(field)) {
+    case Storage::Real: return Codec::Real;
+    case Storage::ScaledDecimal: return Codec::ScaledDecimal;
+    case Storage::TextDecimal: return Codec::TextDecimal;
+    case Storage::Text: return Codec::Text;
+    case Storage::Bytes: return Codec::Bytes;
+    case Storage::Integer: break;
+    }
+    switch (field.type) {
+    case FieldType::Byte: return Codec::Byte;
+    case FieldType::Short: return Codec::Short;
+    case FieldType::UShort: return Codec::UShort;
+    case FieldType::ULong: return Codec::ULong;
+    default: return Codec::Long;
+    }
+}
+
 namespace layout_detail {
 namespace {
 
@@ -35,6 +54,20 @@ std::vector<bool> foldedFields(const TableDef& table)
         }
     }
     return folded;
+}
+
+// Where each column's member lies in a record of the table, measured on one record: every
+// record of the table is the same struct.
+void measureOffsets(const TableDef& table, std::vector<Column>& columns)
+{
+    if (table.newRecord == nullptr || table.deleteRecord == nullptr)
+        return;
+    void* record = table.newRecord();
+    const auto* start = static_cast<const char*>(record);
+    for (Column& column : columns)
+        if (column.member != nullptr)
+            column.offset = static_cast<const char*>(column.member(record, column.element)) - start;
+    table.deleteRecord(record);
 }
 
 } // namespace
@@ -64,6 +97,7 @@ ColumnLayout layoutOf(const TableDef& table)
             column.places = field.places;
             column.width = field.width;
             column.member = field.member;
+            column.codec = codecOf(field);
             column.upgradeValue = field.upgradeValue;
             column.folded = foldedFields[f];
             if (column.folded)
@@ -71,6 +105,7 @@ ColumnLayout layoutOf(const TableDef& table)
             layout.columns.push_back(std::move(column));
         }
     }
+    layout_detail::measureOffsets(table, layout.columns);
     return layout;
 }
 

@@ -11,6 +11,8 @@
 
 #include "cordata/Dictionary.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,13 @@ enum class Storage {
 // Decimals of up to this many digits fit a 64-bit integer once scaled.
 inline constexpr int MaxScaledDigits = 18;
 
+// How a column's value moves between the record and the store: its storage together with the
+// member's C++ type, so that one switch chooses the whole conversion of a value.
+enum class Codec : std::uint8_t {
+    Byte, Short, UShort, Long, ULong, // whole numbers of those widths; dates and times are Long
+    Real, ScaledDecimal, TextDecimal, Text, Bytes,
+};
+
 struct Column {
     std::string name;     // "Amount", "Figures_3"
     int field = -1;       // index into TableDef::fields
@@ -40,6 +49,11 @@ struct Column {
     int places = 0;
     int width = 0;
     void* (*member)(void* record, int index) = nullptr;
+    Codec codec = Codec::Long;
+    // Where the member of this element lies in every record of the table, in bytes from the
+    // record's start, so that a value is found without calling `member`; -1 when only `member`
+    // finds it (a declaration without a record to measure).
+    std::ptrdiff_t offset = -1;
     bool folded = false;  // its folded text is kept in foldedColumnName(name)
     std::int64_t upgradeValue = 0; // what rows stored before the column take (FieldDef)
 };
@@ -52,6 +66,7 @@ struct ColumnLayout {
 
 ColumnLayout layoutOf(const TableDef& table);
 Storage storageOf(const FieldDef& field);
+Codec codecOf(const FieldDef& field);
 std::string_view sqlTypeOf(Storage storage); // INTEGER, REAL, TEXT, BLOB
 std::string_view sqlDefaultOf(Storage storage); // 0, 0.0, '', x''
 std::string_view typeNameOf(FieldType type);  // "Long", "Decimal" ...: the metadata's words

@@ -164,28 +164,13 @@ int TableManager::bindKey(SqlStatement& statement, int key, std::size_t terms)
 
 int TableManager::deliver(const Cell* cells)
 {
-    for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
-        const Column& column = layout_.columns[i];
-        if (!storeCell(cells[i], column, record_))
-            return session_.fail(ErrorCode::DatabaseError, "the stored value of " + std::string(table_.name)
-                                                               + "." + column.name + " cannot be read");
-    }
-    return ErrorCode::Ok;
+    const int unread = storeRow(cells, layout_.columns, record_);
+    if (unread < 0)
+        return ErrorCode::Ok;
+    return session_.fail(ErrorCode::DatabaseError, "the stored value of " + std::string(table_.name) + "."
+                                                       + layout_.columns[static_cast<std::size_t>(unread)].name
+                                                       + " cannot be read");
 }
-
-namespace manager_detail {
-namespace {
-
-std::int64_t readRow(const SqlStatement& statement, const ColumnLayout& layout, Cell* cells)
-{
-    const SqlStatement::ConnectionHold hold(statement);
-    for (std::size_t i = 0; i < layout.columns.size(); ++i)
-        readCell(statement, static_cast<int>(i) + 1, layout.columns[i], cells[i]);
-    return statement.columnInt64(0);
-}
-
-} // namespace
-} // namespace manager_detail
 
 int TableManager::tryFetch(int key)
 {
@@ -214,7 +199,11 @@ int TableManager::tryFetch(int key)
         return rc == SQLITE_DONE ? session_.fail(ErrorCode::RecordNotFound) : session_.failFromStore(*store_, rc);
     }
     rowCells_.resize(layout_.columns.size());
-    const std::int64_t rowid = manager_detail::readRow(statement, layout_, rowCells_.data());
+    std::int64_t rowid = 0;
+    {
+        const SqlStatement::ConnectionHold hold(statement);
+        rowid = readRow(statement, layout_.columns, rowCells_.data());
+    }
     statement.reset();
     if (const int code = deliver(rowCells_.data()))
         return code;
@@ -361,8 +350,9 @@ int TableManager::readWalkRows(SqlStatement& statement, const std::vector<KeyTer
     const std::size_t columns = layout_.columns.size();
     int rc = SQLITE_DONE;
     while (rows < limit && (rc = statement.step()) == SQLITE_ROW) {
+        const SqlStatement::ConnectionHold hold(statement);
         walk_.rowids[static_cast<std::size_t>(rows)] =
-            manager_detail::readRow(statement, layout_, &walk_.cells[static_cast<std::size_t>(rows) * columns]);
+            readRow(statement, layout_.columns, &walk_.cells[static_cast<std::size_t>(rows) * columns]);
         ++rows;
     }
     statement.reset();
