@@ -4,6 +4,10 @@
 // The statement text is written as for SQLite (?1 ... marks); a statement of a PostgreSQL store
 // hands every call to its PgStatement, so a SQLite statement pays one test of a pointer per call
 // and nothing more.
+//
+// A SQLite connection is opened without a lock of its own: the store's mutex
+// (StoreConnection::mutex) is its one lock. Every call on a statement, its preparing and its
+// destruction included, is made holding that mutex.
 
 #include <sqlite3.h>
 
@@ -18,25 +22,6 @@ class PgStatement;
 
 class SqlStatement {
 public:
-    // Holds the SQLite connection's own lock over a run of calls that never wait (binding a
-    // record's values, reading a row's columns): each call then re-enters the lock its thread
-    // already holds rather than taking it afresh. It is never held over a step, which may wait
-    // for another session. Nothing for a PostgreSQL statement or an unprepared one.
-    class ConnectionHold {
-    public:
-        explicit ConnectionHold(const SqlStatement& statement)
-            : mutex_(statement.statement_ != nullptr ? sqlite3_db_mutex(sqlite3_db_handle(statement.statement_)) : nullptr)
-        {
-            sqlite3_mutex_enter(mutex_);
-        }
-        ~ConnectionHold() { sqlite3_mutex_leave(mutex_); }
-        ConnectionHold(const ConnectionHold&) = delete;
-        ConnectionHold& operator=(const ConnectionHold&) = delete;
-
-    private:
-        sqlite3_mutex* mutex_;
-    };
-
     SqlStatement() = default;
     ~SqlStatement() { finalize(); }
     SqlStatement(const SqlStatement&) = delete;

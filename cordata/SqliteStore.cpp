@@ -25,7 +25,9 @@ int SqliteStore::open(const std::filesystem::path& file, data::Store kind, int b
                 std::unique_ptr<SqliteStore>& store, std::string& errorText)
 {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    // No lock of SQLite's own on every call: the store's mutex is the connection's one lock, held
+    // by every statement's user (SqlStatement.h).
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         errorText = "Cannot open the " + storeNameOf(kind) + " " + file.string() + ": "

@@ -44,6 +44,10 @@ TableManager::TableManager(Session& session, const TableDef& table)
 
 TableManager::~TableManager()
 {
+    if (store_ != nullptr) {
+        std::lock_guard lock(store_->mutex());
+        dropStatements();
+    }
     if (record_ != nullptr && table_.deleteRecord != nullptr)
         table_.deleteRecord(record_);
 }
@@ -137,6 +141,14 @@ void TableManager::close()
     autoIncKnown_ = AutoIncKnown{};
     walk_ = Walk{};
     // The prepared statements go with it: the next open prepares them again.
+    std::lock_guard lock(store_->mutex());
+    dropStatements();
+}
+
+// Finalizes every prepared statement. The caller holds the store's mutex: the connection has
+// no other lock.
+void TableManager::dropStatements()
+{
     insert_ = SqlStatement();
     update_ = SqlStatement();
     remove_ = SqlStatement();
@@ -145,6 +157,7 @@ void TableManager::close()
     fetch_.clear();
     highest_.clear();
     walks_.clear();
+    changedColumnUpdates_.clear();
 }
 
 // ---- reading ------------------------------------------------------------------------------
@@ -199,11 +212,7 @@ int TableManager::tryFetch(int key)
         return rc == SQLITE_DONE ? session_.fail(ErrorCode::RecordNotFound) : session_.failFromStore(*store_, rc);
     }
     rowCells_.resize(layout_.columns.size());
-    std::int64_t rowid = 0;
-    {
-        const SqlStatement::ConnectionHold hold(statement);
-        rowid = readRow(statement, layout_.columns, rowCells_.data());
-    }
+    const std::int64_t rowid = readRow(statement, layout_.columns, rowCells_.data());
     statement.reset();
     if (const int code = deliver(rowCells_.data()))
         return code;
@@ -350,7 +359,6 @@ int TableManager::readWalkRows(SqlStatement& statement, const std::vector<KeyTer
     const std::size_t columns = layout_.columns.size();
     int rc = SQLITE_DONE;
     while (rows < limit && (rc = statement.step()) == SQLITE_ROW) {
-        const SqlStatement::ConnectionHold hold(statement);
         walk_.rowids[static_cast<std::size_t>(rows)] =
             readRow(statement, layout_.columns, &walk_.cells[static_cast<std::size_t>(rows) * columns]);
         ++rows;
@@ -504,7 +512,6 @@ void TableManager::clear()
 
 int TableManager::bindRecord(SqlStatement& statement)
 {
-    const SqlStatement::ConnectionHold hold(statement);
     for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
         const Column& column = layout_.columns[i];
         if (bindColumn(statement, static_cast<int>(i) + 1, column, record_) != ErrorCode::Ok) {
@@ -849,7 +856,6 @@ SqlStatement* TableManager::changedColumnsUpdate()
 
 int TableManager::bindChangedColumns(SqlStatement& statement)
 {
-    const SqlStatement::ConnectionHold hold(statement);
     int parameter = 0;
     for (std::size_t i = 0; i < layout_.columns.size(); ++i)
         if (changedColumns_[i] != 0)

@@ -136,6 +136,7 @@ private:
 
     int ready();
     int readyWithCurrentRow();
+    void dropStatements();
     int report(int code, std::string_view operation);
     // Prepares the statement from the text `makeSql()` answers, once: a statement already
     // prepared is reused, and its text is not built again.

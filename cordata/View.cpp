@@ -104,7 +104,10 @@ View::View(Session& session, const TableDef& primary) : session_(session)
     tables_.push_back(std::move(table));
 }
 
-View::~View() = default;
+View::~View()
+{
+    close();
+}
 
 const View::ViewTable& View::tableOf(const TableDef& table) const
 {
@@ -421,8 +424,12 @@ int View::open()
 void View::close()
 {
     open_ = false;
-    plan_.reset();
     page_.reset();
+    if (plan_) {
+        // Its statements are finalized on the connection, whose one lock is the store's mutex.
+        std::lock_guard lock(store().mutex());
+        plan_.reset();
+    }
 }
 
 bool View::pageIsStale() const

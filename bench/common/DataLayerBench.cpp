@@ -39,7 +39,7 @@ class Raw {
 public:
     explicit Raw(const std::filesystem::path& file)
     {
-        check(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) == SQLITE_OK, "raw open");
+        check(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK, "raw open");
         exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
         prepare(insert_, "INSERT INTO BENCHRAW (RecordID, Account, Period, Amount, Quantity, PostDate, Rate, Memo) "
                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");

@@ -6,6 +6,7 @@
 #include "TestTables.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/View.h"
 #include "cordata/tables/CONVERTLOG.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,51 @@ TEST_F(Sessions, SessionsOnTwoThreadsShareTheCompanysConnections)
     EXPECT_EQ(mineFailed, 0);
     EXPECT_EQ(theirsFailed, 0);
     EXPECT_EQ(mine().records(), 2 * RowsEach);
+}
+
+// The connection has no lock but the store's: sessions made, used and ended on two threads at
+// once, each opening its table again and again, writing, reading by key, by a walk and through a
+// view, and closing them (their statements finalized) while the other thread works on.
+TEST_F(Sessions, SessionsOnTwoThreadsOpenUseAndCloseTablesAndViewsOnOneConnection)
+{
+    constexpr int Rounds = 120;
+    auto work = [this](int firstId, int& failures) {
+        const std::unique_ptr<Session> session = company_.newSession();
+        Table<PEOPLE>& people = session->access<PEOPLE>();
+        for (int i = 0; i < Rounds; ++i) {
+            const int id = firstId + i;
+            failures += people.tryOpen() != 0;
+            people.clear();
+            people.rec().RecordID = id;
+            people.rec().Name = "written";
+            failures += people.tryInsert() != 0;
+            people.rec().RecordID = id;
+            failures += people.tryFetch(PEOPLE::KeyRecordID) != 0;
+            people.rec().Amount = i;
+            failures += people.tryUpdate() != 0;
+            failures += people.set(PEOPLE::KeyRecordID) != 0 || people.tryNext() != 0;
+            // A second insert of the same id is refused, whatever the other thread does.
+            people.rec().RecordID = id;
+            failures += people.tryInsert() != ErrorCode::DuplicateKey;
+            View view(*session, PEOPLE::def());
+            view.setOrder(PEOPLE::KeyRecordID);
+            view.setRange({FieldValue{std::int64_t{id}}});
+            people.clear();
+            failures += view.open() != 0 || view.next() != 0 || people.rec().Amount != Decimal(i)
+                        || people.rec().Name != "written";
+            view.close();
+            people.manager().close();
+        }
+    };
+    int mineFailed = 0;
+    int theirsFailed = 0;
+    std::thread first([&] { work(1, mineFailed); });
+    std::thread second([&] { work(100001, theirsFailed); });
+    first.join();
+    second.join();
+    EXPECT_EQ(mineFailed, 0);
+    EXPECT_EQ(theirsFailed, 0);
+    EXPECT_EQ(mine().records(), 2 * Rounds);
 }
 
 } // namespace
