@@ -23,6 +23,8 @@ constexpr int FirstPageRows = 4;
 constexpr int PageRows = 64;
 // How often an insert primes again when another station took the auto-increment value.
 constexpr int AutoIncRetries = 3;
+// The most UPDATE statements of changed columns a manager keeps prepared at once.
+constexpr std::size_t ChangedColumnStatements = 16;
 
 bool sameCell(const Cell& a, const Cell& b, Storage storage)
 {
@@ -718,8 +720,10 @@ int TableManager::tryUpdate()
         // whole update.
         if (const int code = deliver(bufferCells_.data()))
             return code;
-        // Exact still when it was so before: this write is the only one since.
-        keepStored(bufferCells_.data(), exact ? ownTransaction() : 0, store_->undoneCount());
+        // Exact still when it was so before: this write is the only one since. The buffer's cells
+        // become the stored row without copying them; the next update computes them afresh.
+        storedCells_.swap(bufferCells_);
+        keepStored(nullptr, exact ? ownTransaction() : 0, store_->undoneCount());
     } else {
         storedRow_ = 0;
     }
@@ -848,6 +852,11 @@ bool TableManager::markChangedColumns(bool& any)
 
 SqlStatement* TableManager::changedColumnsUpdate()
 {
+    // A run changes the same few sets of columns again and again; a manager that has met many
+    // sets starts its collection afresh rather than keep a statement for every one.
+    if (changedColumnUpdates_.size() >= manager_detail::ChangedColumnStatements
+        && changedColumnUpdates_.count(changedColumns_) == 0)
+        changedColumnUpdates_.clear();
     SqlStatement& statement = changedColumnUpdates_[changedColumns_];
     if (prepare(statement, [&] { return TableSql::updateColumns(table_, layout_, changedColumns_); }) != 0)
         return nullptr;

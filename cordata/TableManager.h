@@ -214,6 +214,7 @@ private:
     std::uint64_t storedUndone_ = 0;      // the store's undone transactions when it was kept
     std::vector<Cell> bufferCells_;       // the buffer's values, as an update would store them
     std::vector<char> changedColumns_;    // per column: 1 when the buffer changed it
+    // UPDATE statements by the set of columns they write, a bounded few (changedColumnsUpdate).
     std::map<std::vector<char>, SqlStatement> changedColumnUpdates_;
     bool autoIncPrimed_ = false;
     // The highest value of the auto-increment key's last component among the rows whose leading

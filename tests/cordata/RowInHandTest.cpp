@@ -180,6 +180,47 @@ TEST_F(RowInHand, EachOfSeveralUpdatesOfOneRowIsWritten)
     EXPECT_EQ(storedDescription(5), "line 5");
 }
 
+// Updates of one row through many more sets of changed columns than the manager keeps statements
+// for, each set met twice: whichever statement writes a set, every value reaches the store, and a
+// fetch of the row in hand answers the last values written.
+TEST_F(RowInHand, UpdatesThroughManySetsOfChangedColumnsStoreEveryValue)
+{
+    ASSERT_EQ(begin(), 0);
+    ASSERT_EQ(fetchLine(4), 0);
+    auto& line = gl().rec();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int set = 1; set < 32; ++set) {
+            const int value = pass * 100 + set;
+            if (set & 1)
+                line.Description = "set " + std::to_string(value);
+            if (set & 2)
+                line.Amount = Decimal::fromScaled(value, 2);
+            if (set & 4)
+                line.Posted = static_cast<std::uint8_t>(value);
+            if (set & 8)
+                line.CheckNo = std::to_string(value);
+            if (set & 16)
+                line.GroupID = static_cast<std::int16_t>(-value);
+            ASSERT_EQ(gl().tryUpdate(), 0) << value;
+        }
+    }
+    // The values of each column's last set: Description 131, Amount 131, Posted 131, CheckNo 131
+    // and GroupID 131 (every column is in set 31).
+    const auto expectLastValues = [&](const char* when) {
+        EXPECT_EQ(line.Description, "set 131") << when;
+        EXPECT_EQ(line.Amount, Decimal::fromScaled(131, 2)) << when;
+        EXPECT_EQ(line.Posted, 131) << when;
+        EXPECT_EQ(line.CheckNo, "131") << when;
+        EXPECT_EQ(line.GroupID, -131) << when;
+    };
+    ASSERT_EQ(fetchLine(4), 0);
+    expectLastValues("the row in hand");
+    EXPECT_EQ(storedDescription(4), "set 131");
+    ASSERT_EQ(session().commit(), 0);
+    ASSERT_EQ(fetchLine(4), 0);
+    expectLastValues("read from the store");
+}
+
 // A walk over more rows than its first page, updating some and changing others through an
 // alias as it goes: every fetch of a row walked over answers the row as the store holds it.
 TEST_F(RowInHand, RowsWalkedOverAndWrittenMeanwhileAreFetchedAsStored)
