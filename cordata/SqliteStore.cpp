@@ -5,6 +5,7 @@
 #include "cordata/SqlFunctions.h"
 #include "cordata/SqlStatement.h"
 
+#include <mutex>
 
 namespace corlane::data {
 
@@ -24,6 +25,11 @@ SqliteStore::~SqliteStore()
 int SqliteStore::open(const std::filesystem::path& file, data::Store kind, int busyTimeoutMs,
                 std::unique_ptr<SqliteStore>& store, std::string& errorText)
 {
+    // SQLite counts the memory it holds under a lock of the whole process, taken on every
+    // allocation and release of every connection; nothing here reads the count. The setting
+    // takes only before SQLite's first use in the process, and is refused harmlessly after it.
+    static std::once_flag noMemoryCount;
+    std::call_once(noMemoryCount, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     sqlite3* db = nullptr;
     // No lock of SQLite's own on every call: the store's mutex is the connection's one lock, held
     // by every statement's user (SqlStatement.h).
