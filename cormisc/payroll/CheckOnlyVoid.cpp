@@ -19,6 +19,7 @@
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/HeldEmployeeTotals.h"
 #include "cormisc/payroll/PaycheckRecord.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/payroll/PeriodTotalRows.h"
@@ -63,9 +64,12 @@ public:
             session_.rec<data::PREMP>().CheckPending = 1;
         }
         // The lines lower the employee's wage base in its buffer, and nothing they do reads or
-        // writes the employee: it is written once, after them.
+        // writes the employee: it is written once, after them. So are the employee's state and
+        // locality totals they lower.
+        HeldEmployeeTotals totals;
         for (const std::uint32_t detailId : detailLinesOf(transId))
-            takeBackLine(detailId, haveEmployee);
+            takeBackLine(detailId, haveEmployee, totals);
+        totals.writeAll(run_);
         if (haveEmployee)
             writeEmployee(", PRLoopVoids08 - PRTR:EmployeeID" + std::to_string(employeeId_), "PRLoopVoids08");
         for (const std::int32_t deductionId : deductionsOf(transId))
@@ -150,7 +154,7 @@ private:
 
     // Step 5: one detail line taken out of the totals the check run added it to (the line
     // itself is not written).
-    void takeBackLine(std::uint32_t detailId, bool haveEmployee)
+    void takeBackLine(std::uint32_t detailId, bool haveEmployee, HeldEmployeeTotals& totals)
     {
         data::Table<data::PRDETAIL>& lines = session_.access<data::PRDETAIL>();
         lines.clear();
@@ -161,7 +165,7 @@ private:
             lowerUnemploymentWageBase(payroll_, lines.rec(), "PRLoopVoids");
         ReversePRDetail(payroll_);
         if (haveEmployee)
-            PREmpSLupdateQTD(payroll_);
+            PREmpSLupdateQTD(payroll_, totals);
         const data::PRDETAIL::Record line = lines.rec();
         if (!Decimal(line.Tips).isZero())
             queuePrepaidTips(payroll_, line, ", PRLoopVoids13");

@@ -10,12 +10,16 @@ namespace corlane::cormisc::payroll {
 std::uint8_t GrabPRPrior(PayrollRun& payroll)
 {
     PostingRun& run = payroll.run;
+    if (payroll.StoredPrior.restore(run.session, payroll.CurrentEmployeeID, payroll.PayrollYear))
+        return 0;
     data::Table<data::PRPRIOR>& priors = run.session.access<data::PRPRIOR>();
     data::PRPRIOR::Record& prior = priors.rec();
     prior.EmployeeID = payroll.CurrentEmployeeID;
     prior.EarningsYear = payroll.PayrollYear;
-    if (priors.tryFetch(data::PRPRIOR::KeyEmployeeYear) == 0)
+    if (priors.tryFetch(data::PRPRIOR::KeyEmployeeYear) == 0) {
+        payroll.StoredPrior.note(run.session);
         return 0;
+    }
 
     const std::string employee = std::to_string(payroll.CurrentEmployeeID);
     priors.clear();

@@ -8,6 +8,7 @@
 #include "cordata/StoreConnection.h"
 #include "cordata/tables/PREMP.h"
 #include "cormisc/payroll/EmployeeRows.h"
+#include "cormisc/payroll/HeldRows.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/TableWrites.h"
 #include "cormisc/posting/RunLog.h"
@@ -27,25 +28,6 @@ struct HeldEmployeeRow::Noted {
 };
 
 namespace {
-
-std::vector<data::Column> decimalColumnsOfEmployee()
-{
-    std::vector<data::Column> decimals;
-    for (const data::Column& column : data::layoutOf(data::PREMP::def()).columns)
-        if (column.storage == data::Storage::ScaledDecimal || column.storage == data::Storage::TextDecimal)
-            decimals.push_back(column);
-    return decimals;
-}
-
-// The record's decimals as a write leaves them in the buffer: rounded to their places. One that
-// does not fit its field is left for the write to refuse.
-void roundAsWritten(const std::vector<data::Column>& decimals, data::PREMP::Record& record)
-{
-    data::Cell cell;
-    for (const data::Column& column : decimals)
-        if (data::cellOf(column, &record, cell) == data::ErrorCode::Ok)
-            data::storeCell(cell, column, &record);
-}
 
 void logWriteFailure(PayrollRun& payroll, int code, const std::string& tag)
 {
@@ -70,12 +52,12 @@ void HeldEmployeeRow::note(PayrollRun& payroll, std::string_view tag)
     }
     if (!noted_) {
         noted_ = std::make_unique<Noted>();
-        noted_->decimals = decimalColumnsOfEmployee();
+        noted_->decimals = decimalColumnsOf(data::PREMP::def());
     }
     Noted& noted = *noted_;
     if (noted.waiting && noted.rowId != employees.manager().rowId())
         write(payroll);
-    roundAsWritten(noted.decimals, employees.rec());
+    roundDecimalsAsWritten(noted.decimals, &employees.rec());
     noted.row = employees.rec();
     noted.rowId = employees.manager().rowId();
     noted.tableWrites = tableWritesSoFar(session, data::PREMP::def());

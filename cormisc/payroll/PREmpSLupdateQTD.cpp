@@ -7,6 +7,7 @@
 #include "cordata/tables/PRPRIORL.h"
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/HeldEmployeeTotals.h"
 #include "cormisc/payroll/PeriodTotalRows.h"
 #include "cormisc/posting/PostingRun.h"
 #include "runtime/Strings.h"
@@ -40,8 +41,8 @@ std::string slTag(const char* step) { return std::string("PREmpSLupdateQTD") + s
 
 class StateLocalTotals {
 public:
-    explicit StateLocalTotals(PayrollRun& payroll)
-        : payroll_(payroll), run_(payroll.run), line_(run_.session.rec<data::PRDETAIL>()),
+    StateLocalTotals(PayrollRun& payroll, HeldEmployeeTotals& held)
+        : payroll_(payroll), run_(payroll.run), held_(held), line_(run_.session.rec<data::PRDETAIL>()),
           check_(run_.session.rec<data::PRTRANS>())
     {
         const data::Globals& globals = run_.globals();
@@ -198,42 +199,61 @@ private:
                   false);
     }
 
-    // The employee's PREMPS row and PRPRIORS row (earnings year) of `state`, each read or added,
-    // changed and written back. A row that can be neither read nor added is left alone.
+    // The employee's PREMPS row and PRPRIORS row (earnings year) of `state`, each read or added
+    // when not held yet, and changed. A row that can be neither read nor added is left alone.
     template <class AddMonth, class AddYear>
     void stateRows(const std::string& state, const SectionTags& tags, AddMonth addMonth, AddYear addYear,
                    bool clearPending)
     {
         const auto employee = static_cast<std::int32_t>(check_.EmployeeID);
         const std::string missing = " - Emp#" + employeeText_ + tags.missingWords + state;
-        const bool haveRow = fetchOrAddRow<data::PREMPS>(
-            run_, data::PREMPS::KeyEmployeeState,
-            [&](data::PREMPS::Record& row) {
-                row.EmployeeID = employee;
-                row.STATEID = state;
+        int code = 0;
+        data::PREMPS::Record* row = held_.states.row(
+            run_.session,
+            [&](const data::PREMPS::Record& held) { return held.EmployeeID == employee && held.STATEID == state; },
+            [&] {
+                return fetchOrAddRow<data::PREMPS>(
+                           run_, data::PREMPS::KeyEmployeeState,
+                           [&](data::PREMPS::Record& added) {
+                               added.EmployeeID = employee;
+                               added.STATEID = state;
+                           },
+                           rowTexts("PREmpS", tags.rowAdd, missing))
+                           ? 0
+                           : 1;
             },
-            rowTexts("PREmpS", tags.rowAdd, missing));
-        data::PREMPS::Record& row = run_.session.rec<data::PREMPS>();
-        if (haveRow && monthOpen_)
-            addMonth(row);
-        const bool haveYear = fetchOrAddRow<data::PRPRIORS>(
-            run_, data::PRPRIORS::KeyEmployeeStateYear,
-            [&](data::PRPRIORS::Record& year) {
-                year.EmployeeID = employee;
-                year.STATEID = state;
-                year.EarningsYear = payroll_.PayrollYear;
+            code);
+        if (row != nullptr && monthOpen_)
+            addMonth(*row);
+        data::PRPRIORS::Record* year = held_.stateYears.row(
+            run_.session,
+            [&](const data::PRPRIORS::Record& held) {
+                return held.EmployeeID == employee && held.STATEID == state &&
+                       held.EarningsYear == payroll_.PayrollYear;
             },
-            rowTexts("PRPriorS", tags.yearAdd, ""));
-        if (haveYear)
-            addYear(run_.session.rec<data::PRPRIORS>());
-        if (haveRow && clearPending) {
-            row.WCGross2 = Decimal(0);
-            row.LiabGross2 = Decimal(0);
+            [&] {
+                return fetchOrAddRow<data::PRPRIORS>(
+                           run_, data::PRPRIORS::KeyEmployeeStateYear,
+                           [&](data::PRPRIORS::Record& added) {
+                               added.EmployeeID = employee;
+                               added.STATEID = state;
+                               added.EarningsYear = payroll_.PayrollYear;
+                           },
+                           rowTexts("PRPriorS", tags.yearAdd, ""))
+                           ? 0
+                           : 1;
+            },
+            code);
+        if (year != nullptr)
+            addYear(*year);
+        if (row != nullptr && clearPending) {
+            row->WCGross2 = Decimal(0);
+            row->LiabGross2 = Decimal(0);
         }
-        if (haveRow)
-            writeTotalRow<data::PREMPS>(run_, "PREmpS", slTag(tags.rowWrite));
-        if (haveYear)
-            writeTotalRow<data::PRPRIORS>(run_, "PRPriorS", slTag(tags.yearWrite));
+        if (row != nullptr)
+            held_.states.raised(*row, slTag(tags.rowWrite));
+        if (year != nullptr)
+            held_.stateYears.raised(*year, slTag(tags.yearWrite));
     }
 
     // The same for the employee's PREMPL and PRPRIORL rows of `localityId`.
@@ -242,29 +262,51 @@ private:
     {
         const auto employee = static_cast<std::int32_t>(check_.EmployeeID);
         const std::string missing = " - Emp#" + employeeText_ + tags.missingWords + localityId;
-        const bool haveRow = fetchOrAddRow<data::PREMPL>(
-            run_, data::PREMPL::KeyEmployeeLocality,
-            [&](data::PREMPL::Record& row) {
-                row.EmployeeID = employee;
-                row.LOCALITYID = localityId;
+        int code = 0;
+        data::PREMPL::Record* row = held_.localities.row(
+            run_.session,
+            [&](const data::PREMPL::Record& held) {
+                return held.EmployeeID == employee && held.LOCALITYID == localityId;
             },
-            rowTexts("PREmpL", tags.rowAdd, missing));
-        if (haveRow && monthOpen_)
-            addMonth(run_.session.rec<data::PREMPL>());
-        const bool haveYear = fetchOrAddRow<data::PRPRIORL>(
-            run_, data::PRPRIORL::KeyEmployeeLocalityYear,
-            [&](data::PRPRIORL::Record& year) {
-                year.EmployeeID = employee;
-                year.LOCALITYID = localityId;
-                year.EarningsYear = payroll_.PayrollYear;
+            [&] {
+                return fetchOrAddRow<data::PREMPL>(
+                           run_, data::PREMPL::KeyEmployeeLocality,
+                           [&](data::PREMPL::Record& added) {
+                               added.EmployeeID = employee;
+                               added.LOCALITYID = localityId;
+                           },
+                           rowTexts("PREmpL", tags.rowAdd, missing))
+                           ? 0
+                           : 1;
             },
-            rowTexts("PRPriorL", tags.yearAdd, ""));
-        if (haveYear)
-            addYear(run_.session.rec<data::PRPRIORL>());
-        if (haveRow)
-            writeTotalRow<data::PREMPL>(run_, "PREmpL", slTag(tags.rowWrite));
-        if (haveYear)
-            writeTotalRow<data::PRPRIORL>(run_, "PRPriorL", slTag(tags.yearWrite));
+            code);
+        if (row != nullptr && monthOpen_)
+            addMonth(*row);
+        data::PRPRIORL::Record* year = held_.localityYears.row(
+            run_.session,
+            [&](const data::PRPRIORL::Record& held) {
+                return held.EmployeeID == employee && held.LOCALITYID == localityId &&
+                       held.EarningsYear == payroll_.PayrollYear;
+            },
+            [&] {
+                return fetchOrAddRow<data::PRPRIORL>(
+                           run_, data::PRPRIORL::KeyEmployeeLocalityYear,
+                           [&](data::PRPRIORL::Record& added) {
+                               added.EmployeeID = employee;
+                               added.LOCALITYID = localityId;
+                               added.EarningsYear = payroll_.PayrollYear;
+                           },
+                           rowTexts("PRPriorL", tags.yearAdd, ""))
+                           ? 0
+                           : 1;
+            },
+            code);
+        if (year != nullptr)
+            addYear(*year);
+        if (row != nullptr)
+            held_.localities.raised(*row, slTag(tags.rowWrite));
+        if (year != nullptr)
+            held_.localityYears.raised(*year, slTag(tags.yearWrite));
     }
 
     static AddRowTexts rowTexts(const std::string& rowName, const char* step, const std::string& missing)
@@ -277,6 +319,7 @@ private:
 
     PayrollRun& payroll_;
     PostingRun& run_;
+    HeldEmployeeTotals& held_;
     // Copies: the routine leaves the detail line and its check as the caller put them.
     const data::PRDETAIL::Record line_;
     const data::PRTRANS::Record check_;
@@ -290,9 +333,17 @@ private:
 
 } // namespace
 
+std::uint8_t PREmpSLupdateQTD(PayrollRun& payroll, HeldEmployeeTotals& held)
+{
+    StateLocalTotals(payroll, held).run();
+    return 0;
+}
+
 std::uint8_t PREmpSLupdateQTD(PayrollRun& payroll)
 {
-    StateLocalTotals(payroll).run();
+    HeldEmployeeTotals held;
+    PREmpSLupdateQTD(payroll, held);
+    held.writeAll(payroll.run);
     return 0;
 }
 

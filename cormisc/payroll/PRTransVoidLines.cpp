@@ -18,6 +18,7 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/payroll/EquipmentTime.h"
+#include "cormisc/payroll/HeldEmployeeTotals.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/PayrollVoidWork.h"
 #include "cormisc/payroll/PayrollVoids.h"
@@ -70,6 +71,8 @@ std::uint8_t PaycheckReversal::reverseLines()
     for (const data::PRDETAIL::Record& posted : reversalDetailLines(session_, voids_.VoidedPaycheckID))
         if ((stop = reverseLine(posted)) != 0)
             break;
+    // The employee's state and locality totals the lines lowered (check voids), held over them.
+    heldTotals_.writeAll(pay_.run);
     // A check void's period totals change the employee next and write it, with nothing reading
     // it before: that write takes the lowered wages along.
     if (!VoidKinds::isCheckVoid(pay_.VoidKind))
@@ -109,7 +112,7 @@ std::uint8_t PaycheckReversal::reverseLine(data::PRDETAIL::Record posted)
     addLocalityTotal(line.Locality2.str(), exactReal(line.LocWith2), "PRTransVoid30", "PRTransVoid31",
                      " (PRDET:Locality2)");
     if (VoidKinds::isCheckVoid(pay_.VoidKind))
-        if (const std::uint8_t stop = PREmpSLupdateQTD(pay_))
+        if (const std::uint8_t stop = PREmpSLupdateQTD(pay_, heldTotals_))
             return stop;
     if (const std::uint8_t stop = reverseLineLedger())
         return stop;

@@ -7,8 +7,9 @@
 //   reverseLines   each detail line of the voided row: its reversing line, the state, locality,
 //                  tips, commission and unemployment-wage figures, its journal lines with their
 //                  job or equipment cost (reverseLineLedger) and its equipment use; the
-//                  employee's lowered unemployment wages written once after the lines, the
-//                  state totals held by the pass (VoidStateRows)
+//                  employee's lowered unemployment wages and state and locality totals
+//                  written once after the lines, the state totals held by the pass
+//                  (VoidStateRows)
 //   periodTotals   (check voids) the quarter and year figures of the employee
 //   reverseFringes the union fringe rows with the fringes' year and run figures
 //   reverseDeductions  the deduction rows with the deduction totals
@@ -20,6 +21,7 @@
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNTRAN.h"
+#include "cormisc/payroll/HeldEmployeeTotals.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
@@ -92,6 +94,7 @@ private:
     std::int32_t employeeId_ = 0;
     std::string hoursLabel_;
     std::string wagesWriteTag_; // the write-failure tag of the last line that lowered the wages; empty: none did
+    HeldEmployeeTotals heldTotals_; // the employee's state and locality totals, over the lines
     Decimal lineHours_;
 };
 

@@ -22,6 +22,7 @@
 #include "cormisc/payroll/GrabPRPrior.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
+#include "cormisc/payroll/PRaddQTD.h"
 #include "cormisc/payroll/PayrollVoidWork.h"
 #include "cormisc/payroll/PeriodTotalRows.h"
 #include "cormisc/payroll/PeriodTotals.h"
@@ -84,27 +85,38 @@ int addToReversalDeductFring(Queue<DeductFringEntry>& queue, std::uint16_t deduc
 } // namespace
 
 // Step 5: the voided check's quarter and year figures taken back (a check void only: the check
-// was paid, so the check posting raised them).
+// was paid, so the check posting raised them). The year row PRaddQTD writes is the employee's of
+// the reversed row, as a rule: it then takes the check's exemptions in the same write.
 std::uint8_t PaycheckReversal::periodTotals()
 {
-    if (const std::uint8_t stop = PRaddQTD(pay_))
-        return stop;
-    data::PREMP::Record& employee = session_.rec<data::PREMP>();
     const data::PRTRANS::Record& reversing = session_.rec<data::PRTRANS>();
+    const auto addExemptions = [&reversing](data::PRPRIOR::Record& year) {
+        const Decimal gross = reversing.GROSSPAY;
+        year.SSEmployerYTD = Decimal(year.SSEmployerYTD) + Decimal(reversing.SSEmployer);
+        year.SSExempt = Decimal(year.SSExempt) + gross - Decimal(reversing.SSWages);
+        year.SSExemptUser = Decimal(year.SSExemptUser) + gross - Decimal(reversing.SSWages);
+        year.MCExempt = Decimal(year.MCExempt) + gross - Decimal(reversing.MedicareWages);
+        year.MCExemptUser = Decimal(year.MCExemptUser) + gross - Decimal(reversing.MedicareWages);
+    };
+    data::PREMP::Record& employee = session_.rec<data::PREMP>();
+    const bool ownYearRow = static_cast<std::int32_t>(employee.EmployeeID) == employeeId_;
+    QtdCallerWork qtd;
+    if (ownYearRow) {
+        qtd.addToYear = addExemptions;
+        qtd.yearWriteTag = "PRTransVoid60";
+    }
+    if (const std::uint8_t stop = PRaddQTD(pay_, qtd))
+        return stop;
     if (yearOf(reversing.CHECKDATE) == 2012 && monthOf(reversing.CHECKDATE) <= 2)
         employee.SSEarly2012 = Decimal(employee.SSEarly2012) - Decimal(reversing.SSWITHHELD);
     if (const int code = session_.access<data::PREMP>().tryUpdate())
         logError(pay_.run, "PREmp Write Error" + std::to_string(code) + ", PRTransVoid62", "PRTransVoid62");
     pay_.CurrentEmployeeID = employeeId_;
+    if (ownYearRow)
+        return 0;
     if (const std::uint8_t stop = GrabPRPrior(pay_))
         return stop;
-    data::PRPRIOR::Record& year = session_.rec<data::PRPRIOR>();
-    const Decimal gross = reversing.GROSSPAY;
-    year.SSEmployerYTD = Decimal(year.SSEmployerYTD) + Decimal(reversing.SSEmployer);
-    year.SSExempt = Decimal(year.SSExempt) + gross - Decimal(reversing.SSWages);
-    year.SSExemptUser = Decimal(year.SSExemptUser) + gross - Decimal(reversing.SSWages);
-    year.MCExempt = Decimal(year.MCExempt) + gross - Decimal(reversing.MedicareWages);
-    year.MCExemptUser = Decimal(year.MCExemptUser) + gross - Decimal(reversing.MedicareWages);
+    addExemptions(session_.rec<data::PRPRIOR>());
     if (const int code = session_.access<data::PRPRIOR>().tryUpdate())
         logError(pay_.run, "PRPrior Write Error" + std::to_string(code) + ", PRTransVoid60", "PRTransVoid60");
     return 0;

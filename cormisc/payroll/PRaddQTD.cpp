@@ -6,6 +6,7 @@
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/GrabPRPrior.h"
+#include "cormisc/payroll/PRaddQTD.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/PeriodTotalRows.h"
 #include "cormisc/payroll/PeriodTotals.h"
@@ -13,6 +14,7 @@
 #include "runtime/Strings.h"
 
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc::payroll {
 
@@ -26,24 +28,41 @@ struct QtdCheckLines {
     bool hoursKeptOut = false;
 };
 
+void addQtdCheckLine(QtdCheckLines& summary, const data::PRDETAIL::Record& line, bool premiumPaid)
+{
+    if (line.HoursFlag != 0)
+        summary.hoursKeptOut = true;
+    if (premiumPaid) {
+        const Decimal hours = Decimal(line.OVTHOURS) + Decimal(line.PREMIUMHOURS);
+        summary.premiumHalfTime += inCents(hours * Decimal::fromDouble(line.REGRATE) * Decimal::fromScaled(5, 1));
+    }
+}
+
+bool premiumPaidOn(const data::PRTRANS::Record& check)
+{
+    return !Decimal(check.OvertimePay).isZero() || !Decimal(check.PremiumPay).isZero();
+}
+
 QtdCheckLines summarizeQtdCheckLines(PayrollRun& payroll, const data::PRTRANS::Record& check)
 {
     QtdCheckLines summary;
     data::Table<data::PRDETAIL>& details = payroll.run.session.access<data::PRDETAIL>();
-    const bool premiumPaid = !Decimal(check.OvertimePay).isZero() || !Decimal(check.PremiumPay).isZero();
+    const bool premiumPaid = premiumPaidOn(check);
     details.clear();
     details.rec().TransID = check.TransID;
     if (details.setPrefix(data::PRDETAIL::KeyTransID, 1) != 0)
         return summary;
-    while (details.tryNext() == 0) {
-        const data::PRDETAIL::Record& line = details.rec();
-        if (line.HoursFlag != 0)
-            summary.hoursKeptOut = true;
-        if (premiumPaid) {
-            const Decimal hours = Decimal(line.OVTHOURS) + Decimal(line.PREMIUMHOURS);
-            summary.premiumHalfTime += inCents(hours * Decimal::fromDouble(line.REGRATE) * Decimal::fromScaled(5, 1));
-        }
-    }
+    while (details.tryNext() == 0)
+        addQtdCheckLine(summary, details.rec(), premiumPaid);
+    return summary;
+}
+
+QtdCheckLines summarizeQtdCheckLines(const std::vector<data::PRDETAIL::Record>& lines, const data::PRTRANS::Record& check)
+{
+    QtdCheckLines summary;
+    const bool premiumPaid = premiumPaidOn(check);
+    for (const data::PRDETAIL::Record& line : lines)
+        addQtdCheckLine(summary, line, premiumPaid);
     return summary;
 }
 
@@ -116,13 +135,10 @@ void takeCheckTimeOff(double& balance, const std::string& unit, const Decimal& p
     balance -= (clip(unit) == "D" ? pay : hours).toDouble();
 }
 
-} // namespace
-
-std::uint8_t PRaddQTD(PayrollRun& payroll)
+std::uint8_t addQtd(PayrollRun& payroll, QtdCheckLines lines, const QtdCallerWork* caller)
 {
     data::Session& session = payroll.run.session;
     const data::PRTRANS::Record check = session.rec<data::PRTRANS>();
-    QtdCheckLines lines = summarizeQtdCheckLines(payroll, check);
     // A check-only void hands in the check negated while its detail lines keep their signs: the
     // half-time premium they give is taken back as well.
     if (payroll.VoidKind == VoidKinds::CheckOnly)
@@ -144,14 +160,36 @@ std::uint8_t PRaddQTD(PayrollRun& payroll)
     data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
     const int quarter = checkQuarter(payroll, check.CHECKDATE, "PRaddQTD");
     addToQuarterAndYearFigures(priors.rec(), check, quarter, lines);
-    if (const int code = priors.tryUpdate())
+    if (caller != nullptr && caller->addToYear)
+        caller->addToYear(priors.rec());
+    if (const int code = priors.tryUpdate()) {
         logError(payroll.run, "PRPrior Write Error" + std::to_string(code) + ", PRaddQTD02", "PRaddQTD02");
+        if (caller != nullptr && !caller->yearWriteTag.empty())
+            logError(payroll.run, "PRPrior Write Error" + std::to_string(code) + ", " + caller->yearWriteTag,
+                     caller->yearWriteTag);
+    }
 
     takeCheckTimeOff(employee.VACEARNED, employee.VACTYPE.str(), employee.VacPayThisCheck, employee.VacHoursThisCheck);
     takeCheckTimeOff(employee.SICKEARNED, employee.SICKTYPE.str(), employee.SickPayThisCheck, employee.SickHoursThisCheck);
     takeCheckTimeOff(employee.PensionEarned, employee.PensionType.str(), employee.PensionPayThisCheck,
                 employee.PensionHoursThisCheck);
     return 0;
+}
+
+} // namespace
+
+std::uint8_t PRaddQTD(PayrollRun& payroll)
+{
+    return addQtd(payroll, summarizeQtdCheckLines(payroll, payroll.run.session.rec<data::PRTRANS>()), nullptr);
+}
+
+std::uint8_t PRaddQTD(PayrollRun& payroll, const QtdCallerWork& caller)
+{
+    const data::PRTRANS::Record& check = payroll.run.session.rec<data::PRTRANS>();
+    return addQtd(payroll,
+                  caller.checkLines != nullptr ? summarizeQtdCheckLines(*caller.checkLines, check)
+                                               : summarizeQtdCheckLines(payroll, check),
+                  &caller);
 }
 
 } // namespace corlane::cormisc::payroll

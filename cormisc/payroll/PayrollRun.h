@@ -15,6 +15,7 @@
 #include "cormisc/payroll/PayrollCheckFigures.h"
 #include "cormisc/payroll/PayrollQueues.h"
 #include "cormisc/payroll/PayrollVoidWork.h"
+#include "cormisc/payroll/StoredPriorRow.h"
 #include "cormisc/payroll/UnpaidChecksGross.h"
 #include "cormisc/posting/PostingRun.h"
 #include "runtime/Dates.h"
@@ -116,6 +117,10 @@ public:
 
     // -- The employee row as the timesheet computation's lines leave it, written once
     HeldEmployeeRow HeldEmployee;
+
+    // -- The employee's year row as last read or written, which GrabPRPrior gives again while
+    //    it is known to be the stored row
+    StoredPriorRow StoredPrior;
 };
 
 } // namespace corlane::cormisc::payroll

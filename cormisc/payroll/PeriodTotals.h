@@ -13,6 +13,7 @@
 namespace corlane::cormisc::payroll {
 
 class PayrollRun;
+class HeldEmployeeTotals;
 
 // The quarter (1 to 4) of a check date. A date with no quarter (no date at all) answers 0, after a
 // run-log warning naming the check and `routine`: its amounts then reach the year figures only.
@@ -24,6 +25,10 @@ int checkQuarter(PayrollRun& payroll, Date checkDate, std::string_view routine);
 // earnings year on PRPRIORS and PRPRIORL. Missing rows are created. Leaves the PRDETAIL,
 // PRTRANS and PREMP buffers as they were.
 std::uint8_t PREmpSLupdateQTD(PayrollRun& payroll);
+// The same for one of the lines of a check, raising the rows `held` holds and holding those it
+// reads or adds: the caller writes them (HeldEmployeeTotals::writeAll) once the check's lines
+// are done, and reads or writes none of these rows by other means before that.
+std::uint8_t PREmpSLupdateQTD(PayrollRun& payroll, HeldEmployeeTotals& held);
 
 // Negates the detail line in the PRDETAIL buffer (hours, pay, wages, withholding and charges;
 // the rates and the commission flag stay as they are). Writes nothing.

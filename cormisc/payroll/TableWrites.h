@@ -27,4 +27,24 @@ inline std::uint64_t tableWritesSoFar(data::Session& session, const data::TableD
     return store.writeCount(name);
 }
 
+// The table's writes so far and the store's transactions undone so far: while both stand, a row
+// known as stored at an earlier mark is stored still.
+struct TableWriteMark {
+    std::uint64_t writes = 0;
+    std::uint64_t undone = 0;
+    bool operator==(const TableWriteMark&) const = default;
+};
+
+inline TableWriteMark tableWriteMark(data::Session& session, const data::TableDef& def)
+{
+    data::Company& company = session.company();
+    const std::string_view name = def.storedName();
+    const data::TableDef* table = company.table(name);
+    if (table == nullptr)
+        return {};
+    data::StoreConnection& store = company.store(table->store);
+    const std::lock_guard lock(store.mutex());
+    return {store.writeCount(name), store.undoneCount()};
+}
+
 } // namespace corlane::cormisc::payroll

@@ -79,6 +79,8 @@ void TimesheetLineDistribution::federalUnemployment()
     prior.UnempExemptUser = Decimal(prior.UnempExemptUser) + work_.LineFUTAExempt;
     if (const int code = session_.access<data::PRPRIOR>().tryUpdate())
         logError(pay_.run, "PRPrior Write Error" + std::to_string(code) + ", PRdetail2.14", "PRdetail2.14");
+    else
+        pay_.StoredPrior.note(session_); // the next line's GrabPRPrior finds the row as written
 }
 
 // Step 8, the line's federal unemployment at the net rate, within the year's maximum.

@@ -10,10 +10,10 @@
 // (PRTransVoid without the pass) writes them when it is done.
 
 #include "cordata/tables/PRSTATE.h"
+#include "cormisc/payroll/HeldRows.h"
 #include "runtime/FixedText.h"
 
 #include <string>
-#include <vector>
 
 namespace corlane::data {
 class Session;
@@ -31,7 +31,7 @@ public:
     // read, with the read's error code in `code`.
     data::PRSTATE::Record* row(data::Session& session, const FixedText& state, int& code);
     // True when `state` is the key of a row already held: such a row is known to be stored.
-    bool holds(const FixedText& state) const;
+    bool holds(const FixedText& state);
     // Notes the run-log tag a failed write of the row of `state` names (the last raise's).
     void noteWriteTag(const FixedText& state, const std::string& tag);
     // Every held row written over its stored row, then let go. A row that cannot be read again
@@ -40,14 +40,7 @@ public:
     bool empty() const { return rows_.empty(); }
 
 private:
-    struct Held {
-        data::PRSTATE::Record row;
-        std::string writeTag;
-    };
-    Held* find(const FixedText& state);
-    const Held* find(const FixedText& state) const;
-
-    std::vector<Held> rows_; // in the order first read
+    HeldRows<data::PRSTATE> rows_{data::PRSTATE::KeyStateID}; // in the order first read
 };
 
 } // namespace corlane::cormisc::payroll

@@ -17,6 +17,8 @@
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/HeldEmployeeTotals.h"
+#include "cormisc/payroll/PRaddQTD.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/payroll/PeriodTotals.h"
 #include "cormisc/posting/RunLog.h"
@@ -203,25 +205,43 @@ void PRCheckRun::postCheck()
                  "PRCheckPosting11");
 
     values_.employeeRemainingPay = Decimal(values_.employeeRemainingPay) + Decimal(check.NETPAY);
-    payroll::PRaddQTD(payroll_);
+    // The check's detail lines, read once for the period totals and for the lines' own step (the
+    // steps between write no detail line). The employee's year row takes the Social Security
+    // and Medicare exemptions waiting on the employee in the same write as the check's figures.
+    const std::vector<data::PRDETAIL::Record> lines = detailLinesOf(check.TransID);
+    payroll::QtdCallerWork qtd;
+    qtd.checkLines = &lines;
+    qtd.addToYear = [&employee](data::PRPRIOR::Record& year) {
+        year.SSExempt = Decimal(year.SSExempt) + Decimal(employee.PendingSSExempt);
+        year.SSExemptUser = Decimal(year.SSExemptUser) + Decimal(employee.PendingSSExempt);
+        year.MCExempt = Decimal(year.MCExempt) + Decimal(employee.PendingMCExempt);
+        year.MCExemptUser = Decimal(year.MCExemptUser) + Decimal(employee.PendingMCExempt);
+    };
+    qtd.yearWriteTag = "PRCheckPosting52";
+    payroll::PRaddQTD(payroll_, qtd);
     employee.CheckOnlyGross = Decimal(0);
     employee.CheckRunAmount = Decimal(0);
-    data::Table<data::PRPRIOR>& years = session.access<data::PRPRIOR>();
-    data::PRPRIOR::Record& year = years.rec();
-    year.SSExempt = Decimal(year.SSExempt) + Decimal(employee.PendingSSExempt);
-    year.SSExemptUser = Decimal(year.SSExemptUser) + Decimal(employee.PendingSSExempt);
-    year.MCExempt = Decimal(year.MCExempt) + Decimal(employee.PendingMCExempt);
-    year.MCExemptUser = Decimal(year.MCExemptUser) + Decimal(employee.PendingMCExempt);
     employee.PendingSSExempt = Decimal(0);
     employee.PendingMCExempt = Decimal(0);
-    if (const int code = years.tryUpdate())
-        logError(run_, "PRPrior Write Error" + std::to_string(code) + ", PRCheckPosting52", "PRCheckPosting52");
 
     lastCheckNo_ = check.CHECKNO;
     lastCheckDate_ = check.CHECKDATE;
     moveCheckNumbers();
     postDeductions();
-    postDetailLines();
+    postDetailLines(lines);
+}
+
+// The detail lines of the check `checkId`, in key order.
+std::vector<data::PRDETAIL::Record> PRCheckRun::detailLinesOf(std::uint32_t checkId)
+{
+    data::Table<data::PRDETAIL>& details = run_.session.access<data::PRDETAIL>();
+    std::vector<data::PRDETAIL::Record> lines;
+    details.clear();
+    details.rec().TransID = checkId;
+    if (details.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0)
+        while (details.tryNext() == 0)
+            lines.push_back(details.rec());
+    return lines;
 }
 
 // The account's next check or direct-deposit number moves past the check's; a paper check
@@ -416,33 +436,31 @@ void PRCheckRun::depositDeduction()
 }
 
 // The detail lines of the posted check, one per step: the latest work date and the state and
-// local totals. The lines are read once, before any is worked on (the work writes other tables
+// local totals. The lines were read once, before any is worked on (the work writes other tables
 // only, and reads the line from its buffer). The employee row keeps the latest work date in its
 // buffer: the end of the employee writes it once with everything else the run changed.
-void PRCheckRun::postDetailLines()
+void PRCheckRun::postDetailLines(const std::vector<data::PRDETAIL::Record>& lines)
 {
     data::Session& session = run_.session;
     data::PREMP::Record& employee = session.rec<data::PREMP>();
     values_.latestWorkDate = employee.LastPaidWorkDate;
     const std::uint32_t checkId = session.rec<data::PRTRANS>().TransID;
     data::Table<data::PRDETAIL>& details = session.access<data::PRDETAIL>();
-    std::vector<data::PRDETAIL::Record> lines;
-    details.clear();
-    details.rec().TransID = checkId;
-    if (details.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0)
-        while (details.tryNext() == 0)
-            lines.push_back(details.rec());
     std::vector<PayrollLineWithholdings>& withheld = handed_.withholdings[checkId];
     withheld.clear();
     for (const data::PRDETAIL::Record& line : lines)
         withheld.push_back(payrollLineWithholdings(line));
+    // The employee's state and locality total rows stay with the check's lines and are written
+    // once after them (also after a cancel, as the lines done so far wrote them).
+    payroll::HeldEmployeeTotals totals;
     for (const data::PRDETAIL::Record& line : lines) {
         details.rec() = line;
         values_.latestWorkDate = std::max(values_.latestWorkDate, line.Date);
-        payroll::PREmpSLupdateQTD(payroll_);
+        payroll::PREmpSLupdateQTD(payroll_, totals);
         if (stopRequested())
             break;
     }
+    totals.writeAll(run_);
     employee.LastPaidWorkDate = values_.latestWorkDate;
 }
 

@@ -15,6 +15,7 @@
 //   closing     SYSTEMS, distribution accounts, the exceptions window, the confirmation number,
 //               the reports, RollbackCommit
 
+#include "cordata/tables/PRDETAIL.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/posting/PostingRun.h"
@@ -30,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -103,7 +105,8 @@ private:
     bool readEmployeeDeduction(std::uint16_t dedNumber);
     bool readDeductionYear(std::uint16_t dedNumber);
     void depositDeduction();
-    void postDetailLines();
+    std::vector<data::PRDETAIL::Record> detailLinesOf(std::uint32_t checkId);
+    void postDetailLines(const std::vector<data::PRDETAIL::Record>& lines);
     void depositPay();
     void buildEntries();
     void takeBackDeposit(const payroll::ACHAmountNotSent& notSent);

@@ -3,14 +3,18 @@
 
 #include "PRCheckPostingCompany.h"
 
+#include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRPRIORS.h"
 #include "cormisc/posting/OverridePermission.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -392,6 +396,64 @@ TEST_F(PRCheckPostingTest, CancellingBetweenEmployeesRollsTheRunBack)
 
     EXPECT_EQ(company.run->runState, RunState::Stopped);
     EXPECT_EQ(company.checkTables(), before);
+}
+
+
+// A check whose lines pay in two states: the employee's state totals and their year rows hold
+// both states' pay once the run is through, and a cancel between two of the check's lines
+// leaves every table as it was (the rows the lines raised are held until the lines are done,
+// and never written after the run is rolled back).
+TEST_F(PRCheckPostingTest, ACheckAcrossTwoStatesReachesBothAndACancelBetweenItsLinesLeavesNothing)
+{
+    for (const int stopAt : {0, 2}) {
+        SCOPED_TRACE(stopAt);
+        PRCheckPostingCompany fresh;
+        const std::uint32_t id =
+            fresh.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
+        data::Table<data::PRDETAIL>& details = fresh.session().access<data::PRDETAIL>();
+        std::uint32_t detailId = 1000;
+        for (const auto& [state, amount] : {std::pair{"CA", "300.00"}, std::pair{"AZ", "200.00"},
+                                            std::pair{"CA", "100.00"}}) {
+            details.clear();
+            details.rec().DetailID = ++detailId;
+            details.rec().TransID = id;
+            details.rec().EmployeeID = HourlyEmployee;
+            details.rec().Date = PostingWorkDate;
+            details.rec().RecordType = 1;
+            details.rec().AMOUNT = dec(amount);
+            details.rec().State = state;
+            details.rec().StateWith = 10;
+            details.rec().DetailType = "G/L Account";
+            ASSERT_EQ(details.tryInsert(), 0);
+        }
+        const std::vector<std::string> before = fresh.checkTables();
+        fresh.stopAtCheck = stopAt;
+        if (stopAt != 0)
+            fresh.port().expect("Do you wish to cancel the posting?", "Yes").answer(1).answer(1);
+        else
+            fresh.port().expect(PRCheckCompleted, "Finish");
+
+        fresh.postChecks();
+
+        if (stopAt != 0) {
+            EXPECT_EQ(fresh.run->runState, RunState::Stopped);
+            EXPECT_EQ(fresh.checkTables(), before);
+            continue;
+        }
+        ASSERT_EQ(fresh.run->runState, RunState::WentThrough) << fresh.runLog().back();
+        std::map<std::string, Decimal> yearGross;
+        std::map<std::string, Decimal> yearTax;
+        for (const data::PRPRIORS::Record& row : fresh.allRows<data::PRPRIORS>()) {
+            if (row.EmployeeID != HourlyEmployee || row.EarningsYear != 2024)
+                continue;
+            yearGross[row.STATEID.str()] += Decimal(row.YearGross);
+            yearTax[row.STATEID.str()] += Decimal(row.YearStateWith);
+        }
+        EXPECT_EQ(yearGross["CA"], dec("400.00"));
+        EXPECT_EQ(yearGross["AZ"], dec("200.00"));
+        EXPECT_EQ(yearTax["CA"], dec("20.00"));
+        EXPECT_EQ(yearTax["AZ"], dec("10.00"));
+    }
 }
 
 } // namespace

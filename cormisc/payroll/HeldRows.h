@@ -1,0 +1,132 @@
+#pragma once
+// Total rows held in memory while the lines of a check raise them, and written once.
+//
+// The lines of a check add to the same few rows of a table (the employee's state and locality
+// totals and their year rows, the states' run totals): read, raised and rewritten line after
+// line, while only the last write stays. A HeldRows reads a row the first time a line asks for
+// it (or adds it, when the caller's read does), keeps it, lets the later lines raise the kept
+// copy, and writes every kept row once when its owner is done with them (writeAll), in the order
+// they were first held.
+//
+// The rows written are those a write per line would have left: each raise is the same sum on the
+// same running figure, and after each one the held decimals are rounded to their places, as a
+// write rounds them in the buffer. The owner holds rows only over work that neither reads nor
+// writes those rows by any other means, and writes them before such work and before its
+// transaction ends. A row whose write fails is logged once, with the tag of its last raise,
+// where a write per line logged it line after line.
+//
+// Between a read and writeAll the table's buffer is the caller's to use: writeAll reads each row
+// again and leaves the buffer on the last one written.
+
+#include "cordata/ColumnLayout.h"
+#include "cordata/Session.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corlane::cormisc::payroll {
+
+// The decimal columns of a table's layout: those a write rounds to their places in the buffer.
+std::vector<data::Column> decimalColumnsOf(const data::TableDef& table);
+// The record's decimals as a write leaves them in the buffer: rounded to their places. One that
+// does not fit its field is left for the write to refuse.
+void roundDecimalsAsWritten(const std::vector<data::Column>& decimals, void* record);
+
+template <class T>
+class HeldRows {
+public:
+    using Record = typename T::Record;
+
+    // `key`: a unique key of the table, by which writeAll reads each row again.
+    explicit HeldRows(int key) : key_(key) {}
+    HeldRows(const HeldRows&) = delete;
+    HeldRows& operator=(const HeldRows&) = delete;
+
+    // The held row that `isRow` answers true for. When none is held, `read()` puts the row into
+    // the table's buffer and answers 0 (or its error code, given back in `code`, and nullptr);
+    // the row read is then held, unless it is a row already held under other key values.
+    template <class IsRow, class Read>
+    Record* row(data::Session& session, IsRow isRow, Read read, int& code)
+    {
+        code = 0;
+        if (Record* held = find(isRow))
+            return held;
+        if ((code = read()) != 0)
+            return nullptr;
+        data::Table<T>& table = session.access<T>();
+        const std::int64_t rowId = table.rowId();
+        for (Held& held : rows_)
+            if (held.rowId == rowId)
+                return &held.row;
+        rows_.push_back(Held{table.rec(), rowId, {}});
+        return &rows_.back().row;
+    }
+
+    // The held row that `isRow` answers true for; nullptr when none is held.
+    template <class IsRow>
+    Record* find(IsRow isRow)
+    {
+        for (Held& held : rows_)
+            if (isRow(held.row))
+                return &held.row;
+        return nullptr;
+    }
+
+    // After a raise of a held row: its decimals as a write leaves them, and `writeTag`, the tag a
+    // failed write of the row logs.
+    void raised(Record& row, std::string writeTag)
+    {
+        roundDecimalsAsWritten(decimals(), &row);
+        noteWriteTag(row, std::move(writeTag));
+    }
+
+    // The tag a failed write of the held row logs (the last one noted).
+    void noteWriteTag(const Record& row, std::string writeTag)
+    {
+        for (Held& held : rows_)
+            if (&held.row == &row)
+                held.writeTag = std::move(writeTag);
+    }
+
+    // Every held row written over its stored row, in the order first held, then let go. A row
+    // that cannot be read again or written is handed to `failed(code, writeTag)`.
+    template <class Failed>
+    void writeAll(data::Session& session, Failed failed)
+    {
+        data::Table<T>& table = session.access<T>();
+        for (const Held& held : rows_) {
+            table.rec() = held.row;
+            int code = table.tryFetch(key_);
+            if (code == 0) {
+                table.rec() = held.row;
+                code = table.tryUpdate();
+            }
+            if (code != 0)
+                failed(code, held.writeTag);
+        }
+        rows_.clear();
+    }
+
+    bool empty() const { return rows_.empty(); }
+
+private:
+    struct Held {
+        Record row;
+        std::int64_t rowId = 0;
+        std::string writeTag;
+    };
+
+    static const std::vector<data::Column>& decimals()
+    {
+        static const std::vector<data::Column> columns = decimalColumnsOf(T::def());
+        return columns;
+    }
+
+    int key_;
+    std::deque<Held> rows_; // a deque: a row handed out stays where it is while others are added
+};
+
+} // namespace corlane::cormisc::payroll
