@@ -1,6 +1,7 @@
 #include "framework/report/ReportControl.h"
 
 #include "runtime/Strings.h"
+#include "runtime/Utf8.h"
 
 #include <QString>
 
@@ -104,6 +105,12 @@ std::string ReportControl::displayText(int pageNumber) const {
     }
     std::string text;
     if (const auto* plain = std::get_if<std::string>(&current)) {
+        if (picture_->family() == Picture::Family::String) {
+            // A string picture keeps the text's first characters and pads them to its width
+            // with blanks that the shown text leaves out again: only the characters are taken.
+            const std::string_view kept = firstCharacters(*plain, picture_->width());
+            return std::string(kept.substr(0, kept.find_last_not_of(' ') + 1));
+        }
         text = picture_->format(*plain);
     } else {
         text = picture_->format(std::get<Decimal>(current));

@@ -184,6 +184,31 @@ TEST(ReportControlTest, EachPrintShowsTheValueAsItStandsAfterAnyChangeSinceTheLa
     }
 }
 
+TEST(ReportControlTest, AStringPictureShowsTheTextsFirstCharactersWithoutTheBlanksThatPadThem) {
+    // What the picture formats, less the blanks at its end, for texts shorter, as long as and
+    // longer than the picture, with blanks before, inside and after, and with characters of
+    // several bytes.
+    const std::vector<std::string> pictures = {"s1", "s5", "s12", "s50"};
+    const std::vector<std::string> texts = {"",           " ",          "     ",        "Acme",
+                                            "Acme Supply Company Incorporated", "  lead",   "trail   ",
+                                            "ab   cd",    "abcde",      "abcdef",       "Caf\xC3\xA9 Cr\xC3\xA8me",
+                                            "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"};
+    for (const std::string& picture : pictures) {
+        for (const std::string& text : texts) {
+            ReportControl control(ControlKind::String, "FIELD", {0, 0, 1000, 200});
+            control.setPicture(picture);
+            control.setText(text);
+            std::string formatted = corlane::Picture::parse(picture).format(text);
+            formatted.erase(formatted.find_last_not_of(' ') == std::string::npos ? 0 : formatted.find_last_not_of(' ') + 1);
+            EXPECT_EQ(control.displayText(), formatted) << picture << " \"" << text << "\"";
+        }
+    }
+    ReportControl control(ControlKind::String, "FIELD", {0, 0, 1000, 200});
+    control.setPicture("s5");
+    control.setText("  Acme Supply");
+    EXPECT_EQ(control.displayText(), "  Acm");
+}
+
 TEST(ReportControlTest, BoundControlReadsItsVariableAtEachPrint) {
     Report report = controlsReport();
     std::string name = "Acme Supply";
