@@ -20,6 +20,9 @@
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
+#include <array>
+#include <string_view>
+
 namespace corlane::cormisc {
 
 namespace {
@@ -67,35 +70,114 @@ void setLineInvoiceId(data::APDETAIL::Record& line, std::int64_t invoiceId)
     line.InvoiceID = static_cast<std::uint32_t>(invoiceId);
 }
 
-// The figures of a distribution line, found once for the invoice's lines instead of by name for
-// each line; the freight, use tax and co-payee columns are the detailed layout's.
-struct DistributionControls {
-    DistributionControls(report::Report& page, bool detailed)
-        : quantity(page.control("APD:QUANTITY")), amount(page.control("APD:Amount")),
-          tax(page.control("APD:TaxAmount")), pst(page.control("APD:PSTAmount")),
-          total(page.control("APD:TotalAmount")),
-          freight(detailed ? &page.control("APD:FREIGHTAMOUNT") : nullptr),
-          useTax(detailed ? &page.control("APD:USETAX") : nullptr),
-          coPayee(detailed ? &page.control("APD:CoPayeeName") : nullptr)
-    {
-    }
-
-    report::ReportControl& quantity;
-    report::ReportControl& amount;
-    report::ReportControl& tax;
-    report::ReportControl& pst;
-    report::ReportControl& total;
-    report::ReportControl* freight;
-    report::ReportControl* useTax;
-    report::ReportControl* coPayee;
-};
-
 void setDetailText(report::Report& page, const std::string& text, int width)
 {
     report::ReportControl& block = page.control("DETAILSTRING");
     block.resize(width, block.rect().height);
     setWrappedText(page, "APDETAIL", "DETAILSTRING", String<100>(text).str());
 }
+
+} // namespace
+
+enum class PayablesJournalReport::InvoiceSlot : std::size_t {
+    API_InvoiceNo,
+    API_ApprovedAmount,
+    API_INVOICEDATE,
+    API_DISCOUNT,
+    API_PurchaseOrderID,
+    API_FPPosted,
+    API_Retention,
+    API_JobID,
+    API_DISCOUNTEXPIRES,
+    API_Description,
+    API_NOTAPPROVED,
+    PQBATCHDESCRIPTION,
+    API_DISUPTEDREASON,
+    API_InvoiceID,
+    API_FPPOSTEDLABEL,
+    API_TAX,
+    API_FREIGHT,
+    LOC_PAYABLEACCOUNTPROMPT,
+    LOC_PAYABLEACCOUNT,
+    API_DueDate,
+    TYPEFLAG,
+    CHECKNUMBER,
+    DATEPROMPT,
+    LOC_DUEPAIDDATE,
+    STATFLAG,
+    OPENRETMESSAGE,
+    DUEDAYS,
+    DISCOUNTDAYS,
+    DISCEXP,
+    JOBHEADING,
+    QUANTITYPROMPT,
+    GROSSPROMPT,
+    NETPROMPT,
+    SHIPPINGPROMPT,
+    USETAXPROMPT,
+    TAXRECONCILEPROMPT,
+    INVOICETOTALAMOUNT,
+    APD_QUANTITY,
+    APD_Amount,
+    APD_TaxAmount,
+    APD_PSTAmount,
+    APD_TotalAmount,
+    APD_FREIGHTAMOUNT,
+    APD_USETAX,
+    APD_CoPayeeName,
+    Count
+};
+
+namespace {
+
+// The names of the invoice's controls, by slot.
+constexpr std::array PayablesInvoiceControlNames = {
+    std::string_view("API:InvoiceNo"),
+    std::string_view("API:ApprovedAmount"),
+    std::string_view("API:INVOICEDATE"),
+    std::string_view("API:DISCOUNT"),
+    std::string_view("API:PurchaseOrderID"),
+    std::string_view("API:FPPosted"),
+    std::string_view("API:Retention"),
+    std::string_view("API:JobID"),
+    std::string_view("API:DISCOUNTEXPIRES"),
+    std::string_view("API:Description"),
+    std::string_view("API:NOTAPPROVED"),
+    std::string_view("PQBATCHDESCRIPTION"),
+    std::string_view("API:DISUPTEDREASON"),
+    std::string_view("API:InvoiceID"),
+    std::string_view("API:FPPOSTEDLABEL"),
+    std::string_view("API:TAX"),
+    std::string_view("API:FREIGHT"),
+    std::string_view("LOC:PAYABLEACCOUNTPROMPT"),
+    std::string_view("LOC:PAYABLEACCOUNT"),
+    std::string_view("API:DueDate"),
+    std::string_view("TYPEFLAG"),
+    std::string_view("CHECKNUMBER"),
+    std::string_view("DATEPROMPT"),
+    std::string_view("LOC:DUEPAIDDATE"),
+    std::string_view("STATFLAG"),
+    std::string_view("OPENRETMESSAGE"),
+    std::string_view("DUEDAYS"),
+    std::string_view("DISCOUNTDAYS"),
+    std::string_view("DISCEXP"),
+    std::string_view("JOBHEADING"),
+    std::string_view("QUANTITYPROMPT"),
+    std::string_view("GROSSPROMPT"),
+    std::string_view("NETPROMPT"),
+    std::string_view("SHIPPINGPROMPT"),
+    std::string_view("USETAXPROMPT"),
+    std::string_view("TAXRECONCILEPROMPT"),
+    std::string_view("INVOICETOTALAMOUNT"),
+    std::string_view("APD:QUANTITY"),
+    std::string_view("APD:Amount"),
+    std::string_view("APD:TaxAmount"),
+    std::string_view("APD:PSTAmount"),
+    std::string_view("APD:TotalAmount"),
+    std::string_view("APD:FREIGHTAMOUNT"),
+    std::string_view("APD:USETAX"),
+    std::string_view("APD:CoPayeeName"),
+};
 
 } // namespace
 
@@ -129,6 +211,7 @@ void PayablesJournalReport::windowOpened(PostingReportFrame& frame)
 void PayablesJournalReport::produceContent(PostingReportFrame& frame)
 {
     data::Globals& g = frame.globals();
+    controlsOf_ = nullptr; // each run finds the controls of its own report
     canada_ = g.COUNTRY == CanadaCountry;
     showCanadaColumns(frame);
     // The order is the company's, as the posting left it in the SYSTEMS buffer.
@@ -231,32 +314,31 @@ void PayablesJournalReport::printInvoice(PostingReportFrame& frame, const Payabl
     printDistribution(frame, invoice);
     if (invoice.BackCharged != Decimal(0))
         printBackcharge(frame, invoice);
-    page.control("INVOICETOTALAMOUNT").setValue(invoice.ApprovedAmount);
+    control(frame, InvoiceSlot::INVOICETOTALAMOUNT).setValue(invoice.ApprovedAmount);
     page.print("INVOICETOTAL");
 }
 
 void PayablesJournalReport::setInvoiceFields(PostingReportFrame& frame, const data::APINV::Record& invoice,
                                              const PayablesJournalEntry& entry)
 {
-    report::Report& page = frame.page();
-    page.control("API:InvoiceNo").setText(invoice.InvoiceNo.str());
-    page.control("API:ApprovedAmount").setValue(invoice.ApprovedAmount);
-    page.control("API:INVOICEDATE").setValue(Decimal(invoice.INVOICEDATE));
-    page.control("API:DISCOUNT").setValue(invoice.DISCOUNT);
-    page.control("API:PurchaseOrderID").setText(invoice.PurchaseOrderID.str());
-    page.control("API:FPPosted").setValue(Decimal(static_cast<std::int64_t>(invoice.FPPosted)));
-    page.control("API:Retention").setValue(invoice.Retention);
-    page.control("API:JobID").setText(invoice.JobID.str());
-    page.control("API:DISCOUNTEXPIRES").setValue(Decimal(invoice.DISCOUNTEXPIRES));
-    page.control("API:Description").setText(invoice.Description.str());
-    page.control("API:NOTAPPROVED").setValue(invoice.NotApproved);
-    page.control("PQBATCHDESCRIPTION").setText(entry.batchDescription);
-    page.control("API:DISUPTEDREASON").setText(invoice.DisuptedReason.str());
+    control(frame, InvoiceSlot::API_InvoiceNo).setText(invoice.InvoiceNo.str());
+    control(frame, InvoiceSlot::API_ApprovedAmount).setValue(invoice.ApprovedAmount);
+    control(frame, InvoiceSlot::API_INVOICEDATE).setValue(Decimal(invoice.INVOICEDATE));
+    control(frame, InvoiceSlot::API_DISCOUNT).setValue(invoice.DISCOUNT);
+    control(frame, InvoiceSlot::API_PurchaseOrderID).setText(invoice.PurchaseOrderID.str());
+    control(frame, InvoiceSlot::API_FPPosted).setValue(Decimal(static_cast<std::int64_t>(invoice.FPPosted)));
+    control(frame, InvoiceSlot::API_Retention).setValue(invoice.Retention);
+    control(frame, InvoiceSlot::API_JobID).setText(invoice.JobID.str());
+    control(frame, InvoiceSlot::API_DISCOUNTEXPIRES).setValue(Decimal(invoice.DISCOUNTEXPIRES));
+    control(frame, InvoiceSlot::API_Description).setText(invoice.Description.str());
+    control(frame, InvoiceSlot::API_NOTAPPROVED).setValue(invoice.NotApproved);
+    control(frame, InvoiceSlot::PQBATCHDESCRIPTION).setText(entry.batchDescription);
+    control(frame, InvoiceSlot::API_DISUPTEDREASON).setText(invoice.DisuptedReason.str());
     if (detailed()) {
-        page.control("API:InvoiceID").setText(std::to_string(invoice.InvoiceID));
-        page.control("API:FPPOSTEDLABEL").setText(invoice.FPPostedLabel.str());
-        page.control("API:TAX").setValue(invoice.Tax);
-        page.control("API:FREIGHT").setValue(invoice.Freight);
+        control(frame, InvoiceSlot::API_InvoiceID).setText(std::to_string(invoice.InvoiceID));
+        control(frame, InvoiceSlot::API_FPPOSTEDLABEL).setText(invoice.FPPostedLabel.str());
+        control(frame, InvoiceSlot::API_TAX).setValue(invoice.Tax);
+        control(frame, InvoiceSlot::API_FREIGHT).setValue(invoice.Freight);
         // The payable account of a subcontract or a trade invoice; blank for any other kind.
         std::string prompt;
         std::string account;
@@ -267,23 +349,22 @@ void PayablesJournalReport::setInvoiceFields(PostingReportFrame& frame, const da
             prompt = "AP Account:";
             account = invoice.APAccount.str();
         }
-        page.control("LOC:PAYABLEACCOUNTPROMPT").setText(prompt);
-        page.control("LOC:PAYABLEACCOUNT").setText(account);
+        control(frame, InvoiceSlot::LOC_PAYABLEACCOUNTPROMPT).setText(prompt);
+        control(frame, InvoiceSlot::LOC_PAYABLEACCOUNT).setText(account);
     } else {
-        page.control("API:InvoiceID").setValue(Decimal(static_cast<std::int64_t>(invoice.InvoiceID)));
-        page.control("API:DueDate").setValue(Decimal(invoice.DueDate));
+        control(frame, InvoiceSlot::API_InvoiceID).setValue(Decimal(static_cast<std::int64_t>(invoice.InvoiceID)));
+        control(frame, InvoiceSlot::API_DueDate).setValue(Decimal(invoice.DueDate));
         std::string type;
         if (isType(invoice, "S"))
             type = "Subcontractor";
         else if (isType(invoice, "T"))
             type = "Trade";
-        page.control("TYPEFLAG").setText(type);
+        control(frame, InvoiceSlot::TYPEFLAG).setText(type);
     }
 }
 
 void PayablesJournalReport::setStatus(PostingReportFrame& frame, const data::APINV::Record& invoice)
 {
-    report::Report& page = frame.page();
     std::string status;
     std::string openRetention;
     if (invoice.Prepaid != 0) {
@@ -292,27 +373,27 @@ void PayablesJournalReport::setStatus(PostingReportFrame& frame, const data::API
             openRetention = "Open";
         if (!detailed()) {
             status = "PAID CK# " + invoice.CheckNo.str();
-            page.control("CHECKNUMBER").setText(clip("on " + Picture::parse("d1").format(Decimal(invoice.PaidDate))));
+            control(frame, InvoiceSlot::CHECKNUMBER).setText(clip("on " + Picture::parse("d1").format(Decimal(invoice.PaidDate))));
         } else if (invoice.Prepaid == PrepaidByCheck) {
             status = "Paid Ck# " + invoice.CheckNo.str() + " (Acct " + invoice.CheckingAccount.str() + ")";
         } else {
             status = "Paid by Card (" + cardAccountDescription(frame.session(), invoice) + ")";
         }
         if (detailed()) {
-            page.control("DATEPROMPT").setText("Paid Date:");
-            page.control("LOC:DUEPAIDDATE").setValue(Decimal(invoice.PaidDate));
+            control(frame, InvoiceSlot::DATEPROMPT).setText("Paid Date:");
+            control(frame, InvoiceSlot::LOC_DUEPAIDDATE).setValue(Decimal(invoice.PaidDate));
         }
     } else {
         status = "OPEN";
         if (detailed()) {
-            page.control("DATEPROMPT").setText("Due Date:");
-            page.control("LOC:DUEPAIDDATE").setValue(Decimal(invoice.DueDate));
+            control(frame, InvoiceSlot::DATEPROMPT).setText("Due Date:");
+            control(frame, InvoiceSlot::LOC_DUEPAIDDATE).setValue(Decimal(invoice.DueDate));
         } else {
-            page.control("CHECKNUMBER").setText("");
+            control(frame, InvoiceSlot::CHECKNUMBER).setText("");
         }
     }
-    page.control("STATFLAG").setText(detailed() ? String<60>(status).str() : String<20>(status).str());
-    page.control("OPENRETMESSAGE").setText(openRetention);
+    control(frame, InvoiceSlot::STATFLAG).setText(detailed() ? String<60>(status).str() : String<20>(status).str());
+    control(frame, InvoiceSlot::OPENRETMESSAGE).setText(openRetention);
 }
 
 void PayablesJournalReport::addInvoiceTotals(const data::APINV::Record& invoice)
@@ -343,26 +424,24 @@ void PayablesJournalReport::setDayCounts(PostingReportFrame& frame, const data::
         if (invoice.DISCOUNTEXPIRES < today && invoice.DISCOUNT != Decimal(0))
             expired = "X";
     }
-    report::Report& page = frame.page();
-    page.control("DUEDAYS").setText(dueDays);
-    page.control("DISCOUNTDAYS").setText(discountDays);
-    page.control("DISCEXP").setText(expired);
+    control(frame, InvoiceSlot::DUEDAYS).setText(dueDays);
+    control(frame, InvoiceSlot::DISCOUNTDAYS).setText(discountDays);
+    control(frame, InvoiceSlot::DISCEXP).setText(expired);
 }
 
 void PayablesJournalReport::setColumnHeadings(PostingReportFrame& frame, const data::APINV::Record& invoice)
 {
-    report::Report& page = frame.page();
     const bool retention = isType(invoice, "R");
-    page.control("JOBHEADING").setText(retention ? "Job/Cost Code" : "Job/Account");
-    page.control("QUANTITYPROMPT").setText(retention ? "" : "Quantity");
-    page.control("GROSSPROMPT").setText(retention ? "" : "Gross");
-    page.control("NETPROMPT").setText(retention ? "" : "Net");
+    control(frame, InvoiceSlot::JOBHEADING).setText(retention ? "Job/Cost Code" : "Job/Account");
+    control(frame, InvoiceSlot::QUANTITYPROMPT).setText(retention ? "" : "Quantity");
+    control(frame, InvoiceSlot::GROSSPROMPT).setText(retention ? "" : "Gross");
+    control(frame, InvoiceSlot::NETPROMPT).setText(retention ? "" : "Net");
     if (detailed()) {
-        page.control("SHIPPINGPROMPT").setText(retention ? "" : "Shipping");
-        page.control("USETAXPROMPT").setText("Use Tax ");
+        control(frame, InvoiceSlot::SHIPPINGPROMPT).setText(retention ? "" : "Shipping");
+        control(frame, InvoiceSlot::USETAXPROMPT).setText("Use Tax ");
     }
     std::string tax = canada_ ? "GST      PST" : "Tax";
-    page.control("TAXRECONCILEPROMPT").setText(retention ? "Retention Reconciled" : tax);
+    control(frame, InvoiceSlot::TAXRECONCILEPROMPT).setText(retention ? "Retention Reconciled" : tax);
 }
 
 void PayablesJournalReport::printExtraLines(PostingReportFrame& frame, const data::APINV::Record& invoice)
@@ -440,7 +519,11 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
         return;
     }
     report::Report& page = frame.page();
-    const DistributionControls controls(page, detailed());
+    report::ReportControl& quantity = control(frame, InvoiceSlot::APD_QUANTITY);
+    report::ReportControl& amount = control(frame, InvoiceSlot::APD_Amount);
+    report::ReportControl& tax = control(frame, InvoiceSlot::APD_TaxAmount);
+    report::ReportControl& pst = control(frame, InvoiceSlot::APD_PSTAmount);
+    report::ReportControl& total = control(frame, InvoiceSlot::APD_TotalAmount);
     for (const data::APDETAIL::Record& row : rows) {
         // Each line in the buffer as it prints: a retention line reads it there.
         line = row;
@@ -456,15 +539,16 @@ void PayablesJournalReport::printDistribution(PostingReportFrame& frame, const d
         if (!isType(invoice, "T") && detailed())
             continue;
         setDetailText(page, text, width);
-        controls.quantity.setValue(line.Quantity);
-        controls.amount.setValue(line.Amount);
-        controls.tax.setValue(line.TaxAmount);
-        controls.pst.setValue(line.PSTAmount);
-        controls.total.setValue(line.TotalAmount);
+        quantity.setValue(line.Quantity);
+        amount.setValue(line.Amount);
+        tax.setValue(line.TaxAmount);
+        pst.setValue(line.PSTAmount);
+        total.setValue(line.TotalAmount);
         if (detailed()) {
-            controls.freight->setValue(line.FreightAmount);
-            controls.useTax->setValue(line.UseTax);
-            controls.coPayee->setText(sub(line.CoPayeeName.str(), 1, 10));
+            // The freight, use tax and co-payee columns are the detailed layout's.
+            control(frame, InvoiceSlot::APD_FREIGHTAMOUNT).setValue(line.FreightAmount);
+            control(frame, InvoiceSlot::APD_USETAX).setValue(line.UseTax);
+            control(frame, InvoiceSlot::APD_CoPayeeName).setText(sub(line.CoPayeeName.str(), 1, 10));
         }
         page.print("APDETAIL");
     }
@@ -531,6 +615,20 @@ void PayablesJournalReport::printReportTotals(PostingReportFrame& frame)
     page.control("TOTALPAIDTOTAL").setValue(report_.paid);
     page.control("NETDUETOTAL").setValue(report_.netDue);
     page.print("REPORTTOTALS");
+}
+
+report::ReportControl& PayablesJournalReport::control(PostingReportFrame& frame, InvoiceSlot slot)
+{
+    report::Report& page = frame.page();
+    if (controlsOf_ != &page) {
+        controlsOf_ = &page;
+        controls_.assign(static_cast<std::size_t>(InvoiceSlot::Count), nullptr);
+    }
+    static_assert(PayablesInvoiceControlNames.size() == static_cast<std::size_t>(InvoiceSlot::Count));
+    const auto at = static_cast<std::size_t>(slot);
+    if (controls_[at] == nullptr)
+        controls_[at] = &page.control(PayablesInvoiceControlNames[at]);
+    return *controls_[at];
 }
 
 } // namespace corlane::cormisc

@@ -65,12 +65,18 @@ private:
     void printVendorTotals(PostingReportFrame& frame);
     void printReportTotals(PostingReportFrame& frame);
 
+    // The controls an invoice sets, found by name once a report rather than on every invoice.
+    enum class InvoiceSlot : std::size_t;
+    report::ReportControl& control(PostingReportFrame& frame, InvoiceSlot slot);
+
     // The lines of the listed invoices, read by one walk while the invoices come in id order.
     using InvoiceLines = RisingKeyRows<data::APDETAIL, std::int64_t (*)(const data::APDETAIL::Record&),
                                        void (*)(data::APDETAIL::Record&, std::int64_t)>;
 
     PayablesJournalKind kind_;
     std::optional<InvoiceLines> invoiceLines_;
+    const report::Report* controlsOf_ = nullptr;   // the report the found controls belong to
+    std::vector<report::ReportControl*> controls_; // by slot; nullptr: not found yet
     std::int64_t currentJournal_ = 0;
     bool canada_ = false;
     Totals vendor_;

@@ -14,6 +14,8 @@
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
 
+#include <optional>
+
 namespace corlane::cormisc {
 
 namespace {
@@ -149,6 +151,36 @@ std::string payrollCostDisbursement(const data::GLTRANS::Record& line)
     return String<24>(line.SubsidiaryCode.str()).str();
 }
 
+namespace {
+
+// The controls of a ledger line, found by name at the journal's first line and kept for the
+// others.
+struct PayrollGLLineControls {
+    explicit PayrollGLLineControls(report::Report& page)
+        : debit(page.control("MOD:DEBITAMOUNT")), credit(page.control("MOD:CREDITAMOUNT")),
+          quantity(page.control("SUBSIDIARYQUANTITY")), account(page.control("GLT:AccountNumber")),
+          period(page.control("GLT:FISCALPERIODLABEL")), date(page.control("GLT:TransDate")),
+          journal(page.control("JOURNALSTRING")), description(page.control("DESCRIPTIONSTRING")),
+          check(page.control("GLT:CheckNo")), disbursement(page.control("COSTDISBURSEMENT")),
+          record(page.control("GLT:RecordID"))
+    {
+    }
+
+    report::ReportControl& debit;
+    report::ReportControl& credit;
+    report::ReportControl& quantity;
+    report::ReportControl& account;
+    report::ReportControl& period;
+    report::ReportControl& date;
+    report::ReportControl& journal;
+    report::ReportControl& description;
+    report::ReportControl& check;
+    report::ReportControl& disbursement;
+    report::ReportControl& record;
+};
+
+} // namespace
+
 PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
                                               const PayrollGLBands& bands, bool emptyPrintsNothing,
                                               const PayrollJournalRows* rows)
@@ -158,25 +190,28 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
     FixedDecimal<15, 2> creditTotal;
     bool adjustmentSeen = false;
     PayrollGLLineEmployee employee;
+    std::optional<PayrollGLLineControls> controls;
     forEachJournalLine(session, journal, [&](const data::GLTRANS::Record& line) {
+        if (!controls)
+            controls.emplace(page);
         const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
-        page.control("MOD:DEBITAMOUNT").setValue(columns.debit);
-        page.control("MOD:CREDITAMOUNT").setValue(columns.credit);
-        page.control("SUBSIDIARYQUANTITY").setValue(Decimal(columns.quantity));
-        page.control("GLT:AccountNumber").setText(line.AccountNumber.str());
-        page.control("GLT:FISCALPERIODLABEL").setText(line.FiscalPeriodLabel.str());
-        page.control("GLT:TransDate").setValue(Decimal(line.TransDate));
-        page.control("JOURNALSTRING").setText(journalLineText(line));
-        page.control("DESCRIPTIONSTRING").setText(payrollGLLineDescription(session, line, employee, rows));
-        page.control("GLT:CheckNo").setText(sub(line.CheckNo.str(), 1, 12));
-        page.control("COSTDISBURSEMENT").setText(payrollCostDisbursement(line));
-        page.control("GLT:RecordID").setValue(Decimal(line.RecordID));
+        controls->debit.setValue(columns.debit);
+        controls->credit.setValue(columns.credit);
+        controls->quantity.setValue(Decimal(columns.quantity));
+        controls->account.setText(line.AccountNumber.str());
+        controls->period.setText(line.FiscalPeriodLabel.str());
+        controls->date.setValue(Decimal(line.TransDate));
+        controls->journal.setText(journalLineText(line));
+        controls->description.setText(payrollGLLineDescription(session, line, employee, rows));
+        controls->check.setText(sub(line.CheckNo.str(), 1, 12));
+        controls->disbursement.setText(payrollCostDisbursement(line));
+        controls->record.setValue(Decimal(line.RecordID));
         if (!line.JobID.empty())
             printed.jobLine = true;
         if (line.Description == OutOfBalanceAdjustmentText)
             adjustmentSeen = true;
         page.print(bands.detail);
-        page.control("DESCRIPTIONSTRING").setText("");
+        controls->description.setText("");
         ++printed.lines;
     });
     if (printed.lines == 0 && emptyPrintsNothing)

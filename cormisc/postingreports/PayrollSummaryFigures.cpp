@@ -220,6 +220,8 @@ private:
         return fringes.rec().Description.str();
     }
 
+    // The journal's last transfer line is the first one met walking back from the journal's end:
+    // the transfer is written among the posting's closing lines, so the walk reads only those.
     void findEicTransfer()
     {
         data::Table<data::GLTRANS>& journal = session_.access<data::GLTRANS>();
@@ -228,11 +230,12 @@ private:
         journal.clear();
         journal.rec().JournalNo = Decimal(journal_);
         int code = journal.setPrefix(data::GLTRANS::KeyJournalNo, 1);
-        while (code == 0 && (code = journal.tryNext()) == 0) {
+        while (code == 0 && (code = journal.tryPrevious()) == 0) {
             const data::GLTRANS::Record& line = journal.rec();
             if (leftText(line.Description.str()).rfind(EicTransferStart, 0) != 0)
                 continue;
             figures_.eicTransfer = line.CreditDebit == "C" ? -Decimal(line.Amount) : Decimal(line.Amount);
+            return;
         }
     }
 

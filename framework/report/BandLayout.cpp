@@ -16,7 +16,12 @@ TextRun textRun(const ReportControl& control, std::string text, const Rect& rect
 
 void layOutString(const ReportControl& control, const Rect& rect, int pageNumber, PlacedBand& placed,
                   TextMeasure& measure) {
+    if (const std::string* kept = control.laidOutText(control.font(), rect.width)) {
+        placed.items.push_back({control.name(), textRun(control, *kept, rect)});
+        return;
+    }
     std::string text = measure.fitToWidth(control.displayText(pageNumber), control.font(), rect.width);
+    control.keepLaidOutText(control.font(), rect.width, text);
     placed.items.push_back({control.name(), textRun(control, std::move(text), rect)});
 }
 

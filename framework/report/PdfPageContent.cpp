@@ -93,6 +93,9 @@ void PdfPageContent::text(PdfContentStream& out, const TextRun& run) {
         out.rectangle(rect.x, rect.y, rect.width, rect.height);
         out.fill();
     }
+    if (run.text.empty()) {
+        return; // no glyph, no advance to underline
+    }
     out.fillColor(run.color);
     const std::size_t font = fonts_.numberOf(run.font);
     double advance = 0;

@@ -1,6 +1,7 @@
 #include "framework/report/ReportControl.h"
 
 #include "runtime/Strings.h"
+#include "runtime/Utf8.h"
 
 #include <QString>
 
@@ -42,6 +43,7 @@ void ReportControl::resize(int width, int height) {
 }
 
 void ReportControl::setPicture(std::string picture) {
+    laidOut_.kept = false;
     pictureText_ = std::move(picture);
     picture_.reset();
     if (!clip(pictureText_).empty()) {
@@ -50,16 +52,42 @@ void ReportControl::setPicture(std::string picture) {
 }
 
 void ReportControl::setText(std::string text) {
+    const auto* kept = std::get_if<std::string>(&value_);
+    if (source_ || kept == nullptr || *kept != text) {
+        laidOut_.kept = false;
+    }
     source_ = nullptr;
     value_ = std::move(text);
 }
 
 void ReportControl::setValue(const Decimal& value) {
+    // An equal number shows the same through a picture; without one its plain text may differ.
+    const auto* kept = std::get_if<Decimal>(&value_);
+    if (source_ || !picture_ || kept == nullptr || !(*kept == value)) {
+        laidOut_.kept = false;
+    }
     source_ = nullptr;
     value_ = value;
 }
 
-void ReportControl::bind(std::function<ControlValue()> source) { source_ = std::move(source); }
+void ReportControl::bind(std::function<ControlValue()> source) {
+    laidOut_.kept = false;
+    source_ = std::move(source);
+}
+
+const std::string* ReportControl::laidOutText(const FontStyle& font, int width) const {
+    if (!laidOut_.kept || laidOut_.width != width || !(laidOut_.font == font)) {
+        return nullptr;
+    }
+    return &laidOut_.text;
+}
+
+void ReportControl::keepLaidOutText(const FontStyle& font, int width, std::string text) const {
+    if (kind_ != ControlKind::String || source_) {
+        return;
+    }
+    laidOut_ = {true, font, width, std::move(text)};
+}
 
 ControlValue ReportControl::value() const { return source_ ? source_() : value_; }
 
@@ -77,6 +105,12 @@ std::string ReportControl::displayText(int pageNumber) const {
     }
     std::string text;
     if (const auto* plain = std::get_if<std::string>(&current)) {
+        if (picture_->family() == Picture::Family::String) {
+            // A string picture keeps the text's first characters and pads them to its width
+            // with blanks that the shown text leaves out again: only the characters are taken.
+            const std::string_view kept = firstCharacters(*plain, picture_->width());
+            return std::string(kept.substr(0, kept.find_last_not_of(' ') + 1));
+        }
         text = picture_->format(*plain);
     } else {
         text = picture_->format(std::get<Decimal>(current));

@@ -88,6 +88,13 @@ public:
     // A check box is checked by a non-zero number or a non-blank text.
     bool checked() const;
 
+    // The text a string control showed when last laid out `width` wide in `font`, kept while its
+    // value, picture and binding stay as they were: a caption, or a value set again as it was,
+    // is not formatted and fitted again on the next print. nullptr when there is none.
+    const std::string* laidOutText(const FontStyle& font, int width) const;
+    // Keeps the text laid out for laidOutText(); a page number or a bound value is not kept.
+    void keepLaidOutText(const FontStyle& font, int width, std::string text) const;
+
     // The caption printed beside a check box.
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) { caption_ = std::move(caption); }
@@ -118,6 +125,14 @@ private:
     ControlValue value_;
     std::function<ControlValue()> source_;
     std::string caption_;
+    // What the layout made of the value; forgotten when the value, picture or binding changes.
+    struct LaidOutText {
+        bool kept = false;
+        FontStyle font;
+        int width = 0;
+        std::string text;
+    };
+    mutable LaidOutText laidOut_;
     QImage image_;
     ImageFit imageFit_ = ImageFit::Natural;
     Chart chart_;

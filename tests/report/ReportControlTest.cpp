@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -109,6 +110,103 @@ TEST(ReportControlTest, ValuesPrintThroughThePictureAsTheyStandAtEachPrint) {
         report.control("AMOUNT").setValue(amount);
         EXPECT_EQ(shapeOf<TextRun>(printOnce(report), "AMOUNT").text, printed) << amount.toString();
     }
+}
+
+TEST(ReportControlTest, EachPrintShowsTheValueAsItStandsAfterAnyChangeSinceTheLastPrint) {
+    // Each step changes the controls (or not) after a print and names the texts the next print
+    // shows: a text laid out once must never outlive a change of value, picture, binding, font
+    // or width, and a value set again as it was shows as before.
+    struct Step {
+        const char* what;
+        std::function<void(Report&)> change;
+        const char* amount; // AMOUNT's text
+        const char* name;   // NAME's text; nullptr: cut short, as a report printing it once shows it
+    };
+    std::string bound = "bound one";
+    const std::vector<Step> steps = {
+        {"first values", [](Report& r) { r.control("AMOUNT").setValue(Decimal(1234)); r.control("NAME").setText("Acme Supply"); },
+         "1,234.00", "Acme Supply"},
+        {"nothing changed", [](Report&) {}, "1,234.00", "Acme Supply"},
+        {"the same values again", [](Report& r) { r.control("AMOUNT").setValue(Decimal(1234)); r.control("NAME").setText("Acme Supply"); },
+         "1,234.00", "Acme Supply"},
+        {"an equal amount of another scale", [](Report& r) { r.control("AMOUNT").setValue(*Decimal::parse("1234.000")); },
+         "1,234.00", "Acme Supply"},
+        {"new values", [](Report& r) { r.control("AMOUNT").setValue(Decimal(-5)); r.control("NAME").setText("Bolt Works"); },
+         "-5.00", "Bolt Works"},
+        {"a text where a number was", [](Report& r) { r.control("AMOUNT").setText("12"); }, "12.00", "Bolt Works"},
+        {"a number where a text was", [](Report& r) { r.control("AMOUNT").setValue(Decimal(12)); }, "12.00", "Bolt Works"},
+        {"a zero that the picture blanks", [](Report& r) { r.control("AMOUNT").setValue(Decimal(0)); }, "", "Bolt Works"},
+        {"another picture", [](Report& r) { r.control("AMOUNT").setPicture("n-14.3"); }, "0.000", "Bolt Works"},
+        {"no picture", [](Report& r) { r.control("AMOUNT").setPicture(""); r.control("AMOUNT").setValue(*Decimal::parse("2.50")); },
+         "2.50", "Bolt Works"},
+        {"an equal plain number of another scale", [](Report& r) { r.control("AMOUNT").setValue(*Decimal::parse("2.5")); },
+         "2.5", "Bolt Works"},
+        {"narrowed", [](Report& r) { r.control("NAME").resize(300, 200); }, "2.5", nullptr},
+        {"widened again", [](Report& r) { r.control("NAME").resize(3000, 200); }, "2.5", "Bolt Works"},
+        {"a wider font", [](Report& r) {
+             r.control("NAME").resize(620, 200);
+             r.control("NAME").setText("WWWWWW");
+         }, "2.5", "WWWWWW"},
+        {"bold", [](Report& r) {
+             FontStyle font = r.control("NAME").font();
+             font.bold = true;
+             font.size = 14;
+             r.control("NAME").setFont(font);
+         }, "2.5", nullptr},
+        {"bound", [&bound](Report& r) { r.control("NAME").bind([&bound] { return ControlValue(bound); }); }, "2.5", nullptr},
+        {"the variable changed", [&bound](Report& r) {
+             r.control("NAME").resize(3000, 200);
+             bound = "bound two";
+         }, "2.5", "bound two"},
+        {"set again after the binding", [](Report& r) { r.control("NAME").setText("bound two"); }, "2.5", "bound two"},
+        {"then changed", [](Report& r) { r.control("NAME").setText("Cobalt"); }, "2.5", "Cobalt"},
+    };
+    Report report = controlsReport();
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        const Step& step = steps[at];
+        SCOPED_TRACE(step.what);
+        step.change(report);
+        const PlacedBand& band = printOnce(report);
+        // The same controls made afresh with every change so far, printed once.
+        Report fresh = controlsReport();
+        for (std::size_t change = 0; change <= at; ++change)
+            steps[change].change(fresh);
+        const PlacedBand& freshBand = printOnce(fresh);
+        EXPECT_EQ(shapeOf<TextRun>(band, "AMOUNT").text, step.amount);
+        EXPECT_EQ(shapeOf<TextRun>(band, "NAME").text, shapeOf<TextRun>(freshBand, "NAME").text);
+        const std::string whole = report.control("NAME").displayText();
+        if (step.name != nullptr) {
+            EXPECT_EQ(shapeOf<TextRun>(band, "NAME").text, step.name);
+        } else {
+            EXPECT_LT(shapeOf<TextRun>(band, "NAME").text.size(), whole.size()) << "cut to the width";
+            EXPECT_EQ(whole.rfind(shapeOf<TextRun>(band, "NAME").text, 0), 0u);
+        }
+    }
+}
+
+TEST(ReportControlTest, AStringPictureShowsTheTextsFirstCharactersWithoutTheBlanksThatPadThem) {
+    // What the picture formats, less the blanks at its end, for texts shorter, as long as and
+    // longer than the picture, with blanks before, inside and after, and with characters of
+    // several bytes.
+    const std::vector<std::string> pictures = {"s1", "s5", "s12", "s50"};
+    const std::vector<std::string> texts = {"",           " ",          "     ",        "Acme",
+                                            "Acme Supply Company Incorporated", "  lead",   "trail   ",
+                                            "ab   cd",    "abcde",      "abcdef",       "Caf\xC3\xA9 Cr\xC3\xA8me",
+                                            "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"};
+    for (const std::string& picture : pictures) {
+        for (const std::string& text : texts) {
+            ReportControl control(ControlKind::String, "FIELD", {0, 0, 1000, 200});
+            control.setPicture(picture);
+            control.setText(text);
+            std::string formatted = corlane::Picture::parse(picture).format(text);
+            formatted.erase(formatted.find_last_not_of(' ') == std::string::npos ? 0 : formatted.find_last_not_of(' ') + 1);
+            EXPECT_EQ(control.displayText(), formatted) << picture << " \"" << text << "\"";
+        }
+    }
+    ReportControl control(ControlKind::String, "FIELD", {0, 0, 1000, 200});
+    control.setPicture("s5");
+    control.setText("  Acme Supply");
+    EXPECT_EQ(control.displayText(), "  Acm");
 }
 
 TEST(ReportControlTest, BoundControlReadsItsVariableAtEachPrint) {

@@ -170,6 +170,47 @@ TEST_F(PayrollSummaryReportTest, TheEicLabelFollowsPaymentsAndTransfer)
     }
 }
 
+TEST_F(PayrollSummaryReportTest, TheJournalsLastTransferLineCountsWhereverTheOthersStand)
+{
+    // Each journal holds two transfer lines among other lines, and the journal after it holds
+    // one more: only the journal's last transfer line is remitted against.
+    struct Line {
+        const char* description;
+        const char* side;
+        const char* amount;
+    };
+    struct Case {
+        std::vector<Line> lines;
+        const char* remit;
+    };
+    const std::vector<Case> cases = {
+        {{{"EIC Transfer, (a)", "C", "30.00"}, {"Wages Payable", "C", "83.00"}, {" EIC Transfer, (b)", "D", "10.00"},
+          {"Federal Withholding", "C", "17.00"}},
+         "27.00"},
+        {{{"Wages Payable", "C", "83.00"}, {"EIC Transfer, (a)", "D", "10.00"}, {"EIC Transfer, (b)", "C", "30.00"}},
+         "-13.00"},
+        {{{"EIC Transfer, (a)", "D", "10.00"}, {"EIC Transfer, Fed Withholdings", "D", "30.00"},
+          {"Federal Withholding", "C", "17.00"}},
+         "27.00"},
+    };
+    std::uint32_t transId = 10;
+    int journal = 60;
+    for (const Case& wanted : cases) {
+        SCOPED_TRACE(wanted.remit);
+        company.addPaycheck({transId++, 2, journal, makeDate(3, 5, 2026), "100.00", "0", "17.00", "0", "0", "83.00",
+                             "0", false, "0", "0", "0"});
+        for (const Line& line : wanted.lines)
+            company.addLedgerLine(journal, line.description, line.side, line.amount);
+        company.addLedgerLine(journal + 1, "EIC Transfer, (next)", "C", "500.00");
+        company.globals().LATESTJOURNALNO = journal;
+        journal += 2;
+        RecordingReportOutput seen;
+        ASSERT_FALSE(printPayrollSummaryOnly(company.session(), &seen).failed());
+        ASSERT_EQ(seen.delivered.size(), 1u);
+        EXPECT_EQ(printedCells(seen.delivered.front().pages, "FEDERALLIABILITY", "IRSAMOUNT"), Cells{wanted.remit});
+    }
+}
+
 TEST_F(PayrollSummaryReportTest, APostingThatOnlyVoidedChecksPrintsNothing)
 {
     company.addPostedJournal();
