@@ -55,8 +55,8 @@ bool fetchShare(data::Table<data::APDETPMT>& shares, std::uint32_t shareId)
 
 } // namespace
 
-// The ids of the rows with `posted`, in the order of APIP:KeyPosted. The passes read each row
-// again by its id, so that the rows they mark posted do not move the walk.
+// The ids of the rows with `posted`, in the order of APIP:KeyPosted. The hand-check pass reads
+// each row again by its id, between the steps that read it twice.
 std::vector<std::uint32_t> APCheckRun::waitingPayments(std::uint32_t posted)
 {
     std::vector<std::uint32_t> ids;
@@ -159,15 +159,20 @@ void APCheckRun::mergeCheck()
         logError(run_, paymentWriteError(code, "APCheckPosting41"), apCheckTag("41"));
 }
 
-// C. The check run's payments, one per step.
+// C. The check run's payments, one per step, each posted as the one walk over the printed rows
+// reads it: a step writes no payment row but the one the walk stands on, and marking it posted
+// takes it out of the walk's key, which the walk allows for. A row whose invoice cannot be read
+// stays printed and is walked past.
 void APCheckRun::postCheckRunPayments()
 {
     data::Table<data::APINVPMT>& payments = run_.session.access<data::APINVPMT>();
-    for (const std::uint32_t paymentId : waitingPayments(2)) {
+    payments.clear();
+    payments.rec().POSTED = 2;
+    if (payments.setPrefix(data::APINVPMT::KeyPosted, 1) != 0)
+        return;
+    while (payments.tryNext() == 0) {
         if (stopRequested())
             return;
-        if (!fetchPayment(payments, paymentId))
-            continue;
         const data::APINVPMT::Record payment = payments.rec();
         if (!readInvoice(payment, "03"))
             continue;
