@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -114,6 +115,8 @@ private:
 
     std::vector<APCheckEntry> checks_;
     std::unordered_map<std::string, std::size_t> checkPositions_; // check number -> index in checks_
+    std::vector<std::uint32_t> printedPayments_;           // as the merge read them
+    std::unordered_set<std::uint32_t> foldedPayments_;     // removed by the merge
     std::unordered_map<std::uint32_t, APCheckVendor> checkVendors_;
     std::vector<std::uint32_t> checkVendorOrder_; // in the order of their first checks
     std::vector<APHandCheckEntry> handChecks_;

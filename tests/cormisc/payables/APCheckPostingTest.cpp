@@ -496,5 +496,26 @@ TEST_F(APCheckPostingTest, AStopBetweenPaymentsCancelsTheRunOrLetsItGoOn)
     EXPECT_EQ(going.journalTexts().size(), 8u);
 }
 
+// A twin row the store refuses to remove stays printed, takes its turn in the merge and absorbs
+// the row that absorbed it, which is removed: the payment pass then posts the rows that are
+// still there, each once, and meets none the merge removed.
+TEST_F(APCheckPostingTest, ATwinTheMergeCouldNotRemoveIsPostedAndTheRowItAbsorbedIsNot)
+{
+    refuseWrites(company, "CREATE TRIGGER refuse_twin BEFORE DELETE ON \"APINVPMT\" WHEN OLD.\"RecordID\" = 5 "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    company.setFinishRight(MayFinishWithErrors);
+    company.port().answer("Finish").answer("Yes");
+    company.postChecks();
+
+    EXPECT_EQ(logLinesWith(company.runLog(), "APCheckPosting40"), 1u);
+    std::vector<std::string> rows;
+    for (const data::APINVPMT::Record& row : checkRunPayments(company))
+        rows.push_back(std::to_string(row.RecordID) + " " + std::to_string(row.POSTED) + " " +
+                       Decimal(row.AMOUNTPAID).toString(2) + " " + std::to_string(row.GLTID));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 1 1500.00 1", "2 1 980.40 2", "3 1 2250.00 3", "5 1 700.00 4",
+                                              "6 1 125.00 5"}));
+    EXPECT_EQ(company.journalTexts().size(), 8u);
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing
