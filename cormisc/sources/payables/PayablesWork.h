@@ -78,6 +78,14 @@ struct PayablesWork {
     std::unordered_set<std::uint32_t> batchInvoicesWithPayments; // APIPB:InvoiceID
     std::unordered_set<std::int32_t> batchLinesWithShares;       // APDPB:DetailID
     std::int16_t lastBatchId = 0;         // the batch handled last, for the progress text
+    // The walk over the batch lines by APDB:InvoiceID that the moves share. A batch's invoices
+    // are moved in rising id order, so the lines of an invoice follow those of the one before:
+    // the walk goes on from there while the row it read last belongs to that invoice or a later
+    // one, and starts afresh at the invoice otherwise.
+    struct BatchLineWalk {
+        std::uint32_t lastInvoice = 0; // the batch invoice whose lines it gave last; 0: none open
+        bool rowInHand = false;        // the APDETB buffer holds its next row, not moved yet
+    } batchLineWalk;
 
     // ---- Totals of the run, written by the closing lines
     std::int32_t lineCount = 0;       // the invoice being posted, counted from 1
