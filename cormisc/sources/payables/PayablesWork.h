@@ -8,6 +8,7 @@
 // Amounts are exact decimals throughout: the payables and control totals of a large run, the
 // job cost amount and the commitment relief of a large line all fit.
 
+#include "cordata/tables/APVENDOR.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
@@ -15,7 +16,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -120,6 +123,19 @@ struct PayablesWork {
     Decimal inventoryQuantity;        // what the line still has to place in layers
     Decimal inventoryAmount;
     std::int32_t purchaseLayerId = 0; // the layer the run wrote last
+
+    // ---- The vendors' balances. In a run that holds them (the invoice courses), an invoice adds
+    // to the row held for its vendor, read at the vendor's first invoice, and the course writes
+    // each vendor once after its last invoice (APdetailWriteVendors); the write tag of every
+    // invoice that added to it stays with the row, to name a failed write for each. Otherwise
+    // (a check void) every invoice writes its vendor at once.
+    struct HeldVendor {
+        data::APVENDOR::Record row;
+        std::vector<std::string> writeTags;
+    };
+    bool holdVendors = false;
+    std::unordered_map<std::uint32_t, HeldVendor> heldVendors;
+    std::vector<std::uint32_t> heldVendorOrder; // in the order of their first invoices
 
     // ---- Payables and the payment line
     Decimal expectedPayment;
