@@ -100,6 +100,52 @@ void APCheckRun::writeCheckLines()
     progressStep_ = checks_.empty() ? Decimal(30) : Decimal(30) / Decimal(static_cast<long long>(checks_.size()));
     for (std::size_t position = 0; position < checks_.size(); ++position)
         writeCheckLine(position);
+    writeCheckVendors();
+}
+
+// The vendor of a check, read at its first check: later checks of the vendor add to the totals
+// held here, so that its row is written once rather than once per check.
+APCheckVendor& APCheckRun::checkVendor(std::uint32_t vendorId)
+{
+    const auto [held, added] = checkVendors_.try_emplace(vendorId);
+    if (!added)
+        return held->second;
+    checkVendorOrder_.push_back(vendorId);
+    data::Table<data::APVENDOR>& vendors = run_.session.access<data::APVENDOR>();
+    vendors.clear();
+    vendors.rec().VendorID = vendorId;
+    held->second.readCode = vendors.tryFetch(data::APVENDOR::KeyVendorID);
+    if (held->second.readCode == 0)
+        held->second.row = vendors.rec();
+    return held->second;
+}
+
+// Each vendor the checks paid, written once with its totals as its checks left them; a failed
+// write is reported for each of its checks, as a write per check would have been.
+void APCheckRun::writeCheckVendors()
+{
+    data::Table<data::APVENDOR>& vendors = run_.session.access<data::APVENDOR>();
+    for (const std::uint32_t vendorId : checkVendorOrder_) {
+        const APCheckVendor& payee = checkVendors_.at(vendorId);
+        if (payee.checksPaid == 0)
+            continue;
+        vendors.clear();
+        vendors.rec().VendorID = vendorId;
+        int code = vendors.tryFetch(data::APVENDOR::KeyVendorID);
+        if (code == 0) {
+            vendors.rec().PaidThisYear = payee.row.PaidThisYear;
+            vendors.rec().CurrentBalance = payee.row.CurrentBalance;
+            code = vendors.tryUpdate();
+        }
+        if (code == 0)
+            continue;
+        for (int check = 0; check < payee.checksPaid; ++check)
+            logError(run_, "APVendor Write Error" + std::to_string(code) + ", APCheckPosting35 - VendorID:" +
+                               std::to_string(vendorId),
+                     apCheckTag("35"));
+    }
+    checkVendors_.clear();
+    checkVendorOrder_.clear();
 }
 
 void APCheckRun::writeCheckLine(std::size_t position)
@@ -117,23 +163,22 @@ void APCheckRun::writeCheckLine(std::size_t position)
         else
             coPayeeText = (", CoPay:" + std::string(vendors.rec().VendorName.clip())).substr(0, 30);
     }
-    vendors.clear();
-    vendors.rec().VendorID = check.vendorId;
+    APCheckVendor& payee = checkVendor(check.vendorId);
     std::string vendorName;
-    if (const int code = vendors.tryFetch(data::APVENDOR::KeyVendorID)) {
+    if (const int code = payee.readCode) {
         logError(run_, "APVendor Read Error" + std::to_string(code) + ", APCheckPosting22 - missing VendorID:" +
                            std::to_string(check.vendorId),
                  apCheckTag("22"));
     } else {
-        vendorName = vendors.rec().VendorName.clip();
+        // The vendor in its buffer as a read now would give it, for the EFT entry.
+        data::APVENDOR::Record& vendor = payee.row;
+        vendors.rec() = vendor;
+        vendorName = vendor.VendorName.clip();
         if (check.eftKind == 1 || check.eftKind == 2)
             addEFTEntry(run_, check.eftKind, check.amount);
-        vendors.rec().PaidThisYear = Decimal(vendors.rec().PaidThisYear) + Decimal(check.amount);
-        vendors.rec().CurrentBalance = Decimal(vendors.rec().CurrentBalance) - Decimal(check.amount);
-        if (const int written = vendors.tryUpdate())
-            logError(run_, "APVendor Write Error" + std::to_string(written) + ", APCheckPosting35 - VendorID:" +
-                               std::to_string(check.vendorId),
-                     apCheckTag("35"));
+        vendor.PaidThisYear = Decimal(vendor.PaidThisYear) + Decimal(check.amount);
+        vendor.CurrentBalance = Decimal(vendor.CurrentBalance) - Decimal(check.amount);
+        ++payee.checksPaid;
         VendorPaymentHistory history;
         history.historyVendor = static_cast<std::int32_t>(check.vendorId);
         history.historyYear = static_cast<std::int16_t>(check.year);

@@ -55,8 +55,8 @@ bool fetchShare(data::Table<data::APDETPMT>& shares, std::uint32_t shareId)
 
 } // namespace
 
-// The ids of the rows with `posted`, in the order of APIP:KeyPosted. The passes read each row
-// again by its id, so that the rows they mark posted do not move the walk.
+// The ids of the rows with `posted`, in the order of APIP:KeyPosted. The pass reads each row
+// again by its id, so that the rows it marks posted do not move the walk.
 std::vector<std::uint32_t> APCheckRun::waitingPayments(std::uint32_t posted)
 {
     std::vector<std::uint32_t> ids;
@@ -71,7 +71,7 @@ std::vector<std::uint32_t> APCheckRun::waitingPayments(std::uint32_t posted)
 
 // The printed rows (in the order of APIP:KeyPosted) that share their check number and invoice
 // with another printed row: only these have a twin to absorb; each other row stays as it is.
-// `printedRows` gets the number of printed rows.
+// `printedRows` gets the number of printed rows, and printedPayments_ their ids, in that order.
 std::vector<std::uint32_t> APCheckRun::paymentsWithTwins(std::int32_t& printedRows)
 {
     using CheckAndInvoice = std::pair<std::string, std::uint32_t>;
@@ -92,10 +92,13 @@ std::vector<std::uint32_t> APCheckRun::paymentsWithTwins(std::int32_t& printedRo
         waiting.push_back({row.RecordID, std::move(pair)});
     }
     printedRows = static_cast<std::int32_t>(waiting.size());
+    printedPayments_.clear();
     std::vector<std::uint32_t> ids;
-    for (const Waiting& row : waiting)
+    for (const Waiting& row : waiting) {
+        printedPayments_.push_back(row.paymentId);
         if (rowsOfPair[row.pair] > 1)
             ids.push_back(row.paymentId);
+    }
     return ids;
 }
 
@@ -147,6 +150,8 @@ void APCheckRun::mergeCheck()
         int code = fetchPayment(payments, twin.RecordID) ? 0 : data::ErrorCode::RecordNotFound;
         if (code == 0)
             code = payments.tryRemove();
+        if (code == 0)
+            foldedPayments_.insert(twin.RecordID);
         if (code != 0)
             logError(run_, "APIPAlias Delete Error" + std::to_string(code) + ", APCheckPosting40", apCheckTag("40"));
     }
@@ -159,11 +164,15 @@ void APCheckRun::mergeCheck()
         logError(run_, paymentWriteError(code, "APCheckPosting41"), apCheckTag("41"));
 }
 
-// C. The check run's payments, one per step.
+// C. The check run's payments, one per step: the printed rows the merge read, in the same
+// order, but those it folded into another row and removed. Nothing between the merge and this
+// pass adds a printed row or takes one out.
 void APCheckRun::postCheckRunPayments()
 {
     data::Table<data::APINVPMT>& payments = run_.session.access<data::APINVPMT>();
-    for (const std::uint32_t paymentId : waitingPayments(2)) {
+    for (const std::uint32_t paymentId : printedPayments_) {
+        if (foldedPayments_.count(paymentId) != 0)
+            continue;
         if (stopRequested())
             return;
         if (!fetchPayment(payments, paymentId))

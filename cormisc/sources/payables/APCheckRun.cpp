@@ -255,6 +255,8 @@ void APCheckRun::end()
     run_.SourceCode = "A/P";
     restoreBankRow(run_);
     checks_.clear();
+    printedPayments_.clear();
+    foldedPayments_.clear();
     checkPositions_.clear();
     handChecks_.clear();
     const bool preview = run_.module.PreviewMode != 0;

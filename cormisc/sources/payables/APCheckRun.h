@@ -9,12 +9,14 @@
 
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/APVENDOR.h"
 #include "runtime/FixedDecimal.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -36,6 +38,14 @@ struct APHandCheckEntry {
     FixedDecimal<15, 2> amount;
     std::uint32_t vendorId = 0;
     Date checkDate = 0;
+};
+
+// A vendor of the check run's checks: read at its first check, its totals raised by every check
+// in memory, and written once after the last check's line.
+struct APCheckVendor {
+    int readCode = 0;         // of the read at its first check; each of its checks reports it
+    data::APVENDOR::Record row;
+    int checksPaid = 0;       // the checks whose amounts its totals hold
 };
 
 // The relief of one payable account other than the company's control account.
@@ -84,6 +94,8 @@ private:
     void insertLine(const std::string& failure, const char* tag);
     void writeCheckLines();
     void writeCheckLine(std::size_t position);
+    APCheckVendor& checkVendor(std::uint32_t vendorId);
+    void writeCheckVendors();
     void advanceNextNumber(const APCheckEntry& check);
     void writeHandCheckLines();
     void writeDiscountLine();
@@ -103,6 +115,10 @@ private:
 
     std::vector<APCheckEntry> checks_;
     std::unordered_map<std::string, std::size_t> checkPositions_; // check number -> index in checks_
+    std::vector<std::uint32_t> printedPayments_;           // as the merge read them
+    std::unordered_set<std::uint32_t> foldedPayments_;     // removed by the merge
+    std::unordered_map<std::uint32_t, APCheckVendor> checkVendors_;
+    std::vector<std::uint32_t> checkVendorOrder_; // in the order of their first checks
     std::vector<APHandCheckEntry> handChecks_;
     std::size_t checkCount_ = 0; // checks of the check run, when the hand checks are gathered
     std::vector<APPayableRelief> subcontractsPayable_;

@@ -106,6 +106,8 @@ private:
                       std::size_t control, std::vector<APPayableEntry>& queue, const Decimal& amount);
     void raiseVendorBalance(std::string_view readTag, std::string_view writeTag);
     int fetchInvoiceVendor();
+    data::APVENDOR::Record* invoiceVendor(int& code);
+    void writeInvoiceVendor(std::string_view writeTag);
     void markReleasedPaid();
     void postPayment();
     void postPaymentRows();

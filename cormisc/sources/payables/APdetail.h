@@ -29,4 +29,9 @@ int APdetail(PostingRun& run, RunControl& control, PayablesWork& work);
 // caller adds nothing. GLT:RecordID of the buffer is still the id of the last line added.
 int APSummarizeGLTrans(PostingRun& run, PayablesWork& work);
 
+// The vendors a run holds (PayablesWork::holdVendors) written, each once with the balance and
+// payments its invoices left it, and let go. A write that fails is logged once for each invoice
+// that added to the vendor, under that invoice's tag.
+void APdetailWriteVendors(PostingRun& run, PayablesWork& work);
+
 } // namespace corlane::cormisc

@@ -81,22 +81,83 @@ void APInvoicePosting::addToPayable(std::string_view accountName, std::string_vi
 // The vendor owes what the invoice leaves open; a vendor that cannot be read is not written.
 void APInvoicePosting::raiseVendorBalance(std::string_view readTag, std::string_view writeTag)
 {
-    data::Session& session = run_.session;
-    const data::APINV::Record& invoice = session.rec<data::APINV>();
-    data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
-    data::APVENDOR::Record& vendor = vendors.rec();
-    const std::string vendorId = std::to_string(invoice.VendorID);
-    if (const int code = fetchInvoiceVendor()) {
-        logError(run_, "APVendor Read Error" + std::to_string(code) + ", " + std::string(readTag) + " VendorID:" + vendorId,
+    const data::APINV::Record& invoice = run_.session.rec<data::APINV>();
+    int code = 0;
+    data::APVENDOR::Record* vendor = invoiceVendor(code);
+    if (vendor == nullptr) {
+        logError(run_, "APVendor Read Error" + std::to_string(code) + ", " + std::string(readTag) + " VendorID:" +
+                           std::to_string(invoice.VendorID),
                  readTag);
         return;
     }
-    vendor.CurrentBalance = vendor.CurrentBalance + invoice.ApprovedAmount - invoice.Payments - invoice.DiscountTaken -
-                            invoice.RetentionBillingsApplied;
-    if (const int code = vendors.tryUpdate())
+    vendor->CurrentBalance = vendor->CurrentBalance + invoice.ApprovedAmount - invoice.Payments -
+                             invoice.DiscountTaken - invoice.RetentionBillingsApplied;
+    writeInvoiceVendor(writeTag);
+}
+
+// The invoice's vendor row to add to: in a run that holds its vendors, the row held for the
+// vendor (read at its first invoice: later invoices add to what earlier ones left); otherwise
+// the APVENDOR buffer as the current row. nullptr after a failed read, whose code is `code`.
+data::APVENDOR::Record* APInvoicePosting::invoiceVendor(int& code)
+{
+    data::Table<data::APVENDOR>& vendors = run_.session.access<data::APVENDOR>();
+    const std::uint32_t vendorId = run_.session.rec<data::APINV>().VendorID;
+    if (work_.holdVendors) {
+        const auto held = work_.heldVendors.find(vendorId);
+        if (held != work_.heldVendors.end()) {
+            vendorAsRead_ = false;
+            code = 0;
+            return &held->second.row;
+        }
+    }
+    code = fetchInvoiceVendor();
+    if (code != 0)
+        return nullptr;
+    if (!work_.holdVendors)
+        return &vendors.rec();
+    work_.heldVendorOrder.push_back(vendorId);
+    PayablesWork::HeldVendor& held = work_.heldVendors[vendorId];
+    held.row = vendors.rec();
+    return &held.row;
+}
+
+// The invoice's vendor, as invoiceVendor() gave it, written now, or left for the run to write
+// once after its last invoice.
+void APInvoicePosting::writeInvoiceVendor(std::string_view writeTag)
+{
+    const std::uint32_t vendorId = run_.session.rec<data::APINV>().VendorID;
+    if (work_.holdVendors) {
+        work_.heldVendors[vendorId].writeTags.emplace_back(writeTag);
+        return;
+    }
+    if (const int code = run_.session.access<data::APVENDOR>().tryUpdate())
         logError(run_, "APVendor Write Error" + std::to_string(code) + ", " + std::string(writeTag) + " VendorID:" +
-                           vendorId,
+                           std::to_string(vendorId),
                  writeTag);
+}
+
+void APdetailWriteVendors(PostingRun& run, PayablesWork& work)
+{
+    data::Table<data::APVENDOR>& vendors = run.session.access<data::APVENDOR>();
+    for (const std::uint32_t vendorId : work.heldVendorOrder) {
+        const PayablesWork::HeldVendor& held = work.heldVendors.at(vendorId);
+        vendors.clear();
+        vendors.rec().VendorID = vendorId;
+        int code = vendors.tryFetch(data::APVENDOR::KeyVendorID);
+        if (code == 0) {
+            vendors.rec().CurrentBalance = held.row.CurrentBalance;
+            vendors.rec().PaidThisYear = held.row.PaidThisYear;
+            code = vendors.tryUpdate();
+        }
+        if (code == 0)
+            continue;
+        for (const std::string& tag : held.writeTags)
+            logError(run, "APVendor Write Error" + std::to_string(code) + ", " + tag + " VendorID:" +
+                              std::to_string(vendorId),
+                     tag);
+    }
+    work.heldVendors.clear();
+    work.heldVendorOrder.clear();
 }
 
 // The invoice's vendor in the APVENDOR buffer as the current row: still there as the invoice's
@@ -207,18 +268,18 @@ void APInvoicePosting::payVendor()
 {
     data::Session& session = run_.session;
     const data::APINV::Record& invoice = session.rec<data::APINV>();
-    data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
-    data::APVENDOR::Record& vendor = vendors.rec();
-    const std::string vendorId = std::to_string(invoice.VendorID);
-    if (const int code = fetchInvoiceVendor()) {
-        logError(run_, "APVendor Read Error" + std::to_string(code) + ", APdetail21 VendorID:" + vendorId, "APdetail21");
+    int code = 0;
+    data::APVENDOR::Record* vendor = invoiceVendor(code);
+    if (vendor == nullptr) {
+        logError(run_, "APVendor Read Error" + std::to_string(code) + ", APdetail21 VendorID:" +
+                           std::to_string(invoice.VendorID),
+                 "APdetail21");
         return;
     }
-    vendor.CurrentBalance = vendor.CurrentBalance + invoice.ApprovedAmount - invoice.Payments - invoice.DiscountTaken -
-                            invoice.RetentionBillingsApplied;
-    vendor.PaidThisYear = vendor.PaidThisYear + invoice.Payments;
-    if (const int code = vendors.tryUpdate())
-        logError(run_, "APVendor Write Error" + std::to_string(code) + ", APdetail22 VendorID:" + vendorId, "APdetail22");
+    vendor->CurrentBalance = vendor->CurrentBalance + invoice.ApprovedAmount - invoice.Payments -
+                             invoice.DiscountTaken - invoice.RetentionBillingsApplied;
+    vendor->PaidThisYear = vendor->PaidThisYear + invoice.Payments;
+    writeInvoiceVendor("APdetail22");
 }
 
 // Every payment row of the invoice is posted with the payment line; its amounts make up the

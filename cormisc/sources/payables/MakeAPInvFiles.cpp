@@ -213,17 +213,44 @@ private:
             fail("Delete Error" + std::to_string(code) + " APInvPmB, MakeAPInvFiles04" + owner());
     }
 
-    // The batch invoice's lines, each moved as the one walk over them reads it: a move writes
-    // the posted tables and removes only its own batch line, which keeps the walk's place.
+    // The batch invoice's lines, each moved as the walk over the batch lines reads it: a move
+    // writes the posted tables and removes only its own batch line, which keeps the walk's place.
+    // The walk goes on from the invoice moved before (PayablesWork::BatchLineWalk) and stops at
+    // the first line of a later invoice, which it keeps in hand for that invoice. Nothing else
+    // reads or writes the batch lines while the batch is moved.
     void moveLines()
     {
         data::Table<data::APDETB>& batchLines = session_.access<data::APDETB>();
-        batchLines.clear();
-        batchLines.rec().InvoiceID = static_cast<std::uint32_t>(batchInvoiceId_);
-        if (batchLines.setPrefix(data::APDETB::KeyInvoiceID, 1) != 0)
-            return;
-        while (batchLines.tryNext() == 0)
+        PayablesWork::BatchLineWalk& walk = work_.batchLineWalk;
+        const auto invoiceId = static_cast<std::uint32_t>(batchInvoiceId_);
+        const bool goesOn = walk.lastInvoice != 0 && invoiceId > walk.lastInvoice &&
+                            (!walk.rowInHand || batchLines.rec().InvoiceID >= invoiceId);
+        walk.lastInvoice = invoiceId;
+        if (!goesOn) {
+            batchLines.clear();
+            batchLines.rec().InvoiceID = invoiceId;
+            walk.rowInHand = false;
+            if (batchLines.set(data::APDETB::KeyInvoiceID) != 0) {
+                walk.lastInvoice = 0;
+                return;
+            }
+            takeNextLine(batchLines);
+        }
+        while (walk.rowInHand && batchLines.rec().InvoiceID == invoiceId) {
             moveLine(batchLines);
+            takeNextLine(batchLines);
+        }
+    }
+
+    // The walk's next row in hand; at the end of the table the walk stays open with none, after
+    // a failed read it is started afresh for the next invoice.
+    void takeNextLine(data::Table<data::APDETB>& batchLines)
+    {
+        PayablesWork::BatchLineWalk& walk = work_.batchLineWalk;
+        const int code = batchLines.tryNext();
+        walk.rowInHand = code == 0;
+        if (code != 0 && code != data::ErrorCode::RecordNotAvailable)
+            walk.lastInvoice = 0;
     }
 
     void moveLine(data::Table<data::APDETB>& batchLines)

@@ -30,9 +30,11 @@ PayablesCourse::PayablesCourse(PostingRun& run, RunControl& control, SourceValue
 }
 
 // The invoices are gathered before the first is posted, so that an invoice whose mark cannot be
-// written is posted once and not met again.
+// written is posted once and not met again. Their vendors are held from here to the walk's end
+// (postNextLine), where each is written once.
 std::int32_t PayablesCourse::countLines()
 {
+    work_.holdVendors = true;
     invoicesToPost_.clear();
     nextInvoice_ = 0;
     data::Table<data::APINV>& invoices = postingRun().session.access<data::APINV>();
@@ -44,12 +46,14 @@ std::int32_t PayablesCourse::countLines()
     return static_cast<std::int32_t>(invoicesToPost_.size());
 }
 
+// After the last invoice, each vendor the invoices raised or paid is written once.
 bool PayablesCourse::postNextLine()
 {
     while (nextInvoice_ < invoicesToPost_.size()) {
         if (postInvoice(invoicesToPost_[nextInvoice_++]))
             return true;
     }
+    APdetailWriteVendors(postingRun(), work_);
     APpostNothingPosted(postingRun(), work_);
     return false;
 }

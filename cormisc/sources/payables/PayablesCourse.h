@@ -20,10 +20,11 @@ public:
     const PayablesWork& work() const { return work_; }
 
 protected:
-    // The invoices waiting to be posted, in the order of APINV's KeyPosted.
+    // The invoices waiting to be posted, in the order of APINV's KeyPosted; from here the run
+    // holds the vendors its invoices raise or pay (PayablesWork::holdVendors).
     std::int32_t countLines() override;
-    // The next waiting invoice through APdetail; with none left, a run that posted no invoice
-    // ends with run state 5.
+    // The next waiting invoice through APdetail; with none left, the vendors the run holds are
+    // written and a run that posted no invoice ends with run state 5.
     bool postNextLine() override;
     void writeClosingLines() override;
     void cleanUpBatches() override {}

@@ -8,6 +8,7 @@
 // Amounts are exact decimals throughout: the payables and control totals of a large run, the
 // job cost amount and the commitment relief of a large line all fit.
 
+#include "cordata/tables/APVENDOR.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
@@ -15,7 +16,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -78,6 +81,14 @@ struct PayablesWork {
     std::unordered_set<std::uint32_t> batchInvoicesWithPayments; // APIPB:InvoiceID
     std::unordered_set<std::int32_t> batchLinesWithShares;       // APDPB:DetailID
     std::int16_t lastBatchId = 0;         // the batch handled last, for the progress text
+    // The walk over the batch lines by APDB:InvoiceID that the moves share. A batch's invoices
+    // are moved in rising id order, so the lines of an invoice follow those of the one before:
+    // the walk goes on from there while the row it read last belongs to that invoice or a later
+    // one, and starts afresh at the invoice otherwise.
+    struct BatchLineWalk {
+        std::uint32_t lastInvoice = 0; // the batch invoice whose lines it gave last; 0: none open
+        bool rowInHand = false;        // the APDETB buffer holds its next row, not moved yet
+    } batchLineWalk;
 
     // ---- Totals of the run, written by the closing lines
     std::int32_t lineCount = 0;       // the invoice being posted, counted from 1
@@ -112,6 +123,19 @@ struct PayablesWork {
     Decimal inventoryQuantity;        // what the line still has to place in layers
     Decimal inventoryAmount;
     std::int32_t purchaseLayerId = 0; // the layer the run wrote last
+
+    // ---- The vendors' balances. In a run that holds them (the invoice courses), an invoice adds
+    // to the row held for its vendor, read at the vendor's first invoice, and the course writes
+    // each vendor once after its last invoice (APdetailWriteVendors); the write tag of every
+    // invoice that added to it stays with the row, to name a failed write for each. Otherwise
+    // (a check void) every invoice writes its vendor at once.
+    struct HeldVendor {
+        data::APVENDOR::Record row;
+        std::vector<std::string> writeTags;
+    };
+    bool holdVendors = false;
+    std::unordered_map<std::uint32_t, HeldVendor> heldVendors;
+    std::vector<std::uint32_t> heldVendorOrder; // in the order of their first invoices
 
     // ---- Payables and the payment line
     Decimal expectedPayment;

@@ -8,6 +8,7 @@
 
 #include "cordata/Company.h"
 #include "cordata/StoreConnection.h"
+#include "cordata/tables/APHIST.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "support/FileBytes.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,31 @@ std::vector<data::APINVPMT::Record> checkRunPayments(APCheckCompany& company)
     while (table.tryNext() == 0)
         found.push_back(table.rec());
     return found;
+}
+
+// The vendor's payments of a year as its history holds them; nullopt when it holds none.
+std::optional<Decimal> checkRunHistory(APCheckCompany& company, std::int32_t vendorId, std::int16_t year)
+{
+    data::Table<data::APHIST>& history = company.session().access<data::APHIST>();
+    EXPECT_EQ(history.tryOpen(), 0);
+    history.clear();
+    history.rec().VendorID = vendorId;
+    history.rec().Year = year;
+    if (history.tryFetch(data::APHIST::KeyVendorYear) != 0)
+        return std::nullopt;
+    return Decimal(history.rec().Amount);
+}
+
+std::size_t logLinesWith(const std::vector<std::string>& log, const std::string& text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+void refuseWrites(APCheckCompany& company, const char* trigger)
+{
+    std::string errorText;
+    ASSERT_EQ(company.company.company().store(data::Store::Company).execute(trigger, errorText), 0) << errorText;
 }
 
 // The period's activity on the account and the account's running balance at the period's end.
@@ -347,6 +374,147 @@ TEST_F(APCheckPostingTest, AVendorWithoutEftSetupIsAnErrorAndStillPaid)
               log.end());
     EXPECT_EQ(company.run->ACHEntryCount, 3) << "two entries and the offset";
     EXPECT_EQ(Decimal(company.run->ACHTotalDebit), dec("980.40"));
+}
+
+// A vendor paid by several checks of the run, with another vendor's check and a co-payee's read
+// between them: its totals and its year's history hold every check, each counted once.
+TEST_F(APCheckPostingTest, EveryCheckOfOneVendorReachesItsTotalsAndHistoryOnce)
+{
+    company.addPostedInvoice(1010, 502, "", "400.00", "400.00");
+    company.addPostedInvoice(1011, 502, "", "100.00", "100.00");
+    company.addWaitingPayment({20, 1010, "5003", "400.00", 0, 2, "0", 503});
+    company.addWaitingPayment({21, 1011, "5004", "100.00", 0});
+    company.port().expect(APCheckCompleted, "Finish");
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    struct VendorCase {
+        std::uint32_t vendorId;
+        const char* paid;
+        const char* balance;
+        const char* history;
+    };
+    for (const VendorCase& c : std::vector<VendorCase>{{502, "2000.00", "8000.00", "2000.00"},
+                                                       {503, "980.40", "9019.60", "980.40"},
+                                                       {504, "2250.00", "7750.00", "2250.00"}}) {
+        const data::APVENDOR::Record row = checkRunVendor(company, c.vendorId);
+        EXPECT_EQ(Decimal(row.PaidThisYear), dec(c.paid)) << c.vendorId;
+        EXPECT_EQ(Decimal(row.CurrentBalance), dec(c.balance)) << c.vendorId;
+        EXPECT_EQ(checkRunHistory(company, static_cast<std::int32_t>(c.vendorId), 2024), dec(c.history)) << c.vendorId;
+    }
+    const std::vector<std::string> journal = company.journalTexts();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "1000 C 400.00 Check, CoPay:Ace Lumber 5003"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "1000 C 100.00 Check 5004"), journal.end());
+    EXPECT_EQ(Decimal(checkRunAccount(company).NextCheckNo), dec("5005"));
+}
+
+// A vendor row the run cannot read is reported at each of its checks; nothing is written to it
+// or to its history, and its checks' lines are still written.
+TEST_F(APCheckPostingTest, AVendorThatCannotBeReadIsReportedAtEachOfItsChecks)
+{
+    company.addPostedInvoice(1010, 777, "", "400.00", "400.00");
+    company.addPostedInvoice(1011, 777, "", "100.00", "100.00");
+    company.addWaitingPayment({20, 1010, "5003", "400.00", 0});
+    company.addWaitingPayment({21, 1011, "5004", "100.00", 0});
+    company.setFinishRight(MayFinishWithErrors);
+    company.port().answer("Finish").answer("Yes");
+    company.postChecks();
+
+    EXPECT_EQ(logLinesWith(company.runLog(), "APVendor Read Error35, APCheckPosting22 - missing VendorID:777"), 2u);
+    EXPECT_EQ(checkRunHistory(company, 777, 2024), std::nullopt);
+    EXPECT_EQ(Decimal(checkRunVendor(company, 502).PaidThisYear), dec("1500.00"));
+    EXPECT_EQ(company.journalTexts().size(), 10u) << "the eight lines and the two checks of the unread vendor";
+}
+
+// A vendor whose row the store refuses to write is reported once for each of its checks, as a
+// write per check would report it; the other vendors are written.
+TEST_F(APCheckPostingTest, AVendorWriteTheStoreRefusesIsReportedForEachOfItsChecks)
+{
+    company.addPostedInvoice(1010, 502, "", "400.00", "400.00");
+    company.addWaitingPayment({20, 1010, "5003", "400.00", 0});
+    refuseWrites(company, "CREATE TRIGGER refuse_vendor BEFORE UPDATE ON \"APVENDOR\" WHEN NEW.\"VendorID\" = 502 "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    company.setFinishRight(MayFinishWithErrors);
+    company.port().answer("Finish").answer("Yes");
+    company.postChecks();
+
+    EXPECT_EQ(logLinesWith(company.runLog(), "APCheckPosting35 - VendorID:502"), 2u);
+    EXPECT_EQ(logLinesWith(company.runLog(), "APCheckPosting35"), 2u);
+    EXPECT_EQ(Decimal(checkRunVendor(company, 502).PaidThisYear), dec("0"));
+    EXPECT_EQ(Decimal(checkRunVendor(company, 503).PaidThisYear), dec("980.40"));
+    EXPECT_EQ(Decimal(checkRunVendor(company, 504).CurrentBalance), dec("7750.00"));
+}
+
+// A printed payment whose invoice cannot be read stays printed, and the payments after it in the
+// walk are posted.
+TEST_F(APCheckPostingTest, APaymentWhoseInvoiceCannotBeReadStaysPrintedAndTheRestArePosted)
+{
+    APCheckCompany own;
+    own.setLastJournalNo(40);
+    own.addPostedInvoice(1001, 502, "", "100.00", "100.00");
+    own.addPostedInvoice(1002, 503, "", "200.00", "200.00");
+    own.addWaitingPayment({1, 1001, "5001", "100.00", 0});
+    own.addWaitingPayment({2, 9999, "5002", "50.00", 0});
+    own.addWaitingPayment({3, 1002, "5003", "200.00", 0});
+    own.setFinishRight(MayFinishWithErrors);
+    own.port().answer("Finish").answer("Yes");
+    own.postChecks();
+
+    EXPECT_EQ(logLinesWith(own.runLog(), "APInv Read Error35 - APIP:InvoiceID=9999, APCheckPosting03"), 1u);
+    std::vector<std::uint32_t> posted;
+    for (const data::APINVPMT::Record& row : checkRunPayments(own))
+        posted.push_back(row.POSTED);
+    EXPECT_EQ(posted, (std::vector<std::uint32_t>{1, 2, 1}));
+    EXPECT_EQ(checkRunInvoice(own, 1001).PayStatusFlag.str(), "P");
+    EXPECT_EQ(checkRunInvoice(own, 1002).PayStatusFlag.str(), "P");
+    EXPECT_EQ(own.journalTexts(), (std::vector<std::string>{"1000 C 100.00 Check 5001", "1000 C 200.00 Check 5003",
+                                                            "2000 D 300.00 Accounts Payable Check Posting "}));
+}
+
+// A stop asked for between two payments of the check run: Yes takes every row back; No goes on
+// and posts every payment, those after the question included.
+TEST_F(APCheckPostingTest, AStopBetweenPaymentsCancelsTheRunOrLetsItGoOn)
+{
+    const std::vector<std::string> before = company.checkTables();
+    company.stopAtCheck = 3;
+    company.port().expect("Do you wish to cancel the posting?", "Yes").answer(1).answer(1);
+    company.postChecks();
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
+    EXPECT_EQ(company.checkTables(), before);
+
+    APCheckCompany going;
+    going.addCheckRun();
+    going.setLastJournalNo(40);
+    going.stopAtCheck = 3;
+    going.port().expect("Do you wish to cancel the posting?", "No").expect(APCheckCompleted, "Finish");
+    going.postChecks();
+
+    EXPECT_EQ(going.run->runState, RunState::WentThrough) << going.runLog().back();
+    for (const data::APINVPMT::Record& row : checkRunPayments(going))
+        EXPECT_EQ(row.POSTED, 1u) << row.RecordID;
+    EXPECT_EQ(going.journalTexts().size(), 8u);
+}
+
+// A twin row the store refuses to remove stays printed, takes its turn in the merge and absorbs
+// the row that absorbed it, which is removed: the payment pass then posts the rows that are
+// still there, each once, and meets none the merge removed.
+TEST_F(APCheckPostingTest, ATwinTheMergeCouldNotRemoveIsPostedAndTheRowItAbsorbedIsNot)
+{
+    refuseWrites(company, "CREATE TRIGGER refuse_twin BEFORE DELETE ON \"APINVPMT\" WHEN OLD.\"RecordID\" = 5 "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    company.setFinishRight(MayFinishWithErrors);
+    company.port().answer("Finish").answer("Yes");
+    company.postChecks();
+
+    EXPECT_EQ(logLinesWith(company.runLog(), "APCheckPosting40"), 1u);
+    std::vector<std::string> rows;
+    for (const data::APINVPMT::Record& row : checkRunPayments(company))
+        rows.push_back(std::to_string(row.RecordID) + " " + std::to_string(row.POSTED) + " " +
+                       Decimal(row.AMOUNTPAID).toString(2) + " " + std::to_string(row.GLTID));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 1 1500.00 1", "2 1 980.40 2", "3 1 2250.00 3", "5 1 700.00 4",
+                                              "6 1 125.00 5"}));
+    EXPECT_EQ(company.journalTexts().size(), 8u);
 }
 
 } // namespace

@@ -225,6 +225,57 @@ TEST(APRunInvoiceIdMap, EachPostedInvoiceFindsItsOwnBatchInvoice)
     }
 }
 
+// The batch lines are walked once across a batch's invoices: each invoice takes its own lines
+// and no other's, whether they follow the lines of the invoice moved before, lie after lines of
+// another batch's invoices, or are none; a batch moved after it starts at its own invoices.
+TEST_F(APRunMoveTest, EachInvoiceTakesItsOwnLinesWhereverTheyLieAmongTheBatchLines)
+{
+    company.addBatch(3);
+    company.addBatch(4);
+    const struct {
+        std::uint32_t invoiceId;
+        std::uint32_t batchId;
+    } invoices[] = {{1, 1}, {2, 3}, {3, 1}, {4, 3}, {5, 4}, {6, 1}, {9, 1}};
+    for (const auto& invoice : invoices)
+        company.addInvoice(invoice.invoiceId, invoice.batchId, 501, ("I-" + std::to_string(invoice.invoiceId)).c_str(),
+                           "10.00");
+    // Entered out of their invoices' order; invoice 3 has none.
+    const struct {
+        std::uint32_t detailId;
+        std::uint32_t invoiceId;
+        const char* amount;
+    } lines[] = {{11, 9, "9.01"}, {12, 6, "6.01"}, {13, 5, "5.01"}, {14, 4, "4.01"},
+                 {15, 2, "2.01"}, {16, 1, "1.01"}, {17, 1, "1.02"}, {18, 9, "9.02"}};
+    for (const auto& line : lines)
+        company.addLine(line.detailId, line.invoiceId, "5100", line.amount);
+
+    for (const std::uint32_t batchInvoice : {1u, 3u, 6u, 9u}) {
+        company.loadForMove(1, batchInvoice);
+        EXPECT_EQ(MakeAPInvFiles(*run, work), 0);
+    }
+    for (const std::uint32_t batchInvoice : {2u, 4u}) {
+        company.loadForMove(3, batchInvoice);
+        EXPECT_EQ(MakeAPInvFiles(*run, work), 0);
+    }
+
+    std::vector<std::string> posted;
+    data::Table<data::APDETAIL>& detail = company.session().access<data::APDETAIL>();
+    detail.clear();
+    detail.rec().DetailID = 401;
+    detail.set(data::APDETAIL::KeyDetailID);
+    while (detail.tryNext() == 0)
+        posted.push_back(std::to_string(detail.rec().DetailID) + " " + std::to_string(detail.rec().InvoiceID) + " " +
+                         Decimal(detail.rec().Amount).toString(2));
+    EXPECT_EQ(posted, (std::vector<std::string>{"401 41 1.01", "402 41 1.02", "403 43 6.01", "404 44 9.01",
+                                                "405 44 9.02", "406 45 2.01", "407 46 4.01"}));
+    for (const auto& [invoiceId, invoiceNo] : std::vector<std::pair<std::uint32_t, const char*>>{
+             {41, "I-1"}, {42, "I-3"}, {43, "I-6"}, {44, "I-9"}, {45, "I-2"}, {46, "I-4"}})
+        EXPECT_EQ(fetch<data::APINV>(data::APINV::KeyInvoiceID, invoiceId).InvoiceNo.clip(), invoiceNo);
+    const std::vector<std::string> left = company.tableRows(data::APDETB::def());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left.front().find("5.01"), std::string::npos) << left.front();
+}
+
 TEST_F(APRunMoveTest, ARepeatingBatchKeepsItsRowsAndEachPostingMakesANewCopy)
 {
     enterInvoice(2);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -175,6 +176,83 @@ TEST_F(APRunPostingTest, ACancelWhileTheJobCostFiguresAreClearedStopsTheRunAndPo
 
     EXPECT_EQ(company.run->runState, RunState::Stopped);
     EXPECT_EQ(company.postingTables(), before);
+}
+
+// Invoices of two vendors taken in turn: each vendor is written once after the run's last
+// invoice, and its balance holds every invoice of the run, those after another vendor's
+// invoice and those of the other batch included.
+TEST_F(APRunPostingTest, EachVendorsBalanceHoldsEveryInvoiceOfTheRunOnce)
+{
+    data::Table<data::APVENDOR>& vendors = company.session().access<data::APVENDOR>();
+    vendors.clear();
+    vendors.rec().VendorID = 502;
+    vendors.rec().VendorName = "Mason Concrete";
+    vendors.rec().CurrentBalance = dec("1000.00");
+    ASSERT_EQ(vendors.tryInsert(), 0);
+    company.addInvoice(7, 1, 502, "A-7", "50.00");
+    company.addLine(14, 7, "5100", "50.00");
+    company.addInvoice(8, 1, 501, "A-8", "20.00");
+    company.addLine(15, 8, "5100", "20.00");
+    company.addInvoice(9, 1, 502, "A-9", "5.00");
+    company.addLine(16, 9, "5200", "5.00");
+    company.tag(1);
+    company.tag(2);
+    expectCompleted();
+
+    company.post();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
+    for (const auto& [vendorId, balance] :
+         std::vector<std::pair<std::uint32_t, const char*>>{{501, "400.00"}, {502, "1055.00"}}) {
+        vendors.clear();
+        vendors.rec().VendorID = vendorId;
+        ASSERT_EQ(vendors.tryFetch(data::APVENDOR::KeyVendorID), 0);
+        EXPECT_EQ(Decimal(vendors.rec().CurrentBalance), dec(balance)) << vendorId;
+    }
+}
+
+// A vendor whose row the store refuses to write is reported once for each invoice that raised
+// it, under the invoice's own step, and the run still ends.
+TEST_F(APRunPostingTest, AVendorWriteTheStoreRefusesIsLoggedForEachOfItsInvoices)
+{
+    company.tag(1);
+    company.tag(2);
+    company.refuseUpdates(data::APVENDOR::def());
+    company.setFinishRight(2);
+    company.port().expect(APCompletedWithErrors, "Finish").expect(BackupQuestion, "Yes");
+
+    company.post();
+
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) {
+                                return line.find("APVendor Write Error") != std::string::npos &&
+                                       line.find("APdetail75 VendorID:501") != std::string::npos;
+                            }),
+              2)
+        << ::testing::PrintToString(log);
+    EXPECT_EQ(company.journalLines().size(), 4u) << "the three lines and the payables line";
+}
+
+// A cancel between two invoices takes back every row the run wrote, the vendor it holds
+// included.
+TEST_F(APRunPostingTest, ACancelBetweenInvoicesStopsTheRunAndPostsNothing)
+{
+    company.tag(1);
+    company.tag(2);
+    const std::vector<std::string> before = company.postingTables();
+    const std::vector<std::string> vendorsBefore = company.tableRows(data::APVENDOR::def());
+    company.stopAtCheck = 3; // after the first invoice's two lines
+    company.port()
+        .expect("Do you wish to cancel the posting?", "Yes")
+        .expect("Accounts Payable posting process was halted.", "OK");
+
+    company.post();
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
+    EXPECT_EQ(company.postingTables(), before);
+    EXPECT_EQ(company.tableRows(data::APVENDOR::def()), vendorsBefore);
 }
 
 TEST_F(APRunPostingTest, TaggedBatchesWithoutInvoicesEndWithNothingToPostAndNoJournalNumber)
