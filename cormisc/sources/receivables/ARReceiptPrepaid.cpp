@@ -252,8 +252,11 @@ void convertPrepaidAmounts(PostingRun& run, ReceivablesWork& work, ReceiptWork& 
                      "ARrecPosting07");
             continue;
         }
-        if (!Decimal(invoices.rec().PrePaidAmount).isZero())
-            convertPrepaid(run, work, receipt, id, control);
+        if (Decimal(invoices.rec().PrePaidAmount).isZero())
+            continue;
+        // The generated invoice's posting reads and writes its customer's row.
+        writeHeldCustomer(run, receipt);
+        convertPrepaid(run, work, receipt, id, control);
     }
 }
 

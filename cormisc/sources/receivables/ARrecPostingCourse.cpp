@@ -116,6 +116,8 @@ void ARrecPostingCourse::resetSource()
     receipt_ = ReceiptWork();
     receiptReads_ = ReceiptReads(data::ARRCPT::KeyReceiptNumber, &data::ARRCPT::Record::ReceiptNumber);
     receiptsMoved_ = 0;
+    movedReceipts_.clear();
+    noReceiptWaitedBefore_ = false;
     depositLines_.clear();
 }
 
@@ -124,6 +126,10 @@ void ARrecPostingCourse::runOwnPasses()
     PostingRun& run = postingRun();
     PrepareBurden(run, true);
     findHighestReceiptNumber();
+    data::Table<data::ARRCPT>& receipts = run.session.access<data::ARRCPT>();
+    receipts.clear();
+    receipts.rec().Posted = ReceiptMoved;
+    noReceiptWaitedBefore_ = receipts.prefixEntries(data::ARRCPT::KeyPosted, 1) == 0 && run.session.errorCode() == 0;
     for (std::size_t position = run.globals().TAGQUE.records(); position >= 1 && !stopped(); --position)
         moveTaggedBatch(position);
     if (!stopped() && receiptsMoved_ == 0)
@@ -183,6 +189,7 @@ void ARrecPostingCourse::moveBatchReceipts(std::int16_t batchId)
             if (receipts.rec().BatchID != batchId)
                 continue;
             MakeARRcptFiles(run, work_);
+            movedReceipts_.push_back(work_.nextARId);
             ++receiptsMoved_;
             run.module.POSTINGMESSAGE2 = "Moved Receipts: " + std::to_string(receiptsMoved_);
             run.redisplay();
@@ -204,13 +211,17 @@ void ARrecPostingCourse::clearWorkFields()
     run.JournalList = std::to_string(nextJournalNumber);
 }
 
-// The receipts moved and not yet posted, by the posted-state key.
+// The receipts moved and not yet posted, by the posted-state key: those the move numbered when
+// the key counts as many, none having waited before the move; else as the key's walk reads them.
 std::vector<std::int32_t> ARrecPostingCourse::receiptsToPost()
 {
     std::vector<std::int32_t> numbers;
     data::Table<data::ARRCPT>& receipts = postingRun().session.access<data::ARRCPT>();
     receipts.clear();
     receipts.rec().Posted = ReceiptMoved;
+    if (noReceiptWaitedBefore_ && !movedReceipts_.empty() &&
+        receipts.prefixEntries(data::ARRCPT::KeyPosted, 1) == static_cast<std::int64_t>(movedReceipts_.size()))
+        return movedReceipts_;
     if (receipts.setPrefix(data::ARRCPT::KeyPosted, 1) == 0)
         while (receipts.tryNext() == 0)
             numbers.push_back(receipts.rec().ReceiptNumber);
@@ -298,6 +309,12 @@ void ARrecPostingCourse::postReceipt(std::int32_t receiptNumber)
         receipt_.CardFeeTotal += cardFee;
     }
     advanceProgress();
+}
+
+// After the posting walk, also a cancelled one: the customer row its last receipts changed.
+void ARrecPostingCourse::finishLines()
+{
+    writeHeldCustomer(postingRun(), receipt_);
 }
 
 void ARrecPostingCourse::advanceProgress()

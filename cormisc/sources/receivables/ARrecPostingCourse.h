@@ -29,6 +29,7 @@ protected:
     void clearWorkFields() override;
     std::int32_t countLines() override;
     bool postNextLine() override;
+    void finishLines() override;
     void runLaterWalks() override;
     void cleanUpBatches() override {}
     void storeJournalNumber() override;
@@ -63,6 +64,11 @@ private:
     ReceiptWork receipt_;
     ReceiptReads receiptReads_{data::ARRCPT::KeyReceiptNumber, &data::ARRCPT::Record::ReceiptNumber};
     std::vector<std::int32_t> receiptNumbers_;
+    // The posted numbers the move gave, in its order (ascending), and whether no receipt waited
+    // to be posted before it: then, while the posted-state key counts as many waiting receipts
+    // as the move gave numbers, they are the receipts waiting, in the key's order.
+    std::vector<std::int32_t> movedReceipts_;
+    bool noReceiptWaitedBefore_ = false;
     std::unordered_map<std::int32_t, std::int32_t> batchNumbers_; // posted number -> number in its batch
     std::unordered_set<std::int32_t> receiptsWithCards_;          // batch receipts with authorisations
     std::size_t nextReceipt_ = 0;

@@ -9,6 +9,7 @@
 // receivable queues and inventory accounts of a large run keep every cent. Item ids and accounts
 // are kept whole (an item id of 25 characters, an account of 12).
 
+#include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
 #include "cormisc/posting/FollowingRowRead.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -131,6 +133,12 @@ struct ReceiptWork {
     std::int32_t LineCustomer = 0;
     bool customerRead = false;
     Date lastReceiptDate = 0;
+    // The customer row of the receipts in hand as they changed it, not yet written: receipts of
+    // one customer that follow one another change it in turn and write it once, when a receipt
+    // of another customer comes, before any other step reads or writes a customer, and after
+    // the posting walk. The suffix is that of the last receipt that changed it.
+    std::optional<data::ARCUST::Record> heldCustomer;
+    std::string heldCustomerSuffix;
 
     // The application step of the receipt in hand.
     std::uint8_t FirstApplication = 0;
