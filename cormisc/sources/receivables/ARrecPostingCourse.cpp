@@ -118,6 +118,7 @@ void ARrecPostingCourse::resetSource()
     receiptsMoved_ = 0;
     movedReceipts_.clear();
     noReceiptWaitedBefore_ = false;
+    highestApplicationReceipt_.reset();
     depositLines_.clear();
 }
 
@@ -130,6 +131,7 @@ void ARrecPostingCourse::runOwnPasses()
     receipts.clear();
     receipts.rec().Posted = ReceiptMoved;
     noReceiptWaitedBefore_ = receipts.prefixEntries(data::ARRCPT::KeyPosted, 1) == 0 && run.session.errorCode() == 0;
+    findHighestApplicationReceipt();
     for (std::size_t position = run.globals().TAGQUE.records(); position >= 1 && !stopped(); --position)
         moveTaggedBatch(position);
     if (!stopped() && receiptsMoved_ == 0)
@@ -149,6 +151,31 @@ void ARrecPostingCourse::findHighestReceiptNumber()
     else if (code != data::ErrorCode::RecordNotAvailable)
         logError(run, "Read Error" + std::to_string(code) + " - Find largest ARR:ReceiptNumber, ARrecPosting38",
                  "ARrecPosting38");
+}
+
+// A receipt the move numbers above the highest receipt number of the applications before it has
+// no applications but those the move writes for it.
+void ARrecPostingCourse::findHighestApplicationReceipt()
+{
+    data::Table<data::ARINVREC>& links = postingRun().session.access<data::ARINVREC>();
+    links.clear();
+    const int code = links.last(data::ARINVREC::KeyReceiptNumber);
+    if (code == 0)
+        highestApplicationReceipt_ = links.rec().ReceiptNumber;
+    else if (code == data::ErrorCode::RecordNotAvailable)
+        highestApplicationReceipt_ = 0;
+}
+
+// The applications the move wrote for receipts it numbered above that, for the posting walk.
+void ARrecPostingCourse::takeMovedApplications()
+{
+    receipt_.movedApplications.clear();
+    if (!highestApplicationReceipt_)
+        return;
+    for (auto& [number, applications] : work_.movedApplications)
+        if (number > 0 && static_cast<std::uint32_t>(number) > *highestApplicationReceipt_)
+            receipt_.movedApplications.emplace(number, std::move(applications));
+    work_.movedApplications.clear();
 }
 
 // The batch of a TAGQUE entry is stamped with today and its receipts are moved.
@@ -239,6 +266,7 @@ std::int32_t ARrecPostingCourse::countLines()
         batchNumbers_.emplace(pair.postedInvoiceId, pair.batchInvoiceId);
     findReceiptsWithCards();
     findPrepaidInvoices(postingRun(), receipt_);
+    takeMovedApplications();
     const auto count = static_cast<std::int32_t>(receiptNumbers_.size());
     receiptProgressStep_ = count > 0 ? 50.0 / count : 0;
     return count;

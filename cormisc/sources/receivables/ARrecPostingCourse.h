@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -37,6 +38,8 @@ protected:
 
 private:
     void findHighestReceiptNumber();
+    void findHighestApplicationReceipt();
+    void takeMovedApplications();
     void moveTaggedBatch(std::size_t position);
     void moveBatchReceipts(std::int16_t batchId);
     std::vector<std::int32_t> receiptsToPost();
@@ -69,6 +72,8 @@ private:
     // as the move gave numbers, they are the receipts waiting, in the key's order.
     std::vector<std::int32_t> movedReceipts_;
     bool noReceiptWaitedBefore_ = false;
+    // The highest receipt number an application carried before the move, when it could be read.
+    std::optional<std::uint32_t> highestApplicationReceipt_;
     std::unordered_map<std::int32_t, std::int32_t> batchNumbers_; // posted number -> number in its batch
     std::unordered_set<std::int32_t> receiptsWithCards_;          // batch receipts with authorisations
     std::size_t nextReceipt_ = 0;

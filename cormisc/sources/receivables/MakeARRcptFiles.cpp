@@ -114,6 +114,7 @@ private:
             fail("Error Inserting ARInvRec record, MakeARRcptFiles04.2" + owner());
             return;
         }
+        work_.movedApplications[postedNumber_].emplace_back(link.RECORDID, link.InvoiceID);
         if (const int code = batchLinks.tryRemove())
             fail("Delete Error" + std::to_string(code) + " ARInvReB, MakeARRcptFiles05" + owner());
     }

@@ -21,7 +21,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -154,6 +156,10 @@ struct ReceiptWork {
     // its prepaid amount. No receipt run gives an invoice a prepaid amount, so an invoice outside
     // them that exists has none.
     std::optional<std::unordered_set<std::uint32_t>> prepaidInvoices;
+    // The applications of the receipts the move numbered above every receipt number an
+    // application carried before it, as the move wrote them: all that such a receipt has until
+    // its own prepaid amounts add to them (ReceivablesWork::movedApplications).
+    std::unordered_map<std::int32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> movedApplications;
     // The invoices the run has paid, with their figures as it last wrote them, for its receipts
     // journal; an invoice whose last write failed is not among them.
     ReceiptInvoicesPaid invoicesPaid;
@@ -183,6 +189,9 @@ struct ReceivablesWork {
     std::vector<ARInvoiceIdPair> QuePTR; // the invoice id map
     std::vector<ARDetailIdPair> DetailIDQue;
     std::vector<std::int32_t> noteIdQueue; // NOTES rows of the invoice being moved
+    // The applications a receipt move wrote, per posted receipt number: (ARIR:RECORDID,
+    // ARIR:InvoiceID) in the order written, ascending record id.
+    std::unordered_map<std::int32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> movedApplications;
     std::int32_t batchInvoiceId = 0;     // the batch id of the invoice being posted
     std::int32_t receiptLinkId = 0;      // the billing header id of a receipt's invoice
     std::int32_t recordCount = 0;        // invoices moved by the run

@@ -193,5 +193,45 @@ TEST_F(ARReceiptHeldRowsTest, AReceiptLeftWaitingByAnEarlierRunIsPostedAndDeposi
     EXPECT_EQ(Decimal(deposits[0].Amount), dec("160.00"));
 }
 
+// An application filed before the run under the number the run's receipt takes (1) is that
+// receipt's too: the prepaid amount of its invoice becomes a generated invoice, as the prepaid
+// amount of the receipt's own application does.
+TEST_F(ARReceiptHeldRowsTest, AnApplicationFiledBeforeTheRunUnderTheReceiptsNumberHasItsPrepaidAmountConverted)
+{
+    ARTestInvoice own;
+    own.id = 43;
+    own.amount = "640.00";
+    own.job = "";
+    own.costCode = "";
+    company.addOpenInvoice(own, "200.00", "440.00");
+    company.addInvoiceLine(1, 43, "640.00");
+    ARTestInvoice earlier = own;
+    earlier.id = 45;
+    earlier.amount = "100.00";
+    company.addOpenInvoice(earlier, "50.00", "50.00");
+    company.addInvoiceLine(2, 45, "100.00");
+    data::Table<data::ARINVREC>& links = company.session().access<data::ARINVREC>();
+    ASSERT_EQ(links.tryOpen(), 0);
+    links.clear();
+    links.rec().RECORDID = 900;
+    links.rec().ReceiptNumber = 1;
+    links.rec().InvoiceID = 45;
+    links.rec().CustomerID = static_cast<std::int32_t>(ARCustomerId);
+    links.rec().AmountReceived = dec("50.00");
+    ASSERT_EQ(links.tryInsert(), 0);
+    ARTestReceipt receipt;
+    receipt.amount = "490.00";
+    company.addBatchReceipt(receipt);
+    company.addBatchLink(501, 43, "440.00");
+
+    post();
+
+    // In record order: the earlier application (900) before the one the move wrote (901).
+    EXPECT_EQ(Decimal(company.invoice(46).Amount), dec("-50.00"));
+    EXPECT_EQ(Decimal(company.invoice(47).Amount), dec("-200.00"));
+    EXPECT_TRUE(Decimal(company.invoice(43).PrePaidAmount).isZero());
+    EXPECT_TRUE(Decimal(company.invoice(45).PrePaidAmount).isZero());
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing
