@@ -119,6 +119,7 @@ void ARrecPostingCourse::resetSource()
     movedReceipts_.clear();
     noReceiptWaitedBefore_ = false;
     highestApplicationReceipt_.reset();
+    heldReceipts_.clear();
     depositLines_.clear();
 }
 
@@ -166,9 +167,12 @@ void ARrecPostingCourse::findHighestApplicationReceipt()
         highestApplicationReceipt_ = 0;
 }
 
-// The applications the move wrote for receipts it numbered above that, for the posting walk.
-void ARrecPostingCourse::takeMovedApplications()
+// The receipts the move added, and the applications it wrote for receipts it numbered above
+// that, for the posting walk.
+void ARrecPostingCourse::takeMovedRows()
 {
+    heldReceipts_ = std::move(work_.movedReceipts);
+    work_.movedReceipts.clear();
     receipt_.movedApplications.clear();
     if (!highestApplicationReceipt_)
         return;
@@ -266,7 +270,7 @@ std::int32_t ARrecPostingCourse::countLines()
         batchNumbers_.emplace(pair.postedInvoiceId, pair.batchInvoiceId);
     findReceiptsWithCards();
     findPrepaidInvoices(postingRun(), receipt_);
-    takeMovedApplications();
+    takeMovedRows();
     const auto count = static_cast<std::int32_t>(receiptNumbers_.size());
     receiptProgressStep_ = count > 0 ? 50.0 / count : 0;
     return count;
@@ -292,14 +296,19 @@ bool ARrecPostingCourse::postNextLine()
     return true;
 }
 
-// The receipt into the ARRCPT buffer with its number in the batch; false when it cannot be read.
+// The receipt into the ARRCPT buffer with its number in the batch: as the move wrote it, or read;
+// false when it cannot be read.
 bool ARrecPostingCourse::takeReceipt(std::int32_t receiptNumber)
 {
     PostingRun& run = postingRun();
     receipt_.PostedReceiptNumber = receiptNumber;
     receipt_.BatchReceiptNumber = 0;
     data::Table<data::ARRCPT>& receipts = run.session.access<data::ARRCPT>();
-    if (const int code = receiptReads_.read(receipts, receiptNumber)) {
+    const auto held = heldReceipts_.find(receiptNumber);
+    if (held != heldReceipts_.end()) {
+        receipts.rec() = held->second;
+        heldReceipts_.erase(held);
+    } else if (const int code = receiptReads_.read(receipts, receiptNumber)) {
         logError(run, "ARRcpt Read Error" + std::to_string(code) + ", ARrecPosting - ARR:ReceiptNumber=" +
                           std::to_string(receiptNumber));
         return false;

@@ -39,7 +39,7 @@ protected:
 private:
     void findHighestReceiptNumber();
     void findHighestApplicationReceipt();
-    void takeMovedApplications();
+    void takeMovedRows();
     void moveTaggedBatch(std::size_t position);
     void moveBatchReceipts(std::int16_t batchId);
     std::vector<std::int32_t> receiptsToPost();
@@ -71,6 +71,9 @@ private:
     // to be posted before it: then, while the posted-state key counts as many waiting receipts
     // as the move gave numbers, they are the receipts waiting, in the key's order.
     std::vector<std::int32_t> movedReceipts_;
+    // The receipts the move added, as it wrote them, until the posting walk takes them up: no
+    // step writes a moved receipt before its deposit.
+    std::unordered_map<std::int32_t, data::ARRCPT::Record> heldReceipts_;
     bool noReceiptWaitedBefore_ = false;
     // The highest receipt number an application carried before the move, when it could be read.
     std::optional<std::uint32_t> highestApplicationReceipt_;

@@ -69,6 +69,7 @@ private:
             fail("Write Error" + std::to_string(code) + " ARRcpt, MakeARRcptFiles03" + owner());
             return false;
         }
+        work_.movedReceipts.insert_or_assign(postedNumber_, receipt);
         return true;
     }
 

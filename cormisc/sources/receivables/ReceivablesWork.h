@@ -11,6 +11,7 @@
 
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARRCPT.h"
 #include "cormisc/posting/FollowingRowRead.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "runtime/Dates.h"
@@ -192,6 +193,8 @@ struct ReceivablesWork {
     // The applications a receipt move wrote, per posted receipt number: (ARIR:RECORDID,
     // ARIR:InvoiceID) in the order written, ascending record id.
     std::unordered_map<std::int32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> movedApplications;
+    // The receipts a receipt move added, as it wrote them, per posted receipt number.
+    std::unordered_map<std::int32_t, data::ARRCPT::Record> movedReceipts;
     std::int32_t batchInvoiceId = 0;     // the batch id of the invoice being posted
     std::int32_t receiptLinkId = 0;      // the billing header id of a receipt's invoice
     std::int32_t recordCount = 0;        // invoices moved by the run
