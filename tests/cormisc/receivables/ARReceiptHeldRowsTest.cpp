@@ -1,8 +1,10 @@
 // The rows the receipt posting holds between receipts and writes later: the customer row that
 // receipts of one customer change in turn (written when another customer's receipt comes, before
-// an invoice's accumulated amount is settled on it, and after the walk), and the receipts it
-// numbered in its move (taken as those to post and deposit only when no other receipt waits).
-// Each case ends with the figures every receipt would have left had it been written at once.
+// an invoice's accumulated amount is settled on it, and after the walk), the receipts it
+// numbered in its move (taken as those to post and deposit only when no other receipt waits), and
+// the applications it wrote (taken as a receipt's own only when no earlier one carries its
+// number). Each case ends with the figures every receipt would have left had it been written at
+// once.
 
 #include "ARReceiptCompany.h"
 
