@@ -110,13 +110,14 @@ void reconcileInvoice(PostingRun& run, const data::ARINVREC::Record& link, const
 
 // Once the invoice's reconciled amount reaches its accumulated amount, the customer's total of
 // such amounts falls by it. Only the receipt's own customer, read when the receipt was taken up,
-// is written.
-void settleAccumulatedAmount(PostingRun& run, const ReceiptWork& receipt)
+// is written, after the receipts' held changes to it.
+void settleAccumulatedAmount(PostingRun& run, ReceiptWork& receipt)
 {
     data::ARINV::Record& invoice = run.session.rec<data::ARINV>();
     const Decimal accumulated(invoice.AccumAmount);
     if (accumulated.isZero() || !receipt.customerRead)
         return;
+    writeHeldCustomer(run, receipt);
     data::Table<data::ARCUST>& customers = run.session.access<data::ARCUST>();
     customers.clear();
     customers.rec().CUSTOMERID = static_cast<std::uint32_t>(receipt.LineCustomer);

@@ -42,6 +42,9 @@ void fileReceiptAuthorisations(PostingRun& run, const ReceiptWork& receipt)
     }
 }
 
+// The receipt's customer into the ARCUST buffer: the row held from the receipt before when it is
+// that customer's, else read after the held row of another customer is written. Its changes are
+// held, not written (writeHeldCustomer writes them).
 void updateReceiptCustomer(PostingRun& run, ReceiptWork& receipt)
 {
     const data::ARRCPT::Record& row = run.session.rec<data::ARRCPT>();
@@ -50,15 +53,20 @@ void updateReceiptCustomer(PostingRun& run, ReceiptWork& receipt)
     if (row.CUSTOMERID < 1)
         return;
     receipt.LineCustomer = row.CUSTOMERID;
-    const std::string customer = std::to_string(row.CUSTOMERID);
     data::Table<data::ARCUST>& customers = run.session.access<data::ARCUST>();
-    customers.clear();
-    customers.rec().CUSTOMERID = static_cast<std::uint32_t>(row.CUSTOMERID);
-    if (const int code = customers.tryFetch(data::ARCUST::KeyCustomerID)) {
-        logError(run, "ARCust Read Error" + std::to_string(code) + ", Cus#" + customer +
-                          " ARrecPosting04 - ARR:ReceiptNumber=" + receiptSuffix(receipt),
-                 "ARrecPosting04");
-        return;
+    const auto customerId = static_cast<std::uint32_t>(row.CUSTOMERID);
+    if (receipt.heldCustomer && receipt.heldCustomer->CUSTOMERID == customerId) {
+        customers.rec() = *receipt.heldCustomer;
+    } else {
+        writeHeldCustomer(run, receipt);
+        customers.clear();
+        customers.rec().CUSTOMERID = customerId;
+        if (const int code = customers.tryFetch(data::ARCUST::KeyCustomerID)) {
+            logError(run, "ARCust Read Error" + std::to_string(code) + ", Cus#" + std::to_string(row.CUSTOMERID) +
+                              " ARrecPosting04 - ARR:ReceiptNumber=" + receiptSuffix(receipt),
+                     "ARrecPosting04");
+            return;
+        }
     }
     receipt.customerRead = true;
     data::ARCUST::Record& payer = customers.rec();
@@ -67,9 +75,29 @@ void updateReceiptCustomer(PostingRun& run, ReceiptWork& receipt)
     if (row.MiscReceipt != 1)
         payer.CurrentBalance = Decimal(payer.CurrentBalance) - Decimal(row.Amount) - Decimal(row.Discount) +
                                Decimal(row.RefundAmount);
-    if (const int code = customers.tryUpdate())
-        logError(run, "ARCust Write Error" + std::to_string(code) + ", Cus#" + customer +
-                          " ARrecPosting05 - ARR:ReceiptNumber=" + receiptSuffix(receipt),
+    receipt.heldCustomer = payer;
+    receipt.heldCustomerSuffix = receiptSuffix(receipt);
+}
+
+// The held row over the stored one: the write puts every change of its receipts in at once. A
+// failure names the last of them.
+void writeHeldCustomer(PostingRun& run, ReceiptWork& receipt)
+{
+    if (!receipt.heldCustomer)
+        return;
+    const data::ARCUST::Record held = *receipt.heldCustomer;
+    receipt.heldCustomer.reset();
+    data::Table<data::ARCUST>& customers = run.session.access<data::ARCUST>();
+    customers.clear();
+    customers.rec().CUSTOMERID = held.CUSTOMERID;
+    int code = customers.tryFetch(data::ARCUST::KeyCustomerID);
+    if (code == 0) {
+        customers.rec() = held;
+        code = customers.tryUpdate();
+    }
+    if (code != 0)
+        logError(run, "ARCust Write Error" + std::to_string(code) + ", Cus#" + std::to_string(held.CUSTOMERID) +
+                          " ARrecPosting05 - ARR:ReceiptNumber=" + receipt.heldCustomerSuffix,
                  "ARrecPosting05");
 }
 

@@ -233,13 +233,19 @@ bool mayCarryPrepaidAmount(PostingRun& run, const ReceiptWork& receipt, std::uin
 void convertPrepaidAmounts(PostingRun& run, ReceivablesWork& work, ReceiptWork& receipt, RunControl* control)
 {
     // The applications (record id, invoice) are taken first: a conversion adds applications.
-    data::Table<data::ARINVREC>& links = run.session.access<data::ARINVREC>();
+    // Those of a receipt the move wrote them for are known without reading them.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> applications;
-    links.clear();
-    links.rec().ReceiptNumber = static_cast<std::uint32_t>(receipt.PostedReceiptNumber);
-    if (links.setPrefix(data::ARINVREC::KeyReceiptNumber, 1) == 0)
-        while (links.tryNext() == 0)
-            applications.emplace_back(links.rec().RECORDID, links.rec().InvoiceID);
+    const auto moved = receipt.movedApplications.find(receipt.PostedReceiptNumber);
+    if (moved != receipt.movedApplications.end()) {
+        applications = moved->second;
+    } else {
+        data::Table<data::ARINVREC>& links = run.session.access<data::ARINVREC>();
+        links.clear();
+        links.rec().ReceiptNumber = static_cast<std::uint32_t>(receipt.PostedReceiptNumber);
+        if (links.setPrefix(data::ARINVREC::KeyReceiptNumber, 1) == 0)
+            while (links.tryNext() == 0)
+                applications.emplace_back(links.rec().RECORDID, links.rec().InvoiceID);
+    }
     for (const auto& [id, invoiceId] : applications) {
         if (!mayCarryPrepaidAmount(run, receipt, invoiceId))
             continue;
@@ -252,8 +258,11 @@ void convertPrepaidAmounts(PostingRun& run, ReceivablesWork& work, ReceiptWork& 
                      "ARrecPosting07");
             continue;
         }
-        if (!Decimal(invoices.rec().PrePaidAmount).isZero())
-            convertPrepaid(run, work, receipt, id, control);
+        if (Decimal(invoices.rec().PrePaidAmount).isZero())
+            continue;
+        // The generated invoice's posting reads and writes its customer's row.
+        writeHeldCustomer(run, receipt);
+        convertPrepaid(run, work, receipt, id, control);
     }
 }
 

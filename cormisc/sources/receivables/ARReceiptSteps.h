@@ -8,6 +8,7 @@
 //                              posted rows of this receipt; a batch row goes once it is filed
 //   updateReceiptCustomer      the customer's last payment and (not for a miscellaneous receipt)
 //                              balance; sets the customer its lines carry
+//   writeHeldCustomer          the customer row those changes are held in, written
 //   writeInstantCheck          a refund becomes an "Instant Check" entry of two lines in the
 //                              general-ledger batch the receipt names, to be posted there
 //   postMiscReceipt            a miscellaneous receipt credited to its own account, or to its
@@ -29,6 +30,9 @@ std::string receiptSuffix(const ReceiptWork& receipt);
 
 void fileReceiptAuthorisations(PostingRun& run, const ReceiptWork& receipt);
 void updateReceiptCustomer(PostingRun& run, ReceiptWork& receipt);
+// Writes the customer row the receipts changed (ReceiptWork::heldCustomer), when one is held; the
+// ARCUST buffer then holds it. Called before any other step reads or writes a customer row.
+void writeHeldCustomer(PostingRun& run, ReceiptWork& receipt);
 void writeInstantCheck(PostingRun& run, const ReceiptWork& receipt);
 void postMiscReceipt(PostingRun& run, ReceiptWork& receipt);
 void writeReceiptSummaryLines(PostingRun& run, const ReceiptWork& receipt, Date effectiveDate);

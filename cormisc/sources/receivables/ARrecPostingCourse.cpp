@@ -116,6 +116,10 @@ void ARrecPostingCourse::resetSource()
     receipt_ = ReceiptWork();
     receiptReads_ = ReceiptReads(data::ARRCPT::KeyReceiptNumber, &data::ARRCPT::Record::ReceiptNumber);
     receiptsMoved_ = 0;
+    movedReceipts_.clear();
+    noReceiptWaitedBefore_ = false;
+    highestApplicationReceipt_.reset();
+    heldReceipts_.clear();
     depositLines_.clear();
 }
 
@@ -124,6 +128,11 @@ void ARrecPostingCourse::runOwnPasses()
     PostingRun& run = postingRun();
     PrepareBurden(run, true);
     findHighestReceiptNumber();
+    data::Table<data::ARRCPT>& receipts = run.session.access<data::ARRCPT>();
+    receipts.clear();
+    receipts.rec().Posted = ReceiptMoved;
+    noReceiptWaitedBefore_ = receipts.prefixEntries(data::ARRCPT::KeyPosted, 1) == 0 && run.session.errorCode() == 0;
+    findHighestApplicationReceipt();
     for (std::size_t position = run.globals().TAGQUE.records(); position >= 1 && !stopped(); --position)
         moveTaggedBatch(position);
     if (!stopped() && receiptsMoved_ == 0)
@@ -143,6 +152,34 @@ void ARrecPostingCourse::findHighestReceiptNumber()
     else if (code != data::ErrorCode::RecordNotAvailable)
         logError(run, "Read Error" + std::to_string(code) + " - Find largest ARR:ReceiptNumber, ARrecPosting38",
                  "ARrecPosting38");
+}
+
+// A receipt the move numbers above the highest receipt number of the applications before it has
+// no applications but those the move writes for it.
+void ARrecPostingCourse::findHighestApplicationReceipt()
+{
+    data::Table<data::ARINVREC>& links = postingRun().session.access<data::ARINVREC>();
+    links.clear();
+    const int code = links.last(data::ARINVREC::KeyReceiptNumber);
+    if (code == 0)
+        highestApplicationReceipt_ = links.rec().ReceiptNumber;
+    else if (code == data::ErrorCode::RecordNotAvailable)
+        highestApplicationReceipt_ = 0;
+}
+
+// The receipts the move added, and the applications it wrote for receipts it numbered above
+// that, for the posting walk.
+void ARrecPostingCourse::takeMovedRows()
+{
+    heldReceipts_ = std::move(work_.movedReceipts);
+    work_.movedReceipts.clear();
+    receipt_.movedApplications.clear();
+    if (!highestApplicationReceipt_)
+        return;
+    for (auto& [number, applications] : work_.movedApplications)
+        if (number > 0 && static_cast<std::uint32_t>(number) > *highestApplicationReceipt_)
+            receipt_.movedApplications.emplace(number, std::move(applications));
+    work_.movedApplications.clear();
 }
 
 // The batch of a TAGQUE entry is stamped with today and its receipts are moved.
@@ -183,6 +220,7 @@ void ARrecPostingCourse::moveBatchReceipts(std::int16_t batchId)
             if (receipts.rec().BatchID != batchId)
                 continue;
             MakeARRcptFiles(run, work_);
+            movedReceipts_.push_back(work_.nextARId);
             ++receiptsMoved_;
             run.module.POSTINGMESSAGE2 = "Moved Receipts: " + std::to_string(receiptsMoved_);
             run.redisplay();
@@ -204,13 +242,17 @@ void ARrecPostingCourse::clearWorkFields()
     run.JournalList = std::to_string(nextJournalNumber);
 }
 
-// The receipts moved and not yet posted, by the posted-state key.
+// The receipts moved and not yet posted, by the posted-state key: those the move numbered when
+// the key counts as many, none having waited before the move; else as the key's walk reads them.
 std::vector<std::int32_t> ARrecPostingCourse::receiptsToPost()
 {
     std::vector<std::int32_t> numbers;
     data::Table<data::ARRCPT>& receipts = postingRun().session.access<data::ARRCPT>();
     receipts.clear();
     receipts.rec().Posted = ReceiptMoved;
+    if (noReceiptWaitedBefore_ && !movedReceipts_.empty() &&
+        receipts.prefixEntries(data::ARRCPT::KeyPosted, 1) == static_cast<std::int64_t>(movedReceipts_.size()))
+        return movedReceipts_;
     if (receipts.setPrefix(data::ARRCPT::KeyPosted, 1) == 0)
         while (receipts.tryNext() == 0)
             numbers.push_back(receipts.rec().ReceiptNumber);
@@ -228,6 +270,7 @@ std::int32_t ARrecPostingCourse::countLines()
         batchNumbers_.emplace(pair.postedInvoiceId, pair.batchInvoiceId);
     findReceiptsWithCards();
     findPrepaidInvoices(postingRun(), receipt_);
+    takeMovedRows();
     const auto count = static_cast<std::int32_t>(receiptNumbers_.size());
     receiptProgressStep_ = count > 0 ? 50.0 / count : 0;
     return count;
@@ -253,14 +296,19 @@ bool ARrecPostingCourse::postNextLine()
     return true;
 }
 
-// The receipt into the ARRCPT buffer with its number in the batch; false when it cannot be read.
+// The receipt into the ARRCPT buffer with its number in the batch: as the move wrote it, or read;
+// false when it cannot be read.
 bool ARrecPostingCourse::takeReceipt(std::int32_t receiptNumber)
 {
     PostingRun& run = postingRun();
     receipt_.PostedReceiptNumber = receiptNumber;
     receipt_.BatchReceiptNumber = 0;
     data::Table<data::ARRCPT>& receipts = run.session.access<data::ARRCPT>();
-    if (const int code = receiptReads_.read(receipts, receiptNumber)) {
+    const auto held = heldReceipts_.find(receiptNumber);
+    if (held != heldReceipts_.end()) {
+        receipts.rec() = held->second;
+        heldReceipts_.erase(held);
+    } else if (const int code = receiptReads_.read(receipts, receiptNumber)) {
         logError(run, "ARRcpt Read Error" + std::to_string(code) + ", ARrecPosting - ARR:ReceiptNumber=" +
                           std::to_string(receiptNumber));
         return false;
@@ -298,6 +346,12 @@ void ARrecPostingCourse::postReceipt(std::int32_t receiptNumber)
         receipt_.CardFeeTotal += cardFee;
     }
     advanceProgress();
+}
+
+// After the posting walk, also a cancelled one: the customer row its last receipts changed.
+void ARrecPostingCourse::finishLines()
+{
+    writeHeldCustomer(postingRun(), receipt_);
 }
 
 void ARrecPostingCourse::advanceProgress()

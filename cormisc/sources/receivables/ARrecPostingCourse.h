@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -29,6 +30,7 @@ protected:
     void clearWorkFields() override;
     std::int32_t countLines() override;
     bool postNextLine() override;
+    void finishLines() override;
     void runLaterWalks() override;
     void cleanUpBatches() override {}
     void storeJournalNumber() override;
@@ -36,6 +38,8 @@ protected:
 
 private:
     void findHighestReceiptNumber();
+    void findHighestApplicationReceipt();
+    void takeMovedRows();
     void moveTaggedBatch(std::size_t position);
     void moveBatchReceipts(std::int16_t batchId);
     std::vector<std::int32_t> receiptsToPost();
@@ -63,6 +67,16 @@ private:
     ReceiptWork receipt_;
     ReceiptReads receiptReads_{data::ARRCPT::KeyReceiptNumber, &data::ARRCPT::Record::ReceiptNumber};
     std::vector<std::int32_t> receiptNumbers_;
+    // The posted numbers the move gave, in its order (ascending), and whether no receipt waited
+    // to be posted before it: then, while the posted-state key counts as many waiting receipts
+    // as the move gave numbers, they are the receipts waiting, in the key's order.
+    std::vector<std::int32_t> movedReceipts_;
+    // The receipts the move added, as it wrote them, until the posting walk takes them up: no
+    // step writes a moved receipt before its deposit.
+    std::unordered_map<std::int32_t, data::ARRCPT::Record> heldReceipts_;
+    bool noReceiptWaitedBefore_ = false;
+    // The highest receipt number an application carried before the move, when it could be read.
+    std::optional<std::uint32_t> highestApplicationReceipt_;
     std::unordered_map<std::int32_t, std::int32_t> batchNumbers_; // posted number -> number in its batch
     std::unordered_set<std::int32_t> receiptsWithCards_;          // batch receipts with authorisations
     std::size_t nextReceipt_ = 0;

@@ -19,7 +19,9 @@ void BatchARDetailRecord(PostingRun& run, std::vector<ARDetailIdPair>& detailIds
     if (batchLines.tryPrimeAutoInc() != 0)
         logError(run, "Error AutoIncrementing ARDetB, BatchARDetailRecord1");
     const std::int32_t batchLineId = batchLine.DetailID;
-    data::copyByName(data::ARDETAIL::def(), &line, data::ARDETB::def(), &batchLine);
+    // The fields are paired by name once for every line of every void.
+    static const data::RecordCopyPlan lineCopy(data::ARDETAIL::def(), data::ARDETB::def());
+    lineCopy.copy(&line, &batchLine);
     batchLine.DetailID = batchLineId;
     batchLine.InvoiceID = static_cast<std::int32_t>(run.session.rec<data::ARINVB>().InvoiceID);
     // What the posting of the line filled starts afresh in the batch.

@@ -26,7 +26,8 @@ void BatchARInvRecRecord(PostingRun& run, std::int32_t batchNo)
         logError(run, "Error AutoIncrementing ARRcptB, BatchARInvRecRecord1");
     const std::int32_t batchReceiptNo = batchReceipt.ReceiptNumber;
     // The whole receipt, not only the part of it that paid this invoice.
-    data::copyByName(data::ARRCPT::def(), &receipt, data::ARRCPTB::def(), &batchReceipt);
+    static const data::RecordCopyPlan receiptCopy(data::ARRCPT::def(), data::ARRCPTB::def());
+    receiptCopy.copy(&receipt, &batchReceipt);
     batchReceipt.ReceiptNumber = batchReceiptNo;
     batchReceipt.BatchID = static_cast<std::int16_t>(batchNo);
     // What the receipt's posting, refund and card fee settled starts afresh in the batch.
@@ -51,7 +52,9 @@ void BatchARInvRecRecord(PostingRun& run, std::int32_t batchNo)
         logError(run, "Error AutoIncrementing ARInvReB, BatchARInvRecRecord3 on Receipt " +
                           std::to_string(batchReceiptNo));
     const std::int32_t linkId = batchLink.RecordID;
-    data::copyByName(data::ARINVREC::def(), &session.rec<data::ARINVREC>(), data::ARINVREB::def(), &batchLink);
+    // The fields of both copies are paired by name once for every void.
+    static const data::RecordCopyPlan linkCopy(data::ARINVREC::def(), data::ARINVREB::def());
+    linkCopy.copy(&session.rec<data::ARINVREC>(), &batchLink);
     batchLink.RecordID = linkId;
     batchLink.ReceiptNumber = batchReceiptNo;
     batchLink.InvoiceID = static_cast<std::int32_t>(session.rec<data::ARINVB>().InvoiceID);

@@ -113,7 +113,9 @@ void BatchARInvRecord(PostingRun& run, std::int32_t batchNo)
     const auto batchInvoiceId = batch.InvoiceID;
     // Every entered field of the posted invoice under the same name; what only posting and
     // receipts fill has no namesake in the batch row.
-    data::copyByName(data::ARINV::def(), &invoice, data::ARINVB::def(), &batch);
+    // The fields are paired by name once for every invoice of every void.
+    static const data::RecordCopyPlan invoiceCopy(data::ARINV::def(), data::ARINVB::def());
+    invoiceCopy.copy(&invoice, &batch);
     batch.InvoiceID = batchInvoiceId;
     batch.BatchNo = std::to_string(batchNo);
     batch.InvoiceNo = targetBatch.Repeating != 0 && targetBatch.NumberInvoices != 0 ? takeNextInvoiceNumber(run)

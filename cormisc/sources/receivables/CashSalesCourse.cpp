@@ -92,6 +92,10 @@ void CashSalesCourse::resetSource()
     work_.relief.effectiveDate = run.module.EFFECTIVEDATE;
     salesMoved_ = 0;
     batchLinesWalked_ = false;
+    movedSales_.clear();
+    movedLines_.clear();
+    highestLineSaleKnown_ = false;
+    highestLineSale_ = 0;
 }
 
 // The sales of the tagged batches move before the journal number is taken: a run that moves
@@ -135,9 +139,15 @@ std::int32_t CashSalesCourse::countLines()
     data::Table<data::CSHEADER>& sales = run.session.access<data::CSHEADER>();
     sales.clear();
     sales.rec().Posted = SaleMoved;
-    if (sales.setPrefix(data::CSHEADER::KeyPosted, 1) == 0)
+    // The sales waiting are those the move wrote, in the same order, unless some other sale
+    // waits too: the key's count tells without reading the sales.
+    if (!movedSales_.empty() &&
+        sales.prefixEntries(data::CSHEADER::KeyPosted, 1) == static_cast<std::int64_t>(movedSales_.size())) {
+        salesToPost_ = movedSales_;
+    } else if (sales.setPrefix(data::CSHEADER::KeyPosted, 1) == 0) {
         while (sales.tryNext() == 0)
             salesToPost_.push_back(static_cast<std::int32_t>(sales.rec().RecordID));
+    }
 
     const data::SYSTEMS::Record& setup = run.session.rec<data::SYSTEMS>();
     run.CurrentAccount = setup.SalesIncome;

@@ -8,6 +8,7 @@
 //   CashSalesFinish.cpp     after the walk: summary income, inventory relief and cost shares,
 //                           the sales marked posted, the run totals
 
+#include "cordata/tables/CSDETAIL.h"
 #include "cormisc/sources/SourceCourse.h"
 #include "cormisc/sources/receivables/CashSaleLedgerLine.h"
 #include "cormisc/sources/receivables/CashSalesWork.h"
@@ -47,12 +48,14 @@ private:
     int firstBatchLine(std::int32_t batchSaleId);
     int nextBatchLine(std::int32_t batchSaleId);
     void moveLines(std::int32_t batchSaleId);
+    void findHighestLineSale();
 
     // CashSalesSale.cpp
     void postSale(std::int32_t saleId);
     int readSale(std::int32_t saleId);
     void showSaleProgress();
     void postSaleLines();
+    void walkSaleLines(std::int32_t saleId, bool detail);
     bool nextSaleLine(std::int32_t saleId);
     void takeSaleLine(bool detail);
     void takeGiftCardLine();
@@ -85,6 +88,14 @@ private:
     std::int32_t batchLinesSaleId_ = 0;
     bool batchLineWaiting_ = false;
     std::int32_t lastRecordIdBeforeRun_ = 0;
+    // The posted sales the move wrote, in the order it wrote them (ascending id), and the posted
+    // lines it wrote for each, as written. They stand for the walk of the sale's posted lines
+    // when no line written before the move can belong to it: every line written before carries
+    // a sale id at most highestLineSale_, and the run's new sales take ids above it.
+    std::vector<std::int32_t> movedSales_;
+    std::unordered_map<std::int32_t, std::vector<data::CSDETAIL::Record>> movedLines_;
+    bool highestLineSaleKnown_ = false;
+    std::int32_t highestLineSale_ = 0;
     std::vector<std::int32_t> salesToPost_;
     std::size_t nextSale_ = 0;
     // The walk of the sales posted: whether it is open and the sale it gave last.

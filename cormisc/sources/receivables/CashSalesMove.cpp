@@ -7,7 +7,9 @@
 #include "cordata/Session.h"
 #include "cordata/tables/CSAUTHB.h"
 #include "cordata/tables/CSBATCH.h"
+#include "cordata/tables/CSDETAIL.h"
 #include "cordata/tables/CSDETB.h"
+#include "cordata/tables/CSHEADER.h"
 #include "cordata/tables/CSHEADB.h"
 #include "cormisc/editors/FieldEditors.h"
 #include "cormisc/posting/RunLog.h"
@@ -24,6 +26,7 @@ namespace corlane::cormisc {
 void CashSalesCourse::moveTaggedBatches()
 {
     PostingRun& run = postingRun();
+    findHighestLineSale();
     Queue<data::TagEntry>& tags = run.globals().TAGQUE;
     for (std::size_t position = tags.records(); position >= 1 && !stopped(); --position) {
         if (const int code = tags.get(position)) {
@@ -40,6 +43,17 @@ void CashSalesCourse::moveTaggedBatches()
             logError(run, "CSBatch Write Error" + std::to_string(code) + ", CashSales04", "CashSales04");
         moveBatchSales(static_cast<std::int16_t>(batchId));
     }
+}
+
+// The highest sale id that a posted line carries before the move, so that a sale the move writes
+// above it is known to have no lines but those the move writes for it.
+void CashSalesCourse::findHighestLineSale()
+{
+    data::Table<data::CSDETAIL>& lines = postingRun().session.access<data::CSDETAIL>();
+    lines.clear();
+    const int code = lines.last(data::CSDETAIL::KeyHeaderID);
+    highestLineSaleKnown_ = code == 0 || code == data::ErrorCode::RecordNotAvailable;
+    highestLineSale_ = code == 0 ? lines.rec().HeaderID : 0;
 }
 
 // The batch's sales in their order, each moved as the walk reads it: a write of the row the
@@ -74,6 +88,10 @@ void CashSalesCourse::moveSale(std::int32_t batchSaleId)
     if (!MakeCSHeader(run))
         return;
     ++salesMoved_;
+    const auto saleId = static_cast<std::int32_t>(run.session.rec<data::CSHEADER>().RecordID);
+    movedSales_.push_back(saleId);
+    if (highestLineSaleKnown_ && saleId > highestLineSale_)
+        movedLines_[saleId];
     run.module.POSTINGMESSAGE2 = "Moved Cash Sales: " + std::to_string(salesMoved_);
     moveAuthorisations(batchSaleId);
     if (code == 0)
@@ -167,14 +185,20 @@ void CashSalesCourse::moveAuthorisations(std::int32_t batchSaleId)
 
 // The sale's lines in line order, from the one in the CSDETB buffer on, as its walk reads them:
 // each filed as a posted line unless excluded, then deleted (the walk stands on it, so it goes
-// on from there); a line whose posted copy could not be written stays in the batch table.
+// on from there); a line whose posted copy could not be written stays in the batch table. The
+// posted lines of a sale whose lines the run holds are held as written.
 void CashSalesCourse::moveLines(std::int32_t batchSaleId)
 {
     PostingRun& run = postingRun();
     data::Table<data::CSDETB>& lines = run.session.access<data::CSDETB>();
+    const auto held = movedLines_.find(static_cast<std::int32_t>(run.session.rec<data::CSHEADER>().RecordID));
     do {
-        if (lines.rec().Excluded == 0 && !MakeCSDetail(run, work_.relief.DetailIDQue))
-            continue;
+        if (lines.rec().Excluded == 0) {
+            if (!MakeCSDetail(run, work_.relief.DetailIDQue))
+                continue;
+            if (held != movedLines_.end())
+                held->second.push_back(run.session.rec<data::CSDETAIL>());
+        }
         if (const int code = lines.tryRemove())
             logError(run, "CSDetB Delete Error" + std::to_string(code) + ", CashSales25", "CashSales25");
     } while (nextBatchLine(batchSaleId) == 0);

@@ -133,16 +133,40 @@ void CashSalesCourse::showSaleProgress()
     run.redisplay();
 }
 
-// The sale's lines in line order, each taken as the walk reads it: nothing here writes the
-// posted lines, so the walk reads each of them once. The run's sales are posted in ascending id
-// and a sale's lines come right after those of the sale whose id is one less, so one walk of the
-// header key serves them all: for the sale that follows the one before it goes on from where
-// that sale left it; for any other sale it starts again.
+// The sale's lines in line order, each taken in the CSDETAIL buffer. A sale the move wrote above
+// every sale id the posted lines carried before has just the lines the move wrote for it, as it
+// wrote them: nothing writes the posted lines between the move and here, so they are taken as
+// held. Any other sale's lines are walked.
 void CashSalesCourse::postSaleLines()
 {
     PostingRun& run = postingRun();
     const bool detail = run.session.rec<data::SYSTEMS>().CashSalesGLDetail != 0;
     const auto saleId = static_cast<std::int32_t>(run.session.rec<data::CSHEADER>().RecordID);
+    const auto held = movedLines_.find(saleId);
+    if (held != movedLines_.end()) {
+        // The walk's buffer is taken over: a later sale starts its walk again.
+        linesWalked_ = false;
+        data::CSDETAIL::Record& buffer = run.session.rec<data::CSDETAIL>();
+        for (const data::CSDETAIL::Record& line : held->second) {
+            buffer = line;
+            takeSaleLine(detail);
+        }
+    } else {
+        walkSaleLines(saleId, detail);
+    }
+    if (detail)
+        writeClosingIncome();
+    work_.lastIncomeAccount = "";
+}
+
+// The sale's lines as the walk reads them: nothing here writes the posted lines, so the walk
+// reads each of them once. The run's sales are posted in ascending id and a sale's lines come
+// right after those of the sale whose id is one less, so one walk of the header key serves them
+// all: for the sale that follows the one before it goes on from where that sale left it; for any
+// other sale it starts again.
+void CashSalesCourse::walkSaleLines(std::int32_t saleId, bool detail)
+{
+    PostingRun& run = postingRun();
     if (!linesWalked_ || saleId != linesSaleId_ + 1) {
         data::Table<data::CSDETAIL>& lines = run.session.access<data::CSDETAIL>();
         lines.clear();
@@ -153,9 +177,6 @@ void CashSalesCourse::postSaleLines()
     linesSaleId_ = saleId;
     while (nextSaleLine(saleId))
         takeSaleLine(detail);
-    if (detail)
-        writeClosingIncome();
-    work_.lastIncomeAccount = "";
 }
 
 // The sale's next line into the CSDETAIL buffer; false after its last, the first line of a later

@@ -69,6 +69,7 @@ private:
             fail("Write Error" + std::to_string(code) + " ARRcpt, MakeARRcptFiles03" + owner());
             return false;
         }
+        work_.movedReceipts.insert_or_assign(postedNumber_, receipt);
         return true;
     }
 
@@ -114,6 +115,7 @@ private:
             fail("Error Inserting ARInvRec record, MakeARRcptFiles04.2" + owner());
             return;
         }
+        work_.movedApplications[postedNumber_].emplace_back(link.RECORDID, link.InvoiceID);
         if (const int code = batchLinks.tryRemove())
             fail("Delete Error" + std::to_string(code) + " ARInvReB, MakeARRcptFiles05" + owner());
     }

@@ -4,8 +4,8 @@
 // no journal) and its links to the invoices it pays (ARINVREB to ARINVREC, each under the posted
 // receipt number with a record id of its own). The receipt takes the next posted receipt number
 // (work.nextARId, raised); the invoice id map (work.QuePTR) records the pair (batch number,
-// posted number). Its notes and attachments follow it to its new number; the batch rows are
-// removed (receipt batches do not repeat).
+// posted number), work.movedReceipts the receipt and work.movedApplications the links written. Its notes and attachments follow
+// it to its new number; the batch rows are removed (receipt batches do not repeat).
 //
 // Every failure is logged with the batch number and the posted one, and the move goes on; the
 // user sees the errors in the exceptions window and may abort the run there. A row whose posted

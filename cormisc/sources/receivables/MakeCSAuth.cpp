@@ -63,7 +63,9 @@ bool MakeCSAuth(PostingRun& run)
         logError(run, "Error AutoIncrementing CSAuth, MakeCSAuth01", "MakeCSAuth01");
     const auto recordId = posted.RecordID;
     // The data fields under their names; the batch row's own links are not the posted row's.
-    data::copyByName(data::CSAUTHB::def(), &batch, data::CSAUTH::def(), &posted);
+    // The fields are paired by name once for every authorisation of every run.
+    static const data::RecordCopyPlan authorisationCopy(data::CSAUTHB::def(), data::CSAUTH::def());
+    authorisationCopy.copy(&batch, &posted);
     posted.RecordID = recordId;
     posted.HeaderID = 0;
     posted.ReceiptID = 0;

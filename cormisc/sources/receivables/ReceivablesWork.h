@@ -9,7 +9,9 @@
 // receivable queues and inventory accounts of a large run keep every cent. Item ids and accounts
 // are kept whole (an item id of 25 characters, an account of 12).
 
+#include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARRCPT.h"
 #include "cormisc/posting/FollowingRowRead.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "runtime/Dates.h"
@@ -18,8 +20,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -131,6 +136,12 @@ struct ReceiptWork {
     std::int32_t LineCustomer = 0;
     bool customerRead = false;
     Date lastReceiptDate = 0;
+    // The customer row of the receipts in hand as they changed it, not yet written: receipts of
+    // one customer that follow one another change it in turn and write it once, when a receipt
+    // of another customer comes, before any other step reads or writes a customer, and after
+    // the posting walk. The suffix is that of the last receipt that changed it.
+    std::optional<data::ARCUST::Record> heldCustomer;
+    std::string heldCustomerSuffix;
 
     // The application step of the receipt in hand.
     std::uint8_t FirstApplication = 0;
@@ -146,6 +157,10 @@ struct ReceiptWork {
     // its prepaid amount. No receipt run gives an invoice a prepaid amount, so an invoice outside
     // them that exists has none.
     std::optional<std::unordered_set<std::uint32_t>> prepaidInvoices;
+    // The applications of the receipts the move numbered above every receipt number an
+    // application carried before it, as the move wrote them: all that such a receipt has until
+    // its own prepaid amounts add to them (ReceivablesWork::movedApplications).
+    std::unordered_map<std::int32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> movedApplications;
     // The invoices the run has paid, with their figures as it last wrote them, for its receipts
     // journal; an invoice whose last write failed is not among them.
     ReceiptInvoicesPaid invoicesPaid;
@@ -175,6 +190,11 @@ struct ReceivablesWork {
     std::vector<ARInvoiceIdPair> QuePTR; // the invoice id map
     std::vector<ARDetailIdPair> DetailIDQue;
     std::vector<std::int32_t> noteIdQueue; // NOTES rows of the invoice being moved
+    // The applications a receipt move wrote, per posted receipt number: (ARIR:RECORDID,
+    // ARIR:InvoiceID) in the order written, ascending record id.
+    std::unordered_map<std::int32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> movedApplications;
+    // The receipts a receipt move added, as it wrote them, per posted receipt number.
+    std::unordered_map<std::int32_t, data::ARRCPT::Record> movedReceipts;
     std::int32_t batchInvoiceId = 0;     // the batch id of the invoice being posted
     std::int32_t receiptLinkId = 0;      // the billing header id of a receipt's invoice
     std::int32_t recordCount = 0;        // invoices moved by the run
