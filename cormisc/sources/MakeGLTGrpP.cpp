@@ -88,7 +88,9 @@ void MakeGLTGrpP(PostingRun& run, const BatchOwnerRecords& held)
     if (posted.tryPrimeAutoInc() != 0)
         logError(run, "Error AutoIncrementing GLTGrpP, MakeGLTGrpP01", "MakeGLTGrpP01");
     const std::int16_t groupId = postedEntry.GroupID;
-    data::copyByName(data::GLTRANSGROUP::def(), &entry, data::GLTGRPP::def(), &postedEntry);
+    // The fields of the two tables are paired by name once: their declarations never change.
+    static const data::RecordCopyPlan entryCopy(data::GLTRANSGROUP::def(), data::GLTGRPP::def());
+    entryCopy.copy(&entry, &postedEntry);
     postedEntry.GroupID = groupId;
     postedEntry.Posted = 1;
     if (posted.tryInsert() != 0)

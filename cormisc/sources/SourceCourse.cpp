@@ -159,12 +159,21 @@ void SourceCourse::showLineProgress(std::int32_t recordId, std::string_view acco
 {
     PostingModule& module = run_.module;
     module.POSTINGMESSAGE1 = "GLTrans: " + std::to_string(recordId) + " Account#" + clip(account);
-    const std::string amountPicture = "@N" + std::to_string(values_.progressAmountPositions) + ".2";
+    const ProgressPictures& pictures = progressPictures();
     module.POSTINGMESSAGE2 =
-        "Amount=" + format(amount, amountPicture) + "  Date: " + format(Decimal(transDate), "@D1");
+        "Amount=" + pictures.amount.format(amount) + "  Date: " + pictures.date.format(Decimal(transDate));
     module.POSTINGMESSAGE3 = description;
     module.PERCENTCOMPLETE = Decimal::fromDouble(module.PERCENTCOMPLETE.value().toDouble() + progressStep, 2);
     run_.redisplay();
+}
+
+const SourceCourse::ProgressPictures& SourceCourse::progressPictures()
+{
+    const int positions = values_.progressAmountPositions;
+    if (!progressPictures_ || progressPictures_->amountPositions != positions)
+        progressPictures_ = ProgressPictures{positions, Picture::parse("@N" + std::to_string(positions) + ".2"),
+                                             Picture::parse("@D1")};
+    return *progressPictures_;
 }
 
 void SourceCourse::storeHighestJournalNumber()

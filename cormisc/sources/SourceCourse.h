@@ -37,9 +37,11 @@
 
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
+#include "runtime/Picture.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,6 +207,15 @@ private:
     PostingRun& run_;
     RunControl& control_;
     SourceValues values_;
+    // The pictures of the progress text, parsed once a run rather than once a line; the amount's
+    // follows progressAmountPositions.
+    struct ProgressPictures {
+        int amountPositions = 0;
+        Picture amount;
+        Picture date;
+    };
+    const ProgressPictures& progressPictures();
+    std::optional<ProgressPictures> progressPictures_;
 };
 
 } // namespace corlane::cormisc

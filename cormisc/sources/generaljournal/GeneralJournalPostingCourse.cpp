@@ -89,6 +89,7 @@ void GeneralJournalPostingCourse::clearWorkFields()
     depreciationReference = 0;
     walk_ = Walk::Batches;
     batchIndex = 0;
+    lineWalk_ = {};
     openPeriods_.clear();
     journalsToDistribute_.clear();
     ownerRecords_ = {};
@@ -128,13 +129,50 @@ bool GeneralJournalPostingCourse::startEntries()
     return entries.setPrefix(data::GLTRANSGROUP::KeyBatchID, 1) == 0;
 }
 
+// The walk read past the last entry's lines up to a later group's first line, and no group
+// between has lines: an entry of a group up to that one takes its lines from there. Any other
+// entry starts a walk of its own at its group (the key runs upwards).
 bool GeneralJournalPostingCourse::startLines()
 {
     data::Session& session = postingRun().session;
+    const std::int16_t group = session.rec<data::GLTRANSGROUP>().GroupID;
+    LineWalk& walk = lineWalk_;
+    if (walk.open && walk.holding && group > walk.group && group <= walk.heldGroup) {
+        walk.group = group;
+        return true;
+    }
     data::Table<data::GLTRANSB>& lines = session.access<data::GLTRANSB>();
     lines.clear();
-    lines.rec().GroupID = session.rec<data::GLTRANSGROUP>().GroupID;
-    return lines.setPrefix(data::GLTRANSB::KeyGroupID, 1) == 0;
+    lines.rec().GroupID = group;
+    walk = LineWalk{};
+    walk.group = group;
+    walk.open = lines.set(data::GLTRANSB::KeyGroupID) == 0;
+    return walk.open;
+}
+
+// The entry's next line into the GLTRANSB buffer; false past its last one. A line of a later
+// group ends the entry's lines and stays held for that group.
+bool GeneralJournalPostingCourse::nextLine()
+{
+    LineWalk& walk = lineWalk_;
+    if (walk.holding) {
+        if (walk.heldGroup != walk.group)
+            return false;
+        walk.holding = false;
+        return true;
+    }
+    if (!walk.open)
+        return false;
+    data::Table<data::GLTRANSB>& lines = postingRun().session.access<data::GLTRANSB>();
+    if (lines.tryNext() != 0) {
+        walk.open = false;
+        return false;
+    }
+    if (lines.rec().GroupID == walk.group)
+        return true;
+    walk.holding = true;
+    walk.heldGroup = lines.rec().GroupID;
+    return false;
 }
 
 // The first pass.
@@ -175,9 +213,7 @@ void GeneralJournalPostingCourse::countBatchLines(std::int32_t& lines)
 // The second pass, one line per call.
 bool GeneralJournalPostingCourse::postNextLine()
 {
-    data::Session& session = postingRun().session;
-    data::Table<data::GLTRANSGROUP>& entries = session.access<data::GLTRANSGROUP>();
-    data::Table<data::GLTRANSB>& lines = session.access<data::GLTRANSB>();
+    data::Table<data::GLTRANSGROUP>& entries = postingRun().session.access<data::GLTRANSGROUP>();
     const std::size_t tagged = postingRun().globals().TAGQUE.records();
     for (;;) {
         switch (walk_) {
@@ -200,7 +236,7 @@ bool GeneralJournalPostingCourse::postNextLine()
                 walk_ = Walk::Lines;
             break;
         case Walk::Lines:
-            if (lines.tryNext() != 0) {
+            if (!nextLine()) {
                 walk_ = Walk::Entries;
                 break;
             }

@@ -51,9 +51,10 @@ private:
     // the batch id.
     TaggedBatch readTaggedBatch(std::size_t position, std::string_view tag);
     // Walks of the entries of the batch in the GLBATCH buffer, and of the lines of the entry in
-    // the GLTRANSGROUP buffer.
+    // the GLTRANSGROUP buffer: startLines, then nextLine until it answers false.
     bool startEntries();
     bool startLines();
+    bool nextLine();
     void countBatchLines(std::int32_t& lines);
     void startEntry();
 
@@ -85,6 +86,17 @@ private:
     std::int32_t depreciationReference = 0;     // kept from the last credit line of a depreciation entry
     Walk walk_ = Walk::Batches;
     std::size_t batchIndex = 0;                 // position in TAGQUE of the batch being posted
+    // The walk over the batch lines in group order goes on from one entry's lines into a later
+    // entry's when no other group's lines lie between them, so that the lines of consecutive
+    // entries are read a page at a time rather than by a query for each entry. Past an entry's
+    // last line the walk holds the first line of the next group that has lines.
+    struct LineWalk {
+        bool open = false;        // positioned in the lines: the walk may go on
+        std::int16_t group = 0;   // the entry whose lines it gives
+        bool holding = false;     // the GLTRANSB buffer holds the first line of heldGroup
+        std::int16_t heldGroup = 0;
+    };
+    LineWalk lineWalk_;
     std::vector<std::uint16_t> openPeriods_;    // fiscal periods found open, read once a run
     // The journals whose distribution may have work: a stored journal number (older lines may
     // carry it) or a line on a distribution account or on an account missing from GLMASTER.

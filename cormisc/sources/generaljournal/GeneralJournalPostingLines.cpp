@@ -245,8 +245,12 @@ void GeneralJournalPostingCourse::noteJournalNumber()
     const std::int64_t number = run.session.rec<data::GLTRANSGROUP>().JournalNo.toInt();
     if (journalsQueued_.insert(number).second) {
         journalQueue.push_back(number);
-        const std::string text = std::to_string(number);
-        run.JournalList = run.JournalList.empty() ? text : run.JournalList.str() + "," + text;
+        // A full list keeps its first numbers: what would follow them is cut off (the list is
+        // digits and commas, a byte each).
+        if (std::string_view(run.JournalList).size() < static_cast<std::size_t>(run.JournalList.width())) {
+            const std::string text = std::to_string(number);
+            run.JournalList = run.JournalList.empty() ? text : run.JournalList.str() + "," + text;
+        }
     }
     highestJournalNumber = std::max(highestJournalNumber, number);
 }

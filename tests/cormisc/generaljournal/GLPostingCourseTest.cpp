@@ -453,6 +453,96 @@ TEST_F(GLPostingCourseTest, AttachmentsAndNotesMoveWhicheverKindsTheCompanyHolds
     EXPECT_EQ(notes.rec().EntityID.str(), std::to_string(lines[2].RecordID));
 }
 
+// However the entries' groups lie among the batch lines, each entry posts its own lines in their
+// order and nothing else: an entry without lines, another batch's lines between two entries, the
+// entries of a batch out of group order, two batches whose groups follow on, lines entered out of
+// their group's order, a repeating batch whose lines stay.
+TEST(GLPostingLineWalk, EveryEntryPostsItsOwnLinesWhereverTheyLie)
+{
+    struct Batch {
+        std::int16_t id;
+        bool tagged;
+        bool repeating;
+    };
+    struct Line {
+        std::int16_t group;
+        const char* creditDebit;
+        const char* description;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Batch> batches;
+        std::vector<std::pair<std::int16_t, std::int16_t>> entries; // batch, group, in the order entered
+        std::vector<Line> lines;                                    // in the order entered
+        std::vector<std::string> posted; // the journal in its order: "description@posted entry"
+        std::vector<std::string> kept;                              // the batch lines left
+    };
+    const std::vector<Case> cases{
+        {"an entry without lines between two",
+         {{1, true, false}},
+         {{1, 1}, {1, 2}, {1, 3}},
+         {{1, "D", "a1"}, {1, "C", "a2"}, {3, "D", "c1"}, {3, "C", "c2"}},
+         {"a1@1", "a2@1", "c1@3", "c2@3"},
+         {}},
+        {"another batch's lines between two entries",
+         {{1, true, false}, {9, false, false}},
+         {{1, 1}, {9, 2}, {1, 3}},
+         {{1, "D", "a1"}, {1, "C", "a2"}, {2, "D", "x1"}, {2, "C", "x2"}, {3, "D", "c1"}, {3, "C", "c2"}},
+         {"a1@1", "a2@1", "c1@2", "c2@2"},
+         {"x1", "x2"}},
+        {"the entries out of group order",
+         {{1, true, false}, {9, false, false}},
+         {{1, 7}, {1, 5}, {9, 6}},
+         {{5, "D", "e1"}, {6, "D", "x1"}, {7, "D", "g1"}, {5, "C", "e2"}, {6, "C", "x2"}, {7, "C", "g2"}},
+         {"g1@1", "g2@1", "e1@2", "e2@2"},
+         {"x1", "x2"}},
+        {"two batches whose groups follow on",
+         {{1, true, false}, {2, true, false}},
+         {{1, 1}, {1, 2}, {2, 3}},
+         {{3, "D", "c1"}, {3, "C", "c2"}, {2, "D", "b1"}, {1, "D", "a1"}, {2, "C", "b2"}, {1, "C", "a2"}},
+         {"a1@1", "a2@1", "b1@2", "b2@2", "c1@3", "c2@3"},
+         {}},
+        {"a repeating batch before another",
+         {{1, true, true}, {2, true, false}},
+         {{1, 1}, {1, 2}, {2, 3}},
+         {{1, "D", "a1"}, {1, "C", "a2"}, {2, "D", "b1"}, {2, "C", "b2"}, {3, "D", "c1"}, {3, "C", "c2"}},
+         {"a1@1", "a2@1", "b1@2", "b2@2", "c1@3", "c2@3"},
+         {"a1", "a2", "b1", "b2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneralJournalCompany posting;
+        for (const Batch& batch : c.batches)
+            posting.addBatch(batch.id, batch.repeating, batch.tagged);
+        data::Table<data::GLTRANSGROUP>& entries = posting.session().access<data::GLTRANSGROUP>();
+        ASSERT_EQ(entries.tryOpen(), 0);
+        for (const auto& [batch, group] : c.entries) {
+            entries.clear();
+            entries.rec() = GeneralJournalCompany::entry(batch);
+            entries.rec().GroupID = group;
+            ASSERT_EQ(entries.tryInsert(), 0);
+        }
+        for (const Line& line : c.lines)
+            posting.addLine(GeneralJournalCompany::line(line.group, line.creditDebit[0] == 'D' ? "1000" : "4000",
+                                                        line.creditDebit, "10.00", 3, line.description));
+        posting.port().expect(GLCompleted, "Finish");
+
+        posting.post();
+
+        std::vector<std::string> posted;
+        for (const data::GLTRANS::Record& line : posting.journalLines())
+            posted.push_back(line.Description.str() + "@" + std::to_string(line.GroupID));
+        EXPECT_EQ(posted, c.posted);
+        std::vector<std::string> kept;
+        data::Table<data::GLTRANSB>& lines = posting.session().access<data::GLTRANSB>();
+        ASSERT_EQ(lines.setStored(), 0);
+        while (lines.tryNext() == 0)
+            kept.push_back(lines.rec().Description.str());
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
+}
+
 TEST_F(GLPostingCourseTest, AFinishedRunLeavesItsReportWithEveryLineReported)
 {
     posting.addBalancedBatch(1, "100.00");
