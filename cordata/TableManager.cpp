@@ -242,7 +242,10 @@ int TableManager::startWalk(int key, Walk::From from, int prefix)
     walk_.positionInPage = false;
     walk_.pageValid = false;
     walk_.pagesRead = 0;
-    walk_.movedOn.clear();
+    // A set emptied by clear() keeps its buckets, and every later clear() sweeps them all: after
+    // one walk that moved many rows, each walk of the table would pay for that walk's rows.
+    if (!walk_.movedOn.empty())
+        walk_.movedOn = {};
     const std::size_t captured = from == Walk::From::Values ? terms.size() : static_cast<std::size_t>(prefix);
     for (std::size_t i = 0; i < captured; ++i) {
         const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
