@@ -9,6 +9,7 @@
 // posting run (run.runState): 1 and 2 are the two passes of an employee, 99 marks a deduction
 // line's week-to-date call, 4 a cancelled posting.
 
+#include "cormisc/payroll/CheckDetailWithholding.h"
 #include "cormisc/payroll/EmployeeQueueIndex.h"
 #include "cormisc/payroll/HeldEmployeeRow.h"
 #include "cormisc/payroll/PayrollAmounts.h"
@@ -116,6 +117,9 @@ public:
 
     // -- The employee row as the timesheet computation's lines leave it, written once
     HeldEmployeeRow HeldEmployee;
+
+    // -- The withholding of the detail rows the run adds, per check, for the check's closing
+    CheckDetailWithholding DetailWithholding;
 };
 
 } // namespace corlane::cormisc::payroll
