@@ -1,30 +1,15 @@
 #include "cormisc/payroll/CheckDetailWithholding.h"
 
-#include "cordata/Company.h"
 #include "cordata/Session.h"
-#include "cordata/StoreConnection.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRDETAILALIAS.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
-
-#include <mutex>
 
 namespace corlane::cormisc::payroll {
 
 namespace {
 
-// The detail table's writes through this process and the transactions its store rolled back:
-// while both stand, the rows are the ones counted in.
-std::pair<std::uint64_t, std::uint64_t> detailStand(data::Session& session)
-{
-    data::Company& company = session.company();
-    const data::TableDef* table = company.table(data::PRDETAIL::def().storedName());
-    if (table == nullptr)
-        return {0, 0};
-    data::StoreConnection& store = company.store(table->store);
-    const std::lock_guard lock(store.mutex());
-    return {store.writeCount(data::PRDETAIL::def().storedName()), store.undoneCount()};
-}
+TableStand detailStand(data::Session& session) { return tableStandSoFar(session, data::PRDETAIL::def()); }
 
 } // namespace
 
@@ -36,7 +21,7 @@ void CheckDetailWithholding::forget()
 
 void CheckDetailWithholding::prepare(data::Session& session)
 {
-    const Stand now = detailStand(session);
+    const TableStand now = detailStand(session);
     if (known_ && now == stand_)
         return;
     forget();
@@ -56,8 +41,8 @@ void CheckDetailWithholding::prepare(data::Session& session)
 
 void CheckDetailWithholding::added(data::Session& session)
 {
-    const Stand now = detailStand(session);
-    if (!known_ || now.second != stand_.second || now.first != stand_.first + 1) {
+    const TableStand now = detailStand(session);
+    if (!known_ || now.undone != stand_.undone || now.writes != stand_.writes + 1) {
         forget();
         return;
     }

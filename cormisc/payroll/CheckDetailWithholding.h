@@ -9,11 +9,11 @@
 // in; a write of anything else (a row added by another routine, a change, a removal) or a
 // rolled-back transaction lets every figure go, and the closing then reads the rows as before.
 
+#include "cormisc/payroll/TableWrites.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>
 #include <map>
-#include <utility>
 
 namespace corlane::data {
 class Session;
@@ -37,14 +37,11 @@ private:
         Decimal state;
         Decimal local;
     };
-    // The detail table's writes and the store's rolled-back transactions.
-    using Stand = std::pair<std::uint64_t, std::uint64_t>;
-
     void forget();
 
     bool known_ = false;
     std::uint32_t highestTransId_ = 0;
-    Stand stand_;
+    TableStand stand_;
     std::map<std::uint32_t, Figures> checks_;
 };
 

@@ -27,4 +27,24 @@ inline std::uint64_t tableWritesSoFar(data::Session& session, const data::TableD
     return store.writeCount(name);
 }
 
+// The table's writes as above, with the transactions its store has rolled back: while both stand,
+// rows read or counted since are still the stored ones, also across a rollback.
+struct TableStand {
+    std::uint64_t writes = 0;
+    std::uint64_t undone = 0;
+    bool operator==(const TableStand&) const = default;
+};
+
+inline TableStand tableStandSoFar(data::Session& session, const data::TableDef& def)
+{
+    data::Company& company = session.company();
+    const std::string_view name = def.storedName();
+    const data::TableDef* table = company.table(name);
+    if (table == nullptr)
+        return {};
+    data::StoreConnection& store = company.store(table->store);
+    const std::lock_guard lock(store.mutex());
+    return {store.writeCount(name), store.undoneCount()};
+}
+
 } // namespace corlane::cormisc::payroll
