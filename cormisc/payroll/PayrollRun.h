@@ -11,6 +11,7 @@
 
 #include "cormisc/payroll/CheckDetailWithholding.h"
 #include "cormisc/payroll/EmployeeQueueIndex.h"
+#include "cormisc/payroll/FringeRulesKept.h"
 #include "cormisc/payroll/HeldEmployeeRow.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollCheckFigures.h"
@@ -120,6 +121,9 @@ public:
 
     // -- The withholding of the detail rows the run adds, per check, for the check's closing
     CheckDetailWithholding DetailWithholding;
+
+    // -- The union fringe rules of each fringe table, as the lines' fringes read them
+    FringeRulesKept FringeRules;
 };
 
 } // namespace corlane::cormisc::payroll
