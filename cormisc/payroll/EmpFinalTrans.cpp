@@ -50,9 +50,15 @@ Decimal writePrepaidTips(PayrollRun& payroll, std::uint32_t employee)
     return total;
 }
 
-// The state and local withholding of the check's own detail lines, to the cent.
+// The state and local withholding of the check's own detail lines, to the cent: as the run added
+// them up while it added the lines, else read from the lines.
 void detailWithholding(PayrollRun& payroll, std::uint32_t transId, Decimal& state, Decimal& local)
 {
+    if (payroll.DetailWithholding.figuresOf(payroll.run.session, transId, state, local)) {
+        state = toCents(state);
+        local = toCents(local);
+        return;
+    }
     data::Table<data::PRDETAIL>& details = payroll.run.session.access<data::PRDETAIL>();
     const data::PRDETAIL::Record saved = details.rec();
     details.clear();

@@ -6,12 +6,14 @@
 
 #include "cormisc/payroll/PayrollTaxes.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTAXTBL.h"
 #include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/payroll/TableWrites.h"
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Strings.h"
 
@@ -28,9 +30,14 @@ bool nameHoldsLetter(const data::PRTAXTBL::Record& table, const FixedText& lette
     return !letter.empty() && upper(table.Name.clip()).find(upper(letter.clip())) != std::string::npos;
 }
 
-// Gives every Utah table without an id the next free id.
+// Gives every Utah table without an id the next free id. Once every one has its id, the tables
+// are not read again while nothing writes them.
 void numberUtahTables(PayrollRun& payroll)
 {
+    TaxFigures& tax = payroll.tax;
+    if (tax.UtahTablesNumbered && tax.UtahTablesStand == tableWriteMark(payroll.run.session, data::PRTAXTBL::def()))
+        return;
+    tax.UtahTablesNumbered = false;
     data::Table<data::PRTAXTBL>& tables = payroll.run.session.access<data::PRTAXTBL>();
     tables.clear();
     std::uint16_t next = 1;
@@ -40,15 +47,24 @@ void numberUtahTables(PayrollRun& payroll)
     tables.rec().StateID = "UT";
     if (tables.setPrefix(data::PRTAXTBL::KeyStateID, 1) != 0)
         return;
-    while (tables.tryNext() == 0) {
+    bool allNumbered = true;
+    int code = 0;
+    while ((code = tables.tryNext()) == 0) {
         if (tables.rec().TableID != 0)
             continue;
         tables.rec().TableID = next++;
-        if (const int code = tables.tryUpdate())
-            logError(payroll.run, "PrTaxTbl Write Error" + std::to_string(code) + ", FindStateTaxTable01",
+        if (const int written = tables.tryUpdate()) {
+            allNumbered = false;
+            logError(payroll.run, "PrTaxTbl Write Error" + std::to_string(written) + ", FindStateTaxTable01",
                      "FindStateTaxTable01");
+        }
     }
-    payroll.tax.NextTableID = next;
+    tax.NextTableID = next;
+    // A table left without its id (or a walk that broke off) is looked at again next time.
+    if (allNumbered && code == data::ErrorCode::RecordNotAvailable) {
+        tax.UtahTablesNumbered = true;
+        tax.UtahTablesStand = tableWriteMark(payroll.run.session, data::PRTAXTBL::def());
+    }
 }
 
 // The state's tables in key order: the first whose name holds the filing letter, else the

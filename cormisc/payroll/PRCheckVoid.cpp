@@ -43,9 +43,14 @@ void fixLastDetailId(PostingRun& run, PayrollVoidWork& voids)
 std::vector<std::uint32_t> rowsToReverse(PayrollRun& payroll, const PayrollVoidWork& voids,
                                          const data::PRTIMHD::Record& request)
 {
-    if (VoidKinds::isCheckVoid(payroll.VoidKind))
+    if (!VoidKinds::isCheckVoid(payroll.VoidKind))
+        return {request.VoidTransID};
+    if (!voids.CheckRowsRead)
         return paychecksOfCheck(payroll, request.EmployeeID, clip(request.HandCheckNo.str()), voids.VoidBoundary);
-    return {request.VoidTransID};
+    std::vector<std::uint32_t> ids;
+    for (const data::PRTRANS::Record& row : voids.CheckRows)
+        ids.push_back(row.TransID);
+    return ids;
 }
 
 } // namespace

@@ -16,10 +16,13 @@
 #include "cormisc/payroll/FringeRuleBooking.h"
 #include "cormisc/payroll/FringeSteps.h"
 #include "cormisc/payroll/PRdetailSteps.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/payroll/TableWrites.h"
 #include "cormisc/posting/RunLog.h"
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc::payroll {
 
@@ -176,6 +179,34 @@ void computeRule(PayrollRun& pay, const data::PRUNDET::Record& rule)
     giveRuleToLine(pay, rule, amount);
 }
 
+// The rules of the fringe table in key order, read once and then kept while the rules table
+// stands as it was read. A walk that fails before its end is not kept.
+std::vector<data::PRUNDET::Record> rulesOfTable(PayrollRun& pay, std::int16_t table)
+{
+    data::Session& session = pay.run.session;
+    FringeRulesKept& kept = pay.FringeRules;
+    const TableWriteMark now = tableWriteMark(session, data::PRUNDET::def());
+    if (!kept.known || kept.stand != now) {
+        kept.tables.clear();
+        kept.stand = now;
+        kept.known = true;
+    }
+    if (const auto found = kept.tables.find(table); found != kept.tables.end())
+        return found->second;
+    std::vector<data::PRUNDET::Record> found;
+    data::Table<data::PRUNDET>& rules = session.access<data::PRUNDET>();
+    rules.clear();
+    rules.rec().TableID = table;
+    if (rules.setPrefix(data::PRUNDET::KeyTableID, 1) != 0)
+        return found;
+    int code = 0;
+    while ((code = rules.tryNext()) == 0)
+        found.push_back(rules.rec());
+    if (code == data::ErrorCode::RecordNotAvailable)
+        kept.tables.emplace(table, found);
+    return found;
+}
+
 } // namespace
 
 std::uint8_t PRFringe(PayrollRun& pay)
@@ -187,14 +218,15 @@ std::uint8_t PRFringe(PayrollRun& pay)
         BuildJobListQue(pay);
     }
     const data::PRTIMDET::Record& line = session.rec<data::PRTIMDET>();
+    const auto table = static_cast<std::int16_t>(line.FRTable);
+    const std::vector<data::PRUNDET::Record> tableRules = rulesOfTable(pay, table);
+    // The buffer holds each rule while it is computed, as the walk of the rules left it.
     data::Table<data::PRUNDET>& rules = session.access<data::PRUNDET>();
     rules.clear();
-    rules.rec().TableID = static_cast<std::int16_t>(line.FRTable);
-    if (rules.setPrefix(data::PRUNDET::KeyTableID, 1) == 0) {
-        while (rules.tryNext() == 0) {
-            const data::PRUNDET::Record rule = rules.rec();
-            computeRule(pay, rule);
-        }
+    rules.rec().TableID = table;
+    for (const data::PRUNDET::Record& rule : tableRules) {
+        rules.rec() = rule;
+        computeRule(pay, rule);
     }
     if (inPassTwo(pay) && takesPartInTopUp(line))
         takeTopUpShare(pay);

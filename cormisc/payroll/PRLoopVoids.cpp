@@ -82,7 +82,9 @@ public:
     {
         std::uint8_t kind = VoidKinds::fromLetters(request_.CheckType.str(), request_.VoidOption.str());
         startRequest();
+        readCheckRows(kind);
         if (const std::string reason = refuseVoidRequest(payroll_, voids_, request_, kind); !reason.empty()) {
+            forgetCheckRows();
             refuse(reason);
             return 0;
         }
@@ -105,6 +107,7 @@ public:
             if (result == 0)
                 result |= LastPaidWorkDate(payroll_, request_.EmployeeID);
         }
+        forgetCheckRows();
         clearVoidLineFields(run_.session.rec<data::GLTRANS>());
         payroll_.VoidKind = VoidKinds::None;
         payroll_.TipsQue.free();
@@ -130,6 +133,23 @@ private:
         payroll_.TipsQue.free();
     }
 
+    // A check void's rows, read once for its refusal test, its period test and its reversal.
+    void readCheckRows(std::uint8_t kind)
+    {
+        forgetCheckRows();
+        const std::string checkNo = clip(request_.HandCheckNo.str());
+        if (!VoidKinds::isCheckVoid(kind) || checkNo.empty())
+            return;
+        voids_.CheckRows = paycheckRowsOfCheck(payroll_, request_.EmployeeID, checkNo, voids_.VoidBoundary);
+        voids_.CheckRowsRead = true;
+    }
+
+    void forgetCheckRows()
+    {
+        voids_.CheckRowsRead = false;
+        voids_.CheckRows.clear();
+    }
+
     void refuse(const std::string& reason)
     {
         logError(run_, reason + ": the void request stays in batch " + clip(request_.BatchID.str()) +
@@ -145,11 +165,8 @@ private:
         if (run_.module.VOIDORGFP == 0)
             return kind;
         const std::string checkNo = clip(request_.HandCheckNo.str());
-        data::Table<data::PRTRANS>& rows = run_.session.access<data::PRTRANS>();
-        for (const std::uint32_t id : paychecksOfCheck(payroll_, request_.EmployeeID, checkNo, voids_.VoidBoundary)) {
-            rows.clear();
-            rows.rec().TransID = id;
-            if (rows.tryFetch(data::PRTRANS::KeyTransID) != 0 || rows.rec().FPPosted == rows.rec().FPPaid)
+        for (const data::PRTRANS::Record& row : voids_.CheckRows) {
+            if (row.FPPosted == row.FPPaid)
                 continue;
             logWarning(run_, "Warning:  Voiding to \"Original Fiscal Period\" Failed on a timesheet associated with check #" +
                                  checkNo + ".");

@@ -101,10 +101,13 @@ std::uint8_t PaycheckReversal::reverseLine(data::PRDETAIL::Record posted)
     if (line.Commission != 0)
         reverseCommissions(static_cast<std::int32_t>(posted.DetailID));
     line.DetailID = static_cast<std::uint32_t>(++voids_.LastDetailID);
-    if (const int code = details.tryInsert())
+    pay_.DetailWithholding.prepare(session_);
+    if (const int code = details.tryInsert()) {
         logError(pay_.run, "PRDetail ADD Error" + std::to_string(code) + ", PRTransVoid06", "PRTransVoid06");
-    else
+    } else {
         voids_.StoredDetailIDs.added(static_cast<std::int32_t>(line.DetailID));
+        pay_.DetailWithholding.added(session_);
+    }
     addDeductionOrAdjustment(line);
     addStateTotals(line);
     addLocalityTotal(line.Locality.str(), exactReal(line.LocWith), "PRTransVoid17", "PRTransVoid18",

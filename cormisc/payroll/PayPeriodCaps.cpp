@@ -65,14 +65,17 @@ UnpaidChecksGross grossOfUnpaidChecks(data::Session& session, std::uint32_t empl
 
 // The gross of the employee's unpaid checks for the check being built, just written as it
 // stands (`written`): what the caps kept while it is still good for this check, else walked
-// again and kept. A paid or unwritten check is always walked.
-Decimal unpaidChecksGross(PayrollRun& payroll, const data::PRTRANS::Record& check, bool written, CappedCharge charge)
+// again and kept. A paid or unwritten check is always walked. `walked` tells whether the checks
+// were read (the PRTRANS buffer then holds another row).
+Decimal unpaidChecksGross(PayrollRun& payroll, const data::PRTRANS::Record& check, bool written, CappedCharge charge,
+                          bool& walked)
 {
     data::Session& session = payroll.run.session;
     UnpaidChecksGross& kept = payroll.PayCapGross;
     const bool keepable = written && check.Paid == 0 && check.TransID != 0;
     const bool good = keepable && kept.transId == check.TransID && kept.employee == check.EmployeeID &&
                       kept.detailWrites == tableWritesSoFar(session, data::PRDETAIL::def());
+    walked = !good;
     if (!good) {
         kept = grossOfUnpaidChecks(session, check.EmployeeID);
         kept.employee = check.EmployeeID;
@@ -109,13 +112,18 @@ void limitToPayPeriod(PayrollRun& payroll, CappedCharge charge, Decimal& lineGro
     const std::int64_t checkRow = checks.rowId();
     const std::uint32_t transId = checkBeingBuilt.TransID;
 
-    payroll.WorkAmount = unpaidChecksGross(payroll, checkBeingBuilt, written, charge);
+    bool walked = true;
+    payroll.WorkAmount = unpaidChecksGross(payroll, checkBeingBuilt, written, charge, walked);
     data::PREMP::Record& employeeRow = session.rec<data::PREMP>();
     if (Decimal(employeeRow.PayPeriods) < Decimal(1))
         employeeRow.PayPeriods = Decimal(WeeksInYear);
     const Decimal periodCap = periodCapOfCheck(weeklyCapOf(payroll, charge), employeeRow.PayPeriods);
     lineGross = cutToPeriodCap(lineGross, periodCap, payroll.WorkAmount);
 
+    // The write left the buffer as the row now stands; when the checks were not walked, nothing
+    // has touched the buffer or the table since, and there is nothing to read back.
+    if (written && !walked)
+        return;
     checks.clear();
     checks.rec().TransID = transId;
     if (checks.tryFetch(data::PRTRANS::KeyTransID) != 0) {

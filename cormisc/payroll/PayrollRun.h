@@ -9,7 +9,9 @@
 // posting run (run.runState): 1 and 2 are the two passes of an employee, 99 marks a deduction
 // line's week-to-date call, 4 a cancelled posting.
 
+#include "cormisc/payroll/CheckDetailWithholding.h"
 #include "cormisc/payroll/EmployeeQueueIndex.h"
+#include "cormisc/payroll/FringeRulesKept.h"
 #include "cormisc/payroll/HeldEmployeeRow.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollCheckFigures.h"
@@ -121,6 +123,12 @@ public:
     // -- The employee's year row as last read or written, which GrabPRPrior gives again while
     //    it is known to be the stored row
     StoredPriorRow StoredPrior;
+
+    // -- The withholding of the detail rows the run adds, per check, for the check's closing
+    CheckDetailWithholding DetailWithholding;
+
+    // -- The union fringe rules of each fringe table, as the lines' fringes read them
+    FringeRulesKept FringeRules;
 };
 
 } // namespace corlane::cormisc::payroll

@@ -19,6 +19,7 @@
 // direct-deposit queues (DirectDepositTransferQue, DeductionCheckingQue) are the posting's own
 // totals; the voids add to them.
 
+#include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/VoidStateRows.h"
 #include "runtime/Decimal.h"
@@ -99,6 +100,11 @@ struct PayrollVoidWork {
     std::int32_t CheckGLLineID = 0;    // GLT:RecordID of the check's own GL line, 0 when none
     std::int32_t VoidedPaycheckID = 0; // PRTR:TransID of the row being reversed
     std::uint32_t RowsVoided = 0;      // rows of the request voided so far
+    // A check void's paycheck rows (paycheckRowsOfCheck), read once when the request is taken up
+    // and used by its refusal test, its period test and PRCheckVoid: nothing writes the paycheck
+    // table before PRCheckVoid has its ids. Not read (false) outside a check void in hand.
+    bool CheckRowsRead = false;
+    std::vector<data::PRTRANS::Record> CheckRows;
     // The check's state and local withholding, reported tips and earned income credit as the
     // reversal sums them, handed to EmpFinalTrans when the request is done.
     Decimal CheckStateWithholding;

@@ -6,6 +6,7 @@
 // other check figures before each employee.
 
 #include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/payroll/TableWrites.h"
 #include "runtime/FixedText.h"
 
 #include <cstdint>
@@ -33,6 +34,10 @@ struct TaxFigures {
     Decimal StateShare = Decimal(1);        // this state's share of the check's gross, 1 at most
     std::uint8_t StateTaxApplies = 0;       // FindStateTaxTable: 1 when a tax is computed
     std::uint16_t NextTableID = 0;          // the next free tax table id
+    // The tax tables' stand once every Utah table had its id: while it holds, there is nothing
+    // to number and NextTableID stays.
+    bool UtahTablesNumbered = false;
+    TableWriteMark UtahTablesStand;
     Decimal StdDeductionAmount;             // the annual standard deduction, then the exemptions
     Cents StateExemptDed;                   // the check's amount exempt from state tax
 

@@ -79,12 +79,15 @@ void TimesheetLineDistribution::writeDetailRow()
     work_.CheckLocalWithSoFar += Decimal::fromDouble(detail.LocWith) + Decimal::fromDouble(detail.LocWith2);
     fillDetailRow();
     data::Table<data::PRDETAIL>& details = session_.access<data::PRDETAIL>();
-    if (details.tryPrimeAutoInc() != 0)
+    pay_.DetailWithholding.prepare(session_);
+    if (details.tryPrimeAutoInc() != 0) {
         logError(pay_.run, "Error AutoIncrementing PRDetail, PRdetail2.12", "PRdetail2.12");
-    else if (details.tryInsert() != 0)
+    } else if (details.tryInsert() != 0) {
         logError(pay_.run, "Error Inserting PRDetail record, PRdetail2.13", "PRdetail2.13");
-    else
+    } else {
         noteCheckDetailAdded(pay_);
+        pay_.DetailWithholding.added(session_);
+    }
 
     if (session_.rec<data::PRTIMDET>().Commission != 0)
         MakeARInvCP(pay_);

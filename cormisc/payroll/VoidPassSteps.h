@@ -3,7 +3,8 @@
 //
 //   paychecksOfCheck      the ids of the employee's rows of a check number, below the void
 //                         boundary, read before any of them is changed (a voided row takes a
-//                         new check number and so moves in the key being read)
+//                         new check number and so moves in the key being read);
+//                         paycheckRowsOfCheck the rows themselves
 //   refuseVoidRequest     why a request cannot be carried out (empty when it can): its kind,
 //                         its check or row missing, a row already voided or itself a reversal, a
 //                         voided number too long; the pass then logs the reason and leaves the
@@ -28,6 +29,8 @@ namespace corlane::cormisc::payroll {
 
 std::vector<std::uint32_t> paychecksOfCheck(PayrollRun& payroll, std::uint32_t employee, std::string_view checkNo,
                                             std::int32_t boundary);
+std::vector<data::PRTRANS::Record> paycheckRowsOfCheck(PayrollRun& payroll, std::uint32_t employee,
+                                                       std::string_view checkNo, std::int32_t boundary);
 std::string refuseVoidRequest(PayrollRun& payroll, const PayrollVoidWork& voids, const data::PRTIMHD::Record& request,
                               std::uint8_t kind);
 std::uint8_t CheckOnlyVoid(PayrollRun& payroll, PayrollVoidWork& voids);

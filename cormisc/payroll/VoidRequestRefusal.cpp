@@ -35,22 +35,18 @@ std::string refuseCheckVoid(PayrollRun& payroll, const PayrollVoidWork& voids, c
     const std::string check = "Check# " + checkNo + " of Emp#" + std::to_string(request.EmployeeID);
     if (checkNo.empty())
         return "The void request names no check number";
-    const std::vector<std::uint32_t> ids =
-        paychecksOfCheck(payroll, request.EmployeeID, checkNo, voids.VoidBoundary);
-    if (ids.empty())
+    const std::vector<data::PRTRANS::Record> rows =
+        voids.CheckRowsRead ? voids.CheckRows
+                            : paycheckRowsOfCheck(payroll, request.EmployeeID, checkNo, voids.VoidBoundary);
+    if (rows.empty())
         return check + " not found";
     if (voidedCheckNumber(checkNo).empty())
         return check + ": its voided number would pass " + std::to_string(CheckNumberWidth) + " characters";
-    data::Table<data::PRTRANS>& rows = payroll.run.session.access<data::PRTRANS>();
-    for (const std::uint32_t id : ids) {
-        rows.clear();
-        rows.rec().TransID = id;
-        if (const int code = rows.tryFetch(data::PRTRANS::KeyTransID))
-            return "PRTrans Read Error" + std::to_string(code) + " on " + check;
-        const std::string named = check + " (PRTR:TransID=" + std::to_string(id) + ")";
-        if (std::string linked = voidLinkReason(rows.rec(), named); !linked.empty())
+    for (const data::PRTRANS::Record& row : rows) {
+        const std::string named = check + " (PRTR:TransID=" + std::to_string(row.TransID) + ")";
+        if (std::string linked = voidLinkReason(row, named); !linked.empty())
             return linked;
-        if (rows.rec().Paid != PaidAndPosted)
+        if (row.Paid != PaidAndPosted)
             return named + " has not been posted by a check run";
     }
     return {};

@@ -41,13 +41,17 @@ bool removeRowsOf(PostingRun& run, int key, const Fill& fill, const std::string&
     return removed;
 }
 
-void emptyTimesheet(PostingRun& run, const data::PRTIMHD::Record& header)
+// `handCheckRows`: the hand-check deduction table held rows when the clean-up began; without
+// any, no timesheet has rows there to remove (the clean-up only removes rows).
+void emptyTimesheet(PostingRun& run, const data::PRTIMHD::Record& header, bool handCheckRows)
 {
     const std::uint32_t id = header.TimesheetID;
     const std::string where = batchWhere(header);
-    removeRowsOf<data::PRHCKDET>(
-        run, data::PRHCKDET::KeyTimesheetID, [&](data::PRHCKDET::Record& r) { r.TimesheetID = static_cast<std::int32_t>(id); },
-        "PRHCkDet Delete Error", ", PRBatchAdj03" + where);
+    if (handCheckRows)
+        removeRowsOf<data::PRHCKDET>(
+            run, data::PRHCKDET::KeyTimesheetID,
+            [&](data::PRHCKDET::Record& r) { r.TimesheetID = static_cast<std::int32_t>(id); }, "PRHCkDet Delete Error",
+            ", PRBatchAdj03" + where);
     const bool linesGone = removeRowsOf<data::PRTIMDET>(
         run, data::PRTIMDET::KeyTimesheetID, [&](data::PRTIMDET::Record& r) { r.TimesheetID = static_cast<std::int32_t>(id); },
         "PRTimDet Delete Error", ", PRBatchAdj04" + where);
@@ -129,7 +133,7 @@ void markBatchPosted(PostingRun& run, const std::vector<data::PRTIMHD::Record>& 
         logError(run, "PRBatch Write Error" + std::to_string(code) + ", PRposting33", "PRposting33");
 }
 
-void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int32_t batch)
+void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int32_t batch, bool handCheckRows)
 {
     PostingRun& run = payroll.run;
     data::Table<data::PRBATCH>& batches = run.session.access<data::PRBATCH>();
@@ -150,7 +154,7 @@ void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int3
         else if (repeating)
             keepRepeatingTimesheet(run, header);
         else
-            emptyTimesheet(run, header);
+            emptyTimesheet(run, header, handCheckRows);
     }
 }
 
@@ -177,22 +181,16 @@ void assignRecreatedTimesheet(PostingRun& run, const AssignBatchEntry& entry)
                  "PRBatchAdj08");
         return;
     }
-    std::vector<std::int32_t> lineIds;
+    // Each line is rewritten where the walk stands on it: the batch is not part of the walk's key,
+    // so no line moves in the walk's order.
     data::Table<data::PRTIMDET>& lines = run.session.access<data::PRTIMDET>();
     lines.clear();
     lines.rec().TimesheetID = entry.TimesheetID;
-    if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) == 0)
-        while (lines.tryNext() == 0)
-            lineIds.push_back(lines.rec().DetailID);
-    for (const std::int32_t lineId : lineIds) {
-        lines.clear();
-        lines.rec().DetailID = lineId;
-        int code = lines.tryFetch(data::PRTIMDET::KeyDetailID);
-        if (code == 0) {
-            lines.rec().BatchID = entry.Batch;
-            code = lines.tryUpdate();
-        }
-        if (code != 0)
+    if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) != 0)
+        return;
+    while (lines.tryNext() == 0) {
+        lines.rec().BatchID = entry.Batch;
+        if (const int code = lines.tryUpdate())
             logError(run, "PRTimDet Write Error" + std::to_string(code) + ", PRBatchAdj09 - PRTD:TimesheetID=" + id,
                      "PRBatchAdj09");
     }
@@ -219,12 +217,15 @@ std::uint8_t PRBatchAdj(PayrollRun& payroll, const PayrollPostingWork& work)
 {
     PostingRun& run = payroll.run;
     Queue<data::TagEntry>& tags = run.globals().TAGQUE;
+    // A table that cannot be counted is walked for each timesheet, as one with rows.
+    const bool handCheckRows =
+        run.session.access<data::PRHCKDET>().records() != 0 || run.session.errorCode() != 0;
     for (std::size_t position = tags.records(); position >= 1; --position) {
         if (const int code = tags.get(position)) {
             logError(run, "GET(TagQue,i1#) Error" + std::to_string(code) + ", PRBatchAdj01", "PRBatchAdj01");
             continue;
         }
-        cleanUpBatch(payroll, work, tags.buffer.id);
+        cleanUpBatch(payroll, work, tags.buffer.id, handCheckRows);
     }
     assignRecreatedTimesheets(payroll);
     return 0;

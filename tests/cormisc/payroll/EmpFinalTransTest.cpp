@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,16 +47,24 @@ public:
         check.EmployeeID = HourlyEmployee;
     }
 
-    void addDetail(double stateWith, double localWith)
+    void addDetail(double stateWith, double localWith, std::uint32_t transId = 77)
     {
         data::Table<data::PRDETAIL>& details = company.session().access<data::PRDETAIL>();
         ASSERT_EQ(details.tryOpen(), 0);
         details.clear();
         ASSERT_EQ(details.tryPrimeAutoInc(), 0);
-        details.rec().TransID = 77;
+        details.rec().TransID = transId;
         details.rec().StateWith = stateWith;
         details.rec().LocWith = localWith;
         ASSERT_EQ(details.tryInsert(), 0);
+    }
+
+    // A detail line as the run adds one, counted into the check's withholding.
+    void addCountedDetail(std::uint32_t transId, double stateWith, double localWith)
+    {
+        pay->DetailWithholding.prepare(company.session());
+        addDetail(stateWith, localWith, transId);
+        pay->DetailWithholding.added(company.session());
     }
 
     std::vector<std::string> lines()
@@ -132,6 +141,65 @@ TEST(EmpFinalTrans, TheChecksWithholdingIsComparedWithItsOwnDetailLines)
             conflicts.push_back(line.substr(line.find("Conflict Error")));
         EXPECT_EQ(conflicts, c.conflicts);
         EXPECT_TRUE(closing.lines().empty());
+    }
+}
+
+// The detail lines the run adds itself are added up as they are written; any other write of the
+// detail table since (a line changed, removed or added by something else) and a check whose lines
+// may have been there before must make the close read the lines as they stand.
+TEST(EmpFinalTrans, TheRunsOwnLinesAreAddedUpAsWrittenAndReadAgainAfterAnyOtherWrite)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CheckClosing&)> between; // after the run's two lines of check 77
+        const char* stateTotal;                       // of check 77's lines as they stand
+        bool lineBefore = false;                      // check 77 had a line before the run's
+    };
+    const auto firstLineOf77 = [](CheckClosing& closing) -> data::Table<data::PRDETAIL>& {
+        data::Table<data::PRDETAIL>& details = closing.company.session().access<data::PRDETAIL>();
+        details.clear();
+        details.rec().TransID = 77;
+        EXPECT_EQ(details.setPrefix(data::PRDETAIL::KeyTransID, 1), 0);
+        EXPECT_EQ(details.tryNext(), 0);
+        return details;
+    };
+    for (const Case& c : {
+             Case{"OnlyTheRunsLines", [](CheckClosing&) {}, "30.25"},
+             Case{"ALineOfAnotherCheckBetween", [](CheckClosing& closing) { closing.addCountedDetail(78, 7.00, 0); },
+                  "30.25"},
+             Case{"ALineChangedSince",
+                  [&](CheckClosing& closing) {
+                      data::Table<data::PRDETAIL>& details = firstLineOf77(closing);
+                      details.rec().StateWith = 25.10;
+                      EXPECT_EQ(details.tryUpdate(), 0);
+                  },
+                  "35.25"},
+             Case{"ALineRemovedSince",
+                  [&](CheckClosing& closing) { EXPECT_EQ(firstLineOf77(closing).tryRemove(), 0); }, "10.15"},
+             Case{"ALineAddedBySomethingElse", [](CheckClosing& closing) { closing.addDetail(1.00, 0); }, "31.25"},
+             Case{"TheCheckHadALineBefore", [](CheckClosing&) {}, "32.25", true},
+         }) {
+        SCOPED_TRACE(c.name);
+        CheckClosing closing;
+        payroll::PayrollRun* pay = closing.pay.get();
+        // A line of an earlier check, so that the highest check id among the lines is known.
+        closing.addDetail(5.00, 0, 5);
+        if (c.lineBefore)
+            closing.addDetail(2.00, 0);
+        closing.addCountedDetail(77, 20.10, 3.00);
+        closing.addCountedDetail(77, 10.15, 1.50);
+        c.between(closing);
+
+        EXPECT_EQ(payroll::EmpFinalTrans(*pay, {Decimal(0), Decimal(0), dec("30.25"), dec("4.50")}), 0);
+
+        const std::vector<std::string> conflicts = closing.company.logged("EmpFinalTrans03");
+        if (std::string(c.stateTotal) == "30.25") {
+            EXPECT_TRUE(conflicts.empty());
+        } else {
+            ASSERT_EQ(conflicts.size(), 1u);
+            EXPECT_NE(conflicts[0].find("PRDET:StateWith Totals=" + std::string(c.stateTotal) + ","), std::string::npos)
+                << conflicts[0];
+        }
     }
 }
 

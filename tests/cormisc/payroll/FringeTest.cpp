@@ -7,6 +7,7 @@
 
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PRHCKDET.h"
+#include "cordata/tables/PRUNDET.h"
 
 #include <string>
 #include <utility>
@@ -102,6 +103,35 @@ TEST_F(FringeTest, EachBasisGivesItsAmountAndBooksItOnTheUnionRowTheYearAndTheLi
         EXPECT_EQ(fresh.lines[0].gross, dec("220.00"));
         EXPECT_EQ(fresh.check().GROSSPAY, dec("220.00"));
     }
+}
+
+// A fringe table's rules are read once and kept while the rules table has had no write: a rule
+// changed and a rule added between two checks of one run both count on the second check.
+TEST_F(FringeTest, RulesChangedBetweenTwoChecksOfARunCountOnTheNextCheck)
+{
+    constexpr std::int16_t Training = 22;
+    company.addFringe(Training, "Training", "2320");
+    company.addRule(UnionTable, Pension, "W", 1.50, 2.25);
+    const std::int32_t first = company.addTimesheet(Worker);
+    addUnionLine(first);
+    ASSERT_EQ(company.compute(Worker, {first}), 0);
+    EXPECT_EQ(company.liability(Pension), dec("16.50"));
+
+    data::Table<data::PRUNDET>& rules = company.session().access<data::PRUNDET>();
+    rules.clear();
+    rules.rec().TableID = UnionTable;
+    ASSERT_EQ(rules.setPrefix(data::PRUNDET::KeyTableID, 1), 0);
+    ASSERT_EQ(rules.tryNext(), 0);
+    rules.rec().Rate1 = 2.00;
+    rules.rec().Rate2 = 3.00;
+    ASSERT_EQ(rules.tryUpdate(), 0);
+    company.addRule(UnionTable, Training, "H", 0.50);
+    const std::int32_t second = company.addTimesheet(Worker);
+    addUnionLine(second);
+    ASSERT_EQ(company.compute(Worker, {second}, {}, FirstCheck + 1), 0);
+
+    EXPECT_EQ(company.liability(Pension), dec("38.50")); // 16.50 + 8 x 2.00 + 2 x 3.00
+    EXPECT_EQ(company.liability(Training), dec("5.50")); // 11 straight time hours x 0.50
 }
 
 TEST_F(FringeTest, ATaxableEmployerFringeRaisesTheGrossAndTheWorkersCompensationOfTheLine)

@@ -521,6 +521,43 @@ TEST_F(PayrollPostingTest, ATaggedTimesheetTheRunDoesNotPostStaysInItsBatchWithA
     }
 }
 
+// The clean-up looks for hand-check deduction rows only while the table holds any: the rows of a
+// posted timesheet go with it, those of a timesheet of another batch stay.
+TEST(PayrollPostingBatches, TheHandCheckRowsOfAPostedTimesheetGoAndThoseOfAnotherBatchStay)
+{
+    PayrollPostingCompany posting;
+    posting.addBatch(12, "Twelve");
+    posting.addBatch(120, "One hundred twenty");
+    TimesheetLine line;
+    line.regularHours = "8.00";
+    line.regularRate = 30;
+    line.job = "2701";
+    line.costCode = "01-100L";
+    const std::uint32_t twelve = posting.addTimesheet(12, HourlyEmployee);
+    posting.addLine(twelve, HourlyEmployee, line);
+    const std::uint32_t hundredTwenty = posting.addTimesheet(120, SalariedEmployee);
+    posting.addLine(hundredTwenty, SalariedEmployee, line);
+    data::Table<data::PRHCKDET>& entered = posting.session().access<data::PRHCKDET>();
+    ASSERT_EQ(entered.tryOpen(), 0);
+    for (const std::uint32_t timesheet : {twelve, hundredTwenty, twelve}) {
+        entered.clear();
+        ASSERT_EQ(entered.tryPrimeAutoInc(), 0);
+        entered.rec().TimesheetID = static_cast<std::int32_t>(timesheet);
+        ASSERT_EQ(entered.tryInsert(), 0);
+    }
+    posting.tag(12);
+    posting.setFinishRight(MayFinishWithErrors);
+    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+    posting.post();
+
+    std::vector<std::int32_t> left;
+    for (const data::PRHCKDET::Record& row : posting.allRows<data::PRHCKDET>())
+        left.push_back(row.TimesheetID);
+    EXPECT_EQ(left, (std::vector<std::int32_t>{static_cast<std::int32_t>(hundredTwenty)}));
+    EXPECT_EQ(posting.port().remaining(), 0u);
+}
+
 TEST(PayrollPostingBatches, Batch12LeavesTheTimesheetsOfBatch120Alone)
 {
     PayrollPostingCompany posting;

@@ -350,5 +350,32 @@ TEST_F(TaxStateTableTest, UtahTablesAreNumberedAndTheEmployeeGetsTheLastMatch)
     EXPECT_TRUE(company.logged("auto-assigned").empty());
 }
 
+// The numbering is not done again while the tax tables stand as they were; a Utah table added
+// without an id between two checks of a run is numbered at the next.
+TEST_F(TaxStateTableTest, AUtahTableAddedWithoutAnIdLaterInTheRunIsNumberedToo)
+{
+    company.addState("UT", [](data::PRSTATE::Record&) {});
+    const std::uint16_t highest = company.addTable("US", "Single", {}, 40);
+    company.addTable("UT", "Married", {}, 0);
+    company.addEmployeeState("UT");
+    company.payroll->tax.FilingLetter = "i";
+    company.positionState("UT");
+    EXPECT_EQ(FindStateTaxTable(*company.payroll), 0);
+    EXPECT_EQ(company.payroll->tax.NextTableID, highest + 2);
+    company.positionState("UT");
+    EXPECT_EQ(FindStateTaxTable(*company.payroll), 0);
+    EXPECT_EQ(company.payroll->tax.NextTableID, highest + 2);
+
+    company.addTable("UT", "Head of Household", {}, 0);
+    company.positionState("UT");
+    EXPECT_EQ(FindStateTaxTable(*company.payroll), 0);
+
+    EXPECT_EQ(company.payroll->tax.NextTableID, highest + 3);
+    company.session().access<data::PRTAXTBL>().clear();
+    EXPECT_EQ(company.fetched<data::PRTAXTBL>(
+                  [](data::PRTAXTBL::Record& t) { t.TableID = 42; }, data::PRTAXTBL::KeyTableID).Name,
+              "Head of Household");
+}
+
 } // namespace
 } // namespace corlane::cormisc::payroll::testing
