@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -521,11 +522,10 @@ TEST_F(PayrollPostingTest, ATaggedTimesheetTheRunDoesNotPostStaysInItsBatchWithA
     }
 }
 
-// The clean-up looks for hand-check deduction rows only while the table holds any: the rows of a
-// posted timesheet go with it, those of a timesheet of another batch stay.
-TEST(PayrollPostingBatches, TheHandCheckRowsOfAPostedTimesheetGoAndThoseOfAnotherBatchStay)
+// Batches 12 and 120 with a timesheet of one line each: the hourly employee's in 12, the salaried
+// employee's in 120. Answers the two timesheets' ids.
+std::pair<std::uint32_t, std::uint32_t> addBatches12And120(PayrollPostingCompany& posting)
 {
-    PayrollPostingCompany posting;
     posting.addBatch(12, "Twelve");
     posting.addBatch(120, "One hundred twenty");
     TimesheetLine line;
@@ -537,6 +537,15 @@ TEST(PayrollPostingBatches, TheHandCheckRowsOfAPostedTimesheetGoAndThoseOfAnothe
     posting.addLine(twelve, HourlyEmployee, line);
     const std::uint32_t hundredTwenty = posting.addTimesheet(120, SalariedEmployee);
     posting.addLine(hundredTwenty, SalariedEmployee, line);
+    return {twelve, hundredTwenty};
+}
+
+// The clean-up looks for hand-check deduction rows only while the table holds any: the rows of a
+// posted timesheet go with it, those of a timesheet of another batch stay.
+TEST(PayrollPostingBatches, TheHandCheckRowsOfAPostedTimesheetGoAndThoseOfAnotherBatchStay)
+{
+    PayrollPostingCompany posting;
+    const auto [twelve, hundredTwenty] = addBatches12And120(posting);
     data::Table<data::PRHCKDET>& entered = posting.session().access<data::PRHCKDET>();
     ASSERT_EQ(entered.tryOpen(), 0);
     for (const std::uint32_t timesheet : {twelve, hundredTwenty, twelve}) {
@@ -561,17 +570,7 @@ TEST(PayrollPostingBatches, TheHandCheckRowsOfAPostedTimesheetGoAndThoseOfAnothe
 TEST(PayrollPostingBatches, Batch12LeavesTheTimesheetsOfBatch120Alone)
 {
     PayrollPostingCompany posting;
-    posting.addBatch(12, "Twelve");
-    posting.addBatch(120, "One hundred twenty");
-    TimesheetLine line;
-    line.regularHours = "8.00";
-    line.regularRate = 30;
-    line.job = "2701";
-    line.costCode = "01-100L";
-    const std::uint32_t twelve = posting.addTimesheet(12, HourlyEmployee);
-    posting.addLine(twelve, HourlyEmployee, line);
-    const std::uint32_t hundredTwenty = posting.addTimesheet(120, SalariedEmployee);
-    posting.addLine(hundredTwenty, SalariedEmployee, line);
+    const auto [twelve, hundredTwenty] = addBatches12And120(posting);
     posting.tag(12);
     posting.setFinishRight(MayFinishWithErrors);
     posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
