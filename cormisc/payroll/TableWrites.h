@@ -15,18 +15,6 @@
 
 namespace corlane::cormisc::payroll {
 
-inline std::uint64_t tableWritesSoFar(data::Session& session, const data::TableDef& def)
-{
-    data::Company& company = session.company();
-    const std::string_view name = def.storedName();
-    const data::TableDef* table = company.table(name);
-    if (table == nullptr)
-        return 0;
-    data::StoreConnection& store = company.store(table->store);
-    const std::lock_guard lock(store.mutex());
-    return store.writeCount(name);
-}
-
 // The table's writes so far and the store's transactions undone so far: while both stand, a row
 // known as stored at an earlier mark is stored still.
 struct TableWriteMark {
@@ -45,6 +33,11 @@ inline TableWriteMark tableWriteMark(data::Session& session, const data::TableDe
     data::StoreConnection& store = company.store(table->store);
     const std::lock_guard lock(store.mutex());
     return {store.writeCount(name), store.undoneCount()};
+}
+
+inline std::uint64_t tableWritesSoFar(data::Session& session, const data::TableDef& def)
+{
+    return tableWriteMark(session, def).writes;
 }
 
 } // namespace corlane::cormisc::payroll

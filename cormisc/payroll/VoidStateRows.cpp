@@ -6,12 +6,21 @@
 
 namespace corlane::cormisc::payroll {
 
+namespace {
+
+auto isRowOf(const FixedText& state)
+{
+    return [&state](const data::PRSTATE::Record& row) { return row.StateID == state; };
+}
+
+} // namespace
+
 data::PRSTATE::Record* VoidStateRows::row(data::Session& session, const FixedText& state, int& code)
 {
     // The key is exact (case and all), so the row read is the row of `state` and of no other
     // text: a second copy of one row is never held.
     return rows_.row(
-        session, [&](const data::PRSTATE::Record& held) { return held.StateID == state; },
+        session, isRowOf(state),
         [&] {
             data::Table<data::PRSTATE>& states = session.access<data::PRSTATE>();
             states.clear();
@@ -23,13 +32,12 @@ data::PRSTATE::Record* VoidStateRows::row(data::Session& session, const FixedTex
 
 bool VoidStateRows::holds(const FixedText& state)
 {
-    return rows_.find([&](const data::PRSTATE::Record& held) { return held.StateID == state; }) != nullptr;
+    return rows_.find(isRowOf(state)) != nullptr;
 }
 
 void VoidStateRows::noteWriteTag(const FixedText& state, const std::string& tag)
 {
-    if (const data::PRSTATE::Record* held =
-            rows_.find([&](const data::PRSTATE::Record& row) { return row.StateID == state; }))
+    if (const data::PRSTATE::Record* held = rows_.find(isRowOf(state)))
         rows_.noteWriteTag(*held, tag);
 }
 

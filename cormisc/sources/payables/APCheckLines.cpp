@@ -103,49 +103,37 @@ void APCheckRun::writeCheckLines()
     writeCheckVendors();
 }
 
-// The vendor of a check, read at its first check: later checks of the vendor add to the totals
-// held here, so that its row is written once rather than once per check.
-APCheckVendor& APCheckRun::checkVendor(std::uint32_t vendorId)
+// The vendor of a check, read at its first check: later checks of the vendor add to the row
+// held for it. nullptr when the vendor cannot be read, with the read's code in `readCode`.
+data::APVENDOR::Record* APCheckRun::checkVendor(std::uint32_t vendorId, int& readCode)
 {
-    const auto [held, added] = checkVendors_.try_emplace(vendorId);
-    if (!added)
-        return held->second;
-    checkVendorOrder_.push_back(vendorId);
+    readCode = 0;
+    if (HeldVendors::Held* held = checkVendors_.find(vendorId))
+        return &held->row;
+    if (const auto unread = unreadVendors_.find(vendorId); unread != unreadVendors_.end()) {
+        readCode = unread->second;
+        return nullptr;
+    }
     data::Table<data::APVENDOR>& vendors = run_.session.access<data::APVENDOR>();
     vendors.clear();
     vendors.rec().VendorID = vendorId;
-    held->second.readCode = vendors.tryFetch(data::APVENDOR::KeyVendorID);
-    if (held->second.readCode == 0)
-        held->second.row = vendors.rec();
-    return held->second;
+    if ((readCode = vendors.tryFetch(data::APVENDOR::KeyVendorID)) != 0) {
+        unreadVendors_.emplace(vendorId, readCode);
+        return nullptr;
+    }
+    return &checkVendors_.hold(vendorId, vendors.rec()).row;
 }
 
 // Each vendor the checks paid, written once with its totals as its checks left them; a failed
 // write is reported for each of its checks, as a write per check would have been.
 void APCheckRun::writeCheckVendors()
 {
-    data::Table<data::APVENDOR>& vendors = run_.session.access<data::APVENDOR>();
-    for (const std::uint32_t vendorId : checkVendorOrder_) {
-        const APCheckVendor& payee = checkVendors_.at(vendorId);
-        if (payee.checksPaid == 0)
-            continue;
-        vendors.clear();
-        vendors.rec().VendorID = vendorId;
-        int code = vendors.tryFetch(data::APVENDOR::KeyVendorID);
-        if (code == 0) {
-            vendors.rec().PaidThisYear = payee.row.PaidThisYear;
-            vendors.rec().CurrentBalance = payee.row.CurrentBalance;
-            code = vendors.tryUpdate();
-        }
-        if (code == 0)
-            continue;
-        for (int check = 0; check < payee.checksPaid; ++check)
-            logError(run_, "APVendor Write Error" + std::to_string(code) + ", APCheckPosting35 - VendorID:" +
-                               std::to_string(vendorId),
-                     apCheckTag("35"));
-    }
-    checkVendors_.clear();
-    checkVendorOrder_.clear();
+    checkVendors_.writeAll(run_.session, [&](int code, std::uint32_t vendorId, const std::string& tag) {
+        logError(run_, "APVendor Write Error" + std::to_string(code) + ", APCheckPosting35 - VendorID:" +
+                           std::to_string(vendorId),
+                 tag);
+    });
+    unreadVendors_.clear();
 }
 
 void APCheckRun::writeCheckLine(std::size_t position)
@@ -163,22 +151,23 @@ void APCheckRun::writeCheckLine(std::size_t position)
         else
             coPayeeText = (", CoPay:" + std::string(vendors.rec().VendorName.clip())).substr(0, 30);
     }
-    APCheckVendor& payee = checkVendor(check.vendorId);
+    int readCode = 0;
+    data::APVENDOR::Record* payee = checkVendor(check.vendorId, readCode);
     std::string vendorName;
-    if (const int code = payee.readCode) {
+    if (const int code = readCode) {
         logError(run_, "APVendor Read Error" + std::to_string(code) + ", APCheckPosting22 - missing VendorID:" +
                            std::to_string(check.vendorId),
                  apCheckTag("22"));
     } else {
         // The vendor in its buffer as a read now would give it, for the EFT entry.
-        data::APVENDOR::Record& vendor = payee.row;
+        data::APVENDOR::Record& vendor = *payee;
         vendors.rec() = vendor;
         vendorName = vendor.VendorName.clip();
         if (check.eftKind == 1 || check.eftKind == 2)
             addEFTEntry(run_, check.eftKind, check.amount);
         vendor.PaidThisYear = Decimal(vendor.PaidThisYear) + Decimal(check.amount);
         vendor.CurrentBalance = Decimal(vendor.CurrentBalance) - Decimal(check.amount);
-        ++payee.checksPaid;
+        checkVendors_.find(check.vendorId)->writeTags.push_back(apCheckTag("35"));
         VendorPaymentHistory history;
         history.historyVendor = static_cast<std::int32_t>(check.vendorId);
         history.historyYear = static_cast<std::int16_t>(check.year);

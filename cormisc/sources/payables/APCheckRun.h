@@ -9,7 +9,7 @@
 
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
-#include "cordata/tables/APVENDOR.h"
+#include "cormisc/sources/payables/HeldVendors.h"
 #include "runtime/FixedDecimal.h"
 
 #include <array>
@@ -38,14 +38,6 @@ struct APHandCheckEntry {
     FixedDecimal<15, 2> amount;
     std::uint32_t vendorId = 0;
     Date checkDate = 0;
-};
-
-// A vendor of the check run's checks: read at its first check, its totals raised by every check
-// in memory, and written once after the last check's line.
-struct APCheckVendor {
-    int readCode = 0;         // of the read at its first check; each of its checks reports it
-    data::APVENDOR::Record row;
-    int checksPaid = 0;       // the checks whose amounts its totals hold
 };
 
 // The relief of one payable account other than the company's control account.
@@ -94,7 +86,7 @@ private:
     void insertLine(const std::string& failure, const char* tag);
     void writeCheckLines();
     void writeCheckLine(std::size_t position);
-    APCheckVendor& checkVendor(std::uint32_t vendorId);
+    data::APVENDOR::Record* checkVendor(std::uint32_t vendorId, int& readCode);
     void writeCheckVendors();
     void advanceNextNumber(const APCheckEntry& check);
     void writeHandCheckLines();
@@ -117,8 +109,10 @@ private:
     std::unordered_map<std::string, std::size_t> checkPositions_; // check number -> index in checks_
     std::vector<std::uint32_t> printedPayments_;           // as the merge read them
     std::unordered_set<std::uint32_t> foldedPayments_;     // removed by the merge
-    std::unordered_map<std::uint32_t, APCheckVendor> checkVendors_;
-    std::vector<std::uint32_t> checkVendorOrder_; // in the order of their first checks
+    // The checks' vendors, read at their first checks and written once after the last check's
+    // line; a vendor that cannot be read is not read again for its later checks.
+    HeldVendors checkVendors_;
+    std::unordered_map<std::uint32_t, int> unreadVendors_; // vendor -> the code of its failed read
     std::vector<APHandCheckEntry> handChecks_;
     std::size_t checkCount_ = 0; // checks of the check run, when the hand checks are gathered
     std::vector<APPayableRelief> subcontractsPayable_;

@@ -103,11 +103,10 @@ data::APVENDOR::Record* APInvoicePosting::invoiceVendor(int& code)
     data::Table<data::APVENDOR>& vendors = run_.session.access<data::APVENDOR>();
     const std::uint32_t vendorId = run_.session.rec<data::APINV>().VendorID;
     if (work_.holdVendors) {
-        const auto held = work_.heldVendors.find(vendorId);
-        if (held != work_.heldVendors.end()) {
+        if (HeldVendors::Held* held = work_.heldVendors.find(vendorId)) {
             vendorAsRead_ = false;
             code = 0;
-            return &held->second.row;
+            return &held->row;
         }
     }
     code = fetchInvoiceVendor();
@@ -115,10 +114,7 @@ data::APVENDOR::Record* APInvoicePosting::invoiceVendor(int& code)
         return nullptr;
     if (!work_.holdVendors)
         return &vendors.rec();
-    work_.heldVendorOrder.push_back(vendorId);
-    PayablesWork::HeldVendor& held = work_.heldVendors[vendorId];
-    held.row = vendors.rec();
-    return &held.row;
+    return &work_.heldVendors.hold(vendorId, vendors.rec()).row;
 }
 
 // The invoice's vendor, as invoiceVendor() gave it, written now, or left for the run to write
@@ -127,7 +123,7 @@ void APInvoicePosting::writeInvoiceVendor(std::string_view writeTag)
 {
     const std::uint32_t vendorId = run_.session.rec<data::APINV>().VendorID;
     if (work_.holdVendors) {
-        work_.heldVendors[vendorId].writeTags.emplace_back(writeTag);
+        work_.heldVendors.find(vendorId)->writeTags.emplace_back(writeTag);
         return;
     }
     if (const int code = run_.session.access<data::APVENDOR>().tryUpdate())
@@ -138,26 +134,10 @@ void APInvoicePosting::writeInvoiceVendor(std::string_view writeTag)
 
 void APdetailWriteVendors(PostingRun& run, PayablesWork& work)
 {
-    data::Table<data::APVENDOR>& vendors = run.session.access<data::APVENDOR>();
-    for (const std::uint32_t vendorId : work.heldVendorOrder) {
-        const PayablesWork::HeldVendor& held = work.heldVendors.at(vendorId);
-        vendors.clear();
-        vendors.rec().VendorID = vendorId;
-        int code = vendors.tryFetch(data::APVENDOR::KeyVendorID);
-        if (code == 0) {
-            vendors.rec().CurrentBalance = held.row.CurrentBalance;
-            vendors.rec().PaidThisYear = held.row.PaidThisYear;
-            code = vendors.tryUpdate();
-        }
-        if (code == 0)
-            continue;
-        for (const std::string& tag : held.writeTags)
-            logError(run, "APVendor Write Error" + std::to_string(code) + ", " + tag + " VendorID:" +
-                              std::to_string(vendorId),
-                     tag);
-    }
-    work.heldVendors.clear();
-    work.heldVendorOrder.clear();
+    work.heldVendors.writeAll(run.session, [&](int code, std::uint32_t vendorId, const std::string& tag) {
+        logError(run, "APVendor Write Error" + std::to_string(code) + ", " + tag + " VendorID:" + std::to_string(vendorId),
+                 tag);
+    });
 }
 
 // The invoice's vendor in the APVENDOR buffer as the current row: still there as the invoice's

@@ -8,7 +8,7 @@
 // Amounts are exact decimals throughout: the payables and control totals of a large run, the
 // job cost amount and the commitment relief of a large line all fit.
 
-#include "cordata/tables/APVENDOR.h"
+#include "cormisc/sources/payables/HeldVendors.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 
@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -129,13 +128,8 @@ struct PayablesWork {
     // each vendor once after its last invoice (APdetailWriteVendors); the write tag of every
     // invoice that added to it stays with the row, to name a failed write for each. Otherwise
     // (a check void) every invoice writes its vendor at once.
-    struct HeldVendor {
-        data::APVENDOR::Record row;
-        std::vector<std::string> writeTags;
-    };
     bool holdVendors = false;
-    std::unordered_map<std::uint32_t, HeldVendor> heldVendors;
-    std::vector<std::uint32_t> heldVendorOrder; // in the order of their first invoices
+    HeldVendors heldVendors;
 
     // ---- Payables and the payment line
     Decimal expectedPayment;
