@@ -10,7 +10,10 @@ namespace corlane::cormisc::payroll {
 std::uint8_t GrabPRPrior(PayrollRun& payroll)
 {
     PostingRun& run = payroll.run;
-    if (payroll.StoredPrior.restore(run.session, payroll.CurrentEmployeeID, payroll.PayrollYear))
+    // Outside the distribution of a check's lines, a held row is written before anyone reads on.
+    if (!payroll.StoredPrior.holdWrites)
+        payroll.StoredPrior.writeHeld(payroll);
+    if (payroll.StoredPrior.restore(payroll, payroll.CurrentEmployeeID, payroll.PayrollYear))
         return 0;
     data::Table<data::PRPRIOR>& priors = run.session.access<data::PRPRIOR>();
     data::PRPRIOR::Record& prior = priors.rec();

@@ -83,6 +83,7 @@ bool HeldEmployeeRow::restore(PayrollRun& payroll, std::uint32_t employee)
 
 void HeldEmployeeRow::write(PayrollRun& payroll)
 {
+    payroll.StoredPrior.writeHeld(payroll); // the year row the same lines hold
     if (!noted_ || !noted_->waiting)
         return;
     Noted& noted = *noted_;

@@ -35,7 +35,8 @@ public:
     // Gives the buffer the noted row of `employee` and answers true, when one waits that nothing
     // has written over since; answers false otherwise.
     bool restore(PayrollRun& payroll, std::uint32_t employee);
-    // Writes the noted row, if one waits; the buffer keeps its values.
+    // Writes the noted row, if one waits; the buffer keeps its values. The employee's year row
+    // that the same lines hold (PayrollRun::StoredPrior) is written with it.
     void write(PayrollRun& payroll);
 
     // Set by the caller before a timesheet is computed: more timesheets of the same employee

@@ -59,12 +59,17 @@ bool readTimesheetEmployee(PayrollRun& payroll)
 }
 
 // The employee row as the timesheet's lines left it is written when the computation leaves
-// the timesheet, unless more timesheets of the employee follow in the pass and the run goes on.
+// the timesheet, unless more timesheets of the employee follow in the pass and the run goes on;
+// so is the year row that pass 2's lines hold.
 class TimesheetEmployeeRow {
 public:
-    explicit TimesheetEmployeeRow(PayrollRun& payroll) : payroll_(payroll) {}
+    explicit TimesheetEmployeeRow(PayrollRun& payroll) : payroll_(payroll)
+    {
+        payroll_.StoredPrior.holdWrites = inPassTwo(payroll_);
+    }
     ~TimesheetEmployeeRow()
     {
+        payroll_.StoredPrior.holdWrites = false;
         HeldEmployeeRow& held = payroll_.HeldEmployee;
         const bool goesOn = payroll_.run.runState == PayrollRunState::Gathering ||
                             payroll_.run.runState == PayrollRunState::Distributing;

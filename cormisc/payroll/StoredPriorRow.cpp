@@ -1,8 +1,23 @@
 #include "cormisc/payroll/StoredPriorRow.h"
 
 #include "cordata/Session.h"
+#include "cormisc/payroll/HeldRows.h"
+#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/RunLog.h"
+
+#include <vector>
 
 namespace corlane::cormisc::payroll {
+
+namespace {
+
+const std::vector<data::Column>& priorDecimals()
+{
+    static const std::vector<data::Column> decimals = decimalColumnsOf(data::PRPRIOR::def());
+    return decimals;
+}
+
+} // namespace
 
 void StoredPriorRow::note(data::Session& session)
 {
@@ -10,17 +25,95 @@ void StoredPriorRow::note(data::Session& session)
     row_ = priors.rec();
     rowId_ = priors.rowId();
     mark_ = tableWriteMark(session, data::PRPRIOR::def());
+    held_ = false;
 }
 
-bool StoredPriorRow::restore(data::Session& session, std::int32_t employee, std::int16_t year)
+bool StoredPriorRow::restore(PayrollRun& payroll, std::int32_t employee, std::int16_t year)
 {
-    if (!row_ || row_->EmployeeID != employee || row_->EarningsYear != year)
-        return false;
+    data::Session& session = payroll.run.session;
     data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
-    if (rowId_ == 0 || priors.rowId() != rowId_ || !(tableWriteMark(session, data::PRPRIOR::def()) == mark_))
+    const bool sameRow = row_ && row_->EmployeeID == employee && row_->EarningsYear == year;
+    if (held_) {
+        if (sameRow && tableWriteMark(session, data::PRPRIOR::def()) == mark_) {
+            priors.rec() = *row_;
+            if (priors.rowId() != rowId_)
+                priors.adoptRow(rowId_);
+            return true;
+        }
+        writeHeld(payroll);
+    }
+    if (!sameRow || rowId_ == 0 || priors.rowId() != rowId_ || !(tableWriteMark(session, data::PRPRIOR::def()) == mark_))
         return false;
     priors.rec() = *row_;
     return true;
+}
+
+void StoredPriorRow::hold(PayrollRun& payroll, const std::string& tag)
+{
+    data::Session& session = payroll.run.session;
+    data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
+    if (held_ && rowId_ != priors.rowId())
+        writeHeld(payroll);
+    if (!holdWrites || priors.rowId() == 0) {
+        // No row to hold it for: the write goes now, and fails now when there is no row.
+        writeHeld(payroll);
+        writeNow(payroll, tag);
+        return;
+    }
+    roundDecimalsAsWritten(priorDecimals(), &priors.rec());
+    row_ = priors.rec();
+    rowId_ = priors.rowId();
+    mark_ = tableWriteMark(session, data::PRPRIOR::def());
+    held_ = true;
+    heldTag_ = tag;
+}
+
+void StoredPriorRow::writeHeld(PayrollRun& payroll)
+{
+    if (!held_)
+        return;
+    held_ = false;
+    data::Session& session = payroll.run.session;
+    if (tableWriteMark(session, data::PRPRIOR::def()).undone != mark_.undone) {
+        // The transaction the lines wrote in was undone, and their writes with it.
+        row_.reset();
+        return;
+    }
+    data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
+    const data::PRPRIOR::Record current = priors.rec();
+    const std::int64_t currentRow = priors.rowId();
+    const data::PRPRIOR::Record written = *row_;
+    int code = 0;
+    if (currentRow != rowId_) {
+        priors.clear();
+        priors.rec().EmployeeID = written.EmployeeID;
+        priors.rec().EarningsYear = written.EarningsYear;
+        code = priors.tryFetch(data::PRPRIOR::KeyEmployeeYear);
+    }
+    if (code == 0) {
+        priors.rec() = written;
+        code = priors.tryUpdate();
+    }
+    priors.rec() = current;
+    if (priors.rowId() != currentRow)
+        priors.adoptRow(currentRow);
+    if (code != 0) {
+        row_.reset();
+        logError(payroll.run, "PRPrior Write Error" + std::to_string(code) + ", " + heldTag_, heldTag_);
+        return;
+    }
+    row_ = written;
+    mark_ = tableWriteMark(session, data::PRPRIOR::def());
+}
+
+void StoredPriorRow::writeNow(PayrollRun& payroll, const std::string& tag)
+{
+    data::Session& session = payroll.run.session;
+    if (const int code = session.access<data::PRPRIOR>().tryUpdate()) {
+        logError(payroll.run, "PRPrior Write Error" + std::to_string(code) + ", " + tag, tag);
+        return;
+    }
+    note(session);
 }
 
 } // namespace corlane::cormisc::payroll

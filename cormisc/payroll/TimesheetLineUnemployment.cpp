@@ -77,10 +77,8 @@ void TimesheetLineDistribution::federalUnemployment()
     data::PRPRIOR::Record& prior = session_.rec<data::PRPRIOR>();
     prior.UnempExempt = Decimal(prior.UnempExempt) + work_.LineFUTAExempt;
     prior.UnempExemptUser = Decimal(prior.UnempExemptUser) + work_.LineFUTAExempt;
-    if (const int code = session_.access<data::PRPRIOR>().tryUpdate())
-        logError(pay_.run, "PRPrior Write Error" + std::to_string(code) + ", PRdetail2.14", "PRdetail2.14");
-    else
-        pay_.StoredPrior.note(session_); // the next line's GrabPRPrior finds the row as written
+    // Written once the check's lines are done; the next line's GrabPRPrior finds it as written.
+    pay_.StoredPrior.hold(pay_, "PRdetail2.14");
 }
 
 // Step 8, the line's federal unemployment at the net rate, within the year's maximum.

@@ -8,6 +8,7 @@
 #include "PayrollPostingCompany.h"
 
 #include "cordata/RowText.h"
+#include "cordata/tables/PRTAXYR.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,24 @@ struct PostedEmployee {
     std::vector<std::vector<std::string>> details; // the PRDETAIL rows but their ids
     data::PREMP::Record employeeRow;
     std::vector<data::PRDETAIL::Record> detailRows;
+    std::vector<std::vector<std::string>> priors; // the employee's PRPRIOR rows
+    Decimal futaBefore;                           // their FUTAYTD before the posting
+    Decimal futaAfter;
 };
+
+// The hourly employee's year rows (PRPRIOR) as texts, and the sum of their FUTAYTD.
+template <class Company>
+std::vector<std::vector<std::string>> priorRowsOf(Company& company, Decimal& futa)
+{
+    std::vector<std::vector<std::string>> rows;
+    futa = Decimal();
+    for (const data::PRPRIOR::Record& row : company.template allRows<data::PRPRIOR>())
+        if (row.EmployeeID == HourlyEmployee) {
+            rows.push_back(data::rowTexts(data::PRPRIOR::def(), &row));
+            futa += Decimal(row.FUTAYTD);
+        }
+    return rows;
+}
 
 std::vector<std::string> textsWithout(const data::TableDef& table, const void* record, std::vector<std::string> fields)
 {
@@ -62,9 +80,19 @@ std::vector<std::string> textsWithout(const data::TableDef& table, const void* r
 
 // Posts batch 1 with the hourly employee's two more lines in `timesheets` timesheets (1: in his
 // timesheet of the batch; 3: each in a timesheet of its own after it).
-PostedEmployee postWithMoreLines(int timesheets)
+PostedEmployee postWithMoreLines(int timesheets, bool federalUnemployment = false)
 {
     PayrollPostingCompany company;
+    if (federalUnemployment) {
+        // The year's federal rate above the states' credit, so that every line owes some.
+        data::Table<data::PRTAXYR>& years = company.session().access<data::PRTAXYR>();
+        EXPECT_EQ(years.tryOpen(), 0);
+        years.clear();
+        years.rec().Year = 2024;
+        EXPECT_EQ(years.tryFetch(data::PRTAXYR::KeyYear), 0);
+        years.rec().FUTARate = dec("6.000");
+        EXPECT_EQ(years.tryUpdate(), 0);
+    }
     const std::vector<TimesheetLine> more = moreHourlyLines();
     for (const TimesheetLine& line : more) {
         const std::uint32_t timesheet =
@@ -75,11 +103,13 @@ PostedEmployee postWithMoreLines(int timesheets)
     company.setFinishRight(MayFinishWithErrors);
     company.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
 
+    PostedEmployee posted;
+    priorRowsOf(company, posted.futaBefore);
     company.post();
 
     EXPECT_EQ(company.globals().POSTTYPE, PostType::Committed);
     EXPECT_TRUE(company.logged("Write Error").empty());
-    PostedEmployee posted;
+    posted.priors = priorRowsOf(company, posted.futaAfter);
     for (const data::PREMP::Record& row : company.allRows<data::PREMP>())
         if (row.EmployeeID == static_cast<std::uint32_t>(HourlyEmployee)) {
             posted.employeeRow = row;
@@ -119,6 +149,23 @@ TEST(EmployeeRowAcrossTimesheets, TheEmployeesRunFiguresAreTheSumsOfTheChecksDet
         EXPECT_EQ(Decimal(posted.employeeRow.WCGrossRun), compensation);
         EXPECT_EQ(Decimal(posted.employeeRow.LiabGrossRun), liability);
     }
+}
+
+// Every line of the check raises the employee's year row by its federal unemployment, whether the
+// lines stand in one timesheet or in three: the row holds the sum of the detail rows' figures.
+TEST(EmployeeRowAcrossTimesheets, TheYearRowTakesEveryLinesUnemploymentInOneTimesheetOrInThree)
+{
+    const PostedEmployee one = postWithMoreLines(1, true);
+    const PostedEmployee three = postWithMoreLines(3, true);
+    for (const PostedEmployee* posted : {&one, &three}) {
+        Decimal futa;
+        for (const data::PRDETAIL::Record& row : posted->detailRows)
+            futa += Decimal(row.FEDUNEMPACCR);
+        EXPECT_GT(futa, Decimal(0));
+        EXPECT_EQ(posted->futaAfter - posted->futaBefore, futa);
+    }
+    ASSERT_FALSE(one.priors.empty());
+    EXPECT_EQ(three.priors, one.priors);
 }
 
 } // namespace
