@@ -14,6 +14,7 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/payroll/EmployeeRows.h"
+#include "cormisc/payroll/HeldRows.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/TableWrites.h"
 #include "cormisc/posting/RunLog.h"
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corlane::cormisc::payroll {
 
@@ -63,26 +65,41 @@ UnpaidChecksGross grossOfUnpaidChecks(data::Session& session, std::uint32_t empl
     return gross;
 }
 
+// What the caps kept is still the gross of the unpaid checks for the check being built: kept
+// for this unpaid check, with no detail row written since but those the check's lines added.
+bool keptGrossHolds(PayrollRun& payroll, const data::PRTRANS::Record& check)
+{
+    const UnpaidChecksGross& kept = payroll.PayCapGross;
+    return check.Paid == 0 && check.TransID != 0 && kept.transId == check.TransID &&
+           kept.employee == check.EmployeeID &&
+           kept.detailWrites == tableWritesSoFar(payroll.run.session, data::PRDETAIL::def());
+}
+
+Decimal keptGrossOf(const UnpaidChecksGross& kept, CappedCharge charge)
+{
+    return charge == CappedCharge::WorkersCompensation ? kept.workersComp : kept.liability;
+}
+
 // The gross of the employee's unpaid checks for the check being built, just written as it
-// stands (`written`): what the caps kept while it is still good for this check, else walked
-// again and kept. A paid or unwritten check is always walked. `walked` tells whether the checks
-// were read (the PRTRANS buffer then holds another row).
-Decimal unpaidChecksGross(PayrollRun& payroll, const data::PRTRANS::Record& check, bool written, CappedCharge charge,
-                          bool& walked)
+// stands (`written`), walked and kept for the lines after, unless the check is paid or was not
+// written (the PRTRANS buffer then holds another row).
+Decimal unpaidChecksGross(PayrollRun& payroll, const data::PRTRANS::Record& check, bool written, CappedCharge charge)
 {
     data::Session& session = payroll.run.session;
     UnpaidChecksGross& kept = payroll.PayCapGross;
     const bool keepable = written && check.Paid == 0 && check.TransID != 0;
-    const bool good = keepable && kept.transId == check.TransID && kept.employee == check.EmployeeID &&
-                      kept.detailWrites == tableWritesSoFar(session, data::PRDETAIL::def());
-    walked = !good;
-    if (!good) {
-        kept = grossOfUnpaidChecks(session, check.EmployeeID);
-        kept.employee = check.EmployeeID;
-        kept.transId = keepable ? check.TransID : 0;
-        kept.detailWrites = tableWritesSoFar(session, data::PRDETAIL::def());
-    }
-    return charge == CappedCharge::WorkersCompensation ? kept.workersComp : kept.liability;
+    kept = grossOfUnpaidChecks(session, check.EmployeeID);
+    kept.employee = check.EmployeeID;
+    kept.transId = keepable ? check.TransID : 0;
+    kept.detailWrites = tableWritesSoFar(session, data::PRDETAIL::def());
+    return keptGrossOf(kept, charge);
+}
+
+// The decimal columns of PRTRANS, which a write rounds in the buffer.
+const std::vector<data::Column>& checkDecimals()
+{
+    static const std::vector<data::Column> decimals = decimalColumnsOf(data::PRTRANS::def());
+    return decimals;
 }
 
 // The cap of the charge for one week: the compensation code's own cap, else the state's.
@@ -97,6 +114,18 @@ Decimal weeklyCapOf(PayrollRun& payroll, CappedCharge charge)
     return payroll.check.WCCapInUse;
 }
 
+// The line's gross cut to what the period's cap leaves beside the unpaid checks' gross, which
+// WorkAmount takes.
+void capLineGross(PayrollRun& payroll, CappedCharge charge, Decimal& lineGross, const Decimal& unpaidGross)
+{
+    payroll.WorkAmount = unpaidGross;
+    data::PREMP::Record& employeeRow = payroll.run.session.rec<data::PREMP>();
+    if (Decimal(employeeRow.PayPeriods) < Decimal(1))
+        employeeRow.PayPeriods = Decimal(WeeksInYear);
+    const Decimal periodCap = periodCapOfCheck(weeklyCapOf(payroll, charge), employeeRow.PayPeriods);
+    lineGross = cutToPeriodCap(lineGross, periodCap, payroll.WorkAmount);
+}
+
 void limitToPayPeriod(PayrollRun& payroll, CappedCharge charge, Decimal& lineGross)
 {
     data::Session& session = payroll.run.session;
@@ -104,6 +133,14 @@ void limitToPayPeriod(PayrollRun& payroll, CappedCharge charge, Decimal& lineGro
     const char* writeTag = workersComp ? "LimitWCPayPeriod01" : "LimitLiabPayPeriod01";
     const char* readTag = workersComp ? "LimitWCPayPeriod02" : "LimitLiabPayPeriod02";
     data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
+    if (keptGrossHolds(payroll, checks.rec())) {
+        // The check is written so that the walk of the unpaid checks finds it; with the kept
+        // gross there is no walk, and the check's figures wait for its next write (the next
+        // walk's or its own when its lines are done). The buffer is left as a write leaves it.
+        roundDecimalsAsWritten(checkDecimals(), &checks.rec());
+        capLineGross(payroll, charge, lineGross, keptGrossOf(payroll.PayCapGross, charge));
+        return;
+    }
     const bool written = checks.tryUpdate() == 0;
     if (!written)
         logError(payroll.run, lastErrorText(payroll) + " PRTrans Write Error, " + writeTag, writeTag);
@@ -112,18 +149,8 @@ void limitToPayPeriod(PayrollRun& payroll, CappedCharge charge, Decimal& lineGro
     const std::int64_t checkRow = checks.rowId();
     const std::uint32_t transId = checkBeingBuilt.TransID;
 
-    bool walked = true;
-    payroll.WorkAmount = unpaidChecksGross(payroll, checkBeingBuilt, written, charge, walked);
-    data::PREMP::Record& employeeRow = session.rec<data::PREMP>();
-    if (Decimal(employeeRow.PayPeriods) < Decimal(1))
-        employeeRow.PayPeriods = Decimal(WeeksInYear);
-    const Decimal periodCap = periodCapOfCheck(weeklyCapOf(payroll, charge), employeeRow.PayPeriods);
-    lineGross = cutToPeriodCap(lineGross, periodCap, payroll.WorkAmount);
+    capLineGross(payroll, charge, lineGross, unpaidChecksGross(payroll, checkBeingBuilt, written, charge));
 
-    // The write left the buffer as the row now stands; when the checks were not walked, nothing
-    // has touched the buffer or the table since, and there is nothing to read back.
-    if (written && !walked)
-        return;
     checks.clear();
     checks.rec().TransID = transId;
     if (checks.tryFetch(data::PRTRANS::KeyTransID) != 0) {

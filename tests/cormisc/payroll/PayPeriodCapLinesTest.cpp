@@ -7,6 +7,10 @@
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRDETAILALIAS.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace corlane::cormisc::payroll::testing {
 namespace {
 
@@ -56,8 +60,14 @@ protected:
     // Two lines of 12 hours at 25.00 (300.00 each) charged in TX.
     std::int32_t twoLines(std::function<void(data::PRTIMDET::Record&)> change = {})
     {
+        return linesOf(2, std::move(change));
+    }
+
+    // `count` lines of 12 hours at 25.00 (300.00 each) charged in TX.
+    std::int32_t linesOf(int count, std::function<void(data::PRTIMDET::Record&)> change = {})
+    {
         const std::int32_t sheet = company.addTimesheet(Worker);
-        for (int line = 0; line < 2; ++line) {
+        for (int line = 0; line < count; ++line) {
             company.addHours(sheet, "12", "25.00", [&](data::PRTIMDET::Record& row) {
                 row.WCState = "TX";
                 row.WCEmplrRate = 5.0;
@@ -88,6 +98,38 @@ protected:
             EmployeeCheck{Worker, FirstCheck, {sheet}},
             [&](PayrollRun& figures) { PaycheckBetweenPasses(figures, *company.control); },
             [&](PayrollRun& figures) { PaycheckAfterPasses(figures, *company.control); });
+    }
+
+public:
+    // The stored check and the sums of its stored detail rows.
+    struct StoredCheck {
+        data::PRTRANS::Record check;
+        Decimal detailWCGross;
+        Decimal detailLiabGross;
+        Decimal detailFUTA;
+        int details = 0;
+    };
+protected:
+    StoredCheck storedCheck()
+    {
+        StoredCheck stored;
+        data::Table<data::PRTRANS>& checks = company.session().access<data::PRTRANS>();
+        checks.clear();
+        checks.rec().TransID = FirstCheck;
+        EXPECT_EQ(checks.tryFetch(data::PRTRANS::KeyTransID), 0);
+        stored.check = checks.rec();
+        data::Table<data::PRDETAILALIAS>& details = company.session().access<data::PRDETAILALIAS>();
+        EXPECT_EQ(details.tryOpen(), 0);
+        details.clear();
+        details.rec().TransID = FirstCheck;
+        if (details.setPrefix(data::PRDETAILALIAS::KeyTransID, 1) == 0)
+            while (details.tryNext() == 0) {
+                stored.detailWCGross += Decimal(details.rec().WCGross);
+                stored.detailLiabGross += Decimal(details.rec().LBGross);
+                stored.detailFUTA += Decimal(details.rec().FEDUNEMPACCR);
+                ++stored.details;
+            }
+        return stored;
     }
 
     PaycheckCompany company;
@@ -130,6 +172,55 @@ TEST_F(PayPeriodCapLinesTest, WorkersCompensationAndLiabilityKeepTheirOwnGross)
     const data::PREMPS::Record state = company.employeeState(Worker, "TX");
     EXPECT_EQ(Decimal(state.WCGross), dec("100.00"));   // 100.00 left, all on the first line
     EXPECT_EQ(Decimal(state.LiabGross), dec("500.00")); // 500.00 left: 300.00, then 200.00
+}
+
+// The check's row is written before the unpaid checks are walked; a line that needs no walk
+// leaves its write to the next one. Whenever the walks fall, the stored check ends with every
+// line's figures: the sums of its detail rows.
+class CheckOfFourCappedLines : public PayPeriodCapLinesTest {
+public:
+    void TestBody() override {}
+
+    // Computes four capped lines; the earlier check's detail row changes after each line of
+    // `changeAfter`, so that the next line walks the unpaid checks again.
+    StoredCheck compute(std::vector<int> changeAfter)
+    {
+        company.changeState("TX", [](data::PRSTATE::Record& state) {
+            state.WCWeeklyCap = dec("1000");
+            state.LiabWeeklyCap = dec("1000");
+        });
+        unpaidCheck("400", "300");
+        const std::int32_t sheet = linesOf(4, [](data::PRTIMDET::Record& row) { row.LBEmplrRate = 2.0; });
+        int gross = 400;
+        EXPECT_EQ(PayPeriodCapLinesTest::compute(sheet,
+                                                 [&](int line) {
+                                                     if (std::find(changeAfter.begin(), changeAfter.end(), line) !=
+                                                         changeAfter.end())
+                                                         changeEarlierDetail(std::to_string(gross += 50).c_str());
+                                                 }),
+                  0);
+        return storedCheck();
+    }
+};
+
+TEST(PayPeriodCapCheckRow, TheStoredCheckHoldsEveryLineWhereverTheWalksFall)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> changeAfter;
+    };
+    for (const Case& c : {Case{"OneWalk", {}}, Case{"AWalkAfterTwoLinesWithout", {2}},
+                          Case{"AWalkOnEveryOtherLine", {1, 3}}}) {
+        SCOPED_TRACE(c.name);
+        CheckOfFourCappedLines check;
+        const PayPeriodCapLinesTest::StoredCheck stored = check.compute(c.changeAfter);
+        EXPECT_EQ(stored.details, 4);
+        EXPECT_GT(stored.detailWCGross, Decimal(0));
+        EXPECT_EQ(Decimal(stored.check.WCGross), stored.detailWCGross);
+        EXPECT_EQ(Decimal(stored.check.LBGross), stored.detailLiabGross);
+        EXPECT_EQ(Decimal(stored.check.FUTA), stored.detailFUTA);
+        EXPECT_EQ(Decimal(stored.check.GROSSPAY), dec("1200.00"));
+    }
 }
 
 } // namespace
