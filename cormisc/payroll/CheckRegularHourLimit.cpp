@@ -26,14 +26,19 @@ LineHourKinds hoursOfLine(const data::PRTIMDET::Record& line)
     return LineHourKinds{line.RegHours, line.OvtHours, line.PremiumHours};
 }
 
+// The line's hours as split, written over the line. The line stands in the buffer as read, so
+// when the split leaves its hours as they are the write would change nothing and is left out.
 void rewriteLineHours(PayrollRun& payroll, const LineHourKinds& hours, const char* tag)
 {
     data::Table<data::PRTIMDET>& lines = payroll.run.session.access<data::PRTIMDET>();
     data::PRTIMDET::Record& line = lines.rec();
     const LineHourKinds before = hoursOfLine(line);
-    line.RegHours = toCents(hours.regular);
-    line.OvtHours = toCents(hours.overtime);
-    line.PremiumHours = toCents(hours.premium);
+    const LineHourKinds after{toCents(hours.regular), toCents(hours.overtime), toCents(hours.premium)};
+    if (after.regular == before.regular && after.overtime == before.overtime && after.premium == before.premium)
+        return;
+    line.RegHours = after.regular;
+    line.OvtHours = after.overtime;
+    line.PremiumHours = after.premium;
     if (lines.tryUpdate() != 0) {
         logError(payroll.run, lastErrorText(payroll) + " PRTimDet Write Error, " + tag, tag);
         line.RegHours = before.regular;
