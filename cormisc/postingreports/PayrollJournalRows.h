@@ -2,9 +2,11 @@
 // The rows of one payroll journal that its posting reports print: the journal's paychecks, their
 // detail lines, deductions and union fringe rows, and the employees they pay, each read once,
 // plus the deduction, state, fringe and union table definitions they name, each read when first
-// asked for, and the journal's ledger lines, read when first asked for. The summary, the accruals summary, the detail listing and the ledger summary of one
-// posting run share one of these instead of each reading the same rows again; the reports only
-// read, so the rows stay as they were read until the last of them has printed.
+// asked for, and the journal's ledger lines, read when first asked for. The summary, the accruals
+// summary, the detail listing and the ledger summary of one posting run share one of these
+// instead of each reading the same rows again; the reports only read, so the rows stay as they
+// were read until the last of them has printed. (The job cost summary after them, which writes to
+// the ledger lines, reads them itself.)
 //
 // The paychecks are read through the posted-journal key and kept in stored order; the rows of
 // the paychecks are read by transaction id, one walk over each run of ids that lie close
