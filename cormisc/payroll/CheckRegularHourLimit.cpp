@@ -26,6 +26,13 @@ LineHourKinds hoursOfLine(const data::PRTIMDET::Record& line)
     return LineHourKinds{line.RegHours, line.OvtHours, line.PremiumHours};
 }
 
+bool sameHours(const LineHourKinds& a, const LineHourKinds& b)
+{
+    return a.regular == b.regular && a.overtime == b.overtime && a.premium == b.premium;
+}
+
+// The line in the buffer is the row as the walk of the timesheet's lines has just read it: a
+// line whose hours the limit leaves as they are has nothing to write.
 void rewriteLineHours(PayrollRun& payroll, const LineHourKinds& hours, const char* tag)
 {
     data::Table<data::PRTIMDET>& lines = payroll.run.session.access<data::PRTIMDET>();
@@ -34,6 +41,8 @@ void rewriteLineHours(PayrollRun& payroll, const LineHourKinds& hours, const cha
     line.RegHours = toCents(hours.regular);
     line.OvtHours = toCents(hours.overtime);
     line.PremiumHours = toCents(hours.premium);
+    if (sameHours(hoursOfLine(line), before))
+        return;
     if (lines.tryUpdate() != 0) {
         logError(payroll.run, lastErrorText(payroll) + " PRTimDet Write Error, " + tag, tag);
         line.RegHours = before.regular;
