@@ -26,19 +26,23 @@ LineHourKinds hoursOfLine(const data::PRTIMDET::Record& line)
     return LineHourKinds{line.RegHours, line.OvtHours, line.PremiumHours};
 }
 
-// The line's hours as split, written over the line. The line stands in the buffer as read, so
-// when the split leaves its hours as they are the write would change nothing and is left out.
+bool sameHours(const LineHourKinds& a, const LineHourKinds& b)
+{
+    return a.regular == b.regular && a.overtime == b.overtime && a.premium == b.premium;
+}
+
+// The line in the buffer is the row as the walk of the timesheet's lines has just read it: a
+// line whose hours the limit leaves as they are has nothing to write.
 void rewriteLineHours(PayrollRun& payroll, const LineHourKinds& hours, const char* tag)
 {
     data::Table<data::PRTIMDET>& lines = payroll.run.session.access<data::PRTIMDET>();
     data::PRTIMDET::Record& line = lines.rec();
     const LineHourKinds before = hoursOfLine(line);
-    const LineHourKinds after{toCents(hours.regular), toCents(hours.overtime), toCents(hours.premium)};
-    if (after.regular == before.regular && after.overtime == before.overtime && after.premium == before.premium)
+    line.RegHours = toCents(hours.regular);
+    line.OvtHours = toCents(hours.overtime);
+    line.PremiumHours = toCents(hours.premium);
+    if (sameHours(hoursOfLine(line), before))
         return;
-    line.RegHours = after.regular;
-    line.OvtHours = after.overtime;
-    line.PremiumHours = after.premium;
     if (lines.tryUpdate() != 0) {
         logError(payroll.run, lastErrorText(payroll) + " PRTimDet Write Error, " + tag, tag);
         line.RegHours = before.regular;

@@ -183,7 +183,7 @@ struct PayrollGLLineControls {
 
 PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
                                               const PayrollGLBands& bands, bool emptyPrintsNothing,
-                                              const PayrollJournalRows* rows)
+                                              PayrollJournalRows* rows)
 {
     PayrollGLSummaryPrinted printed;
     FixedDecimal<15, 2> debitTotal;
@@ -191,7 +191,7 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
     bool adjustmentSeen = false;
     PayrollGLLineEmployee employee;
     std::optional<PayrollGLLineControls> controls;
-    forEachJournalLine(session, journal, [&](const data::GLTRANS::Record& line) {
+    const auto printLine = [&](const data::GLTRANS::Record& line) {
         if (!controls)
             controls.emplace(page);
         const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
@@ -213,7 +213,12 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
         page.print(bands.detail);
         controls->description.setText("");
         ++printed.lines;
-    });
+    };
+    if (rows != nullptr)
+        for (const data::GLTRANS::Record& line : rows->journalLines())
+            printLine(line);
+    else
+        forEachJournalLine(session, journal, printLine);
     if (printed.lines == 0 && emptyPrintsNothing)
         return printed;
     printJournalTotals(page, {bands.totals, bands.outOfBalance}, debitTotal, creditTotal, adjustmentSeen);

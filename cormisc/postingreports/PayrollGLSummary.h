@@ -58,10 +58,11 @@ struct PayrollGLSummaryPrinted {
 };
 
 // Prints every line of `journal`, then the totals and the note, if any. A journal without a line
-// prints its zero totals, or nothing at all with `emptyPrintsNothing`. The employees of the
-// journal's paychecks come from `rows` when a report before has read them; any other is read.
+// prints its zero totals, or nothing at all with `emptyPrintsNothing`. When a report before has
+// read the journal's rows, the lines and the employees of its paychecks come from `rows` (the
+// lines read there once, if no report has yet); any other employee is read.
 PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Session& session, std::int64_t journal,
                                               const PayrollGLBands& bands = {}, bool emptyPrintsNothing = false,
-                                              const PayrollJournalRows* rows = nullptr);
+                                              PayrollJournalRows* rows = nullptr);
 
 } // namespace corlane::cormisc

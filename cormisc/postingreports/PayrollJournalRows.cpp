@@ -1,5 +1,7 @@
 #include "cormisc/postingreports/PayrollJournalRows.h"
 
+#include "cormisc/postingreports/JournalLineWalk.h"
+
 #include "cordata/Session.h"
 
 #include <algorithm>
@@ -253,6 +255,16 @@ const std::vector<data::PRUNDET::Record>& PayrollJournalRows::unionTable(std::in
     return entry->second;
 }
 
+const std::vector<data::GLTRANS::Record>& PayrollJournalRows::journalLines()
+{
+    if (!journalLines_) {
+        journalLines_.emplace();
+        forEachJournalLine(session_, journal_,
+                           [&](const data::GLTRANS::Record& line) { journalLines_->push_back(line); });
+    }
+    return *journalLines_;
+}
+
 PayrollJournalRows& PayrollJournalRowsShare::rows(data::Session& session, std::uint32_t journal)
 {
     if (!rows_ || rows_->journal() != journal)
@@ -260,7 +272,7 @@ PayrollJournalRows& PayrollJournalRowsShare::rows(data::Session& session, std::u
     return *rows_;
 }
 
-const PayrollJournalRows* PayrollJournalRowsShare::alreadyRead(std::int64_t journal) const
+PayrollJournalRows* PayrollJournalRowsShare::alreadyRead(std::int64_t journal) const
 {
     return rows_ && rows_->journal() == journal ? rows_.get() : nullptr;
 }

@@ -2,15 +2,18 @@
 // The rows of one payroll journal that its posting reports print: the journal's paychecks, their
 // detail lines, deductions and union fringe rows, and the employees they pay, each read once,
 // plus the deduction, state, fringe and union table definitions they name, each read when first
-// asked for. The summary, the accruals summary, the detail listing and the ledger summary of one
-// posting run share one of these instead of each reading the same rows again; the reports only
-// read, so the rows stay as they were read until the last of them has printed.
+// asked for, and the journal's ledger lines, read when first asked for. The summary, the accruals
+// summary, the detail listing and the ledger summary of one posting run share one of these
+// instead of each reading the same rows again; the reports only read, so the rows stay as they
+// were read until the last of them has printed. (The job cost summary after them, which writes to
+// the ledger lines, reads them itself.)
 //
 // The paychecks are read through the posted-journal key and kept in stored order; the rows of
 // the paychecks are read by transaction id, one walk over each run of ids that lie close
 // together (a posting's paychecks follow one another), and kept per paycheck in key order. A row
 // that is not on file comes back as none, never as the row read before it.
 
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
@@ -64,6 +67,11 @@ public:
     // The lines of a union table, in the order of its key.
     const std::vector<data::PRUNDET::Record>& unionTable(std::int16_t tableId);
 
+    // The journal's ledger lines in the order of the journal key, read when first asked for: the
+    // summary looks for the last EIC transfer among them and the ledger summary lists them. A
+    // table that cannot be opened or read ends them as the end of the journal does.
+    const std::vector<data::GLTRANS::Record>& journalLines();
+
 private:
     void readChecks();
     void readCheckRows();
@@ -83,6 +91,7 @@ private:
     std::map<std::string, std::optional<data::PRSTATE::Record>> states_;
     std::map<std::int16_t, std::optional<data::PRFRINGE::Record>> fringeDefinitions_;
     std::map<std::int16_t, std::vector<data::PRUNDET::Record>> unionTables_;
+    std::optional<std::vector<data::GLTRANS::Record>> journalLines_;
 };
 
 // The rows of the journal a chain of payroll reports prints, read when the first report asks
@@ -91,7 +100,7 @@ class PayrollJournalRowsShare {
 public:
     PayrollJournalRows& rows(data::Session& session, std::uint32_t journal);
     // The rows when a report has read them for `journal`, or none.
-    const PayrollJournalRows* alreadyRead(std::int64_t journal) const;
+    PayrollJournalRows* alreadyRead(std::int64_t journal) const;
 
 private:
     std::unique_ptr<PayrollJournalRows> rows_;

@@ -49,7 +49,7 @@ std::string payPeriodDigits(int number)
 class PayrollSummaryGathering {
 public:
     PayrollSummaryGathering(data::Session& session, PayrollJournalRows& rows)
-        : session_(session), rows_(rows), journal_(rows.journal())
+        : session_(session), rows_(rows)
     {
     }
 
@@ -220,21 +220,15 @@ private:
         return fringes.rec().Description.str();
     }
 
-    // The journal's last transfer line is the first one met walking back from the journal's end:
-    // the transfer is written among the posting's closing lines, so the walk reads only those.
+    // The journal's last transfer line: the transfer is written among the posting's closing
+    // lines, so the search goes back from the journal's end.
     void findEicTransfer()
     {
-        data::Table<data::GLTRANS>& journal = session_.access<data::GLTRANS>();
-        if (journal.tryOpen() != 0)
-            return;
-        journal.clear();
-        journal.rec().JournalNo = Decimal(journal_);
-        int code = journal.setPrefix(data::GLTRANS::KeyJournalNo, 1);
-        while (code == 0 && (code = journal.tryPrevious()) == 0) {
-            const data::GLTRANS::Record& line = journal.rec();
-            if (leftText(line.Description.str()).rfind(EicTransferStart, 0) != 0)
+        const std::vector<data::GLTRANS::Record>& lines = rows_.journalLines();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if (leftText(line->Description.str()).rfind(EicTransferStart, 0) != 0)
                 continue;
-            figures_.eicTransfer = line.CreditDebit == "C" ? -Decimal(line.Amount) : Decimal(line.Amount);
+            figures_.eicTransfer = line->CreditDebit == "C" ? -Decimal(line->Amount) : Decimal(line->Amount);
             return;
         }
     }
@@ -247,7 +241,6 @@ private:
 
     data::Session& session_;
     PayrollJournalRows& rows_;
-    std::uint32_t journal_;
     PayrollSummaryFigures figures_;
 };
 

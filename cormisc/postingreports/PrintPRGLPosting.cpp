@@ -21,7 +21,7 @@ constexpr int PayrollJobCostSummaryMark = 99; // DECIMALVARIABLE: the payroll ti
 
 class PayrollGLSummaryReport : public PostingReport {
 public:
-    PayrollGLSummaryReport(std::int64_t journal, const PayrollJournalRows* rows) : journal_(journal), rows_(rows) {}
+    PayrollGLSummaryReport(std::int64_t journal, PayrollJournalRows* rows) : journal_(journal), rows_(rows) {}
 
     std::string procedureName() const override { return "PrintPRGLPosting"; }
 
@@ -61,7 +61,7 @@ public:
 
 private:
     const std::int64_t journal_;
-    const PayrollJournalRows* rows_;
+    PayrollJournalRows* rows_;
     bool jobLine_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "cormisc/sources/payroll/PRBatchAdj.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PRBATCH.h"
 #include "cordata/tables/PRHCKDET.h"
@@ -9,7 +10,9 @@
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/payroll/PayrollTimesheetKinds.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,9 +44,92 @@ bool removeRowsOf(PostingRun& run, int key, const Fill& fill, const std::string&
     return removed;
 }
 
+// Timesheet ids at most this far apart have their lines removed in one walk: the lines of the few
+// timesheets between them that stay cost less to pass over than a walk of their own for each.
+constexpr std::int64_t CloseTimesheets = 16;
+
+// The lines of the timesheets a batch empties, removed before their headers: one walk in the
+// order of the timesheet key over each run of close ids, rather than one walk per timesheet. The
+// failures are kept per timesheet, to be logged when the clean-up comes to its header, in the
+// order the clean-up of that one timesheet would log them.
+class TimesheetLineRemoval {
+public:
+    // `ids` sorted and distinct.
+    TimesheetLineRemoval(PostingRun& run, const std::vector<std::uint32_t>& ids) : run_(run)
+    {
+        std::size_t first = 0;
+        while (first < ids.size()) {
+            std::size_t last = first;
+            while (last + 1 < ids.size() && static_cast<std::int64_t>(ids[last + 1]) - ids[last] <= CloseTimesheets)
+                ++last;
+            removeRun(ids, first, last);
+            first = last + 1;
+        }
+    }
+
+    // Logs the failures met removing the timesheet's lines; answers whether all of them went.
+    bool linesGone(const data::PRTIMHD::Record& header)
+    {
+        const auto found = failures_.find(header.TimesheetID);
+        if (found == failures_.end())
+            return true;
+        const std::string rest = ", PRBatchAdj04" + batchWhere(header);
+        for (const int code : found->second)
+            logError(run_, "PRTimDet Delete Error" + std::to_string(code) + rest);
+        return false;
+    }
+
+private:
+    void removeRun(const std::vector<std::uint32_t>& ids, std::size_t first, std::size_t last)
+    {
+        const auto runBegin = ids.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto runEnd = ids.begin() + static_cast<std::ptrdiff_t>(last + 1);
+        data::Table<data::PRTIMDET>& lines = run_.session.access<data::PRTIMDET>();
+        lines.clear();
+        lines.rec().TimesheetID = static_cast<std::int32_t>(ids[first]);
+        if (lines.set(data::PRTIMDET::KeyTimesheetID) != 0) {
+            removeEachAlone(runBegin, runEnd);
+            return;
+        }
+        int code = 0;
+        while ((code = lines.tryNext()) == 0) {
+            const std::int64_t timesheet = lines.rec().TimesheetID;
+            if (timesheet > static_cast<std::int64_t>(ids[last]))
+                return;
+            if (timesheet < 0 || !std::binary_search(runBegin, runEnd, static_cast<std::uint32_t>(timesheet)))
+                continue;
+            if (const int failed = lines.tryRemove())
+                failures_[static_cast<std::uint32_t>(timesheet)].push_back(failed);
+        }
+        // A walk that a read error ended may have left lines of the run: each timesheet of the run
+        // is then walked on its own, as the clean-up of a single timesheet does.
+        if (code != data::ErrorCode::RecordNotAvailable)
+            removeEachAlone(runBegin, runEnd);
+    }
+
+    void removeEachAlone(std::vector<std::uint32_t>::const_iterator begin, std::vector<std::uint32_t>::const_iterator end)
+    {
+        data::Table<data::PRTIMDET>& lines = run_.session.access<data::PRTIMDET>();
+        for (auto id = begin; id != end; ++id) {
+            lines.clear();
+            lines.rec().TimesheetID = static_cast<std::int32_t>(*id);
+            if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) != 0)
+                continue;
+            while (lines.tryNext() == 0)
+                if (const int failed = lines.tryRemove())
+                    failures_[*id].push_back(failed);
+        }
+    }
+
+    PostingRun& run_;
+    std::map<std::uint32_t, std::vector<int>> failures_;
+};
+
 // `handCheckRows`: the hand-check deduction table held rows when the clean-up began; without
-// any, no timesheet has rows there to remove (the clean-up only removes rows).
-void emptyTimesheet(PostingRun& run, const data::PRTIMHD::Record& header, bool handCheckRows)
+// any, no timesheet has rows there to remove (the clean-up only removes rows). The timesheet's
+// lines went before, through `lines`.
+void emptyTimesheet(PostingRun& run, const data::PRTIMHD::Record& header, bool handCheckRows,
+                    TimesheetLineRemoval& lines)
 {
     const std::uint32_t id = header.TimesheetID;
     const std::string where = batchWhere(header);
@@ -52,11 +138,8 @@ void emptyTimesheet(PostingRun& run, const data::PRTIMHD::Record& header, bool h
             run, data::PRHCKDET::KeyTimesheetID,
             [&](data::PRHCKDET::Record& r) { r.TimesheetID = static_cast<std::int32_t>(id); }, "PRHCkDet Delete Error",
             ", PRBatchAdj03" + where);
-    const bool linesGone = removeRowsOf<data::PRTIMDET>(
-        run, data::PRTIMDET::KeyTimesheetID, [&](data::PRTIMDET::Record& r) { r.TimesheetID = static_cast<std::int32_t>(id); },
-        "PRTimDet Delete Error", ", PRBatchAdj04" + where);
     // A header whose lines could not all be removed stays, so that no line is left without it.
-    if (!linesGone)
+    if (!lines.linesGone(header))
         return;
     data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
     headers.clear();
@@ -133,6 +216,19 @@ void markBatchPosted(PostingRun& run, const std::vector<data::PRTIMHD::Record>& 
         logError(run, "PRBatch Write Error" + std::to_string(code) + ", PRposting33", "PRposting33");
 }
 
+// The timesheets of an ordinary batch that the run posted, sorted.
+std::vector<std::uint32_t> emptiedTimesheets(const std::vector<data::PRTIMHD::Record>& headers,
+                                             const PayrollPostingWork& work)
+{
+    std::vector<std::uint32_t> ids;
+    for (const data::PRTIMHD::Record& header : headers)
+        if (work.postedTimesheets.count(header.TimesheetID) != 0)
+            ids.push_back(header.TimesheetID);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
 void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int32_t batch, bool handCheckRows)
 {
     PostingRun& run = payroll.run;
@@ -148,13 +244,14 @@ void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int3
     const bool repeating = batches.rec().Repeating == 1;
     const std::vector<data::PRTIMHD::Record> headers = batchHeaders(run, batch);
     markBatchPosted(run, headers, work);
+    TimesheetLineRemoval lines(run, repeating ? std::vector<std::uint32_t>{} : emptiedTimesheets(headers, work));
     for (const data::PRTIMHD::Record& header : headers) {
         if (work.postedTimesheets.count(header.TimesheetID) == 0)
             warnNotPosted(run, header);
         else if (repeating)
             keepRepeatingTimesheet(run, header);
         else
-            emptyTimesheet(run, header, handCheckRows);
+            emptyTimesheet(run, header, handCheckRows, lines);
     }
 }
 

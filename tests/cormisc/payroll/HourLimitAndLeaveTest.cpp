@@ -87,6 +87,50 @@ TEST_F(HourLimitAndLeaveTest, ByEmployeeWithTheRunsHourTotals)
     EXPECT_EQ(hoursOf(second), std::make_pair(std::string("20.00"), std::string("5.00")));
 }
 
+// By employee the limit spreads each line's hours over the three kinds by the check's totals: a
+// line may keep its regular hours and still move hours between overtime and premium, and that is
+// stored; a line whose three kinds all come out as entered stays as it is.
+TEST_F(HourLimitAndLeaveTest, ByEmployeeEveryKindOfALinesHoursIsStored)
+{
+    struct Line {
+        const char* regular;
+        const char* overtime;
+        const char* premium;
+        const char* storedRegular;
+        const char* storedOvertime;
+        const char* storedPremium;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;
+    };
+    const std::vector<Case> cases = {
+        {"premium moves to overtime, regular kept",
+         {{"20", "0", "5", "20.00", "2.50", "2.50"}, {"20", "5", "0", "20.00", "2.50", "2.50"}}},
+        {"every kind as entered", {{"20", "5", "0", "20.00", "5.00", "0.00"}, {"20", "5", "0", "20.00", "5.00", "0.00"}}},
+    };
+    std::uint32_t check = FirstCheck;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        weeklyLimit(40, 1);
+        company.newPayroll();
+        const std::int32_t sheet = company.addTimesheet(Worker);
+        std::vector<std::int32_t> ids;
+        for (const Line& line : c.lines)
+            ids.push_back(company.addHours(sheet, line.regular, "20.00", [&](data::PRTIMDET::Record& row) {
+                row.OvtHours = dec(line.overtime);
+                row.PremiumHours = dec(line.premium);
+            }));
+        ASSERT_EQ(company.compute(Worker, {sheet}, {}, check++), 0);
+        for (std::size_t at = 0; at < ids.size(); ++at) {
+            const data::PRTIMDET::Record stored = company.line(ids[at]);
+            EXPECT_EQ(Decimal(stored.RegHours).toString(2), c.lines[at].storedRegular) << at;
+            EXPECT_EQ(Decimal(stored.OvtHours).toString(2), c.lines[at].storedOvertime) << at;
+            EXPECT_EQ(Decimal(stored.PremiumHours).toString(2), c.lines[at].storedPremium) << at;
+        }
+    }
+}
+
 // Each check of a run limits its lines by its own hours: a second check of the same employee
 // neither sees the first check's hours nor a queue left empty while the limit was by check.
 TEST_F(HourLimitAndLeaveTest, ByEmployeeEveryCheckOfTheRunWithItsOwnHours)

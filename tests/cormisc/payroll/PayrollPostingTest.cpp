@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -585,6 +586,73 @@ TEST(PayrollPostingBatches, Batch12LeavesTheTimesheetsOfBatch120Alone)
     EXPECT_EQ(left, (std::vector<std::uint32_t>{posting.hourlyTimesheet, posting.salariedTimesheet, hundredTwenty}));
     EXPECT_EQ(posting.allRows<data::PRTIMDET>().size(), 11u);
     EXPECT_EQ(posting.port().remaining(), 0u);
+}
+
+// The lines of the posted timesheets of batch 12 go in walks over runs of close timesheet ids:
+// the lines of a timesheet of batch 120 and of a refused void request of batch 12 that lie between
+// them stay, whatever the order the timesheets were added in, and with enough lines to the
+// timesheet that a walk reads them over several pages.
+TEST(PayrollPostingBatches, TheLinesOfTheTimesheetsBetweenThePostedOnesStay)
+{
+    struct Case {
+        const char* name;
+        int linesEach;
+        bool voidRequestFirst; // the void request added before the posted timesheets, else between
+    };
+    for (const Case& c : {Case{"OneLineEach", 1, false}, Case{"ManyLinesEach", 40, false},
+                          Case{"VoidRequestFirst", 40, true}}) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        posting.addBatch(12, "Twelve");
+        posting.addBatch(120, "One hundred twenty");
+        TimesheetLine line;
+        line.regularHours = "1.00";
+        line.regularRate = 30;
+        line.job = "2701";
+        line.costCode = "01-100L";
+        const auto addTimesheet = [&](std::uint16_t batch, std::int32_t employee, int lines) {
+            const std::uint32_t id = posting.addTimesheet(batch, employee);
+            for (int added = 0; added < lines; ++added)
+                posting.addLine(id, employee, line);
+            return id;
+        };
+        const auto addVoidRequest = [&] {
+            const std::uint32_t id = posting.addTimesheet(12, HourlyEmployee);
+            data::Table<data::PRTIMHD>& headers = posting.session().access<data::PRTIMHD>();
+            headers.rec().CheckType = "V";
+            EXPECT_EQ(headers.tryUpdate(), 0);
+            posting.addLine(id, HourlyEmployee, line);
+            return id;
+        };
+        const std::uint32_t refusedFirst = c.voidRequestFirst ? addVoidRequest() : 0;
+        const std::uint32_t first = addTimesheet(12, HourlyEmployee, c.linesEach);
+        const std::uint32_t other = addTimesheet(120, SalariedEmployee, c.linesEach);
+        const std::uint32_t refused = c.voidRequestFirst ? refusedFirst : addVoidRequest();
+        const std::uint32_t last = addTimesheet(12, HourlyEmployee, c.linesEach);
+        posting.tag(12);
+        posting.setFinishRight(MayFinishWithErrors);
+        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+        posting.post();
+
+        std::map<std::uint32_t, int> linesLeft;
+        for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
+            ++linesLeft[static_cast<std::uint32_t>(row.TimesheetID)];
+        EXPECT_EQ(linesLeft.count(first), 0u);
+        EXPECT_EQ(linesLeft.count(last), 0u);
+        EXPECT_EQ(linesLeft[other], c.linesEach);
+        EXPECT_EQ(linesLeft[refused], 1);
+        std::set<std::uint32_t> headersLeft;
+        for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+            headersLeft.insert(row.TimesheetID);
+        EXPECT_EQ(headersLeft.count(first) + headersLeft.count(last), 0u);
+        EXPECT_EQ(headersLeft.count(other) + headersLeft.count(refused), 2u);
+        EXPECT_EQ(posting.logged("Timesheet " + std::to_string(refused) + " of Emp#" + std::to_string(HourlyEmployee) +
+                                 " stays in batch 12: its void request was refused")
+                      .size(),
+                  1u);
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
 }
 
 TEST(PayrollPostingBatches, ARepeatingBatchKeepsItsTimesheetsWithoutTheirCommissionLines)

@@ -1,6 +1,7 @@
 // The separate payroll posting reports of a run read the journal's rows once and hand them from
 // the summary to the accruals summary, the detail listing and the ledger summary: each prints
-// what it prints when it reads the rows itself, and the next run reads them afresh.
+// what it prints when it reads the rows itself, and the next run reads them afresh, the journal's
+// ledger lines too.
 
 #include "PayrollReportCompany.h"
 
@@ -9,6 +10,7 @@
 #include "cormisc/postingreports/PrintPRGLPosting.h"
 #include "cormisc/postingreports/PrintPayrollSummary.h"
 
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRDETAIL.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,60 @@ TEST_F(PayrollReportChainTest, TheNextRunReadsTheRowsAgain)
     ASSERT_FALSE(second.delivered.empty());
     EXPECT_EQ(printedCells(second.delivered.front().pages, "DETAIL1", "TOTALHOURLY"),
               std::vector<std::string>{"1,400.00"});
+}
+
+// Between two runs a ledger line of the journal is changed, or a line is added at its end: the
+// second run's summary remits against the journal's last EIC transfer as it stands then, and its
+// ledger summary lists the lines as they stand then.
+TEST_F(PayrollReportChainTest, TheNextRunReadsTheJournalsLedgerLinesAgain)
+{
+    struct Case {
+        const char* change;
+        const char* newDescription; // the description the journal's last line takes; nullptr: none
+        const char* addedDescription; // a line added at the journal's end; nullptr: none
+        const char* addedSide;
+        const char* addedAmount;
+        const char* remit;   // FEDERALLIABILITY IRSAMOUNT after the change
+        std::size_t ledgerLines;
+    };
+    const Case cases[] = {
+        {"the transfer line renamed", "Federal Withholding", nullptr, "", "", "799.00", 8},
+        {"a later transfer added", nullptr, "EIC Transfer, (later)", "C", "30.00", "769.00", 9},
+        {"a later other line added", nullptr, "Wages Payable", "C", "1.00", "719.00", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        PayrollReportCompany fresh;
+        fresh.addPostedJournal();
+        RecordingReportOutput first;
+        ASSERT_FALSE(PrintPayrollSummary(fresh.session(), &first).failed());
+        ASSERT_EQ(first.delivered.size(), 4u);
+        EXPECT_EQ(printedCells(first.delivered[0].pages, "FEDERALLIABILITY", "IRSAMOUNT"),
+                  std::vector<std::string>{"719.00"});
+        EXPECT_EQ(printedCells(first.delivered[3].pages, "DETAIL", "DESCRIPTIONSTRING").size(), 8u);
+
+        if (c.newDescription != nullptr) {
+            data::Table<data::GLTRANS>& journal = fresh.session().access<data::GLTRANS>();
+            journal.clear();
+            journal.rec().JournalNo = Decimal(static_cast<int>(PayrollJournal));
+            ASSERT_EQ(journal.setPrefix(data::GLTRANS::KeyJournalNo, 1), 0);
+            ASSERT_EQ(journal.tryPrevious(), 0);
+            journal.rec().Description = c.newDescription;
+            ASSERT_EQ(journal.tryUpdate(), 0);
+        }
+        if (c.addedDescription != nullptr)
+            fresh.addLedgerLine(static_cast<int>(PayrollJournal), c.addedDescription, c.addedSide, c.addedAmount);
+
+        RecordingReportOutput second;
+        ASSERT_FALSE(PrintPayrollSummary(fresh.session(), &second).failed());
+        ASSERT_EQ(second.delivered.size(), 4u);
+        EXPECT_EQ(printedCells(second.delivered[0].pages, "FEDERALLIABILITY", "IRSAMOUNT"),
+                  std::vector<std::string>{c.remit});
+        const std::vector<std::string> listed = printedCells(second.delivered[3].pages, "DETAIL", "DESCRIPTIONSTRING");
+        ASSERT_EQ(listed.size(), c.ledgerLines);
+        EXPECT_EQ(listed.back(), c.newDescription != nullptr ? c.newDescription : c.addedDescription);
+        EXPECT_EQ(fresh.company.port.remaining(), 0u);
+    }
 }
 
 } // namespace
