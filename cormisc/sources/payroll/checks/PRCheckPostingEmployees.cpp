@@ -70,22 +70,44 @@ std::vector<Id> prCheckRowIds(Table& table, int key, const Value& value, SetValu
 
 } // namespace
 
-// One step: the next employee in id order; false when none is left.
+// One step: the next employee in id order; false when none is left. The ids are read in one walk
+// at the first step (the run adds and removes no employee), and each employee is fetched by its
+// id when its turn comes, so that it holds what the steps before wrote.
 bool PRCheckRun::postNextEmployee()
 {
     data::Table<data::PREMP>& employees = run_.session.access<data::PREMP>();
-    employees.clear();
-    employees.rec().EmployeeID = nextEmployeeId_;
-    int code = employees.set(data::PREMP::KeyEmployeeID);
-    if (code == 0)
-        code = employees.tryNext();
-    if (code != 0) {
-        if (code != data::ErrorCode::RecordNotAvailable && code != data::ErrorCode::RecordNotFound)
+    if (!employeeIdsRead_ && !readEmployeeIds())
+        return false;
+    while (nextEmployee_ < employeeIds_.size()) {
+        employees.clear();
+        employees.rec().EmployeeID = employeeIds_[nextEmployee_++];
+        const int code = employees.tryFetch(data::PREMP::KeyEmployeeID);
+        if (code == data::ErrorCode::RecordNotFound)
+            continue;
+        if (code != 0) {
             logError(run_, "PREmp Read Error" + std::to_string(code) + ", PRCheckPosting06", "PRCheckPosting06");
+            return false;
+        }
+        postEmployee();
+        return true;
+    }
+    return false;
+}
+
+// The ids of the employees, from id 1 up in key order; false (logged) when the walk fails.
+bool PRCheckRun::readEmployeeIds()
+{
+    employeeIdsRead_ = true;
+    data::Table<data::PREMP>& employees = run_.session.access<data::PREMP>();
+    employees.clear();
+    employees.rec().EmployeeID = 1;
+    int code = employees.set(data::PREMP::KeyEmployeeID);
+    while (code == 0 && (code = employees.tryNext()) == 0)
+        employeeIds_.push_back(employees.rec().EmployeeID);
+    if (code != data::ErrorCode::RecordNotAvailable && code != data::ErrorCode::RecordNotFound) {
+        logError(run_, "PREmp Read Error" + std::to_string(code) + ", PRCheckPosting06", "PRCheckPosting06");
         return false;
     }
-    nextEmployeeId_ = employees.rec().EmployeeID + 1;
-    postEmployee();
     return true;
 }
 
