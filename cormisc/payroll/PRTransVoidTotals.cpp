@@ -85,7 +85,7 @@ int addToReversalDeductFring(Queue<DeductFringEntry>& queue, std::uint16_t deduc
 } // namespace
 
 // Step 5: the voided check's quarter and year figures taken back (a check void only: the check
-// was paid, so the check posting raised them). The year row PRaddQTD writes is the employee's of
+// was paid, so the check posting raised them), over the reversing lines as they were written. The year row PRaddQTD writes is the employee's of
 // the reversed row, as a rule: it then takes the check's exemptions in the same write.
 std::uint8_t PaycheckReversal::periodTotals()
 {
@@ -101,6 +101,7 @@ std::uint8_t PaycheckReversal::periodTotals()
     data::PREMP::Record& employee = session_.rec<data::PREMP>();
     const bool ownYearRow = static_cast<std::int32_t>(employee.EmployeeID) == employeeId_;
     QtdCallerWork qtd;
+    qtd.checkLines = &reversingLines_;
     if (ownYearRow) {
         qtd.addToYear = addExemptions;
         qtd.yearWriteTag = "PRTransVoid60";
