@@ -222,9 +222,13 @@ void PRCheckRun::postCheck()
     check.FPPaid = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
     check.FPPAIDLABEL = globals.SELECTEDFPLABEL;
     check.Paid = 1;
-    if (const int code = checks.tryUpdate())
+    if (const int code = checks.tryUpdate()) {
         logError(run_, "PRTrans Write Error" + std::to_string(code) + ", PRCheckPosting11 Emp:" + employeeText,
                  "PRCheckPosting11");
+    } else {
+        // As written (decimals at their places): the register's row of the check.
+        handed_.paidChecks.push_back(check);
+    }
 
     values_.employeeRemainingPay = Decimal(values_.employeeRemainingPay) + Decimal(check.NETPAY);
     // The check's detail lines, read once for the period totals and for the lines' own step (the
