@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace corlane::cormisc::testing {
 namespace {
 
@@ -189,6 +191,32 @@ TEST(PRaddQTD, ANegatedCheckTakesTheFiguresBackAndTheBalancesRise)
         EXPECT_EQ(figure, Decimal(0));
     EXPECT_DOUBLE_EQ(company.session().rec<data::PREMP>().VACEARNED, 40);
     EXPECT_EQ(Decimal(company.session().rec<data::PREMP>().MTDFEDGROSS), Decimal(0));
+}
+
+// The employee has no year row before the first check: the first check adds it with its figures,
+// the second raises that same row.
+TEST(PRaddQTD, TheFirstCheckAddsTheYearRowWithItsFiguresAndTheNextRaisesIt)
+{
+    PeriodTotalsCompany company;
+    const auto yearRows = [&] {
+        std::vector<data::PRPRIOR::Record> rows;
+        for (const data::PRPRIOR::Record& row : company.allRows<data::PRPRIOR>())
+            if (row.EmployeeID == HourlyEmployee && row.EarningsYear == 2024)
+                rows.push_back(row);
+        return rows;
+    };
+    ASSERT_TRUE(yearRows().empty());
+    for (const char* gross : {"1000.00", "2000.00"}) {
+        SCOPED_TRACE(gross);
+        fillCheck(company, makeDate(8, 9, 2024));
+        EXPECT_EQ(PRaddQTD(*company.pay), 0);
+        const std::vector<data::PRPRIOR::Record> rows = yearRows();
+        ASSERT_EQ(rows.size(), 1U);
+        EXPECT_NE(rows.front().RecordID, 0);
+        EXPECT_EQ(Decimal(rows.front().Q3FEDGROSS), dec(gross));
+        EXPECT_EQ(Decimal(rows.front().YTDFEDGROSSUSER), dec(gross));
+    }
+    EXPECT_TRUE(company.logged("GrabPRPrior").empty());
 }
 
 struct NewMonthCase {
