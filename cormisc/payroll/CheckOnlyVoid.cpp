@@ -249,10 +249,12 @@ private:
             return;
         if (session_.rec<data::PRDED>().DirectDeposit != 0)
             queueDirectDepositTransfer(payroll_, voids_.VoidCheckingAccount.str(), deduction.Amount);
-        if (addToMonth(deduction))
-            SaveMonthToDate(payroll_);
+        const bool monthRow = addToMonth(deduction);
         session_.rec<data::PREMPD>().QTDMatch += Decimal(deduction.Match);
-        PREmpDupdateQTD(payroll_);
+        if (monthRow)
+            SaveMonthAndUpdateQTD(payroll_);
+        else
+            PREmpDupdateQTD(payroll_);
     }
 
     // The employee's deduction row in its buffer (added when missing) and the deduction's

@@ -354,18 +354,21 @@ void PRCheckRun::postDeduction()
     }
     if (!readEmployeeDeduction(dedNumber))
         return;
+    // The year row's month amount is stored with the deduction's quarter and year figures.
     const bool haveYear = readDeductionYear(dedNumber);
     if (haveYear) {
         payroll::PRPriorDMonth(payroll_);
         payroll_.DedMonthAmount += Decimal(deduction.Amount);
-        payroll::SaveMonthToDate(payroll_);
     }
     data::PREMPD::Record& row = session.rec<data::PREMPD>();
     row.QTDMatch = Decimal(row.QTDMatch) + Decimal(deduction.Match);
     row.MonthToDate = Decimal(0);
     if (definitions.rec().DirectDeposit != 0)
         depositDeduction();
-    payroll::PREmpDupdateQTD(payroll_);
+    if (haveYear)
+        payroll::SaveMonthAndUpdateQTD(payroll_);
+    else
+        payroll::PREmpDupdateQTD(payroll_);
 }
 
 // The employee's row of the deduction, added when the employee has none.
