@@ -20,6 +20,7 @@
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/HeldEmployeeTotals.h"
+#include "cormisc/payroll/PRaddQTD.h"
 #include "cormisc/payroll/PaycheckRecord.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/payroll/PeriodTotalRows.h"
@@ -59,16 +60,21 @@ public:
         if (haveEmployee)
             returnToPending();
         writeUnpaidRow();
+        // The check's detail lines, read once for the period totals and for their own step:
+        // nothing here writes a detail line.
+        const std::vector<data::PRDETAIL::Record> lines = detailLinesOf(transId);
         if (haveEmployee) {
-            PRaddQTD(payroll_);
+            QtdCallerWork qtd;
+            qtd.checkLines = &lines;
+            PRaddQTD(payroll_, qtd);
             session_.rec<data::PREMP>().CheckPending = 1;
         }
         // The lines lower the employee's wage base in its buffer, and nothing they do reads or
         // writes the employee: it is written once, after them. So are the employee's state and
         // locality totals they lower.
         HeldEmployeeTotals totals;
-        for (const std::uint32_t detailId : detailLinesOf(transId))
-            takeBackLine(detailId, haveEmployee, totals);
+        for (const data::PRDETAIL::Record& line : lines)
+            takeBackLine(line, haveEmployee, totals);
         totals.writeAll(run_);
         if (haveEmployee)
             writeEmployee(", PRLoopVoids08 - PRTR:EmployeeID" + std::to_string(employeeId_), "PRLoopVoids08");
@@ -140,27 +146,24 @@ private:
             logError(run_, "PREmp Write Error" + std::to_string(code) + rest, tag);
     }
 
-    std::vector<std::uint32_t> detailLinesOf(std::uint32_t transId)
+    std::vector<data::PRDETAIL::Record> detailLinesOf(std::uint32_t transId)
     {
-        std::vector<std::uint32_t> ids;
+        std::vector<data::PRDETAIL::Record> rows;
         data::Table<data::PRDETAIL>& lines = session_.access<data::PRDETAIL>();
         lines.clear();
         lines.rec().TransID = transId;
         if (lines.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0)
             while (lines.tryNext() == 0)
-                ids.push_back(lines.rec().DetailID);
-        return ids;
+                rows.push_back(lines.rec());
+        return rows;
     }
 
     // Step 5: one detail line taken out of the totals the check run added it to (the line
-    // itself is not written).
-    void takeBackLine(std::uint32_t detailId, bool haveEmployee, HeldEmployeeTotals& totals)
+    // itself is not written), worked on in the PRDETAIL buffer.
+    void takeBackLine(const data::PRDETAIL::Record& posted, bool haveEmployee, HeldEmployeeTotals& totals)
     {
         data::Table<data::PRDETAIL>& lines = session_.access<data::PRDETAIL>();
-        lines.clear();
-        lines.rec().DetailID = detailId;
-        if (lines.tryFetch(data::PRDETAIL::KeyDetailID) != 0)
-            return;
+        lines.rec() = posted;
         if (haveEmployee)
             lowerUnemploymentWageBase(payroll_, lines.rec(), "PRLoopVoids");
         ReversePRDetail(payroll_);
@@ -246,10 +249,12 @@ private:
             return;
         if (session_.rec<data::PRDED>().DirectDeposit != 0)
             queueDirectDepositTransfer(payroll_, voids_.VoidCheckingAccount.str(), deduction.Amount);
-        if (addToMonth(deduction))
-            SaveMonthToDate(payroll_);
+        const bool monthRow = addToMonth(deduction);
         session_.rec<data::PREMPD>().QTDMatch += Decimal(deduction.Match);
-        PREmpDupdateQTD(payroll_);
+        if (monthRow)
+            SaveMonthAndUpdateQTD(payroll_);
+        else
+            PREmpDupdateQTD(payroll_);
     }
 
     // The employee's deduction row in its buffer (added when missing) and the deduction's

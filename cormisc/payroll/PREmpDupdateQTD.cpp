@@ -10,10 +10,13 @@
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/HeldRows.h"
+#include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/payroll/PeriodTotalRows.h"
 #include "runtime/Strings.h"
 
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc::payroll {
 
@@ -21,8 +24,10 @@ namespace {
 
 class DeductionTotals {
 public:
-    explicit DeductionTotals(PayrollRun& payroll)
-        : payroll_(payroll), run_(payroll.run), deduction_(run_.session.rec<data::PRTDED>()),
+    // `monthInBuffer`: the PRPRIORD buffer holds the deduction's year row as stored but for its
+    // month amount, which DedMonthAmount gives (SaveMonthAndUpdateQTD).
+    explicit DeductionTotals(PayrollRun& payroll, bool monthInBuffer = false)
+        : payroll_(payroll), run_(payroll.run), monthInBuffer_(monthInBuffer), deduction_(run_.session.rec<data::PRTDED>()),
           definition_(run_.session.rec<data::PRDED>()),
           employee_(static_cast<std::int32_t>(run_.session.rec<data::PREMP>().EmployeeID)),
           quarter_(checkQuarter(payroll, run_.session.rec<data::PRTRANS>().CHECKDATE, "PREmpDupdateQTD"))
@@ -44,7 +49,13 @@ public:
             year.YearAmountUser += amount();
             year.YearMatch += match();
             year.YearMatchUser += match();
-            writeTotalRow<data::PRPRIORD>(run_, "PRPriorD", "PREmpDupdateQTD03");
+            if (const int code = run_.session.access<data::PRPRIORD>().tryUpdate()) {
+                if (monthInBuffer_)
+                    logError(run_, "PRPriorD Write Error" + std::to_string(code) + ", SaveMonthToDate01",
+                             "SaveMonthToDate01");
+                logError(run_, "PRPriorD Write Error" + std::to_string(code) + ", PREmpDupdateQTD03",
+                         "PREmpDupdateQTD03");
+            }
         }
         if (definition_.StateExempt == 1)
             state();
@@ -53,6 +64,24 @@ public:
     }
 
 private:
+    // The buffer's row is the deduction's year row of the employee: it takes the month amount,
+    // rounded as the write rounds it, in place of the read. Any other row is stored first.
+    bool yearRowInBuffer()
+    {
+        data::PRPRIORD::Record& year = run_.session.rec<data::PRPRIORD>();
+        if (year.EmployeeID != employee_ || Decimal(year.DEDNUMBER) != Decimal(deduction_.DedNumber) ||
+            year.EarningsYear != payroll_.PayrollYear) {
+            SaveMonthToDate(payroll_);
+            return false;
+        }
+        const int month = payroll_.PostingMonth;
+        if (month >= 1 && month <= 12)
+            year.MonthAmount[month - 1] = payroll_.DedMonthAmount.roundedTo(2);
+        static const std::vector<data::Column> decimals = decimalColumnsOf(data::PRPRIORD::def());
+        roundDecimalsAsWritten(decimals, &year);
+        return true;
+    }
+
     Decimal amount() const { return deduction_.Amount; }
     Decimal match() const { return deduction_.Match; }
 
@@ -60,7 +89,9 @@ private:
     // the check's quarter.
     bool deductionYear()
     {
-        const bool have = fetchOrAddRow<data::PRPRIORD>(
+        if (monthInBuffer_ && !yearRowInBuffer())
+            monthInBuffer_ = false;
+        const bool have = monthInBuffer_ || fetchOrAddRow<data::PRPRIORD>(
             run_, data::PRPRIORD::KeyEmployeeDedYear,
             [&](data::PRPRIORD::Record& year) {
                 year.EmployeeID = employee_;
@@ -141,6 +172,7 @@ private:
 
     PayrollRun& payroll_;
     PostingRun& run_;
+    bool monthInBuffer_;
     const data::PRTDED::Record deduction_;
     const data::PRDED::Record definition_;
     std::int32_t employee_;
@@ -152,6 +184,12 @@ private:
 std::uint8_t PREmpDupdateQTD(PayrollRun& payroll)
 {
     DeductionTotals(payroll).run();
+    return 0;
+}
+
+std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll)
+{
+    DeductionTotals(payroll, true).run();
     return 0;
 }
 

@@ -106,6 +106,7 @@ std::uint8_t PaycheckReversal::reverseLine(data::PRDETAIL::Record posted)
         logError(pay_.run, "PRDetail ADD Error" + std::to_string(code) + ", PRTransVoid06", "PRTransVoid06");
     } else {
         voids_.StoredDetailIDs.added(static_cast<std::int32_t>(line.DetailID));
+        reversingLines_.push_back(line);
         pay_.DetailWithholding.added(session_);
     }
     addDeductionOrAdjustment(line);

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corlane::data {
 class Session;
@@ -80,7 +81,7 @@ private:
     bool readDeductionDefinition(std::uint16_t number);
     void settleDirectDeposit(std::uint16_t number, const Decimal& amount, const Decimal& match);
     bool employeeDeduction(std::uint16_t number, bool defined);
-    std::uint8_t deductionMonth(const data::PRTDED::Record& reversing);
+    bool deductionMonth(const data::PRTDED::Record& reversing);
     void monthlyLimit(const data::PRTDED::Record& reversing);
 
     std::int32_t journalNo() const;
@@ -95,6 +96,9 @@ private:
     std::string hoursLabel_;
     std::string wagesWriteTag_; // the write-failure tag of the last line that lowered the wages; empty: none did
     HeldEmployeeTotals heldTotals_; // the employee's state and locality totals, over the lines
+    // The reversing detail lines as they were written, in the order added: the lines of the
+    // reversing row, which the period totals add up (nothing writes them in between).
+    std::vector<data::PRDETAIL::Record> reversingLines_;
     Decimal lineHours_;
 };
 

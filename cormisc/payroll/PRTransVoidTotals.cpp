@@ -85,7 +85,7 @@ int addToReversalDeductFring(Queue<DeductFringEntry>& queue, std::uint16_t deduc
 } // namespace
 
 // Step 5: the voided check's quarter and year figures taken back (a check void only: the check
-// was paid, so the check posting raised them). The year row PRaddQTD writes is the employee's of
+// was paid, so the check posting raised them), over the reversing lines as they were written. The year row PRaddQTD writes is the employee's of
 // the reversed row, as a rule: it then takes the check's exemptions in the same write.
 std::uint8_t PaycheckReversal::periodTotals()
 {
@@ -101,6 +101,7 @@ std::uint8_t PaycheckReversal::periodTotals()
     data::PREMP::Record& employee = session_.rec<data::PREMP>();
     const bool ownYearRow = static_cast<std::int32_t>(employee.EmployeeID) == employeeId_;
     QtdCallerWork qtd;
+    qtd.checkLines = &reversingLines_;
     if (ownYearRow) {
         qtd.addToYear = addExemptions;
         qtd.yearWriteTag = "PRTransVoid60";
@@ -272,11 +273,10 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
     if (defined && session_.rec<data::PRDED>().BalanceDeduction != 0)
         own.Limit = Decimal(own.Limit) - Decimal(reversing.Amount);
     if (VoidKinds::isCheckVoid(pay_.VoidKind)) {
-        if (const std::uint8_t stop = deductionMonth(reversing))
-            return stop;
+        const bool monthRow = deductionMonth(reversing);
         own.QTDMatch = Decimal(own.QTDMatch) + Decimal(reversing.Match);
         session_.rec<data::PRTDED>() = reversing;
-        if (const std::uint8_t stop = PREmpDupdateQTD(pay_))
+        if (const std::uint8_t stop = monthRow ? SaveMonthAndUpdateQTD(pay_) : PREmpDupdateQTD(pay_))
             return stop;
     } else {
         own.PendingAmount1 = Decimal(own.PendingAmount1) + Decimal(reversing.Amount);
@@ -356,8 +356,10 @@ bool PaycheckReversal::employeeDeduction(std::uint16_t number, bool defined)
     return true;
 }
 
-// The month's amount of the deduction's year row falls by the voided amount.
-std::uint8_t PaycheckReversal::deductionMonth(const data::PRTDED::Record& reversing)
+// The month's amount of the deduction's year row falls by the voided amount; true when the row
+// is in the PRPRIORD buffer with that amount in DedMonthAmount, for the deduction totals to
+// store with their own figures.
+bool PaycheckReversal::deductionMonth(const data::PRTDED::Record& reversing)
 {
     const bool have = fetchOrAddRow<data::PRPRIORD>(
         pay_.run, data::PRPRIORD::KeyEmployeeDedYear,
@@ -369,11 +371,10 @@ std::uint8_t PaycheckReversal::deductionMonth(const data::PRTDED::Record& revers
         {"Error AutoIncrementing PRPriorD, PRTransVoid56.1", "PRTransVoid56.1",
          "Error Inserting PRPriorD record, PRTransVoid56.2", "PRTransVoid56.2"});
     if (!have)
-        return 0;
-    if (const std::uint8_t stop = PRPriorDMonth(pay_))
-        return stop;
+        return false;
+    PRPriorDMonth(pay_);
     pay_.DedMonthAmount += Decimal(reversing.Amount);
-    return SaveMonthToDate(pay_);
+    return true;
 }
 
 // A deduction with a most per fiscal period: the period's amount falls by the voided amount; a

@@ -5,7 +5,6 @@
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/GrabPRPrior.h"
 #include "cormisc/payroll/PRaddQTD.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/PeriodTotalRows.h"
@@ -135,6 +134,52 @@ void takeCheckTimeOff(double& balance, const std::string& unit, const Decimal& p
     balance -= (clip(unit) == "D" ? pay : hours).toDouble();
 }
 
+// The employee's year row of the payroll year in the PRPRIOR buffer, as GrabPRPrior gives it,
+// except that a missing row is not added empty: the buffer holds the new row, numbered, and the
+// answer is true, so that the row is added once with the check's figures in it. A row that
+// cannot be numbered is logged as GrabPRPrior logs it.
+bool yearRowOrNew(PayrollRun& payroll)
+{
+    PostingRun& run = payroll.run;
+    if (payroll.StoredPrior.restore(run.session, payroll.CurrentEmployeeID, payroll.PayrollYear))
+        return false;
+    data::Table<data::PRPRIOR>& priors = run.session.access<data::PRPRIOR>();
+    const auto keys = [&](data::PRPRIOR::Record& prior) {
+        prior.EmployeeID = payroll.CurrentEmployeeID;
+        prior.EarningsYear = payroll.PayrollYear;
+    };
+    keys(priors.rec());
+    if (priors.tryFetch(data::PRPRIOR::KeyEmployeeYear) == 0) {
+        payroll.StoredPrior.note(run.session);
+        return false;
+    }
+    priors.clear();
+    keys(priors.rec());
+    if (priors.tryPrimeAutoInc() != 0) {
+        logError(run, "Error AutoIncrementing PRPrior, GrabPRPrior01 - EmpID=" + std::to_string(payroll.CurrentEmployeeID),
+                 "GrabPRPrior01");
+        return false;
+    }
+    return true;
+}
+
+// When the new year row with its figures could not be added: the row is added empty and raised
+// by a write of its own, each failure logged, as when GrabPRPrior adds it.
+template <class AddFigures>
+void addEmptyYearRowThenRaise(PayrollRun& payroll, AddFigures addFigures)
+{
+    data::Table<data::PRPRIOR>& priors = payroll.run.session.access<data::PRPRIOR>();
+    const std::string employee = std::to_string(payroll.CurrentEmployeeID);
+    priors.clear();
+    priors.rec().EmployeeID = payroll.CurrentEmployeeID;
+    priors.rec().EarningsYear = payroll.PayrollYear;
+    if (priors.tryPrimeAutoInc() != 0)
+        logError(payroll.run, "Error AutoIncrementing PRPrior, GrabPRPrior01 - EmpID=" + employee, "GrabPRPrior01");
+    else if (priors.tryInsert() != 0)
+        logError(payroll.run, "Error Inserting PRPrior record, GrabPRPrior02 - EmpID=" + employee, "GrabPRPrior02");
+    addFigures(priors.rec());
+}
+
 std::uint8_t addQtd(PayrollRun& payroll, QtdCheckLines lines, const QtdCallerWork* caller)
 {
     data::Session& session = payroll.run.session;
@@ -155,14 +200,21 @@ std::uint8_t addQtd(PayrollRun& payroll, QtdCheckLines lines, const QtdCallerWor
     addCheckToMonth(employee, check, employee.MTDFiscalPeriod == payroll.run.globals().SELECTEDFISCALPERIOD);
 
     payroll.CurrentEmployeeID = static_cast<std::int32_t>(employee.EmployeeID);
-    if (const std::uint8_t stop = GrabPRPrior(payroll))
-        return stop;
+    const bool newYearRow = yearRowOrNew(payroll);
     data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
     const int quarter = checkQuarter(payroll, check.CHECKDATE, "PRaddQTD");
-    addToQuarterAndYearFigures(priors.rec(), check, quarter, lines);
-    if (caller != nullptr && caller->addToYear)
-        caller->addToYear(priors.rec());
-    if (const int code = priors.tryUpdate()) {
+    const auto addFigures = [&](data::PRPRIOR::Record& year) {
+        addToQuarterAndYearFigures(year, check, quarter, lines);
+        if (caller != nullptr && caller->addToYear)
+            caller->addToYear(year);
+    };
+    addFigures(priors.rec());
+    // A new year row is added once, with the check's figures; the row it gives is the one an
+    // empty row raised by a write gives.
+    const bool added = newYearRow && priors.tryInsert() == 0;
+    if (newYearRow && !added)
+        addEmptyYearRowThenRaise(payroll, addFigures);
+    if (const int code = added ? 0 : priors.tryUpdate()) {
         logError(payroll.run, "PRPrior Write Error" + std::to_string(code) + ", PRaddQTD02", "PRaddQTD02");
         if (caller != nullptr && !caller->yearWriteTag.empty())
             logError(payroll.run, "PRPrior Write Error" + std::to_string(code) + ", " + caller->yearWriteTag,

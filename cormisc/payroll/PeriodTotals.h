@@ -40,4 +40,11 @@ std::uint8_t ReversePRDetail(PayrollRun& payroll);
 // the employee has no row for raises the check's unplaced state or local deductions instead.
 std::uint8_t PREmpDupdateQTD(PayrollRun& payroll);
 
+// SaveMonthToDate followed by PREmpDupdateQTD, for a caller whose deduction year row is in the
+// PRPRIORD buffer with its month amount (DedMonthAmount) still to store: when the row is the
+// one PREmpDupdateQTD raises, it is written once with the month amount and the quarter and year
+// figures, where the two routines wrote it twice; a failed write is logged as each of them logs
+// it. Any other row is stored by SaveMonthToDate first, as before.
+std::uint8_t SaveMonthAndUpdateQTD(PayrollRun& payroll);
+
 } // namespace corlane::cormisc::payroll

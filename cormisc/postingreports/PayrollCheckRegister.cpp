@@ -94,12 +94,20 @@ public:
         data::Table<data::PRTRANS>& paychecks = session_.access<data::PRTRANS>();
         if (paychecks.tryOpen() != 0)
             return;
-        paychecks.clear();
-        paychecks.rec().PaidJournalNo = static_cast<std::int32_t>(journal);
-        int code = paychecks.setPrefix(data::PRTRANS::KeyPaidJournalNo, 1);
-        // A read error ends the journal's checks as their end does.
-        while (code == 0 && (code = paychecks.tryNext()) == 0)
-            rows_.push_back(paychecks.rec());
+        if (handed_ != nullptr && handed_->paidJournal == journal && journal != 0) {
+            // The journal's paychecks as the run paid them, in the journal key's order.
+            rows_ = handed_->paidChecks;
+            std::sort(rows_.begin(), rows_.end(), [](const data::PRTRANS::Record& a, const data::PRTRANS::Record& b) {
+                return a.TransID < b.TransID;
+            });
+        } else {
+            paychecks.clear();
+            paychecks.rec().PaidJournalNo = static_cast<std::int32_t>(journal);
+            int code = paychecks.setPrefix(data::PRTRANS::KeyPaidJournalNo, 1);
+            // A read error ends the journal's checks as their end does.
+            while (code == 0 && (code = paychecks.tryNext()) == 0)
+                rows_.push_back(paychecks.rec());
+        }
         for (const data::PRTRANS::Record& row : rows_) {
             RegisterCheck& check = gatherRegisterCheck(row);
             gatherEmployeeLiabilities(row, check);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace corlane::cormisc::testing {
 namespace {
 
@@ -17,6 +19,7 @@ using payroll::ClearMTDfields;
 using payroll::PRaddQTD;
 using payroll::PREmpDupdateQTD;
 using payroll::PRPriorDMonth;
+using payroll::SaveMonthAndUpdateQTD;
 using payroll::SaveMonthToDate;
 
 data::PRTRANS::Record& fillCheck(PeriodTotalsCompany& company, Date checkDate)
@@ -191,6 +194,32 @@ TEST(PRaddQTD, ANegatedCheckTakesTheFiguresBackAndTheBalancesRise)
     EXPECT_EQ(Decimal(company.session().rec<data::PREMP>().MTDFEDGROSS), Decimal(0));
 }
 
+// The employee has no year row before the first check: the first check adds it with its figures,
+// the second raises that same row.
+TEST(PRaddQTD, TheFirstCheckAddsTheYearRowWithItsFiguresAndTheNextRaisesIt)
+{
+    PeriodTotalsCompany company;
+    const auto yearRows = [&] {
+        std::vector<data::PRPRIOR::Record> rows;
+        for (const data::PRPRIOR::Record& row : company.allRows<data::PRPRIOR>())
+            if (row.EmployeeID == HourlyEmployee && row.EarningsYear == 2024)
+                rows.push_back(row);
+        return rows;
+    };
+    ASSERT_TRUE(yearRows().empty());
+    for (const char* gross : {"1000.00", "2000.00"}) {
+        SCOPED_TRACE(gross);
+        fillCheck(company, makeDate(8, 9, 2024));
+        EXPECT_EQ(PRaddQTD(*company.pay), 0);
+        const std::vector<data::PRPRIOR::Record> rows = yearRows();
+        ASSERT_EQ(rows.size(), 1U);
+        EXPECT_NE(rows.front().RecordID, 0);
+        EXPECT_EQ(Decimal(rows.front().Q3FEDGROSS), dec(gross));
+        EXPECT_EQ(Decimal(rows.front().YTDFEDGROSSUSER), dec(gross));
+    }
+    EXPECT_TRUE(company.logged("GrabPRPrior").empty());
+}
+
 struct NewMonthCase {
     const char* name;
     std::uint16_t employeePeriod;
@@ -346,6 +375,52 @@ TEST(PREmpDupdateQTD, TheDeductionGoesToItsQuarterAndYearAndPendingAmountsEndOut
             }
         // Union dues count in no state or local figure.
         EXPECT_FALSE(company.stateYear("CA").has_value());
+    }
+}
+
+// The month amount of a year row in the PRPRIORD buffer is stored with the deduction's quarter
+// and year figures: on the deduction's own row both land on it in one write; the row of another
+// deduction keeps its month amount, and the deduction's own row takes the figures.
+TEST(SaveMonthAndUpdateQTD, TheMonthAmountIsStoredWithTheQuarterAndYearFigures)
+{
+    for (const std::uint16_t inBuffer : {UnionDues, Retirement401K}) {
+        SCOPED_TRACE(inBuffer);
+        PeriodTotalsCompany company;
+        company.setCheck(makeDate(8, 2, 2024), "1000.00");
+        data::Table<data::PRPRIORD>& years = company.session().access<data::PRPRIORD>();
+        for (const std::uint16_t number : {UnionDues, Retirement401K}) {
+            years.clear();
+            ASSERT_EQ(years.tryPrimeAutoInc(), 0);
+            years.rec().EmployeeID = HourlyEmployee;
+            years.rec().DEDNUMBER = Decimal(number);
+            years.rec().EarningsYear = 2024;
+            years.rec().MonthAmount[7] = dec("10.00");
+            years.rec().Q3Amount = dec("10.00");
+            ASSERT_EQ(years.tryInsert(), 0);
+        }
+        years.clear();
+        years.rec().EmployeeID = HourlyEmployee;
+        years.rec().DEDNUMBER = Decimal(inBuffer);
+        years.rec().EarningsYear = 2024;
+        ASSERT_EQ(years.tryFetch(data::PRPRIORD::KeyEmployeeDedYear), 0);
+        company.pay->PostingMonth = 8;
+        ASSERT_EQ(PRPriorDMonth(*company.pay), 0);
+        company.pay->DedMonthAmount += dec("22.505");
+        setDeductionLine(company, UnionDues, "22.50", "2.25", "CA", "");
+
+        EXPECT_EQ(SaveMonthAndUpdateQTD(*company.pay), 0);
+
+        const auto buffered = deductionYear(company, inBuffer);
+        ASSERT_TRUE(buffered.has_value());
+        EXPECT_EQ(Decimal(buffered->MonthAmount[7]), dec("32.51"));
+        const auto dues = deductionYear(company, UnionDues);
+        ASSERT_TRUE(dues.has_value());
+        EXPECT_EQ(Decimal(dues->Q3Amount), dec("32.50"));
+        EXPECT_EQ(Decimal(dues->YearMatch), dec("2.25"));
+        if (inBuffer != UnionDues) {
+            EXPECT_EQ(Decimal(dues->MonthAmount[7]), dec("10.00"));
+        }
+        EXPECT_TRUE(company.logged("PRPriorD").empty());
     }
 }
 

@@ -194,8 +194,9 @@ TEST_F(PrintPRCkRegisterPostTest, DeductionColumnsAreTheRunsWithholdingsThenDedu
 }
 
 // A check run hands the register the names and detail-line withholdings it has read of some
-// checks: the register prints each check from its own handed rows, and reads those of a check
-// it was not handed, so that the pages are those of a register that reads everything.
+// checks, and the paid rows of its journal: the register prints each check from its own handed
+// rows, in the journal's order, and reads those of a check it was not handed, so that the pages
+// are those of a register that reads everything.
 TEST_F(PrintPRCkRegisterPostTest, WhatACheckRunHandsOverPrintsAsTheRowsOnFileDo)
 {
     company.addPaycheck(1, 7, "601", "500.00");
@@ -205,7 +206,11 @@ TEST_F(PrintPRCkRegisterPostTest, WhatACheckRunHandsOverPrintsAsTheRowsOnFileDo)
     company.addWithholdings(2, 8, "0", "0", "0.75", "0", "1.00");
     company.addPaycheck(3, 9, "603", "300.00");
     company.addWithholdings(3, 9, "2.00", "0", "0", "0.50", "0");
-    const std::vector<const char*> controls{"PRE:FULLNAME", "DEDWK1", "DEDWK2", "DEDWK3", "DEDWK4", "CQ:NETWK"};
+    // A second row of check 601, dated otherwise: the entry takes the date of the journal's first.
+    company.paycheck(4, 7, "601", "20.00").CHECKDATE = makeDate(11, 9, 2024);
+    company.insertCheck();
+    const std::vector<const char*> controls{"PRE:FULLNAME", "DEDWK1", "DEDWK2", "DEDWK3", "DEDWK4", "CQ:NETWK",
+                                            "CQ:CHECKDATE"};
 
     ASSERT_TRUE(static_cast<bool>(print()));
     std::vector<Texts> read;
@@ -221,11 +226,21 @@ TEST_F(PrintPRCkRegisterPostTest, WhatACheckRunHandsOverPrintsAsTheRowsOnFileDo)
     for (const std::uint32_t check : {1u, 2u})
         for (const data::PRDETAIL::Record& line : checkDetails(company.session(), check))
             handed.withholdings[check].push_back(payrollLineWithholdings(line));
+    // The paid rows in the order a run pays them, which need not be the journal's key order.
+    handed.paidJournal = PaidJournal;
+    data::Table<data::PRTRANS>& paychecks = company.session().access<data::PRTRANS>();
+    for (const std::uint32_t check : {4u, 3u, 1u, 2u}) {
+        paychecks.clear();
+        paychecks.rec().TransID = check;
+        ASSERT_EQ(paychecks.tryFetch(data::PRTRANS::KeyTransID), 0);
+        handed.paidChecks.push_back(paychecks.rec());
+    }
     output = RecordingReportOutput();
     ASSERT_TRUE(static_cast<bool>(PrintPRCkRegisterPost(company.session(), &output, PaidJournal, nullptr, &handed)));
 
     EXPECT_EQ(read.at(0), (Texts{"Ana Moreno", "Ben Ortiz", "Cy Park"}));
     EXPECT_EQ(read.at(1), (Texts{"5.50", "0.00", "2.00"}));
+    EXPECT_EQ(read.at(6).at(0), "11/08/24");
     for (std::size_t at = 0; at < controls.size(); ++at)
         EXPECT_EQ(column("DETAIL", controls[at]), read.at(at)) << controls[at];
     EXPECT_EQ(headings(), readHeadings);

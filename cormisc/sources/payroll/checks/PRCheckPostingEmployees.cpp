@@ -70,22 +70,44 @@ std::vector<Id> prCheckRowIds(Table& table, int key, const Value& value, SetValu
 
 } // namespace
 
-// One step: the next employee in id order; false when none is left.
+// One step: the next employee in id order; false when none is left. The ids are read in one walk
+// at the first step (the run adds and removes no employee), and each employee is fetched by its
+// id when its turn comes, so that it holds what the steps before wrote.
 bool PRCheckRun::postNextEmployee()
 {
     data::Table<data::PREMP>& employees = run_.session.access<data::PREMP>();
-    employees.clear();
-    employees.rec().EmployeeID = nextEmployeeId_;
-    int code = employees.set(data::PREMP::KeyEmployeeID);
-    if (code == 0)
-        code = employees.tryNext();
-    if (code != 0) {
-        if (code != data::ErrorCode::RecordNotAvailable && code != data::ErrorCode::RecordNotFound)
+    if (!employeeIdsRead_ && !readEmployeeIds())
+        return false;
+    while (nextEmployee_ < employeeIds_.size()) {
+        employees.clear();
+        employees.rec().EmployeeID = employeeIds_[nextEmployee_++];
+        const int code = employees.tryFetch(data::PREMP::KeyEmployeeID);
+        if (code == data::ErrorCode::RecordNotFound)
+            continue;
+        if (code != 0) {
             logError(run_, "PREmp Read Error" + std::to_string(code) + ", PRCheckPosting06", "PRCheckPosting06");
+            return false;
+        }
+        postEmployee();
+        return true;
+    }
+    return false;
+}
+
+// The ids of the employees, from id 1 up in key order; false (logged) when the walk fails.
+bool PRCheckRun::readEmployeeIds()
+{
+    employeeIdsRead_ = true;
+    data::Table<data::PREMP>& employees = run_.session.access<data::PREMP>();
+    employees.clear();
+    employees.rec().EmployeeID = 1;
+    int code = employees.set(data::PREMP::KeyEmployeeID);
+    while (code == 0 && (code = employees.tryNext()) == 0)
+        employeeIds_.push_back(employees.rec().EmployeeID);
+    if (code != data::ErrorCode::RecordNotAvailable && code != data::ErrorCode::RecordNotFound) {
+        logError(run_, "PREmp Read Error" + std::to_string(code) + ", PRCheckPosting06", "PRCheckPosting06");
         return false;
     }
-    nextEmployeeId_ = employees.rec().EmployeeID + 1;
-    postEmployee();
     return true;
 }
 
@@ -200,9 +222,13 @@ void PRCheckRun::postCheck()
     check.FPPaid = static_cast<std::uint16_t>(globals.SELECTEDFISCALPERIOD);
     check.FPPAIDLABEL = globals.SELECTEDFPLABEL;
     check.Paid = 1;
-    if (const int code = checks.tryUpdate())
+    if (const int code = checks.tryUpdate()) {
         logError(run_, "PRTrans Write Error" + std::to_string(code) + ", PRCheckPosting11 Emp:" + employeeText,
                  "PRCheckPosting11");
+    } else {
+        // As written (decimals at their places): the register's row of the check.
+        handed_.paidChecks.push_back(check);
+    }
 
     values_.employeeRemainingPay = Decimal(values_.employeeRemainingPay) + Decimal(check.NETPAY);
     // The check's detail lines, read once for the period totals and for the lines' own step (the
@@ -328,18 +354,21 @@ void PRCheckRun::postDeduction()
     }
     if (!readEmployeeDeduction(dedNumber))
         return;
+    // The year row's month amount is stored with the deduction's quarter and year figures.
     const bool haveYear = readDeductionYear(dedNumber);
     if (haveYear) {
         payroll::PRPriorDMonth(payroll_);
         payroll_.DedMonthAmount += Decimal(deduction.Amount);
-        payroll::SaveMonthToDate(payroll_);
     }
     data::PREMPD::Record& row = session.rec<data::PREMPD>();
     row.QTDMatch = Decimal(row.QTDMatch) + Decimal(deduction.Match);
     row.MonthToDate = Decimal(0);
     if (definitions.rec().DirectDeposit != 0)
         depositDeduction();
-    payroll::PREmpDupdateQTD(payroll_);
+    if (haveYear)
+        payroll::SaveMonthAndUpdateQTD(payroll_);
+    else
+        payroll::PREmpDupdateQTD(payroll_);
 }
 
 // The employee's row of the deduction, added when the employee has none.

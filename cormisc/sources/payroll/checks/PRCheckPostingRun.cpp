@@ -255,6 +255,7 @@ bool PRCheckRun::startJournal()
     lineNo_ = 0;
     run_.JournalNo = Decimal(journalNo_);
     run_.JournalLineNo = Decimal(0);
+    handed_.paidJournal = journalNo_;
     PrimeGLTrans(run_);
     run_.session.rec<data::SYSTEMS>().LastJournalNo = static_cast<std::uint32_t>(journalNo_);
     run_.JournalList = std::to_string(journalNo_);
