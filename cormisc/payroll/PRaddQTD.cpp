@@ -141,7 +141,7 @@ void takeCheckTimeOff(double& balance, const std::string& unit, const Decimal& p
 bool yearRowOrNew(PayrollRun& payroll)
 {
     PostingRun& run = payroll.run;
-    if (payroll.StoredPrior.restore(run.session, payroll.CurrentEmployeeID, payroll.PayrollYear))
+    if (payroll.StoredPrior.restore(payroll, payroll.CurrentEmployeeID, payroll.PayrollYear))
         return false;
     data::Table<data::PRPRIOR>& priors = run.session.access<data::PRPRIOR>();
     const auto keys = [&](data::PRPRIOR::Record& prior) {
