@@ -62,15 +62,13 @@ void addTaxStateTotals(PayrollRun& payroll)
         if (payroll.LocalityAllowsState == 1)
             addToReal(session.rec<data::PREMPS>().CheckGross, payroll.line.LineGross);
     }
-    data::Table<data::PRSTATE>& states = session.access<data::PRSTATE>();
-    states.rec().StateID = line.State;
-    const int stateRead = states.tryFetch(data::PRSTATE::KeyStateID);
+    const int stateRead = readStateRow(payroll, line.State);
     if (stateRead != 0) {
         logError(payroll.run,
                  "PRState Read Error" + std::to_string(stateRead) + ", PRdetail20 - Emp#" + employeeText(payroll) +
                      " can't find State ID: " + line.State.str(),
                  "PRdetail20");
-        states.adoptRow(0); // the rewrite below must not write this state over the one read before
+        session.access<data::PRSTATE>().adoptRow(0); // the rewrite below must not write this state over the one read before
     }
     FindOrMakeStateYear(payroll, line.State.clip(), {"PRdetail45.1", "PRdetail45.2"});
     if (inPassTwo(payroll))
