@@ -26,14 +26,20 @@ LineHourKinds hoursOfLine(const data::PRTIMDET::Record& line)
     return LineHourKinds{line.RegHours, line.OvtHours, line.PremiumHours};
 }
 
+// The line's hours split as given. A line whose hours the split leaves as they stand (the most
+// of them: every line under the limit) is not written again, which would store the same row.
 void rewriteLineHours(PayrollRun& payroll, const LineHourKinds& hours, const char* tag)
 {
     data::Table<data::PRTIMDET>& lines = payroll.run.session.access<data::PRTIMDET>();
     data::PRTIMDET::Record& line = lines.rec();
     const LineHourKinds before = hoursOfLine(line);
-    line.RegHours = toCents(hours.regular);
-    line.OvtHours = toCents(hours.overtime);
-    line.PremiumHours = toCents(hours.premium);
+    const LineHourKinds split{toCents(hours.regular), toCents(hours.overtime), toCents(hours.premium)};
+    if (split.regular == before.regular && split.overtime == before.overtime && split.premium == before.premium &&
+        lines.rowId() != 0)
+        return;
+    line.RegHours = split.regular;
+    line.OvtHours = split.overtime;
+    line.PremiumHours = split.premium;
     if (lines.tryUpdate() != 0) {
         logError(payroll.run, lastErrorText(payroll) + " PRTimDet Write Error, " + tag, tag);
         line.RegHours = before.regular;
