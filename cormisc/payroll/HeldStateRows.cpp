@@ -26,6 +26,7 @@ void writeRaisedRows(PayrollRun& payroll, HeldRows<T>& rows, std::string_view wh
 void HeldStateRows::writeAll(PayrollRun& payroll)
 {
     writeRaisedRows(payroll, employeeStates_, ": PREmpS Write Error");
+    writeRaisedRows(payroll, employeeLocalities_, ": PREmpL Write Error");
     writeRaisedRows(payroll, states_, ": PRState Write Error");
     writeRaisedRows(payroll, stateYears_, ": PRPriorS Write Error");
     writeRaisedRows(payroll, compensationCodes_, ": PRStWC Write Error");

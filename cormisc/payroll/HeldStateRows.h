@@ -1,9 +1,9 @@
 #pragma once
-// The state rows the lines of one timesheet read and raise, held from their first read until the
-// computation leaves the timesheet (HeldRows): the employee's state rows (PREMPS), the states
-// (PRSTATE), the employee's state-year rows (PRPRIORS) and the states' compensation codes
-// (PRSTWC). Every line of a check reads the rows of its few states again and rewrote them, in
-// both passes, while only the last write of each stays.
+// The state and locality rows the lines of one timesheet read and raise, held from their first
+// read until the computation leaves the timesheet (HeldRows): the employee's state and locality
+// rows (PREMPS, PREMPL), the states (PRSTATE), the employee's state-year rows (PRPRIORS) and the
+// states' compensation codes (PRSTWC). Every line of a check reads the rows of its few states and
+// localities again and rewrote them, in both passes, while only the last write of each stays.
 //
 // The rows are read into the tables' buffers from the held copies, and a rewrite of a held row
 // raises the held copy (its decimals rounded as a write rounds them) instead of writing it. The
@@ -12,6 +12,7 @@
 // line steps that read these rows by other means only read fields the lines never raise (a
 // state's flags and rates), and read them from the store.
 
+#include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRSTATE.h"
@@ -42,6 +43,8 @@ public:
             return nullptr;
         if constexpr (std::is_same_v<T, data::PREMPS>)
             return &employeeStates_;
+        else if constexpr (std::is_same_v<T, data::PREMPL>)
+            return &employeeLocalities_;
         else if constexpr (std::is_same_v<T, data::PRSTATE>)
             return &states_;
         else if constexpr (std::is_same_v<T, data::PRPRIORS>)
@@ -55,6 +58,7 @@ public:
 private:
     bool holding_ = false;
     HeldRows<data::PREMPS> employeeStates_{data::PREMPS::KeyEmployeeState};
+    HeldRows<data::PREMPL> employeeLocalities_{data::PREMPL::KeyEmployeeLocality};
     HeldRows<data::PRSTATE> states_{data::PRSTATE::KeyStateID};
     HeldRows<data::PRPRIORS> stateYears_{data::PRPRIORS::KeyEmployeeStateYear};
     HeldRows<data::PRSTWC> compensationCodes_{data::PRSTWC::KeyStateWCID};

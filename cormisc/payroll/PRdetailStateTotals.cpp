@@ -110,9 +110,13 @@ void addSecondLocalityTotals(PayrollRun& payroll)
         rewriteEmployeeRow<data::PREMPL>(payroll, ": PREmpL Write Error", "PRdetail24");
     if (!line.Locality2.empty() && !isExempt(payroll, ExemptPosition::Local)) {
         data::Table<data::PREMPL>& localities = session.access<data::PREMPL>();
-        localities.rec().EmployeeID = static_cast<std::int32_t>(session.rec<data::PREMP>().EmployeeID);
+        const std::int32_t employee = static_cast<std::int32_t>(session.rec<data::PREMP>().EmployeeID);
+        localities.rec().EmployeeID = employee;
         localities.rec().LOCALITYID = line.Locality2;
-        if (localities.tryFetch(data::PREMPL::KeyEmployeeLocality) == 0) {
+        const auto isSecondLocality = [&](const data::PREMPL::Record& row) {
+            return row.EmployeeID == employee && row.LOCALITYID == line.Locality2;
+        };
+        if (readEmployeeRow<data::PREMPL>(payroll, data::PREMPL::KeyEmployeeLocality, isSecondLocality) == 0) {
             data::PREMPL::Record& second = localities.rec();
             if (line.RecordType == LineKind::NontaxableOtherPay) {
                 addToReal(second.CheckNontaxablePay, line.Amount);

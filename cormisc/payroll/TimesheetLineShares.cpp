@@ -179,9 +179,14 @@ void TimesheetLineDistribution::localShares(const std::string& locality, bool se
     data::Table<data::PREMPL>& localities = session_.access<data::PREMPL>();
     data::PREMPL::Record& row = localities.rec();
     localities.clear();
-    row.EmployeeID = static_cast<std::int32_t>(session_.rec<data::PRTIMHD>().EmployeeID);
+    const std::int32_t employee = static_cast<std::int32_t>(session_.rec<data::PRTIMHD>().EmployeeID);
+    row.EmployeeID = employee;
     row.LOCALITYID = locality;
-    if (localities.tryFetch(data::PREMPL::KeyEmployeeLocality) != 0 || Decimal(row.CheckTaxLeft).isZero())
+    const auto isLineLocality = [&](const data::PREMPL::Record& held) {
+        return held.EmployeeID == employee && held.LOCALITYID == locality;
+    };
+    if (readEmployeeRow<data::PREMPL>(pay_, data::PREMPL::KeyEmployeeLocality, isLineLocality) != 0 ||
+        Decimal(row.CheckTaxLeft).isZero())
         return;
     data::PRDETAIL::Record& detail = session_.rec<data::PRDETAIL>();
     const Decimal gross = line_.LineGross;
@@ -202,8 +207,10 @@ void TimesheetLineDistribution::localShares(const std::string& locality, bool se
     }
     row.CheckTaxLeft = Decimal(row.CheckTaxLeft) - tax;
     row.CheckGrossLeft = Decimal(row.CheckGrossLeft) - gross;
+    const char* tag = second ? "PRdetail2.06" : "PRdetail2.04";
+    if (raiseHeldRow<data::PREMPL>(pay_, tag))
+        return;
     if (const int code = localities.tryUpdate()) {
-        const char* tag = second ? "PRdetail2.06" : "PRdetail2.04";
         logError(pay_.run, employeeText() + ": PREmpL Write Error" + std::to_string(code) + ", " + tag, tag);
     }
 }
