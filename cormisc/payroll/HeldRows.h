@@ -166,8 +166,12 @@ public:
         for (const Held& held : rows_) {
             if (!held.raisedSinceRead)
                 continue;
-            table.rec() = held.row;
-            int code = table.tryFetch(key_);
+            // The table's current row is read again only when it is another row.
+            int code = 0;
+            if (table.rowId() != held.rowId) {
+                table.rec() = held.row;
+                code = table.tryFetch(key_);
+            }
             if (code == 0) {
                 table.rec() = held.row;
                 code = table.tryUpdate();
@@ -177,7 +181,8 @@ public:
         }
         const Held* current = heldAt(rowId);
         table.rec() = current != nullptr ? current->row : buffer;
-        table.adoptRow(rowId);
+        if (table.rowId() != rowId)
+            table.adoptRow(rowId);
         rows_.clear();
         for (const auto& [code, writeTag] : failures)
             failed(code, writeTag);
@@ -203,10 +208,13 @@ private:
         return nullptr;
     }
 
+    // The held row into the buffer as the current row; when it is the current row already, the
+    // table keeps what it knows of the row as stored, so that a write sends only what changed.
     static void loadInto(data::Table<T>& table, const Held& held)
     {
         table.rec() = held.row;
-        table.adoptRow(held.rowId);
+        if (table.rowId() != held.rowId)
+            table.adoptRow(held.rowId);
     }
 
     static const std::vector<data::Column>& decimals()
