@@ -33,7 +33,8 @@ void readChargeState(PayrollRun& payroll, const FixedText& state, const char* ta
     if (const int code = readStateRow(payroll, state)) {
         logError(payroll.run, "Emp#" + employeeText(payroll) + ": PRState Read Error" + std::to_string(code) + ", " + tag,
                  tag);
-        payroll.run.session.access<data::PRSTATE>().adoptRow(0); // the rewrite that follows must not write over the state read before
+        // The rewrite that follows must not write over the state read before.
+        payroll.run.session.access<data::PRSTATE>().adoptRow(0);
     }
 }
 

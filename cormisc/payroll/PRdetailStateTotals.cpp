@@ -68,7 +68,8 @@ void addTaxStateTotals(PayrollRun& payroll)
                  "PRState Read Error" + std::to_string(stateRead) + ", PRdetail20 - Emp#" + employeeText(payroll) +
                      " can't find State ID: " + line.State.str(),
                  "PRdetail20");
-        session.access<data::PRSTATE>().adoptRow(0); // the rewrite below must not write this state over the one read before
+        // The rewrite below must not write this state over the one read before.
+        session.access<data::PRSTATE>().adoptRow(0);
     }
     FindOrMakeStateYear(payroll, line.State.clip(), {"PRdetail45.1", "PRdetail45.2"});
     if (inPassTwo(payroll))
