@@ -30,12 +30,11 @@ bool isOtherChargeState(const FixedText& chargeState, const FixedText& taxState)
 // The state into the PRSTATE buffer; a failure is logged with `tag`.
 void readChargeState(PayrollRun& payroll, const FixedText& state, const char* tag)
 {
-    data::Table<data::PRSTATE>& states = payroll.run.session.access<data::PRSTATE>();
-    states.rec().StateID = state;
-    if (const int code = states.tryFetch(data::PRSTATE::KeyStateID)) {
+    if (const int code = readStateRow(payroll, state)) {
         logError(payroll.run, "Emp#" + employeeText(payroll) + ": PRState Read Error" + std::to_string(code) + ", " + tag,
                  tag);
-        states.adoptRow(0); // the rewrite that follows must not write over the state read before
+        // The rewrite that follows must not write over the state read before.
+        payroll.run.session.access<data::PRSTATE>().adoptRow(0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRPRIORS.h"
+#include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/posting/RunLog.h"
@@ -39,17 +40,21 @@ bool makeEmployeeRow(PayrollRun& payroll, std::string_view rowName, const MakeRo
     return true;
 }
 
-// Found, or made when missing. A row that is neither leaves the table without a current row,
-// so that the rewrites that follow fail (and are logged) instead of writing this row's keys and
-// figures over the row read before it.
-template <class T, class SetKeys>
+// Found (held, while the timesheet's rows are held), or made when missing. A row that is
+// neither leaves the table without a current row, so that the rewrites that follow fail (and are
+// logged) instead of writing this row's keys and figures over the row read before it.
+template <class T, class SetKeys, class IsRow>
 bool findOrMakeEmployeeRow(PayrollRun& payroll, int key, std::string_view rowName, const MakeRowTags& tags,
-                           SetKeys setKeys)
+                           SetKeys setKeys, IsRow isRow)
 {
     data::Table<T>& table = payroll.run.session.access<T>();
     setKeys(table.rec());
-    if (table.tryFetch(key) == 0 || makeEmployeeRow<T>(payroll, rowName, tags, setKeys))
+    if (readEmployeeRow<T>(payroll, key, isRow) == 0)
         return true;
+    if (makeEmployeeRow<T>(payroll, rowName, tags, setKeys)) {
+        holdEmployeeRow<T>(payroll);
+        return true;
+    }
     table.adoptRow(0);
     return false;
 }
@@ -84,6 +89,9 @@ bool FindOrMakeEmployeeState(PayrollRun& payroll, std::string_view state, const 
                                                [&](data::PREMPS::Record& row) {
                                                    row.EmployeeID = employee;
                                                    row.STATEID = state;
+                                               },
+                                               [&](const data::PREMPS::Record& row) {
+                                                   return row.EmployeeID == employee && row.STATEID == state;
                                                });
 }
 
@@ -94,6 +102,9 @@ bool FindOrMakeEmployeeLocality(PayrollRun& payroll, std::string_view locality, 
                                                [&](data::PREMPL::Record& row) {
                                                    row.EmployeeID = employee;
                                                    row.LOCALITYID = locality;
+                                               },
+                                               [&](const data::PREMPL::Record& row) {
+                                                   return row.EmployeeID == employee && row.LOCALITYID == locality;
                                                });
 }
 
@@ -106,7 +117,18 @@ bool FindOrMakeStateYear(PayrollRun& payroll, std::string_view state, const Make
                                                      row.EmployeeID = employee;
                                                      row.STATEID = state;
                                                      row.EarningsYear = year;
+                                                 },
+                                                 [&](const data::PRPRIORS::Record& row) {
+                                                     return row.EmployeeID == employee && row.STATEID == state &&
+                                                            row.EarningsYear == year;
                                                  });
+}
+
+int readStateRow(PayrollRun& payroll, const FixedText& state)
+{
+    payroll.run.session.rec<data::PRSTATE>().StateID = state;
+    return readEmployeeRow<data::PRSTATE>(payroll, data::PRSTATE::KeyStateID,
+                                          [&](const data::PRSTATE::Record& row) { return row.StateID == state; });
 }
 
 std::string lastErrorText(PayrollRun& payroll)

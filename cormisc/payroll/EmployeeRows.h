@@ -37,7 +37,23 @@ bool FindOrMakeEmployeeLocality(PayrollRun& payroll, std::string_view locality, 
 // The same for the employee's PRPRIORS row of `state` and the payroll year.
 bool FindOrMakeStateYear(PayrollRun& payroll, std::string_view state, const MakeRowTags& tags);
 
-// Rewrites the current row of table T; a failure logs "Emp#", the employee, `what` (": PRState
+// The row of table T whose key `key` the buffer's values give, into the buffer: the held row
+// that `isRow` answers true for while the timesheet's rows are held (HeldStateRows), or else the
+// stored row, which is then held. Answers the read's code.
+template <class T, class IsRow>
+int readEmployeeRow(PayrollRun& payroll, int key, IsRow isRow);
+// The row just read into the buffer of table T by other means is held, while rows are held.
+template <class T>
+void holdEmployeeRow(PayrollRun& payroll);
+// The state `state` into the PRSTATE buffer, as readEmployeeRow reads it.
+int readStateRow(PayrollRun& payroll, const FixedText& state);
+// While the buffer's row of table T is held, the held row takes the buffer as the rewrite would
+// have written it (`tag` names the rewrite in the message of a failed write) and the answer is
+// true; false otherwise, when the caller writes the row itself.
+template <class T>
+bool raiseHeldRow(PayrollRun& payroll, std::string_view tag);
+
+// Rewrites the current row of table T (or raises its held row, raiseHeldRow); a failure logs "Emp#", the employee, `what` (": PRState
 // Write Error"), the error code, ", " and the tag.
 template <class T>
 void rewriteEmployeeRow(PayrollRun& payroll, std::string_view what, std::string_view tag);

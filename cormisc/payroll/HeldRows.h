@@ -61,7 +61,7 @@ public:
         for (Held& held : rows_)
             if (held.rowId == rowId)
                 return &held.row;
-        rows_.push_back(Held{table.rec(), rowId, {}});
+        rows_.push_back(Held{table.rec(), rowId, {}, false});
         return &rows_.back().row;
     }
 
@@ -110,6 +110,84 @@ public:
         rows_.clear();
     }
 
+    // Gives the table's buffer the held row that `isRow` answers true for, as the table's current
+    // row, and answers true; answers false when none is held.
+    template <class IsRow>
+    bool load(data::Session& session, IsRow isRow)
+    {
+        for (Held& held : rows_)
+            if (isRow(held.row)) {
+                loadInto(session.access<T>(), held);
+                return true;
+            }
+        return false;
+    }
+
+    // The row the caller has just read or added into the table's buffer is held from now on.
+    // When that stored row is held already (read under other key values), the buffer takes the
+    // held row instead: the store does not have its raises yet.
+    void holdRead(data::Session& session)
+    {
+        data::Table<T>& table = session.access<T>();
+        if (Held* held = heldAt(table.rowId())) {
+            loadInto(table, *held);
+            return;
+        }
+        rows_.push_back(Held{table.rec(), table.rowId(), {}, false});
+    }
+
+    // The buffer as the caller would have written it over its current row, when that row is held:
+    // the held row takes the buffer, its decimals as a write leaves them (in the buffer too), and
+    // `writeTag`, and the answer is true. False when the current row is not held.
+    bool raiseFromBuffer(data::Session& session, std::string writeTag)
+    {
+        data::Table<T>& table = session.access<T>();
+        Held* held = heldAt(table.rowId());
+        if (held == nullptr)
+            return false;
+        roundDecimalsAsWritten(decimals(), &table.rec());
+        held->row = table.rec();
+        held->writeTag = std::move(writeTag);
+        held->raisedSinceRead = true;
+        return true;
+    }
+
+    // The held rows raised since they were read written over their stored rows, in the order first
+    // held, then every held row let go; a row that cannot be read again or written is handed to
+    // `failed(code, writeTag)`. The buffer is left on the row it stood on, with that row's raises
+    // when it is held.
+    template <class Failed>
+    void writeRaised(data::Session& session, Failed failed)
+    {
+        data::Table<T>& table = session.access<T>();
+        const std::int64_t rowId = table.rowId();
+        const Record buffer = table.rec();
+        std::vector<std::pair<int, std::string>> failures;
+        for (const Held& held : rows_) {
+            if (!held.raisedSinceRead)
+                continue;
+            // The table's current row is read again only when it is another row.
+            int code = 0;
+            if (table.rowId() != held.rowId) {
+                table.rec() = held.row;
+                code = table.tryFetch(key_);
+            }
+            if (code == 0) {
+                table.rec() = held.row;
+                code = table.tryUpdate();
+            }
+            if (code != 0)
+                failures.emplace_back(code, held.writeTag);
+        }
+        const Held* current = heldAt(rowId);
+        table.rec() = current != nullptr ? current->row : buffer;
+        if (table.rowId() != rowId)
+            table.adoptRow(rowId);
+        rows_.clear();
+        for (const auto& [code, writeTag] : failures)
+            failed(code, writeTag);
+    }
+
     bool empty() const { return rows_.empty(); }
 
 private:
@@ -117,7 +195,27 @@ private:
         Record row;
         std::int64_t rowId = 0;
         std::string writeTag;
+        bool raisedSinceRead = false;
     };
+
+    Held* heldAt(std::int64_t rowId)
+    {
+        if (rowId == 0)
+            return nullptr;
+        for (Held& held : rows_)
+            if (held.rowId == rowId)
+                return &held;
+        return nullptr;
+    }
+
+    // The held row into the buffer as the current row; when it is the current row already, the
+    // table keeps what it knows of the row as stored, so that a write sends only what changed.
+    static void loadInto(data::Table<T>& table, const Held& held)
+    {
+        table.rec() = held.row;
+        if (table.rowId() != held.rowId)
+            table.adoptRow(held.rowId);
+    }
 
     static const std::vector<data::Column>& decimals()
     {

@@ -54,13 +54,17 @@ void perHourWorkersCompensation(PayrollRun& payroll)
 // The state's compensation code of the line into the PRSTWC buffer; a code that is not found
 // leaves a cleared buffer, so that it has no weekly cap of its own (not the cap of the code
 // that the buffer held before).
-void readCompensationCode(data::Session& session)
+void readCompensationCode(PayrollRun& payroll)
 {
+    data::Session& session = payroll.run.session;
     const data::PRTIMDET::Record& line = session.rec<data::PRTIMDET>();
     data::Table<data::PRSTWC>& codes = session.access<data::PRSTWC>();
     codes.rec().StateID = line.WCState;
     codes.rec().WCID = line.WCID;
-    if (codes.tryFetch(data::PRSTWC::KeyStateWCID) != 0)
+    const auto isLineCode = [&](const data::PRSTWC::Record& code) {
+        return code.StateID == line.WCState && code.WCID == line.WCID;
+    };
+    if (readEmployeeRow<data::PRSTWC>(payroll, data::PRSTWC::KeyStateWCID, isLineCode) != 0)
         codes.clear();
 }
 
@@ -101,7 +105,7 @@ void LineWorkersCompensation(PayrollRun& payroll)
     payroll.WorkAmount = session.rec<data::PRPRIORS>().WCGrossToDate;
     const Decimal employeeLimit = session.rec<data::PREMPS>().WCWageLimit;
     const Decimal wageLimit = employeeLimit.isZero() ? Decimal(state.WCWageLimit) : employeeLimit;
-    readCompensationCode(session);
+    readCompensationCode(payroll);
 
     PayrollLineFigures& figures = payroll.line;
     if (!wageLimit.isZero() && payroll.WorkAmount >= wageLimit) {

@@ -6,6 +6,7 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/EmployeeRows.h"
+#include "cormisc/payroll/HeldStateRows.h"
 #include "cormisc/payroll/PRdetailSteps.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/posting/SourceRoutineTable.h"
@@ -91,6 +92,8 @@ std::uint8_t PRdetail(TimesheetComputation& computation)
     PayrollRun& payroll = computation.payroll;
     data::Session& session = payroll.run.session;
     const TimesheetEmployeeRow employeeRow(payroll);
+    // The state rows the lines raise are written when the computation leaves the timesheet.
+    const HoldingStateRows stateRows(payroll);
     startTimesheet(payroll);
     if (!readTimesheetEmployee(payroll))
         return 0;

@@ -62,15 +62,14 @@ void addTaxStateTotals(PayrollRun& payroll)
         if (payroll.LocalityAllowsState == 1)
             addToReal(session.rec<data::PREMPS>().CheckGross, payroll.line.LineGross);
     }
-    data::Table<data::PRSTATE>& states = session.access<data::PRSTATE>();
-    states.rec().StateID = line.State;
-    const int stateRead = states.tryFetch(data::PRSTATE::KeyStateID);
+    const int stateRead = readStateRow(payroll, line.State);
     if (stateRead != 0) {
         logError(payroll.run,
                  "PRState Read Error" + std::to_string(stateRead) + ", PRdetail20 - Emp#" + employeeText(payroll) +
                      " can't find State ID: " + line.State.str(),
                  "PRdetail20");
-        states.adoptRow(0); // the rewrite below must not write this state over the one read before
+        // The rewrite below must not write this state over the one read before.
+        session.access<data::PRSTATE>().adoptRow(0);
     }
     FindOrMakeStateYear(payroll, line.State.clip(), {"PRdetail45.1", "PRdetail45.2"});
     if (inPassTwo(payroll))
@@ -112,9 +111,13 @@ void addSecondLocalityTotals(PayrollRun& payroll)
         rewriteEmployeeRow<data::PREMPL>(payroll, ": PREmpL Write Error", "PRdetail24");
     if (!line.Locality2.empty() && !isExempt(payroll, ExemptPosition::Local)) {
         data::Table<data::PREMPL>& localities = session.access<data::PREMPL>();
-        localities.rec().EmployeeID = static_cast<std::int32_t>(session.rec<data::PREMP>().EmployeeID);
+        const std::int32_t employee = static_cast<std::int32_t>(session.rec<data::PREMP>().EmployeeID);
+        localities.rec().EmployeeID = employee;
         localities.rec().LOCALITYID = line.Locality2;
-        if (localities.tryFetch(data::PREMPL::KeyEmployeeLocality) == 0) {
+        const auto isSecondLocality = [&](const data::PREMPL::Record& row) {
+            return row.EmployeeID == employee && row.LOCALITYID == line.Locality2;
+        };
+        if (readEmployeeRow<data::PREMPL>(payroll, data::PREMPL::KeyEmployeeLocality, isSecondLocality) == 0) {
             data::PREMPL::Record& second = localities.rec();
             if (line.RecordType == LineKind::NontaxableOtherPay) {
                 addToReal(second.CheckNontaxablePay, line.Amount);

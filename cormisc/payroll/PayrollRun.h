@@ -13,6 +13,7 @@
 #include "cormisc/payroll/EmployeeQueueIndex.h"
 #include "cormisc/payroll/FringeRulesKept.h"
 #include "cormisc/payroll/HeldEmployeeRow.h"
+#include "cormisc/payroll/HeldStateRows.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollCheckFigures.h"
 #include "cormisc/payroll/PayrollQueues.h"
@@ -119,6 +120,9 @@ public:
 
     // -- The employee row as the timesheet computation's lines leave it, written once
     HeldEmployeeRow HeldEmployee;
+
+    // -- The state rows the lines of the timesheet being computed read and raise, written once
+    HeldStateRows HeldStates;
 
     // -- The employee's year row as last read or written, which GrabPRPrior gives again while
     //    it is known to be the stored row

@@ -15,6 +15,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/payroll/CheckLocalityState.h"
 #include "cormisc/payroll/CompanyCountry.h"
+#include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/PayrollShares.h"
 #include "cormisc/posting/Money.h"
 #include "cormisc/posting/RunLog.h"
@@ -104,12 +105,16 @@ void TimesheetLineDistribution::stateShares()
     data::PREMPS::Record& state = states.rec();
     const std::int32_t employee = static_cast<std::int32_t>(session_.rec<data::PRTIMHD>().EmployeeID);
     const auto isLineState = [&] { return state.EmployeeID == employee && state.STATEID == timesheetLine.State; };
-    // The employee's row of the state is read by its key, which the data layer answers from the
-    // row in hand; only without it is the row after the key values read, as the message wants it.
+    // The employee's row of the state is read by its key (the held row, while the lines' rows
+    // are held, or else the data layer answers from the row in hand); only without it is the row
+    // after the key values read, as the message wants it.
     states.clear();
     state.EmployeeID = employee;
     state.STATEID = timesheetLine.State;
-    int code = states.tryFetch(data::PREMPS::KeyEmployeeState);
+    int code = readEmployeeRow<data::PREMPS>(
+        pay_, data::PREMPS::KeyEmployeeState, [&](const data::PREMPS::Record& row) {
+            return row.EmployeeID == employee && row.STATEID == timesheetLine.State;
+        });
     if (code != 0 || !isLineState()) {
         states.clear();
         state.EmployeeID = employee;
@@ -117,6 +122,8 @@ void TimesheetLineDistribution::stateShares()
         code = states.set(data::PREMPS::KeyEmployeeState);
         if (code == 0)
             code = states.tryNext();
+        if (code == 0)
+            holdEmployeeRow<data::PREMPS>(pay_);
     }
     if (code != 0 || !isLineState()) {
         logError(pay_.run, employeeText() + ": PREmpS Read Error" + std::to_string(code) + ", PRdetail2.01",
@@ -157,6 +164,8 @@ void TimesheetLineDistribution::stateRowShares()
     state.CheckSDIWagesLeft = Decimal(state.CheckSDIWagesLeft) - disabilityWages;
     state.CheckStateWithLeft = Decimal(state.CheckStateWithLeft) - withholding;
     state.CheckGrossLeft = grossLeft - gross;
+    if (raiseHeldRow<data::PREMPS>(pay_, "PRdetail2.02"))
+        return;
     if (const int code = states.tryUpdate())
         logError(pay_.run, employeeText() + ": PREmpS Write Error" + std::to_string(code) + ", PRdetail2.02",
                  "PRdetail2.02");
@@ -170,9 +179,14 @@ void TimesheetLineDistribution::localShares(const std::string& locality, bool se
     data::Table<data::PREMPL>& localities = session_.access<data::PREMPL>();
     data::PREMPL::Record& row = localities.rec();
     localities.clear();
-    row.EmployeeID = static_cast<std::int32_t>(session_.rec<data::PRTIMHD>().EmployeeID);
+    const std::int32_t employee = static_cast<std::int32_t>(session_.rec<data::PRTIMHD>().EmployeeID);
+    row.EmployeeID = employee;
     row.LOCALITYID = locality;
-    if (localities.tryFetch(data::PREMPL::KeyEmployeeLocality) != 0 || Decimal(row.CheckTaxLeft).isZero())
+    const auto isLineLocality = [&](const data::PREMPL::Record& held) {
+        return held.EmployeeID == employee && held.LOCALITYID == locality;
+    };
+    if (readEmployeeRow<data::PREMPL>(pay_, data::PREMPL::KeyEmployeeLocality, isLineLocality) != 0 ||
+        Decimal(row.CheckTaxLeft).isZero())
         return;
     data::PRDETAIL::Record& detail = session_.rec<data::PRDETAIL>();
     const Decimal gross = line_.LineGross;
@@ -193,8 +207,10 @@ void TimesheetLineDistribution::localShares(const std::string& locality, bool se
     }
     row.CheckTaxLeft = Decimal(row.CheckTaxLeft) - tax;
     row.CheckGrossLeft = Decimal(row.CheckGrossLeft) - gross;
+    const char* tag = second ? "PRdetail2.06" : "PRdetail2.04";
+    if (raiseHeldRow<data::PREMPL>(pay_, tag))
+        return;
     if (const int code = localities.tryUpdate()) {
-        const char* tag = second ? "PRdetail2.06" : "PRdetail2.04";
         logError(pay_.run, employeeText() + ": PREmpL Write Error" + std::to_string(code) + ", " + tag, tag);
     }
 }

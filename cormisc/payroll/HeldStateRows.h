@@ -1,0 +1,79 @@
+#pragma once
+// The state and locality rows the lines of one timesheet read and raise, held from their first
+// read until the computation leaves the timesheet (HeldRows): the employee's state and locality
+// rows (PREMPS, PREMPL), the states (PRSTATE), the employee's state-year rows (PRPRIORS) and the
+// states' compensation codes (PRSTWC). Every line of a check reads the rows of its few states and
+// localities again and rewrote them, in both passes, while only the last write of each stays.
+//
+// The rows are read into the tables' buffers from the held copies, and a rewrite of a held row
+// raises the held copy (its decimals rounded as a write rounds them) instead of writing it. The
+// rows raised are written once, when the computation leaves the timesheet (PRdetail), before
+// anything else of the run reads those tables from the store; rows only read are let go. The
+// line steps that read these rows by other means only read fields the lines never raise (a
+// state's flags and rates), and read them from the store.
+
+#include "cordata/tables/PREMPL.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRPRIORS.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/PRSTWC.h"
+#include "cormisc/payroll/HeldRows.h"
+
+#include <type_traits>
+
+namespace corlane::cormisc::payroll {
+
+class PayrollRun;
+
+class HeldStateRows {
+public:
+    // True while the computation holds the rows of a timesheet's lines.
+    bool holding() const { return holding_; }
+    void start() { holding_ = true; }
+    // The raised rows written, every held row let go, and the holding ended. A failed write is
+    // logged as the line's rewrite logged it ("Emp#", the employee, ": PREmpS Write Error", the
+    // code, ", " and the tag of the row's last raise).
+    void writeAll(PayrollRun& payroll);
+
+    // The held rows of table T while holding; nullptr otherwise, and for a table not held here.
+    template <class T>
+    HeldRows<T>* rowsOf()
+    {
+        if (!holding_)
+            return nullptr;
+        if constexpr (std::is_same_v<T, data::PREMPS>)
+            return &employeeStates_;
+        else if constexpr (std::is_same_v<T, data::PREMPL>)
+            return &employeeLocalities_;
+        else if constexpr (std::is_same_v<T, data::PRSTATE>)
+            return &states_;
+        else if constexpr (std::is_same_v<T, data::PRPRIORS>)
+            return &stateYears_;
+        else if constexpr (std::is_same_v<T, data::PRSTWC>)
+            return &compensationCodes_;
+        else
+            return nullptr;
+    }
+
+private:
+    bool holding_ = false;
+    HeldRows<data::PREMPS> employeeStates_{data::PREMPS::KeyEmployeeState};
+    HeldRows<data::PREMPL> employeeLocalities_{data::PREMPL::KeyEmployeeLocality};
+    HeldRows<data::PRSTATE> states_{data::PRSTATE::KeyStateID};
+    HeldRows<data::PRPRIORS> stateYears_{data::PRPRIORS::KeyEmployeeStateYear};
+    HeldRows<data::PRSTWC> compensationCodes_{data::PRSTWC::KeyStateWCID};
+};
+
+// Holds the rows of the timesheet's lines from its construction; writes them when destroyed.
+class HoldingStateRows {
+public:
+    explicit HoldingStateRows(PayrollRun& payroll);
+    ~HoldingStateRows();
+    HoldingStateRows(const HoldingStateRows&) = delete;
+    HoldingStateRows& operator=(const HoldingStateRows&) = delete;
+
+private:
+    PayrollRun& payroll_;
+};
+
+} // namespace corlane::cormisc::payroll
