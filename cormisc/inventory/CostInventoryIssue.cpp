@@ -85,10 +85,8 @@ public:
 private:
     void consumeLayers()
     {
-        if (held_ != nullptr) {
-            consumeHeldLayers();
+        if (held_ != nullptr && consumeHeldLayers())
             return;
-        }
         LayerWalk walk(run_.session, item_.ItemID, method_, run_.today());
         while (!issue_.lineQuantity.isZero() && walk.next()) {
             if (!takeFrom(layers_.rec()))
@@ -101,15 +99,22 @@ private:
         }
     }
 
-    // The same over the item's held layers, which are written later.
-    void consumeHeldLayers()
+    // The same over the item's held layers, which are written later; false when the line needs
+    // the layers after them, which the walk then reads (the held ones written first, and used up
+    // by now, as far as the line goes).
+    bool consumeHeldLayers()
     {
-        for (HeldLayers::Layer& layer : held_->of(run_, item_.ItemID, method_)) {
+        HeldLayers::Item& held = held_->of(run_, item_.ItemID, method_);
+        for (HeldLayers::Layer& layer : held.layers) {
             if (issue_.lineQuantity.isZero())
                 break;
             if (takeFrom(layer.row))
                 layer.changed = true;
         }
+        if (issue_.lineQuantity.isZero() || held.whole)
+            return true;
+        held_->writeItem(run_, item_.ItemID.clip());
+        return false;
     }
 
     // Costs what the open layer gives and books it as reconciled; false when it gives nothing.

@@ -8,16 +8,23 @@
 
 namespace corlane::cormisc {
 
-std::vector<HeldLayers::Layer>& HeldLayers::of(PostingRun& run, const String<25>& item, CostingMethod method)
+namespace {
+// The layers read ahead for an item: as many as the first read of a walk brings.
+constexpr std::size_t HeldPerItem = 4;
+} // namespace
+
+HeldLayers::Item& HeldLayers::of(PostingRun& run, const String<25>& item, CostingMethod method)
 {
     if (const auto found = items_.find(item.clip()); found != items_.end())
         return found->second;
-    std::vector<Layer> layers;
+    Item held;
     const data::INPURCH::Record& layer = run.session.rec<data::INPURCH>();
     LayerWalk walk(run.session, item, method, run.today());
-    while (walk.next())
-        layers.push_back({layer, false});
-    return items_.emplace(item.str(), std::move(layers)).first->second;
+    while (held.layers.size() < HeldPerItem && walk.next())
+        held.layers.push_back({layer, false});
+    // Four layers may have more after them: a line that needs them reads them with a walk.
+    held.whole = held.layers.size() < HeldPerItem;
+    return items_.emplace(item.str(), std::move(held)).first->second;
 }
 
 void HeldLayers::writeItem(PostingRun& run, std::string_view item)
@@ -31,16 +38,16 @@ void HeldLayers::writeItem(PostingRun& run, std::string_view item)
 
 void HeldLayers::writeAll(PostingRun& run)
 {
-    for (const auto& [item, layers] : items_)
-        write(run, layers);
+    for (const auto& [item, held] : items_)
+        write(run, held);
     items_.clear();
 }
 
 // Each changed layer over its stored row, read again by its id.
-void HeldLayers::write(PostingRun& run, const std::vector<Layer>& layers)
+void HeldLayers::write(PostingRun& run, const Item& item)
 {
     data::Table<data::INPURCH>& table = run.session.access<data::INPURCH>();
-    for (const Layer& held : layers) {
+    for (const Layer& held : item.layers) {
         if (!held.changed)
             continue;
         table.clear();

@@ -118,6 +118,35 @@ INSTANTIATE_TEST_SUITE_P(
                       {"10", "2", "0"}, {"2", "0"}, "10.00", "2.8784", false}),
     [](const ::testing::TestParamInfo<HeldLayerCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
+// An item of six layers of one unit each, at 1.00 to 6.00: an issue that needs more layers
+// than the run holds for the item goes on to the later ones, and the next issue after them.
+TEST(InventoryHeldLayersBeyond, AnIssuePastTheHeldLayersGoesOnToTheLaterOnes)
+{
+    constexpr const char* BoltItem = "BOLT-M12";
+    InventoryPostingCompany company;
+    company.addItem({.id = BoltItem, .description = "Bolt M12", .onHand = "6", .standardCost = 9.00});
+    for (int day = 1; day <= 6; ++day)
+        company.addLayer({.item = BoltItem, .date = makeDate(10, day, 2024), .quantity = "1", .unitCost = day * 1.0});
+    company.addStock(BoltItem, "MAIN", "A1", "6");
+    company.addBatch(1);
+    const std::int32_t ticket = company.addTicket(1, "PT-1");
+    std::vector<std::int32_t> lines;
+    for (const char* quantity : {"2", "3", "1"}) {
+        lines.push_back(company.addTicketLine({.ticket = ticket, .item = BoltItem, .quantity = quantity, .account = "6500"}));
+        company.addTicketLine({.ticket = ticket, .item = PipeItem, .quantity = "1", .account = "6500"});
+    }
+    company.setFinishRight(2);
+    company.port().expect("Inventory posting process is completed.", "Finish");
+
+    company.post();
+
+    EXPECT_EQ(reconciledOf(company, BoltItem), decimalsOf({"1", "1", "1", "1", "1", "1"}));
+    EXPECT_EQ(ticketLineCost(company, lines[0]), dec("3.00"));
+    EXPECT_EQ(ticketLineCost(company, lines[1]), dec("12.00"));
+    EXPECT_EQ(ticketLineCost(company, lines[2]), dec("6.00"));
+    EXPECT_EQ(reconciledOf(company, PipeItem), decimalsOf({"3", "0"}));
+}
+
 TEST(InventoryHeldLayersCancel, ACancelledRunLeavesEveryLayerAsItWas)
 {
     InventoryPostingCompany company;
