@@ -4,6 +4,7 @@
 #include "cordata/tables/INPURCH.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/inventory/CostingMethod.h"
+#include "cormisc/inventory/HeldLayers.h"
 #include "cormisc/inventory/LayerWalk.h"
 #include "cormisc/posting/RunLog.h"
 
@@ -65,8 +66,9 @@ void warnMissingStock(PostingRun& run, CostingMethod method, const data::INMASTE
 
 class IssueCosting {
 public:
-    IssueCosting(PostingRun& run, InventoryIssue& issue, const IssuePlace& place, CostingMethod method)
-        : run_(run), issue_(issue), place_(place), method_(method),
+    IssueCosting(PostingRun& run, InventoryIssue& issue, const IssuePlace& place, CostingMethod method,
+                 HeldLayers* held)
+        : run_(run), issue_(issue), place_(place), method_(method), held_(held),
           item_(run.session.rec<data::INMASTER>()),
           layers_(run.session.access<data::INPURCH>())
     {
@@ -83,25 +85,52 @@ public:
 private:
     void consumeLayers()
     {
+        if (held_ != nullptr && consumeHeldLayers())
+            return;
         LayerWalk walk(run_.session, item_.ItemID, method_, run_.today());
         while (!issue_.lineQuantity.isZero() && walk.next()) {
-            data::INPURCH::Record& layer = layers_.rec();
-            if (layer.Quantity <= layer.QuantityReconciled)
+            if (!takeFrom(layers_.rec()))
                 continue;
-            const Decimal taken = takenFrom(layer);
-            if (taken.isZero())
-                continue;
-            issue_.lineAmount += taken * layerIssueCost(method_, item_, layer);
-            issue_.costedQuantity += taken;
-            issue_.lineQuantity -= taken;
-            layer.QuantityReconciled = Decimal(layer.QuantityReconciled) + taken;
-            issue_.purchaseLayerId = layer.PurchaseID;
             if (const int code = layers_.tryUpdate(); code != 0)
                 logError(run_,
                          "INPurch Write Error" + std::to_string(code) + ", ARInvInventory13 Item: " +
                              issueItemText(item_.ItemID),
                          "ARInvInventory13");
         }
+    }
+
+    // The same over the item's held layers, which are written later; false when the line needs
+    // the layers after them, which the walk then reads (the held ones written first, and used up
+    // by now, as far as the line goes).
+    bool consumeHeldLayers()
+    {
+        HeldLayers::Item& held = held_->of(run_, item_.ItemID, method_);
+        for (HeldLayers::Layer& layer : held.layers) {
+            if (issue_.lineQuantity.isZero())
+                break;
+            if (takeFrom(layer.row))
+                layer.changed = true;
+        }
+        if (issue_.lineQuantity.isZero() || held.whole)
+            return true;
+        held_->writeItem(run_, item_.ItemID.clip());
+        return false;
+    }
+
+    // Costs what the open layer gives and books it as reconciled; false when it gives nothing.
+    bool takeFrom(data::INPURCH::Record& layer)
+    {
+        if (layer.Quantity <= layer.QuantityReconciled)
+            return false;
+        const Decimal taken = takenFrom(layer);
+        if (taken.isZero())
+            return false;
+        issue_.lineAmount += taken * layerIssueCost(method_, item_, layer);
+        issue_.costedQuantity += taken;
+        issue_.lineQuantity -= taken;
+        layer.QuantityReconciled = Decimal(layer.QuantityReconciled) + taken;
+        issue_.purchaseLayerId = layer.PurchaseID;
+        return true;
     }
 
     // What the open layer gives: its remaining quantity, at most what is still to be costed; a
@@ -116,6 +145,9 @@ private:
 
     void recordMissingStock()
     {
+        // The new layer joins the item's layers in the table: the held ones go there first.
+        if (held_ != nullptr)
+            held_->writeItem(run_, item_.ItemID.clip());
         const Decimal rest = issue_.lineQuantity;
         const Decimal unitCost = missingStockCost(method_, item_);
         warnMissingStock(run_, method_, item_);
@@ -167,13 +199,14 @@ private:
     InventoryIssue& issue_;
     const IssuePlace& place_;
     CostingMethod method_;
+    HeldLayers* held_;
     const data::INMASTER::Record& item_;
     data::Table<data::INPURCH>& layers_;
 };
 
 } // namespace
 
-int CostInventoryIssue(PostingRun& run, InventoryIssue& issue, const IssuePlace& place)
+int CostInventoryIssue(PostingRun& run, InventoryIssue& issue, const IssuePlace& place, HeldLayers* held)
 {
     data::Session& session = run.session;
     const data::INMASTER::Record& item = session.rec<data::INMASTER>();
@@ -183,7 +216,7 @@ int CostInventoryIssue(PostingRun& run, InventoryIssue& issue, const IssuePlace&
         logError(run, "ERROR (" + letter.str() + ") - SYS:InventoryType must be selected." + std::string(item.ItemID.clip()));
         return 0;
     }
-    IssueCosting(run, issue, place, *method).cost();
+    IssueCosting(run, issue, place, *method, held).cost();
     return 0;
 }
 

@@ -49,6 +49,11 @@ struct IssuePlace {
     std::string_view fiscalPeriodLabel;
 };
 
-int CostInventoryIssue(PostingRun& run, InventoryIssue& issue, const IssuePlace& place);
+class HeldLayers;
+
+// With `held`, the layers are those the run holds (read into it the first time), and what the
+// issue takes is written when the run writes its held layers; an issue that needs layers past
+// the held ones, or adds a missing-stock layer, writes its item's held layers first.
+int CostInventoryIssue(PostingRun& run, InventoryIssue& issue, const IssuePlace& place, HeldLayers* held = nullptr);
 
 } // namespace corlane::cormisc

@@ -29,9 +29,28 @@ struct WrittenLines {
     std::int32_t highestRecordId = 0;
 };
 
+// Whether every line of the journal in the GLTRANS buffer is one the run wrote through
+// PostGLTransLine, and none of them names a distribution or missing account. The accounts are
+// looked up in the order the lines first name them, which is the order of the journal's walk
+// (its lines in the order written), so the GLMASTER buffer ends as the walk would leave it.
+bool journalConcernsNoDistribution(PostingRun& run, AccountKinds& accounts)
+{
+    const WrittenJournalAccounts::Journal* written = run.writtenAccounts.find(run.DistributionJournal);
+    if (written == nullptr)
+        return false;
+    data::Table<data::GLTRANS>& journal = run.session.access<data::GLTRANS>();
+    if (journal.prefixEntries(data::GLTRANS::KeyJournalNo, 1) != written->lines)
+        return false;
+    for (const std::string& account : written->accounts)
+        if (accounts.of(run, String<12>(account)).concernsDistribution())
+            return false;
+    return true;
+}
+
 // Step 2: the journal's lines on distribution accounts, summed per account and period on the
 // side of the first line. The walk leaves the journal's last line in the GLTRANS buffer, over
-// which the new lines are built.
+// which the new lines are built. A journal with nothing to distribute is not walked: the walk
+// is only stood at its end, on its last line, as the whole walk would have ended.
 void collectDistributionLines(PostingRun& run, AccountKinds& accounts)
 {
     data::Table<data::GLTRANS>& journal = run.session.access<data::GLTRANS>();
@@ -39,6 +58,11 @@ void collectDistributionLines(PostingRun& run, AccountKinds& accounts)
     if (journal.tryOpen() != 0)
         return;
     line.JournalNo = Decimal(run.DistributionJournal);
+    if (journalConcernsNoDistribution(run, accounts)) {
+        if (journal.setPrefix(data::GLTRANS::KeyJournalNo, 1) == 0 && journal.tryPrevious() == 0)
+            journal.tryNext();
+        return;
+    }
     if (journal.setPrefix(data::GLTRANS::KeyJournalNo, 1) != 0)
         return;
     while (journal.tryNext() == 0) {

@@ -151,7 +151,9 @@ int PostGLTransLine(PostingRun& run)
         code = journal.tryInsert();
     if (code != 0)
         return code;
-    run.runJournals.note(journal.rec().JournalNo.toInt());
+    const std::int64_t journalNo = journal.rec().JournalNo.toInt();
+    run.runJournals.note(journalNo);
+    run.writtenAccounts.note(journalNo, journal.rec().AccountNumber);
     FillGLBal(run);
     return code;
 }

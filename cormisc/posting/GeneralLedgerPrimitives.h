@@ -52,7 +52,8 @@ void FillGLBal(PostingRun& run);
 int WritePendingBalances(PostingRun& run);
 
 // Inserts the line in the GLTRANS buffer and adds it to GLBAL only when it was written; a
-// written line's journal is noted in the run's journals for its reports. Answers the insert's
+// written line's journal is noted in the run's journals for its reports, and its account in the
+// run's written accounts (which DistributeAccount reads). Answers the insert's
 // error code; the caller logs a failure in its own words.
 int PostGLTransLine(PostingRun& run);
 

@@ -22,6 +22,7 @@
 #include "cormisc/posting/PendingBalances.h"
 #include "cormisc/posting/PostingRunEnd.h"
 #include "cormisc/posting/RunJournals.h"
+#include "cormisc/posting/WrittenJournalAccounts.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"
@@ -250,6 +251,7 @@ public:
     FixedDecimal<5, 0> JournalLineNo;      // 0 at run start
     String<100> JournalList;               // the run's journal numbers, "," between them
     RunJournals runJournals;               // the journals written, handed to the run's reports
+    WrittenJournalAccounts writtenAccounts; // PostGLTransLine's lines per journal, for DistributeAccount
     std::int32_t WorkNumber = 0;           // scratch; RollbackCommit overwrites it
     std::uint8_t EquipmentJournal = 0;     // payroll: 1 equipment time found, 2 second journal
     std::int32_t FirstJournalLines = 0;    // LogErrorCount when the second journal started

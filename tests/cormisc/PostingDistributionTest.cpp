@@ -4,6 +4,8 @@
 #include "PostingTestCompany.h"
 #include "TestJournalPosting.h"
 
+#include "cordata/RowText.h"
+#include "cordata/tables/GLMASTER.h"
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/RunLog.h"
 
@@ -259,6 +261,59 @@ TEST_F(PostingDistributionTest, AFailedDistributionLineIsLoggedAndLeavesTheBalan
     EXPECT_EQ(posting.balance("5100", 3).Balance, Decimal(0));
     EXPECT_EQ(posting.balance("5000", 3).Balance, Decimal(0)); // the reversal was written
 }
+
+// However DistributeAccount learns that a journal has nothing to distribute, it leaves the
+// buffers as its walk over the journal leaves them: GLTRANS on the journal's last line (the one
+// the new lines are built over) and GLMASTER on the account the lines named last for the first
+// time. A line written into the journal past PostGLTransLine is seen as well.
+struct JournalEndCase {
+    std::string name;
+    std::vector<const char*> posted; // accounts of debits of 1.00 written through PostGLTransLine
+    const char* straight;            // the account of a line then inserted into the journal itself
+    std::string lastLineAccount;     // the GLTRANS buffer's account afterwards
+    std::string lastAccountRead;     // the GLMASTER buffer's account afterwards
+    std::size_t linesAdded;
+};
+
+void PrintTo(const JournalEndCase& c, std::ostream* out) { *out << c.name; }
+
+class DistributionJournalEndTest : public PostingDistributionTest,
+                                   public ::testing::WithParamInterface<JournalEndCase> {};
+
+TEST_P(DistributionJournalEndTest, LeavesTheBuffersAsTheWalkOverTheJournal)
+{
+    const JournalEndCase& c = GetParam();
+    posting.addSubAccount("5000", "5100", "100");
+    for (const char* account : c.posted)
+        post(account, "D", "1.00");
+    data::GLTRANS::Record& line = posting.session().rec<data::GLTRANS>();
+    if (c.straight != nullptr) {
+        const int journalNo = static_cast<int>(line.JournalNo.toInt());
+        posting.addHistoryLine(line.RecordID + 1, journalNo, c.straight, "D", "10.00");
+    }
+    const std::size_t written = posting.journalLines().size();
+    // Whatever the buffers held before, the end of the walk decides.
+    line.Description = "not a stored line";
+    line.Amount = dec("999.99");
+    posting.session().rec<data::GLMASTER>().AccountNumber = "none";
+
+    DistributeAccount(*run);
+
+    const std::vector<data::GLTRANS::Record> lines = posting.journalLines();
+    ASSERT_EQ(lines.size(), written + c.linesAdded);
+    EXPECT_EQ(line.AccountNumber.str(), c.lastLineAccount);
+    EXPECT_EQ(data::rowTexts(data::GLTRANS::def(), &line), data::rowTexts(data::GLTRANS::def(), &lines.back()));
+    EXPECT_EQ(posting.session().rec<data::GLMASTER>().AccountNumber.str(), c.lastAccountRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, DistributionJournalEndTest,
+    ::testing::Values(
+        JournalEndCase{"PlainAccountsEndOnTheLastLine", {"1000", "6000", "1000", "4000"}, nullptr, "4000", "4000", 0},
+        JournalEndCase{"AnAccountNamedAgainIsNotReadAgain", {"1000", "6000", "1000"}, nullptr, "1000", "6000", 0},
+        JournalEndCase{"ALineWrittenStraightIsTheLastLine", {"1000", "6000"}, "4000", "4000", "4000", 0},
+        JournalEndCase{"ALineWrittenStraightOnADistributionAccountIsDistributed", {"1000"}, "5000", "5100", "5100", 2}),
+    [](const ::testing::TestParamInfo<JournalEndCase>& param) { return param.param.name; });
 
 } // namespace
 } // namespace corlane::cormisc::testing

@@ -28,11 +28,13 @@ int InventoryLine::post()
     run_.module.POSTINGMESSAGE3 = "Item ID: " + detail.ItemID.str() + "  Qty=" + plainNumberText(detail.ExtQuantity);
     run_.redisplay();
     const std::string lineType = detail.LineType.str();
-    // Issues lower their item's quantity on hand in a held row; any other line reads and writes
-    // item rows itself, so the held rows are written first.
+    // Issues lower their item's quantity on hand in a held row and take from held layers; any
+    // other line reads and writes item rows and layers itself, so the held ones are written first.
     const bool issue = lineType != "Location" && lineType != "Add";
-    if (!issue)
+    if (!issue) {
+        work_.heldLayers.writeAll(run_);
         work_.heldItems.writeAll(run_);
+    }
     if (!readItem())
         return stop_;
     itemOnHandBefore_ = run_.session.rec<data::INMASTER>().OnHand;

@@ -92,7 +92,7 @@ void InventoryLine::costFromLayers()
     const std::string bin = detail.FromBinID.str();
     const std::string label = run_.globals().SELECTEDFPLABEL.str();
     const IssuePlace place{ticket.Date, location, bin, static_cast<std::int16_t>(run_.PostingPeriod), label};
-    stop_ |= CostInventoryIssue(run_, issue, place);
+    stop_ |= CostInventoryIssue(run_, issue, place, &work_.heldLayers);
     work_.lineQuantity = issue.lineQuantity;
     work_.costedQuantity = issue.costedQuantity;
     work_.lineAmount = issue.lineAmount;

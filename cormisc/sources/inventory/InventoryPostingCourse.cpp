@@ -97,6 +97,7 @@ void InventoryPostingCourse::resetSource()
     work_.assemblyQue.clear();
     work_.foundAccounts.clear();
     work_.heldItems.clear();
+    work_.heldLayers.clear();
     run.BurdenCostQue.clear();
     run.BurdenContraQue.clear();
 }
@@ -331,8 +332,13 @@ bool InventoryPostingCourse::fetchLine(std::int32_t detailId)
     return true;
 }
 
-// However the lines ended, the item rows they changed are written before anything that follows.
-void InventoryPostingCourse::finishLines() { work_.heldItems.writeAll(postingRun()); }
+// However the lines ended, the layers and item rows they changed are written before anything
+// that follows.
+void InventoryPostingCourse::finishLines()
+{
+    work_.heldLayers.writeAll(postingRun());
+    work_.heldItems.writeAll(postingRun());
+}
 
 void InventoryPostingCourse::postLine() { stop_ |= INVdetail(postingRun(), work_); }
 

@@ -145,6 +145,7 @@ void InventoryPostingCourse::prepareAssemblies(std::int32_t ticketId)
 {
     PostingRun& run = postingRun();
     // The assembly's items are read from the table.
+    work_.heldLayers.writeAll(run);
     work_.heldItems.writeAll(run);
     const std::vector<data::INASHD::Record> headers = headersOfTicket(run.session, ticketId);
     for (const data::INASHD::Record& header : headers)

@@ -3,6 +3,7 @@
 // the inventory summary per inventory account, the component costs per assembly, and the
 // figures of the line being posted. The run empties them at its start; INVdetail fills them.
 
+#include "cormisc/inventory/HeldLayers.h"
 #include "cormisc/sources/inventory/InventoryHeldItems.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
@@ -38,6 +39,8 @@ struct InventoryWork {
     std::map<std::string, String<100>, std::less<>> foundAccounts;
     // The item rows that issue lines changed, written once when the lines end.
     InventoryHeldItems heldItems;
+    // The purchase layers that issue lines costed, written where the item rows are.
+    HeldLayers heldLayers;
 
     // The line being posted.
     Decimal lineQuantity;      // still to be costed
