@@ -1,6 +1,7 @@
 #include "cordata/TableManager.h"
 
 
+#include "cordata/CellChange.h"
 #include "cordata/Company.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyMaintenance.h"
@@ -8,7 +9,6 @@
 #include "cordata/StoreConnection.h"
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -695,8 +695,6 @@ int TableManager::tryUpdate()
     SqlStatement* statement = markChangedColumns(any) ? changedColumnsUpdate() : nullptr;
     if (statement != nullptr && !any && exact) {
         // The row is in the store exactly as the buffer holds it: there is nothing to write.
-        if (const int code = deliver(bufferCells_.data()))
-            return code;
         if (moved)
             walk_.movedOn.insert(current_);
         session_.clearError();
@@ -706,6 +704,8 @@ int TableManager::tryUpdate()
         if (const int code = bindChangedColumns(*statement))
             return code;
     } else {
+        // Marking may have taken some of the buffer's values into the stored cells already.
+        storedRow_ = 0;
         if (const int code = prepare(update_, [&] { return TableSql::update(table_, layout_); }))
             return code;
         statement = &update_;
@@ -719,13 +719,8 @@ int TableManager::tryUpdate()
         return code;
     }
     if (statement != &update_) {
-        // The buffer takes its values as stored (decimals rounded to their places), as after a
-        // whole update.
-        if (const int code = deliver(bufferCells_.data()))
-            return code;
-        // Exact still when it was so before: this write is the only one since. The buffer's cells
-        // become the stored row without copying them; the next update computes them afresh.
-        storedCells_.swap(bufferCells_);
+        // Marking took the buffer's values into the stored cells. Exact still when it was so
+        // before: this write is the only one since.
         keepStored(nullptr, exact ? ownTransaction() : 0, store_->undoneCount());
     } else {
         storedRow_ = 0;
@@ -823,7 +818,10 @@ bool TableManager::storedRowHasKey(int key)
 }
 
 // Marks the columns whose buffer value differs from the current row as stored (`any`: some
-// did); false when the row is not known as stored or a value does not fit its column.
+// did), and takes those values into storedCells_, which the update then binds and which hold the
+// row as written once it is written; false when the row is not known as stored or a value does
+// not fit its column. Decimals of other places than their columns' are rounded in the buffer, as
+// a whole update rounds them.
 bool TableManager::markChangedColumns(bool& any)
 {
     // A rollback since may have taken back values this manager wrote: they are not known as
@@ -831,17 +829,17 @@ bool TableManager::markChangedColumns(bool& any)
     if (storedRow_ == 0 || storedRow_ != current_ || storedUndone_ != store_->undoneCount())
         return false;
     const std::size_t columns = layout_.columns.size();
-    bufferCells_.resize(columns);
     changedColumns_.assign(columns, 0);
     any = false;
     for (std::size_t i = 0; i < columns; ++i) {
-        const Column& column = layout_.columns[i];
-        if (cellOf(column, record_, bufferCells_[i]) != ErrorCode::Ok)
-            return false; // the whole update refuses it, naming the column
-        const Cell& stored = storedCells_[i];
-        const Cell& buffer = bufferCells_[i];
-        if (buffer.integer != stored.integer || buffer.text != stored.text
-            || std::memcmp(&buffer.real, &stored.real, sizeof buffer.real) != 0) {
+        bool changed = false;
+        if (takeChangedCell(layout_.columns[i], record_, storedCells_[i], changed) != ErrorCode::Ok) {
+            // The cells taken so far are no longer the row as stored. The whole update refuses
+            // the value, naming the column.
+            storedRow_ = 0;
+            return false;
+        }
+        if (changed) {
             changedColumns_[i] = 1;
             any = true;
         }
@@ -857,10 +855,13 @@ SqlStatement* TableManager::changedColumnsUpdate()
 {
     // A run changes the same few sets of columns again and again; a manager that has met many
     // sets starts its collection afresh rather than keep a statement for every one.
-    if (changedColumnUpdates_.size() >= manager_detail::ChangedColumnStatements
-        && changedColumnUpdates_.count(changedColumns_) == 0)
-        changedColumnUpdates_.clear();
-    SqlStatement& statement = changedColumnUpdates_[changedColumns_];
+    auto found = changedColumnUpdates_.find(changedColumns_);
+    if (found == changedColumnUpdates_.end()) {
+        if (changedColumnUpdates_.size() >= manager_detail::ChangedColumnStatements)
+            changedColumnUpdates_.clear();
+        found = changedColumnUpdates_.emplace(changedColumns_, SqlStatement()).first;
+    }
+    SqlStatement& statement = found->second;
     if (prepare(statement, [&] { return TableSql::updateColumns(table_, layout_, changedColumns_); }) != 0)
         return nullptr;
     return &statement;
@@ -871,7 +872,7 @@ int TableManager::bindChangedColumns(SqlStatement& statement)
     int parameter = 0;
     for (std::size_t i = 0; i < layout_.columns.size(); ++i)
         if (changedColumns_[i] != 0)
-            bindCell(statement, ++parameter, layout_.columns[i], bufferCells_[i]);
+            bindCell(statement, ++parameter, layout_.columns[i], storedCells_[i]);
     for (const int column : layout_.folded)
         if (changedColumns_[static_cast<std::size_t>(column)] != 0) {
             ++parameter;
