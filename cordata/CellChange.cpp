@@ -55,9 +55,12 @@ int takeTextDecimal(const Column& column, void* record, Cell& stored, bool& chan
 } // namespace
 } // namespace cell_change_detail
 
-int takeChangedCell(const Column& column, void* record, Cell& stored, bool& changed)
+namespace cell_change_detail {
+namespace {
+
+// One column of takeChangedCells.
+inline int takeCell(const Column& column, void* record, Cell& stored, bool& changed)
 {
-    using namespace cell_change_detail;
     using column_access::at;
     switch (column.codec) {
     case Codec::Byte: takeInteger(at<std::uint8_t>(column, record), stored, changed); return ErrorCode::Ok;
@@ -78,6 +81,24 @@ int takeChangedCell(const Column& column, void* record, Cell& stored, bool& chan
     case Codec::Bytes: takeText(at<Blob>(column, record), stored, changed); return ErrorCode::Ok;
     }
     return ErrorCode::InvalidRecordDeclaration;
+}
+
+} // namespace
+} // namespace cell_change_detail
+
+int takeChangedCells(const std::vector<Column>& columns, void* record, Cell* stored, std::vector<char>& changed,
+                     bool& any)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        bool columnChanged = false;
+        if (const int code = cell_change_detail::takeCell(columns[i], record, stored[i], columnChanged))
+            return code;
+        if (columnChanged) {
+            changed[i] = 1;
+            any = true;
+        }
+    }
+    return ErrorCode::Ok;
 }
 
 } // namespace corlane::data

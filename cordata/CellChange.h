@@ -5,13 +5,18 @@
 #include "cordata/ColumnCodec.h"
 #include "cordata/ColumnLayout.h"
 
+#include <vector>
+
 namespace corlane::data {
 
-// When the record's value of the column, as an update would store it, differs from `stored`,
-// `stored` takes it and `changed` is set; only the cell's part that the column's storage uses is
-// compared. A decimal with other places than its column's is rounded in the record too, as a whole
-// update rounds it. ValueDoesNotFit, with `stored` and the record left alone, when the value does
-// not fit its column.
-int takeChangedCell(const Column& column, void* record, Cell& stored, bool& changed);
+// For each column in turn, `stored` holding a cell per column: when the record's value, as an
+// update would store it, differs from the column's cell, the cell takes it, the column is marked 1
+// in `changed` (one entry per column, left alone for the others) and `any` is set. Only the cell's
+// part that the column's storage uses is compared. A decimal with other places than its column's
+// is rounded in the record too, as a whole update rounds it. The first value that does not fit its
+// column ends it with ValueDoesNotFit, that cell and the record's value left alone and the cells
+// taken before it kept.
+int takeChangedCells(const std::vector<Column>& columns, void* record, Cell* stored, std::vector<char>& changed,
+                     bool& any);
 
 } // namespace corlane::data

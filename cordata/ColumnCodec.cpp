@@ -102,7 +102,11 @@ void bindCell(SqlStatement& statement, int parameter, const Column& column, cons
     }
 }
 
-void readCell(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell)
+namespace codec_detail {
+namespace {
+
+// readCell, made part of the loop of readRow, which reads every column of each row.
+inline void readInto(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell)
 {
     switch (column.codec) {
     case Codec::Byte:
@@ -118,14 +122,26 @@ void readCell(const SqlStatement& statement, int resultColumn, const Column& col
     }
 }
 
+} // namespace
+} // namespace codec_detail
+
+void readCell(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell)
+{
+    codec_detail::readInto(statement, resultColumn, column, cell);
+}
+
 std::int64_t readRow(const SqlStatement& statement, const std::vector<Column>& columns, Cell* cells)
 {
     for (std::size_t i = 0; i < columns.size(); ++i)
-        readCell(statement, static_cast<int>(i) + 1, columns[i], cells[i]);
+        codec_detail::readInto(statement, static_cast<int>(i) + 1, columns[i], cells[i]);
     return statement.columnInt64(0);
 }
 
-bool storeCell(const Cell& cell, const Column& column, void* record)
+namespace codec_detail {
+namespace {
+
+// storeCell, made part of the loop of storeRow, which stores every column of each row read.
+inline bool storedInto(const Cell& cell, const Column& column, void* record)
 {
     using namespace column_access;
     switch (column.codec) {
@@ -164,10 +180,18 @@ bool storeCell(const Cell& cell, const Column& column, void* record)
     return false;
 }
 
+} // namespace
+} // namespace codec_detail
+
+bool storeCell(const Cell& cell, const Column& column, void* record)
+{
+    return codec_detail::storedInto(cell, column, record);
+}
+
 int storeRow(const Cell* cells, const std::vector<Column>& columns, void* record)
 {
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (!storeCell(cells[i], columns[i], record))
+        if (!codec_detail::storedInto(cells[i], columns[i], record))
             return static_cast<int>(i);
     return -1;
 }

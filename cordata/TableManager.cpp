@@ -831,18 +831,11 @@ bool TableManager::markChangedColumns(bool& any)
     const std::size_t columns = layout_.columns.size();
     changedColumns_.assign(columns, 0);
     any = false;
-    for (std::size_t i = 0; i < columns; ++i) {
-        bool changed = false;
-        if (takeChangedCell(layout_.columns[i], record_, storedCells_[i], changed) != ErrorCode::Ok) {
-            // The cells taken so far are no longer the row as stored. The whole update refuses
-            // the value, naming the column.
-            storedRow_ = 0;
-            return false;
-        }
-        if (changed) {
-            changedColumns_[i] = 1;
-            any = true;
-        }
+    if (takeChangedCells(layout_.columns, record_, storedCells_.data(), changedColumns_, any) != ErrorCode::Ok) {
+        // The cells taken so far are no longer the row as stored. The whole update refuses the
+        // value, naming the column.
+        storedRow_ = 0;
+        return false;
     }
     // Nothing changed: the first column is written again as it is, so that a row removed by
     // another station meanwhile is still found missing.
@@ -855,7 +848,10 @@ SqlStatement* TableManager::changedColumnsUpdate()
 {
     // A run changes the same few sets of columns again and again; a manager that has met many
     // sets starts its collection afresh rather than keep a statement for every one.
-    auto found = changedColumnUpdates_.find(changedColumns_);
+    // The few sets are looked through for an equal one rather than searched in order: sets of
+    // many columns compare equal or unequal far sooner than they compare less.
+    auto found = std::find_if(changedColumnUpdates_.begin(), changedColumnUpdates_.end(),
+                              [&](const auto& update) { return update.first == changedColumns_; });
     if (found == changedColumnUpdates_.end()) {
         if (changedColumnUpdates_.size() >= manager_detail::ChangedColumnStatements)
             changedColumnUpdates_.clear();
