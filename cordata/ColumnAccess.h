@@ -53,6 +53,17 @@ inline bool scaledOf(const Decimal& value, const Column& column, std::int64_t& s
         scaled = static_cast<std::int64_t>(value.mantissa());
         return true;
     }
+    if (value.places() < column.places && column.places <= Decimal::MaxPlaces) {
+        // Fewer places (a whole number given to an amount): the mantissa scaled up, which fits
+        // only when the mantissa itself is below the column's limit.
+        if (!fitsScaled(value.mantissa(), column))
+            return false;
+        const Int128 up = value.mantissa() * Powers10[column.places - value.places()];
+        if (!fitsScaled(up, column))
+            return false;
+        scaled = static_cast<std::int64_t>(up);
+        return true;
+    }
     Decimal rounded;
     if (!fitted(value, column, rounded))
         return false;
