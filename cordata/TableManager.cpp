@@ -36,6 +36,14 @@ bool sameCell(const Cell& a, const Cell& b, Storage storage)
     }
 }
 
+// Member by member: a text's buffer changes hands without a move through a third cell.
+void swapCells(Cell& a, Cell& b)
+{
+    std::swap(a.integer, b.integer);
+    std::swap(a.real, b.real);
+    a.text.swap(b.text);
+}
+
 } // namespace
 } // namespace manager_detail
 
@@ -399,7 +407,7 @@ int TableManager::step(bool forward)
             // on from its position's key values, which it keeps apart.
             storedCells_.resize(columns);
             for (std::size_t i = 0; i < columns; ++i)
-                std::swap(storedCells_[i], walk_.cells[row * columns + i]);
+                manager_detail::swapCells(storedCells_[i], walk_.cells[row * columns + i]);
             keepStored(nullptr, walk_.pageTransaction, walk_.pageUndone);
             session_.clearError();
             return ErrorCode::Ok;
