@@ -89,9 +89,12 @@ inline int takeCell(const Column& column, void* record, Cell& stored, bool& chan
 int takeChangedCells(const std::vector<Column>& columns, void* record, Cell* stored, std::vector<char>& changed,
                      bool& any)
 {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    // The count is taken once: a store into the record could otherwise be the vector's own.
+    const std::size_t count = columns.size();
+    const Column* column = columns.data();
+    for (std::size_t i = 0; i < count; ++i) {
         bool columnChanged = false;
-        if (const int code = cell_change_detail::takeCell(columns[i], record, stored[i], columnChanged))
+        if (const int code = cell_change_detail::takeCell(column[i], record, stored[i], columnChanged))
             return code;
         if (columnChanged) {
             changed[i] = 1;

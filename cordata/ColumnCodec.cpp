@@ -132,8 +132,10 @@ void readCell(const SqlStatement& statement, int resultColumn, const Column& col
 
 std::int64_t readRow(const SqlStatement& statement, const std::vector<Column>& columns, Cell* cells)
 {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        codec_detail::readInto(statement, static_cast<int>(i) + 1, columns[i], cells[i]);
+    const std::size_t count = columns.size();
+    const Column* column = columns.data();
+    for (std::size_t i = 0; i < count; ++i)
+        codec_detail::readInto(statement, static_cast<int>(i) + 1, column[i], cells[i]);
     return statement.columnInt64(0);
 }
 
@@ -190,8 +192,11 @@ bool storeCell(const Cell& cell, const Column& column, void* record)
 
 int storeRow(const Cell* cells, const std::vector<Column>& columns, void* record)
 {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (!codec_detail::storedInto(cells[i], columns[i], record))
+    // The count is taken once: a store into the record could otherwise be the vector's own.
+    const std::size_t count = columns.size();
+    const Column* column = columns.data();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!codec_detail::storedInto(cells[i], column[i], record))
             return static_cast<int>(i);
     return -1;
 }
