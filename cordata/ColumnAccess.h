@@ -1,12 +1,18 @@
 #pragma once
-// A column's member in a record buffer, and the checks a decimal passes before its column stores
-// it: shared by the code that moves values between a record and the store (ColumnCodec.cpp) and
-// the code that compares a record with a row as stored (CellChange.cpp).
+// A column's member in a record buffer, the checks a decimal passes before its column stores it,
+// and the binding of a column's value: shared by the code that moves values between a record and
+// the store (ColumnCodec.cpp, RowBinding.cpp) and the code that compares a record with a row as
+// stored (CellChange.cpp).
 
 #include "cordata/ColumnLayout.h"
+#include "cordata/Dictionary.h"
+#include "cordata/ErrorCodes.h"
+#include "cordata/SqlStatement.h"
 #include "runtime/Decimal.h"
+#include "runtime/FixedText.h"
 
 #include <cstdint>
+#include <string>
 
 namespace corlane::data::column_access {
 
@@ -69,6 +75,44 @@ inline bool scaledOf(const Decimal& value, const Column& column, std::int64_t& s
         return false;
     scaled = static_cast<std::int64_t>(rounded.mantissa());
     return true;
+}
+
+// bindColumn (ColumnCodec.h), for the loops that bind a row's columns one after another.
+inline int bindValue(SqlStatement& statement, int parameter, const Column& column, void* record)
+{
+    switch (column.codec) {
+    case Codec::Byte: statement.bindInt64(parameter, at<std::uint8_t>(column, record)); return ErrorCode::Ok;
+    case Codec::Short: statement.bindInt64(parameter, at<std::int16_t>(column, record)); return ErrorCode::Ok;
+    case Codec::UShort: statement.bindInt64(parameter, at<std::uint16_t>(column, record)); return ErrorCode::Ok;
+    case Codec::Long: statement.bindInt64(parameter, at<std::int32_t>(column, record)); return ErrorCode::Ok;
+    case Codec::ULong: statement.bindInt64(parameter, at<std::uint32_t>(column, record)); return ErrorCode::Ok;
+    case Codec::Real: statement.bindDouble(parameter, at<double>(column, record)); return ErrorCode::Ok;
+    case Codec::ScaledDecimal: {
+        Decimal& value = at<Decimal>(column, record);
+        std::int64_t scaled = 0;
+        if (!scaledOf(value, column, scaled))
+            return ErrorCode::ValueDoesNotFit;
+        // The buffer takes the value at the column's places, as an assignment would round it.
+        if (value.places() != column.places)
+            value = Decimal::fromScaled(scaled, column.places);
+        statement.bindInt64(parameter, scaled);
+        return ErrorCode::Ok;
+    }
+    case Codec::TextDecimal: {
+        Decimal& value = at<Decimal>(column, record);
+        Decimal stored;
+        if (!fitted(value, column, stored))
+            return ErrorCode::ValueDoesNotFit;
+        if (value.places() != column.places)
+            value = stored;
+        const std::string text = value.toString(column.places);
+        statement.bindTextCopy(parameter, text);
+        return ErrorCode::Ok;
+    }
+    case Codec::Text: statement.bindText(parameter, at<FixedText>(column, record).clip()); return ErrorCode::Ok;
+    case Codec::Bytes: statement.bindBlob(parameter, at<Blob>(column, record)); return ErrorCode::Ok;
+    }
+    return ErrorCode::InvalidRecordDeclaration;
 }
 
 } // namespace corlane::data::column_access

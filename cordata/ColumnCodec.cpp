@@ -14,40 +14,7 @@ namespace corlane::data {
 
 int bindColumn(SqlStatement& statement, int parameter, const Column& column, void* record)
 {
-    using namespace column_access;
-    switch (column.codec) {
-    case Codec::Byte: statement.bindInt64(parameter, at<std::uint8_t>(column, record)); return ErrorCode::Ok;
-    case Codec::Short: statement.bindInt64(parameter, at<std::int16_t>(column, record)); return ErrorCode::Ok;
-    case Codec::UShort: statement.bindInt64(parameter, at<std::uint16_t>(column, record)); return ErrorCode::Ok;
-    case Codec::Long: statement.bindInt64(parameter, at<std::int32_t>(column, record)); return ErrorCode::Ok;
-    case Codec::ULong: statement.bindInt64(parameter, at<std::uint32_t>(column, record)); return ErrorCode::Ok;
-    case Codec::Real: statement.bindDouble(parameter, at<double>(column, record)); return ErrorCode::Ok;
-    case Codec::ScaledDecimal: {
-        Decimal& value = at<Decimal>(column, record);
-        std::int64_t scaled = 0;
-        if (!scaledOf(value, column, scaled))
-            return ErrorCode::ValueDoesNotFit;
-        // The buffer takes the value at the column's places, as an assignment would round it.
-        if (value.places() != column.places)
-            value = Decimal::fromScaled(scaled, column.places);
-        statement.bindInt64(parameter, scaled);
-        return ErrorCode::Ok;
-    }
-    case Codec::TextDecimal: {
-        Decimal& value = at<Decimal>(column, record);
-        Decimal stored;
-        if (!fitted(value, column, stored))
-            return ErrorCode::ValueDoesNotFit;
-        if (value.places() != column.places)
-            value = stored;
-        const std::string text = value.toString(column.places);
-        statement.bindTextCopy(parameter, text);
-        return ErrorCode::Ok;
-    }
-    case Codec::Text: statement.bindText(parameter, at<FixedText>(column, record).clip()); return ErrorCode::Ok;
-    case Codec::Bytes: statement.bindBlob(parameter, at<Blob>(column, record)); return ErrorCode::Ok;
-    }
-    return ErrorCode::InvalidRecordDeclaration;
+    return column_access::bindValue(statement, parameter, column, record);
 }
 
 void bindFolded(SqlStatement& statement, int parameter, const Column& column, void* record, std::string& held)

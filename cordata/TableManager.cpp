@@ -5,6 +5,7 @@
 #include "cordata/Company.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyMaintenance.h"
+#include "cordata/RowBinding.h"
 #include "cordata/Session.h"
 #include "cordata/StoreConnection.h"
 
@@ -525,12 +526,10 @@ void TableManager::clear()
 
 int TableManager::bindRecord(SqlStatement& statement)
 {
-    for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
-        const Column& column = layout_.columns[i];
-        if (bindColumn(statement, static_cast<int>(i) + 1, column, record_) != ErrorCode::Ok) {
-            statement.reset();
-            return session_.fail(ErrorCode::ValueDoesNotFit, std::string(table_.name) + "." + column.name);
-        }
+    if (const int unfit = bindRow(statement, layout_.columns, record_); unfit >= 0) {
+        statement.reset();
+        return session_.fail(ErrorCode::ValueDoesNotFit,
+                             std::string(table_.name) + "." + layout_.columns[static_cast<std::size_t>(unfit)].name);
     }
     auto parameter = layout_.columns.size();
     for (const int column : layout_.folded) {
