@@ -1,5 +1,6 @@
 #include "cordata/ColumnCodec.h"
 
+#include "cordata/ColumnAccess.h"
 #include "cordata/ErrorCodes.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
@@ -10,105 +11,15 @@
 
 namespace corlane::data {
 
-namespace codec_detail {
-namespace {
-
-__extension__ using Int128 = __int128;
-
-constexpr std::int64_t Powers10[] = {
-    1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL,
-    1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL,
-    100000000000000LL, 1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
-    1000000000000000000LL};
-
-template <class T>
-T& at(const Column& column, void* record)
-{
-    if (column.offset >= 0) [[likely]]
-        return *reinterpret_cast<T*>(static_cast<char*>(record) + column.offset);
-    return *static_cast<T*>(column.member(record, column.element));
-}
-
-bool fitsScaled(Int128 mantissa, const Column& column)
-{
-    const auto limit = static_cast<Int128>(Powers10[column.digits]);
-    return mantissa < limit && mantissa > -limit;
-}
-
-// The value at the column's places, when its whole part fits the column's digits.
-bool fitted(const Decimal& value, const Column& column, Decimal& result)
-{
-    try {
-        result = value.places() == column.places ? value : value.roundedTo(column.places);
-    } catch (const DecimalOverflow&) {
-        return false;
-    }
-    if (column.codec == Codec::ScaledDecimal)
-        return fitsScaled(result.mantissa(), column);
-    return result.integerDigits() <= column.digits - column.places;
-}
-
-// The integer a scaled decimal column stores for `value`, when it fits; a value already at the
-// column's places (the usual case) is neither copied nor rounded.
-bool scaledOf(const Decimal& value, const Column& column, std::int64_t& scaled)
-{
-    if (value.places() == column.places) {
-        if (!fitsScaled(value.mantissa(), column))
-            return false;
-        scaled = static_cast<std::int64_t>(value.mantissa());
-        return true;
-    }
-    Decimal rounded;
-    if (!fitted(value, column, rounded))
-        return false;
-    scaled = static_cast<std::int64_t>(rounded.mantissa());
-    return true;
-}
-
-} // namespace
-} // namespace codec_detail
 
 int bindColumn(SqlStatement& statement, int parameter, const Column& column, void* record)
 {
-    using namespace codec_detail;
-    switch (column.codec) {
-    case Codec::Byte: statement.bindInt64(parameter, at<std::uint8_t>(column, record)); return ErrorCode::Ok;
-    case Codec::Short: statement.bindInt64(parameter, at<std::int16_t>(column, record)); return ErrorCode::Ok;
-    case Codec::UShort: statement.bindInt64(parameter, at<std::uint16_t>(column, record)); return ErrorCode::Ok;
-    case Codec::Long: statement.bindInt64(parameter, at<std::int32_t>(column, record)); return ErrorCode::Ok;
-    case Codec::ULong: statement.bindInt64(parameter, at<std::uint32_t>(column, record)); return ErrorCode::Ok;
-    case Codec::Real: statement.bindDouble(parameter, at<double>(column, record)); return ErrorCode::Ok;
-    case Codec::ScaledDecimal: {
-        Decimal& value = at<Decimal>(column, record);
-        std::int64_t scaled = 0;
-        if (!scaledOf(value, column, scaled))
-            return ErrorCode::ValueDoesNotFit;
-        // The buffer takes the value at the column's places, as an assignment would round it.
-        if (value.places() != column.places)
-            value = Decimal::fromScaled(scaled, column.places);
-        statement.bindInt64(parameter, scaled);
-        return ErrorCode::Ok;
-    }
-    case Codec::TextDecimal: {
-        Decimal& value = at<Decimal>(column, record);
-        Decimal stored;
-        if (!fitted(value, column, stored))
-            return ErrorCode::ValueDoesNotFit;
-        if (value.places() != column.places)
-            value = stored;
-        const std::string text = value.toString(column.places);
-        statement.bindTextCopy(parameter, text);
-        return ErrorCode::Ok;
-    }
-    case Codec::Text: statement.bindText(parameter, at<FixedText>(column, record).clip()); return ErrorCode::Ok;
-    case Codec::Bytes: statement.bindBlob(parameter, at<Blob>(column, record)); return ErrorCode::Ok;
-    }
-    return ErrorCode::InvalidRecordDeclaration;
+    return column_access::bindValue(statement, parameter, column, record);
 }
 
 void bindFolded(SqlStatement& statement, int parameter, const Column& column, void* record, std::string& held)
 {
-    held = foldedText(codec_detail::at<FixedText>(column, record).clip());
+    held = foldedText(column_access::at<FixedText>(column, record).clip());
     statement.bindText(parameter, held);
 }
 
@@ -119,7 +30,7 @@ std::string foldedText(std::string_view text)
 
 int cellOf(const Column& column, void* record, Cell& cell)
 {
-    using namespace codec_detail;
+    using namespace column_access;
     switch (column.codec) {
     case Codec::Byte: cell.integer = at<std::uint8_t>(column, record); return ErrorCode::Ok;
     case Codec::Short: cell.integer = at<std::int16_t>(column, record); return ErrorCode::Ok;
@@ -158,7 +69,11 @@ void bindCell(SqlStatement& statement, int parameter, const Column& column, cons
     }
 }
 
-void readCell(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell)
+namespace codec_detail {
+namespace {
+
+// readCell, made part of the loop of readRow, which reads every column of each row.
+inline void readInto(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell)
 {
     switch (column.codec) {
     case Codec::Byte:
@@ -174,16 +89,30 @@ void readCell(const SqlStatement& statement, int resultColumn, const Column& col
     }
 }
 
+} // namespace
+} // namespace codec_detail
+
+void readCell(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell)
+{
+    codec_detail::readInto(statement, resultColumn, column, cell);
+}
+
 std::int64_t readRow(const SqlStatement& statement, const std::vector<Column>& columns, Cell* cells)
 {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        readCell(statement, static_cast<int>(i) + 1, columns[i], cells[i]);
+    const std::size_t count = columns.size();
+    const Column* column = columns.data();
+    for (std::size_t i = 0; i < count; ++i)
+        codec_detail::readInto(statement, static_cast<int>(i) + 1, column[i], cells[i]);
     return statement.columnInt64(0);
 }
 
-bool storeCell(const Cell& cell, const Column& column, void* record)
+namespace codec_detail {
+namespace {
+
+// storeCell, made part of the loop of storeRow, which stores every column of each row read.
+inline bool storedInto(const Cell& cell, const Column& column, void* record)
 {
-    using namespace codec_detail;
+    using namespace column_access;
     switch (column.codec) {
     case Codec::Byte: at<std::uint8_t>(column, record) = static_cast<std::uint8_t>(cell.integer); return true;
     case Codec::Short: at<std::int16_t>(column, record) = static_cast<std::int16_t>(cell.integer); return true;
@@ -191,11 +120,15 @@ bool storeCell(const Cell& cell, const Column& column, void* record)
     case Codec::Long: at<std::int32_t>(column, record) = static_cast<std::int32_t>(cell.integer); return true;
     case Codec::ULong: at<std::uint32_t>(column, record) = static_cast<std::uint32_t>(cell.integer); return true;
     case Codec::Real: at<double>(column, record) = cell.real; return true;
-    case Codec::ScaledDecimal:
+    case Codec::ScaledDecimal: {
         // A 64-bit mantissa is far inside a decimal's 31 digits, and the places of a declared
-        // decimal are within its limit: nothing here can overflow.
-        at<Decimal>(column, record) = Decimal::fromScaled(cell.integer, column.places);
+        // decimal are within its limit: nothing here can overflow. A field that holds the value
+        // already (rows read one after another share many) is left as it is.
+        Decimal& value = at<Decimal>(column, record);
+        if (value.mantissa() != cell.integer || value.places() != column.places)
+            value = Decimal::fromScaled(cell.integer, column.places);
         return true;
+    }
     case Codec::TextDecimal: {
         const std::optional<Decimal> value = Decimal::parse(cell.text);
         if (!value)
@@ -203,16 +136,34 @@ bool storeCell(const Cell& cell, const Column& column, void* record)
         at<Decimal>(column, record) = *value;
         return true;
     }
-    case Codec::Text: at<FixedText>(column, record) = std::string_view(cell.text); return true;
+    case Codec::Text: {
+        // A field's text is already cut and without trailing blanks: one equal to the cell's
+        // holds what the assignment would give it.
+        FixedText& text = at<FixedText>(column, record);
+        if (text.clip() != cell.text)
+            text = std::string_view(cell.text);
+        return true;
+    }
     case Codec::Bytes: at<Blob>(column, record) = cell.text; return true;
     }
     return false;
 }
 
+} // namespace
+} // namespace codec_detail
+
+bool storeCell(const Cell& cell, const Column& column, void* record)
+{
+    return codec_detail::storedInto(cell, column, record);
+}
+
 int storeRow(const Cell* cells, const std::vector<Column>& columns, void* record)
 {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (!storeCell(cells[i], columns[i], record))
+    // The count is taken once: a store into the record could otherwise be the vector's own.
+    const std::size_t count = columns.size();
+    const Column* column = columns.data();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!codec_detail::storedInto(cells[i], column[i], record))
             return static_cast<int>(i);
     return -1;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace corlane::data {
 
@@ -57,6 +58,12 @@ bool copySameType(const FieldDef& source, const void* fromRecord, const FieldDef
     return false;
 }
 
+void copyElement(const FieldDef& source, const void* fromRecord, const FieldDef& target, void* toRecord, int element)
+{
+    if (!copySameType(source, fromRecord, target, toRecord, element))
+        writeField(target, toRecord, element, readField(source, fromRecord, element));
+}
+
 // One field copied into its namesake; false when the two cannot hold each other's values.
 bool copyField(const FieldDef& source, const void* fromRecord, const FieldDef& target, void* toRecord)
 {
@@ -64,10 +71,36 @@ bool copyField(const FieldDef& source, const void* fromRecord, const FieldDef& t
         return false;
     const int elements = std::min(source.dim, target.dim);
     for (int element = 0; element < elements; ++element)
-        if (!copySameType(source, fromRecord, target, toRecord, element))
-            writeField(target, toRecord, element, readField(source, fromRecord, element));
+        copyElement(source, fromRecord, target, toRecord, element);
     return true;
 }
+
+// One record of a table, made to find where each member lies: every record of the table is the
+// same struct. A table that makes no records is not measured.
+class MeasuredRecord {
+public:
+    explicit MeasuredRecord(const TableDef& table)
+        : table_(table), record_(table.newRecord != nullptr && table.deleteRecord != nullptr ? table.newRecord() : nullptr)
+    {
+    }
+    ~MeasuredRecord()
+    {
+        if (record_ != nullptr)
+            table_.deleteRecord(record_);
+    }
+    MeasuredRecord(const MeasuredRecord&) = delete;
+    MeasuredRecord& operator=(const MeasuredRecord&) = delete;
+
+    bool measured() const { return record_ != nullptr; }
+    std::ptrdiff_t offsetOf(const FieldDef& field, int element) const
+    {
+        return static_cast<const char*>(field.member(record_, element)) - static_cast<const char*>(record_);
+    }
+
+private:
+    const TableDef& table_;
+    void* record_;
+};
 
 // Both tables' names in upper-case order, walked side by side: each target field meets the first
 // source field of its name, as a search by name finds it, without a search per field.
@@ -117,16 +150,88 @@ int copyByName(const TableDef& from, const void* fromRecord, const TableDef& to,
 
 RecordCopyPlan::RecordCopyPlan(const TableDef& from, const TableDef& to)
 {
-    pairByName(from, to, [&](const FieldDef& source, const FieldDef& target) { pairs_.emplace_back(&source, &target); });
+    MeasuredRecord fromRecord(from);
+    MeasuredRecord toRecord(to);
+    pairByName(from, to, [&](const FieldDef& source, const FieldDef& target) {
+        if (source.gap || target.gap || !copyable(source, target))
+            return;
+        ++copied_;
+        const int elements = std::min(source.dim, target.dim);
+        for (int element = 0; element < elements; ++element) {
+            Step step;
+            step.source = &source;
+            step.target = &target;
+            step.element = element;
+            if (source.type == target.type && fromRecord.measured() && toRecord.measured()) {
+                step.kind = kindOf(target.type, step.size);
+                step.from = fromRecord.offsetOf(source, element);
+                step.to = toRecord.offsetOf(target, element);
+                step.places = target.places;
+            }
+            addStep(step);
+        }
+    });
+}
+
+// How the plan copies an element of a field into an element of the same type (`size`: the bytes
+// of a whole number or a real).
+RecordCopyPlan::Step::Kind RecordCopyPlan::kindOf(FieldType type, std::size_t& size)
+{
+    using Kind = Step::Kind;
+    switch (type) {
+    case FieldType::Byte: size = sizeof(std::uint8_t); return Kind::Bytes;
+    case FieldType::Short: size = sizeof(std::int16_t); return Kind::Bytes;
+    case FieldType::UShort: size = sizeof(std::uint16_t); return Kind::Bytes;
+    case FieldType::Long:
+    case FieldType::Date:
+    case FieldType::Time: size = sizeof(std::int32_t); return Kind::Bytes;
+    case FieldType::ULong: size = sizeof(std::uint32_t); return Kind::Bytes;
+    case FieldType::Real: size = sizeof(double); return Kind::Bytes;
+    case FieldType::Decimal: return Kind::Decimal;
+    case FieldType::String: return Kind::Text;
+    case FieldType::Blob: return Kind::Element;
+    }
+    return Kind::Element;
+}
+
+// A run of bytes that goes on where the last one ends, in both records, joins it.
+void RecordCopyPlan::addStep(const Step& step)
+{
+    if (step.kind == Step::Kind::Bytes && !steps_.empty()) {
+        Step& last = steps_.back();
+        const auto size = static_cast<std::ptrdiff_t>(last.size);
+        if (last.kind == Step::Kind::Bytes && last.from + size == step.from && last.to + size == step.to) {
+            last.size += step.size;
+            return;
+        }
+    }
+    steps_.push_back(step);
 }
 
 int RecordCopyPlan::copy(const void* fromRecord, void* toRecord) const
 {
-    int copied = 0;
-    for (const auto& [source, target] : pairs_)
-        if (copyField(*source, fromRecord, *target, toRecord))
-            ++copied;
-    return copied;
+    const auto* fromBytes = static_cast<const char*>(fromRecord);
+    auto* toBytes = static_cast<char*>(toRecord);
+    for (const Step& step : steps_) {
+        switch (step.kind) {
+        case Step::Kind::Bytes: std::memmove(toBytes + step.to, fromBytes + step.from, step.size); break;
+        case Step::Kind::Decimal: {
+            const auto& value = *reinterpret_cast<const Decimal*>(fromBytes + step.from);
+            auto& target = *reinterpret_cast<Decimal*>(toBytes + step.to);
+            // A value at the target's places already is what rounding to them answers.
+            target = value.places() == step.places ? value : value.roundedTo(step.places);
+            break;
+        }
+        case Step::Kind::Text: {
+            const auto& text = *reinterpret_cast<const FixedText*>(fromBytes + step.from);
+            auto& target = *reinterpret_cast<FixedText*>(toBytes + step.to);
+            target = text.clip();
+            break;
+        }
+        case Step::Kind::Element: copyElement(*step.source, fromRecord, *step.target, toRecord, step.element); break;
+        }
+    }
+    return copied_;
 }
 
 } // namespace corlane::data

@@ -5,7 +5,8 @@
 
 #include "cordata/Dictionary.h"
 
-#include <utility>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace corlane::data {
@@ -19,7 +20,10 @@ namespace corlane::data {
 int copyByName(const TableDef& from, const void* fromRecord, const TableDef& to, void* toRecord);
 
 // The copy of copyByName from one table into another with the fields paired by name once, for a
-// posting that copies record after record.
+// posting that copies record after record. Where both tables' records can be measured (a
+// declared table makes its records), a pair of the same type is copied at the places its members
+// lie, and neighbouring whole numbers and reals that lie side by side in both records are copied
+// as one run of bytes.
 class RecordCopyPlan {
 public:
     RecordCopyPlan(const TableDef& from, const TableDef& to);
@@ -27,7 +31,22 @@ public:
     int copy(const void* fromRecord, void* toRecord) const;
 
 private:
-    std::vector<std::pair<const FieldDef*, const FieldDef*>> pairs_; // source, target
+    struct Step {
+        enum class Kind : std::uint8_t { Bytes, Decimal, Text, Element };
+        Kind kind = Kind::Element;
+        std::ptrdiff_t from = 0; // the members' places in bytes from the records' starts
+        std::ptrdiff_t to = 0;
+        std::size_t size = 0;    // Bytes: the run's length
+        int places = 0;          // Decimal: the target's places
+        const FieldDef* source = nullptr; // Element: the fields and the element, copied as
+        const FieldDef* target = nullptr; // copyByName copies it
+        int element = 0;
+    };
+    static Step::Kind kindOf(FieldType type, std::size_t& size);
+    void addStep(const Step& step);
+
+    std::vector<Step> steps_;
+    int copied_ = 0;
 };
 
 } // namespace corlane::data

@@ -1,14 +1,15 @@
 #include "cordata/TableManager.h"
 
 
+#include "cordata/CellChange.h"
 #include "cordata/Company.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyMaintenance.h"
+#include "cordata/RowBinding.h"
 #include "cordata/Session.h"
 #include "cordata/StoreConnection.h"
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -34,6 +35,14 @@ bool sameCell(const Cell& a, const Cell& b, Storage storage)
     case Storage::Real: return a.real == b.real;
     default: return a.text == b.text;
     }
+}
+
+// Member by member: a text's buffer changes hands without a move through a third cell.
+void swapCells(Cell& a, Cell& b)
+{
+    std::swap(a.integer, b.integer);
+    std::swap(a.real, b.real);
+    a.text.swap(b.text);
 }
 
 } // namespace
@@ -399,7 +408,7 @@ int TableManager::step(bool forward)
             // on from its position's key values, which it keeps apart.
             storedCells_.resize(columns);
             for (std::size_t i = 0; i < columns; ++i)
-                std::swap(storedCells_[i], walk_.cells[row * columns + i]);
+                manager_detail::swapCells(storedCells_[i], walk_.cells[row * columns + i]);
             keepStored(nullptr, walk_.pageTransaction, walk_.pageUndone);
             session_.clearError();
             return ErrorCode::Ok;
@@ -517,12 +526,10 @@ void TableManager::clear()
 
 int TableManager::bindRecord(SqlStatement& statement)
 {
-    for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
-        const Column& column = layout_.columns[i];
-        if (bindColumn(statement, static_cast<int>(i) + 1, column, record_) != ErrorCode::Ok) {
-            statement.reset();
-            return session_.fail(ErrorCode::ValueDoesNotFit, std::string(table_.name) + "." + column.name);
-        }
+    if (const int unfit = bindRow(statement, layout_.columns, record_); unfit >= 0) {
+        statement.reset();
+        return session_.fail(ErrorCode::ValueDoesNotFit,
+                             std::string(table_.name) + "." + layout_.columns[static_cast<std::size_t>(unfit)].name);
     }
     auto parameter = layout_.columns.size();
     for (const int column : layout_.folded) {
@@ -695,8 +702,6 @@ int TableManager::tryUpdate()
     SqlStatement* statement = markChangedColumns(any) ? changedColumnsUpdate() : nullptr;
     if (statement != nullptr && !any && exact) {
         // The row is in the store exactly as the buffer holds it: there is nothing to write.
-        if (const int code = deliver(bufferCells_.data()))
-            return code;
         if (moved)
             walk_.movedOn.insert(current_);
         session_.clearError();
@@ -706,6 +711,8 @@ int TableManager::tryUpdate()
         if (const int code = bindChangedColumns(*statement))
             return code;
     } else {
+        // Marking may have taken some of the buffer's values into the stored cells already.
+        storedRow_ = 0;
         if (const int code = prepare(update_, [&] { return TableSql::update(table_, layout_); }))
             return code;
         statement = &update_;
@@ -719,13 +726,8 @@ int TableManager::tryUpdate()
         return code;
     }
     if (statement != &update_) {
-        // The buffer takes its values as stored (decimals rounded to their places), as after a
-        // whole update.
-        if (const int code = deliver(bufferCells_.data()))
-            return code;
-        // Exact still when it was so before: this write is the only one since. The buffer's cells
-        // become the stored row without copying them; the next update computes them afresh.
-        storedCells_.swap(bufferCells_);
+        // Marking took the buffer's values into the stored cells. Exact still when it was so
+        // before: this write is the only one since.
         keepStored(nullptr, exact ? ownTransaction() : 0, store_->undoneCount());
     } else {
         storedRow_ = 0;
@@ -823,7 +825,10 @@ bool TableManager::storedRowHasKey(int key)
 }
 
 // Marks the columns whose buffer value differs from the current row as stored (`any`: some
-// did); false when the row is not known as stored or a value does not fit its column.
+// did), and takes those values into storedCells_, which the update then binds and which hold the
+// row as written once it is written; false when the row is not known as stored or a value does
+// not fit its column. Decimals of other places than their columns' are rounded in the buffer, as
+// a whole update rounds them.
 bool TableManager::markChangedColumns(bool& any)
 {
     // A rollback since may have taken back values this manager wrote: they are not known as
@@ -831,20 +836,13 @@ bool TableManager::markChangedColumns(bool& any)
     if (storedRow_ == 0 || storedRow_ != current_ || storedUndone_ != store_->undoneCount())
         return false;
     const std::size_t columns = layout_.columns.size();
-    bufferCells_.resize(columns);
     changedColumns_.assign(columns, 0);
     any = false;
-    for (std::size_t i = 0; i < columns; ++i) {
-        const Column& column = layout_.columns[i];
-        if (cellOf(column, record_, bufferCells_[i]) != ErrorCode::Ok)
-            return false; // the whole update refuses it, naming the column
-        const Cell& stored = storedCells_[i];
-        const Cell& buffer = bufferCells_[i];
-        if (buffer.integer != stored.integer || buffer.text != stored.text
-            || std::memcmp(&buffer.real, &stored.real, sizeof buffer.real) != 0) {
-            changedColumns_[i] = 1;
-            any = true;
-        }
+    if (takeChangedCells(layout_.columns, record_, storedCells_.data(), changedColumns_, any) != ErrorCode::Ok) {
+        // The cells taken so far are no longer the row as stored. The whole update refuses the
+        // value, naming the column.
+        storedRow_ = 0;
+        return false;
     }
     // Nothing changed: the first column is written again as it is, so that a row removed by
     // another station meanwhile is still found missing.
@@ -857,10 +855,16 @@ SqlStatement* TableManager::changedColumnsUpdate()
 {
     // A run changes the same few sets of columns again and again; a manager that has met many
     // sets starts its collection afresh rather than keep a statement for every one.
-    if (changedColumnUpdates_.size() >= manager_detail::ChangedColumnStatements
-        && changedColumnUpdates_.count(changedColumns_) == 0)
-        changedColumnUpdates_.clear();
-    SqlStatement& statement = changedColumnUpdates_[changedColumns_];
+    // The few sets are looked through for an equal one rather than searched in order: sets of
+    // many columns compare equal or unequal far sooner than they compare less.
+    auto found = std::find_if(changedColumnUpdates_.begin(), changedColumnUpdates_.end(),
+                              [&](const auto& update) { return update.first == changedColumns_; });
+    if (found == changedColumnUpdates_.end()) {
+        if (changedColumnUpdates_.size() >= manager_detail::ChangedColumnStatements)
+            changedColumnUpdates_.clear();
+        found = changedColumnUpdates_.emplace(changedColumns_, SqlStatement()).first;
+    }
+    SqlStatement& statement = found->second;
     if (prepare(statement, [&] { return TableSql::updateColumns(table_, layout_, changedColumns_); }) != 0)
         return nullptr;
     return &statement;
@@ -871,7 +875,7 @@ int TableManager::bindChangedColumns(SqlStatement& statement)
     int parameter = 0;
     for (std::size_t i = 0; i < layout_.columns.size(); ++i)
         if (changedColumns_[i] != 0)
-            bindCell(statement, ++parameter, layout_.columns[i], bufferCells_[i]);
+            bindCell(statement, ++parameter, layout_.columns[i], storedCells_[i]);
     for (const int column : layout_.folded)
         if (changedColumns_[static_cast<std::size_t>(column)] != 0) {
             ++parameter;

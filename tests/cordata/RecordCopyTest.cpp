@@ -58,6 +58,27 @@ void* copyMember(void* record, int index)
         return &member;
 }
 
+template <class Record>
+void* newRecordOf()
+{
+    return new Record();
+}
+
+template <class Record>
+void deleteRecordOf(void* record)
+{
+    delete static_cast<Record*>(record);
+}
+
+// The table as a declared table has it, with records the plan can measure.
+template <class Record>
+TableDef measured(TableDef def)
+{
+    def.newRecord = newRecordOf<Record>;
+    def.deleteRecord = deleteRecordOf<Record>;
+    return def;
+}
+
 FieldDef fieldOf(std::string_view name, FieldType type, void* (*member)(void*, int), int width = 0,
                int places = 0, int dim = 1)
 {
@@ -187,23 +208,106 @@ TEST_P(RecordCopyTest, EveryNamesakeFieldTakesTheValueConvertedAsTheRuntimeConve
 }
 
 // A plan pairs the fields once and then copies each record as copyByName does: every field and
-// element of the target alike, for one record and the next.
+// element of the target alike, for one record and the next, whether it could measure the
+// records or not.
 TEST_P(RecordCopyTest, APlanMadeOnceCopiesRecordAfterRecordAsCopyByNameDoes)
 {
-    const RecordCopyPlan plan(from, to);
-    for (const char* amount : {"-1234.5650", "0.005", "99999.9999"}) {
-        batch.Amount = *Decimal::parse(amount);
-        PostedLine byName = posted;
+    for (const bool measuring : {true, false}) {
+        const TableDef planFrom = measuring ? measured<BatchLine>(from) : from;
+        const TableDef planTo = measuring ? measured<PostedLine>(to) : to;
+        const RecordCopyPlan plan(planFrom, planTo);
         PostedLine byPlan = posted;
-        EXPECT_EQ(plan.copy(&batch, &byPlan), copyByName(from, &batch, to, &byName));
-        for (const FieldDef& field : to.fields) {
-            if (field.gap)
-                continue;
-            for (int element = 0; element < field.dim; ++element)
-                EXPECT_EQ(readField(field, &byPlan, element), readField(field, &byName, element))
-                    << field.name << "[" << element << "] with " << amount;
+        for (const char* amount : {"-1234.5650", "0.005", "99999.9999", "12.5"}) {
+            batch.Amount = *Decimal::parse(amount);
+            batch.Description = std::string("line of ") + amount;
+            PostedLine byName = posted;
+            EXPECT_EQ(plan.copy(&batch, &byPlan), copyByName(from, &batch, to, &byName));
+            for (const FieldDef& field : to.fields) {
+                if (field.gap)
+                    continue;
+                for (int element = 0; element < field.dim; ++element)
+                    EXPECT_EQ(readField(field, &byPlan, element), readField(field, &byName, element))
+                        << field.name << "[" << element << "] with " << amount << (measuring ? ", measured" : "");
+            }
+            EXPECT_EQ(byPlan.Amount.places(), 2) << amount;
         }
     }
+}
+
+// Whole numbers and reals side by side: a plan copies together only what lies side by side in
+// both records, so that fields in another order, of another type or with a field between them
+// in one record still each take their namesake's value.
+struct Counts {
+    std::int32_t A = 0;
+    std::int32_t B = 0;
+    std::int16_t C = 0;
+    std::int16_t D = 0;
+    double E = 0;
+    std::uint8_t F = 0;
+    std::int32_t G = 0;
+    std::int32_t H = 0;
+};
+
+struct CountsElsewhere {
+    std::int32_t A = 0;
+    std::int32_t B = 0;
+    std::int16_t D = 0; // C and D change places
+    std::int16_t C = 0;
+    double E = 0;
+    std::int32_t F = 0; // another type
+    std::int32_t G = 0;
+    String<4> Between;
+    std::int32_t H = 0;
+};
+
+TEST_P(RecordCopyTest, APlanCopiesSideBySideNumbersOnlyWhereBothRecordsHaveThemSo)
+{
+    TableDef counts;
+    counts.name = "COUNTS";
+    using R = Counts;
+    counts.fields = {
+        fieldOf("A", FieldType::Long, copyMember<R, &R::A>), fieldOf("B", FieldType::Long, copyMember<R, &R::B>),
+        fieldOf("C", FieldType::Short, copyMember<R, &R::C>), fieldOf("D", FieldType::Short, copyMember<R, &R::D>),
+        fieldOf("E", FieldType::Real, copyMember<R, &R::E>), fieldOf("F", FieldType::Byte, copyMember<R, &R::F>),
+        fieldOf("G", FieldType::Long, copyMember<R, &R::G>), fieldOf("H", FieldType::Long, copyMember<R, &R::H>),
+    };
+    TableDef elsewhere;
+    elsewhere.name = "ELSEWHERE";
+    using S = CountsElsewhere;
+    elsewhere.fields = {
+        fieldOf("A", FieldType::Long, copyMember<S, &S::A>), fieldOf("B", FieldType::Long, copyMember<S, &S::B>),
+        fieldOf("D", FieldType::Short, copyMember<S, &S::D>), fieldOf("C", FieldType::Short, copyMember<S, &S::C>),
+        fieldOf("E", FieldType::Real, copyMember<S, &S::E>), fieldOf("F", FieldType::Long, copyMember<S, &S::F>),
+        fieldOf("G", FieldType::Long, copyMember<S, &S::G>),
+        fieldOf("Between", FieldType::String, copyMember<S, &S::Between>, 4),
+        fieldOf("H", FieldType::Long, copyMember<S, &S::H>),
+    };
+    if (GetParam()) {
+        counts.indexFieldNames();
+        elsewhere.indexFieldNames();
+    }
+    const Counts source{.A = 1, .B = -2, .C = 3, .D = -4, .E = 5.5, .F = 250, .G = 7, .H = -8};
+    CountsElsewhere target;
+    target.Between = "kept";
+    const RecordCopyPlan plan(measured<Counts>(counts), measured<CountsElsewhere>(elsewhere));
+    EXPECT_EQ(plan.copy(&source, &target), 8);
+    EXPECT_EQ(target.A, 1);
+    EXPECT_EQ(target.B, -2);
+    EXPECT_EQ(target.C, 3);
+    EXPECT_EQ(target.D, -4);
+    EXPECT_EQ(target.E, 5.5);
+    EXPECT_EQ(target.F, 250);
+    EXPECT_EQ(target.G, 7);
+    EXPECT_EQ(target.Between, "kept");
+    EXPECT_EQ(target.H, -8);
+
+    Counts back;
+    const RecordCopyPlan backPlan(measured<CountsElsewhere>(elsewhere), measured<Counts>(counts));
+    EXPECT_EQ(backPlan.copy(&target, &back), 8);
+    EXPECT_EQ(back.C, 3);
+    EXPECT_EQ(back.D, -4);
+    EXPECT_EQ(back.F, 250);
+    EXPECT_EQ(back.H, -8);
 }
 
 TEST_P(RecordCopyTest, ArraysAreCopiedElementByElementUpToTheShorter)
@@ -239,13 +343,23 @@ TEST_P(RecordCopyTest, ABlobIsCopiedOnlyIntoABlob)
 
 TEST_P(RecordCopyTest, ACopyOntoTheSameTableIsExact)
 {
-    BatchLine copy;
-    EXPECT_EQ(copyByName(from, &batch, from, &copy), static_cast<int>(from.fields.size()));
-    EXPECT_EQ(copy.Amount, batch.Amount);
-    EXPECT_EQ(copy.Description, batch.Description);
-    EXPECT_EQ(copy.Hours, batch.Hours);
-    EXPECT_EQ(copy.Rate, batch.Rate);
-    EXPECT_EQ(copy.Note, batch.Note);
+    const TableDef measuredFrom = measured<BatchLine>(from);
+    const RecordCopyPlan plan(measuredFrom, measuredFrom);
+    BatchLine byName;
+    BatchLine byPlan;
+    EXPECT_EQ(copyByName(from, &batch, from, &byName), static_cast<int>(from.fields.size()));
+    EXPECT_EQ(plan.copy(&batch, &byPlan), static_cast<int>(from.fields.size()));
+    for (const BatchLine* copy : {&byName, &byPlan}) {
+        EXPECT_EQ(copy->RecordID, batch.RecordID);
+        EXPECT_EQ(copy->Amount, batch.Amount);
+        EXPECT_EQ(copy->Description, batch.Description);
+        EXPECT_EQ(copy->Hours, batch.Hours);
+        EXPECT_EQ(copy->Rate, batch.Rate);
+        EXPECT_EQ(copy->Big, batch.Big);
+        EXPECT_EQ(copy->Posted, batch.Posted);
+        EXPECT_EQ(copy->Note, batch.Note);
+        EXPECT_EQ(copy->Reserved, batch.Reserved);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RecordCopyTest, ::testing::Values(true, false),

@@ -221,6 +221,99 @@ TEST_F(RowInHand, UpdatesThroughManySetsOfChangedColumnsStoreEveryValue)
     expectLastValues("read from the store");
 }
 
+// An update refused for a value that does not fit, after other columns of the row changed: the
+// refusal writes nothing, and the next update writes every column changed since the row was read.
+TEST_F(RowInHand, AnUpdateRefusedForOneColumnLeavesTheOtherChangesToTheNextUpdate)
+{
+    ASSERT_EQ(begin(), 0);
+    ASSERT_EQ(fetchLine(3), 0);
+    gl().rec().Description = "changed before the refusal";
+    gl().rec().Amount = *Decimal::parse("10000000000000.00"); // 15 digits with 2 places: too wide
+    ASSERT_EQ(gl().tryUpdate(), ErrorCode::ValueDoesNotFit);
+    EXPECT_EQ(storedDescription(3), "line 3");
+    gl().rec().Amount = Decimal::fromScaled(77, 2);
+    ASSERT_EQ(gl().tryUpdate(), 0);
+    EXPECT_EQ(storedDescription(3), "changed before the refusal");
+    ASSERT_EQ(session().commit(), 0);
+    ASSERT_EQ(fetchLine(3), 0);
+    EXPECT_EQ(gl().rec().Description, "changed before the refusal");
+    EXPECT_EQ(gl().rec().Amount, Decimal::fromScaled(77, 2));
+}
+
+// Decimals given more places than their column: an update that writes them leaves the buffer
+// rounded as stored, whether the rounded value changed the column or not, and the stored row
+// holds the rounded values.
+TEST_F(RowInHand, AnUpdateLeavesDecimalsOfMorePlacesRoundedAsStored)
+{
+    struct Case {
+        const char* amount;
+        const char* description; // nullptr: the description stays
+        long long storedCents;
+    };
+    const Case cases[] = {
+        {"8.004", nullptr, 800},            // rounds to the value in hand: nothing to write
+        {"8.125", nullptr, 813},            // a new value, rounded half away from zero
+        {"-0.005", "negative", -1},         // with a text column changed too
+        {"-0.0049", nullptr, 0},
+        {"12.5", "fewer places", 1250},     // fewer places than the column's
+    };
+    ASSERT_EQ(begin(), 0);
+    ASSERT_EQ(fetchLine(8), 0);
+    for (const Case& row : cases) {
+        gl().rec().Amount = *Decimal::parse(row.amount);
+        if (row.description != nullptr)
+            gl().rec().Description = row.description;
+        ASSERT_EQ(gl().tryUpdate(), 0) << row.amount;
+        EXPECT_EQ(gl().rec().Amount.places(), 2) << row.amount;
+        EXPECT_EQ(gl().rec().Amount, Decimal::fromScaled(row.storedCents, 2)) << row.amount;
+        ASSERT_EQ(fetchAlias(8), 0);
+        EXPECT_EQ(alias().rec().Amount, Decimal::fromScaled(row.storedCents, 2)) << row.amount;
+    }
+    ASSERT_EQ(session().commit(), 0);
+    EXPECT_EQ(storedDescription(8), "fewer places");
+}
+
+// A read into a buffer that already holds values close to the row's: each field ends as the row
+// has it, decimals at their column's places even where the buffer held the same digits at other
+// places, and texts whole where the buffer held a longer or shorter text.
+TEST_F(RowInHand, AReadOverABufferOfNearValuesLeavesTheRowsValues)
+{
+    struct Case {
+        const char* amount; // in the buffer before the read
+        const char* description;
+    };
+    const Case cases[] = {
+        {"2.00", "line 2"},      // the row's own values
+        {"0.200", "line 2"},     // the same digits at three places
+        {"200", "line 2 and more"},
+        {"2", "line"},
+        {"0", ""},
+    };
+    for (const Case& row : cases) {
+        for (const bool walk : {false, true}) {
+            gl().clear();
+            gl().rec().RecordID = 2;
+            gl().rec().Amount = *Decimal::parse(row.amount);
+            gl().rec().Description = row.description;
+            if (walk) {
+                gl().rec().JournalNo = 5;
+                ASSERT_EQ(gl().setPrefix(GLTRANS::KeyJournalNo, 1), 0);
+                ASSERT_EQ(gl().tryNext(), 0);
+                ASSERT_EQ(gl().rec().RecordID, 1);
+                gl().rec().Amount = *Decimal::parse(row.amount);
+                gl().rec().Description = row.description;
+                ASSERT_EQ(gl().tryNext(), 0);
+            } else {
+                ASSERT_EQ(gl().tryFetch(GLTRANS::KeyRecordID), 0);
+            }
+            const std::string label = std::string(row.amount) + (walk ? " walked" : " fetched");
+            EXPECT_EQ(gl().rec().Amount.places(), 2) << label;
+            EXPECT_EQ(gl().rec().Amount.mantissa(), 200) << label;
+            EXPECT_EQ(gl().rec().Description.clip(), "line 2") << label;
+        }
+    }
+}
+
 // A walk over more rows than its first page, updating some and changing others through an
 // alias as it goes: every fetch of a row walked over answers the row as the store holds it.
 TEST_F(RowInHand, RowsWalkedOverAndWrittenMeanwhileAreFetchedAsStored)

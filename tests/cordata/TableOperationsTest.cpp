@@ -58,6 +58,9 @@ TEST_F(TableOperations, DecimalsWithMorePlacesThanTheFieldAreRoundedHalfAwayFrom
     } cases[] = {
         {"1.2345", "1.23"}, {"1.235", "1.24"}, {"-1.235", "-1.24"}, {"0.005", "0.01"},
         {"-0.004", "0"},    {"9999999.994", "9999999.99"},
+        // fewer places than the field's: scaled up as they are
+        {"12", "12.00"},    {"-7.5", "-7.50"},  {"9999999", "9999999.00"}, {"-9999999.9", "-9999999.90"},
+        {"0", "0"},
     };
     int id = 0;
     for (const auto& c : cases) {
@@ -72,7 +75,7 @@ TEST_F(TableOperations, DecimalsWithMorePlacesThanTheFieldAreRoundedHalfAwayFrom
 
 TEST_F(TableOperations, AValueTooWideForItsFieldIsRefusedAndNothingIsWritten)
 {
-    for (const char* tooWide : {"10000000", "-9999999.995", "123456789"}) {
+    for (const char* tooWide : {"10000000", "-9999999.995", "123456789", "-10000000.0", "99999999999999999999"}) {
         SCOPED_TRACE(tooWide);
         EXPECT_EQ(addPerson(1, "x", tooWide), ErrorCode::ValueDoesNotFit);
         EXPECT_EQ(session().errorCode(), ErrorCode::ValueDoesNotFit);
