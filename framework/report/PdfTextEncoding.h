@@ -13,6 +13,8 @@ namespace corlane::report {
 // Appends the glyph number as four hex digits (the glyph's code in a font encoded two bytes to
 // the glyph, the code being the glyph number).
 void appendGlyphCode(std::string& out, std::uint16_t glyph);
+// The same four digits written at `at`; answers the place after them.
+char* writeGlyphCode(char* at, std::uint16_t glyph);
 
 // A ToUnicode character map: each glyph number to the characters it shows (UTF-32). Glyphs that
 // show no character are left out.
