@@ -3,6 +3,7 @@
 #include "framework/report/PdfTextEncoding.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -94,7 +95,24 @@ PdfContentStream::PdfContentStream(double pageHeight) : pageHeight_(pageHeight) 
 
 void PdfContentStream::number(double value) {
     char text[MostNumberChars];
-    out_.append(text, static_cast<std::size_t>(writeNumber(text, value) - text));
+    out_.append(text, static_cast<std::size_t>(numberTo(text, value) - text));
+}
+
+// The number as writeNumber() writes it, from the numbers written before where it is among them.
+char* PdfContentStream::numberTo(char* at, double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    WrittenNumber& kept = written_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 58)];
+    if (kept.length != 0 && std::bit_cast<std::uint64_t>(kept.value) == bits) {
+        return std::copy(kept.text, kept.text + kept.length, at);
+    }
+    char* const end = writeNumber(at, value);
+    const auto length = static_cast<std::size_t>(end - at);
+    if (length <= sizeof kept.text) {
+        kept.value = value;
+        kept.length = static_cast<std::uint8_t>(length);
+        std::copy(at, end, kept.text);
+    }
+    return end;
 }
 
 void PdfContentStream::color(Color color, const char* operatorName) {
@@ -228,7 +246,7 @@ char* PdfContentStream::glyphTo(char* at, std::uint16_t glyph, double x, double 
         // A positive number in the array moves the next glyph left.
         const double written = std::round(-move * 100.0) / 100.0;
         *at++ = '>';
-        at = writeNumber(at, written);
+        at = numberTo(at, written);
         *at++ = '<';
         textX_ -= written * size_ / 1000.0;
     }

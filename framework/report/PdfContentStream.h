@@ -6,6 +6,7 @@
 
 #include "framework/report/ReportTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,6 +54,7 @@ public:
 
 private:
     void number(double value);
+    char* numberTo(char* at, double value);
     char* glyphTo(char* at, std::uint16_t glyph, double x, double advance);
     void color(Color color, const char* operatorName);
     void endText();
@@ -69,6 +71,14 @@ private:
     double size_ = 0;      // of the run
     double textX_ = 0;     // where the next glyph goes without a move
     std::vector<char> run_; // a run's glyphs as written, before they join the content
+    // Numbers as last written, by a hash of their value: a page repeats its columns' places, its
+    // lines' baselines and its kerning moves.
+    struct WrittenNumber {
+        double value = 0;
+        std::uint8_t length = 0; // 0: none yet
+        char text[23];
+    };
+    std::array<WrittenNumber, 64> written_{};
 };
 
 } // namespace corlane::report

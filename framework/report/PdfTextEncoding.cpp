@@ -38,14 +38,6 @@ constexpr std::size_t MostEntriesPerSection = 100;
 
 void appendGlyphCode(std::string& out, std::uint16_t glyph) { appendHex16(out, glyph); }
 
-char* writeGlyphCode(char* at, std::uint16_t glyph) {
-    at[0] = HexDigits[(glyph >> 12) & 0xF];
-    at[1] = HexDigits[(glyph >> 8) & 0xF];
-    at[2] = HexDigits[(glyph >> 4) & 0xF];
-    at[3] = HexDigits[glyph & 0xF];
-    return at + 4;
-}
-
 std::string toUnicodeMap(const std::map<std::uint16_t, std::u32string>& characters) {
     std::vector<std::pair<std::uint16_t, const std::u32string*>> entries;
     for (const auto& [glyph, shown] : characters) {
