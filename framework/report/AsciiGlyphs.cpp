@@ -272,6 +272,17 @@ void AsciiGlyphs::prefixWidths(std::string_view text, std::vector<double>& width
     }
 }
 
+void AsciiGlyphs::places(std::string_view text, std::vector<double>& places) const {
+    const Learnt& learnt = *learnt_;
+    places.resize(text.size() + 1);
+    double x = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        places[i] = x;
+        x += corlane::report::advanceAt(learnt, text, i);
+    }
+    places[text.size()] = x;
+}
+
 QGlyphRun AsciiGlyphs::glyphRun(std::string_view text, double& advance) const {
     QList<quint32> glyphs;
     QList<QPointF> positions;

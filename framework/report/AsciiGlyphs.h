@@ -51,6 +51,11 @@ public:
     double width(std::string_view text) const;
     // The advance of each leading part of the text: `widths[n]` of its first n characters.
     void prefixWidths(std::string_view text, std::vector<double>& widths) const;
+    // Where each glyph of the text stands from the text's left end: `places[i]` the i-th's
+    // origin, `places[size]` the text's advance (width() of it). The text must be covered.
+    void places(std::string_view text, std::vector<double>& places) const;
+    // The glyph of a printable ASCII character.
+    quint32 glyphOf(char character) const { return learnt_->glyph[indexOf(character)]; }
     // The text as one line laid out from its left end, as QTextLayout places it; `advance` is the
     // line's advance. The text must be covered.
     QGlyphRun glyphRun(std::string_view text, double& advance) const;

@@ -14,15 +14,28 @@ TextRun textRun(const ReportControl& control, std::string text, const Rect& rect
     return TextRun{std::move(text), rect, control.font(), control.color(), control.fill(), control.alignment()};
 }
 
+// The control's text run made in its place at the end of the band's items, its text copied once.
+void addTextRun(const ReportControl& control, const std::string& text, const Rect& rect, PlacedBand& placed) {
+    PlacedItem& item = placed.items.emplace_back();
+    item.control = control.name();
+    TextRun& run = std::get<TextRun>(item.content);
+    run.text = text;
+    run.rect = rect;
+    run.font = control.font();
+    run.color = control.color();
+    run.background = control.fill();
+    run.alignment = control.alignment();
+}
+
 void layOutString(const ReportControl& control, const Rect& rect, int pageNumber, PlacedBand& placed,
                   TextMeasure& measure) {
     if (const std::string* kept = control.laidOutText(control.font(), rect.width)) {
-        placed.items.push_back({control.name(), textRun(control, *kept, rect)});
+        addTextRun(control, *kept, rect, placed);
         return;
     }
-    std::string text = measure.fitToWidth(control.displayText(pageNumber), control.font(), rect.width);
+    const std::string text = measure.fitToWidth(control.displayText(pageNumber), control.font(), rect.width);
     control.keepLaidOutText(control.font(), rect.width, text);
-    placed.items.push_back({control.name(), textRun(control, std::move(text), rect)});
+    addTextRun(control, text, rect, placed);
 }
 
 void layOutText(const ReportControl& control, const Rect& rect, PlacedBand& placed, TextMeasure& measure) {

@@ -2,6 +2,8 @@
 
 #include "framework/report/PdfTextEncoding.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -13,26 +15,44 @@ namespace {
 // twentieth of a thousandth of an inch, with few moves written.
 constexpr double SmallestMove = 0.05;
 
-} // namespace
-
-PdfContentStream::PdfContentStream(double pageHeight) : pageHeight_(pageHeight) {
-    out_.reserve(1 << 16);
-    out_ += "0.072 0 0 -0.072 0 ";
-    number(pageHeight_);
-    out_ += " cm\n";
-}
-
 // Thousandths beyond this are written through the general conversion; page places are far
 // below it.
 constexpr double MostWholeThousandths = 1e15;
+// The most characters a number is written in.
+constexpr std::size_t MostNumberChars = 32;
+// The most characters a glyph of a run is written in: a move before it, and its code.
+constexpr std::size_t MostGlyphChars = MostNumberChars + 2 + 4;
+
+// The number through the general conversion, for numbers too large for whole thousandths in 64
+// bits (and for what is not a number).
+char* writeNumberAtLength(char* at, double value) {
+    double rounded = std::round(value * 1000.0) / 1000.0;
+    if (rounded == 0) {
+        rounded = 0; // no "-0"
+    }
+    char text[MostNumberChars];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 3);
+    if (error != std::errc()) {
+        *at = '0';
+        return at + 1;
+    }
+    const char* last = end;
+    while (last > text && last[-1] == '0') {
+        --last;
+    }
+    if (last > text && last[-1] == '.') {
+        --last;
+    }
+    return std::copy(static_cast<const char*>(text), last, at);
+}
 
 // Numbers with at most three decimals, trailing zeros left out: the value rounded to whole
-// thousandths (halves away from zero), written from that whole number.
-void PdfContentStream::number(double value) {
+// thousandths (halves away from zero), written from that whole number at `at`; answers the
+// place after it.
+char* writeNumber(char* at, double value) {
     const double thousandths = std::round(value * 1000.0);
     if (!(std::fabs(thousandths) < MostWholeThousandths)) {
-        numberAtLength(value);
-        return;
+        return writeNumberAtLength(at, value);
     }
     auto whole = static_cast<long long>(thousandths);
     char text[24];
@@ -61,30 +81,38 @@ void PdfContentStream::number(double value) {
     if (negative) {
         *--first = '-';
     }
-    out_.append(first, static_cast<std::size_t>(end - first));
+    return std::copy(first, end, at);
 }
 
-// The same through the general conversion, for numbers too large for whole thousandths in 64
-// bits (and for what is not a number).
-void PdfContentStream::numberAtLength(double value) {
-    double rounded = std::round(value * 1000.0) / 1000.0;
-    if (rounded == 0) {
-        rounded = 0; // no "-0"
+} // namespace
+
+PdfContentStream::PdfContentStream(double pageHeight) : pageHeight_(pageHeight) {
+    out_.reserve(1 << 16);
+    out_ += "0.072 0 0 -0.072 0 ";
+    number(pageHeight_);
+    out_ += " cm\n";
+}
+
+void PdfContentStream::number(double value) {
+    char text[MostNumberChars];
+    out_.append(text, static_cast<std::size_t>(numberTo(text, value) - text));
+}
+
+// The number as writeNumber() writes it, from the numbers written before where it is among them.
+char* PdfContentStream::numberTo(char* at, double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    WrittenNumber& kept = written_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 58)];
+    if (kept.length != 0 && std::bit_cast<std::uint64_t>(kept.value) == bits) {
+        return std::copy(kept.text, kept.text + kept.length, at);
     }
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 3);
-    if (error != std::errc()) {
-        out_ += '0';
-        return;
+    char* const end = writeNumber(at, value);
+    const auto length = static_cast<std::size_t>(end - at);
+    if (length <= sizeof kept.text) {
+        kept.value = value;
+        kept.length = static_cast<std::uint8_t>(length);
+        std::copy(at, end, kept.text);
     }
-    const char* last = end;
-    while (last > text && last[-1] == '0') {
-        --last;
-    }
-    if (last > text && last[-1] == '.') {
-        --last;
-    }
-    out_.append(text, static_cast<std::size_t>(last - text));
+    return end;
 }
 
 void PdfContentStream::color(Color color, const char* operatorName) {
@@ -206,17 +234,45 @@ void PdfContentStream::beginGlyphs(std::string_view font, double size, double x,
 }
 
 void PdfContentStream::glyphAt(std::uint16_t glyph, double x, double advance) {
+    char text[MostGlyphChars];
+    out_.append(text, static_cast<std::size_t>(glyphTo(text, glyph, x, advance) - text));
+}
+
+// The glyph written at `at`, moved to x first when the widths put it off; answers the place
+// after it.
+char* PdfContentStream::glyphTo(char* at, std::uint16_t glyph, double x, double advance) {
     if (std::fabs(x - textX_) >= SmallestMove) {
         const double move = (x - textX_) * 1000.0 / size_;
         // A positive number in the array moves the next glyph left.
         const double written = std::round(-move * 100.0) / 100.0;
-        out_ += '>';
-        number(written);
-        out_ += '<';
+        *at++ = '>';
+        at = numberTo(at, written);
+        *at++ = '<';
         textX_ -= written * size_ / 1000.0;
     }
-    appendGlyphCode(out_, glyph);
+    at = writeGlyphCode(at, glyph);
     textX_ += advance * size_ / 1000.0;
+    return at;
+}
+
+// The glyphs are written into a buffer of room enough for the longest, and join the content at
+// once.
+void PdfContentStream::glyphRun(std::string_view font, double size, double y, const std::uint16_t* glyphs,
+                                const double* places, const double* advances, std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    beginGlyphs(font, size, places[0], y);
+    if (run_.size() < count * MostGlyphChars) {
+        run_.resize(count * MostGlyphChars);
+    }
+    char* const first = run_.data();
+    char* at = first;
+    for (std::size_t i = 0; i < count; ++i) {
+        at = glyphTo(at, glyphs[i], places[i], advances[i]);
+    }
+    out_.append(first, static_cast<std::size_t>(at - first));
+    endGlyphs();
 }
 
 void PdfContentStream::endGlyphs() {

@@ -6,9 +6,11 @@
 
 #include "framework/report/ReportTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corlane::report {
 
@@ -40,6 +42,11 @@ public:
     // The next glyph of the run, `advance` its width in thousandths of the size, its origin at x.
     void glyphAt(std::uint16_t glyph, double x, double advance);
     void endGlyphs();
+    // A whole run of glyphs on one baseline, written as beginGlyphs(), glyphAt() for each glyph
+    // and endGlyphs() write it: glyph i is `glyphs[i]`, its origin at `places[i]`, its advance
+    // `advances[i]`.
+    void glyphRun(std::string_view font, double size, double y, const std::uint16_t* glyphs, const double* places,
+                  const double* advances, std::size_t count);
 
     // The content so far; the stream is left empty.
     std::string take();
@@ -47,7 +54,8 @@ public:
 
 private:
     void number(double value);
-    void numberAtLength(double value);
+    char* numberTo(char* at, double value);
+    char* glyphTo(char* at, std::uint16_t glyph, double x, double advance);
     void color(Color color, const char* operatorName);
     void endText();
 
@@ -62,6 +70,15 @@ private:
     bool inArray_ = false;
     double size_ = 0;      // of the run
     double textX_ = 0;     // where the next glyph goes without a move
+    std::vector<char> run_; // a run's glyphs as written, before they join the content
+    // Numbers as last written, by a hash of their value: a page repeats its columns' places, its
+    // lines' baselines and its kerning moves.
+    struct WrittenNumber {
+        double value = 0;
+        std::uint8_t length = 0; // 0: none yet
+        char text[23];
+    };
+    std::array<WrittenNumber, 64> written_{};
 };
 
 } // namespace corlane::report

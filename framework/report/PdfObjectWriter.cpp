@@ -13,20 +13,33 @@ constexpr int ZlibMemoryLevel = 8;
 
 } // namespace
 
-bool deflateFast(std::string_view data, std::string& out) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, ZlibMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
-        return false;
+StreamDeflater::StreamDeflater() : stream_(std::make_unique<z_stream>()) {
+    ready_ = deflateInit2(stream_.get(), Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, ZlibMemoryLevel, Z_DEFAULT_STRATEGY) == Z_OK;
+}
+
+StreamDeflater::~StreamDeflater() {
+    if (ready_) {
+        deflateEnd(stream_.get());
     }
-    out.resize(deflateBound(&stream, static_cast<uLong>(data.size())));
+}
+
+std::optional<std::string_view> StreamDeflater::compress(std::string_view data) {
+    z_stream& stream = *stream_;
+    if (!ready_ || deflateReset(&stream) != Z_OK) {
+        return std::nullopt;
+    }
+    const uLong bound = deflateBound(&stream, static_cast<uLong>(data.size()));
+    if (out_.size() < bound) {
+        out_.resize(bound);
+    }
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int result = deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return result == Z_STREAM_END;
+    stream.next_out = reinterpret_cast<Bytef*>(out_.data());
+    stream.avail_out = static_cast<uInt>(bound);
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) {
+        return std::nullopt;
+    }
+    return std::string_view(out_.data(), stream.total_out);
 }
 
 PdfObjectWriter::PdfObjectWriter(QIODevice& device) : device_(device) {
@@ -53,7 +66,8 @@ void PdfObjectWriter::writeObject(int number, std::string_view body) {
 }
 
 void PdfObjectWriter::writeStream(int number, std::string_view entries, std::string_view data) {
-    if (!deflateFast(data, compressed_)) {
+    const std::optional<std::string_view> compressed = deflater_.compress(data);
+    if (!compressed) {
         if (error_.empty()) {
             error_ = "a stream could not be compressed";
         }
@@ -63,9 +77,9 @@ void PdfObjectWriter::writeStream(int number, std::string_view entries, std::str
     append("<< ");
     append(entries);
     append(" /Length ");
-    append(std::to_string(compressed_.size()));
+    append(std::to_string(compressed->size()));
     append(" /Filter /FlateDecode >>\nstream\n");
-    append(compressed_);
+    append(*compressed);
     append("\nendstream\nendobj\n");
 }
 

@@ -9,11 +9,34 @@
 #include <QIODevice>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct z_stream_s;
+
 namespace corlane::report {
+
+// Compresses data as zlib streams at the fastest level, one stream after the other, with one set
+// of zlib's tables made once and reset for each stream (a stream comes out as a fresh
+// compressor makes it).
+class StreamDeflater {
+public:
+    StreamDeflater();
+    ~StreamDeflater();
+    StreamDeflater(const StreamDeflater&) = delete;
+    StreamDeflater& operator=(const StreamDeflater&) = delete;
+
+    // `data` compressed, valid until the next call; nothing when zlib failed.
+    std::optional<std::string_view> compress(std::string_view data);
+
+private:
+    std::unique_ptr<z_stream_s> stream_;
+    bool ready_ = false;
+    std::string out_; // only grows: its bytes beyond a stream's are left as they are
+};
 
 class PdfObjectWriter {
 public:
@@ -43,11 +66,8 @@ private:
     std::string buffer_;
     std::int64_t written_ = 0;               // bytes handed to the device
     std::vector<std::int64_t> offsets_{0};   // by object number; 0: the free head of the table
-    std::string compressed_;
+    StreamDeflater deflater_;
     std::string error_;
 };
-
-// `data` compressed as a zlib stream at the fastest level, into `out`; false on failure.
-bool deflateFast(std::string_view data, std::string& out);
 
 } // namespace corlane::report

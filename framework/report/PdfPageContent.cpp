@@ -100,15 +100,11 @@ void PdfPageContent::text(PdfContentStream& out, const TextRun& run) {
     const std::size_t font = fonts_.numberOf(run.font);
     double advance = 0;
     QPointF origin;
-    if (const AsciiGlyphs* ascii = asciiGlyphsFor(font, run.text)) {
-        advance = ascii->width(run.text);
+    if (AsciiFace* ascii = asciiFaceFor(font, run.text)) {
+        ascii->glyphs->places(run.text, places_);
+        advance = places_.back();
         origin = QPointF(rect.x + offsetFor(run.alignment, rect.width, advance), rect.y);
-        glyphList_.clear();
-        positionList_.clear();
-        ascii->appendGlyphs(run.text, origin, glyphList_, positionList_);
-        characters_.assign(run.text.begin(), run.text.end());
-        glyphs(out, ascii->rawFont(), glyphList_.constData(), positionList_.constData(),
-               std::min(glyphList_.size(), positionList_.size()), QPointF(0, 0), characters_);
+        asciiText(out, *ascii, run.text, origin);
     } else {
         const ShapedLine& line = shaped(font, shownText(run.text, fonts_.font(font), rect.width));
         advance = line.advance;
@@ -117,7 +113,7 @@ void PdfPageContent::text(PdfContentStream& out, const TextRun& run) {
             const QList<quint32> indexes = glyphRun.glyphIndexes();
             const QList<QPointF> positions = glyphRun.positions();
             glyphs(out, glyphRun.rawFont(), indexes.constData(), positions.constData(),
-                   std::min(indexes.size(), positions.size()), origin, {});
+                   std::min(indexes.size(), positions.size()), origin);
         }
     }
     if (run.font.underline && advance > 0) {
@@ -131,8 +127,7 @@ void PdfPageContent::text(PdfContentStream& out, const TextRun& run) {
 
 // The glyphs of one font, each at its place moved by `origin`; in runs sharing a baseline.
 void PdfPageContent::glyphs(PdfContentStream& out, const QRawFont& font, const quint32* glyphs,
-                            const QPointF* positions, qsizetype count, const QPointF& origin,
-                            std::u32string_view characters) {
+                            const QPointF* positions, qsizetype count, const QPointF& origin) {
     if (count == 0) {
         return;
     }
@@ -155,7 +150,7 @@ void PdfPageContent::glyphs(PdfContentStream& out, const QRawFont& font, const q
             out.beginGlyphs(face->resource, size, at.x(), baseline);
         }
         const auto glyph = static_cast<std::uint16_t>(glyphs[i]);
-        face->subset.use(glyph, static_cast<std::size_t>(i) < characters.size() ? characters[static_cast<std::size_t>(i)] : 0);
+        face->subset.use(glyph, 0);
         out.glyphAt(glyph, at.x(), face->subset.advance(glyph));
     }
     out.endGlyphs();
@@ -219,7 +214,7 @@ void PdfPageContent::shape(PdfContentStream& out, const GraphShape& graph) {
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         glyphs(out, run.rawFont(), indexes.constData(), positions.constData(), std::min(indexes.size(), positions.size()),
-               origin, {});
+               origin);
     });
     chart.draw(graph.chart, graph.rect);
 }
@@ -262,19 +257,73 @@ const PdfPageContent::ShapedLine& PdfPageContent::shaped(std::size_t font, const
     return lines_.add(font, text, std::move(shapedLine));
 }
 
-// The glyphs a text of printable ASCII characters only is placed from, when the font places them
-// as its layout would; else nullptr.
-const AsciiGlyphs* PdfPageContent::asciiGlyphsFor(std::size_t font, const std::string& text) {
+// What a text of printable ASCII characters only is placed from, when the font places them as
+// its layout would; else nullptr.
+PdfPageContent::AsciiFace* PdfPageContent::asciiFaceFor(std::size_t font, const std::string& text) {
     if (!AsciiGlyphs::covers(text)) {
         return nullptr;
     }
-    if (asciiGlyphs_.size() <= font) {
-        asciiGlyphs_.resize(font + 1);
+    if (asciiFaces_.size() <= font) {
+        asciiFaces_.resize(font + 1);
     }
-    if (!asciiGlyphs_[font]) {
-        asciiGlyphs_[font] = std::make_unique<AsciiGlyphs>(fonts_.font(font));
+    AsciiFace& ascii = asciiFaces_[font];
+    if (!ascii.glyphs) {
+        ascii.glyphs = std::make_unique<AsciiGlyphs>(fonts_.font(font));
     }
-    return asciiGlyphs_[font]->usable() ? asciiGlyphs_[font].get() : nullptr;
+    return ascii.glyphs->usable() ? &ascii : nullptr;
+}
+
+// The face is looked up when the font's first text is written, as for any other glyphs.
+void PdfPageContent::learnFace(AsciiFace& ascii) {
+    const QRawFont& font = ascii.glyphs->rawFont();
+    ascii.faceKnown = true;
+    ascii.face = fontSet_.faceOf(font);
+    if (ascii.face == nullptr) {
+        return;
+    }
+    ascii.size = font.pixelSize();
+    for (std::size_t i = 0; i < AsciiGlyphs::Count; ++i) {
+        const auto glyph = static_cast<std::uint16_t>(ascii.glyphs->glyphOf(static_cast<char>(AsciiGlyphs::First + static_cast<int>(i))));
+        ascii.glyph[i] = glyph;
+        ascii.advance[i] = ascii.face->subset.advance(glyph);
+    }
+}
+
+// The text's glyphs at `places_` moved by the origin, on one baseline: as glyphs() writes them,
+// with each character's glyph and width looked up once for the document.
+void PdfPageContent::asciiText(PdfContentStream& out, AsciiFace& ascii, std::string_view text,
+                               const QPointF& origin) {
+    if (!ascii.faceKnown) {
+        learnFace(ascii);
+    }
+    const AsciiGlyphs& glyphs = *ascii.glyphs;
+    if (ascii.face == nullptr) {
+        glyphList_.clear();
+        positionList_.clear();
+        glyphs.appendGlyphs(text, origin, glyphList_, positionList_);
+        outlines(out, glyphs.rawFont(), glyphList_.constData(), positionList_.constData(),
+                 std::min(glyphList_.size(), positionList_.size()), QPointF(0, 0));
+        return;
+    }
+    PdfFontSet::Face* face = ascii.face;
+    if (face != lastFace_) {
+        usedFaces_.insert(face);
+        lastFace_ = face;
+    }
+    glyphCodes_.resize(text.size());
+    glyphAdvances_.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto character = static_cast<std::size_t>(text[i] - AsciiGlyphs::First);
+        if (!ascii.used[character]) {
+            face->subset.use(ascii.glyph[character], static_cast<char32_t>(text[i]));
+            ascii.used[character] = true;
+        }
+        glyphCodes_[i] = ascii.glyph[character];
+        glyphAdvances_[i] = ascii.advance[character];
+        places_[i] += origin.x();
+    }
+    out.glyphRun(face->resource, ascii.size, origin.y() + glyphs.baseline(), glyphCodes_.data(), places_.data(),
+                 glyphAdvances_.data(), text.size());
 }
 
 } // namespace corlane::report

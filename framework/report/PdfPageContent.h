@@ -17,9 +17,12 @@
 #include <QList>
 #include <QPainterPath>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,7 +46,7 @@ private:
 
     void text(PdfContentStream& out, const TextRun& run);
     void glyphs(PdfContentStream& out, const QRawFont& font, const quint32* glyphs, const QPointF* positions,
-                qsizetype count, const QPointF& origin, std::u32string_view characters);
+                qsizetype count, const QPointF& origin);
     void outlines(PdfContentStream& out, const QRawFont& font, const quint32* glyphs, const QPointF* positions,
                   qsizetype count, const QPointF& origin);
     void path(PdfContentStream& out, const QPainterPath& path);
@@ -53,16 +56,33 @@ private:
     void shape(PdfContentStream& out, const GraphShape& graph);
     void drawImage(PdfContentStream& out, const QImage& image, const Rect& rect);
     const ShapedLine& shaped(std::size_t font, const std::string& text);
-    const AsciiGlyphs* asciiGlyphsFor(std::size_t font, const std::string& text);
+    // What texts of printable ASCII in one font are written from: the font's learnt glyphs, and
+    // once the first of them is written, the face that embeds them with each character's glyph
+    // and width there, and whether the face's subset holds it yet.
+    struct AsciiFace {
+        std::unique_ptr<AsciiGlyphs> glyphs;
+        bool faceKnown = false;
+        PdfFontSet::Face* face = nullptr; // nullptr: drawn as outlines
+        double size = 0;
+        std::array<std::uint16_t, AsciiGlyphs::Count> glyph{};
+        std::array<double, AsciiGlyphs::Count> advance{};
+        std::array<bool, AsciiGlyphs::Count> used{};
+    };
+
+    AsciiFace* asciiFaceFor(std::size_t font, const std::string& text);
+    void learnFace(AsciiFace& ascii);
+    void asciiText(PdfContentStream& out, AsciiFace& ascii, std::string_view text, const QPointF& origin);
 
     PdfFontSet& fontSet_;
     PdfImageSet& imageSet_;
     ReportFontSet fonts_;
     TextCache<ShapedLine> lines_{2048};
-    std::vector<std::unique_ptr<AsciiGlyphs>> asciiGlyphs_; // by font number, learnt when first needed
+    std::vector<AsciiFace> asciiFaces_; // by font number, learnt when first needed
+    std::vector<double> places_;           // of an ASCII text's glyphs
+    std::vector<std::uint16_t> glyphCodes_;
+    std::vector<double> glyphAdvances_;
     QList<quint32> glyphList_;
     QList<QPointF> positionList_;
-    std::u32string characters_;
     // By object number, so that a page names its fonts in the same order in every run.
     struct ByObject {
         bool operator()(const PdfFontSet::Face* a, const PdfFontSet::Face* b) const { return a->object < b->object; }

@@ -13,6 +13,15 @@ namespace corlane::report {
 // Appends the glyph number as four hex digits (the glyph's code in a font encoded two bytes to
 // the glyph, the code being the glyph number).
 void appendGlyphCode(std::string& out, std::uint16_t glyph);
+// The same four digits written at `at`; answers the place after them.
+inline char* writeGlyphCode(char* at, std::uint16_t glyph) {
+    constexpr char digits[] = "0123456789ABCDEF";
+    at[0] = digits[(glyph >> 12) & 0xF];
+    at[1] = digits[(glyph >> 8) & 0xF];
+    at[2] = digits[(glyph >> 4) & 0xF];
+    at[3] = digits[glyph & 0xF];
+    return at + 4;
+}
 
 // A ToUnicode character map: each glyph number to the characters it shows (UTF-32). Glyphs that
 // show no character are left out.

@@ -82,11 +82,17 @@ const std::string* ReportControl::laidOutText(const FontStyle& font, int width) 
     return &laidOut_.text;
 }
 
-void ReportControl::keepLaidOutText(const FontStyle& font, int width, std::string text) const {
+// The kept text and font are assigned over the last ones, reusing their room.
+void ReportControl::keepLaidOutText(const FontStyle& font, int width, const std::string& text) const {
     if (kind_ != ControlKind::String || source_) {
         return;
     }
-    laidOut_ = {true, font, width, std::move(text)};
+    laidOut_.kept = true;
+    if (!(laidOut_.font == font)) {
+        laidOut_.font = font;
+    }
+    laidOut_.width = width;
+    laidOut_.text = text;
 }
 
 ControlValue ReportControl::value() const { return source_ ? source_() : value_; }

@@ -93,7 +93,7 @@ public:
     // is not formatted and fitted again on the next print. nullptr when there is none.
     const std::string* laidOutText(const FontStyle& font, int width) const;
     // Keeps the text laid out for laidOutText(); a page number or a bound value is not kept.
-    void keepLaidOutText(const FontStyle& font, int width, std::string text) const;
+    void keepLaidOutText(const FontStyle& font, int width, const std::string& text) const;
 
     // The caption printed beside a check box.
     const std::string& caption() const { return caption_; }

@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -193,6 +194,44 @@ TEST(PdfContentStreamTest, GlyphsLandWhereTheLayoutPutThemWithMovesOnlyWhereThei
     }
 }
 
+TEST(PdfContentStreamTest, AWholeRunIsWrittenAsGlyphByGlyph) {
+    struct Case {
+        const char* name;
+        double size;
+        double y;
+        std::vector<double> places;
+        std::vector<double> advances;
+    } cases[] = {
+        {"at their widths", 100, 700, {1000, 1050, 1100, 1150}, {500, 500, 500, 500}},
+        {"kerned and drifting", 111.11, 12.5, {20.5, 76.055, 131.0, 187.165, 240.01}, {500, 498, 505, 500, 333}},
+        {"a glyph set back", 120, -3, {500, 560, 540, 600}, {500, 500, 500, 500}},
+        {"one glyph", 139, 1008.141, {3550.078}, {722}},
+        {"moves too large for whole thousandths", 1e-12, 5, {0, 1e6, -1e6, 3e9}, {500, 0, 1, 2}},
+        {"a long run after short ones", 83, 400, {}, {}},
+    };
+    cases[5].places.resize(700);
+    cases[5].advances.resize(700);
+    for (std::size_t i = 0; i < 700; ++i) {
+        cases[5].places[i] = 375 + static_cast<double>(i) * 46.1 + (i % 7 == 0 ? 0.3 : 0);
+        cases[5].advances[i] = 556;
+    }
+    PdfContentStream runs(792);      // one stream for every case, as a page writes many runs
+    PdfContentStream oneByOne(792);
+    for (const Case& c : cases) {
+        std::vector<std::uint16_t> glyphs;
+        for (std::size_t i = 0; i < c.places.size(); ++i) {
+            glyphs.push_back(static_cast<std::uint16_t>(3 + i * 977));
+        }
+        runs.glyphRun("F1", c.size, c.y, glyphs.data(), c.places.data(), c.advances.data(), glyphs.size());
+        oneByOne.beginGlyphs("F1", c.size, c.places.front(), c.y);
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            oneByOne.glyphAt(glyphs[i], c.places[i], c.advances[i]);
+        }
+        oneByOne.endGlyphs();
+        ASSERT_EQ(runs.content(), oneByOne.content()) << c.name;
+    }
+}
+
 TEST(PdfContentStreamTest, PageSpaceIsThousandthsOfAnInchFromTheTopAndNumbersAreShort) {
     PdfContentStream out(792);
     out.fillColor(NoColor); // black: the starting colour, not written
@@ -257,6 +296,26 @@ TEST(PdfContentStreamTest, NumbersAreTheirValueToTheThousandthWithoutTrailingZer
     }
 }
 
+TEST(PdfContentStreamTest, NumbersWrittenAgainInOneStreamReadTheSame) {
+    // A few hundred values met again and again in one stream, as a page's places and moves are,
+    // enough that values share the stream's memory of written numbers and push each other out.
+    std::mt19937 random(1217);
+    std::vector<double> pool = {0, -0.0, 1422.328, -1422.328, 90.95, 0.5, 1e16, -3e20, 123456789.25};
+    while (pool.size() < 300) {
+        const double scale = std::pow(10.0, static_cast<int>(random() % 8) - 2);
+        pool.push_back((static_cast<double>(random()) / random.max() - 0.5) * 2 * scale);
+    }
+    PdfContentStream out(792);
+    std::string expected = "0.072 0 0 -0.072 0 792 cm\n";
+    for (int i = 0; i < 5000; ++i) {
+        const double x = pool[random() % pool.size()];
+        const double y = pool[random() % pool.size()];
+        out.moveTo(x, y);
+        expected += shortNumber(x) + ' ' + shortNumber(y) + " m\n";
+    }
+    EXPECT_EQ(out.take(), expected);
+}
+
 // The objects' places from the file's cross-reference table.
 std::vector<long long> tableOffsets(const std::string& file) {
     std::vector<long long> offsets;
@@ -314,6 +373,42 @@ TEST(PdfObjectWriterTest, TheTableGivesEachObjectsPlaceAndStreamsInflateToTheirD
               Z_OK);
     inflated.resize(inflatedSize);
     EXPECT_EQ(inflated, data);
+}
+
+// The data as a fresh zlib compressor makes it at the fastest level.
+std::string freshlyCompressed(const std::string& data) {
+    std::string out(compressBound(static_cast<uLong>(data.size())), '\0');
+    uLongf size = static_cast<uLongf>(out.size());
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                        static_cast<uLong>(data.size()), Z_BEST_SPEED),
+              Z_OK);
+    out.resize(size);
+    return out;
+}
+
+TEST(StreamDeflaterTest, EachStreamComesOutAsAFreshCompressorMakesIt) {
+    std::mt19937 random(4711);
+    std::string varied;
+    for (int i = 0; i < 200000; ++i) {
+        varied += static_cast<char>('0' + random() % 40);
+    }
+    const struct {
+        const char* name;
+        std::string data;
+    } cases[] = {
+        {"a long varied stream", varied},
+        {"a short one repeating the last one's start", varied.substr(0, 3000)},
+        {"an empty one", ""},
+        {"a page's content", "BT\n/F0 111 Tf\n1 0 0 -1 375 1422.328 Tm [<0027004400570048>] TJ\nET\n"},
+        {"a longer one than any before", varied + varied.substr(7) + std::string(50000, 'x')},
+        {"a short one after it", "0 0 1 rg\n"},
+    };
+    StreamDeflater deflater;
+    for (const auto& c : cases) {
+        const std::optional<std::string_view> compressed = deflater.compress(c.data);
+        ASSERT_TRUE(compressed.has_value()) << c.name;
+        EXPECT_EQ(std::string(*compressed), freshlyCompressed(c.data)) << c.name;
+    }
 }
 
 TEST(PdfObjectWriterTest, AFailedWriteIsToldAtTheEnd) {
