@@ -115,7 +115,14 @@ int FindAccount(PostingRun& run, const FixedText& account)
     if (const int code = accounts.tryOpen())
         return code;
     accounts.rec().AccountNumber = account;
-    return accounts.tryFetch(data::GLMASTER::KeyAccount);
+    // An account found earlier in the run, with GLMASTER unchanged since, is not read again.
+    if (run.AccountsFound.restore(run.session))
+        return 0;
+    const std::string wanted = accounts.rec().AccountNumber.str();
+    const int code = accounts.tryFetch(data::GLMASTER::KeyAccount);
+    if (code == 0)
+        run.AccountsFound.note(run.session, wanted);
+    return code;
 }
 
 } // namespace corlane::cormisc

@@ -19,6 +19,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cormisc/posting/FoundAccounts.h"
 #include "cormisc/posting/PendingBalances.h"
 #include "cormisc/posting/PostingRunEnd.h"
 #include "cormisc/posting/RunJournals.h"
@@ -328,6 +329,9 @@ public:
     // -- The account reconciliation files of a check run: started, filled and staged by its
     // check register, put in place after the commit, abandoned with the frame otherwise
     std::unique_ptr<ReconciliationRun> ReconciliationFiles;
+
+    // The accounts FindAccount has found in the run, given again while GLMASTER stands unchanged
+    FoundAccounts AccountsFound;
 
     // The clock and the date of the run (the session's runtime context).
     Date today();
