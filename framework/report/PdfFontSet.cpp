@@ -77,7 +77,9 @@ std::string widthArray(const PdfFontSubset& subset) {
             if (previous >= 0) {
                 widths += "]";
             }
-            widths += " " + std::to_string(glyph) + " [";
+            widths += ' ';
+            widths += std::to_string(glyph);
+            widths += " [";
         } else {
             widths += " ";
         }
@@ -108,7 +110,8 @@ PdfFontSet::Face* PdfFontSet::faceOf(const QRawFont& font) {
     if (face == nullptr) {
         auto made = std::make_unique<Face>(Face{PdfFontSubset(font), {}, 0});
         if (made->subset.usable()) {
-            made->resource = "F" + std::to_string(faces_.size());
+            made->resource = 'F';
+            made->resource += std::to_string(faces_.size());
             made->object = writer_.reserve();
             face = made.get();
             faces_.push_back(std::move(made));
