@@ -230,7 +230,7 @@ int TableManager::tryFetch(int key)
     current_ = rowid;
     // The row read becomes the stored row without copying its values.
     storedCells_.swap(rowCells_);
-    keepStored(nullptr, ownTransaction(), store_->undoneCount());
+    keepStored(ownTransaction(), store_->undoneCount());
     session_.clearError();
     return ErrorCode::Ok;
 }
@@ -409,7 +409,7 @@ int TableManager::step(bool forward)
             storedCells_.resize(columns);
             for (std::size_t i = 0; i < columns; ++i)
                 manager_detail::swapCells(storedCells_[i], walk_.cells[row * columns + i]);
-            keepStored(nullptr, walk_.pageTransaction, walk_.pageUndone);
+            keepStored(walk_.pageTransaction, walk_.pageUndone);
             session_.clearError();
             return ErrorCode::Ok;
         }
@@ -728,7 +728,7 @@ int TableManager::tryUpdate()
     if (statement != &update_) {
         // Marking took the buffer's values into the stored cells. Exact still when it was so
         // before: this write is the only one since.
-        keepStored(nullptr, exact ? ownTransaction() : 0, store_->undoneCount());
+        keepStored(exact ? ownTransaction() : 0, store_->undoneCount());
     } else {
         storedRow_ = 0;
     }
@@ -776,16 +776,10 @@ int TableManager::writable()
     return store_->writableBy(&session_) ? ErrorCode::Ok : session_.fail(ErrorCode::FileLocked);
 }
 
-// The current row's values as stored (nullptr: storedCells_ hold them already), exact within
-// `transaction` (0: not known to be exact), read or written when the store had undone
-// `undone` transactions.
-void TableManager::keepStored(const Cell* cells, std::uint64_t transaction, std::uint64_t undone)
+// The current row, whose values storedCells_ hold as stored, is exact within `transaction` (0:
+// not known to be exact), read or written when the store had undone `undone` transactions.
+void TableManager::keepStored(std::uint64_t transaction, std::uint64_t undone)
 {
-    if (cells != nullptr) {
-        storedCells_.resize(layout_.columns.size());
-        for (std::size_t i = 0; i < layout_.columns.size(); ++i)
-            storedCells_[i] = cells[i];
-    }
     storedRow_ = current_;
     storedTransaction_ = transaction;
     storedWrites_ = *writes_;

@@ -165,7 +165,7 @@ private:
     int writable();
     int writeCurrentRow(SqlStatement& statement, bool& written);
     std::uint64_t ownTransaction() const;
-    void keepStored(const Cell* cells, std::uint64_t transaction, std::uint64_t undone);
+    void keepStored(std::uint64_t transaction, std::uint64_t undone);
     bool storedIsExact() const;
     bool storedRowHasKey(int key);
     bool markChangedColumns(bool& any);
@@ -212,7 +212,6 @@ private:
     std::uint64_t storedTransaction_ = 0; // 0: not known to be exact
     std::uint64_t storedWrites_ = 0;
     std::uint64_t storedUndone_ = 0;      // the store's undone transactions when it was kept
-    std::vector<Cell> bufferCells_;       // the buffer's values, as an update would store them
     std::vector<char> changedColumns_;    // per column: 1 when the buffer changed it
     // UPDATE statements by the set of columns they write, a bounded few (changedColumnsUpdate).
     std::map<std::vector<char>, SqlStatement> changedColumnUpdates_;

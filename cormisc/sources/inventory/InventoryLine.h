@@ -87,7 +87,6 @@ private:
     // InventoryLineCharges.cpp
     void chargeDestination();
     void chargeAddDestination();
-    void validateAccount();
     void chargeAccount(std::string_view account, std::string_view label);
     bool chargeJob(const Decimal& quantity, const Decimal& amount, std::string_view missingTag);
     void chargeJobCostLine(const Decimal& quantity);

@@ -109,7 +109,7 @@ void InventoryLine::takeLedgerSource()
         run_.CurrentAccount = detail.Account;
         run_.AccountLabel = "INTD:Account (" + detail.Account.str() + ") INVdetail48";
     }
-    validateAccount();
+    ValidateAccount(run_);
     line.AccountNumber = run_.CurrentAccount;
     line.SubsidiaryID = "N";
     line.SubsidiaryCode = itemText() + " " + detail.ToLocationID.str() + " " + detail.ToBinID.padded();

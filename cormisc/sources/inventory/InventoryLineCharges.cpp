@@ -63,31 +63,11 @@ void InventoryLine::chargeDestination()
     chargeAccount(detail.Account.str(), ") INVdetail51");
 }
 
-// ValidateAccount with the run's memory of found accounts. An account found once is found again
-// without reading GLMASTER: only the fields that a found account sets are set. A fallback
-// account asks GLMASTER as before, and a failed account is logged every time.
-void InventoryLine::validateAccount()
-{
-    if (run_.AlternateAccount.empty()) {
-        const auto found = work_.foundAccounts.find(run_.CurrentAccount.str());
-        if (found != work_.foundAccounts.end()) {
-            run_.AccountDescription = found->second;
-            run_.AccountLabel = "";
-            run_.AccountReference = "";
-            return;
-        }
-    }
-    const std::string account = run_.CurrentAccount.str();
-    ValidateAccount(run_);
-    if (!run_.AccountDescription.empty() && run_.CurrentAccount.str() == account)
-        work_.foundAccounts.emplace(account, run_.AccountDescription);
-}
-
 void InventoryLine::chargeAccount(std::string_view account, std::string_view label)
 {
     run_.CurrentAccount = std::string(account);
     run_.AccountLabel = "INTD:Account(" + std::string(account) + std::string(label);
-    validateAccount();
+    ValidateAccount(run_);
     run_.session.rec<data::GLTRANS>().AccountNumber = run_.CurrentAccount;
 }
 
@@ -126,7 +106,7 @@ bool InventoryLine::chargeJob(const Decimal& quantity, const Decimal& amount, st
     line.SubsidiaryCode = cost.RecordID;
     run_.CurrentAccount = cost.ControlAccount;
     run_.AccountLabel = "(" + cost.RecordID.str() + ") JCC:ControlAccount";
-    validateAccount();
+    ValidateAccount(run_);
     line.AccountNumber = run_.CurrentAccount;
     const std::string code = cost.RecordID.padded();
     line.JobID = sub(code, 1, 10);
@@ -232,7 +212,7 @@ bool InventoryLine::chargeEquipment(std::string_view missingTag, std::string_vie
     run_.CurrentAccount = cost.ControlDebit;
     run_.AccountLabel = add ? "(" + cost.RecordID.str() + ") EQC:ControlDebit"
                             : "(" + detail.EquipmentID.str() + " " + detail.CostCategory.str() + ") EQC:ControlDebit";
-    validateAccount();
+    ValidateAccount(run_);
     line.AccountNumber = run_.CurrentAccount;
     if (add)
         cost.ControlDebit = run_.CurrentAccount;
@@ -282,7 +262,7 @@ void InventoryLine::addInventorySide()
     const data::INMASTER::Record& item = items.rec();
     run_.CurrentAccount = item.GLAccount;
     run_.AccountLabel = "INM:GLAccount(" + item.GLAccount.str() + "), Item: " + itemText() + " INVdetail51";
-    validateAccount();
+    ValidateAccount(run_);
     addToSummary(run_.CurrentAccount.str());
 }
 

@@ -95,7 +95,6 @@ void InventoryPostingCourse::resetSource()
     run.abortFlag = 0;
     work_.purAccQue.clear();
     work_.assemblyQue.clear();
-    work_.foundAccounts.clear();
     work_.heldItems.clear();
     work_.heldLayers.clear();
     run.BurdenCostQue.clear();

@@ -9,7 +9,6 @@
 #include "runtime/FixedText.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -34,9 +33,6 @@ struct InventoryWork {
     bool adjustment = false;
     std::vector<PurAccEntry> purAccQue;
     std::vector<AssemblyEntry> assemblyQue;
-    // The accounts that ValidateAccount found in GLMASTER during the run, with the description
-    // it gave them: the run writes no GLMASTER row, so a found account stays found.
-    std::map<std::string, String<100>, std::less<>> foundAccounts;
     // The item rows that issue lines changed, written once when the lines end.
     InventoryHeldItems heldItems;
     // The purchase layers that issue lines costed, written where the item rows are.
