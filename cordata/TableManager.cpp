@@ -37,14 +37,6 @@ bool sameCell(const Cell& a, const Cell& b, Storage storage)
     }
 }
 
-// Member by member: a text's buffer changes hands without a move through a third cell.
-void swapCells(Cell& a, Cell& b)
-{
-    std::swap(a.integer, b.integer);
-    std::swap(a.real, b.real);
-    a.text.swap(b.text);
-}
-
 } // namespace
 } // namespace manager_detail
 
@@ -324,9 +316,8 @@ int TableManager::readPage(bool forward)
     // value (a sale's lines, a check's deductions) reads little past its end, a long walk soon
     // reads whole pages.
     const int limit = walk_.pagesRead >= 5 ? manager_detail::PageRows : std::min(manager_detail::PageRows, manager_detail::FirstPageRows << walk_.pagesRead);
-    const std::size_t columns = layout_.columns.size();
-    if (walk_.cells.size() < static_cast<std::size_t>(limit) * columns) {
-        walk_.cells.resize(static_cast<std::size_t>(limit) * columns);
+    if (walk_.rows.size() < static_cast<std::size_t>(limit)) {
+        walk_.rows.resize(static_cast<std::size_t>(limit));
         walk_.rowids.resize(static_cast<std::size_t>(limit));
     }
     int rows = 0;
@@ -373,8 +364,11 @@ int TableManager::readWalkRows(SqlStatement& statement, const std::vector<KeyTer
     const std::size_t columns = layout_.columns.size();
     int rc = SQLITE_DONE;
     while (rows < limit && (rc = statement.step()) == SQLITE_ROW) {
-        walk_.rowids[static_cast<std::size_t>(rows)] =
-            readRow(statement, layout_.columns, &walk_.cells[static_cast<std::size_t>(rows) * columns]);
+        // A row that went to the buffer came back as the stored row before it, of any size.
+        std::vector<Cell>& row = walk_.rows[static_cast<std::size_t>(rows)];
+        if (row.size() != columns)
+            row.resize(columns);
+        walk_.rowids[static_cast<std::size_t>(rows)] = readRow(statement, layout_.columns, row.data());
         ++rows;
     }
     statement.reset();
@@ -390,25 +384,23 @@ int TableManager::step(bool forward)
     if (walk_.from == Walk::From::Nothing)
         return session_.fail(ErrorCode::RecordNotAvailable);
     std::lock_guard lock(store_->mutex());
-    const std::size_t columns = layout_.columns.size();
     for (;;) {
         const bool usable = walk_.pageValid && walk_.pageForward == forward && walk_.pageWrites == *writes_;
         if (usable && walk_.pageIndex + 1 < walk_.pageRows) {
-            const auto row = static_cast<std::size_t>(++walk_.pageIndex);
+            const auto index = static_cast<std::size_t>(++walk_.pageIndex);
+            std::vector<Cell>& row = walk_.rows[index];
             walk_.positionInPage = true;
             walk_.from = Walk::From::Row;
-            keepPositionKey(&walk_.cells[row * columns]);
-            const std::int64_t rowid = walk_.rowids[row];
+            keepPositionKey(row.data());
+            const std::int64_t rowid = walk_.rowids[index];
             if (!walk_.movedOn.empty() && walk_.movedOn.count(rowid) != 0)
                 continue; // updated by this walk into a later place: given once already
-            if (const int code = deliver(&walk_.cells[row * columns]))
+            if (const int code = deliver(row.data()))
                 return code;
             current_ = rowid;
             // The page's row becomes the stored row without copying its values: the walk reads
             // on from its position's key values, which it keeps apart.
-            storedCells_.resize(columns);
-            for (std::size_t i = 0; i < columns; ++i)
-                manager_detail::swapCells(storedCells_[i], walk_.cells[row * columns + i]);
+            storedCells_.swap(row);
             keepStored(walk_.pageTransaction, walk_.pageUndone);
             session_.clearError();
             return ErrorCode::Ok;

@@ -118,9 +118,10 @@ private:
         std::int64_t rowid = 0;             // the position's row id
         bool positionInPage = false;        // the position is page row pageIndex
         std::vector<Cell> positionKey;      // per key term: that row's value
-        // The page: rows read ahead in one direction. A row given to the buffer leaves its cells
-        // to the stored row (storedCells_) and keeps only its key values (positionKey).
-        std::vector<Cell> cells;            // pageRows × columns
+        // The page: rows read ahead in one direction, each its columns' cells. A row given to the
+        // buffer changes places with the stored row (storedCells_) as a whole and keeps only its
+        // key values (positionKey); the row the page gets back is read over when next needed.
+        std::vector<std::vector<Cell>> rows;
         std::vector<std::int64_t> rowids;
         int pageRows = 0;
         int pageIndex = -1;

@@ -388,6 +388,55 @@ TEST_F(TableWalk, AWalkAcrossPagesWritingRowsAsItGoesStoresTheLastValueOfEach)
     EXPECT_EQ(read, ManyRows);
 }
 
+// A row a walk gives takes the place of the row read before it, and the page reads later rows
+// over what it gets back: rows of long and empty texts, photos and wide decimals alternate, and
+// each row given must hold only its own values, forwards and backwards across the pages, with a
+// fetch of another row (which takes the stored row's place too) between the walks.
+TEST_F(TableWalk, EveryRowAWalkGivesHoldsItsOwnValuesAcrossPagesAndDirections)
+{
+    const auto nameOf = [](int id) { return id % 3 == 0 ? std::string() : std::string(static_cast<std::size_t>(id % 19 + 1), static_cast<char>('a' + id % 26)); };
+    const auto photoOf = [](int id) { return id % 4 == 0 ? Blob() : Blob(static_cast<std::size_t>(id % 40 + 20), static_cast<char>(id % 251)); };
+    const int rows = 40;
+    for (int id = 1; id <= rows; ++id) {
+        people().clear();
+        person().RecordID = id;
+        person().Name = nameOf(id);
+        person().Amount = Decimal::fromScaled(id % 2 == 0 ? id * 101 : 0, 2);
+        person().Born = id % 5 == 0 ? 0 : makeDate(1, 1, 1950 + id);
+        person().Score = id % 2 == 0 ? 0.0 : id + 0.5;
+        person().Figures[static_cast<std::size_t>(id % 3)] = Decimal::fromScaled(id, 2);
+        person().Photo = photoOf(id);
+        person().Wide = id % 6 == 0 ? Decimal() : Decimal::fromScaled(id * 1000003LL, 4);
+        ASSERT_EQ(people().insert(), 0);
+    }
+    const auto expectOwnValues = [&](int id) {
+        EXPECT_EQ(person().Name, nameOf(id)) << "row " << id;
+        EXPECT_EQ(person().Amount, Decimal::fromScaled(id % 2 == 0 ? id * 101 : 0, 2)) << "row " << id;
+        EXPECT_EQ(person().Born, id % 5 == 0 ? 0 : makeDate(1, 1, 1950 + id)) << "row " << id;
+        EXPECT_EQ(person().Score, id % 2 == 0 ? 0.0 : id + 0.5) << "row " << id;
+        for (int element = 0; element < 3; ++element)
+            EXPECT_EQ(person().Figures[static_cast<std::size_t>(element)],
+                      element == id % 3 ? Decimal::fromScaled(id, 2) : Decimal()) << "row " << id;
+        EXPECT_EQ(person().Photo, photoOf(id)) << "row " << id;
+        EXPECT_EQ(person().Wide, id % 6 == 0 ? Decimal() : Decimal::fromScaled(id * 1000003LL, 4)) << "row " << id;
+    };
+    for (const bool forward : {true, false, true}) {
+        ASSERT_EQ(forward ? people().setFirst(PEOPLE::KeyRecordID) : people().setLast(PEOPLE::KeyRecordID), 0);
+        int given = 0;
+        while ((forward ? people().next() : people().previous()) == 0) {
+            ++given;
+            const int id = person().RecordID;
+            EXPECT_EQ(id, forward ? given : rows + 1 - given);
+            expectOwnValues(id);
+        }
+        EXPECT_EQ(given, rows);
+        people().clear();
+        person().RecordID = 7;
+        ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
+        expectOwnValues(7);
+    }
+}
+
 TEST_F(TableWalk, AWalkThatDeletesEachRowItReadsVisitsThemAll)
 {
     for (int id = 1; id <= ManyRows; ++id)
