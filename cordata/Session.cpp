@@ -24,6 +24,7 @@ Session::~Session()
         log_("A session closed with an open transaction: it was rolled back.");
     }
     // The managers' statements go before the company's connections do.
+    recent_ = {};
     slots_.clear();
 }
 
@@ -32,12 +33,13 @@ Session::Slot& Session::slot(const TableDef& table)
     Slot& found = slots_[&table];
     if (!found.manager)
         found.manager = std::make_unique<TableManager>(*this, table);
+    recent_[recentIndex(table)] = RecentSlot{&table, &found};
     return found;
 }
 
 TableManager& Session::manager(const TableDef& table)
 {
-    return *slot(table).manager;
+    return *recentSlot(table).manager;
 }
 
 void Session::setError(int code, std::string text)

@@ -12,6 +12,8 @@
 #include "cordata/TableManager.h"
 #include "runtime/RuntimeContext.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -86,6 +88,17 @@ private:
     };
 
     Slot& slot(const TableDef& table);
+    // The slot of a table as the short memory of slots has it, else as slots_ has it.
+    Slot& recentSlot(const TableDef& table)
+    {
+        const RecentSlot& recent = recent_[recentIndex(table)];
+        return recent.table == &table ? *recent.slot : slot(table);
+    }
+    static std::size_t recentIndex(const TableDef& table)
+    {
+        const auto address = reinterpret_cast<std::uintptr_t>(&table);
+        return ((address >> 4) ^ (address >> 12)) % RecentSlots;
+    }
     int endTransaction(bool commit);
 
     Company& company_;
@@ -96,6 +109,16 @@ private:
     ThreadGlobals thread_;
     std::map<std::string, std::string, std::less<>> fieldHistory_;
     std::unordered_map<const TableDef*, Slot> slots_;
+    // A short memory of slots by the definition's address, which a run's many access<T>() calls
+    // find without hashing into slots_; a table whose place another took is found in slots_.
+    // The slots stay where they are while the session lasts, so the memory never points to a
+    // slot that is gone.
+    struct RecentSlot {
+        const TableDef* table = nullptr;
+        Slot* slot = nullptr;
+    };
+    static constexpr std::size_t RecentSlots = 256;
+    std::array<RecentSlot, RecentSlots> recent_{};
     std::vector<StoreConnection*> held_; // stores in the session's transaction, the company store first
     int errorCode_ = 0;
     std::string errorText_;
@@ -104,7 +127,7 @@ private:
 template <class T>
 Table<T>& Session::access()
 {
-    Slot& found = slot(T::def());
+    Slot& found = recentSlot(T::def());
     if (!found.typed)
         found.typed = std::make_shared<Table<T>>(*found.manager);
     return *static_cast<Table<T>*>(found.typed.get());
