@@ -49,25 +49,26 @@ TEST_F(Sessions, EachSessionHasItsOwnBuffersAndRequestCodes)
 }
 
 // More tables than the session remembers at once, several of them sharing a place in its memory:
-// each table, asked for again in any order, answers the manager and buffer it had first.
+// each table, asked for again in any order, answers the manager and buffer it had first. The
+// definitions outlive the session, whose managers refer to them until it closes.
 TEST_F(Sessions, EveryTableKeepsItsOwnManagerAmongManyTablesAskedForInTurn)
 {
-    std::vector<TableDef> tables(700, PEOPLE::def());
-    Session& session = company_.session();
+    const std::vector<TableDef> tables(700, PEOPLE::def());
+    const std::unique_ptr<Session> session = company_.newSession();
     std::vector<TableManager*> managers;
     for (const TableDef& table : tables)
-        managers.push_back(&session.manager(table));
+        managers.push_back(&session->manager(table));
     for (std::size_t round = 0; round < 3; ++round)
         for (std::size_t i = 0; i < tables.size(); ++i) {
             const std::size_t at = round == 1 ? tables.size() - 1 - i : (i * 13 + round) % tables.size();
-            TableManager& manager = session.manager(tables[at]);
+            TableManager& manager = session->manager(tables[at]);
             ASSERT_EQ(&manager, managers[at]) << "table " << at << " in round " << round;
             ASSERT_EQ(&manager.def(), &tables[at]);
         }
     // The generated table in between keeps its own too.
-    Table<PEOPLE>& people = mine();
-    EXPECT_EQ(&session.manager(tables[3]), managers[3]);
-    EXPECT_EQ(&session.access<PEOPLE>(), &people);
+    Table<PEOPLE>& people = session->access<PEOPLE>();
+    EXPECT_EQ(&session->manager(tables[3]), managers[3]);
+    EXPECT_EQ(&session->access<PEOPLE>(), &people);
     EXPECT_EQ(&people.def(), &PEOPLE::def());
 }
 
