@@ -38,6 +38,21 @@ Decimal exactReal(double value)
     return Decimal::fromDouble(value);
 }
 
+double realOf(const Decimal& value)
+{
+    // A mantissa within 2^53 and a power of ten up to 10^15 are both held exactly by a double,
+    // and one division rounds their quotient to the nearest double: the double the value's text
+    // reads back as.
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr Int128 ExactLimit = Int128(1) << 53;
+    const Int128 mantissa = value.mantissa();
+    const int places = value.places();
+    if (mantissa < ExactLimit && mantissa > -ExactLimit && places >= 0 && places <= 15)
+        return static_cast<double>(static_cast<long long>(mantissa)) / PowersOfTen[places];
+    return value.toDouble();
+}
+
 bool changedSign(const Decimal& before, const Decimal& after)
 {
     if (before.isNegative())

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 #include <string>
@@ -184,6 +186,37 @@ TEST(ChargeArithmeticTest, ExactRealReadsTheShortestTextOfTheDouble)
         EXPECT_TRUE(read.mantissa() == expected.mantissa());
         EXPECT_EQ(read.places(), expected.places());
         EXPECT_EQ(read.toString(), expected.toString());
+    }
+}
+
+} // namespace
+} // namespace corlane::cormisc::payroll::testing
+
+namespace corlane::cormisc::payroll::testing {
+namespace {
+
+// A decimal's double is the one its text reads back as, to the last bit: for mantissas on both
+// sides of 2^53, every count of places, both signs, and a spread of values between.
+TEST(ChargeArithmeticTest, RealOfADecimalIsTheDoubleItsTextReadsBackAs)
+{
+    constexpr long long Exact = 1LL << 53;
+    std::vector<Decimal> values;
+    for (int places = 0; places <= Decimal::MaxPlaces; ++places)
+        for (const long long mantissa : {0LL, 1LL, -1LL, 5LL, 12345LL, -987654321LL, 100000000000001LL, Exact - 1,
+                                          -(Exact - 1), Exact, -Exact, Exact + 1, 3 * Exact + 7})
+            values.push_back(Decimal::fromScaled(mantissa, places));
+    values.push_back(Decimal::fromScaled(Int128(Exact) * 1000000 + 17, 9)); // 22 digits
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int places = static_cast<int>((state >> 60) % 16);
+        const long long magnitude = static_cast<long long>((state >> 8) % static_cast<std::uint64_t>(2 * Exact));
+        values.push_back(Decimal::fromScaled((state & 1) != 0 ? -magnitude : magnitude, places));
+    }
+    for (const Decimal& value : values) {
+        const double expected = value.toDouble();
+        const double real = realOf(value);
+        EXPECT_EQ(std::memcmp(&real, &expected, sizeof real), 0) << value.toString() << ": " << real << " " << expected;
     }
 }
 
