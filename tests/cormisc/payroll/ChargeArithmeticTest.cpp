@@ -191,12 +191,6 @@ TEST(ChargeArithmeticTest, ExactRealReadsTheShortestTextOfTheDouble)
     }
 }
 
-} // namespace
-} // namespace corlane::cormisc::payroll::testing
-
-namespace corlane::cormisc::payroll::testing {
-namespace {
-
 // The reading of a double through its shortest text, as a decimal: the reference exactReal keeps.
 Decimal textReading(double value)
 {
