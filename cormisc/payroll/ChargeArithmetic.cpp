@@ -15,6 +15,33 @@ Decimal toCents(const Decimal& value)
     return value.round(Cent);
 }
 
+namespace {
+
+constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The shortest text of a double with at most 15 significant digits, as a decimal, found without
+// writing the text: the fewest places k at which the nearest whole number m to value x 10^k reads
+// back as the value (m / 10^k, one exact division, is the double nearest m / 10^k). Below 10^15
+// the decimals of k places lie further apart than the doubles, so at most one of them reads back
+// as the value, and value x 10^k is off the exact product by far less than the half a unit that
+// could make it round to another m. Nothing when the text would be longer.
+std::optional<Decimal> fewPlacesReading(double value)
+{
+    constexpr double DigitsLimit = 1e15;
+    for (int places = 1; places <= Decimal::MaxPlaces; ++places) {
+        const double scaled = value * PowersOfTen[places];
+        if (!(std::fabs(scaled) < DigitsLimit))
+            return std::nullopt;
+        const long long mantissa = std::llround(scaled);
+        if (static_cast<double>(mantissa) / PowersOfTen[places] == value)
+            return Decimal::fromScaled(mantissa, places);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 Decimal exactReal(double value)
 {
     // A whole number this small is held exactly and its shortest text is its digits alone (the
@@ -23,6 +50,8 @@ Decimal exactReal(double value)
     constexpr double WholeLimit = 1e15;
     if (value == std::trunc(value) && std::fabs(value) < WholeLimit)
         return Decimal(static_cast<long long>(value));
+    if (const std::optional<Decimal> few = fewPlacesReading(value))
+        return *few;
     // The shortest text that reads back as the same double: 1234.56 stays 1234.56 instead of
     // the binary value's 1234.559999999999945.
     char text[400];
@@ -36,6 +65,19 @@ Decimal exactReal(double value)
         }
     }
     return Decimal::fromDouble(value);
+}
+
+double realOf(const Decimal& value)
+{
+    // A mantissa within 2^53 and a power of ten up to 10^15 are both held exactly by a double,
+    // and one division rounds their quotient to the nearest double: the double the value's text
+    // reads back as.
+    constexpr Int128 ExactLimit = Int128(1) << 53;
+    const Int128 mantissa = value.mantissa();
+    const int places = value.places();
+    if (mantissa < ExactLimit && mantissa > -ExactLimit && places >= 0 && places <= 15)
+        return static_cast<double>(static_cast<long long>(mantissa)) / PowersOfTen[places];
+    return value.toDouble();
 }
 
 bool changedSign(const Decimal& before, const Decimal& after)

@@ -14,6 +14,8 @@ Decimal toCents(const Decimal& value);
 // A real field of a record (a rate, a check figure) as an exact value: the shortest decimal
 // that reads back as the same double (1234.56, not its binary expansion).
 Decimal exactReal(double value);
+// The double nearest the value: what Decimal::toDouble gives, without going through its text.
+double realOf(const Decimal& value);
 
 // True when `after` has the other sign than `before`: a negative value became positive, or a
 // value of 0 or more became negative.

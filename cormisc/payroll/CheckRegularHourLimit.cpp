@@ -48,7 +48,9 @@ void rewriteLineHours(PayrollRun& payroll, const LineHourKinds& hours, const cha
         line.RegHours = before.regular;
         line.OvtHours = before.overtime;
         line.PremiumHours = before.premium;
+        return;
     }
+    payroll.KeptLines.lineWritten(payroll.run.session);
 }
 
 EmployeeHourTotals hourTotalsOf(const HoursEntry& entry)

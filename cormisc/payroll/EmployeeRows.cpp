@@ -68,7 +68,7 @@ std::string employeeText(PayrollRun& payroll)
 
 void addToReal(double& field, const Decimal& amount)
 {
-    field = (exactReal(field) + amount).toDouble();
+    field = realOf(exactReal(field) + amount);
 }
 
 void addToCents(Decimal& field, const Decimal& amount)

@@ -83,6 +83,7 @@ bool HeldEmployeeRow::restore(PayrollRun& payroll, std::uint32_t employee)
 
 void HeldEmployeeRow::write(PayrollRun& payroll)
 {
+    payroll.HeldStates.writeKept(payroll); // the state rows kept for a timesheet not computed
     payroll.StoredPrior.writeHeld(payroll); // the year row the same lines hold
     if (!noted_ || !noted_->waiting)
         return;

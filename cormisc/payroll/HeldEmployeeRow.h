@@ -36,7 +36,8 @@ public:
     // has written over since; answers false otherwise.
     bool restore(PayrollRun& payroll, std::uint32_t employee);
     // Writes the noted row, if one waits; the buffer keeps its values. The employee's year row
-    // that the same lines hold (PayrollRun::StoredPrior) is written with it.
+    // that the same lines hold (PayrollRun::StoredPrior) is written with it, and before both the
+    // state rows kept for a next timesheet (HeldStateRows), when no timesheet holds them.
     void write(PayrollRun& payroll);
 
     // Set by the caller before a timesheet is computed: more timesheets of the same employee

@@ -188,6 +188,18 @@ public:
             failed(code, writeTag);
     }
 
+    // The table's buffer as writeRaised leaves it, with the rows kept held: when the current row
+    // is held, the buffer takes the held row.
+    void settleBuffer(data::Session& session)
+    {
+        data::Table<T>& table = session.access<T>();
+        if (const Held* current = heldAt(table.rowId()))
+            table.rec() = current->row;
+    }
+
+    // Every held row let go unwritten.
+    void dropAll() { rows_.clear(); }
+
     bool empty() const { return rows_.empty(); }
 
 private:

@@ -23,6 +23,57 @@ void writeRaisedRows(PayrollRun& payroll, HeldRows<T>& rows, std::string_view wh
 
 } // namespace
 
+HeldStateRows::Marks HeldStateRows::marks(PayrollRun& payroll)
+{
+    data::Session& session = payroll.run.session;
+    return {tableWriteMark(session, data::PREMPS::def()), tableWriteMark(session, data::PREMPL::def()),
+            tableWriteMark(session, data::PRSTATE::def()), tableWriteMark(session, data::PRPRIORS::def()),
+            tableWriteMark(session, data::PRSTWC::def())};
+}
+
+void HeldStateRows::dropAll()
+{
+    employeeStates_.dropAll();
+    employeeLocalities_.dropAll();
+    states_.dropAll();
+    stateYears_.dropAll();
+    compensationCodes_.dropAll();
+}
+
+void HeldStateRows::start(PayrollRun& payroll)
+{
+    if (kept_) {
+        const Marks now = marks(payroll);
+        if (now[0].undone != keptMarks_[0].undone)
+            dropAll(); // undone with their transaction: never written late
+        else if (now != keptMarks_)
+            writeAll(payroll);
+    }
+    kept_ = false;
+    holding_ = true;
+}
+
+void HeldStateRows::keepForNextTimesheet(PayrollRun& payroll)
+{
+    data::Session& session = payroll.run.session;
+    employeeStates_.settleBuffer(session);
+    employeeLocalities_.settleBuffer(session);
+    states_.settleBuffer(session);
+    stateYears_.settleBuffer(session);
+    compensationCodes_.settleBuffer(session);
+    holding_ = false;
+    kept_ = true;
+    keptMarks_ = marks(payroll);
+}
+
+void HeldStateRows::writeKept(PayrollRun& payroll)
+{
+    if (kept_ && !holding_)
+        start(payroll); // lets the rows go when their transaction was undone
+    if (holding_)
+        writeAll(payroll);
+}
+
 void HeldStateRows::writeAll(PayrollRun& payroll)
 {
     writeRaisedRows(payroll, employeeStates_, ": PREmpS Write Error");
@@ -31,16 +82,22 @@ void HeldStateRows::writeAll(PayrollRun& payroll)
     writeRaisedRows(payroll, stateYears_, ": PRPriorS Write Error");
     writeRaisedRows(payroll, compensationCodes_, ": PRStWC Write Error");
     holding_ = false;
+    kept_ = false;
 }
 
 HoldingStateRows::HoldingStateRows(PayrollRun& payroll) : payroll_(payroll)
 {
-    payroll_.HeldStates.start();
+    payroll_.HeldStates.start(payroll_);
 }
 
 HoldingStateRows::~HoldingStateRows()
 {
-    payroll_.HeldStates.writeAll(payroll_);
+    const bool goesOn = payroll_.run.runState == PayrollRunState::Gathering ||
+                        payroll_.run.runState == PayrollRunState::Distributing;
+    if (payroll_.HeldEmployee.moreTimesheetsFollow && goesOn)
+        payroll_.HeldStates.keepForNextTimesheet(payroll_);
+    else
+        payroll_.HeldStates.writeAll(payroll_);
 }
 
 } // namespace corlane::cormisc::payroll

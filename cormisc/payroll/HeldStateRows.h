@@ -11,6 +11,15 @@
 // anything else of the run reads those tables from the store; rows only read are let go. The
 // line steps that read these rows by other means only read fields the lines never raise (a
 // state's flags and rates), and read them from the store.
+//
+// When more timesheets of the same employee follow in the pass (HeldEmployeeRow's
+// moreTimesheetsFollow) and the run goes on, the rows are kept instead and held on by the next
+// timesheet's computation: between two timesheets of one employee the run reads only the
+// timesheet and its batch. They are written at the end of the employee's last timesheet of the
+// pass, or by the employee row's write (HeldEmployeeRow::write) when that timesheet is not
+// computed. Kept rows are let go unwritten when the store has undone a transaction since (their
+// raises were undone with it), and written before the next timesheet holds rows again when
+// anything else has written one of their tables since.
 
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
@@ -18,7 +27,9 @@
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRSTWC.h"
 #include "cormisc/payroll/HeldRows.h"
+#include "cormisc/payroll/TableWrites.h"
 
+#include <array>
 #include <type_traits>
 
 namespace corlane::cormisc::payroll {
@@ -29,11 +40,17 @@ class HeldStateRows {
 public:
     // True while the computation holds the rows of a timesheet's lines.
     bool holding() const { return holding_; }
-    void start() { holding_ = true; }
+    // The holding starts, with the rows kept from the employee's timesheet before, if any.
+    void start(PayrollRun& payroll);
     // The raised rows written, every held row let go, and the holding ended. A failed write is
     // logged as the line's rewrite logged it ("Emp#", the employee, ": PREmpS Write Error", the
     // code, ", " and the tag of the row's last raise).
     void writeAll(PayrollRun& payroll);
+    // The holding ended with the rows kept for the employee's next timesheet of the pass; each
+    // table's buffer is left as writeAll leaves it.
+    void keepForNextTimesheet(PayrollRun& payroll);
+    // The rows kept for a next timesheet written (writeAll); nothing while holding.
+    void writeKept(PayrollRun& payroll);
 
     // The held rows of table T while holding; nullptr otherwise, and for a table not held here.
     template <class T>
@@ -56,7 +73,14 @@ public:
     }
 
 private:
+    // The five tables' write marks (TableWrites.h), in the order of the members below.
+    using Marks = std::array<TableWriteMark, 5>;
+    Marks marks(PayrollRun& payroll);
+    void dropAll();
+
     bool holding_ = false;
+    bool kept_ = false; // rows kept for the employee's next timesheet
+    Marks keptMarks_{};
     HeldRows<data::PREMPS> employeeStates_{data::PREMPS::KeyEmployeeState};
     HeldRows<data::PREMPL> employeeLocalities_{data::PREMPL::KeyEmployeeLocality};
     HeldRows<data::PRSTATE> states_{data::PRSTATE::KeyStateID};

@@ -1,5 +1,6 @@
 #include "cormisc/payroll/PRdetail.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTIMDET.h"
@@ -7,12 +8,15 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/HeldStateRows.h"
+#include "cormisc/payroll/KeptTimesheetLines.h"
 #include "cormisc/payroll/PRdetailSteps.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/posting/SourceRoutineTable.h"
 #include "cormisc/sources/CancelPostingQuestion.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc::payroll {
 
@@ -85,6 +89,73 @@ private:
     PayrollRun& payroll_;
 };
 
+// Between two lines a close or quit request asks whether to cancel the posting; true for Yes.
+bool cancelAsked(TimesheetComputation& computation)
+{
+    return computation.control.stopRequested() && askCancelPosting(computation.payroll.run, computation.control);
+}
+
+// The timesheet's lines walked and computed, from the first one or from the one after the row
+// `after`. Pass 1 keeps them for pass 2.
+std::uint8_t walkLines(TimesheetComputation& computation, std::int32_t timesheet, std::int64_t after)
+{
+    PayrollRun& payroll = computation.payroll;
+    data::Session& session = payroll.run.session;
+    data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
+    lines.clear();
+    lines.rec().TimesheetID = timesheet;
+    if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) != 0)
+        return 0;
+    int code = 0;
+    if (after != 0) {
+        while ((code = lines.tryNext()) == 0 && lines.rowId() != after) {
+        }
+        if (code != 0)
+            return 0;
+    }
+    KeptTimesheetLines* kept = inPassOne(payroll) ? &payroll.KeptLines : nullptr;
+    if (kept != nullptr)
+        kept->beginTimesheet(session, session.rec<data::PRTIMHD>().EmployeeID, timesheet);
+    while ((code = lines.tryNext()) == 0) {
+        if (kept != nullptr)
+            kept->lineRead(session);
+        if (cancelAsked(computation))
+            break;
+        if (const std::uint8_t stop = computeTimesheetLine(computation)) {
+            if (kept != nullptr)
+                kept->walkEnded(false);
+            return stop;
+        }
+    }
+    if (kept != nullptr)
+        kept->walkEnded(code == data::ErrorCode::RecordNotAvailable);
+    return 0;
+}
+
+// Pass 2: the lines pass 1 kept computed, each put in the buffer as the walk would have read
+// it. Should anything but the lines' own noted writes write the table meanwhile, the walk
+// takes over after the line done last.
+std::uint8_t computeKeptLines(TimesheetComputation& computation, std::int32_t timesheet,
+                              const std::vector<KeptTimesheetLines::Line>& kept)
+{
+    PayrollRun& payroll = computation.payroll;
+    data::Session& session = payroll.run.session;
+    data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
+    std::int64_t done = 0;
+    for (const KeptTimesheetLines::Line& line : kept) {
+        if (!payroll.KeptLines.unchanged(session))
+            return walkLines(computation, timesheet, done);
+        lines.rec() = line.row;
+        lines.adoptRow(line.rowId);
+        if (cancelAsked(computation))
+            return 0;
+        if (const std::uint8_t stop = computeTimesheetLine(computation))
+            return stop;
+        done = line.rowId;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::uint8_t PRdetail(TimesheetComputation& computation)
@@ -98,18 +169,13 @@ std::uint8_t PRdetail(TimesheetComputation& computation)
     if (!readTimesheetEmployee(payroll))
         return 0;
 
-    data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
-    lines.clear();
-    lines.rec().TimesheetID = static_cast<std::int32_t>(session.rec<data::PRTIMHD>().TimesheetID);
-    if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) != 0)
-        return 0;
-    while (lines.tryNext() == 0) {
-        if (computation.control.stopRequested() && askCancelPosting(payroll.run, computation.control))
-            break;
-        if (const std::uint8_t stop = computeTimesheetLine(computation))
-            return stop;
+    const std::int32_t timesheet = static_cast<std::int32_t>(session.rec<data::PRTIMHD>().TimesheetID);
+    if (inPassTwo(payroll)) {
+        if (const std::optional<std::vector<KeptTimesheetLines::Line>> kept =
+                payroll.KeptLines.takeLines(session, timesheet))
+            return computeKeptLines(computation, timesheet, *kept);
     }
-    return 0;
+    return walkLines(computation, timesheet, 0);
 }
 
 } // namespace corlane::cormisc::payroll

@@ -207,6 +207,8 @@ void takeTargetNetGross(PayrollRun& payroll)
         logError(payroll.run,
                  "Emp#" + employeeText(payroll) + ": PRTimDet Write Error" + std::to_string(code) + ", PRdetail57",
                  "PRdetail57");
+    } else {
+        payroll.KeptLines.lineWritten(payroll.run.session);
     }
 }
 

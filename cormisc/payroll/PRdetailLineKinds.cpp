@@ -263,6 +263,8 @@ bool specifiedTaxesExceedPay(PayrollRun& payroll)
         logError(payroll.run,
                  "Emp#" + employeeText(payroll) + ": PRTimDet Write Error" + std::to_string(code) + ", PRdetail11",
                  "PRdetail11");
+    } else {
+        payroll.KeptLines.lineWritten(payroll.run.session);
     }
     return true;
 }

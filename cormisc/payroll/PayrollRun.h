@@ -14,6 +14,7 @@
 #include "cormisc/payroll/FringeRulesKept.h"
 #include "cormisc/payroll/HeldEmployeeRow.h"
 #include "cormisc/payroll/HeldStateRows.h"
+#include "cormisc/payroll/KeptTimesheetLines.h"
 #include "cormisc/payroll/PayrollAmounts.h"
 #include "cormisc/payroll/PayrollCheckFigures.h"
 #include "cormisc/payroll/PayrollQueues.h"
@@ -123,6 +124,9 @@ public:
 
     // -- The state rows the lines of the timesheet being computed read and raise, written once
     HeldStateRows HeldStates;
+
+    // -- The lines of the employee's timesheets as pass 1 leaves them stored, for pass 2
+    KeptTimesheetLines KeptLines;
 
     // -- The employee's year row as last read or written, which GrabPRPrior gives again while
     //    it is known to be the stored row

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +188,93 @@ TEST(ChargeArithmeticTest, ExactRealReadsTheShortestTextOfTheDouble)
         EXPECT_TRUE(read.mantissa() == expected.mantissa());
         EXPECT_EQ(read.places(), expected.places());
         EXPECT_EQ(read.toString(), expected.toString());
+    }
+}
+
+// The reading of a double through its shortest text, as a decimal: the reference exactReal keeps.
+Decimal textReading(double value)
+{
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    EXPECT_EQ(written.ec, std::errc());
+    const std::string fixed(text, written.ptr);
+    const std::size_t point = fixed.find('.');
+    if (point != std::string::npos && fixed.size() - point - 1 > static_cast<std::size_t>(Decimal::MaxPlaces))
+        return Decimal::fromDouble(value);
+    const std::optional<Decimal> parsed = Decimal::parse(fixed);
+    EXPECT_TRUE(parsed.has_value()) << fixed;
+    return parsed.value_or(Decimal());
+}
+
+// Every double reads as its shortest text does, places and all: decimals of every size and count
+// of places read back from their doubles, sums of cents, and doubles of every bit pattern in the
+// range of amounts.
+TEST(ChargeArithmeticTest, ExactRealReadsEveryDoubleAsItsTextDoes)
+{
+    std::vector<double> values;
+    std::uint64_t state = 0x2545F4914F6CDD1DULL;
+    const auto next = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const int places = static_cast<int>(next() >> 60) % 16;
+        const int digits = 1 + static_cast<int>((next() >> 59) % 17);
+        long long mantissa = static_cast<long long>(next() >> 11) % static_cast<long long>(std::pow(10.0, digits));
+        if ((next() & 1) != 0)
+            mantissa = -mantissa;
+        values.push_back(static_cast<double>(mantissa) / std::pow(10.0, places));
+    }
+    double cents = 0;
+    for (int i = 0; i < 20000; ++i) {
+        cents += static_cast<double>(next() % 100000) / 100.0;
+        values.push_back(cents);
+        values.push_back(cents * 0.0765);
+    }
+    for (int i = 0; i < 100000; ++i) {
+        std::uint64_t bits = next();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value) && std::fabs(value) < 1e16 && std::fabs(value) > 1e-16)
+            values.push_back(value);
+    }
+    for (const double value : {0.1, 0.7, 1e-5, 1e-15, 123456789012345.6, 999999999999999.9, 2.9999999999999996,
+                               0.30000000000000004, 5e-324, 1e15 + 0.5})
+        values.push_back(value);
+    int failures = 0;
+    for (const double value : values) {
+        const Decimal expected = textReading(value);
+        const Decimal read = exactReal(value);
+        if (read.mantissa() != expected.mantissa() || read.places() != expected.places()) {
+            ADD_FAILURE() << value << ": " << read.toString() << " against " << expected.toString();
+            if (++failures > 20)
+                break;
+        }
+    }
+}
+
+// A decimal's double is the one its text reads back as, to the last bit: for mantissas on both
+// sides of 2^53, every count of places, both signs, and a spread of values between.
+TEST(ChargeArithmeticTest, RealOfADecimalIsTheDoubleItsTextReadsBackAs)
+{
+    constexpr long long Exact = 1LL << 53;
+    std::vector<Decimal> values;
+    for (int places = 0; places <= Decimal::MaxPlaces; ++places)
+        for (const long long mantissa : {0LL, 1LL, -1LL, 5LL, 12345LL, -987654321LL, 100000000000001LL, Exact - 1,
+                                          -(Exact - 1), Exact, -Exact, Exact + 1, 3 * Exact + 7})
+            values.push_back(Decimal::fromScaled(mantissa, places));
+    values.push_back(Decimal::fromScaled(Int128(Exact) * 1000000 + 17, 9)); // 22 digits
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int places = static_cast<int>((state >> 60) % 16);
+        const long long magnitude = static_cast<long long>((state >> 8) % static_cast<std::uint64_t>(2 * Exact));
+        values.push_back(Decimal::fromScaled((state & 1) != 0 ? -magnitude : magnitude, places));
+    }
+    for (const Decimal& value : values) {
+        const double expected = value.toDouble();
+        const double real = realOf(value);
+        EXPECT_EQ(std::memcmp(&real, &expected, sizeof real), 0) << value.toString() << ": " << real << " " << expected;
     }
 }
 

@@ -8,6 +8,9 @@
 #include "PayrollPostingCompany.h"
 
 #include "cordata/RowText.h"
+#include "cordata/tables/PREMPL.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTAXYR.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +54,17 @@ struct PostedEmployee {
     std::vector<std::vector<std::string>> priors; // the employee's PRPRIOR rows
     Decimal futaBefore;                           // their FUTAYTD before the posting
     Decimal futaAfter;
+    // The employee's state, locality and state-year rows and every state's row, as texts.
+    std::vector<std::vector<std::string>> stateRows;
 };
+
+template <class Table, class Company, class Keep>
+void addRowTexts(Company& company, Keep keep, std::vector<std::vector<std::string>>& texts)
+{
+    for (const typename Table::Record& row : company.template allRows<Table>())
+        if (keep(row))
+            texts.push_back(data::rowTexts(Table::def(), &row));
+}
 
 // The hourly employee's year rows (PRPRIOR) as texts, and the sum of their FUTAYTD.
 template <class Company>
@@ -118,6 +131,11 @@ PostedEmployee postWithMoreLines(int timesheets, bool federalUnemployment = fals
     const data::PRTRANS::Record check = company.checkOf(HourlyEmployee);
     posted.check = textsWithout(data::PRTRANS::def(), &check, {"TransID"});
     posted.detailRows = company.rowsOfCheck<data::PRDETAIL>(check.TransID);
+    const auto hourly = [](const auto& row) { return row.EmployeeID == HourlyEmployee; };
+    addRowTexts<data::PREMPS>(company, hourly, posted.stateRows);
+    addRowTexts<data::PREMPL>(company, hourly, posted.stateRows);
+    addRowTexts<data::PRPRIORS>(company, hourly, posted.stateRows);
+    addRowTexts<data::PRSTATE>(company, [](const auto&) { return true; }, posted.stateRows);
     for (const data::PRDETAIL::Record& row : posted.detailRows)
         posted.details.push_back(textsWithout(data::PRDETAIL::def(), &row, {"DetailID", "TransID", "TimesheetID"}));
     return posted;
@@ -132,6 +150,17 @@ TEST(EmployeeRowAcrossTimesheets, TheRowTheCheckAndItsDetailAreTheSameInOneTimes
     EXPECT_EQ(three.employee, one.employee);
     EXPECT_EQ(three.check, one.check);
     EXPECT_EQ(three.details, one.details);
+}
+
+// The state rows the lines raise come out the same too: the raises of every timesheet reach the
+// store, from the first timesheet of each pass to the last.
+TEST(EmployeeRowAcrossTimesheets, TheStateRowsAreTheSameInOneTimesheetOrInThree)
+{
+    const PostedEmployee one = postWithMoreLines(1);
+    const PostedEmployee three = postWithMoreLines(3);
+
+    ASSERT_GE(one.stateRows.size(), 4u);
+    EXPECT_EQ(three.stateRows, one.stateRows);
 }
 
 TEST(EmployeeRowAcrossTimesheets, TheEmployeesRunFiguresAreTheSumsOfTheChecksDetail)

@@ -1,0 +1,106 @@
+#include "cormisc/payroll/KeptTimesheetLines.h"
+
+#include "cordata/Session.h"
+#include "cormisc/payroll/HeldRows.h"
+
+#include <utility>
+
+namespace corlane::cormisc::payroll {
+
+namespace {
+
+TableWriteMark keptLinesMark(data::Session& session)
+{
+    return tableWriteMark(session, data::PRTIMDET::def());
+}
+
+const std::vector<data::Column>& keptLineDecimals()
+{
+    static const std::vector<data::Column> decimals = decimalColumnsOf(data::PRTIMDET::def());
+    return decimals;
+}
+
+} // namespace
+
+bool KeptTimesheetLines::follows(const TableWriteMark& mark) const
+{
+    return mark == expected_;
+}
+
+void KeptTimesheetLines::clear()
+{
+    timesheets_.clear();
+    walking_ = 0;
+    walked_ = nullptr;
+}
+
+void KeptTimesheetLines::beginTimesheet(data::Session& session, std::uint32_t employee, std::int32_t timesheet)
+{
+    const TableWriteMark mark = keptLinesMark(session);
+    if (employee != employee_ || !follows(mark))
+        clear();
+    employee_ = employee;
+    expected_ = mark;
+    walking_ = timesheet;
+    walked_ = &timesheets_[timesheet];
+    walked_->clear();
+}
+
+void KeptTimesheetLines::lineRead(data::Session& session)
+{
+    if (walked_ == nullptr)
+        return;
+    if (!follows(keptLinesMark(session))) {
+        clear();
+        return;
+    }
+    data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
+    walked_->push_back(Line{lines.rec(), lines.rowId()});
+}
+
+void KeptTimesheetLines::walkEnded(bool complete)
+{
+    if (walked_ != nullptr && !complete)
+        timesheets_.erase(walking_);
+    walking_ = 0;
+    walked_ = nullptr;
+}
+
+void KeptTimesheetLines::lineWritten(data::Session& session)
+{
+    // One write since the last one noted, or none: the table writes nothing when the row is
+    // stored as the buffer holds it already.
+    const TableWriteMark mark = keptLinesMark(session);
+    TableWriteMark written = expected_;
+    ++written.writes;
+    if (!(mark == written) && !follows(mark)) {
+        clear();
+        return;
+    }
+    expected_ = mark;
+    data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
+    // The row as the write left it, wherever it is kept (pass 1: the line just read).
+    for (auto& timesheet : timesheets_)
+        for (Line& line : timesheet.second)
+            if (line.rowId == lines.rowId()) {
+                line.row = lines.rec();
+                roundDecimalsAsWritten(keptLineDecimals(), &line.row);
+            }
+}
+
+std::optional<std::vector<KeptTimesheetLines::Line>> KeptTimesheetLines::takeLines(data::Session& session, std::int32_t timesheet)
+{
+    const auto found = timesheets_.find(timesheet);
+    if (found == timesheets_.end() || !unchanged(session))
+        return std::nullopt;
+    std::vector<Line> lines = std::move(found->second);
+    timesheets_.erase(found);
+    return lines;
+}
+
+bool KeptTimesheetLines::unchanged(data::Session& session) const
+{
+    return follows(keptLinesMark(session));
+}
+
+} // namespace corlane::cormisc::payroll
