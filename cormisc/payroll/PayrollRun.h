@@ -19,6 +19,7 @@
 #include "cormisc/payroll/PayrollQueues.h"
 #include "cormisc/payroll/PayrollVoidWork.h"
 #include "cormisc/payroll/StoredPriorRow.h"
+#include "cormisc/payroll/TaxTableRowsKept.h"
 #include "cormisc/payroll/UnpaidChecksGross.h"
 #include "cormisc/posting/PostingRun.h"
 #include "runtime/Dates.h"
@@ -133,6 +134,9 @@ public:
 
     // -- The union fringe rules of each fringe table, as the lines' fringes read them
     FringeRulesKept FringeRules;
+
+    // -- The tax tables' bracket rows, as the checks' bracket readings read them
+    TaxTableRowsKept TaxTableRows;
 };
 
 } // namespace corlane::cormisc::payroll
