@@ -137,6 +137,9 @@ public:
 
     // -- The tax tables' bracket rows, as the checks' bracket readings read them
     TaxTableRowsKept TaxTableRows;
+
+    // -- The numbering of the Utah tax tables without an id, done once while the tables stand
+    UtahTableNumbering UtahTables;
 };
 
 } // namespace corlane::cormisc::payroll
