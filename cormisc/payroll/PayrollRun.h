@@ -10,6 +10,7 @@
 // line's week-to-date call, 4 a cancelled posting.
 
 #include "cormisc/payroll/CheckDetailWithholding.h"
+#include "cormisc/payroll/EmployeeDeductionsKept.h"
 #include "cormisc/payroll/EmployeeQueueIndex.h"
 #include "cormisc/payroll/FringeRulesKept.h"
 #include "cormisc/payroll/HeldEmployeeRow.h"
@@ -140,6 +141,9 @@ public:
 
     // -- The numbering of the Utah tax tables without an id, done once while the tables stand
     UtahTableNumbering UtahTables;
+
+    // -- The deduction rows of the employee being computed, as the deduction passes list them
+    EmployeeDeductionsKept EmployeeDeductions;
 };
 
 } // namespace corlane::cormisc::payroll
