@@ -101,23 +101,44 @@ void fetchPriorDeduction(PayrollRun& payroll, std::string_view autoIncTag, std::
 {
     data::Session& session = payroll.run.session;
     data::Table<data::PRPRIORD>& priors = session.access<data::PRPRIORD>();
-    const data::PREMPD::Record& deduction = session.rec<data::PREMPD>();
+    const std::uint16_t number = session.rec<data::PREMPD>().DedNumber;
+    PriorDeductionsKept& kept = payroll.PriorDeductions;
+    const TableWriteMark now = tableWriteMark(session, data::PRPRIORD::def());
+    if (!kept.known || kept.employee != payroll.CurrentEmployeeID || kept.year != payroll.PayrollYear ||
+        kept.stand != now) {
+        kept.rows.clear();
+        kept.known = true;
+        kept.employee = payroll.CurrentEmployeeID;
+        kept.year = payroll.PayrollYear;
+        kept.stand = now;
+    }
+    if (const auto found = kept.rows.find(number); found != kept.rows.end()) {
+        priors.rec() = found->second.row;
+        priors.adoptRow(found->second.rowId);
+        return;
+    }
     priors.clear();
     priors.rec().EmployeeID = payroll.CurrentEmployeeID;
-    priors.rec().DEDNUMBER = Decimal(static_cast<int>(deduction.DedNumber));
+    priors.rec().DEDNUMBER = Decimal(static_cast<int>(number));
     priors.rec().EarningsYear = payroll.PayrollYear;
-    if (priors.tryFetch(data::PRPRIORD::KeyEmployeeDedYear) == 0)
+    if (priors.tryFetch(data::PRPRIORD::KeyEmployeeDedYear) == 0) {
+        kept.rows[number] = {priors.rec(), priors.rowId()};
         return;
+    }
     priors.clear();
     if (priors.tryPrimeAutoInc() != 0) {
         logError(payroll.run, "Error AutoIncrementing PRPriorD, " + std::string(autoIncTag), autoIncTag);
         return;
     }
     priors.rec().EmployeeID = payroll.CurrentEmployeeID;
-    priors.rec().DEDNUMBER = Decimal(static_cast<int>(deduction.DedNumber));
+    priors.rec().DEDNUMBER = Decimal(static_cast<int>(number));
     priors.rec().EarningsYear = payroll.PayrollYear;
-    if (priors.tryInsert() != 0)
+    if (priors.tryInsert() != 0) {
         logError(payroll.run, "Error Inserting PRPriorD record, " + std::string(insertTag), insertTag);
+        return;
+    }
+    kept.rows[number] = {priors.rec(), priors.rowId()};
+    kept.stand = tableWriteMark(session, data::PRPRIORD::def());
 }
 
 MonthlyRow readMonthlyDeduction(PayrollRun& payroll, int& errorCode)

@@ -144,6 +144,7 @@ public:
 
     // -- The deduction rows of the employee being computed, as the deduction passes list them
     EmployeeDeductionsKept EmployeeDeductions;
+    PriorDeductionsKept PriorDeductions;
 };
 
 } // namespace corlane::cormisc::payroll

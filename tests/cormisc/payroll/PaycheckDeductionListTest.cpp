@@ -103,5 +103,62 @@ TEST(PaycheckDeductionListTest, ThePostTaxPassTakesARowAddedAfterThePreTaxPass)
     EXPECT_EQ(cents(dec(listed.company.deducted(Exempt).c_str()) - dec(exemptBefore.c_str())), "50.00");
 }
 
+// The post-tax pass limits a deduction by the employee's prior-year row as the table holds it
+// then: the row the pre-tax pass added or read, or the one another routine wrote since.
+TEST(PaycheckDeductionListTest, ThePostTaxPassReadsThePriorYearRowWrittenAfterThePreTaxPass)
+{
+    struct Case {
+        const char* change;
+        bool rowBefore;                 // the prior-year row is there before the passes
+        const char* priorBetween;       // the year amount written between the passes; null: none
+        bool rolledBack;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {"row added by the pre-tax pass, nothing written", false, nullptr, false, "50.00"},
+        {"row added by the pre-tax pass, then raised", false, "300", false, "20.00"},
+        {"row read by the pre-tax pass, then raised", true, "300", false, "20.00"},
+        {"row raised in a transaction rolled back", true, "300", true, "50.00"},
+    };
+    for (const Case& c : cases) {
+        ListedCompany listed;
+        PaycheckCompany& company = listed.company;
+        PayrollRun& payroll = *company.payroll;
+        company.addEmployeeDeduction(Flat, 2, "50", [](data::PREMPD::Record& r) {
+            r.Limit = dec("500");
+            r.YearToDate = dec("180");
+        });
+        data::Table<data::PRPRIORD>& priors = company.session().access<data::PRPRIORD>();
+        const auto priorRow = [&] {
+            priors.clear();
+            priors.rec().EmployeeID = static_cast<std::int32_t>(Worker);
+            priors.rec().DEDNUMBER = Decimal(Flat);
+            priors.rec().EarningsYear = payroll.PayrollYear;
+            return priors.tryFetch(data::PRPRIORD::KeyEmployeeDedYear);
+        };
+        if (c.rowBefore) {
+            ASSERT_NE(priorRow(), 0) << c.change;
+            priors.rec().YearAmountUser = dec("0");
+            ASSERT_EQ(priors.tryPrimeAutoInc(), 0);
+            ASSERT_EQ(priors.tryInsert(), 0);
+        }
+        listed.preTaxReduction();
+        data::Session& s = company.session();
+        if (c.rolledBack) {
+            ASSERT_EQ(s.logout(1, {&data::PRPRIORD::def()}), 0);
+        }
+        if (c.priorBetween != nullptr) {
+            ASSERT_EQ(priorRow(), 0) << c.change;
+            priors.rec().YearAmountUser = dec(c.priorBetween);
+            ASSERT_EQ(priors.tryUpdate(), 0);
+        }
+        if (c.rolledBack) {
+            ASSERT_EQ(s.rollback(), 0);
+        }
+        EXPECT_EQ(PostTaxDeductions(payroll, *company.control), 0) << c.change;
+        EXPECT_EQ(company.deducted(Flat), c.taken) << c.change;
+    }
+}
+
 } // namespace
 } // namespace corlane::cormisc::payroll::testing
