@@ -13,6 +13,7 @@
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/SaveAPDed.h"
 #include "cormisc/payroll/SavePRDedWTD.h"
+#include "cormisc/payroll/TableWrites.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/CancelPostingQuestion.h"
 #include "cormisc/posting/SourceRoutineTable.h"
@@ -21,17 +22,31 @@
 
 namespace corlane::cormisc::payroll {
 
-std::vector<std::int32_t> employeeDeductionRows(PayrollRun& payroll)
+std::vector<data::PREMPD::Record> employeeDeductionRows(PayrollRun& payroll)
 {
-    std::vector<std::int32_t> ids;
-    data::Table<data::PREMPD>& rows = payroll.run.session.access<data::PREMPD>();
+    data::Session& session = payroll.run.session;
+    EmployeeDeductionsKept& kept = payroll.EmployeeDeductions;
+    const TableWriteMark now = tableWriteMark(session, data::PREMPD::def());
+    if (kept.known && kept.employee == payroll.CurrentEmployeeID && kept.stand == now)
+        return kept.rows;
+    kept.known = false;
+    std::vector<data::PREMPD::Record> listed;
+    data::Table<data::PREMPD>& rows = session.access<data::PREMPD>();
     rows.clear();
     rows.rec().EmployeeID = payroll.CurrentEmployeeID;
     if (rows.setPrefix(data::PREMPD::KeyEmployeePriority, 1) != 0)
-        return ids;
-    while (rows.tryNext() == 0)
-        ids.push_back(rows.rec().RecordID);
-    return ids;
+        return listed;
+    int code = 0;
+    while ((code = rows.tryNext()) == 0)
+        listed.push_back(rows.rec());
+    // A walk that broke off is not kept.
+    if (code == data::ErrorCode::RecordNotAvailable) {
+        kept.known = true;
+        kept.employee = payroll.CurrentEmployeeID;
+        kept.stand = now;
+        kept.rows = listed;
+    }
+    return listed;
 }
 
 bool fetchEmployeeDeduction(PayrollRun& payroll, std::int32_t recordId)
@@ -47,14 +62,20 @@ bool deductionPassCancelled(PayrollRun& payroll, RunControl& control)
     return control.stopRequested() && askCancelPosting(payroll.run, control, "(9) Exit Posting Process");
 }
 
-bool forEachRatedDeduction(PayrollRun& payroll, RunControl& control, const std::function<void()>& postRow)
+bool forEachRatedDeduction(PayrollRun& payroll, RunControl& control, DeductionRowUse use,
+                           const std::function<void()>& postRow)
 {
-    for (const std::int32_t id : employeeDeductionRows(payroll)) {
+    data::Session& session = payroll.run.session;
+    const std::vector<data::PREMPD::Record> listed = employeeDeductionRows(payroll);
+    const TableWriteMark listedAt = tableWriteMark(session, data::PREMPD::def());
+    for (const data::PREMPD::Record& row : listed) {
         if (deductionPassCancelled(payroll, control))
             return false;
-        if (!fetchEmployeeDeduction(payroll, id))
+        if (use == DeductionRowUse::Read && tableWriteMark(session, data::PREMPD::def()) == listedAt)
+            session.rec<data::PREMPD>() = row;
+        else if (!fetchEmployeeDeduction(payroll, row.RecordID))
             continue;
-        if (payroll.run.session.rec<data::PREMPD>().Rate == 0)
+        if (session.rec<data::PREMPD>().Rate == 0)
             continue;
         postRow();
     }
@@ -80,23 +101,44 @@ void fetchPriorDeduction(PayrollRun& payroll, std::string_view autoIncTag, std::
 {
     data::Session& session = payroll.run.session;
     data::Table<data::PRPRIORD>& priors = session.access<data::PRPRIORD>();
-    const data::PREMPD::Record& deduction = session.rec<data::PREMPD>();
+    const std::uint16_t number = session.rec<data::PREMPD>().DedNumber;
+    PriorDeductionsKept& kept = payroll.PriorDeductions;
+    const TableWriteMark now = tableWriteMark(session, data::PRPRIORD::def());
+    if (!kept.known || kept.employee != payroll.CurrentEmployeeID || kept.year != payroll.PayrollYear ||
+        kept.stand != now) {
+        kept.rows.clear();
+        kept.known = true;
+        kept.employee = payroll.CurrentEmployeeID;
+        kept.year = payroll.PayrollYear;
+        kept.stand = now;
+    }
+    if (const auto found = kept.rows.find(number); found != kept.rows.end()) {
+        priors.rec() = found->second.row;
+        priors.adoptRow(found->second.rowId);
+        return;
+    }
     priors.clear();
     priors.rec().EmployeeID = payroll.CurrentEmployeeID;
-    priors.rec().DEDNUMBER = Decimal(static_cast<int>(deduction.DedNumber));
+    priors.rec().DEDNUMBER = Decimal(static_cast<int>(number));
     priors.rec().EarningsYear = payroll.PayrollYear;
-    if (priors.tryFetch(data::PRPRIORD::KeyEmployeeDedYear) == 0)
+    if (priors.tryFetch(data::PRPRIORD::KeyEmployeeDedYear) == 0) {
+        kept.rows[number] = {priors.rec(), priors.rowId()};
         return;
+    }
     priors.clear();
     if (priors.tryPrimeAutoInc() != 0) {
         logError(payroll.run, "Error AutoIncrementing PRPriorD, " + std::string(autoIncTag), autoIncTag);
         return;
     }
     priors.rec().EmployeeID = payroll.CurrentEmployeeID;
-    priors.rec().DEDNUMBER = Decimal(static_cast<int>(deduction.DedNumber));
+    priors.rec().DEDNUMBER = Decimal(static_cast<int>(number));
     priors.rec().EarningsYear = payroll.PayrollYear;
-    if (priors.tryInsert() != 0)
+    if (priors.tryInsert() != 0) {
         logError(payroll.run, "Error Inserting PRPriorD record, " + std::string(insertTag), insertTag);
+        return;
+    }
+    kept.rows[number] = {priors.rec(), priors.rowId()};
+    kept.stand = tableWriteMark(session, data::PRPRIORD::def());
 }
 
 MonthlyRow readMonthlyDeduction(PayrollRun& payroll, int& errorCode)

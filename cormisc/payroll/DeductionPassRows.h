@@ -3,6 +3,7 @@
 // order, the deduction's definition, the employee's prior-year deduction row and the monthly
 // deduction total of the run's fiscal period, each into its buffer.
 
+#include "cordata/tables/PREMPD.h"
 #include "cormisc/payroll/DeductionAmount.h"
 #include "cormisc/payroll/DeductionFigures.h"
 #include "cormisc/payroll/EmployeeRows.h"
@@ -21,8 +22,9 @@ namespace corlane::cormisc::payroll {
 
 class PayrollRun;
 
-// The record ids of the employee's deduction rows, in priority order.
-std::vector<std::int32_t> employeeDeductionRows(PayrollRun& payroll);
+// The employee's deduction rows, in priority order: read from the table, or as the last pass
+// read them while the table stands as it was then.
+std::vector<data::PREMPD::Record> employeeDeductionRows(PayrollRun& payroll);
 
 // The row into the PREMPD buffer; false when it is gone.
 bool fetchEmployeeDeduction(PayrollRun& payroll, std::int32_t recordId);
@@ -31,10 +33,16 @@ bool fetchEmployeeDeduction(PayrollRun& payroll, std::int32_t recordId);
 // cancelled.
 bool deductionPassCancelled(PayrollRun& payroll, RunControl& control);
 
+// How a pass uses the rows it is given: read only, or written back (each row is then read again
+// as the current row of the table before it is given).
+enum class DeductionRowUse { Read, Write };
+
 // Every deduction row of the employee with a rate, in priority order, into the PREMPD buffer and
-// through `postRow`; a row gone since it was listed is passed over. False when the posting was
-// cancelled between two rows.
-bool forEachRatedDeduction(PayrollRun& payroll, RunControl& control, const std::function<void()>& postRow);
+// through `postRow`; a row gone since it was listed is passed over. A pass that only reads them
+// is given the listed rows as they are, unless the table was written since they were listed.
+// False when the posting was cancelled between two rows.
+bool forEachRatedDeduction(PayrollRun& payroll, RunControl& control, DeductionRowUse use,
+                           const std::function<void()>& postRow);
 
 // The definition of the employee row's deduction into the PRDED buffer; answers the read's error
 // code. A deduction without definition leaves a cleared buffer (no kind, no exemption, no match)

@@ -191,6 +191,7 @@ std::uint8_t EmployeeCheckDriver::computeTimesheets(const EmployeeCheck& check, 
                                                      const AfterPasses& afterPasses)
 {
     PayrollRun& payroll = computation_.payroll;
+    headersRead_.clear();
     openCheckRow(check);
     resetEmployeeFigures(check);
     fillHoursQ(check);
@@ -305,16 +306,29 @@ std::uint8_t EmployeeCheckDriver::computeTimesheet(std::int32_t timesheet)
     return PRdetail(computation_);
 }
 
-// The timesheet into the PRTIMHD buffer; one that cannot be read is logged.
+// The timesheet into the PRTIMHD buffer, its row the table's current row; one that cannot be
+// read is logged. A header the check read before is given again while the table stands.
 bool EmployeeCheckDriver::readTimesheet(std::int32_t timesheet)
 {
     PayrollRun& payroll = computation_.payroll;
-    data::Table<data::PRTIMHD>& timesheets = payroll.run.session.access<data::PRTIMHD>();
+    data::Session& session = payroll.run.session;
+    data::Table<data::PRTIMHD>& timesheets = session.access<data::PRTIMHD>();
+    const TableWriteMark now = tableWriteMark(session, data::PRTIMHD::def());
+    if (!(now == headersStand_)) {
+        headersRead_.clear();
+        headersStand_ = now;
+    }
+    if (const auto found = headersRead_.find(timesheet); found != headersRead_.end()) {
+        timesheets.rec() = found->second.header;
+        timesheets.adoptRow(found->second.rowId);
+        return true;
+    }
     timesheets.rec().TimesheetID = static_cast<std::uint32_t>(timesheet);
     if (const int code = timesheets.tryFetch(data::PRTIMHD::KeyTimesheetID)) {
         logError(payroll.run, "PRTimHD Read Error" + std::to_string(code) + ", PRposting", "PRposting");
         return false;
     }
+    headersRead_[timesheet] = HeaderRead{timesheets.rec(), timesheets.rowId()};
     return true;
 }
 
@@ -365,6 +379,7 @@ std::uint8_t EmployeeCheckDriver::postHandCheck(const HandCheckTimesheet& handCh
 
 void EmployeeCheckDriver::beginCheck(const EmployeeCheck& check)
 {
+    headersRead_.clear();
     openTables();
     resetEmployeeFigures(check);
     fillHoursQ(check);

@@ -5,10 +5,13 @@
 // 2, and the check row written. Tests and benchmarks play employees through it; pass 2's line
 // distribution is the routines it is given.
 
+#include "cordata/tables/PRTIMHD.h"
 #include "cormisc/payroll/LineDistributionRoutines.h"
 #include "cormisc/payroll/PRdetail.h"
+#include "cormisc/payroll/TableWrites.h"
 
 #include <cstdint>
+#include <map>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -79,6 +82,15 @@ private:
     std::uint8_t postHandChecks(const EmployeeCheck& check);
     std::uint8_t postHandCheck(const HandCheckTimesheet& handCheck, std::uint32_t employee);
     void writeCheckRow();
+
+    // The check's timesheet headers as pass 1 read them, given again to pass 2 while the header
+    // table has had no write since (an amount-pay line writes its header's total in each pass).
+    struct HeaderRead {
+        data::PRTIMHD::Record header;
+        std::int64_t rowId = 0;
+    };
+    std::map<std::int32_t, HeaderRead> headersRead_;
+    TableWriteMark headersStand_;
 
     TimesheetComputation computation_;
     BetweenPasses handCheckPrepared_;

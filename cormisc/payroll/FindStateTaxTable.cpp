@@ -34,10 +34,10 @@ bool nameHoldsLetter(const data::PRTAXTBL::Record& table, const FixedText& lette
 // are not read again while nothing writes them.
 void numberUtahTables(PayrollRun& payroll)
 {
-    TaxFigures& tax = payroll.tax;
-    if (tax.UtahTablesNumbered && tax.UtahTablesStand == tableWriteMark(payroll.run.session, data::PRTAXTBL::def()))
+    UtahTableNumbering& numbering = payroll.UtahTables;
+    if (numbering.Numbered && numbering.Stand == tableWriteMark(payroll.run.session, data::PRTAXTBL::def()))
         return;
-    tax.UtahTablesNumbered = false;
+    numbering.Numbered = false;
     data::Table<data::PRTAXTBL>& tables = payroll.run.session.access<data::PRTAXTBL>();
     tables.clear();
     std::uint16_t next = 1;
@@ -59,11 +59,11 @@ void numberUtahTables(PayrollRun& payroll)
                      "FindStateTaxTable01");
         }
     }
-    tax.NextTableID = next;
+    numbering.NextTableID = next;
     // A table left without its id (or a walk that broke off) is looked at again next time.
     if (allNumbered && code == data::ErrorCode::RecordNotAvailable) {
-        tax.UtahTablesNumbered = true;
-        tax.UtahTablesStand = tableWriteMark(payroll.run.session, data::PRTAXTBL::def());
+        numbering.Numbered = true;
+        numbering.Stand = tableWriteMark(payroll.run.session, data::PRTAXTBL::def());
     }
 }
 

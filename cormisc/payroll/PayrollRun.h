@@ -10,6 +10,7 @@
 // line's week-to-date call, 4 a cancelled posting.
 
 #include "cormisc/payroll/CheckDetailWithholding.h"
+#include "cormisc/payroll/EmployeeDeductionsKept.h"
 #include "cormisc/payroll/EmployeeQueueIndex.h"
 #include "cormisc/payroll/FringeRulesKept.h"
 #include "cormisc/payroll/HeldEmployeeRow.h"
@@ -20,6 +21,7 @@
 #include "cormisc/payroll/PayrollQueues.h"
 #include "cormisc/payroll/PayrollVoidWork.h"
 #include "cormisc/payroll/StoredPriorRow.h"
+#include "cormisc/payroll/TaxTableRowsKept.h"
 #include "cormisc/payroll/UnpaidChecksGross.h"
 #include "cormisc/posting/PostingRun.h"
 #include "runtime/Dates.h"
@@ -137,6 +139,16 @@ public:
 
     // -- The union fringe rules of each fringe table, as the lines' fringes read them
     FringeRulesKept FringeRules;
+
+    // -- The tax tables' bracket rows, as the checks' bracket readings read them
+    TaxTableRowsKept TaxTableRows;
+
+    // -- The numbering of the Utah tax tables without an id, done once while the tables stand
+    UtahTableNumbering UtahTables;
+
+    // -- The deduction rows of the employee being computed, as the deduction passes list them
+    EmployeeDeductionsKept EmployeeDeductions;
+    PriorDeductionsKept PriorDeductions;
 };
 
 } // namespace corlane::cormisc::payroll

@@ -130,7 +130,7 @@ std::uint8_t PercentOfNetDeductions(PayrollRun& payroll, RunControl& control)
     GrabPRPrior(payroll);
     const Decimal net = netOfCheck(payroll);
     payroll.deductions.Remaining = net - Decimal(payroll.deductions.StandardDeductionTotal);
-    if (!forEachRatedDeduction(payroll, control, [&] { percentOfNetRow(payroll, net); }))
+    if (!forEachRatedDeduction(payroll, control, DeductionRowUse::Write, [&] { percentOfNetRow(payroll, net); }))
         return 0;
     payroll.deductions.PercentOfNetTotal = Decimal(0);
     payroll.WorkDecimal = Decimal(0);

@@ -188,7 +188,7 @@ std::uint8_t PostTaxDeductions(PayrollRun& payroll, RunControl& control)
     const data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
     payroll.deductions.Remaining = Decimal(check.NETPAY) - Decimal(check.SDIWH);
     payroll.deductions.PercentOfNetTotal = Decimal(0);
-    if (!forEachRatedDeduction(payroll, control, [&] { postTaxRow(payroll); }))
+    if (!forEachRatedDeduction(payroll, control, DeductionRowUse::Write, [&] { postTaxRow(payroll); }))
         return 0;
     payroll.WorkDecimal = Decimal(0);
     return 0;

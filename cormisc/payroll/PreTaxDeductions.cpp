@@ -172,7 +172,7 @@ void preTaxRow(PayrollRun& payroll)
 std::uint8_t PreTaxDeductions(PayrollRun& payroll, RunControl& control)
 {
     payroll.deductions.Remaining = checkDeductionBase(payroll).gross;
-    if (!forEachRatedDeduction(payroll, control, [&] { preTaxRow(payroll); }))
+    if (!forEachRatedDeduction(payroll, control, DeductionRowUse::Read, [&] { preTaxRow(payroll); }))
         return 0;
     payroll.WorkDecimal = Decimal(0);
     return 0;

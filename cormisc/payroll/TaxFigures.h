@@ -20,6 +20,16 @@ struct TaxBracket {
     Exact Rate;
 };
 
+// The numbering of the Utah tables that came without an id, which lasts the run: once every one
+// has its id the tables are not read for it again while nothing writes them.
+struct UtahTableNumbering {
+    std::uint16_t NextTableID = 0; // the next free tax table id
+    // The tax tables' stand once every Utah table had its id: while it holds, there is nothing
+    // to number and NextTableID stays.
+    bool Numbered = false;
+    TableWriteMark Stand;
+};
+
 struct TaxFigures {
     // -- The bracket walk
     Exact BracketTax;                       // the tax the walk found
@@ -33,11 +43,6 @@ struct TaxFigures {
     // -- The state tax
     Decimal StateShare = Decimal(1);        // this state's share of the check's gross, 1 at most
     std::uint8_t StateTaxApplies = 0;       // FindStateTaxTable: 1 when a tax is computed
-    std::uint16_t NextTableID = 0;          // the next free tax table id
-    // The tax tables' stand once every Utah table had its id: while it holds, there is nothing
-    // to number and NextTableID stays.
-    bool UtahTablesNumbered = false;
-    TableWriteMark UtahTablesStand;
     Decimal StdDeductionAmount;             // the annual standard deduction, then the exemptions
     Cents StateExemptDed;                   // the check's amount exempt from state tax
 

@@ -3,7 +3,9 @@
 // taxes: the rows are read in key order from where the caller positions them, each bracket
 // whose lower bound lies below the base is kept (lowest first), and the reading ends at the
 // first row that is not a bracket of the list below the base. Between two rows the user may be
-// asked whether to cancel the posting, when a close request came in.
+// asked whether to cancel the posting, when a close request came in. The rows a reading met are
+// kept on the run (TaxTableRowsKept) and given again to the next reading from the same start
+// while the table stands as it was read.
 //
 // The callers differ in the key and the rows they read (a table by pay frequency and form kind,
 // a table with special rows passed over, a locality) and in their messages and arithmetic; they

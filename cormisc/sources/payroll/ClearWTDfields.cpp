@@ -1,5 +1,6 @@
 #include "cormisc/sources/payroll/ClearWTDfields.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMPD.h"
@@ -83,24 +84,34 @@ bool ClearWTDfields::stepEmployeeDeductions()
     }
     const ResetEmployee& entry = work_.employeeList[work_.employeeList.size() - 1 - employeeAt_];
     ++employeeAt_;
-    resetEmployeeDeductions(entry.employeeId);
+    if (employeesReset_.count(entry.employeeId) != 0)
+        return true;
+    if (resetEmployeeDeductions(entry.employeeId))
+        employeesReset_.insert(entry.employeeId);
     return true;
 }
 
-void ClearWTDfields::resetEmployeeDeductions(std::uint32_t employee)
+// True when every row of the employee was written at 0; a failed write or read leaves the
+// employee to be walked again at its next entry.
+bool ClearWTDfields::resetEmployeeDeductions(std::uint32_t employee)
 {
     PostingRun& run = payroll_.run;
     data::Table<data::PREMPD>& rows = run.session.access<data::PREMPD>();
     rows.clear();
     rows.rec().EmployeeID = static_cast<std::int32_t>(employee);
     if (rows.setPrefix(data::PREMPD::KeyEmployeeID, 1) != 0)
-        return;
-    while (rows.tryNext() == 0) {
+        return false;
+    bool allWritten = true;
+    int code = 0;
+    while ((code = rows.tryNext()) == 0) {
         rows.rec().WTDAmount = Decimal(0);
         rows.rec().WTDMatch = Decimal(0);
-        if (rows.tryUpdate() != 0)
+        if (rows.tryUpdate() != 0) {
+            allWritten = false;
             logError(run, clip(run.session.errorText()) + " - Write PREmpD, ClearWTDfields07", "ClearWTDfields07");
+        }
     }
+    return allWritten && code == data::ErrorCode::RecordNotAvailable;
 }
 
 // Every row of the table, one per step.

@@ -5,12 +5,14 @@
 // states' and the localities' run totals (PRSTATE, PRLOCAL). Each group has the caption of its
 // close question. A row that cannot be written is logged and the reset goes on; nothing else is
 // changed (the check figures of the employee, state and locality rows are cleared when each
-// check is begun). Once done the progress counter is raised by 3.
+// check is begun). Once done the progress counter is raised by 3. An employee listed again (once
+// per timesheet) whose rows were all reset already takes its step without a second walk.
 
 #include "cormisc/sources/payroll/PayrollPostingWork.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace corlane::cormisc::payroll {
@@ -32,12 +34,13 @@ private:
     bool stepEmployeeDeductions();
     template <class Table, class Reset>
     bool stepTable(Group next, const Reset& reset, const char* failure);
-    void resetEmployeeDeductions(std::uint32_t employee);
+    bool resetEmployeeDeductions(std::uint32_t employee);
 
     PayrollRun& payroll_;
     const PayrollPostingWork& work_;
     Group group_ = Group::EmployeeDeductions;
     std::size_t employeeAt_ = 0;
+    std::set<std::uint32_t> employeesReset_; // every deduction row of theirs written at 0
     bool positioned_ = false;
 };
 

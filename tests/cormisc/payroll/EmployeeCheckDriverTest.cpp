@@ -7,10 +7,13 @@
 #include "cordata/tables/EQLOGB.h"
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/EmployeeCheckDriver.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -132,6 +135,85 @@ TEST_F(EmployeeCheckDriverTest, TheBatchsChecksGoThroughBothPasses)
     // The batch names no equipment batch for its equipment time.
     EXPECT_EQ(company.runLog(), std::vector<std::string>{
                                     "0002 14:07:33  PRB:EquipmentLogBatch =0 is not a valid EQ batch number, PRdetail53"});
+}
+
+// A salaried employee's timesheet of one salary line (no amount-pay line writes its header).
+std::uint32_t salaryTimesheet(PayrollCompany& company)
+{
+    const std::uint32_t timesheet = company.addTimesheet(PayrollBatch, SalariedEmployee);
+    TimesheetLine salary;
+    salary.kind = 6;
+    salary.detailType = "G/L Account";
+    salary.description = "Salary";
+    salary.account = "6010";
+    salary.amount = "1250.00";
+    salary.wcCode = "8810";
+    salary.regularHours = "40.00";
+    company.addLine(timesheet, SalariedEmployee, salary);
+    return timesheet;
+}
+
+// Pass 2 gives each line its own timesheet's header as the table holds it then: the one pass 1
+// read while nothing wrote the headers since, the one another routine wrote between the passes
+// otherwise, also when that routine left another header in the buffer.
+TEST_F(EmployeeCheckDriverTest, PassTwoReadsEachTimesheetsHeaderAsTheTableHoldsIt)
+{
+    struct Case {
+        const char* change;
+        bool writeFirst;
+        bool leaveSecondInBuffer;
+        std::vector<std::string> seen; // per line of pass 2: its timesheet and the header's note
+    };
+    const Case cases[] = {
+        {"nothing written", false, false, {"first:", "second:"}},
+        {"first header written", true, false, {"first:moved", "second:"}},
+        {"first header written, second read after", true, true, {"first:moved", "second:"}},
+        {"second header read, nothing written", false, true, {"first:", "second:"}},
+    };
+    for (const Case& c : cases) {
+        PayrollCompany fresh;
+        const std::uint32_t first = salaryTimesheet(fresh);
+        const std::uint32_t second = salaryTimesheet(fresh);
+        std::unique_ptr<payroll::PayrollRun> payroll = fresh.newPayrollRun(SalariedEmployee);
+        ScriptedRunControl control(fresh.endings);
+        std::vector<std::string> seen;
+        payroll::EmployeeCheckDriver driver(
+            *payroll, control,
+            payroll::PassTwoRoutines{[&](payroll::PayrollRun& run) {
+                                         const data::PRTIMHD::Record& header = run.run.session.rec<data::PRTIMHD>();
+                                         seen.push_back(std::string(header.TimesheetID == first ? "first" : "second") +
+                                                        ":" + header.VoidNote.str());
+                                         return std::uint8_t{0};
+                                     },
+                                     {},
+                                     {}});
+        const auto betweenPasses = [&](payroll::PayrollRun& run) {
+            data::Table<data::PRTIMHD>& headers = run.run.session.access<data::PRTIMHD>();
+            if (c.writeFirst) {
+                headers.clear();
+                headers.rec().TimesheetID = first;
+                ASSERT_EQ(headers.tryFetch(data::PRTIMHD::KeyTimesheetID), 0);
+                headers.rec().VoidNote = "moved";
+                ASSERT_EQ(headers.tryUpdate(), 0);
+            }
+            if (c.leaveSecondInBuffer) {
+                headers.clear();
+                headers.rec().TimesheetID = second;
+                ASSERT_EQ(headers.tryFetch(data::PRTIMHD::KeyTimesheetID), 0);
+            }
+        };
+        ASSERT_EQ(driver.computeCheck({SalariedEmployee, 803,
+                                       {static_cast<std::int32_t>(first), static_cast<std::int32_t>(second)}},
+                                      betweenPasses),
+                  0)
+            << c.change;
+        EXPECT_EQ(seen, c.seen) << c.change;
+        data::Table<data::PRTRANS>& checks = fresh.session().access<data::PRTRANS>();
+        checks.clear();
+        checks.rec().TransID = 803;
+        ASSERT_EQ(checks.tryFetch(data::PRTRANS::KeyTransID), 0) << c.change;
+        EXPECT_EQ(checks.rec().GROSSPAY, dec("2500.00")) << c.change;
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "TaxCompany.h"
 
+#include "cormisc/payroll/TaxTableWalk.h"
+
 namespace corlane::cormisc::payroll::testing {
 namespace {
 
@@ -144,6 +146,132 @@ TEST_F(TaxFederalTest, DecliningTheCancelGivesTheSameTax)
     company.company.port.expect("Do you wish to cancel the posting?", "No");
     EXPECT_EQ(federalTax("1000.00"), "90.00");
     EXPECT_EQ(company.run->runState, RunState::Running);
+}
+
+// The rows of the "800" bracket of the single table, through `change`.
+void changeBracket800(TaxCompany& company, std::uint16_t table, const std::function<void(data::Table<data::PRTAXITM>&)>& change)
+{
+    data::Table<data::PRTAXITM>& rows = company.session().access<data::PRTAXITM>();
+    rows.clear();
+    rows.rec().TableID = table;
+    ASSERT_EQ(rows.setPrefix(data::PRTAXITM::KeyTableID, 1), 0);
+    while (rows.tryNext() == 0)
+        if (rows.rec().Over == dec("800"))
+            change(rows);
+}
+
+// A check reads the bracket rows that an earlier check read while nothing has written the table
+// since; anything written to it in between, or taken back by a rollback, is read.
+TEST_F(TaxFederalTest, TheNextCheckReadsWhatWasWrittenToTheTableMeanwhile)
+{
+    struct Case {
+        const char* change;
+        std::function<void(TaxCompany&, std::uint16_t)> apply;
+        const char* tax;
+    };
+    const Case cases[] = {
+        {"rate of a bracket raised",
+         [](TaxCompany& c, std::uint16_t table) {
+             changeBracket800(c, table, [](data::Table<data::PRTAXITM>& rows) {
+                 rows.rec().Rate = 30;
+                 EXPECT_EQ(rows.tryUpdate(), 0);
+             });
+         },
+         "110.00"},
+        {"bracket added above", [](TaxCompany& c, std::uint16_t table) { c.addWeeklyRow(table, 2, "900", 50); },
+         "120.00"},
+        {"bracket removed",
+         [](TaxCompany& c, std::uint16_t table) {
+             changeBracket800(c, table, [](data::Table<data::PRTAXITM>& rows) { EXPECT_EQ(rows.tryRemove(), 0); });
+         },
+         "70.00"},
+        {"raise rolled back",
+         [](TaxCompany& c, std::uint16_t table) {
+             data::Session& s = c.session();
+             ASSERT_EQ(s.logout(1, {&data::PRTAXITM::def()}), 0);
+             changeBracket800(c, table, [](data::Table<data::PRTAXITM>& rows) {
+                 rows.rec().Rate = 30;
+                 EXPECT_EQ(rows.tryUpdate(), 0);
+             });
+             c.payroll->BracketBase = dec("1000.00");
+             EXPECT_EQ(FederalTaxes(*c.payroll, *c.control), 0);
+             EXPECT_EQ(cents(c.payroll->tax.BracketTax), "110.00");
+             ASSERT_EQ(s.rollback(), 0);
+         },
+         "90.00"},
+    };
+    for (const Case& c : cases) {
+        TaxCompany other;
+        const std::uint16_t table = other.addTable("US", "Single");
+        for (const auto& [over, rate] : {std::pair{"0", 0.0}, std::pair{"300", 10.0}, std::pair{"800", 20.0}})
+            other.addWeeklyRow(table, 2, over, rate);
+        other.payroll->PayPeriods = Decimal(52);
+        for (const char* base : {"1000.00", "500.00"}) {
+            other.payroll->BracketBase = dec(base);
+            EXPECT_EQ(FederalTaxes(*other.payroll, *other.control), 0);
+        }
+        c.apply(other, table);
+        other.payroll->BracketBase = dec("1000.00");
+        EXPECT_EQ(FederalTaxes(*other.payroll, *other.control), 0);
+        EXPECT_EQ(cents(other.payroll->tax.BracketTax), c.tax) << c.change;
+    }
+}
+
+// A base that reaches past the rows an earlier, lower base read goes on reading the table where
+// that reading stopped; one below them stops where it did the first time.
+TEST_F(TaxFederalTest, BasesRisingAndFallingBetweenChecksTaxAsTheirOwnWalk)
+{
+    const std::uint16_t biweekly = company.addTable("US", "Twice");
+    company.addRow(biweekly, "0", 5, [](data::PRTAXITM::Record& row) { row.PayFrequency = "BiWeekly"; row.W4FormKind = 2; });
+    struct Case {
+        const char* base;
+        const char* tax;
+    };
+    for (const Case& c : {Case{"299.99", "0.00"}, Case{"300.01", "0.00"}, Case{"800.04", "50.01"},
+                          Case{"1000.00", "90.00"}, Case{"0", "0.00"}, Case{"800.00", "50.00"}, Case{"2000.00", "290.00"}})
+        EXPECT_EQ(federalTax(c.base), c.tax) << c.base;
+    EXPECT_TRUE(company.logged("Missing Federal Tax Table").empty());
+    EXPECT_TRUE(company.logged("PrTaxItm Read Error").empty());
+}
+
+// The brackets each reading keeps are the rows below its base, each once, in the table's order,
+// however far the readings before it went.
+TEST_F(TaxFederalTest, EachReadingKeepsTheBracketsBelowItsBaseOnce)
+{
+    TaxTableSelection selection;
+    selection.start = [&](data::PRTAXITM::Record& row) {
+        row.TableID = single;
+        row.PayFrequency = "Weekly";
+        row.W4FormKind = 2;
+    };
+    selection.inList = [&](const data::PRTAXITM::Record& row) { return row.TableID == single; };
+    selection.ofTable = selection.inList;
+    struct Case {
+        const char* base;
+        const char* brackets;
+    };
+    for (const Case& c : {Case{"100.00", "0.00 "}, Case{"300.01", "0.00 300.00 "}, Case{"100.00", "0.00 "},
+                          Case{"900.00", "0.00 300.00 800.00 "}, Case{"800.00", "0.00 300.00 "}}) {
+        const TaxTableReading reading = readTaxBrackets(*company.payroll, *company.control, selection, dec(c.base));
+        EXPECT_EQ(reading.ending, TaxTableEnding::Brackets) << c.base;
+        std::string brackets;
+        for (const TaxBracket& bracket : company.payroll->tax.TaxTableQueue)
+            brackets += Decimal(bracket.Over).toString(2) + " ";
+        EXPECT_EQ(brackets, c.brackets) << c.base;
+    }
+}
+
+// The close request is asked before each row, whether the row is read from the table or given
+// again from an earlier check's reading.
+TEST_F(TaxFederalTest, CancelBetweenRowsReadBeforeStopsWithNoTax)
+{
+    EXPECT_EQ(federalTax("1000.00"), "90.00");
+    company.control->requestAtCheck = company.control->checks + 3;
+    company.company.port.expect("Do you wish to cancel the posting?", "Yes");
+    EXPECT_EQ(federalTax("1000.00"), "0.00");
+    EXPECT_EQ(company.run->runState, PayrollRunState::Cancelled);
+    EXPECT_EQ(company.company.port.shown().back().caption, "(A) Exit Posting Process");
+    EXPECT_TRUE(company.payroll->tax.TaxTableQueue.empty());
 }
 
 class TaxCanadianFederalTest : public ::testing::Test {

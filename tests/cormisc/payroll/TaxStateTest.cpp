@@ -343,7 +343,7 @@ TEST_F(TaxStateTableTest, UtahTablesAreNumberedAndTheEmployeeGetsTheLastMatch)
     company.session().access<data::PRTAXTBL>().clear();
     EXPECT_EQ(company.fetched<data::PRTAXTBL>(
                   [](data::PRTAXTBL::Record& t) { t.TableID = 41; }, data::PRTAXTBL::KeyTableID).Name, "Married");
-    EXPECT_EQ(company.payroll->tax.NextTableID, highest + 2);
+    EXPECT_EQ(company.payroll->UtahTables.NextTableID, highest + 2);
     // "Single" and "Married" both hold an "i": the last in key order wins, and the row is written.
     EXPECT_EQ(company.employeeState(Worker, "UT").TableID, 41);
     EXPECT_NE(single, 41);
@@ -361,16 +361,21 @@ TEST_F(TaxStateTableTest, AUtahTableAddedWithoutAnIdLaterInTheRunIsNumberedToo)
     company.payroll->tax.FilingLetter = "i";
     company.positionState("UT");
     EXPECT_EQ(FindStateTaxTable(*company.payroll), 0);
-    EXPECT_EQ(company.payroll->tax.NextTableID, highest + 2);
+    EXPECT_EQ(company.payroll->UtahTables.NextTableID, highest + 2);
+    // The next check starts from cleared check figures; the numbering of the run stays.
+    company.payroll->resetCheckFigures();
+    company.payroll->tax.FilingLetter = "i";
     company.positionState("UT");
     EXPECT_EQ(FindStateTaxTable(*company.payroll), 0);
-    EXPECT_EQ(company.payroll->tax.NextTableID, highest + 2);
+    EXPECT_EQ(company.payroll->UtahTables.NextTableID, highest + 2);
 
     company.addTable("UT", "Head of Household", {}, 0);
+    company.payroll->resetCheckFigures();
+    company.payroll->tax.FilingLetter = "i";
     company.positionState("UT");
     EXPECT_EQ(FindStateTaxTable(*company.payroll), 0);
 
-    EXPECT_EQ(company.payroll->tax.NextTableID, highest + 3);
+    EXPECT_EQ(company.payroll->UtahTables.NextTableID, highest + 3);
     company.session().access<data::PRTAXTBL>().clear();
     EXPECT_EQ(company.fetched<data::PRTAXTBL>(
                   [](data::PRTAXTBL::Record& t) { t.TableID = 42; }, data::PRTAXTBL::KeyTableID).Name,

@@ -1,0 +1,29 @@
+#pragma once
+// The bracket rows of the tax tables as the bracket reading met them, by where each reading
+// starts, kept while the bracket table has had no write and no transaction has been rolled back:
+// every check reads the federal table of its frequency and form kind and the table of each of
+// its states, and nothing in a run changes them. A reading that needs rows past the kept ones
+// reads on from the table and keeps those too.
+
+#include "cordata/tables/PRTAXITM.h"
+#include "cormisc/payroll/TableWrites.h"
+
+#include <vector>
+
+namespace corlane::cormisc::payroll {
+
+struct TaxTableRowsKept {
+    // The rows a walk by `key` from the key values of `start` gave, in the order it gave them.
+    struct Walk {
+        int key = 0;
+        data::PRTAXITM::Record start;
+        std::vector<data::PRTAXITM::Record> rows;
+        bool toTheEnd = false; // the walk met the end of the table after the last of them
+    };
+
+    bool known = false;
+    TableWriteMark stand; // the bracket table's when the kept rows were read
+    std::vector<Walk> walks;
+};
+
+} // namespace corlane::cormisc::payroll

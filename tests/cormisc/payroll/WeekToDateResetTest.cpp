@@ -1,0 +1,120 @@
+// The week-to-date reset of the employees' deduction rows before a run: an employee listed once
+// per timesheet has every row at 0 whatever its place in the list, and a row that cannot be
+// written is tried again at each of the employee's entries.
+
+#include "PayrollCompany.h"
+#include "PayrollTestSupport.h"
+
+#include "cormisc/sources/payroll/ClearWTDfields.h"
+
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+// The payroll company with week-to-date figures left on every employee deduction row.
+struct WeekToDateCompany {
+    WeekToDateCompany()
+    {
+        data::Table<data::PREMPD>& rows = company.session().access<data::PREMPD>();
+        rows.clear();
+        EXPECT_EQ(rows.setStored(), 0);
+        while (rows.tryNext() == 0) {
+            rows.rec().WTDAmount = dec("12.50");
+            rows.rec().WTDMatch = dec("3.25");
+            EXPECT_EQ(rows.tryUpdate(), 0);
+        }
+    }
+
+    // Every step of the reset over the employee list; answers the steps taken.
+    int reset(const std::vector<std::uint32_t>& employees)
+    {
+        payroll::PayrollPostingWork work;
+        for (const std::uint32_t employee : employees)
+            work.employeeList.push_back({employee, 0});
+        auto payroll = company.newPayrollRun();
+        payroll::ClearWTDfields clear(*payroll, work);
+        int steps = 0;
+        while (clear.step())
+            ++steps;
+        return steps;
+    }
+
+    // The week-to-date figures of the employee's deduction rows, as "amount/match" texts.
+    std::vector<std::string> weekToDate(std::int32_t employee)
+    {
+        std::vector<std::string> figures;
+        data::Table<data::PREMPD>& rows = company.session().access<data::PREMPD>();
+        rows.clear();
+        EXPECT_EQ(rows.setStored(), 0);
+        while (rows.tryNext() == 0)
+            if (rows.rec().EmployeeID == employee)
+                figures.push_back(Decimal(rows.rec().WTDAmount).toString(2) + "/" +
+                                  Decimal(rows.rec().WTDMatch).toString(2));
+        return figures;
+    }
+
+    PayrollCompany company;
+};
+
+TEST(WeekToDateResetTest, EveryListedEmployeeStartsFromZeroWhereverItStandsInTheList)
+{
+    struct Case {
+        const char* list;
+        std::vector<std::uint32_t> employees;
+        bool hourlyReset;
+        bool salariedReset;
+    };
+    const std::vector<Case> cases = {
+        {"each once", {HourlyEmployee, SalariedEmployee}, true, true},
+        {"hourly three times around salaried",
+         {HourlyEmployee, SalariedEmployee, HourlyEmployee, HourlyEmployee},
+         true,
+         true},
+        {"salaried twice, hourly not listed", {SalariedEmployee, SalariedEmployee}, false, true},
+        {"hourly last after its repeats", {HourlyEmployee, HourlyEmployee, SalariedEmployee, HourlyEmployee}, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        WeekToDateCompany fresh;
+        fresh.reset(c.employees);
+        const std::vector<std::string> hourly = fresh.weekToDate(HourlyEmployee);
+        const std::vector<std::string> salaried = fresh.weekToDate(SalariedEmployee);
+        ASSERT_EQ(hourly.size(), 2u) << c.list;
+        ASSERT_EQ(salaried.size(), 2u) << c.list;
+        for (const std::string& figure : hourly)
+            EXPECT_EQ(figure, c.hourlyReset ? "0.00/0.00" : "12.50/3.25") << c.list;
+        for (const std::string& figure : salaried)
+            EXPECT_EQ(figure, c.salariedReset ? "0.00/0.00" : "12.50/3.25") << c.list;
+    }
+}
+
+// Each entry of the list is a step of its own, also an employee's repeat: the close question is
+// asked between them as before.
+TEST(WeekToDateResetTest, AnEmployeesRepeatIsStillAStep)
+{
+    WeekToDateCompany one;
+    const int once = one.reset({HourlyEmployee});
+    WeekToDateCompany other;
+    EXPECT_EQ(other.reset({HourlyEmployee, HourlyEmployee, HourlyEmployee}), once + 2);
+}
+
+// A row that cannot be written is logged at each entry of its employee, as each entry walks the
+// employee's rows again when the one before could not write them all.
+TEST(WeekToDateResetTest, ARowThatCannotBeWrittenIsTriedAgainAtTheEmployeesNextEntry)
+{
+    WeekToDateCompany c;
+    refuseWrites(c.company.company.company(), "PREMPD", "UPDATE");
+    c.reset({HourlyEmployee, SalariedEmployee, HourlyEmployee});
+    int failures = 0;
+    for (const std::string& line : c.company.runLog())
+        if (line.find("Write PREmpD, ClearWTDfields07") != std::string::npos)
+            ++failures;
+    EXPECT_EQ(failures, 6); // two rows of each entry
+    for (const std::string& figure : c.weekToDate(HourlyEmployee))
+        EXPECT_EQ(figure, "12.50/3.25");
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
