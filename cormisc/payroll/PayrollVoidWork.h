@@ -121,9 +121,11 @@ struct PayrollVoidWork {
     // The state rows whose run totals the reversals lowered, written when the pass ends.
     VoidStateRows HeldStates;
 
-    // Timesheet re-creation: the header just created (its lines go under it) and the request
-    // it was made for.
+    // Timesheet re-creation: the header just created (its lines go under it), the batch it is to
+    // go to (its lines carry that batch from the start, the header waits in batch "0" until the
+    // batch clean-up), and the request it was made for.
     std::int32_t NewTimesheetID = 0;
+    std::uint16_t NewTimesheetBatch = 0;
     std::int32_t RequestTimesheetID = 0;
     Queue<AssignBatchEntry> AssignBatchQue;
 

@@ -239,6 +239,26 @@ TEST_F(PaycheckVoidEdgeTest, ATimesheetRecreatedForBatchZeroStaysThereWithAnErro
         EXPECT_EQ(line.BatchID, 0);
 }
 
+// The re-created lines are written with the batch their header is to go to; a header the
+// clean-up cannot move keeps them with it in batch "0".
+TEST_F(PaycheckVoidEdgeTest, ARecreatedHeaderThatCannotBeMovedKeepsItsLinesInBatchZero)
+{
+    company.addTimesheetVoid(HourlyEmployee, hourly, "S", 1);
+    company.refuseUpdates(data::PRTIMHD::def(), "OLD.\"BatchID\" = '0' AND NEW.\"BatchID\" <> '0'");
+
+    company.postVoids();
+
+    const std::vector<data::PRTIMHD::Record> left = company.timesheetsOfBatch("0");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(company.logged("PRBatchAdj08 - PRTH:TimesheetID=" + std::to_string(left.front().TimesheetID)).size(), 1u)
+        << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(company.logged("PRBatchAdj09").empty());
+    const std::vector<data::PRTIMDET::Record> lines = company.linesOfTimesheet(left.front().TimesheetID);
+    ASSERT_FALSE(lines.empty());
+    for (const data::PRTIMDET::Record& line : lines)
+        EXPECT_EQ(line.BatchID, 0);
+}
+
 TEST_F(PaycheckVoidEdgeTest, AHeaderThatCouldNotBeAddedGetsNoLines)
 {
     const std::size_t linesBefore = company.allRows<data::PRTIMDET>().size();
