@@ -134,6 +134,76 @@ TEST_F(PaycheckVoidEdgeTest, ARequestWhoseDateDiffersFromTheChecksLineIsWarnedAn
     EXPECT_NE(voidLines.front().Voided, 0);
 }
 
+// The check's own line is paired with the "Void Check" line wherever the search for it ends:
+// past another employee's line and an already voided line of the number, or on a line whose
+// number differs in case alone. Only that line changes, and only in its void link and note.
+TEST_F(PaycheckVoidEdgeTest, TheChecksOwnLineIsPairedWhereverTheSearchFindsIt)
+{
+    struct Case {
+        const char* name;
+        const char* lineNumber; // the number on the check's own line
+        bool otherEmployeesLineFirst;
+        bool voidedLineFirst;
+    };
+    const Case cases[] = {
+        {"its own line alone", "A1001", false, false},
+        {"another employee's line first", "A1001", true, false},
+        {"a voided line of the employee first", "A1001", false, true},
+        {"its line numbered in other case", "a1001", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaycheckVoidCompany voids;
+        voids.postTimesheets();
+        if (c.otherEmployeesLineFirst)
+            voids.addJournalLine("1010", "C", Decimal(5), "Payroll Check", "A1001", SalariedEmployee,
+                                 VoidTestCheckDate);
+        std::int32_t voidedId = 0;
+        if (c.voidedLineFirst) {
+            voids.addJournalLine("1010", "C", Decimal(7), "Payroll Check", "A1001", HourlyEmployee, VoidTestCheckDate);
+            voidedId = voids.linesDescribed("Payroll Check").back().RecordID;
+            voids.changeLine(voidedId, [](data::GLTRANS::Record& line) { line.Voided = 99; });
+        }
+        voids.payCheck(HourlyEmployee, "A1001");
+        const data::GLTRANS::Record own = voids.linesDescribed("Payroll Check").back();
+        voids.changeLine(own.RecordID, [&](data::GLTRANS::Record& line) { line.CheckNo = c.lineNumber; });
+        voids.addCheckVoid(HourlyEmployee, "A1001", "C");
+
+        voids.postVoids();
+
+        const std::vector<data::GLTRANS::Record> voidLines = voids.linesDescribed("Void Check");
+        ASSERT_EQ(voidLines.size(), 1u);
+        EXPECT_EQ(voidLines.front().Voided, own.RecordID);
+        for (const data::GLTRANS::Record& line : voids.linesDescribed("Payroll Check")) {
+            if (line.RecordID == own.RecordID) {
+                EXPECT_EQ(line.Voided, voidLines.front().RecordID);
+                EXPECT_EQ(clip(line.VoidText.str()), "Wrong rate");
+                EXPECT_EQ(Decimal(line.Amount), Decimal(own.Amount));
+                EXPECT_EQ(clip(line.CheckNo.str()), c.lineNumber);
+            } else {
+                EXPECT_EQ(line.Voided, line.RecordID == voidedId ? 99 : 0) << line.RecordID;
+                EXPECT_TRUE(clip(line.VoidText.str()).empty()) << line.RecordID;
+            }
+        }
+    }
+}
+
+TEST_F(PaycheckVoidEdgeTest, AVoidCheckLineThatCannotBeWrittenLeavesTheChecksLineUnpaired)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    company.addCheckVoid(HourlyEmployee, "1001", "C");
+    company.refuseInserts(data::GLTRANS::def(), "NEW.\"Description\" = 'Void Check'");
+
+    company.postVoids();
+
+    EXPECT_EQ(company.logged(", GLTaddPR").size(), 1u) << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(company.linesDescribed("Void Check").empty());
+    for (const data::GLTRANS::Record& line : company.linesDescribed("Payroll Check")) {
+        EXPECT_EQ(line.Voided, 0);
+        EXPECT_TRUE(clip(line.VoidText.str()).empty());
+    }
+}
+
 TEST_F(PaycheckVoidEdgeTest, ACheckThatNetsToNothingGetsNoVoidCheckLine)
 {
     company.changeCheck(hourly, [](data::PRTRANS::Record& row) { row.NETPAY = Decimal(0); });
