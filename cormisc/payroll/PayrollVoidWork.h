@@ -101,8 +101,8 @@ struct PayrollVoidWork {
     std::int32_t VoidedPaycheckID = 0; // PRTR:TransID of the row being reversed
     std::uint32_t RowsVoided = 0;      // rows of the request voided so far
     // A check void's paycheck rows (paycheckRowsOfCheck), read once when the request is taken up
-    // and used by its refusal test, its period test and PRCheckVoid: nothing writes the paycheck
-    // table before PRCheckVoid has its ids. Not read (false) outside a check void in hand.
+    // and used by its refusal test, its period test and PRCheckVoid or CheckOnlyVoid: nothing
+    // writes the paycheck table before they have its ids. Not read (false) outside a check void in hand.
     bool CheckRowsRead = false;
     std::vector<data::PRTRANS::Record> CheckRows;
     // The check's state and local withholding, reported tips and earned income credit as the

@@ -275,6 +275,43 @@ TEST_F(PaycheckVoidEdgeTest, EachRowOfACheckIsRecreatedIntoItsOwnBatch)
     EXPECT_EQ(Decimal(voidLines.front().Amount), net);
 }
 
+// A check only void of a check of two rows takes back each row's payment and each of its
+// deductions: the period and deduction totals are as before the check run.
+TEST_F(PaycheckVoidEdgeTest, ACheckOnlyVoidOfTwoRowsTakesBackEachRowAndEachDeduction)
+{
+    company.addBatch(3, "Week ending Nov 8");
+    const std::uint32_t second = company.addTimesheet(3, HourlyEmployee);
+    TimesheetLine week;
+    week.description = "Trim";
+    week.job = "2701";
+    week.costCode = "03-100L";
+    week.regularHours = "20.00";
+    week.regularRate = 32.50;
+    company.addLine(second, HourlyEmployee, week);
+    company.tag(3);
+    company.postAndFinish();
+    company.globals().TAGQUE.free();
+    const std::vector<std::string> beforeCheckRun = company.periodTotals();
+    company.payCheck(HourlyEmployee, "1001");
+    company.payCheck(HourlyEmployee, "1001");
+    ASSERT_NE(company.periodTotals(), beforeCheckRun);
+    company.addCheckVoid(HourlyEmployee, "1001", "C");
+
+    company.postVoids();
+
+    std::size_t rows = 0;
+    for (const data::PRTRANS::Record& row : company.checks()) {
+        if (row.EmployeeID != static_cast<std::uint32_t>(HourlyEmployee))
+            continue;
+        ++rows;
+        EXPECT_EQ(row.Paid, 0) << row.TransID;
+        EXPECT_EQ(clip(row.CHECKNO.str()), "") << row.TransID;
+        EXPECT_EQ(row.PaidJournalNo, 0) << row.TransID;
+    }
+    EXPECT_EQ(rows, 2u);
+    EXPECT_EQ(company.periodTotals(), beforeCheckRun);
+}
+
 TEST_F(PaycheckVoidEdgeTest, ATimesheetRecreatedIntoTheTaggedBatchOfItsRequestSurvivesTheCleanUp)
 {
     company.addBatch(7, "Corrections");
