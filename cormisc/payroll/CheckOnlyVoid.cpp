@@ -78,8 +78,8 @@ public:
         totals.writeAll(run_);
         if (haveEmployee)
             writeEmployee(", PRLoopVoids08 - PRTR:EmployeeID" + std::to_string(employeeId_), "PRLoopVoids08");
-        for (const std::int32_t deductionId : deductionsOf(transId))
-            takeBackDeduction(deductionId);
+        for (const data::PRTDED::Record& deduction : deductionsOf(transId))
+            takeBackDeduction(deduction);
     }
 
 private:
@@ -220,28 +220,25 @@ private:
             logError(run_, "ARInvC Write Error" + std::to_string(code) + ", PRLoopVoids15", "PRLoopVoids15");
     }
 
-    std::vector<std::int32_t> deductionsOf(std::uint32_t transId)
+    // The check's deduction rows, read before any is taken back: nothing here writes one.
+    std::vector<data::PRTDED::Record> deductionsOf(std::uint32_t transId)
     {
-        std::vector<std::int32_t> ids;
+        std::vector<data::PRTDED::Record> rows;
         data::Table<data::PRTDED>& deductions = session_.access<data::PRTDED>();
         deductions.clear();
         deductions.rec().TransID = static_cast<std::int32_t>(transId);
         if (deductions.setPrefix(data::PRTDED::KeyTransID, 1) == 0)
             while (deductions.tryNext() == 0)
-                ids.push_back(deductions.rec().RecordID);
-        return ids;
+                rows.push_back(deductions.rec());
+        return rows;
     }
 
     // Step 6: one deduction of the check taken out of the employee's deduction totals (the
-    // deduction row itself is not written).
-    void takeBackDeduction(std::int32_t recordId)
+    // deduction row itself is not written), worked on in the PRTDED buffer.
+    void takeBackDeduction(const data::PRTDED::Record& posted)
     {
-        data::Table<data::PRTDED>& deductions = session_.access<data::PRTDED>();
-        deductions.clear();
-        deductions.rec().RecordID = recordId;
-        if (deductions.tryFetch(data::PRTDED::KeyRecordID) != 0)
-            return;
-        data::PRTDED::Record& deduction = deductions.rec();
+        data::PRTDED::Record& deduction = session_.rec<data::PRTDED>();
+        deduction = posted;
         deduction.Amount = -Decimal(deduction.Amount);
         deduction.Match = -Decimal(deduction.Match);
         const std::string who = " Ded:" + std::to_string(deduction.DedNumber) + " Emp:" + std::to_string(employeeId_);
@@ -305,14 +302,26 @@ private:
     std::uint32_t employeeId_ = 0;
 };
 
+// The ids of the check's rows: those the void pass read when it took the request up, or else
+// read now. Each row is written on its own turn only.
+std::vector<std::uint32_t> checkRowIds(PayrollRun& payroll, const PayrollVoidWork& voids,
+                                       const data::PRTIMHD::Record& request)
+{
+    if (!voids.CheckRowsRead)
+        return paychecksOfCheck(payroll, request.EmployeeID, clip(request.HandCheckNo.str()), voids.VoidBoundary);
+    std::vector<std::uint32_t> ids;
+    for (const data::PRTRANS::Record& row : voids.CheckRows)
+        ids.push_back(row.TransID);
+    return ids;
+}
+
 } // namespace
 
 std::uint8_t CheckOnlyVoid(PayrollRun& payroll, PayrollVoidWork& voids)
 {
     const data::PRTIMHD::Record request = payroll.run.session.rec<data::PRTIMHD>();
     CheckOnlyVoider voider(payroll, voids);
-    for (const std::uint32_t transId :
-         paychecksOfCheck(payroll, request.EmployeeID, clip(request.HandCheckNo.str()), voids.VoidBoundary))
+    for (const std::uint32_t transId : checkRowIds(payroll, voids, request))
         voider.voidRow(transId);
     payroll.run.session.rec<data::PRTIMHD>() = request;
     return 0;

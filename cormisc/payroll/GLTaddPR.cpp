@@ -38,7 +38,7 @@ void clearLineReferences(data::GLTRANS::Record& line)
 
 } // namespace
 
-std::uint8_t GLTaddPR(PayrollRun& payroll)
+std::uint8_t GLTaddPR(PayrollRun& payroll, bool* written)
 {
     PostingRun& run = payroll.run;
     ValidateAccount(run);
@@ -55,7 +55,9 @@ std::uint8_t GLTaddPR(PayrollRun& payroll)
     line.PostingTime = run.now();
     line.ClearedStatus = "N";
     clearLineReferences(line);
-    addPayrollGLLine(payroll, "GLTrans Write Error", "GLTaddPR");
+    const bool added = addPayrollGLLine(payroll, "GLTrans Write Error", "GLTaddPR");
+    if (written != nullptr)
+        *written = added;
     // Also after a failed add: the next line must not carry this line's check.
     line.PRTransIID = 0;
     return 0;

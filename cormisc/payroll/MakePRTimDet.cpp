@@ -2,8 +2,10 @@
 // the check posted it (before it is negated): every field the two lines share, the amount as it
 // was entered (a deduction line's sign back, its prepaid tips off), the cost code as a timesheet
 // line writes it, and the unemployment rates that were used when the line carried them only as
-// charges. A line with an employer Social Security amount but no amount of its own is not
-// re-created: it was not entered on the timesheet.
+// charges. The line carries the batch its header is to go to: the batch clean-up moves only the
+// header there, and puts the lines back into batch "0" when it cannot. A line with an employer
+// Social Security amount but no amount of its own is not re-created: it was not entered on the
+// timesheet.
 
 #include "cormisc/payroll/PayrollVoids.h"
 
@@ -35,7 +37,8 @@ double rateOfCharge(PostingRun& run, const data::PRDETAIL::Record& line, const D
     return (Decimal(100) * charge / wages).toDouble();
 }
 
-void fillRecreatedLine(PostingRun& run, const data::PRDETAIL::Record& detail, data::PRTIMDET::Record& line)
+void fillRecreatedLine(PostingRun& run, const data::PRDETAIL::Record& detail, std::uint16_t batch,
+                       data::PRTIMDET::Record& line)
 {
     const std::int32_t timesheetId = line.TimesheetID;
     const std::int32_t detailId = line.DetailID;
@@ -44,7 +47,7 @@ void fillRecreatedLine(PostingRun& run, const data::PRDETAIL::Record& detail, da
     sharedFields.copy(&detail, &line);
     line.TimesheetID = timesheetId;
     line.DetailID = detailId;
-    line.BatchID = 0;
+    line.BatchID = batch;
     Decimal amount = detail.AMOUNT;
     if (detail.RecordType == RecordTypeDeduction)
         amount = -amount;
@@ -79,7 +82,7 @@ std::uint8_t MakePRTimDet(PayrollRun& payroll, PayrollVoidWork& voids)
         logError(run, "Error AutoIncrementing PRTimDet, MakePRTimDet1", "MakePRTimDet1");
         return 0;
     }
-    fillRecreatedLine(run, detail, lines.rec());
+    fillRecreatedLine(run, detail, voids.NewTimesheetBatch, lines.rec());
     if (lines.tryInsert() != 0)
         logError(run, "Error Inserting PRTimDet record, MakePRTimDet2", "MakePRTimDet2");
     return 0;

@@ -2,7 +2,7 @@
 // corrected and posted again (kinds 3, 4, 6 and 7). It is stored under batch "0" and listed in
 // AssignBatchQue with the batch it is to go to: the row's own batch (kinds 3 and 6) or the
 // request's target batch; the batch clean-up moves it there once it has removed the posted
-// timesheets. A header that could not be added gets no entry and no lines: lines under an id
+// timesheets (its lines are written with that batch already). A header that could not be added gets no entry and no lines: lines under an id
 // that names no header could never be seen or posted. The request goes back into the buffer as
 // it was handed in.
 
@@ -51,6 +51,7 @@ std::uint8_t MakePRTimHd(PayrollRun& payroll, PayrollVoidWork& voids)
     const data::PRTIMHD::Record request = headers.rec();
     voids.RequestTimesheetID = static_cast<std::int32_t>(request.TimesheetID);
     voids.NewTimesheetID = 0;
+    voids.NewTimesheetBatch = 0;
     if (addRecreatedHeader(run, paycheck)) {
         voids.NewTimesheetID = static_cast<std::int32_t>(headers.rec().TimesheetID);
         AssignBatchEntry& entry = voids.AssignBatchQue.buffer;
@@ -58,6 +59,7 @@ std::uint8_t MakePRTimHd(PayrollRun& payroll, PayrollVoidWork& voids)
         entry.Batch = VoidKinds::recreatesIntoOwnBatch(payroll.VoidKind)
                           ? static_cast<std::uint16_t>(std::strtoul(paycheck.BatchID.str().c_str(), nullptr, 10))
                           : voids.TargetBatch;
+        voids.NewTimesheetBatch = entry.Batch;
         voids.AssignBatchQue.add();
     }
     // The request back in the buffer as it was handed in, for the rest of the void.

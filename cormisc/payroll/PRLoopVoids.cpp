@@ -37,11 +37,18 @@ void fixVoidBoundary(PostingRun& run, PayrollVoidWork& voids)
     voids.VoidBoundary = voids.LastPaycheckID + 1;
 }
 
-// Step 2: the timesheet ids of each tagged batch, the last tagged batch first, collected before
-// any is handled (the pass adds timesheets of its own).
-std::vector<std::vector<std::uint32_t>> taggedTimesheets(PostingRun& run)
+bool isVoidRequestType(const data::PRTIMHD::Record& header)
 {
-    std::vector<std::vector<std::uint32_t>> batches;
+    const std::string type = clip(header.CheckType.str());
+    return type == "V" || type == "S";
+}
+
+// Step 2: the void requests of each tagged batch, the last tagged batch first, read before any
+// is handled (the pass adds timesheets of its own). The pass writes no header it has read:
+// each request is handled as read here.
+std::vector<std::vector<data::PRTIMHD::Record>> taggedRequests(PostingRun& run)
+{
+    std::vector<std::vector<data::PRTIMHD::Record>> batches;
     Queue<data::TagEntry>& tags = run.globals().TAGQUE;
     data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
     for (std::size_t position = tags.records(); position >= 1; --position) {
@@ -50,13 +57,14 @@ std::vector<std::vector<std::uint32_t>> taggedTimesheets(PostingRun& run)
             continue;
         }
         const std::int32_t batch = tags.buffer.id;
-        std::vector<std::uint32_t>& ids = batches.emplace_back();
+        std::vector<data::PRTIMHD::Record>& requests = batches.emplace_back();
         headers.clear();
         headers.rec().BatchID = std::to_string(batch);
         if (headers.set(data::PRTIMHD::KeyBatchID) != 0)
             continue;
         while (headers.tryNext() == 0 && std::strtol(headers.rec().BatchID.str().c_str(), nullptr, 10) == batch)
-            ids.push_back(headers.rec().TimesheetID);
+            if (isVoidRequestType(headers.rec()))
+                requests.push_back(headers.rec());
     }
     return batches;
 }
@@ -208,19 +216,10 @@ private:
 // Step 3: each void request of the tagged batches, in turn.
 std::uint8_t carryOutRequests(PayrollRun& payroll, PayrollVoidWork& voids)
 {
-    PostingRun& run = payroll.run;
-    data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
-    for (const std::vector<std::uint32_t>& batch : taggedTimesheets(run)) {
-        for (const std::uint32_t id : batch) {
-            headers.clear();
-            headers.rec().TimesheetID = id;
-            if (const int code = headers.tryFetch(data::PRTIMHD::KeyTimesheetID)) {
-                logError(run, "PRTimHD Read Error" + std::to_string(code) + ", PRLoopVoids05", "PRLoopVoids05");
-                break;
-            }
-            const std::string type = clip(headers.rec().CheckType.str());
-            if (type != "V" && type != "S")
-                continue;
+    data::Table<data::PRTIMHD>& headers = payroll.run.session.access<data::PRTIMHD>();
+    for (const std::vector<data::PRTIMHD::Record>& batch : taggedRequests(payroll.run)) {
+        for (const data::PRTIMHD::Record& request : batch) {
+            headers.rec() = request;
             if (const std::uint8_t result = VoidRequest(payroll, voids).carryOut())
                 return result;
         }

@@ -16,8 +16,8 @@ class PayrollRun;
 // cleared (description, check number and employee kept). A written line counts in the run's
 // balance and the period balances; one that cannot be written counts nowhere and is logged
 // ("GLTrans Write Error", code, ", GLTaddPR"). GLT:PRTransIID is cleared afterwards, whether
-// the line went in or not.
-std::uint8_t GLTaddPR(PayrollRun& payroll);
+// the line went in or not. `written`, when given, learns whether the line was written.
+std::uint8_t GLTaddPR(PayrollRun& payroll, bool* written = nullptr);
 
 // Adds the check in the PRTRANS buffer to the employee in the PREMP buffer (its month figures,
 // the vacation ones always and the others when its month is the posting's period; its time off

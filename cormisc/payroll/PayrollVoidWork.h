@@ -101,8 +101,8 @@ struct PayrollVoidWork {
     std::int32_t VoidedPaycheckID = 0; // PRTR:TransID of the row being reversed
     std::uint32_t RowsVoided = 0;      // rows of the request voided so far
     // A check void's paycheck rows (paycheckRowsOfCheck), read once when the request is taken up
-    // and used by its refusal test, its period test and PRCheckVoid: nothing writes the paycheck
-    // table before PRCheckVoid has its ids. Not read (false) outside a check void in hand.
+    // and used by its refusal test, its period test and PRCheckVoid or CheckOnlyVoid: nothing
+    // writes the paycheck table before they have its ids. Not read (false) outside a check void in hand.
     bool CheckRowsRead = false;
     std::vector<data::PRTRANS::Record> CheckRows;
     // The check's state and local withholding, reported tips and earned income credit as the
@@ -121,9 +121,11 @@ struct PayrollVoidWork {
     // The state rows whose run totals the reversals lowered, written when the pass ends.
     VoidStateRows HeldStates;
 
-    // Timesheet re-creation: the header just created (its lines go under it) and the request
-    // it was made for.
+    // Timesheet re-creation: the header just created (its lines go under it), the batch it is to
+    // go to (its lines carry that batch from the start, the header waits in batch "0" until the
+    // batch clean-up), and the request it was made for.
     std::int32_t NewTimesheetID = 0;
+    std::uint16_t NewTimesheetBatch = 0;
     std::int32_t RequestTimesheetID = 0;
     Queue<AssignBatchEntry> AssignBatchQue;
 

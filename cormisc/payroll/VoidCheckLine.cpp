@@ -7,13 +7,13 @@
 #include "cormisc/payroll/VoidPassSteps.h"
 
 #include "cordata/Session.h"
-#include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSALIAS.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/payroll/PayrollGLLineWrite.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
@@ -64,30 +64,18 @@ std::int32_t checkLineAmong(PayrollRun& payroll, const data::PRTIMHD::Record& re
     return 0;
 }
 
-bool accountExists(PostingRun& run, std::string_view account)
-{
-    data::Table<data::GLMASTER>& accounts = run.session.access<data::GLMASTER>();
-    accounts.clear();
-    accounts.rec().AccountNumber = account;
-    return accounts.tryFetch(data::GLMASTER::KeyAccount) == 0;
-}
-
-bool lineWritten(PostingRun& run, std::int32_t recordId)
-{
-    data::Table<data::GLTRANSALIAS>& lines = run.session.access<data::GLTRANSALIAS>();
-    lines.clear();
-    lines.rec().RecordID = recordId;
-    return lines.tryFetch(data::GLTRANSALIAS::KeyRecordID) == 0;
-}
-
-// The check's own line names the void line; its note is the request's.
+// The check's own line names the void line; its note is the request's. The line is written where
+// the search for it left the alias, on the row it found: nothing has moved the alias since.
 void pairCheckLine(PostingRun& run, const data::PRTIMHD::Record& request, std::int32_t checkLineId,
                    std::int32_t voidLineId)
 {
     data::Table<data::GLTRANSALIAS>& lines = run.session.access<data::GLTRANSALIAS>();
-    lines.clear();
-    lines.rec().RecordID = checkLineId;
-    int code = lines.tryFetch(data::GLTRANSALIAS::KeyRecordID);
+    int code = 0;
+    if (lines.rec().RecordID != checkLineId) {
+        lines.clear();
+        lines.rec().RecordID = checkLineId;
+        code = lines.tryFetch(data::GLTRANSALIAS::KeyRecordID);
+    }
     if (code == 0) {
         lines.rec().Voided = voidLineId;
         lines.rec().VoidText = request.VoidNote;
@@ -125,7 +113,7 @@ std::uint8_t VoidCheckLine(PayrollRun& payroll, PayrollVoidWork& voids)
     setGLLineAmount(payroll, -total);
     line.Description = "Void Check";
     line.CheckNo = voids.VoidCheckNo;
-    if (!accountExists(run, clip(voids.VoidCheckingAccount.str()))) {
+    if (FindAccount(run, voids.VoidCheckingAccount) != 0) {
         run.CurrentAccount = session.rec<data::SYSTEMS>().PRChecking;
         run.AccountLabel = "SYS:PRChecking";
     }
@@ -134,11 +122,11 @@ std::uint8_t VoidCheckLine(PayrollRun& payroll, PayrollVoidWork& voids)
     // The void line takes the posting's date, also when the voids post to their original period.
     const Date runDate = payroll.GLDate;
     payroll.GLDate = run.module.EFFECTIVEDATE;
-    GLTaddPR(payroll);
+    bool written = false;
+    GLTaddPR(payroll, &written);
     payroll.GLDate = runDate;
-    const std::int32_t voidLineId = line.RecordID;
-    if (voids.CheckGLLineID != 0 && lineWritten(run, voidLineId))
-        pairCheckLine(run, request, voids.CheckGLLineID, voidLineId);
+    if (voids.CheckGLLineID != 0 && written)
+        pairCheckLine(run, request, voids.CheckGLLineID, line.RecordID);
     session.rec<data::PRTIMHD>() = request;
     return 0;
 }

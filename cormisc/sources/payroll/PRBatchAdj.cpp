@@ -255,7 +255,29 @@ void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int3
     }
 }
 
-// A timesheet re-created by a void goes from batch "0" into its batch, header and lines.
+// The lines of a re-created timesheet whose header could not be moved go back into batch "0"
+// with it: the void wrote them with the batch the header was to go to.
+void keepLinesInBatchZero(PostingRun& run, const AssignBatchEntry& entry, const std::string& id)
+{
+    if (entry.Batch == 0)
+        return;
+    // Each line is rewritten where the walk stands on it: the batch is not part of the walk's key,
+    // so no line moves in the walk's order.
+    data::Table<data::PRTIMDET>& lines = run.session.access<data::PRTIMDET>();
+    lines.clear();
+    lines.rec().TimesheetID = entry.TimesheetID;
+    if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) != 0)
+        return;
+    while (lines.tryNext() == 0) {
+        lines.rec().BatchID = 0;
+        if (const int code = lines.tryUpdate())
+            logError(run, "PRTimDet Write Error" + std::to_string(code) + ", PRBatchAdj09 - PRTD:TimesheetID=" + id,
+                     "PRBatchAdj09");
+    }
+}
+
+// A timesheet re-created by a void goes from batch "0" into its batch. Its lines are there
+// already (the void wrote them so); they follow the header back when it cannot be moved.
 void assignRecreatedTimesheet(PostingRun& run, const AssignBatchEntry& entry)
 {
     const std::string id = std::to_string(entry.TimesheetID);
@@ -265,32 +287,19 @@ void assignRecreatedTimesheet(PostingRun& run, const AssignBatchEntry& entry)
     if (const int code = headers.tryFetch(data::PRTIMHD::KeyTimesheetID)) {
         logError(run, "PRTimHd Read Error" + std::to_string(code) + ", PRBatchAdj07 - PRTH:TimesheetID=" + id,
                  "PRBatchAdj07");
+        keepLinesInBatchZero(run, entry, id);
         return;
     }
     headers.rec().BatchID = std::to_string(entry.Batch);
     if (const int code = headers.tryUpdate()) {
         logError(run, "PRTimHd Write Error" + std::to_string(code) + ", PRBatchAdj08 - PRTH:TimesheetID=" + id,
                  "PRBatchAdj08");
+        keepLinesInBatchZero(run, entry, id);
         return;
     }
-    if (entry.Batch == 0) {
+    if (entry.Batch == 0)
         logError(run, "PRTimHd Write Error: Wrong Batch - BatcbID=0, PRBatchAdj08 - PRTH:TimesheetID=" + id,
                  "PRBatchAdj08");
-        return;
-    }
-    // Each line is rewritten where the walk stands on it: the batch is not part of the walk's key,
-    // so no line moves in the walk's order.
-    data::Table<data::PRTIMDET>& lines = run.session.access<data::PRTIMDET>();
-    lines.clear();
-    lines.rec().TimesheetID = entry.TimesheetID;
-    if (lines.setPrefix(data::PRTIMDET::KeyTimesheetID, 1) != 0)
-        return;
-    while (lines.tryNext() == 0) {
-        lines.rec().BatchID = entry.Batch;
-        if (const int code = lines.tryUpdate())
-            logError(run, "PRTimDet Write Error" + std::to_string(code) + ", PRBatchAdj09 - PRTD:TimesheetID=" + id,
-                     "PRBatchAdj09");
-    }
 }
 
 void assignRecreatedTimesheets(PayrollRun& payroll)

@@ -305,6 +305,43 @@ public:
         return {};
     }
 
+    template <class Change>
+    void changeLine(std::int32_t recordId, Change change)
+    {
+        data::Table<data::GLTRANS>& journal = session().access<data::GLTRANS>();
+        journal.clear();
+        journal.rec().RecordID = recordId;
+        ASSERT_EQ(journal.tryFetch(data::GLTRANS::KeyRecordID), 0);
+        change(journal.rec());
+        ASSERT_EQ(journal.tryUpdate(), 0);
+    }
+
+    void addJournalLine(const char* account, const char* side, const Decimal& amount, const char* description,
+                        const char* checkNo, std::int32_t employee, Date date)
+    {
+        std::int32_t last = 0;
+        for (const data::GLTRANS::Record& line : journalLines())
+            last = std::max(last, line.RecordID);
+        data::Table<data::GLTRANS>& journal = session().access<data::GLTRANS>();
+        journal.clear();
+        data::GLTRANS::Record& line = journal.rec();
+        line.RecordID = last + 1;
+        line.AccountNumber = account;
+        line.JournalID = "P/R";
+        line.JournalNo = Decimal(VoidTestCheckRunJournal);
+        line.FiscalPeriod = 3;
+        line.FiscalPeriodLabel = "P03";
+        line.TransDate = date;
+        line.Posted = 1;
+        line.CheckNo = checkNo;
+        line.EmployeeID = employee;
+        line.Description = description;
+        line.CreditDebit = side;
+        line.Amount = amount;
+        line.SubsidiaryID = "N";
+        ASSERT_EQ(journal.tryInsert(), 0);
+    }
+
     std::vector<std::string> asked;
 
 private:
@@ -334,32 +371,6 @@ private:
         payroll::SaveMonthToDate(payroll);
         own.rec().QTDMatch += Decimal(row.Match);
         payroll::PREmpDupdateQTD(payroll);
-    }
-
-    void addJournalLine(const char* account, const char* side, const Decimal& amount, const char* description,
-                        const char* checkNo, std::int32_t employee, Date date)
-    {
-        std::int32_t last = 0;
-        for (const data::GLTRANS::Record& line : journalLines())
-            last = std::max(last, line.RecordID);
-        data::Table<data::GLTRANS>& journal = session().access<data::GLTRANS>();
-        journal.clear();
-        data::GLTRANS::Record& line = journal.rec();
-        line.RecordID = last + 1;
-        line.AccountNumber = account;
-        line.JournalID = "P/R";
-        line.JournalNo = Decimal(VoidTestCheckRunJournal);
-        line.FiscalPeriod = 3;
-        line.FiscalPeriodLabel = "P03";
-        line.TransDate = date;
-        line.Posted = 1;
-        line.CheckNo = checkNo;
-        line.EmployeeID = employee;
-        line.Description = description;
-        line.CreditDebit = side;
-        line.Amount = amount;
-        line.SubsidiaryID = "N";
-        ASSERT_EQ(journal.tryInsert(), 0);
     }
 };
 

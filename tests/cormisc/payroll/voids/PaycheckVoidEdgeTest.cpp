@@ -134,6 +134,76 @@ TEST_F(PaycheckVoidEdgeTest, ARequestWhoseDateDiffersFromTheChecksLineIsWarnedAn
     EXPECT_NE(voidLines.front().Voided, 0);
 }
 
+// The check's own line is paired with the "Void Check" line wherever the search for it ends:
+// past another employee's line and an already voided line of the number, or on a line whose
+// number differs in case alone. Only that line changes, and only in its void link and note.
+TEST_F(PaycheckVoidEdgeTest, TheChecksOwnLineIsPairedWhereverTheSearchFindsIt)
+{
+    struct Case {
+        const char* name;
+        const char* lineNumber; // the number on the check's own line
+        bool otherEmployeesLineFirst;
+        bool voidedLineFirst;
+    };
+    const Case cases[] = {
+        {"its own line alone", "A1001", false, false},
+        {"another employee's line first", "A1001", true, false},
+        {"a voided line of the employee first", "A1001", false, true},
+        {"its line numbered in other case", "a1001", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaycheckVoidCompany voids;
+        voids.postTimesheets();
+        if (c.otherEmployeesLineFirst)
+            voids.addJournalLine("1010", "C", Decimal(5), "Payroll Check", "A1001", SalariedEmployee,
+                                 VoidTestCheckDate);
+        std::int32_t voidedId = 0;
+        if (c.voidedLineFirst) {
+            voids.addJournalLine("1010", "C", Decimal(7), "Payroll Check", "A1001", HourlyEmployee, VoidTestCheckDate);
+            voidedId = voids.linesDescribed("Payroll Check").back().RecordID;
+            voids.changeLine(voidedId, [](data::GLTRANS::Record& line) { line.Voided = 99; });
+        }
+        voids.payCheck(HourlyEmployee, "A1001");
+        const data::GLTRANS::Record own = voids.linesDescribed("Payroll Check").back();
+        voids.changeLine(own.RecordID, [&](data::GLTRANS::Record& line) { line.CheckNo = c.lineNumber; });
+        voids.addCheckVoid(HourlyEmployee, "A1001", "C");
+
+        voids.postVoids();
+
+        const std::vector<data::GLTRANS::Record> voidLines = voids.linesDescribed("Void Check");
+        ASSERT_EQ(voidLines.size(), 1u);
+        EXPECT_EQ(voidLines.front().Voided, own.RecordID);
+        for (const data::GLTRANS::Record& line : voids.linesDescribed("Payroll Check")) {
+            if (line.RecordID == own.RecordID) {
+                EXPECT_EQ(line.Voided, voidLines.front().RecordID);
+                EXPECT_EQ(clip(line.VoidText.str()), "Wrong rate");
+                EXPECT_EQ(Decimal(line.Amount), Decimal(own.Amount));
+                EXPECT_EQ(clip(line.CheckNo.str()), c.lineNumber);
+            } else {
+                EXPECT_EQ(line.Voided, line.RecordID == voidedId ? 99 : 0) << line.RecordID;
+                EXPECT_TRUE(clip(line.VoidText.str()).empty()) << line.RecordID;
+            }
+        }
+    }
+}
+
+TEST_F(PaycheckVoidEdgeTest, AVoidCheckLineThatCannotBeWrittenLeavesTheChecksLineUnpaired)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    company.addCheckVoid(HourlyEmployee, "1001", "C");
+    company.refuseInserts(data::GLTRANS::def(), "NEW.\"Description\" = 'Void Check'");
+
+    company.postVoids();
+
+    EXPECT_EQ(company.logged(", GLTaddPR").size(), 1u) << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(company.linesDescribed("Void Check").empty());
+    for (const data::GLTRANS::Record& line : company.linesDescribed("Payroll Check")) {
+        EXPECT_EQ(line.Voided, 0);
+        EXPECT_TRUE(clip(line.VoidText.str()).empty());
+    }
+}
+
 TEST_F(PaycheckVoidEdgeTest, ACheckThatNetsToNothingGetsNoVoidCheckLine)
 {
     company.changeCheck(hourly, [](data::PRTRANS::Record& row) { row.NETPAY = Decimal(0); });
@@ -205,6 +275,43 @@ TEST_F(PaycheckVoidEdgeTest, EachRowOfACheckIsRecreatedIntoItsOwnBatch)
     EXPECT_EQ(Decimal(voidLines.front().Amount), net);
 }
 
+// A check only void of a check of two rows takes back each row's payment and each of its
+// deductions: the period and deduction totals are as before the check run.
+TEST_F(PaycheckVoidEdgeTest, ACheckOnlyVoidOfTwoRowsTakesBackEachRowAndEachDeduction)
+{
+    company.addBatch(3, "Week ending Nov 8");
+    const std::uint32_t second = company.addTimesheet(3, HourlyEmployee);
+    TimesheetLine week;
+    week.description = "Trim";
+    week.job = "2701";
+    week.costCode = "03-100L";
+    week.regularHours = "20.00";
+    week.regularRate = 32.50;
+    company.addLine(second, HourlyEmployee, week);
+    company.tag(3);
+    company.postAndFinish();
+    company.globals().TAGQUE.free();
+    const std::vector<std::string> beforeCheckRun = company.periodTotals();
+    company.payCheck(HourlyEmployee, "1001");
+    company.payCheck(HourlyEmployee, "1001");
+    ASSERT_NE(company.periodTotals(), beforeCheckRun);
+    company.addCheckVoid(HourlyEmployee, "1001", "C");
+
+    company.postVoids();
+
+    std::size_t rows = 0;
+    for (const data::PRTRANS::Record& row : company.checks()) {
+        if (row.EmployeeID != static_cast<std::uint32_t>(HourlyEmployee))
+            continue;
+        ++rows;
+        EXPECT_EQ(row.Paid, 0) << row.TransID;
+        EXPECT_EQ(clip(row.CHECKNO.str()), "") << row.TransID;
+        EXPECT_EQ(row.PaidJournalNo, 0) << row.TransID;
+    }
+    EXPECT_EQ(rows, 2u);
+    EXPECT_EQ(company.periodTotals(), beforeCheckRun);
+}
+
 TEST_F(PaycheckVoidEdgeTest, ATimesheetRecreatedIntoTheTaggedBatchOfItsRequestSurvivesTheCleanUp)
 {
     company.addBatch(7, "Corrections");
@@ -236,6 +343,26 @@ TEST_F(PaycheckVoidEdgeTest, ATimesheetRecreatedForBatchZeroStaysThereWithAnErro
                   .size(),
               1u);
     for (const data::PRTIMDET::Record& line : company.linesOfTimesheet(left.front().TimesheetID))
+        EXPECT_EQ(line.BatchID, 0);
+}
+
+// The re-created lines are written with the batch their header is to go to; a header the
+// clean-up cannot move keeps them with it in batch "0".
+TEST_F(PaycheckVoidEdgeTest, ARecreatedHeaderThatCannotBeMovedKeepsItsLinesInBatchZero)
+{
+    company.addTimesheetVoid(HourlyEmployee, hourly, "S", 1);
+    company.refuseUpdates(data::PRTIMHD::def(), "OLD.\"BatchID\" = '0' AND NEW.\"BatchID\" <> '0'");
+
+    company.postVoids();
+
+    const std::vector<data::PRTIMHD::Record> left = company.timesheetsOfBatch("0");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(company.logged("PRBatchAdj08 - PRTH:TimesheetID=" + std::to_string(left.front().TimesheetID)).size(), 1u)
+        << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(company.logged("PRBatchAdj09").empty());
+    const std::vector<data::PRTIMDET::Record> lines = company.linesOfTimesheet(left.front().TimesheetID);
+    ASSERT_FALSE(lines.empty());
+    for (const data::PRTIMDET::Record& line : lines)
         EXPECT_EQ(line.BatchID, 0);
 }
 
