@@ -255,12 +255,13 @@ const std::vector<data::PRUNDET::Record>& PayrollJournalRows::unionTable(std::in
     return entry->second;
 }
 
-const std::vector<data::GLTRANS::Record>& PayrollJournalRows::journalLines()
+const std::vector<PayrollJournalLine>& PayrollJournalRows::journalLines()
 {
     if (!journalLines_) {
         journalLines_.emplace();
-        forEachJournalLine(session_, journal_,
-                           [&](const data::GLTRANS::Record& line) { journalLines_->push_back(line); });
+        forEachJournalLine(session_, journal_, [&](const data::GLTRANS::Record& line) {
+            journalLines_->push_back(payrollJournalLineOf(line));
+        });
     }
     return *journalLines_;
 }

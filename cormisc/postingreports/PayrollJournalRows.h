@@ -13,7 +13,8 @@
 // together (a posting's paychecks follow one another), and kept per paycheck in key order. A row
 // that is not on file comes back as none, never as the row read before it.
 
-#include "cordata/tables/GLTRANS.h"
+#include "cormisc/postingreports/PayrollJournalLine.h"
+
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
@@ -70,7 +71,7 @@ public:
     // The journal's ledger lines in the order of the journal key, read when first asked for: the
     // summary looks for the last EIC transfer among them and the ledger summary lists them. A
     // table that cannot be opened or read ends them as the end of the journal does.
-    const std::vector<data::GLTRANS::Record>& journalLines();
+    const std::vector<PayrollJournalLine>& journalLines();
 
 private:
     void readChecks();
@@ -91,7 +92,7 @@ private:
     std::map<std::string, std::optional<data::PRSTATE::Record>> states_;
     std::map<std::int16_t, std::optional<data::PRFRINGE::Record>> fringeDefinitions_;
     std::map<std::int16_t, std::vector<data::PRUNDET::Record>> unionTables_;
-    std::optional<std::vector<data::GLTRANS::Record>> journalLines_;
+    std::optional<std::vector<PayrollJournalLine>> journalLines_;
 };
 
 // The rows of the journal a chain of payroll reports prints, read when the first report asks
