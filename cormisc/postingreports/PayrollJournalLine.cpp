@@ -7,21 +7,21 @@ namespace corlane::cormisc {
 
 PayrollJournalLine payrollJournalLineOf(const data::GLTRANS::Record& line)
 {
-    PayrollJournalLine kept;
-    kept.RecordID = line.RecordID;
-    kept.EmployeeID = line.EmployeeID;
-    kept.AccountNumber = line.AccountNumber;
-    kept.FiscalPeriodLabel = line.FiscalPeriodLabel;
-    kept.TransDate = line.TransDate;
-    kept.Description = line.Description;
-    kept.CheckNo = line.CheckNo;
-    kept.CreditDebit = line.CreditDebit;
-    kept.Amount = line.Amount;
-    kept.SubsidiaryQuantity = line.SubsidiaryQuantity;
-    kept.jobLine = !line.JobID.empty();
-    kept.journalText = journalLineText(line);
-    kept.costDisbursement = payrollCostDisbursement(line);
-    return kept;
+    return PayrollJournalLine{
+        .RecordID = line.RecordID,
+        .EmployeeID = line.EmployeeID,
+        .AccountNumber = line.AccountNumber,
+        .FiscalPeriodLabel = line.FiscalPeriodLabel,
+        .TransDate = line.TransDate,
+        .Description = line.Description,
+        .CheckNo = line.CheckNo,
+        .CreditDebit = line.CreditDebit,
+        .Amount = line.Amount,
+        .SubsidiaryQuantity = line.SubsidiaryQuantity,
+        .jobLine = !line.JobID.empty(),
+        .journalText = journalLineText(line),
+        .costDisbursement = payrollCostDisbursement(line),
+    };
 }
 
 } // namespace corlane::cormisc

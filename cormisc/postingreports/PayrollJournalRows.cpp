@@ -85,7 +85,7 @@ void PayrollJournalRows::readCheckRows()
         forEachRowOfIds(
             lines, data::PRDETAIL::KeyTransID, ids, [](auto& row, std::uint32_t id) { row.TransID = id; },
             [](const auto& row) { return row.TransID; },
-            [&](const data::PRDETAIL::Record& row) { details_[row.TransID].push_back(row); });
+            [&](const data::PRDETAIL::Record& row) { addDetailLine(row); });
     data::Table<data::PRTDED>& deductions = session_.access<data::PRTDED>();
     if (deductions.tryOpen() == 0)
         forEachRowOfIds(
@@ -104,6 +104,15 @@ void PayrollJournalRows::readCheckRows()
             [&](const data::PRUNTRAN::Record& row) {
                 unionFringes_[static_cast<std::uint32_t>(row.TransID)].push_back(row);
             });
+}
+
+// The walk by transaction id gives a paycheck's lines one after another, so each paycheck's lines
+// are the run from its first to the last added.
+void PayrollJournalRows::addDetailLine(const data::PRDETAIL::Record& row)
+{
+    auto range = details_.try_emplace(row.TransID, detailLines_.size(), detailLines_.size()).first;
+    detailLines_.push_back(payrollDetailLineOf(row));
+    range->second.second = detailLines_.size();
 }
 
 void PayrollJournalRows::readEmployees()
@@ -141,9 +150,13 @@ const Rows& rowsOf(const std::unordered_map<std::uint32_t, Rows>& byCheck, std::
 
 } // namespace
 
-const std::vector<data::PRDETAIL::Record>& PayrollJournalRows::details(std::uint32_t transId) const
+PayrollJournalRows::DetailLines PayrollJournalRows::details(std::uint32_t transId) const
 {
-    return rowsOf(details_, transId);
+    const auto found = details_.find(transId);
+    if (found == details_.end())
+        return {detailLines_.end(), detailLines_.end()};
+    const auto first = detailLines_.begin() + static_cast<std::ptrdiff_t>(found->second.first);
+    return {first, detailLines_.begin() + static_cast<std::ptrdiff_t>(found->second.second)};
 }
 
 const std::vector<data::PRTDED::Record>& PayrollJournalRows::deductions(std::uint32_t transId) const
