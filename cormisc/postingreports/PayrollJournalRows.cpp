@@ -55,21 +55,31 @@ void PayrollJournalRows::readChecks()
     data::Table<data::PRTRANS>& paychecks = session_.access<data::PRTRANS>();
     if (paychecks.tryOpen() != 0)
         return;
-    std::vector<std::pair<std::int64_t, data::PRTRANS::Record>> found;
+    std::vector<std::int64_t> rowIds;
     paychecks.clear();
     paychecks.rec().PostedJournalNo = static_cast<std::int32_t>(journal_);
     if (paychecks.setPrefix(data::PRTRANS::KeyPostedJournal, 1) != 0)
         return;
-    while (paychecks.tryNext() == 0)
-        found.emplace_back(paychecks.manager().rowId(), paychecks.rec());
-    // Stored order: the order the paychecks were added in.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    checks_.reserve(found.size());
-    for (auto& [rowId, check] : found) {
-        checkIndex_.emplace(check.TransID, checks_.size());
-        checks_.push_back(std::move(check));
+    while (paychecks.tryNext() == 0) {
+        rowIds.push_back(paychecks.manager().rowId());
+        checks_.push_back(paychecks.rec());
     }
+    // Stored order: the order the paychecks were added in. A walk gives rows of equal keys in
+    // that order already, so the rows are copied again only when they come otherwise.
+    if (!std::is_sorted(rowIds.begin(), rowIds.end())) {
+        std::vector<std::size_t> order(checks_.size());
+        for (std::size_t index = 0; index < order.size(); ++index)
+            order[index] = index;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return rowIds[a] < rowIds[b]; });
+        std::vector<data::PRTRANS::Record> sorted;
+        sorted.reserve(checks_.size());
+        for (const std::size_t index : order)
+            sorted.push_back(checks_[index]);
+        checks_ = std::move(sorted);
+    }
+    for (std::size_t index = 0; index < checks_.size(); ++index)
+        checkIndex_.emplace(checks_[index].TransID, index);
 }
 
 void PayrollJournalRows::readCheckRows()
