@@ -15,9 +15,11 @@ struct JournalLineColumns {
     FixedDecimal<15, 2> quantity;
 };
 
-// The columns of `line`, its amount added to `debitTotal` or `creditTotal`.
-inline JournalLineColumns journalLineColumns(const data::GLTRANS::Record& line, FixedDecimal<15, 2>& debitTotal,
-                                             FixedDecimal<15, 2>& creditTotal)
+// The columns of `line`, its amount added to `debitTotal` or `creditTotal`. `Line` is a GLTRANS
+// record or a kept copy of its CreditDebit, Amount and SubsidiaryQuantity.
+template <class Line>
+JournalLineColumns journalLineColumns(const Line& line, FixedDecimal<15, 2>& debitTotal,
+                                      FixedDecimal<15, 2>& creditTotal)
 {
     JournalLineColumns columns;
     if (line.CreditDebit == "D") {

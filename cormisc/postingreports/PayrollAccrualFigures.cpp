@@ -48,14 +48,14 @@ private:
         figures_.tier2 += check.EmployerT2;
         figures_.medicare += check.MCEmployer;
         figures_.federalUnemployment += check.FUTA;
-        for (const data::PRDETAIL::Record& detail : rows_.details(check.TransID))
+        for (const PayrollDetailLine& detail : rows_.details(check.TransID))
             if (detail.RecordType != 4)
                 addDetail(detail);
         for (const data::PRTDED::Record& row : rows_.deductions(check.TransID))
             addMatch(row);
     }
 
-    void addDetail(const data::PRDETAIL::Record& detail)
+    void addDetail(const PayrollDetailLine& detail)
     {
         const std::string wcState = detail.WCState.str();
         if (!Decimal(detail.STATEUNEMPACCR).isZero() || !Decimal(detail.StateUnempWith).isZero())
@@ -76,7 +76,7 @@ private:
             addLiability(detail);
     }
 
-    void addCostAccruals(const data::PRDETAIL::Record& detail)
+    void addCostAccruals(const PayrollDetailLine& detail)
     {
         const Decimal accruals = Decimal::fromDouble(detail.SocialSecurity) + Decimal::fromDouble(detail.EmployerMedicare) +
                                  Decimal(detail.FEDUNEMPACCR) + Decimal(detail.STATEUNEMPACCR) +
@@ -88,12 +88,12 @@ private:
         total = (total + accruals).roundedTo(2);
     }
 
-    static Decimal hoursOf(const data::PRDETAIL::Record& detail)
+    static Decimal hoursOf(const PayrollDetailLine& detail)
     {
         return Decimal(detail.REGHOURS) + Decimal(detail.OVTHOURS) + Decimal(detail.PREMIUMHOURS);
     }
 
-    void addWorkersComp(const data::PRDETAIL::Record& detail, const std::string& wcState)
+    void addWorkersComp(const PayrollDetailLine& detail, const std::string& wcState)
     {
         const std::optional<StateRow> row = stateRow(wcState);
         const std::uint8_t rateType = row ? row->workersCompType : 0;
@@ -122,7 +122,7 @@ private:
     }
 
     // A liability line's state name and rate type are those of its own liability state.
-    void addLiability(const data::PRDETAIL::Record& detail)
+    void addLiability(const PayrollDetailLine& detail)
     {
         const std::string state = detail.LBState.str();
         const std::optional<StateRow> row = stateRow(state);

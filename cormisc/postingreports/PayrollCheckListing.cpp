@@ -445,7 +445,7 @@ void PayrollCheckListing::printDeductions(const data::PRTRANS::Record& check)
     }
     // The employee's shares of workers' compensation, unemployment and liability insurance.
     Decimal workersComp, unemployment, liability;
-    for (const data::PRDETAIL::Record& line : rows_.details(check.TransID)) {
+    for (const PayrollDetailLine& line : rows_.details(check.TransID)) {
         workersComp = workersComp + Decimal(line.WCEmple) + Decimal(line.AddWCEmple);
         unemployment = unemployment + Decimal(line.StateUnempWith);
         liability = liability + Decimal(line.LBEmple);
@@ -543,18 +543,18 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
         page_.print(band("PRDETAILHEADING"));
     // The check's lines of its own employee in the order of the payroll detail key: employee,
     // check, detail id.
-    std::vector<const data::PRDETAIL::Record*> checkLines;
-    for (const data::PRDETAIL::Record& line : rows_.details(check.TransID))
+    std::vector<const PayrollDetailLine*> checkLines;
+    for (const PayrollDetailLine& line : rows_.details(check.TransID))
         if (line.EmployeeID == static_cast<std::int32_t>(check.EmployeeID))
             checkLines.push_back(&line);
     std::stable_sort(checkLines.begin(), checkLines.end(),
-                     [](const data::PRDETAIL::Record* a, const data::PRDETAIL::Record* b) {
+                     [](const PayrollDetailLine* a, const PayrollDetailLine* b) {
                          return a->DetailID < b->DetailID;
                      });
     std::string stateRead;
     bool perHour = false;
-    for (const data::PRDETAIL::Record* read : checkLines) {
-        const data::PRDETAIL::Record& line = *read;
+    for (const PayrollDetailLine* read : checkLines) {
+        const PayrollDetailLine& line = *read;
         PayrollDetailTotals figures;
         figures.regularHours = Decimal(line.REGHOURS);
         figures.overtimeHours = Decimal(line.OVTHOURS);

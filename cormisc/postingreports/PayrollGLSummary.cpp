@@ -1,9 +1,9 @@
 #include "cormisc/postingreports/PayrollGLSummary.h"
 
 #include "cormisc/postingreports/JournalLineColumns.h"
-#include "cormisc/postingreports/JournalLineTexts.h"
 #include "cormisc/postingreports/JournalLineWalk.h"
 #include "cormisc/postingreports/PayablesGLSummary.h"
+#include "cormisc/postingreports/PayrollJournalLine.h"
 #include "cormisc/postingreports/PayrollJournalRows.h"
 #include "cormisc/postingreports/PayrollLineEmployee.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
@@ -120,16 +120,16 @@ PayrollLineEmployee payrollGLEmployeeNames(data::Session& session, std::int32_t 
     return payrollLineEmployee(session, employeeId);
 }
 
-std::string payrollGLLineDescription(data::Session& session, const data::GLTRANS::Record& line,
+std::string payrollGLLineDescription(data::Session& session, std::int32_t employeeId, const FixedText& description,
                                      PayrollGLLineEmployee& employee, const PayrollJournalRows* rows = nullptr)
 {
     std::string text;
-    if (line.EmployeeID != 0) {
-        if (employee.employeeId != line.EmployeeID)
-            employee = {line.EmployeeID, payrollGLEmployeeNames(session, line.EmployeeID, rows)};
-        text = "(" + std::to_string(line.EmployeeID) + ") " + employee.names.lastName + " " + employee.names.initial + ": ";
+    if (employeeId != 0) {
+        if (employee.employeeId != employeeId)
+            employee = {employeeId, payrollGLEmployeeNames(session, employeeId, rows)};
+        text = "(" + std::to_string(employeeId) + ") " + employee.names.lastName + " " + employee.names.initial + ": ";
     }
-    return String<50>(clip(text) + clip(line.Description.str())).str();
+    return String<50>(clip(text) + clip(description.str())).str();
 }
 
 } // namespace
@@ -137,7 +137,7 @@ std::string payrollGLLineDescription(data::Session& session, const data::GLTRANS
 std::string payrollGLDescription(data::Session& session, const data::GLTRANS::Record& line)
 {
     PayrollGLLineEmployee employee;
-    return payrollGLLineDescription(session, line, employee);
+    return payrollGLLineDescription(session, line.EmployeeID, line.Description, employee);
 }
 
 std::string payrollCostDisbursement(const data::GLTRANS::Record& line)
@@ -191,7 +191,7 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
     bool adjustmentSeen = false;
     PayrollGLLineEmployee employee;
     std::optional<PayrollGLLineControls> controls;
-    const auto printLine = [&](const data::GLTRANS::Record& line) {
+    const auto printLine = [&](const PayrollJournalLine& line) {
         if (!controls)
             controls.emplace(page);
         const JournalLineColumns columns = journalLineColumns(line, debitTotal, creditTotal);
@@ -201,12 +201,12 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
         controls->account.setText(line.AccountNumber.str());
         controls->period.setText(line.FiscalPeriodLabel.str());
         controls->date.setValue(Decimal(line.TransDate));
-        controls->journal.setText(journalLineText(line));
-        controls->description.setText(payrollGLLineDescription(session, line, employee, rows));
+        controls->journal.setText(line.journalText);
+        controls->description.setText(payrollGLLineDescription(session, line.EmployeeID, line.Description, employee, rows));
         controls->check.setText(sub(line.CheckNo.str(), 1, 12));
-        controls->disbursement.setText(payrollCostDisbursement(line));
+        controls->disbursement.setText(line.costDisbursement);
         controls->record.setValue(Decimal(line.RecordID));
-        if (!line.JobID.empty())
+        if (line.jobLine)
             printed.jobLine = true;
         if (line.Description == OutOfBalanceAdjustmentText)
             adjustmentSeen = true;
@@ -215,10 +215,11 @@ PayrollGLSummaryPrinted printPayrollGLSummary(report::Report& page, data::Sessio
         ++printed.lines;
     };
     if (rows != nullptr)
-        for (const data::GLTRANS::Record& line : rows->journalLines())
+        for (const PayrollJournalLine& line : rows->journalLines())
             printLine(line);
     else
-        forEachJournalLine(session, journal, printLine);
+        forEachJournalLine(session, journal,
+                           [&](const data::GLTRANS::Record& line) { printLine(payrollJournalLineOf(line)); });
     if (printed.lines == 0 && emptyPrintsNothing)
         return printed;
     printJournalTotals(page, {bands.totals, bands.outOfBalance}, debitTotal, creditTotal, adjustmentSeen);

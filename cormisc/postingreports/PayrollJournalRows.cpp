@@ -55,21 +55,31 @@ void PayrollJournalRows::readChecks()
     data::Table<data::PRTRANS>& paychecks = session_.access<data::PRTRANS>();
     if (paychecks.tryOpen() != 0)
         return;
-    std::vector<std::pair<std::int64_t, data::PRTRANS::Record>> found;
+    std::vector<std::int64_t> rowIds;
     paychecks.clear();
     paychecks.rec().PostedJournalNo = static_cast<std::int32_t>(journal_);
     if (paychecks.setPrefix(data::PRTRANS::KeyPostedJournal, 1) != 0)
         return;
-    while (paychecks.tryNext() == 0)
-        found.emplace_back(paychecks.manager().rowId(), paychecks.rec());
-    // Stored order: the order the paychecks were added in.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    checks_.reserve(found.size());
-    for (auto& [rowId, check] : found) {
-        checkIndex_.emplace(check.TransID, checks_.size());
-        checks_.push_back(std::move(check));
+    while (paychecks.tryNext() == 0) {
+        rowIds.push_back(paychecks.manager().rowId());
+        checks_.push_back(paychecks.rec());
     }
+    // Stored order: the order the paychecks were added in. A walk gives rows of equal keys in
+    // that order already, so the rows are copied again only when they come otherwise.
+    if (!std::is_sorted(rowIds.begin(), rowIds.end())) {
+        std::vector<std::size_t> order(checks_.size());
+        for (std::size_t index = 0; index < order.size(); ++index)
+            order[index] = index;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return rowIds[a] < rowIds[b]; });
+        std::vector<data::PRTRANS::Record> sorted;
+        sorted.reserve(checks_.size());
+        for (const std::size_t index : order)
+            sorted.push_back(checks_[index]);
+        checks_ = std::move(sorted);
+    }
+    for (std::size_t index = 0; index < checks_.size(); ++index)
+        checkIndex_.emplace(checks_[index].TransID, index);
 }
 
 void PayrollJournalRows::readCheckRows()
@@ -85,7 +95,7 @@ void PayrollJournalRows::readCheckRows()
         forEachRowOfIds(
             lines, data::PRDETAIL::KeyTransID, ids, [](auto& row, std::uint32_t id) { row.TransID = id; },
             [](const auto& row) { return row.TransID; },
-            [&](const data::PRDETAIL::Record& row) { details_[row.TransID].push_back(row); });
+            [&](const data::PRDETAIL::Record& row) { addDetailLine(row); });
     data::Table<data::PRTDED>& deductions = session_.access<data::PRTDED>();
     if (deductions.tryOpen() == 0)
         forEachRowOfIds(
@@ -104,6 +114,15 @@ void PayrollJournalRows::readCheckRows()
             [&](const data::PRUNTRAN::Record& row) {
                 unionFringes_[static_cast<std::uint32_t>(row.TransID)].push_back(row);
             });
+}
+
+// The walk by transaction id gives a paycheck's lines one after another, so each paycheck's lines
+// are the run from its first to the last added.
+void PayrollJournalRows::addDetailLine(const data::PRDETAIL::Record& row)
+{
+    auto range = details_.try_emplace(row.TransID, detailLines_.size(), detailLines_.size()).first;
+    detailLines_.push_back(payrollDetailLineOf(row));
+    range->second.second = detailLines_.size();
 }
 
 void PayrollJournalRows::readEmployees()
@@ -141,9 +160,13 @@ const Rows& rowsOf(const std::unordered_map<std::uint32_t, Rows>& byCheck, std::
 
 } // namespace
 
-const std::vector<data::PRDETAIL::Record>& PayrollJournalRows::details(std::uint32_t transId) const
+PayrollJournalRows::DetailLines PayrollJournalRows::details(std::uint32_t transId) const
 {
-    return rowsOf(details_, transId);
+    const auto found = details_.find(transId);
+    if (found == details_.end())
+        return {detailLines_.end(), detailLines_.end()};
+    const auto first = detailLines_.begin() + static_cast<std::ptrdiff_t>(found->second.first);
+    return {first, detailLines_.begin() + static_cast<std::ptrdiff_t>(found->second.second)};
 }
 
 const std::vector<data::PRTDED::Record>& PayrollJournalRows::deductions(std::uint32_t transId) const
@@ -255,12 +278,13 @@ const std::vector<data::PRUNDET::Record>& PayrollJournalRows::unionTable(std::in
     return entry->second;
 }
 
-const std::vector<data::GLTRANS::Record>& PayrollJournalRows::journalLines()
+const std::vector<PayrollJournalLine>& PayrollJournalRows::journalLines()
 {
     if (!journalLines_) {
         journalLines_.emplace();
-        forEachJournalLine(session_, journal_,
-                           [&](const data::GLTRANS::Record& line) { journalLines_->push_back(line); });
+        forEachJournalLine(session_, journal_, [&](const data::GLTRANS::Record& line) {
+            journalLines_->push_back(payrollJournalLineOf(line));
+        });
     }
     return *journalLines_;
 }

@@ -13,9 +13,10 @@
 // together (a posting's paychecks follow one another), and kept per paycheck in key order. A row
 // that is not on file comes back as none, never as the row read before it.
 
-#include "cordata/tables/GLTRANS.h"
+#include "cormisc/postingreports/PayrollDetailLine.h"
+#include "cormisc/postingreports/PayrollJournalLine.h"
+
 #include "cordata/tables/PRDED.h"
-#include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRFRINGE.h"
@@ -26,9 +27,11 @@
 #include "cordata/tables/PRUNTRAN.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +53,8 @@ public:
     const data::PRTRANS::Record* check(std::uint32_t transId) const;
     // A paycheck's detail lines, deductions and union fringe rows, in the order of their
     // transaction-id key.
-    const std::vector<data::PRDETAIL::Record>& details(std::uint32_t transId) const;
+    using DetailLines = std::ranges::subrange<std::deque<PayrollDetailLine>::const_iterator>;
+    DetailLines details(std::uint32_t transId) const;
     const std::vector<data::PRTDED::Record>& deductions(std::uint32_t transId) const;
     const std::vector<data::PRUNTRAN::Record>& unionFringes(std::uint32_t transId) const;
     // The employee a paycheck pays, or none when not on file (nor paid by a paycheck here).
@@ -70,18 +74,22 @@ public:
     // The journal's ledger lines in the order of the journal key, read when first asked for: the
     // summary looks for the last EIC transfer among them and the ledger summary lists them. A
     // table that cannot be opened or read ends them as the end of the journal does.
-    const std::vector<data::GLTRANS::Record>& journalLines();
+    const std::vector<PayrollJournalLine>& journalLines();
 
 private:
     void readChecks();
     void readCheckRows();
+    void addDetailLine(const data::PRDETAIL::Record& row);
     void readEmployees();
 
     data::Session& session_;
     const std::uint32_t journal_;
     std::vector<data::PRTRANS::Record> checks_;
     std::unordered_map<std::uint32_t, std::size_t> checkIndex_;
-    std::unordered_map<std::uint32_t, std::vector<data::PRDETAIL::Record>> details_;
+    // The detail lines of every paycheck, one paycheck's after another's (the walk by
+    // transaction id gives them so), and where each paycheck's lie among them.
+    std::deque<PayrollDetailLine> detailLines_;
+    std::unordered_map<std::uint32_t, std::pair<std::size_t, std::size_t>> details_; // first, end
     std::unordered_map<std::uint32_t, std::vector<data::PRTDED::Record>> deductions_;
     std::unordered_map<std::uint32_t, std::vector<data::PRUNTRAN::Record>> unionFringes_;
     std::vector<std::uint32_t> employeeIds_; // sorted, distinct
@@ -91,7 +99,7 @@ private:
     std::map<std::string, std::optional<data::PRSTATE::Record>> states_;
     std::map<std::int16_t, std::optional<data::PRFRINGE::Record>> fringeDefinitions_;
     std::map<std::int16_t, std::vector<data::PRUNDET::Record>> unionTables_;
-    std::optional<std::vector<data::GLTRANS::Record>> journalLines_;
+    std::optional<std::vector<PayrollJournalLine>> journalLines_;
 };
 
 // The rows of the journal a chain of payroll reports prints, read when the first report asks

@@ -92,7 +92,7 @@ private:
         figures_.medicare += check.MCWITHHELD;
         figures_.tier2 += check.T2WITHHELD;
         addDeductions(check.TransID, directDeposit);
-        for (const data::PRDETAIL::Record& detail : rows_.details(check.TransID))
+        for (const PayrollDetailLine& detail : rows_.details(check.TransID))
             addDetail(detail);
     }
 
@@ -108,7 +108,7 @@ private:
         }
     }
 
-    void addDetail(const data::PRDETAIL::Record& detail)
+    void addDetail(const PayrollDetailLine& detail)
     {
         figures_.employeeWorkersComp += Decimal(detail.WCEmple) + Decimal(detail.AddWCEmple);
         figures_.employeeLiability += detail.LBEmple;
@@ -224,7 +224,7 @@ private:
     // lines, so the search goes back from the journal's end.
     void findEicTransfer()
     {
-        const std::vector<data::GLTRANS::Record>& lines = rows_.journalLines();
+        const std::vector<PayrollJournalLine>& lines = rows_.journalLines();
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
             if (leftText(line->Description.str()).rfind(EicTransferStart, 0) != 0)
                 continue;

@@ -30,7 +30,7 @@ std::vector<std::uint32_t> checkIds(const PayrollJournalRows& rows)
 PayrollStrings detailAmounts(const PayrollJournalRows& rows, std::uint32_t transId)
 {
     PayrollStrings amounts;
-    for (const data::PRDETAIL::Record& line : rows.details(transId))
+    for (const PayrollDetailLine& line : rows.details(transId))
         amounts.push_back(Decimal(line.AMOUNT).toString(2));
     return amounts;
 }
@@ -140,6 +140,31 @@ TEST_F(PayrollJournalRowsTest, AJournalOfManyChecksKeepsEveryLineAcrossTheWalksP
         const int first = static_cast<int>(id * 10);
         EXPECT_EQ(lines, (PayrollStrings{std::to_string(first) + ".00", std::to_string(first + 1) + ".00"})) << id;
     }
+}
+
+// Lines written in turns for several checks (a line of each check, then the next line of each)
+// come back grouped by check, each in key order, with a check without lines among them empty.
+TEST_F(PayrollJournalRowsTest, LinesWrittenInTurnsForSeveralChecksComeBackByCheck)
+{
+    company.addEmployee(57, "John", "Smith");
+    const std::uint32_t checks[] = {4, 5, 6, 7};
+    for (const std::uint32_t id : checks)
+        company.addCheck(id, 57, "100.00", "80.00", 30);
+    for (int turn = 1; turn <= 3; ++turn)
+        for (const std::uint32_t id : checks) {
+            if (id == 6)
+                continue; // the check without lines
+            company.detailLine(id, 57, 1, std::to_string(id * 100 + static_cast<std::uint32_t>(turn)).c_str());
+            company.insertDetailLine();
+        }
+
+    const PayrollJournalRows rows(company.session(), 30);
+
+    EXPECT_EQ(detailAmounts(rows, 4), (PayrollStrings{"401.00", "402.00", "403.00"}));
+    EXPECT_EQ(detailAmounts(rows, 5), (PayrollStrings{"501.00", "502.00", "503.00"}));
+    EXPECT_TRUE(rows.details(6).empty());
+    EXPECT_EQ(detailAmounts(rows, 7), (PayrollStrings{"701.00", "702.00", "703.00"}));
+    EXPECT_TRUE(rows.details(8).empty());
 }
 
 TEST_F(PayrollJournalRowsTest, APriorYearIsTheEmployeesOwnRowOfThatYear)

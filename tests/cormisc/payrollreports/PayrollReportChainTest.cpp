@@ -151,5 +151,92 @@ TEST_F(PayrollReportChainTest, TheNextRunReadsTheJournalsLedgerLinesAgain)
     }
 }
 
+// The ledger summary of the chain prints the lines the summary kept for it: every kind of line
+// (job with change order, equipment, other subsidiary, debit and credit with hours, employees paid
+// here, read from file or not on file, a long check number, the balancing adjustment) prints as
+// the ledger summary started on its own prints it reading each line itself.
+TEST_F(PayrollReportChainTest, TheChainsLedgerSummaryPrintsEveryKindOfLineAsTheReportAloneDoes)
+{
+    struct Line {
+        const char* description;
+        const char* side;
+        const char* amount;
+        const char* quantity;
+        std::int32_t employee;
+        const char* subsidiary; // "J", "E" or other
+        const char* checkNo;
+        const char* expectedDisbursement;
+        const char* expectedHours;
+    };
+    const Line lines[] = {
+        {"Job wages", "D", "640.00", "16.0000", 1, "J", "1001", "J100 100L010 CO-7", "16.00"},
+        {"Equipment time", "C", "75.50", "2.5000", 2, "E", "", "EX-220 R", "-2.50"},
+        {"Shop labor", "D", "12.25", "0", 3, "O", "12345678901234", "SHOP-SUB", ""},
+        {"Vanished worker", "C", "1.00", "0", 77, "", "", "SHOP-SUB", ""},
+        {"Out of Balance Posting Adjustment", "D", "0.01", "0", 0, "", "", "SHOP-SUB", ""},
+    };
+    company.addPostedJournal();
+    company.addEmployee(3, 0);
+    data::Table<data::GLTRANS>& journal = company.session().access<data::GLTRANS>();
+    std::int32_t recordId = 1000;
+    for (const Line& wanted : lines) {
+        journal.clear();
+        data::GLTRANS::Record& line = journal.rec();
+        line.RecordID = ++recordId;
+        line.JournalNo = Decimal(static_cast<int>(PayrollJournal));
+        line.LineNo = Decimal(recordId);
+        line.JournalID = "P/R";
+        line.AccountNumber = "5100-01";
+        line.FiscalPeriodLabel = "03/26";
+        line.TransDate = makeDate(3, 5, 2026);
+        line.Description = wanted.description;
+        line.CreditDebit = wanted.side;
+        line.Amount = dec(wanted.amount);
+        line.SubsidiaryQuantity = dec(wanted.quantity);
+        line.EmployeeID = wanted.employee;
+        line.CheckNo = wanted.checkNo;
+        line.SubsidiaryID = wanted.subsidiary;
+        line.JobID = "J100";
+        line.CostCode = "100L";
+        line.CostType = "0";
+        line.GroupCode = "10";
+        line.ChangeOrder = "CO-7";
+        line.EquipmentID = "EX-220";
+        line.CostCategory = "R";
+        line.SubsidiaryCode = "SHOP-SUB";
+        ASSERT_EQ(journal.tryInsert(), 0);
+    }
+
+    RecordingReportOutput chain, alone;
+    ASSERT_FALSE(PrintPayrollSummary(company.session(), &chain).failed());
+    ASSERT_GE(chain.delivered.size(), 4u);
+    ASSERT_EQ(chain.producedBy[3], "PrintPRGLPosting");
+    ASSERT_FALSE(PrintPRGLPosting(company.session(), &alone, PayrollJournal).failed());
+    ASSERT_FALSE(alone.delivered.empty());
+    const report::PageModel& printed = chain.delivered[3].pages;
+    EXPECT_EQ(bodyText(printed), bodyText(alone.delivered.front().pages));
+
+    // The added lines are the journal's last five.
+    const auto lastFive = [&](const char* control) {
+        const std::vector<std::string> cells = printedCells(printed, "DETAIL", control);
+        return cells.size() < 5 ? cells : std::vector<std::string>(cells.end() - 5, cells.end());
+    };
+    const std::vector<std::string> descriptions = lastFive("DESCRIPTIONSTRING");
+    const std::vector<std::string> disbursements = lastFive("COSTDISBURSEMENT");
+    const std::vector<std::string> hours = lastFive("SUBSIDIARYQUANTITY");
+    ASSERT_EQ(descriptions.size(), 5u);
+    EXPECT_EQ(descriptions[0], "(1) Worker1 :Job wages");
+    EXPECT_EQ(descriptions[2], "(3) Worker3 :Shop labor");
+    EXPECT_EQ(descriptions[3], "(77)  :Vanished worker");
+    EXPECT_EQ(descriptions[4], "Out of Balance Posting Adjustment");
+    for (std::size_t index = 0; index < 5; ++index) {
+        SCOPED_TRACE(lines[index].description);
+        EXPECT_EQ(disbursements.at(index), lines[index].expectedDisbursement);
+        EXPECT_EQ(hours.at(index), lines[index].expectedHours);
+    }
+    EXPECT_EQ(lastFive("GLT:CheckNo").at(2), "123456789012");
+    EXPECT_FALSE(printedCells(printed, "OUTOFBALANCE", "OUTOFBALANCEMESSAGE").empty());
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing
