@@ -6,6 +6,7 @@
 #include "WindowTestProgram.h"
 
 #include "cordata/tables/PREMP.h"
+#include "framework/WindowBase.h"
 #include "cormisc/payroll/PRTransYTDque.h"
 #include "cormisc/postingwindows/ViewPRTransYTDque.h"
 
