@@ -11,6 +11,7 @@
 #include "cormisc/postingwindows/ViewPRTransYTDque.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QTreeWidget>
 
