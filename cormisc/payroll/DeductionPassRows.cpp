@@ -113,8 +113,7 @@ void fetchPriorDeduction(PayrollRun& payroll, std::string_view autoIncTag, std::
         kept.stand = now;
     }
     if (const auto found = kept.rows.find(number); found != kept.rows.end()) {
-        priors.rec() = found->second.row;
-        priors.adoptRow(found->second.rowId);
+        found->second.giveTo(priors);
         return;
     }
     priors.clear();
@@ -122,7 +121,7 @@ void fetchPriorDeduction(PayrollRun& payroll, std::string_view autoIncTag, std::
     priors.rec().DEDNUMBER = Decimal(static_cast<int>(number));
     priors.rec().EarningsYear = payroll.PayrollYear;
     if (priors.tryFetch(data::PRPRIORD::KeyEmployeeDedYear) == 0) {
-        kept.rows[number] = {priors.rec(), priors.rowId()};
+        kept.rows[number] = PriorDeductionsKept::Row::of(priors);
         return;
     }
     priors.clear();
@@ -137,7 +136,7 @@ void fetchPriorDeduction(PayrollRun& payroll, std::string_view autoIncTag, std::
         logError(payroll.run, "Error Inserting PRPriorD record, " + std::string(insertTag), insertTag);
         return;
     }
-    kept.rows[number] = {priors.rec(), priors.rowId()};
+    kept.rows[number] = PriorDeductionsKept::Row::of(priors);
     kept.stand = tableWriteMark(session, data::PRPRIORD::def());
 }
 

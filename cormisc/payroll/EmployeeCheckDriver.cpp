@@ -319,8 +319,7 @@ bool EmployeeCheckDriver::readTimesheet(std::int32_t timesheet)
         headersStand_ = now;
     }
     if (const auto found = headersRead_.find(timesheet); found != headersRead_.end()) {
-        timesheets.rec() = found->second.header;
-        timesheets.adoptRow(found->second.rowId);
+        found->second.giveTo(timesheets);
         return true;
     }
     timesheets.rec().TimesheetID = static_cast<std::uint32_t>(timesheet);
@@ -328,7 +327,7 @@ bool EmployeeCheckDriver::readTimesheet(std::int32_t timesheet)
         logError(payroll.run, "PRTimHD Read Error" + std::to_string(code) + ", PRposting", "PRposting");
         return false;
     }
-    headersRead_[timesheet] = HeaderRead{timesheets.rec(), timesheets.rowId()};
+    headersRead_[timesheet] = KeptRow<data::PRTIMHD>::of(timesheets);
     return true;
 }
 

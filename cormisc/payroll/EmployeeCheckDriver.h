@@ -6,6 +6,7 @@
 // distribution is the routines it is given.
 
 #include "cordata/tables/PRTIMHD.h"
+#include "cormisc/payroll/KeptRow.h"
 #include "cormisc/payroll/LineDistributionRoutines.h"
 #include "cormisc/payroll/PRdetail.h"
 #include "cormisc/payroll/TableWrites.h"
@@ -85,11 +86,7 @@ private:
 
     // The check's timesheet headers as pass 1 read them, given again to pass 2 while the header
     // table has had no write since (an amount-pay line writes its header's total in each pass).
-    struct HeaderRead {
-        data::PRTIMHD::Record header;
-        std::int64_t rowId = 0;
-    };
-    std::map<std::int32_t, HeaderRead> headersRead_;
+    std::map<std::int32_t, KeptRow<data::PRTIMHD>> headersRead_;
     TableWriteMark headersStand_;
 
     TimesheetComputation computation_;

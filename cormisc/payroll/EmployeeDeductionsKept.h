@@ -6,6 +6,7 @@
 
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PRPRIORD.h"
+#include "cormisc/payroll/KeptRow.h"
 #include "cormisc/payroll/TableWrites.h"
 
 #include <cstdint>
@@ -26,10 +27,7 @@ struct EmployeeDeductionsKept {
 // rows the pre-tax pass read or added. An insert of the passes keeps the others, as it is the only
 // write since they were read.
 struct PriorDeductionsKept {
-    struct Row {
-        data::PRPRIORD::Record row;
-        std::int64_t rowId = 0;
-    };
+    using Row = KeptRow<data::PRPRIORD>;
     bool known = false;
     std::int32_t employee = 0;
     std::int16_t year = 0;

@@ -81,6 +81,13 @@ bool HeldEmployeeRow::restore(PayrollRun& payroll, std::uint32_t employee)
     return true;
 }
 
+bool HeldEmployeeRow::nextTimesheetWaits(const PayrollRun& payroll) const
+{
+    const bool goesOn = payroll.run.runState == PayrollRunState::Gathering ||
+                        payroll.run.runState == PayrollRunState::Distributing;
+    return moreTimesheetsFollow && goesOn;
+}
+
 void HeldEmployeeRow::write(PayrollRun& payroll)
 {
     payroll.HeldStates.writeKept(payroll); // the state rows kept for a timesheet not computed

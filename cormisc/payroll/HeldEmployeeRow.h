@@ -44,6 +44,9 @@ public:
     // follow in this pass, so the noted row may wait for them. The timesheet computation clears
     // it when it is done.
     bool moreTimesheetsFollow = false;
+    // True when what the timesheet's lines leave may wait for the employee's next timesheet:
+    // more follow and the run is still in one of its passes (not cancelled or stopped).
+    bool nextTimesheetWaits(const PayrollRun& payroll) const;
 
 private:
     struct Noted;

@@ -68,10 +68,10 @@ void HeldStateRows::keepForNextTimesheet(PayrollRun& payroll)
 
 void HeldStateRows::writeKept(PayrollRun& payroll)
 {
-    if (kept_ && !holding_)
-        start(payroll); // lets the rows go when their transaction was undone
-    if (holding_)
-        writeAll(payroll);
+    if (!kept_ || holding_)
+        return;
+    start(payroll); // holds them again, or lets them go when their transaction was undone
+    writeAll(payroll);
 }
 
 void HeldStateRows::writeAll(PayrollRun& payroll)
@@ -92,9 +92,7 @@ HoldingStateRows::HoldingStateRows(PayrollRun& payroll) : payroll_(payroll)
 
 HoldingStateRows::~HoldingStateRows()
 {
-    const bool goesOn = payroll_.run.runState == PayrollRunState::Gathering ||
-                        payroll_.run.runState == PayrollRunState::Distributing;
-    if (payroll_.HeldEmployee.moreTimesheetsFollow && goesOn)
+    if (payroll_.HeldEmployee.nextTimesheetWaits(payroll_))
         payroll_.HeldStates.keepForNextTimesheet(payroll_);
     else
         payroll_.HeldStates.writeAll(payroll_);

@@ -55,7 +55,7 @@ void KeptTimesheetLines::lineRead(data::Session& session)
         return;
     }
     data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
-    walked_->push_back(Line{lines.rec(), lines.rowId()});
+    walked_->push_back(Line::of(lines));
 }
 
 void KeptTimesheetLines::walkEnded(bool complete)

@@ -13,6 +13,7 @@
 // pass 1 went to its end.
 
 #include "cordata/tables/PRTIMDET.h"
+#include "cormisc/payroll/KeptRow.h"
 #include "cormisc/payroll/TableWrites.h"
 
 #include <cstdint>
@@ -24,10 +25,7 @@ namespace corlane::cormisc::payroll {
 
 class KeptTimesheetLines {
 public:
-    struct Line {
-        data::PRTIMDET::Record row;
-        std::int64_t rowId = 0;
-    };
+    using Line = KeptRow<data::PRTIMDET>;
 
     // Pass 1: the walk of a timesheet of `employee` starts. Lines kept of another employee are
     // let go.

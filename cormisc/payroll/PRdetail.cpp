@@ -76,9 +76,7 @@ public:
     {
         payroll_.StoredPrior.holdWrites = false;
         HeldEmployeeRow& held = payroll_.HeldEmployee;
-        const bool goesOn = payroll_.run.runState == PayrollRunState::Gathering ||
-                            payroll_.run.runState == PayrollRunState::Distributing;
-        if (!held.moreTimesheetsFollow || !goesOn)
+        if (!held.nextTimesheetWaits(payroll_))
             held.write(payroll_);
         held.moreTimesheetsFollow = false;
     }
@@ -145,8 +143,7 @@ std::uint8_t computeKeptLines(TimesheetComputation& computation, std::int32_t ti
     for (const KeptTimesheetLines::Line& line : kept) {
         if (!payroll.KeptLines.unchanged(session))
             return walkLines(computation, timesheet, done);
-        lines.rec() = line.row;
-        lines.adoptRow(line.rowId);
+        line.giveTo(lines);
         if (cancelAsked(computation))
             return 0;
         if (const std::uint8_t stop = computeTimesheetLine(computation))
