@@ -168,11 +168,87 @@ UInt256 roundedQuotient(const UInt256& dividend, const UInt256& divisor)
     return halfOrMore ? increment(division.quotient) : division.quotient;
 }
 
+constexpr UInt128 kWord = UInt128(1) << 64;
+
+// One division giving both parts; when both fit 64 bits the processor divides them directly
+// instead of the 128-bit library routine.
+struct Quotient128 {
+    UInt128 quotient;
+    UInt128 remainder;
+};
+
+Quotient128 divideNarrow(UInt128 dividend, UInt128 divisor)
+{
+    if (dividend < kWord && divisor < kWord) {
+        const auto narrowDividend = static_cast<std::uint64_t>(dividend);
+        const auto narrowDivisor = static_cast<std::uint64_t>(divisor);
+        return {narrowDividend / narrowDivisor, narrowDividend % narrowDivisor};
+    }
+    const UInt128 quotient = dividend / divisor;
+    return {quotient, dividend - quotient * divisor};
+}
+
 UInt128 roundedQuotient(UInt128 dividend, UInt128 divisor)
 {
-    const UInt128 quotient = dividend / divisor;
-    const UInt128 remainder = dividend % divisor;
-    return remainder >= divisor - remainder ? quotient + 1 : quotient;
+    const Quotient128 division = divideNarrow(dividend, divisor);
+    return division.remainder >= divisor - division.remainder ? division.quotient + 1 : division.quotient;
+}
+
+constexpr std::array<UInt128, 39> makeScalingBounds()
+{
+    std::array<UInt128, 39> bounds{};
+    for (std::size_t exponent = 0; exponent < bounds.size(); ++exponent) {
+        bounds[exponent] = ~UInt128(0) / kPowerOfTen[exponent];
+    }
+    return bounds;
+}
+
+// The largest magnitude that times 10^exponent still fits 128 bits.
+constexpr std::array<UInt128, 39> kScalingBound = makeScalingBounds();
+
+// 2^64 leaves 1 when divided by 5, so a 128-bit number and the sum of its two halves leave the
+// same remainder; ten divides it when that remainder and the lowest bit are both zero.
+bool endsInZero(UInt128 value)
+{
+    const auto low = static_cast<std::uint64_t>(value);
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return (low & 1) == 0 && (low % 5 + high % 5) % 5 == 0;
+}
+
+// Gives up the trailing zero places of magnitude / 10^places, as many as there are places.
+// Wide magnitudes lose their zeros one at a time until they fit 64 bits; then eight, four, two
+// and one at a time, each by a division the compiler turns into a multiplication.
+void dropTrailingZeros(UInt128& magnitude, int& places)
+{
+    if (magnitude == 0) {
+        places = 0;
+        return;
+    }
+    while (magnitude >= kWord) {
+        if (places == 0 || !endsInZero(magnitude)) {
+            return;
+        }
+        magnitude /= 10;
+        --places;
+    }
+    auto narrow = static_cast<std::uint64_t>(magnitude);
+    while (places >= 8 && narrow % 100000000 == 0) {
+        narrow /= 100000000;
+        places -= 8;
+    }
+    if (places >= 4 && narrow % 10000 == 0) {
+        narrow /= 10000;
+        places -= 4;
+    }
+    if (places >= 2 && narrow % 100 == 0) {
+        narrow /= 100;
+        places -= 2;
+    }
+    if (places >= 1 && narrow % 10 == 0) {
+        narrow /= 10;
+        places -= 1;
+    }
+    magnitude = narrow;
 }
 
 struct Scaled {
@@ -425,6 +501,20 @@ Decimal Decimal::round(const Decimal& step) const
     }
     const int common = std::max(places_, step.places_);
     const UInt128 stepMagnitude = magnitudeOf(step.mantissa_);
+    // Both sides scaled to the common places, the count of steps and its product with the step
+    // usually fit 128 bits.
+    const UInt128 magnitude = magnitudeOf(mantissa_);
+    if (magnitude <= kScalingBound[common - places_] && stepMagnitude <= kScalingBound[common - step.places_]) {
+        const UInt128 count = roundedQuotient(magnitude * kPowerOfTen[common - places_],
+                                              stepMagnitude * kPowerOfTen[common - step.places_]);
+        if (count < kWord && stepMagnitude < kWord) {
+            const UInt128 result = count * stepMagnitude;
+            if (result >= kLimit) {
+                overflow("a rounded value");
+            }
+            return Decimal(withSign(result, mantissa_ < 0), step.places_, Unchecked{});
+        }
+    }
     const UInt256 value = multiply(magnitudeOf(mantissa_), kPowerOfTen[common - places_]);
     const UInt256 unit = multiply(stepMagnitude, kPowerOfTen[common - step.places_]);
     const UInt256 count = roundedQuotient(value, unit);
@@ -471,6 +561,14 @@ Decimal Decimal::operator-() const
 
 Decimal& Decimal::operator+=(const Decimal& other)
 {
+    if (places_ == other.places_) {
+        // Two values below 10^31 cannot overflow 128 bits; only the 31-digit limit is checked.
+        const Int128 sum = mantissa_ + other.mantissa_;
+        if (magnitudeOf(sum) < kLimit) {
+            mantissa_ = sum;
+            return *this;
+        }
+    }
     int places = std::max(places_, other.places_);
     const Int128 sum = checkedSum(alignUp(mantissa_, places - places_),
                                   alignUp(other.mantissa_, places - other.places_), places);
@@ -511,6 +609,19 @@ Decimal& Decimal::operator/=(const Decimal& other)
     const bool negative = (mantissa_ < 0) != (other.mantissa_ < 0);
     const UInt128 a = magnitudeOf(mantissa_);
     const UInt128 b = magnitudeOf(other.mantissa_);
+    // Usually the dividend scaled for 15 places fits 128 bits and so does the quotient: one
+    // native division. Places are at most 15, so the exponent is never negative here.
+    const int scaling = MaxPlaces + other.places_ - places_;
+    if (a <= kScalingBound[scaling]) {
+        UInt128 magnitude = roundedQuotient(a * kPowerOfTen[scaling], b);
+        if (magnitude < kLimit) {
+            int places = MaxPlaces;
+            dropTrailingZeros(magnitude, places);
+            mantissa_ = withSign(magnitude, negative);
+            places_ = places;
+            return *this;
+        }
+    }
     // The quotient with `target` places: a * 10^(target + pb - pa) / b, rounded.
     auto quotientAt = [&](int target) {
         const int exponent = target + other.places_ - places_;
@@ -526,10 +637,7 @@ Decimal& Decimal::operator/=(const Decimal& other)
         }
         UInt128 magnitude = quotient.low;
         int places = target;
-        while (places > 0 && magnitude % 10 == 0) {
-            magnitude /= 10;
-            --places;
-        }
+        dropTrailingZeros(magnitude, places);
         mantissa_ = withSign(magnitude, negative);
         places_ = places;
         return *this;
