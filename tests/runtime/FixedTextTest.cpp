@@ -97,4 +97,85 @@ TEST(FixedTextTest, ABlankFieldIsEmpty)
     EXPECT_FALSE(field.empty());
 }
 
+struct FieldCopyCase {
+    int sourceWidth;
+    const char* sourceText;
+    int targetWidth;
+    const char* stored;
+};
+
+// A field copied into another keeps what the target's width holds, whether the source is
+// narrower, as wide or wider, with multi-byte and stray bytes at the cut; the target's earlier,
+// longer text never shows through.
+TEST(FixedTextTest, CopyingAFieldKeepsWhatTheTargetWidthHoldsForEveryWidth)
+{
+    const FieldCopyCase cases[] = {
+        {3, "abc", 5, "abc"},
+        {3, "ab ", 3, "ab"},
+        {5, "abcde", 5, "abcde"},
+        {5, "abcde", 3, "abc"},
+        {5, "ab cd", 3, "ab"},   // the cut leaves a blank at the end, which goes
+        {5, "  a", 2, ""},       // only blanks are left
+        {1, "x", 12, "x"},
+        {4, "", 2, ""},
+        // "é€ab": four characters in seven bytes.
+        {4, "\xC3\xA9\xE2\x82\xAC" "ab", 4, "\xC3\xA9\xE2\x82\xAC" "ab"},
+        {4, "\xC3\xA9\xE2\x82\xAC" "ab", 2, "\xC3\xA9\xE2\x82\xAC"},
+        {4, "\xC3\xA9\xE2\x82\xAC" "ab", 1, "\xC3\xA9"},
+        {2, "\xC3\xA9\xE2\x82\xAC" "ab", 3, "\xC3\xA9\xE2\x82\xAC"},
+        {2, "\xC3\xA9\xE2\x82\xAC" "ab", 7, "\xC3\xA9\xE2\x82\xAC"},
+        // Stray bytes count as one character each; a lead byte cut from its follower stands alone.
+        {3, "\x80\x80\x80\x80", 3, "\x80\x80\x80"},
+        {3, "\x80\x80\x80\x80", 2, "\x80\x80"},
+        {3, "ab\xC3\xA9", 3, "ab\xC3\xA9"},
+        {3, "ab\xC3", 4, "ab\xC3"},
+        {3, "a\xC3 b", 9, "a\xC3"},
+        {2, "a\xE2\x82", 2, "a\xE2\x82"},
+        {2, "a\xE2\x82", 1, "a"},
+    };
+    for (const auto& c : cases) {
+        FixedText source(c.sourceWidth);
+        source = c.sourceText;
+        FixedText target(c.targetWidth);
+        target = "a stale text longer than any target";
+        target = source;
+        EXPECT_EQ(target.str(), c.stored) << c.sourceWidth << " -> " << c.targetWidth << ": " << c.sourceText;
+        EXPECT_EQ(target.width(), c.targetWidth);
+        // The copy is what assigning the source's text directly keeps.
+        FixedText direct(c.targetWidth);
+        direct = source.clip();
+        EXPECT_EQ(target.str(), direct.str()) << c.sourceText;
+        // Copying it back into a field as wide keeps it again.
+        FixedText again(c.targetWidth);
+        again = target;
+        EXPECT_EQ(again.str(), c.stored);
+        // The source itself is untouched, and copying a field onto itself keeps it.
+        const std::string before = source.str();
+        source = source;
+        EXPECT_EQ(source.str(), before);
+    }
+}
+
+// Records copy their text fields as whole records; each field keeps its own text.
+TEST(FixedTextTest, ARecordCopiedOverAnotherTakesEveryTextField)
+{
+    struct Record {
+        String<2> state;
+        String<10> job;
+        String<30> description;
+    };
+    Record source{"CA", "J-1\xC3\xA9", "concrete pour, east wall"};
+    Record target{"NEVADA", "a job of a longer name", "a description that was here before and is long"};
+    target = source;
+    EXPECT_EQ(target.state.str(), "CA");
+    EXPECT_EQ(target.job.str(), "J-1\xC3\xA9");
+    EXPECT_EQ(target.description.str(), "concrete pour, east wall");
+    EXPECT_EQ(target.description.width(), 30);
+    source.job = "changed";
+    EXPECT_EQ(target.job.str(), "J-1\xC3\xA9");
+    Record& same = target;
+    target = same;
+    EXPECT_EQ(target.state.str(), "CA");
+}
+
 } // namespace
