@@ -325,14 +325,54 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string magnitudeDigits(UInt128 magnitude)
+// Writes the digits of a 64-bit number backwards from `end`, at least `minimum` of them (leading
+// zeros fill up to it); answers where they begin.
+char* writeDigitsBackwards(std::uint64_t value, char* end, int minimum)
 {
-    std::string digits;
+    char* cursor = end;
     do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
-        magnitude /= 10;
-    } while (magnitude != 0);
-    return digits;
+        *--cursor = static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
+    } while (value != 0);
+    while (end - cursor < minimum) {
+        *--cursor = '0';
+    }
+    return cursor;
+}
+
+// The plain text of mantissa / 10^places ("-1234.50"): written into `buffer`, answers its length.
+// A magnitude below 10^31 has at most 31 digits: the last 19 come from one 64-bit part, the
+// rest from another, so no digit needs a 128-bit division of its own.
+constexpr std::size_t kPlainTextRoom = 48;
+
+std::size_t writePlain(Int128 mantissa, int places, char (&buffer)[kPlainTextRoom])
+{
+    char digits[kPlainTextRoom];
+    char* const end = digits + kPlainTextRoom;
+    const UInt128 magnitude = magnitudeOf(mantissa);
+    constexpr std::uint64_t chunk = 10000000000000000000ULL; // 10^19
+    char* first = nullptr;
+    if (magnitude < chunk) {
+        first = writeDigitsBackwards(static_cast<std::uint64_t>(magnitude), end, places + 1);
+    } else {
+        const UInt128 high = magnitude / chunk;
+        first = writeDigitsBackwards(static_cast<std::uint64_t>(magnitude - high * chunk), end, 19);
+        first = writeDigitsBackwards(static_cast<std::uint64_t>(high), first, places + 1 - 19);
+    }
+    std::size_t length = 0;
+    if (mantissa < 0) {
+        buffer[length++] = '-';
+    }
+    const auto count = static_cast<std::size_t>(end - first);
+    const std::size_t whole = count - static_cast<std::size_t>(places);
+    std::copy(first, first + whole, buffer + length);
+    length += whole;
+    if (places > 0) {
+        buffer[length++] = '.';
+        std::copy(first + whole, end, buffer + length);
+        length += static_cast<std::size_t>(places);
+    }
+    return length;
 }
 
 } // namespace
@@ -430,15 +470,8 @@ Decimal Decimal::fromDouble(double value, int places)
 
 std::string Decimal::toString() const
 {
-    std::string digits = magnitudeDigits(magnitudeOf(mantissa_));
-    if (places_ > 0) {
-        const auto needed = static_cast<std::size_t>(places_) + 1;
-        if (digits.size() < needed) {
-            digits.insert(0, needed - digits.size(), '0');
-        }
-        digits.insert(digits.size() - static_cast<std::size_t>(places_), 1, '.');
-    }
-    return mantissa_ < 0 ? "-" + digits : digits;
+    char buffer[kPlainTextRoom];
+    return std::string(buffer, writePlain(mantissa_, places_, buffer));
 }
 
 std::string Decimal::toString(int places) const
@@ -468,10 +501,11 @@ long long Decimal::toInt() const
 
 double Decimal::toDouble() const
 {
-    const std::string text = toString();
+    char buffer[kPlainTextRoom];
+    const std::size_t length = writePlain(mantissa_, places_, buffer);
     double value = 0;
     // Every text toString writes is a valid number, so from_chars cannot fail here.
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    std::from_chars(buffer, buffer + length, value);
     return value;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -276,6 +277,29 @@ Decimal roundedTo(const Decimal& x, int places)
     return made(withSign(result, x.mantissa() < 0), target);
 }
 
+std::string magnitudeDigits(UInt128 magnitude)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return digits;
+}
+
+std::string text(const Decimal& x)
+{
+    std::string digits = magnitudeDigits(magnitudeOf(x.mantissa()));
+    if (x.places() > 0) {
+        const auto needed = static_cast<std::size_t>(x.places()) + 1;
+        if (digits.size() < needed) {
+            digits.insert(0, needed - digits.size(), '0');
+        }
+        digits.insert(digits.size() - static_cast<std::size_t>(x.places()), 1, '.');
+    }
+    return x.mantissa() < 0 ? "-" + digits : digits;
+}
+
 } // namespace general
 
 // What an operation gave: the exact representation, or the overflow's message.
@@ -439,6 +463,44 @@ TEST(DecimalRoutesTest, SumsAndDifferencesMatchTheGeneralRouteBitForBit)
     expectSameOutcomes("+", values, values, [](Decimal x, const Decimal& y) { return x += y; }, general::sum);
     expectSameOutcomes("-", values, values, [](Decimal x, const Decimal& y) { return x -= y; },
                        [](const Decimal& x, const Decimal& y) { return general::sum(x, -y); });
+}
+
+// The plain text is written in 64-bit parts; it must read digit for digit as the text written one
+// digit at a time, at every length and number of places, and give the same double.
+TEST(DecimalRoutesTest, TextsAndDoublesMatchTheDigitByDigitRoute)
+{
+    std::vector<Decimal> values = generatedValues();
+    for (int places = 0; places <= Decimal::MaxPlaces; ++places) {
+        for (const char* digits : {"1", "10000000000000000000", "9999999999999999999", "10000000000000000001",
+                                   "1234567890123456789012345678901"}) {
+            const std::string text = digits;
+            if (text.size() >= static_cast<std::size_t>(places)) {
+                values.push_back(Decimal::fromScaled(Decimal::parse(text)->mantissa(), places));
+                values.push_back(Decimal::fromScaled(-Decimal::parse(text)->mantissa(), places));
+            }
+        }
+    }
+    int mismatches = 0;
+    for (const Decimal& value : values) {
+        const std::string expected = general::text(value);
+        double expectedDouble = 0;
+        std::from_chars(expected.data(), expected.data() + expected.size(), expectedDouble);
+        const bool same = value.toString() == expected && value.toDouble() == expectedDouble;
+        if (!same && ++mismatches <= 20) {
+            ADD_FAILURE() << "mantissa with " << value.places() << " places: got " << value.toString()
+                          << ", the digit-by-digit route gives " << expected;
+        }
+        for (int places = 0; places <= Decimal::MaxPlaces; ++places) {
+            const std::string padded = expected + (value.places() == 0 && places > 0 ? "." : "") +
+                                       std::string(static_cast<std::size_t>(std::max(places - value.places(), 0)), '0');
+            const std::string wanted = places < value.places() ? general::text(general::roundedTo(value, places)) : padded;
+            if (value.toString(places) != wanted && ++mismatches <= 20) {
+                ADD_FAILURE() << expected << " at " << places << " places: got " << value.toString(places) << ", expected "
+                              << wanted;
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 } // namespace
