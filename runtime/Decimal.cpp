@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -375,6 +376,47 @@ std::size_t writePlain(Int128 mantissa, int places, char (&buffer)[kPlainTextRoo
     return length;
 }
 
+// The double as significand * 2^exponent, both read from its bits.
+struct BinaryParts {
+    bool negative;
+    std::uint64_t significand;
+    int exponent;
+};
+
+BinaryParts binaryPartsOf(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    if (biased == 0) {
+        return {(bits >> 63) != 0, fraction, -1074};
+    }
+    return {(bits >> 63) != 0, fraction | (std::uint64_t(1) << 52), biased - 1075};
+}
+
+// fromDouble's magnitude taken from the double's bits: significand * 10^places shifted right by
+// -exponent, plus one when the first bit shifted out is set (a fraction of a half or more).
+// This is the exact value rounded half away from zero, as the fifty written places give it: for
+// shifts up to 112 the digits after the fiftieth place cannot carry into the first sixteen.
+// Whole numbers of 2^53 and more and values below about 10^-18 (zero aside) answer nullopt and
+// take the written route.
+std::optional<UInt128> magnitudeFromBits(const BinaryParts& parts, int places)
+{
+    if (parts.significand == 0) {
+        return UInt128(0);
+    }
+    const int shift = -parts.exponent;
+    if (shift < 0 || shift > 112) {
+        return std::nullopt;
+    }
+    // Below 2^53 * 10^15, inside 128 bits.
+    const UInt128 scaled = UInt128(parts.significand) * kPowerOfTen[places];
+    if (shift == 0) {
+        return scaled;
+    }
+    return (scaled >> shift) + ((scaled >> (shift - 1)) & 1);
+}
+
 } // namespace
 
 Decimal Decimal::fromScaled(Int128 mantissa, int places)
@@ -438,6 +480,13 @@ Decimal Decimal::fromDouble(double value, int places)
     const int target = std::clamp(places, 0, MaxPlaces);
     if (!std::isfinite(value) || std::fabs(value) >= 1e32) {
         overflow("a floating value");
+    }
+    const BinaryParts parts = binaryPartsOf(value);
+    if (const std::optional<UInt128> magnitude = magnitudeFromBits(parts, target)) {
+        if (*magnitude >= kLimit) {
+            overflow("a floating value");
+        }
+        return Decimal(withSign(*magnitude, parts.negative), target, Unchecked{});
     }
     char buffer[128];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 50);

@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -300,6 +303,39 @@ std::string text(const Decimal& x)
     return x.mantissa() < 0 ? "-" + digits : digits;
 }
 
+Decimal fromDouble(double value, int places)
+{
+    const int target = std::clamp(places, 0, Decimal::MaxPlaces);
+    if (!std::isfinite(value) || std::fabs(value) >= 1e32) {
+        overflow("a floating value");
+    }
+    char buffer[128];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 50);
+    if (error != std::errc()) {
+        overflow("a floating value");
+    }
+    const char* cursor = buffer;
+    const bool negative = *cursor == '-';
+    if (negative) {
+        ++cursor;
+    }
+    UInt128 magnitude = 0;
+    for (; cursor != end && *cursor != '.'; ++cursor) {
+        magnitude = magnitude * 10 + static_cast<UInt128>(*cursor - '0');
+    }
+    ++cursor;
+    for (int place = 0; place < target; ++place, ++cursor) {
+        magnitude = magnitude * 10 + static_cast<UInt128>(*cursor - '0');
+    }
+    if (*cursor >= '5') {
+        ++magnitude;
+    }
+    if (magnitude >= kLimit) {
+        overflow("a floating value");
+    }
+    return made(withSign(magnitude, negative), target);
+}
+
 } // namespace general
 
 // What an operation gave: the exact representation, or the overflow's message.
@@ -497,6 +533,53 @@ TEST(DecimalRoutesTest, TextsAndDoublesMatchTheDigitByDigitRoute)
             if (value.toString(places) != wanted && ++mismatches <= 20) {
                 ADD_FAILURE() << expected << " at " << places << " places: got " << value.toString(places) << ", expected "
                               << wanted;
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// Doubles are mostly converted from their bits; the result must be the one the fifty written
+// places give, at every number of places: decimal fractions that binary cannot hold (2.675 lies
+// just below), exact halves (0.125), whole numbers around 2^53, values near 10^-18 where the bits
+// stop being used, 31 and 32 digits, signs, zeros and random bit patterns.
+TEST(DecimalRoutesTest, DoublesMatchTheWrittenRoute)
+{
+    std::vector<double> doubles = {0.0, -0.0, 2.675, -2.675, 0.125, -0.125, 1.005, 0.5, 1.5, 2.5, 0.05, 0.15,
+                                   0.0765, 12.34, 99999.995, 1e15 + 0.5, 9007199254740992.0, 9007199254740993.0,
+                                   9007199254740991.0, 4503599627370495.5, 1e31, 9.999999999999999e30, 1e32,
+                                   -1e32, 3e31, 1e-15, 5e-16, 4.9999999999999996e-16, 1e-18, 1e-19, 5e-324,
+                                   2.2250738585072014e-308, 0.1, 0.2, 0.3, 1.0 / 3.0, 2.0 / 3.0};
+    for (int exponent = -120; exponent <= 110; ++exponent) {
+        for (const double significand : {1.0, 1.5, 1.9999999999999998, 1.3333333333333333}) {
+            doubles.push_back(std::ldexp(significand, exponent));
+            doubles.push_back(-std::ldexp(significand, exponent));
+        }
+    }
+    std::mt19937_64 random(1812);
+    for (int index = 0; index < 3000; ++index) {
+        // Amounts, hours and rates as they are typed: a few digits at a few places.
+        const auto whole = static_cast<long long>(random() % 10000000);
+        const int places = static_cast<int>(random() % 7);
+        const std::string text = std::to_string(whole) + "." + std::to_string(random() % 10000000).substr(0, static_cast<std::size_t>(places) + 1);
+        double typed = 0;
+        std::from_chars(text.data(), text.data() + text.size(), typed);
+        doubles.push_back(random() % 2 == 0 ? typed : -typed);
+        // Any bit pattern with an exponent from about 10^-25 to 10^33.
+        const std::uint64_t bits = (random() & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(940 + random() % 170) << 52) |
+                                   (random() % 2 == 0 ? 0 : std::uint64_t(1) << 63);
+        doubles.push_back(std::bit_cast<double>(bits));
+    }
+    int mismatches = 0;
+    for (const double value : doubles) {
+        for (int places = -1; places <= Decimal::MaxPlaces + 1; ++places) {
+            const Outcome expected = outcomeOf([&] { return general::fromDouble(value, places); });
+            const Outcome actual = outcomeOf([&] { return Decimal::fromDouble(value, places); });
+            if (actual != expected && ++mismatches <= 20) {
+                char written[64];
+                const auto end = std::to_chars(written, written + sizeof written, value).ptr;
+                ADD_FAILURE() << std::string(written, end) << " at " << places << " places: got " << describe(actual)
+                              << ", the written route gives " << describe(expected);
             }
         }
     }
