@@ -7,14 +7,8 @@
 
 namespace corlane {
 
-FixedText& FixedText::operator=(const FixedText& other)
+FixedText& FixedText::assignCut(const FixedText& other)
 {
-    if (other.width_ <= width_) {
-        // The other text is already cut to no more characters than this field holds and has no
-        // trailing blanks, so cutting it again would keep it whole. (A string copies itself safely.)
-        text_ = other.text_;
-        return *this;
-    }
     if (this != &other) {
         *this = std::string_view(other.text_);
     }

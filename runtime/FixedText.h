@@ -13,8 +13,18 @@ class FixedText {
 public:
     explicit FixedText(int width) : width_(width) {}
     FixedText(const FixedText&) = default;
-    // Assigning another field copies its text cut to this field's width (the width stays).
-    FixedText& operator=(const FixedText& other);
+    // Assigning another field copies its text cut to this field's width (the width stays). A
+    // text from a field no wider than this one is already cut and has no trailing blanks, so
+    // cutting it again would keep it whole: it is taken as it stands (a string copies itself
+    // safely).
+    FixedText& operator=(const FixedText& other)
+    {
+        if (other.width_ <= width_) {
+            text_ = other.text_;
+            return *this;
+        }
+        return assignCut(other);
+    }
     FixedText& operator=(std::string_view text);
     FixedText& operator=(const char* text) { return *this = std::string_view(text); }
     FixedText& operator=(const std::string& text) { return *this = std::string_view(text); }
@@ -34,6 +44,8 @@ public:
     friend std::strong_ordering operator<=>(const FixedText& a, std::string_view b);
 
 private:
+    FixedText& assignCut(const FixedText& other);
+
     std::string text_; // cut to width_ characters, trailing blanks removed
     int width_;
 };
