@@ -642,27 +642,14 @@ Decimal Decimal::operator-() const
     return Decimal(-mantissa_, places_, Unchecked{});
 }
 
-Decimal& Decimal::operator+=(const Decimal& other)
+Decimal& Decimal::addScaled(const Decimal& other)
 {
-    if (places_ == other.places_) {
-        // Two values below 10^31 cannot overflow 128 bits; only the 31-digit limit is checked.
-        const Int128 sum = mantissa_ + other.mantissa_;
-        if (magnitudeOf(sum) < kLimit) {
-            mantissa_ = sum;
-            return *this;
-        }
-    }
     int places = std::max(places_, other.places_);
     const Int128 sum = checkedSum(alignUp(mantissa_, places - places_),
                                   alignUp(other.mantissa_, places - other.places_), places);
     mantissa_ = sum;
     places_ = places;
     return *this;
-}
-
-Decimal& Decimal::operator-=(const Decimal& other)
-{
-    return *this += -other;
 }
 
 Decimal& Decimal::operator*=(const Decimal& other)

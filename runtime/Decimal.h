@@ -78,8 +78,20 @@ public:
     Decimal abs() const;
 
     Decimal operator-() const;
-    Decimal& operator+=(const Decimal& other);
-    Decimal& operator-=(const Decimal& other);
+    Decimal& operator+=(const Decimal& other)
+    {
+        // Values of the same places add without scaling: two magnitudes below 10^31 cannot pass
+        // 128 bits, so only the 31-digit limit is checked.
+        if (places_ == other.places_) {
+            const Int128 sum = mantissa_ + other.mantissa_;
+            if (sum < Limit && sum > -Limit) {
+                mantissa_ = sum;
+                return *this;
+            }
+        }
+        return addScaled(other);
+    }
+    Decimal& operator-=(const Decimal& other) { return *this += -other; }
     Decimal& operator*=(const Decimal& other);
     Decimal& operator/=(const Decimal& other);
     // Exact, carrying the larger of the two places (trailing zero places are given up only
@@ -99,6 +111,12 @@ public:
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
 private:
+    // 10^31: every magnitude stays below it.
+    static constexpr Int128 Limit = Int128(1000000000000000LL) * 1000000000000000LL * 10;
+
+    // operator+= of values of different places, or whose sum needs the 31-digit rule.
+    Decimal& addScaled(const Decimal& other);
+
     // For results already known to fit: no checks.
     struct Unchecked {};
     constexpr Decimal(Int128 mantissa, int places, Unchecked) : mantissa_(mantissa), places_(places) {}
