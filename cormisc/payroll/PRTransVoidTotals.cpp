@@ -27,7 +27,6 @@
 #include "cormisc/payroll/PeriodTotalRows.h"
 #include "cormisc/payroll/PeriodTotals.h"
 #include "cormisc/payroll/SaveAPDed.h"
-#include "cormisc/payroll/SavePRDedWTD.h"
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Dates.h"
 #include "runtime/Strings.h"
@@ -259,8 +258,8 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
     pay_.CurrentMatchAmount = reversing.Match;
     if (const std::uint8_t stop = SavePREmpDWTD(pay_))
         return stop;
-    if (const std::uint8_t stop = SavePRDedWTD(pay_))
-        return stop;
+    // The deduction's week-to-date figures, held by the pass (VoidDeductionRows).
+    voids_.HeldDeductions.raise(pay_, number, pay_.WorkDecimal, pay_.CurrentMatchAmount);
     const bool defined = readDeductionDefinition(number);
     if (defined && session_.rec<data::PRDED>().DirectDeposit != 0)
         settleDirectDeposit(number, amount, reversing.Match);
@@ -291,12 +290,9 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
 // The deduction's definition into the PRDED buffer; false (logged) when it cannot be read.
 bool PaycheckReversal::readDeductionDefinition(std::uint16_t number)
 {
-    data::Table<data::PRDED>& definitions = session_.access<data::PRDED>();
-    if (definitions.rec().DedNumber == number)
+    if (session_.rec<data::PRDED>().DedNumber == number)
         return true;
-    definitions.clear();
-    definitions.rec().DedNumber = number;
-    if (const int code = definitions.tryFetch(data::PRDED::KeyDedNumber)) {
+    if (const int code = voids_.HeldDeductions.load(session_, number)) {
         logError(pay_.run,
                  "PRDed Read Error" + std::to_string(code) + ", PRTransVoid27 Ded:" + std::to_string(number) +
                      " Emp:" + employeeText(),

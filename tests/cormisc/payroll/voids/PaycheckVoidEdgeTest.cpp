@@ -2,11 +2,13 @@
 // falling back to the check only; the check's own journal line missing or of another date; a
 // check that nets to nothing; the latest paid work date; the re-created timesheets of a check of
 // two rows, of a request in the batch it re-creates into, of batch 0, and of a header that could
-// not be added.
+// not be added; a deduction whose week-to-date figures cannot be read or written.
 
 #include "PaycheckVoidCompany.h"
 
+#include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRTDED.h"
 
 #include <gtest/gtest.h>
 
@@ -375,6 +377,64 @@ TEST_F(PaycheckVoidEdgeTest, AHeaderThatCouldNotBeAddedGetsNoLines)
     // The row is reversed all the same.
     EXPECT_NE(company.checkById(hourly).VoidLinkID, 0);
 }
+
+// A deduction of the check whose week-to-date figures the void cannot take back: its definition
+// is gone, or the store refuses to change its figures. The run logs it once and voids the check
+// all the same, every deduction row reversed; the figures stay as the run started them (0).
+struct DeductionFiguresFault {
+    const char* name;
+    void (*arrange)(PaycheckVoidCompany& company);
+    const char* logged;
+};
+
+const DeductionFiguresFault DeductionFiguresFaults[] = {
+    {"DefinitionGone",
+     [](PaycheckVoidCompany& company) {
+         data::Table<data::PRDED>& definitions = company.session().access<data::PRDED>();
+         definitions.clear();
+         definitions.rec().DedNumber = Retirement401K;
+         ASSERT_EQ(definitions.tryFetch(data::PRDED::KeyDedNumber), 0);
+         ASSERT_EQ(definitions.tryRemove(), 0);
+     },
+     " Read PRDed, SavePRDedWTD01"},
+    {"WriteRefused",
+     [](PaycheckVoidCompany& company) {
+         company.refuseUpdates(data::PRDED::def(), "NEW.\"DedNumber\" = 1 AND NEW.\"WTDAmount\" <> 0");
+     },
+     " - Write PRDed, SavePRDedWTD"},
+};
+
+class PaycheckVoidDeductionFaultTest : public PaycheckVoidEdgeTest,
+                                       public ::testing::WithParamInterface<DeductionFiguresFault> {};
+
+TEST_P(PaycheckVoidDeductionFaultTest, IsLoggedOnceAndTheCheckIsVoided)
+{
+    company.deductBeyondLines(hourly, Retirement401K, "10.00", "5.00");
+    company.payCheck(HourlyEmployee, "1001");
+    const std::size_t deductions = company.rowsOfCheck<data::PRTDED>(hourly).size();
+    company.addCheckVoid(HourlyEmployee, "1001", "B");
+    GetParam().arrange(company);
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    EXPECT_EQ(company.logged(GetParam().logged).size(), 1u) << ::testing::PrintToString(company.runLog());
+    std::uint32_t reversing = 0;
+    for (const data::PRTRANS::Record& row : company.checks())
+        if (row.TransID == hourly)
+            reversing = static_cast<std::uint32_t>(row.VoidLinkID);
+    ASSERT_NE(reversing, 0u);
+    EXPECT_EQ(company.rowsOfCheck<data::PRTDED>(reversing).size(), deductions);
+    for (const data::PRDED::Record& definition : company.allRows<data::PRDED>()) {
+        if (definition.DedNumber != Retirement401K)
+            continue;
+        EXPECT_EQ(Decimal(definition.WTDAmount), Decimal(0));
+        EXPECT_EQ(Decimal(definition.WTDMatch), Decimal(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Deductions, PaycheckVoidDeductionFaultTest, ::testing::ValuesIn(DeductionFiguresFaults),
+                         [](const ::testing::TestParamInfo<DeductionFiguresFault>& fault) { return std::string(fault.param.name); });
 
 } // namespace
 } // namespace corlane::cormisc::testing
