@@ -13,6 +13,7 @@
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNDET.h"
 #include "cordata/tables/PRUNTRAN.h"
@@ -20,6 +21,7 @@
 #include "cormisc/payroll/DeductionRows.h"
 #include "cormisc/payroll/FringeSteps.h"
 #include "cormisc/payroll/GrabPRPrior.h"
+#include "cormisc/payroll/HeldRows.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/payroll/PRaddQTD.h"
@@ -256,8 +258,10 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
     pay_.DeductionNumber = number;
     pay_.WorkDecimal = amount;
     pay_.CurrentMatchAmount = reversing.Match;
-    if (const std::uint8_t stop = SavePREmpDWTD(pay_))
-        return stop;
+    const bool weekRaised = raiseDeductionWeek();
+    if (!weekRaised)
+        if (const std::uint8_t stop = SavePREmpDWTD(pay_))
+            return stop;
     // The deduction's week-to-date figures, held by the pass (VoidDeductionRows).
     voids_.HeldDeductions.raise(pay_, number, pay_.WorkDecimal, pay_.CurrentMatchAmount);
     const bool defined = readDeductionDefinition(number);
@@ -266,7 +270,7 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
     if (const std::uint8_t stop = SaveAPDed(pay_))
         return stop;
     pay_.CurrentMatchAmount = Decimal(0);
-    if (!employeeDeduction(number, defined))
+    if (!employeeDeduction(number, defined, weekRaised))
         return 0;
     data::PREMPD::Record& own = session_.rec<data::PREMPD>();
     if (defined && session_.rec<data::PRDED>().BalanceDeduction != 0)
@@ -285,6 +289,33 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
     }
     monthlyLimit(reversing);
     return 0;
+}
+
+// The week's figures of the employee's row of the deduction in hand raised in the PREMPD buffer,
+// as SavePREmpDWTD raises them (its decimals as a write leaves them), but not written: the
+// deduction's totals below write the row in any case, and take the week along. False, with
+// nothing done, when the request is another employee's or the row does not exist yet:
+// SavePREmpDWTD then does its work.
+bool PaycheckReversal::raiseDeductionWeek()
+{
+    if (static_cast<std::int32_t>(session_.rec<data::PRTIMHD>().EmployeeID) != employeeId_)
+        return false;
+    data::Table<data::PREMPD>& rows = session_.access<data::PREMPD>();
+    rows.clear();
+    rows.rec().EmployeeID = employeeId_;
+    rows.rec().DedNumber = pay_.DeductionNumber;
+    if (rows.tryFetch(data::PREMPD::KeyEmployeeDed) != 0)
+        return false;
+    data::PREMPD::Record& row = rows.rec();
+    const Decimal amount = Decimal(pay_.WorkDecimal);
+    row.CurAmount = row.CurAmount + amount.toDouble();
+    row.WTDAmount = Decimal(row.WTDAmount) + amount;
+    row.WTDMatch = Decimal(row.WTDMatch) + pay_.CurrentMatchAmount;
+    static const std::vector<data::Column> decimals = decimalColumnsOf(data::PREMPD::def());
+    roundDecimalsAsWritten(decimals, &row);
+    weekRow_ = row;
+    weekRowId_ = rows.rowId();
+    return true;
 }
 
 // The deduction's definition into the PRDED buffer; false (logged) when it cannot be read.
@@ -324,16 +355,25 @@ void PaycheckReversal::settleDirectDeposit(std::uint16_t number, const Decimal& 
 }
 
 // The employee's row of the deduction in the PREMPD buffer, added when missing; false when there
-// is none to change.
-bool PaycheckReversal::employeeDeduction(std::uint16_t number, bool defined)
+// is none to change. A row whose week was raised (`weekRaised`) comes back with that raise: it
+// is still the table's current row unless a step since has read another (the liabilities to
+// AP read the deduction row of the run's current employee), and is then read again.
+bool PaycheckReversal::employeeDeduction(std::uint16_t number, bool defined, bool weekRaised)
 {
-    const std::string which = " - Ded:" + std::to_string(number) + " Emp:" + employeeText();
     data::Table<data::PREMPD>& rows = session_.access<data::PREMPD>();
+    if (weekRaised && rows.rowId() == weekRowId_) {
+        rows.rec() = weekRow_;
+        return true;
+    }
+    const std::string which = " - Ded:" + std::to_string(number) + " Emp:" + employeeText();
     rows.clear();
     rows.rec().EmployeeID = employeeId_;
     rows.rec().DedNumber = number;
-    if (rows.tryFetch(data::PREMPD::KeyEmployeeDed) == 0)
+    if (rows.tryFetch(data::PREMPD::KeyEmployeeDed) == 0) {
+        if (weekRaised)
+            rows.rec() = weekRow_;
         return true;
+    }
     rows.clear();
     if (rows.tryPrimeAutoInc() != 0) {
         logError(pay_.run, "Error AutoIncrementing PREmpD, PRTransVoid55" + which, "PRTransVoid55");

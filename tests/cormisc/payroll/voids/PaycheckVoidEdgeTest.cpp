@@ -2,12 +2,14 @@
 // falling back to the check only; the check's own journal line missing or of another date; a
 // check that nets to nothing; the latest paid work date; the re-created timesheets of a check of
 // two rows, of a request in the batch it re-creates into, of batch 0, and of a header that could
-// not be added; a deduction whose week-to-date figures cannot be read or written.
+// not be added; a deduction whose week-to-date figures cannot be read or written; the employees'
+// deduction rows of a check void and a timesheet void in one run.
 
 #include "PaycheckVoidCompany.h"
 
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PRTDED.h"
 
 #include <gtest/gtest.h>
@@ -435,6 +437,48 @@ TEST_P(PaycheckVoidDeductionFaultTest, IsLoggedOnceAndTheCheckIsVoided)
 
 INSTANTIATE_TEST_SUITE_P(Deductions, PaycheckVoidDeductionFaultTest, ::testing::ValuesIn(DeductionFiguresFaults),
                          [](const ::testing::TestParamInfo<DeductionFiguresFault>& fault) { return std::string(fault.param.name); });
+
+// A check void of the hourly employee, then a timesheet void of the salaried employee's row, each
+// with a 401K deduction beyond its lines. Each employee's 401K row takes back its week (amount,
+// match and current amount) together with its totals: the quarter's match for the check void,
+// the pending amounts for the timesheet void. The timesheet void's liabilities read the deduction
+// row of the employee the check void left current, another row of the same table.
+TEST_F(PaycheckVoidEdgeTest, EachEmployeesDeductionRowTakesBackItsWeekWithItsTotals)
+{
+    const std::uint32_t salaried = company.unpaidCheckOf(SalariedEmployee);
+    company.deductBeyondLines(hourly, Retirement401K, "10.00", "5.00");
+    company.deductBeyondLines(salaried, Retirement401K, "40.00", "20.00");
+    company.payCheck(HourlyEmployee, "1001");
+    const auto rowOf = [this](std::int32_t employee) {
+        for (const data::PREMPD::Record& row : company.allRows<data::PREMPD>())
+            if (row.EmployeeID == employee && row.DedNumber == Retirement401K)
+                return row;
+        ADD_FAILURE() << "no 401K row of " << employee;
+        return data::PREMPD::Record{};
+    };
+    const data::PREMPD::Record hourlyBefore = rowOf(HourlyEmployee);
+    const data::PREMPD::Record salariedBefore = rowOf(SalariedEmployee);
+    company.addCheckVoid(HourlyEmployee, "1001", "B");
+    company.addTimesheetVoid(SalariedEmployee, salaried, "N");
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    ASSERT_TRUE(company.timesheetsOfBatch("2").empty()) << ::testing::PrintToString(company.runLog());
+    const data::PREMPD::Record hourlyAfter = rowOf(HourlyEmployee);
+    EXPECT_EQ(Decimal(hourlyAfter.WTDAmount), dec("-10.00"));
+    EXPECT_EQ(Decimal(hourlyAfter.WTDMatch), dec("-5.00"));
+    EXPECT_DOUBLE_EQ(hourlyAfter.CurAmount, hourlyBefore.CurAmount - 10);
+    EXPECT_EQ(Decimal(hourlyAfter.QTDMatch), Decimal(hourlyBefore.QTDMatch) - dec("5.00"));
+    EXPECT_EQ(Decimal(hourlyAfter.PendingAmount1), Decimal(hourlyBefore.PendingAmount1));
+    const data::PREMPD::Record salariedAfter = rowOf(SalariedEmployee);
+    EXPECT_EQ(Decimal(salariedAfter.WTDAmount), dec("-40.00"));
+    EXPECT_EQ(Decimal(salariedAfter.WTDMatch), dec("-20.00"));
+    EXPECT_DOUBLE_EQ(salariedAfter.CurAmount, salariedBefore.CurAmount - 40);
+    EXPECT_EQ(Decimal(salariedAfter.PendingAmount1), Decimal(salariedBefore.PendingAmount1) - dec("40.00"));
+    EXPECT_EQ(Decimal(salariedAfter.PendingAmount2), Decimal(salariedBefore.PendingAmount2) - dec("40.00"));
+    EXPECT_EQ(Decimal(salariedAfter.QTDMatch), Decimal(salariedBefore.QTDMatch));
+}
 
 } // namespace
 } // namespace corlane::cormisc::testing
