@@ -53,7 +53,7 @@ private:
     std::uint8_t takeBackTimeOff();
 
     std::uint8_t reverseLines();
-    std::uint8_t reverseLine(data::PRDETAIL::Record posted);
+    std::uint8_t reverseLine(const data::PRDETAIL::Record& posted);
     void lowerUnemploymentWages(const data::PRDETAIL::Record& posted);
     void writeLoweredWages();
     bool unemploymentStateFound(const FixedText& state);
