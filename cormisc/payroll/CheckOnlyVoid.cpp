@@ -258,10 +258,10 @@ private:
     // definition in PRDED's; false when either is missing.
     bool findEmployeeDeduction(std::uint16_t dedNumber, const std::string& who)
     {
+        // The pass holds the definitions the reversals raise (VoidDeductionRows): such a row is
+        // the stored one with the pass's raises, which this void neither reads nor changes.
         data::Table<data::PRDED>& definitions = session_.access<data::PRDED>();
-        definitions.clear();
-        definitions.rec().DedNumber = dedNumber;
-        if (const int code = definitions.tryFetch(data::PRDED::KeyDedNumber)) {
+        if (const int code = voids_.HeldDeductions.load(session_, dedNumber)) {
             logError(run_, "PRDed Read Error" + std::to_string(code) + ", PRLoopVoids18" + who, "PRLoopVoids18");
             return false;
         }

@@ -234,8 +234,10 @@ std::uint8_t PRLoopVoids(PayrollRun& payroll, PayrollVoidWork& voids)
     PostingRun& run = payroll.run;
     fixVoidBoundary(run, voids);
     const std::uint8_t result = carryOutRequests(payroll, voids);
-    // The state totals the reversals lowered, held through the pass, are written as it ends.
+    // The state and deduction totals the reversals lowered, held through the pass, are written
+    // as it ends.
     voids.HeldStates.writeAll(run);
+    voids.HeldDeductions.writeAll(run);
     if (result != 0)
         return result;
     clearVoidLineFields(run.session.rec<data::GLTRANS>());

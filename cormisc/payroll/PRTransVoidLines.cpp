@@ -80,7 +80,7 @@ std::uint8_t PaycheckReversal::reverseLines()
     return stop;
 }
 
-std::uint8_t PaycheckReversal::reverseLine(data::PRDETAIL::Record posted)
+std::uint8_t PaycheckReversal::reverseLine(const data::PRDETAIL::Record& posted)
 {
     data::Table<data::PRDETAIL>& details = session_.access<data::PRDETAIL>();
     lowerUnemploymentWages(posted);

@@ -18,6 +18,7 @@
 // reversal and is answered.
 
 #include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNTRAN.h"
@@ -52,7 +53,7 @@ private:
     std::uint8_t takeBackTimeOff();
 
     std::uint8_t reverseLines();
-    std::uint8_t reverseLine(data::PRDETAIL::Record posted);
+    std::uint8_t reverseLine(const data::PRDETAIL::Record& posted);
     void lowerUnemploymentWages(const data::PRDETAIL::Record& posted);
     void writeLoweredWages();
     bool unemploymentStateFound(const FixedText& state);
@@ -78,9 +79,10 @@ private:
     void reverseFringeLiability(const data::PRUNTRAN::Record& posted, const Decimal& amount);
     std::uint8_t reverseDeductions();
     std::uint8_t reverseDeduction(const data::PRTDED::Record& reversing);
+    bool raiseDeductionWeek();
     bool readDeductionDefinition(std::uint16_t number);
     void settleDirectDeposit(std::uint16_t number, const Decimal& amount, const Decimal& match);
-    bool employeeDeduction(std::uint16_t number, bool defined);
+    bool employeeDeduction(std::uint16_t number, bool defined, bool weekRaised);
     bool deductionMonth(const data::PRTDED::Record& reversing);
     void monthlyLimit(const data::PRTDED::Record& reversing);
 
@@ -100,6 +102,10 @@ private:
     // reversing row, which the period totals add up (nothing writes them in between).
     std::vector<data::PRDETAIL::Record> reversingLines_;
     Decimal lineHours_;
+    // The employee's row of the deduction in hand with its week raised (raiseDeductionWeek), and
+    // the row id it was read from, until the deduction's totals write it.
+    data::PREMPD::Record weekRow_;
+    std::int64_t weekRowId_ = 0;
 };
 
 } // namespace corlane::cormisc::payroll

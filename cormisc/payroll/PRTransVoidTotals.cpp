@@ -13,6 +13,7 @@
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNDET.h"
 #include "cordata/tables/PRUNTRAN.h"
@@ -20,6 +21,7 @@
 #include "cormisc/payroll/DeductionRows.h"
 #include "cormisc/payroll/FringeSteps.h"
 #include "cormisc/payroll/GrabPRPrior.h"
+#include "cormisc/payroll/HeldRows.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/PayrollRunRoutines.h"
 #include "cormisc/payroll/PRaddQTD.h"
@@ -27,7 +29,6 @@
 #include "cormisc/payroll/PeriodTotalRows.h"
 #include "cormisc/payroll/PeriodTotals.h"
 #include "cormisc/payroll/SaveAPDed.h"
-#include "cormisc/payroll/SavePRDedWTD.h"
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Dates.h"
 #include "runtime/Strings.h"
@@ -257,17 +258,19 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
     pay_.DeductionNumber = number;
     pay_.WorkDecimal = amount;
     pay_.CurrentMatchAmount = reversing.Match;
-    if (const std::uint8_t stop = SavePREmpDWTD(pay_))
-        return stop;
-    if (const std::uint8_t stop = SavePRDedWTD(pay_))
-        return stop;
+    const bool weekRaised = raiseDeductionWeek();
+    if (!weekRaised)
+        if (const std::uint8_t stop = SavePREmpDWTD(pay_))
+            return stop;
+    // The deduction's week-to-date figures, held by the pass (VoidDeductionRows).
+    voids_.HeldDeductions.raise(pay_, number, pay_.WorkDecimal, pay_.CurrentMatchAmount);
     const bool defined = readDeductionDefinition(number);
     if (defined && session_.rec<data::PRDED>().DirectDeposit != 0)
         settleDirectDeposit(number, amount, reversing.Match);
     if (const std::uint8_t stop = SaveAPDed(pay_))
         return stop;
     pay_.CurrentMatchAmount = Decimal(0);
-    if (!employeeDeduction(number, defined))
+    if (!employeeDeduction(number, defined, weekRaised))
         return 0;
     data::PREMPD::Record& own = session_.rec<data::PREMPD>();
     if (defined && session_.rec<data::PRDED>().BalanceDeduction != 0)
@@ -288,15 +291,39 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
     return 0;
 }
 
+// The week's figures of the employee's row of the deduction in hand raised in the PREMPD buffer,
+// as SavePREmpDWTD raises them (its decimals as a write leaves them), but not written: the
+// deduction's totals below write the row in any case, and take the week along. False, with
+// nothing done, when the request is another employee's or the row does not exist yet:
+// SavePREmpDWTD then does its work.
+bool PaycheckReversal::raiseDeductionWeek()
+{
+    if (static_cast<std::int32_t>(session_.rec<data::PRTIMHD>().EmployeeID) != employeeId_)
+        return false;
+    data::Table<data::PREMPD>& rows = session_.access<data::PREMPD>();
+    rows.clear();
+    rows.rec().EmployeeID = employeeId_;
+    rows.rec().DedNumber = pay_.DeductionNumber;
+    if (rows.tryFetch(data::PREMPD::KeyEmployeeDed) != 0)
+        return false;
+    data::PREMPD::Record& row = rows.rec();
+    const Decimal amount = Decimal(pay_.WorkDecimal);
+    row.CurAmount = row.CurAmount + amount.toDouble();
+    row.WTDAmount = Decimal(row.WTDAmount) + amount;
+    row.WTDMatch = Decimal(row.WTDMatch) + pay_.CurrentMatchAmount;
+    static const std::vector<data::Column> decimals = decimalColumnsOf(data::PREMPD::def());
+    roundDecimalsAsWritten(decimals, &row);
+    weekRow_ = row;
+    weekRowId_ = rows.rowId();
+    return true;
+}
+
 // The deduction's definition into the PRDED buffer; false (logged) when it cannot be read.
 bool PaycheckReversal::readDeductionDefinition(std::uint16_t number)
 {
-    data::Table<data::PRDED>& definitions = session_.access<data::PRDED>();
-    if (definitions.rec().DedNumber == number)
+    if (session_.rec<data::PRDED>().DedNumber == number)
         return true;
-    definitions.clear();
-    definitions.rec().DedNumber = number;
-    if (const int code = definitions.tryFetch(data::PRDED::KeyDedNumber)) {
+    if (const int code = voids_.HeldDeductions.load(session_, number)) {
         logError(pay_.run,
                  "PRDed Read Error" + std::to_string(code) + ", PRTransVoid27 Ded:" + std::to_string(number) +
                      " Emp:" + employeeText(),
@@ -328,16 +355,25 @@ void PaycheckReversal::settleDirectDeposit(std::uint16_t number, const Decimal& 
 }
 
 // The employee's row of the deduction in the PREMPD buffer, added when missing; false when there
-// is none to change.
-bool PaycheckReversal::employeeDeduction(std::uint16_t number, bool defined)
+// is none to change. A row whose week was raised (`weekRaised`) comes back with that raise: it
+// is still the table's current row unless a step since has read another (the liabilities to
+// AP read the deduction row of the run's current employee), and is then read again.
+bool PaycheckReversal::employeeDeduction(std::uint16_t number, bool defined, bool weekRaised)
 {
-    const std::string which = " - Ded:" + std::to_string(number) + " Emp:" + employeeText();
     data::Table<data::PREMPD>& rows = session_.access<data::PREMPD>();
+    if (weekRaised && rows.rowId() == weekRowId_) {
+        rows.rec() = weekRow_;
+        return true;
+    }
+    const std::string which = " - Ded:" + std::to_string(number) + " Emp:" + employeeText();
     rows.clear();
     rows.rec().EmployeeID = employeeId_;
     rows.rec().DedNumber = number;
-    if (rows.tryFetch(data::PREMPD::KeyEmployeeDed) == 0)
+    if (rows.tryFetch(data::PREMPD::KeyEmployeeDed) == 0) {
+        if (weekRaised)
+            rows.rec() = weekRow_;
         return true;
+    }
     rows.clear();
     if (rows.tryPrimeAutoInc() != 0) {
         logError(pay_.run, "Error AutoIncrementing PREmpD, PRTransVoid55" + which, "PRTransVoid55");

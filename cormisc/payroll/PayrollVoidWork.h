@@ -21,6 +21,7 @@
 
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/payroll/VoidDeductionRows.h"
 #include "cormisc/payroll/VoidStateRows.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
@@ -120,6 +121,8 @@ struct PayrollVoidWork {
     Queue<DeductFringEntry> DeductFringQueue;
     // The state rows whose run totals the reversals lowered, written when the pass ends.
     VoidStateRows HeldStates;
+    // The deductions whose week-to-date figures the reversals lowered, written when the pass ends.
+    VoidDeductionRows HeldDeductions;
 
     // Timesheet re-creation: the header just created (its lines go under it), the batch it is to
     // go to (its lines carry that batch from the start, the header waits in batch "0" until the

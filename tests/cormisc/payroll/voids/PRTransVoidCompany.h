@@ -131,9 +131,10 @@ public:
         rows.rec().TransID = check.TransID;
         EXPECT_EQ(rows.tryFetch(data::PRTRANS::KeyTransID), 0);
         const std::uint8_t result = payroll::PRTransVoid(*pay, voids);
-        // The state totals the reversal lowered are held until written, as the void pass
-        // writes them when it ends.
+        // The state and deduction totals the reversal lowered are held until written, as the
+        // void pass writes them when it ends.
         voids.HeldStates.writeAll(frame);
+        voids.HeldDeductions.writeAll(frame);
         return result;
     }
 

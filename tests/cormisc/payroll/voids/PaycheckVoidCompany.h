@@ -113,6 +113,37 @@ public:
         addJournalLine("2200", "D", net, "Wages Payable (Reversal)", "", 0, date);
     }
 
+    // The check's deduction row of `number` (added, in California, when the check has none)
+    // deducts `amount` and matches `match` more than the check's deduction lines did: the
+    // employee's deduction row took that part, which a void takes back from the deduction's
+    // week-to-date figures.
+    void deductBeyondLines(std::uint32_t transId, std::uint16_t number, const char* amount, const char* match)
+    {
+        data::Table<data::PRTDED>& rows = session().access<data::PRTDED>();
+        for (const data::PRTDED::Record& row : rowsOfCheck<data::PRTDED>(transId)) {
+            if (row.DedNumber != number)
+                continue;
+            rows.clear();
+            rows.rec().RecordID = row.RecordID;
+            ASSERT_EQ(rows.tryFetch(data::PRTDED::KeyRecordID), 0);
+            rows.rec().Amount = Decimal(row.Amount) + dec(amount);
+            rows.rec().Match = Decimal(row.Match) + dec(match);
+            ASSERT_EQ(rows.tryUpdate(), 0);
+            return;
+        }
+        rows.clear();
+        ASSERT_EQ(rows.last(data::PRTDED::KeyRecordID), 0);
+        const std::int32_t last = rows.rec().RecordID;
+        rows.clear();
+        rows.rec().RecordID = last + 1;
+        rows.rec().TransID = static_cast<std::int32_t>(transId);
+        rows.rec().DedNumber = number;
+        rows.rec().Amount = dec(amount);
+        rows.rec().Match = dec(match);
+        rows.rec().State = "CA";
+        ASSERT_EQ(rows.tryInsert(), 0);
+    }
+
     std::uint32_t unpaidCheckOf(std::int32_t employee)
     {
         for (const data::PRTRANS::Record& check : checks())

@@ -2,11 +2,15 @@
 // falling back to the check only; the check's own journal line missing or of another date; a
 // check that nets to nothing; the latest paid work date; the re-created timesheets of a check of
 // two rows, of a request in the batch it re-creates into, of batch 0, and of a header that could
-// not be added.
+// not be added; a deduction whose week-to-date figures cannot be read or written; the employees'
+// deduction rows of a check void and a timesheet void in one run.
 
 #include "PaycheckVoidCompany.h"
 
+#include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRTDED.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +378,106 @@ TEST_F(PaycheckVoidEdgeTest, AHeaderThatCouldNotBeAddedGetsNoLines)
     EXPECT_TRUE(company.logged("PRBatchAdj0").empty()) << ::testing::PrintToString(company.runLog());
     // The row is reversed all the same.
     EXPECT_NE(company.checkById(hourly).VoidLinkID, 0);
+}
+
+// A deduction of the check whose week-to-date figures the void cannot take back: its definition
+// is gone, or the store refuses to change its figures. The run logs it once and voids the check
+// all the same, every deduction row reversed; the figures stay as the run started them (0).
+struct DeductionFiguresFault {
+    const char* name;
+    void (*arrange)(PaycheckVoidCompany& company);
+    const char* logged;
+};
+
+const DeductionFiguresFault DeductionFiguresFaults[] = {
+    {"DefinitionGone",
+     [](PaycheckVoidCompany& company) {
+         data::Table<data::PRDED>& definitions = company.session().access<data::PRDED>();
+         definitions.clear();
+         definitions.rec().DedNumber = Retirement401K;
+         ASSERT_EQ(definitions.tryFetch(data::PRDED::KeyDedNumber), 0);
+         ASSERT_EQ(definitions.tryRemove(), 0);
+     },
+     " Read PRDed, SavePRDedWTD01"},
+    {"WriteRefused",
+     [](PaycheckVoidCompany& company) {
+         company.refuseUpdates(data::PRDED::def(), "NEW.\"DedNumber\" = 1 AND NEW.\"WTDAmount\" <> 0");
+     },
+     " - Write PRDed, SavePRDedWTD"},
+};
+
+class PaycheckVoidDeductionFaultTest : public PaycheckVoidEdgeTest,
+                                       public ::testing::WithParamInterface<DeductionFiguresFault> {};
+
+TEST_P(PaycheckVoidDeductionFaultTest, IsLoggedOnceAndTheCheckIsVoided)
+{
+    company.deductBeyondLines(hourly, Retirement401K, "10.00", "5.00");
+    company.payCheck(HourlyEmployee, "1001");
+    const std::size_t deductions = company.rowsOfCheck<data::PRTDED>(hourly).size();
+    company.addCheckVoid(HourlyEmployee, "1001", "B");
+    GetParam().arrange(company);
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    EXPECT_EQ(company.logged(GetParam().logged).size(), 1u) << ::testing::PrintToString(company.runLog());
+    std::uint32_t reversing = 0;
+    for (const data::PRTRANS::Record& row : company.checks())
+        if (row.TransID == hourly)
+            reversing = static_cast<std::uint32_t>(row.VoidLinkID);
+    ASSERT_NE(reversing, 0u);
+    EXPECT_EQ(company.rowsOfCheck<data::PRTDED>(reversing).size(), deductions);
+    for (const data::PRDED::Record& definition : company.allRows<data::PRDED>()) {
+        if (definition.DedNumber != Retirement401K)
+            continue;
+        EXPECT_EQ(Decimal(definition.WTDAmount), Decimal(0));
+        EXPECT_EQ(Decimal(definition.WTDMatch), Decimal(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Deductions, PaycheckVoidDeductionFaultTest, ::testing::ValuesIn(DeductionFiguresFaults),
+                         [](const ::testing::TestParamInfo<DeductionFiguresFault>& fault) { return std::string(fault.param.name); });
+
+// A check void of the hourly employee, then a timesheet void of the salaried employee's row, each
+// with a 401K deduction beyond its lines. Each employee's 401K row takes back its week (amount,
+// match and current amount) together with its totals: the quarter's match for the check void,
+// the pending amounts for the timesheet void. The timesheet void's liabilities read the deduction
+// row of the employee the check void left current, another row of the same table.
+TEST_F(PaycheckVoidEdgeTest, EachEmployeesDeductionRowTakesBackItsWeekWithItsTotals)
+{
+    const std::uint32_t salaried = company.unpaidCheckOf(SalariedEmployee);
+    company.deductBeyondLines(hourly, Retirement401K, "10.00", "5.00");
+    company.deductBeyondLines(salaried, Retirement401K, "40.00", "20.00");
+    company.payCheck(HourlyEmployee, "1001");
+    const auto rowOf = [this](std::int32_t employee) {
+        for (const data::PREMPD::Record& row : company.allRows<data::PREMPD>())
+            if (row.EmployeeID == employee && row.DedNumber == Retirement401K)
+                return row;
+        ADD_FAILURE() << "no 401K row of " << employee;
+        return data::PREMPD::Record{};
+    };
+    const data::PREMPD::Record hourlyBefore = rowOf(HourlyEmployee);
+    const data::PREMPD::Record salariedBefore = rowOf(SalariedEmployee);
+    company.addCheckVoid(HourlyEmployee, "1001", "B");
+    company.addTimesheetVoid(SalariedEmployee, salaried, "N");
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    ASSERT_TRUE(company.timesheetsOfBatch("2").empty()) << ::testing::PrintToString(company.runLog());
+    const data::PREMPD::Record hourlyAfter = rowOf(HourlyEmployee);
+    EXPECT_EQ(Decimal(hourlyAfter.WTDAmount), dec("-10.00"));
+    EXPECT_EQ(Decimal(hourlyAfter.WTDMatch), dec("-5.00"));
+    EXPECT_DOUBLE_EQ(hourlyAfter.CurAmount, hourlyBefore.CurAmount - 10);
+    EXPECT_EQ(Decimal(hourlyAfter.QTDMatch), Decimal(hourlyBefore.QTDMatch) - dec("5.00"));
+    EXPECT_EQ(Decimal(hourlyAfter.PendingAmount1), Decimal(hourlyBefore.PendingAmount1));
+    const data::PREMPD::Record salariedAfter = rowOf(SalariedEmployee);
+    EXPECT_EQ(Decimal(salariedAfter.WTDAmount), dec("-40.00"));
+    EXPECT_EQ(Decimal(salariedAfter.WTDMatch), dec("-20.00"));
+    EXPECT_DOUBLE_EQ(salariedAfter.CurAmount, salariedBefore.CurAmount - 40);
+    EXPECT_EQ(Decimal(salariedAfter.PendingAmount1), Decimal(salariedBefore.PendingAmount1) - dec("40.00"));
+    EXPECT_EQ(Decimal(salariedAfter.PendingAmount2), Decimal(salariedBefore.PendingAmount2) - dec("40.00"));
+    EXPECT_EQ(Decimal(salariedAfter.QTDMatch), Decimal(salariedBefore.QTDMatch));
 }
 
 } // namespace

@@ -2,16 +2,18 @@
 // whose lines are in two states, and a second week), the salaried employee one. Voiding the three
 // in one run, with a refused request between them, must leave every lasting figure as voiding
 // each in a run of its own does: the employees' rows, their period and deduction totals, the
-// ledger, and the reversing rows with their ids; and the run's state totals must be the sums of
-// the separate runs' state totals.
+// ledger, and the reversing rows with their ids; and the run's state totals and deductions'
+// week-to-date figures must be the sums of the separate runs' (each run starts them from 0).
 
 #include "PaycheckVoidCompany.h"
 
+#include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRSTATE.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -37,7 +39,7 @@ using StateTotals = std::map<std::string, double>;
 
 // The hourly employee's second week, posted from batch 3; the three checks paid: 1001 (the first
 // week, in California and Nevada) and 1002 (the second) to the hourly employee, 1003 to the
-// salaried one.
+// salaried one. Checks 1001 and 1003 deduct for the 401K beyond their lines.
 void prepareChecks(PaycheckVoidCompany& company)
 {
     company.postTimesheets();
@@ -54,6 +56,8 @@ void prepareChecks(PaycheckVoidCompany& company)
     company.tag(3);
     company.postAndFinish();
     company.globals().TAGQUE.free();
+    company.deductBeyondLines(company.unpaidCheckOf(HourlyEmployee), Retirement401K, "10.00", "5.00");
+    company.deductBeyondLines(company.unpaidCheckOf(SalariedEmployee), Retirement401K, "40.00", "20.00");
     company.payCheck(HourlyEmployee, "1001");
     company.payCheck(HourlyEmployee, "1002");
     company.payCheck(SalariedEmployee, "1003");
@@ -76,6 +80,21 @@ std::map<std::string, StateTotals> stateTotals(PaycheckVoidCompany& company)
         state["LiabEmpleTotal"] = row.LiabEmpleTotal;
     }
     return totals;
+}
+
+// A deduction's week-to-date figures, by field name, per deduction number.
+using DeductionWeek = std::map<std::uint16_t, std::map<std::string, Decimal>>;
+
+DeductionWeek deductionWeek(PaycheckVoidCompany& company)
+{
+    DeductionWeek week;
+    for (const data::PRDED::Record& row : company.allRows<data::PRDED>()) {
+        std::map<std::string, Decimal>& figures = week[row.DedNumber];
+        figures["WTDAmount"] = Decimal(row.WTDAmount);
+        figures["WTDMatch"] = Decimal(row.WTDMatch);
+        figures["WTDOtherPay"] = Decimal(row.WTDOtherPay);
+    }
+    return week;
 }
 
 // Everything a void leaves that outlasts its run, as texts to compare.
@@ -110,6 +129,8 @@ TEST(PaycheckVoidPassTest, VoidsInOneRunLeaveWhatVoidsInSeparateRunsLeave)
     PaycheckVoidCompany separate;
     prepareChecks(separate);
     std::map<std::string, StateTotals> summed;
+    DeductionWeek summedWeek;
+    std::map<std::uint16_t, int> runsMovingDeduction;
     for (const CheckVoid& request : ThreeVoids) {
         SCOPED_TRACE(request.checkNo);
         separate.addCheckVoid(request.employee, request.checkNo, request.option);
@@ -119,6 +140,14 @@ TEST(PaycheckVoidPassTest, VoidsInOneRunLeaveWhatVoidsInSeparateRunsLeave)
         for (const auto& [state, totals] : stateTotals(separate))
             for (const auto& [field, value] : totals)
                 summed[state][field] += value;
+        for (const auto& [number, figures] : deductionWeek(separate)) {
+            bool moved = false;
+            for (const auto& [field, value] : figures) {
+                summedWeek[number][field] += value;
+                moved = moved || !value.isZero();
+            }
+            runsMovingDeduction[number] += moved ? 1 : 0;
+        }
     }
 
     PaycheckVoidCompany together;
@@ -152,6 +181,14 @@ TEST(PaycheckVoidPassTest, VoidsInOneRunLeaveWhatVoidsInSeparateRunsLeave)
         for (const auto& [field, value] : summed.at(state))
             EXPECT_NEAR(run.at(state).at(field), value, 0.000001) << field;
     }
+
+    // Some deduction is taken back by more than one of the checks, so that one run lowers its
+    // figures more than once.
+    int mostRuns = 0;
+    for (const auto& [number, runs] : runsMovingDeduction)
+        mostRuns = std::max(mostRuns, runs);
+    EXPECT_GE(mostRuns, 2);
+    EXPECT_EQ(deductionWeek(together), summedWeek);
 }
 
 } // namespace
