@@ -6,7 +6,9 @@
 #include "cordata/tables/PRHCKDET.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
+#include "cormisc/payroll/KeptRow.h"
 #include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/payroll/TableWrites.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/payroll/PayrollTimesheetKinds.h"
 
@@ -125,12 +127,42 @@ private:
     std::map<std::uint32_t, std::vector<int>> failures_;
 };
 
+// The headers of a batch as its walk read them, each with its row id, and the header table's
+// write mark after the walk, moved on by each header the clean-up removes itself: while the mark
+// stands, a header walked is still the stored row and is removed without being read again.
+struct BatchHeaders {
+    std::vector<KeptRow<data::PRTIMHD>> rows;
+    TableWriteMark stands;
+};
+
+// Removes the header of the timesheet: the walked row while the header table has had no write
+// since but the clean-up's own removals, else the row read again by its key. A walked row that
+// cannot be removed is read again too, so that what is logged is what a read and remove meets.
+int removeHeader(PostingRun& run, BatchHeaders& batch, const KeptRow<data::PRTIMHD>& walked)
+{
+    data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
+    if (tableWriteMark(run.session, data::PRTIMHD::def()) == batch.stands) {
+        walked.giveTo(headers);
+        if (headers.tryRemove() == 0) {
+            batch.stands = tableWriteMark(run.session, data::PRTIMHD::def());
+            return 0;
+        }
+    }
+    headers.clear();
+    headers.rec().TimesheetID = walked.row.TimesheetID;
+    int code = headers.tryFetch(data::PRTIMHD::KeyTimesheetID);
+    if (code == 0)
+        code = headers.tryRemove();
+    return code;
+}
+
 // `handCheckRows`: the hand-check deduction table held rows when the clean-up began; without
 // any, no timesheet has rows there to remove (the clean-up only removes rows). The timesheet's
 // lines went before, through `lines`.
-void emptyTimesheet(PostingRun& run, const data::PRTIMHD::Record& header, bool handCheckRows,
+void emptyTimesheet(PostingRun& run, BatchHeaders& batch, const KeptRow<data::PRTIMHD>& walked, bool handCheckRows,
                     TimesheetLineRemoval& lines)
 {
+    const data::PRTIMHD::Record& header = walked.row;
     const std::uint32_t id = header.TimesheetID;
     const std::string where = batchWhere(header);
     if (handCheckRows)
@@ -141,13 +173,7 @@ void emptyTimesheet(PostingRun& run, const data::PRTIMHD::Record& header, bool h
     // A header whose lines could not all be removed stays, so that no line is left without it.
     if (!lines.linesGone(header))
         return;
-    data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
-    headers.clear();
-    headers.rec().TimesheetID = id;
-    int code = headers.tryFetch(data::PRTIMHD::KeyTimesheetID);
-    if (code == 0)
-        code = headers.tryRemove();
-    if (code != 0)
+    if (const int code = removeHeader(run, batch, walked))
         logError(run, "PRTimHd Delete Error" + std::to_string(code) + ", PRBatchAdj05" + where, "PRBatchAdj05");
 }
 
@@ -186,28 +212,29 @@ void warnNotPosted(PostingRun& run, const data::PRTIMHD::Record& header)
 }
 
 // The headers of the batch, read before any is changed.
-std::vector<data::PRTIMHD::Record> batchHeaders(PostingRun& run, std::int32_t batch)
+BatchHeaders batchHeaders(PostingRun& run, std::int32_t batch)
 {
-    std::vector<data::PRTIMHD::Record> headers;
+    BatchHeaders headers;
     data::Table<data::PRTIMHD>& table = run.session.access<data::PRTIMHD>();
     table.clear();
     table.rec().BatchID = std::to_string(batch);
-    if (table.set(data::PRTIMHD::KeyBatchID) != 0)
-        return headers;
-    while (table.tryNext() == 0) {
-        if (std::strtol(table.rec().BatchID.str().c_str(), nullptr, 10) != batch)
-            break;
-        headers.push_back(table.rec());
+    if (table.set(data::PRTIMHD::KeyBatchID) == 0) {
+        while (table.tryNext() == 0) {
+            if (std::strtol(table.rec().BatchID.str().c_str(), nullptr, 10) != batch)
+                break;
+            headers.rows.push_back(KeptRow<data::PRTIMHD>::of(table));
+        }
     }
+    headers.stands = tableWriteMark(run.session, data::PRTIMHD::def());
     return headers;
 }
 
 // A batch from which the run posted a timesheet takes today as its posted date.
-void markBatchPosted(PostingRun& run, const std::vector<data::PRTIMHD::Record>& headers, const PayrollPostingWork& work)
+void markBatchPosted(PostingRun& run, const BatchHeaders& headers, const PayrollPostingWork& work)
 {
     bool posted = false;
-    for (const data::PRTIMHD::Record& header : headers)
-        posted = posted || work.postedTimesheets.count(header.TimesheetID) != 0;
+    for (const KeptRow<data::PRTIMHD>& header : headers.rows)
+        posted = posted || work.postedTimesheets.count(header.row.TimesheetID) != 0;
     if (!posted)
         return;
     data::Table<data::PRBATCH>& batches = run.session.access<data::PRBATCH>();
@@ -217,13 +244,12 @@ void markBatchPosted(PostingRun& run, const std::vector<data::PRTIMHD::Record>& 
 }
 
 // The timesheets of an ordinary batch that the run posted, sorted.
-std::vector<std::uint32_t> emptiedTimesheets(const std::vector<data::PRTIMHD::Record>& headers,
-                                             const PayrollPostingWork& work)
+std::vector<std::uint32_t> emptiedTimesheets(const BatchHeaders& headers, const PayrollPostingWork& work)
 {
     std::vector<std::uint32_t> ids;
-    for (const data::PRTIMHD::Record& header : headers)
-        if (work.postedTimesheets.count(header.TimesheetID) != 0)
-            ids.push_back(header.TimesheetID);
+    for (const KeptRow<data::PRTIMHD>& header : headers.rows)
+        if (work.postedTimesheets.count(header.row.TimesheetID) != 0)
+            ids.push_back(header.row.TimesheetID);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
@@ -242,16 +268,17 @@ void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int3
         return;
     }
     const bool repeating = batches.rec().Repeating == 1;
-    const std::vector<data::PRTIMHD::Record> headers = batchHeaders(run, batch);
+    BatchHeaders headers = batchHeaders(run, batch);
     markBatchPosted(run, headers, work);
     TimesheetLineRemoval lines(run, repeating ? std::vector<std::uint32_t>{} : emptiedTimesheets(headers, work));
-    for (const data::PRTIMHD::Record& header : headers) {
+    for (const KeptRow<data::PRTIMHD>& walked : headers.rows) {
+        const data::PRTIMHD::Record& header = walked.row;
         if (work.postedTimesheets.count(header.TimesheetID) == 0)
             warnNotPosted(run, header);
         else if (repeating)
             keepRepeatingTimesheet(run, header);
         else
-            emptyTimesheet(run, header, handCheckRows, lines);
+            emptyTimesheet(run, headers, walked, handCheckRows, lines);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "PayrollPostingCompany.h"
 
+#include "cordata/Company.h"
+#include "cordata/StoreConnection.h"
 #include "cordata/tables/CHECKLOG.h"
 #include "cormisc/editors/FieldEditors.h"
 #include "runtime/Strings.h"
@@ -651,6 +653,81 @@ TEST(PayrollPostingBatches, TheLinesOfTheTimesheetsBetweenThePostedOnesStay)
                                  " stays in batch 12: its void request was refused")
                       .size(),
                   1u);
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
+}
+
+// A header the clean-up walked is changed behind the run while its lines go (a trigger on the
+// lines, which the run's own writes do not see): the clean-up removes the header as the table then
+// holds it, or logs why it cannot, and leaves the other posted header of the batch removed.
+TEST(PayrollPostingBatches, AHeaderChangedBehindTheRunWhileItsLinesGoIsRemovedAsTheTableHoldsIt)
+{
+    struct Case {
+        const char* name;
+        const char* trigger; // %1: the timesheet changed behind the run
+        bool headerLeft;
+        const char* logged;  // the one error line expected, empty for none
+    };
+    const Case cases[] = {
+        {"RemovedMeanwhile",
+         "CREATE TRIGGER behind AFTER DELETE ON PRTIMDET WHEN old.TimesheetID = %1 BEGIN "
+         "DELETE FROM PRTIMHD WHERE TimesheetID = %1; END",
+         false, "PRTimHd Delete Error35, PRBatchAdj05 - PRTH:BatchID="},
+        {"MovedToAnotherRowMeanwhile",
+         "CREATE TRIGGER behind AFTER DELETE ON PRTIMDET WHEN old.TimesheetID = %1 BEGIN "
+         "UPDATE PRTIMHD SET rowid = rowid + 100000 WHERE TimesheetID = %1; END",
+         false, ""},
+        {"RewrittenMeanwhile",
+         "CREATE TRIGGER behind AFTER DELETE ON PRTIMDET WHEN old.TimesheetID = %1 BEGIN "
+         "UPDATE PRTIMHD SET PeriodFlag = PeriodFlag + 1 WHERE TimesheetID = %1; END",
+         false, ""},
+        {"RefusedItsRemoval",
+         "CREATE TRIGGER behind BEFORE DELETE ON PRTIMHD WHEN old.TimesheetID = %1 BEGIN "
+         "SELECT RAISE(ABORT, 'refused'); END",
+         true, "PRBatchAdj05 - PRTH:BatchID="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        posting.addBatch(12, "Twelve");
+        TimesheetLine line;
+        line.regularHours = "1.00";
+        line.regularRate = 30;
+        line.job = "2701";
+        line.costCode = "01-100L";
+        const std::uint32_t changed = posting.addTimesheet(12, HourlyEmployee);
+        posting.addLine(changed, HourlyEmployee, line);
+        posting.addLine(changed, HourlyEmployee, line);
+        const std::uint32_t other = posting.addTimesheet(12, SalariedEmployee);
+        posting.addLine(other, SalariedEmployee, line);
+        std::string trigger = c.trigger;
+        for (std::size_t at = trigger.find("%1"); at != std::string::npos; at = trigger.find("%1"))
+            trigger.replace(at, 2, std::to_string(changed));
+        std::string errorText;
+        ASSERT_EQ(posting.session().company().store(data::Store::Company).execute(trigger.c_str(), errorText), 0)
+            << errorText;
+        posting.tag(12);
+        posting.setFinishRight(MayFinishWithErrors);
+        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+        posting.post();
+
+        std::set<std::uint32_t> headersLeft;
+        for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+            headersLeft.insert(row.TimesheetID);
+        EXPECT_EQ(headersLeft.count(changed), c.headerLeft ? 1u : 0u);
+        EXPECT_EQ(headersLeft.count(other), 0u);
+        for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
+            EXPECT_NE(static_cast<std::uint32_t>(row.TimesheetID), other);
+        const std::vector<std::string> errors = posting.logged("PRTimHd Delete Error");
+        if (*c.logged == '\0') {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors.front().find(c.logged), std::string::npos) << errors.front();
+            EXPECT_NE(errors.front().find("PRTH:TimesheetID=" + std::to_string(changed)), std::string::npos)
+                << errors.front();
+        }
         EXPECT_EQ(posting.port().remaining(), 0u);
     }
 }
