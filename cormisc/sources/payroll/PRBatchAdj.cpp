@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::payroll {
@@ -50,21 +51,32 @@ bool removeRowsOf(PostingRun& run, int key, const Fill& fill, const std::string&
 // timesheets between them that stay cost less to pass over than a walk of their own for each.
 constexpr std::int64_t CloseTimesheets = 16;
 
-// The lines of the timesheets a batch empties, removed before their headers: one walk in the
-// order of the timesheet key over each run of close ids, rather than one walk per timesheet. The
+using WalkedLines = std::map<std::uint32_t, std::vector<std::int64_t>>;
+
+// The lines of the timesheets a batch empties, removed before their headers. The lines of a
+// timesheet whose lines pass 1 walked to the end go by the row ids that walk met, while the table
+// holds as many lines of the timesheet as it met (the run writes lines but never moves one to
+// another timesheet: the count catches a line added or removed since); the lines of the others,
+// and of a timesheet whose count differs, in one walk in the order of the timesheet key over
+// each run of close ids, rather than one walk per timesheet. The
 // failures are kept per timesheet, to be logged when the clean-up comes to its header, in the
 // order the clean-up of that one timesheet would log them.
 class TimesheetLineRemoval {
 public:
     // `ids` sorted and distinct.
-    TimesheetLineRemoval(PostingRun& run, const std::vector<std::uint32_t>& ids) : run_(run)
+    TimesheetLineRemoval(PostingRun& run, const std::vector<std::uint32_t>& ids, const WalkedLines& walked)
+        : run_(run)
     {
+        std::vector<std::uint32_t> left;
+        for (const std::uint32_t id : ids)
+            if (!removeWalkedLines(id, walked))
+                left.push_back(id);
         std::size_t first = 0;
-        while (first < ids.size()) {
+        while (first < left.size()) {
             std::size_t last = first;
-            while (last + 1 < ids.size() && static_cast<std::int64_t>(ids[last + 1]) - ids[last] <= CloseTimesheets)
+            while (last + 1 < left.size() && static_cast<std::int64_t>(left[last + 1]) - left[last] <= CloseTimesheets)
                 ++last;
-            removeRun(ids, first, last);
+            removeRun(left, first, last);
             first = last + 1;
         }
     }
@@ -82,6 +94,42 @@ public:
     }
 
 private:
+    // The lines of the timesheet in the table now, counted through the key (only its first
+    // component is taken from the buffer); -1 when they cannot be counted.
+    std::int64_t linesNow(std::uint32_t id)
+    {
+        data::Table<data::PRTIMDET>& lines = run_.session.access<data::PRTIMDET>();
+        lines.rec().TimesheetID = static_cast<std::int32_t>(id);
+        const std::int64_t count = lines.prefixEntries(data::PRTIMDET::KeyTimesheetID, 1);
+        return run_.session.errorCode() == 0 ? count : -1;
+    }
+
+    // The timesheet's lines removed by the row ids pass 1 walked, when the table holds as many of
+    // its lines as that walk met. False, with the rows it could remove gone, when the timesheet's
+    // lines are still to be walked: none were walked, the count differs, a row was gone already,
+    // or the lines left are not the ones whose removal failed.
+    bool removeWalkedLines(std::uint32_t id, const WalkedLines& walked)
+    {
+        const auto found = walked.find(id);
+        if (found == walked.end() || linesNow(id) != static_cast<std::int64_t>(found->second.size()))
+            return false;
+        data::Table<data::PRTIMDET>& lines = run_.session.access<data::PRTIMDET>();
+        std::vector<int> failed;
+        bool rowGone = false;
+        for (const std::int64_t rowId : found->second) {
+            lines.adoptRow(rowId);
+            if (const int code = lines.tryRemove()) {
+                rowGone = rowGone || code == data::ErrorCode::RecordNotFound;
+                failed.push_back(code);
+            }
+        }
+        if (rowGone || linesNow(id) != static_cast<std::int64_t>(failed.size()))
+            return false;
+        if (!failed.empty())
+            failures_[id] = std::move(failed);
+        return true;
+    }
+
     void removeRun(const std::vector<std::uint32_t>& ids, std::size_t first, std::size_t last)
     {
         const auto runBegin = ids.begin() + static_cast<std::ptrdiff_t>(first);
@@ -270,7 +318,8 @@ void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int3
     const bool repeating = batches.rec().Repeating == 1;
     BatchHeaders headers = batchHeaders(run, batch);
     markBatchPosted(run, headers, work);
-    TimesheetLineRemoval lines(run, repeating ? std::vector<std::uint32_t>{} : emptiedTimesheets(headers, work));
+    TimesheetLineRemoval lines(run, repeating ? std::vector<std::uint32_t>{} : emptiedTimesheets(headers, work),
+                               work.walkedLineRows);
     for (const KeptRow<data::PRTIMHD>& walked : headers.rows) {
         const data::PRTIMHD::Record& header = walked.row;
         if (work.postedTimesheets.count(header.TimesheetID) == 0)
