@@ -98,6 +98,19 @@ std::optional<std::vector<KeptTimesheetLines::Line>> KeptTimesheetLines::takeLin
     return lines;
 }
 
+std::optional<std::vector<std::int64_t>> KeptTimesheetLines::rowIdsOf(data::Session& session,
+                                                                       std::int32_t timesheet) const
+{
+    const auto found = timesheets_.find(timesheet);
+    if (found == timesheets_.end() || !unchanged(session))
+        return std::nullopt;
+    std::vector<std::int64_t> rowIds;
+    rowIds.reserve(found->second.size());
+    for (const Line& line : found->second)
+        rowIds.push_back(line.rowId);
+    return rowIds;
+}
+
 bool KeptTimesheetLines::unchanged(data::Session& session) const
 {
     return follows(keptLinesMark(session));

@@ -41,6 +41,9 @@ public:
     std::optional<std::vector<Line>> takeLines(data::Session& session, std::int32_t timesheet);
     // Pass 2: whether the table has had no write since but the ones noted.
     bool unchanged(data::Session& session) const;
+    // The row ids of the kept lines of the timesheet, in the walk's order, when they are kept and
+    // still the stored rows; nothing otherwise. The lines stay kept.
+    std::optional<std::vector<std::int64_t>> rowIdsOf(data::Session& session, std::int32_t timesheet) const;
 
     // Every kept line let go.
     void clear();

@@ -6,7 +6,9 @@
 #include "cordata/tables/PRHCKDET.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
+#include "cormisc/payroll/KeptRow.h"
 #include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/payroll/TableWrites.h"
 #include "cormisc/posting/RunLog.h"
 #include "cormisc/sources/payroll/PayrollTimesheetKinds.h"
 
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::payroll {
@@ -48,21 +51,32 @@ bool removeRowsOf(PostingRun& run, int key, const Fill& fill, const std::string&
 // timesheets between them that stay cost less to pass over than a walk of their own for each.
 constexpr std::int64_t CloseTimesheets = 16;
 
-// The lines of the timesheets a batch empties, removed before their headers: one walk in the
-// order of the timesheet key over each run of close ids, rather than one walk per timesheet. The
+using WalkedLines = std::map<std::uint32_t, std::vector<std::int64_t>>;
+
+// The lines of the timesheets a batch empties, removed before their headers. The lines of a
+// timesheet whose lines pass 1 walked to the end go by the row ids that walk met, while the table
+// holds as many lines of the timesheet as it met (the run writes lines but never moves one to
+// another timesheet: the count catches a line added or removed since); the lines of the others,
+// and of a timesheet whose count differs, in one walk in the order of the timesheet key over
+// each run of close ids, rather than one walk per timesheet. The
 // failures are kept per timesheet, to be logged when the clean-up comes to its header, in the
 // order the clean-up of that one timesheet would log them.
 class TimesheetLineRemoval {
 public:
     // `ids` sorted and distinct.
-    TimesheetLineRemoval(PostingRun& run, const std::vector<std::uint32_t>& ids) : run_(run)
+    TimesheetLineRemoval(PostingRun& run, const std::vector<std::uint32_t>& ids, const WalkedLines& walked)
+        : run_(run)
     {
+        std::vector<std::uint32_t> left;
+        for (const std::uint32_t id : ids)
+            if (!removeWalkedLines(id, walked))
+                left.push_back(id);
         std::size_t first = 0;
-        while (first < ids.size()) {
+        while (first < left.size()) {
             std::size_t last = first;
-            while (last + 1 < ids.size() && static_cast<std::int64_t>(ids[last + 1]) - ids[last] <= CloseTimesheets)
+            while (last + 1 < left.size() && static_cast<std::int64_t>(left[last + 1]) - left[last] <= CloseTimesheets)
                 ++last;
-            removeRun(ids, first, last);
+            removeRun(left, first, last);
             first = last + 1;
         }
     }
@@ -80,6 +94,42 @@ public:
     }
 
 private:
+    // The lines of the timesheet in the table now, counted through the key (only its first
+    // component is taken from the buffer); -1 when they cannot be counted.
+    std::int64_t linesNow(std::uint32_t id)
+    {
+        data::Table<data::PRTIMDET>& lines = run_.session.access<data::PRTIMDET>();
+        lines.rec().TimesheetID = static_cast<std::int32_t>(id);
+        const std::int64_t count = lines.prefixEntries(data::PRTIMDET::KeyTimesheetID, 1);
+        return run_.session.errorCode() == 0 ? count : -1;
+    }
+
+    // The timesheet's lines removed by the row ids pass 1 walked, when the table holds as many of
+    // its lines as that walk met. False, with the rows it could remove gone, when the timesheet's
+    // lines are still to be walked: none were walked, the count differs, a row was gone already,
+    // or the lines left are not the ones whose removal failed.
+    bool removeWalkedLines(std::uint32_t id, const WalkedLines& walked)
+    {
+        const auto found = walked.find(id);
+        if (found == walked.end() || linesNow(id) != static_cast<std::int64_t>(found->second.size()))
+            return false;
+        data::Table<data::PRTIMDET>& lines = run_.session.access<data::PRTIMDET>();
+        std::vector<int> failed;
+        bool rowGone = false;
+        for (const std::int64_t rowId : found->second) {
+            lines.adoptRow(rowId);
+            if (const int code = lines.tryRemove()) {
+                rowGone = rowGone || code == data::ErrorCode::RecordNotFound;
+                failed.push_back(code);
+            }
+        }
+        if (rowGone || linesNow(id) != static_cast<std::int64_t>(failed.size()))
+            return false;
+        if (!failed.empty())
+            failures_[id] = std::move(failed);
+        return true;
+    }
+
     void removeRun(const std::vector<std::uint32_t>& ids, std::size_t first, std::size_t last)
     {
         const auto runBegin = ids.begin() + static_cast<std::ptrdiff_t>(first);
@@ -125,12 +175,42 @@ private:
     std::map<std::uint32_t, std::vector<int>> failures_;
 };
 
+// The headers of a batch as its walk read them, each with its row id, and the header table's
+// write mark after the walk, moved on by each header the clean-up removes itself: while the mark
+// stands, a header walked is still the stored row and is removed without being read again.
+struct BatchHeaders {
+    std::vector<KeptRow<data::PRTIMHD>> rows;
+    TableWriteMark stands;
+};
+
+// Removes the header of the timesheet: the walked row while the header table has had no write
+// since but the clean-up's own removals, else the row read again by its key. A walked row that
+// cannot be removed is read again too, so that what is logged is what a read and remove meets.
+int removeHeader(PostingRun& run, BatchHeaders& batch, const KeptRow<data::PRTIMHD>& walked)
+{
+    data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
+    if (tableWriteMark(run.session, data::PRTIMHD::def()) == batch.stands) {
+        walked.giveTo(headers);
+        if (headers.tryRemove() == 0) {
+            batch.stands = tableWriteMark(run.session, data::PRTIMHD::def());
+            return 0;
+        }
+    }
+    headers.clear();
+    headers.rec().TimesheetID = walked.row.TimesheetID;
+    int code = headers.tryFetch(data::PRTIMHD::KeyTimesheetID);
+    if (code == 0)
+        code = headers.tryRemove();
+    return code;
+}
+
 // `handCheckRows`: the hand-check deduction table held rows when the clean-up began; without
 // any, no timesheet has rows there to remove (the clean-up only removes rows). The timesheet's
 // lines went before, through `lines`.
-void emptyTimesheet(PostingRun& run, const data::PRTIMHD::Record& header, bool handCheckRows,
+void emptyTimesheet(PostingRun& run, BatchHeaders& batch, const KeptRow<data::PRTIMHD>& walked, bool handCheckRows,
                     TimesheetLineRemoval& lines)
 {
+    const data::PRTIMHD::Record& header = walked.row;
     const std::uint32_t id = header.TimesheetID;
     const std::string where = batchWhere(header);
     if (handCheckRows)
@@ -141,13 +221,7 @@ void emptyTimesheet(PostingRun& run, const data::PRTIMHD::Record& header, bool h
     // A header whose lines could not all be removed stays, so that no line is left without it.
     if (!lines.linesGone(header))
         return;
-    data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
-    headers.clear();
-    headers.rec().TimesheetID = id;
-    int code = headers.tryFetch(data::PRTIMHD::KeyTimesheetID);
-    if (code == 0)
-        code = headers.tryRemove();
-    if (code != 0)
+    if (const int code = removeHeader(run, batch, walked))
         logError(run, "PRTimHd Delete Error" + std::to_string(code) + ", PRBatchAdj05" + where, "PRBatchAdj05");
 }
 
@@ -186,28 +260,29 @@ void warnNotPosted(PostingRun& run, const data::PRTIMHD::Record& header)
 }
 
 // The headers of the batch, read before any is changed.
-std::vector<data::PRTIMHD::Record> batchHeaders(PostingRun& run, std::int32_t batch)
+BatchHeaders batchHeaders(PostingRun& run, std::int32_t batch)
 {
-    std::vector<data::PRTIMHD::Record> headers;
+    BatchHeaders headers;
     data::Table<data::PRTIMHD>& table = run.session.access<data::PRTIMHD>();
     table.clear();
     table.rec().BatchID = std::to_string(batch);
-    if (table.set(data::PRTIMHD::KeyBatchID) != 0)
-        return headers;
-    while (table.tryNext() == 0) {
-        if (std::strtol(table.rec().BatchID.str().c_str(), nullptr, 10) != batch)
-            break;
-        headers.push_back(table.rec());
+    if (table.set(data::PRTIMHD::KeyBatchID) == 0) {
+        while (table.tryNext() == 0) {
+            if (std::strtol(table.rec().BatchID.str().c_str(), nullptr, 10) != batch)
+                break;
+            headers.rows.push_back(KeptRow<data::PRTIMHD>::of(table));
+        }
     }
+    headers.stands = tableWriteMark(run.session, data::PRTIMHD::def());
     return headers;
 }
 
 // A batch from which the run posted a timesheet takes today as its posted date.
-void markBatchPosted(PostingRun& run, const std::vector<data::PRTIMHD::Record>& headers, const PayrollPostingWork& work)
+void markBatchPosted(PostingRun& run, const BatchHeaders& headers, const PayrollPostingWork& work)
 {
     bool posted = false;
-    for (const data::PRTIMHD::Record& header : headers)
-        posted = posted || work.postedTimesheets.count(header.TimesheetID) != 0;
+    for (const KeptRow<data::PRTIMHD>& header : headers.rows)
+        posted = posted || work.postedTimesheets.count(header.row.TimesheetID) != 0;
     if (!posted)
         return;
     data::Table<data::PRBATCH>& batches = run.session.access<data::PRBATCH>();
@@ -217,13 +292,12 @@ void markBatchPosted(PostingRun& run, const std::vector<data::PRTIMHD::Record>& 
 }
 
 // The timesheets of an ordinary batch that the run posted, sorted.
-std::vector<std::uint32_t> emptiedTimesheets(const std::vector<data::PRTIMHD::Record>& headers,
-                                             const PayrollPostingWork& work)
+std::vector<std::uint32_t> emptiedTimesheets(const BatchHeaders& headers, const PayrollPostingWork& work)
 {
     std::vector<std::uint32_t> ids;
-    for (const data::PRTIMHD::Record& header : headers)
-        if (work.postedTimesheets.count(header.TimesheetID) != 0)
-            ids.push_back(header.TimesheetID);
+    for (const KeptRow<data::PRTIMHD>& header : headers.rows)
+        if (work.postedTimesheets.count(header.row.TimesheetID) != 0)
+            ids.push_back(header.row.TimesheetID);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
@@ -242,16 +316,18 @@ void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int3
         return;
     }
     const bool repeating = batches.rec().Repeating == 1;
-    const std::vector<data::PRTIMHD::Record> headers = batchHeaders(run, batch);
+    BatchHeaders headers = batchHeaders(run, batch);
     markBatchPosted(run, headers, work);
-    TimesheetLineRemoval lines(run, repeating ? std::vector<std::uint32_t>{} : emptiedTimesheets(headers, work));
-    for (const data::PRTIMHD::Record& header : headers) {
+    TimesheetLineRemoval lines(run, repeating ? std::vector<std::uint32_t>{} : emptiedTimesheets(headers, work),
+                               work.walkedLineRows);
+    for (const KeptRow<data::PRTIMHD>& walked : headers.rows) {
+        const data::PRTIMHD::Record& header = walked.row;
         if (work.postedTimesheets.count(header.TimesheetID) == 0)
             warnNotPosted(run, header);
         else if (repeating)
             keepRepeatingTimesheet(run, header);
         else
-            emptyTimesheet(run, header, handCheckRows, lines);
+            emptyTimesheet(run, headers, walked, handCheckRows, lines);
     }
 }
 

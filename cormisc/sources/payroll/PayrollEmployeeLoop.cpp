@@ -12,6 +12,7 @@
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Strings.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,7 @@ void PayrollEmployeeLoop::stepPassOne()
         return;
     if (++timesheetAt_ < current.regular.size())
         return;
+    noteWalkedLines(current);
     payroll_.WorkAmount = exactReal(payroll_.run.session.rec<data::PREMP>().CheckGross);
     PaycheckBetweenPasses(payroll_, control_);
     phase_ = Phase::PassTwo;
@@ -116,6 +118,19 @@ void PayrollEmployeeLoop::stepPassTwo()
     timesheetAt_ = 0;
     if (current.handChecks.empty())
         nextEmployee();
+}
+
+// The lines pass 1 walked of each of the check's timesheets, for the batch clean-up.
+void PayrollEmployeeLoop::noteWalkedLines(const EmployeeTimesheets& current)
+{
+    for (const std::uint32_t timesheet : current.regular) {
+        const std::optional<std::vector<std::int64_t>> rowIds =
+            payroll_.KeptLines.rowIdsOf(payroll_.run.session, static_cast<std::int32_t>(timesheet));
+        if (rowIds)
+            work_.walkedLineRows[timesheet] = *rowIds;
+        else
+            work_.walkedLineRows.erase(timesheet);
+    }
 }
 
 // One regular timesheet of the employee in a pass; false when the run stopped. The employee row

@@ -49,6 +49,7 @@ private:
     void stepPassTwo();
     void stepHandCheck();
     bool computeTimesheet(std::uint32_t timesheet, std::uint8_t pass);
+    void noteWalkedLines(const EmployeeTimesheets& current);
     void finishRegularCheck();
     void nextEmployee();
     void notePeriodEnd(Date periodEnd);

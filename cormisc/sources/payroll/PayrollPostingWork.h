@@ -8,6 +8,7 @@
 #include "runtime/Decimal.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct PayrollPostingWork {
     std::vector<ResetEmployee> handCheckEmployees;
     std::vector<EmployeeTimesheets> employees;
     std::set<std::uint32_t> postedTimesheets;
+    // The row ids of the lines of each regular timesheet as pass 1 walked them to the end, in the
+    // walk's order: the batch clean-up removes those rows when the table still holds as many lines
+    // of the timesheet, and walks the timesheet's lines otherwise.
+    std::map<std::uint32_t, std::vector<std::int64_t>> walkedLineRows;
     bool voidsPresent = false;
     std::uint32_t lastCountedEmployee = 0; // the timesheet employee of the count
     Decimal handCheckNetTotal; // the net pay of the hand checks the run paid

@@ -7,6 +7,8 @@
 
 #include "PayrollPostingCompany.h"
 
+#include "cordata/Company.h"
+#include "cordata/StoreConnection.h"
 #include "cordata/tables/CHECKLOG.h"
 #include "cormisc/editors/FieldEditors.h"
 #include "runtime/Strings.h"
@@ -653,6 +655,205 @@ TEST(PayrollPostingBatches, TheLinesOfTheTimesheetsBetweenThePostedOnesStay)
                   1u);
         EXPECT_EQ(posting.port().remaining(), 0u);
     }
+}
+
+// A header the clean-up walked is changed behind the run while its lines go (a trigger on the
+// lines, which the run's own writes do not see): the clean-up removes the header as the table then
+// holds it, or logs why it cannot, and leaves the other posted header of the batch removed.
+TEST(PayrollPostingBatches, AHeaderChangedBehindTheRunWhileItsLinesGoIsRemovedAsTheTableHoldsIt)
+{
+    struct Case {
+        const char* name;
+        const char* trigger; // %1: the timesheet changed behind the run
+        bool headerLeft;
+        const char* logged;  // the one error line expected, empty for none
+    };
+    const Case cases[] = {
+        {"RemovedMeanwhile",
+         "CREATE TRIGGER behind AFTER DELETE ON PRTIMDET WHEN old.TimesheetID = %1 BEGIN "
+         "DELETE FROM PRTIMHD WHERE TimesheetID = %1; END",
+         false, "PRTimHd Delete Error35, PRBatchAdj05 - PRTH:BatchID="},
+        {"MovedToAnotherRowMeanwhile",
+         "CREATE TRIGGER behind AFTER DELETE ON PRTIMDET WHEN old.TimesheetID = %1 BEGIN "
+         "UPDATE PRTIMHD SET rowid = rowid + 100000 WHERE TimesheetID = %1; END",
+         false, ""},
+        {"RewrittenMeanwhile",
+         "CREATE TRIGGER behind AFTER DELETE ON PRTIMDET WHEN old.TimesheetID = %1 BEGIN "
+         "UPDATE PRTIMHD SET PeriodFlag = PeriodFlag + 1 WHERE TimesheetID = %1; END",
+         false, ""},
+        {"RefusedItsRemoval",
+         "CREATE TRIGGER behind BEFORE DELETE ON PRTIMHD WHEN old.TimesheetID = %1 BEGIN "
+         "SELECT RAISE(ABORT, 'refused'); END",
+         true, "PRBatchAdj05 - PRTH:BatchID="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        posting.addBatch(12, "Twelve");
+        TimesheetLine line;
+        line.regularHours = "1.00";
+        line.regularRate = 30;
+        line.job = "2701";
+        line.costCode = "01-100L";
+        const std::uint32_t changed = posting.addTimesheet(12, HourlyEmployee);
+        posting.addLine(changed, HourlyEmployee, line);
+        posting.addLine(changed, HourlyEmployee, line);
+        const std::uint32_t other = posting.addTimesheet(12, SalariedEmployee);
+        posting.addLine(other, SalariedEmployee, line);
+        std::string trigger = c.trigger;
+        for (std::size_t at = trigger.find("%1"); at != std::string::npos; at = trigger.find("%1"))
+            trigger.replace(at, 2, std::to_string(changed));
+        std::string errorText;
+        ASSERT_EQ(posting.session().company().store(data::Store::Company).execute(trigger.c_str(), errorText), 0)
+            << errorText;
+        posting.tag(12);
+        posting.setFinishRight(MayFinishWithErrors);
+        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+        posting.post();
+
+        std::set<std::uint32_t> headersLeft;
+        for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+            headersLeft.insert(row.TimesheetID);
+        EXPECT_EQ(headersLeft.count(changed), c.headerLeft ? 1u : 0u);
+        EXPECT_EQ(headersLeft.count(other), 0u);
+        for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
+            EXPECT_NE(static_cast<std::uint32_t>(row.TimesheetID), other);
+        const std::vector<std::string> errors = posting.logged("PRTimHd Delete Error");
+        if (*c.logged == '\0') {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors.front().find(c.logged), std::string::npos) << errors.front();
+            EXPECT_NE(errors.front().find("PRTH:TimesheetID=" + std::to_string(changed)), std::string::npos)
+                << errors.front();
+        }
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
+}
+
+// The lines of a posted timesheet change behind the run once its pass 1 has walked them (a
+// trigger on the check's detail rows, which the run's own writes do not see): the clean-up takes
+// the lines the table then holds, not those the walk met. The employee's other timesheet of the
+// batch, unchanged, loses its lines too; the timesheet of batch 120 keeps its own and any line
+// moved to it.
+TEST(PayrollPostingBatches, TheLinesOfAPostedTimesheetChangedAfterItsWalkGoAsTheTableHoldsThem)
+{
+    struct Case {
+        const char* name;
+        const char* change; // %A: the changed timesheet, %O: the timesheet of batch 120
+        int linesMovedToOther;
+    };
+    const Case cases[] = {
+        {"NothingChanged", "SELECT 1;", 0},
+        {"LineAdded", "INSERT INTO PRTIMDET (TimesheetID, DetailID, EmployeeID) VALUES (%A, 999, %E);", 0},
+        {"LineRemoved",
+         "DELETE FROM PRTIMDET WHERE rowid = (SELECT min(rowid) FROM PRTIMDET WHERE TimesheetID = %A);", 0},
+        {"LineMovedToAnotherBatch",
+         "UPDATE PRTIMDET SET TimesheetID = %O WHERE rowid = (SELECT min(rowid) FROM PRTIMDET WHERE TimesheetID = %A);",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        posting.addBatch(12, "Twelve");
+        posting.addBatch(120, "One hundred twenty");
+        TimesheetLine line;
+        line.regularHours = "1.00";
+        line.regularRate = 30;
+        line.job = "2701";
+        line.costCode = "01-100L";
+        const auto addTimesheet = [&](std::uint16_t batch, std::int32_t employee, int lines) {
+            const std::uint32_t id = posting.addTimesheet(batch, employee);
+            for (int added = 0; added < lines; ++added)
+                posting.addLine(id, employee, line);
+            return id;
+        };
+        const std::uint32_t changed = addTimesheet(12, HourlyEmployee, 3);
+        const std::uint32_t second = addTimesheet(12, HourlyEmployee, 2);
+        const std::uint32_t other = addTimesheet(120, SalariedEmployee, 1);
+        std::string change = c.change;
+        const std::pair<const char*, std::string> values[] = {
+            {"%A", std::to_string(changed)}, {"%O", std::to_string(other)}, {"%E", std::to_string(HourlyEmployee)}};
+        for (const auto& [name, value] : values)
+            for (std::size_t at = change.find(name); at != std::string::npos; at = change.find(name))
+                change.replace(at, 2, value);
+        // Once, at the first detail row the run writes.
+        const std::string trigger = "CREATE TABLE behind_done (x); CREATE TRIGGER behind AFTER INSERT ON PRDETAIL "
+                                    "WHEN NOT EXISTS (SELECT 1 FROM behind_done) BEGIN INSERT INTO behind_done "
+                                    "VALUES (1); " +
+                                    change + " END";
+        std::string errorText;
+        ASSERT_EQ(posting.session().company().store(data::Store::Company).execute(trigger.c_str(), errorText), 0)
+            << errorText;
+        posting.tag(12);
+        posting.setFinishRight(MayFinishWithErrors);
+        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+        posting.post();
+
+        std::map<std::uint32_t, int> linesLeft;
+        for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
+            ++linesLeft[static_cast<std::uint32_t>(row.TimesheetID)];
+        EXPECT_EQ(linesLeft.count(changed), 0u);
+        EXPECT_EQ(linesLeft.count(second), 0u);
+        EXPECT_EQ(linesLeft[other], 1 + c.linesMovedToOther);
+        std::set<std::uint32_t> headersLeft;
+        for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+            headersLeft.insert(row.TimesheetID);
+        EXPECT_EQ(headersLeft.count(changed) + headersLeft.count(second), 0u);
+        EXPECT_EQ(headersLeft.count(other), 1u);
+        EXPECT_TRUE(posting.logged("Delete Error").empty());
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
+}
+
+// A line the store refuses to remove stays, and so does its timesheet's header, with one error
+// line; the employee's other timesheet of the batch is emptied.
+TEST(PayrollPostingBatches, ALineThatCannotBeRemovedKeepsItsTimesheetWithAnErrorLine)
+{
+    PayrollPostingCompany posting;
+    posting.addBatch(12, "Twelve");
+    TimesheetLine line;
+    line.regularHours = "1.00";
+    line.regularRate = 30;
+    line.job = "2701";
+    line.costCode = "01-100L";
+    const std::uint32_t refused = posting.addTimesheet(12, HourlyEmployee);
+    for (int added = 0; added < 3; ++added)
+        posting.addLine(refused, HourlyEmployee, line);
+    const std::uint32_t second = posting.addTimesheet(12, HourlyEmployee);
+    posting.addLine(second, HourlyEmployee, line);
+    // The timesheet's last line is refused.
+    const std::string trigger = "CREATE TRIGGER refuse BEFORE DELETE ON PRTIMDET WHEN old.TimesheetID = " +
+                                std::to_string(refused) + " AND old.DetailID = (SELECT max(DetailID) FROM PRTIMDET " +
+                                "WHERE TimesheetID = " + std::to_string(refused) +
+                                ") BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    std::string errorText;
+    ASSERT_EQ(posting.session().company().store(data::Store::Company).execute(trigger.c_str(), errorText), 0)
+        << errorText;
+    posting.tag(12);
+    posting.setFinishRight(MayFinishWithErrors);
+    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+
+    posting.post();
+
+    std::map<std::uint32_t, int> linesLeft;
+    for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
+        ++linesLeft[static_cast<std::uint32_t>(row.TimesheetID)];
+    EXPECT_EQ(linesLeft[refused], 1);
+    EXPECT_EQ(linesLeft.count(second), 0u);
+    std::set<std::uint32_t> headersLeft;
+    for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+        headersLeft.insert(row.TimesheetID);
+    EXPECT_EQ(headersLeft.count(refused), 1u);
+    EXPECT_EQ(headersLeft.count(second), 0u);
+    const std::vector<std::string> errors = posting.logged("PRTimDet Delete Error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find(", PRBatchAdj04 - PRTH:BatchID="), std::string::npos) << errors.front();
+    EXPECT_NE(errors.front().find("PRTH:TimesheetID=" + std::to_string(refused)), std::string::npos) << errors.front();
+    EXPECT_TRUE(posting.logged("PRTimHd Delete Error").empty());
+    EXPECT_EQ(posting.port().remaining(), 0u);
 }
 
 TEST(PayrollPostingBatches, ARepeatingBatchKeepsItsTimesheetsWithoutTheirCommissionLines)
