@@ -55,6 +55,7 @@ public:
                      "PRLoopVoids07");
             return;
         }
+        startPaycheckReversal(payroll_);
         takeBackPayment();
         const bool haveEmployee = readEmployee();
         if (haveEmployee)
