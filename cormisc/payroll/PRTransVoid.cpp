@@ -41,7 +41,7 @@ PaycheckReversal::PaycheckReversal(PayrollRun& pay, PayrollVoidWork& voids)
 
 std::uint8_t PaycheckReversal::run()
 {
-    startPaycheckReversal(pay_);
+    startPaycheckReversal(pay_, static_cast<std::int32_t>(session_.rec<data::PRTRANS>().EmployeeID));
     if (const std::uint8_t stop = pairRows())
         return stop;
     if (const std::uint8_t stop = takeBackTimeOff())
