@@ -55,6 +55,7 @@ public:
                      "PRLoopVoids07");
             return;
         }
+        startPaycheckReversal(payroll_, static_cast<std::int32_t>(rows.rec().EmployeeID));
         takeBackPayment();
         const bool haveEmployee = readEmployee();
         if (haveEmployee)

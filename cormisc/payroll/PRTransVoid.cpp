@@ -12,6 +12,7 @@
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/payroll/PayrollVoidWork.h"
 #include "cormisc/payroll/PayrollVoids.h"
+#include "cormisc/payroll/VoidPassSteps.h"
 #include "cormisc/payroll/VoidedCheckNumber.h"
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Picture.h"
@@ -40,6 +41,7 @@ PaycheckReversal::PaycheckReversal(PayrollRun& pay, PayrollVoidWork& voids)
 
 std::uint8_t PaycheckReversal::run()
 {
+    startPaycheckReversal(pay_, static_cast<std::int32_t>(session_.rec<data::PRTRANS>().EmployeeID));
     if (const std::uint8_t stop = pairRows())
         return stop;
     if (const std::uint8_t stop = takeBackTimeOff())

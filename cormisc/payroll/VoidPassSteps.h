@@ -9,6 +9,9 @@
 //                         its check or row missing, a row already voided or itself a reversal, a
 //                         voided number too long; the pass then logs the reason and leaves the
 //                         request in its batch
+//   startPaycheckReversal where the reversal of each paycheck row starts, whatever the kind:
+//                         the row's employee current, nothing unplaced, as each check of a
+//                         check posting starts
 //   CheckOnlyVoid         kind 1: the check's rows back to unpaid
 //   VoidCheckLine         kinds 1 to 4: the "Void Check" line on the checking account, paired
 //                         with the check's own GL line
@@ -33,6 +36,7 @@ std::vector<data::PRTRANS::Record> paycheckRowsOfCheck(PayrollRun& payroll, std:
                                                        std::string_view checkNo, std::int32_t boundary);
 std::string refuseVoidRequest(PayrollRun& payroll, const PayrollVoidWork& voids, const data::PRTIMHD::Record& request,
                               std::uint8_t kind);
+void startPaycheckReversal(PayrollRun& payroll, std::int32_t employee);
 std::uint8_t CheckOnlyVoid(PayrollRun& payroll, PayrollVoidWork& voids);
 std::uint8_t VoidCheckLine(PayrollRun& payroll, PayrollVoidWork& voids);
 std::uint8_t LastPaidWorkDate(PayrollRun& payroll, std::uint32_t employee);

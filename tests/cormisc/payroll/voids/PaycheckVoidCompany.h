@@ -116,8 +116,10 @@ public:
     // The check's deduction row of `number` (added, in California, when the check has none)
     // deducts `amount` and matches `match` more than the check's deduction lines did: the
     // employee's deduction row took that part, which a void takes back from the deduction's
-    // week-to-date figures.
-    void deductBeyondLines(std::uint32_t transId, std::uint16_t number, const char* amount, const char* match)
+    // week-to-date figures. `state`, when given, becomes the row's state (an empty one: no state); else a row the
+    // check already has keeps its own and an added row is California's.
+    void deductBeyondLines(std::uint32_t transId, std::uint16_t number, const char* amount, const char* match,
+                           const char* state = nullptr)
     {
         data::Table<data::PRTDED>& rows = session().access<data::PRTDED>();
         for (const data::PRTDED::Record& row : rowsOfCheck<data::PRTDED>(transId)) {
@@ -128,6 +130,8 @@ public:
             ASSERT_EQ(rows.tryFetch(data::PRTDED::KeyRecordID), 0);
             rows.rec().Amount = Decimal(row.Amount) + dec(amount);
             rows.rec().Match = Decimal(row.Match) + dec(match);
+            if (state != nullptr)
+                rows.rec().State = state;
             ASSERT_EQ(rows.tryUpdate(), 0);
             return;
         }
@@ -140,7 +144,7 @@ public:
         rows.rec().DedNumber = number;
         rows.rec().Amount = dec(amount);
         rows.rec().Match = dec(match);
-        rows.rec().State = "CA";
+        rows.rec().State = state != nullptr ? state : "CA";
         ASSERT_EQ(rows.tryInsert(), 0);
     }
 

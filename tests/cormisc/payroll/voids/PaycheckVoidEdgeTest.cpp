@@ -3,10 +3,13 @@
 // check that nets to nothing; the latest paid work date; the re-created timesheets of a check of
 // two rows, of a request in the batch it re-creates into, of batch 0, and of a header that could
 // not be added; a deduction whose week-to-date figures cannot be read or written; the employees'
-// deduction rows of a check void and a timesheet void in one run.
+// deduction rows of a check void and a timesheet void in one run, and the payees the timesheet
+// void's liabilities go to.
 
 #include "PaycheckVoidCompany.h"
 
+#include "cordata/tables/APDETB.h"
+#include "cordata/tables/APINVB.h"
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPD.h"
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -441,8 +445,8 @@ INSTANTIATE_TEST_SUITE_P(Deductions, PaycheckVoidDeductionFaultTest, ::testing::
 // A check void of the hourly employee, then a timesheet void of the salaried employee's row, each
 // with a 401K deduction beyond its lines. Each employee's 401K row takes back its week (amount,
 // match and current amount) together with its totals: the quarter's match for the check void,
-// the pending amounts for the timesheet void. The timesheet void's liabilities read the deduction
-// row of the employee the check void left current, another row of the same table.
+// the pending amounts for the timesheet void. The check void leaves the hourly employee's row
+// current: the timesheet void raises and writes the salaried employee's own row all the same.
 TEST_F(PaycheckVoidEdgeTest, EachEmployeesDeductionRowTakesBackItsWeekWithItsTotals)
 {
     const std::uint32_t salaried = company.unpaidCheckOf(SalariedEmployee);
@@ -478,6 +482,41 @@ TEST_F(PaycheckVoidEdgeTest, EachEmployeesDeductionRowTakesBackItsWeekWithItsTot
     EXPECT_EQ(Decimal(salariedAfter.PendingAmount1), Decimal(salariedBefore.PendingAmount1) - dec("40.00"));
     EXPECT_EQ(Decimal(salariedAfter.PendingAmount2), Decimal(salariedBefore.PendingAmount2) - dec("40.00"));
     EXPECT_EQ(Decimal(salariedAfter.QTDMatch), Decimal(salariedBefore.QTDMatch));
+}
+
+// What the liability invoices of the payroll batch hold for each payee's garnishment.
+std::map<std::uint32_t, Decimal> garnishmentPayables(PaycheckVoidCompany& company)
+{
+    std::map<std::uint32_t, std::uint32_t> payeeOfInvoice;
+    for (const data::APINVB::Record& invoice : company.allRows<data::APINVB>())
+        payeeOfInvoice[invoice.RecordID] = invoice.VendorID;
+    std::map<std::uint32_t, Decimal> payables;
+    for (const data::APDETB::Record& line : company.allRows<data::APDETB>())
+        if (clip(line.Description.str()).ends_with(" Wage Garnishment"))
+            payables[payeeOfInvoice[line.InvoiceID]] += Decimal(line.Amount);
+    return payables;
+}
+
+// A check void of the hourly employee, then a timesheet void of the salaried employee's row in
+// the same run, her check's garnishment deducting beyond its lines (that part is the reversal's
+// own liability). She pays her garnishment to a payee of her own, named by her deduction row;
+// the hourly employee has no garnishment row. The void takes the liability back from her payee,
+// not from the deduction's own payee, whichever employee the check void before it handled.
+TEST_F(PaycheckVoidEdgeTest, ATimesheetVoidAfterACheckVoidTakesBackLiabilitiesFromItsOwnEmployeesPayees)
+{
+    const std::uint32_t salaried = company.unpaidCheckOf(SalariedEmployee);
+    company.deductBeyondLines(salaried, Garnishment, "25.00", "0.00");
+    company.payCheck(HourlyEmployee, "1001");
+    company.addCheckVoid(HourlyEmployee, "1001", "B");
+    company.addTimesheetVoid(SalariedEmployee, salaried, "N");
+    std::map<std::uint32_t, Decimal> payables = garnishmentPayables(company);
+
+    company.postVoids();
+
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    ASSERT_TRUE(company.timesheetsOfBatch("2").empty()) << ::testing::PrintToString(company.runLog());
+    payables[CourtVendor + 1] -= dec("25.00");
+    EXPECT_EQ(garnishmentPayables(company), payables);
 }
 
 } // namespace

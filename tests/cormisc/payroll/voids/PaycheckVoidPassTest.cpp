@@ -4,6 +4,9 @@
 // each in a run of its own does: the employees' rows, their period and deduction totals, the
 // ledger, and the reversing rows with their ids; and the run's state totals and deductions'
 // week-to-date figures must be the sums of the separate runs' (each run starts them from 0).
+// So too when a reversal has a deduction it cannot place in a state of the employee: the
+// reversals after it in the one run leave it out of their lines, in full voids and in voids of
+// the checks alone.
 
 #include "PaycheckVoidCompany.h"
 
@@ -14,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,13 +30,30 @@ namespace {
 struct CheckVoid {
     std::int32_t employee;
     const char* checkNo;
-    const char* option;
 };
 
 const CheckVoid ThreeVoids[] = {
-    {HourlyEmployee, "1001", "B"},
-    {SalariedEmployee, "1003", "B"},
-    {HourlyEmployee, "1002", "O"},
+    {HourlyEmployee, "1001"},
+    {SalariedEmployee, "1003"},
+    {HourlyEmployee, "1002"},
+};
+
+// The void option of each of the three requests, in their order, and the state of the salaried
+// check's 401K row: California, where the employee has her state row, or none, so that the
+// reversal of check 1003 has a deduction it cannot place; the reversal of check 1002 that
+// follows it in the one run must not spread that amount over its own lines. Voids of the checks
+// alone take back no pay: the run's state totals and the deductions' week stay at 0.
+struct PassCase {
+    const char* name;
+    std::array<const char*, 3> options;
+    const char* salariedState;
+    bool paysBack;
+};
+
+const PassCase PassCases[] = {
+    {"DeductionInHerState", {"B", "B", "O"}, "CA", true},
+    {"DeductionWithoutState", {"B", "B", "O"}, "", true},
+    {"ChecksOnlyDeductionWithoutState", {"C", "C", "C"}, "", false},
 };
 
 // A state's run totals, by field name.
@@ -39,8 +61,10 @@ using StateTotals = std::map<std::string, double>;
 
 // The hourly employee's second week, posted from batch 3; the three checks paid: 1001 (the first
 // week, in California and Nevada) and 1002 (the second) to the hourly employee, 1003 to the
-// salaried one. Checks 1001 and 1003 deduct for the 401K beyond their lines.
-void prepareChecks(PaycheckVoidCompany& company)
+// salaried one. Checks 1001 and 1003 deduct for the 401K beyond their lines; check 1003's 401K
+// row is in `salariedState` (a row without a state, or of a state the employee has no row of,
+// leaves its amount unplaced among the check's state deductions).
+void prepareChecks(PaycheckVoidCompany& company, const char* salariedState)
 {
     company.postTimesheets();
     company.addBatch(3, "Week ending Nov 8");
@@ -57,7 +81,7 @@ void prepareChecks(PaycheckVoidCompany& company)
     company.postAndFinish();
     company.globals().TAGQUE.free();
     company.deductBeyondLines(company.unpaidCheckOf(HourlyEmployee), Retirement401K, "10.00", "5.00");
-    company.deductBeyondLines(company.unpaidCheckOf(SalariedEmployee), Retirement401K, "40.00", "20.00");
+    company.deductBeyondLines(company.unpaidCheckOf(SalariedEmployee), Retirement401K, "40.00", "20.00", salariedState);
     company.payCheck(HourlyEmployee, "1001");
     company.payCheck(HourlyEmployee, "1002");
     company.payCheck(SalariedEmployee, "1003");
@@ -124,16 +148,20 @@ Lasting lastingFigures(PaycheckVoidCompany& company)
     return lasting;
 }
 
-TEST(PaycheckVoidPassTest, VoidsInOneRunLeaveWhatVoidsInSeparateRunsLeave)
+class PaycheckVoidPassTest : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(PaycheckVoidPassTest, VoidsInOneRunLeaveWhatVoidsInSeparateRunsLeave)
 {
     PaycheckVoidCompany separate;
-    prepareChecks(separate);
+    prepareChecks(separate, GetParam().salariedState);
     std::map<std::string, StateTotals> summed;
     DeductionWeek summedWeek;
     std::map<std::uint16_t, int> runsMovingDeduction;
-    for (const CheckVoid& request : ThreeVoids) {
+    const std::array<const char*, 3>& options = GetParam().options;
+    for (std::size_t at = 0; at < std::size(ThreeVoids); ++at) {
+        const CheckVoid& request = ThreeVoids[at];
         SCOPED_TRACE(request.checkNo);
-        separate.addCheckVoid(request.employee, request.checkNo, request.option);
+        separate.addCheckVoid(request.employee, request.checkNo, options[at]);
         separate.postVoids();
         ASSERT_EQ(separate.globals().POSTTYPE, PostType::Committed);
         ASSERT_TRUE(separate.timesheetsOfBatch("2").empty()) << ::testing::PrintToString(separate.runLog());
@@ -151,11 +179,11 @@ TEST(PaycheckVoidPassTest, VoidsInOneRunLeaveWhatVoidsInSeparateRunsLeave)
     }
 
     PaycheckVoidCompany together;
-    prepareChecks(together);
-    together.addCheckVoid(ThreeVoids[0].employee, ThreeVoids[0].checkNo, ThreeVoids[0].option);
+    prepareChecks(together, GetParam().salariedState);
+    together.addCheckVoid(ThreeVoids[0].employee, ThreeVoids[0].checkNo, options[0]);
     together.addCheckVoid(SalariedEmployee, "1999", "B"); // no such check: refused, left in its batch
-    together.addCheckVoid(ThreeVoids[1].employee, ThreeVoids[1].checkNo, ThreeVoids[1].option);
-    together.addCheckVoid(ThreeVoids[2].employee, ThreeVoids[2].checkNo, ThreeVoids[2].option);
+    together.addCheckVoid(ThreeVoids[1].employee, ThreeVoids[1].checkNo, options[1]);
+    together.addCheckVoid(ThreeVoids[2].employee, ThreeVoids[2].checkNo, options[2]);
     together.postVoids();
     ASSERT_EQ(together.globals().POSTTYPE, PostType::Committed);
     const std::vector<data::PRTIMHD::Record> left = together.timesheetsOfBatch("2");
@@ -169,7 +197,8 @@ TEST(PaycheckVoidPassTest, VoidsInOneRunLeaveWhatVoidsInSeparateRunsLeave)
     EXPECT_EQ(one.ledger, each.ledger);
     EXPECT_EQ(one.reversingRows, each.reversingRows);
 
-    // Both states of check 1001 and California's other checks took their lines back.
+    // Both states of check 1001 and California's other checks took their lines back (when the
+    // voids take back pay).
     const std::map<std::string, StateTotals> run = stateTotals(together);
     for (const char* state : {"CA", "NV"}) {
         SCOPED_TRACE(state);
@@ -177,19 +206,25 @@ TEST(PaycheckVoidPassTest, VoidsInOneRunLeaveWhatVoidsInSeparateRunsLeave)
         bool moved = false;
         for (const auto& [field, value] : run.at(state))
             moved = moved || value != 0;
-        EXPECT_TRUE(moved);
+        EXPECT_EQ(moved, GetParam().paysBack);
         for (const auto& [field, value] : summed.at(state))
             EXPECT_NEAR(run.at(state).at(field), value, 0.000001) << field;
     }
 
     // Some deduction is taken back by more than one of the checks, so that one run lowers its
-    // figures more than once.
+    // figures more than once (when the voids take back pay).
     int mostRuns = 0;
     for (const auto& [number, runs] : runsMovingDeduction)
         mostRuns = std::max(mostRuns, runs);
-    EXPECT_GE(mostRuns, 2);
+    if (GetParam().paysBack)
+        EXPECT_GE(mostRuns, 2);
+    else
+        EXPECT_EQ(mostRuns, 0);
     EXPECT_EQ(deductionWeek(together), summedWeek);
 }
+
+INSTANTIATE_TEST_SUITE_P(Voids, PaycheckVoidPassTest, ::testing::ValuesIn(PassCases),
+                         [](const ::testing::TestParamInfo<PassCase>& pass) { return std::string(pass.param.name); });
 
 } // namespace
 } // namespace corlane::cormisc::testing
