@@ -9,11 +9,6 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
-TableWriteMark keptLinesMark(data::Session& session)
-{
-    return tableWriteMark(session, data::PRTIMDET::def());
-}
-
 const std::vector<data::Column>& keptLineDecimals()
 {
     static const std::vector<data::Column> decimals = decimalColumnsOf(data::PRTIMDET::def());
@@ -36,7 +31,7 @@ void KeptTimesheetLines::clear()
 
 void KeptTimesheetLines::beginTimesheet(data::Session& session, std::uint32_t employee, std::int32_t timesheet)
 {
-    const TableWriteMark mark = keptLinesMark(session);
+    const TableWriteMark mark = writes_.mark(session);
     if (employee != employee_ || !follows(mark))
         clear();
     employee_ = employee;
@@ -50,7 +45,7 @@ void KeptTimesheetLines::lineRead(data::Session& session)
 {
     if (walked_ == nullptr)
         return;
-    if (!follows(keptLinesMark(session))) {
+    if (!follows(writes_.mark(session))) {
         clear();
         return;
     }
@@ -70,7 +65,7 @@ void KeptTimesheetLines::lineWritten(data::Session& session)
 {
     // One write since the last one noted, or none: the table writes nothing when the row is
     // stored as the buffer holds it already.
-    const TableWriteMark mark = keptLinesMark(session);
+    const TableWriteMark mark = writes_.mark(session);
     TableWriteMark written = expected_;
     ++written.writes;
     if (!(mark == written) && !follows(mark)) {
@@ -100,7 +95,7 @@ std::optional<std::vector<KeptTimesheetLines::Line>> KeptTimesheetLines::takeLin
 
 bool KeptTimesheetLines::unchanged(data::Session& session) const
 {
-    return follows(keptLinesMark(session));
+    return follows(writes_.mark(session));
 }
 
 } // namespace corlane::cormisc::payroll
