@@ -3,11 +3,16 @@
 #include "cordata/Session.h"
 #include "cormisc/payroll/HeldRows.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace corlane::cormisc::payroll {
 
 namespace {
+
+// Room for the lines of most timesheets at once.
+constexpr std::size_t LinesReserved = 8;
 
 const std::vector<data::Column>& keptLineDecimals()
 {
@@ -50,7 +55,14 @@ void KeptTimesheetLines::lineRead(data::Session& session)
         return;
     }
     data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
-    walked_->push_back(Line::of(lines));
+    // The row is copied once, into its place: a record's fields copy even when moved, and a
+    // vector that grows copies the rows it holds.
+    std::vector<Line>& walked = *walked_;
+    if (walked.size() == walked.capacity())
+        walked.reserve(std::max<std::size_t>(LinesReserved, 2 * walked.size()));
+    Line& line = walked.emplace_back();
+    line.row = lines.rec();
+    line.rowId = lines.rowId();
 }
 
 void KeptTimesheetLines::walkEnded(bool complete)
