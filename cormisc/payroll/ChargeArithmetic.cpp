@@ -3,6 +3,7 @@
 #include "cormisc/posting/Money.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -10,9 +11,58 @@
 
 namespace corlane::cormisc::payroll {
 
+namespace {
+
+constexpr std::uint64_t WholePowersOfTen[] = {1ULL,
+                                             10ULL,
+                                             100ULL,
+                                             1000ULL,
+                                             10000ULL,
+                                             100000ULL,
+                                             1000000ULL,
+                                             10000000ULL,
+                                             100000000ULL,
+                                             1000000000ULL,
+                                             10000000000ULL,
+                                             100000000000ULL,
+                                             1000000000000ULL,
+                                             10000000000000ULL,
+                                             100000000000000ULL,
+                                             1000000000000000ULL};
+
+// The magnitude of the value's mantissa, when it fits 63 bits.
+bool smallMagnitude(const Decimal& value, std::uint64_t& magnitude)
+{
+    constexpr Int128 Bound = Int128(1) << 63;
+    const Int128 mantissa = value.mantissa();
+    if (mantissa >= Bound || mantissa <= -Bound)
+        return false;
+    magnitude = static_cast<std::uint64_t>(mantissa < 0 ? -mantissa : mantissa);
+    return true;
+}
+
+} // namespace
+
 Decimal toCents(const Decimal& value)
 {
-    return value.round(Cent);
+    // Decimal::round to the cent, for the usual value whose mantissa fits 63 bits, in 64-bit
+    // integers: the same whole number of cents (half away from zero) with the cent's places.
+    std::uint64_t magnitude = 0;
+    const int places = value.places();
+    if (places < 0 || places > Decimal::MaxPlaces || !smallMagnitude(value, magnitude))
+        return value.round(Cent);
+    if (places <= 2) {
+        // Below 2^63 x 100: within 128 bits and the 31 digits.
+        const Int128 scaled = Int128(magnitude) * Int128(WholePowersOfTen[2 - places]);
+        return Decimal::fromScaled(value.isNegative() ? -scaled : scaled, 2);
+    }
+    const std::uint64_t unit = WholePowersOfTen[places - 2];
+    std::uint64_t cents = magnitude / unit;
+    const std::uint64_t rest = magnitude % unit;
+    if (rest >= unit - rest)
+        ++cents;
+    const Int128 rounded = Int128(cents);
+    return Decimal::fromScaled(value.isNegative() ? -rounded : rounded, 2);
 }
 
 namespace {
@@ -117,8 +167,8 @@ LineCharges chargesByMethod(int method, bool pieceWork, const Decimal& gross, co
 {
     LineCharges charges;
     if (method >= 0 && method <= ChargeMethod::RegularHoursTimesPay) {
-        charges.employer = toCents(gross * employerRate / 100);
-        charges.employee = toCents(gross * employeeRate / 100);
+        charges.employer = toCents(hundredthOf(gross * employerRate));
+        charges.employee = toCents(hundredthOf(gross * employeeRate));
         charges.computed = true;
     } else if (method == ChargeMethod::PerHour && !pieceWork) {
         charges.employer = perHourChargeWithAddOn(hours.all(), employerRate, addOn);
@@ -126,6 +176,21 @@ LineCharges chargesByMethod(int method, bool pieceWork, const Decimal& gross, co
         charges.computed = true;
     }
     return charges;
+}
+
+Decimal hundredthOf(const Decimal& value)
+{
+    // value / 100 is exact at two more places; a quotient keeps no trailing zeros.
+    std::uint64_t magnitude = 0;
+    int places = value.places() + 2;
+    if (places > Decimal::MaxPlaces || !smallMagnitude(value, magnitude))
+        return value / Decimal(100);
+    while (places > 0 && magnitude % 10 == 0) {
+        magnitude /= 10;
+        --places;
+    }
+    const Int128 mantissa = Int128(magnitude);
+    return Decimal::fromScaled(value.isNegative() ? -mantissa : mantissa, places);
 }
 
 Decimal baseWithSeparateCarry(const Decimal& exact, Decimal& carry)
@@ -145,7 +210,7 @@ Decimal baseWithCarryAdded(const Decimal& exact, Decimal& carry)
 Decimal chargeReleasingWholeCents(const Decimal& exact, Decimal& carry)
 {
     const Decimal rounded = toCents(exact);
-    const Decimal released = ((exact + carry - rounded) * 100).truncatedTo(0) / 100;
+    const Decimal released = hundredthOf(((exact + carry - rounded) * 100).truncatedTo(0));
     const Decimal charge = rounded + released;
     carry = carry + exact - charge;
     return charge;

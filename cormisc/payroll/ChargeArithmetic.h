@@ -10,6 +10,9 @@ namespace corlane::cormisc::payroll {
 
 // Rounded to the cent, half away from zero.
 Decimal toCents(const Decimal& value);
+// value / 100: the quotient Decimal's division gives (exact, no trailing zeros), most often
+// without dividing.
+Decimal hundredthOf(const Decimal& value);
 
 // A real field of a record (a rate, a check figure) as an exact value: the shortest decimal
 // that reads back as the same double (1234.56, not its binary expansion).

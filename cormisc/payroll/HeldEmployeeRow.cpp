@@ -25,6 +25,7 @@ struct HeldEmployeeRow::Noted {
     std::int64_t rowId = 0;
     std::uint64_t tableWrites = 0; // the table's writes when the row was noted
     std::string tag;
+    TableWriteCounter writes{data::PREMP::def()}; // PREMP's writes, found once
 };
 
 namespace {
@@ -60,7 +61,7 @@ void HeldEmployeeRow::note(PayrollRun& payroll, std::string_view tag)
     roundDecimalsAsWritten(noted.decimals, &employees.rec());
     noted.row = employees.rec();
     noted.rowId = employees.manager().rowId();
-    noted.tableWrites = tableWritesSoFar(session, data::PREMP::def());
+    noted.tableWrites = noted.writes.mark(session).writes;
     noted.tag = std::string(tag);
     noted.waiting = true;
 }
@@ -73,7 +74,7 @@ bool HeldEmployeeRow::restore(PayrollRun& payroll, std::uint32_t employee)
     data::Table<data::PREMP>& employees = session.access<data::PREMP>();
     const Noted& noted = *noted_;
     if (noted.row.EmployeeID != employee || noted.rowId != employees.manager().rowId() ||
-        noted.tableWrites != tableWritesSoFar(session, data::PREMP::def())) {
+        noted.tableWrites != noted.writes.mark(session).writes) {
         write(payroll);
         return false;
     }
@@ -98,7 +99,7 @@ void HeldEmployeeRow::write(PayrollRun& payroll)
     noted.waiting = false;
     data::Session& session = payroll.run.session;
     // A write since the note wrote the buffer, the noted figures within it.
-    if (noted.tableWrites != tableWritesSoFar(session, data::PREMP::def()))
+    if (noted.tableWrites != noted.writes.mark(session).writes)
         return;
     data::Table<data::PREMP>& employees = session.access<data::PREMP>();
     const data::PREMP::Record current = employees.rec();

@@ -1,5 +1,6 @@
 #include "cormisc/payroll/HeldRows.h"
 
+#include "cordata/ColumnAccess.h"
 #include "cordata/ColumnCodec.h"
 #include "cordata/ErrorCodes.h"
 #include "runtime/Decimal.h"
@@ -20,8 +21,7 @@ void roundDecimalsAsWritten(const std::vector<data::Column>& decimals, void* rec
     data::Cell cell;
     for (const data::Column& column : decimals) {
         // A write changes in the buffer only the decimals whose places are not the column's.
-        const Decimal& value = *static_cast<const Decimal*>(column.member(record, column.element));
-        if (value.places() == column.places)
+        if (data::column_access::at<const Decimal>(column, record).places() == column.places)
             continue;
         if (data::cellOf(column, record, cell) == data::ErrorCode::Ok)
             data::storeCell(cell, column, record);

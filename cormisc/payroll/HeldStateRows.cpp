@@ -26,9 +26,10 @@ void writeRaisedRows(PayrollRun& payroll, HeldRows<T>& rows, std::string_view wh
 HeldStateRows::Marks HeldStateRows::marks(PayrollRun& payroll)
 {
     data::Session& session = payroll.run.session;
-    return {tableWriteMark(session, data::PREMPS::def()), tableWriteMark(session, data::PREMPL::def()),
-            tableWriteMark(session, data::PRSTATE::def()), tableWriteMark(session, data::PRPRIORS::def()),
-            tableWriteMark(session, data::PRSTWC::def())};
+    Marks now;
+    for (std::size_t table = 0; table < now.size(); ++table)
+        now[table] = counters_[table].mark(session);
+    return now;
 }
 
 void HeldStateRows::dropAll()

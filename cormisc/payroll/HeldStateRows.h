@@ -81,6 +81,11 @@ private:
     bool holding_ = false;
     bool kept_ = false; // rows kept for the employee's next timesheet
     Marks keptMarks_{};
+    const std::array<TableWriteCounter, 5> counters_{TableWriteCounter(data::PREMPS::def()),
+                                                     TableWriteCounter(data::PREMPL::def()),
+                                                     TableWriteCounter(data::PRSTATE::def()),
+                                                     TableWriteCounter(data::PRPRIORS::def()),
+                                                     TableWriteCounter(data::PRSTWC::def())};
     HeldRows<data::PREMPS> employeeStates_{data::PREMPS::KeyEmployeeState};
     HeldRows<data::PREMPL> employeeLocalities_{data::PREMPL::KeyEmployeeLocality};
     HeldRows<data::PRSTATE> states_{data::PRSTATE::KeyStateID};

@@ -3,16 +3,16 @@
 #include "cordata/Session.h"
 #include "cormisc/payroll/HeldRows.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace corlane::cormisc::payroll {
 
 namespace {
 
-TableWriteMark keptLinesMark(data::Session& session)
-{
-    return tableWriteMark(session, data::PRTIMDET::def());
-}
+// Room for the lines of most timesheets at once.
+constexpr std::size_t LinesReserved = 8;
 
 const std::vector<data::Column>& keptLineDecimals()
 {
@@ -36,7 +36,7 @@ void KeptTimesheetLines::clear()
 
 void KeptTimesheetLines::beginTimesheet(data::Session& session, std::uint32_t employee, std::int32_t timesheet)
 {
-    const TableWriteMark mark = keptLinesMark(session);
+    const TableWriteMark mark = writes_.mark(session);
     if (employee != employee_ || !follows(mark))
         clear();
     employee_ = employee;
@@ -50,12 +50,19 @@ void KeptTimesheetLines::lineRead(data::Session& session)
 {
     if (walked_ == nullptr)
         return;
-    if (!follows(keptLinesMark(session))) {
+    if (!follows(writes_.mark(session))) {
         clear();
         return;
     }
     data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
-    walked_->push_back(Line::of(lines));
+    // The row is copied once, into its place: a record's fields copy even when moved, and a
+    // vector that grows copies the rows it holds.
+    std::vector<Line>& walked = *walked_;
+    if (walked.size() == walked.capacity())
+        walked.reserve(std::max<std::size_t>(LinesReserved, 2 * walked.size()));
+    Line& line = walked.emplace_back();
+    line.row = lines.rec();
+    line.rowId = lines.rowId();
 }
 
 void KeptTimesheetLines::walkEnded(bool complete)
@@ -70,7 +77,7 @@ void KeptTimesheetLines::lineWritten(data::Session& session)
 {
     // One write since the last one noted, or none: the table writes nothing when the row is
     // stored as the buffer holds it already.
-    const TableWriteMark mark = keptLinesMark(session);
+    const TableWriteMark mark = writes_.mark(session);
     TableWriteMark written = expected_;
     ++written.writes;
     if (!(mark == written) && !follows(mark)) {
@@ -113,7 +120,7 @@ std::optional<std::vector<std::int64_t>> KeptTimesheetLines::rowIdsOf(data::Sess
 
 bool KeptTimesheetLines::unchanged(data::Session& session) const
 {
-    return follows(keptLinesMark(session));
+    return follows(writes_.mark(session));
 }
 
 } // namespace corlane::cormisc::payroll

@@ -56,6 +56,7 @@ private:
     std::int32_t walking_ = 0;     // the timesheet pass 1 walks; 0 when none
     std::vector<Line>* walked_ = nullptr; // its lines so far
     TableWriteMark expected_;      // the table's mark after the last read or write noted
+    TableWriteCounter writes_{data::PRTIMDET::def()};
 };
 
 } // namespace corlane::cormisc::payroll

@@ -72,8 +72,8 @@ void LineLiabilityInsurance(PayrollRun& payroll, bool taxState)
         figures.LineLiabGross = cutToWageLimit(figures.LineLiabBase, wageLimit, payroll.WorkAmount);
         if (weeklyCap)
             LimitLiabPayPeriod(payroll);
-        figures.LineLiability = toCents(figures.LineLiabGross * exactReal(line.LBEmplrRate) / 100);
-        payroll.WorkDecimal = toCents(figures.LineLiabGross * exactReal(line.LBEmpleRate) / 100);
+        figures.LineLiability = toCents(hundredthOf(figures.LineLiabGross * exactReal(line.LBEmplrRate)));
+        payroll.WorkDecimal = toCents(hundredthOf(figures.LineLiabGross * exactReal(line.LBEmpleRate)));
     }
     bookLiability(payroll);
 }

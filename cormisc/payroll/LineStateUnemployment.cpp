@@ -42,7 +42,7 @@ Decimal employeeUnemployment(PayrollRun& payroll)
     if (!underLimit(payroll.WorkAmount, state.UnempEmpleLimit))
         return Decimal(0);
     const Decimal wages = cutToWageLimit(payroll.line.LineUnempBase, state.UnempEmpleLimit, payroll.WorkAmount);
-    payroll.WorkDecimal = toCents(wages * exactReal(session.rec<data::PRTIMDET>().UnempEmpleRate) / 100);
+    payroll.WorkDecimal = toCents(hundredthOf(wages * exactReal(session.rec<data::PRTIMDET>().UnempEmpleRate)));
     const Decimal employeePart = payroll.WorkDecimal;
     data::PREMPS::Record& employeeState = session.rec<data::PREMPS>();
     addToCents(session.rec<data::PRDETAIL>().StateUnempWith, employeePart);
@@ -65,7 +65,7 @@ void employerUnemployment(PayrollRun& payroll)
     addToCents(session.rec<data::PREMP>().UnempWagesRun, figures.LineUnempEmplrWages);
 
     findUnemploymentCarries(payroll, state.StateID);
-    const Decimal exact = figures.LineUnempEmplrWages * exactReal(session.rec<data::PRTIMDET>().UnempEmplrRate) / 100;
+    const Decimal exact = hundredthOf(figures.LineUnempEmplrWages * exactReal(session.rec<data::PRTIMDET>().UnempEmplrRate));
     Decimal carry = payroll.UnempStateQ.buffer.SUTAX;
     figures.LineSUTA = chargeReleasingWholeCents(exact, carry);
     payroll.UnempStateQ.buffer.SUTAX = carry;

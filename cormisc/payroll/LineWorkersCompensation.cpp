@@ -126,8 +126,8 @@ void LineWorkersCompensation(PayrollRun& payroll)
         figures.LineWCGross = cutToWageLimit(figures.LineWCBase, wageLimit, payroll.WorkAmount);
         if (hasWeeklyCompensationCap(session))
             LimitWCPayPeriod(payroll);
-        figures.LineWorkComp = toCents(figures.LineWCGross * exactReal(line.WCEmplrRate) / 100);
-        payroll.WorkDecimal = toCents(figures.LineWCGross * exactReal(line.WCEmpleRate) / 100);
+        figures.LineWorkComp = toCents(hundredthOf(figures.LineWCGross * exactReal(line.WCEmplrRate)));
+        payroll.WorkDecimal = toCents(hundredthOf(figures.LineWCGross * exactReal(line.WCEmpleRate)));
     }
     bookWorkersCompensation(payroll);
 }

@@ -24,6 +24,7 @@
 #include "cormisc/payroll/EquipmentTime.h"
 #include "cormisc/payroll/GrabPRPrior.h"
 #include "cormisc/payroll/PRFringe.h"
+#include "cormisc/payroll/PayrollShares.h"
 #include "cormisc/payroll/StateCharges.h"
 #include "cormisc/posting/RunLog.h"
 
@@ -169,8 +170,9 @@ void countLineHours(PayrollRun& payroll)
     const Decimal regularRate = exactReal(line.RegRate);
     figures.LineStraightTimeHours =
         regularRate.isZero() ? figures.LineHours
-                             : Decimal(line.PremiumHours) * exactReal(line.PremiumRate) / regularRate +
-                                   Decimal(line.OvtHours) * exactReal(line.OvtRate) / regularRate + line.RegHours;
+                             : exactLineShare(Decimal(line.PremiumHours), exactReal(line.PremiumRate), regularRate) +
+                                   exactLineShare(Decimal(line.OvtHours), exactReal(line.OvtRate), regularRate) +
+                                   line.RegHours;
 }
 
 // Step 14, pass 1: the pay of the check per state and locality.
@@ -234,7 +236,7 @@ void countDistributedLine(TimesheetComputation& computation)
     const data::PREMP::Record& employee = payroll.run.session.rec<data::PREMP>();
     const Decimal gross = payroll.line.LineGross;
     addTo(computation.UnempGrossSoFar, gross);
-    addTo(computation.UnempExemptSoFar, Decimal(employee.CheckFUTAExempt) * gross / exactReal(employee.CheckGross));
+    addTo(computation.UnempExemptSoFar, exactLineShare(gross, Decimal(employee.CheckFUTAExempt), exactReal(employee.CheckGross)));
 }
 
 } // namespace

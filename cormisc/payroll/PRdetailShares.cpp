@@ -9,6 +9,7 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/payroll/EmployeeRows.h"
+#include "cormisc/payroll/PayrollShares.h"
 
 namespace corlane::cormisc::payroll {
 
@@ -44,8 +45,10 @@ void takeShareOfCheck(PayrollRun& payroll)
     const data::PREMP::Record& employee = session.rec<data::PREMP>();
     PayrollLineFigures& figures = payroll.line;
     const Decimal hours = Decimal(line.RegHours) + line.OvtHours + line.PremiumHours;
-    figures.LineFringePerHour = !hours.isZero() && session.rec<data::PRTIMHD>().PieceWork != 1
-                                    ? Decimal(figures.LineFringeForRate) / hours
+    // A fringe of 0 per hour is 0 without the division (a quotient of 0 is Decimal(0)).
+    const Decimal fringe = figures.LineFringeForRate;
+    figures.LineFringePerHour = !hours.isZero() && !fringe.isZero() && session.rec<data::PRTIMHD>().PieceWork != 1
+                                    ? fringe / hours
                                     : Decimal(0);
     figures.LineUnempWages = Decimal(0);
     figures.LineUnempBase = Decimal(0);
@@ -60,11 +63,11 @@ void takeShareOfCheck(PayrollRun& payroll)
     const Decimal gross = figures.LineGross;
     const Decimal checkGross = exactReal(employee.CheckGross); // a gross of 0 gives shares of 0
     if (!isExempt(payroll, ExemptPosition::FUTA))
-        figures.LineUnempWages = toCents(gross - Decimal(employee.CheckFUTAExempt) * gross / checkGross);
+        figures.LineUnempWages = toCents(gross - exactLineShare(gross, Decimal(employee.CheckFUTAExempt), checkGross));
     if (!isExempt(payroll, ExemptPosition::SUTA)) {
         UnempStateEntry& carries = unemploymentStateEntry(payroll, line.UnempState);
         const Decimal exact =
-            (Decimal(payroll.CheckUnempWageAdd) - employee.CheckSUTAExempt) * gross / checkGross + gross;
+            exactLineShare(gross, Decimal(payroll.CheckUnempWageAdd) - employee.CheckSUTAExempt, checkGross) + gross;
         Decimal carry = carries.SUTARAW;
         figures.LineUnempBase = baseWithSeparateCarry(exact, carry);
         carries.SUTARAW = carry;
@@ -72,15 +75,15 @@ void takeShareOfCheck(PayrollRun& payroll)
     }
     if (!isExempt(payroll, ExemptPosition::WorkersComp)) {
         Decimal baseCarry = payroll.WCBaseCarry;
-        figures.LineWCBase = baseWithCarryAdded(gross - Decimal(employee.CheckWCExempt) * gross / checkGross, baseCarry);
+        figures.LineWCBase = baseWithCarryAdded(gross - exactLineShare(gross, Decimal(employee.CheckWCExempt), checkGross), baseCarry);
         payroll.WCBaseCarry = baseCarry;
         Decimal addOnCarry = payroll.WCAddOnCarry;
-        figures.LineWCAddOn = baseWithCarryAdded(Decimal(payroll.CheckWCGrossAdd) * gross / checkGross, addOnCarry);
+        figures.LineWCAddOn = baseWithCarryAdded(exactLineShare(gross, Decimal(payroll.CheckWCGrossAdd), checkGross), addOnCarry);
         payroll.WCAddOnCarry = addOnCarry;
         figures.LineWCAddOn += fringeCompensationOf(payroll, line.DetailID);
     }
     if (!isExempt(payroll, ExemptPosition::Liability))
-        figures.LineLiabBase = toCents(Decimal(payroll.CheckLiabGrossAdd) * gross / checkGross + gross);
+        figures.LineLiabBase = toCents(exactLineShare(gross, Decimal(payroll.CheckLiabGrossAdd), checkGross) + gross);
 }
 
 } // namespace corlane::cormisc::payroll

@@ -72,7 +72,7 @@ bool keptGrossHolds(PayrollRun& payroll, const data::PRTRANS::Record& check)
     const UnpaidChecksGross& kept = payroll.PayCapGross;
     return check.Paid == 0 && check.TransID != 0 && kept.transId == check.TransID &&
            kept.employee == check.EmployeeID &&
-           kept.detailWrites == tableWritesSoFar(payroll.run.session, data::PRDETAIL::def());
+           kept.detailWrites == kept.detailCounter.mark(payroll.run.session).writes;
 }
 
 Decimal keptGrossOf(const UnpaidChecksGross& kept, CappedCharge charge)
@@ -91,7 +91,7 @@ Decimal unpaidChecksGross(PayrollRun& payroll, const data::PRTRANS::Record& chec
     kept = grossOfUnpaidChecks(session, check.EmployeeID);
     kept.employee = check.EmployeeID;
     kept.transId = keepable ? check.TransID : 0;
-    kept.detailWrites = tableWritesSoFar(session, data::PRDETAIL::def());
+    kept.detailWrites = kept.detailCounter.mark(session).writes;
     return keptGrossOf(kept, charge);
 }
 
@@ -179,7 +179,7 @@ void noteCheckDetailAdded(PayrollRun& payroll)
     const data::PRDETAIL::Record& detail = session.rec<data::PRDETAIL>();
     // Good only when the one write since is this row's insert.
     if (kept.transId == 0 || kept.transId != detail.TransID ||
-        tableWritesSoFar(session, data::PRDETAIL::def()) != kept.detailWrites + 1) {
+        kept.detailCounter.mark(session).writes != kept.detailWrites + 1) {
         kept.transId = 0;
         return;
     }

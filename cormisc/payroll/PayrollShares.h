@@ -11,7 +11,8 @@ namespace corlane::cormisc::payroll {
 // ROUND(lineBase × amountLeft / baseLeft, 0.01); 0 when baseLeft is zero.
 Decimal lineShare(const Decimal& lineBase, const Decimal& amountLeft, const Decimal& baseLeft);
 
-// The same without rounding (kept to the places of the division); 0 when baseLeft is zero.
+// The same without rounding (kept to the places of the division); 0 when baseLeft is zero. It is
+// the quotient (lineBase × amountLeft) / baseLeft, also with the factors the other way round.
 Decimal exactLineShare(const Decimal& lineBase, const Decimal& amountLeft, const Decimal& baseLeft);
 
 // A C/D amount as a journal line carries it: the side ("C" below zero, else "D") and the

@@ -24,7 +24,7 @@ void StoredPriorRow::note(data::Session& session)
     data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
     row_ = priors.rec();
     rowId_ = priors.rowId();
-    mark_ = tableWriteMark(session, data::PRPRIOR::def());
+    mark_ = writes_.mark(session);
     held_ = false;
 }
 
@@ -34,7 +34,7 @@ bool StoredPriorRow::restore(PayrollRun& payroll, std::int32_t employee, std::in
     data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
     const bool sameRow = row_ && row_->EmployeeID == employee && row_->EarningsYear == year;
     if (held_) {
-        if (sameRow && tableWriteMark(session, data::PRPRIOR::def()) == mark_) {
+        if (sameRow && writes_.mark(session) == mark_) {
             priors.rec() = *row_;
             if (priors.rowId() != rowId_)
                 priors.adoptRow(rowId_);
@@ -42,7 +42,7 @@ bool StoredPriorRow::restore(PayrollRun& payroll, std::int32_t employee, std::in
         }
         writeHeld(payroll);
     }
-    if (!sameRow || rowId_ == 0 || priors.rowId() != rowId_ || !(tableWriteMark(session, data::PRPRIOR::def()) == mark_))
+    if (!sameRow || rowId_ == 0 || priors.rowId() != rowId_ || !(writes_.mark(session) == mark_))
         return false;
     priors.rec() = *row_;
     return true;
@@ -63,7 +63,7 @@ void StoredPriorRow::hold(PayrollRun& payroll, const std::string& tag)
     roundDecimalsAsWritten(priorDecimals(), &priors.rec());
     row_ = priors.rec();
     rowId_ = priors.rowId();
-    mark_ = tableWriteMark(session, data::PRPRIOR::def());
+    mark_ = writes_.mark(session);
     held_ = true;
     heldTag_ = tag;
 }
@@ -74,7 +74,7 @@ void StoredPriorRow::writeHeld(PayrollRun& payroll)
         return;
     held_ = false;
     data::Session& session = payroll.run.session;
-    if (tableWriteMark(session, data::PRPRIOR::def()).undone != mark_.undone) {
+    if (writes_.mark(session).undone != mark_.undone) {
         // The transaction the lines wrote in was undone, and their writes with it.
         row_.reset();
         return;
@@ -103,7 +103,7 @@ void StoredPriorRow::writeHeld(PayrollRun& payroll)
         return;
     }
     row_ = written;
-    mark_ = tableWriteMark(session, data::PRPRIOR::def());
+    mark_ = writes_.mark(session);
 }
 
 void StoredPriorRow::writeNow(PayrollRun& payroll, const std::string& tag)

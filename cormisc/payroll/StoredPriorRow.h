@@ -54,6 +54,7 @@ private:
     std::optional<data::PRPRIOR::Record> row_;
     std::int64_t rowId_ = 0;
     TableWriteMark mark_;
+    TableWriteCounter writes_{data::PRPRIOR::def()};
     bool held_ = false;
     std::string heldTag_;
 };

@@ -40,4 +40,39 @@ inline std::uint64_t tableWritesSoFar(data::Session& session, const data::TableD
     return tableWriteMark(session, def).writes;
 }
 
+// tableWriteMark of one table for a keeper that asks again and again: the table's store and
+// its count of writes (which the store keeps at one place) are found by name once per company
+// and store, not at every mark.
+class TableWriteCounter {
+public:
+    explicit TableWriteCounter(const data::TableDef& def) : def_(&def) {}
+
+    TableWriteMark mark(data::Session& session) const
+    {
+        data::Company& company = session.company();
+        if (&company != company_) {
+            company_ = &company;
+            store_ = nullptr;
+            stored_ = company.table(def_->storedName());
+        }
+        if (stored_ == nullptr)
+            return {};
+        data::StoreConnection& store = company.store(stored_->store);
+        const std::lock_guard lock(store.mutex());
+        if (&store != store_) {
+            store_ = &store;
+            writes_ = &store.writeCount(def_->storedName());
+        }
+        return {*writes_, store.undoneCount()};
+    }
+
+private:
+    const data::TableDef* def_;
+    // Found for the company last asked about.
+    mutable const data::Company* company_ = nullptr;
+    mutable const data::TableDef* stored_ = nullptr;
+    mutable const data::StoreConnection* store_ = nullptr;
+    mutable const std::uint64_t* writes_ = nullptr;
+};
+
 } // namespace corlane::cormisc::payroll

@@ -23,7 +23,7 @@ private:
 
     // Shares of the check (TimesheetLineShares.cpp)
     void openingFigures();
-    void unemploymentWages();
+    void unemploymentWages(const Decimal& base);
     bool takesShares() const;
     void stateShares();
     void stateRowShares();

@@ -58,16 +58,15 @@ void TimesheetLineDistribution::openingFigures()
     work_.CheckWCExemptSoFar += lineShare(line_.LineGross, Decimal(employee.CheckWCExempt), base);
     work_.CheckSUTAExemptSoFar += lineShare(line_.LineGross, Decimal(employee.CheckSUTAExempt), base);
     work_.CheckLiabExemptSoFar += lineShare(line_.LineGross, Decimal(employee.CheckLiabExempt), base);
-    unemploymentWages();
+    unemploymentWages(base);
 }
 
-// Step 2, the line's unemployment wages.
-void TimesheetLineDistribution::unemploymentWages()
+// Step 2, the line's unemployment wages; `base` is the check's gross as openingFigures read it.
+void TimesheetLineDistribution::unemploymentWages(const Decimal& base)
 {
     data::PREMP::Record& employee = session_.rec<data::PREMP>();
     const data::SYSTEMS::Record& setup = session_.rec<data::SYSTEMS>();
     if (setup.RailroadRetirement != 1) {
-        const Decimal base = realAmount(employee.CheckGross);
         line_.LineUnempWages = exempt(5) ? Decimal()
                                          : (line_.LineGross + lineShare(line_.LineGross, Decimal(pay_.CheckFUTAWageAdd), base) -
                                             work_.LineFUTAExempt)

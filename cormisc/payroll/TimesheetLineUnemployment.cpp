@@ -10,6 +10,7 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/payroll/CompanyCountry.h"
 #include "cormisc/payroll/PayrollAccruals.h"
 #include "cormisc/posting/Money.h"
@@ -71,7 +72,7 @@ void TimesheetLineDistribution::federalUnemployment()
                  "PRdetail2.19");
     }
     const Decimal netRate = Decimal(year.FUTARate) - Decimal(state.FUTAcredit);
-    const Decimal maximum = (netRate * Decimal(year.FUTAWageLimit) / 100).round(Cent);
+    const Decimal maximum = hundredthOf(netRate * Decimal(year.FUTAWageLimit)).round(Cent);
     lineFUTA(netRate, maximum);
 
     data::PRPRIOR::Record& prior = session_.rec<data::PRPRIOR>();
@@ -88,7 +89,7 @@ void TimesheetLineDistribution::lineFUTA(const Decimal& netRate, const Decimal& 
     data::PRPRIOR::Record& prior = session_.rec<data::PRPRIOR>();
     const Decimal wages = line_.LineUnempWages;
     const Decimal yearToDate = prior.FUTAYTD;
-    const Decimal tax = (netRate * wages / 100).round(Cent);
+    const Decimal tax = hundredthOf(netRate * wages).round(Cent);
     if (setup.RailroadRetirement == 1) {
         line_.LineFUTA = setup.Country == CompanyCountry::Canada ? Decimal() : tax;
         if (line_.LineFUTA.isNegative()) {

@@ -5,6 +5,8 @@
 // the detail rows the line distribution added to that check, which it counts in as they are
 // added (noteCheckDetailAdded): the caps of the check's next lines then read no row again.
 
+#include "cordata/tables/PRDETAIL.h"
+#include "cormisc/payroll/TableWrites.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>
@@ -17,6 +19,7 @@ struct UnpaidChecksGross {
     std::uint64_t detailWrites = 0; // the detail table's write figure (Table::writes) then
     Decimal workersComp;
     Decimal liability;
+    TableWriteCounter detailCounter{data::PRDETAIL::def()}; // finds the detail table's write figure
 };
 
 } // namespace corlane::cormisc::payroll

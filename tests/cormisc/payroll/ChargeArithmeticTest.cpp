@@ -3,6 +3,8 @@
 // lines, wage limits and pay-period caps.
 
 #include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/payroll/PayrollShares.h"
+#include "cormisc/posting/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include <optional>
@@ -275,6 +278,95 @@ TEST(ChargeArithmeticTest, RealOfADecimalIsTheDoubleItsTextReadsBackAs)
         const double expected = value.toDouble();
         const double real = realOf(value);
         EXPECT_EQ(std::memcmp(&real, &expected, sizeof real), 0) << value.toString() << ": " << real << " " << expected;
+    }
+}
+
+// Decimals of every count of places and size the rounding and the shares meet: both signs, the
+// edges of 63 bits, halves and near-halves of a cent, and random mantissas of every length.
+std::vector<Decimal> arithmeticOperands()
+{
+    constexpr long long Wide = std::numeric_limits<long long>::max();
+    std::vector<Decimal> values;
+    for (int places = 0; places <= Decimal::MaxPlaces; ++places)
+        for (const long long mantissa : {0LL, 1LL, 5LL, 49LL, 50LL, 51LL, 100LL, 149LL, 150LL, 995LL, 12345LL,
+                                          4999999LL, 5000000LL, 5000001LL, 100000000000000LL, Wide - 1, Wide}) {
+            values.push_back(Decimal::fromScaled(mantissa, places));
+            values.push_back(Decimal::fromScaled(-Int128(mantissa), places));
+        }
+    for (int places = 0; places <= Decimal::MaxPlaces; ++places) {
+        values.push_back(Decimal::fromScaled(Int128(Wide) + 1, places)); // just past 63 bits
+        values.push_back(Decimal::fromScaled(-(Int128(Wide) + 1), places));
+        values.push_back(Decimal::fromScaled(Int128(Wide) * 1000000 + 7, places));
+    }
+    std::uint64_t state = 0xD1B54A32D192ED03ULL;
+    for (int i = 0; i < 30000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int places = static_cast<int>((state >> 59) % 16);
+        const int digits = 1 + static_cast<int>((state >> 54) % 18);
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        long long mantissa = static_cast<long long>((state >> 4) % static_cast<std::uint64_t>(std::pow(10.0, digits)));
+        if ((state & 1) != 0)
+            mantissa = -mantissa;
+        values.push_back(Decimal::fromScaled(mantissa, places));
+    }
+    return values;
+}
+
+bool sameDecimal(const Decimal& a, const Decimal& b)
+{
+    return a.mantissa() == b.mantissa() && a.places() == b.places();
+}
+
+// Rounding to the cent and a hundredth are the very decimals Decimal's rounding and division
+// give, places and all, for every operand.
+TEST(ChargeArithmeticTest, CentsAndHundredthsAreTheDecimalsOfRoundingAndDivision)
+{
+    int failures = 0;
+    for (const Decimal& value : arithmeticOperands()) {
+        const Decimal cents = toCents(value);
+        const Decimal rounded = value.round(Cent);
+        const Decimal hundredth = hundredthOf(value);
+        const Decimal quotient = value / Decimal(100);
+        if (!sameDecimal(cents, rounded) || !sameDecimal(hundredth, quotient)) {
+            ADD_FAILURE() << value.toString() << ": cents " << cents.toString() << " against " << rounded.toString()
+                          << ", hundredth " << hundredth.toString() << " against " << quotient.toString();
+            if (++failures > 20)
+                break;
+        }
+    }
+}
+
+// A line's share is the product over the base left, places and all, also when a factor is 0 at
+// any places; and the rounded share is that quotient to the cent.
+TEST(ChargeArithmeticTest, ALineShareIsTheQuotientOfItsFactorsEvenWhenOneIsZero)
+{
+    const std::vector<Decimal> operands = arithmeticOperands();
+    std::vector<Decimal> bases = {amountOf("1234.56"), amountOf("0.03"), amountOf("-77.5"), amountOf("3")};
+    for (int places = 0; places <= Decimal::MaxPlaces; ++places)
+        bases.push_back(Decimal::fromScaled(0, places));
+    int failures = 0;
+    for (std::size_t i = 0; i + 1 < operands.size(); i += 7) {
+        const Decimal& lineBase = operands[i];
+        const Decimal& amount = operands[i + 1];
+        for (const Decimal& base : bases) {
+            Decimal expected;
+            Decimal expectedCents;
+            try {
+                expected = base.isZero() ? Decimal() : lineBase * amount / base;
+                expectedCents = expected.round(Cent);
+            } catch (const DecimalOverflow&) {
+                continue; // too large for any amount of a check
+            }
+            const Decimal share = exactLineShare(lineBase, amount, base);
+            const Decimal other = exactLineShare(amount, lineBase, base);
+            if (!sameDecimal(share, expected) || !sameDecimal(other, expected) ||
+                !sameDecimal(lineShare(lineBase, amount, base), expectedCents)) {
+                ADD_FAILURE() << lineBase.toString() << " x " << amount.toString() << " / " << base.toString() << ": "
+                              << share.toString() << " against " << expected.toString();
+                if (++failures > 20)
+                    return;
+            }
+        }
     }
 }
 
