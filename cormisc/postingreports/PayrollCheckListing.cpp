@@ -20,6 +20,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 namespace corlane::cormisc {
@@ -262,6 +263,31 @@ const std::vector<report::ReportControl*>& PayrollCheckListing::lineControls(con
         for (const char* field : PRLineFieldNames)
             entry->second.push_back(page_.layout().findControl(payrollDetailCell(bandName, field)));
     return entry->second;
+}
+
+const Decimal& PayrollCheckListing::shownRate(ShownRate& kept, double rate)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(rate);
+    if (!kept.made || kept.bits != bits) {
+        kept.shown = Decimal::fromDouble(rate, 3);
+        kept.bits = bits;
+        kept.made = true;
+    }
+    return kept.shown;
+}
+
+const std::string& PayrollCheckListing::shownCodeRate(ShownCodeRate& kept, const std::string& code, double rate,
+                                                      bool perHour)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(rate);
+    if (!kept.made || kept.bits != bits || kept.perHour != perHour || kept.code != code) {
+        kept.shown = workersCompCodeRate(code, rate, perHour);
+        kept.code = code;
+        kept.bits = bits;
+        kept.perHour = perHour;
+        kept.made = true;
+    }
+    return kept.shown;
 }
 
 void PayrollCheckListing::applyLabels()
@@ -623,11 +649,11 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
                                      line.CodeTypeGroup.str(), line.COID.str(), line.EquipmentID.str(),
                                      line.CostCategory.str()));
         number(RegularHoursField, figures.regularHours);
-        number(RegularRateField, Decimal::fromDouble(line.REGRATE, 3));
+        number(RegularRateField, shownRate(regularRate_, line.REGRATE));
         number(OvertimeHoursField, figures.overtimeHours);
-        number(OvertimeRateField, Decimal::fromDouble(line.OVTRATE, 3));
+        number(OvertimeRateField, shownRate(overtimeRate_, line.OVTRATE));
         number(PremiumHoursField, figures.premiumHours);
-        number(PremiumRateField, Decimal::fromDouble(line.PREMIUMRATE, 3));
+        number(PremiumRateField, shownRate(premiumRate_, line.PREMIUMRATE));
         number(AmountField, amount);
         text(DescriptionField, line.DESCRIPTION.str());
         text(StateField, line.State.str());
@@ -636,7 +662,7 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
         number(FederalUnemploymentField, figures.federalUnemployment);
         number(StateUnemploymentField, figures.stateUnemployment);
         number(WorkersCompField, figures.workersComp);
-        text(WorkersCompCodeRateField, workersCompCodeRate(line.WCID.str(), line.WCEmplrRate, perHour));
+        text(WorkersCompCodeRateField, shownCodeRate(workersCompRate_, line.WCID.str(), line.WCEmplrRate, perHour));
         number(FringeTableField, Decimal(line.FRTABLE));
         number(FringeTotalField, figures.unionFringe);
         number(LiabilityField, figures.liability);
