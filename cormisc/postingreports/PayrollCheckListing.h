@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corlane::data {
@@ -99,6 +100,13 @@ private:
         bool made = false;
         std::string shown;
     };
+    // The controls of the fields in the band, each named by `prefix` and the field, found when the
+    // band and list first meet: a check sets the same cells of the same bands as the check before.
+    // A control the band lacks is none when `optional`, else an error as Report::control() makes it.
+    template <std::size_t Count>
+    const std::vector<report::ReportControl*>& fieldControls(const std::string& band,
+                                                             const char* const (&fields)[Count],
+                                                             const char* prefix = "", bool optional = false);
     static const Decimal& shownRate(ShownRate& kept, double rate);
     static const std::string& shownCodeRate(ShownCodeRate& kept, const std::string& code, double rate, bool perHour);
 
@@ -119,6 +127,7 @@ private:
     EmployeeFigures grandEmployee_;
     std::map<std::string, PayrollDetailTotals> categories_;
     std::map<std::string, std::vector<report::ReportControl*>> lineControls_;
+    std::map<std::tuple<std::string, const void*, std::string>, std::vector<report::ReportControl*>> fieldControls_;
     ShownRate regularRate_, overtimeRate_, premiumRate_;
     ShownCodeRate workersCompRate_;
 };
