@@ -102,8 +102,12 @@ private:
             const std::shared_ptr<Job> job = kept.job;
             lock.unlock();
             run(*job);
+            // Free before the waiter hears of the end: the painting it starts next comes here.
             lock.lock();
             kept.job.reset();
+            lock.unlock();
+            finish(*job);
+            lock.lock();
             if (kept.ending) {
                 return;
             }
@@ -117,6 +121,9 @@ private:
             // The work answers its own failures; nothing may end the kept thread.
         }
         job.work = nullptr; // what it holds goes before the waiter goes on
+    }
+
+    static void finish(Job& job) {
         const std::lock_guard lock(job.mutex);
         job.done = true;
         job.ended.notify_all();

@@ -21,11 +21,13 @@ std::thread::id threadOfAPainting() {
     return ran;
 }
 
+// The next painting starts as soon as the one before is waited for: the thread must be free by
+// then, every time.
 TEST(PaintingThreadTest, PaintingsOneAfterAnotherRunOnOneKeptThreadApartFromTheCaller) {
     const std::thread::id first = threadOfAPainting();
     EXPECT_NE(first, std::this_thread::get_id());
-    EXPECT_EQ(threadOfAPainting(), first);
-    EXPECT_EQ(threadOfAPainting(), first);
+    for (int painting = 2; painting <= 200; ++painting)
+        ASSERT_EQ(threadOfAPainting(), first) << "painting " << painting;
 }
 
 // The first painting waits for the second to run: on one thread they could never both end.
