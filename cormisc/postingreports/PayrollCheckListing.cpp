@@ -20,6 +20,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 namespace corlane::cormisc {
@@ -115,6 +116,20 @@ constexpr const char* PRLineFieldNames[PRLineFieldCount] = {
     "STATE",      "UNEMPSTATE",   "FICAACRUAL",     "FEDUNEMPACCR", "STATEUNEMPACCR",
     "WORKERSCOMPCOMBINED",        "WCCODERATE",     "FRTABLE",      "FRTOTAL",
     "LBEMPLR",    "CERTID",       "NETDETAIL"};
+
+// The figures of a check's employee, in the order setEmployeeFigures() sets them.
+constexpr const char* EmployeeFigureFields[] = {"GROSSPAY", "YTDGROSS",   "OTHERINCOME", "FEDWAGES", "FEDERAL",
+                                                "SSWITHHELD", "MCWITHHELD", "T2WITHHELD",  "STATE",    "LOCAL",
+                                                "SDI",      "REPORTEDTIPS", "NETPAY"};
+// The time off of a check, in the order printTimeOff() gives them.
+constexpr const char* TimeOffFields[] = {"VACATIONACCRUED", "SICKPAYACCRUED", "PENSIONACCRUED",
+                                         "VACATIONHOURS",   "SICKHOURS",      "PENSIONHOURS",
+                                         "VACATIONPAY",     "SICKPAY",        "PENSIONPAY"};
+// The totals of the detail lines, in the order of PayrollDetailTotals.
+constexpr const char* TotalFields[] = {"REGHOURS", "OVRHOURS", "PREMHOURS", "GROSS", "FICA", "FEDUN",
+                                       "STUN",     "WC",       "UNION",     "LIAB",  "TOTAL"};
+// What the employee figures bands show of a check beyond the figures.
+constexpr const char* CheckHeadFields[] = {"EMPLOYEEID", "FULLNAME", "SDILABEL"};
 
 struct PRCheckRow {
     std::string last, first, middle;
@@ -264,6 +279,45 @@ const std::vector<report::ReportControl*>& PayrollCheckListing::lineControls(con
     return entry->second;
 }
 
+template <std::size_t Count>
+const std::vector<report::ReportControl*>& PayrollCheckListing::fieldControls(const std::string& band,
+                                                                             const char* const (&fields)[Count],
+                                                                             const char* prefix, bool optional)
+{
+    auto [entry, added] = fieldControls_.try_emplace({band, static_cast<const void*>(fields), prefix});
+    if (added)
+        for (const char* field : fields) {
+            const std::string name = payrollDetailCell(band, std::string(prefix) + field);
+            entry->second.push_back(optional ? page_.layout().findControl(name) : &page_.control(name));
+        }
+    return entry->second;
+}
+
+const Decimal& PayrollCheckListing::shownRate(ShownRate& kept, double rate)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(rate);
+    if (!kept.made || kept.bits != bits) {
+        kept.shown = Decimal::fromDouble(rate, 3);
+        kept.bits = bits;
+        kept.made = true;
+    }
+    return kept.shown;
+}
+
+const std::string& PayrollCheckListing::shownCodeRate(ShownCodeRate& kept, const std::string& code, double rate,
+                                                      bool perHour)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(rate);
+    if (!kept.made || kept.bits != bits || kept.perHour != perHour || kept.code != code) {
+        kept.shown = workersCompCodeRate(code, rate, perHour);
+        kept.code = code;
+        kept.bits = bits;
+        kept.perHour = perHour;
+        kept.made = true;
+    }
+    return kept.shown;
+}
+
 void PayrollCheckListing::applyLabels()
 {
     const auto label = [this](const char* band, const char* control, const char* text) {
@@ -352,22 +406,13 @@ PayrollCheckListing::EmployeeFigures PayrollCheckListing::checkFigures(const dat
 
 void PayrollCheckListing::setEmployeeFigures(const char* bandName, const EmployeeFigures& figures)
 {
-    const auto set = [&](const char* field, const Decimal& value) {
-        page_.control(payrollDetailCell(bandName, field)).setValue(value);
-    };
-    set("GROSSPAY", figures.gross);
-    set("YTDGROSS", figures.ytdGross);
-    set("OTHERINCOME", figures.otherIncome);
-    set("FEDWAGES", figures.taxable);
-    set("FEDERAL", figures.federal);
-    set("SSWITHHELD", figures.socialSecurity);
-    set("MCWITHHELD", figures.medicare);
-    set("T2WITHHELD", figures.tierTwo);
-    set("STATE", figures.state);
-    set("LOCAL", figures.local);
-    set("SDI", figures.sdi);
-    set("REPORTEDTIPS", figures.tips);
-    set("NETPAY", figures.netPay);
+    const Decimal* values[] = {&figures.gross,   &figures.ytdGross,       &figures.otherIncome, &figures.taxable,
+                               &figures.federal, &figures.socialSecurity, &figures.medicare,    &figures.tierTwo,
+                               &figures.state,   &figures.local,          &figures.sdi,         &figures.tips,
+                               &figures.netPay};
+    const std::vector<report::ReportControl*>& controls = fieldControls(bandName, EmployeeFigureFields);
+    for (std::size_t field = 0; field < controls.size(); ++field)
+        controls[field]->setValue(*values[field]);
     page_.setVisible(payrollDetailCell(bandName, "TIPSLABEL"), !figures.tips.isZero());
 }
 
@@ -389,9 +434,10 @@ void PayrollCheckListing::printCheck(std::uint32_t transId)
     grandEmployee_.add(figures);
     const bool sdi = !figures.sdi.isZero();
     for (const char* figuresBand : {"EMPLOYEE", "SUMEMP"}) {
-        page_.control(payrollDetailCell(figuresBand, "EMPLOYEEID")).setValue(Decimal(check.EmployeeID));
-        page_.control(payrollDetailCell(figuresBand, "FULLNAME")).setText(String<30>(fullName).str());
-        page_.control(payrollDetailCell(figuresBand, "SDILABEL")).setText(sdi ? "SDI:" : "");
+        const std::vector<report::ReportControl*>& head = fieldControls(figuresBand, CheckHeadFields);
+        head[0]->setValue(Decimal(check.EmployeeID));
+        head[1]->setText(String<30>(fullName).str());
+        head[2]->setText(sdi ? "SDI:" : "");
     }
     page_.control(payrollDetailCell("EMPLOYEE", "TAXSTATE")).setText(taxState);
     page_.control(payrollDetailCell("EMPLOYEE", "WCOMPSTATE")).setText(compState);
@@ -520,16 +566,16 @@ void PayrollCheckListing::printFringes(const data::PRTRANS::Record& check)
 
 void PayrollCheckListing::printTimeOff(const data::PRTRANS::Record& check)
 {
-    const std::pair<const char*, Decimal> figures[] = {
-        {"VACATIONACCRUED", Decimal(check.VACATIONACCRUED)}, {"SICKPAYACCRUED", Decimal(check.SICKPAYACCRUED)},
-        {"PENSIONACCRUED", Decimal(check.PENSIONACCRUED)},   {"VACATIONHOURS", Decimal(check.VACATIONHOURS)},
-        {"SICKHOURS", Decimal(check.SICKHOURS)},             {"PENSIONHOURS", Decimal(check.PENSIONHOURS)},
-        {"VACATIONPAY", Decimal(check.VACATIONPAY)},         {"SICKPAY", Decimal(check.SICKPAY)},
-        {"PENSIONPAY", Decimal(check.PENSIONPAY)}};
+    const Decimal figures[] = {Decimal(check.VACATIONACCRUED), Decimal(check.SICKPAYACCRUED),
+                               Decimal(check.PENSIONACCRUED),  Decimal(check.VACATIONHOURS),
+                               Decimal(check.SICKHOURS),       Decimal(check.PENSIONHOURS),
+                               Decimal(check.VACATIONPAY),     Decimal(check.SICKPAY),
+                               Decimal(check.PENSIONPAY)};
+    const std::vector<report::ReportControl*>& controls = fieldControls("TIMEOFF", TimeOffFields);
     bool any = false;
-    for (const auto& [field, value] : figures) {
-        page_.control(payrollDetailCell("TIMEOFF", field)).setValue(value);
-        any = any || !value.isZero();
+    for (std::size_t field = 0; field < controls.size(); ++field) {
+        controls[field]->setValue(figures[field]);
+        any = any || !figures[field].isZero();
     }
     if (!any)
         return;
@@ -623,11 +669,11 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
                                      line.CodeTypeGroup.str(), line.COID.str(), line.EquipmentID.str(),
                                      line.CostCategory.str()));
         number(RegularHoursField, figures.regularHours);
-        number(RegularRateField, Decimal::fromDouble(line.REGRATE, 3));
+        number(RegularRateField, shownRate(regularRate_, line.REGRATE));
         number(OvertimeHoursField, figures.overtimeHours);
-        number(OvertimeRateField, Decimal::fromDouble(line.OVTRATE, 3));
+        number(OvertimeRateField, shownRate(overtimeRate_, line.OVTRATE));
         number(PremiumHoursField, figures.premiumHours);
-        number(PremiumRateField, Decimal::fromDouble(line.PREMIUMRATE, 3));
+        number(PremiumRateField, shownRate(premiumRate_, line.PREMIUMRATE));
         number(AmountField, amount);
         text(DescriptionField, line.DESCRIPTION.str());
         text(StateField, line.State.str());
@@ -636,7 +682,7 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
         number(FederalUnemploymentField, figures.federalUnemployment);
         number(StateUnemploymentField, figures.stateUnemployment);
         number(WorkersCompField, figures.workersComp);
-        text(WorkersCompCodeRateField, workersCompCodeRate(line.WCID.str(), line.WCEmplrRate, perHour));
+        text(WorkersCompCodeRateField, shownCodeRate(workersCompRate_, line.WCID.str(), line.WCEmplrRate, perHour));
         number(FringeTableField, Decimal(line.FRTABLE));
         number(FringeTotalField, figures.unionFringe);
         number(LiabilityField, figures.liability);
@@ -648,21 +694,14 @@ void PayrollCheckListing::printDetailLines(const data::PRTRANS::Record& check)
 
 void PayrollCheckListing::setTotals(const std::string& bandName, const char* prefix, const PayrollDetailTotals& totals)
 {
-    const auto set = [&](const char* field, const Decimal& value) {
-        if (report::ReportControl* control = page_.layout().findControl(payrollDetailCell(bandName, std::string(prefix) + field)))
-            control->setValue(value);
-    };
-    set("REGHOURS", totals.regularHours);
-    set("OVRHOURS", totals.overtimeHours);
-    set("PREMHOURS", totals.premiumHours);
-    set("GROSS", totals.gross);
-    set("FICA", totals.fica);
-    set("FEDUN", totals.federalUnemployment);
-    set("STUN", totals.stateUnemployment);
-    set("WC", totals.workersComp);
-    set("UNION", totals.unionFringe);
-    set("LIAB", totals.liability);
-    set("TOTAL", totals.total);
+    const Decimal* values[] = {&totals.regularHours, &totals.overtimeHours,     &totals.premiumHours,
+                               &totals.gross,        &totals.fica,              &totals.federalUnemployment,
+                               &totals.stateUnemployment, &totals.workersComp, &totals.unionFringe,
+                               &totals.liability,    &totals.total};
+    const std::vector<report::ReportControl*>& controls = fieldControls(bandName, TotalFields, prefix, true);
+    for (std::size_t field = 0; field < controls.size(); ++field)
+        if (report::ReportControl* control = controls[field])
+            control->setValue(*values[field]);
 }
 
 void PayrollCheckListing::printSummaryBlock(const data::PRTRANS::Record& check, const EmployeeFigures& figures)

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corlane::data {
@@ -84,6 +85,30 @@ private:
     std::string band(const char* name) const;
     // The controls of a detail line's band, found once per band (see PRLineField).
     const std::vector<report::ReportControl*>& lineControls(const std::string& band);
+    // A rate or a workers' compensation text as the line before showed it, made again only when
+    // what it shows changes: the lines of a check mostly repeat their employee's rates, and
+    // converting a floating rate costs more than the rest of the line's figures.
+    struct ShownRate {
+        std::uint64_t bits = 0; // of the rate converted, compared bit for bit
+        bool made = false;
+        Decimal shown;
+    };
+    struct ShownCodeRate {
+        std::string code;
+        std::uint64_t bits = 0;
+        bool perHour = false;
+        bool made = false;
+        std::string shown;
+    };
+    // The controls of the fields in the band, each named by `prefix` and the field, found when the
+    // band and list first meet: a check sets the same cells of the same bands as the check before.
+    // A control the band lacks is none when `optional`, else an error as Report::control() makes it.
+    template <std::size_t Count>
+    const std::vector<report::ReportControl*>& fieldControls(const std::string& band,
+                                                             const char* const (&fields)[Count],
+                                                             const char* prefix = "", bool optional = false);
+    static const Decimal& shownRate(ShownRate& kept, double rate);
+    static const std::string& shownCodeRate(ShownCodeRate& kept, const std::string& code, double rate, bool perHour);
 
     report::Report& page_;
     data::Session& session_;
@@ -102,6 +127,9 @@ private:
     EmployeeFigures grandEmployee_;
     std::map<std::string, PayrollDetailTotals> categories_;
     std::map<std::string, std::vector<report::ReportControl*>> lineControls_;
+    std::map<std::tuple<std::string, const void*, std::string>, std::vector<report::ReportControl*>> fieldControls_;
+    ShownRate regularRate_, overtimeRate_, premiumRate_;
+    ShownCodeRate workersCompRate_;
 };
 
 } // namespace corlane::cormisc

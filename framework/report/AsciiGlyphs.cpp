@@ -215,6 +215,29 @@ std::shared_ptr<const AsciiGlyphs::Learnt> learntGlyphs(const QFont& font, QRawF
 
 } // namespace
 
+struct AsciiGlyphs::KeptThreadFonts::Fonts {
+    std::map<QString, QRawFont> byKey; // fontKey()
+};
+
+namespace {
+
+// The fonts kept on the calling thread; nullptr when no scope is open there.
+thread_local AsciiGlyphs::KeptThreadFonts::Fonts* keptThreadFonts = nullptr;
+
+} // namespace
+
+AsciiGlyphs::KeptThreadFonts::KeptThreadFonts() : fonts_(std::make_unique<Fonts>()), outer_(keptThreadFonts) {
+    if (outer_ == nullptr) {
+        keptThreadFonts = fonts_.get();
+    }
+}
+
+AsciiGlyphs::KeptThreadFonts::~KeptThreadFonts() {
+    if (outer_ == nullptr) {
+        keptThreadFonts = nullptr;
+    }
+}
+
 AsciiGlyphs::AsciiGlyphs(const QFont& font, GlyphUse use) {
     learnt_ = learntGlyphs(font, rawFont_);
     usable_ = learnt_->usable && (use == GlyphUse::Measuring || rawFont_.isValid() || bindToThread(font));
@@ -236,6 +259,14 @@ bool AsciiGlyphs::covers(std::string_view text) {
 // of the face: the one a line of every character, then of characters in a mixed order, is laid
 // out with here, when that line comes out as the learnt glyphs place it.
 bool AsciiGlyphs::bindToThread(const QFont& font) {
+    const QString key = keptThreadFonts != nullptr ? fontKey(font) : QString();
+    if (keptThreadFonts != nullptr) {
+        const auto kept = keptThreadFonts->byKey.find(key);
+        if (kept != keptThreadFonts->byKey.end()) {
+            rawFont_ = kept->second;
+            return true;
+        }
+    }
     std::string line;
     for (char character = First; character <= Last; ++character) {
         line += character;
@@ -250,6 +281,9 @@ bool AsciiGlyphs::bindToThread(const QFont& font) {
         return false;
     }
     rawFont_ = rawFont;
+    if (keptThreadFonts != nullptr) {
+        keptThreadFonts->byKey.emplace(key, rawFont);
+    }
     return true;
 }
 

@@ -65,6 +65,24 @@ public:
     const QRawFont& rawFont() const { return rawFont_; }
     double baseline() const { return learnt_->baseline; }
 
+    // While one is open on a thread, the raw font the thread binds to a font's glyphs is kept for
+    // the glyphs of the same font made later on the thread, and let go when it closes: a thread
+    // that paints one document after another lays out its line of each font once. A thread
+    // without one binds each time.
+    class KeptThreadFonts {
+    public:
+        KeptThreadFonts();
+        ~KeptThreadFonts();
+        KeptThreadFonts(const KeptThreadFonts&) = delete;
+        KeptThreadFonts& operator=(const KeptThreadFonts&) = delete;
+
+        struct Fonts;
+
+    private:
+        std::unique_ptr<Fonts> fonts_;
+        Fonts* outer_; // of an open scope further out on the thread, kept open
+    };
+
     // The glyphs of one font as learnt, the same in every thread.
     struct Learnt {
         bool usable = false;

@@ -17,7 +17,7 @@ TextRun textRun(const ReportControl& control, std::string text, const Rect& rect
 // The control's text run made in its place at the end of the band's items, its text copied once.
 void addTextRun(const ReportControl& control, const std::string& text, const Rect& rect, PlacedBand& placed) {
     PlacedItem& item = placed.items.emplace_back();
-    item.control = control.name();
+    item.control = control.sharedName();
     TextRun& run = std::get<TextRun>(item.content);
     run.text = text;
     run.rect = rect;
@@ -48,7 +48,7 @@ void layOutText(const ReportControl& control, const Rect& rect, PlacedBand& plac
         if (i > 0 && top + step > rect.bottom()) {
             break;
         }
-        placed.items.push_back({control.name(), textRun(control, lines[i], Rect{rect.x, top, rect.width, step})});
+        placed.items.push_back({control.sharedName(), textRun(control, lines[i], Rect{rect.x, top, rect.width, step})});
         top += step;
     }
 }
@@ -57,18 +57,18 @@ void layOutCheck(const ReportControl& control, const Rect& rect, PlacedBand& pla
     const QFont& font = measure.font(control.font());
     const int side = std::min(rect.height, static_cast<int>(std::lround(QFontMetricsF(font).ascent())));
     const Rect square{rect.x, rect.y, side, side};
-    placed.items.push_back({control.name(), BoxShape{square, control.color(), NoColor, control.lineWidth()}});
+    placed.items.push_back({control.sharedName(), BoxShape{square, control.color(), NoColor, control.lineWidth()}});
     if (control.checked()) {
         const Point left{square.x + side / 5, square.y + side / 2};
         const Point bottom{square.x + side * 2 / 5, square.bottom() - side / 5};
         const Point right{square.right() - side / 5, square.y + side / 5};
-        placed.items.push_back({control.name(), LineShape{left, bottom, control.color(), control.lineWidth() * 2}});
-        placed.items.push_back({control.name(), LineShape{bottom, right, control.color(), control.lineWidth() * 2}});
+        placed.items.push_back({control.sharedName(), LineShape{left, bottom, control.color(), control.lineWidth() * 2}});
+        placed.items.push_back({control.sharedName(), LineShape{bottom, right, control.color(), control.lineWidth() * 2}});
     }
     const int gap = side / 2;
     const Rect captionRect{square.right() + gap, rect.y, std::max(0, rect.width - side - gap), rect.height};
     if (!control.caption().empty()) {
-        placed.items.push_back({control.name(), textRun(control,
+        placed.items.push_back({control.sharedName(), textRun(control,
                                                         measure.fitToWidth(control.caption(), control.font(), captionRect.width),
                                                         captionRect)});
     }
@@ -108,22 +108,22 @@ void layOutControl(const ReportControl& control, const Rect& rect, int pageNumbe
         layOutText(control, rect, placed, measure);
         return;
     case ControlKind::Box:
-        placed.items.push_back({control.name(), BoxShape{rect, control.color(), control.fill(), control.lineWidth()}});
+        placed.items.push_back({control.sharedName(), BoxShape{rect, control.color(), control.fill(), control.lineWidth()}});
         return;
     case ControlKind::Line:
-        placed.items.push_back({control.name(), LineShape{{rect.x, rect.y}, {rect.right(), rect.bottom()},
+        placed.items.push_back({control.sharedName(), LineShape{{rect.x, rect.y}, {rect.right(), rect.bottom()},
                                                           control.color(), control.lineWidth()}});
         return;
     case ControlKind::Image:
         if (!control.image().isNull()) {
-            placed.items.push_back({control.name(), ImageShape{imageRect(control, rect), control.image()}});
+            placed.items.push_back({control.sharedName(), ImageShape{imageRect(control, rect), control.image()}});
         }
         return;
     case ControlKind::Check:
         layOutCheck(control, rect, placed, measure);
         return;
     case ControlKind::Graph:
-        placed.items.push_back({control.name(), GraphShape{rect, control.chart()}});
+        placed.items.push_back({control.sharedName(), GraphShape{rect, control.chart()}});
         return;
     }
 }

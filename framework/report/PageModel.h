@@ -5,6 +5,7 @@
 // printer prints it; no page files are written.
 
 #include "framework/report/Chart.h"
+#include "framework/report/ControlName.h"
 #include "framework/report/ReportTypes.h"
 
 #include <QImage>
@@ -53,7 +54,7 @@ struct GraphShape {
 using PlacedContent = std::variant<TextRun, BoxShape, LineShape, ImageShape, GraphShape>;
 
 struct PlacedItem {
-    std::string control; // the name of the control that laid it out ("" for a caption)
+    ControlName control; // of the control that laid it out ("" for a caption)
     PlacedContent content;
 };
 

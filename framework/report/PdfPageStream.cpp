@@ -6,7 +6,7 @@
 
 namespace corlane::report {
 
-PdfPageStream::PdfPageStream(const PdfDocumentInfo& info) : painter_(&PdfPageStream::paintPages, this, info) {}
+PdfPageStream::PdfPageStream(const PdfDocumentInfo& info) : painter_([this, info] { paintPages(info); }) {}
 
 PdfPageStream::~PdfPageStream() { stopPainting(std::nullopt); }
 
@@ -25,7 +25,7 @@ std::size_t PdfPageStream::pagesWaiting() const {
 }
 
 PdfWriteResult PdfPageStream::save(const std::filesystem::path& file) {
-    if (!painter_.joinable()) {
+    if (!painter_.waitable()) {
         return {"Cannot write " + file.string() + ": the document was saved before"};
     }
     stopPainting(file);
@@ -33,7 +33,7 @@ PdfWriteResult PdfPageStream::save(const std::filesystem::path& file) {
 }
 
 void PdfPageStream::stopPainting(std::optional<std::filesystem::path> file) {
-    if (!painter_.joinable()) {
+    if (!painter_.waitable()) {
         return;
     }
     {
@@ -42,10 +42,10 @@ void PdfPageStream::stopPainting(std::optional<std::filesystem::path> file) {
         file_ = std::move(file);
     }
     pageCame_.notify_one();
-    painter_.join();
+    painter_.wait();
 }
 
-// The painter's thread: the writer and every Qt object of the document live and die here.
+// On the painter thread: the writer and every Qt object of the document live and die here.
 void PdfPageStream::paintPages(PdfDocumentInfo info) {
     std::optional<PdfPageWriter> writer;
     std::string failure;
@@ -72,7 +72,7 @@ void PdfPageStream::paintPages(PdfDocumentInfo info) {
             }
         }
     }
-    // Once ending, nothing else touches the stream until this thread is joined.
+    // Once ending, nothing else touches the stream until the painting is waited for.
     if (!file_) {
         return;
     }

@@ -1,11 +1,12 @@
 #pragma once
 // A report's PDF made while the report is printed: each page the report finishes is handed to a
-// thread of its own that paints it into the document (PdfPageWriter.h), so the report lays out
-// its next page meanwhile, and let go once painted. At most `MostPagesWaiting` pages wait for the
-// painter; a report that finishes pages faster waits for it, so a report of any length holds no
-// more than a few pages.
+// painter thread (PaintingThread.h) that paints it into the document (PdfPageWriter.h), so the
+// report lays out its next page meanwhile, and let go once painted. At most `MostPagesWaiting`
+// pages wait for the painter; a report that finishes pages faster waits for it, so a report of
+// any length holds no more than a few pages.
 
 #include "framework/report/PageSink.h"
+#include "framework/report/PaintingThread.h"
 #include "framework/report/PdfPageWriter.h"
 
 #include <condition_variable>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace corlane::report {
 
@@ -50,7 +50,7 @@ private:
     std::optional<std::filesystem::path> file_; // where the document goes; none: nowhere
     PdfWriteResult result_;
     int pages_ = 0;
-    std::thread painter_;
+    PaintingThread painter_;
 };
 
 } // namespace corlane::report

@@ -5,6 +5,7 @@
 // sets its value; the next print of its band lays it out as it then stands.
 
 #include "framework/report/Chart.h"
+#include "framework/report/ControlName.h"
 #include "framework/report/ReportTypes.h"
 #include "runtime/Decimal.h"
 #include "runtime/Picture.h"
@@ -44,7 +45,9 @@ public:
     ReportControl(ControlKind kind, std::string name, Rect rect);
 
     ControlKind kind() const { return kind_; }
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return name_.str(); }
+    // The name as the items the control lays out hold it.
+    const ControlName& sharedName() const { return name_; }
     // The group of the band that the control belongs to ("" for none): hiding a group hides it.
     const std::string& group() const { return group_; }
     void setGroup(std::string group) { group_ = std::move(group); }
@@ -111,7 +114,7 @@ public:
 
 private:
     ControlKind kind_;
-    std::string name_;
+    ControlName name_;
     std::string group_;
     Rect rect_;
     bool visible_ = true;

@@ -91,6 +91,22 @@ TEST(AsciiGlyphsTest, GlyphsLearntOnceServeLaterReportsAndOtherThreadsAlike) {
     }
 }
 
+// A thread that keeps its fonts (a painter thread, from one document to the next) draws each
+// font's glyphs with the raw font it bound for that very font: fonts of one family that differ in
+// size, weight, slant or underline only, met in turn and then again, each place every text as
+// the thread's own layout of that font does.
+TEST(AsciiGlyphsTest, AThreadKeepingItsFontsDrawsEachFontWithTheRawFontItBoundForIt) {
+    std::thread([] {
+        const AsciiGlyphs::KeptThreadFonts kept;
+        for (int round = 0; round < 2; ++round) {
+            for (const FontStyle& style : asciiFonts) {
+                SCOPED_TRACE("round " + std::to_string(round));
+                expectPlacedAsTheLayoutDoes(style, AsciiGlyphs(reportFont(style)));
+            }
+        }
+    }).join();
+}
+
 // Fonts no other test uses, so that the threads meet them unlearnt and learn them at once.
 TEST(AsciiGlyphsTest, ThreadsMeetingAnUnlearntFontAtOnceEachPlaceItsTextsAsTheirLayoutDoes) {
     const std::vector<FontStyle> fresh = {{"Arial", 13}, {"Arial Narrow", 11, false, true}, {"Courier New", 7, true}};

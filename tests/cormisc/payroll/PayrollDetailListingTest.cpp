@@ -189,6 +189,52 @@ TEST_F(PayrollDetailListingTest, ListsTheJournalsChecksInNameOrderWithTheirFigur
     EXPECT_EQ(text.find("999.00"), std::string::npos) << "the older posting's check is not listed";
 }
 
+// The lines of one check whose rates, workers' compensation code, rate and state (a rate per hour
+// in NV) change from line to line, and come back to earlier ones, each print their own.
+TEST_F(PayrollDetailListingTest, EachLinePrintsItsOwnRatesWhereTheyChangeFromLineToLine)
+{
+    struct Line {
+        double regularRate, overtimeRate;
+        const char* code;
+        double compRate;
+        const char* state;
+        const char *regularShown, *overtimeShown, *codeShown;
+    };
+    const Line lines[] = {
+        {25.5, 38.25, "W01", 3.5, "CA", "25.500", "38.250", "(W01 - 3.5%)"},
+        {25.5, 38.25, "W01", 3.5, "CA", "25.500", "38.250", "(W01 - 3.5%)"},
+        {30.0, 38.25, "W01", 3.5, "NV", "30.000", "38.250", "(W01 - $3.5)"},
+        {30.0, 0.0, "W02", 3.5, "NV", "30.000", "", "(W02 - $3.5)"},
+        {25.5, 38.25, "W02", 1.25, "NV", "25.500", "38.250", "(W02 - $1.25)"},
+        {25.5, 38.25, "W01", 1.25, "NV", "25.500", "38.250", "(W01 - $1.25)"},
+        {25.5, 38.25, "W01", 3.5, "CA", "25.500", "38.250", "(W01 - 3.5%)"},
+    };
+    company.addEmployee(57, "John", "Smith");
+    company.check(1, 57, "700.00", "600.00");
+    company.insertCheck();
+    PayrollStrings regular, overtime, codes;
+    for (const Line& each : lines) {
+        data::PRDETAIL::Record& line = company.detailLine(1, 57, 1, "100.00");
+        line.REGHOURS = dec("4");
+        line.REGRATE = each.regularRate;
+        line.OVTRATE = each.overtimeRate;
+        line.WCID = each.code;
+        line.WCEmplrRate = each.compRate;
+        line.WCState = each.state;
+        company.insertDetailLine();
+        regular.push_back(each.regularShown);
+        overtime.push_back(each.overtimeShown);
+        codes.push_back(each.codeShown);
+    }
+    expectEmptyLedgerSummary();
+
+    ASSERT_TRUE(static_cast<bool>(PrintPRDetailListing(company.session(), &output, 30)));
+
+    EXPECT_EQ(column("PRDETAIL", "REGRATE"), regular);
+    EXPECT_EQ(column("PRDETAIL", "OVTRATE"), overtime);
+    EXPECT_EQ(column("PRDETAIL", "WCCODERATE"), codes);
+}
+
 TEST_F(PayrollDetailListingTest, APostingThatWroteNoCheckPrintsNothingAndTheLedgerSummaryFollows)
 {
     company.addEmployee(57, "John", "Smith");

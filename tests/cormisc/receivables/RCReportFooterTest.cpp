@@ -120,7 +120,7 @@ TEST_P(RCReportPreviewFileTest, EveryReportHandsThePreviewerItsTextFileAndPrints
             for (const report::PlacedBand& band : page.bands)
                 for (const report::PlacedItem& item : band.items) {
                     const auto* run = std::get_if<report::TextRun>(&item.content);
-                    if (run != nullptr && item.control.rfind("LIMITLINE", 0) == 0) {
+                    if (run != nullptr && item.control.str().rfind("LIMITLINE", 0) == 0) {
                         EXPECT_EQ(run->text, "") << item.control;
                     }
                 }

@@ -1,0 +1,34 @@
+#pragma once
+// The name of a report control, held once and shared by the control and every item it lays out
+// on a page (PageModel.h), instead of copied into each: most names are too long to sit inside a
+// string without a room of their own, and a page holds hundreds of items. Reads as the string.
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace corlane::report {
+
+class ControlName {
+public:
+    ControlName() = default;
+    ControlName(std::string name) : name_(std::make_shared<const std::string>(std::move(name))) {}
+    ControlName(const char* name) : ControlName(std::string(name)) {}
+
+    const std::string& str() const { return name_ ? *name_ : none(); }
+    operator const std::string&() const { return str(); }
+
+    friend bool operator==(const ControlName& name, std::string_view other) { return name.str() == other; }
+    friend std::ostream& operator<<(std::ostream& out, const ControlName& name) { return out << name.str(); }
+
+private:
+    static const std::string& none() {
+        static const std::string empty;
+        return empty;
+    }
+
+    std::shared_ptr<const std::string> name_;
+};
+
+} // namespace corlane::report
