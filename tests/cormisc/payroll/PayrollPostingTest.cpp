@@ -442,14 +442,31 @@ TEST_F(PayrollPostingTest, AHandCheckBecomesAPaidCheckOfItsOwnBesideTheEmployees
     EXPECT_EQ(company.allRows<data::PRTIMHD>().size(), 0u);
 }
 
-TEST(PayrollPostingBatches, ATaggedBatchWithoutItsBatchRowIsKeptWithAnErrorLine)
+// A line of `hours` regular hours at 30.00 on job 2701, cost code 01-100L.
+TimesheetLine jobLine(const char* hours)
 {
-    PayrollPostingCompany posting;
     TimesheetLine line;
-    line.regularHours = "8.00";
+    line.regularHours = hours;
     line.regularRate = 30;
     line.job = "2701";
     line.costCode = "01-100L";
+    return line;
+}
+
+// A timesheet of `lines` copies of `line` for the employee in the batch; answers its id.
+std::uint32_t addTimesheetOfLines(PayrollPostingCompany& posting, std::uint16_t batch, std::int32_t employee,
+                                  int lines, const TimesheetLine& line)
+{
+    const std::uint32_t id = posting.addTimesheet(batch, employee);
+    for (int added = 0; added < lines; ++added)
+        posting.addLine(id, employee, line);
+    return id;
+}
+
+TEST(PayrollPostingBatches, ATaggedBatchWithoutItsBatchRowIsKeptWithAnErrorLine)
+{
+    PayrollPostingCompany posting;
+    const TimesheetLine line = jobLine("8.00");
     const std::uint32_t timesheet = posting.addTimesheet(9, HourlyEmployee);
     posting.addLine(timesheet, HourlyEmployee, line);
     posting.tag(9);
@@ -531,11 +548,7 @@ std::pair<std::uint32_t, std::uint32_t> addBatches12And120(PayrollPostingCompany
 {
     posting.addBatch(12, "Twelve");
     posting.addBatch(120, "One hundred twenty");
-    TimesheetLine line;
-    line.regularHours = "8.00";
-    line.regularRate = 30;
-    line.job = "2701";
-    line.costCode = "01-100L";
+    const TimesheetLine line = jobLine("8.00");
     const std::uint32_t twelve = posting.addTimesheet(12, HourlyEmployee);
     posting.addLine(twelve, HourlyEmployee, line);
     const std::uint32_t hundredTwenty = posting.addTimesheet(120, SalariedEmployee);
@@ -607,16 +620,9 @@ TEST(PayrollPostingBatches, TheLinesOfTheTimesheetsBetweenThePostedOnesStay)
         PayrollPostingCompany posting;
         posting.addBatch(12, "Twelve");
         posting.addBatch(120, "One hundred twenty");
-        TimesheetLine line;
-        line.regularHours = "1.00";
-        line.regularRate = 30;
-        line.job = "2701";
-        line.costCode = "01-100L";
+        const TimesheetLine line = jobLine("1.00");
         const auto addTimesheet = [&](std::uint16_t batch, std::int32_t employee, int lines) {
-            const std::uint32_t id = posting.addTimesheet(batch, employee);
-            for (int added = 0; added < lines; ++added)
-                posting.addLine(id, employee, line);
-            return id;
+            return addTimesheetOfLines(posting, batch, employee, lines, line);
         };
         const auto addVoidRequest = [&] {
             const std::uint32_t id = posting.addTimesheet(12, HourlyEmployee);
@@ -690,11 +696,7 @@ TEST(PayrollPostingBatches, AHeaderChangedBehindTheRunWhileItsLinesGoIsRemovedAs
         SCOPED_TRACE(c.name);
         PayrollPostingCompany posting;
         posting.addBatch(12, "Twelve");
-        TimesheetLine line;
-        line.regularHours = "1.00";
-        line.regularRate = 30;
-        line.job = "2701";
-        line.costCode = "01-100L";
+        const TimesheetLine line = jobLine("1.00");
         const std::uint32_t changed = posting.addTimesheet(12, HourlyEmployee);
         posting.addLine(changed, HourlyEmployee, line);
         posting.addLine(changed, HourlyEmployee, line);
@@ -758,16 +760,9 @@ TEST(PayrollPostingBatches, TheLinesOfAPostedTimesheetChangedAfterItsWalkGoAsThe
         PayrollPostingCompany posting;
         posting.addBatch(12, "Twelve");
         posting.addBatch(120, "One hundred twenty");
-        TimesheetLine line;
-        line.regularHours = "1.00";
-        line.regularRate = 30;
-        line.job = "2701";
-        line.costCode = "01-100L";
+        const TimesheetLine line = jobLine("1.00");
         const auto addTimesheet = [&](std::uint16_t batch, std::int32_t employee, int lines) {
-            const std::uint32_t id = posting.addTimesheet(batch, employee);
-            for (int added = 0; added < lines; ++added)
-                posting.addLine(id, employee, line);
-            return id;
+            return addTimesheetOfLines(posting, batch, employee, lines, line);
         };
         const std::uint32_t changed = addTimesheet(12, HourlyEmployee, 3);
         const std::uint32_t second = addTimesheet(12, HourlyEmployee, 2);
@@ -814,14 +809,8 @@ TEST(PayrollPostingBatches, ALineThatCannotBeRemovedKeepsItsTimesheetWithAnError
 {
     PayrollPostingCompany posting;
     posting.addBatch(12, "Twelve");
-    TimesheetLine line;
-    line.regularHours = "1.00";
-    line.regularRate = 30;
-    line.job = "2701";
-    line.costCode = "01-100L";
-    const std::uint32_t refused = posting.addTimesheet(12, HourlyEmployee);
-    for (int added = 0; added < 3; ++added)
-        posting.addLine(refused, HourlyEmployee, line);
+    const TimesheetLine line = jobLine("1.00");
+    const std::uint32_t refused = addTimesheetOfLines(posting, 12, HourlyEmployee, 3, line);
     const std::uint32_t second = posting.addTimesheet(12, HourlyEmployee);
     posting.addLine(second, HourlyEmployee, line);
     // The timesheet's last line is refused.
@@ -863,11 +852,7 @@ TEST(PayrollPostingBatches, ARepeatingBatchKeepsItsTimesheetsWithoutTheirCommiss
     data::Table<data::PRBATCH>& batches = posting.session().access<data::PRBATCH>();
     batches.rec().Repeating = 1;
     ASSERT_EQ(batches.tryUpdate(), 0);
-    TimesheetLine line;
-    line.regularHours = "8.00";
-    line.regularRate = 30;
-    line.job = "2701";
-    line.costCode = "01-100L";
+    const TimesheetLine line = jobLine("8.00");
     const std::uint32_t timesheet = posting.addTimesheet(7, HourlyEmployee);
     data::Table<data::PRTIMHD>& headers = posting.session().access<data::PRTIMHD>();
     headers.rec().PeriodFlag = 1;
