@@ -6,6 +6,24 @@
 
 namespace corlane::report {
 
+namespace {
+
+// Runs one step of the painting; answers what stopped it, empty when nothing did. Whatever it
+// throws is caught here, so that a failed painting is never saved as a written document.
+template <class Step>
+std::string failureOf(Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+    return {};
+}
+
+} // namespace
+
 PdfPageStream::PdfPageStream(const PdfDocumentInfo& info) : painter_([this, info] { paintPages(info); }) {}
 
 PdfPageStream::~PdfPageStream() { stopPainting(std::nullopt); }
@@ -48,12 +66,7 @@ void PdfPageStream::stopPainting(std::optional<std::filesystem::path> file) {
 // On the painter thread: the writer and every Qt object of the document live and die here.
 void PdfPageStream::paintPages(PdfDocumentInfo info) {
     std::optional<PdfPageWriter> writer;
-    std::string failure;
-    try {
-        writer.emplace(info);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
+    std::string failure = failureOf([&] { writer.emplace(info); });
     for (;;) {
         std::unique_lock lock(mutex_);
         pageCame_.wait(lock, [this] { return !waiting_.empty() || ending_; });
@@ -65,11 +78,7 @@ void PdfPageStream::paintPages(PdfDocumentInfo info) {
         lock.unlock();
         pageTaken_.notify_one();
         if (failure.empty()) {
-            try {
-                writer->addPage(page);
-            } catch (const std::exception& error) {
-                failure = error.what();
-            }
+            failure = failureOf([&] { writer->addPage(page); });
         }
     }
     // Once ending, nothing else touches the stream until the painting is waited for.
@@ -80,10 +89,9 @@ void PdfPageStream::paintPages(PdfDocumentInfo info) {
         result_ = {"Cannot write " + file_->string() + ": " + failure};
         return;
     }
-    try {
-        result_ = writer->save(*file_);
-    } catch (const std::exception& error) {
-        result_ = {"Cannot write " + file_->string() + ": " + error.what()};
+    failure = failureOf([&] { result_ = writer->save(*file_); });
+    if (!failure.empty()) {
+        result_ = {"Cannot write " + file_->string() + ": " + failure};
     }
 }
 

@@ -25,6 +25,22 @@
 namespace corlane::cormisc::testing {
 namespace {
 
+// The user who may finish with errors finishes the run and says the backup was made.
+void finishWithErrors(PayrollPostingCompany& posting)
+{
+    posting.setFinishRight(MayFinishWithErrors);
+    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+}
+
+// Runs `sql` on the company's store; answers "" when it ran, else what the store said.
+std::string executeOnStore(PayrollPostingCompany& posting, const std::string& sql)
+{
+    std::string errorText;
+    if (posting.session().company().store(data::Store::Company).execute(sql.c_str(), errorText) == 0)
+        return "";
+    return errorText.empty() ? "the store refused it" : errorText;
+}
+
 class PayrollPostingTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -32,14 +48,6 @@ protected:
         company.tag(PayrollBatch);
     }
     void TearDown() override { EXPECT_EQ(company.port().remaining(), 0u) << "questions the run did not ask"; }
-
-    // The summary lines are not posted yet, so a finished run has errors: the user who may
-    // finish with errors finishes it.
-    void finishWithErrors()
-    {
-        company.setFinishRight(MayFinishWithErrors);
-        company.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
-    }
 
     std::vector<data::PRTIMHD::Record> timesheetsOfBatch(const std::string& batch)
     {
@@ -56,7 +64,7 @@ protected:
 TEST_F(PayrollPostingTest, EachEmployeesTimesheetBecomesACheckWithItsDetailAndDeductionsUnderTheRunsJournal)
 {
     company.setLastJournalNo(40);
-    finishWithErrors();
+    finishWithErrors(company); // the summary lines are not posted yet: a finished run has errors
 
     company.post();
 
@@ -117,7 +125,7 @@ TEST_F(PayrollPostingTest, TheRunsJournalBalancesAndTheLedgerBalancesFollowItsLi
     std::map<std::string, Decimal> before;
     for (const data::GLBAL::Record& row : company.allRows<data::GLBAL>())
         before[clip(row.AccountNumber.str()) + "|" + std::to_string(row.FiscalPeriod)] = row.Balance;
-    finishWithErrors();
+    finishWithErrors(company);
 
     company.post();
 
@@ -183,8 +191,7 @@ TEST_F(PayrollPostingTest, AnUnbalancedRunIsLoggedAndBalancedOnMissingAccountsUn
         if (c.highestInLedger != 0)
             posting.addHistoryLine(1, c.highestInLedger, "1010", "D", "0.00");
         posting.refuseInserts(data::GLTRANS::def(), "NEW.Description = 'Wages Payable'");
-        posting.setFinishRight(MayFinishWithErrors);
-        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+        finishWithErrors(posting);
 
         posting.post();
 
@@ -300,8 +307,7 @@ TEST_F(PayrollPostingTest, AHandChecksLocalTaxWithoutALocalityWaitsOnMissingAcco
         pay.amount = "500.00";
         pay.date = makeDate(10, 30, 2024);
         posting.addLine(handCheck, SalariedEmployee, pay);
-        posting.setFinishRight(MayFinishWithErrors);
-        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+        finishWithErrors(posting);
 
         posting.post();
 
@@ -368,7 +374,7 @@ TEST(PayrollPostingFunds, TheHandChecksNetPayMovesFromTheFundSourceWhenTheCompan
 TEST_F(PayrollPostingTest, TheWeekToDateFiguresOfAnEarlierRunStartOverFromZero)
 {
     company.leaveEarlierWeekToDate();
-    finishWithErrors();
+    finishWithErrors(company);
 
     company.post();
 
@@ -414,7 +420,7 @@ TEST_F(PayrollPostingTest, AHandCheckBecomesAPaidCheckOfItsOwnBesideTheEmployees
     pay.amount = "500.00";
     pay.date = makeDate(10, 30, 2024);
     company.addLine(handCheck, SalariedEmployee, pay);
-    finishWithErrors();
+    finishWithErrors(company);
 
     company.post();
 
@@ -470,8 +476,7 @@ TEST(PayrollPostingBatches, ATaggedBatchWithoutItsBatchRowIsKeptWithAnErrorLine)
     const std::uint32_t timesheet = posting.addTimesheet(9, HourlyEmployee);
     posting.addLine(timesheet, HourlyEmployee, line);
     posting.tag(9);
-    posting.setFinishRight(MayFinishWithErrors);
-    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+    finishWithErrors(posting);
 
     posting.post();
 
@@ -524,8 +529,7 @@ TEST_F(PayrollPostingTest, ATaggedTimesheetTheRunDoesNotPostStaysInItsBatchWithA
             line.costCode = "01-100L";
             posting.addLine(left, HourlyEmployee, line);
         }
-        posting.setFinishRight(MayFinishWithErrors);
-        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+        finishWithErrors(posting);
 
         posting.post();
 
@@ -571,8 +575,7 @@ TEST(PayrollPostingBatches, TheHandCheckRowsOfAPostedTimesheetGoAndThoseOfAnothe
         ASSERT_EQ(entered.tryInsert(), 0);
     }
     posting.tag(12);
-    posting.setFinishRight(MayFinishWithErrors);
-    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+    finishWithErrors(posting);
 
     posting.post();
 
@@ -588,8 +591,7 @@ TEST(PayrollPostingBatches, Batch12LeavesTheTimesheetsOfBatch120Alone)
     PayrollPostingCompany posting;
     const auto [twelve, hundredTwenty] = addBatches12And120(posting);
     posting.tag(12);
-    posting.setFinishRight(MayFinishWithErrors);
-    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+    finishWithErrors(posting);
 
     posting.post();
 
@@ -638,8 +640,7 @@ TEST(PayrollPostingBatches, TheLinesOfTheTimesheetsBetweenThePostedOnesStay)
         const std::uint32_t refused = c.voidRequestFirst ? refusedFirst : addVoidRequest();
         const std::uint32_t last = addTimesheet(12, HourlyEmployee, c.linesEach);
         posting.tag(12);
-        posting.setFinishRight(MayFinishWithErrors);
-        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+        finishWithErrors(posting);
 
         posting.post();
 
@@ -705,12 +706,9 @@ TEST(PayrollPostingBatches, AHeaderChangedBehindTheRunWhileItsLinesGoIsRemovedAs
         std::string trigger = c.trigger;
         for (std::size_t at = trigger.find("%1"); at != std::string::npos; at = trigger.find("%1"))
             trigger.replace(at, 2, std::to_string(changed));
-        std::string errorText;
-        ASSERT_EQ(posting.session().company().store(data::Store::Company).execute(trigger.c_str(), errorText), 0)
-            << errorText;
+        ASSERT_EQ(executeOnStore(posting, trigger), "");
         posting.tag(12);
-        posting.setFinishRight(MayFinishWithErrors);
-        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+        finishWithErrors(posting);
 
         posting.post();
 
@@ -778,12 +776,9 @@ TEST(PayrollPostingBatches, TheLinesOfAPostedTimesheetChangedAfterItsWalkGoAsThe
                                     "WHEN NOT EXISTS (SELECT 1 FROM behind_done) BEGIN INSERT INTO behind_done "
                                     "VALUES (1); " +
                                     change + " END";
-        std::string errorText;
-        ASSERT_EQ(posting.session().company().store(data::Store::Company).execute(trigger.c_str(), errorText), 0)
-            << errorText;
+        ASSERT_EQ(executeOnStore(posting, trigger), "");
         posting.tag(12);
-        posting.setFinishRight(MayFinishWithErrors);
-        posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+        finishWithErrors(posting);
 
         posting.post();
 
@@ -818,12 +813,9 @@ TEST(PayrollPostingBatches, ALineThatCannotBeRemovedKeepsItsTimesheetWithAnError
                                 std::to_string(refused) + " AND old.DetailID = (SELECT max(DetailID) FROM PRTIMDET " +
                                 "WHERE TimesheetID = " + std::to_string(refused) +
                                 ") BEGIN SELECT RAISE(ABORT, 'refused'); END";
-    std::string errorText;
-    ASSERT_EQ(posting.session().company().store(data::Store::Company).execute(trigger.c_str(), errorText), 0)
-        << errorText;
+    ASSERT_EQ(executeOnStore(posting, trigger), "");
     posting.tag(12);
-    posting.setFinishRight(MayFinishWithErrors);
-    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+    finishWithErrors(posting);
 
     posting.post();
 
@@ -865,8 +857,7 @@ TEST(PayrollPostingBatches, ARepeatingBatchKeepsItsTimesheetsWithoutTheirCommiss
     lines.rec().Commission = 1;
     ASSERT_EQ(lines.tryUpdate(), 0);
     posting.tag(7);
-    posting.setFinishRight(MayFinishWithErrors);
-    posting.port().expect(PayrollCompletedWithErrors, "Finish").expect("Did you backup prior to this posting?", "Yes");
+    finishWithErrors(posting);
 
     posting.post();
 

@@ -63,6 +63,25 @@ public:
         port() = ScriptedMessagePort{};
     }
 
+    // A second week of the hourly employee (20 hours of trim on job 2701 at 32.50, in `locality`),
+    // posted from batch 3.
+    void postSecondWeek(const char* locality = "")
+    {
+        addBatch(3, "Week ending Nov 8");
+        const std::uint32_t second = addTimesheet(3, HourlyEmployee);
+        TimesheetLine week;
+        week.description = "Trim";
+        week.job = "2701";
+        week.costCode = "03-100L";
+        week.locality = locality;
+        week.regularHours = "20.00";
+        week.regularRate = 32.50;
+        addLine(second, HourlyEmployee, week);
+        tag(3);
+        postAndFinish();
+        globals().TAGQUE.free();
+    }
+
     // The posting of the void batch on the void date.
     void postVoids()
     {

@@ -55,23 +55,6 @@ protected:
         }
     }
 
-    // A second week of the hourly employee, posted from batch 3.
-    void postSecondWeek()
-    {
-        company.addBatch(3, "Week ending Nov 8");
-        const std::uint32_t second = company.addTimesheet(3, HourlyEmployee);
-        TimesheetLine week;
-        week.description = "Trim";
-        week.job = "2701";
-        week.costCode = "03-100L";
-        week.regularHours = "20.00";
-        week.regularRate = 32.50;
-        company.addLine(second, HourlyEmployee, week);
-        company.tag(3);
-        company.postAndFinish();
-        company.globals().TAGQUE.free();
-    }
-
     PaycheckVoidCompany company;
     std::uint32_t hourly = 0;
 };
@@ -264,7 +247,7 @@ TEST_F(PaycheckVoidEdgeTest, ACheckOnlyVoidTakesBackTheLatestPaidWorkDate)
 TEST_F(PaycheckVoidEdgeTest, EachRowOfACheckIsRecreatedIntoItsOwnBatch)
 {
     // Both weeks of the hourly employee paid on check 1001.
-    postSecondWeek();
+    company.postSecondWeek();
     company.payCheck(HourlyEmployee, "1001");
     company.payCheck(HourlyEmployee, "1001");
     Decimal net;
@@ -293,7 +276,7 @@ TEST_F(PaycheckVoidEdgeTest, EachRowOfACheckIsRecreatedIntoItsOwnBatch)
 // deductions: the period and deduction totals are as before the check run.
 TEST_F(PaycheckVoidEdgeTest, ACheckOnlyVoidOfTwoRowsTakesBackEachRowAndEachDeduction)
 {
-    postSecondWeek();
+    company.postSecondWeek();
     const std::vector<std::string> beforeCheckRun = company.periodTotals();
     company.payCheck(HourlyEmployee, "1001");
     company.payCheck(HourlyEmployee, "1001");

@@ -67,19 +67,7 @@ using StateTotals = std::map<std::string, double>;
 void prepareChecks(PaycheckVoidCompany& company, const char* salariedState)
 {
     company.postTimesheets();
-    company.addBatch(3, "Week ending Nov 8");
-    const std::uint32_t second = company.addTimesheet(3, HourlyEmployee);
-    TimesheetLine week;
-    week.description = "Trim";
-    week.job = "2701";
-    week.costCode = "03-100L";
-    week.locality = "SF1";
-    week.regularHours = "20.00";
-    week.regularRate = 32.50;
-    company.addLine(second, HourlyEmployee, week);
-    company.tag(3);
-    company.postAndFinish();
-    company.globals().TAGQUE.free();
+    company.postSecondWeek("SF1");
     company.deductBeyondLines(company.unpaidCheckOf(HourlyEmployee), Retirement401K, "10.00", "5.00");
     company.deductBeyondLines(company.unpaidCheckOf(SalariedEmployee), Retirement401K, "40.00", "20.00", salariedState);
     company.payCheck(HourlyEmployee, "1001");
