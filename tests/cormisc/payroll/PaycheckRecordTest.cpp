@@ -5,6 +5,7 @@
 
 #include "PayrollPostingCompany.h"
 
+#include "cordata/FieldValue.h"
 #include "cormisc/payroll/PaycheckRecord.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +252,35 @@ TEST_F(PaycheckRecordTest, AReversedCheckHasItsAmountsNegatedAndItsIdentityKept)
     EXPECT_EQ(check.CHECKNO.str(), "1001");
     EXPECT_EQ(check.CHECKDATE, makeDate(11, 8, 2024));
     EXPECT_EQ(check.Paid, 1);
+}
+
+// Every decimal field of the check, the first and the last of the row among them, turns to its
+// negative at its field's places; a field at 0 stays 0.
+TEST_F(PaycheckRecordTest, EveryDecimalFieldOfAReversedCheckIsNegated)
+{
+    data::PRTRANS::Record& check = session().rec<data::PRTRANS>();
+    check = data::PRTRANS::Record{};
+    std::vector<const data::FieldDef*> decimals;
+    for (const data::FieldDef& field : data::PRTRANS::def().fields)
+        if (!field.gap && field.type == data::FieldType::Decimal)
+            decimals.push_back(&field);
+    ASSERT_GT(decimals.size(), 2u);
+    // A distinct amount in each field but one in the middle, which stays at 0.
+    const std::size_t zeroAt = decimals.size() / 2;
+    for (std::size_t at = 0; at < decimals.size(); ++at)
+        if (at != zeroAt)
+            data::writeField(*decimals[at], &check, 0, Decimal::fromScaled(static_cast<long long>(at + 1) * 101, 2));
+    Decimal runTips;
+
+    EXPECT_EQ(payroll::ReverseCheckAmounts(*pay, runTips), 0);
+
+    for (std::size_t at = 0; at < decimals.size(); ++at) {
+        const Decimal value = data::toDecimal(data::readField(*decimals[at], &check, 0));
+        const Decimal expected =
+            at == zeroAt ? Decimal(0) : Decimal::fromScaled(-static_cast<long long>(at + 1) * 101, 2);
+        EXPECT_EQ(value, expected) << decimals[at]->name;
+        EXPECT_EQ(value.places(), decimals[at]->places) << decimals[at]->name;
+    }
 }
 
 } // namespace
