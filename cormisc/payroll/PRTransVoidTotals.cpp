@@ -129,10 +129,14 @@ std::uint8_t PaycheckReversal::periodTotals()
 // posting of the fringe raised them.
 std::uint8_t PaycheckReversal::reverseFringes()
 {
+    const std::vector<data::PRUNTRAN::Record> postedRows =
+        reversalRowsOfPaycheck<data::PRUNTRAN>(session_, data::PRUNTRAN::KeyTransID, voids_.VoidedPaycheckID);
+    // The table's last id is read only for a paycheck that has fringe rows to reverse.
+    if (postedRows.empty())
+        return 0;
     std::int32_t lastId = reversalLastRecordId<data::PRUNTRAN>(session_, data::PRUNTRAN::KeyRecordID);
     data::Table<data::PRUNTRAN>& fringeRows = session_.access<data::PRUNTRAN>();
-    for (const data::PRUNTRAN::Record& posted :
-         reversalRowsOfPaycheck<data::PRUNTRAN>(session_, data::PRUNTRAN::KeyTransID, voids_.VoidedPaycheckID)) {
+    for (const data::PRUNTRAN::Record& posted : postedRows) {
         data::PRUNTRAN::Record& row = fringeRows.rec();
         row = posted;
         row.Date = pay_.run.today();
