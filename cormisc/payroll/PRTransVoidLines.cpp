@@ -27,6 +27,7 @@
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Strings.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,14 @@ namespace {
 constexpr std::uint8_t ReversedOtherPayLine = 4;
 constexpr std::uint8_t ReversedDeductionLine = 5;
 
+// Room for the lines of a usual paycheck, so that a wide line is copied once as it is read
+// rather than again each time the list grows.
+constexpr std::size_t UsualPaycheckLines = 8;
+
 std::vector<data::PRDETAIL::Record> reversalDetailLines(data::Session& session, std::int32_t transId)
 {
     std::vector<data::PRDETAIL::Record> lines;
+    lines.reserve(UsualPaycheckLines);
     data::Table<data::PRDETAIL>& details = session.access<data::PRDETAIL>();
     details.clear();
     details.rec().TransID = static_cast<std::uint32_t>(transId);
@@ -68,7 +74,9 @@ void raiseStateTotal(double& total, const Decimal& amount)
 std::uint8_t PaycheckReversal::reverseLines()
 {
     std::uint8_t stop = 0;
-    for (const data::PRDETAIL::Record& posted : reversalDetailLines(session_, voids_.VoidedPaycheckID))
+    const std::vector<data::PRDETAIL::Record> postedLines = reversalDetailLines(session_, voids_.VoidedPaycheckID);
+    reversingLines_.reserve(postedLines.size());
+    for (const data::PRDETAIL::Record& posted : postedLines)
         if ((stop = reverseLine(posted)) != 0)
             break;
     // The employee's state and locality totals the lines lowered (check voids), held over them.
@@ -84,12 +92,12 @@ std::uint8_t PaycheckReversal::reverseLine(const data::PRDETAIL::Record& posted)
 {
     data::Table<data::PRDETAIL>& details = session_.access<data::PRDETAIL>();
     lowerUnemploymentWages(posted);
-    if (VoidKinds::recreatesTimesheet(pay_.VoidKind)) {
-        details.rec() = posted;
+    // The line as posted in the buffer: MakePRTimDet reads it there without changing it, and
+    // ReversePRDetail negates it there.
+    details.rec() = posted;
+    if (VoidKinds::recreatesTimesheet(pay_.VoidKind))
         if (const std::uint8_t stop = MakePRTimDet(pay_, voids_))
             return stop;
-    }
-    details.rec() = posted;
     if (const std::uint8_t stop = ReversePRDetail(pay_))
         return stop;
     data::PRDETAIL::Record& line = details.rec();
