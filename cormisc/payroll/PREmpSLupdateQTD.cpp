@@ -320,9 +320,10 @@ private:
     PayrollRun& payroll_;
     PostingRun& run_;
     HeldEmployeeTotals& held_;
-    // Copies: the routine leaves the detail line and its check as the caller put them.
-    const data::PRDETAIL::Record line_;
-    const data::PRTRANS::Record check_;
+    // The detail line and its check in their buffers, as the caller put them: the routine reads
+    // them there and neither reads nor writes either table.
+    const data::PRDETAIL::Record& line_;
+    const data::PRTRANS::Record& check_;
     bool monthOpen_ = false;
     bool checkRun_ = false;
     int quarter_ = 0;
