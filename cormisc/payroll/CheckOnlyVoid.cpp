@@ -150,6 +150,7 @@ private:
     std::vector<data::PRDETAIL::Record> detailLinesOf(std::uint32_t transId)
     {
         std::vector<data::PRDETAIL::Record> rows;
+        rows.reserve(UsualPaycheckLines);
         data::Table<data::PRDETAIL>& lines = session_.access<data::PRDETAIL>();
         lines.clear();
         lines.rec().TransID = transId;
@@ -170,7 +171,8 @@ private:
         ReversePRDetail(payroll_);
         if (haveEmployee)
             PREmpSLupdateQTD(payroll_, totals);
-        const data::PRDETAIL::Record line = lines.rec();
+        // The tips and commissions below read the reversed line in the buffer and leave it there.
+        const data::PRDETAIL::Record& line = lines.rec();
         if (!Decimal(line.Tips).isZero())
             queuePrepaidTips(payroll_, line, ", PRLoopVoids13");
         if (line.Commission != 0)

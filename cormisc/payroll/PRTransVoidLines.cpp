@@ -27,7 +27,6 @@
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Strings.h"
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,10 +36,6 @@ namespace {
 
 constexpr std::uint8_t ReversedOtherPayLine = 4;
 constexpr std::uint8_t ReversedDeductionLine = 5;
-
-// Room for the lines of a usual paycheck, so that a wide line is copied once as it is read
-// rather than again each time the list grows.
-constexpr std::size_t UsualPaycheckLines = 8;
 
 std::vector<data::PRDETAIL::Record> reversalDetailLines(data::Session& session, std::int32_t transId)
 {

@@ -27,6 +27,7 @@
 #include "runtime/FixedText.h"
 #include "runtime/Queue.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,11 @@ inline bool recreatesTimesheet(std::uint8_t kind)
 // Kinds 3 and 6 re-create into the paycheck row's own batch, 4 and 7 into the target batch.
 inline bool recreatesIntoOwnBatch(std::uint8_t kind) { return kind == CheckToOwnBatch || kind == TimesheetToOwnBatch; }
 } // namespace VoidKinds
+
+// Room for the detail lines of a usual paycheck, reserved where the pass reads a paycheck's
+// lines ahead of their reversal: a wide line is then copied once as it is read rather than again
+// each time the list grows.
+inline constexpr std::size_t UsualPaycheckLines = 8;
 
 // The employee-paid fringes and the deduction lines of the check being reversed, per deduction.
 struct DeductFringEntry {
