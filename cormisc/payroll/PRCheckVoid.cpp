@@ -60,6 +60,7 @@ std::uint8_t PRCheckVoid(PayrollRun& payroll, PayrollVoidWork& voids)
     PostingRun& run = payroll.run;
     const data::PRTIMHD::Record request = run.session.rec<data::PRTIMHD>();
     voids.DeductFringQueue.free();
+    voids.DeductionLineParts.clear();
     fixLastDetailId(run, voids);
     data::Table<data::PRTRANS>& rows = run.session.access<data::PRTRANS>();
     for (const std::uint32_t id : rowsToReverse(payroll, voids, request)) {

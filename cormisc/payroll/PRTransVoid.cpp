@@ -55,6 +55,7 @@ std::uint8_t PaycheckReversal::run()
         return stop;
     const std::uint8_t stop = reverseDeductions();
     voids_.DeductFringQueue.free();
+    voids_.DeductionLineParts.clear();
     return stop;
 }
 

@@ -267,6 +267,7 @@ void PaycheckReversal::addDeductionOrAdjustment(const data::PRDETAIL::Record& li
 {
     const Decimal posted = -Decimal(line.AMOUNT);
     if (line.RecordType == ReversedDeductionLine) {
+        voids_.DeductionLineParts[static_cast<std::uint16_t>(line.Deduction)] += posted;
         Queue<DeductFringEntry>& queue = voids_.DeductFringQueue;
         queue.buffer = DeductFringEntry{};
         queue.buffer.DedNumber = static_cast<std::uint16_t>(line.Deduction);

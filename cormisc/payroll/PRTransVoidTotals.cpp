@@ -271,8 +271,15 @@ std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reve
     const bool defined = readDeductionDefinition(number);
     if (defined && session_.rec<data::PRDED>().DirectDeposit != 0)
         settleDirectDeposit(number, amount, reversing.Match);
-    if (const std::uint8_t stop = SaveAPDed(pay_))
-        return stop;
+    // The payables take back the deduction lines' part too: only an employee-paid fringe's part
+    // goes back to payables through the fringe's own reversal.
+    const Decimal weekAmount = pay_.WorkDecimal;
+    if (const auto lines = voids_.DeductionLineParts.find(number); lines != voids_.DeductionLineParts.end())
+        pay_.WorkDecimal = weekAmount + lines->second;
+    const std::uint8_t apStop = SaveAPDed(pay_);
+    pay_.WorkDecimal = weekAmount;
+    if (apStop)
+        return apStop;
     pay_.CurrentMatchAmount = Decimal(0);
     if (!employeeDeduction(number, defined, weekRaised))
         return 0;

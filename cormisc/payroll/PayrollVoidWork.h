@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -125,6 +126,10 @@ struct PayrollVoidWork {
     HighestIdSeen StoredDetailIDs;
     HighestIdSeen StoredDeductionIDs;
     Queue<DeductFringEntry> DeductFringQueue;
+    // The deduction lines' part of each deduction of the check being reversed (also in
+    // DeductFringQueue). The lines raised the week's figures and the payables like the rest of
+    // the deduction; the week's figures of the reversal leave them out, its payables do not.
+    std::map<std::uint16_t, Decimal> DeductionLineParts;
     // The state rows whose run totals the reversals lowered, written when the pass ends.
     VoidStateRows HeldStates;
     // The deductions whose week-to-date figures the reversals lowered, written when the pass ends.

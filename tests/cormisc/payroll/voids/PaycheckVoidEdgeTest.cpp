@@ -481,10 +481,10 @@ std::map<std::uint32_t, Decimal> garnishmentPayables(PaycheckVoidCompany& compan
 }
 
 // A check void of the hourly employee, then a timesheet void of the salaried employee's row in
-// the same run, her check's garnishment deducting beyond its lines (that part is the reversal's
-// own liability). She pays her garnishment to a payee of her own, named by her deduction row;
-// the hourly employee has no garnishment row. The void takes the liability back from her payee,
-// not from the deduction's own payee, whichever employee the check void before it handled.
+// the same run, her check's garnishment deducting 25.00 beyond its line of 100.00. She pays her
+// garnishment to a payee of her own, named by her deduction row; the hourly employee has no
+// garnishment row. The void takes the whole liability (line and beyond) back from her payee, not
+// from the deduction's own payee, whichever employee the check void before it handled.
 TEST_F(PaycheckVoidEdgeTest, ATimesheetVoidAfterACheckVoidTakesBackLiabilitiesFromItsOwnEmployeesPayees)
 {
     const std::uint32_t salaried = company.unpaidCheckOf(SalariedEmployee);
@@ -498,7 +498,7 @@ TEST_F(PaycheckVoidEdgeTest, ATimesheetVoidAfterACheckVoidTakesBackLiabilitiesFr
 
     ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
     ASSERT_TRUE(company.timesheetsOfBatch("2").empty()) << ::testing::PrintToString(company.runLog());
-    payables[CourtVendor + 1] -= dec("25.00");
+    payables[CourtVendor + 1] -= dec("125.00");
     EXPECT_EQ(garnishmentPayables(company), payables);
 }
 

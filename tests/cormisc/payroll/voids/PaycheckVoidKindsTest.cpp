@@ -23,6 +23,8 @@
 
 #include "PaycheckVoidCompany.h"
 
+#include "cordata/tables/APDETB.h"
+#include "cordata/tables/APINVB.h"
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/EQLOGB.h"
@@ -68,6 +70,7 @@ struct Figures {
     std::map<std::string, Decimal> ledger;
     std::vector<std::string> totals;
     std::vector<std::string> costs;
+    std::map<std::string, Decimal> payables;
 };
 
 // The cost lines of job 2701 that the week's job lines charge, and the salaried employee's.
@@ -110,6 +113,21 @@ std::pair<Decimal, Decimal> equipmentUse(PaycheckVoidCompany& company, std::int3
     return {units, charge};
 }
 
+// What the liability invoices waiting in payables come to, per payee and account (none where
+// they come to nothing).
+std::map<std::string, Decimal> payables(PaycheckVoidCompany& company)
+{
+    std::map<std::uint32_t, std::uint32_t> payeeOfInvoice;
+    for (const data::APINVB::Record& invoice : company.allRows<data::APINVB>())
+        payeeOfInvoice[invoice.RecordID] = invoice.VendorID;
+    std::map<std::string, Decimal> owed;
+    for (const data::APDETB::Record& line : company.allRows<data::APDETB>())
+        owed[std::to_string(payeeOfInvoice[line.InvoiceID]) + "|" + clip(line.ControlAccount.str())] +=
+            Decimal(line.Amount);
+    std::erase_if(owed, [](const auto& entry) { return entry.second.isZero(); });
+    return owed;
+}
+
 // The pending amounts of the employee's deductions, by deduction.
 std::map<std::uint16_t, std::pair<Decimal, Decimal>> pendingDeductions(PaycheckVoidCompany& company, std::int32_t employee)
 {
@@ -139,7 +157,7 @@ Figures figuresWithoutTheHourlyWeek()
     EXPECT_EQ(headers.tryRemove(), 0);
     company.postTimesheets();
     company.payCheck(SalariedEmployee, "2001");
-    return {company.accountTotals(), company.periodTotals(false), costFigures(company)};
+    return {company.accountTotals(), company.periodTotals(false), costFigures(company), payables(company)};
 }
 
 // A timesheet line as the fields it shares with a paycheck detail line read.
@@ -196,7 +214,8 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
     company.payCheck(SalariedEmployee, "2001");
     const std::uint32_t hourly = company.unpaidCheckOf(HourlyEmployee);
     const data::PRTRANS::Record unpaid = company.checkById(hourly);
-    const Figures beforeCheckRun{company.accountTotals(), company.periodTotals(), costFigures(company)};
+    const Figures beforeCheckRun{company.accountTotals(), company.periodTotals(), costFigures(company),
+                                 payables(company)};
     const std::pair<Decimal, Decimal> usedBefore = equipmentUse(company, HourlyEmployee);
     ASSERT_GT(usedBefore.first, Decimal(0)) << "the week carries equipment time";
     ASSERT_NE(beforeCheckRun.costs, withoutWeek->costs) << "the week raises job and equipment cost";
@@ -234,8 +253,9 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
         EXPECT_EQ(company.checks().size(), 2u);
         EXPECT_EQ(company.accountTotals(), beforeCheckRun.ledger);
         EXPECT_EQ(company.periodTotals(), beforeCheckRun.totals);
-        // The check's cost and equipment time stay posted.
+        // The check's cost, equipment time and liabilities stay posted.
         EXPECT_EQ(costFigures(company), beforeCheckRun.costs);
+        EXPECT_EQ(payables(company), beforeCheckRun.payables);
         EXPECT_EQ(equipmentUse(company, HourlyEmployee), usedBefore);
     } else {
         // The check row keeps its amounts; its reversing row negates every one of them.
@@ -257,6 +277,8 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
             }
         }
         EXPECT_EQ(company.accountTotals(), withoutWeek->ledger);
+        // The liabilities the check sent to payables, its deduction lines' included, are taken back.
+        EXPECT_EQ(payables(company), withoutWeek->payables);
         // A check void takes back the employee's quarter, year and deduction figures the check
         // raised; a timesheet void of a check no run has paid leaves them to the check runs.
         if (checkVoid) {
