@@ -106,6 +106,18 @@ std::int64_t readRow(const SqlStatement& statement, const std::vector<Column>& c
     return statement.columnInt64(0);
 }
 
+std::int64_t readColumns(const SqlStatement& statement, const std::vector<Column>& columns,
+                         const std::vector<int>& chosen, Cell* cells)
+{
+    const std::size_t count = chosen.size();
+    const Column* column = columns.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(chosen[i]);
+        codec_detail::readInto(statement, static_cast<int>(i) + 1, column[index], cells[index]);
+    }
+    return statement.columnInt64(0);
+}
+
 namespace codec_detail {
 namespace {
 
@@ -165,6 +177,18 @@ int storeRow(const Cell* cells, const std::vector<Column>& columns, void* record
     for (std::size_t i = 0; i < count; ++i)
         if (!codec_detail::storedInto(cells[i], column[i], record))
             return static_cast<int>(i);
+    return -1;
+}
+
+int storeColumns(const Cell* cells, const std::vector<Column>& columns, const std::vector<int>& chosen, void* record)
+{
+    const std::size_t count = chosen.size();
+    const Column* column = columns.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(chosen[i]);
+        if (!codec_detail::storedInto(cells[index], column[index], record))
+            return chosen[i];
+    }
     return -1;
 }
 

@@ -48,5 +48,13 @@ bool storeCell(const Cell& cell, const Column& column, void* record);
 // Stores every column's cell into the record: -1, or the first column whose value cannot be read
 // back.
 int storeRow(const Cell* cells, const std::vector<Column>& columns, void* record);
+// A row of a SELECT that answers the row id and then only the columns `chosen` (indexes into
+// `columns`, ascending): those columns into their cells, the other cells left alone; answers the
+// row id.
+std::int64_t readColumns(const SqlStatement& statement, const std::vector<Column>& columns,
+                         const std::vector<int>& chosen, Cell* cells);
+// Stores the cells of the columns `chosen` into the record: -1, or the first of them whose value
+// cannot be read back.
+int storeColumns(const Cell* cells, const std::vector<Column>& columns, const std::vector<int>& chosen, void* record);
 
 } // namespace corlane::data
