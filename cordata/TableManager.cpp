@@ -184,7 +184,7 @@ int TableManager::bindKey(SqlStatement& statement, int key, std::size_t terms)
 
 int TableManager::deliver(const Cell* cells)
 {
-    const int unread = storeRow(cells, layout_.columns, record_);
+    const int unread = storeRow(cells, layout_, record_);
     return unread < 0 ? ErrorCode::Ok : unreadable(unread);
 }
 
@@ -230,7 +230,7 @@ int TableManager::tryFetch(int key)
         return rc == SQLITE_DONE ? session_.fail(ErrorCode::RecordNotFound) : session_.failFromStore(*store_, rc);
     }
     rowCells_.resize(layout_.columns.size());
-    const std::int64_t rowid = readRow(statement, layout_.columns, rowCells_.data());
+    const std::int64_t rowid = readRow(statement, layout_, rowCells_.data());
     statement.reset();
     if (const int code = deliver(rowCells_.data()))
         return code;
@@ -434,7 +434,7 @@ int TableManager::readWalkRows(SqlStatement& statement, const std::vector<KeyTer
         if (row.size() != columns)
             row.resize(columns);
         walk_.rowids[static_cast<std::size_t>(rows)] =
-            walk_.columns.empty() ? readRow(statement, layout_.columns, row.data())
+            walk_.columns.empty() ? readRow(statement, layout_, row.data())
                                   : readColumns(statement, layout_.columns, walk_.columns, row.data());
         ++rows;
     }
