@@ -6,7 +6,9 @@
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace corlane::data {
@@ -72,7 +74,21 @@ void bindCell(SqlStatement& statement, int parameter, const Column& column, cons
 namespace codec_detail {
 namespace {
 
-// readCell, made part of the loop of readRow, which reads every column of each row.
+// A result column of codec C into its cell.
+template <Codec C>
+inline void readAs(const SqlStatement& statement, int resultColumn, Cell& cell)
+{
+    if constexpr (C == Codec::Real)
+        cell.real = statement.columnDouble(resultColumn);
+    else if constexpr (C == Codec::TextDecimal || C == Codec::Text)
+        cell.text.assign(statement.columnText(resultColumn));
+    else if constexpr (C == Codec::Bytes)
+        cell.text.assign(statement.columnBlob(resultColumn));
+    else
+        cell.integer = statement.columnInt64(resultColumn);
+}
+
+// readCell, made part of the loop of readColumns.
 inline void readInto(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell)
 {
     switch (column.codec) {
@@ -81,12 +97,21 @@ inline void readInto(const SqlStatement& statement, int resultColumn, const Colu
     case Codec::UShort:
     case Codec::Long:
     case Codec::ULong:
-    case Codec::ScaledDecimal: cell.integer = statement.columnInt64(resultColumn); break;
-    case Codec::Real: cell.real = statement.columnDouble(resultColumn); break;
+    case Codec::ScaledDecimal: readAs<Codec::Long>(statement, resultColumn, cell); break;
+    case Codec::Real: readAs<Codec::Real>(statement, resultColumn, cell); break;
     case Codec::TextDecimal:
-    case Codec::Text: cell.text.assign(statement.columnText(resultColumn)); break;
-    case Codec::Bytes: cell.text.assign(statement.columnBlob(resultColumn)); break;
+    case Codec::Text: readAs<Codec::Text>(statement, resultColumn, cell); break;
+    case Codec::Bytes: readAs<Codec::Bytes>(statement, resultColumn, cell); break;
     }
+}
+
+// The columns of codec C of a row (ColumnLayout::byCodec), each into its cell.
+template <Codec C>
+inline void readGroup(const SqlStatement& statement, const int* byCodec, const int* codecStart, Cell* cells)
+{
+    const int end = codecStart[static_cast<int>(C) + 1];
+    for (int i = codecStart[static_cast<int>(C)]; i < end; ++i)
+        readAs<C>(statement, byCodec[i] + 1, cells[byCodec[i]]);
 }
 
 } // namespace
@@ -97,56 +122,109 @@ void readCell(const SqlStatement& statement, int resultColumn, const Column& col
     codec_detail::readInto(statement, resultColumn, column, cell);
 }
 
-std::int64_t readRow(const SqlStatement& statement, const std::vector<Column>& columns, Cell* cells)
+// The columns one codec after another: a loop per codec converts its values without choosing a
+// conversion for each column. The order in which a row's columns are asked for does not change
+// what any of them answers.
+std::int64_t readRow(const SqlStatement& statement, const ColumnLayout& layout, Cell* cells)
 {
-    const std::size_t count = columns.size();
+    using namespace codec_detail;
+    const int* byCodec = layout.byCodec.data();
+    const int* start = layout.codecStart.data();
+    readGroup<Codec::Byte>(statement, byCodec, start, cells);
+    readGroup<Codec::Short>(statement, byCodec, start, cells);
+    readGroup<Codec::UShort>(statement, byCodec, start, cells);
+    readGroup<Codec::Long>(statement, byCodec, start, cells);
+    readGroup<Codec::ULong>(statement, byCodec, start, cells);
+    readGroup<Codec::Real>(statement, byCodec, start, cells);
+    readGroup<Codec::ScaledDecimal>(statement, byCodec, start, cells);
+    readGroup<Codec::TextDecimal>(statement, byCodec, start, cells);
+    readGroup<Codec::Text>(statement, byCodec, start, cells);
+    readGroup<Codec::Bytes>(statement, byCodec, start, cells);
+    return statement.columnInt64(0);
+}
+
+std::int64_t readColumns(const SqlStatement& statement, const std::vector<Column>& columns,
+                         const std::vector<int>& chosen, Cell* cells)
+{
+    const std::size_t count = chosen.size();
     const Column* column = columns.data();
-    for (std::size_t i = 0; i < count; ++i)
-        codec_detail::readInto(statement, static_cast<int>(i) + 1, column[i], cells[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(chosen[i]);
+        codec_detail::readInto(statement, static_cast<int>(i) + 1, column[index], cells[index]);
+    }
     return statement.columnInt64(0);
 }
 
 namespace codec_detail {
 namespace {
 
-// storeCell, made part of the loop of storeRow, which stores every column of each row read.
-inline bool storedInto(const Cell& cell, const Column& column, void* record)
+// A cell of codec C into the record's member; false when a wide decimal's text is no number.
+template <Codec C>
+inline bool storedAs(const Cell& cell, const Column& column, void* record)
 {
     using namespace column_access;
-    switch (column.codec) {
-    case Codec::Byte: at<std::uint8_t>(column, record) = static_cast<std::uint8_t>(cell.integer); return true;
-    case Codec::Short: at<std::int16_t>(column, record) = static_cast<std::int16_t>(cell.integer); return true;
-    case Codec::UShort: at<std::uint16_t>(column, record) = static_cast<std::uint16_t>(cell.integer); return true;
-    case Codec::Long: at<std::int32_t>(column, record) = static_cast<std::int32_t>(cell.integer); return true;
-    case Codec::ULong: at<std::uint32_t>(column, record) = static_cast<std::uint32_t>(cell.integer); return true;
-    case Codec::Real: at<double>(column, record) = cell.real; return true;
-    case Codec::ScaledDecimal: {
+    if constexpr (C == Codec::Byte) {
+        at<std::uint8_t>(column, record) = static_cast<std::uint8_t>(cell.integer);
+    } else if constexpr (C == Codec::Short) {
+        at<std::int16_t>(column, record) = static_cast<std::int16_t>(cell.integer);
+    } else if constexpr (C == Codec::UShort) {
+        at<std::uint16_t>(column, record) = static_cast<std::uint16_t>(cell.integer);
+    } else if constexpr (C == Codec::Long) {
+        at<std::int32_t>(column, record) = static_cast<std::int32_t>(cell.integer);
+    } else if constexpr (C == Codec::ULong) {
+        at<std::uint32_t>(column, record) = static_cast<std::uint32_t>(cell.integer);
+    } else if constexpr (C == Codec::Real) {
+        at<double>(column, record) = cell.real;
+    } else if constexpr (C == Codec::ScaledDecimal) {
         // A 64-bit mantissa is far inside a decimal's 31 digits, and the places of a declared
         // decimal are within its limit: nothing here can overflow. A field that holds the value
         // already (rows read one after another share many) is left as it is.
         Decimal& value = at<Decimal>(column, record);
         if (value.mantissa() != cell.integer || value.places() != column.places)
             value = Decimal::fromScaled(cell.integer, column.places);
-        return true;
-    }
-    case Codec::TextDecimal: {
+    } else if constexpr (C == Codec::TextDecimal) {
         const std::optional<Decimal> value = Decimal::parse(cell.text);
         if (!value)
             return false;
         at<Decimal>(column, record) = *value;
-        return true;
-    }
-    case Codec::Text: {
+    } else if constexpr (C == Codec::Text) {
         // A field's text is already cut and without trailing blanks: one equal to the cell's
         // holds what the assignment would give it.
         FixedText& text = at<FixedText>(column, record);
         if (text.clip() != cell.text)
             text = std::string_view(cell.text);
-        return true;
+    } else {
+        at<Blob>(column, record) = cell.text;
     }
-    case Codec::Bytes: at<Blob>(column, record) = cell.text; return true;
+    return true;
+}
+
+// storeCell, made part of the loops of storeColumns and storeRow.
+inline bool storedInto(const Cell& cell, const Column& column, void* record)
+{
+    switch (column.codec) {
+    case Codec::Byte: return storedAs<Codec::Byte>(cell, column, record);
+    case Codec::Short: return storedAs<Codec::Short>(cell, column, record);
+    case Codec::UShort: return storedAs<Codec::UShort>(cell, column, record);
+    case Codec::Long: return storedAs<Codec::Long>(cell, column, record);
+    case Codec::ULong: return storedAs<Codec::ULong>(cell, column, record);
+    case Codec::Real: return storedAs<Codec::Real>(cell, column, record);
+    case Codec::ScaledDecimal: return storedAs<Codec::ScaledDecimal>(cell, column, record);
+    case Codec::TextDecimal: return storedAs<Codec::TextDecimal>(cell, column, record);
+    case Codec::Text: return storedAs<Codec::Text>(cell, column, record);
+    case Codec::Bytes: return storedAs<Codec::Bytes>(cell, column, record);
     }
     return false;
+}
+
+// The cells of the columns of codec C (which never fails to store) into the record.
+template <Codec C>
+inline void storeGroup(const Cell* cells, const Column* columns, const int* byCodec, const int* codecStart,
+                       void* record)
+{
+    const int end = codecStart[static_cast<int>(C) + 1];
+    for (int i = codecStart[static_cast<int>(C)]; i < end; ++i)
+        storedAs<C>(cells[byCodec[i]], columns[byCodec[i]], record);
 }
 
 } // namespace
@@ -157,14 +235,47 @@ bool storeCell(const Cell& cell, const Column& column, void* record)
     return codec_detail::storedInto(cell, column, record);
 }
 
-int storeRow(const Cell* cells, const std::vector<Column>& columns, void* record)
+int storeRow(const Cell* cells, const ColumnLayout& layout, void* record)
 {
-    // The count is taken once: a store into the record could otherwise be the vector's own.
-    const std::size_t count = columns.size();
+    using namespace codec_detail;
+    // Taken once: a store into the record could otherwise be the layout's own.
+    const Column* columns = layout.columns.data();
+    const int* byCodec = layout.byCodec.data();
+    const std::array<int, CodecCount + 1> start = layout.codecStart;
+    // Only a wide decimal's text can fail to be read back: those first. When one fails, the
+    // columns before it take their values and none after it, as a store column by column in
+    // layout order leaves the record.
+    const auto wide = static_cast<int>(Codec::TextDecimal);
+    for (int i = start[static_cast<std::size_t>(wide)]; i < start[static_cast<std::size_t>(wide) + 1]; ++i) {
+        const int failed = byCodec[i];
+        if (storedAs<Codec::TextDecimal>(cells[failed], columns[failed], record))
+            continue;
+        for (int before = 0; before < failed; ++before)
+            if (columns[before].codec != Codec::TextDecimal)
+                storedInto(cells[before], columns[before], record);
+        return failed;
+    }
+    storeGroup<Codec::Byte>(cells, columns, byCodec, start.data(), record);
+    storeGroup<Codec::Short>(cells, columns, byCodec, start.data(), record);
+    storeGroup<Codec::UShort>(cells, columns, byCodec, start.data(), record);
+    storeGroup<Codec::Long>(cells, columns, byCodec, start.data(), record);
+    storeGroup<Codec::ULong>(cells, columns, byCodec, start.data(), record);
+    storeGroup<Codec::Real>(cells, columns, byCodec, start.data(), record);
+    storeGroup<Codec::ScaledDecimal>(cells, columns, byCodec, start.data(), record);
+    storeGroup<Codec::Text>(cells, columns, byCodec, start.data(), record);
+    storeGroup<Codec::Bytes>(cells, columns, byCodec, start.data(), record);
+    return -1;
+}
+
+int storeColumns(const Cell* cells, const std::vector<Column>& columns, const std::vector<int>& chosen, void* record)
+{
+    const std::size_t count = chosen.size();
     const Column* column = columns.data();
-    for (std::size_t i = 0; i < count; ++i)
-        if (!codec_detail::storedInto(cells[i], column[i], record))
-            return static_cast<int>(i);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(chosen[i]);
+        if (!codec_detail::storedInto(cells[index], column[index], record))
+            return chosen[i];
+    }
     return -1;
 }
 

@@ -42,11 +42,19 @@ void bindCell(SqlStatement& statement, int parameter, const Column& column, cons
 void readCell(const SqlStatement& statement, int resultColumn, const Column& column, Cell& cell);
 // A row of a SELECT that answers the row id and then every column in layout order: the columns
 // into `cells`; answers the row id.
-std::int64_t readRow(const SqlStatement& statement, const std::vector<Column>& columns, Cell* cells);
+std::int64_t readRow(const SqlStatement& statement, const ColumnLayout& layout, Cell* cells);
 // False when a stored value cannot be read back (a wide decimal that is no number).
 bool storeCell(const Cell& cell, const Column& column, void* record);
 // Stores every column's cell into the record: -1, or the first column whose value cannot be read
-// back.
-int storeRow(const Cell* cells, const std::vector<Column>& columns, void* record);
+// back, the record then holding the columns before it in layout order and none after it.
+int storeRow(const Cell* cells, const ColumnLayout& layout, void* record);
+// A row of a SELECT that answers the row id and then only the columns `chosen` (indexes into
+// `columns`, ascending): those columns into their cells, the other cells left alone; answers the
+// row id.
+std::int64_t readColumns(const SqlStatement& statement, const std::vector<Column>& columns,
+                         const std::vector<int>& chosen, Cell* cells);
+// Stores the cells of the columns `chosen` into the record: -1, or the first of them whose value
+// cannot be read back.
+int storeColumns(const Cell* cells, const std::vector<Column>& columns, const std::vector<int>& chosen, void* record);
 
 } // namespace corlane::data

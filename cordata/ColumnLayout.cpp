@@ -106,6 +106,13 @@ ColumnLayout layoutOf(const TableDef& table)
         }
     }
     layout_detail::measureOffsets(table, layout.columns);
+    for (int codec = 0; codec < CodecCount; ++codec) {
+        layout.codecStart[static_cast<std::size_t>(codec)] = static_cast<int>(layout.byCodec.size());
+        for (std::size_t column = 0; column < layout.columns.size(); ++column)
+            if (static_cast<int>(layout.columns[column].codec) == codec)
+                layout.byCodec.push_back(static_cast<int>(column));
+    }
+    layout.codecStart[CodecCount] = static_cast<int>(layout.byCodec.size());
     return layout;
 }
 

@@ -11,6 +11,7 @@
 
 #include "cordata/Dictionary.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,6 +39,7 @@ enum class Codec : std::uint8_t {
     Byte, Short, UShort, Long, ULong, // whole numbers of those widths; dates and times are Long
     Real, ScaledDecimal, TextDecimal, Text, Bytes,
 };
+inline constexpr int CodecCount = 10;
 
 struct Column {
     std::string name;     // "Amount", "Figures_3"
@@ -62,6 +64,11 @@ struct ColumnLayout {
     std::vector<Column> columns;
     std::vector<int> firstColumn; // per field of the declaration: its first column, -1 for a gap
     std::vector<int> folded;      // the columns whose folded text is kept, in column order
+    // The columns by codec, for the loops that read or store every column of a row
+    // (ColumnCodec.h): each codec's columns in column order, the codecs in the order of Codec;
+    // codec c's columns are byCodec[codecStart[c]] up to byCodec[codecStart[c + 1]].
+    std::vector<int> byCodec;
+    std::array<int, CodecCount + 1> codecStart{};
 };
 
 ColumnLayout layoutOf(const TableDef& table);

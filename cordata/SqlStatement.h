@@ -99,8 +99,11 @@ public:
     {
         if (pg_) [[unlikely]]
             return pgColumnText(column);
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        const int size = sqlite3_column_bytes(statement_, column);
+        // The column is looked up once for its text and its length. Its value is read while the
+        // store's mutex is held, the connection's one lock, as every call here is.
+        sqlite3_value* value = sqlite3_column_value(statement_, column);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const int size = sqlite3_value_bytes(value);
         return text ? std::string_view(text, static_cast<std::size_t>(size)) : std::string_view();
     }
     std::string_view columnBlob(int column) const

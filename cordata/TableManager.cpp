@@ -26,6 +26,8 @@ constexpr int PageRows = 64;
 constexpr int AutoIncRetries = 3;
 // The most UPDATE statements of changed columns a manager keeps prepared at once.
 constexpr std::size_t ChangedColumnStatements = 16;
+// The most statements of narrowed walks a manager keeps prepared at once.
+constexpr std::size_t NarrowWalkStatements = 16;
 
 bool sameCell(const Cell& a, const Cell& b, Storage storage)
 {
@@ -140,6 +142,7 @@ void TableManager::close()
         return;
     open_ = false;
     current_ = 0;
+    currentInPart_ = false;
     storedRow_ = 0;
     autoIncKnown_ = AutoIncKnown{};
     walk_ = Walk{};
@@ -160,6 +163,7 @@ void TableManager::dropStatements()
     fetch_.clear();
     highest_.clear();
     walks_.clear();
+    narrowWalks_.clear();
     changedColumnUpdates_.clear();
 }
 
@@ -180,11 +184,22 @@ int TableManager::bindKey(SqlStatement& statement, int key, std::size_t terms)
 
 int TableManager::deliver(const Cell* cells)
 {
-    const int unread = storeRow(cells, layout_.columns, record_);
-    if (unread < 0)
-        return ErrorCode::Ok;
+    const int unread = storeRow(cells, layout_, record_);
+    return unread < 0 ? ErrorCode::Ok : unreadable(unread);
+}
+
+// A row of a narrowed walk: the columns it read over a cleared buffer.
+int TableManager::deliverColumns(const Cell* cells, const std::vector<int>& columns)
+{
+    clear();
+    const int unread = storeColumns(cells, layout_.columns, columns, record_);
+    return unread < 0 ? ErrorCode::Ok : unreadable(unread);
+}
+
+int TableManager::unreadable(int column)
+{
     return session_.fail(ErrorCode::DatabaseError, "the stored value of " + std::string(table_.name) + "."
-                                                       + layout_.columns[static_cast<std::size_t>(unread)].name
+                                                       + layout_.columns[static_cast<std::size_t>(column)].name
                                                        + " cannot be read");
 }
 
@@ -215,11 +230,12 @@ int TableManager::tryFetch(int key)
         return rc == SQLITE_DONE ? session_.fail(ErrorCode::RecordNotFound) : session_.failFromStore(*store_, rc);
     }
     rowCells_.resize(layout_.columns.size());
-    const std::int64_t rowid = readRow(statement, layout_.columns, rowCells_.data());
+    const std::int64_t rowid = readRow(statement, layout_, rowCells_.data());
     statement.reset();
     if (const int code = deliver(rowCells_.data()))
         return code;
     current_ = rowid;
+    currentInPart_ = false;
     // The row read becomes the stored row without copying its values.
     storedCells_.swap(rowCells_);
     keepStored(ownTransaction(), store_->undoneCount());
@@ -247,6 +263,7 @@ int TableManager::startWalk(int key, Walk::From from, int prefix)
     // one walk that moved many rows, each walk of the table would pay for that walk's rows.
     if (!walk_.movedOn.empty())
         walk_.movedOn = {};
+    walk_.columns.clear();
     const std::size_t captured = from == Walk::From::Values ? terms.size() : static_cast<std::size_t>(prefix);
     for (std::size_t i = 0; i < captured; ++i) {
         const Column& column = layout_.columns[static_cast<std::size_t>(terms[i].column)];
@@ -268,6 +285,36 @@ int TableManager::setPrefix(int key, int components)
     if (components < 1)
         return session_.fail(ErrorCode::InvalidRecordDeclaration);
     return startWalk(key, Walk::From::Start, components);
+}
+
+int TableManager::narrowWalk(std::span<const int> fields)
+{
+    if (const int code = ready())
+        return code;
+    if (walk_.from == Walk::From::Nothing)
+        return session_.fail(ErrorCode::RecordNotAvailable);
+    std::vector<char> chosenField(table_.fields.size(), 0);
+    for (const int field : fields) {
+        if (field < 0 || static_cast<std::size_t>(field) >= chosenField.size())
+            return session_.fail(ErrorCode::InvalidRecordDeclaration);
+        chosenField[static_cast<std::size_t>(field)] = 1;
+    }
+    std::vector<char> chosen(layout_.columns.size(), 0);
+    for (std::size_t column = 0; column < chosen.size(); ++column)
+        chosen[column] = chosenField[static_cast<std::size_t>(layout_.columns[column].field)];
+    // The walk reads on from its position's key values.
+    if (walk_.key >= 0)
+        for (const KeyTerm& term : keyTerms_[static_cast<std::size_t>(walk_.key)])
+            chosen[static_cast<std::size_t>(term.column)] = 1;
+    walk_.columns.clear();
+    for (std::size_t column = 0; column < chosen.size(); ++column)
+        if (chosen[column] != 0)
+            walk_.columns.push_back(static_cast<int>(column));
+    // An empty choice still reads the key's columns; a table without a column reads row ids.
+    // Rows already read whole are read again narrowed.
+    walk_.pageValid = false;
+    session_.clearError();
+    return ErrorCode::Ok;
 }
 
 int TableManager::last(int key)
@@ -326,16 +373,20 @@ int TableManager::readPage(bool forward)
         // time, down to the prefix.
         const int count = static_cast<int>(terms.size());
         for (int equal = count; equal >= walk_.prefix && rows < limit; --equal) {
-            SqlStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound, equal}];
-            const auto pastRowSql = [&] { return TableSql::walkPastRow(table_, layout_, terms, forward, equal); };
+            SqlStatement& statement = walkStatement({walk_.key, walk_.prefix, forward, bound, equal});
+            const auto pastRowSql = [&] {
+                return TableSql::walkPastRow(table_, layout_, terms, forward, equal, walk_.columns);
+            };
             if (int code = prepare(statement, pastRowSql); code != ErrorCode::Ok || (code = readWalkRows(statement, terms, bound, limit, rows)) != ErrorCode::Ok) {
                 walk_.pageValid = false;
                 return code;
             }
         }
     } else {
-        SqlStatement& statement = walks_[{walk_.key, walk_.prefix, forward, bound, -1}];
-        const auto walkSql = [&] { return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound); };
+        SqlStatement& statement = walkStatement({walk_.key, walk_.prefix, forward, bound, -1});
+        const auto walkSql = [&] {
+            return TableSql::walk(table_, layout_, terms, walk_.prefix, forward, bound, walk_.columns);
+        };
         if (int code = prepare(statement, walkSql); code != ErrorCode::Ok || (code = readWalkRows(statement, terms, bound, limit, rows)) != ErrorCode::Ok) {
             walk_.pageValid = false;
             return code;
@@ -345,6 +396,20 @@ int TableManager::readPage(bool forward)
     walk_.pageAtEnd = rows < limit;
     ++walk_.pagesRead;
     return ErrorCode::Ok;
+}
+
+// The statement of a page of the walk: of a whole walk, or of a narrowed one by its columns.
+SqlStatement& TableManager::walkStatement(const WalkStatementKey& key)
+{
+    if (walk_.columns.empty())
+        return walks_[key];
+    auto found = narrowWalks_.find({walk_.columns, key});
+    if (found != narrowWalks_.end())
+        return found->second;
+    // A manager that meets many narrowed walks starts its collection afresh.
+    if (narrowWalks_.size() >= manager_detail::NarrowWalkStatements)
+        narrowWalks_.clear();
+    return narrowWalks_[{walk_.columns, key}];
 }
 
 // Runs one prepared statement of a walk's page, bound to the walk's values, and adds the rows it
@@ -368,7 +433,9 @@ int TableManager::readWalkRows(SqlStatement& statement, const std::vector<KeyTer
         std::vector<Cell>& row = walk_.rows[static_cast<std::size_t>(rows)];
         if (row.size() != columns)
             row.resize(columns);
-        walk_.rowids[static_cast<std::size_t>(rows)] = readRow(statement, layout_.columns, row.data());
+        walk_.rowids[static_cast<std::size_t>(rows)] =
+            walk_.columns.empty() ? readRow(statement, layout_, row.data())
+                                  : readColumns(statement, layout_.columns, walk_.columns, row.data());
         ++rows;
     }
     statement.reset();
@@ -395,13 +462,19 @@ int TableManager::step(bool forward)
             const std::int64_t rowid = walk_.rowids[index];
             if (!walk_.movedOn.empty() && walk_.movedOn.count(rowid) != 0)
                 continue; // updated by this walk into a later place: given once already
-            if (const int code = deliver(row.data()))
+            const bool whole = walk_.columns.empty();
+            if (const int code = whole ? deliver(row.data()) : deliverColumns(row.data(), walk_.columns))
                 return code;
             current_ = rowid;
+            currentInPart_ = !whole;
             // The page's row becomes the stored row without copying its values: the walk reads
-            // on from its position's key values, which it keeps apart.
+            // on from its position's key values, which it keeps apart. A row read in part is not
+            // known as stored.
             storedCells_.swap(row);
-            keepStored(walk_.pageTransaction, walk_.pageUndone);
+            if (whole)
+                keepStored(walk_.pageTransaction, walk_.pageUndone);
+            else
+                storedRow_ = 0;
             session_.clearError();
             return ErrorCode::Ok;
         }
@@ -652,6 +725,7 @@ int TableManager::tryInsert()
         const int rc = insert_.step();
         if (rc == SQLITE_DONE) {
             current_ = insert_.lastInsertRowId();
+            currentInPart_ = false;
             storedRow_ = 0;
         }
         insert_.reset();
@@ -681,7 +755,7 @@ int TableManager::tryInsert()
 
 int TableManager::tryUpdate()
 {
-    if (const int code = readyWithCurrentRow())
+    if (const int code = readyToWrite())
         return code;
     std::lock_guard lock(store_->mutex());
     if (const int code = writable())
@@ -735,7 +809,7 @@ int TableManager::tryUpdate()
 
 int TableManager::tryRemove()
 {
-    if (const int code = readyWithCurrentRow())
+    if (const int code = readyToWrite())
         return code;
     std::lock_guard lock(store_->mutex());
     if (const int code = writable())
@@ -755,11 +829,18 @@ int TableManager::tryRemove()
     return ErrorCode::Ok;
 }
 
-int TableManager::readyWithCurrentRow()
+// A current row to write, read whole: the fields a narrowed walk left out of the buffer would
+// otherwise be written cleared.
+int TableManager::readyToWrite()
 {
     if (const int code = ready())
         return code;
-    return current_ == 0 ? session_.fail(ErrorCode::RecordNotAvailable) : ErrorCode::Ok;
+    if (current_ == 0)
+        return session_.fail(ErrorCode::RecordNotAvailable);
+    if (currentInPart_)
+        return session_.fail(ErrorCode::RecordNotAvailable,
+                             "the current row of " + std::string(table_.name) + " was read in part, for reading only");
+    return ErrorCode::Ok;
 }
 
 // No other session's transaction holds the store. The caller holds the store's mutex.

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -91,6 +92,14 @@ public:
     int setStored();
     // The row with the highest key (the last in key order); a later previous() goes on backwards.
     int last(int key);
+    // Narrows the walk set last (set, setFirst, setLast, setPrefix, setStored) to the columns of
+    // `fields` (indexes into the declaration's fields; an array field with all its elements) and
+    // of the walked key: each row it gives from then on holds those fields as stored and every
+    // other field as clear() leaves it. Such a row is for reading only: update() and remove()
+    // refuse it with RecordNotAvailable until a row is read whole (a fetch, a walk not
+    // narrowed) or added. The next set... walks whole rows again. RecordNotAvailable without a
+    // walk set; InvalidRecordDeclaration for an index that is no field.
+    int narrowWalk(std::span<const int> fields);
     std::int64_t records();           // RECORDS(table); 0 with the error set on failure
     std::int64_t keyEntries(int key); // entries of a key, counted through its index
     // The rows whose first `components` key components equal the buffer's values: the rows a
@@ -106,6 +115,7 @@ public:
     {
         current_ = rowId;
         storedRow_ = 0; // the view's values are not known here as stored
+        currentInPart_ = false;
     }
 
 private:
@@ -133,10 +143,15 @@ private:
         std::uint64_t pageUndone = 0;       // the store's undone transactions then
         int pagesRead = 0;
         std::unordered_set<std::int64_t> movedOn; // rows this walk updated out of their place
+        // A narrowed walk (narrowWalk): the columns it reads, ascending; empty: every column.
+        std::vector<int> columns;
     };
+    // A walk's statement: by key, prefix, direction, bound and, past a row, the terms held equal
+    // (-1 otherwise).
+    using WalkStatementKey = std::tuple<int, int, bool, WalkBound, int>;
 
     int ready();
-    int readyWithCurrentRow();
+    int readyToWrite();
     void dropStatements();
     int report(int code, std::string_view operation);
     // Prepares the statement from the text `makeSql()` answers, once: a statement already
@@ -150,6 +165,9 @@ private:
     int bindKey(SqlStatement& statement, int key, std::size_t terms);
     int bindRecord(SqlStatement& statement);
     int deliver(const Cell* cells);
+    int deliverColumns(const Cell* cells, const std::vector<int>& columns);
+    int unreadable(int column);
+    SqlStatement& walkStatement(const WalkStatementKey& key);
     int startWalk(int key, Walk::From from, int prefix);
     int step(bool forward);
     int readPage(bool forward);
@@ -191,8 +209,9 @@ private:
     std::map<std::pair<int, int>, SqlStatement> prefixCounts_; // by key and components
     std::vector<SqlStatement> fetch_;
     std::vector<SqlStatement> highest_;
-    // Keyed by key, prefix, direction, bound and, past a row, the terms held equal (-1 otherwise).
-    std::map<std::tuple<int, int, bool, WalkBound, int>, SqlStatement> walks_;
+    std::map<WalkStatementKey, SqlStatement> walks_;
+    // The statements of narrowed walks by the columns they read, a bounded few (walkStatement).
+    std::map<std::pair<std::vector<int>, WalkStatementKey>, SqlStatement> narrowWalks_;
 
     std::vector<Cell> keyCells_;  // values bound to a keyed statement
     // The folded texts bound to a statement, per parameter from 1: they stay with the manager
@@ -201,6 +220,8 @@ private:
     Cell keyCell_;                // a key value of the buffer compared with the walk's position
     std::vector<Cell> rowCells_;  // one row read by a fetch
     std::int64_t current_ = 0;
+    // The current row came from a narrowed walk: it is not written (readyToWrite).
+    bool currentInPart_ = false;
     // The current row as this manager last read or wrote it (storedRow_ 0: not known), so that an
     // update writes only the columns the buffer changed: the store then touches only the keys of
     // those columns, and a column that another station changed meanwhile keeps its value.

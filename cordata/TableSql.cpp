@@ -13,6 +13,17 @@ std::string selectList(const ColumnLayout& layout)
     return list;
 }
 
+// The row id and the columns `only` names; every column when it names none.
+std::string selectList(const ColumnLayout& layout, const std::vector<int>& only)
+{
+    if (only.empty())
+        return selectList(layout);
+    std::string list = "rowid";
+    for (const int column : only)
+        list += ", " + quoted(layout.columns[static_cast<std::size_t>(column)].name);
+    return list;
+}
+
 std::string parameter(int number)
 {
     return "?" + std::to_string(number);
@@ -180,7 +191,7 @@ std::string highest(const TableDef& table, const std::vector<KeyTerm>& terms)
 }
 
 std::string walk(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms,
-                 int prefix, bool forward, WalkBound bound)
+                 int prefix, bool forward, WalkBound bound, const std::vector<int>& only)
 {
     using namespace tablesql_detail;
     const auto from = static_cast<std::size_t>(prefix);
@@ -191,13 +202,13 @@ std::string walk(const TableDef& table, const ColumnLayout& layout, const std::v
             where += (where.empty() ? "" : " AND ") + limit;
     }
     const std::string order = walkOrder(terms, forward);
-    return "SELECT " + selectList(layout) + " FROM " + quoted(table.storedName())
+    return "SELECT " + selectList(layout, only) + " FROM " + quoted(table.storedName())
            + (where.empty() ? "" : " WHERE " + where) + " ORDER BY " + order + " LIMIT "
            + parameter(static_cast<int>(terms.size()) + 2);
 }
 
 std::string walkPastRow(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms,
-                        bool forward, int equal)
+                        bool forward, int equal, const std::vector<int>& only)
 {
     using namespace tablesql_detail;
     const auto held = static_cast<std::size_t>(equal);
@@ -209,7 +220,7 @@ std::string walkPastRow(const TableDef& table, const ColumnLayout& layout, const
     else
         where += terms[held].expression + " " + laterThan(terms[held], forward) + " " + parameter(equal + 1);
     const std::string order = walkOrder(terms, forward);
-    return "SELECT " + selectList(layout) + " FROM " + quoted(table.storedName()) + " WHERE " + where
+    return "SELECT " + selectList(layout, only) + " FROM " + quoted(table.storedName()) + " WHERE " + where
            + " ORDER BY " + order + " LIMIT " + parameter(count + 2);
 }
 

@@ -38,15 +38,16 @@ std::string fetch(const TableDef& table, const ColumnLayout& layout, const std::
 std::string highest(const TableDef& table, const std::vector<KeyTerm>& terms);
 // A page of a walk in key order (`terms` empty: row id order). Parameters: ?i the value of
 // term i (the first `prefix` terms are held equal), ?(k+1) the row id of an After bound,
-// ?(k+2) the number of rows.
+// ?(k+2) the number of rows. `only` (column indexes, ascending) names the columns it answers
+// after the row id; empty: every column.
 std::string walk(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms,
-                 int prefix, bool forward, WalkBound bound);
+                 int prefix, bool forward, WalkBound bound, const std::vector<int>& only = {});
 // The rows past a row in key order whose first `equal` terms equal the row's and whose next term
 // (past the last term: the row id) is later; parameters as walk's. A page past a row reads these
 // from all terms equal down to the prefix: each is one range of the key's index, where a single
 // statement would read every row of the same key value again for each page.
 std::string walkPastRow(const TableDef& table, const ColumnLayout& layout, const std::vector<KeyTerm>& terms,
-                        bool forward, int equal);
+                        bool forward, int equal, const std::vector<int>& only = {});
 } // namespace TableSql
 
 } // namespace corlane::data

@@ -1,12 +1,13 @@
 #include "cormisc/postingreports/PayrollJournalRows.h"
 
-#include "cormisc/postingreports/JournalLineWalk.h"
-
 #include "cordata/Session.h"
+#include "cordata/tables/GLTRANS.h"
+#include "runtime/Decimal.h"
 
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <span>
 
 namespace corlane::cormisc {
 
@@ -16,12 +17,47 @@ namespace {
 // are not asked for cost less than a walk of their own for each id.
 constexpr std::int64_t CloseIds = 16;
 
+// The fields of the rows kept only in part, each read for no more than what is kept of it: a
+// detail line's (payrollDetailLineOf), a ledger line's (payrollJournalLineOf with the texts it
+// builds) and an employee's (the names, states and direct deposit the reports print or test).
+using DetailField = data::PRDETAIL::F;
+constexpr int DetailLineFields[] = {
+    DetailField::DetailID, DetailField::TransID, DetailField::EmployeeID, DetailField::RecordType,
+    DetailField::Date, DetailField::DetailType, DetailField::AccountNumber, DetailField::JobID,
+    DetailField::CodeTypeGroup, DetailField::COID, DetailField::EquipmentID, DetailField::CostCategory,
+    DetailField::REGHOURS, DetailField::REGRATE, DetailField::OVTHOURS, DetailField::OVTRATE,
+    DetailField::PREMIUMHOURS, DetailField::PREMIUMRATE, DetailField::CERTID, DetailField::WCID,
+    DetailField::LBID, DetailField::WCState, DetailField::WCEmplrRate, DetailField::WCEmpleRate,
+    DetailField::AddWCEmplr, DetailField::AddWCEmple, DetailField::LBState, DetailField::LBEmplrRate,
+    DetailField::LBEmpleRate, DetailField::State, DetailField::Locality, DetailField::Locality2,
+    DetailField::FRTABLE, DetailField::StateWith, DetailField::LocWith, DetailField::LocWith2,
+    DetailField::SocialSecurity, DetailField::FEDUNEMPACCR, DetailField::UnempState,
+    DetailField::STATEUNEMPACCR, DetailField::StateUnempWith, DetailField::EmployerMedicare,
+    DetailField::WorkComp, DetailField::WCEmple, DetailField::LBEMPLR, DetailField::LBEmple,
+    DetailField::FRTOTAL, DetailField::SDIWith, DetailField::DESCRIPTION, DetailField::AMOUNT,
+    DetailField::WCGross, DetailField::LBGross, DetailField::Match, DetailField::TierII,
+};
+using LineField = data::GLTRANS::F;
+constexpr int JournalLineFields[] = {
+    LineField::RecordID, LineField::EmployeeID, LineField::AccountNumber, LineField::FiscalPeriodLabel,
+    LineField::TransDate, LineField::Description, LineField::CheckNo, LineField::CreditDebit, LineField::Amount,
+    LineField::SubsidiaryQuantity, LineField::JobID, LineField::JournalID, LineField::JournalNo,
+    LineField::LineNo, LineField::SubsidiaryID, LineField::CostCode, LineField::CostType, LineField::GroupCode,
+    LineField::ChangeOrder, LineField::EquipmentID, LineField::CostCategory, LineField::SubsidiaryCode,
+};
+using EmployeeField = data::PREMP::F;
+constexpr int EmployeeFields[] = {
+    EmployeeField::EmployeeID, EmployeeField::DirectDeposit, EmployeeField::LastName, EmployeeField::FirstName,
+    EmployeeField::Middle, EmployeeField::FullName, EmployeeField::TAXSTATE, EmployeeField::WCOMPSTATE,
+};
+
 // Calls `each` with every row of `table` whose key id is one of `ids` (sorted, distinct), in the
 // order of `key`: one walk over each run of close ids, from the row `setId` positions the buffer
-// at, stopping at the first row whose id (`idOf`) lies past the last id of the run.
+// at, stopping at the first row whose id (`idOf`) lies past the last id of the run. The rows hold
+// only `fields` (and the key's) when it names any (TableManager::narrowWalk), else every field.
 template <class T, class SetId, class IdOf, class Each>
 void forEachRowOfIds(data::Table<T>& table, int key, const std::vector<std::uint32_t>& ids, SetId setId, IdOf idOf,
-                     Each each)
+                     Each each, std::span<const int> fields = {})
 {
     std::size_t first = 0;
     while (first < ids.size()) {
@@ -32,7 +68,7 @@ void forEachRowOfIds(data::Table<T>& table, int key, const std::vector<std::uint
         const auto runEnd = ids.begin() + static_cast<std::ptrdiff_t>(last + 1);
         table.clear();
         setId(table.rec(), ids[first]);
-        if (table.set(key) == 0)
+        if (table.set(key) == 0 && (fields.empty() || table.narrowWalk(fields) == 0))
             while (table.tryNext() == 0 && static_cast<std::int64_t>(idOf(table.rec())) <= ids[last])
                 if (std::binary_search(runBegin, runEnd, static_cast<std::uint32_t>(idOf(table.rec()))))
                     each(table.rec());
@@ -95,7 +131,7 @@ void PayrollJournalRows::readCheckRows()
         forEachRowOfIds(
             lines, data::PRDETAIL::KeyTransID, ids, [](auto& row, std::uint32_t id) { row.TransID = id; },
             [](const auto& row) { return row.TransID; },
-            [&](const data::PRDETAIL::Record& row) { addDetailLine(row); });
+            [&](const data::PRDETAIL::Record& row) { addDetailLine(row); }, DetailLineFields);
     data::Table<data::PRTDED>& deductions = session_.access<data::PRTDED>();
     if (deductions.tryOpen() == 0)
         forEachRowOfIds(
@@ -139,7 +175,7 @@ void PayrollJournalRows::readEmployees()
     forEachRowOfIds(
         employees, data::PREMP::KeyEmployeeID, ids, [](auto& row, std::uint32_t id) { row.EmployeeID = id; },
         [](const auto& row) { return row.EmployeeID; },
-        [&](const data::PREMP::Record& row) { employees_.emplace(row.EmployeeID, row); });
+        [&](const data::PREMP::Record& row) { employees_.emplace(row.EmployeeID, row); }, EmployeeFields);
 }
 
 const data::PRTRANS::Record* PayrollJournalRows::check(std::uint32_t transId) const
@@ -282,9 +318,17 @@ const std::vector<PayrollJournalLine>& PayrollJournalRows::journalLines()
 {
     if (!journalLines_) {
         journalLines_.emplace();
-        forEachJournalLine(session_, journal_, [&](const data::GLTRANS::Record& line) {
-            journalLines_->push_back(payrollJournalLineOf(line));
-        });
+        // The walk of forEachJournalLine, narrowed to what a line keeps.
+        const auto journal = static_cast<std::int64_t>(journal_);
+        data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
+        const data::GLTRANS::Record& line = lines.rec();
+        if (lines.tryOpen() == 0) {
+            lines.clear();
+            lines.rec().JournalNo = Decimal(journal);
+            if (lines.set(data::GLTRANS::KeyJournalNo) == 0 && lines.narrowWalk(JournalLineFields) == 0)
+                while (lines.tryNext() == 0 && line.JournalNo.toInt() == journal)
+                    journalLines_->push_back(payrollJournalLineOf(line));
+        }
     }
     return *journalLines_;
 }

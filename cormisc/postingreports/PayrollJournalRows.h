@@ -57,7 +57,9 @@ public:
     DetailLines details(std::uint32_t transId) const;
     const std::vector<data::PRTDED::Record>& deductions(std::uint32_t transId) const;
     const std::vector<data::PRUNTRAN::Record>& unionFringes(std::uint32_t transId) const;
-    // The employee a paycheck pays, or none when not on file (nor paid by a paycheck here).
+    // The employee a paycheck pays, or none when not on file (nor paid by a paycheck here). Only
+    // what the reports use of it is read: the id, LastName, FirstName, Middle, FullName, TAXSTATE,
+    // WCOMPSTATE and DirectDeposit; its other fields are as a cleared record has them.
     const data::PREMP::Record* employee(std::uint32_t employeeId) const;
 
     // The employee's prior figures of the earnings year `year`, or none when not on file; the

@@ -4,12 +4,15 @@
 #include "PeopleAndLinesTest.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/FieldValue.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <span>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -490,6 +493,261 @@ TEST_F(TableWalk, AFetchDuringAWalkDoesNotMoveTheWalk)
     ASSERT_EQ(people().update(), 0);
     ASSERT_EQ(people().next(), 0);
     EXPECT_EQ(person().RecordID, 3);
+}
+
+// ---- narrowed walks ------------------------------------------------------------------------
+
+// Every field of a record as text, a decimal with its places, each element of an array apart.
+std::vector<std::string> fieldTexts(const PEOPLE::Record& record)
+{
+    std::vector<std::string> texts;
+    for (const FieldDef& field : PEOPLE::def().fields) {
+        if (field.gap)
+            continue;
+        for (int element = 0; element < std::max(1, field.dim); ++element) {
+            const FieldValue value = readField(field, &record, element);
+            const std::string text = std::holds_alternative<Decimal>(value)
+                                         ? std::get<Decimal>(value).toString() + "/" + std::to_string(std::get<Decimal>(value).places())
+                                         : toText(value);
+            texts.push_back(std::string(field.name) + "=" + text);
+        }
+    }
+    return texts;
+}
+
+// A row whose fields all differ from a cleared one's.
+void fillPerson(PEOPLE::Record& person, int id)
+{
+    person.RecordID = id;
+    person.Name = std::string(static_cast<std::size_t>(id % 17 + 1), static_cast<char>('a' + id % 26));
+    person.Amount = Decimal::fromScaled(id * 101, 2);
+    person.Born = makeDate(1, 1, 1900 + id % 97);
+    person.Score = id + 0.25;
+    for (std::size_t element = 0; element < person.Figures.size(); ++element)
+        person.Figures[element] = Decimal::fromScaled(id * 10 + static_cast<int>(element) + 1, 2);
+    person.Photo = Blob(static_cast<std::size_t>(id % 30 + 1), static_cast<char>(id % 251));
+    person.Wide = Decimal::fromScaled(id * 1000003LL, 4);
+}
+
+class NarrowWalk : public TableWalk {
+protected:
+    static constexpr int Rows = 150; // pages of 4, 8, 16, 32 and 64 rows, and more
+    NarrowWalk()
+    {
+        for (int id = 1; id <= Rows; ++id) {
+            people().clear();
+            fillPerson(person(), id);
+            EXPECT_EQ(people().insert(), 0);
+        }
+    }
+    // The rows of a whole walk by the key, in its order.
+    std::vector<PEOPLE::Record> wholeRows(int key, bool forward)
+    {
+        std::vector<PEOPLE::Record> rows;
+        EXPECT_EQ(forward ? people().setFirst(key) : people().setLast(key), 0);
+        while ((forward ? people().next() : people().previous()) == 0)
+            rows.push_back(person());
+        return rows;
+    }
+};
+
+// The walk gives the rows of a whole walk in the same order, each with the fields asked for and
+// the key's as stored and every other field as a cleared record has it, whatever the buffer held
+// before; across many pages, in both directions.
+TEST_F(NarrowWalk, ARowHoldsTheFieldsAskedForAndTheKeysAndTheOthersCleared)
+{
+    const struct {
+        int key;
+        bool forward;
+        std::vector<int> fields; // indexes into PEOPLE's fields
+        std::vector<const char*> read; // the fields the rows then hold
+    } cases[] = {
+        {PEOPLE::KeyRecordID, true, {2, 5}, {"RecordID", "Amount", "Figures"}},
+        {PEOPLE::KeyName, false, {7, 8}, {"Name", "Born", "Photo", "Wide"}},
+        {PEOPLE::KeyAmount, true, {}, {"Amount"}},
+        {PEOPLE::KeyName, true, {1, 4, 6}, {"Name", "Born", "Score"}}, // 6 is a gap
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("key " + std::to_string(c.key) + (c.forward ? " forward" : " backward"));
+        const std::vector<PEOPLE::Record> whole = wholeRows(c.key, c.forward);
+        ASSERT_EQ(whole.size(), static_cast<std::size_t>(Rows));
+        fillPerson(person(), 999); // nothing of it may stay
+        ASSERT_EQ(c.forward ? people().setFirst(c.key) : people().setLast(c.key), 0);
+        ASSERT_EQ(people().narrowWalk(c.fields), 0);
+        std::size_t given = 0;
+        while ((c.forward ? people().next() : people().previous()) == 0) {
+            ASSERT_LT(given, whole.size());
+            PEOPLE::Record expected;
+            for (const char* name : c.read) {
+                const FieldDef& field = PEOPLE::def().fields[static_cast<std::size_t>(PEOPLE::def().fieldIndex(name))];
+                for (int element = 0; element < std::max(1, field.dim); ++element)
+                    writeField(field, &expected, element, readField(field, &whole[given], element));
+            }
+            EXPECT_EQ(fieldTexts(person()), fieldTexts(expected)) << "row " << given;
+            ++given;
+        }
+        EXPECT_EQ(session().errorCode(), ErrorCode::RecordNotAvailable);
+        EXPECT_EQ(given, whole.size());
+    }
+}
+
+// A row read in part is never written: an update or a delete is refused and the row stays as
+// stored, until a row is read whole again (a fetch, a walk set afresh) or added.
+TEST_F(NarrowWalk, AWriteOfARowReadInPartIsRefusedUntilARowIsReadWhole)
+{
+    PEOPLE::Record stored;
+    fillPerson(stored, 3);
+    const struct {
+        const char* name;
+        void (*readWhole)(Table<PEOPLE>&); // then the write goes through; none: still refused
+    } cases[] = {
+        {"nothing read since", nullptr},
+        {"a fetch", [](Table<PEOPLE>& people) {
+             people.clear();
+             people.rec().RecordID = 3;
+             ASSERT_EQ(people.tryFetch(PEOPLE::KeyRecordID), 0);
+         }},
+        {"a whole walk", [](Table<PEOPLE>& people) {
+             ASSERT_EQ(people.setFirst(PEOPLE::KeyRecordID), 0);
+             for (int id = 1; id <= 3; ++id)
+                 ASSERT_EQ(people.tryNext(), 0);
+         }},
+        {"a failed fetch", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(people().setFirst(PEOPLE::KeyRecordID), 0);
+        const int fields[] = {2};
+        ASSERT_EQ(people().narrowWalk(fields), 0);
+        for (int id = 1; id <= 3; ++id)
+            ASSERT_EQ(people().tryNext(), 0);
+        ASSERT_EQ(person().RecordID, 3);
+        ASSERT_NE(people().rowId(), 0);
+        if (std::string(c.name) == "a failed fetch") {
+            people().clear();
+            person().RecordID = 9999;
+            ASSERT_EQ(people().tryFetch(PEOPLE::KeyRecordID), ErrorCode::RecordNotFound);
+        } else if (c.readWhole != nullptr) {
+            c.readWhole(people());
+        }
+        person().Amount = Decimal::fromScaled(123456, 2);
+        if (c.readWhole == nullptr) {
+            EXPECT_EQ(people().tryUpdate(), ErrorCode::RecordNotAvailable);
+            EXPECT_EQ(people().tryRemove(), ErrorCode::RecordNotAvailable);
+            EXPECT_EQ(people().records(), Rows);
+        } else {
+            ASSERT_EQ(people().tryUpdate(), 0);
+        }
+        auto other = company_.newSession();
+        Table<PEOPLE>& theirs = other->access<PEOPLE>();
+        ASSERT_EQ(theirs.open(), 0);
+        theirs.clear();
+        theirs.rec().RecordID = 3;
+        ASSERT_EQ(theirs.fetch(PEOPLE::KeyRecordID), 0);
+        PEOPLE::Record expected = stored;
+        if (c.readWhole != nullptr)
+            expected.Amount = Decimal::fromScaled(123456, 2);
+        EXPECT_EQ(fieldTexts(theirs.rec()), fieldTexts(expected));
+        if (c.readWhole != nullptr) {
+            // Back as it was, for the next case.
+            theirs.rec().Amount = stored.Amount;
+            ASSERT_EQ(theirs.update(), 0);
+        }
+    }
+    // A row added after a narrowed read is written as any other.
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyRecordID), 0);
+    const int fields[] = {1};
+    ASSERT_EQ(people().narrowWalk(fields), 0);
+    ASSERT_EQ(people().tryNext(), 0);
+    people().clear();
+    fillPerson(person(), Rows + 1);
+    ASSERT_EQ(people().tryInsert(), 0);
+    person().Score = 7.5;
+    EXPECT_EQ(people().tryUpdate(), 0);
+}
+
+// Rows changed between two pages of a narrowed walk, by another session and by this one (a row
+// fetched whole and written), are read as they are now when the walk reads on.
+TEST_F(NarrowWalk, AWriteBetweenTwoPagesIsSeenWhenTheWalkReadsOn)
+{
+    auto other = company_.newSession();
+    Table<PEOPLE>& theirs = other->access<PEOPLE>();
+    ASSERT_EQ(theirs.open(), 0);
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyRecordID), 0);
+    const int fields[] = {2};
+    ASSERT_EQ(people().narrowWalk(fields), 0);
+    for (int id = 1; id <= 4; ++id) // the first page
+        ASSERT_EQ(people().next(), 0);
+    theirs.clear();
+    theirs.rec().RecordID = 5;
+    ASSERT_EQ(theirs.fetch(PEOPLE::KeyRecordID), 0);
+    theirs.rec().Amount = Decimal::fromScaled(55, 2);
+    ASSERT_EQ(theirs.update(), 0);
+    theirs.clear();
+    theirs.rec().RecordID = 6;
+    ASSERT_EQ(theirs.fetch(PEOPLE::KeyRecordID), 0);
+    ASSERT_EQ(theirs.remove(), 0);
+    ASSERT_EQ(people().next(), 0);
+    EXPECT_EQ(person().RecordID, 5);
+    EXPECT_EQ(person().Amount, Decimal::fromScaled(55, 2));
+    EXPECT_EQ(person().Score, 0.0);
+
+    // Row 5 stands in a page of 8 rows (5 to 13, 6 gone); row 12 changes in the middle of it.
+    Table<PEOPLE>& same = people();
+    same.clear();
+    same.rec().RecordID = 12;
+    ASSERT_EQ(same.fetch(PEOPLE::KeyRecordID), 0);
+    same.rec().Amount = Decimal::fromScaled(1212, 2);
+    ASSERT_EQ(same.update(), 0);
+    std::vector<int> ids;
+    std::string amountOf12;
+    while (people().next() == 0) {
+        ids.push_back(person().RecordID);
+        if (person().RecordID == 12)
+            amountOf12 = person().Amount.toString(2);
+        EXPECT_TRUE(person().Name.empty()) << person().RecordID;
+    }
+    EXPECT_EQ(amountOf12, "12.12");
+    std::vector<int> expected;
+    for (int id = 7; id <= Rows; ++id)
+        expected.push_back(id);
+    EXPECT_EQ(ids, expected);
+}
+
+// Inside the session's transaction a fetch of the row in hand needs no statement when that row is
+// known as stored; a row read in part is not known so: the fetch reads it whole, and an update
+// after it writes the one field changed and keeps the others.
+TEST_F(NarrowWalk, AFetchOfTheRowReadInPartReadsItWholeInsideATransaction)
+{
+    ASSERT_EQ(session().logout(5, {&PEOPLE::def()}), 0);
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyRecordID), 0);
+    const int fields[] = {2};
+    ASSERT_EQ(people().narrowWalk(fields), 0);
+    for (int id = 1; id <= 3; ++id)
+        ASSERT_EQ(people().next(), 0);
+    ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
+    PEOPLE::Record expected;
+    fillPerson(expected, 3);
+    EXPECT_EQ(fieldTexts(person()), fieldTexts(expected));
+    person().Score = 9.75;
+    ASSERT_EQ(people().update(), 0);
+    ASSERT_EQ(session().commit(), 0);
+    people().clear();
+    person().RecordID = 3;
+    ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
+    expected.Score = 9.75;
+    EXPECT_EQ(fieldTexts(person()), fieldTexts(expected));
+}
+
+TEST_F(NarrowWalk, IsRefusedWithoutAWalkAndForAnIndexThatIsNoField)
+{
+    const int fields[] = {2};
+    EXPECT_EQ(people().narrowWalk(fields), ErrorCode::RecordNotAvailable);
+    ASSERT_EQ(people().setFirst(PEOPLE::KeyRecordID), 0);
+    for (const int bad : {-1, static_cast<int>(PEOPLE::def().fields.size())}) {
+        const int badFields[] = {2, bad};
+        EXPECT_EQ(people().narrowWalk(badFields), ErrorCode::InvalidRecordDeclaration) << bad;
+    }
 }
 
 } // namespace

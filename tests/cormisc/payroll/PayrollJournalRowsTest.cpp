@@ -11,9 +11,13 @@
 #include "cormisc/postingreports/PrintPRDetailListing.h"
 #include "cormisc/postingreports/PrintPRGLPosting.h"
 
+#include "cordata/FieldValue.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -222,6 +226,105 @@ TEST_F(PayrollJournalRowsTest, TheListingPrintsTheChecksLinesOfItsOwnEmployeeInD
     ASSERT_FALSE(output.delivered.empty());
     EXPECT_EQ(columnText(output.delivered.front().pages, "PRDETAIL", "PRDETAIL.AMOUNT"),
               (PayrollStrings{"2.00", "1.00"}));
+}
+
+// Every field of a row set to a value of its own (the row's keys are set after it).
+template <class Record>
+void fillEveryField(const data::TableDef& def, Record& row)
+{
+    for (std::size_t index = 0; index < def.fields.size(); ++index) {
+        const data::FieldDef& field = def.fields[index];
+        if (field.gap)
+            continue;
+        for (int element = 0; element < std::max(1, field.dim); ++element)
+            data::writeField(field, &row, element, data::FieldValue(static_cast<std::int64_t>(index % 90 + 1)));
+    }
+}
+
+// All that a detail line and a ledger line keep.
+auto detailLineFields(const PayrollDetailLine& line)
+{
+    return std::tie(line.DetailID, line.TransID, line.EmployeeID, line.RecordType, line.Date, line.DetailType,
+                    line.AccountNumber, line.JobID, line.CodeTypeGroup, line.COID, line.EquipmentID,
+                    line.CostCategory, line.REGHOURS, line.REGRATE, line.OVTHOURS, line.OVTRATE,
+                    line.PREMIUMHOURS, line.PREMIUMRATE, line.CERTID, line.WCID, line.LBID, line.WCState,
+                    line.WCEmplrRate, line.WCEmpleRate, line.AddWCEmplr, line.AddWCEmple, line.LBState,
+                    line.LBEmplrRate, line.LBEmpleRate, line.State, line.Locality, line.Locality2, line.FRTABLE,
+                    line.StateWith, line.LocWith, line.LocWith2, line.SocialSecurity, line.FEDUNEMPACCR,
+                    line.UnempState, line.STATEUNEMPACCR, line.StateUnempWith, line.EmployerMedicare,
+                    line.WorkComp, line.WCEmple, line.LBEMPLR, line.LBEmple, line.FRTOTAL, line.SDIWith,
+                    line.DESCRIPTION, line.AMOUNT, line.WCGross, line.LBGross, line.Match, line.TierII);
+}
+
+auto journalLineFields(const PayrollJournalLine& line)
+{
+    return std::tie(line.RecordID, line.EmployeeID, line.AccountNumber, line.FiscalPeriodLabel, line.TransDate,
+                    line.Description, line.CheckNo, line.CreditDebit, line.Amount, line.SubsidiaryQuantity,
+                    line.jobLine, line.journalText, line.costDisbursement);
+}
+
+// The journal's rows read only in part: a detail line, a ledger line of each kind of subsidiary
+// and an employee, every field of them set, keep what the whole rows give.
+TEST_F(PayrollJournalRowsTest, RowsReadInPartKeepAllThatTheWholeRowsGive)
+{
+    data::PREMP::Record employee{};
+    fillEveryField(data::PREMP::def(), employee);
+    employee.EmployeeID = 57;
+    company.insert<data::PREMP>(employee);
+    company.addCheck(1, 57, "100.00", "80.00");
+    data::PRDETAIL::Record detail{};
+    fillEveryField(data::PRDETAIL::def(), detail);
+    detail.DetailID = 1;
+    detail.TransID = 1;
+    detail.EmployeeID = 57;
+    company.insert<data::PRDETAIL>(detail);
+    std::vector<data::GLTRANS::Record> lines;
+    for (const char* subsidiary : {"J", "E", "N"}) {
+        data::GLTRANS::Record line{};
+        fillEveryField(data::GLTRANS::def(), line);
+        line.RecordID = static_cast<std::int32_t>(lines.size() + 1);
+        line.JournalNo = Decimal(30);
+        line.LineNo = Decimal(static_cast<std::int64_t>(lines.size() + 1));
+        line.SubsidiaryID = subsidiary;
+        company.insert<data::GLTRANS>(line);
+        lines.push_back(line);
+    }
+    // The rows as stored, read whole.
+    data::Table<data::GLTRANS>& ledger = company.session().access<data::GLTRANS>();
+    for (data::GLTRANS::Record& line : lines) {
+        ledger.clear();
+        ledger.rec().RecordID = line.RecordID;
+        ASSERT_EQ(ledger.tryFetch(data::GLTRANS::KeyRecordID), 0);
+        line = ledger.rec();
+    }
+    data::Table<data::PRDETAIL>& details = company.session().access<data::PRDETAIL>();
+    details.clear();
+    details.rec().TransID = 1;
+    ASSERT_EQ(details.set(data::PRDETAIL::KeyTransID), 0);
+    ASSERT_EQ(details.tryNext(), 0);
+    detail = details.rec();
+    data::Table<data::PREMP>& employees = company.session().access<data::PREMP>();
+    employees.clear();
+    employees.rec().EmployeeID = 57;
+    ASSERT_EQ(employees.tryFetch(data::PREMP::KeyEmployeeID), 0);
+    employee = employees.rec();
+
+    PayrollJournalRows rows(company.session(), 30);
+
+    ASSERT_EQ(rows.details(1).size(), 1u);
+    EXPECT_TRUE(detailLineFields(rows.details(1).front()) == detailLineFields(payrollDetailLineOf(detail)));
+    ASSERT_EQ(rows.journalLines().size(), lines.size());
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        EXPECT_TRUE(journalLineFields(rows.journalLines()[index]) == journalLineFields(payrollJournalLineOf(lines[index])))
+            << lines[index].SubsidiaryID.str();
+    const data::PREMP::Record* kept = rows.employee(57);
+    ASSERT_NE(kept, nullptr);
+    const auto employeeFields = [](const data::PREMP::Record& row) {
+        return std::tie(row.EmployeeID, row.LastName, row.FirstName, row.Middle, row.FullName, row.TAXSTATE,
+                        row.WCOMPSTATE, row.DirectDeposit);
+    };
+    EXPECT_TRUE(employeeFields(*kept) == employeeFields(employee));
+    EXPECT_FALSE(employee.LastName.empty());
 }
 
 } // namespace
