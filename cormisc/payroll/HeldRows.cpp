@@ -5,6 +5,8 @@
 #include "cordata/ErrorCodes.h"
 #include "runtime/Decimal.h"
 
+#include <cstdint>
+
 namespace corlane::cormisc::payroll {
 
 std::vector<data::Column> decimalColumnsOf(const data::TableDef& table)
@@ -40,20 +42,29 @@ void roundDecimalsAsWritten(const std::vector<data::Column>& decimals, void* rec
 DecimalColumns::DecimalColumns(const data::TableDef& table) : columns_(decimalColumnsOf(table))
 {
     places_.reserve(columns_.size());
-    for (const data::Column& column : columns_)
-        places_.push_back(Place{column.offset, column.places});
+    for (const data::Column& column : columns_) {
+        if (column.offset < 0 || column.offset > INT32_MAX) {
+            // Only the column's member finds this one: the record is rounded column by column.
+            places_.clear();
+            return;
+        }
+        places_.push_back(Place{static_cast<std::int32_t>(column.offset), column.places});
+    }
 }
 
 void DecimalColumns::roundAsWritten(void* record) const
 {
-    const auto* bytes = static_cast<const char*>(record);
-    for (std::size_t i = 0; i < places_.size(); ++i) {
-        const Place& place = places_[i];
-        if (place.offset >= 0 && reinterpret_cast<const Decimal*>(bytes + place.offset)->places() == place.places)
-            continue;
-        const data::Column& column = columns_[i];
-        if (data::column_access::at<const Decimal>(column, record).places() != column.places)
-            storeRounded(column, record);
+    if (places_.size() != columns_.size()) {
+        roundDecimalsAsWritten(columns_, record);
+        return;
+    }
+    auto* bytes = static_cast<char*>(record);
+    const Place* const first = places_.data();
+    const Place* const end = first + places_.size();
+    for (const Place* place = first; place != end; ++place) {
+        // A write changes in the buffer only the decimals whose places are not the column's.
+        if (reinterpret_cast<const Decimal*>(bytes + place->offset)->places() != place->places)
+            storeRounded(columns_[static_cast<std::size_t>(place - first)], record);
     }
 }
 

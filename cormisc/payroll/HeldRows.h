@@ -48,11 +48,11 @@ public:
 
 private:
     struct Place {
-        std::ptrdiff_t offset; // in the record; -1 when only the column's member finds it
-        int places;
+        std::int32_t offset; // of the decimal in the record
+        std::int32_t places; // the column's
     };
     std::vector<data::Column> columns_;
-    std::vector<Place> places_; // of columns_, in the same order
+    std::vector<Place> places_; // of columns_, in the same order; empty when a column has no offset
 };
 
 template <class T>
