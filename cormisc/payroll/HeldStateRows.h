@@ -55,10 +55,10 @@ public:
     // The rows kept for a next timesheet written (writeAll); nothing while holding.
     void writeKept(PayrollRun& payroll);
 
-    // The compensation codes a read found missing, remembered for the run while the codes' table
-    // has had no write and the store no undone transaction since: every line of such a code
-    // reads it again, and a code that is missing once stays missing until the table changes.
-    // True when the state's code `code` is known missing now.
+    // The compensation codes a read found missing, remembered for the run (not only while
+    // holding) while the codes' table has had no write and the store no undone transaction since:
+    // every line of such a code would read it again, and a code missing once stays missing until
+    // the table changes. True when the state's code `code` is known missing now.
     bool compensationCodeMissing(PayrollRun& payroll, const FixedText& state, const FixedText& code);
     // A read of the state's code `code` has just found no row.
     void noteMissingCompensationCode(PayrollRun& payroll, const FixedText& state, const FixedText& code);
