@@ -43,7 +43,10 @@ bool HeldStateRows::compensationCodeMissing(PayrollRun& payroll, const FixedText
         missingCodes_.clear();
         return false;
     }
-    return missingCodes_.count({state.str(), code.str()}) != 0;
+    for (const auto& [missingState, missingCode] : missingCodes_)
+        if (state.clip() == missingState && code.clip() == missingCode)
+            return true;
+    return false;
 }
 
 void HeldStateRows::noteMissingCompensationCode(PayrollRun& payroll, const FixedText& state, const FixedText& code)
@@ -52,7 +55,7 @@ void HeldStateRows::noteMissingCompensationCode(PayrollRun& payroll, const Fixed
     if (now != missingCodesMark_)
         missingCodes_.clear();
     missingCodesMark_ = now;
-    missingCodes_.emplace(state.str(), code.str());
+    missingCodes_.emplace_back(state.str(), code.str());
 }
 
 void HeldStateRows::dropAll()

@@ -30,10 +30,10 @@
 #include "cormisc/payroll/TableWrites.h"
 
 #include <array>
-#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace corlane::cormisc::payroll {
 
@@ -102,7 +102,7 @@ private:
     HeldRows<data::PRSTATE> states_{data::PRSTATE::KeyStateID};
     HeldRows<data::PRPRIORS> stateYears_{data::PRPRIORS::KeyEmployeeStateYear};
     HeldRows<data::PRSTWC> compensationCodes_{data::PRSTWC::KeyStateWCID};
-    std::set<std::pair<std::string, std::string>> missingCodes_; // (state, code)
+    std::vector<std::pair<std::string, std::string>> missingCodes_; // (state, code), few
     TableWriteMark missingCodesMark_; // the codes' table's when the missing codes were found
 };
 
