@@ -7,12 +7,6 @@
 
 namespace corlane::cormisc::payroll {
 
-namespace {
-
-TableWriteMark detailStand(data::Session& session) { return tableWriteMark(session, data::PRDETAIL::def()); }
-
-} // namespace
-
 void CheckDetailWithholding::forget()
 {
     known_ = false;
@@ -21,7 +15,7 @@ void CheckDetailWithholding::forget()
 
 void CheckDetailWithholding::prepare(data::Session& session)
 {
-    const TableWriteMark now = detailStand(session);
+    const TableWriteMark now = detailWrites_.mark(session);
     if (known_ && now == stand_)
         return;
     forget();
@@ -41,7 +35,7 @@ void CheckDetailWithholding::prepare(data::Session& session)
 
 void CheckDetailWithholding::added(data::Session& session)
 {
-    const TableWriteMark now = detailStand(session);
+    const TableWriteMark now = detailWrites_.mark(session);
     if (!known_ || now.undone != stand_.undone || now.writes != stand_.writes + 1) {
         forget();
         return;
@@ -61,7 +55,7 @@ void CheckDetailWithholding::added(data::Session& session)
 
 bool CheckDetailWithholding::figuresOf(data::Session& session, std::uint32_t transId, Decimal& state, Decimal& local)
 {
-    if (!known_ || detailStand(session) != stand_)
+    if (!known_ || detailWrites_.mark(session) != stand_)
         return false;
     const auto check = checks_.find(transId);
     if (check == checks_.end())

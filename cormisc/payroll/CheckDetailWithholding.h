@@ -9,6 +9,7 @@
 // in; a write of anything else (a row added by another routine, a change, a removal) or a
 // rolled-back transaction lets every figure go, and the closing then reads the rows as before.
 
+#include "cordata/tables/PRDETAIL.h"
 #include "cormisc/payroll/TableWrites.h"
 #include "runtime/Decimal.h"
 
@@ -42,6 +43,7 @@ private:
     bool known_ = false;
     std::uint32_t highestTransId_ = 0;
     TableWriteMark stand_;
+    TableWriteCounter detailWrites_{data::PRDETAIL::def()}; // the detail table's writes, found once
     std::map<std::uint32_t, Figures> checks_;
 };
 

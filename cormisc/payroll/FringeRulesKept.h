@@ -16,6 +16,7 @@ struct FringeRulesKept {
     bool known = false;
     TableWriteMark stand; // the rules table's when the kept rules were read
     std::map<std::int16_t, std::vector<data::PRUNDET::Record>> tables;
+    TableWriteCounter writes{data::PRUNDET::def()}; // the rules table's writes, found once
 };
 
 } // namespace corlane::cormisc::payroll

@@ -19,7 +19,7 @@
 namespace corlane::cormisc::payroll {
 
 struct HeldEmployeeRow::Noted {
-    std::vector<data::Column> decimals; // the decimal columns of PREMP, which a write rounds
+    DecimalColumns decimals{data::PREMP::def()}; // the decimal columns of PREMP, which a write rounds
     bool waiting = false;
     data::PREMP::Record row;
     std::int64_t rowId = 0;
@@ -51,14 +51,12 @@ void HeldEmployeeRow::note(PayrollRun& payroll, std::string_view tag)
         rewriteEmployeeRow<data::PREMP>(payroll, ": PREmp Write Error", tag);
         return;
     }
-    if (!noted_) {
+    if (!noted_)
         noted_ = std::make_unique<Noted>();
-        noted_->decimals = decimalColumnsOf(data::PREMP::def());
-    }
     Noted& noted = *noted_;
     if (noted.waiting && noted.rowId != employees.manager().rowId())
         write(payroll);
-    roundDecimalsAsWritten(noted.decimals, &employees.rec());
+    noted.decimals.roundAsWritten(&employees.rec());
     noted.row = employees.rec();
     noted.rowId = employees.manager().rowId();
     noted.tableWrites = noted.writes.mark(session).writes;

@@ -21,6 +21,7 @@
 #include "cordata/ColumnLayout.h"
 #include "cordata/Session.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -34,6 +35,25 @@ std::vector<data::Column> decimalColumnsOf(const data::TableDef& table);
 // The record's decimals as a write leaves them in the buffer: rounded to their places. One that
 // does not fit its field is left for the write to refuse.
 void roundDecimalsAsWritten(const std::vector<data::Column>& decimals, void* record);
+
+// The decimal columns of a table, for rounding its records again and again: where each decimal
+// lies in the record and its places, side by side in a short list, so that a record whose
+// decimals are at their places already (nearly every one) is passed over without reading the
+// columns' layout.
+class DecimalColumns {
+public:
+    explicit DecimalColumns(const data::TableDef& table);
+    // As roundDecimalsAsWritten above.
+    void roundAsWritten(void* record) const;
+
+private:
+    struct Place {
+        std::int32_t offset; // of the decimal in the record
+        std::int32_t places; // the column's
+    };
+    std::vector<data::Column> columns_;
+    std::vector<Place> places_; // of columns_, in the same order; empty when a column has no offset
+};
 
 template <class T>
 class HeldRows {
@@ -79,7 +99,7 @@ public:
     // failed write of the row logs.
     void raised(Record& row, std::string writeTag)
     {
-        roundDecimalsAsWritten(decimals(), &row);
+        decimals().roundAsWritten(&row);
         noteWriteTag(row, std::move(writeTag));
     }
 
@@ -145,7 +165,7 @@ public:
         Held* held = heldAt(table.rowId());
         if (held == nullptr)
             return false;
-        roundDecimalsAsWritten(decimals(), &table.rec());
+        decimals().roundAsWritten(&table.rec());
         held->row = table.rec();
         held->writeTag = std::move(writeTag);
         held->raisedSinceRead = true;
@@ -229,9 +249,9 @@ private:
             table.adoptRow(held.rowId);
     }
 
-    static const std::vector<data::Column>& decimals()
+    static const DecimalColumns& decimals()
     {
-        static const std::vector<data::Column> columns = decimalColumnsOf(T::def());
+        static const DecimalColumns columns(T::def());
         return columns;
     }
 

@@ -12,6 +12,9 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
+// The compensation codes' place among the counters.
+constexpr std::size_t CompensationCodes = 4;
+
 template <class T>
 void writeRaisedRows(PayrollRun& payroll, HeldRows<T>& rows, std::string_view what)
 {
@@ -30,6 +33,29 @@ HeldStateRows::Marks HeldStateRows::marks(PayrollRun& payroll)
     for (std::size_t table = 0; table < now.size(); ++table)
         now[table] = counters_[table].mark(session);
     return now;
+}
+
+bool HeldStateRows::compensationCodeMissing(PayrollRun& payroll, const FixedText& state, const FixedText& code)
+{
+    if (missingCodes_.empty())
+        return false;
+    if (counters_[CompensationCodes].mark(payroll.run.session) != missingCodesMark_) {
+        missingCodes_.clear();
+        return false;
+    }
+    for (const auto& [missingState, missingCode] : missingCodes_)
+        if (state.clip() == missingState && code.clip() == missingCode)
+            return true;
+    return false;
+}
+
+void HeldStateRows::noteMissingCompensationCode(PayrollRun& payroll, const FixedText& state, const FixedText& code)
+{
+    const TableWriteMark now = counters_[CompensationCodes].mark(payroll.run.session);
+    if (now != missingCodesMark_)
+        missingCodes_.clear();
+    missingCodesMark_ = now;
+    missingCodes_.emplace_back(state.str(), code.str());
 }
 
 void HeldStateRows::dropAll()

@@ -30,7 +30,10 @@
 #include "cormisc/payroll/TableWrites.h"
 
 #include <array>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc::payroll {
 
@@ -51,6 +54,14 @@ public:
     void keepForNextTimesheet(PayrollRun& payroll);
     // The rows kept for a next timesheet written (writeAll); nothing while holding.
     void writeKept(PayrollRun& payroll);
+
+    // The compensation codes a read found missing, remembered for the run (not only while
+    // holding) while the codes' table has had no write and the store no undone transaction since:
+    // every line of such a code would read it again, and a code missing once stays missing until
+    // the table changes. True when the state's code `code` is known missing now.
+    bool compensationCodeMissing(PayrollRun& payroll, const FixedText& state, const FixedText& code);
+    // A read of the state's code `code` has just found no row.
+    void noteMissingCompensationCode(PayrollRun& payroll, const FixedText& state, const FixedText& code);
 
     // The held rows of table T while holding; nullptr otherwise, and for a table not held here.
     template <class T>
@@ -91,6 +102,8 @@ private:
     HeldRows<data::PRSTATE> states_{data::PRSTATE::KeyStateID};
     HeldRows<data::PRPRIORS> stateYears_{data::PRPRIORS::KeyEmployeeStateYear};
     HeldRows<data::PRSTWC> compensationCodes_{data::PRSTWC::KeyStateWCID};
+    std::vector<std::pair<std::string, std::string>> missingCodes_; // (state, code), few
+    TableWriteMark missingCodesMark_; // the codes' table's when the missing codes were found
 };
 
 // Holds the rows of the timesheet's lines from its construction; writes them when destroyed.

@@ -14,9 +14,9 @@ namespace {
 // Room for the lines of most timesheets at once.
 constexpr std::size_t LinesReserved = 8;
 
-const std::vector<data::Column>& keptLineDecimals()
+const DecimalColumns& keptLineDecimals()
 {
-    static const std::vector<data::Column> decimals = decimalColumnsOf(data::PRTIMDET::def());
+    static const DecimalColumns decimals(data::PRTIMDET::def());
     return decimals;
 }
 
@@ -91,7 +91,7 @@ void KeptTimesheetLines::lineWritten(data::Session& session)
         for (Line& line : timesheet.second)
             if (line.rowId == lines.rowId()) {
                 line.row = lines.rec();
-                roundDecimalsAsWritten(keptLineDecimals(), &line.row);
+                keptLineDecimals().roundAsWritten(&line.row);
             }
 }
 

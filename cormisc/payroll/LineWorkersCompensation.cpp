@@ -3,6 +3,7 @@
 
 #include "cormisc/payroll/StateCharges.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
@@ -53,19 +54,29 @@ void perHourWorkersCompensation(PayrollRun& payroll)
 
 // The state's compensation code of the line into the PRSTWC buffer; a code that is not found
 // leaves a cleared buffer, so that it has no weekly cap of its own (not the cap of the code
-// that the buffer held before).
+// that the buffer held before). A code known to be missing is not read again: it fails as its
+// read would.
 void readCompensationCode(PayrollRun& payroll)
 {
     data::Session& session = payroll.run.session;
     const data::PRTIMDET::Record& line = session.rec<data::PRTIMDET>();
     data::Table<data::PRSTWC>& codes = session.access<data::PRSTWC>();
+    if (payroll.HeldStates.compensationCodeMissing(payroll, line.WCState, line.WCID)) {
+        session.fail(data::ErrorCode::RecordNotFound);
+        codes.clear();
+        return;
+    }
     codes.rec().StateID = line.WCState;
     codes.rec().WCID = line.WCID;
     const auto isLineCode = [&](const data::PRSTWC::Record& code) {
         return code.StateID == line.WCState && code.WCID == line.WCID;
     };
-    if (readEmployeeRow<data::PRSTWC>(payroll, data::PRSTWC::KeyStateWCID, isLineCode) != 0)
-        codes.clear();
+    const int read = readEmployeeRow<data::PRSTWC>(payroll, data::PRSTWC::KeyStateWCID, isLineCode);
+    if (read == 0)
+        return;
+    if (read == data::ErrorCode::RecordNotFound)
+        payroll.HeldStates.noteMissingCompensationCode(payroll, line.WCState, line.WCID);
+    codes.clear();
 }
 
 bool hasWeeklyCompensationCap(data::Session& session)

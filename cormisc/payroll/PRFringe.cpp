@@ -185,7 +185,7 @@ std::vector<data::PRUNDET::Record> rulesOfTable(PayrollRun& pay, std::int16_t ta
 {
     data::Session& session = pay.run.session;
     FringeRulesKept& kept = pay.FringeRules;
-    const TableWriteMark now = tableWriteMark(session, data::PRUNDET::def());
+    const TableWriteMark now = kept.writes.mark(session);
     if (!kept.known || kept.stand != now) {
         kept.tables.clear();
         kept.stand = now;

@@ -96,9 +96,9 @@ Decimal unpaidChecksGross(PayrollRun& payroll, const data::PRTRANS::Record& chec
 }
 
 // The decimal columns of PRTRANS, which a write rounds in the buffer.
-const std::vector<data::Column>& checkDecimals()
+const DecimalColumns& checkDecimals()
 {
-    static const std::vector<data::Column> decimals = decimalColumnsOf(data::PRTRANS::def());
+    static const DecimalColumns decimals(data::PRTRANS::def());
     return decimals;
 }
 
@@ -137,7 +137,7 @@ void limitToPayPeriod(PayrollRun& payroll, CappedCharge charge, Decimal& lineGro
         // The check is written so that the walk of the unpaid checks finds it; with the kept
         // gross there is no walk, and the check's figures wait for its next write (the next
         // walk's or its own when its lines are done). The buffer is left as a write leaves it.
-        roundDecimalsAsWritten(checkDecimals(), &checks.rec());
+        checkDecimals().roundAsWritten(&checks.rec());
         capLineGross(payroll, charge, lineGross, keptGrossOf(payroll.PayCapGross, charge));
         return;
     }

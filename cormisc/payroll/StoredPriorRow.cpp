@@ -11,9 +11,9 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
-const std::vector<data::Column>& priorDecimals()
+const DecimalColumns& priorDecimals()
 {
-    static const std::vector<data::Column> decimals = decimalColumnsOf(data::PRPRIOR::def());
+    static const DecimalColumns decimals(data::PRPRIOR::def());
     return decimals;
 }
 
@@ -60,7 +60,7 @@ void StoredPriorRow::hold(PayrollRun& payroll, const std::string& tag)
         writeNow(payroll, tag);
         return;
     }
-    roundDecimalsAsWritten(priorDecimals(), &priors.rec());
+    priorDecimals().roundAsWritten(&priors.rec());
     row_ = priors.rec();
     rowId_ = priors.rowId();
     mark_ = writes_.mark(session);

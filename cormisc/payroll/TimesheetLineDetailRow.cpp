@@ -122,7 +122,8 @@ void TimesheetLineDistribution::fillDetailRow()
     detail.JobID = line.JobID;
     detail.EquipmentID = line.EquipmentID;
     detail.CostCategory = line.CostCategory;
-    detail.CodeTypeGroup = sub(line.SubsidiaryCode.padded(), 11, 14);
+    // A field keeps no trailing blanks: the characters of the code without its padding are the same.
+    detail.CodeTypeGroup = sub(line.SubsidiaryCode.clip(), 11, 14);
     detail.REGHOURS = Decimal(source.RegHours);
     detail.REGRATE = source.RegRate;
     detail.OVTHOURS = Decimal(source.OvtHours);

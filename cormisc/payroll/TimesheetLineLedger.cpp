@@ -117,7 +117,9 @@ void TimesheetLineDistribution::chargeJob()
     const int digits = setup.COSTCODEDIGITS;
     const std::string costCode = timesheetLine.CostCode.padded();
     line.SubsidiaryCode = timesheetLine.JobID.padded() + left(sub(costCode, 1, digits), 10) + sub(costCode, digits + 1, 4);
-    const std::string code = line.SubsidiaryCode.padded();
+    // The parts go to fields, which keep no trailing blanks: they are taken from the code without
+    // its padding.
+    const std::string_view code = line.SubsidiaryCode.clip();
     line.JobID = sub(code, 1, 10);
     line.CostCode = sub(code, 11, 10);
     line.CostType = sub(code, 21, 1);
@@ -263,7 +265,7 @@ void TimesheetLineDistribution::timeOffPay()
     data::GLTRANS::Record& line = session_.rec<data::GLTRANS>();
     data::PRDETAIL::Record& detail = session_.rec<data::PRDETAIL>();
     data::PRTRANS::Record& check = session_.rec<data::PRTRANS>();
-    const std::string kind = timesheetLine.DetailType.str();
+    const std::string_view kind = timesheetLine.DetailType.clip();
     int leave = 0; // 1 vacation, 2 sick, 3 pension
     if (kind == "Job") {
         if (timesheetLine.CostCode == setup.VacationCostCode)
@@ -302,7 +304,7 @@ void TimesheetLineDistribution::timeOffPay()
                 line.Description = setup.PENSIONTITLE.str();
         }
     }
-    detail.DESCRIPTION = sub(line.Description.padded(), 1, 30);
+    detail.DESCRIPTION = sub(line.Description.clip(), 1, 30); // a field drops trailing blanks: no padding
     if (Decimal(detail.AMOUNT).isZero())
         detail.AMOUNT = line_.LineGross;
     line.PRTransIID = static_cast<std::int32_t>(check.TransID);

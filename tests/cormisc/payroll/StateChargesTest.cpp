@@ -219,6 +219,49 @@ TEST_F(StateChargesTest, MissingCompensationCodeHasNoCapOfItsOwn)
     EXPECT_EQ(Decimal(company.employeeState(Worker, "TX").WCGross), dec("800.00"));
 }
 
+// A code the run found missing is known missing only while the codes' table stands: one set up
+// between two checks of the run caps the next check, one set up in a transaction that was
+// undone does not.
+TEST_F(StateChargesTest, ACodeFoundMissingIsReadAgainOnceTheCodesChange)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PayComputationCompany&)> betweenChecks;
+        const char* grossOfBothChecks;
+    };
+    const std::vector<Case> cases = {
+        {"NothingChanges", [](PayComputationCompany&) {}, "1400.00"},
+        {"CodeSetUp", [](PayComputationCompany& c) { c.addCompensationCode("TX", "9999", "100"); }, "900.00"},
+        {"CodeSetUpAndUndone",
+         [](PayComputationCompany& c) {
+             ASSERT_EQ(c.session().logout(1, {&data::PRSTWC::def()}), 0);
+             c.addCompensationCode("TX", "9999", "100");
+             ASSERT_EQ(c.session().rollback(), 0);
+         },
+         "1400.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PayComputationCompany checks;
+        const auto missingCodeLines = [&](std::int32_t sheet) {
+            for (int line = 0; line < 2; ++line) {
+                checks.addHours(sheet, "14", "25.00", [](data::PRTIMDET::Record& row) {
+                    row.WCState = "TX";
+                    row.WCID = "9999";
+                });
+            }
+        };
+        const std::int32_t first = checks.addTimesheet(Worker);
+        missingCodeLines(first);
+        const std::int32_t second = checks.addTimesheet(Worker);
+        missingCodeLines(second);
+        ASSERT_EQ(checks.compute(Worker, {first}), 0);
+        c.betweenChecks(checks);
+        ASSERT_EQ(checks.compute(Worker, {second}, {}, FirstCheck + 1), 0);
+        EXPECT_EQ(Decimal(checks.employeeState(Worker, "TX").WCGross), dec(c.grossOfBothChecks));
+    }
+}
+
 TEST_F(StateChargesTest, LiabilityInsuranceWithWageLimitAndWeeklyCap)
 {
     company.changeState("TX", [](data::PRSTATE::Record& state) {
