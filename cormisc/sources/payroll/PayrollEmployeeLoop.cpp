@@ -92,9 +92,11 @@ void PayrollEmployeeLoop::stepPassOne()
     const EmployeeTimesheets& current = employee();
     const std::uint32_t timesheet = current.regular[timesheetAt_];
     if (timesheetAt_ == 0) {
-        openCheckRow(timesheet);
+        const bool opened = openCheckRow(timesheet);
         const std::uint32_t check = payroll_.run.session.rec<data::PRTRANS>().TransID;
         driver_.beginCheck({current.employeeId, check, timesheetIds(current.regular), {}});
+        if (opened)
+            driver_.keepHeaderRead(static_cast<std::int32_t>(timesheet), firstHeader_, firstHeaderWrites_);
     }
     if (!computeTimesheet(timesheet, PayrollRunState::Gathering))
         return;
@@ -273,6 +275,8 @@ bool PayrollEmployeeLoop::readTimesheet(std::uint32_t timesheet)
         logError(payroll_.run, "PRTimHD Read Error" + std::to_string(code) + ", PRposting", "PRposting");
         return false;
     }
+    firstHeader_ = KeptRow<data::PRTIMHD>::of(timesheets);
+    firstHeaderWrites_ = headerWrites_.mark(payroll_.run.session);
     return true;
 }
 
