@@ -26,7 +26,7 @@ std::vector<data::PREMPD::Record> employeeDeductionRows(PayrollRun& payroll)
 {
     data::Session& session = payroll.run.session;
     EmployeeDeductionsKept& kept = payroll.EmployeeDeductions;
-    const TableWriteMark now = tableWriteMark(session, data::PREMPD::def());
+    const TableWriteMark now = kept.writes.mark(session);
     if (kept.known && kept.employee == payroll.CurrentEmployeeID && kept.stand == now)
         return kept.rows;
     kept.known = false;
@@ -67,11 +67,12 @@ bool forEachRatedDeduction(PayrollRun& payroll, RunControl& control, DeductionRo
 {
     data::Session& session = payroll.run.session;
     const std::vector<data::PREMPD::Record> listed = employeeDeductionRows(payroll);
-    const TableWriteMark listedAt = tableWriteMark(session, data::PREMPD::def());
+    const TableWriteCounter& writes = payroll.EmployeeDeductions.writes;
+    const TableWriteMark listedAt = writes.mark(session);
     for (const data::PREMPD::Record& row : listed) {
         if (deductionPassCancelled(payroll, control))
             return false;
-        if (use == DeductionRowUse::Read && tableWriteMark(session, data::PREMPD::def()) == listedAt)
+        if (use == DeductionRowUse::Read && writes.mark(session) == listedAt)
             session.rec<data::PREMPD>() = row;
         else if (!fetchEmployeeDeduction(payroll, row.RecordID))
             continue;
@@ -103,7 +104,7 @@ void fetchPriorDeduction(PayrollRun& payroll, std::string_view autoIncTag, std::
     data::Table<data::PRPRIORD>& priors = session.access<data::PRPRIORD>();
     const std::uint16_t number = session.rec<data::PREMPD>().DedNumber;
     PriorDeductionsKept& kept = payroll.PriorDeductions;
-    const TableWriteMark now = tableWriteMark(session, data::PRPRIORD::def());
+    const TableWriteMark now = kept.writes.mark(session);
     if (!kept.known || kept.employee != payroll.CurrentEmployeeID || kept.year != payroll.PayrollYear ||
         kept.stand != now) {
         kept.rows.clear();
@@ -137,7 +138,7 @@ void fetchPriorDeduction(PayrollRun& payroll, std::string_view autoIncTag, std::
         return;
     }
     kept.rows[number] = PriorDeductionsKept::Row::of(priors);
-    kept.stand = tableWriteMark(session, data::PRPRIORD::def());
+    kept.stand = kept.writes.mark(session);
 }
 
 MonthlyRow readMonthlyDeduction(PayrollRun& payroll, int& errorCode)

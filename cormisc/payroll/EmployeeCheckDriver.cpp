@@ -313,7 +313,7 @@ bool EmployeeCheckDriver::readTimesheet(std::int32_t timesheet)
     PayrollRun& payroll = computation_.payroll;
     data::Session& session = payroll.run.session;
     data::Table<data::PRTIMHD>& timesheets = session.access<data::PRTIMHD>();
-    const TableWriteMark now = tableWriteMark(session, data::PRTIMHD::def());
+    const TableWriteMark now = headerWrites_.mark(session);
     if (!(now == headersStand_)) {
         headersRead_.clear();
         headersStand_ = now;
@@ -382,6 +382,16 @@ void EmployeeCheckDriver::beginCheck(const EmployeeCheck& check)
     openTables();
     resetEmployeeFigures(check);
     fillHoursQ(check);
+}
+
+void EmployeeCheckDriver::keepHeaderRead(std::int32_t timesheet, const KeptRow<data::PRTIMHD>& header,
+                                         const TableWriteMark& writes)
+{
+    if (!(writes == headersStand_)) {
+        headersRead_.clear();
+        headersStand_ = writes;
+    }
+    headersRead_[timesheet] = header;
 }
 
 std::uint8_t EmployeeCheckDriver::computeTimesheetInPass(std::int32_t timesheet, std::uint8_t pass)

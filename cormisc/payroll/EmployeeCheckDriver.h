@@ -56,6 +56,9 @@ public:
     // the check row itself (NewPRTransRec), which stays in the PRTRANS buffer.
     // The employee's check figures cleared and the check's hours gathered (HoursQ).
     void beginCheck(const EmployeeCheck& check);
+    // The header of `timesheet` as the caller read it (`header`, when the header table had had
+    // `writes`), given to pass 1 while the table has had no write since.
+    void keepHeaderRead(std::int32_t timesheet, const KeptRow<data::PRTIMHD>& header, const TableWriteMark& writes);
     // One timesheet of the check computed in pass 1 (run state 1) or pass 2 (run state 2).
     std::uint8_t computeTimesheetInPass(std::int32_t timesheet, std::uint8_t pass);
     // A hand check posted into the row in the PRTRANS buffer: pass 1 over its timesheet alone,
@@ -88,6 +91,7 @@ private:
     // table has had no write since (an amount-pay line writes its header's total in each pass).
     std::map<std::int32_t, KeptRow<data::PRTIMHD>> headersRead_;
     TableWriteMark headersStand_;
+    TableWriteCounter headerWrites_{data::PRTIMHD::def()};
 
     TimesheetComputation computation_;
     BetweenPasses handCheckPrepared_;

@@ -20,6 +20,7 @@ struct EmployeeDeductionsKept {
     std::int32_t employee = 0;
     TableWriteMark stand; // the deduction rows' table's when the rows were read
     std::vector<data::PREMPD::Record> rows;
+    TableWriteCounter writes{data::PREMPD::def()}; // finds the deduction rows' table's mark
 };
 
 // The employee's prior-year rows (PRPRIORD) of the payroll year by deduction number, as the
@@ -33,6 +34,7 @@ struct PriorDeductionsKept {
     std::int16_t year = 0;
     TableWriteMark stand; // the prior-year rows' table's when the rows were read
     std::map<std::uint16_t, Row> rows;
+    TableWriteCounter writes{data::PRPRIORD::def()}; // finds the prior-year rows' table's mark
 };
 
 } // namespace corlane::cormisc::payroll

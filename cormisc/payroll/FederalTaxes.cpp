@@ -46,13 +46,22 @@ bool fetchUnitedStatesTable(PayrollRun& payroll)
     payroll.tax.FilingLetter = first == std::string::npos ? std::string() : tableName.substr(first, 1);
 
     data::Table<data::PRTAXTBL>& tables = session.access<data::PRTAXTBL>();
+    TaxTablesKept& kept = payroll.TaxTables;
+    kept.holdFor(session);
+    const std::pair<std::int32_t, std::string> lookup{payroll.PayrollYear, employee.TaxTable.str()};
+    if (const auto found = kept.federal.find(lookup); found != kept.federal.end()) {
+        found->second.giveTo(tables);
+        return true;
+    }
     tables.clear();
     tables.rec().StateID = "US";
     tables.rec().Year = payroll.PayrollYear;
     tables.rec().Name = employee.TaxTable;
     const int code = tables.tryFetch(data::PRTAXTBL::KeyStateYearName);
-    if (code == 0)
+    if (code == 0) {
+        kept.federal[lookup] = KeptRow<data::PRTAXTBL>::of(tables);
         return true;
+    }
     tables.clear();
     logError(payroll.run, "Error" + std::to_string(code) + ", Missing Federal Tax Table: 0 note, PRTI:TableID=0",
              "FederalTaxes02");

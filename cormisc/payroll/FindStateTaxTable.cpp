@@ -35,7 +35,7 @@ bool nameHoldsLetter(const data::PRTAXTBL::Record& table, const FixedText& lette
 void numberUtahTables(PayrollRun& payroll)
 {
     UtahTableNumbering& numbering = payroll.UtahTables;
-    if (numbering.Numbered && numbering.Stand == tableWriteMark(payroll.run.session, data::PRTAXTBL::def()))
+    if (numbering.Numbered && numbering.Stand == payroll.TaxTables.writes.mark(payroll.run.session))
         return;
     numbering.Numbered = false;
     data::Table<data::PRTAXTBL>& tables = payroll.run.session.access<data::PRTAXTBL>();
@@ -63,7 +63,7 @@ void numberUtahTables(PayrollRun& payroll)
     // A table left without its id (or a walk that broke off) is looked at again next time.
     if (allNumbered && code == data::ErrorCode::RecordNotAvailable) {
         numbering.Numbered = true;
-        numbering.Stand = tableWriteMark(payroll.run.session, data::PRTAXTBL::def());
+        numbering.Stand = payroll.TaxTables.writes.mark(payroll.run.session);
     }
 }
 
@@ -105,12 +105,21 @@ bool employeeTableOfState(PayrollRun& payroll)
     data::Session& session = payroll.run.session;
     const data::PREMPS::Record& employeeState = session.rec<data::PREMPS>();
     data::Table<data::PRTAXTBL>& tables = session.access<data::PRTAXTBL>();
+    const auto tableId = static_cast<std::uint16_t>(employeeState.TableID);
+    TaxTablesKept& kept = payroll.TaxTables;
+    kept.holdFor(session);
+    if (const auto found = kept.byId.find(tableId); found != kept.byId.end()) {
+        found->second.giveTo(tables);
+        return tables.rec().StateID == employeeState.STATEID;
+    }
     tables.clear();
-    tables.rec().TableID = static_cast<std::uint16_t>(employeeState.TableID);
+    tables.rec().TableID = tableId;
     if (tables.set(data::PRTAXTBL::KeyTableID) != 0 || tables.tryNext() != 0)
         return false;
-    return tables.rec().TableID == static_cast<std::uint16_t>(employeeState.TableID) &&
-           tables.rec().StateID == employeeState.STATEID;
+    if (tables.rec().TableID != tableId)
+        return false;
+    kept.byId[tableId] = KeptRow<data::PRTAXTBL>::of(tables);
+    return tables.rec().StateID == employeeState.STATEID;
 }
 
 } // namespace

@@ -21,6 +21,7 @@ namespace corlane::cormisc::payroll {
 struct HeldEmployeeRow::Noted {
     DecimalColumns decimals{data::PREMP::def()}; // the decimal columns of PREMP, which a write rounds
     bool waiting = false;
+    bool carried = false; // left by write() for the caller's next write of the buffer
     data::PREMP::Record row;
     std::int64_t rowId = 0;
     std::uint64_t tableWrites = 0; // the table's writes when the row was noted
@@ -47,7 +48,7 @@ void HeldEmployeeRow::note(PayrollRun& payroll, std::string_view tag)
     data::Table<data::PREMP>& employees = session.access<data::PREMP>();
     if (employees.manager().rowId() == 0) {
         // No row to write: the write fails now, as it always did.
-        write(payroll);
+        writeRows(payroll, false);
         rewriteEmployeeRow<data::PREMP>(payroll, ": PREmp Write Error", tag);
         return;
     }
@@ -55,13 +56,14 @@ void HeldEmployeeRow::note(PayrollRun& payroll, std::string_view tag)
         noted_ = std::make_unique<Noted>();
     Noted& noted = *noted_;
     if (noted.waiting && noted.rowId != employees.manager().rowId())
-        write(payroll);
+        writeRows(payroll, false);
     noted.decimals.roundAsWritten(&employees.rec());
     noted.row = employees.rec();
     noted.rowId = employees.manager().rowId();
     noted.tableWrites = noted.writes.mark(session).writes;
     noted.tag = std::string(tag);
     noted.waiting = true;
+    noted.carried = false;
 }
 
 bool HeldEmployeeRow::restore(PayrollRun& payroll, std::uint32_t employee)
@@ -73,7 +75,7 @@ bool HeldEmployeeRow::restore(PayrollRun& payroll, std::uint32_t employee)
     const Noted& noted = *noted_;
     if (noted.row.EmployeeID != employee || noted.rowId != employees.manager().rowId() ||
         noted.tableWrites != noted.writes.mark(session).writes) {
-        write(payroll);
+        writeRows(payroll, false);
         return false;
     }
     employees.rec() = noted.row;
@@ -89,12 +91,67 @@ bool HeldEmployeeRow::nextTimesheetWaits(const PayrollRun& payroll) const
 
 void HeldEmployeeRow::write(PayrollRun& payroll)
 {
+    writeRows(payroll, carryToNextWrite);
+}
+
+void HeldEmployeeRow::writeRows(PayrollRun& payroll, bool carry)
+{
     payroll.HeldStates.writeKept(payroll); // the state rows kept for a timesheet not computed
     payroll.StoredPrior.writeHeld(payroll); // the year row the same lines hold
+    // Only once the run has written the row and while no write of it was refused: a refusal
+    // the store gives is then taken to come from the written values, which the write carrying
+    // the row meets as well, and is logged as the two writes apart log it.
+    if (carry && writes_ == RunWrites::Written && noted_ && noted_->waiting)
+        noted_->carried = true;
+    else
+        writeNoted(payroll);
+}
+
+int HeldEmployeeRow::writeCarried(PayrollRun& payroll, const std::function<int()>& attempt)
+{
+    carryToNextWrite = false;
+    if (!noted_ || !noted_->carried)
+        return noteRefusal(attempt());
+    Noted& noted = *noted_;
+    noted.carried = false;
+    data::Session& session = payroll.run.session;
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    if (noted.waiting && noted.rowId == employees.manager().rowId() &&
+        noted.row.EmployeeID == employees.rec().EmployeeID && noted.tableWrites == noted.writes.mark(session).writes) {
+        // The buffer is the noted row with what came after it: its write is the noted row's.
+        if (const int code = attempt(); code == data::ErrorCode::Ok) {
+            noted.waiting = false;
+            return code;
+        }
+        employees.manager().adoptRow(noted.rowId); // where the refused write found the row
+    }
+    writeNoted(payroll);
+    return noteRefusal(attempt());
+}
+
+int HeldEmployeeRow::noteRefusal(int code)
+{
+    if (code != data::ErrorCode::Ok)
+        writes_ = RunWrites::Refused;
+    else if (writes_ == RunWrites::None)
+        writes_ = RunWrites::Written;
+    return code;
+}
+
+void HeldEmployeeRow::writeCarriedAlone(PayrollRun& payroll)
+{
+    carryToNextWrite = false;
+    if (noted_ && noted_->carried)
+        writeNoted(payroll);
+}
+
+void HeldEmployeeRow::writeNoted(PayrollRun& payroll)
+{
     if (!noted_ || !noted_->waiting)
         return;
     Noted& noted = *noted_;
     noted.waiting = false;
+    noted.carried = false;
     data::Session& session = payroll.run.session;
     // A write since the note wrote the buffer, the noted figures within it.
     if (noted.tableWrites != noted.writes.mark(session).writes)
@@ -122,7 +179,7 @@ void HeldEmployeeRow::write(PayrollRun& payroll)
         }
     }
     employees.rec() = current;
-    if (code != data::ErrorCode::Ok)
+    if (noteRefusal(code) != data::ErrorCode::Ok)
         logWriteFailure(payroll, code, noted.tag);
 }
 

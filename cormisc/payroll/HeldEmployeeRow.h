@@ -14,6 +14,7 @@
 // then let go.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,9 +49,27 @@ public:
     // more follow and the run is still in one of its passes (not cancelled or stopped).
     bool nextTimesheetWaits(const PayrollRun& payroll) const;
 
+    // Set by the caller before the last timesheet of a pass when its own write of the employee
+    // row follows (writeCarried) with nothing reading the stored row in between: write() then
+    // writes the state and year rows as always and leaves the noted row for that write.
+    bool carryToNextWrite = false;
+    // The caller's write of the buffer (`attempt`, answering its error code), which carries the
+    // noted row left for it while that is still the buffer's row and nothing has written the
+    // table since. When that one write is refused, the two writes are made one after the other
+    // as before: the noted row (its failure logged as write() logs it), then `attempt` again.
+    // Answers the code of the caller's write, which logs its own failure.
+    int writeCarried(PayrollRun& payroll, const std::function<int()>& attempt);
+    // The noted row left for a write that did not come (the run stopped first), written alone.
+    void writeCarriedAlone(PayrollRun& payroll);
+
 private:
     struct Noted;
+    void writeRows(PayrollRun& payroll, bool carry);
+    void writeNoted(PayrollRun& payroll);
+    int noteRefusal(int code);
     std::unique_ptr<Noted> noted_;
+    enum class RunWrites { None, Written, Refused }; // the run's writes of the row so far
+    RunWrites writes_ = RunWrites::None;
 };
 
 } // namespace corlane::cormisc::payroll

@@ -251,7 +251,9 @@ void finishFederal(PayrollRun& payroll, CheckParts& parts, CheckWithholding& wor
         check.FEDERAL = std::min(roundedLikeFederal(payroll, left), left);
     work.federalSeen = federal;
     payroll.FederalWithholding = federal;
-    if (const int code = session.access<data::PREMP>().tryUpdate())
+    // The row pass 1's lines left may wait for this write (HeldEmployeeRow::carryToNextWrite).
+    const int code = payroll.HeldEmployee.writeCarried(payroll, [&] { return session.access<data::PREMP>().tryUpdate(); });
+    if (code != 0)
         logError(payroll.run, "PREmp Write Error" + std::to_string(code) + ", PRposting09", "PRposting09");
 }
 

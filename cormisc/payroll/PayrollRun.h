@@ -142,6 +142,7 @@ public:
 
     // -- The tax tables' bracket rows, as the checks' bracket readings read them
     TaxTableRowsKept TaxTableRows;
+    TaxTablesKept TaxTables; // the tax table rows the withholding looked up
 
     // -- The numbering of the Utah tax tables without an id, done once while the tables stand
     UtahTableNumbering UtahTables;

@@ -28,17 +28,22 @@ std::vector<std::int32_t> timesheetIds(const std::vector<std::uint32_t>& ids)
     return {ids.begin(), ids.end()};
 }
 
-// The employee row in the buffer written over its stored row.
-void rewriteEmployeeRow(PostingRun& run, const char* tag)
+// The employee row in the buffer written over its stored row, and with it the row pass 2's
+// lines left waiting for this write.
+void rewriteEmployeeRow(PayrollRun& payroll, const char* tag)
 {
+    PostingRun& run = payroll.run;
     data::Table<data::PREMP>& employees = run.session.access<data::PREMP>();
     const data::PREMP::Record employee = employees.rec();
-    employees.clear();
-    employees.rec().EmployeeID = employee.EmployeeID;
-    int code = employees.tryFetch(data::PREMP::KeyEmployeeID);
-    employees.rec() = employee;
-    if (code == 0)
-        code = employees.tryUpdate();
+    const int code = payroll.HeldEmployee.writeCarried(payroll, [&] {
+        employees.clear();
+        employees.rec().EmployeeID = employee.EmployeeID;
+        int result = employees.tryFetch(data::PREMP::KeyEmployeeID);
+        employees.rec() = employee;
+        if (result == 0)
+            result = employees.tryUpdate();
+        return result;
+    });
     if (code != 0)
         logError(run, "PREmp Write Error" + std::to_string(code) + ", " + tag, tag);
 }
@@ -87,9 +92,11 @@ void PayrollEmployeeLoop::stepPassOne()
     const EmployeeTimesheets& current = employee();
     const std::uint32_t timesheet = current.regular[timesheetAt_];
     if (timesheetAt_ == 0) {
-        openCheckRow(timesheet);
+        const bool opened = openCheckRow(timesheet);
         const std::uint32_t check = payroll_.run.session.rec<data::PRTRANS>().TransID;
         driver_.beginCheck({current.employeeId, check, timesheetIds(current.regular), {}});
+        if (opened)
+            driver_.keepHeaderRead(static_cast<std::int32_t>(timesheet), firstHeader_, firstHeaderWrites_);
     }
     if (!computeTimesheet(timesheet, PayrollRunState::Gathering))
         return;
@@ -98,6 +105,7 @@ void PayrollEmployeeLoop::stepPassOne()
     noteWalkedLines(current);
     payroll_.WorkAmount = exactReal(payroll_.run.session.rec<data::PREMP>().CheckGross);
     PaycheckBetweenPasses(payroll_, control_);
+    payroll_.HeldEmployee.writeCarriedAlone(payroll_); // pass 1's row, when the withholding did not come
     phase_ = Phase::PassTwo;
     timesheetAt_ = 0;
 }
@@ -135,18 +143,23 @@ void PayrollEmployeeLoop::noteWalkedLines(const EmployeeTimesheets& current)
 
 // One regular timesheet of the employee in a pass; false when the run stopped. The employee row
 // that its lines leave waits for the employee's next timesheet of the pass, if there is one; after
-// the last one it is written, also when that timesheet could not be read and left the row of the
-// one before waiting.
+// the last one it waits for the next write of the employee row, which follows with nothing reading
+// the stored row in between: the withholding's after pass 1, the check's end's after pass 2. Also
+// when that timesheet could not be read and left the row of the one before waiting. A run that
+// stopped writes it at once.
 bool PayrollEmployeeLoop::computeTimesheet(std::uint32_t timesheet, std::uint8_t pass)
 {
     HeldEmployeeRow& held = payroll_.HeldEmployee;
     const bool moreFollow = timesheetAt_ + 1 < employee().regular.size();
     held.moreTimesheetsFollow = moreFollow;
+    held.carryToNextWrite = !moreFollow;
     const std::uint8_t result = driver_.computeTimesheetInPass(static_cast<std::int32_t>(timesheet), pass);
     held.moreTimesheetsFollow = false;
     const bool goesOn = !ended(result, "PRdetail") && !payrollRunHalted(payroll_);
+    held.carryToNextWrite = held.carryToNextWrite && goesOn;
     if (!goesOn || !moreFollow)
         held.write(payroll_);
+    held.carryToNextWrite = false;
     return goesOn;
 }
 
@@ -155,8 +168,10 @@ bool PayrollEmployeeLoop::computeTimesheet(std::uint32_t timesheet, std::uint8_t
 void PayrollEmployeeLoop::finishRegularCheck()
 {
     PaycheckAfterPasses(payroll_, control_);
-    if (payrollRunHalted(payroll_))
+    if (payrollRunHalted(payroll_)) {
+        payroll_.HeldEmployee.writeCarriedAlone(payroll_); // pass 2's row, not written with the check's end
         return;
+    }
     PostingRun& run = payroll_.run;
     data::PREMP::Record& employee = run.session.rec<data::PREMP>();
     data::PRTRANS::Record& check = run.session.rec<data::PRTRANS>();
@@ -175,10 +190,12 @@ void PayrollEmployeeLoop::finishRegularCheck()
     check.REGHOURS = toCents(exactReal(employee.CheckRegHours));
     check.OVTHOURS = toCents(exactReal(employee.CheckOvtHours));
     check.PREMIUMHOURS = toCents(exactReal(employee.CheckPremiumHours));
-    if (ended(AccrueTimeOff(payroll_), "AccrueTimeOff"))
+    if (ended(AccrueTimeOff(payroll_), "AccrueTimeOff")) {
+        payroll_.HeldEmployee.writeCarriedAlone(payroll_);
         return;
+    }
     payroll_.clearAccrualFlags();
-    rewriteEmployeeRow(run, "PRposting53");
+    rewriteEmployeeRow(payroll_, "PRposting53");
 
     const Decimal net = check.NETPAY;
     if (net <= Decimal::fromScaled(-1, 2))
@@ -258,6 +275,8 @@ bool PayrollEmployeeLoop::readTimesheet(std::uint32_t timesheet)
         logError(payroll_.run, "PRTimHD Read Error" + std::to_string(code) + ", PRposting", "PRposting");
         return false;
     }
+    firstHeader_ = KeptRow<data::PRTIMHD>::of(timesheets);
+    firstHeaderWrites_ = headerWrites_.mark(payroll_.run.session);
     return true;
 }
 

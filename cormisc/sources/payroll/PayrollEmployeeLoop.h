@@ -63,6 +63,10 @@ private:
     PayrollPostingWork& work_;
     std::string payMonth_;
     EmployeeCheckDriver driver_;
+    // The header of the check's first timesheet as openCheckRow read it, for pass 1.
+    KeptRow<data::PRTIMHD> firstHeader_;
+    TableWriteMark firstHeaderWrites_;
+    TableWriteCounter headerWrites_{data::PRTIMHD::def()};
     std::size_t employeeAt_ = 0;
     std::size_t timesheetAt_ = 0;
     Phase phase_ = Phase::PassOne;

@@ -216,5 +216,48 @@ TEST_F(EmployeeCheckDriverTest, PassTwoReadsEachTimesheetsHeaderAsTheTableHoldsI
     }
 }
 
+// Pass 1 takes the first header as the caller read it (the payroll posting reads it to open the
+// check) while the header table has had no write since; once it has, pass 1 reads the header
+// again as the table holds it.
+TEST_F(EmployeeCheckDriverTest, PassOneTakesTheHeaderTheCallerReadWhileTheTableStands)
+{
+    struct Case {
+        const char* name;
+        const char* keptNote; // the caller's copy of the header, its note changed to this
+        bool writtenAfter;    // the header written (note "moved") after the caller's read
+        const char* seen;     // the note of the header pass 1 leaves in the buffer
+    };
+    for (const Case& c : {Case{"AsRead", "", false, ""}, Case{"CopyChangedNothingWritten", "as kept", false, "as kept"},
+                          Case{"WrittenAfterTheRead", "as kept", true, "moved"}}) {
+        SCOPED_TRACE(c.name);
+        PayrollCompany fresh;
+        const std::uint32_t timesheet = salaryTimesheet(fresh);
+        std::unique_ptr<payroll::PayrollRun> payroll = fresh.newPayrollRun(SalariedEmployee);
+        ScriptedRunControl control(fresh.endings);
+        payroll::EmployeeCheckDriver driver(*payroll, control);
+        data::Session& session = fresh.session();
+        data::Table<data::PRTIMHD>& headers = session.access<data::PRTIMHD>();
+        headers.clear();
+        headers.rec().TimesheetID = timesheet;
+        ASSERT_EQ(headers.tryFetch(data::PRTIMHD::KeyTimesheetID), 0);
+        payroll::KeptRow<data::PRTIMHD> kept = payroll::KeptRow<data::PRTIMHD>::of(headers);
+        kept.row.VoidNote = c.keptNote;
+        const payroll::TableWriteMark writes = payroll::tableWriteMark(session, data::PRTIMHD::def());
+        if (c.writtenAfter) {
+            headers.rec().VoidNote = "moved";
+            ASSERT_EQ(headers.tryUpdate(), 0);
+        }
+        headers.clear();
+        driver.beginCheck({SalariedEmployee, 804, {static_cast<std::int32_t>(timesheet)}});
+        driver.keepHeaderRead(static_cast<std::int32_t>(timesheet), kept, writes);
+
+        EXPECT_EQ(driver.computeTimesheetInPass(static_cast<std::int32_t>(timesheet), payroll::PayrollRunState::Gathering),
+                  0);
+
+        EXPECT_EQ(headers.rec().TimesheetID, timesheet);
+        EXPECT_EQ(headers.rec().VoidNote.str(), c.seen);
+    }
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing

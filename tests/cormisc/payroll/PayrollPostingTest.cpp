@@ -962,5 +962,114 @@ TEST(PayrollPostingRun, AFlaggedPayrollCheckRunIsWarnedOfInTheRunLog)
     }
 }
 
+// The run log's messages (without their number and time) that hold one of `parts`, in order.
+std::vector<std::string> loggedMessages(PayrollPostingCompany& posting, const std::vector<std::string>& parts)
+{
+    std::vector<std::string> messages;
+    for (const std::string& line : posting.runLog()) {
+        const std::size_t start = line.find("  ");
+        const std::string message = start == std::string::npos ? line : line.substr(start + 2);
+        if (std::any_of(parts.begin(), parts.end(), [&](const std::string& part) { return message.find(part) != std::string::npos; }))
+            messages.push_back(message);
+    }
+    return messages;
+}
+
+// The employee row that a pass's last timesheet leaves is written with the run's next write of
+// the row (the withholding's after pass 1, the check's end's after pass 2). Whatever the store
+// refuses, the run log holds the lines of the two writes apart, where they came: every write
+// refused, refused once the first detail row is in, the hourly employee's row removed at its
+// first detail row (pass 2), refused until the first deduction row is in. The hourly employee
+// has two timesheets, so its first one leaves the row to the second.
+TEST(PayrollPostingEmployeeRow, WhatTheStoreRefusesIsLoggedAsTheWritesApartLoggedIt)
+{
+    struct Case {
+        const char* name;
+        const char* trigger;
+        std::vector<std::string> lines; // those about the employee row or the federal tax table
+    };
+    const std::string federal = "Error35, Missing Federal Tax Table: 0 note, PRTI:TableID=0";
+    for (const Case& c :
+         {Case{"EveryWriteRefused",
+               "CREATE TRIGGER refuse BEFORE UPDATE ON PREMP BEGIN SELECT RAISE(ABORT, 'refused'); END",
+               {"Emp#101: PREmp Write Error90, PRdetail28", federal, "PREmp Write Error90, PRposting09",
+                "Emp#101: PREmp Write Error90, PRdetail22", "PREmp Write Error90, PRposting53",
+                "Emp#102: PREmp Write Error90, PRdetail28", federal, "PREmp Write Error90, PRposting09",
+                "Emp#102: PREmp Write Error90, PRdetail22", "PREmp Write Error90, PRposting53"}},
+          Case{"RefusedOnceADetailRowIsIn",
+               "CREATE TRIGGER refuse BEFORE UPDATE ON PREMP WHEN EXISTS (SELECT 1 FROM PRDETAIL) BEGIN "
+               "SELECT RAISE(ABORT, 'refused'); END",
+               {federal, "Emp#101: PREmp Write Error90, PRdetail22", "PREmp Write Error90, PRposting53",
+                "Emp#102: PREmp Write Error90, PRdetail28", federal, "PREmp Write Error90, PRposting09",
+                "Emp#102: PREmp Write Error90, PRdetail22", "PREmp Write Error90, PRposting53"}},
+          Case{"RowRemovedAtItsFirstDetailRow",
+               "CREATE TRIGGER behind AFTER INSERT ON PRDETAIL WHEN NEW.EmployeeID = 101 BEGIN DELETE FROM PREMP "
+               "WHERE EmployeeID = 101; END",
+               {federal, "Emp#101: PREmp Write Error35, PRdetail22", "PREmp Write Error35, PRposting53", federal}},
+          Case{"RefusedUntilADeductionRowIsIn",
+               "CREATE TRIGGER refuse BEFORE UPDATE ON PREMP WHEN NOT EXISTS (SELECT 1 FROM PRTDED) BEGIN "
+               "SELECT RAISE(ABORT, 'refused'); END",
+               {"Emp#101: PREmp Write Error90, PRdetail28", federal, "PREmp Write Error90, PRposting09", federal}}}) {
+        SCOPED_TRACE(c.name);
+        PayrollPostingCompany posting;
+        const std::uint32_t second = posting.addTimesheet(PayrollBatch, HourlyEmployee);
+        posting.addLine(second, HourlyEmployee, jobLine("2.00"));
+        ASSERT_EQ(executeOnStore(posting, c.trigger), "");
+        posting.tag(PayrollBatch);
+        finishWithErrors(posting);
+
+        posting.post();
+
+        EXPECT_EQ(loggedMessages(posting, {"PREmp", "Federal Tax Table"}), c.lines);
+        EXPECT_EQ(posting.checks().size(), 2u);
+        EXPECT_EQ(posting.port().remaining(), 0u);
+    }
+}
+
+// A run cancelled while the row that the salaried employee's pass 1 left waits for the
+// withholding (in the pre-tax deductions) still writes it, and logs its refusal as the write at
+// the pass's end logged it. The hourly employee's check, computed first, writes its row.
+TEST(PayrollPostingEmployeeRow, ARunCancelledBeforeTheWithholdingStillWritesTheRowPassOneLeft)
+{
+    // The last question of the salaried employee's pre-tax deductions: the last deduction
+    // question (its caption) before that employee's federal tax, the run's second.
+    const std::string deductionQuestion = "(9) Exit Posting Process";
+    const std::string federal = "Missing Federal Tax Table";
+    PayrollPostingCompany probe;
+    probe.tag(PayrollBatch);
+    probe.port().expect(PayrollCompletedWithErrors, "Undo");
+    probe.post();
+    // After the last timesheet the employee loop asks once, the summary lines once per row.
+    const int summaryRows = static_cast<int>(probe.allRows<data::PRSTATE>().size() + probe.allRows<data::PRLOCAL>().size() +
+                                             probe.allRows<data::PRDED>().size() + probe.allRows<data::PRFRINGE>().size());
+    int stopAt = probe.stopChecks - summaryRows - 1;
+    for (; stopAt > 0; --stopAt) {
+        PayrollPostingCompany asked;
+        asked.tag(PayrollBatch);
+        asked.stopAtCheck = stopAt;
+        asked.port().expect("Do you wish to cancel the posting?", "Yes").expect(PayrollHalted, 1);
+        asked.post();
+        if (asked.port().shown().front().caption == deductionQuestion && asked.logged(federal).size() == 1)
+            break;
+    }
+    ASSERT_GT(stopAt, 0);
+
+    PayrollPostingCompany posting;
+    ASSERT_EQ(executeOnStore(posting, "CREATE TRIGGER refuse BEFORE UPDATE ON PREMP WHEN NEW.EmployeeID = 102 "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "");
+    posting.tag(PayrollBatch);
+    posting.stopAtCheck = stopAt;
+    posting.port().expect("Do you wish to cancel the posting?", "Yes").expect(PayrollHalted, 1);
+
+    posting.post();
+
+    EXPECT_EQ(posting.port().shown().front().caption, deductionQuestion);
+    EXPECT_EQ(loggedMessages(posting, {"PREmp", federal}),
+              (std::vector<std::string>{"Error35, Missing Federal Tax Table: 0 note, PRTI:TableID=0",
+                                        "Emp#102: PREmp Write Error90, PRdetail28"}));
+    EXPECT_EQ(posting.port().remaining(), 0u);
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing

@@ -217,6 +217,66 @@ TEST_F(TaxFederalTest, TheNextCheckReadsWhatWasWrittenToTheTableMeanwhile)
     }
 }
 
+// A check takes the employee's federal table as an earlier check looked it up while nothing has
+// written the tax tables since; a table renamed in between, or a renaming taken back by a
+// rollback, is looked up again: the employee's table name then finds the other table's brackets.
+TEST_F(TaxFederalTest, TheNextCheckLooksUpTheTableRenamedMeanwhile)
+{
+    const auto rename = [](TaxCompany& c, const char* from, const char* to) {
+        data::Table<data::PRTAXTBL>& tables = c.session().access<data::PRTAXTBL>();
+        tables.clear();
+        tables.rec().StateID = "US";
+        tables.rec().Year = PayYear;
+        tables.rec().Name = from;
+        ASSERT_EQ(tables.tryFetch(data::PRTAXTBL::KeyStateYearName), 0);
+        tables.rec().Name = to;
+        ASSERT_EQ(tables.tryUpdate(), 0);
+    };
+    struct Case {
+        const char* change;
+        std::function<void(TaxCompany&)> apply;
+        const char* tax;
+    };
+    const Case cases[] = {
+        {"nothing written", [](TaxCompany&) {}, "90.00"},
+        {"tables swapped",
+         [&](TaxCompany& c) {
+             rename(c, "Single", "Old");
+             rename(c, "Higher", "Single");
+         },
+         "190.00"},
+        {"swap rolled back",
+         [&](TaxCompany& c) {
+             data::Session& s = c.session();
+             ASSERT_EQ(s.logout(1, {&data::PRTAXTBL::def()}), 0);
+             rename(c, "Single", "Old");
+             rename(c, "Higher", "Single");
+             c.payroll->BracketBase = dec("1000.00");
+             EXPECT_EQ(FederalTaxes(*c.payroll, *c.control), 0);
+             EXPECT_EQ(cents(c.payroll->tax.BracketTax), "190.00");
+             ASSERT_EQ(s.rollback(), 0);
+         },
+         "90.00"},
+    };
+    for (const Case& c : cases) {
+        TaxCompany other;
+        const std::uint16_t table = other.addTable("US", "Single");
+        for (const auto& [over, rate] : {std::pair{"0", 0.0}, std::pair{"300", 10.0}, std::pair{"800", 20.0}})
+            other.addWeeklyRow(table, 2, over, rate);
+        const std::uint16_t higher = other.addTable("US", "Higher");
+        other.addWeeklyRow(higher, 2, "50", 20);
+        other.payroll->PayPeriods = Decimal(52);
+        other.payroll->BracketBase = dec("1000.00");
+        EXPECT_EQ(FederalTaxes(*other.payroll, *other.control), 0);
+        EXPECT_EQ(cents(other.payroll->tax.BracketTax), "90.00") << c.change;
+        c.apply(other);
+        other.payroll->BracketBase = dec("1000.00");
+        EXPECT_EQ(FederalTaxes(*other.payroll, *other.control), 0);
+        EXPECT_EQ(cents(other.payroll->tax.BracketTax), c.tax) << c.change;
+        EXPECT_TRUE(other.logged("Missing Federal Tax Table").empty()) << c.change;
+    }
+}
+
 // A base that reaches past the rows an earlier, lower base read goes on reading the table where
 // that reading stopped; one below them stops where it did the first time.
 TEST_F(TaxFederalTest, BasesRisingAndFallingBetweenChecksTaxAsTheirOwnWalk)

@@ -307,6 +307,36 @@ TEST_F(TaxStateTableTest, TableOfAnotherStateIsReplacedWithAWarning)
     EXPECT_EQ(company.employeeState(Worker, "MA").TableID, other);
 }
 
+// The employee's table of the state is taken as an earlier check looked it up while nothing has
+// written the tax tables since; a table moved to another state in between is looked up again and
+// no longer taken: the state's table is assigned with a warning.
+TEST_F(TaxStateTableTest, TheNextCheckLooksUpTheTableMovedMeanwhile)
+{
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved" : "nothing written");
+        TaxCompany other;
+        other.addState("MA", [](data::PRSTATE::Record&) {});
+        const std::uint16_t own = other.addTable("MA", "Own");
+        const std::uint16_t state = other.addTable("MA", "Assigned");
+        other.addEmployeeState("MA", [&](data::PREMPS::Record& row) { row.TableID = static_cast<std::int16_t>(own); });
+        other.positionState("MA");
+        EXPECT_EQ(FindStateTaxTable(*other.payroll), 0);
+        EXPECT_EQ(other.session().rec<data::PRTAXTBL>().TableID, own);
+        if (moved) {
+            data::Table<data::PRTAXTBL>& tables = other.session().access<data::PRTAXTBL>();
+            tables.clear();
+            tables.rec().TableID = own;
+            ASSERT_EQ(tables.tryFetch(data::PRTAXTBL::KeyTableID), 0);
+            tables.rec().StateID = "NY";
+            ASSERT_EQ(tables.tryUpdate(), 0);
+        }
+        other.positionState("MA");
+        EXPECT_EQ(FindStateTaxTable(*other.payroll), 0);
+        EXPECT_EQ(other.session().rec<data::PRTAXTBL>().TableID, moved ? state : own);
+        EXPECT_EQ(other.logged("was auto-assigned").size(), moved ? 1u : 0u);
+    }
+}
+
 TEST_F(TaxStateTableTest, WithoutTheLetterTheStatesFirstTableIsTaken)
 {
     company.addState("MA", [](data::PRSTATE::Record&) {});
