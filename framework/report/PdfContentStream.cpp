@@ -144,7 +144,7 @@ void PdfContentStream::number(double value) { extend(numberTo(room(MostNumberCha
 // The number as writeNumber() writes it, from the numbers written before where it is among them.
 char* PdfContentStream::numberTo(char* at, double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    WrittenNumber& kept = written_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 58)];
+    WrittenNumber& kept = written_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 55)];
     if (kept.length != 0 && std::bit_cast<std::uint64_t>(kept.value) == bits) {
         // The whole kept text is copied, as one move of fixed length: a number's room holds it,
         // and what lies beyond the number's length is written over next.

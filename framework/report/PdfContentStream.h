@@ -88,14 +88,14 @@ private:
     bool inArray_ = false;
     double size_ = 0;      // of the run
     double textX_ = 0;     // where the next glyph goes without a move
-    // Numbers as last written, by a hash of their value: a page repeats its columns' places, its
-    // lines' baselines and its kerning moves.
+    // Numbers as last written, by a hash of their value, kept from page to page: a document
+    // repeats its columns' places, its lines' baselines and its kerning moves.
     struct WrittenNumber {
         double value = 0;
         std::uint8_t length = 0; // 0: none yet
         char text[23];
     };
-    std::array<WrittenNumber, 64> written_{};
+    std::array<WrittenNumber, 512> written_{};
 };
 
 } // namespace corlane::report

@@ -348,17 +348,17 @@ TEST(PdfContentStreamTest, NumbersAreTheirValueToTheThousandthWithoutTrailingZer
 }
 
 TEST(PdfContentStreamTest, NumbersWrittenAgainInOneStreamReadTheSame) {
-    // A few hundred values met again and again in one stream, as a page's places and moves are,
-    // enough that values share the stream's memory of written numbers and push each other out.
+    // A few thousand values met again and again in one stream, as a document's places and moves
+    // are, enough that values share the stream's memory of written numbers and push each other out.
     std::mt19937 random(1217);
     std::vector<double> pool = {0, -0.0, 1422.328, -1422.328, 90.95, 0.5, 1e16, -3e20, 123456789.25};
-    while (pool.size() < 300) {
+    while (pool.size() < 3000) {
         const double scale = std::pow(10.0, static_cast<int>(random() % 8) - 2);
         pool.push_back((static_cast<double>(random()) / random.max() - 0.5) * 2 * scale);
     }
     PdfContentStream out(792);
     std::string expected = "0.072 0 0 -0.072 0 792 cm\n";
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 30000; ++i) {
         const double x = pool[random() % pool.size()];
         const double y = pool[random() % pool.size()];
         out.moveTo(x, y);
