@@ -3,8 +3,10 @@
 // a report's columns repeat their captions, dates, rates and zeros line after line and page after
 // page, and a text placed again in the same font across the same span of the page is written as
 // the same glyphs from the same x. Such a text is then copied instead of placed glyph by glyph.
-// Kept for one document (the glyphs are in its font subsets already); forgotten all at once when
-// `limit` texts are kept, so the memory stays bounded however long the document.
+// Kept for one document (the glyphs are in its font subsets already), in a table of `places`
+// chosen by a hash of the text and its span: a text kept takes the place of the one kept
+// there before, so the memory stays bounded however long the document, and a look-up reads one
+// place.
 
 #include "framework/report/ReportTypes.h"
 
@@ -12,8 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
+#include <vector>
 
 namespace corlane::report {
 
@@ -34,55 +35,50 @@ public:
         std::string glyphs; // as the content stream wrote them
     };
 
-    explicit KeptGlyphRuns(std::size_t limit) : limit_(limit) {}
+    // `places`: a power of two.
+    explicit KeptGlyphRuns(std::size_t places) : slots_(places) {}
 
-    // nullptr when the text was not kept for that span.
+    // nullptr when the text is not kept for that span.
     const Run* find(const Span& span, std::string_view text) const {
-        const auto found = runs_.find(KeyView{span, text});
-        return found == runs_.end() ? nullptr : &found->second;
+        const std::size_t hash = hashOf(span, text);
+        const Slot& slot = slots_[hash & (slots_.size() - 1)];
+        if (!slot.used || slot.hash != hash || !(slot.span == span) || slot.text != text) {
+            return nullptr;
+        }
+        return &slot.run;
     }
 
     void add(const Span& span, std::string_view text, double advance, std::string_view glyphs) {
-        if (runs_.size() >= limit_) {
-            runs_.clear();
-        }
-        runs_.insert_or_assign(Key{span, std::string(text)}, Run{advance, std::string(glyphs)});
+        const std::size_t hash = hashOf(span, text);
+        Slot& slot = slots_[hash & (slots_.size() - 1)];
+        slot.used = true;
+        slot.hash = hash;
+        slot.span = span;
+        slot.text.assign(text);
+        slot.run.advance = advance;
+        slot.run.glyphs.assign(glyphs);
     }
 
 private:
-    struct Key {
+    struct Slot {
+        bool used = false;
+        std::size_t hash = 0;
         Span span;
         std::string text;
-    };
-    struct KeyView {
-        Span span;
-        std::string_view text;
-    };
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(const KeyView& key) const {
-            std::size_t hash = std::hash<std::string_view>{}(key.text);
-            for (const std::size_t part : {key.span.font, static_cast<std::size_t>(key.span.x),
-                                           static_cast<std::size_t>(key.span.width),
-                                           static_cast<std::size_t>(key.span.alignment)}) {
-                hash = hash * 31 + part;
-            }
-            return hash;
-        }
-        std::size_t operator()(const Key& key) const { return (*this)(KeyView{key.span, key.text}); }
-    };
-    struct Equal {
-        using is_transparent = void;
-        static KeyView view(const Key& key) { return {key.span, key.text}; }
-        static KeyView view(const KeyView& key) { return key; }
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            return view(a).span == view(b).span && view(a).text == view(b).text;
-        }
+        Run run;
     };
 
-    std::size_t limit_;
-    std::unordered_map<Key, Run, Hash, Equal> runs_;
+    static std::size_t hashOf(const Span& span, std::string_view text) {
+        std::size_t hash = std::hash<std::string_view>{}(text);
+        for (const std::size_t part : {span.font, static_cast<std::size_t>(span.x), static_cast<std::size_t>(span.width),
+                                       static_cast<std::size_t>(span.alignment)}) {
+            hash = hash * 31 + part;
+        }
+        // The low bits choose the slot: the parts added last are spread over them.
+        return hash ^ (hash >> 29) ^ (hash >> 47);
+    }
+
+    std::vector<Slot> slots_;
 };
 
 } // namespace corlane::report

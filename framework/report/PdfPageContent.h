@@ -84,7 +84,7 @@ private:
     TextCache<ShapedLine> lines_{2048};
     std::optional<PdfContentStream> stream_; // of the page last composed
     std::vector<AsciiFace> asciiFaces_; // by font number, learnt when first needed
-    KeptGlyphRuns keptRuns_{8192};         // ASCII texts written as glyphs of embedded faces
+    KeptGlyphRuns keptRuns_{4096};         // ASCII texts written as glyphs of embedded faces
     std::vector<double> places_;           // of an ASCII text's glyphs
     std::vector<std::uint16_t> glyphCodes_;
     std::vector<double> glyphAdvances_;
