@@ -27,7 +27,7 @@ constexpr std::size_t MostGlyphChars = MostNumberChars + 2 + 4;
 // and size set, the text matrix and the array opened.
 constexpr std::size_t MostOpeningChars = 3 + 2 + MostNumberChars + 4 + 9 + MostNumberChars + 1 + MostNumberChars + 6;
 constexpr std::string_view RunClosing = ">] TJ\n";
-// The memory a page's content starts with, unless the stream is given more.
+// The memory a stream's content starts with.
 constexpr std::size_t FirstRoom = 1 << 16;
 
 char* put(char* at, std::string_view text) {
@@ -145,6 +145,7 @@ void PdfContentStream::number(double value) { extend(numberTo(room(MostNumberCha
 char* PdfContentStream::numberTo(char* at, double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     WrittenNumber& kept = written_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 55)];
+    static_assert(sizeof kept.text <= MostNumberChars, "a number's room holds a whole kept text");
     if (kept.length != 0 && std::bit_cast<std::uint64_t>(kept.value) == bits) {
         // The whole kept text is copied, as one move of fixed length: a number's room holds it,
         // and what lies beyond the number's length is written over next.
