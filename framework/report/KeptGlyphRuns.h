@@ -3,16 +3,14 @@
 // a report's columns repeat their captions, dates, rates and zeros line after line and page after
 // page, and a text placed again in the same font across the same span of the page is written as
 // the same glyphs from the same x. Such a text is then copied instead of placed glyph by glyph.
-// Kept for one document (the glyphs are in its font subsets already), in a table of places
+// Kept for one document (the glyphs are in its font subsets already), in a table of `places`
 // chosen by a hash of the text and its span: a text kept takes the place of the one kept
 // there before, so the memory stays bounded however long the document, and a look-up reads one
-// place. The table starts small and doubles, up to `places`, as the document keeps more texts: a
-// document of a page or two does not clear a table made for hundreds.
+// place.
 
 #include "framework/report/ReportTypes.h"
 
 #include <cstddef>
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,13 +36,10 @@ public:
     };
 
     // `places`: a power of two.
-    explicit KeptGlyphRuns(std::size_t places) : mostSlots_(places) {}
+    explicit KeptGlyphRuns(std::size_t places) : slots_(places) {}
 
     // nullptr when the text is not kept for that span.
     const Run* find(const Span& span, std::string_view text) const {
-        if (slots_.empty()) {
-            return nullptr;
-        }
         const std::size_t hash = hashOf(span, text);
         const Slot& slot = slots_[hash & (slots_.size() - 1)];
         if (!slot.used || slot.hash != hash || !(slot.span == span) || slot.text != text) {
@@ -54,10 +49,6 @@ public:
     }
 
     void add(const Span& span, std::string_view text, double advance, std::string_view glyphs) {
-        if (added_ >= slots_.size() / 2 && slots_.size() < mostSlots_) {
-            grow();
-        }
-        ++added_;
         const std::size_t hash = hashOf(span, text);
         Slot& slot = slots_[hash & (slots_.size() - 1)];
         slot.used = true;
@@ -77,17 +68,6 @@ private:
         Run run;
     };
 
-    // Twice the places (the first table: FirstSlots), each text kept moved to its place there.
-    void grow() {
-        std::vector<Slot> larger(std::min(std::max(slots_.size() * 2, FirstSlots), mostSlots_));
-        for (Slot& slot : slots_) {
-            if (slot.used) {
-                larger[slot.hash & (larger.size() - 1)] = std::move(slot);
-            }
-        }
-        slots_ = std::move(larger);
-    }
-
     static std::size_t hashOf(const Span& span, std::string_view text) {
         std::size_t hash = std::hash<std::string_view>{}(text);
         for (const std::size_t part : {span.font, static_cast<std::size_t>(span.x), static_cast<std::size_t>(span.width),
@@ -98,10 +78,6 @@ private:
         return hash ^ (hash >> 29) ^ (hash >> 47);
     }
 
-    static constexpr std::size_t FirstSlots = 256;
-
-    std::size_t mostSlots_;
-    std::size_t added_ = 0; // texts kept since the document began
     std::vector<Slot> slots_;
 };
 
