@@ -14,17 +14,12 @@ TextRun textRun(const ReportControl& control, std::string text, const Rect& rect
     return TextRun{std::move(text), rect, control.font(), control.color(), control.fill(), control.alignment()};
 }
 
-// The control's text run made in its place at the end of the band's items, its text copied once.
+// The control's text run added at the end of the band's items, its text copied once: the run is
+// made and moved into its place, so the item is not cleared to zeros first, as an item made empty
+// and then filled would be (a whole item of every kind of content).
 void addTextRun(const ReportControl& control, const std::string& text, const Rect& rect, PlacedBand& placed) {
-    PlacedItem& item = placed.items.emplace_back();
-    item.control = control.sharedName();
-    TextRun& run = std::get<TextRun>(item.content);
-    run.text = text;
-    run.rect = rect;
-    run.font = control.font();
-    run.color = control.color();
-    run.background = control.fill();
-    run.alignment = control.alignment();
+    placed.items.emplace_back(control.sharedName(), TextRun{text, rect, control.font(), control.color(), control.fill(),
+                                                            control.alignment()});
 }
 
 void layOutString(const ReportControl& control, const Rect& rect, int pageNumber, PlacedBand& placed,

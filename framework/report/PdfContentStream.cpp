@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace corlane::report {
 namespace {
@@ -22,6 +23,17 @@ constexpr double MostWholeThousandths = 1e15;
 constexpr std::size_t MostNumberChars = 32;
 // The most characters a glyph of a run is written in: a move before it, and its code.
 constexpr std::size_t MostGlyphChars = MostNumberChars + 2 + 4;
+// The most characters a run is opened in beyond its font's name: the text object begun, the font
+// and size set, the text matrix and the array opened.
+constexpr std::size_t MostOpeningChars = 3 + 2 + MostNumberChars + 4 + 9 + MostNumberChars + 1 + MostNumberChars + 6;
+constexpr std::string_view RunClosing = ">] TJ\n";
+// The memory a stream's content starts with.
+constexpr std::size_t FirstRoom = 1 << 16;
+
+char* put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
 
 // The number through the general conversion, for numbers too large for whole thousandths in 64
 // bits (and for what is not a number).
@@ -86,24 +98,59 @@ char* writeNumber(char* at, double value) {
 
 } // namespace
 
-PdfContentStream::PdfContentStream(double pageHeight) : pageHeight_(pageHeight) {
-    out_.reserve(1 << 16);
-    out_ += "0.072 0 0 -0.072 0 ";
+PdfContentStream::PdfContentStream(double pageHeight) { restart(pageHeight); }
+
+void PdfContentStream::restart(double pageHeight) {
+    used_ = 0;
+    pageHeight_ = pageHeight;
+    fill_ = 0;
+    stroke_ = 0;
+    lineWidth_ = 1;
+    inText_ = false;
+    font_.clear();
+    fontSize_ = 0;
+    inArray_ = false;
+    size_ = 0;
+    textX_ = 0;
+    write("0.072 0 0 -0.072 0 ");
     number(pageHeight_);
-    out_ += " cm\n";
+    write(" cm\n");
 }
 
-void PdfContentStream::number(double value) {
-    char text[MostNumberChars];
-    out_.append(text, static_cast<std::size_t>(numberTo(text, value) - text));
+// The memory grows by doubling, so a page's content is copied a few times at most as it grows;
+// the room beyond the content is never read.
+char* PdfContentStream::room(std::size_t count) {
+    if (capacity_ - used_ < count) {
+        const std::size_t capacity = std::max({capacity_ * 2, used_ + count, FirstRoom});
+        std::unique_ptr<char[]> memory = std::make_unique_for_overwrite<char[]>(capacity);
+        if (used_ > 0) {
+            std::memcpy(memory.get(), memory_.get(), used_);
+        }
+        memory_ = std::move(memory);
+        capacity_ = capacity;
+    }
+    return memory_.get() + used_;
 }
+
+void PdfContentStream::write(std::string_view text) { extend(put(room(text.size()), text)); }
+
+void PdfContentStream::write(char character) {
+    *room(1) = character;
+    ++used_;
+}
+
+void PdfContentStream::number(double value) { extend(numberTo(room(MostNumberChars), value)); }
 
 // The number as writeNumber() writes it, from the numbers written before where it is among them.
 char* PdfContentStream::numberTo(char* at, double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    WrittenNumber& kept = written_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 58)];
+    WrittenNumber& kept = written_[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 55)];
+    static_assert(sizeof kept.text <= MostNumberChars, "a number's room holds a whole kept text");
     if (kept.length != 0 && std::bit_cast<std::uint64_t>(kept.value) == bits) {
-        return std::copy(kept.text, kept.text + kept.length, at);
+        // The whole kept text is copied, as one move of fixed length: a number's room holds it,
+        // and what lies beyond the number's length is written over next.
+        std::memcpy(at, kept.text, sizeof kept.text);
+        return at + kept.length;
     }
     char* const end = writeNumber(at, value);
     const auto length = static_cast<std::size_t>(end - at);
@@ -118,13 +165,13 @@ char* PdfContentStream::numberTo(char* at, double value) {
 void PdfContentStream::color(Color color, const char* operatorName) {
     const Color shown = color < 0 ? 0 : color;
     number((shown & 0xFF) / 255.0);
-    out_ += ' ';
+    write(' ');
     number(((shown >> 8) & 0xFF) / 255.0);
-    out_ += ' ';
+    write(' ');
     number(((shown >> 16) & 0xFF) / 255.0);
-    out_ += ' ';
-    out_ += operatorName;
-    out_ += '\n';
+    write(' ');
+    write(operatorName);
+    write('\n');
 }
 
 void PdfContentStream::fillColor(Color color) {
@@ -148,94 +195,98 @@ void PdfContentStream::lineWidth(double width) {
     if (width != lineWidth_) {
         lineWidth_ = width;
         number(width);
-        out_ += " w\n";
+        write(" w\n");
     }
 }
 
 void PdfContentStream::rectangle(double x, double y, double width, double height) {
     endText();
     number(x);
-    out_ += ' ';
+    write(' ');
     number(y);
-    out_ += ' ';
+    write(' ');
     number(width);
-    out_ += ' ';
+    write(' ');
     number(height);
-    out_ += " re\n";
+    write(" re\n");
 }
 
 void PdfContentStream::moveTo(double x, double y) {
     endText();
     number(x);
-    out_ += ' ';
+    write(' ');
     number(y);
-    out_ += " m\n";
+    write(" m\n");
 }
 
 void PdfContentStream::lineTo(double x, double y) {
     number(x);
-    out_ += ' ';
+    write(' ');
     number(y);
-    out_ += " l\n";
+    write(" l\n");
 }
 
 void PdfContentStream::curveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
     for (const double value : {x1, y1, x2, y2, x3, y3}) {
         number(value);
-        out_ += ' ';
+        write(' ');
     }
-    out_ += "c\n";
+    write("c\n");
 }
 
-void PdfContentStream::closePath() { out_ += "h\n"; }
-void PdfContentStream::stroke() { out_ += "S\n"; }
-void PdfContentStream::fill() { out_ += "f\n"; }
-void PdfContentStream::fillAndStroke() { out_ += "B\n"; }
+void PdfContentStream::closePath() { write("h\n"); }
+void PdfContentStream::stroke() { write("S\n"); }
+void PdfContentStream::fill() { write("f\n"); }
+void PdfContentStream::fillAndStroke() { write("B\n"); }
 
 // The image's unit square drawn over the rectangle, its first row at the top.
 void PdfContentStream::image(std::string_view name, double x, double y, double width, double height) {
     endText();
-    out_ += "q ";
+    write("q ");
     number(width);
-    out_ += " 0 0 ";
+    write(" 0 0 ");
     number(-height);
-    out_ += ' ';
+    write(' ');
     number(x);
-    out_ += ' ';
+    write(' ');
     number(y + height);
-    out_ += " cm /";
-    out_ += name;
-    out_ += " Do Q\n";
+    write(" cm /");
+    write(name);
+    write(" Do Q\n");
 }
 
 // Text space is user space turned upright again (user space grows down), so glyphs stand up.
-void PdfContentStream::beginGlyphs(std::string_view font, double size, double x, double y) {
+char* PdfContentStream::openRunTo(char* at, std::string_view font, double size, double x, double y) {
     if (!inText_) {
-        out_ += "BT\n";
+        at = put(at, "BT\n");
         inText_ = true;
     }
     if (font != font_ || size != fontSize_) {
         font_ = font;
         fontSize_ = size;
-        out_ += '/';
-        out_ += font;
-        out_ += ' ';
-        number(size);
-        out_ += " Tf\n";
+        *at++ = '/';
+        at = put(at, font);
+        *at++ = ' ';
+        at = numberTo(at, size);
+        at = put(at, " Tf\n");
     }
-    out_ += "1 0 0 -1 ";
-    number(x);
-    out_ += ' ';
-    number(y);
-    out_ += " Tm [<";
+    at = put(at, "1 0 0 -1 ");
+    at = numberTo(at, x);
+    *at++ = ' ';
+    at = numberTo(at, y);
+    at = put(at, " Tm [<");
     inArray_ = true;
     size_ = size;
     textX_ = x;
+    return at;
+}
+
+void PdfContentStream::beginGlyphs(std::string_view font, double size, double x, double y) {
+    extend(openRunTo(room(MostOpeningChars + font.size()), font, size, x, y));
 }
 
 void PdfContentStream::glyphAt(std::uint16_t glyph, double x, double advance) {
-    char text[MostGlyphChars];
-    out_.append(text, static_cast<std::size_t>(glyphTo(text, glyph, x, advance) - text));
+    extend(glyphTo(room(MostGlyphChars), glyph, x, advance));
 }
 
 // The glyph written at `at`, moved to x first when the widths put it off; answers the place
@@ -255,29 +306,41 @@ char* PdfContentStream::glyphTo(char* at, std::uint16_t glyph, double x, double 
     return at;
 }
 
-// The glyphs are written into a buffer of room enough for the longest, and join the content at
-// once.
-void PdfContentStream::glyphRun(std::string_view font, double size, double y, const std::uint16_t* glyphs,
-                                const double* places, const double* advances, std::size_t count) {
+// The run is opened, its glyphs written and the run closed in room made once for the longest.
+std::string_view PdfContentStream::glyphRun(std::string_view font, double size, double y, const std::uint16_t* glyphs,
+                                            const double* places, const double* advances, std::size_t count) {
     if (count == 0) {
-        return;
+        return {};
     }
-    beginGlyphs(font, size, places[0], y);
-    if (run_.size() < count * MostGlyphChars) {
-        run_.resize(count * MostGlyphChars);
-    }
-    char* const first = run_.data();
-    char* at = first;
+    char* at = room(MostOpeningChars + font.size() + count * MostGlyphChars + RunClosing.size());
+    at = openRunTo(at, font, size, places[0], y);
+    const char* const first = at;
     for (std::size_t i = 0; i < count; ++i) {
         at = glyphTo(at, glyphs[i], places[i], advances[i]);
     }
-    out_.append(first, static_cast<std::size_t>(at - first));
-    endGlyphs();
+    const auto length = static_cast<std::size_t>(at - first);
+    at = put(at, RunClosing);
+    inArray_ = false;
+    extend(at);
+    return {memory_.get() + (used_ - RunClosing.size() - length), length};
+}
+
+void PdfContentStream::writtenGlyphRun(std::string_view font, double size, double x, double y,
+                                       std::string_view glyphs) {
+    if (glyphs.empty()) {
+        return;
+    }
+    char* at = room(MostOpeningChars + font.size() + glyphs.size() + RunClosing.size());
+    at = openRunTo(at, font, size, x, y);
+    at = put(at, glyphs);
+    at = put(at, RunClosing);
+    inArray_ = false;
+    extend(at);
 }
 
 void PdfContentStream::endGlyphs() {
     if (inArray_) {
-        out_ += ">] TJ\n";
+        write(RunClosing);
         inArray_ = false;
     }
 }
@@ -285,7 +348,7 @@ void PdfContentStream::endGlyphs() {
 void PdfContentStream::endText() {
     endGlyphs();
     if (inText_) {
-        out_ += "ET\n";
+        write("ET\n");
         inText_ = false;
         font_.clear();
         fontSize_ = 0;
@@ -294,9 +357,14 @@ void PdfContentStream::endText() {
 
 std::string PdfContentStream::take() {
     endText();
-    std::string content = std::move(out_);
-    out_.clear();
+    std::string content(memory_.get(), used_);
+    used_ = 0;
     return content;
+}
+
+std::string_view PdfContentStream::finish() {
+    endText();
+    return content();
 }
 
 } // namespace corlane::report

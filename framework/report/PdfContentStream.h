@@ -8,9 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace corlane::report {
 
@@ -18,6 +18,9 @@ class PdfContentStream {
 public:
     // A page `pageHeight` points high.
     explicit PdfContentStream(double pageHeight);
+    // Starts again with the content of a new page `pageHeight` points high, as a new stream would,
+    // in the memory of the content before: a writer's pages reuse one stream.
+    void restart(double pageHeight);
 
     void fillColor(Color color);   // NoColor: black
     void strokeColor(Color color); // NoColor: black
@@ -44,22 +47,37 @@ public:
     void endGlyphs();
     // A whole run of glyphs on one baseline, written as beginGlyphs(), glyphAt() for each glyph
     // and endGlyphs() write it: glyph i is `glyphs[i]`, its origin at `places[i]`, its advance
-    // `advances[i]`.
-    void glyphRun(std::string_view font, double size, double y, const std::uint16_t* glyphs, const double* places,
-                  const double* advances, std::size_t count);
+    // `advances[i]`. Answers the run's glyphs as written (the array's content between its
+    // opening and closing), valid until the stream is written again.
+    std::string_view glyphRun(std::string_view font, double size, double y, const std::uint16_t* glyphs,
+                              const double* places, const double* advances, std::size_t count);
+    // A run written before in this font and size from the same x, `glyphs` being what glyphRun()
+    // answered for it: written again as glyphRun() would write it, without placing its glyphs.
+    void writtenGlyphRun(std::string_view font, double size, double x, double y, std::string_view glyphs);
 
     // The content so far; the stream is left empty.
     std::string take();
-    const std::string& content() const { return out_; }
+    // The content, ended (an open text object closed); valid until the stream is written again.
+    std::string_view finish();
+    std::string_view content() const { return {memory_.get(), used_}; }
 
 private:
+    // Where at least `count` more characters go at the end of the content; extend() ends the
+    // content at the place after the last one written there.
+    char* room(std::size_t count);
+    void extend(const char* end) { used_ = static_cast<std::size_t>(end - memory_.get()); }
+    void write(std::string_view text);
+    void write(char character);
     void number(double value);
     char* numberTo(char* at, double value);
     char* glyphTo(char* at, std::uint16_t glyph, double x, double advance);
+    char* openRunTo(char* at, std::string_view font, double size, double x, double y);
     void color(Color color, const char* operatorName);
     void endText();
 
-    std::string out_;
+    std::unique_ptr<char[]> memory_; // its first used_ characters are the content; the rest is room
+    std::size_t capacity_ = 0;
+    std::size_t used_ = 0;
     double pageHeight_;
     Color fill_ = 0;       // black, the format's starting colour
     Color stroke_ = 0;
@@ -70,15 +88,14 @@ private:
     bool inArray_ = false;
     double size_ = 0;      // of the run
     double textX_ = 0;     // where the next glyph goes without a move
-    std::vector<char> run_; // a run's glyphs as written, before they join the content
-    // Numbers as last written, by a hash of their value: a page repeats its columns' places, its
-    // lines' baselines and its kerning moves.
+    // Numbers as last written, by a hash of their value, kept from page to page: a document
+    // repeats its columns' places, its lines' baselines and its kerning moves.
     struct WrittenNumber {
         double value = 0;
         std::uint8_t length = 0; // 0: none yet
         char text[23];
     };
-    std::array<WrittenNumber, 64> written_{};
+    std::array<WrittenNumber, 512> written_{};
 };
 
 } // namespace corlane::report

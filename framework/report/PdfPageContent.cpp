@@ -44,11 +44,16 @@ std::string shownText(const std::string& text, const QFont& font, double width) 
 
 } // namespace
 
-std::string PdfPageContent::compose(const Page& page, double pageHeight) {
+std::string_view PdfPageContent::compose(const Page& page, double pageHeight) {
     usedFaces_.clear();
     lastFace_ = nullptr;
     usedImages_.clear();
-    PdfContentStream out(pageHeight);
+    if (stream_) {
+        stream_->restart(pageHeight);
+    } else {
+        stream_.emplace(pageHeight);
+    }
+    PdfContentStream& out = *stream_;
     for (const PlacedBand& band : page.bands) {
         for (const PlacedItem& item : band.items) {
             std::visit(
@@ -62,7 +67,7 @@ std::string PdfPageContent::compose(const Page& page, double pageHeight) {
                 item.content);
         }
     }
-    return out.take();
+    return out.finish();
 }
 
 std::string PdfPageContent::resources() const {
@@ -100,11 +105,16 @@ void PdfPageContent::text(PdfContentStream& out, const TextRun& run) {
     const std::size_t font = fonts_.numberOf(run.font);
     double advance = 0;
     QPointF origin;
-    if (AsciiFace* ascii = asciiFaceFor(font, run.text)) {
+    const KeptGlyphRuns::Span span{font, rect.x, rect.width, run.alignment};
+    if (const KeptGlyphRuns::Run* kept = keptRuns_.find(span, run.text)) {
+        advance = kept->advance;
+        origin = QPointF(rect.x + offsetFor(run.alignment, rect.width, advance), rect.y);
+        keptText(out, asciiFaces_[font], *kept, origin);
+    } else if (AsciiFace* ascii = asciiFaceFor(font, run.text)) {
         ascii->glyphs->places(run.text, places_);
         advance = places_.back();
         origin = QPointF(rect.x + offsetFor(run.alignment, rect.width, advance), rect.y);
-        asciiText(out, *ascii, run.text, origin);
+        asciiText(out, *ascii, run.text, origin, span, advance);
     } else {
         const ShapedLine& line = shaped(font, shownText(run.text, fonts_.font(font), rect.width));
         advance = line.advance;
@@ -290,9 +300,10 @@ void PdfPageContent::learnFace(AsciiFace& ascii) {
 }
 
 // The text's glyphs at `places_` moved by the origin, on one baseline: as glyphs() writes them,
-// with each character's glyph and width looked up once for the document.
-void PdfPageContent::asciiText(PdfContentStream& out, AsciiFace& ascii, std::string_view text,
-                               const QPointF& origin) {
+// with each character's glyph and width looked up once for the document. Glyphs written from an
+// embedded face are kept for the text's span, with the text's advance.
+void PdfPageContent::asciiText(PdfContentStream& out, AsciiFace& ascii, std::string_view text, const QPointF& origin,
+                               const KeptGlyphRuns::Span& span, double advance) {
     if (!ascii.faceKnown) {
         learnFace(ascii);
     }
@@ -322,8 +333,22 @@ void PdfPageContent::asciiText(PdfContentStream& out, AsciiFace& ascii, std::str
         glyphAdvances_[i] = ascii.advance[character];
         places_[i] += origin.x();
     }
-    out.glyphRun(face->resource, ascii.size, origin.y() + glyphs.baseline(), glyphCodes_.data(), places_.data(),
-                 glyphAdvances_.data(), text.size());
+    const std::string_view written = out.glyphRun(face->resource, ascii.size, origin.y() + glyphs.baseline(),
+                                                  glyphCodes_.data(), places_.data(), glyphAdvances_.data(), text.size());
+    keptRuns_.add(span, text, advance, written);
+}
+
+// A text written before across the same span in the same font: its glyphs as written then, from
+// its first glyph's place (the origin) on the face's baseline. Its glyphs are in the face's
+// subset since.
+void PdfPageContent::keptText(PdfContentStream& out, const AsciiFace& ascii, const KeptGlyphRuns::Run& run,
+                              const QPointF& origin) {
+    PdfFontSet::Face* face = ascii.face;
+    if (face != lastFace_) {
+        usedFaces_.insert(face);
+        lastFace_ = face;
+    }
+    out.writtenGlyphRun(face->resource, ascii.size, origin.x(), origin.y() + ascii.glyphs->baseline(), run.glyphs);
 }
 
 } // namespace corlane::report

@@ -6,6 +6,7 @@
 // sets, which name the resources the page uses.
 
 #include "framework/report/AsciiGlyphs.h"
+#include "framework/report/KeptGlyphRuns.h"
 #include "framework/report/PageModel.h"
 #include "framework/report/PdfContentStream.h"
 #include "framework/report/PdfFontSet.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,8 +34,9 @@ class PdfPageContent {
 public:
     PdfPageContent(PdfFontSet& fonts, PdfImageSet& images) : fontSet_(fonts), imageSet_(images) {}
 
-    // The page's content stream, for a page `pageHeight` points high.
-    std::string compose(const Page& page, double pageHeight);
+    // The page's content stream, for a page `pageHeight` points high; valid until the next page
+    // is composed (each page is written in the memory of the one before).
+    std::string_view compose(const Page& page, double pageHeight);
     // The resource dictionary of the page last composed.
     std::string resources() const;
 
@@ -71,13 +74,17 @@ private:
 
     AsciiFace* asciiFaceFor(std::size_t font, const std::string& text);
     void learnFace(AsciiFace& ascii);
-    void asciiText(PdfContentStream& out, AsciiFace& ascii, std::string_view text, const QPointF& origin);
+    void asciiText(PdfContentStream& out, AsciiFace& ascii, std::string_view text, const QPointF& origin,
+                   const KeptGlyphRuns::Span& span, double advance);
+    void keptText(PdfContentStream& out, const AsciiFace& ascii, const KeptGlyphRuns::Run& run, const QPointF& origin);
 
     PdfFontSet& fontSet_;
     PdfImageSet& imageSet_;
     ReportFontSet fonts_;
     TextCache<ShapedLine> lines_{2048};
+    std::optional<PdfContentStream> stream_; // of the page last composed
     std::vector<AsciiFace> asciiFaces_; // by font number, learnt when first needed
+    KeptGlyphRuns keptRuns_{4096};         // ASCII texts written as glyphs of embedded faces
     std::vector<double> places_;           // of an ASCII text's glyphs
     std::vector<std::uint16_t> glyphCodes_;
     std::vector<double> glyphAdvances_;

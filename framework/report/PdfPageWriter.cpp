@@ -75,7 +75,7 @@ void PdfPageWriter::addPage(const Page& page) {
         failure_ = "The page size could not be set.";
         return;
     }
-    const std::string content = content_->compose(page, paper.height());
+    const std::string_view content = content_->compose(page, paper.height());
     const int contents = objects_->reserve();
     objects_->writeStream(contents, "", content);
     const int object = objects_->reserve();

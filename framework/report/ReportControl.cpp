@@ -114,7 +114,11 @@ std::string ReportControl::displayText(int pageNumber) const {
         if (picture_->family() == Picture::Family::String) {
             // A string picture keeps the text's first characters and pads them to its width
             // with blanks that the shown text leaves out again: only the characters are taken.
-            const std::string_view kept = firstCharacters(*plain, picture_->width());
+            // A text of no more bytes than the width has no more characters: it is kept whole.
+            const int width = picture_->width();
+            const std::string_view kept = width >= 0 && plain->size() <= static_cast<std::size_t>(width)
+                                              ? std::string_view(*plain)
+                                              : firstCharacters(*plain, width);
             return std::string(kept.substr(0, kept.find_last_not_of(' ') + 1));
         }
         text = picture_->format(*plain);

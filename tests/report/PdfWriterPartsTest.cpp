@@ -16,6 +16,7 @@
 #include <zlib.h>
 
 #include <charconv>
+#include <functional>
 #include <cmath>
 #include <iomanip>
 #include <optional>
@@ -217,18 +218,68 @@ TEST(PdfContentStreamTest, AWholeRunIsWrittenAsGlyphByGlyph) {
     }
     PdfContentStream runs(792);      // one stream for every case, as a page writes many runs
     PdfContentStream oneByOne(792);
+    PdfContentStream again(792);     // each run written from the glyphs the first stream answered
     for (const Case& c : cases) {
         std::vector<std::uint16_t> glyphs;
         for (std::size_t i = 0; i < c.places.size(); ++i) {
             glyphs.push_back(static_cast<std::uint16_t>(3 + i * 977));
         }
-        runs.glyphRun("F1", c.size, c.y, glyphs.data(), c.places.data(), c.advances.data(), glyphs.size());
+        const std::string written(
+            runs.glyphRun("F1", c.size, c.y, glyphs.data(), c.places.data(), c.advances.data(), glyphs.size()));
         oneByOne.beginGlyphs("F1", c.size, c.places.front(), c.y);
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
             oneByOne.glyphAt(glyphs[i], c.places[i], c.advances[i]);
         }
         oneByOne.endGlyphs();
         ASSERT_EQ(runs.content(), oneByOne.content()) << c.name;
+        again.writtenGlyphRun("F1", c.size, c.places.front(), c.y, written);
+        ASSERT_EQ(again.content(), runs.content()) << c.name;
+        // A shape between runs ends the text object; the next run opens another.
+        for (PdfContentStream* stream : {&runs, &oneByOne, &again}) {
+            stream->rectangle(1, 2, 3, 4);
+        }
+    }
+}
+
+TEST(PdfContentStreamTest, AStreamStartedAgainForAPageWritesWhatANewStreamWrites) {
+    // Each page leaves the stream in a state of its own: colours, line width, an open text
+    // object in a font; the next page must start from the format's starting state again.
+    const std::uint16_t glyphs[] = {36, 37};
+    const double places[] = {100, 160};
+    const double advances[] = {600, 600};
+    const std::function<void(PdfContentStream&)> pages[] = {
+        [&](PdfContentStream& out) {
+            out.fillColor(rgb(255, 0, 0));
+            out.strokeColor(rgb(0, 0, 255));
+            out.lineWidth(3);
+            out.glyphRun("F2", 9, 700, glyphs, places, advances, 2);
+        },
+        [&](PdfContentStream& out) {
+            out.fillColor(rgb(255, 0, 0)); // red again: written, the page starts black
+            out.glyphRun("F2", 9, 500, glyphs, places, advances, 2); // the font set again
+            out.beginGlyphs("F2", 9, 300, 300);                      // left open
+            out.glyphAt(36, 300, 600);
+        },
+        [&](PdfContentStream& out) {
+            out.strokeColor(rgb(0, 0, 255));
+            out.lineWidth(3);
+            out.moveTo(1, 1);
+            out.lineTo(5, 5);
+            out.stroke();
+            out.glyphRun("F2", 9, 700, glyphs, places, advances, 2);
+        },
+        [&](PdfContentStream& out) { out.lineWidth(1); }, // the starting width: not written
+    };
+    const double heights[] = {792, 612, 1008, 792};
+    PdfContentStream kept(heights[0]);
+    for (std::size_t page = 0; page < std::size(pages); ++page) {
+        if (page > 0) {
+            kept.restart(heights[page]);
+        }
+        pages[page](kept);
+        PdfContentStream fresh(heights[page]);
+        pages[page](fresh);
+        EXPECT_EQ(kept.finish(), fresh.take()) << "page " << page + 1;
     }
 }
 
@@ -297,17 +348,17 @@ TEST(PdfContentStreamTest, NumbersAreTheirValueToTheThousandthWithoutTrailingZer
 }
 
 TEST(PdfContentStreamTest, NumbersWrittenAgainInOneStreamReadTheSame) {
-    // A few hundred values met again and again in one stream, as a page's places and moves are,
-    // enough that values share the stream's memory of written numbers and push each other out.
+    // A few thousand values met again and again in one stream, as a document's places and moves
+    // are, enough that values share the stream's memory of written numbers and push each other out.
     std::mt19937 random(1217);
     std::vector<double> pool = {0, -0.0, 1422.328, -1422.328, 90.95, 0.5, 1e16, -3e20, 123456789.25};
-    while (pool.size() < 300) {
+    while (pool.size() < 3000) {
         const double scale = std::pow(10.0, static_cast<int>(random() % 8) - 2);
         pool.push_back((static_cast<double>(random()) / random.max() - 0.5) * 2 * scale);
     }
     PdfContentStream out(792);
     std::string expected = "0.072 0 0 -0.072 0 792 cm\n";
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 30000; ++i) {
         const double x = pool[random() % pool.size()];
         const double y = pool[random() % pool.size()];
         out.moveTo(x, y);
