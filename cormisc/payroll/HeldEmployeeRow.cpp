@@ -98,9 +98,9 @@ void HeldEmployeeRow::writeRows(PayrollRun& payroll, bool carry)
 {
     payroll.HeldStates.writeKept(payroll); // the state rows kept for a timesheet not computed
     payroll.StoredPrior.writeHeld(payroll); // the year row the same lines hold
-    // Only once the run has written the row and while no write of it was refused: a refusal
-    // the store gives is then taken to come from the written values, which the write carrying
-    // the row meets as well, and is logged as the two writes apart log it.
+    // Only once the run has written the row and while no write of it was refused: a store that
+    // refuses the row's writes from the start meets a write made where it always was, which
+    // logs its line in its place, and the writes stay apart from then on.
     if (carry && writes_ == RunWrites::Written && noted_ && noted_->waiting)
         noted_->carried = true;
     else

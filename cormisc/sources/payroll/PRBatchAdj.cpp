@@ -181,6 +181,7 @@ private:
 struct BatchHeaders {
     std::vector<KeptRow<data::PRTIMHD>> rows;
     TableWriteMark stands;
+    TableWriteCounter writes{data::PRTIMHD::def()}; // finds the header table's mark
 };
 
 // Removes the header of the timesheet: the walked row while the header table has had no write
@@ -189,10 +190,10 @@ struct BatchHeaders {
 int removeHeader(PostingRun& run, BatchHeaders& batch, const KeptRow<data::PRTIMHD>& walked)
 {
     data::Table<data::PRTIMHD>& headers = run.session.access<data::PRTIMHD>();
-    if (tableWriteMark(run.session, data::PRTIMHD::def()) == batch.stands) {
+    if (batch.writes.mark(run.session) == batch.stands) {
         walked.giveTo(headers);
         if (headers.tryRemove() == 0) {
-            batch.stands = tableWriteMark(run.session, data::PRTIMHD::def());
+            batch.stands = batch.writes.mark(run.session);
             return 0;
         }
     }
@@ -273,7 +274,7 @@ BatchHeaders batchHeaders(PostingRun& run, std::int32_t batch)
             headers.rows.push_back(KeptRow<data::PRTIMHD>::of(table));
         }
     }
-    headers.stands = tableWriteMark(run.session, data::PRTIMHD::def());
+    headers.stands = headers.writes.mark(run.session);
     return headers;
 }
 
