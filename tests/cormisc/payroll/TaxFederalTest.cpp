@@ -148,6 +148,15 @@ TEST_F(TaxFederalTest, DecliningTheCancelGivesTheSameTax)
     EXPECT_EQ(company.run->runState, RunState::Running);
 }
 
+// The weekly single table of 0 to 300 untaxed, 10% to 800 and 20% above; answers its id.
+std::uint16_t addWeeklySingleTable(TaxCompany& company)
+{
+    const std::uint16_t table = company.addTable("US", "Single");
+    for (const auto& [over, rate] : {std::pair{"0", 0.0}, std::pair{"300", 10.0}, std::pair{"800", 20.0}})
+        company.addWeeklyRow(table, 2, over, rate);
+    return table;
+}
+
 // The rows of the "800" bracket of the single table, through `change`.
 void changeBracket800(TaxCompany& company, std::uint16_t table, const std::function<void(data::Table<data::PRTAXITM>&)>& change)
 {
@@ -202,9 +211,7 @@ TEST_F(TaxFederalTest, TheNextCheckReadsWhatWasWrittenToTheTableMeanwhile)
     };
     for (const Case& c : cases) {
         TaxCompany other;
-        const std::uint16_t table = other.addTable("US", "Single");
-        for (const auto& [over, rate] : {std::pair{"0", 0.0}, std::pair{"300", 10.0}, std::pair{"800", 20.0}})
-            other.addWeeklyRow(table, 2, over, rate);
+        const std::uint16_t table = addWeeklySingleTable(other);
         other.payroll->PayPeriods = Decimal(52);
         for (const char* base : {"1000.00", "500.00"}) {
             other.payroll->BracketBase = dec(base);
@@ -260,9 +267,7 @@ TEST_F(TaxFederalTest, TheNextCheckLooksUpTheTableRenamedMeanwhile)
     };
     for (const Case& c : cases) {
         TaxCompany other;
-        const std::uint16_t table = other.addTable("US", "Single");
-        for (const auto& [over, rate] : {std::pair{"0", 0.0}, std::pair{"300", 10.0}, std::pair{"800", 20.0}})
-            other.addWeeklyRow(table, 2, over, rate);
+        addWeeklySingleTable(other);
         const std::uint16_t higher = other.addTable("US", "Higher");
         other.addWeeklyRow(higher, 2, "50", 20);
         other.payroll->PayPeriods = Decimal(52);
