@@ -77,8 +77,8 @@ private:
         const int month = payroll_.PostingMonth;
         if (month >= 1 && month <= 12)
             year.MonthAmount[month - 1] = payroll_.DedMonthAmount.roundedTo(2);
-        static const std::vector<data::Column> decimals = decimalColumnsOf(data::PRPRIORD::def());
-        roundDecimalsAsWritten(decimals, &year);
+        static const DecimalColumns decimals(data::PRPRIORD::def());
+        decimals.roundAsWritten(&year);
         return true;
     }
 

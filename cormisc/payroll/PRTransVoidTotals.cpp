@@ -322,8 +322,8 @@ bool PaycheckReversal::raiseDeductionWeek()
     row.CurAmount = row.CurAmount + amount.toDouble();
     row.WTDAmount = Decimal(row.WTDAmount) + amount;
     row.WTDMatch = Decimal(row.WTDMatch) + pay_.CurrentMatchAmount;
-    static const std::vector<data::Column> decimals = decimalColumnsOf(data::PREMPD::def());
-    roundDecimalsAsWritten(decimals, &row);
+    static const DecimalColumns decimals(data::PREMPD::def());
+    decimals.roundAsWritten(&row);
     weekRow_ = row;
     weekRowId_ = rows.rowId();
     return true;

@@ -41,6 +41,24 @@ std::string executeOnStore(PayrollPostingCompany& posting, const std::string& sq
     return errorText.empty() ? "the store refused it" : errorText;
 }
 
+// The timesheet lines the company holds, counted by timesheet.
+std::map<std::uint32_t, int> linesLeftByTimesheet(PayrollPostingCompany& posting)
+{
+    std::map<std::uint32_t, int> linesLeft;
+    for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
+        ++linesLeft[static_cast<std::uint32_t>(row.TimesheetID)];
+    return linesLeft;
+}
+
+// The timesheets whose headers the company holds.
+std::set<std::uint32_t> headersLeft(PayrollPostingCompany& posting)
+{
+    std::set<std::uint32_t> left;
+    for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+        left.insert(row.TimesheetID);
+    return left;
+}
+
 class PayrollPostingTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -644,18 +662,14 @@ TEST(PayrollPostingBatches, TheLinesOfTheTimesheetsBetweenThePostedOnesStay)
 
         posting.post();
 
-        std::map<std::uint32_t, int> linesLeft;
-        for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
-            ++linesLeft[static_cast<std::uint32_t>(row.TimesheetID)];
+        std::map<std::uint32_t, int> linesLeft = linesLeftByTimesheet(posting);
         EXPECT_EQ(linesLeft.count(first), 0u);
         EXPECT_EQ(linesLeft.count(last), 0u);
         EXPECT_EQ(linesLeft[other], c.linesEach);
         EXPECT_EQ(linesLeft[refused], 1);
-        std::set<std::uint32_t> headersLeft;
-        for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
-            headersLeft.insert(row.TimesheetID);
-        EXPECT_EQ(headersLeft.count(first) + headersLeft.count(last), 0u);
-        EXPECT_EQ(headersLeft.count(other) + headersLeft.count(refused), 2u);
+        const std::set<std::uint32_t> headers = headersLeft(posting);
+        EXPECT_EQ(headers.count(first) + headers.count(last), 0u);
+        EXPECT_EQ(headers.count(other) + headers.count(refused), 2u);
         EXPECT_EQ(posting.logged("Timesheet " + std::to_string(refused) + " of Emp#" + std::to_string(HourlyEmployee) +
                                  " stays in batch 12: its void request was refused")
                       .size(),
@@ -712,11 +726,9 @@ TEST(PayrollPostingBatches, AHeaderChangedBehindTheRunWhileItsLinesGoIsRemovedAs
 
         posting.post();
 
-        std::set<std::uint32_t> headersLeft;
-        for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
-            headersLeft.insert(row.TimesheetID);
-        EXPECT_EQ(headersLeft.count(changed), c.headerLeft ? 1u : 0u);
-        EXPECT_EQ(headersLeft.count(other), 0u);
+        const std::set<std::uint32_t> headers = headersLeft(posting);
+        EXPECT_EQ(headers.count(changed), c.headerLeft ? 1u : 0u);
+        EXPECT_EQ(headers.count(other), 0u);
         for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
             EXPECT_NE(static_cast<std::uint32_t>(row.TimesheetID), other);
         const std::vector<std::string> errors = posting.logged("PRTimHd Delete Error");
@@ -782,17 +794,13 @@ TEST(PayrollPostingBatches, TheLinesOfAPostedTimesheetChangedAfterItsWalkGoAsThe
 
         posting.post();
 
-        std::map<std::uint32_t, int> linesLeft;
-        for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
-            ++linesLeft[static_cast<std::uint32_t>(row.TimesheetID)];
+        std::map<std::uint32_t, int> linesLeft = linesLeftByTimesheet(posting);
         EXPECT_EQ(linesLeft.count(changed), 0u);
         EXPECT_EQ(linesLeft.count(second), 0u);
         EXPECT_EQ(linesLeft[other], 1 + c.linesMovedToOther);
-        std::set<std::uint32_t> headersLeft;
-        for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
-            headersLeft.insert(row.TimesheetID);
-        EXPECT_EQ(headersLeft.count(changed) + headersLeft.count(second), 0u);
-        EXPECT_EQ(headersLeft.count(other), 1u);
+        const std::set<std::uint32_t> headers = headersLeft(posting);
+        EXPECT_EQ(headers.count(changed) + headers.count(second), 0u);
+        EXPECT_EQ(headers.count(other), 1u);
         EXPECT_TRUE(posting.logged("Delete Error").empty());
         EXPECT_EQ(posting.port().remaining(), 0u);
     }
@@ -819,16 +827,12 @@ TEST(PayrollPostingBatches, ALineThatCannotBeRemovedKeepsItsTimesheetWithAnError
 
     posting.post();
 
-    std::map<std::uint32_t, int> linesLeft;
-    for (const data::PRTIMDET::Record& row : posting.allRows<data::PRTIMDET>())
-        ++linesLeft[static_cast<std::uint32_t>(row.TimesheetID)];
+    std::map<std::uint32_t, int> linesLeft = linesLeftByTimesheet(posting);
     EXPECT_EQ(linesLeft[refused], 1);
     EXPECT_EQ(linesLeft.count(second), 0u);
-    std::set<std::uint32_t> headersLeft;
-    for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
-        headersLeft.insert(row.TimesheetID);
-    EXPECT_EQ(headersLeft.count(refused), 1u);
-    EXPECT_EQ(headersLeft.count(second), 0u);
+    const std::set<std::uint32_t> headers = headersLeft(posting);
+    EXPECT_EQ(headers.count(refused), 1u);
+    EXPECT_EQ(headers.count(second), 0u);
     const std::vector<std::string> errors = posting.logged("PRTimDet Delete Error");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find(", PRBatchAdj04 - PRTH:BatchID="), std::string::npos) << errors.front();
