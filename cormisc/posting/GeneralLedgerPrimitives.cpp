@@ -149,6 +149,8 @@ int PostGLTransLine(PostingRun& run)
     int code = journal.tryOpen();
     if (code == 0)
         code = journal.tryInsert();
+    if (run.ledgerLineWatch != nullptr)
+        run.ledgerLineWatch->lineWritten(run.session, code);
     if (code != 0)
         return code;
     const std::int64_t journalNo = journal.rec().JournalNo.toInt();

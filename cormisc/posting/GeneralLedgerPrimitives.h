@@ -53,8 +53,9 @@ int WritePendingBalances(PostingRun& run);
 
 // Inserts the line in the GLTRANS buffer and adds it to GLBAL only when it was written; a
 // written line's journal is noted in the run's journals for its reports, and its account in the
-// run's written accounts (which DistributeAccount reads). Answers the insert's
-// error code; the caller logs a failure in its own words.
+// run's written accounts (which DistributeAccount reads). The run's ledgerLineWatch, when set,
+// is told of the try, whatever its answer. Answers the insert's error code; the caller logs a
+// failure in its own words.
 int PostGLTransLine(PostingRun& run);
 
 // PostGLTransLine for one of the run's own lines: once written, the line also counts in

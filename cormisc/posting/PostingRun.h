@@ -20,6 +20,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cormisc/posting/FoundAccounts.h"
+#include "cormisc/posting/LedgerLineWatch.h"
 #include "cormisc/posting/PendingBalances.h"
 #include "cormisc/posting/PostingRunEnd.h"
 #include "cormisc/posting/RunJournals.h"
@@ -253,6 +254,7 @@ public:
     String<100> JournalList;               // the run's journal numbers, "," between them
     RunJournals runJournals;               // the journals written, handed to the run's reports
     WrittenJournalAccounts writtenAccounts; // PostGLTransLine's lines per journal, for DistributeAccount
+    LedgerLineWatch* ledgerLineWatch = nullptr; // told of every line PostGLTransLine tries, when set
     std::int32_t WorkNumber = 0;           // scratch; RollbackCommit overwrites it
     std::uint8_t EquipmentJournal = 0;     // payroll: 1 equipment time found, 2 second journal
     std::int32_t FirstJournalLines = 0;    // LogErrorCount when the second journal started

@@ -260,6 +260,34 @@ TEST_F(PostingGeneralLedgerTest, TheRunNotesEachJournalItWritesOnceInTheOrderFir
     EXPECT_TRUE(run->runJournals.only(22).empty());
 }
 
+// A run that hangs a watch on its frame is told of every line it tries to add, with the line in
+// the buffer and the insert's answer; the lines tried before it hung one are not told.
+TEST_F(PostingGeneralLedgerTest, TheRunsLedgerLineWatchIsToldOfEveryTryWithItsAnswer)
+{
+    struct Watch final : LedgerLineWatch {
+        std::vector<std::pair<std::int32_t, int>> tries; // the line's record id, the answer
+        void lineWritten(data::Session& session, int code) override
+        {
+            tries.emplace_back(session.rec<data::GLTRANS>().RecordID, code);
+        }
+    } watch;
+    posting.addHistoryLine(41, 7, "1000", "D", "5.00");
+    const auto post = [&](std::int32_t recordId) {
+        buildLine("1000", "D", "1.00", 3);
+        line().RecordID = recordId;
+        return PostGLTransLine(*run);
+    };
+    ASSERT_EQ(post(50), 0);
+
+    run->ledgerLineWatch = &watch;
+    EXPECT_EQ(post(51), 0);
+    EXPECT_EQ(post(41), data::ErrorCode::DuplicateKey);
+    EXPECT_EQ(post(52), 0);
+
+    EXPECT_EQ(watch.tries, (std::vector<std::pair<std::int32_t, int>>{
+                               {51, 0}, {41, data::ErrorCode::DuplicateKey}, {52, 0}}));
+}
+
 TEST_F(PostingGeneralLedgerTest, OutOfBalanceCounterAddsDebitsAndSubtractsCredits)
 {
     buildLine("1000", "D", "100.005", 3);
