@@ -254,10 +254,14 @@ void HandCheckPosting::writeDetailRow()
     detail.Deduction = 0;
     detail.FUTAWages = Decimal(0);
     data::Table<data::PRDETAIL>& details = session_.access<data::PRDETAIL>();
-    if (details.tryPrimeAutoInc() != 0)
+    if (details.tryPrimeAutoInc() != 0) {
         logError(payroll_.run, "Error AutoIncrementing PRDetail, HandCheck25", "HandCheck25");
-    else if (details.tryInsert() != 0)
-        logError(payroll_.run, "Error Inserting PRDetail record, HandCheck43", "HandCheck43");
+    } else {
+        const int code = details.tryInsert();
+        payroll_.WrittenRows.detailWritten(session_, code);
+        if (code != 0)
+            logError(payroll_.run, "Error Inserting PRDetail record, HandCheck43", "HandCheck43");
+    }
     if (detail.Date > figures_.LatestDetailDate)
         figures_.LatestDetailDate = detail.Date;
 }

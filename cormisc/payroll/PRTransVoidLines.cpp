@@ -105,7 +105,9 @@ std::uint8_t PaycheckReversal::reverseLine(const data::PRDETAIL::Record& posted)
         reverseCommissions(static_cast<std::int32_t>(posted.DetailID));
     line.DetailID = static_cast<std::uint32_t>(++voids_.LastDetailID);
     pay_.DetailWithholding.prepare(session_);
-    if (const int code = details.tryInsert()) {
+    const int code = details.tryInsert();
+    pay_.WrittenRows.detailWritten(session_, code);
+    if (code != 0) {
         logError(pay_.run, "PRDetail ADD Error" + std::to_string(code) + ", PRTransVoid06", "PRTransVoid06");
     } else {
         voids_.StoredDetailIDs.added(static_cast<std::int32_t>(line.DetailID));

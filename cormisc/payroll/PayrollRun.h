@@ -24,6 +24,7 @@
 #include "cormisc/payroll/TaxTableRowsKept.h"
 #include "cormisc/payroll/UnpaidChecksGross.h"
 #include "cormisc/posting/PostingRun.h"
+#include "cormisc/postingreports/PayrollWrittenRows.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedText.h"
 #include "runtime/Queue.h"
@@ -150,6 +151,10 @@ public:
     // -- The deduction rows of the employee being computed, as the deduction passes list them
     EmployeeDeductionsKept EmployeeDeductions;
     PriorDeductionsKept PriorDeductions;
+
+    // -- The detail and ledger lines the run adds, kept for its posting reports once the posting
+    //    run starts keeping them (the writers of detail rows report each insert here)
+    PayrollWrittenRows WrittenRows;
 };
 
 } // namespace corlane::cormisc::payroll

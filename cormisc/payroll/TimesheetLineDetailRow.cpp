@@ -82,9 +82,11 @@ void TimesheetLineDistribution::writeDetailRow()
     pay_.DetailWithholding.prepare(session_);
     if (details.tryPrimeAutoInc() != 0) {
         logError(pay_.run, "Error AutoIncrementing PRDetail, PRdetail2.12", "PRdetail2.12");
-    } else if (details.tryInsert() != 0) {
+    } else if (const int code = details.tryInsert(); code != 0) {
+        pay_.WrittenRows.detailWritten(session_, code);
         logError(pay_.run, "Error Inserting PRDetail record, PRdetail2.13", "PRdetail2.13");
     } else {
+        pay_.WrittenRows.detailWritten(session_, code);
         noteCheckDetailAdded(pay_);
         pay_.DetailWithholding.added(session_);
     }

@@ -78,8 +78,8 @@ void forEachRowOfIds(data::Table<T>& table, int key, const std::vector<std::uint
 
 } // namespace
 
-PayrollJournalRows::PayrollJournalRows(data::Session& session, std::uint32_t journal)
-    : session_(session), journal_(journal)
+PayrollJournalRows::PayrollJournalRows(data::Session& session, std::uint32_t journal, PayrollWrittenRows* written)
+    : session_(session), journal_(journal), written_(written)
 {
     readChecks();
     readCheckRows();
@@ -127,11 +127,21 @@ void PayrollJournalRows::readCheckRows()
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     data::Table<data::PRDETAIL>& lines = session_.access<data::PRDETAIL>();
-    if (lines.tryOpen() == 0)
+    if (lines.tryOpen() == 0) {
+        // The checks above the highest id that had lines before the run have the lines it kept;
+        // the others' are read.
+        std::vector<std::uint32_t> walked = ids;
+        if (std::optional<PayrollWrittenRows::DetailLines> written =
+                written_ != nullptr ? written_->takeDetailLines(session_) : std::nullopt) {
+            const auto firstTaken = std::upper_bound(ids.begin(), ids.end(), written->checksAbove);
+            takeWrittenLines(written->lines, std::vector<std::uint32_t>(firstTaken, ids.end()));
+            walked.assign(ids.begin(), firstTaken);
+        }
         forEachRowOfIds(
-            lines, data::PRDETAIL::KeyTransID, ids, [](auto& row, std::uint32_t id) { row.TransID = id; },
+            lines, data::PRDETAIL::KeyTransID, walked, [](auto& row, std::uint32_t id) { row.TransID = id; },
             [](const auto& row) { return row.TransID; },
             [&](const data::PRDETAIL::Record& row) { addDetailLine(row); }, DetailLineFields);
+    }
     data::Table<data::PRTDED>& deductions = session_.access<data::PRTDED>();
     if (deductions.tryOpen() == 0)
         forEachRowOfIds(
@@ -159,6 +169,26 @@ void PayrollJournalRows::addDetailLine(const data::PRDETAIL::Record& row)
     auto range = details_.try_emplace(row.TransID, detailLines_.size(), detailLines_.size()).first;
     detailLines_.push_back(payrollDetailLineOf(row));
     range->second.second = detailLines_.size();
+}
+
+// The kept lines of the checks `ids` (sorted), which lie together check by check in key order:
+// all of them at once when they are the checks' lines alone, else one by one.
+void PayrollJournalRows::takeWrittenLines(std::deque<PayrollDetailLine>& lines, const std::vector<std::uint32_t>& ids)
+{
+    const auto asked = [&](const PayrollDetailLine& line) {
+        return std::binary_search(ids.begin(), ids.end(), line.TransID);
+    };
+    const std::size_t first = detailLines_.size();
+    if (first == 0 && std::all_of(lines.begin(), lines.end(), asked))
+        detailLines_ = std::move(lines);
+    else
+        for (const PayrollDetailLine& line : lines)
+            if (asked(line))
+                detailLines_.push_back(line);
+    for (std::size_t index = first; index < detailLines_.size(); ++index) {
+        auto range = details_.try_emplace(detailLines_[index].TransID, index, index).first;
+        range->second.second = index + 1;
+    }
 }
 
 void PayrollJournalRows::readEmployees()
@@ -314,15 +344,22 @@ const std::vector<data::PRUNDET::Record>& PayrollJournalRows::unionTable(std::in
     return entry->second;
 }
 
-const std::vector<PayrollJournalLine>& PayrollJournalRows::journalLines()
+const std::deque<PayrollJournalLine>& PayrollJournalRows::journalLines()
 {
     if (!journalLines_) {
         journalLines_.emplace();
-        // The walk of forEachJournalLine, narrowed to what a line keeps.
+        // The walk of forEachJournalLine, narrowed to what a line keeps, unless the run that wrote
+        // the journal kept its lines.
         const auto journal = static_cast<std::int64_t>(journal_);
         data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
         const data::GLTRANS::Record& line = lines.rec();
         if (lines.tryOpen() == 0) {
+            if (written_ != nullptr)
+                if (std::optional<std::deque<PayrollJournalLine>> written =
+                        written_->takeJournalLines(session_, journal_)) {
+                    journalLines_ = std::move(written);
+                    return *journalLines_;
+                }
             lines.clear();
             lines.rec().JournalNo = Decimal(journal);
             if (lines.set(data::GLTRANS::KeyJournalNo) == 0 && lines.narrowWalk(JournalLineFields) == 0)
@@ -336,7 +373,7 @@ const std::vector<PayrollJournalLine>& PayrollJournalRows::journalLines()
 PayrollJournalRows& PayrollJournalRowsShare::rows(data::Session& session, std::uint32_t journal)
 {
     if (!rows_ || rows_->journal() != journal)
-        rows_ = std::make_unique<PayrollJournalRows>(session, journal);
+        rows_ = std::make_unique<PayrollJournalRows>(session, journal, written_);
     return *rows_;
 }
 

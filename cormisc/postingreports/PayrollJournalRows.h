@@ -12,9 +12,14 @@
 // the paychecks are read by transaction id, one walk over each run of ids that lie close
 // together (a posting's paychecks follow one another), and kept per paycheck in key order. A row
 // that is not on file comes back as none, never as the row read before it.
+//
+// Printed by the posting run that wrote the journal, the reports take the detail and ledger lines
+// the run kept as it added them (PayrollWrittenRows) where those are known to be what the store
+// holds, and read the rest: the lines are the same either way, in the same order.
 
 #include "cormisc/postingreports/PayrollDetailLine.h"
 #include "cormisc/postingreports/PayrollJournalLine.h"
+#include "cormisc/postingreports/PayrollWrittenRows.h"
 
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
@@ -44,7 +49,9 @@ namespace corlane::cormisc {
 
 class PayrollJournalRows {
 public:
-    PayrollJournalRows(data::Session& session, std::uint32_t journal);
+    // `written`, when given, holds the lines the run that wrote the journal kept; they are taken
+    // from it (and it keeps them no more).
+    PayrollJournalRows(data::Session& session, std::uint32_t journal, PayrollWrittenRows* written = nullptr);
 
     std::uint32_t journal() const { return journal_; }
     // The paychecks whose posted journal is the journal, in stored order.
@@ -76,16 +83,18 @@ public:
     // The journal's ledger lines in the order of the journal key, read when first asked for: the
     // summary looks for the last EIC transfer among them and the ledger summary lists them. A
     // table that cannot be opened or read ends them as the end of the journal does.
-    const std::vector<PayrollJournalLine>& journalLines();
+    const std::deque<PayrollJournalLine>& journalLines();
 
 private:
     void readChecks();
     void readCheckRows();
     void addDetailLine(const data::PRDETAIL::Record& row);
+    void takeWrittenLines(std::deque<PayrollDetailLine>& lines, const std::vector<std::uint32_t>& ids);
     void readEmployees();
 
     data::Session& session_;
     const std::uint32_t journal_;
+    PayrollWrittenRows* written_;
     std::vector<data::PRTRANS::Record> checks_;
     std::unordered_map<std::uint32_t, std::size_t> checkIndex_;
     // The detail lines of every paycheck, one paycheck's after another's (the walk by
@@ -101,18 +110,22 @@ private:
     std::map<std::string, std::optional<data::PRSTATE::Record>> states_;
     std::map<std::int16_t, std::optional<data::PRFRINGE::Record>> fringeDefinitions_;
     std::map<std::int16_t, std::vector<data::PRUNDET::Record>> unionTables_;
-    std::optional<std::vector<PayrollJournalLine>> journalLines_;
+    std::optional<std::deque<PayrollJournalLine>> journalLines_;
 };
 
 // The rows of the journal a chain of payroll reports prints, read when the first report asks
-// and handed on to the reports after it; asked for another journal, it reads that one.
+// and handed on to the reports after it; asked for another journal, it reads that one. The lines
+// `written` keeps, when given, go to the first rows read.
 class PayrollJournalRowsShare {
 public:
+    explicit PayrollJournalRowsShare(PayrollWrittenRows* written = nullptr) : written_(written) {}
+
     PayrollJournalRows& rows(data::Session& session, std::uint32_t journal);
     // The rows when a report has read them for `journal`, or none.
     PayrollJournalRows* alreadyRead(std::int64_t journal) const;
 
 private:
+    PayrollWrittenRows* written_;
     std::unique_ptr<PayrollJournalRows> rows_;
 };
 

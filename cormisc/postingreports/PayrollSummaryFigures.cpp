@@ -224,7 +224,7 @@ private:
     // lines, so the search goes back from the journal's end.
     void findEicTransfer()
     {
-        const std::vector<PayrollJournalLine>& lines = rows_.journalLines();
+        const std::deque<PayrollJournalLine>& lines = rows_.journalLines();
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
             if (leftText(line->Description.str()).rfind(EicTransferStart, 0) != 0)
                 continue;

@@ -109,7 +109,9 @@ void addJobCostBands(report::ReportBuilder& builder)
 
 class TimesheetPostingReports : public PostingReport {
 public:
-    explicit TimesheetPostingReports(std::int64_t journal) : journal_(journal) {}
+    TimesheetPostingReports(std::int64_t journal, PayrollWrittenRows* written) : journal_(journal), share_(written)
+    {
+    }
 
     std::string procedureName() const override { return "PrintPRTimesheetPostingReports"; }
 
@@ -241,9 +243,9 @@ report::Report timesheetPostingReportsLayout()
 }
 
 PostingStepResult PrintPRTimesheetPostingReports(data::Session& session, PostingReportOutput* output,
-                                                 std::int64_t journal)
+                                                 std::int64_t journal, PayrollWrittenRows* written)
 {
-    TimesheetPostingReports report(journal);
+    TimesheetPostingReports report(journal, written);
     PostingReportFrame frame(session, report, output);
     return frame.run();
 }

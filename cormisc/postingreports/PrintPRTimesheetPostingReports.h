@@ -23,14 +23,17 @@ class Session;
 
 namespace corlane::cormisc {
 
+class PayrollWrittenRows;
+
 inline constexpr const char* PayrollGLHeadingGroup = "GLGROUP";
 inline constexpr const char* PayrollJCHeadingGroup = "JCGROUP";
 
 report::Report timesheetPostingReportsLayout();
 
 // Sets PDFFILENAME, EMAILME and GLOBALRESPONSE. Without an output only the PDF is written.
-// Answers 0, or the failure to write the PDF.
+// Answers 0, or the failure to write the PDF. The posting run that wrote the journal hands over
+// the lines it kept (`written`); the report reads what it lacks.
 PostingStepResult PrintPRTimesheetPostingReports(data::Session& session, PostingReportOutput* output,
-                                                 std::int64_t journal);
+                                                 std::int64_t journal, PayrollWrittenRows* written = nullptr);
 
 } // namespace corlane::cormisc

@@ -70,10 +70,10 @@ PostingStepResult printPayrollSummaryOnly(data::Session& session, PostingReportO
     return frame.run();
 }
 
-PostingStepResult PrintPayrollSummary(data::Session& session, PostingReportOutput* output)
+PostingStepResult PrintPayrollSummary(data::Session& session, PostingReportOutput* output, PayrollWrittenRows* written)
 {
     // The reports of the chain print the same journal: its rows are read once, for all of them.
-    PayrollJournalRowsShare share;
+    PayrollJournalRowsShare share(written);
     PostingStepResult printed = printPayrollSummaryOnly(session, output, &share);
     const int response = session.thread().GLOBALRESPONSE;
     PostingStepResult next = PrintPRAccruals(session, output, &share);

@@ -20,11 +20,14 @@ class Session;
 namespace corlane::cormisc {
 
 class PayrollJournalRowsShare;
+class PayrollWrittenRows;
 
 // Sets CurrentJournal, PayPeriodString, PDFFILENAME, EMAILME and GLOBALRESPONSE (its own
 // response, whatever the reports it starts answer). Without an output only the PDFs are
-// written. Answers 0, or the first failure to write a PDF of the chain.
-PostingStepResult PrintPayrollSummary(data::Session& session, PostingReportOutput* output);
+// written. Answers 0, or the first failure to write a PDF of the chain. The posting run that
+// wrote the journal hands over the lines it kept (`written`); the chain reads what it lacks.
+PostingStepResult PrintPayrollSummary(data::Session& session, PostingReportOutput* output,
+                                      PayrollWrittenRows* written = nullptr);
 
 // The summary alone, without the reports it starts. The journal's rows come from `share` when
 // given, where the reports that follow find them; without one it reads them itself.

@@ -11,12 +11,12 @@
 
 namespace corlane::cormisc {
 
-void PRpostReports(PostingRun& run, RunControl& control, std::int64_t journalNo)
+void PRpostReports(PostingRun& run, RunControl& control, std::int64_t journalNo, PayrollWrittenRows* written)
 {
     PostingReportOutput* output = control.endings().reportOutput();
     const bool separate = run.globals().SEPARATEPOSTINGREPORTS != 0;
-    const PostingStepResult printed = separate ? PrintPayrollSummary(run.session, output)
-                                               : PrintPRTimesheetPostingReports(run.session, output, journalNo);
+    const PostingStepResult printed = separate ? PrintPayrollSummary(run.session, output, written)
+                                               : PrintPRTimesheetPostingReports(run.session, output, journalNo, written);
     if (!printed.failed())
         return;
     Message message;

@@ -157,6 +157,7 @@ PayrollPostingCourse::PayrollPostingCourse(PostingRun& run, RunControl& control,
 void PayrollPostingCourse::run()
 {
     SourceCourse::run();
+    postingRun().ledgerLineWatch = nullptr;
     payroll::TurnOffSSTesting(postingRun());
 }
 
@@ -270,6 +271,9 @@ void PayrollPostingCourse::clearWorkFields()
     run.session.rec<data::SYSTEMS>().LastJournalNo = static_cast<std::uint32_t>(nextJournalNumber);
     run.JournalList = std::to_string(nextJournalNumber);
     highestJournalNumber = nextJournalNumber;
+    // From here on the run keeps the detail and ledger lines it adds, for its reports.
+    payroll_.WrittenRows.start(run.session);
+    run.ledgerLineWatch = &payroll_.WrittenRows;
     setCancelCaption("(8) Exit Posting Process");
     loop_ = std::make_unique<payroll::PayrollEmployeeLoop>(payroll_, control(), work_, run.module.PAYMONTH.str(),
                                                            passTwo_);
@@ -393,7 +397,8 @@ void PayrollPostingCourse::printReports()
     PostingRun& run = postingRun();
     const std::int32_t lastRecordId = run.session.rec<data::GLTRANS>().RecordID;
     run.globals().LATESTJOURNALNO = static_cast<std::int32_t>(nextJournalNumber);
-    PRpostReports(run, control(), nextJournalNumber);
+    PRpostReports(run, control(), nextJournalNumber, &payroll_.WrittenRows);
+    run.ledgerLineWatch = nullptr;
     restoreCheckOnlyVoids();
     postSeparateEquipmentJournal(lastRecordId);
 }
