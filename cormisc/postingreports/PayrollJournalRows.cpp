@@ -19,7 +19,8 @@ constexpr std::int64_t CloseIds = 16;
 
 // The fields of the rows kept only in part, each read for no more than what is kept of it: a
 // detail line's (payrollDetailLineOf), a ledger line's (payrollJournalLineOf with the texts it
-// builds) and an employee's (the names, states and direct deposit the reports print or test).
+// builds), an employee's (the names, states and direct deposit the reports print or test) and a
+// prior year's (the year-to-date gross the detail listing prints).
 using DetailField = data::PRDETAIL::F;
 constexpr int DetailLineFields[] = {
     DetailField::DetailID, DetailField::TransID, DetailField::EmployeeID, DetailField::RecordType,
@@ -50,6 +51,8 @@ constexpr int EmployeeFields[] = {
     EmployeeField::EmployeeID, EmployeeField::DirectDeposit, EmployeeField::LastName, EmployeeField::FirstName,
     EmployeeField::Middle, EmployeeField::FullName, EmployeeField::TAXSTATE, EmployeeField::WCOMPSTATE,
 };
+using PriorField = data::PRPRIOR::F;
+constexpr int PriorYearFields[] = {PriorField::EmployeeID, PriorField::EarningsYear, PriorField::YTDFEDGROSS};
 
 // Calls `each` with every row of `table` whose key id is one of `ids` (sorted, distinct), in the
 // order of `key`: one walk over each run of close ids, from the row `setId` positions the buffer
@@ -271,7 +274,8 @@ const data::PRPRIOR::Record* PayrollJournalRows::priorYear(std::uint32_t employe
                 },
                 [&](const data::PRPRIOR::Record& row) {
                     entry->second.emplace(static_cast<std::uint32_t>(row.EmployeeID), row);
-                });
+                },
+                PriorYearFields);
     }
     const auto found = entry->second.find(employeeId);
     return found == entry->second.end() ? nullptr : &found->second;

@@ -70,7 +70,9 @@ public:
     const data::PREMP::Record* employee(std::uint32_t employeeId) const;
 
     // The employee's prior figures of the earnings year `year`, or none when not on file; the
-    // year's rows of every employee paid here are read together when first asked for.
+    // year's rows of every employee paid here are read together when first asked for. Only what
+    // the reports use of a row is read: the employee, the year and YTDFEDGROSS; its other fields
+    // are as a cleared record has them.
     const data::PRPRIOR::Record* priorYear(std::uint32_t employeeId, std::int16_t year);
 
     // The definitions, read on first use; none when not on file or the table cannot be opened.
