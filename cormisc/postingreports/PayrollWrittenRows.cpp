@@ -82,10 +82,19 @@ std::vector<std::size_t> orderOf(std::size_t count, Before before)
 
 // The lines at `order`, copied in that order.
 template <class Line>
-std::deque<Line> reordered(const std::deque<Line>& lines, const std::vector<std::size_t>& order)
+std::deque<Line> reordered(const KeptLineBlocks<Line>& lines, const std::vector<std::size_t>& order)
 {
     std::deque<Line> result;
     for (const std::size_t index : order)
+        result.push_back(lines[index]);
+    return result;
+}
+
+template <class Line>
+std::deque<Line> copied(const KeptLineBlocks<Line>& lines)
+{
+    std::deque<Line> result;
+    for (std::size_t index = 0; index < lines.size(); ++index)
         result.push_back(lines[index]);
     return result;
 }
@@ -203,7 +212,7 @@ std::optional<PayrollWrittenRows::DetailLines> PayrollWrittenRows::takeDetailLin
         return first != second ? first < second : detailRowIds_[a] < detailRowIds_[b];
     };
     if (inOrder(details_.size(), before))
-        taken.lines = std::move(details_);
+        taken.lines = copied(details_);
     else
         taken.lines = reordered(details_, orderOf(details_.size(), before));
     letDetailsGo();
@@ -227,7 +236,7 @@ std::optional<std::deque<PayrollJournalLine>> PayrollWrittenRows::takeJournalLin
     const auto before = [&](std::size_t a, std::size_t b) { return lineRowIds_[a] < lineRowIds_[b]; };
     std::deque<PayrollJournalLine> taken;
     if (chosen.size() == lines_.size() && std::is_sorted(chosen.begin(), chosen.end(), before)) {
-        taken = std::move(lines_);
+        taken = copied(lines_);
     } else {
         std::stable_sort(chosen.begin(), chosen.end(), before);
         taken = reordered(lines_, chosen);
@@ -239,14 +248,14 @@ std::optional<std::deque<PayrollJournalLine>> PayrollWrittenRows::takeJournalLin
 void PayrollWrittenRows::letDetailsGo()
 {
     detailWrites_.stop();
-    details_ = {};
+    details_.clear();
     detailRowIds_ = {};
 }
 
 void PayrollWrittenRows::letLinesGo()
 {
     lineWrites_.stop();
-    lines_ = {};
+    lines_.clear();
     lineRowIds_ = {};
     lineJournals_ = {};
 }

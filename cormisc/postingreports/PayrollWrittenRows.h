@@ -19,16 +19,18 @@
 //   decimal to its column's places there, and a text field holds no trailing blanks. A real the
 //   store would not give back bit for bit (not a number, an infinity, a negative zero) lets the
 //   detail lines go.
-// The rows are handed over once, moved out; asked again, the reports read the tables.
+// The rows are handed over once; asked again, the reports read the tables.
 
 #include "cormisc/posting/LedgerLineWatch.h"
 #include "cormisc/postingreports/PayrollDetailLine.h"
 #include "cormisc/postingreports/PayrollJournalLine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace corlane::data {
@@ -38,6 +40,35 @@ struct TableDef;
 } // namespace corlane::data
 
 namespace corlane::cormisc {
+
+// Lines held in blocks of many: the thousands of lines a run keeps to its end take a few large
+// allocations instead of one each among the run's passing ones, which would leave the heap in
+// small pieces for the rest of the run.
+template <class Line>
+class KeptLineBlocks {
+public:
+    void push_back(Line line)
+    {
+        if (blocks_.empty() || blocks_.back().size() == BlockLines) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(BlockLines);
+        }
+        blocks_.back().push_back(std::move(line));
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    const Line& operator[](std::size_t index) const { return blocks_[index / BlockLines][index % BlockLines]; }
+    void clear()
+    {
+        blocks_ = {};
+        size_ = 0;
+    }
+
+private:
+    static constexpr std::size_t BlockLines = 256;
+    std::vector<std::vector<Line>> blocks_;
+    std::size_t size_ = 0;
+};
 
 class PayrollWrittenRows final : public LedgerLineWatch {
 public:
@@ -58,10 +89,10 @@ public:
         std::uint32_t checksAbove = 0;
         std::deque<PayrollDetailLine> lines;
     };
-    // The detail lines, moved out, when they are still what the store holds; none otherwise, or
-    // when they were handed already.
+    // The detail lines when they are still what the store holds; none otherwise, or when they
+    // were handed already.
     std::optional<DetailLines> takeDetailLines(data::Session& session);
-    // The ledger lines of `journal` on file, in the order of the journal key, moved out: none when
+    // The ledger lines of `journal` on file, in the order of the journal key: none when
     // they are not all kept (a journal that had lines before the keeping started) or when the kept
     // lines are not known to be what the store holds. Ends the keeping of ledger lines either way.
     std::optional<std::deque<PayrollJournalLine>> takeJournalLines(data::Session& session, std::uint32_t journal);
@@ -106,13 +137,13 @@ private:
 
     WriteFollow detailWrites_{data::PRDETAIL::def()};
     std::uint32_t checksAbove_ = 0;
-    std::deque<PayrollDetailLine> details_;
+    KeptLineBlocks<PayrollDetailLine> details_;
     std::vector<std::int64_t> detailRowIds_; // the data layer's row id of each detail line
 
     WriteFollow lineWrites_{data::GLTRANS::def()};
     static constexpr std::int64_t NoJournal = std::numeric_limits<std::int64_t>::min();
     std::int64_t highestJournal_ = NoJournal; // the highest journal number on file at the start
-    std::deque<PayrollJournalLine> lines_;
+    KeptLineBlocks<PayrollJournalLine> lines_;
     std::vector<std::int64_t> lineRowIds_;   // the data layer's row id of each ledger line
     std::vector<std::int64_t> lineJournals_; // and its journal number
 };
