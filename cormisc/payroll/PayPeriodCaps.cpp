@@ -12,7 +12,6 @@
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRSTWC.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cordata/tables/PRTRANSALIAS.h"
 #include "cormisc/payroll/ChargeArithmetic.h"
 #include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/HeldRows.h"
@@ -71,21 +70,17 @@ UnpaidChecksGross grossOfUnpaidChecks(data::Session& session, std::uint32_t empl
 constexpr int CheckWalkFields[] = {data::PRTRANS::F::TransID, data::PRTRANS::F::Paid};
 
 // The gross of the employee's unpaid checks as it stands with the check being built (`check`,
-// the current row `checkRow` of the PRTRANS buffer) written over its stored row, found without
-// that write: the employee's checks are walked through a buffer of their own, so that the check
-// being built stays in the PRTRANS buffer as it is. The stored row of the check being built
-// counts as the write would leave it only when its paid flag and id are the buffer's: answers
-// false, having found nothing, when the row is not found that way (or the checks cannot be
-// walked), and the check is then written before a walk as always.
+// stored as row `checkRow`) written over its stored row, found without that write: the stored
+// row of the check being built counts as the write would leave it only when its paid flag and id
+// are the check's. Answers false, having found nothing, when the row is not found that way, and
+// the check is then written before a walk as always. The walk leaves another row in the buffer.
 bool grossBesideUnwrittenCheck(data::Session& session, const data::PRTRANS::Record& check, std::int64_t checkRow,
                                UnpaidChecksGross& gross)
 {
-    data::Table<data::PRTRANSALIAS>& checks = session.access<data::PRTRANSALIAS>();
-    if (!checks.manager().isOpen() && checks.tryOpen() != 0)
-        return false;
+    data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
     checks.clear();
     checks.rec().EmployeeID = check.EmployeeID;
-    if (checks.setPrefix(data::PRTRANSALIAS::KeyEmployeeID, 1) != 0)
+    if (checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1) != 0)
         return false;
     // Fails only without a walk set or for a field not declared, neither of which can be here;
     // the walk then goes on with whole rows, which hold the same figures.
@@ -191,11 +186,15 @@ bool unwrittenCheckCapped(PayrollRun& payroll, CappedCharge charge, Decimal& lin
         kept.unwrittenCheck = 0;
         return false;
     }
-    if (!grossBesideUnwrittenCheck(session, check, checkRow, kept)) {
-        kept.transId = 0;
-        return false;
-    }
+    // The check being built goes back into the buffer after the walk, its row the current one
+    // (not known as stored: its next write writes it whole, or reads it first).
     checkDecimals().roundAsWritten(&check);
+    const data::PRTRANS::Record checkBeingBuilt = check;
+    const bool found = grossBesideUnwrittenCheck(session, checkBeingBuilt, checkRow, kept);
+    checks.rec() = checkBeingBuilt;
+    checks.adoptRow(checkRow);
+    if (!found)
+        return false;
     if (kept.unwrittenCheck != check.TransID) {
         kept.unwrittenCheck = check.TransID;
         kept.checkWrites = checkWrites;
