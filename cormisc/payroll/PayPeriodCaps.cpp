@@ -65,6 +65,46 @@ UnpaidChecksGross grossOfUnpaidChecks(data::Session& session, std::uint32_t empl
     return gross;
 }
 
+// The fields an employee's checks are walked for besides the key's: which check, and whether it
+// is paid.
+constexpr int CheckWalkFields[] = {data::PRTRANS::F::TransID, data::PRTRANS::F::Paid};
+
+// The gross of the employee's unpaid checks as it stands with the check being built (`check`,
+// stored as row `checkRow`) written over its stored row, found without that write: the stored
+// row of the check being built counts as the write would leave it only when its paid flag and id
+// are the check's. Answers false, having found nothing, when the row is not found that way, and
+// the check is then written before a walk as always. The walk leaves another row in the buffer.
+bool grossBesideUnwrittenCheck(data::Session& session, const data::PRTRANS::Record& check, std::int64_t checkRow,
+                               UnpaidChecksGross& gross)
+{
+    data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
+    checks.clear();
+    checks.rec().EmployeeID = check.EmployeeID;
+    if (checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1) != 0)
+        return false;
+    // Fails only without a walk set or for a field not declared, neither of which can be here;
+    // the walk then goes on with whole rows, which hold the same figures.
+    if (checks.narrowWalk(CheckWalkFields) != 0)
+        session.clearError();
+    UnpaidChecksGross found;
+    bool checkFound = false;
+    while (checks.tryNext() == 0) {
+        const data::PRTRANS::Record& row = checks.rec();
+        if (checks.rowId() == checkRow) {
+            if (row.Paid != check.Paid || row.TransID != check.TransID)
+                return false;
+            checkFound = true;
+        }
+        if (row.Paid == 0)
+            addCheckDetailGross(session, row.TransID, found);
+    }
+    if (!checkFound)
+        return false;
+    gross.workersComp = found.workersComp;
+    gross.liability = found.liability;
+    return true;
+}
+
 // What the caps kept is still the gross of the unpaid checks for the check being built: kept
 // for this unpaid check, with no detail row written since but those the check's lines added.
 bool keptGrossHolds(PayrollRun& payroll, const data::PRTRANS::Record& check)
@@ -126,6 +166,46 @@ void capLineGross(PayrollRun& payroll, CappedCharge charge, Decimal& lineGross, 
     lineGross = cutToPeriodCap(lineGross, periodCap, payroll.WorkAmount);
 }
 
+// The line capped against the unpaid checks' gross found beside the check being built without
+// writing it (grossBesideUnwrittenCheck), the gross kept for the lines after as a walk after the
+// write keeps it; false when it could not be found that way. The check's figures wait for its
+// next write, which nothing reads the stored row before but these walks, and the buffer is left
+// as a write leaves it.
+bool unwrittenCheckCapped(PayrollRun& payroll, CappedCharge charge, Decimal& lineGross)
+{
+    data::Session& session = payroll.run.session;
+    data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
+    data::PRTRANS::Record& check = checks.rec();
+    const std::int64_t checkRow = checks.rowId();
+    if (check.Paid != 0 || check.TransID == 0 || checkRow == 0)
+        return false;
+    UnpaidChecksGross& kept = payroll.PayCapGross;
+    const TableWriteMark checkWrites = kept.checkCounter.mark(session);
+    if (kept.unwrittenCheck == check.TransID && !(kept.checkWrites == checkWrites)) {
+        // Written by something else while the check's figures waited: the walk writes it first.
+        kept.unwrittenCheck = 0;
+        return false;
+    }
+    // The check being built goes back into the buffer after the walk, its row the current one
+    // (not known as stored: its next write writes it whole, or reads it first).
+    checkDecimals().roundAsWritten(&check);
+    const data::PRTRANS::Record checkBeingBuilt = check;
+    const bool found = grossBesideUnwrittenCheck(session, checkBeingBuilt, checkRow, kept);
+    checks.rec() = checkBeingBuilt;
+    checks.adoptRow(checkRow);
+    if (!found)
+        return false;
+    if (kept.unwrittenCheck != check.TransID) {
+        kept.unwrittenCheck = check.TransID;
+        kept.checkWrites = checkWrites;
+    }
+    kept.employee = check.EmployeeID;
+    kept.transId = check.TransID;
+    kept.detailWrites = kept.detailCounter.mark(session).writes;
+    capLineGross(payroll, charge, lineGross, keptGrossOf(kept, charge));
+    return true;
+}
+
 void limitToPayPeriod(PayrollRun& payroll, CappedCharge charge, Decimal& lineGross)
 {
     data::Session& session = payroll.run.session;
@@ -134,13 +214,15 @@ void limitToPayPeriod(PayrollRun& payroll, CappedCharge charge, Decimal& lineGro
     const char* readTag = workersComp ? "LimitWCPayPeriod02" : "LimitLiabPayPeriod02";
     data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
     if (keptGrossHolds(payroll, checks.rec())) {
-        // The check is written so that the walk of the unpaid checks finds it; with the kept
-        // gross there is no walk, and the check's figures wait for its next write (the next
-        // walk's or its own when its lines are done). The buffer is left as a write leaves it.
+        // No walk: the check's figures wait for its next write (its own when its lines are
+        // done, or a walk's below). The buffer is left as a write leaves it.
         checkDecimals().roundAsWritten(&checks.rec());
         capLineGross(payroll, charge, lineGross, keptGrossOf(payroll.PayCapGross, charge));
         return;
     }
+    if (unwrittenCheckCapped(payroll, charge, lineGross))
+        return;
+    // The check is written so that the walk of the unpaid checks finds it as it stands.
     const bool written = checks.tryUpdate() == 0;
     if (!written)
         logError(payroll.run, lastErrorText(payroll) + " PRTrans Write Error, " + writeTag, writeTag);

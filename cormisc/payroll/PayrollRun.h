@@ -22,6 +22,7 @@
 #include "cormisc/payroll/PayrollVoidWork.h"
 #include "cormisc/payroll/StoredPriorRow.h"
 #include "cormisc/payroll/TaxTableRowsKept.h"
+#include "cormisc/payroll/UnemploymentStateRow.h"
 #include "cormisc/payroll/UnpaidChecksGross.h"
 #include "cormisc/posting/PostingRun.h"
 #include "cormisc/postingreports/PayrollWrittenRows.h"
@@ -121,6 +122,9 @@ public:
 
     // -- What the pay-period caps keep between the lines of a check
     UnpaidChecksGross PayCapGross;
+
+    // -- The state row the lines' federal unemployment reads, kept while it is the stored row
+    UnemploymentStateRow UnemploymentState;
 
     // -- The employee row as the timesheet computation's lines leave it, written once
     HeldEmployeeRow HeldEmployee;

@@ -56,11 +56,8 @@ void TimesheetLineDistribution::federalUnemployment()
     const data::PRTIMDET::Record& timesheetLine = session_.rec<data::PRTIMDET>();
     const data::PRTAXYR::Record& year = session_.rec<data::PRTAXYR>();
 
-    data::Table<data::PRSTATE>& states = session_.access<data::PRSTATE>();
-    data::PRSTATE::Record& state = states.rec();
-    states.clear();
-    state.StateID = timesheetLine.UnempState;
-    if (const int code = states.tryFetch(data::PRSTATE::KeyStateID)) {
+    const data::PRSTATE::Record& state = session_.rec<data::PRSTATE>();
+    if (const int code = pay_.UnemploymentState.read(session_, timesheetLine.UnempState)) {
         logError(pay_.run,
                  "PRState Read Error" + std::to_string(code) + ", PRTD:UnempState=" + timesheetLine.UnempState.str() +
                      " PRS:FUTAcredit=" + Decimal(state.FUTAcredit).toString() + " PRdetail2.16",

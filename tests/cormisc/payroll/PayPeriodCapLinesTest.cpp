@@ -6,6 +6,7 @@
 
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRDETAILALIAS.h"
+#include "cordata/tables/PRTRANSALIAS.h"
 
 #include <algorithm>
 #include <string>
@@ -15,6 +16,7 @@ namespace corlane::cormisc::payroll::testing {
 namespace {
 
 constexpr std::uint32_t EarlierCheck = 400;
+constexpr std::uint32_t LaterCheck = 401;
 
 class PayPeriodCapLinesTest : public ::testing::Test {
 protected:
@@ -55,6 +57,39 @@ protected:
         ASSERT_EQ(details.tryFetch(data::PRDETAILALIAS::KeyDetailID), 0);
         details.rec().WCGross = dec(wcGross);
         ASSERT_EQ(details.tryUpdate(), 0);
+    }
+
+    // A stored check changed through a buffer of its own, so that the computation's check
+    // buffer stays as it is.
+    void changeStoredCheck(std::uint32_t transId, const std::function<void(data::PRTRANS::Record&)>& change)
+    {
+        data::Table<data::PRTRANSALIAS>& checks = company.session().access<data::PRTRANSALIAS>();
+        ASSERT_EQ(checks.tryOpen(), 0);
+        checks.clear();
+        checks.rec().TransID = transId;
+        ASSERT_EQ(checks.tryFetch(data::PRTRANSALIAS::KeyTransID), 0);
+        change(checks.rec());
+        ASSERT_EQ(checks.tryUpdate(), 0);
+    }
+
+    // Another unpaid check of the worker with one detail row of the workers' compensation gross
+    // given, added while the computation runs, through buffers of their own.
+    void addUnpaidCheckBehindTheRun(const char* wcGross)
+    {
+        data::Table<data::PRTRANSALIAS>& checks = company.session().access<data::PRTRANSALIAS>();
+        ASSERT_EQ(checks.tryOpen(), 0);
+        checks.clear();
+        checks.rec().TransID = LaterCheck;
+        checks.rec().EmployeeID = Worker;
+        ASSERT_EQ(checks.tryInsert(), 0);
+        data::Table<data::PRDETAILALIAS>& details = company.session().access<data::PRDETAILALIAS>();
+        ASSERT_EQ(details.tryOpen(), 0);
+        details.clear();
+        details.rec().TransID = LaterCheck;
+        details.rec().EmployeeID = static_cast<std::int32_t>(Worker);
+        details.rec().WCGross = dec(wcGross);
+        ASSERT_EQ(details.tryPrimeAutoInc(), 0);
+        ASSERT_EQ(details.tryInsert(), 0);
     }
 
     // Two lines of 12 hours at 25.00 (300.00 each) charged in TX.
@@ -220,6 +255,81 @@ TEST(PayPeriodCapCheckRow, TheStoredCheckHoldsEveryLineWhereverTheWalksFall)
         EXPECT_EQ(Decimal(stored.check.LBGross), stored.detailLiabGross);
         EXPECT_EQ(Decimal(stored.check.FUTA), stored.detailFUTA);
         EXPECT_EQ(Decimal(stored.check.GROSSPAY), dec("1200.00"));
+    }
+}
+
+// The check being built is not written for the walk of the unpaid checks: its stored row is
+// counted as the check stands. Rows changed behind the run between two lines (the earlier
+// check's detail row always, so that the second line walks again) are read as they then stand,
+// and the stored check ends as the check was built.
+class TwoLinesWithRowsChangedBehindTheRun : public PayPeriodCapLinesTest {
+public:
+    void TestBody() override {}
+    using PayPeriodCapLinesTest::addUnpaidCheckBehindTheRun;
+    using PayPeriodCapLinesTest::changeStoredCheck;
+
+    struct Result {
+        Decimal employeeStateWCGross;
+        StoredCheck stored;
+    };
+
+    // Two capped lines; after the first, `behindTheRun` and the earlier detail row at 1600.00.
+    Result compute(const std::function<void(TwoLinesWithRowsChangedBehindTheRun&)>& behindTheRun)
+    {
+        company.changeState("TX", [](data::PRSTATE::Record& state) { state.WCWeeklyCap = dec("1000"); });
+        unpaidCheck("1500", "0");
+        EXPECT_EQ(PayPeriodCapLinesTest::compute(twoLines(),
+                                                 [&](int line) {
+                                                     if (line != 1)
+                                                         return;
+                                                     behindTheRun(*this);
+                                                     changeEarlierDetail("1600");
+                                                 }),
+                  0);
+        return {company.employeeState(Worker, "TX").WCGross, storedCheck()};
+    }
+};
+
+TEST(PayPeriodCapCheckRow, TheWalkAfterRowsChangedBehindTheRunCountsTheCheckAsBuilt)
+{
+    using Checks = TwoLinesWithRowsChangedBehindTheRun;
+    struct Case {
+        const char* name;
+        std::function<void(Checks&)> behindTheRun;
+        const char* wcGross; // of the two lines: 300.00 on the first, then what the cap leaves
+    };
+    const Case cases[] = {
+        // 1600.00 earlier and the first line's 300.00: 100.00 left of 2000.00.
+        {"OnlyTheEarlierDetail", [](Checks&) {}, "400.00"},
+        // 1600.00 + 200.00 + 300.00: nothing left.
+        {"AnotherUnpaidCheckAdded", [](Checks& test) { test.addUnpaidCheckBehindTheRun("200"); }, "300.00"},
+        // Only the first line's 300.00 is unpaid: 1700.00 left.
+        {"TheEarlierCheckPaid",
+         [](Checks& test) { test.changeStoredCheck(EarlierCheck, [](data::PRTRANS::Record& check) { check.Paid = 1; }); },
+         "600.00"},
+        // The stored row of the check being built says paid, the check does not: it is written
+        // before the walk and counts as built, 100.00 left.
+        {"TheCheckBeingBuiltStoredAsPaid",
+         [](Checks& test) { test.changeStoredCheck(FirstCheck, [](data::PRTRANS::Record& check) { check.Paid = 1; }); },
+         "400.00"},
+        // A figure of the check being built changed in its stored row: the walk counts the
+        // check as built, and its own write ends with the figure it built.
+        {"AFigureOfTheCheckBeingBuiltStored",
+         [](Checks& test) {
+             test.changeStoredCheck(FirstCheck, [](data::PRTRANS::Record& check) { check.WCGross = dec("9999"); });
+         },
+         "400.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Checks test;
+        const Checks::Result result = test.compute(c.behindTheRun);
+        EXPECT_EQ(result.employeeStateWCGross, dec(c.wcGross));
+        EXPECT_EQ(result.stored.check.Paid, 0);
+        EXPECT_EQ(result.stored.details, 2);
+        EXPECT_EQ(Decimal(result.stored.check.WCGross), dec(c.wcGross));
+        EXPECT_EQ(result.stored.detailWCGross, dec(c.wcGross));
+        EXPECT_EQ(Decimal(result.stored.check.GROSSPAY), dec("600.00"));
     }
 }
 
