@@ -50,6 +50,7 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTOTRAN.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/PRTRANSALIAS.h"
 #include "cordata/tables/PRUNDET.h"
 #include "cordata/tables/PRUNHD.h"
 #include "cordata/tables/PRUNTRAN.h"
@@ -105,7 +106,9 @@ SourceValues payrollPostingValues()
         // What the pay computation reads and writes besides.
         &data::PRTAXYR::def(),  &data::PROTHER::def(),  &data::PRSTWC::def(),   &data::PRPRIORF::def(),
         &data::PRFRINGE::def(), &data::PRTOTRAN::def(), &data::IMAGES::def(),   &data::JCCOD::def(),
-        &data::JCWAGE::def(),   &data::EQBATCH::def(),  &data::GLMASTER::def(), &data::PRDETAILALIAS::def()};
+        &data::JCWAGE::def(),   &data::EQBATCH::def(),  &data::GLMASTER::def(), &data::PRDETAILALIAS::def(),
+        // The void pass finds an employee's latest paid work date through the second paycheck buffer.
+        &data::PRTRANSALIAS::def()};
     values.transactionTables = {
         &data::SYSTEMS::def(),  &data::GLTRANS::def(),  &data::JCCOST::def(),   &data::GLBAL::def(),
         &data::PRBATCH::def(),  &data::PRTRANS::def(),  &data::PRDETAIL::def(), &data::PREMP::def(),

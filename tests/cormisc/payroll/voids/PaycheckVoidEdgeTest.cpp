@@ -244,6 +244,31 @@ TEST_F(PaycheckVoidEdgeTest, ACheckOnlyVoidTakesBackTheLatestPaidWorkDate)
     EXPECT_EQ(voided.CheckPending, 1);
 }
 
+// With an earlier check still paid, a check only void of the later one leaves the employee's
+// latest paid work date at the earlier check's latest line.
+TEST_F(PaycheckVoidEdgeTest, ACheckOnlyVoidLeavesTheLatestWorkDateOfTheChecksStillPaid)
+{
+    company.payCheck(HourlyEmployee, "1001");
+    company.postSecondWeek();
+    company.payCheck(HourlyEmployee, "1002", makeDate(11, 15, 2024));
+    Date earlierWork = 0;
+    Date laterWork = 0;
+    for (const data::PRTRANS::Record& check : company.checks()) {
+        if (check.EmployeeID != static_cast<std::uint32_t>(HourlyEmployee))
+            continue;
+        Date& latest = clip(check.CHECKNO.str()) == "1001" ? earlierWork : laterWork;
+        for (const data::PRDETAIL::Record& line : company.rowsOfCheck<data::PRDETAIL>(check.TransID))
+            latest = std::max(latest, line.Date);
+    }
+    ASSERT_NE(earlierWork, 0);
+    ASSERT_NE(laterWork, 0);
+    company.addCheckVoid(HourlyEmployee, "1002", "C");
+
+    company.postVoids();
+
+    EXPECT_EQ(employee(HourlyEmployee).LastPaidWorkDate, earlierWork);
+}
+
 TEST_F(PaycheckVoidEdgeTest, EachRowOfACheckIsRecreatedIntoItsOwnBatch)
 {
     // Both weeks of the hourly employee paid on check 1001.
