@@ -13,6 +13,7 @@
 #include "cormisc/payroll/EmployeeDeductionsKept.h"
 #include "cormisc/payroll/EmployeeQueueIndex.h"
 #include "cormisc/payroll/FringeRulesKept.h"
+#include "cormisc/payroll/HeldDeductionRows.h"
 #include "cormisc/payroll/HeldEmployeeRow.h"
 #include "cormisc/payroll/HeldStateRows.h"
 #include "cormisc/payroll/KeptTimesheetLines.h"
@@ -150,6 +151,10 @@ public:
     // -- The deduction rows of the employee being computed, as the deduction passes list them
     EmployeeDeductionsKept EmployeeDeductions;
     PriorDeductionsKept PriorDeductions;
+
+    // -- The deduction rows the deduction lines raise, held with the state rows (HeldStates) and
+    //    written once
+    HeldDeductionRows HeldDeductions;
 };
 
 } // namespace corlane::cormisc::payroll
