@@ -44,14 +44,15 @@ void addToCheckDeductionRow(PayrollRun& pay, HeldDeductionTable<CheckDeductionRo
         CheckDeductionRows::logWriteFailure(pay.run);
 }
 
-void makeCheckDeductionRow(PayrollRun& pay)
+// A new row of the check for the deduction in hand; false when it could not be added.
+bool makeCheckDeductionRow(PayrollRun& pay)
 {
     data::Table<data::PRTDED>& rows = pay.run.session.access<data::PRTDED>();
     data::PRTDED::Record& row = rows.rec();
     rows.clear();
     if (rows.tryPrimeAutoInc() != 0) {
         logError(pay.run, "Error AutoIncrementing PRTDed, FillDeduction01", "FillDeduction01");
-        return;
+        return false;
     }
     row.TransID = pay.run.session.rec<data::PRTRANS>().TransID;
     row.DedNumber = pay.DeductionNumber;
@@ -59,12 +60,15 @@ void makeCheckDeductionRow(PayrollRun& pay)
     row.Locality = pay.DeductionLocality;
     row.Amount = Decimal(pay.WorkDecimal);
     row.Match = pay.CurrentMatchAmount;
-    if (rows.tryInsert() != 0)
+    if (rows.tryInsert() != 0) {
         logError(pay.run, "Error Inserting PRTDed record, FillDeduction02", "FillDeduction02");
+        return false;
+    }
+    return true;
 }
 
 // The check's row of the deduction's state and locality into the buffer and raised: the held
-// row when the lines hold it, else the row the walk finds (held from then on), else a new row.
+// row when the lines hold it, else the row the walk finds, else a new row (held from then on).
 void raiseCheckDeductionRow(PayrollRun& pay)
 {
     data::Session& session = pay.run.session;
@@ -80,8 +84,8 @@ void raiseCheckDeductionRow(PayrollRun& pay)
         if (held != nullptr)
             held->holdRead(session);
         addToCheckDeductionRow(pay, held);
-    } else {
-        makeCheckDeductionRow(pay);
+    } else if (makeCheckDeductionRow(pay) && held != nullptr) {
+        held->holdAdded(session);
     }
     if (held != nullptr)
         held->settle(session);

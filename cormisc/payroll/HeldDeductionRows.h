@@ -119,6 +119,15 @@ public:
         rows_.push_back(Held{table.rec(), table.rowId(), {}});
     }
 
+    // The row the caller has just added from the buffer is held from now on, as the store holds
+    // it: its decimals as the insert left them.
+    void holdAdded(data::Session& session)
+    {
+        data::Table<T>& table = session.access<T>();
+        decimals().roundAsWritten(&table.rec());
+        rows_.push_back(Held{table.rec(), table.rowId(), {}});
+    }
+
     // The buffer, raised by `raise` over the held current row, is the row the caller would have
     // written: its decimals as the write leaves them, in the buffer and the held row. False when
     // the current row is not held (the caller writes it).

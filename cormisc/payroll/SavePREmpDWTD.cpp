@@ -44,7 +44,8 @@ bool deductionDefinition(PayrollRun& pay)
     return false;
 }
 
-void makeEmployeeDeduction(PayrollRun& pay, std::int32_t employee)
+// The employee's new row of the deduction in hand; false when it could not be added.
+bool makeEmployeeDeduction(PayrollRun& pay, std::int32_t employee)
 {
     const bool defined = deductionDefinition(pay);
     const data::PRDED::Record& definition = pay.run.session.rec<data::PRDED>();
@@ -63,8 +64,11 @@ void makeEmployeeDeduction(PayrollRun& pay, std::int32_t employee)
     row.CurAmount = Decimal(pay.WorkDecimal).toDouble();
     row.WTDAmount = Decimal(pay.WorkDecimal);
     row.WTDMatch = pay.CurrentMatchAmount;
-    if (rows.tryInsert() != 0)
+    if (rows.tryInsert() != 0) {
         logError(pay.run, "Error Inserting PREmpD record, SavePREmpDWTD03" + which, "SavePREmpDWTD03");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -90,8 +94,8 @@ std::uint8_t SavePREmpDWTD(PayrollRun& pay)
             if (held != nullptr)
                 held->holdRead(session);
             addToEmployeeDeduction(pay, held);
-        } else {
-            makeEmployeeDeduction(pay, employee);
+        } else if (makeEmployeeDeduction(pay, employee) && held != nullptr) {
+            held->holdAdded(session);
         }
     }
     if (held != nullptr)
