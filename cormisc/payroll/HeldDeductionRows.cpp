@@ -65,8 +65,8 @@ void HeldDeductionTable<Rows>::writeAll(PayrollRun& payroll, data::Session& sess
         if (!standing) {
             code = writeRaisedOverStored(table, held);
         } else {
-            // The table's current row is read again only when it is another row.
-            if (table.rowId() != held.rowId) {
+            // The table's current row is read again only when it is another row, or was added.
+            if (table.rowId() != held.rowId || held.added) {
                 table.rec() = held.row;
                 code = table.tryFetch(Rows::Key);
             }

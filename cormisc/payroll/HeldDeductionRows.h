@@ -116,7 +116,7 @@ public:
     void holdRead(data::Session& session)
     {
         data::Table<T>& table = session.access<T>();
-        rows_.push_back(Held{table.rec(), table.rowId(), {}});
+        rows_.push_back(Held{table.rec(), table.rowId(), {}, false});
     }
 
     // The row the caller has just added from the buffer is held from now on, as the store holds
@@ -125,7 +125,7 @@ public:
     {
         data::Table<T>& table = session.access<T>();
         decimals().roundAsWritten(&table.rec());
-        rows_.push_back(Held{table.rec(), table.rowId(), {}});
+        rows_.push_back(Held{table.rec(), table.rowId(), {}, true});
     }
 
     // The buffer, raised by `raise` over the held current row, is the row the caller would have
@@ -156,6 +156,9 @@ private:
         Record row;
         std::int64_t rowId = 0;
         std::vector<DeductionRaise> raises; // since the row was stored
+        // Added by the caller: the table does not know its stored values (as it knows a row it
+        // read), so it is read again before its write, which then sends only what changed.
+        bool added = false;
     };
 
     // The held row read again and its raises added to it, one after the other, as the lines
