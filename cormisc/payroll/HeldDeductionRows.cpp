@@ -19,6 +19,16 @@ void DeductionTotalRows::logWriteFailure(PostingRun& run)
     logError(run, clip(run.session.errorText()) + " - Write PRDed, SavePRDedWTD", "SavePRDedWTD");
 }
 
+void DeductionTotalRows::written(PayrollRun& payroll, data::Session& session, const TableWriteMark& before)
+{
+    payroll.DeductionDefinitions.written(session, before);
+}
+
+void DeductionTotalRows::forgetKept(PayrollRun& payroll)
+{
+    payroll.DeductionDefinitions.forget();
+}
+
 void EmployeeDeductionRows::raise(data::PREMPD::Record& row, const DeductionRaise& raise)
 {
     row.CurAmount = row.CurAmount + raise.amount.toDouble();
@@ -63,6 +73,7 @@ void HeldDeductionTable<Rows>::writeAll(PayrollRun& payroll, data::Session& sess
             continue;
         int code = 0;
         if (!standing) {
+            Rows::forgetKept(payroll);
             code = writeRaisedOverStored(table, held);
         } else {
             // The table's current row is read again only when it is another row, or was added.
@@ -72,11 +83,16 @@ void HeldDeductionTable<Rows>::writeAll(PayrollRun& payroll, data::Session& sess
             }
             if (code == 0) {
                 table.rec() = held.row;
+                const TableWriteMark before = writes_.mark(session);
                 code = table.tryUpdate();
+                if (code == 0)
+                    Rows::written(payroll, session, before);
             }
         }
-        if (code != 0)
+        if (code != 0) {
+            Rows::forgetKept(payroll);
             writeRaiseByRaise(payroll, table, held);
+        }
     }
     rows_.clear();
     table.rec() = buffer;

@@ -57,6 +57,11 @@ struct DeductionTotalRows {
     static constexpr int Key = data::PRDED::KeyDedNumber;
     static void raise(data::PRDED::Record& row, const DeductionRaise& raise);
     static void logWriteFailure(PostingRun& run);
+    // The held row just written over its stored row (the buffer), and the table's mark before:
+    // the definitions the run keeps (DeductionDefinitionsKept) take it.
+    static void written(PayrollRun& payroll, data::Session& session, const TableWriteMark& before);
+    // The kept definitions let go: the stored row is not known.
+    static void forgetKept(PayrollRun& payroll);
 };
 
 struct EmployeeDeductionRows {
@@ -64,6 +69,8 @@ struct EmployeeDeductionRows {
     static constexpr int Key = data::PREMPD::KeyRecordID;
     static void raise(data::PREMPD::Record& row, const DeductionRaise& raise);
     static void logWriteFailure(PostingRun& run);
+    static void written(PayrollRun&, data::Session&, const TableWriteMark&) {}
+    static void forgetKept(PayrollRun&) {}
 };
 
 struct CheckDeductionRows {
@@ -71,6 +78,8 @@ struct CheckDeductionRows {
     static constexpr int Key = data::PRTDED::KeyRecordID;
     static void raise(data::PRTDED::Record& row, const DeductionRaise& raise);
     static void logWriteFailure(PostingRun& run);
+    static void written(PayrollRun&, data::Session&, const TableWriteMark&) {}
+    static void forgetKept(PayrollRun&) {}
 };
 
 template <class Rows>

@@ -10,6 +10,7 @@
 // line's week-to-date call, 4 a cancelled posting.
 
 #include "cormisc/payroll/CheckDetailWithholding.h"
+#include "cormisc/payroll/DeductionDefinitionsKept.h"
 #include "cormisc/payroll/EmployeeDeductionsKept.h"
 #include "cormisc/payroll/EmployeeQueueIndex.h"
 #include "cormisc/payroll/FringeRulesKept.h"
@@ -155,6 +156,8 @@ public:
     // -- The deduction rows the deduction lines raise, held with the state rows (HeldStates) and
     //    written once
     HeldDeductionRows HeldDeductions;
+    // -- The deductions' definitions as the run last read or wrote them
+    DeductionDefinitionsKept DeductionDefinitions;
 };
 
 } // namespace corlane::cormisc::payroll

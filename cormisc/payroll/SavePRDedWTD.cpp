@@ -42,8 +42,11 @@ std::uint8_t SavePRDedWTD(PayrollRun& payroll)
     const DeductionRaise raise{deducted, matched, run.runState == PayrollRunState::DeductionLine};
     DeductionTotalRows::raise(deduction, raise);
     if (held == nullptr || !held->raised(run.session, raise)) {
+        const TableWriteMark before = payroll.DeductionDefinitions.beforeWrite(run.session);
         if (deductions.tryUpdate() != 0)
             DeductionTotalRows::logWriteFailure(run);
+        else
+            payroll.DeductionDefinitions.written(run.session, before);
     }
     if (held != nullptr)
         held->settle(run.session);
