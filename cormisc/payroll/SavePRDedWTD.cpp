@@ -26,7 +26,10 @@ std::uint8_t SavePRDedWTD(PayrollRun& payroll)
     const auto isDeduction = [&](const data::PRDED::Record& row) { return row.DedNumber == number; };
     if (held == nullptr || !held->load(run.session, isDeduction)) {
         deduction.DedNumber = payroll.DeductionNumber;
-        if (deductions.tryFetch(data::PRDED::KeyDedNumber) != 0) {
+        // Outside a hold the row may be the one the run kept; a held row is read from the store,
+        // so that its one write sends only what the lines raised.
+        const bool kept = held == nullptr && payroll.DeductionDefinitions.give(run.session, number);
+        if (!kept && deductions.tryFetch(data::PRDED::KeyDedNumber) != 0) {
             // Writing now would store these totals over whatever row the buffer still holds; the
             // buffer is emptied so that SaveAPDed does not take that row for this deduction either.
             logError(run,
