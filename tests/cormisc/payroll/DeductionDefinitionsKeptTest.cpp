@@ -1,6 +1,6 @@
 // The deductions' definitions the checks of one run read again and again: a definition changed
 // between two checks (by another routine, or in a transaction undone since) is the one the next
-// check takes.
+// check takes, and the week total the checks raise adds to what is stored.
 
 #include "PaycheckCompany.h"
 
@@ -21,11 +21,31 @@ void setKind(PaycheckCompany& company, const char* kind)
     ASSERT_EQ(deductions.tryUpdate(), 0);
 }
 
+void raiseWeekTotal(PaycheckCompany& company)
+{
+    data::Table<data::PRDED>& deductions = company.session().access<data::PRDED>();
+    deductions.clear();
+    deductions.rec().DedNumber = Dues;
+    ASSERT_EQ(deductions.tryFetch(data::PRDED::KeyDedNumber), 0);
+    deductions.rec().WTDAmount = Decimal(deductions.rec().WTDAmount) + Decimal(100);
+    ASSERT_EQ(deductions.tryUpdate(), 0);
+}
+
+std::string storedWeekTotal(PaycheckCompany& company)
+{
+    data::Table<data::PRDED>& deductions = company.session().access<data::PRDED>();
+    deductions.clear();
+    deductions.rec().DedNumber = Dues;
+    EXPECT_EQ(deductions.tryFetch(data::PRDED::KeyDedNumber), 0);
+    return cents(deductions.rec().WTDAmount);
+}
+
 struct BetweenCase {
     const char* name;
     void (*beforeSecond)(PaycheckCompany& company);
     void (*beforeThird)(PaycheckCompany& company);
     const char* deducted[3]; // by each of the three checks
+    const char* weekTotal;   // the deduction's stored week total at the end
 };
 
 class DeductionDefinitionsKeptTest : public ::testing::TestWithParam<BetweenCase> {};
@@ -54,23 +74,26 @@ TEST_P(DeductionDefinitionsKeptTest, EachCheckTakesTheDefinitionAsStoredThen)
                   0);
         EXPECT_EQ(company.deducted(Dues, transId), c.deducted[check]);
     }
+    EXPECT_EQ(storedWeekTotal(company), c.weekTotal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, DeductionDefinitionsKeptTest,
     ::testing::Values(
-        BetweenCase{"NothingChanged", nullptr, nullptr, {"50.00", "50.00", "50.00"}},
+        BetweenCase{"NothingChanged", nullptr, nullptr, {"50.00", "50.00", "50.00"}, "150.00"},
+        BetweenCase{"TheWeekTotalRaisedBetweenTwoChecks", raiseWeekTotal, nullptr, {"50.00", "50.00", "50.00"},
+                    "250.00"},
         BetweenCase{"TheKindChangedBetweenTwoChecks", [](PaycheckCompany& co) { setKind(co, "Percent of Gross"); },
-                    nullptr, {"50.00", "500.00", "500.00"}},
+                    nullptr, {"50.00", "500.00", "500.00"}, "1050.00"},
         BetweenCase{"TheKindChangedAndChangedBack", [](PaycheckCompany& co) { setKind(co, "Percent of Gross"); },
-                    [](PaycheckCompany& co) { setKind(co, "Flat Amount"); }, {"50.00", "500.00", "50.00"}},
+                    [](PaycheckCompany& co) { setKind(co, "Flat Amount"); }, {"50.00", "500.00", "50.00"}, "600.00"},
         BetweenCase{"TheChangeUndone",
                     [](PaycheckCompany& co) {
                         ASSERT_EQ(co.session().logout(1, {&data::PRDED::def()}), 0);
                         setKind(co, "Percent of Gross");
                     },
                     [](PaycheckCompany& co) { ASSERT_EQ(co.session().rollback(), 0); },
-                    {"50.00", "500.00", "50.00"}}),
+                    {"50.00", "500.00", "50.00"}, "100.00"}),
     [](const ::testing::TestParamInfo<BetweenCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace
