@@ -88,12 +88,16 @@ int readDeductionDefinition(PayrollRun& payroll)
     data::Session& session = payroll.run.session;
     data::Table<data::PRDED>& definitions = session.access<data::PRDED>();
     const std::uint16_t number = session.rec<data::PREMPD>().DedNumber;
+    if (payroll.DeductionDefinitions.give(session, number))
+        return 0;
     definitions.clear();
     definitions.rec().DedNumber = number;
     const int code = definitions.tryFetch(data::PRDED::KeyDedNumber);
     if (code != 0) {
         definitions.clear();
         definitions.rec().DedNumber = number;
+    } else {
+        payroll.DeductionDefinitions.read(session);
     }
     return code;
 }

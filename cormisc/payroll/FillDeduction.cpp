@@ -5,6 +5,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/payroll/HeldDeductionRows.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Strings.h"
@@ -30,24 +31,28 @@ bool findCheckDeductionRow(PayrollRun& pay)
     return false;
 }
 
-void addToCheckDeductionRow(PayrollRun& pay)
+// Adds the deduction in hand to the check's row in the buffer and writes it, or raises the held
+// row when the buffer's row is held.
+void addToCheckDeductionRow(PayrollRun& pay, HeldDeductionTable<CheckDeductionRows>* held)
 {
     data::Table<data::PRTDED>& rows = pay.run.session.access<data::PRTDED>();
-    data::PRTDED::Record& row = rows.rec();
-    row.Amount = Decimal(row.Amount) + Decimal(pay.WorkDecimal);
-    row.Match = Decimal(row.Match) + pay.CurrentMatchAmount;
+    const DeductionRaise raise{Decimal(pay.WorkDecimal), pay.CurrentMatchAmount, false};
+    CheckDeductionRows::raise(rows.rec(), raise);
+    if (held != nullptr && held->raised(pay.run.session, raise))
+        return;
     if (rows.tryUpdate() != 0)
-        logError(pay.run, clip(pay.run.session.errorText()) + " - Write PRTDed, FillDeduction", "FillDeduction");
+        CheckDeductionRows::logWriteFailure(pay.run);
 }
 
-void makeCheckDeductionRow(PayrollRun& pay)
+// A new row of the check for the deduction in hand; false when it could not be added.
+bool makeCheckDeductionRow(PayrollRun& pay)
 {
     data::Table<data::PRTDED>& rows = pay.run.session.access<data::PRTDED>();
     data::PRTDED::Record& row = rows.rec();
     rows.clear();
     if (rows.tryPrimeAutoInc() != 0) {
         logError(pay.run, "Error AutoIncrementing PRTDed, FillDeduction01", "FillDeduction01");
-        return;
+        return false;
     }
     row.TransID = pay.run.session.rec<data::PRTRANS>().TransID;
     row.DedNumber = pay.DeductionNumber;
@@ -55,8 +60,35 @@ void makeCheckDeductionRow(PayrollRun& pay)
     row.Locality = pay.DeductionLocality;
     row.Amount = Decimal(pay.WorkDecimal);
     row.Match = pay.CurrentMatchAmount;
-    if (rows.tryInsert() != 0)
+    if (rows.tryInsert() != 0) {
         logError(pay.run, "Error Inserting PRTDed record, FillDeduction02", "FillDeduction02");
+        return false;
+    }
+    return true;
+}
+
+// The check's row of the deduction's state and locality into the buffer and raised: the held
+// row when the lines hold it, else the row the walk finds, else a new row (held from then on).
+void raiseCheckDeductionRow(PayrollRun& pay)
+{
+    data::Session& session = pay.run.session;
+    HeldDeductionTable<CheckDeductionRows>* held = pay.HeldDeductions.use<CheckDeductionRows>(pay, session);
+    const std::int32_t check = static_cast<std::int32_t>(session.rec<data::PRTRANS>().TransID);
+    const auto isRow = [&](const data::PRTDED::Record& row) {
+        return row.TransID == check && row.DedNumber == pay.DeductionNumber && row.State == pay.DeductionState &&
+               row.Locality == pay.DeductionLocality;
+    };
+    if (held != nullptr && held->load(session, isRow)) {
+        addToCheckDeductionRow(pay, held);
+    } else if (findCheckDeductionRow(pay)) {
+        if (held != nullptr)
+            held->holdRead(session);
+        addToCheckDeductionRow(pay, held);
+    } else if (makeCheckDeductionRow(pay) && held != nullptr) {
+        held->holdAdded(session);
+    }
+    if (held != nullptr)
+        held->settle(session);
 }
 
 } // namespace
@@ -67,10 +99,7 @@ std::uint8_t FillDeduction(PayrollRun& pay)
         return 0;
     if (Decimal(pay.WorkDecimal).isZero() && pay.CurrentMatchAmount.isZero())
         return 0;
-    if (findCheckDeductionRow(pay))
-        addToCheckDeductionRow(pay);
-    else
-        makeCheckDeductionRow(pay);
+    raiseCheckDeductionRow(pay);
     if (pay.DetailCall == 1)
         addTo(pay.TaxableFringeTotal, Decimal(pay.WorkDecimal));
     if (pay.deductions.Saving == 1)

@@ -78,6 +78,7 @@ void HeldStateRows::start(PayrollRun& payroll)
     }
     kept_ = false;
     holding_ = true;
+    payroll.HeldDeductions.start(payroll);
 }
 
 void HeldStateRows::keepForNextTimesheet(PayrollRun& payroll)
@@ -91,6 +92,7 @@ void HeldStateRows::keepForNextTimesheet(PayrollRun& payroll)
     holding_ = false;
     kept_ = true;
     keptMarks_ = marks(payroll);
+    payroll.HeldDeductions.keepForNextTimesheet();
 }
 
 void HeldStateRows::writeKept(PayrollRun& payroll)
@@ -103,6 +105,7 @@ void HeldStateRows::writeKept(PayrollRun& payroll)
 
 void HeldStateRows::writeAll(PayrollRun& payroll)
 {
+    payroll.HeldDeductions.writeAll(payroll); // the deduction lines' rows, written as they were raised before these
     writeRaisedRows(payroll, employeeStates_, ": PREmpS Write Error");
     writeRaisedRows(payroll, employeeLocalities_, ": PREmpL Write Error");
     writeRaisedRows(payroll, states_, ": PRState Write Error");

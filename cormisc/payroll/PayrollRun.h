@@ -10,9 +10,11 @@
 // line's week-to-date call, 4 a cancelled posting.
 
 #include "cormisc/payroll/CheckDetailWithholding.h"
+#include "cormisc/payroll/DeductionDefinitionsKept.h"
 #include "cormisc/payroll/EmployeeDeductionsKept.h"
 #include "cormisc/payroll/EmployeeQueueIndex.h"
 #include "cormisc/payroll/FringeRulesKept.h"
+#include "cormisc/payroll/HeldDeductionRows.h"
 #include "cormisc/payroll/HeldEmployeeRow.h"
 #include "cormisc/payroll/HeldStateRows.h"
 #include "cormisc/payroll/KeptTimesheetLines.h"
@@ -159,6 +161,12 @@ public:
     // -- The detail and ledger lines the run adds, kept for its posting reports once the posting
     //    run starts keeping them (the writers of detail rows report each insert here)
     PayrollWrittenRows WrittenRows;
+
+    // -- The deduction rows the deduction lines raise, held with the state rows (HeldStates) and
+    //    written once
+    HeldDeductionRows HeldDeductions;
+    // -- The deductions' definitions as the run last read or wrote them
+    DeductionDefinitionsKept DeductionDefinitions;
 };
 
 } // namespace corlane::cormisc::payroll

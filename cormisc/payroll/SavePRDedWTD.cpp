@@ -1,6 +1,7 @@
 #include "cormisc/payroll/SavePRDedWTD.h"
 
 #include "cordata/tables/PRDED.h"
+#include "cormisc/payroll/HeldDeductionRows.h"
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Strings.h"
 
@@ -18,23 +19,40 @@ std::uint8_t SavePRDedWTD(PayrollRun& payroll)
     PostingRun& run = payroll.run;
     data::Table<data::PRDED>& deductions = run.session.access<data::PRDED>();
     data::PRDED::Record& deduction = deductions.rec();
-    deduction.DedNumber = payroll.DeductionNumber;
-    if (deductions.tryFetch(data::PRDED::KeyDedNumber) != 0) {
-        // Writing now would store these totals over whatever row the buffer still holds; the
-        // buffer is emptied so that SaveAPDed does not take that row for this deduction either.
-        logError(run,
-                 clip(run.session.errorText()) + " PRD:DedNumber=" + std::to_string(deduction.DedNumber) +
-                     " DedNum=" + std::to_string(payroll.DeductionNumber) + " Read PRDed, SavePRDedWTD01",
-                 "SavePRDedWTD01");
-        deductions.clear();
-        return 0;
+    // A deduction line's row is held over the lines of the employee's timesheets.
+    HeldDeductionTable<DeductionTotalRows>* held =
+        payroll.HeldDeductions.use<DeductionTotalRows>(payroll, run.session);
+    const std::uint16_t number = payroll.DeductionNumber;
+    const auto isDeduction = [&](const data::PRDED::Record& row) { return row.DedNumber == number; };
+    if (held == nullptr || !held->load(run.session, isDeduction)) {
+        deduction.DedNumber = payroll.DeductionNumber;
+        // Outside a hold the row may be the one the run kept; a held row is read from the store,
+        // so that its one write sends only what the lines raised.
+        const bool kept = held == nullptr && payroll.DeductionDefinitions.give(run.session, number);
+        if (!kept && deductions.tryFetch(data::PRDED::KeyDedNumber) != 0) {
+            // Writing now would store these totals over whatever row the buffer still holds; the
+            // buffer is emptied so that SaveAPDed does not take that row for this deduction either.
+            logError(run,
+                     clip(run.session.errorText()) + " PRD:DedNumber=" + std::to_string(deduction.DedNumber) +
+                         " DedNum=" + std::to_string(payroll.DeductionNumber) + " Read PRDed, SavePRDedWTD01",
+                     "SavePRDedWTD01");
+            deductions.clear();
+            return 0;
+        }
+        if (held != nullptr)
+            held->holdRead(run.session);
     }
-    deduction.WTDAmount = Decimal(deduction.WTDAmount) + deducted;
-    deduction.WTDMatch = Decimal(deduction.WTDMatch) + matched;
-    if (run.runState == PayrollRunState::DeductionLine)
-        deduction.WTDOtherPay = Decimal(deduction.WTDOtherPay) + deducted;
-    if (deductions.tryUpdate() != 0)
-        logError(run, clip(run.session.errorText()) + " - Write PRDed, SavePRDedWTD", "SavePRDedWTD");
+    const DeductionRaise raise{deducted, matched, run.runState == PayrollRunState::DeductionLine};
+    DeductionTotalRows::raise(deduction, raise);
+    if (held == nullptr || !held->raised(run.session, raise)) {
+        const TableWriteMark before = payroll.DeductionDefinitions.beforeWrite(run.session);
+        if (deductions.tryUpdate() != 0)
+            DeductionTotalRows::logWriteFailure(run);
+        else
+            payroll.DeductionDefinitions.written(run.session, before);
+    }
+    if (held != nullptr)
+        held->settle(run.session);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PRTIMHD.h"
+#include "cormisc/payroll/HeldDeductionRows.h"
 #include "cormisc/payroll/PayrollRun.h"
 #include "cormisc/posting/RunLog.h"
 #include "runtime/Strings.h"
@@ -16,16 +17,17 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
-void addToEmployeeDeduction(PayrollRun& pay)
+// Adds the deduction in hand to the employee row in the buffer and writes it, or raises the held
+// row when the buffer's row is held.
+void addToEmployeeDeduction(PayrollRun& pay, HeldDeductionTable<EmployeeDeductionRows>* held)
 {
     data::Table<data::PREMPD>& rows = pay.run.session.access<data::PREMPD>();
-    data::PREMPD::Record& row = rows.rec();
-    const Decimal amount = Decimal(pay.WorkDecimal);
-    row.CurAmount = row.CurAmount + amount.toDouble();
-    row.WTDAmount = Decimal(row.WTDAmount) + amount;
-    row.WTDMatch = Decimal(row.WTDMatch) + pay.CurrentMatchAmount;
+    const DeductionRaise raise{Decimal(pay.WorkDecimal), pay.CurrentMatchAmount, false};
+    EmployeeDeductionRows::raise(rows.rec(), raise);
+    if (held != nullptr && held->raised(pay.run.session, raise))
+        return;
     if (rows.tryUpdate() != 0)
-        logError(pay.run, clip(pay.run.session.errorText()) + " - Write PREmpD, SavePREmpDWTD04", "SavePREmpDWTD04");
+        EmployeeDeductionRows::logWriteFailure(pay.run);
 }
 
 // The deduction's definition in the PRDED buffer; false (logged) when it cannot be read.
@@ -42,7 +44,8 @@ bool deductionDefinition(PayrollRun& pay)
     return false;
 }
 
-void makeEmployeeDeduction(PayrollRun& pay, std::int32_t employee)
+// The employee's new row of the deduction in hand; false when it could not be added.
+bool makeEmployeeDeduction(PayrollRun& pay, std::int32_t employee)
 {
     const bool defined = deductionDefinition(pay);
     const data::PRDED::Record& definition = pay.run.session.rec<data::PRDED>();
@@ -61,23 +64,42 @@ void makeEmployeeDeduction(PayrollRun& pay, std::int32_t employee)
     row.CurAmount = Decimal(pay.WorkDecimal).toDouble();
     row.WTDAmount = Decimal(pay.WorkDecimal);
     row.WTDMatch = pay.CurrentMatchAmount;
-    if (rows.tryInsert() != 0)
+    if (rows.tryInsert() != 0) {
         logError(pay.run, "Error Inserting PREmpD record, SavePREmpDWTD03" + which, "SavePREmpDWTD03");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 std::uint8_t SavePREmpDWTD(PayrollRun& pay)
 {
-    const std::int32_t employee = static_cast<std::int32_t>(pay.run.session.rec<data::PRTIMHD>().EmployeeID);
-    data::Table<data::PREMPD>& rows = pay.run.session.access<data::PREMPD>();
-    rows.clear();
-    rows.rec().EmployeeID = employee;
-    rows.rec().DedNumber = pay.DeductionNumber;
-    if (rows.tryFetch(data::PREMPD::KeyEmployeeDed) == 0)
-        addToEmployeeDeduction(pay);
-    else
-        makeEmployeeDeduction(pay, employee);
+    data::Session& session = pay.run.session;
+    const std::int32_t employee = static_cast<std::int32_t>(session.rec<data::PRTIMHD>().EmployeeID);
+    const std::uint16_t number = pay.DeductionNumber;
+    // A deduction line's row is held over the lines of the employee's timesheets.
+    HeldDeductionTable<EmployeeDeductionRows>* held = pay.HeldDeductions.use<EmployeeDeductionRows>(pay, session);
+    data::Table<data::PREMPD>& rows = session.access<data::PREMPD>();
+    const auto isRow = [&](const data::PREMPD::Record& row) {
+        return row.EmployeeID == employee && row.DedNumber == number;
+    };
+    if (held != nullptr && held->load(session, isRow)) {
+        addToEmployeeDeduction(pay, held);
+    } else {
+        rows.clear();
+        rows.rec().EmployeeID = employee;
+        rows.rec().DedNumber = number;
+        if (rows.tryFetch(data::PREMPD::KeyEmployeeDed) == 0) {
+            if (held != nullptr)
+                held->holdRead(session);
+            addToEmployeeDeduction(pay, held);
+        } else if (makeEmployeeDeduction(pay, employee) && held != nullptr) {
+            held->holdAdded(session);
+        }
+    }
+    if (held != nullptr)
+        held->settle(session);
     return 0;
 }
 
