@@ -198,7 +198,7 @@ TEST_F(DeductionRowsAcrossTimesheets, ARowWrittenBetweenTwoLinesIsReadAgain)
     EXPECT_EQ(stored(), "117.00/1.70/17.00 employee 117.00/1.70/17.00 check 117.00/1.70");
 }
 
-struct RefusalCase {
+struct HeldDeductionRefusal {
     const char* name;
     const char* when; // the SQL condition on NEW of the refused PRDED updates; "" for every one
     const char* stored;  // the deduction's totals at the end
@@ -206,13 +206,13 @@ struct RefusalCase {
 };
 
 class DeductionRowsRefused : public DeductionRowsAcrossTimesheets,
-                             public ::testing::WithParamInterface<RefusalCase> {};
+                             public ::testing::WithParamInterface<HeldDeductionRefusal> {};
 
 // The store refuses some of the deduction totals' writes: the week totals and the failure lines
 // are those of a write per line, each line adding to what the store holds.
 TEST_P(DeductionRowsRefused, TheTotalsAndFailuresAreThoseOfAWritePerLine)
 {
-    const RefusalCase& c = GetParam();
+    const HeldDeductionRefusal& c = GetParam();
     company.refuseUpdates(data::PRDED::def(), c.when);
     timesheet(true, [&] { deductionLine("10.00"); });
     timesheet(true, [&] {
@@ -229,12 +229,12 @@ TEST_P(DeductionRowsRefused, TheTotalsAndFailuresAreThoseOfAWritePerLine)
 INSTANTIATE_TEST_SUITE_P(
     Refusals, DeductionRowsRefused,
     ::testing::Values(
-        RefusalCase{"EveryWrite", "", "0.00/0.00/0.00", 4},
+        HeldDeductionRefusal{"EveryWrite", "", "0.00/0.00/0.00", 4},
         // 10.00, then 15.20 refused, then 11.50, then 11.80.
-        RefusalCase{"OverTwelve", "NEW.WTDAmount > 1200", "11.80/1.18/11.80", 1},
+        HeldDeductionRefusal{"OverTwelve", "NEW.WTDAmount > 1200", "11.80/1.18/11.80", 1},
         // 10.00 refused, 5.20, 6.70, 7.00.
-        RefusalCase{"OverNine", "NEW.WTDAmount > 900", "7.00/0.70/7.00", 1}),
-    [](const ::testing::TestParamInfo<RefusalCase>& caseInfo) { return std::string(caseInfo.param.name); });
+        HeldDeductionRefusal{"OverNine", "NEW.WTDAmount > 900", "7.00/0.70/7.00", 1}),
+    [](const ::testing::TestParamInfo<HeldDeductionRefusal>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace
 } // namespace corlane::cormisc::testing::linedistribution

@@ -208,7 +208,7 @@ TEST_F(PayrollWrittenRowsTest, TheRunsLinesAreTakenAsTheWalkGivesThem)
 // Something happens before the run starts keeping or between its writes and its reports: the
 // reports get the walk's lines in every case, and a table's kept lines are refused wherever they
 // may not be what the store holds.
-struct RefusalCase {
+struct WrittenRowsRefusal {
     const char* name;
     void (*before)(PayrollWrittenRowsTest&);
     void (*behind)(PayrollWrittenRowsTest&);
@@ -219,12 +219,12 @@ struct RefusalCase {
 void nothing(PayrollWrittenRowsTest&) {}
 
 class PayrollWrittenRowsRefusalTest : public PayrollWrittenRowsTest,
-                                      public ::testing::WithParamInterface<RefusalCase> {
+                                      public ::testing::WithParamInterface<WrittenRowsRefusal> {
 };
 
 TEST_P(PayrollWrittenRowsRefusalTest, TheReportsGetTheWalksLines)
 {
-    const RefusalCase& c = GetParam();
+    const WrittenRowsRefusal& c = GetParam();
     c.before(*this);
     startRun();
     writeRun();
@@ -238,7 +238,7 @@ TEST_P(PayrollWrittenRowsRefusalTest, TheReportsGetTheWalksLines)
 // The same, with the run adding more lines after it: what happened in between is still seen.
 TEST_P(PayrollWrittenRowsRefusalTest, TheReportsGetTheWalksLinesWhenTheRunWritesOn)
 {
-    const RefusalCase& c = GetParam();
+    const WrittenRowsRefusal& c = GetParam();
     c.before(*this);
     startRun();
     writeRun();
@@ -252,7 +252,7 @@ TEST_P(PayrollWrittenRowsRefusalTest, TheReportsGetTheWalksLinesWhenTheRunWrites
     expectTheWalksLines(session(), written);
 }
 
-const RefusalCase RefusalCases[] = {
+const WrittenRowsRefusal WrittenRowsRefusals[] = {
     {"Nothing", nothing, nothing, true, true},
     {"DetailLineChangedBehindTheRun", nothing,
      [](PayrollWrittenRowsTest& t) {
@@ -322,8 +322,8 @@ const RefusalCase RefusalCases[] = {
      false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PayrollWrittenRowsRefusalTest, ::testing::ValuesIn(RefusalCases),
-                         [](const ::testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PayrollWrittenRowsRefusalTest, ::testing::ValuesIn(WrittenRowsRefusals),
+                         [](const ::testing::TestParamInfo<WrittenRowsRefusal>& param) { return std::string(param.param.name); });
 
 // A real the store does not give back as written (SQLite keeps no "not a number" and gives a
 // negative zero back as zero) in any of the reals a detail line keeps: the lines are read.
