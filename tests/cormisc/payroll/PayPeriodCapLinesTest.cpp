@@ -118,21 +118,7 @@ protected:
     // line's distribution with the line's number from 1.
     std::uint8_t compute(std::int32_t sheet, std::function<void(int)> afterLine = {})
     {
-        PassTwoRoutines routines = lineDistributionRoutines();
-        auto distribute = routines.PRdetail2;
-        int line = 0;
-        routines.PRdetail2 = [&, distribute](PayrollRun& run) -> std::uint8_t {
-            const std::uint8_t result = distribute(run);
-            if (afterLine)
-                afterLine(++line);
-            return result;
-        };
-        company.newPayroll(std::move(routines));
-        company.payroll->run.PostingPeriod = 7;
-        return company.driver->computeCheck(
-            EmployeeCheck{Worker, FirstCheck, {sheet}},
-            [&](PayrollRun& figures) { PaycheckBetweenPasses(figures, *company.control); },
-            [&](PayrollRun& figures) { PaycheckAfterPasses(figures, *company.control); });
+        return company.computePaycheckWithLines({sheet}, FirstCheck, std::move(afterLine));
     }
 
 public:

@@ -125,10 +125,21 @@ public:
             [&](PayrollRun& figures) { PaycheckAfterPasses(figures, *control); });
     }
 
-    // computePaycheck with pass 2 giving every line its shares and writing its detail row.
-    std::uint8_t computePaycheckWithLines(std::vector<std::int32_t> timesheets, std::uint32_t transId = FirstCheck)
+    // computePaycheck with pass 2 giving every line its shares and writing its detail row;
+    // `afterLine`, when given, runs after each line's distribution with the line's number from 1.
+    std::uint8_t computePaycheckWithLines(std::vector<std::int32_t> timesheets, std::uint32_t transId = FirstCheck,
+                                          std::function<void(int)> afterLine = {})
     {
-        newPayroll(lineDistributionRoutines());
+        PassTwoRoutines routines = lineDistributionRoutines();
+        if (afterLine) {
+            auto distribute = routines.PRdetail2;
+            routines.PRdetail2 = [line = 0, distribute, afterLine](PayrollRun& computed) mutable -> std::uint8_t {
+                const std::uint8_t result = distribute(computed);
+                afterLine(++line);
+                return result;
+            };
+        }
+        newPayroll(std::move(routines));
         payroll->run.PostingPeriod = 7;
         return driver->computeCheck(
             EmployeeCheck{Worker, transId, std::move(timesheets)},

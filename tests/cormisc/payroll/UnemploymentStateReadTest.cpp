@@ -39,20 +39,7 @@ public:
         const std::int32_t sheet = company.addTimesheet(Worker);
         for (int line = 0; line < 3; ++line)
             company.addHours(sheet, "12", "25.00", [](data::PRTIMDET::Record& row) { row.UnempState = "TX"; });
-        PassTwoRoutines routines = lineDistributionRoutines();
-        auto distribute = routines.PRdetail2;
-        int line = 0;
-        routines.PRdetail2 = [&, distribute](PayrollRun& run) -> std::uint8_t {
-            const std::uint8_t result = distribute(run);
-            afterLine(++line);
-            return result;
-        };
-        company.newPayroll(std::move(routines));
-        company.payroll->run.PostingPeriod = 7;
-        return company.driver->computeCheck(
-            EmployeeCheck{Worker, FirstCheck, {sheet}},
-            [&](PayrollRun& figures) { PaycheckBetweenPasses(figures, *company.control); },
-            [&](PayrollRun& figures) { PaycheckAfterPasses(figures, *company.control); });
+        return company.computePaycheckWithLines({sheet}, FirstCheck, afterLine);
     }
 
     // The federal unemployment of the check's detail rows, in the order they were added.
