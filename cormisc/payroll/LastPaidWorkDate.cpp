@@ -17,13 +17,19 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
+// Both walks only read: each row is read for the fields the date is found from (and the walked
+// key's), not whole.
+constexpr int LineFields[] = {data::PRDETAIL::F::TransID, data::PRDETAIL::F::Date};
+constexpr int CheckFields[] = {data::PRTRANSALIAS::F::TransID, data::PRTRANSALIAS::F::EmployeeID,
+                               data::PRTRANSALIAS::F::FPPaid, data::PRTRANSALIAS::F::Paid};
+
 Date latestLineDate(data::Session& session, std::uint32_t transId)
 {
     Date latest = 0;
     data::Table<data::PRDETAIL>& lines = session.access<data::PRDETAIL>();
     lines.clear();
     lines.rec().TransID = transId;
-    if (lines.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0)
+    if (lines.setPrefix(data::PRDETAIL::KeyTransID, 1) == 0 && lines.narrowWalk(LineFields) == 0)
         while (lines.tryNext() == 0)
             latest = std::max(latest, lines.rec().Date);
     return latest;
@@ -34,7 +40,7 @@ Date latestPaidWorkDate(data::Session& session, std::uint32_t employee)
     data::Table<data::PRTRANSALIAS>& checks = session.access<data::PRTRANSALIAS>();
     checks.clear();
     checks.rec().EmployeeID = employee;
-    if (checks.setPrefix(data::PRTRANSALIAS::KeyEmployeeFPPaid, 1) != 0)
+    if (checks.setPrefix(data::PRTRANSALIAS::KeyEmployeeFPPaid, 1) != 0 || checks.narrowWalk(CheckFields) != 0)
         return 0;
     Date found = 0;
     bool seenPaid = false;
