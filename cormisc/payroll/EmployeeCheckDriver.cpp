@@ -216,8 +216,9 @@ std::uint8_t EmployeeCheckDriver::computeTimesheets(const EmployeeCheck& check, 
     return 0;
 }
 
-// The check is added at once, so that the pay-period caps can rewrite it and read it back
-// while its lines are computed.
+// The check is added at once, so that the pay-period caps find it among the employee's checks
+// while its lines are computed (and, when its stored row cannot be counted as built, rewrite it
+// and read it back).
 void EmployeeCheckDriver::openCheckRow(const EmployeeCheck& check)
 {
     PayrollRun& payroll = computation_.payroll;
