@@ -35,7 +35,7 @@ void DeductionDefinitionsKept::keep(data::Session& session)
         kept->row = table.rec();
         kept->rowId = table.rowId();
     } else {
-        rows_.push_back(Kept{table.rec(), table.rowId()});
+        rows_.push_back(Kept::of(table));
     }
 }
 

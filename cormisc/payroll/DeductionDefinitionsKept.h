@@ -8,6 +8,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDED.h"
+#include "cormisc/payroll/KeptRow.h"
 #include "cormisc/payroll/TableWrites.h"
 
 #include <cstdint>
@@ -31,10 +32,7 @@ public:
     void forget() { rows_.clear(); }
 
 private:
-    struct Kept {
-        data::PRDED::Record row;
-        std::int64_t rowId = 0;
-    };
+    using Kept = KeptRow<data::PRDED>;
     Kept* find(std::uint16_t number);
     void keep(data::Session& session);
 

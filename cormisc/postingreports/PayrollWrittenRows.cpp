@@ -34,14 +34,6 @@ bool realsGivenBack(const PayrollDetailLine& line)
     return true;
 }
 
-// Whether a row added now, `rowId`, lies above every row kept: the store numbers the rows it adds
-// upwards, so a row id at or below a kept one is a row written again (or a numbering this class
-// does not follow).
-bool risingAfter(const std::vector<std::int64_t>& rowIds, std::int64_t rowId)
-{
-    return rowIds.empty() || rowId > rowIds.back();
-}
-
 // The highest value of `key` among the rows of the alias (so that the run's own buffer stays as it
 // is), or `none` for an empty table. False when the table cannot be read.
 template <class Alias, class ValueOf>
@@ -59,25 +51,6 @@ bool highestOf(data::Session& session, int key, ValueOf valueOf, std::int64_t no
         highest = none;
     rows.rec() = kept;
     return code == 0 || code == data::ErrorCode::RecordNotAvailable;
-}
-
-// Whether the indexes 0 to count - 1 are in the order `before` gives, and that order.
-template <class Before>
-bool inOrder(std::size_t count, Before before)
-{
-    for (std::size_t index = 1; index < count; ++index)
-        if (before(index, index - 1))
-            return false;
-    return true;
-}
-
-template <class Before>
-std::vector<std::size_t> orderOf(std::size_t count, Before before)
-{
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), before);
-    return order;
 }
 
 // The lines at `order`, copied in that order.
@@ -171,12 +144,14 @@ void PayrollWrittenRows::detailWritten(data::Session& session, int code)
     data::Table<data::PRDETAIL>& details = session.access<data::PRDETAIL>();
     const std::int64_t rowId = details.manager().rowId();
     PayrollDetailLine line = payrollDetailLineOf(details.rec());
-    if (!risingAfter(detailRowIds_, rowId) || !realsGivenBack(line)) {
+    // The store numbers the rows it adds upwards: a row id at or below the last kept is a row
+    // written again (or a numbering not followed here).
+    if (rowId <= lastDetailRowId_ || !realsGivenBack(line)) {
         letDetailsGo();
         return;
     }
     details_.push_back(std::move(line));
-    detailRowIds_.push_back(rowId);
+    lastDetailRowId_ = rowId;
 }
 
 void PayrollWrittenRows::lineWritten(data::Session& session, int code)
@@ -189,12 +164,12 @@ void PayrollWrittenRows::lineWritten(data::Session& session, int code)
     }
     data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
     const std::int64_t rowId = lines.manager().rowId();
-    if (!risingAfter(lineRowIds_, rowId)) {
+    if (rowId <= lastLineRowId_) { // as for the detail lines
         letLinesGo();
         return;
     }
     lines_.push_back(payrollJournalLineOf(lines.rec()));
-    lineRowIds_.push_back(rowId);
+    lastLineRowId_ = rowId;
     lineJournals_.push_back(lines.rec().JournalNo.toInt());
 }
 
@@ -205,16 +180,17 @@ std::optional<PayrollWrittenRows::DetailLines> PayrollWrittenRows::takeDetailLin
         return std::nullopt;
     }
     DetailLines taken{checksAbove_, {}};
-    // A walk of the key gives the rows of one check in the order of their row ids.
-    const auto before = [&](std::size_t a, std::size_t b) {
-        const std::uint32_t first = details_[a].TransID;
-        const std::uint32_t second = details_[b].TransID;
-        return first != second ? first < second : detailRowIds_[a] < detailRowIds_[b];
-    };
-    if (inOrder(details_.size(), before))
+    // A walk of the key gives the rows of one check in the order of their row ids, which is the
+    // order they were kept in: a stable order by check.
+    const auto before = [&](std::size_t a, std::size_t b) { return details_[a].TransID < details_[b].TransID; };
+    std::vector<std::size_t> order(details_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (std::is_sorted(order.begin(), order.end(), before)) {
         taken.lines = copied(details_);
-    else
-        taken.lines = reordered(details_, orderOf(details_.size(), before));
+    } else {
+        std::stable_sort(order.begin(), order.end(), before);
+        taken.lines = reordered(details_, order);
+    }
     letDetailsGo();
     return taken;
 }
@@ -227,20 +203,14 @@ std::optional<std::deque<PayrollJournalLine>> PayrollWrittenRows::takeJournalLin
         letLinesGo();
         return std::nullopt;
     }
-    // The journal's lines in the order of their row ids, as a walk of the journal key gives the
-    // lines of one journal.
+    // The journal's lines in the order of their row ids (the order they were kept in), as a walk
+    // of the journal key gives the lines of one journal.
     std::vector<std::size_t> chosen;
     for (std::size_t index = 0; index < lines_.size(); ++index)
         if (lineJournals_[index] == asked)
             chosen.push_back(index);
-    const auto before = [&](std::size_t a, std::size_t b) { return lineRowIds_[a] < lineRowIds_[b]; };
-    std::deque<PayrollJournalLine> taken;
-    if (chosen.size() == lines_.size() && std::is_sorted(chosen.begin(), chosen.end(), before)) {
-        taken = copied(lines_);
-    } else {
-        std::stable_sort(chosen.begin(), chosen.end(), before);
-        taken = reordered(lines_, chosen);
-    }
+    const std::deque<PayrollJournalLine> taken =
+        chosen.size() == lines_.size() ? copied(lines_) : reordered(lines_, chosen);
     letLinesGo();
     return taken;
 }
@@ -249,14 +219,14 @@ void PayrollWrittenRows::letDetailsGo()
 {
     detailWrites_.stop();
     details_.clear();
-    detailRowIds_ = {};
+    lastDetailRowId_ = NoRow;
 }
 
 void PayrollWrittenRows::letLinesGo()
 {
     lineWrites_.stop();
     lines_.clear();
-    lineRowIds_ = {};
+    lastLineRowId_ = NoRow;
     lineJournals_ = {};
 }
 

@@ -138,14 +138,17 @@ private:
     WriteFollow detailWrites_{data::PRDETAIL::def()};
     std::uint32_t checksAbove_ = 0;
     KeptLineBlocks<PayrollDetailLine> details_;
-    std::vector<std::int64_t> detailRowIds_; // the data layer's row id of each detail line
+    // The data layer's row id of the detail line kept last (NoRow: none); every kept line's lies
+    // above the one before it, so the kept lines are in row-id order.
+    static constexpr std::int64_t NoRow = std::numeric_limits<std::int64_t>::min();
+    std::int64_t lastDetailRowId_ = NoRow;
 
     WriteFollow lineWrites_{data::GLTRANS::def()};
     static constexpr std::int64_t NoJournal = std::numeric_limits<std::int64_t>::min();
     std::int64_t highestJournal_ = NoJournal; // the highest journal number on file at the start
     KeptLineBlocks<PayrollJournalLine> lines_;
-    std::vector<std::int64_t> lineRowIds_;   // the data layer's row id of each ledger line
-    std::vector<std::int64_t> lineJournals_; // and its journal number
+    std::int64_t lastLineRowId_ = NoRow;     // as lastDetailRowId_, of the ledger lines
+    std::vector<std::int64_t> lineJournals_; // the journal number of each kept ledger line
 };
 
 } // namespace corlane::cormisc
