@@ -213,17 +213,18 @@ void emptyTimesheet(PostingRun& run, BatchHeaders& batch, const KeptRow<data::PR
 {
     const data::PRTIMHD::Record& header = walked.row;
     const std::uint32_t id = header.TimesheetID;
-    const std::string where = batchWhere(header);
     if (handCheckRows)
         removeRowsOf<data::PRHCKDET>(
             run, data::PRHCKDET::KeyTimesheetID,
             [&](data::PRHCKDET::Record& r) { r.TimesheetID = static_cast<std::int32_t>(id); }, "PRHCkDet Delete Error",
-            ", PRBatchAdj03" + where);
+            ", PRBatchAdj03" + batchWhere(header));
     // A header whose lines could not all be removed stays, so that no line is left without it.
     if (!lines.linesGone(header))
         return;
+    // The header's place is spelled out only for the log, when its removal fails.
     if (const int code = removeHeader(run, batch, walked))
-        logError(run, "PRTimHd Delete Error" + std::to_string(code) + ", PRBatchAdj05" + where, "PRBatchAdj05");
+        logError(run, "PRTimHd Delete Error" + std::to_string(code) + ", PRBatchAdj05" + batchWhere(header),
+                 "PRBatchAdj05");
 }
 
 void keepRepeatingTimesheet(PostingRun& run, const data::PRTIMHD::Record& header)

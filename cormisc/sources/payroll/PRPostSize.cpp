@@ -18,15 +18,16 @@ namespace corlane::cormisc::payroll {
 namespace {
 
 // Counted through the key, without reading a line; a count that fails answers no lines, as a
-// walk that cannot start finds none.
+// walk that cannot start finds none. The count takes only the key's first component from the
+// buffer, so only that field is set for it and given back after: the buffer is left as it was.
 bool timesheetHasLines(data::Session& session, std::uint32_t timesheet)
 {
     data::Table<data::PRTIMDET>& lines = session.access<data::PRTIMDET>();
-    const data::PRTIMDET::Record saved = lines.rec();
-    lines.clear();
-    lines.rec().TimesheetID = static_cast<std::int32_t>(timesheet);
+    std::int32_t& counted = lines.rec().TimesheetID;
+    const std::int32_t saved = counted;
+    counted = static_cast<std::int32_t>(timesheet);
     const bool found = lines.prefixEntries(data::PRTIMDET::KeyTimesheetID, 1) > 0;
-    lines.rec() = saved;
+    counted = saved;
     return found;
 }
 
