@@ -56,8 +56,8 @@ public:
     // the check row itself (NewPRTransRec), which stays in the PRTRANS buffer.
     // The employee's check figures cleared and the check's hours gathered (HoursQ).
     void beginCheck(const EmployeeCheck& check);
-    // The header of `timesheet` as the caller read it (`header`, when the header table had had
-    // `writes`), given to pass 1 while the table has had no write since.
+    // The header of `timesheet` as the caller read or walked it (`header`, when the header table
+    // had had `writes`), given to pass 1 while the table has had no write since.
     void keepHeaderRead(std::int32_t timesheet, const KeptRow<data::PRTIMHD>& header, const TableWriteMark& writes);
     // One timesheet of the check computed in pass 1 (run state 1) or pass 2 (run state 2).
     std::uint8_t computeTimesheetInPass(std::int32_t timesheet, std::uint8_t pass);

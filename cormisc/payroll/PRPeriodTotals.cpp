@@ -16,7 +16,13 @@ namespace corlane::cormisc::payroll {
 
 namespace {
 
-// Walks the employee's checks with `paidPeriod` in PRTRANS:FPPaid.
+// The fields the checks are walked for besides the key's.
+constexpr int PeriodFields[] = {data::PRTRANS::F::Paid,       data::PRTRANS::F::FPPosted,   data::PRTRANS::F::GROSSPAY,
+                                data::PRTRANS::F::SSWITHHELD, data::PRTRANS::F::MCWITHHELD, data::PRTRANS::F::T2WITHHELD,
+                                data::PRTRANS::F::EmployerT2, data::PRTRANS::F::FUTAWages};
+
+// Walks the employee's checks with `paidPeriod` in PRTRANS:FPPaid, each with only the fields
+// above read (the others clear).
 template <class Visit>
 void forEachCheckPaidIn(data::Table<data::PRTRANS>& checks, std::uint32_t employee, std::uint16_t paidPeriod,
                         Visit visit)
@@ -26,6 +32,10 @@ void forEachCheckPaidIn(data::Table<data::PRTRANS>& checks, std::uint32_t employ
     checks.rec().FPPaid = paidPeriod;
     if (checks.setPrefix(data::PRTRANS::KeyEmployeeFPPaid, 2) != 0)
         return;
+    // Fails only without a walk set or for a field not declared, neither of which can be here;
+    // the walk then goes on with whole rows, which hold the same figures.
+    if (checks.narrowWalk(PeriodFields) != 0)
+        checks.manager().session().clearError();
     while (checks.tryNext() == 0)
         visit(checks.rec());
 }

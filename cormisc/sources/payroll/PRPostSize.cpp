@@ -50,6 +50,7 @@ void PRPostSize::start()
     work_.lastCountedEmployee = 0;
     data::Table<data::PRTIMHD>& timesheets = session.access<data::PRTIMHD>();
     timesheets.clear();
+    work_.walkedHeaders.begin(session);
     reading_ = timesheets.set(data::PRTIMHD::KeyEmployeeID) == 0;
 }
 
@@ -121,6 +122,7 @@ void PRPostSize::keepForLoop(bool handCheck)
         work_.employees.push_back({timesheet.EmployeeID, {}, {}});
     EmployeeTimesheets& employee = work_.employees.back();
     (handCheck ? employee.handChecks : employee.regular).push_back(timesheet.TimesheetID);
+    work_.walkedHeaders.keep(session.access<data::PRTIMHD>());
 }
 
 } // namespace corlane::cormisc::payroll

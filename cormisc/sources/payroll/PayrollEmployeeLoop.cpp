@@ -95,8 +95,10 @@ void PayrollEmployeeLoop::stepPassOne()
         const bool opened = openCheckRow(timesheet);
         const std::uint32_t check = payroll_.run.session.rec<data::PRTRANS>().TransID;
         driver_.beginCheck({current.employeeId, check, timesheetIds(current.regular), {}});
-        if (opened)
+        if (opened) {
             driver_.keepHeaderRead(static_cast<std::int32_t>(timesheet), firstHeader_, firstHeaderWrites_);
+            keepWalkedHeaders(current);
+        }
     }
     if (!computeTimesheet(timesheet, PayrollRunState::Gathering))
         return;
@@ -266,9 +268,30 @@ bool PayrollEmployeeLoop::openCheckRow(std::uint32_t timesheet)
     return !payrollRunHalted(payroll_);
 }
 
+// The pass-1 reads of the check's other timesheets take their headers as the count walked them,
+// while the header table stands as it stood then (the driver checks it again at each read).
+void PayrollEmployeeLoop::keepWalkedHeaders(const EmployeeTimesheets& current)
+{
+    data::Session& session = payroll_.run.session;
+    for (std::size_t at = 1; at < current.regular.size(); ++at) {
+        const std::uint32_t timesheet = current.regular[at];
+        if (const KeptRow<data::PRTIMHD>* walked = work_.walkedHeaders.find(session, timesheet))
+            driver_.keepHeaderRead(static_cast<std::int32_t>(timesheet), *walked, work_.walkedHeaders.stand());
+    }
+}
+
+// The timesheet's header into the PRTIMHD buffer as the count walked it, while the header table
+// stands since; else read.
 bool PayrollEmployeeLoop::readTimesheet(std::uint32_t timesheet)
 {
-    data::Table<data::PRTIMHD>& timesheets = payroll_.run.session.access<data::PRTIMHD>();
+    data::Session& session = payroll_.run.session;
+    data::Table<data::PRTIMHD>& timesheets = session.access<data::PRTIMHD>();
+    if (const KeptRow<data::PRTIMHD>* walked = work_.walkedHeaders.find(session, timesheet)) {
+        walked->giveTo(timesheets);
+        firstHeader_ = *walked;
+        firstHeaderWrites_ = work_.walkedHeaders.stand();
+        return true;
+    }
     timesheets.clear();
     timesheets.rec().TimesheetID = timesheet;
     if (const int code = timesheets.tryFetch(data::PRTIMHD::KeyTimesheetID)) {

@@ -55,6 +55,7 @@ private:
     void notePeriodEnd(Date periodEnd);
     bool openCheckRow(std::uint32_t timesheet);
     bool readTimesheet(std::uint32_t timesheet);
+    void keepWalkedHeaders(const EmployeeTimesheets& current);
     void rewriteCheckRow(const char* tag);
     bool ended(std::uint8_t result, const char* routine);
 

@@ -5,6 +5,7 @@
 // works through, and the timesheets posted (which the batch clean-up empties out of their
 // batches) or left in their batches with the reason logged.
 
+#include "cormisc/payroll/WalkedTimesheetHeaders.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>
@@ -34,6 +35,8 @@ struct PayrollPostingWork {
     std::vector<ResetEmployee> employeeList;
     std::vector<ResetEmployee> handCheckEmployees;
     std::vector<EmployeeTimesheets> employees;
+    // The headers of those timesheets as the count walked them, for the loop's reads.
+    WalkedTimesheetHeaders walkedHeaders;
     std::set<std::uint32_t> postedTimesheets;
     // The row ids of the lines of each regular timesheet as pass 1 walked them to the end, in the
     // walk's order: the batch clean-up removes those rows when the table still holds as many lines
