@@ -291,6 +291,17 @@ TEST(ChargeArithmeticTest, RealOfADecimalIsTheDoubleItsTextReadsBackAs)
     }
 }
 
+// Whether Decimal's own sum of the two is within its 31 digits.
+bool sumFits(const Decimal& a, const Decimal& b)
+{
+    try {
+        static_cast<void>(a + b);
+    } catch (const DecimalOverflow&) {
+        return false;
+    }
+    return true;
+}
+
 // A figure added to a real field is the double that the field's shortest text plus the figure
 // reads back as, to the last bit: also when nothing is added (a -0 comes back as 0, a double of
 // more than 15 digits as its rounded reading), for whole fields, fields of cents and tiny ones.
@@ -303,8 +314,12 @@ TEST(ChargeArithmeticTest, AddingToARealFieldIsTheSumOfItsTextReadBack)
                                        amountOf("17")};
     for (const double field : fields)
         for (const Decimal& amount : amounts) {
-            const double expected = (textReading(field) + amount).toDouble();
             double added = field;
+            if (!sumFits(textReading(field), amount)) {
+                EXPECT_THROW(addToReal(added, amount), DecimalOverflow) << field << " + " << amount.toString();
+                continue;
+            }
+            const double expected = (textReading(field) + amount).toDouble();
             addToReal(added, amount);
             EXPECT_EQ(std::memcmp(&added, &expected, sizeof added), 0)
                 << field << " + " << amount.toString() << ": " << added << " against " << expected;
@@ -378,8 +393,12 @@ TEST(ChargeArithmeticTest, AddingToAFieldInCentsIsTheSumRoundedToTheCent)
     int failures = 0;
     for (const Decimal& field : arithmeticOperands())
         for (const Decimal& amount : amounts) {
-            const Decimal expected = (field + amount).round(Cent);
             Decimal added = field;
+            if (!sumFits(field, amount)) {
+                EXPECT_THROW(addToCents(added, amount), DecimalOverflow) << field.toString() << " + " << amount.toString();
+                continue;
+            }
+            const Decimal expected = (field + amount).round(Cent);
             addToCents(added, amount);
             if (!sameDecimal(added, expected)) {
                 ADD_FAILURE() << field.toString() << " + " << amount.toString() << ": " << added.toString()
