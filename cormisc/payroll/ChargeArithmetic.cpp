@@ -70,6 +70,20 @@ namespace {
 constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// std::llround of a double below 10^15 in magnitude, without the library call: the fraction
+// left after cutting off the whole part is exact (it takes no more bits than the double had), so
+// comparing it with a half rounds exactly as llround does, half away from zero.
+long long nearestWhole(double scaled)
+{
+    const auto whole = static_cast<long long>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction >= 0.5)
+        return whole + 1;
+    if (fraction <= -0.5)
+        return whole - 1;
+    return whole;
+}
+
 // The shortest text of a double with at most 15 significant digits, as a decimal, found without
 // writing the text: the fewest places k at which the nearest whole number m to value x 10^k reads
 // back as the value (m / 10^k, one exact division, is the double nearest m / 10^k). Below 10^15
@@ -83,11 +97,32 @@ std::optional<Decimal> fewPlacesReading(double value)
         const double scaled = value * PowersOfTen[places];
         if (!(std::fabs(scaled) < DigitsLimit))
             return std::nullopt;
-        const long long mantissa = std::llround(scaled);
+        const long long mantissa = nearestWhole(scaled);
         if (static_cast<double>(mantissa) / PowersOfTen[places] == value)
             return Decimal::fromScaled(mantissa, places);
     }
     return std::nullopt;
+}
+
+// The double of mantissa / 10^places once the trailing zeros of the places are dropped, when
+// that leaves a mantissa and a power of ten a double holds exactly: the same value, so the same
+// nearest double. A figure carried at many places (an exact amount at 15) is most often a few
+// digits of cents and zeros after them. Nothing when the zeros do not bring it that far.
+std::optional<double> withoutTrailingZeros(Int128 mantissa, int places)
+{
+    constexpr std::uint64_t ExactLimit = std::uint64_t(1) << 53;
+    constexpr Int128 Bound = Int128(1) << 63;
+    if (places <= 0 || mantissa >= Bound || mantissa <= -Bound)
+        return std::nullopt;
+    auto magnitude = static_cast<std::uint64_t>(mantissa < 0 ? -mantissa : mantissa);
+    while (places > 0 && magnitude % 10 == 0) {
+        magnitude /= 10;
+        --places;
+    }
+    if (magnitude >= ExactLimit || places > 15)
+        return std::nullopt;
+    const double whole = static_cast<double>(magnitude);
+    return (mantissa < 0 ? -whole : whole) / PowersOfTen[places];
 }
 
 } // namespace
@@ -117,6 +152,14 @@ Decimal exactReal(double value)
     return Decimal::fromDouble(value);
 }
 
+bool readsBackAsItself(double value)
+{
+    constexpr double WholeLimit = 1e15;
+    if (value == std::trunc(value) && std::fabs(value) < WholeLimit)
+        return !(value == 0 && std::signbit(value));
+    return fewPlacesReading(value).has_value();
+}
+
 double realOf(const Decimal& value)
 {
     // A mantissa within 2^53 and a power of ten up to 10^15 are both held exactly by a double,
@@ -127,6 +170,8 @@ double realOf(const Decimal& value)
     const int places = value.places();
     if (mantissa < ExactLimit && mantissa > -ExactLimit && places >= 0 && places <= 15)
         return static_cast<double>(static_cast<long long>(mantissa)) / PowersOfTen[places];
+    if (const std::optional<double> shorter = withoutTrailingZeros(mantissa, places))
+        return *shorter;
     return value.toDouble();
 }
 

@@ -19,6 +19,11 @@ Decimal hundredthOf(const Decimal& value);
 Decimal exactReal(double value);
 // The double nearest the value: what Decimal::toDouble gives, without going through its text.
 double realOf(const Decimal& value);
+// True when the exact value of the double, at any places, is the double again
+// (realOf(exactReal(value) + 0) == value, bit for bit): whole numbers below 10^15 but -0, which
+// comes back as 0, and doubles of at most 15 significant digits. Not 0.30000000000000004, whose
+// exact value is rounded to 15 places.
+bool readsBackAsItself(double value);
 
 // True when `after` has the other sign than `before`: a negative value became positive, or a
 // value of 0 or more became negative.

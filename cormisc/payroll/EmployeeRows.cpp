@@ -68,11 +68,23 @@ std::string employeeText(PayrollRun& payroll)
 
 void addToReal(double& field, const Decimal& amount)
 {
+    // Many of a line's charges add 0 (an employee part at no rate): such a field stays as it is.
+    if (amount.isZero() && readsBackAsItself(field))
+        return;
     field = realOf(exactReal(field) + amount);
 }
 
 void addToCents(Decimal& field, const Decimal& amount)
 {
+    // Two figures in cents, the usual case, add up to cents: the sum is the one toCents would
+    // give, without the rounding.
+    constexpr Int128 Bound = Int128(1) << 62;
+    const Int128 a = field.mantissa();
+    const Int128 b = amount.mantissa();
+    if (field.places() == 2 && amount.places() == 2 && a < Bound && a > -Bound && b < Bound && b > -Bound) {
+        field = Decimal::fromScaled(a + b, 2);
+        return;
+    }
     field = toCents(field + amount);
 }
 

@@ -3,6 +3,7 @@
 // lines, wage limits and pay-period caps.
 
 #include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/payroll/EmployeeRows.h"
 #include "cormisc/payroll/PayrollShares.h"
 #include "cormisc/posting/Money.h"
 
@@ -267,6 +268,15 @@ TEST(ChargeArithmeticTest, RealOfADecimalIsTheDoubleItsTextReadsBackAs)
                                           -(Exact - 1), Exact, -Exact, Exact + 1, 3 * Exact + 7})
             values.push_back(Decimal::fromScaled(mantissa, places));
     values.push_back(Decimal::fromScaled(Int128(Exact) * 1000000 + 17, 9)); // 22 digits
+    // Values carried at more places than they need, past 2^53 only through their trailing zeros
+    // (an amount held at 15 places), or past it still once the zeros are gone, of both signs.
+    for (int places = 1; places <= Decimal::MaxPlaces; ++places)
+        for (const long long digits : {1LL, 7LL, 123456LL, -98765432101LL, Exact - 1, -(Exact + 1), 3 * Exact + 7})
+            for (int zeros = 1; zeros <= places; ++zeros) {
+                const Int128 mantissa = Int128(digits) * static_cast<Int128>(std::pow(10.0, zeros));
+                if (mantissa < Int128(1) << 100 && mantissa > -(Int128(1) << 100))
+                    values.push_back(Decimal::fromScaled(mantissa, places));
+            }
     std::uint64_t state = 0x9E3779B97F4A7C15ULL;
     for (int i = 0; i < 20000; ++i) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -279,6 +289,41 @@ TEST(ChargeArithmeticTest, RealOfADecimalIsTheDoubleItsTextReadsBackAs)
         const double real = realOf(value);
         EXPECT_EQ(std::memcmp(&real, &expected, sizeof real), 0) << value.toString() << ": " << real << " " << expected;
     }
+}
+
+// Whether Decimal's own sum of the two is within its 31 digits.
+bool sumFits(const Decimal& a, const Decimal& b)
+{
+    try {
+        static_cast<void>(a + b);
+    } catch (const DecimalOverflow&) {
+        return false;
+    }
+    return true;
+}
+
+// A figure added to a real field is the double that the field's shortest text plus the figure
+// reads back as, to the last bit: also when nothing is added (a -0 comes back as 0, a double of
+// more than 15 digits as its rounded reading), for whole fields, fields of cents and tiny ones.
+TEST(ChargeArithmeticTest, AddingToARealFieldIsTheSumOfItsTextReadBack)
+{
+    const std::vector<double> fields{0.0,  -0.0,    1.0,        40.0, -2000.0, 1234.56, 0.07, -0.25, 0.1 + 0.2,
+                                     1e-20, 2.9999999999999996, 123456789012345.6, 1e15 + 2, 1e20};
+    const std::vector<Decimal> amounts{Decimal(0),       Decimal::fromScaled(0, 2), Decimal::fromScaled(0, 15),
+                                       amountOf("0.01"), amountOf("-1234.56"),      Decimal::fromScaled(1, 15),
+                                       amountOf("17")};
+    for (const double field : fields)
+        for (const Decimal& amount : amounts) {
+            double added = field;
+            if (!sumFits(textReading(field), amount)) {
+                EXPECT_THROW(addToReal(added, amount), DecimalOverflow) << field << " + " << amount.toString();
+                continue;
+            }
+            const double expected = (textReading(field) + amount).toDouble();
+            addToReal(added, amount);
+            EXPECT_EQ(std::memcmp(&added, &expected, sizeof added), 0)
+                << field << " + " << amount.toString() << ": " << added << " against " << expected;
+        }
 }
 
 // Decimals of every count of places and size the rounding and the shares meet: both signs, the
@@ -334,6 +379,34 @@ TEST(ChargeArithmeticTest, CentsAndHundredthsAreTheDecimalsOfRoundingAndDivision
                 break;
         }
     }
+}
+
+// A figure added to a field in cents is the sum rounded to the cent, places and all, whatever the
+// places of either: cents to cents above all, up to the edges of 63 bits.
+TEST(ChargeArithmeticTest, AddingToAFieldInCentsIsTheSumRoundedToTheCent)
+{
+    constexpr long long Wide = std::numeric_limits<long long>::max();
+    const std::vector<Decimal> amounts{Decimal::fromScaled(0, 2),     amountOf("0.01"),  amountOf("-0.01"),
+                                       amountOf("12345.67"),          amountOf("5"),     amountOf("0.125"),
+                                       Decimal::fromScaled(Wide / 2, 2), Decimal::fromScaled(-(Wide / 2) - 1, 2),
+                                       Decimal::fromScaled(Wide, 2)};
+    int failures = 0;
+    for (const Decimal& field : arithmeticOperands())
+        for (const Decimal& amount : amounts) {
+            Decimal added = field;
+            if (!sumFits(field, amount)) {
+                EXPECT_THROW(addToCents(added, amount), DecimalOverflow) << field.toString() << " + " << amount.toString();
+                continue;
+            }
+            const Decimal expected = (field + amount).round(Cent);
+            addToCents(added, amount);
+            if (!sameDecimal(added, expected)) {
+                ADD_FAILURE() << field.toString() << " + " << amount.toString() << ": " << added.toString()
+                              << " against " << expected.toString();
+                if (++failures > 20)
+                    return;
+            }
+        }
 }
 
 // A line's share is the product over the base left, places and all, also when a factor is 0 at
