@@ -14,23 +14,26 @@ TextRun textRun(const ReportControl& control, std::string text, const Rect& rect
     return TextRun{std::move(text), rect, control.font(), control.color(), control.fill(), control.alignment()};
 }
 
-// The control's text run added at the end of the band's items, its text copied once: the run is
-// made and moved into its place, so the item is not cleared to zeros first, as an item made empty
-// and then filled would be (a whole item of every kind of content).
-void addTextRun(const ReportControl& control, const std::string& text, const Rect& rect, PlacedBand& placed) {
-    placed.items.emplace_back(control.sharedName(), TextRun{text, rect, control.font(), control.color(), control.fill(),
-                                                            control.alignment()});
+// The control's text run added at the end of the band's items: the run is made and moved into
+// its place, so the item is not cleared to zeros first, as an item made empty and then filled
+// would be (a whole item of every kind of content).
+void addTextRun(const ReportControl& control, std::string text, const Rect& rect, PlacedBand& placed) {
+    placed.items.emplace_back(control.sharedName(), TextRun{std::move(text), rect, control.font(), control.color(),
+                                                            control.fill(), control.alignment()});
 }
 
 void layOutString(const ReportControl& control, const Rect& rect, int pageNumber, PlacedBand& placed,
                   TextMeasure& measure) {
-    if (const std::string* kept = control.laidOutText(control.font(), rect.width)) {
+    if (const std::string* kept = control.laidOutText(rect.width)) {
         addTextRun(control, *kept, rect, placed);
         return;
     }
-    const std::string text = measure.fitToWidth(control.displayText(pageNumber), control.font(), rect.width);
-    control.keepLaidOutText(control.font(), rect.width, text);
-    addTextRun(control, text, rect, placed);
+    std::string text = measure.fitToWidth(control.displayText(pageNumber), control.font(), rect.width);
+    if (control.keepsLaidOutText()) {
+        addTextRun(control, control.keepLaidOutText(rect.width, std::move(text)), rect, placed);
+    } else {
+        addTextRun(control, std::move(text), rect, placed);
+    }
 }
 
 void layOutText(const ReportControl& control, const Rect& rect, PlacedBand& placed, TextMeasure& measure) {

@@ -42,8 +42,13 @@ void ReportControl::resize(int width, int height) {
     rect_.height = height;
 }
 
+void ReportControl::setFont(const FontStyle& font) {
+    forgetLaidOutTexts();
+    font_ = font;
+}
+
 void ReportControl::setPicture(std::string picture) {
-    laidOut_.kept = false;
+    forgetLaidOutTexts();
     pictureText_ = std::move(picture);
     picture_.reset();
     if (!clip(pictureText_).empty()) {
@@ -54,45 +59,53 @@ void ReportControl::setPicture(std::string picture) {
 void ReportControl::setText(std::string text) {
     const auto* kept = std::get_if<std::string>(&value_);
     if (source_ || kept == nullptr || *kept != text) {
-        laidOut_.kept = false;
+        forgetLaidOutTexts();
     }
     source_ = nullptr;
     value_ = std::move(text);
 }
 
+// An equal number shows the same through a picture; without one its plain text may differ. A
+// column of a report often goes back and forth between two numbers (an amount and a blank zero):
+// the number replaced keeps its text, which the next value takes again when it is that number.
 void ReportControl::setValue(const Decimal& value) {
-    // An equal number shows the same through a picture; without one its plain text may differ.
-    const auto* kept = std::get_if<Decimal>(&value_);
-    if (source_ || !picture_ || kept == nullptr || !(*kept == value)) {
-        laidOut_.kept = false;
+    const auto* shown = std::get_if<Decimal>(&value_);
+    const bool numbersKept = picture_ && !source_ && shown != nullptr;
+    if (!numbersKept) {
+        forgetLaidOutTexts();
+    } else if (!(*shown == value)) {
+        const bool earlierAgain = earlier_.kept && earlierValue_ == value;
+        std::swap(laidOut_, earlier_);
+        earlierValue_ = *shown;
+        laidOut_.kept = laidOut_.kept && earlierAgain;
     }
     source_ = nullptr;
     value_ = value;
 }
 
 void ReportControl::bind(std::function<ControlValue()> source) {
-    laidOut_.kept = false;
+    forgetLaidOutTexts();
     source_ = std::move(source);
 }
 
-const std::string* ReportControl::laidOutText(const FontStyle& font, int width) const {
-    if (!laidOut_.kept || laidOut_.width != width || !(laidOut_.font == font)) {
+void ReportControl::forgetLaidOutTexts() {
+    laidOut_.kept = false;
+    earlier_.kept = false;
+}
+
+const std::string* ReportControl::laidOutText(int width) const {
+    if (!laidOut_.kept || laidOut_.width != width) {
         return nullptr;
     }
     return &laidOut_.text;
 }
 
-// The kept text and font are assigned over the last ones, reusing their room.
-void ReportControl::keepLaidOutText(const FontStyle& font, int width, const std::string& text) const {
-    if (kind_ != ControlKind::String || source_) {
-        return;
-    }
-    laidOut_.kept = true;
-    if (!(laidOut_.font == font)) {
-        laidOut_.font = font;
-    }
+// The text is moved over the last one kept; one that is not kept is handed back as it came.
+const std::string& ReportControl::keepLaidOutText(int width, std::string text) const {
+    laidOut_.kept = keepsLaidOutText();
     laidOut_.width = width;
-    laidOut_.text = text;
+    laidOut_.text = std::move(text);
+    return laidOut_.text;
 }
 
 ControlValue ReportControl::value() const { return source_ ? source_() : value_; }

@@ -61,7 +61,7 @@ public:
     void setVisible(bool visible) { visible_ = visible; }
 
     const FontStyle& font() const { return font_; }
-    void setFont(const FontStyle& font) { font_ = font; }
+    void setFont(const FontStyle& font);
     // Text colour, and outline colour of boxes and lines; NoColor prints black.
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
@@ -91,12 +91,16 @@ public:
     // A check box is checked by a non-zero number or a non-blank text.
     bool checked() const;
 
-    // The text a string control showed when last laid out `width` wide in `font`, kept while its
-    // value, picture and binding stay as they were: a caption, or a value set again as it was,
-    // is not formatted and fitted again on the next print. nullptr when there is none.
-    const std::string* laidOutText(const FontStyle& font, int width) const;
-    // Keeps the text laid out for laidOutText(); a page number or a bound value is not kept.
-    void keepLaidOutText(const FontStyle& font, int width, const std::string& text) const;
+    // The text a string control showed when last laid out `width` wide in its font, kept while
+    // its value, picture, binding and font stay as they were: a caption, or a value set again as
+    // it was, is not formatted and fitted again on the next print. nullptr when there is none.
+    const std::string* laidOutText(int width) const;
+    // Whether keepLaidOutText() keeps a text: a page number or a bound value is made anew at
+    // every print.
+    bool keepsLaidOutText() const { return kind_ == ControlKind::String && !source_; }
+    // Keeps the text laid out `width` wide for laidOutText() (when keepsLaidOutText()) and hands
+    // back the text as kept; the text is taken over, not copied.
+    const std::string& keepLaidOutText(int width, std::string text) const;
 
     // The caption printed beside a check box.
     const std::string& caption() const { return caption_; }
@@ -129,16 +133,22 @@ private:
     std::function<ControlValue()> source_;
     std::string caption_;
     // What the layout made of the value; forgotten when the value, picture or binding changes.
+    // The font is the control's own: setting it forgets the text.
     struct LaidOutText {
         bool kept = false;
-        FontStyle font;
         int width = 0;
         std::string text;
     };
     mutable LaidOutText laidOut_;
+    // The text of the number shown before the current one, while both are numbers through the
+    // same picture in the same font.
+    LaidOutText earlier_;
+    Decimal earlierValue_;
     QImage image_;
     ImageFit imageFit_ = ImageFit::Natural;
     Chart chart_;
+
+    void forgetLaidOutTexts();
 };
 
 } // namespace corlane::report

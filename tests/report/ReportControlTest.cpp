@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,12 +116,17 @@ TEST(ReportControlTest, ValuesPrintThroughThePictureAsTheyStandAtEachPrint) {
 TEST(ReportControlTest, EachPrintShowsTheValueAsItStandsAfterAnyChangeSinceTheLastPrint) {
     // Each step changes the controls (or not) after a print and names the texts the next print
     // shows: a text laid out once must never outlive a change of value, picture, binding, font
-    // or width, and a value set again as it was shows as before.
+    // or width, and a value set again as it was (or the one before it) shows as before.
     struct Step {
         const char* what;
         std::function<void(Report&)> change;
-        const char* amount; // AMOUNT's text
-        const char* name;   // NAME's text; nullptr: cut short, as a report printing it once shows it
+        const char* amount; // AMOUNT's text; nullptr: cut short, as a report printing it once shows it
+        const char* name;   // NAME's text; nullptr: cut short, likewise
+    };
+    const auto amountFont = [](Report& r, int size) {
+        FontStyle font = r.control("AMOUNT").font();
+        font.size = size;
+        r.control("AMOUNT").setFont(font);
     };
     std::string bound = "bound one";
     const std::vector<Step> steps = {
@@ -133,6 +139,35 @@ TEST(ReportControlTest, EachPrintShowsTheValueAsItStandsAfterAnyChangeSinceTheLa
          "1,234.00", "Acme Supply"},
         {"new values", [](Report& r) { r.control("AMOUNT").setValue(Decimal(-5)); r.control("NAME").setText("Bolt Works"); },
          "-5.00", "Bolt Works"},
+        {"another amount", [](Report& r) { r.control("AMOUNT").setValue(Decimal(7)); }, "7.00", "Bolt Works"},
+        {"the amount before it again", [](Report& r) { r.control("AMOUNT").setValue(Decimal(-5)); }, "-5.00", "Bolt Works"},
+        {"and the other again", [](Report& r) { r.control("AMOUNT").setValue(Decimal(7)); }, "7.00", "Bolt Works"},
+        {"a third amount", [](Report& r) { r.control("AMOUNT").setValue(Decimal(3)); }, "3.00", "Bolt Works"},
+        {"the amount before it through another picture", [](Report& r) {
+             r.control("AMOUNT").setPicture("n-14.3");
+             r.control("AMOUNT").setValue(Decimal(-5));
+         }, "-5.000", "Bolt Works"},
+        {"the first picture and the amount before it again", [](Report& r) {
+             r.control("AMOUNT").setPicture("n-14.2b");
+             r.control("AMOUNT").setValue(Decimal(7));
+         }, "7.00", "Bolt Works"},
+        {"another amount to go back from", [](Report& r) { r.control("AMOUNT").setValue(Decimal(-5)); }, "-5.00", "Bolt Works"},
+        {"the amount before it in a narrower control", [](Report& r) {
+             r.control("AMOUNT").resize(120, 200);
+             r.control("AMOUNT").setValue(Decimal(7));
+         }, nullptr, "Bolt Works"},
+        {"widened, another amount", [](Report& r) {
+             r.control("AMOUNT").resize(1500, 200);
+             r.control("AMOUNT").setValue(Decimal(-5));
+         }, "-5.00", "Bolt Works"},
+        {"the amount before it in a larger font", [&amountFont](Report& r) {
+             amountFont(r, 72);
+             r.control("AMOUNT").setValue(Decimal(7));
+         }, nullptr, "Bolt Works"},
+        {"the usual font, the amount before it again", [&amountFont](Report& r) {
+             amountFont(r, 8);
+             r.control("AMOUNT").setValue(Decimal(-5));
+         }, "-5.00", "Bolt Works"},
         {"a text where a number was", [](Report& r) { r.control("AMOUNT").setText("12"); }, "12.00", "Bolt Works"},
         {"a number where a text was", [](Report& r) { r.control("AMOUNT").setValue(Decimal(12)); }, "12.00", "Bolt Works"},
         {"a zero that the picture blanks", [](Report& r) { r.control("AMOUNT").setValue(Decimal(0)); }, "", "Bolt Works"},
@@ -172,14 +207,17 @@ TEST(ReportControlTest, EachPrintShowsTheValueAsItStandsAfterAnyChangeSinceTheLa
         for (std::size_t change = 0; change <= at; ++change)
             steps[change].change(fresh);
         const PlacedBand& freshBand = printOnce(fresh);
-        EXPECT_EQ(shapeOf<TextRun>(band, "AMOUNT").text, step.amount);
-        EXPECT_EQ(shapeOf<TextRun>(band, "NAME").text, shapeOf<TextRun>(freshBand, "NAME").text);
-        const std::string whole = report.control("NAME").displayText();
-        if (step.name != nullptr) {
-            EXPECT_EQ(shapeOf<TextRun>(band, "NAME").text, step.name);
-        } else {
-            EXPECT_LT(shapeOf<TextRun>(band, "NAME").text.size(), whole.size()) << "cut to the width";
-            EXPECT_EQ(whole.rfind(shapeOf<TextRun>(band, "NAME").text, 0), 0u);
+        for (const auto& [control, expected] : {std::pair{"AMOUNT", step.amount}, std::pair{"NAME", step.name}}) {
+            SCOPED_TRACE(control);
+            const std::string& shown = shapeOf<TextRun>(band, control).text;
+            EXPECT_EQ(shown, shapeOf<TextRun>(freshBand, control).text);
+            const std::string whole = report.control(control).displayText();
+            if (expected != nullptr) {
+                EXPECT_EQ(shown, expected);
+            } else {
+                EXPECT_LT(shown.size(), whole.size()) << "cut to the width";
+                EXPECT_EQ(whole.rfind(shown, 0), 0u);
+            }
         }
     }
 }
