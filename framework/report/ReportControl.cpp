@@ -100,7 +100,8 @@ const std::string* ReportControl::laidOutText(int width) const {
     return &laidOut_.text;
 }
 
-// The text is moved over the last one kept; one that is not kept is handed back as it came.
+// The text is moved over the last one kept and handed back from there; for a page number or a
+// bound value it is held there only until the next layout, not kept for laidOutText().
 const std::string& ReportControl::keepLaidOutText(int width, std::string text) const {
     laidOut_.kept = keepsLaidOutText();
     laidOut_.width = width;
