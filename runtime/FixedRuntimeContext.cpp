@@ -10,6 +10,18 @@ namespace fixed_runtime_context_internals {
 constexpr long hundredthsPerDay = 24L * 60 * 60 * 100;
 }
 
+MemoryStatusRecord FixedRuntimeContext::fixedMemory() {
+    MemoryStatusRecord memory;
+    memory.MemoryLoad = 37;
+    memory.TotalPhys = 8'352'000'000ULL;
+    memory.AvailPhys = 5'261'760'000ULL;
+    memory.TotalPageFile = 2ULL * 1024 * 1048576;
+    memory.AvailPageFile = 1024ULL * 1048576;
+    memory.TotalVirtual = 128ULL * 1024 * 1024 * 1048576;
+    memory.AvailVirtual = 127ULL * 1024 * 1024 * 1048576;
+    return memory;
+}
+
 FixedRuntimeContext::FixedRuntimeContext(MessagePort& messages, std::uint32_t seed)
     : messages_(messages), generator_(seed) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's runtime context: the date and clock of the machine's local time, random numbers
-// from a generator seeded by the system, and the message port it is given.
+// from a generator seeded by the system, the machine's memory, and the message port it is given.
 
 #include "runtime/RuntimeContext.h"
 
@@ -18,6 +18,7 @@ public:
     // Both bounds included; bounds given the wrong way round are swapped. Safe to call from
     // several threads.
     int random(int low, int high) override;
+    MemoryStatusRecord memoryStatus() override { return systemMemoryStatus(); }
     MessagePort& messages() override { return messages_; }
 
 private:

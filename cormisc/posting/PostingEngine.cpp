@@ -3,7 +3,6 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/MemoryStatus.h"
 
 #include <algorithm>
 #include <string>
@@ -65,7 +64,7 @@ bool PostingEngine::open()
     // routine starts, nothing is posted.
     run_.module.EndStateByte = EndState::None;
     run_.module.RunEnd = PostingRunEnd::Refused;
-    run_.MemoryStatus = currentMemoryStatus();
+    run_.MemoryStatus = run_.session.context().memoryStatus();
     if (run_.session.access<data::GLFISCAL>().tryOpen() != 0) {
         Message message;
         message.text = "Access:GLFiscal.Usefile() Failed at Get.FP.01";

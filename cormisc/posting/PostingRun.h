@@ -27,6 +27,7 @@
 #include "cormisc/posting/WrittenJournalAccounts.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedDecimal.h"
+#include "runtime/MemoryStatus.h"
 #include "runtime/FixedText.h"
 #include "runtime/Queue.h"
 
@@ -101,20 +102,6 @@ inline constexpr std::string_view None = "";
 
 // Bits of the data integrity test's groups (DITPassMask, SYS:DataIntegrityTests).
 inline constexpr std::uint32_t AllDataIntegrityGroups = 7;
-
-// The Windows memory status record that the run log's header and closing lines and the
-// posting log quote. On this platform it is filled from the kernel's figures
-// (currentMemoryStatus, MemoryStatus.h).
-struct MemoryStatusRecord {
-    std::uint32_t Length = 32;
-    std::uint32_t MemoryLoad = 0;    // percent of physical memory in use
-    std::uint64_t TotalPhys = 0;     // bytes
-    std::uint64_t AvailPhys = 0;
-    std::uint64_t TotalPageFile = 0;
-    std::uint64_t AvailPageFile = 0;
-    std::uint64_t TotalVirtual = 0;
-    std::uint64_t AvailVirtual = 0;
-};
 
 // The date and time of the library's own file, which the run log's header quotes.
 struct FileStamp {

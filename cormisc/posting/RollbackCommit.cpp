@@ -5,7 +5,6 @@
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/posting/CheckRunLog.h"
 #include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/MemoryStatus.h"
 #include "cormisc/posting/OverridePermission.h"
 #include "cormisc/posting/PostingPdfNames.h"
 #include "cormisc/posting/RunLog.h"
@@ -101,7 +100,7 @@ private:
         runPostingType_ = globals().POSTTYPE;
         globals().POSTTYPE = PostType::NotCommitted;
         run_.WorkNumber = run_.LogErrorCount + 1;
-        run_.MemoryStatus = currentMemoryStatus();
+        run_.MemoryStatus = run_.session.context().memoryStatus();
         readUser(globals().USERID, "RollbackCommit13");
     }
 

@@ -206,7 +206,7 @@ TEST(CompanyRecords, ReadsTheInstallationsControlRow)
 
 TEST(EngineFacts, TheMachinesMemoryAndTheLibrarysFileAreKnown)
 {
-    const MemoryStatusRecord memory = currentMemoryStatus();
+    const MemoryStatusRecord memory = systemMemoryStatus();
     EXPECT_GT(memory.TotalPhys, 0u);
     EXPECT_LE(memory.MemoryLoad, 100u);
     EXPECT_GT(libraryFileStamp().date, makeDate(1, 1, 2020));

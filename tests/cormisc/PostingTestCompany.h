@@ -74,8 +74,8 @@ public:
     {
         auto run = std::make_unique<PostingRun>(session(), module);
         run->DataRevisionLevel = dec("2.00");
-        run->MemoryStatus.MemoryLoad = 37;
-        run->MemoryStatus.TotalPhys = 8'352'000'000ULL; // 8,000 units of 1,044,000 bytes
+        // The test context's fixed memory: 37% of 8,000 units of 1,044,000 bytes in use.
+        run->MemoryStatus = company.context.memoryStatus();
         run->PostingPeriod = 3;
         return run;
     }
