@@ -4,7 +4,7 @@
 //
 //   bench_apcalc [invoices]
 
-#include "common/BenchCompanySession.h"
+#include "bench/common/BenchCompanySession.h"
 
 #include "cordata/Company.h"
 #include "cordata/ErrorHandler.h"
@@ -14,7 +14,7 @@
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/AllTables.h"
-#include "cormisc/calculations/APCalc.h"
+#include "cormisc/frame/calculations/APCalc.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedRuntimeContext.h"
 #include "runtime/ScriptedMessagePort.h"

@@ -5,7 +5,7 @@
 //
 //   bench_arposting [invoices [lines per invoice]]
 
-#include "common/ARInvoicePostingBench.h"
+#include "bench/common/ARInvoicePostingBench.h"
 #include "runtime/AllocatorTuning.h"
 
 #include <QGuiApplication>

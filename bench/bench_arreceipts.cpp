@@ -5,7 +5,7 @@
 //
 //   bench_arreceipts [receipts [applications per receipt]]
 
-#include "common/ARReceiptPostingBench.h"
+#include "bench/common/ARReceiptPostingBench.h"
 #include "runtime/AllocatorTuning.h"
 
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 //
 //   bench_cashsales [sales [lines per sale]]
 
-#include "common/CashSalesPostingBench.h"
+#include "bench/common/CashSalesPostingBench.h"
 #include "runtime/AllocatorTuning.h"
 
 #include <QGuiApplication>

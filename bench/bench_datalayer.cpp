@@ -5,7 +5,7 @@
 //
 //   bench_datalayer [rows]
 
-#include "common/DataLayerBench.h"
+#include "bench/common/DataLayerBench.h"
 
 #include <cstdio>
 #include <cstdlib>

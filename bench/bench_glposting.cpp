@@ -8,7 +8,7 @@
 //   bench_glposting [lines]
 
 #include "runtime/AllocatorTuning.h"
-#include "common/GeneralJournalBench.h"
+#include "bench/common/GeneralJournalBench.h"
 
 #include <QGuiApplication>
 

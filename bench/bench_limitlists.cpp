@@ -4,7 +4,7 @@
 //
 //   bench_limitlists [values]
 
-#include "common/BenchCompanySession.h"
+#include "bench/common/BenchCompanySession.h"
 
 #include "cordata/Company.h"
 #include "cordata/ErrorHandler.h"

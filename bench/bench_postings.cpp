@@ -25,18 +25,18 @@
 // rows to the table.
 
 #include "runtime/AllocatorTuning.h"
-#include "common/DataLayerBench.h"
-#include "common/GeneralJournalBench.h"
-#include "common/PayrollComputationBench.h"
-#include "common/PayrollCheckPostingBench.h"
-#include "common/PayrollPostingBench.h"
-#include "common/PayrollVoidBench.h"
-#include "common/APCheckPostingBench.h"
-#include "common/APInvoicePostingBench.h"
-#include "common/ARInvoicePostingBench.h"
-#include "common/ARReceiptPostingBench.h"
-#include "common/CashSalesPostingBench.h"
-#include "common/InventoryPostingBench.h"
+#include "bench/common/DataLayerBench.h"
+#include "bench/common/GeneralJournalBench.h"
+#include "bench/common/PayrollComputationBench.h"
+#include "bench/common/PayrollCheckPostingBench.h"
+#include "bench/common/PayrollPostingBench.h"
+#include "bench/common/PayrollVoidBench.h"
+#include "bench/common/APCheckPostingBench.h"
+#include "bench/common/APInvoicePostingBench.h"
+#include "bench/common/ARInvoicePostingBench.h"
+#include "bench/common/ARReceiptPostingBench.h"
+#include "bench/common/CashSalesPostingBench.h"
+#include "bench/common/InventoryPostingBench.h"
 
 #include <QGuiApplication>
 

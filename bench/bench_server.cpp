@@ -7,7 +7,7 @@
 // "company", "journal" and "installation" there and drops them at the end. A throwaway cluster
 // serves: tests/support/pg-cluster start DIR, then --database "$(cat DIR/connection)".
 
-#include "common/ServerDataLayerBench.h"
+#include "bench/common/ServerDataLayerBench.h"
 
 #include <cstdio>
 #include <cstdlib>

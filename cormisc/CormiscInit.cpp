@@ -2,7 +2,7 @@
 
 #include "areas/LinkedLibraries.h"
 #include "cormisc/frame/NetworkTrace.h"
-#include "cormisc/sources/SourceRoutines.h"
+#include "cormisc/posting/sources/SourceRoutines.h"
 
 #include <array>
 #include <system_error>

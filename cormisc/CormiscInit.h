@@ -19,12 +19,12 @@
 // INIT after it. An adopted object is never destroyed by the library.
 
 #include "cordata/ErrorHandler.h"
-#include "cormisc/posting/DebugTrace.h"
-#include "cormisc/frame/EasyAutoEntryClass.h"
+#include "cormisc/frame/DebugTrace.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/FuzzyClass.h"
 #include "cormisc/frame/SpellSettings.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 #include "framework/core/ErrorClass.h"
 #include "framework/core/INIClass.h"
 

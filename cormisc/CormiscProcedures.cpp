@@ -1,22 +1,22 @@
 #include "cormisc/CormiscProcedures.h"
 
-#include "cormisc/attachments/AttachmentProcedures.h"
-#include "cormisc/calculations/CalculationProcedures.h"
-#include "cormisc/attachmentwindows/AttachmentWindowProcedures.h"
-#include "cormisc/clearance/ClearanceProcedures.h"
-#include "cormisc/editors/EditorProcedures.h"
+#include "cormisc/frame/attachments/AttachmentProcedures.h"
+#include "cormisc/frame/calculations/CalculationProcedures.h"
+#include "cormisc/frame/attachments/windows/AttachmentWindowProcedures.h"
+#include "cormisc/posting/clearance/windows/ClearanceProcedures.h"
+#include "cormisc/frame/editors/EditorProcedures.h"
 #include "cormisc/CormiscInit.h"
-#include "cormisc/droplistwindows/DropListProcedures.h"
-#include "cormisc/integritywindows/IntegrityProcedures.h"
-#include "cormisc/limitwindows/LimitWindowProcedures.h"
-#include "cormisc/limitwindows/LimitListProcedures.h"
+#include "cormisc/frame/droplists/windows/DropListProcedures.h"
+#include "cormisc/posting/integrity/windows/IntegrityProcedures.h"
+#include "cormisc/limits/windows/LimitWindowProcedures.h"
+#include "cormisc/limits/windows/LimitListProcedures.h"
 #include "cormisc/limits/LimitTestProcedures.h"
-#include "cormisc/limitwindows/UserDefLimitProcedures.h"
-#include "cormisc/postingwindows/PostingProcedures.h"
-#include "cormisc/postingwindows/PostingReportProcedures.h"
-#include "cormisc/postingcontrol/PostingControlProcedures.h"
-#include "cormisc/postingdialogs/PostingDialogProcedures.h"
-#include "cormisc/sharedwindows/SharedWindowProcedures.h"
+#include "cormisc/limits/windows/UserDefLimitProcedures.h"
+#include "cormisc/posting/windows/PostingProcedures.h"
+#include "cormisc/posting/windows/PostingReportProcedures.h"
+#include "cormisc/posting/control/windows/PostingControlProcedures.h"
+#include "cormisc/posting/dialogs/windows/PostingDialogProcedures.h"
+#include "cormisc/frame/shareddisplay/windows/SharedWindowProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -25,12 +25,12 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
                                fw::ReportPrintPort* printer)
 {
     registerPostingProcedures(registry, library.postingModule(), library.sourceRoutines(), printer,
-                              dataIntegrityTestOf(library));
+                              dataIntegrityTestOf(library.trace()));
     registerPostingReportProcedures(registry, printer);
-    registerPostingControlProcedures(registry, library);
-    registerClearanceProcedures(registry, library);
-    registerIntegrityProcedures(registry, library);
-    registerPostingDialogProcedures(registry, library);
+    registerPostingControlProcedures(registry, library.postingModule());
+    registerClearanceProcedures(registry);
+    registerIntegrityProcedures(registry, library.postingModule(), library.trace());
+    registerPostingDialogProcedures(registry, library.postingModule());
     registerEditorProcedures(registry);
     registerLimitWindowProcedures(registry);
     registerLimitListProcedures(registry);
@@ -39,7 +39,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerCalculationProcedures(registry);
     registerDropListProcedures(registry);
     registerAttachmentProcedures(registry);
-    registerSharedWindowProcedures(registry, library);
+    registerSharedWindowProcedures(registry, library.pdfRequested());
     registerAttachmentWindowProcedures(registry);
 }
 

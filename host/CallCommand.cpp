@@ -2,8 +2,8 @@
 
 #include "cordata/Globals.h"
 #include "cordata/SettableGlobals.h"
-#include "cormisc/clearance/GetPostingClearance.h"
-#include "cormisc/postingwindows/PreviewPostingErrors.h"
+#include "cormisc/posting/clearance/windows/GetPostingClearance.h"
+#include "cormisc/posting/windows/PreviewPostingErrors.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/ScriptedDialogPort.h"
 #include "framework/WindowScript.h"

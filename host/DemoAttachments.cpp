@@ -4,8 +4,8 @@
 #include "cordata/FileHelpers.h"
 #include "cordata/Session.h"
 #include "cordata/tables/IMAGES.h"
-#include "cormisc/attachments/AttachmentArchive.h"
-#include "cormisc/attachments/AttachmentNames.h"
+#include "cormisc/frame/attachments/AttachmentArchive.h"
+#include "cormisc/frame/attachments/AttachmentNames.h"
 #include "runtime/Strings.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "host/PostingCallEnd.h"
 
-#include "cormisc/postingcontrol/PostingControlProcedures.h"
+#include "cormisc/posting/control/windows/PostingControlProcedures.h"
 #include "runtime/Strings.h"
 
 namespace corlane::host {

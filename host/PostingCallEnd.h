@@ -4,7 +4,7 @@
 // run was refused before the engine (the posting control's checks, the other stations'
 // clearance, Cancel). Each end that is not a commit has an exit status of its own (CommandLine.h).
 
-#include "cormisc/posting/PostingRunEnd.h"
+#include "cormisc/posting/engine/PostingRunEnd.h"
 #include "host/CommandLine.h"
 
 #include <string>

@@ -4,12 +4,12 @@
 // (balances, the vendor, the batch, the setup) and removed (the batch invoices and lines),
 // written through the data layer alone into a company set up the same way.
 
-#include "APInvoicePostingBench.h"
-#include "BenchCompanySession.h"
-#include "BenchRunControl.h"
-#include "BenchLedgerSetup.h"
-#include "BenchPostingSession.h"
-#include "BenchTableRows.h"
+#include "bench/common/APInvoicePostingBench.h"
+#include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchRunControl.h"
+#include "bench/common/BenchLedgerSetup.h"
+#include "bench/common/BenchPostingSession.h"
+#include "bench/common/BenchTableRows.h"
 
 #include "cordata/RowText.h"
 #include "cordata/tables/AllTables.h"
@@ -26,8 +26,8 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payables/APpostingCourse.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payables/APpostingCourse.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 

@@ -5,12 +5,12 @@
 // and layer) and removed (the batch invoices and lines), written through the data layer alone into
 // a company set up the same way.
 
-#include "ARInvoicePostingBench.h"
-#include "BenchCompanySession.h"
-#include "BenchLedgerSetup.h"
-#include "BenchPostingSession.h"
-#include "BenchRunControl.h"
-#include "BenchTableRows.h"
+#include "bench/common/ARInvoicePostingBench.h"
+#include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchLedgerSetup.h"
+#include "bench/common/BenchPostingSession.h"
+#include "bench/common/BenchRunControl.h"
+#include "bench/common/BenchTableRows.h"
 
 #include "cordata/tables/ARBATCH.h"
 #include "cordata/tables/ARCUST.h"
@@ -28,8 +28,8 @@
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ARInvPostingCourse.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ARInvPostingCourse.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 

@@ -5,12 +5,12 @@
 // receipts and applications), written through the data layer alone into a company set up the
 // same way.
 
-#include "ARReceiptPostingBench.h"
-#include "BenchCompanySession.h"
-#include "BenchLedgerSetup.h"
-#include "BenchPostingSession.h"
-#include "BenchRunControl.h"
-#include "BenchTableRows.h"
+#include "bench/common/ARReceiptPostingBench.h"
+#include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchLedgerSetup.h"
+#include "bench/common/BenchPostingSession.h"
+#include "bench/common/BenchRunControl.h"
+#include "bench/common/BenchTableRows.h"
 
 #include "cordata/tables/ARBATCHR.h"
 #include "cordata/tables/ARCUST.h"
@@ -24,8 +24,8 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ARrecPostingCourse.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ARrecPostingCourse.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 

@@ -3,7 +3,7 @@
 // (on SQLite, or in a PostgreSQL database when one is named), and one session on it with a
 // message port that nobody answers and a clock the benchmark sets.
 
-#include "BenchSupport.h"
+#include "bench/common/BenchSupport.h"
 
 #include "cordata/Company.h"
 #include "cordata/ErrorHandler.h"

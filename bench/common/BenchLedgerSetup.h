@@ -2,7 +2,7 @@
 // The general ledger a posting benchmark's company starts with: accounts with a balance row for
 // every period, and the periods themselves, open and labelled "P01", "P02" ...
 
-#include "BenchSupport.h"
+#include "bench/common/BenchSupport.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLBAL.h"

@@ -3,11 +3,11 @@
 // four-digit accounts, `postedPeriod` chosen among periods 1 to `lastPeriod`, the PDFs in the
 // run folder's "pdf", and a fixed day and clock.
 
-#include "BenchLedgerSetup.h"
+#include "bench/common/BenchLedgerSetup.h"
 
 #include "cordata/Company.h"
 #include "cordata/Globals.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedRuntimeContext.h"
 

@@ -4,11 +4,11 @@
 // question is cancelled, and the final page and the merge of the PDFs are left out. The run
 // control never asks to stop. Shared by every posting benchmark.
 
-#include "cormisc/posting/EndOfRunSteps.h"
-#include "cormisc/posting/OverridePermission.h"
-#include "cormisc/posting/PostingLog.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/EndOfRunSteps.h"
+#include "cormisc/posting/engine/OverridePermission.h"
+#include "cormisc/posting/engine/PostingLog.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 #include <chrono>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // storage order, the run log's lines, and the rows a posting changed written again as a
 // baseline. A failed read or write ends the benchmark with what it was doing.
 
-#include "BenchSupport.h"
+#include "bench/common/BenchSupport.h"
 
 #include "cordata/RowText.h"
 #include "cordata/Session.h"

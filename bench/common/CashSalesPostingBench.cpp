@@ -5,12 +5,12 @@
 // removed (the batch sales and lines), written through the data layer alone into a company set up
 // the same way.
 
-#include "BenchCompanySession.h"
-#include "BenchLedgerSetup.h"
-#include "BenchPostingSession.h"
-#include "BenchRunControl.h"
-#include "BenchTableRows.h"
-#include "CashSalesPostingBench.h"
+#include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchLedgerSetup.h"
+#include "bench/common/BenchPostingSession.h"
+#include "bench/common/BenchRunControl.h"
+#include "bench/common/BenchTableRows.h"
+#include "bench/common/CashSalesPostingBench.h"
 
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/CSBATCH.h"
@@ -27,8 +27,8 @@
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/CashSalesCourse.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/CashSalesCourse.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 

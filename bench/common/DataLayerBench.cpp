@@ -2,9 +2,9 @@
 // both in the same company, binding and reading the same values into a plain struct with
 // prepared statements in one transaction on the raw side.
 
-#include "DataLayerBench.h"
-#include "BenchSupport.h"
-#include "DataLayerSide.h"
+#include "bench/common/DataLayerBench.h"
+#include "bench/common/BenchSupport.h"
+#include "bench/common/DataLayerSide.h"
 
 #include "cordata/Company.h"
 #include "cordata/tables/BENCHLAYER.h"

@@ -2,8 +2,8 @@
 // What the data-layer benchmarks share: the values of each row, the same for every side, and the
 // side that works through the data layer.
 
-#include "BenchSupport.h"
-#include "DataLayerBench.h"
+#include "bench/common/BenchSupport.h"
+#include "bench/common/DataLayerBench.h"
 
 #include "cordata/Company.h"
 #include "cordata/ErrorHandler.h"

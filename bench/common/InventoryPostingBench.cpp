@@ -4,12 +4,12 @@
 // lines, tickets, layers, stock rows, items, balances, the batch, the setup) written through the
 // data layer alone into a company set up the same way.
 
-#include "InventoryPostingBench.h"
-#include "BenchCompanySession.h"
-#include "BenchRunControl.h"
-#include "BenchLedgerSetup.h"
-#include "BenchPostingSession.h"
-#include "BenchTableRows.h"
+#include "bench/common/InventoryPostingBench.h"
+#include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchRunControl.h"
+#include "bench/common/BenchLedgerSetup.h"
+#include "bench/common/BenchPostingSession.h"
+#include "bench/common/BenchTableRows.h"
 
 #include "cordata/RowText.h"
 #include "cordata/tables/AllTables.h"
@@ -27,11 +27,11 @@
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/EndOfRunSteps.h"
-#include "cormisc/posting/PostingLog.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/inventory/InventoryPostingCourse.h"
+#include "cormisc/posting/engine/EndOfRunSteps.h"
+#include "cormisc/posting/engine/PostingLog.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/inventory/InventoryPostingCourse.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 

@@ -5,7 +5,7 @@
 // another account, a deduction); with taxes, also the year's contribution rates, a federal and a
 // state table and two standard deductions per employee.
 
-#include "BenchCompanySession.h"
+#include "bench/common/BenchCompanySession.h"
 
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLBAL.h"
@@ -22,7 +22,7 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 

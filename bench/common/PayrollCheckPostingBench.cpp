@@ -2,13 +2,13 @@
 // library holds them, the end of the run up to the commit), and its baseline through the data
 // layer alone.
 
-#include "PayrollCheckPostingBench.h"
-#include "BenchLedgerSetup.h"
-#include "BenchPostingSession.h"
-#include "BenchRunControl.h"
-#include "BenchTableRows.h"
-#include "PayrollBenchCompany.h"
-#include "TableChanges.h"
+#include "bench/common/PayrollCheckPostingBench.h"
+#include "bench/common/BenchLedgerSetup.h"
+#include "bench/common/BenchPostingSession.h"
+#include "bench/common/BenchRunControl.h"
+#include "bench/common/BenchTableRows.h"
+#include "bench/common/PayrollBenchCompany.h"
+#include "bench/common/TableChanges.h"
 
 #include "cordata/tables/CHECKLOG.h"
 #include "cordata/tables/GLBANK.h"
@@ -33,7 +33,7 @@
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/sources/payroll/checks/PRCheckPosting.h"
+#include "cormisc/posting/sources/payroll/checks/PRCheckPosting.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,17 +1,17 @@
-#include "PayrollComputationBench.h"
+#include "bench/common/PayrollComputationBench.h"
 
-#include "BenchRunControl.h"
-#include "PayrollBenchCompany.h"
+#include "bench/common/BenchRunControl.h"
+#include "bench/common/PayrollBenchCompany.h"
 
-#include "cormisc/payroll/EmployeeCheckDriver.h"
-#include "cormisc/payroll/PaycheckPasses.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/EndOfRunSteps.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/payroll/EmployeeCheckDriver.h"
+#include "cormisc/posting/payroll/PaycheckPasses.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/EndOfRunSteps.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,10 +1,10 @@
-#include "PayrollPostingBench.h"
+#include "bench/common/PayrollPostingBench.h"
 
-#include "BenchPostingSession.h"
-#include "BenchRunControl.h"
-#include "BenchTableRows.h"
-#include "PayrollBenchCompany.h"
-#include "TableChanges.h"
+#include "bench/common/BenchPostingSession.h"
+#include "bench/common/BenchRunControl.h"
+#include "bench/common/BenchTableRows.h"
+#include "bench/common/PayrollBenchCompany.h"
+#include "bench/common/TableChanges.h"
 
 #include "cordata/tables/APBATCH.h"
 #include "cordata/tables/APDETB.h"
@@ -31,7 +31,7 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNTRAN.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/sources/payroll/PayrollPostingCourse.h"
+#include "cormisc/posting/sources/payroll/PayrollPostingCourse.h"
 
 #include <cstdio>
 #include <filesystem>

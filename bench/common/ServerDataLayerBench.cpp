@@ -2,9 +2,9 @@
 // the same rows through both in the same company, with prepared statements in one transaction
 // on the raw side, the values sent and read as text as the data layer sends and reads them.
 
-#include "ServerDataLayerBench.h"
-#include "BenchSupport.h"
-#include "DataLayerSide.h"
+#include "bench/common/ServerDataLayerBench.h"
+#include "bench/common/BenchSupport.h"
+#include "bench/common/DataLayerSide.h"
 
 #include "cordata/Company.h"
 #include "cordata/tables/BENCHLAYER.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The data layer on a PostgreSQL server against raw libpq statements over the same rows.
 
-#include "common/DataLayerBench.h"
+#include "bench/common/DataLayerBench.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // Any other table whose row count the posting changed ends the benchmark, so that a baseline
 // never leaves out what a posting came to write.
 
-#include "BenchSupport.h"
+#include "bench/common/BenchSupport.h"
 
 #include "cordata/RowText.h"
 #include "cordata/Session.h"

@@ -1,4 +1,4 @@
-#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/frame/CompanyRecords.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/CONTROL.h"

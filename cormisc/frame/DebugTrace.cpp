@@ -1,4 +1,4 @@
-#include "cormisc/posting/DebugTrace.h"
+#include "cormisc/frame/DebugTrace.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
 #include "cormisc/frame/NetworkTrace.h"
 
-#include "cormisc/posting/DebugTrace.h"
+#include "cormisc/frame/DebugTrace.h"
 #include "runtime/Strings.h"
 
 #include <array>

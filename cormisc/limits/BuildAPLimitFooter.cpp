@@ -9,7 +9,7 @@
 #include "cormisc/limits/LimitFooterLines.h"
 #include "cormisc/limits/TaxAreaNames.h"
 #include "cormisc/limits/UserDefinedKinds.h"
-#include "cormisc/posting/PlainNumber.h"
+#include "cormisc/frame/PlainNumber.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 #include "runtime/Utf8.h"

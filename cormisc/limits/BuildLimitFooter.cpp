@@ -5,7 +5,7 @@
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/limits/LimitFooterLines.h"
-#include "cormisc/posting/PlainNumber.h"
+#include "cormisc/frame/PlainNumber.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"

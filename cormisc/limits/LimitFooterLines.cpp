@@ -3,8 +3,8 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLLIMITS.h"
-#include "cormisc/editors/FieldEditors.h"
-#include "cormisc/posting/PlainNumber.h"
+#include "cormisc/frame/editors/FieldEditors.h"
+#include "cormisc/frame/PlainNumber.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 

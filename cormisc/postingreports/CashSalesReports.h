@@ -4,7 +4,7 @@
 // the run wrote ledger lines (otherwise nothing prints and the sales stay unreported);
 // otherwise the combined PrintCashSalesPostingReports.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {

@@ -6,8 +6,8 @@
 // "PostingReportTimerDelay" of CNSetup.ini (writing 10 back when it is missing or 0); the parts
 // are not paced by a timer, so it waits no time.
 
-#include "cormisc/posting/PostingStepResult.h"
-#include "cormisc/posting/RunJournals.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
+#include "cormisc/posting/engine/RunJournals.h"
 #include "cormisc/postingreports/InventoryReportParts.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 

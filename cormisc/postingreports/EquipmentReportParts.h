@@ -5,7 +5,7 @@
 // and out-of-balance bands, and the printing of the journal's lines). PrintEQPosting and
 // PrintEQGLPosting print them as two reports, PrintEQLogPostingReports as one.
 
-#include "cormisc/posting/RunJournals.h"
+#include "cormisc/posting/engine/RunJournals.h"
 #include "framework/report/Report.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/Decimal.h"

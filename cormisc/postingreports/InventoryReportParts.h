@@ -6,7 +6,7 @@
 // PrintINVPost, PrintINAdjustPost and PrintINVGLPosting print them as separate reports,
 // PrintINVPickTicketPostingReports and PrintINVAdjustmentPostingReports as one each.
 
-#include "cormisc/posting/RunJournals.h"
+#include "cormisc/posting/engine/RunJournals.h"
 #include "cormisc/postingreports/PostingReport.h"
 
 #include "framework/report/Report.h"

@@ -1,8 +1,8 @@
 #include "cormisc/postingreports/PayablesCheckRegister.h"
 #include "cormisc/postingreports/RisingKeyRows.h"
 
-#include "cormisc/reconciliation/ReconciliationChecks.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationChecks.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"

@@ -14,7 +14,7 @@
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/frame/CompanyRecords.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"

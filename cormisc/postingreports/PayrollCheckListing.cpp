@@ -15,7 +15,7 @@
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRUNTRAN.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/frame/CompanyRecords.h"
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
 

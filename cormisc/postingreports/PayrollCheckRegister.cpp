@@ -3,15 +3,15 @@
 #include "cormisc/postingreports/PayrollReportRows.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/PrimaryFileNote.h"
-#include "cormisc/reconciliation/ReconciliationChecks.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationChecks.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/frame/CompanyRecords.h"
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
 

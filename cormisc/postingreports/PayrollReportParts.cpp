@@ -7,7 +7,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

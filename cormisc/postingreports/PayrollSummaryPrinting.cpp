@@ -8,7 +8,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/editors/FieldEditors.h"
+#include "cormisc/frame/editors/FieldEditors.h"
 
 #include <string>
 #include <utility>

@@ -21,7 +21,7 @@
 //   detail lines go.
 // The rows are handed over once; asked again, the reports read the tables.
 
-#include "cormisc/posting/LedgerLineWatch.h"
+#include "cormisc/posting/engine/LedgerLineWatch.h"
 #include "cormisc/postingreports/PayrollDetailLine.h"
 #include "cormisc/postingreports/PayrollJournalLine.h"
 

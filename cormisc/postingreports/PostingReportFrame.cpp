@@ -1,7 +1,7 @@
 #include "cormisc/postingreports/PostingReportFrame.h"
 
-#include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/postingreports/LimitsDriverRow.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/PostingReportPdf.h"

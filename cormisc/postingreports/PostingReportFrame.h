@@ -24,7 +24,7 @@
 // is let go, so a report of any length holds one page; with an output the pages are kept for
 // the previewer or the printer. The frame is batch code: the windows are behind the output.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 

@@ -2,7 +2,7 @@
 // Writing a posting report's pages to its PDF file (PDFFILENAME), where the merge of the
 // posting's report files finds it.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 
 #include "framework/report/PageModel.h"
 #include "framework/report/PdfDocumentInfo.h"

@@ -11,7 +11,7 @@
 // takes neither the user's report font nor the report colours. An empty or missing file shows
 // the display texts' nothing-to-print notice and writes no PDF. GLOBALRESPONSE is 1 once it ends.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 
 namespace corlane::data {
 class Session;

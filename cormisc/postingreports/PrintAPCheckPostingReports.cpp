@@ -6,7 +6,7 @@
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/PostingReportTimerDelay.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"

@@ -10,7 +10,7 @@
 // holds none. The account reconciliation files are handed over as PrintAPCkRegisterPost's are:
 // the caller's run is started, filled and staged; the caller publishes it after its commit.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

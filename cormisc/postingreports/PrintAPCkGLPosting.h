@@ -6,7 +6,7 @@
 // row for the run. Its PDF has the digit 1. A line with a job sets DECIMALVARIABLE to 100; no
 // other report follows.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {

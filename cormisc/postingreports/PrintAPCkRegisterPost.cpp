@@ -1,14 +1,14 @@
 #include "cormisc/postingreports/PrintAPCkRegisterPost.h"
 
 #include "cormisc/limits/BuildAPLimitFooter.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/postingreports/PayablesCheckRegister.h"
 #include "cormisc/postingreports/PayablesJournalSelection.h"
 #include "cormisc/postingreports/PayablesReportPdfInfo.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/PrintAPCkGLPosting.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"

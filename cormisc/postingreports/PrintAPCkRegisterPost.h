@@ -15,7 +15,7 @@
 // check prints and has it stage the files after the totals; the caller publishes the run after
 // its commit, or drops it after a rollback. A register given no run makes no file.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

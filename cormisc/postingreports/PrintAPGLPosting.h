@@ -8,7 +8,7 @@
 // DECIMALVARIABLE at 100 (else 0) and, when the company prints the job cost summary of its
 // payables postings, starts PrintJCSummaryGLPost on the same output.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {

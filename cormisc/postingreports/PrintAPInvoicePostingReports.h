@@ -15,7 +15,7 @@
 // It runs on the posting report frame with APLIMITS as its driver, a row lent while the table
 // holds none. DECIMALVARIABLE is 0 afterwards.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

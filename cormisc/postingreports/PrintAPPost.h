@@ -6,7 +6,7 @@
 // Every listed invoice is marked reported (API:Posted 1). It runs on the posting report frame
 // with APLIMITS as its driver, a row lent while the table holds none. Its PDF has the digit 1.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {

@@ -4,7 +4,7 @@
 // data in columns, every line of a subcontract invoice printed after its job line, and an open
 // prepaid invoice's discount counted. Its PDF has the digit 1; no other report follows.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {

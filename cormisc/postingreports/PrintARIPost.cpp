@@ -1,6 +1,6 @@
 #include "cormisc/postingreports/PrintARIPost.h"
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PrintARIGLPost.h"
 #include "cormisc/postingreports/ReceivablesJournalPrinting.h"

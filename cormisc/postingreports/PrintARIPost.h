@@ -6,7 +6,7 @@
 // posting it then starts PrintARIGLPost, the general-ledger summary of the same posting, and
 // hands back its own response in GLOBALRESPONSE afterwards.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {

@@ -1,6 +1,6 @@
 #include "cormisc/postingreports/PrintARInvoicePostingReports.h"
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/postingreports/PayablesGLSummary.h"
 #include "cormisc/postingreports/PayablesJournalSelection.h"
 #include "cormisc/postingreports/PostingReportFrame.h"

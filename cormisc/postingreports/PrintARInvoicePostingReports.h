@@ -7,7 +7,7 @@
 // receipt posting that has posted invoices gets the journal alone; without an unreported
 // invoice nothing prints at all. It starts no other report.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

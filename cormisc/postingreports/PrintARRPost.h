@@ -8,7 +8,7 @@
 // general-ledger summary of the same posting, and hands back its own response in
 // GLOBALRESPONSE afterwards.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 

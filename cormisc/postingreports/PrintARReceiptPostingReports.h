@@ -4,7 +4,7 @@
 // receipts journal, then on a new page the general-ledger summary of the posting, under
 // "General Ledger Summary of Receipts Posting" and its own captions. It starts no other report.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "framework/report/Report.h"

@@ -5,7 +5,7 @@
 // with ARLIMITS as its driver; a company without saved receivables limits is lent a driver row
 // for the run, removed again by its id. Its PDF has the digit 2.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {

@@ -7,7 +7,7 @@
 // ledger line shows that section without lines, never an earlier posting's journal. It starts
 // no other report.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

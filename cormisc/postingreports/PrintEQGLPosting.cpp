@@ -7,7 +7,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQLIMITS.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "framework/report/ReportBuilder.h"
 
 #include <cstdint>

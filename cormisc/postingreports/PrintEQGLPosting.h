@@ -9,8 +9,8 @@
 // holds a row. Its PDF has the digit 2 in an equipment posting and 8 in any other. When it
 // closes, REPORTFILTER holds "POSTING".
 
-#include "cormisc/posting/PostingStepResult.h"
-#include "cormisc/posting/RunJournals.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
+#include "cormisc/posting/engine/RunJournals.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

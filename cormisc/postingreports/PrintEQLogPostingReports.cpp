@@ -10,7 +10,7 @@
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "framework/report/ReportBuilder.h"
 
 #include <algorithm>

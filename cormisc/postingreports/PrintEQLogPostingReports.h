@@ -11,8 +11,8 @@
 // a row gets nothing printed and no PDF. Its PDF has the digit 1 in an equipment posting and 7
 // in any other.
 
-#include "cormisc/posting/PostingStepResult.h"
-#include "cormisc/posting/RunJournals.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
+#include "cormisc/posting/engine/RunJournals.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

@@ -9,7 +9,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/EQLOG.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "framework/report/ReportBuilder.h"
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 // transaction. Its PDF has the digit 1. While previewing, a driver left empty (the row could not
 // be added) says "There is nothing to Post to the G/L".
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

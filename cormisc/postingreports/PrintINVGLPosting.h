@@ -10,8 +10,8 @@
 // report's own while it holds none. It previews by the company's SYS:PreviewPostingReports. Its
 // PDF has the digit 2; when it closes, REPORTFILTER holds "POSTING".
 
-#include "cormisc/posting/PostingStepResult.h"
-#include "cormisc/posting/RunJournals.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
+#include "cormisc/posting/engine/RunJournals.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

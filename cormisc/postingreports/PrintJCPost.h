@@ -9,7 +9,7 @@
 // It runs on the posting report frame with JCCOST as its driver and no driver row, always offers
 // the previewer and writes no PDF.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 #include "runtime/Decimal.h"

@@ -11,7 +11,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCLIMITS.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/FixedText.h"
 

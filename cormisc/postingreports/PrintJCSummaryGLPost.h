@@ -12,7 +12,7 @@
 // cost limits is lent a driver row for the run. Its PDF has the digit 8. DECIMALVARIABLE is 0
 // afterwards.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

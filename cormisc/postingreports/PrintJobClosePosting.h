@@ -9,8 +9,8 @@
 // company has its setup row. It previews by the company's setting SYS:PreviewPostingReports (in
 // the SYSTEMS buffer), not by PREVIEWPOSTINGREPORTS. Its PDF has the digit 1.
 
-#include "cormisc/posting/PostingStepResult.h"
-#include "cormisc/posting/RunJournals.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
+#include "cormisc/posting/engine/RunJournals.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

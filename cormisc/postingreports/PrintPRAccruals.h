@@ -7,7 +7,7 @@
 // digit 2. A journal without paychecks prints nothing. When it closes it starts the detail
 // listing (PrintPRDetailListing) of the same journal, whatever it printed.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {

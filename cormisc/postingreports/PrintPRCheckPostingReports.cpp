@@ -1,6 +1,6 @@
 #include "cormisc/postingreports/PrintPRCheckPostingReports.h"
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/postingreports/PayrollCheckGLSummary.h"
 #include "cormisc/postingreports/PayrollCheckRegister.h"
 #include "cormisc/postingreports/PayrollCheckReport.h"

@@ -10,7 +10,7 @@
 // The account reconciliation file is handed over as PrintPRCkRegisterPost's is: the caller's
 // run is started, filled and staged; the caller publishes it after its commit.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

@@ -6,7 +6,7 @@
 // deletes no GLLIMITS row. Its PDF has the digit 1; it mails like every posting report, to the
 // addressee of MM:TOADDRESS, MM:TONAME and MM:SUBJECT. No other report follows.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PayrollLineEmployee.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 

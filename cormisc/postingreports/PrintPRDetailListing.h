@@ -8,7 +8,7 @@
 //
 // When it closes it starts PrintPRGLPosting for the same journal, whatever it printed.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 #include <cstdint>

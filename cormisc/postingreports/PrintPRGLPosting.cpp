@@ -10,7 +10,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/frame/CompanyRecords.h"
 
 namespace corlane::cormisc {
 

@@ -9,7 +9,7 @@
 // postings (SYS:PRJobCostSummary 1), it leaves DECIMALVARIABLE at 99 and starts
 // PrintJCSummaryGLPost for the same journal on the same output.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 #include <cstdint>

@@ -20,7 +20,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/frame/CompanyRecords.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/FixedText.h"
 

@@ -11,7 +11,7 @@
 // The job cost group fills the cost code group of the journal's lines where it was stored blank
 // and writes the line back; a line that cannot be written back is named on the report.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "framework/report/Report.h"
 

@@ -10,7 +10,7 @@
 // PDF with the digit 1. A journal without paychecks (a posting that only voided checks) prints
 // nothing.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {

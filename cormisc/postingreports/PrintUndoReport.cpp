@@ -1,6 +1,6 @@
 #include "cormisc/postingreports/PrintUndoReport.h"
 
-#include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/postingreports/PostingReportPdf.h"
 #include "cormisc/postingreports/RunLogReading.h"
 #include "cormisc/postingreports/TextBandFit.h"

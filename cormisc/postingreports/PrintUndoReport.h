@@ -6,8 +6,8 @@
 // confirmations (PREVIEWCONFIRMATION 1), through the previewer when the posting reports are
 // previewed too.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "cormisc/postingreports/UndoReportLayout.h"
 

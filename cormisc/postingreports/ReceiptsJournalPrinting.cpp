@@ -1,6 +1,6 @@
 #include "cormisc/postingreports/ReceiptsJournalPrinting.h"
 
-#include "cormisc/posting/FollowingRowRead.h"
+#include "cormisc/posting/engine/FollowingRowRead.h"
 #include "cormisc/postingreports/FollowingGroupWalk.h"
 #include "cormisc/postingreports/PrimaryFileNote.h"
 #include "cormisc/postingreports/ReportFieldBoard.h"

@@ -4,7 +4,7 @@
 // posting reports one by one (SEPARATEPOSTINGREPORTS set); otherwise the combined
 // PrintARInvoicePostingReports.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {

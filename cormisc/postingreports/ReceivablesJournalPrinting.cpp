@@ -1,6 +1,6 @@
 #include "cormisc/postingreports/ReceivablesJournalPrinting.h"
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "cormisc/postingreports/TextBandFit.h"
 

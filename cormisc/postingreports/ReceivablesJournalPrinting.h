@@ -9,7 +9,7 @@
 
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
-#include "cormisc/posting/FollowingRowRead.h"
+#include "cormisc/posting/engine/FollowingRowRead.h"
 #include "cormisc/postingreports/FollowingGroupWalk.h"
 #include "cormisc/postingreports/ReceivablesJournalLayout.h"
 #include "cormisc/postingreports/ReceivablesJournalSelection.h"

@@ -1,6 +1,6 @@
 #include "cormisc/postingreports/ReceivablesJournalSelection.h"
 
-#include "cormisc/posting/FollowingRowRead.h"
+#include "cormisc/posting/engine/FollowingRowRead.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"

@@ -5,7 +5,7 @@
 // invoices prints the invoice reports first (printReceivablesInvoiceReports), whose PDF then
 // takes a digit of its own so that both files are kept.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 

@@ -5,7 +5,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/FieldValue.h"
 #include "cordata/RecordCopy.h"
-#include "cordata/TestCompany.h"
+#include "TestCompany.h"
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARRCPT.h"

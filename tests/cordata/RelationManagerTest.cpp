@@ -2,8 +2,8 @@
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
-#include "cordata/TableShape.h"
-#include "cordata/TestCompany.h"
+#include "TableShape.h"
+#include "TestCompany.h"
 #include "cordata/Transaction.h"
 #include "cordata/View.h"
 

@@ -3,8 +3,8 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/FilterParser.h"
 #include "cordata/Session.h"
-#include "cordata/TestCompany.h"
-#include "cordata/ViewTables.h"
+#include "TestCompany.h"
+#include "ViewTables.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "framework/core/ProcedureRegistry.h"
 
-#include "framework/TestProgram.h"
+#include "TestProgram.h"
 
 #include <gtest/gtest.h>
 

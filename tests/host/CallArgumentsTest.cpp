@@ -6,7 +6,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLMASTER.h"
 #include "framework/core/ProcedureRegistry.h"
-#include "host/HostTestProgram.h"
+#include "HostTestProgram.h"
 
 #include <gtest/gtest.h>
 

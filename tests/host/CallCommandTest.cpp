@@ -11,7 +11,7 @@
 #include "framework/core/WindowEnvironment.h"
 #include "framework/WindowScript.h"
 #include "host/CallMessagePort.h"
-#include "host/HostTestProgram.h"
+#include "HostTestProgram.h"
 
 #include <QDialog>
 

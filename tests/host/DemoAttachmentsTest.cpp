@@ -3,7 +3,7 @@
 
 #include "cordata/TestCompany.h"
 #include "cordata/tables/IMAGES.h"
-#include "cormisc/attachments/ImageStore.h"
+#include "cormisc/frame/attachments/ImageStore.h"
 #include "host/DemoCompany.h"
 
 #include "support/FileBytes.h"

@@ -2,8 +2,8 @@
 // procedures that use them.
 
 #include "cordata/TestCompany.h"
-#include "cormisc/droplists/AutoFillHistory.h"
-#include "cormisc/droplists/DropListFieldNames.h"
+#include "cormisc/frame/droplists/AutoFillHistory.h"
+#include "cormisc/frame/droplists/DropListFieldNames.h"
 #include "host/DemoCompany.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "cordata/tables/CRHEADER.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/LIMLIST.h"
-#include "cormisc/limits/GetCase.h"
+#include "cormisc/frame/editors/GetCase.h"
 #include "cormisc/limits/SavedLists.h"
 #include "host/DemoCompany.h"
 

@@ -7,7 +7,7 @@
 #include "cordata/Company.h"
 #include "cordata/ErrorCodes.h"
 #include "host/HostProcedures.h"
-#include "host/HostTestProgram.h"
+#include "HostTestProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "cordata/Session.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/WindowScreenshot.h"
-#include "host/HostTestProgram.h"
+#include "HostTestProgram.h"
 
 #include <QAction>
 #include <QMenu>

@@ -44,7 +44,7 @@
 #include "framework/kits/ZipArchive.h"
 #include "host/CommandLine.h"
 #include "host/ContextGlobals.h"
-#include "host/HostTestProgram.h"
+#include "HostTestProgram.h"
 #include "support/FileBytes.h"
 
 #include <QProcess>

@@ -6,7 +6,7 @@
 #include "framework/WindowBase.h"
 #include "framework/WindowScreenshot.h"
 #include "framework/WindowScript.h"
-#include "host/HostTestProgram.h"
+#include "HostTestProgram.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "cordata/TestCompany.h"
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/USERFILE.h"
-#include "host/StationUserPort.h"
+#include "StationUserPort.h"
 
 #include <gtest/gtest.h>
 

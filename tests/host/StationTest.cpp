@@ -5,9 +5,9 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"
-#include "host/HostTestProgram.h"
+#include "HostTestProgram.h"
 #include "host/Station.h"
-#include "host/StationUserPort.h"
+#include "StationUserPort.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/clearance/GetPostingClearance.h"
-#include "cormisc/clearance/PostingAnnouncement.h"
+#include "cormisc/posting/clearance/windows/GetPostingClearance.h"
+#include "cormisc/posting/clearance/PostingAnnouncement.h"
 #include "framework/WindowBase.h"
 #include "framework/WindowScript.h"
-#include "host/HostTestProgram.h"
+#include "HostTestProgram.h"
 #include "host/Station.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 // Rendering a page model into a target: page order for copies, collated or not, page ranges,
 // and a target that fails.
-#include "report/SampleReport.h"
+#include "SampleReport.h"
 
 #include "framework/report/PageTarget.h"
 

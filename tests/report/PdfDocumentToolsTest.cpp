@@ -3,7 +3,7 @@
 // transparent image, a chart) passes qpdf's check, shows its fonts embedded as subsets, its
 // image once, and reads back through pdftotext as the same page drawn by Qt's own PDF engine
 // (the page painter on a QPdfWriter) reads back: the same words at the same places.
-#include "report/SampleReport.h"
+#include "SampleReport.h"
 
 #include "framework/report/PageTarget.h"
 #include "framework/report/ReportPdfWriter.h"

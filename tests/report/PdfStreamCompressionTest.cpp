@@ -1,4 +1,4 @@
-#include "report/SampleReport.h"
+#include "SampleReport.h"
 
 #include "framework/report/PdfStreamCompression.h"
 #include "framework/report/ReportPdfWriter.h"

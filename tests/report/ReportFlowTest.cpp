@@ -1,6 +1,6 @@
 // How printed bands fill pages: headers and footers, page overflow, narrow bands side by side,
 // page breaks and the empty report.
-#include "report/SampleReport.h"
+#include "SampleReport.h"
 
 #include "framework/report/ReportBuilder.h"
 

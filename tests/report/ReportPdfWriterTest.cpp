@@ -1,6 +1,6 @@
 // The PDF writer, checked end to end with the PDF tools: pdftotext reads the pages back,
 // qpdf checks the file's structure, pdfinfo and pdffonts read its information and fonts.
-#include "report/SampleReport.h"
+#include "SampleReport.h"
 
 #include "framework/report/PdfPageStream.h"
 #include "framework/report/ReportPdfWriter.h"

@@ -3,8 +3,8 @@
 // stop the server to change its files, which the run's shared cluster cannot allow. It fails
 // loudly when no server can be started; it is never skipped.
 
-#include "support/ProgramRun.h"
-#include "support/TempFolder.h"
+#include "ProgramRun.h"
+#include "TempFolder.h"
 
 #include <filesystem>
 #include <fstream>

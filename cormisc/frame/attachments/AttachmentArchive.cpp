@@ -1,4 +1,4 @@
-#include "cormisc/attachments/AttachmentArchive.h"
+#include "cormisc/frame/attachments/AttachmentArchive.h"
 
 #include "framework/kits/ZipArchive.h"
 

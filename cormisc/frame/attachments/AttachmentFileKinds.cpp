@@ -1,6 +1,6 @@
-#include "cormisc/attachments/AttachmentFileKinds.h"
+#include "cormisc/frame/attachments/AttachmentFileKinds.h"
 
-#include "cormisc/attachments/AttachmentNames.h"
+#include "cormisc/frame/attachments/AttachmentNames.h"
 #include "runtime/Strings.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "cormisc/attachments/AttachmentNames.h"
+#include "cormisc/frame/attachments/AttachmentNames.h"
 
 #include "runtime/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "cormisc/attachments/AttachmentPreviewSize.h"
+#include "cormisc/frame/attachments/AttachmentPreviewSize.h"
 
 #include <cstdint>
 

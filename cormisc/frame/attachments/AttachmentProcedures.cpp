@@ -1,6 +1,6 @@
-#include "cormisc/attachments/AttachmentProcedures.h"
+#include "cormisc/frame/attachments/AttachmentProcedures.h"
 
-#include "cormisc/attachments/ImageStore.h"
+#include "cormisc/frame/attachments/ImageStore.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {

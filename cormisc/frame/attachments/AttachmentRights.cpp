@@ -1,4 +1,4 @@
-#include "cormisc/attachments/AttachmentRights.h"
+#include "cormisc/frame/attachments/AttachmentRights.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Globals.h"

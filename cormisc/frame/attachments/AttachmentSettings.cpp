@@ -1,4 +1,4 @@
-#include "cormisc/attachments/AttachmentSettings.h"
+#include "cormisc/frame/attachments/AttachmentSettings.h"
 
 #include "cordata/Globals.h"
 

@@ -1,7 +1,7 @@
-#include "cormisc/attachments/ImageStore.h"
+#include "cormisc/frame/attachments/ImageStore.h"
 
-#include "cormisc/attachments/AttachmentArchive.h"
-#include "cormisc/attachments/AttachmentNames.h"
+#include "cormisc/frame/attachments/AttachmentArchive.h"
+#include "cormisc/frame/attachments/AttachmentNames.h"
 
 #include "cordata/BlobFileClass.h"
 #include "cordata/ErrorCodes.h"

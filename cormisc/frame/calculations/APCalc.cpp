@@ -1,4 +1,4 @@
-#include "cormisc/calculations/APCalc.h"
+#include "cormisc/frame/calculations/APCalc.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"

@@ -1,10 +1,10 @@
-#include "cormisc/calculations/CalculationProcedures.h"
+#include "cormisc/frame/calculations/CalculationProcedures.h"
 
 #include "cordata/Session.h"
-#include "cormisc/calculations/APCalc.h"
-#include "cormisc/calculations/DesEncryption.h"
-#include "cormisc/calculations/GLTransDescription.h"
-#include "cormisc/calculations/Num2WordsFrench.h"
+#include "cormisc/frame/calculations/APCalc.h"
+#include "cormisc/frame/calculations/DesEncryption.h"
+#include "cormisc/frame/calculations/GLTransDescription.h"
+#include "cormisc/frame/calculations/Num2WordsFrench.h"
 #include "framework/core/ProcedureRegistry.h"
 
 #include <cstdint>

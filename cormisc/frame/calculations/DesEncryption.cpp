@@ -1,4 +1,4 @@
-#include "cormisc/calculations/DesEncryption.h"
+#include "cormisc/frame/calculations/DesEncryption.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>

@@ -1,4 +1,4 @@
-#include "cormisc/calculations/GLTransDescription.h"
+#include "cormisc/frame/calculations/GLTransDescription.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"

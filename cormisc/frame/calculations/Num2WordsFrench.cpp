@@ -1,4 +1,4 @@
-#include "cormisc/calculations/Num2WordsFrench.h"
+#include "cormisc/frame/calculations/Num2WordsFrench.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"

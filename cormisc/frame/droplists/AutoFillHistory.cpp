@@ -1,4 +1,4 @@
-#include "cormisc/droplists/AutoFillHistory.h"
+#include "cormisc/frame/droplists/AutoFillHistory.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"

@@ -1,9 +1,9 @@
-#include "cormisc/droplists/AutoFillValueList.h"
+#include "cormisc/frame/droplists/AutoFillValueList.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/EASYAUTOENTRY.h"
-#include "cormisc/droplists/AutoFillHistory.h"
+#include "cormisc/frame/droplists/AutoFillHistory.h"
 #include "runtime/Strings.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "cormisc/droplists/DropListFieldNames.h"
+#include "cormisc/frame/droplists/DropListFieldNames.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"

@@ -1,4 +1,4 @@
-#include "cormisc/editors/FieldEditors.h"
+#include "cormisc/frame/editors/FieldEditors.h"
 
 #include "runtime/Decimal.h"
 #include "runtime/Picture.h"

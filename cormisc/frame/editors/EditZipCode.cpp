@@ -1,4 +1,4 @@
-#include "cormisc/editors/FieldEditors.h"
+#include "cormisc/frame/editors/FieldEditors.h"
 
 #include "runtime/Strings.h"
 #include "runtime/Utf8.h"

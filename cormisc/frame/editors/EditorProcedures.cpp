@@ -1,7 +1,7 @@
-#include "cormisc/editors/EditorProcedures.h"
+#include "cormisc/frame/editors/EditorProcedures.h"
 
 #include "cordata/Session.h"
-#include "cormisc/editors/FieldEditors.h"
+#include "cormisc/frame/editors/FieldEditors.h"
 #include "framework/core/ProcedureRegistry.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cormisc/limits/GetCase.h"
+#include "cormisc/frame/editors/GetCase.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/LIMLIST.h"

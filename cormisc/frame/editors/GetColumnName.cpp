@@ -1,4 +1,4 @@
-#include "cormisc/editors/FieldEditors.h"
+#include "cormisc/frame/editors/FieldEditors.h"
 
 #include <string>
 

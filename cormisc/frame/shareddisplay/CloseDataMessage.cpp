@@ -1,4 +1,4 @@
-#include "cormisc/shareddisplay/CloseDataMessage.h"
+#include "cormisc/frame/shareddisplay/CloseDataMessage.h"
 
 #include "cordata/Globals.h"
 

@@ -1,4 +1,4 @@
-#include "cormisc/shareddisplay/MapAddress.h"
+#include "cormisc/frame/shareddisplay/MapAddress.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"

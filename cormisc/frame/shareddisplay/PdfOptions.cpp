@@ -1,4 +1,4 @@
-#include "cormisc/shareddisplay/PdfOptions.h"
+#include "cormisc/frame/shareddisplay/PdfOptions.h"
 
 #include "cordata/Globals.h"
 #include "framework/core/DialogPort.h"

@@ -1,4 +1,4 @@
-#include "cormisc/shareddisplay/ReadabilityColours.h"
+#include "cormisc/frame/shareddisplay/ReadabilityColours.h"
 
 #include <array>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "cormisc/frame/CaseModeEntry.h"
+#include "cormisc/frame/windows/CaseModeEntry.h"
 
 #include "cordata/Session.h"
 
-#include "cormisc/frame/ClipboardPopup.h"
+#include "cormisc/frame/windows/ClipboardPopup.h"
 #include "framework/core/PopupMenu.h"
-#include "cormisc/limits/GetCase.h"
+#include "cormisc/frame/editors/GetCase.h"
 #include "framework/WindowBase.h"
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"

@@ -1,7 +1,7 @@
-#include "cormisc/frame/ClipboardPopup.h"
+#include "cormisc/frame/windows/ClipboardPopup.h"
 
 #include "cordata/Globals.h"
-#include "cormisc/frame/ControlType.h"
+#include "cormisc/frame/windows/ControlType.h"
 #include "framework/WindowBase.h"
 #include "framework/core/PopupMenu.h"
 #include "framework/core/WindowEnvironment.h"

@@ -1,4 +1,4 @@
-#include "cormisc/frame/ColumnAutoSizeClass.h"
+#include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 
 #include "framework/BrowseModel.h"
 

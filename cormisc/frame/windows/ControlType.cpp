@@ -1,4 +1,4 @@
-#include "cormisc/frame/ControlType.h"
+#include "cormisc/frame/windows/ControlType.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "cormisc/frame/CormiscWindow.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
 
 namespace corlane::cormisc {
 

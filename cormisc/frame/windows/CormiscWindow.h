@@ -4,7 +4,7 @@
 // init went well, on the controls as that init left them, and taken off after its kill. A window
 // names the controls the keys leave alone, and its jump pairs, through keys() in its init.
 
-#include "cormisc/frame/KeyNavigationClass.h"
+#include "cormisc/frame/windows/KeyNavigationClass.h"
 #include "framework/WindowBase.h"
 
 namespace corlane::cormisc {

@@ -1,4 +1,4 @@
-#include "cormisc/frame/EasyAutoEntryClass.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"

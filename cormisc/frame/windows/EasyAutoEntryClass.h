@@ -4,10 +4,10 @@
 // entry field of a window: the field offers the values remembered for it as the user types, and
 // remembers the value the user leaves it with. Values belong to the window's section (the
 // procedure's name), the entry's control name ("?DPL:StringVal") and a filter text; they are
-// rows of the shared history table (cormisc/droplists/AutoFillHistory.h). The kit works while
+// rows of the shared history table (cormisc/frame/droplists/AutoFillHistory.h). The kit works while
 // GLO:EASYAUTOENTRY is not 0.
 
-#include "cormisc/droplists/AutoFillHistory.h"
+#include "cormisc/frame/droplists/AutoFillHistory.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "cormisc/frame/KeyNavigationClass.h"
+#include "cormisc/frame/windows/KeyNavigationClass.h"
 
 #include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"

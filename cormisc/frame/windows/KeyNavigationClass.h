@@ -13,7 +13,7 @@
 //
 // The window's OK and other buttons keep Enter: it presses them.
 
-#include "cormisc/frame/ControlType.h"
+#include "cormisc/frame/windows/ControlType.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "cormisc/frame/ShellOpenFile.h"
+#include "cormisc/frame/windows/ShellOpenFile.h"
 
 #include "cordata/Session.h"
 #include "framework/DesktopOpener.h"

@@ -1,4 +1,4 @@
-#include "cormisc/frame/WindowButton.h"
+#include "cormisc/frame/windows/WindowButton.h"
 
 #include "framework/WindowBase.h"
 

@@ -6,7 +6,7 @@
 // saved lists of every kind and user: Add and Change run the limit list editor (UpdateLimList,
 // reached by name) on the list, Delete removes a list with its values.
 
-#include "cormisc/limitwindows/LimitWindowNames.h"
+#include "cormisc/limits/windows/LimitWindowNames.h"
 
 namespace corlane::data {
 class Session;

@@ -1,12 +1,12 @@
-#include "cormisc/limitwindows/DuplicateLimList.h"
+#include "cormisc/limits/windows/DuplicateLimList.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/LIMLIST.h"
-#include "cormisc/frame/ColumnAutoSizeClass.h"
-#include "cormisc/frame/CormiscWindow.h"
+#include "cormisc/frame/windows/ColumnAutoSizeClass.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/limits/LimitListCandidates.h"
-#include "cormisc/resources/IconImages.h"
+#include "cormisc/resources/windows/IconImages.h"
 #include "framework/BrowseQueue.h"
 #include "runtime/Strings.h"
 

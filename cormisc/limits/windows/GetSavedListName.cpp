@@ -1,10 +1,10 @@
-#include "cormisc/limitwindows/GetSavedListName.h"
+#include "cormisc/limits/windows/GetSavedListName.h"
 
 #include "cordata/Globals.h"
 #include "cordata/RelationManager.h"
 #include "cordata/Session.h"
 #include "cordata/tables/CRHEADER.h"
-#include "cormisc/frame/CormiscWindow.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/limits/SavedLists.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"

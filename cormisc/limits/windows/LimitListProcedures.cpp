@@ -1,6 +1,6 @@
-#include "cormisc/limitwindows/LimitListProcedures.h"
+#include "cormisc/limits/windows/LimitListProcedures.h"
 
-#include "cormisc/limitwindows/UpdateLimList.h"
+#include "cormisc/limits/windows/UpdateLimList.h"
 #include "framework/core/ProcedureRegistry.h"
 
 #include <string>

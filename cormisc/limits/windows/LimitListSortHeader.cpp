@@ -1,4 +1,4 @@
-#include "cormisc/limitwindows/LimitListSortHeader.h"
+#include "cormisc/limits/windows/LimitListSortHeader.h"
 
 #include "framework/QueueSortOrder.h"
 #include "runtime/Strings.h"

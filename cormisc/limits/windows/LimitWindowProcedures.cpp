@@ -1,10 +1,10 @@
-#include "cormisc/limitwindows/LimitWindowNames.h"
-#include "cormisc/limitwindows/LimitWindowProcedures.h"
+#include "cormisc/limits/windows/LimitWindowNames.h"
+#include "cormisc/limits/windows/LimitWindowProcedures.h"
 
-#include "cormisc/limits/GetCase.h"
-#include "cormisc/limitwindows/BrowseSavedLists.h"
-#include "cormisc/limitwindows/DuplicateLimList.h"
-#include "cormisc/limitwindows/GetSavedListName.h"
+#include "cormisc/frame/editors/GetCase.h"
+#include "cormisc/limits/windows/BrowseSavedLists.h"
+#include "cormisc/limits/windows/DuplicateLimList.h"
+#include "cormisc/limits/windows/GetSavedListName.h"
 #include "framework/core/ProcedureRegistry.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 // that JOBFIELD does not name opens no window and writes nothing. Memorizing and retrieving a
 // saved list go through GetSavedListName and BrowseSavedLists, reached through the registry.
 
-#include "cormisc/limitwindows/LimitWindowNames.h"
+#include "cormisc/limits/windows/LimitWindowNames.h"
 
 #include <string_view>
 

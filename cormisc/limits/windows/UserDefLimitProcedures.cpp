@@ -1,7 +1,7 @@
-#include "cormisc/limitwindows/UserDefLimitProcedures.h"
+#include "cormisc/limits/windows/UserDefLimitProcedures.h"
 
-#include "cormisc/limitwindows/BrowseLimListUD.h"
-#include "cormisc/limitwindows/UpdateLimListUD.h"
+#include "cormisc/limits/windows/BrowseLimListUD.h"
+#include "cormisc/limits/windows/UpdateLimListUD.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {

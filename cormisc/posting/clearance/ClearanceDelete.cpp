@@ -1,11 +1,11 @@
-#include "cormisc/clearance/ClearanceDelete.h"
+#include "cormisc/posting/clearance/ClearanceDelete.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/clearance/PostingClearanceList.h"
-#include "cormisc/posting/StaleStations.h"
-#include "cormisc/posting/OverridePermission.h"
+#include "cormisc/posting/clearance/PostingClearanceList.h"
+#include "cormisc/posting/engine/StaleStations.h"
+#include "cormisc/posting/engine/OverridePermission.h"
 #include "framework/core/ErrorClass.h"
 #include "framework/core/WindowEnvironment.h"
 

@@ -1,8 +1,8 @@
-#include "cormisc/clearance/PostingAnnouncement.h"
+#include "cormisc/posting/clearance/PostingAnnouncement.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"
-#include "cormisc/posting/StaleStations.h"
+#include "cormisc/posting/engine/StaleStations.h"
 #include "runtime/MessagePort.h"
 
 namespace corlane::cormisc {

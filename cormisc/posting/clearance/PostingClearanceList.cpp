@@ -1,4 +1,4 @@
-#include "cormisc/clearance/PostingClearanceList.h"
+#include "cormisc/posting/clearance/PostingClearanceList.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"

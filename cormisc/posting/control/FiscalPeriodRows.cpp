@@ -1,4 +1,4 @@
-#include "cormisc/postingcontrol/FiscalPeriodRows.h"
+#include "cormisc/posting/control/FiscalPeriodRows.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"

@@ -6,8 +6,8 @@
 // session, the posting globals, the posting module and a PostingControlScreen that the window
 // draws; tests drive it without a window.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/postingcontrol/PostingControlScreen.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/control/PostingControlScreen.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedText.h"
 #include "runtime/MessagePort.h"

@@ -2,7 +2,7 @@
 // fiscal periods and the company's setup, the layout by posting type, the void checks and the
 // period the window starts on.
 
-#include "cormisc/postingcontrol/PostingControlChecks.h"
+#include "cormisc/posting/control/PostingControlChecks.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APBATCH.h"
@@ -20,9 +20,9 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/clearance/PostingAnnouncement.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/postingcontrol/FiscalPeriodRows.h"
+#include "cormisc/posting/clearance/PostingAnnouncement.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/control/FiscalPeriodRows.h"
 
 #include <string>
 #include <utility>

@@ -1,11 +1,11 @@
 // The choice of the fiscal period, of the pay month and of posting voids to their original
 // period, as the user makes them on the posting control window.
 
-#include "cormisc/postingcontrol/PostingControlChecks.h"
+#include "cormisc/posting/control/PostingControlChecks.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
-#include "cormisc/postingcontrol/FiscalPeriodRows.h"
+#include "cormisc/posting/control/FiscalPeriodRows.h"
 
 #include <string>
 

@@ -1,16 +1,16 @@
 // Post and Preview on the posting control window: the checks of the invoice dates, the pay
 // month, the fiscal period and the effective date, and the start of the run.
 
-#include "cormisc/postingcontrol/PostingControlChecks.h"
+#include "cormisc/posting/control/PostingControlChecks.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/ARINVB.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/clearance/PostingAnnouncement.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/postingcontrol/FiscalPeriodRows.h"
+#include "cormisc/posting/clearance/PostingAnnouncement.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/control/FiscalPeriodRows.h"
 #include "runtime/Picture.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "cormisc/postingcontrol/PostingControlScreen.h"
+#include "cormisc/posting/control/PostingControlScreen.h"
 
 namespace corlane::cormisc {
 

@@ -2,7 +2,7 @@
 // original fiscal period (all of one period, and that period open), and for payroll whether
 // the tagged batches hold anything at all.
 
-#include "cormisc/postingcontrol/PostingControlChecks.h"
+#include "cormisc/posting/control/PostingControlChecks.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
@@ -14,7 +14,7 @@
 #include "cordata/tables/PRBATCH.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/postingcontrol/FiscalPeriodRows.h"
+#include "cormisc/posting/control/FiscalPeriodRows.h"
 
 #include <limits>
 #include <string>

@@ -1,7 +1,7 @@
-#include "cormisc/posting/AccountKinds.h"
+#include "cormisc/posting/engine/AccountKinds.h"
 
 #include "cordata/tables/GLMASTER.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
 
 namespace corlane::cormisc {
 

@@ -3,7 +3,7 @@
 // the read's code, and whether a found account is a distribution account. The chart of accounts
 // does not change while a run posts.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <functional>
 #include <map>

@@ -1,10 +1,10 @@
 // ValidateAccount and ApplyDepartmentSegment: the account of the line being built.
 
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
 
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "cormisc/posting/BankFileCompletion.h"
+#include "cormisc/posting/engine/BankFileCompletion.h"
 
-#include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/FileIo.h"

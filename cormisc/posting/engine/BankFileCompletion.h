@@ -21,9 +21,9 @@
 // publish() leaves no bank file behind. Every file it writes holds bank account numbers and is
 // readable by its owner only.
 
-#include "cormisc/posting/NachaControlRecords.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/NachaControlRecords.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,15 +1,15 @@
 // The burden of job-cost lines: Burden collects it per line, AddBurden and AddBurdenContra
 // post what was collected after the run's last line.
 
-#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
 
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "cormisc/posting/CheckRunLog.h"
+#include "cormisc/posting/engine/CheckRunLog.h"
 
 #include "cordata/tables/CHECKLOG.h"
 

@@ -5,7 +5,7 @@
 // type clears the flags. The payroll check posting keeps its own row in the CHECKLOG buffer while
 // it runs: committed, the row goes; not committed, it stays.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "cormisc/posting/ConfirmationNumber.h"
+#include "cormisc/posting/engine/ConfirmationNumber.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/POSTLOG.h"
-#include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/RuntimeContext.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 // (PLG:ConfirmationNo, PLD:ConfirmationNo, the posting-report PDFs) use its last nine characters
 // (PostingPdfNames.h).
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <string>
 #include <string_view>

@@ -2,17 +2,17 @@
 // sub-accounts, by the percentages of GLSUBACT; DistributeJournals does it for every journal of
 // a run that writes several.
 
-#include "cormisc/posting/AccountKinds.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/PlainNumber.h"
+#include "cormisc/posting/engine/AccountKinds.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/frame/PlainNumber.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLSUBACT.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

@@ -11,8 +11,8 @@
 // come back as error codes: RollbackCommit acts on them before it commits. Each routine has
 // logged its own failure in the run log (LogError) before it answers.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/OverridePermission.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/OverridePermission.h"
 
 #include <cstdint>
 

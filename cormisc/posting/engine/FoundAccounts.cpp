@@ -1,4 +1,4 @@
-#include "cormisc/posting/FoundAccounts.h"
+#include "cormisc/posting/engine/FoundAccounts.h"
 
 #include "cordata/Company.h"
 #include "cordata/Session.h"

@@ -1,4 +1,4 @@
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/CONVERTLOG.h"
@@ -6,8 +6,8 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSALIAS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

@@ -10,7 +10,7 @@
 // PostAndCountGLTransLine; after all lines: the burden lines, OutOfBalanceAdjustment when
 // OutOfBalance is not 0, DistributeAccount.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <cstdint>
 #include <string_view>

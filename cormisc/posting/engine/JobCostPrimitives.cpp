@@ -1,12 +1,12 @@
 // CheckJob and FillJCHeaderTotals: the job of a job-cost line and its totals.
 
-#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
 
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

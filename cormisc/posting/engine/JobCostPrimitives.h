@@ -7,7 +7,7 @@
 // line's JCCOST row in its buffer, and FillJCHeaderTotals. After all lines and before
 // DistributeAccount: AddBurden, then AddBurdenContra.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <string>
 #include <string_view>

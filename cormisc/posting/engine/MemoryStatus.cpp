@@ -1,4 +1,4 @@
-#include "cormisc/posting/MemoryStatus.h"
+#include "cormisc/posting/engine/MemoryStatus.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>

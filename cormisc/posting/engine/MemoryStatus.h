@@ -2,7 +2,7 @@
 // The stamp of the library's own file, which the run log's header quotes. (The machine's memory
 // figures come from the runtime context.)
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

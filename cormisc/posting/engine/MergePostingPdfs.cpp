@@ -1,7 +1,7 @@
-#include "cormisc/posting/MergePostingPdfs.h"
+#include "cormisc/posting/engine/MergePostingPdfs.h"
 
-#include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/posting/PostingsInProgress.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/posting/engine/PostingsInProgress.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/FileIo.h"

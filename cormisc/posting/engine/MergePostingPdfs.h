@@ -11,8 +11,8 @@
 // When the PDFs cannot be merged or archived the user is told, with the reason, that the report
 // files stay in the PDF folder; they are deleted only once the merged file is in the archive.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 
 namespace corlane::cormisc {
 

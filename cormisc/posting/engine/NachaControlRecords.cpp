@@ -1,4 +1,4 @@
-#include "cormisc/posting/NachaControlRecords.h"
+#include "cormisc/posting/engine/NachaControlRecords.h"
 
 #include "runtime/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "cormisc/posting/NachaRecords.h"
+#include "cormisc/posting/engine/NachaRecords.h"
 
 #include "runtime/Strings.h"
 

@@ -1,8 +1,8 @@
-#include "cormisc/posting/OverridePermission.h"
+#include "cormisc/posting/engine/OverridePermission.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/PasswordHash.h"
+#include "cormisc/posting/engine/PasswordHash.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "cormisc/posting/PasswordHash.h"
+#include "cormisc/posting/engine/PasswordHash.h"
 
 #include "runtime/Strings.h"
 

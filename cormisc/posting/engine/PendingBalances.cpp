@@ -1,4 +1,4 @@
-#include "cormisc/posting/PendingBalances.h"
+#include "cormisc/posting/engine/PendingBalances.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/GLBAL.h"

@@ -1,8 +1,8 @@
-#include "cormisc/posting/PostingEngine.h"
+#include "cormisc/posting/engine/PostingEngine.h"
 
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
+#include "cormisc/frame/CompanyRecords.h"
 
 #include <algorithm>
 #include <string>

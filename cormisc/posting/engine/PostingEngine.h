@@ -17,8 +17,8 @@
 // before the source routine starts ends the work with nothing posted; once it runs, the routine
 // sees it through RunControl::stopRequested and ends the run itself.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 #include "framework/core/ProcessClass.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "cormisc/posting/PostingLog.h"
+#include "cormisc/posting/engine/PostingLog.h"
 
-#include "cormisc/posting/StaleStations.h"
-#include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/StaleStations.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/CONVERTLOG.h"

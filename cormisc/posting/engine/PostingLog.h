@@ -3,8 +3,8 @@
 // last one with the closing text and the machine's free memory. The rows are written inside the
 // run's transaction just before the commit, so they are committed with the run or not at all.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
 
 #include "runtime/Strings.h"
 

@@ -1,7 +1,7 @@
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
-#include "cormisc/posting/MemoryStatus.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/posting/engine/MemoryStatus.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "cormisc/posting/PostingRunEnd.h"
+#include "cormisc/posting/engine/PostingRunEnd.h"
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

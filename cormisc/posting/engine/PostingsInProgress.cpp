@@ -1,4 +1,4 @@
-#include "cormisc/posting/PostingsInProgress.h"
+#include "cormisc/posting/engine/PostingsInProgress.h"
 
 #include "cordata/FileIo.h"
 #include "runtime/Strings.h"

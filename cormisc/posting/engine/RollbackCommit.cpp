@@ -1,13 +1,13 @@
-#include "cormisc/posting/RollbackCommit.h"
+#include "cormisc/posting/engine/RollbackCommit.h"
 
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/CheckRunLog.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/OverridePermission.h"
-#include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/CheckRunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/OverridePermission.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <filesystem>

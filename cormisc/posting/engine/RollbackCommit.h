@@ -19,8 +19,8 @@
 // POSTTYPE reads 0 afterwards, 99 after a commit. The end state is "F" after a commit and "U"
 // after a rollback of a run that was no preview.
 
-#include "cormisc/posting/EndOfRunSteps.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/EndOfRunSteps.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

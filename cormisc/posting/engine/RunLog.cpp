@@ -1,4 +1,4 @@
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/CONVERTLOG.h"

@@ -12,7 +12,7 @@
 // CONVERTLOG buffer (CVL:Error, CVL:ErrorCode) and answer nothing a caller tests; logError and
 // logWarning fill the buffer and log in one call.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <string>
 #include <string_view>

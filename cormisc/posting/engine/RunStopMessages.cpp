@@ -1,7 +1,7 @@
 // The run log's checks and messages that stop a run before it posts: the Missing Accounts
 // test, and the two messages of a run that cannot empty its log or take its tables.
 
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/SYSTEMS.h"

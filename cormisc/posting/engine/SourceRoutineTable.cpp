@@ -1,4 +1,4 @@
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 #include <stdexcept>
 #include <string>

@@ -3,8 +3,8 @@
 // of the posting types register their routines when the program starts; the engine's dispatcher
 // looks the type up and refuses a type that has no routine yet.
 
-#include "cormisc/posting/EndOfRunSteps.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/EndOfRunSteps.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <cstdint>
 #include <functional>

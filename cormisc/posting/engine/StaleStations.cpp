@@ -1,4 +1,4 @@
-#include "cormisc/posting/StaleStations.h"
+#include "cormisc/posting/engine/StaleStations.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"

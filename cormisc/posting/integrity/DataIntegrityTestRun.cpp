@@ -1,4 +1,4 @@
-#include "cormisc/integrity/DataIntegrityTestRun.h"
+#include "cormisc/posting/integrity/DataIntegrityTestRun.h"
 
 #include "cordata/Globals.h"
 #include "cordata/KeyMaintenance.h"

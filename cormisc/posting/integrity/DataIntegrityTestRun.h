@@ -24,9 +24,9 @@
 // no entry for it.
 
 #include "cordata/KeyMaintenance.h"
-#include "cormisc/integrity/LinkedJournalLine.h"
-#include "cormisc/integrity/NewestRecordCheck.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/integrity/LinkedJournalLine.h"
+#include "cormisc/posting/integrity/NewestRecordCheck.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <cstdint>
 #include <string>

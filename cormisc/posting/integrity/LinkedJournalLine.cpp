@@ -1,4 +1,4 @@
-#include "cormisc/integrity/LinkedJournalLine.h"
+#include "cormisc/posting/integrity/LinkedJournalLine.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"

@@ -1,9 +1,9 @@
-#include "cormisc/integrity/NewestRecordCheck.h"
+#include "cormisc/posting/integrity/NewestRecordCheck.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/integrity/DataIntegrityTestRun.h"
+#include "cormisc/posting/integrity/DataIntegrityTestRun.h"
 
 #include <cstdio>
 

@@ -6,8 +6,8 @@
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/integrity/DataIntegrityTestRun.h"
-#include "cormisc/integrity/LinkedJournalLine.h"
+#include "cormisc/posting/integrity/DataIntegrityTestRun.h"
+#include "cormisc/posting/integrity/LinkedJournalLine.h"
 
 #include <string>
 

@@ -7,8 +7,8 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/integrity/DataIntegrityTestRun.h"
-#include "cormisc/integrity/LinkedJournalLine.h"
+#include "cormisc/posting/integrity/DataIntegrityTestRun.h"
+#include "cormisc/posting/integrity/LinkedJournalLine.h"
 
 #include <string>
 

@@ -7,8 +7,8 @@
 #include "cordata/KeyMaintenance.h"
 #include "cordata/Session.h"
 #include "cordata/Transaction.h"
-#include "cormisc/posting/DebugTrace.h"
-#include "cormisc/integrity/DataIntegrityTestRun.h"
+#include "cormisc/frame/DebugTrace.h"
+#include "cormisc/posting/integrity/DataIntegrityTestRun.h"
 #include "runtime/MessagePort.h"
 
 #include <string>

@@ -1,12 +1,12 @@
-#include "cormisc/inventory/CostInventoryIssue.h"
+#include "cormisc/posting/inventory/CostInventoryIssue.h"
 
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPURCH.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/inventory/CostingMethod.h"
-#include "cormisc/inventory/HeldLayers.h"
-#include "cormisc/inventory/LayerWalk.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/inventory/CostingMethod.h"
+#include "cormisc/posting/inventory/HeldLayers.h"
+#include "cormisc/posting/inventory/LayerWalk.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <optional>

@@ -22,7 +22,7 @@
 //
 // Answers the run's stop flag: 0 (failures are logged and the costing goes on).
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 

@@ -1,4 +1,4 @@
-#include "cormisc/inventory/CostingMethod.h"
+#include "cormisc/posting/inventory/CostingMethod.h"
 
 namespace corlane::cormisc {
 

@@ -1,10 +1,10 @@
-#include "cormisc/inventory/FindInventoryCosts.h"
+#include "cormisc/posting/inventory/FindInventoryCosts.h"
 
 #include "cordata/tables/INITEM.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPURCH.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 //
 // Answers the run's stop flag: 0 (a failed write is logged and the run goes on).
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

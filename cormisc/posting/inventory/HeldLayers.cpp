@@ -1,8 +1,8 @@
-#include "cormisc/inventory/HeldLayers.h"
+#include "cormisc/posting/inventory/HeldLayers.h"
 
 #include "cordata/Session.h"
-#include "cormisc/inventory/LayerWalk.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/inventory/LayerWalk.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <utility>
 

@@ -12,8 +12,8 @@
 // item's), and when the run's lines end. The INPURCH buffer is left on the last layer written.
 
 #include "cordata/tables/INPURCH.h"
-#include "cormisc/inventory/CostingMethod.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/inventory/CostingMethod.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "cormisc/inventory/LayerWalk.h"
+#include "cormisc/posting/inventory/LayerWalk.h"
 
 namespace corlane::cormisc {
 

@@ -6,7 +6,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/INPURCH.h"
-#include "cormisc/inventory/CostingMethod.h"
+#include "cormisc/posting/inventory/CostingMethod.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedText.h"
 

@@ -1,11 +1,11 @@
-#include "cormisc/inventory/ReconcileINPurch.h"
+#include "cormisc/posting/inventory/ReconcileINPurch.h"
 
 #include "cordata/tables/INITEM.h"
 #include "cordata/tables/INPURCH.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/inventory/CostingMethod.h"
-#include "cormisc/inventory/LayerWalk.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/inventory/CostingMethod.h"
+#include "cormisc/posting/inventory/LayerWalk.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

@@ -15,7 +15,7 @@
 //
 // Answers the run's stop flag: 0 (failed writes are logged and the walk goes on).
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

@@ -3,7 +3,7 @@
 // per kind (vacation, sick, pension), split by the kind's date into hours before it and hours on
 // or after it.
 
-#include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -1,17 +1,17 @@
 // Writing one employer accrual line: its account or its job charge, its burden and the line.
 
-#include "cormisc/payroll/AccrualLine.h"
+#include "cormisc/posting/payroll/AccrualLine.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PayrollGLLineWrite.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

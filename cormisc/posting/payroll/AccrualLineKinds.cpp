@@ -1,8 +1,8 @@
 // The settings, descriptions, messages and step tags of the employer accrual lines.
 
-#include "cormisc/payroll/AccrualLineKinds.h"
+#include "cormisc/posting/payroll/AccrualLineKinds.h"
 
-#include "cormisc/payroll/CompanyCountry.h"
+#include "cormisc/posting/payroll/CompanyCountry.h"
 
 #include <array>
 

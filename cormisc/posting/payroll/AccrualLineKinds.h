@@ -5,7 +5,7 @@
 // of the combined field form and of the overtime premium earnings.
 
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/AccrualLine.h"
+#include "cormisc/posting/payroll/AccrualLine.h"
 
 #include <string>
 #include <string_view>

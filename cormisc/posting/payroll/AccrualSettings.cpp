@@ -1,14 +1,14 @@
 // What the accrual routines share: the settings' forms, the line's amount of each category, its
 // premium excess and its department.
 
-#include "cormisc/payroll/PayrollAccruals.h"
+#include "cormisc/posting/payroll/PayrollAccruals.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/Money.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/Money.h"
 #include "runtime/Strings.h"
 
 #include <cctype>

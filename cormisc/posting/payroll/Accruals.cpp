@@ -1,13 +1,13 @@
 // The employer accrual lines of a payroll posting: office accruals by department, field
 // accruals by job or department, then the overtime premium earnings.
 
-#include "cormisc/payroll/Accruals.h"
+#include "cormisc/posting/payroll/Accruals.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/AccrualLineKinds.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/AccrualLineKinds.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <array>

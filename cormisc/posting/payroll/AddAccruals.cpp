@@ -1,12 +1,12 @@
 // The line's accruals added to the posting's accrual queues.
 
-#include "cormisc/payroll/PayrollAccruals.h"
+#include "cormisc/posting/payroll/PayrollAccruals.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/PaycheckRecord.h"
+#include "cormisc/posting/payroll/PaycheckRecord.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMPHST.h"

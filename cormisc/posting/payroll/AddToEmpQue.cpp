@@ -1,8 +1,8 @@
-#include "cormisc/payroll/AddToEmpQue.h"
+#include "cormisc/posting/payroll/AddToEmpQue.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -2,17 +2,17 @@
 // class, state and fringe table the lines' hours, wages and fringes; and the hours per fringe
 // table.
 
-#include "cormisc/payroll/PRFringe.h"
+#include "cormisc/posting/payroll/PRFringe.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCWAGE.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRUNDET.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/FringeRuleBooking.h"
-#include "cormisc/payroll/FringeSteps.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/FringeRuleBooking.h"
+#include "cormisc/posting/payroll/FringeSteps.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
 
-#include "cormisc/posting/Money.h"
+#include "cormisc/posting/engine/Money.h"
 
 #include <charconv>
 #include <cstdint>

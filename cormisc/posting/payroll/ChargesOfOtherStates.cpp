@@ -1,16 +1,16 @@
 // The charges of a line's workers' compensation, unemployment and liability states that are
 // not its tax state, each on the employee's row of that state.
 
-#include "cormisc/payroll/StateCharges.h"
+#include "cormisc/posting/payroll/StateCharges.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTIMDET.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

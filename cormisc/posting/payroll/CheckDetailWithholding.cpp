@@ -1,9 +1,9 @@
-#include "cormisc/payroll/CheckDetailWithholding.h"
+#include "cormisc/posting/payroll/CheckDetailWithholding.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRDETAILALIAS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -10,7 +10,7 @@
 // rolled-back transaction lets every figure go, and the closing then reads the rows as before.
 
 #include "cordata/tables/PRDETAIL.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>

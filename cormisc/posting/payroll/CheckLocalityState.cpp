@@ -1,9 +1,9 @@
-#include "cormisc/payroll/CheckLocalityState.h"
+#include "cormisc/posting/payroll/CheckLocalityState.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PRTIMDET.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -6,7 +6,7 @@
 // posted-but-unpaid figures, its wage bases back to awaiting payment, and the sales
 // commissions it paid become unpaid again.
 
-#include "cormisc/payroll/VoidPassSteps.h"
+#include "cormisc/posting/payroll/VoidPassSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARINVC.h"
@@ -19,15 +19,15 @@
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/HeldEmployeeTotals.h"
-#include "cormisc/payroll/PRaddQTD.h"
-#include "cormisc/payroll/PaycheckRecord.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/payroll/PeriodTotalRows.h"
-#include "cormisc/payroll/PeriodTotals.h"
-#include "cormisc/payroll/VoidedCheckNumber.h"
-#include "cormisc/payroll/VoidLineFigures.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/HeldEmployeeTotals.h"
+#include "cormisc/posting/payroll/PRaddQTD.h"
+#include "cormisc/posting/payroll/PaycheckRecord.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PeriodTotalRows.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/VoidedCheckNumber.h"
+#include "cormisc/posting/payroll/VoidLineFigures.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

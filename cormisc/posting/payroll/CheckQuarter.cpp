@@ -1,9 +1,9 @@
-#include "cormisc/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -1,16 +1,16 @@
-#include "cormisc/payroll/CheckRegularHourLimit.h"
+#include "cormisc/posting/payroll/CheckRegularHourLimit.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/LeaveKinds.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/RegularHourSplit.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/LeaveKinds.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/RegularHourSplit.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

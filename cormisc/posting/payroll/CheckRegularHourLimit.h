@@ -6,7 +6,7 @@
 // `checkHoursSoFar` carries over the employee's lines (regular hours by check, all hours by
 // employee). Failures are logged and leave the line's hours as they were. Answers 0.
 
-#include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
 
 #include <cstdint>
 

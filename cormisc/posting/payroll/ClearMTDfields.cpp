@@ -1,12 +1,12 @@
-#include "cormisc/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

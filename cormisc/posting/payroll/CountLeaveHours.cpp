@@ -1,9 +1,9 @@
-#include "cormisc/payroll/CountLeaveHours.h"
+#include "cormisc/posting/payroll/CountLeaveHours.h"
 
 #include "cordata/Session.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/LeaveKinds.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/LeaveKinds.h"
 
 namespace corlane::cormisc::payroll {
 

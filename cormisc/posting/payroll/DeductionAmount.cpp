@@ -1,6 +1,6 @@
-#include "cormisc/payroll/DeductionAmount.h"
+#include "cormisc/posting/payroll/DeductionAmount.h"
 
-#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
 
 #include <algorithm>
 

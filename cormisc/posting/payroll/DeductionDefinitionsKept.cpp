@@ -1,4 +1,4 @@
-#include "cormisc/payroll/DeductionDefinitionsKept.h"
+#include "cormisc/posting/payroll/DeductionDefinitionsKept.h"
 
 namespace corlane::cormisc::payroll {
 

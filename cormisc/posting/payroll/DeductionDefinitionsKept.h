@@ -8,8 +8,8 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDED.h"
-#include "cormisc/payroll/KeptRow.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/KeptRow.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 
 #include <cstdint>
 #include <vector>

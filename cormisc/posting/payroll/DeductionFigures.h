@@ -4,7 +4,7 @@
 // deductions found by the post-tax pass, the check's standard deduction total and the net pay
 // the deduction passes start from. The payroll run clears them with the other check figures.
 
-#include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
 
 #include <array>
 #include <cstddef>

@@ -2,15 +2,15 @@
 // check as a percent of gross (0) or as an amount (1), or per year as a percent of the year's
 // gross (2) or as an amount (3); an employer-only deduction keeps the match its caller set.
 
-#include "cormisc/payroll/DeductionPasses.h"
+#include "cormisc/posting/payroll/DeductionPasses.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRPRIORD.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/DeductionPassRows.h"
+#include "cormisc/posting/payroll/DeductionPassRows.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -8,15 +8,15 @@
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PRMONDED.h"
 #include "cordata/tables/PRPRIORD.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/DeductionPasses.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/SaveAPDed.h"
-#include "cormisc/payroll/SavePRDedWTD.h"
-#include "cormisc/payroll/TableWrites.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/CancelPostingQuestion.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/DeductionPasses.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/SaveAPDed.h"
+#include "cormisc/posting/payroll/SavePRDedWTD.h"
+#include "cormisc/posting/payroll/TableWrites.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 #include <string>
 

@@ -4,9 +4,9 @@
 // deduction total of the run's fiscal period, each into its buffer.
 
 #include "cordata/tables/PREMPD.h"
-#include "cormisc/payroll/DeductionAmount.h"
-#include "cormisc/payroll/DeductionFigures.h"
-#include "cormisc/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/DeductionAmount.h"
+#include "cormisc/posting/payroll/DeductionFigures.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,13 +1,13 @@
-#include "cormisc/payroll/DeductionTotals.h"
+#include "cormisc/posting/payroll/DeductionTotals.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/DeductionPassRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/DeductionPassRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <map>
 #include <string>

@@ -1,15 +1,15 @@
-#include "cormisc/payroll/PaycheckRecord.h"
+#include "cormisc/posting/payroll/PaycheckRecord.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/payroll/PayrollGLLineWrite.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

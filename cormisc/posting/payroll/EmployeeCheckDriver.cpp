@@ -1,4 +1,4 @@
-#include "cormisc/payroll/EmployeeCheckDriver.h"
+#include "cormisc/posting/payroll/EmployeeCheckDriver.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQBATCH.h"
@@ -42,13 +42,13 @@
 #include "cordata/tables/PRUNDET.h"
 #include "cordata/tables/PRUNTRAN.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/HandCheck.h"
-#include "cormisc/payroll/EmployeeCheckFigures.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/LeaveKinds.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/HandCheck.h"
+#include "cormisc/posting/payroll/EmployeeCheckFigures.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/LeaveKinds.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <cstdlib>
 #include <string>

@@ -6,10 +6,10 @@
 // distribution is the routines it is given.
 
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/KeptRow.h"
-#include "cormisc/payroll/LineDistributionRoutines.h"
-#include "cormisc/payroll/PRdetail.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/KeptRow.h"
+#include "cormisc/posting/payroll/LineDistributionRoutines.h"
+#include "cormisc/posting/payroll/PRdetail.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/EmployeeCheckFigures.h"
+#include "cormisc/posting/payroll/EmployeeCheckFigures.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -6,8 +6,8 @@
 
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PRPRIORD.h"
-#include "cormisc/payroll/KeptRow.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/KeptRow.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 
 #include <cstdint>
 #include <map>

@@ -8,7 +8,7 @@
 // and a queue that shrank, whose last indexed entry changed, or whose entry no longer sits where
 // the index says, is indexed anew.
 
-#include "cormisc/payroll/PayrollQueues.h"
+#include "cormisc/posting/payroll/PayrollQueues.h"
 #include "runtime/Queue.h"
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMPL.h"
@@ -6,8 +6,8 @@
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 namespace corlane::cormisc::payroll {

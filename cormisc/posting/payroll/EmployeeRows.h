@@ -4,7 +4,7 @@
 // computation's message when that fails; a real or cents figure of a row added to; the line's
 // exemption flags read.
 
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <string>
 #include <string_view>
@@ -64,4 +64,4 @@ std::string lastErrorText(PayrollRun& payroll);
 
 } // namespace corlane::cormisc::payroll
 
-#include "cormisc/payroll/EmployeeRowsRewrite.h"
+#include "cormisc/posting/payroll/EmployeeRowsRewrite.h"

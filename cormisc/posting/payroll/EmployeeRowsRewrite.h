@@ -2,7 +2,7 @@
 // The held-row reads and rewriteEmployeeRow<T> of EmployeeRows.h.
 
 #include "cordata/Session.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/EquipmentTime.h"
+#include "cormisc/posting/payroll/EquipmentTime.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQBATCH.h"
@@ -9,8 +9,8 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

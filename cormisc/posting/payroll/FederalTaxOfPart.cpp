@@ -4,15 +4,15 @@
 // takes off the deductions and, without the multiple-jobs box, the standard amount of the filing
 // status; the dependents amount comes off the tax. The yearly amounts are the tax year's.
 
-#include "cormisc/payroll/WithholdingSteps.h"
+#include "cormisc/posting/payroll/WithholdingSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTAXYR.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
 
 #include <algorithm>
 

@@ -4,17 +4,17 @@
 // the top, rounding to the cent after each bracket. A Canadian tax is lowered by the federal
 // non-refundable credit at the rate of the lowest bracket reached.
 
-#include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTAXTBL.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/CompanyCountry.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/TaxTableWalk.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/CompanyCountry.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/TaxTableWalk.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

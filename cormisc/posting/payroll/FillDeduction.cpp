@@ -1,13 +1,13 @@
 // The check's deduction rows (PRTDED): one per deduction, state and locality of the check.
 
-#include "cormisc/payroll/DeductionRows.h"
+#include "cormisc/posting/payroll/DeductionRows.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/HeldDeductionRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/HeldDeductionRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 namespace corlane::cormisc::payroll {

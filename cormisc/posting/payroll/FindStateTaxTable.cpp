@@ -4,7 +4,7 @@
 // state gets the state's table with the filing letter in its name (else the state's first
 // table), with a warning. The table is left in the PRTAXTBL buffer.
 
-#include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -12,9 +12,9 @@
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTAXTBL.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/TableWrites.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/TableWrites.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 // The booking of one fringe rule of a timesheet line on the check, the employee and the union.
 
-#include "cormisc/payroll/FringeRuleBooking.h"
+#include "cormisc/posting/payroll/FringeRuleBooking.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
@@ -12,11 +12,11 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNTRAN.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/DeductionRows.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/FringeSteps.h"
-#include "cormisc/payroll/PRFringe.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/DeductionRows.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/FringeSteps.h"
+#include "cormisc/posting/payroll/PRFringe.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <cctype>
 #include <string>

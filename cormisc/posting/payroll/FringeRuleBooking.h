@@ -5,7 +5,7 @@
 // the line.
 
 #include "cordata/tables/PRUNDET.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

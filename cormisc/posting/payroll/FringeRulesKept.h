@@ -4,7 +4,7 @@
 // a check asks for its table's rules in both passes, and nothing in a run changes them.
 
 #include "cordata/tables/PRUNDET.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 
 #include <cstdint>
 #include <map>

@@ -1,13 +1,13 @@
 // The steps shared by the union fringes of a line and the prevailing-wage top-up.
 
-#include "cormisc/payroll/FringeSteps.h"
+#include "cormisc/posting/payroll/FringeSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PRPRIORF.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/PriorFigures.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PriorFigures.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 #include <tuple>

@@ -5,9 +5,9 @@
 // the top-up share a line takes in pass 2.
 
 #include "cordata/tables/PRTIMDET.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <cstdint>
 #include <string_view>

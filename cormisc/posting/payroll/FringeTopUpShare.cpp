@@ -3,12 +3,12 @@
 // fall short by, never more than is left, and the last line takes what is left, so that the
 // shares add up to the booked top-up exactly.
 
-#include "cormisc/payroll/FringeSteps.h"
+#include "cormisc/posting/payroll/FringeSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PRTIMDET.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

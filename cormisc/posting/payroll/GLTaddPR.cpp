@@ -1,10 +1,10 @@
-#include "cormisc/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/payroll/PayrollGLLineWrite.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
 
 namespace corlane::cormisc::payroll {
 

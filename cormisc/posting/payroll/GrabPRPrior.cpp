@@ -1,7 +1,7 @@
-#include "cormisc/payroll/GrabPRPrior.h"
+#include "cormisc/posting/payroll/GrabPRPrior.h"
 
 #include "cordata/tables/PRPRIOR.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

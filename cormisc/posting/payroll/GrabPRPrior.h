@@ -6,7 +6,7 @@
 // again without a read while it is known to be the stored row, or while it is the row the lines
 // of the check being distributed hold unwritten (see StoredPriorRow).
 
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // amounts, the fringe offset, the check's date moved on, the year and run totals and the
 // net-pay line.
 
-#include "cormisc/payroll/HandCheck.h"
+#include "cormisc/posting/payroll/HandCheck.h"
 
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRBATCH.h"
@@ -13,18 +13,18 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/editors/FieldEditors.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeCheckFigures.h"
-#include "cormisc/payroll/GrabPRPrior.h"
-#include "cormisc/payroll/HandCheckEmployerAmounts.h"
-#include "cormisc/payroll/HandCheckPosting.h"
-#include "cormisc/payroll/PayrollGLLineWrite.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/payroll/PayrollTaxes.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/CancelPostingQuestion.h"
+#include "cormisc/frame/editors/FieldEditors.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeCheckFigures.h"
+#include "cormisc/posting/payroll/GrabPRPrior.h"
+#include "cormisc/posting/payroll/HandCheckEmployerAmounts.h"
+#include "cormisc/posting/payroll/HandCheckPosting.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // HandCheck2: a hand-check line's state and local figures added to the employee's month-to-date
 // rows and to the year's rows by state and locality, for the check date's quarter and the year.
 
-#include "cormisc/payroll/HandCheck.h"
+#include "cormisc/posting/payroll/HandCheck.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
@@ -11,12 +11,12 @@
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/payroll/PriorFigures.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PriorFigures.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

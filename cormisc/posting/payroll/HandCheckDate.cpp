@@ -1,6 +1,6 @@
 // The roll of a hand check's date to its next pay period.
 
-#include "cormisc/payroll/HandCheck.h"
+#include "cormisc/posting/payroll/HandCheck.h"
 
 #include "runtime/Strings.h"
 

@@ -3,7 +3,7 @@
 // check's deduction rows added to the employee's deduction rows and the year's rows by quarter
 // and month.
 
-#include "cormisc/payroll/HandCheck.h"
+#include "cormisc/posting/payroll/HandCheck.h"
 
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
@@ -14,14 +14,14 @@
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/DeductionRows.h"
-#include "cormisc/payroll/HandCheckPosting.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/payroll/PriorFigures.h"
-#include "cormisc/payroll/SaveAPDed.h"
-#include "cormisc/payroll/SavePRDedWTD.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/DeductionRows.h"
+#include "cormisc/posting/payroll/HandCheckPosting.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PriorFigures.h"
+#include "cormisc/posting/payroll/SaveAPDed.h"
+#include "cormisc/posting/payroll/SavePRDedWTD.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/HandCheckEmployerAmounts.h"
+#include "cormisc/posting/payroll/HandCheckEmployerAmounts.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
@@ -7,8 +7,8 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <algorithm>
 

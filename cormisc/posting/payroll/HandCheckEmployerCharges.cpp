@@ -3,7 +3,7 @@
 // A hand check's own check is the only one the weekly caps read: the cap of one pay period is
 // the weekly cap times 52 over the employee's pay periods.
 
-#include "cormisc/payroll/HandCheck.h"
+#include "cormisc/posting/payroll/HandCheck.h"
 
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
@@ -14,11 +14,11 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/HandCheckPosting.h"
-#include "cormisc/payroll/StateCharges.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/HandCheckPosting.h"
+#include "cormisc/posting/payroll/StateCharges.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

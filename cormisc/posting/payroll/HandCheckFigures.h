@@ -5,7 +5,7 @@
 // the social security wage limit that the employer's share stops at. HandCheck sets them
 // afresh for every hand check.
 
-#include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
 #include "runtime/Dates.h"
 
 namespace corlane::cormisc::payroll {

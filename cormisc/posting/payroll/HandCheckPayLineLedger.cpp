@@ -2,7 +2,7 @@
 // security, Medicare and Tier II, its federal unemployment, its cost charged to job cost,
 // equipment or an account, its journal lines and its detail row.
 
-#include "cormisc/payroll/HandCheck.h"
+#include "cormisc/posting/payroll/HandCheck.h"
 
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRDETAIL.h"
@@ -13,15 +13,15 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/HandCheckPosting.h"
-#include "cormisc/payroll/MakeARInvCP.h"
-#include "cormisc/payroll/PayrollAccruals.h"
-#include "cormisc/payroll/PayrollGLLineWrite.h"
-#include "cormisc/payroll/PayrollShares.h"
-#include "cormisc/payroll/TimesheetLineDistribution.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/HandCheckPosting.h"
+#include "cormisc/posting/payroll/MakeARInvCP.h"
+#include "cormisc/posting/payroll/PayrollAccruals.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollShares.h"
+#include "cormisc/posting/payroll/TimesheetLineDistribution.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // and locality rows, takes its share of the written state, disability and local withholding,
 // its wage bases and the written employee charges of its states.
 
-#include "cormisc/payroll/HandCheck.h"
+#include "cormisc/posting/payroll/HandCheck.h"
 
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
@@ -14,11 +14,11 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/HandCheckPosting.h"
-#include "cormisc/payroll/PRFringe.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/HandCheckPosting.h"
+#include "cormisc/posting/payroll/PRFringe.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

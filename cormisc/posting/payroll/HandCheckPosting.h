@@ -6,8 +6,8 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "cormisc/payroll/HeldDeductionRows.h"
+#include "cormisc/posting/payroll/HeldDeductionRows.h"
 
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 namespace corlane::cormisc::payroll {

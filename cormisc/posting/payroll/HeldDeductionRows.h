@@ -25,8 +25,8 @@
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PRTDED.h"
-#include "cormisc/payroll/HeldRows.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>

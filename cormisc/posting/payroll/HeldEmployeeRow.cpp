@@ -1,4 +1,4 @@
-#include "cormisc/payroll/HeldEmployeeRow.h"
+#include "cormisc/posting/payroll/HeldEmployeeRow.h"
 
 #include "cordata/ColumnCodec.h"
 #include "cordata/ColumnLayout.h"
@@ -7,11 +7,11 @@
 #include "cordata/Session.h"
 #include "cordata/StoreConnection.h"
 #include "cordata/tables/PREMP.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/HeldRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/TableWrites.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/TableWrites.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <mutex>
 #include <vector>

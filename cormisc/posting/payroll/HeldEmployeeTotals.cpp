@@ -1,7 +1,7 @@
-#include "cormisc/payroll/HeldEmployeeTotals.h"
+#include "cormisc/posting/payroll/HeldEmployeeTotals.h"
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

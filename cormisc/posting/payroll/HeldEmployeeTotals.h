@@ -8,7 +8,7 @@
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRPRIORL.h"
 #include "cordata/tables/PRPRIORS.h"
-#include "cormisc/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
 
 namespace corlane::cormisc {
 class PostingRun;

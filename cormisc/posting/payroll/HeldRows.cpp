@@ -1,4 +1,4 @@
-#include "cormisc/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
 
 #include "cordata/ColumnAccess.h"
 #include "cordata/ColumnCodec.h"

@@ -1,9 +1,9 @@
-#include "cormisc/payroll/HeldStateRows.h"
+#include "cormisc/posting/payroll/HeldStateRows.h"
 
 #include "cordata/Session.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 #include <string_view>

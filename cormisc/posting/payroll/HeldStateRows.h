@@ -26,8 +26,8 @@
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRSTWC.h"
-#include "cormisc/payroll/HeldRows.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
-#include "cormisc/payroll/KeptTimesheetLines.h"
+#include "cormisc/posting/payroll/KeptTimesheetLines.h"
 
 #include "cordata/Session.h"
-#include "cormisc/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
 
 #include <algorithm>
 #include <cstddef>

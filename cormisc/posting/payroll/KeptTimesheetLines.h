@@ -13,8 +13,8 @@
 // pass 1 went to its end.
 
 #include "cordata/tables/PRTIMDET.h"
-#include "cormisc/payroll/KeptRow.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/KeptRow.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 
 #include <cstdint>
 #include <map>

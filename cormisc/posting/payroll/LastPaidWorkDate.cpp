@@ -2,13 +2,13 @@
 // checks of the most recent paid fiscal period that has detail lines. Checks awaiting payment
 // (a check-only void has just returned some) do not count.
 
-#include "cormisc/payroll/VoidPassSteps.h"
+#include "cormisc/posting/payroll/VoidPassSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTRANSALIAS.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/LeaveKinds.h"
+#include "cormisc/posting/payroll/LeaveKinds.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/AccrualHoursWork.h"
+#include "cormisc/posting/payroll/AccrualHoursWork.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 

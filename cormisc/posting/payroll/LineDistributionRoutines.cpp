@@ -1,6 +1,6 @@
 // Pass 2's routines handed to the timesheet computation.
 
-#include "cormisc/payroll/LineDistributionRoutines.h"
+#include "cormisc/posting/payroll/LineDistributionRoutines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARINVC.h"
@@ -13,10 +13,10 @@
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/PRTAXYR.h"
 #include "cordata/tables/PRTDED.h"
-#include "cormisc/payroll/DeductionRows.h"
-#include "cormisc/payroll/PRdetail2.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/DeductionRows.h"
+#include "cormisc/posting/payroll/PRdetail2.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // (PRdetail2) and the deduction rows of a deduction line (FillDeduction, SavePREmpDWTD), with
 // the tables they write made ready as the payroll run makes its tables ready.
 
-#include "cormisc/payroll/PRdetail.h"
+#include "cormisc/posting/payroll/PRdetail.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -1,7 +1,7 @@
 // The liability insurance of a line, for the state in the PRSTATE buffer (the line's liability
 // state).
 
-#include "cormisc/payroll/StateCharges.h"
+#include "cormisc/posting/payroll/StateCharges.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
@@ -11,9 +11,9 @@
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

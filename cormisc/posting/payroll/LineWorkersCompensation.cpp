@@ -1,7 +1,7 @@
 // The per-hour charge and the workers' compensation of a line, for the state in the PRSTATE
 // buffer (the line's workers' compensation state).
 
-#include "cormisc/payroll/StateCharges.h"
+#include "cormisc/posting/payroll/StateCharges.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -14,9 +14,9 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

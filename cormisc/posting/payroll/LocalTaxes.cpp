@@ -1,16 +1,16 @@
 // A locality's income tax of a check for the period, into WorkDecimal: the locality's bracket
 // rows tax the annual local wage, graduated or at the top bracket's rate on the whole wage.
 
-#include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PRLOCAL.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/TaxTableWalk.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/TaxTableWalk.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

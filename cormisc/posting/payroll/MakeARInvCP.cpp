@@ -1,6 +1,6 @@
 // Commissions of AR invoices paid on a payroll check.
 
-#include "cormisc/payroll/MakeARInvCP.h"
+#include "cormisc/posting/payroll/MakeARInvCP.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARINVC.h"
@@ -9,8 +9,8 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 #include <vector>

@@ -7,13 +7,13 @@
 // Social Security amount but no amount of its own is not re-created: it was not entered on the
 // timesheet.
 
-#include "cormisc/payroll/PayrollVoids.h"
+#include "cormisc/posting/payroll/PayrollVoids.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTIMDET.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -6,12 +6,12 @@
 // that names no header could never be seen or posted. The request goes back into the buffer as
 // it was handed in.
 
-#include "cormisc/payroll/PayrollVoids.h"
+#include "cormisc/posting/payroll/PayrollVoids.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/PaycheckRecord.h"
+#include "cormisc/posting/payroll/PaycheckRecord.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
@@ -6,7 +6,7 @@
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <cstdlib>

@@ -3,14 +3,14 @@
 // of the employee's check number, a timesheet void the one row it names; rows the run itself
 // wrote (from the void boundary up) are never reversed.
 
-#include "cormisc/payroll/PayrollVoids.h"
+#include "cormisc/posting/payroll/PayrollVoids.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/VoidPassSteps.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/VoidPassSteps.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

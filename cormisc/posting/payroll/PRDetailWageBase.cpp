@@ -1,11 +1,11 @@
 // The line's employer cost without what accrual accounts carry.
 
-#include "cormisc/payroll/PayrollAccruals.h"
+#include "cormisc/posting/payroll/PayrollAccruals.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

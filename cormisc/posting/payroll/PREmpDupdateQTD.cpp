@@ -1,4 +1,4 @@
-#include "cormisc/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
 
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMP.h"
@@ -10,9 +10,9 @@
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/HeldRows.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/payroll/PeriodTotalRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PeriodTotalRows.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
 
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
@@ -7,9 +7,9 @@
 #include "cordata/tables/PRPRIORL.h"
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/HeldEmployeeTotals.h"
-#include "cormisc/payroll/PeriodTotalRows.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/payroll/HeldEmployeeTotals.h"
+#include "cormisc/posting/payroll/PeriodTotalRows.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -1,14 +1,14 @@
 // One journal line per pay kind, when the company posts payroll so.
 
-#include "cormisc/payroll/PayrollGLLines.h"
+#include "cormisc/posting/payroll/PayrollGLLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PayKindSplit.h"
-#include "cormisc/payroll/PayrollGLLineWrite.h"
-#include "cormisc/payroll/PayrollGLSource.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayKindSplit.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollGLSource.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <array>
 #include <string_view>

@@ -2,7 +2,7 @@
 // by its basis; pass 1 books it on the check, the employee and the union (FringeRuleBooking.h),
 // pass 2 gives the line its share of flat fringes and of the prevailing-wage top-up.
 
-#include "cormisc/payroll/PRFringe.h"
+#include "cormisc/posting/payroll/PRFringe.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -12,13 +12,13 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNDET.h"
 #include "cordata/tables/PRUNTRAN.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/FringeRuleBooking.h"
-#include "cormisc/payroll/FringeSteps.h"
-#include "cormisc/payroll/PRdetailSteps.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/TableWrites.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/FringeRuleBooking.h"
+#include "cormisc/posting/payroll/FringeSteps.h"
+#include "cormisc/posting/payroll/PRdetailSteps.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/TableWrites.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <cctype>
 #include <string>

@@ -4,16 +4,16 @@
 // out is refused with an error line and stays in its batch; the requests carried out are listed
 // for the batch clean-up, which removes them.
 
-#include "cormisc/payroll/PayrollVoids.h"
+#include "cormisc/posting/payroll/PayrollVoids.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRBATCH.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/PaycheckRecord.h"
-#include "cormisc/payroll/VoidPassSteps.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PaycheckRecord.h"
+#include "cormisc/posting/payroll/VoidPassSteps.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "cormisc/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRPRIORD.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

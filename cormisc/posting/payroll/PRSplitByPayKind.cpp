@@ -1,14 +1,14 @@
 // A payroll journal line's amount by pay kind, and its source row's hours.
 
-#include "cormisc/payroll/PayrollGLLines.h"
+#include "cormisc/posting/payroll/PayrollGLLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTIMDET.h"
-#include "cormisc/payroll/PayKindSplit.h"
-#include "cormisc/payroll/PayrollGLSource.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayKindSplit.h"
+#include "cormisc/posting/payroll/PayrollGLSource.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

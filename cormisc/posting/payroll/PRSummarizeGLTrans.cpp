@@ -1,13 +1,13 @@
 // A payroll journal line folded into the latest like line of its journal, employee and check.
 
-#include "cormisc/payroll/PayrollGLLines.h"
+#include "cormisc/posting/payroll/PayrollGLLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSALIAS.h"
-#include "cormisc/payroll/PayKindSplit.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayKindSplit.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // charged to the job's cost line, the equipment's cost or an account as the line's posting
 // charged it, with its accruals, and written in the company's payroll detail form.
 
-#include "cormisc/payroll/PRTransVoidSteps.h"
+#include "cormisc/posting/payroll/PRTransVoidSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQCOST.h"
@@ -11,14 +11,14 @@
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollAccruals.h"
-#include "cormisc/payroll/PayrollGLLineWrite.h"
-#include "cormisc/payroll/PayrollGLLines.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollAccruals.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollGLLines.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

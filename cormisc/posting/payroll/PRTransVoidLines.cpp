@@ -1,7 +1,7 @@
 // PRTransVoid, the detail lines of the voided row: each gets its reversing line, and its negated
 // figures go into the totals the line's posting raised.
 
-#include "cormisc/payroll/PRTransVoidSteps.h"
+#include "cormisc/posting/payroll/PRTransVoidSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARINVC.h"
@@ -16,15 +16,15 @@
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EquipmentTime.h"
-#include "cormisc/payroll/HeldEmployeeTotals.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollVoidWork.h"
-#include "cormisc/payroll/PayrollVoids.h"
-#include "cormisc/payroll/PeriodTotals.h"
-#include "cormisc/payroll/PayKindSplit.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EquipmentTime.h"
+#include "cormisc/posting/payroll/HeldEmployeeTotals.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollVoidWork.h"
+#include "cormisc/posting/payroll/PayrollVoids.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/PayKindSplit.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

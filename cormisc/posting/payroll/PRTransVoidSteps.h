@@ -22,7 +22,7 @@
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNTRAN.h"
-#include "cormisc/payroll/HeldEmployeeTotals.h"
+#include "cormisc/posting/payroll/HeldEmployeeTotals.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/PRTransYTDque.h"
+#include "cormisc/posting/payroll/PRTransYTDque.h"
 
 namespace corlane::cormisc::payroll {
 

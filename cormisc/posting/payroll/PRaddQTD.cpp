@@ -1,15 +1,15 @@
-#include "cormisc/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/PRaddQTD.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PeriodTotalRows.h"
-#include "cormisc/payroll/PeriodTotals.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PRaddQTD.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PeriodTotalRows.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

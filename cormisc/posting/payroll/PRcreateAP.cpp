@@ -1,12 +1,12 @@
-#include "cormisc/payroll/PRcreateAP.h"
+#include "cormisc/posting/payroll/PRcreateAP.h"
 
 #include "cordata/tables/APBATCH.h"
 #include "cordata/tables/APDETB.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 

@@ -14,7 +14,7 @@
 // cannot be inserted gets no lines, and the next entry of its vendor and batch tries again; a
 // line whose number cannot be drawn is not inserted. Answers 0.
 
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/PRdetail.h"
+#include "cormisc/posting/payroll/PRdetail.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -6,13 +6,13 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/HeldStateRows.h"
-#include "cormisc/payroll/KeptTimesheetLines.h"
-#include "cormisc/payroll/PRdetailSteps.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/CancelPostingQuestion.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/HeldStateRows.h"
+#include "cormisc/posting/payroll/KeptTimesheetLines.h"
+#include "cormisc/posting/payroll/PRdetailSteps.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
 
 #include <optional>
 #include <string>

@@ -12,7 +12,7 @@
 // leaves the run state 4 and ends the loop. Failures are logged and the computation goes on.
 // Answers the stop byte of the routines it calls (0: go on).
 
-#include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
 
 #include <cstdint>
 #include <functional>

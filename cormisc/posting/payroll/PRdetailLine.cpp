@@ -3,7 +3,7 @@
 // and fringes, its shares and charges in pass 2, its state and locality totals, and its
 // distribution.
 
-#include "cormisc/payroll/PRdetailSteps.h"
+#include "cormisc/posting/payroll/PRdetailSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
@@ -17,16 +17,16 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/CheckRegularHourLimit.h"
-#include "cormisc/payroll/CountLeaveHours.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/EquipmentTime.h"
-#include "cormisc/payroll/GrabPRPrior.h"
-#include "cormisc/payroll/PRFringe.h"
-#include "cormisc/payroll/PayrollShares.h"
-#include "cormisc/payroll/StateCharges.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/CheckRegularHourLimit.h"
+#include "cormisc/posting/payroll/CountLeaveHours.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/EquipmentTime.h"
+#include "cormisc/posting/payroll/GrabPRPrior.h"
+#include "cormisc/posting/payroll/PRFringe.h"
+#include "cormisc/posting/payroll/PayrollShares.h"
+#include "cormisc/posting/payroll/StateCharges.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Step 6 of a timesheet line: the line by its kind (hourly pay, hourly pay given as an amount,
 // taxable and nontaxable other pay, deduction, salary).
 
-#include "cormisc/payroll/PRdetailSteps.h"
+#include "cormisc/posting/payroll/PRdetailSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
@@ -15,13 +15,13 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/AddToEmpQue.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PRFringe.h"
-#include "cormisc/payroll/SaveAPDed.h"
-#include "cormisc/payroll/SavePRDedWTD.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/AddToEmpQue.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PRFringe.h"
+#include "cormisc/posting/payroll/SaveAPDed.h"
+#include "cormisc/posting/payroll/SavePRDedWTD.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

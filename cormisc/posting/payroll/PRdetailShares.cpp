@@ -1,15 +1,15 @@
 // Step 13 of a timesheet line in pass 2: the line's shares of the check's unemployment, workers'
 // compensation and liability bases, by its gross over the check's gross (PRE:CheckGross).
 
-#include "cormisc/payroll/PRdetailSteps.h"
+#include "cormisc/posting/payroll/PRdetailSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PayrollShares.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PayrollShares.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -2,7 +2,7 @@
 // localities' figures of the check, the charges of its tax state in pass 2, and the rewrites of
 // those rows.
 
-#include "cormisc/payroll/PRdetailSteps.h"
+#include "cormisc/posting/payroll/PRdetailSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDED.h"
@@ -11,10 +11,10 @@
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTIMDET.h"
-#include "cormisc/payroll/CheckLocalityState.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/StateCharges.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/CheckLocalityState.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/StateCharges.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // The steps of PRdetail, one file each: a timesheet line from its rows to its distribution, the
 // line by its kind, its pass-2 shares of the check, and its state and locality totals.
 
-#include "cormisc/payroll/PRdetail.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PRdetail.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "cormisc/payroll/PRfinal.h"
+#include "cormisc/posting/payroll/PRfinal.h"
 
-#include "cormisc/payroll/PayrollSummaryLines.h"
+#include "cormisc/posting/payroll/PayrollSummaryLines.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -1,8 +1,8 @@
 // Pay-kind parts of an amount and the hours-kind suffixes of descriptions.
 
-#include "cormisc/payroll/PayKindSplit.h"
+#include "cormisc/posting/payroll/PayKindSplit.h"
 
-#include "cormisc/posting/Money.h"
+#include "cormisc/posting/engine/Money.h"
 #include "runtime/Strings.h"
 
 #include <array>

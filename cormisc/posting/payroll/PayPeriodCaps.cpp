@@ -1,7 +1,7 @@
 // LimitWCPayPeriod and LimitLiabPayPeriod: the weekly caps of workers' compensation and
 // liability insurance, against the gross that the employee's unpaid checks already hold.
 
-#include "cormisc/payroll/StateCharges.h"
+#include "cormisc/posting/payroll/StateCharges.h"
 
 #include "cordata/Company.h"
 #include "cordata/Session.h"
@@ -12,12 +12,12 @@
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRSTWC.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/HeldRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/TableWrites.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/TableWrites.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <cstdint>
 #include <mutex>

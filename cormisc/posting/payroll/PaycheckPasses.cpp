@@ -1,17 +1,17 @@
-#include "cormisc/payroll/PaycheckPasses.h"
+#include "cormisc/posting/payroll/PaycheckPasses.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/DeductionPasses.h"
-#include "cormisc/payroll/PRFringe.h"
-#include "cormisc/payroll/PaycheckWithholding.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollTaxes.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/DeductionPasses.h"
+#include "cormisc/posting/payroll/PRFringe.h"
+#include "cormisc/posting/payroll/PaycheckWithholding.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

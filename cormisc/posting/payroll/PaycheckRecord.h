@@ -18,8 +18,8 @@
 // GrabPRPrior (GrabPRPrior.h) belongs with them. Each answers the stop byte of the posting
 // routines, 0: failures go to the run log and the routine goes on.
 
-#include "cormisc/payroll/CheckClosingValues.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/CheckClosingValues.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"

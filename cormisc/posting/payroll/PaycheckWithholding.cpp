@@ -1,16 +1,16 @@
-#include "cormisc/payroll/PaycheckWithholding.h"
+#include "cormisc/posting/payroll/PaycheckWithholding.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollTaxes.h"
-#include "cormisc/payroll/TargetNetSearch.h"
-#include "cormisc/payroll/WithholdingSteps.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
+#include "cormisc/posting/payroll/TargetNetSearch.h"
+#include "cormisc/posting/payroll/WithholdingSteps.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/VoidPassSteps.h"
+#include "cormisc/posting/payroll/VoidPassSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRTRANS.h"

@@ -5,15 +5,15 @@
 // check's flags, the rounding carries of pass 2, the queues of the check, the check work record
 // and the figures of the line being computed.
 
-#include "cormisc/payroll/AccrualHoursWork.h"
-#include "cormisc/payroll/CheckWorkRecord.h"
-#include "cormisc/payroll/DeductionFigures.h"
-#include "cormisc/payroll/HandCheckFigures.h"
-#include "cormisc/payroll/LineDistributionFigures.h"
-#include "cormisc/payroll/PayrollAmounts.h"
-#include "cormisc/payroll/PayrollLineFigures.h"
-#include "cormisc/payroll/PayrollQueues.h"
-#include "cormisc/payroll/TaxFigures.h"
+#include "cormisc/posting/payroll/AccrualHoursWork.h"
+#include "cormisc/posting/payroll/CheckWorkRecord.h"
+#include "cormisc/posting/payroll/DeductionFigures.h"
+#include "cormisc/posting/payroll/HandCheckFigures.h"
+#include "cormisc/posting/payroll/LineDistributionFigures.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/PayrollLineFigures.h"
+#include "cormisc/posting/payroll/PayrollQueues.h"
+#include "cormisc/posting/payroll/TaxFigures.h"
 #include "runtime/FixedText.h"
 #include "runtime/Queue.h"
 

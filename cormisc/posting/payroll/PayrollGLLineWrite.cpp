@@ -1,14 +1,14 @@
 // Writing and counting the journal lines of the pay computation.
 
-#include "cormisc/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollShares.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollShares.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

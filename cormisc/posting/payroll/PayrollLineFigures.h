@@ -3,7 +3,7 @@
 // its deduction, hours and fringes, its employer charges, and the bases and shares of the check
 // that pass 2 gives it.
 
-#include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -4,7 +4,7 @@
 // the timesheet computation fills for the tax routines (special pays, employees, tips, states
 // and localities, unemployment carries). Amounts are exact and held wide (PayrollAmounts.h).
 
-#include "cormisc/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
 #include "runtime/FixedText.h"
 
 #include <array>

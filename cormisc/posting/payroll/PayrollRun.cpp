@@ -1,4 +1,4 @@
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -1,8 +1,8 @@
 // The share rule of a check amount over its lines.
 
-#include "cormisc/payroll/PayrollShares.h"
+#include "cormisc/posting/payroll/PayrollShares.h"
 
-#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -1,12 +1,12 @@
 // The earned income credit transfer of the run's summary lines: the advance credit paid to the
 // employees (with what earlier runs carried forward) is taken back from the run's tax deposit.
 
-#include "cormisc/payroll/PayrollSummaryLines.h"
+#include "cormisc/posting/payroll/PayrollSummaryLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 

@@ -1,12 +1,12 @@
-#include "cormisc/payroll/PayrollSummaryLines.h"
+#include "cormisc/posting/payroll/PayrollSummaryLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PayrollGLLineWrite.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // PayrollSummaryEIC.cpp, the state, locality, deduction and fringe loops in
 // PayrollSummaryTables.cpp.
 
-#include "cormisc/payroll/PRfinal.h"
+#include "cormisc/posting/payroll/PRfinal.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>

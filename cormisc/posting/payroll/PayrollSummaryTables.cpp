@@ -2,7 +2,7 @@
 // liabilities, each locality's withholding, each deduction and its match, each fringe; one row
 // per step, the question "Do you wish to cancel the posting?" between two.
 
-#include "cormisc/payroll/PayrollSummaryLines.h"
+#include "cormisc/posting/payroll/PayrollSummaryLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDED.h"
@@ -10,8 +10,8 @@
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 #include "runtime/Strings.h"
 
 #include <functional>

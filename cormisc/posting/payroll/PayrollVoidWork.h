@@ -20,9 +20,9 @@
 // totals; the voids add to them.
 
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/PayrollAmounts.h"
-#include "cormisc/payroll/VoidDeductionRows.h"
-#include "cormisc/payroll/VoidStateRows.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/VoidDeductionRows.h"
+#include "cormisc/posting/payroll/VoidStateRows.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 #include "runtime/Queue.h"

@@ -12,8 +12,8 @@
 //                 with an AssignBatchQue entry for its batch
 //   MakePRTimDet  one timesheet line re-created from the detail line in the PRDETAIL buffer
 
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollVoidWork.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollVoidWork.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // is known: each "Percent of Net" deduction of the employee takes its percent of the net (or of
 // the net the deductions before it left), leaving at least its net floor, within its limits.
 
-#include "cormisc/payroll/DeductionPasses.h"
+#include "cormisc/posting/payroll/DeductionPasses.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDED.h"
@@ -12,11 +12,11 @@
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/DeductionPassRows.h"
-#include "cormisc/payroll/GrabPRPrior.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/DeductionPassRows.h"
+#include "cormisc/posting/payroll/GrabPRPrior.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

@@ -4,9 +4,9 @@
 // to a figure's quarter (when the check has one) and to its year.
 
 #include "cordata/Session.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PriorFigures.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PriorFigures.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Decimal.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // taken within its limits and what the check can still give, written to the employee's rows,
 // and recorded on the check.
 
-#include "cormisc/payroll/DeductionPasses.h"
+#include "cormisc/posting/payroll/DeductionPasses.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDED.h"
@@ -13,11 +13,11 @@
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/DeductionPassRows.h"
-#include "cormisc/payroll/DeductionTotals.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/DeductionPassRows.h"
+#include "cormisc/posting/payroll/DeductionTotals.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

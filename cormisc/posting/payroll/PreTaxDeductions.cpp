@@ -3,7 +3,7 @@
 // exempt from) or raises (an employer contribution, by the bases it is not exempt from) the
 // check's taxable wages. Nothing is written: the monthly total only grows in the buffer.
 
-#include "cormisc/payroll/DeductionPasses.h"
+#include "cormisc/posting/payroll/DeductionPasses.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDED.h"
@@ -12,10 +12,10 @@
 #include "cordata/tables/PRMONDED.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRPRIORD.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/DeductionPassRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/DeductionPassRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

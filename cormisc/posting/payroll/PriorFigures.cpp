@@ -1,4 +1,4 @@
-#include "cormisc/payroll/PriorFigures.h"
+#include "cormisc/posting/payroll/PriorFigures.h"
 
 namespace corlane::cormisc::payroll {
 

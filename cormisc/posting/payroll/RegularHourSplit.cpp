@@ -1,4 +1,4 @@
-#include "cormisc/payroll/RegularHourSplit.h"
+#include "cormisc/posting/payroll/RegularHourSplit.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -4,7 +4,7 @@
 // employee's regular, overtime and premium totals spread over the lines by each line's hours,
 // the last line taking the rest).
 
-#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
 
 namespace corlane::cormisc::payroll {
 

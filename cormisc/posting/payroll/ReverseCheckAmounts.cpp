@@ -1,9 +1,9 @@
-#include "cormisc/payroll/PaycheckRecord.h"
+#include "cormisc/posting/payroll/PaycheckRecord.h"
 
 #include "cordata/ColumnAccess.h"
 #include "cordata/Session.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
 
 #include <vector>
 

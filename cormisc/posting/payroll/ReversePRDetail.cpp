@@ -1,8 +1,8 @@
-#include "cormisc/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

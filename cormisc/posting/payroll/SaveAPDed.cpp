@@ -1,9 +1,9 @@
-#include "cormisc/payroll/SaveAPDed.h"
+#include "cormisc/posting/payroll/SaveAPDed.h"
 
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 // added. Reads the deduction and the employee's deduction from their buffers when they hold
 // them, else looks them up and leaves the buffers as they were. Answers 0.
 
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "cormisc/payroll/SavePRDedWTD.h"
+#include "cormisc/posting/payroll/SavePRDedWTD.h"
 
 #include "cordata/tables/PRDED.h"
-#include "cormisc/payroll/HeldDeductionRows.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/HeldDeductionRows.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

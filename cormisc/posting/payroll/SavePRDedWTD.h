@@ -7,7 +7,7 @@
 // and left alone (nothing is written over whatever the buffer held); a failed write is logged.
 // Answers 0.
 
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <cstdint>
 

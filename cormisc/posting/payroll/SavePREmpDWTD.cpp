@@ -1,14 +1,14 @@
 // The employee's deduction row (PREMPD): the deduction's amounts of the run and the week.
 
-#include "cormisc/payroll/DeductionRows.h"
+#include "cormisc/posting/payroll/DeductionRows.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/HeldDeductionRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/HeldDeductionRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 // The workers' compensation offsets of a line's fringes, kept per line in WCfosQue.
 
-#include "cormisc/payroll/PRFringe.h"
+#include "cormisc/posting/payroll/PRFringe.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRTIMDET.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -4,12 +4,12 @@
 // maxima. A year without a row leaves them all 0 (no maximum, no additional Medicare) and is
 // logged.
 
-#include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRTAXYR.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // year and unpaid checks already withheld. A repeated call (a gross-up trial) replaces every
 // result of the call before.
 
-#include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
@@ -14,9 +14,9 @@
 #include "cordata/tables/PRTAXYR.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/CompanyCountry.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/CompanyCountry.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -3,11 +3,11 @@
 // last is its share of the whole by wages, rounded to the cent, and the last takes the rest, so
 // that the pieces add up to the deduction and its match exactly.
 
-#include "cormisc/payroll/DeductionPasses.h"
+#include "cormisc/posting/payroll/DeductionPasses.h"
 
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/DeductionRows.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/DeductionRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -5,7 +5,7 @@
 // unplaced: a deduction of the reversal before that found no state or locality row of the
 // employee stays out of this one's lines, as it stays out of a reversal run on its own.
 
-#include "cormisc/payroll/VoidPassSteps.h"
+#include "cormisc/posting/payroll/VoidPassSteps.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -1,13 +1,13 @@
 // The gross by hours and the charges by method of workers' compensation and liability insurance.
 
-#include "cormisc/payroll/StateCharges.h"
+#include "cormisc/posting/payroll/StateCharges.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

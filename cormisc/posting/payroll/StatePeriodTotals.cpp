@@ -5,7 +5,7 @@
 // the month-to-date figures of the employee's state and locality rows and to the quarter and
 // year figures of their year rows.
 
-#include "cormisc/payroll/WithholdingSteps.h"
+#include "cormisc/posting/payroll/WithholdingSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMPL.h"
@@ -14,10 +14,10 @@
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PriorFigures.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PriorFigures.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

@@ -5,7 +5,7 @@
 // trial and is kept per state in SpecialPayStateQ. A posting cancelled while the state's
 // brackets are read adds nothing.
 
-#include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRDETAIL.h"
@@ -13,9 +13,9 @@
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRSTATE.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/MessagePort.h"
 
 #include <string>

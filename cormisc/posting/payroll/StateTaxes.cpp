@@ -5,7 +5,7 @@
 // tiers. FindStateTaxTable has left the state, the employee's state row and the table in their
 // buffers.
 
-#include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -13,11 +13,11 @@
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTAXITM.h"
 #include "cordata/tables/PRTAXTBL.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/StateWageSteps.h"
-#include "cormisc/payroll/TaxTableWalk.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/StateWageSteps.h"
+#include "cormisc/posting/payroll/TaxTableWalk.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "cormisc/payroll/StateWageSteps.h"
+#include "cormisc/posting/payroll/StateWageSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -6,7 +6,7 @@
 // The amounts are left on the employee's state and locality rows for pass 2 to spread over the
 // check's lines.
 
-#include "cormisc/payroll/WithholdingSteps.h"
+#include "cormisc/posting/payroll/WithholdingSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
@@ -17,14 +17,14 @@
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/CompanyCountry.h"
-#include "cormisc/payroll/DeductionPassRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollTaxes.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/CancelPostingQuestion.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/CompanyCountry.h"
+#include "cormisc/posting/payroll/DeductionPassRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
 
 #include <algorithm>
 #include <string>

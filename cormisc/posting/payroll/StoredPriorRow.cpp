@@ -1,9 +1,9 @@
-#include "cormisc/payroll/StoredPriorRow.h"
+#include "cormisc/posting/payroll/StoredPriorRow.h"
 
 #include "cordata/Session.h"
-#include "cormisc/payroll/HeldRows.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <vector>
 

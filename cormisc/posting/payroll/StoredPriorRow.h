@@ -17,7 +17,7 @@
 // logged once, with the tag of the last line that held it.
 
 #include "cordata/tables/PRPRIOR.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 
 #include <cstdint>
 #include <optional>

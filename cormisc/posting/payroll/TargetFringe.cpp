@@ -2,13 +2,13 @@
 // list entry against its certified fringe or package, booked as a union row of the check and in
 // the employee's fringe year (fringe 0), and totalled for the check.
 
-#include "cormisc/payroll/PRFringe.h"
+#include "cormisc/posting/payroll/PRFringe.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNTRAN.h"
-#include "cormisc/payroll/FringeSteps.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/FringeSteps.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

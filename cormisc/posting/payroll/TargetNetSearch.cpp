@@ -1,6 +1,6 @@
-#include "cormisc/payroll/TargetNetSearch.h"
+#include "cormisc/posting/payroll/TargetNetSearch.h"
 
-#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
 
 #include <optional>
 

@@ -5,8 +5,8 @@
 // withheld on unpaid checks, and the Canadian credit. The payroll run clears them with the
 // other check figures before each employee.
 
-#include "cormisc/payroll/PayrollAmounts.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 #include "runtime/FixedText.h"
 
 #include <cstdint>

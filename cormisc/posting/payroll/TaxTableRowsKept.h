@@ -7,8 +7,8 @@
 
 #include "cordata/tables/PRTAXITM.h"
 #include "cordata/tables/PRTAXTBL.h"
-#include "cormisc/payroll/KeptRow.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/KeptRow.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 
 #include <cstdint>
 #include <map>

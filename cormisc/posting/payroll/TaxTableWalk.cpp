@@ -1,12 +1,12 @@
-#include "cormisc/payroll/TaxTableWalk.h"
+#include "cormisc/posting/payroll/TaxTableWalk.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/TableWrites.h"
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/CancelPostingQuestion.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/TableWrites.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -12,7 +12,7 @@
 // say so through TaxTableSelection and compute the tax from the brackets themselves.
 
 #include "cordata/tables/PRTAXITM.h"
-#include "cormisc/payroll/TaxFigures.h"
+#include "cormisc/posting/payroll/TaxFigures.h"
 
 #include <functional>
 #include <string_view>

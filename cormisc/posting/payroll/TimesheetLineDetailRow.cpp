@@ -1,7 +1,7 @@
 // PRdetail2 itself and its last steps: the line's PRDETAIL row, its commissions and accruals,
 // and its figures added to the check.
 
-#include "cormisc/payroll/PRdetail2.h"
+#include "cormisc/posting/payroll/PRdetail2.h"
 
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRDETAIL.h"
@@ -9,14 +9,14 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/GrabPRPrior.h"
-#include "cormisc/payroll/MakeARInvCP.h"
-#include "cormisc/payroll/PayrollAccruals.h"
-#include "cormisc/payroll/StateCharges.h"
-#include "cormisc/payroll/TimesheetLineDistribution.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/GrabPRPrior.h"
+#include "cormisc/posting/payroll/MakeARInvCP.h"
+#include "cormisc/posting/payroll/PayrollAccruals.h"
+#include "cormisc/posting/payroll/StateCharges.h"
+#include "cormisc/posting/payroll/TimesheetLineDistribution.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // journal lines, its PRDETAIL row and its figures added to the check.
 
 #include "cordata/Session.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // PRdetail2, ledger steps: the journal line's header, the line's cost charged to equipment, a
 // job's cost line or an account, its description and time-off pay, and its journal lines.
 
-#include "cormisc/payroll/TimesheetLineDistribution.h"
+#include "cormisc/posting/payroll/TimesheetLineDistribution.h"
 
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/GLTRANS.h"
@@ -12,12 +12,12 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PayKindSplit.h"
-#include "cormisc/payroll/PayrollGLLineWrite.h"
-#include "cormisc/payroll/PayrollGLLines.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayKindSplit.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollGLLines.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // PRdetail2, first steps: the line's opening figures and its shares of the check's state,
 // local, match, state-wage and social security and Medicare amounts.
 
-#include "cormisc/payroll/TimesheetLineDistribution.h"
+#include "cormisc/posting/payroll/TimesheetLineDistribution.h"
 
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
@@ -13,12 +13,12 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/CheckLocalityState.h"
-#include "cormisc/payroll/CompanyCountry.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PayrollShares.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/CheckLocalityState.h"
+#include "cormisc/posting/payroll/CompanyCountry.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PayrollShares.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

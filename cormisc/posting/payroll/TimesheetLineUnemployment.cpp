@@ -1,7 +1,7 @@
 // PRdetail2, middle steps: the line's federal unemployment, the check's cost totals, the line's
 // employer cost less what accruals carry, and the amount of its journal line.
 
-#include "cormisc/payroll/TimesheetLineDistribution.h"
+#include "cormisc/posting/payroll/TimesheetLineDistribution.h"
 
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRPRIOR.h"
@@ -10,11 +10,11 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/CompanyCountry.h"
-#include "cormisc/payroll/PayrollAccruals.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/CompanyCountry.h"
+#include "cormisc/posting/payroll/PayrollAccruals.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/UnemploymentStateRow.h"
+#include "cormisc/posting/payroll/UnemploymentStateRow.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"

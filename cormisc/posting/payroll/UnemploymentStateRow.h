@@ -8,8 +8,8 @@
 // sends the next read to the store.
 
 #include "cordata/tables/PRSTATE.h"
-#include "cormisc/payroll/KeptRow.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/KeptRow.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 #include "runtime/FixedText.h"
 
 #include <optional>

@@ -12,7 +12,7 @@
 
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>

@@ -4,17 +4,17 @@
 // rows net to nothing gets no line: a 0.00 line would only clutter the ledger and the check
 // register.
 
-#include "cormisc/payroll/VoidPassSteps.h"
+#include "cormisc/posting/payroll/VoidPassSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSALIAS.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PayrollGLLineWrite.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollGLLineWrite.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 

@@ -1,9 +1,9 @@
-#include "cormisc/payroll/VoidDeductionRows.h"
+#include "cormisc/posting/payroll/VoidDeductionRows.h"
 
 #include "cordata/Session.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -12,7 +12,7 @@
 // (PRTransVoid without the pass) writes them when it is done.
 
 #include "cordata/tables/PRDED.h"
-#include "cormisc/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/PayrollVoidWork.h"
+#include "cormisc/posting/payroll/PayrollVoidWork.h"
 
 #include "runtime/Strings.h"
 

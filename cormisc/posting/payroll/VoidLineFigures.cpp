@@ -1,8 +1,8 @@
-#include "cormisc/payroll/VoidLineFigures.h"
+#include "cormisc/posting/payroll/VoidLineFigures.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 namespace corlane::cormisc::payroll {

@@ -15,7 +15,7 @@
 //                               direct-deposit transfer queue, by checking account
 
 #include "cordata/tables/PRDETAIL.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 #include "runtime/Decimal.h"
 
 #include <string>

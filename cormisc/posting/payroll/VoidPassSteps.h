@@ -20,8 +20,8 @@
 // The request is in the PRTIMHD buffer while they run; each answers the stop byte (0: go on).
 
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollVoidWork.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollVoidWork.h"
 
 #include <cstdint>
 #include <string>

@@ -3,11 +3,11 @@
 // check void of a check that no check run has posted (its payment was never booked, so there is
 // nothing to take back) or whose voided number would not fit.
 
-#include "cormisc/payroll/VoidPassSteps.h"
+#include "cormisc/posting/payroll/VoidPassSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/VoidedCheckNumber.h"
+#include "cormisc/posting/payroll/VoidedCheckNumber.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -1,8 +1,8 @@
-#include "cormisc/payroll/VoidStateRows.h"
+#include "cormisc/posting/payroll/VoidStateRows.h"
 
 #include "cordata/Session.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 namespace corlane::cormisc::payroll {
 

@@ -10,7 +10,7 @@
 // (PRTransVoid without the pass) writes them when it is done.
 
 #include "cordata/tables/PRSTATE.h"
-#include "cormisc/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
 #include "runtime/FixedText.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "cormisc/payroll/VoidedCheckNumber.h"
+#include "cormisc/posting/payroll/VoidedCheckNumber.h"
 
 #include "runtime/Strings.h"
 

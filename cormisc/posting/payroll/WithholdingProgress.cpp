@@ -2,13 +2,13 @@
 // once the federal tax is known, then each state's and each locality's tax as it is withheld.
 // Amounts show two decimals without leading blanks.
 
-#include "cormisc/payroll/WithholdingSteps.h"
+#include "cormisc/posting/payroll/WithholdingSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "cormisc/postingwindows/BrowsePostingErrors.h"
+#include "cormisc/posting/windows/BrowsePostingErrors.h"
 
 #include "cordata/Globals.h"
-#include "cormisc/frame/CormiscWindow.h"
-#include "cormisc/postingwindows/PostingErrorsList.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/posting/windows/PostingErrorsList.h"
 #include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"
 

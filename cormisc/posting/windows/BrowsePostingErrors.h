@@ -4,7 +4,7 @@
 // the warnings or errors of a run, and once more at its end when it had to log errors of its
 // own. Close (or C) closes it; Print (or P) runs the posting error report and leaves it open.
 
-#include "cormisc/postingwindows/PreviewPostingErrors.h"
+#include "cormisc/posting/windows/PreviewPostingErrors.h"
 
 namespace corlane::data {
 class Session;

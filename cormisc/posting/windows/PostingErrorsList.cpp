@@ -1,9 +1,9 @@
-#include "cormisc/postingwindows/PostingErrorsList.h"
+#include "cormisc/posting/windows/PostingErrorsList.h"
 
 #include "cordata/RelationManager.h"
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
-#include "cormisc/frame/CormiscWindow.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
 #include "framework/BrowseClass.h"
 #include "framework/WindowBase.h"
 

@@ -5,7 +5,7 @@
 // line's CVL:RecordID travels with its row. Odd rows carry the green bar. Neither window changes
 // the log.
 
-#include "cormisc/frame/ColumnAutoSizeClass.h"
+#include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "cormisc/postingwindows/PostingProcedures.h"
+#include "cormisc/posting/windows/PostingProcedures.h"
 
-#include "cormisc/postingwindows/PostingRunEndings.h"
-#include "cormisc/postingwindows/PostingSource.h"
-#include "cormisc/postingwindows/PreviewedPostingReports.h"
+#include "cormisc/posting/windows/PostingRunEndings.h"
+#include "cormisc/posting/windows/PostingSource.h"
+#include "cormisc/posting/windows/PreviewedPostingReports.h"
 #include "framework/core/ProcedureRegistry.h"
 
 #include <optional>

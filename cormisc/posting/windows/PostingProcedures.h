@@ -4,9 +4,9 @@
 // end-of-run steps. The program owns the module, the table and the print port, which must
 // outlive the registry.
 
-#include "cormisc/posting/PostingEngine.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingEngine.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::fw {
 class ProcedureRegistry;

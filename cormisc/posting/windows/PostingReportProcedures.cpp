@@ -1,4 +1,4 @@
-#include "cormisc/postingwindows/PostingReportProcedures.h"
+#include "cormisc/posting/windows/PostingReportProcedures.h"
 
 #include "cormisc/postingreports/PayablesGLSummary.h"
 #include "cormisc/postingreports/PrintAPCheckPostingReports.h"
@@ -19,7 +19,7 @@
 #include "cormisc/postingreports/PrintCashSalesPostingReports.h"
 #include "cormisc/postingreports/PrintJCPost.h"
 #include "cormisc/postingreports/PrintPRCkGLPosting.h"
-#include "cormisc/postingwindows/PreviewedPostingReports.h"
+#include "cormisc/posting/windows/PreviewedPostingReports.h"
 #include "framework/core/ProcedureRegistry.h"
 
 #include <optional>

@@ -4,8 +4,8 @@
 // bank file completion, the final page and the merge. One object serves one run: it keeps a check
 // run's prepared bank file between the completion before the commit and the hand-over after it.
 
-#include "cormisc/posting/BankFileCompletion.h"
-#include "cormisc/posting/EndOfRunSteps.h"
+#include "cormisc/posting/engine/BankFileCompletion.h"
+#include "cormisc/posting/engine/EndOfRunSteps.h"
 
 #include <memory>
 

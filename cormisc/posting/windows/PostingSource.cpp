@@ -1,7 +1,7 @@
-#include "cormisc/postingwindows/PostingSource.h"
+#include "cormisc/posting/windows/PostingSource.h"
 
 #include "cordata/Globals.h"
-#include "cormisc/frame/CormiscWindow.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
 #include "framework/ProgressRun.h"
 #include "framework/WindowBase.h"
 #include "runtime/Picture.h"

@@ -6,10 +6,10 @@
 // run holds its transaction the window is application-modal, and a close or quit request of
 // the program becomes the run's stop request.
 
-#include "cormisc/posting/EndOfRunSteps.h"
-#include "cormisc/posting/PostingEngine.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/EndOfRunSteps.h"
+#include "cormisc/posting/engine/PostingEngine.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::data {
 class Session;

@@ -1,9 +1,9 @@
-#include "cormisc/postingwindows/PreviewPostingErrors.h"
+#include "cormisc/posting/windows/PreviewPostingErrors.h"
 
 #include "cordata/Globals.h"
-#include "cormisc/frame/CormiscWindow.h"
-#include "cormisc/frame/WindowButton.h"
-#include "cormisc/postingwindows/PostingErrorsList.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/posting/windows/PostingErrorsList.h"
 #include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"
 

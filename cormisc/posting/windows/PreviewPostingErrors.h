@@ -7,7 +7,7 @@
 // (Print Log: the window stays open). Closing the window counts as Abort. The caller clears the
 // abort flag before the call and reads it afterwards. A, C and P alone press the three buttons.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <functional>
 #include <string>

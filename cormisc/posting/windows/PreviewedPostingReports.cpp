@@ -1,4 +1,4 @@
-#include "cormisc/postingwindows/PreviewedPostingReports.h"
+#include "cormisc/posting/windows/PreviewedPostingReports.h"
 
 #include "cordata/Session.h"
 #include "framework/DesktopOpener.h"

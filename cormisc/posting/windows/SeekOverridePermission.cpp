@@ -1,9 +1,9 @@
-#include "cormisc/postingwindows/SeekOverridePermission.h"
+#include "cormisc/posting/windows/SeekOverridePermission.h"
 
 #include "cordata/Session.h"
-#include "cormisc/frame/CormiscWindow.h"
-#include "cormisc/frame/WindowButton.h"
-#include "cormisc/posting/OverridePermission.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/posting/engine/OverridePermission.h"
 #include "framework/WindowBase.h"
 
 #include <QDialog>

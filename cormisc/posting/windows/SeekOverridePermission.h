@@ -8,7 +8,7 @@
 // ID typed stays for the next attempt; the password never does: RollbackCommit forgets it once
 // it has been compared, and the window's entry opens empty.
 
-#include "cormisc/posting/OverridePermission.h"
+#include "cormisc/posting/engine/OverridePermission.h"
 
 #include <cstdint>
 

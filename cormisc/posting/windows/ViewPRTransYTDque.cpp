@@ -1,12 +1,12 @@
-#include "cormisc/postingwindows/ViewPRTransYTDque.h"
+#include "cormisc/posting/windows/ViewPRTransYTDque.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
-#include "cormisc/frame/CormiscWindow.h"
-#include "cormisc/frame/WindowButton.h"
-#include "cormisc/payroll/PRTransYTDque.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/posting/payroll/PRTransYTDque.h"
 #include "cormisc/postingreports/PrintSSInstructions.h"
-#include "cormisc/postingwindows/PreviewedPostingReports.h"
+#include "cormisc/posting/windows/PreviewedPostingReports.h"
 #include "framework/WindowBase.h"
 #include "runtime/Strings.h"
 

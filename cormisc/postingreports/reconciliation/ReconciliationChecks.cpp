@@ -1,6 +1,6 @@
-#include "cormisc/reconciliation/ReconciliationChecks.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationChecks.h"
 
-#include "cormisc/reconciliation/ReconciliationPayee.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationPayee.h"
 
 #include <string>
 #include <utility>

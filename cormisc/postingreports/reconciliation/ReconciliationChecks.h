@@ -3,7 +3,7 @@
 // payables check from its ledger line on the checking account, its first payment row and that
 // payment's invoice; a payroll check from the register's own check list.
 
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"

@@ -1,4 +1,4 @@
-#include "cormisc/reconciliation/ReconciliationFileName.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationFileName.h"
 
 #include "runtime/Strings.h"
 

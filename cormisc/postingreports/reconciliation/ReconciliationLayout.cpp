@@ -1,4 +1,4 @@
-#include "cormisc/reconciliation/ReconciliationLayout.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
 
 #include "runtime/Strings.h"
 

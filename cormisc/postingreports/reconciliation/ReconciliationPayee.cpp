@@ -1,4 +1,4 @@
-#include "cormisc/reconciliation/ReconciliationPayee.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationPayee.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"

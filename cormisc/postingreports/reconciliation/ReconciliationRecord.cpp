@@ -1,4 +1,4 @@
-#include "cormisc/reconciliation/ReconciliationRecord.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRecord.h"
 
 #include "runtime/Strings.h"
 #include "runtime/Utf8.h"

@@ -3,7 +3,7 @@
 // padded and joined for a fixed-length, comma-separated or spreadsheet file. The same writer
 // serves payables and payroll checks; the check register hands it the check's values.
 
-#include "cormisc/reconciliation/ReconciliationLayout.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
 
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"

@@ -1,7 +1,7 @@
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
-#include "cormisc/reconciliation/ReconciliationFileName.h"
-#include "cormisc/reconciliation/ReconciliationStagedFile.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationFileName.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationStagedFile.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"

@@ -19,8 +19,8 @@
 // bank data, a file name outside its folder) gets no file and a message naming it; the other
 // accounts' files are written. Every failure is shown in a message box and the run goes on.
 
-#include "cormisc/reconciliation/ReconciliationLayout.h"
-#include "cormisc/reconciliation/ReconciliationRecord.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRecord.h"
 
 #include "cordata/tables/JCLIMITS.h"
 #include "runtime/Dates.h"

@@ -1,6 +1,6 @@
-#include "cormisc/reconciliation/ReconciliationStagedFile.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationStagedFile.h"
 
-#include "cormisc/reconciliation/ReconciliationFileName.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationFileName.h"
 
 #include "runtime/DescriptorIo.h"
 

@@ -1,4 +1,4 @@
-#include "cormisc/resources/IconImages.h"
+#include "cormisc/resources/windows/IconImages.h"
 
 #include "runtime/Strings.h"
 

@@ -4,7 +4,7 @@
 #include "LimitListTables.h"
 
 #include "cordata/Transaction.h"
-#include "cormisc/limits/GetCase.h"
+#include "cormisc/frame/editors/GetCase.h"
 #include "cormisc/limits/LimitListCandidates.h"
 #include "cormisc/limits/SavedLists.h"
 

@@ -3,7 +3,7 @@
 // goes back or has no rows, across more rows than one page holds; a row of a later group
 // rewritten between two groups is given as stored now.
 
-#include "../PostingTestCompany.h"
+#include "cormisc/posting/engine/PostingTestCompany.h"
 
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARIRALIAS.h"

@@ -5,12 +5,12 @@
 // without saved job cost limits still getting its report, and DECIMALVARIABLE cleared.
 
 #include "RecordingReportOutput.h"
-#include "RunEndCompany.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
 
 #include "cormisc/postingreports/PrintJCSummaryGLPost.h"
 
 #include "cordata/StoreConnection.h"
-#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
 #include "cordata/tables/JCLIMITS.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // and gets none; a row that cannot be added is reported and leaves nothing to print.
 
 #include "RecordingReportOutput.h"
-#include "RunEndCompany.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
 
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"

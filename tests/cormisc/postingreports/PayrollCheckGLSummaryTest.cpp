@@ -3,7 +3,7 @@
 // employee texts and check numbers, totals that agree with the journal's lines, the note for
 // totals that differ, no GLLIMITS row needed or touched, and the e-mail like every report's.
 
-#include "cormisc/payroll/PayrollPostingReportCompany.h"
+#include "cormisc/posting/payroll/PayrollPostingReportCompany.h"
 
 #include "cormisc/postingreports/PayablesGLSummary.h"
 #include "cormisc/postingreports/PayrollCheckGLSummary.h"

@@ -6,10 +6,10 @@
 // reconciliation layout for checking account 1000 with its bank row, whose file goes to a folder
 // of the bank's own.
 
-#include "../payroll/PayrollPostingReportCompany.h"
+#include "cormisc/posting/payroll/PayrollPostingReportCompany.h"
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/reconciliation/ReconciliationLayout.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
 
 #include "cordata/tables/GLBANK.h"
 #include "cordata/tables/GLLIMITS.h"

@@ -3,7 +3,7 @@
 // The report engine cuts a text at its control's width, so a control narrower than its text
 // prints "Perio" for "Period" and "JAN2" for "JAN27".
 
-#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
 #include "cormisc/postingreports/PrintEQGLPosting.h"
 #include "cormisc/postingreports/PrintEQLogPostingReports.h"
 #include "cormisc/postingreports/PrintEQPosting.h"

@@ -4,9 +4,9 @@
 // zoom setting, the user's report font and the report colours.
 
 #include "RecordingReportOutput.h"
-#include "RunEndCompany.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
 
-#include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"

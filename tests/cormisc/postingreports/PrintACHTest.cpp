@@ -4,7 +4,7 @@
 // with the nothing-to-print notice and no PDF; a file that cannot be read with the warning that
 // names "Post3".
 
-#include "cormisc/RunEndCompany.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
 
 #include "cormisc/postingreports/PrintACH.h"
 

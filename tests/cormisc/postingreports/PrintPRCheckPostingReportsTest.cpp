@@ -7,7 +7,7 @@
 
 #include "cormisc/postingreports/PayrollCheckRegister.h"
 #include "cormisc/postingreports/PrintPRCheckPostingReports.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "cormisc/postingreports/PayrollCheckRegister.h"
 #include "cormisc/postingreports/PayrollReportRows.h"
 #include "cormisc/postingreports/PrintPRCkRegisterPost.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include <gtest/gtest.h>
 

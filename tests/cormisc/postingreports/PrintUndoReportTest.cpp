@@ -3,7 +3,7 @@
 // is written whether or not the page is printed, and when it goes to the previewer.
 
 #include "RecordingReportOutput.h"
-#include "RunEndCompany.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
 
 #include "cormisc/postingreports/PrintUndoReport.h"
 

@@ -3,7 +3,7 @@
 // past the last row and across the walk's pages; for a key of many rows an id (the lines of an
 // invoice) and for a unique key (the invoice itself).
 
-#include "cormisc/payables/APReportCompany.h"
+#include "cormisc/posting/sources/payables/APReportCompany.h"
 
 #include "cormisc/postingreports/RisingKeyRows.h"
 

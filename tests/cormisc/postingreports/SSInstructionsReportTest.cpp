@@ -3,7 +3,7 @@
 // shows its note instead.
 
 #include "RecordingReportOutput.h"
-#include "RunEndCompany.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
 
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/postingreports/PrintSSInstructions.h"

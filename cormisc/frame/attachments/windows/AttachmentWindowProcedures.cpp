@@ -1,7 +1,7 @@
-#include "cormisc/attachmentwindows/AttachmentWindowProcedures.h"
+#include "cormisc/frame/attachments/windows/AttachmentWindowProcedures.h"
 
-#include "cormisc/attachmentwindows/UpdateImageDefaults.h"
-#include "cormisc/attachmentwindows/UpdateImages.h"
+#include "cormisc/frame/attachments/windows/UpdateImageDefaults.h"
+#include "cormisc/frame/attachments/windows/UpdateImages.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {

@@ -1,10 +1,10 @@
-#include "cormisc/attachmentwindows/UpdateImageDefaults.h"
+#include "cormisc/frame/attachments/windows/UpdateImageDefaults.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "cormisc/attachments/AttachmentSettings.h"
-#include "cormisc/frame/CormiscWindow.h"
-#include "cormisc/frame/WindowButton.h"
+#include "cormisc/frame/attachments/AttachmentSettings.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/WindowButton.h"
 #include "runtime/MessagePort.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
-#include "cormisc/droplistwindows/DropListProcedures.h"
+#include "cormisc/frame/droplists/windows/DropListProcedures.h"
 
-#include "cormisc/droplistwindows/BrowseDropList.h"
-#include "cormisc/droplistwindows/UpdateDropList.h"
+#include "cormisc/frame/droplists/windows/BrowseDropList.h"
+#include "cormisc/frame/droplists/windows/UpdateDropList.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {

@@ -1,9 +1,9 @@
-#include "cormisc/droplistwindows/UpdateEAEQueue.h"
+#include "cormisc/frame/droplists/windows/UpdateEAEQueue.h"
 
 #include "cordata/Globals.h"
-#include "cormisc/frame/CormiscWindow.h"
-#include "cormisc/frame/EasyAutoEntryClass.h"
-#include "cormisc/frame/WindowButton.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
+#include "cormisc/frame/windows/WindowButton.h"
 #include "runtime/Utf8.h"
 
 #include <QDialog>

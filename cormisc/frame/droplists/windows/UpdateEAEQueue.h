@@ -4,7 +4,7 @@
 // the edited value back into the entry; Cancel leaves it as it was. The history table is the
 // caller's to change.
 
-#include "cormisc/droplists/AutoFillValueList.h"
+#include "cormisc/frame/droplists/AutoFillValueList.h"
 #include "runtime/Queue.h"
 
 namespace corlane::data {

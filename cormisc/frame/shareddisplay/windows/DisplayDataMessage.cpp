@@ -1,8 +1,8 @@
-#include "cormisc/sharedwindows/DisplayDataMessage.h"
+#include "cormisc/frame/shareddisplay/windows/DisplayDataMessage.h"
 
 #include "cordata/Session.h"
-#include "cormisc/frame/CormiscWindow.h"
-#include "cormisc/shareddisplay/CloseDataMessage.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/shareddisplay/CloseDataMessage.h"
 #include "framework/StartWindow.h"
 
 #include <QApplication>

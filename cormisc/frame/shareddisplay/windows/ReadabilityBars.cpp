@@ -1,9 +1,9 @@
-#include "cormisc/sharedwindows/ReadabilityBars.h"
+#include "cormisc/frame/shareddisplay/windows/ReadabilityBars.h"
 
 #include "cordata/Session.h"
-#include "cormisc/frame/CormiscWindow.h"
-#include "cormisc/frame/WindowButton.h"
-#include "cormisc/shareddisplay/ReadabilityColours.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/frame/shareddisplay/ReadabilityColours.h"
 #include "framework/core/DialogPort.h"
 #include "framework/core/WindowEnvironment.h"
 #include "framework/report/ReportColor.h"

@@ -1,6 +1,10 @@
 #pragma once
 // Registers the small shared procedures that other libraries call: the please-wait window, the
-// PDF options, the map display and the readability-bar dialog.
+// PDF options, the map display and the readability-bar dialog. The PDF options answer the
+// library's flag of a PDF asked for, which they clear when the user cancels.
+
+#include <atomic>
+#include <cstdint>
 
 namespace corlane::fw {
 class ProcedureRegistry;
@@ -8,10 +12,8 @@ class ProcedureRegistry;
 
 namespace corlane::cormisc {
 
-class CormiscLibrary;
-
 inline constexpr const char* PdfOptionsName = "PDFOPTIONS";
 
-void registerSharedWindowProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library);
+void registerSharedWindowProcedures(fw::ProcedureRegistry& registry, std::atomic<std::uint8_t>& pdfRequested);
 
 } // namespace corlane::cormisc

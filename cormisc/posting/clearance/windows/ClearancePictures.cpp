@@ -1,4 +1,4 @@
-#include "cormisc/clearance/ClearancePictures.h"
+#include "cormisc/posting/clearance/windows/ClearancePictures.h"
 
 #include <QIcon>
 #include <QPainter>

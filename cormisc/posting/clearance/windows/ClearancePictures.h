@@ -3,7 +3,7 @@
 // station has not answered yet), a green check (it cleared the posting) and a red void sign
 // (it did not clear it).
 
-#include "cormisc/clearance/PostingClearanceList.h"
+#include "cormisc/posting/clearance/PostingClearanceList.h"
 
 class QIcon;
 

@@ -1,14 +1,12 @@
-#include "cormisc/clearance/ClearanceProcedures.h"
+#include "cormisc/posting/clearance/windows/ClearanceProcedures.h"
 
-#include "cormisc/clearance/GetPostingClearance.h"
-#include "cormisc/CormiscInit.h"
+#include "cormisc/posting/clearance/windows/GetPostingClearance.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 
-void registerClearanceProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
+void registerClearanceProcedures(fw::ProcedureRegistry& registry)
 {
-    (void)library;
     registry.add(GetPostingClearanceName, "Posting Notification In Progress...", GetPostingClearance);
 }
 

@@ -9,8 +9,6 @@ namespace corlane::cormisc {
 // The name it is registered and called by.
 inline constexpr const char* GetPostingClearanceName = "GETPOSTINGCLEARANCE";
 
-class CormiscLibrary;
-
-void registerClearanceProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library);
+void registerClearanceProcedures(fw::ProcedureRegistry& registry);
 
 } // namespace corlane::cormisc

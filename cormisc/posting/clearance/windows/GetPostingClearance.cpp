@@ -1,12 +1,12 @@
-#include "cormisc/clearance/GetPostingClearance.h"
+#include "cormisc/posting/clearance/windows/GetPostingClearance.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/clearance/ClearanceDelete.h"
-#include "cormisc/clearance/ClearancePictures.h"
-#include "cormisc/clearance/PostingClearanceList.h"
-#include "cormisc/frame/WindowButton.h"
+#include "cormisc/posting/clearance/ClearanceDelete.h"
+#include "cormisc/posting/clearance/windows/ClearancePictures.h"
+#include "cormisc/posting/clearance/PostingClearanceList.h"
+#include "cormisc/frame/windows/WindowButton.h"
 #include "framework/BrowseQueue.h"
 #include "framework/WindowBase.h"
 

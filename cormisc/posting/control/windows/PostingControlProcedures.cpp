@@ -1,26 +1,25 @@
-#include "cormisc/postingcontrol/PostingControlProcedures.h"
+#include "cormisc/posting/control/windows/PostingControlProcedures.h"
 
-#include "cormisc/CormiscInit.h"
-#include "cormisc/postingcontrol/PostingControl.h"
-#include "cormisc/sources/payroll/checks/PayrollCheckPrinting.h"
+#include "cormisc/posting/control/windows/PostingControl.h"
+#include "cormisc/posting/sources/payroll/checks/PayrollCheckPrinting.h"
 #include "cordata/Session.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
 
 namespace corlane::cormisc {
 
-void registerPostingControlProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
+void registerPostingControlProcedures(fw::ProcedureRegistry& registry, PostingModule& module)
 {
     // The window calls the clearance, the fiscal period list and the engine by name, through
     // the registry it was registered in.
     registry.add(PostingControlName, "Posting Control",
-                 [&registry, &library](data::Session& session, fw::WindowEnvironment& environment) {
-                     PostingControl(session, environment, library.postingModule(), registry);
+                 [&registry, &module](data::Session& session, fw::WindowEnvironment& environment) {
+                     PostingControl(session, environment, module, registry);
                  });
     registry.add(PayrollCheckRunName, "Payroll Check Run",
-                 [&registry, &library](data::Session& session, fw::WindowEnvironment& environment) {
+                 [&registry, &module](data::Session& session, fw::WindowEnvironment& environment) {
                      const PostingStepResult printed = RunPayrollCheckRun(session, [&] {
-                         PostingControl(session, environment, library.postingModule(), registry);
+                         PostingControl(session, environment, module, registry);
                      });
                      if (!printed.failed())
                          return;

@@ -11,8 +11,8 @@ inline constexpr const char* PostingControlName = "POSTINGCONTROL";
 // The payroll check run: the waiting paychecks printed (numbered) and posted (type 27).
 inline constexpr const char* PayrollCheckRunName = "POSTINGPRCHECKRUN";
 
-class CormiscLibrary;
+struct PostingModule;
 
-void registerPostingControlProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library);
+void registerPostingControlProcedures(fw::ProcedureRegistry& registry, PostingModule& module);
 
 } // namespace corlane::cormisc

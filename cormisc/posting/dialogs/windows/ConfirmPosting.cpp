@@ -1,8 +1,8 @@
-#include "cormisc/postingdialogs/ConfirmPosting.h"
+#include "cormisc/posting/dialogs/windows/ConfirmPosting.h"
 
-#include "cormisc/frame/CormiscWindow.h"
-#include "cormisc/frame/WindowButton.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "framework/WindowBase.h"
 
 #include <QDialog>

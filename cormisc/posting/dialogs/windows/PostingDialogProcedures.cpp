@@ -1,13 +1,12 @@
-#include "cormisc/postingdialogs/PostingDialogProcedures.h"
+#include "cormisc/posting/dialogs/windows/PostingDialogProcedures.h"
 
-#include "cormisc/CormiscInit.h"
-#include "cormisc/postingdialogs/ConfirmPosting.h"
-#include "cormisc/postingdialogs/PostingDialog.h"
+#include "cormisc/posting/dialogs/windows/ConfirmPosting.h"
+#include "cormisc/posting/dialogs/windows/PostingDialog.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 
-void registerPostingDialogProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
+void registerPostingDialogProcedures(fw::ProcedureRegistry& registry, PostingModule& postingModule)
 {
     // The posting period dialog calls the general ledger's period list back through the registry.
     registry.add(PostingDialogName, "Posting",
@@ -15,7 +14,7 @@ void registerPostingDialogProcedures(fw::ProcedureRegistry& registry, CormiscLib
                      PostingDialog(session, environment, registry);
                  });
     registry.add(ConfirmPostingName, "P/R Posting Achieved",
-                 [&module = library.postingModule()](data::Session& session, fw::WindowEnvironment& environment) {
+                 [&module = postingModule](data::Session& session, fw::WindowEnvironment& environment) {
                      ConfirmPosting(session, environment, module);
                  });
 }

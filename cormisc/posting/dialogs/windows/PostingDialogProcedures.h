@@ -10,8 +10,8 @@ namespace corlane::cormisc {
 inline constexpr const char* PostingDialogName = "POSTINGDIALOG";
 inline constexpr const char* ConfirmPostingName = "CONFIRMPOSTING";
 
-class CormiscLibrary;
+struct PostingModule;
 
-void registerPostingDialogProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library);
+void registerPostingDialogProcedures(fw::ProcedureRegistry& registry, PostingModule& module);
 
 } // namespace corlane::cormisc

@@ -1,8 +1,8 @@
-#include "cormisc/integritywindows/DataIntegrityProgress.h"
+#include "cormisc/posting/integrity/windows/DataIntegrityProgress.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "cormisc/frame/CormiscWindow.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
 #include "framework/ProgressRun.h"
 #include "framework/WindowBase.h"
 #include "runtime/MessagePort.h"

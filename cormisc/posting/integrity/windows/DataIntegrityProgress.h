@@ -6,8 +6,8 @@
 // one message and then dropped from DITque, so that the next posting's run log lists only the
 // findings of its own test.
 
-#include "cormisc/integrity/DataIntegrityTestRun.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/integrity/DataIntegrityTestRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::data {
 class Session;

@@ -1,23 +1,22 @@
-#include "cormisc/integritywindows/IntegrityProcedures.h"
+#include "cormisc/posting/integrity/windows/IntegrityProcedures.h"
 
-#include "cormisc/CormiscInit.h"
-#include "cormisc/integritywindows/DataIntegrityProgress.h"
-#include "cormisc/integrity/DataIntegrityTestRun.h"
+#include "cormisc/posting/integrity/windows/DataIntegrityProgress.h"
+#include "cormisc/posting/integrity/DataIntegrityTestRun.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 
-void registerIntegrityProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library)
+void registerIntegrityProcedures(fw::ProcedureRegistry& registry, PostingModule& module, DebugTrace& trace)
 {
     registry.add(DataIntegrityProgressName, "Data Integrity Test",
-                 [&library](data::Session& session, fw::WindowEnvironment& environment) {
-                     DataIntegrityProgress(session, environment, library.postingModule(), library.trace());
+                 [&module, &trace](data::Session& session, fw::WindowEnvironment& environment) {
+                     DataIntegrityProgress(session, environment, module, trace);
                  });
 }
 
-DataIntegrityTest dataIntegrityTestOf(CormiscLibrary& library)
+DataIntegrityTest dataIntegrityTestOf(DebugTrace& trace)
 {
-    return [&library](PostingRun& run) { DataIntegrityTestRun(run.session, run.module, library.trace()).run(); };
+    return [&trace](PostingRun& run) { DataIntegrityTestRun(run.session, run.module, trace).run(); };
 }
 
 } // namespace corlane::cormisc

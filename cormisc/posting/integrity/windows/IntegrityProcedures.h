@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cormisc/posting/PostingEngine.h"
+#include "cormisc/posting/engine/PostingEngine.h"
 
 namespace corlane::fw {
 class ProcedureRegistry;
@@ -11,11 +11,11 @@ namespace corlane::cormisc {
 // The name it is registered and called by.
 inline constexpr const char* DataIntegrityProgressName = "DATAINTEGRITYPROGRESS";
 
-class CormiscLibrary;
+class DebugTrace;
 
-void registerIntegrityProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& library);
+void registerIntegrityProcedures(fw::ProcedureRegistry& registry, PostingModule& module, DebugTrace& trace);
 
 // The data integrity test that the posting engine runs before a source routine.
-DataIntegrityTest dataIntegrityTestOf(CormiscLibrary& library);
+DataIntegrityTest dataIntegrityTestOf(DebugTrace& trace);
 
 } // namespace corlane::cormisc

@@ -1,8 +1,8 @@
-#include "cormisc/sources/ApendAPHist.h"
+#include "cormisc/posting/sources/course/ApendAPHist.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APHIST.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

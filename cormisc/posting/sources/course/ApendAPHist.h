@@ -4,7 +4,7 @@
 // a vendor call it inside their run; a reversal passes a negative amount. Failures are logged
 // and the caller goes on.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include "runtime/Decimal.h"
 

@@ -1,8 +1,8 @@
-#include "cormisc/sources/CancelPostingQuestion.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
 
 #include "cordata/Session.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 #include "runtime/MessagePort.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "cormisc/sources/MakeGLTGrpP.h"
+#include "cormisc/posting/sources/course/MakeGLTGrpP.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/RecordCopy.h"
@@ -9,8 +9,8 @@
 #include "cordata/tables/GLTRANSGROUP.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/NOTES.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/OwnerRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/OwnerRecords.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // GLTRANSB buffer and the posted entry in the GLTGRPP buffer and moves the line's notes to it.
 // Failures are logged and the posting goes on.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/OwnerRecords.h"
+#include "cormisc/posting/sources/course/OwnerRecords.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/IMAGES.h"

@@ -1,4 +1,4 @@
-#include "cormisc/sources/PeriodLabel.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
 
 #include "runtime/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/PostedSchedules.h"
+#include "cormisc/posting/sources/course/PostedSchedules.h"
 
 #include "cordata/Session.h"
 

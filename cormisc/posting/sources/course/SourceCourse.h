@@ -32,8 +32,8 @@
 // been written. A run log that cannot be emptied once the transaction is taken rolls the
 // transaction back, so that no station is kept out by a run that has ended.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"

@@ -26,8 +26,8 @@
 // It leaves run state 3 (posted, reports printed), 4 (the user's cancel, Abort in the exceptions
 // window, or the last line that cannot be read back) or 5 (no rows).
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"

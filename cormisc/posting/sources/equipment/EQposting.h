@@ -8,8 +8,8 @@
 // source routine (SourceCourse.h) up to the journal number, posts all its lines under that one
 // number, and ends through RollbackCommit.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

@@ -2,7 +2,7 @@
 // line. One row's work is in EquipmentCostStepLines.cpp, the income lines in
 // EquipmentCostStepIncome.cpp.
 
-#include "cormisc/sources/equipment/EQPost.h"
+#include "cormisc/posting/sources/equipment/EQPost.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
@@ -10,15 +10,15 @@
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/editors/FieldEditors.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/frame/editors/FieldEditors.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/postingreports/PrintEQLogPostingReports.h"
 #include "cormisc/postingreports/PrintEQPosting.h"
-#include "cormisc/sources/CancelPostingQuestion.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
 
 #include <string>
 

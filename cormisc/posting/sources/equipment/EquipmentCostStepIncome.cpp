@@ -1,13 +1,13 @@
 // The income of EQPost: gathered per kind of income, department and unit while the rows are
 // posted, written after them as one line per unit and entry on the unit's income account.
 
-#include "cormisc/sources/equipment/EQPost.h"
+#include "cormisc/posting/sources/equipment/EQPost.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/EQLOG.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
 
 #include <algorithm>
 #include <string>

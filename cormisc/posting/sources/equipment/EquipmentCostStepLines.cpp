@@ -2,7 +2,7 @@
 // order and burden, a unit's cost category, or a plain account), the row marked posted, and the
 // used unit's income, units, meter and location.
 
-#include "cormisc/sources/equipment/EQPost.h"
+#include "cormisc/posting/sources/equipment/EQPost.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQCOST.h"
@@ -13,10 +13,10 @@
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/EquipmentTotals.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/EquipmentTotals.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/equipment/EquipmentPostingCourse.h"
+#include "cormisc/posting/sources/equipment/EquipmentPostingCourse.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
@@ -15,11 +15,11 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/ConfirmationNumber.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/equipment/EQPost.h"
-#include "cormisc/sources/equipment/EQposting.h"
-#include "cormisc/sources/PeriodLabel.h"
+#include "cormisc/posting/engine/ConfirmationNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/equipment/EQPost.h"
+#include "cormisc/posting/sources/equipment/EQposting.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
 #include "runtime/Strings.h"
 
 #include <string>

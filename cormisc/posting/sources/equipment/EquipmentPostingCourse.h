@@ -8,7 +8,7 @@
 // work. The routine does them where the course counts its lines, and EQPost leaves a run state
 // that ends the course there (3, 4 or 5), so that the course goes straight to RollbackCommit.
 
-#include "cormisc/sources/SourceCourse.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
 
 #include <cstdint>
 

@@ -9,8 +9,8 @@
 // run follows the course of every source routine (SourceCourse.h) and ends with the general
 // ledger posting report (PrintGLPosting) and RollbackCommit.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

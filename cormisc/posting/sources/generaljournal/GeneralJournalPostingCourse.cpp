@@ -1,4 +1,4 @@
-#include "cormisc/sources/generaljournal/GeneralJournalPostingCourse.h"
+#include "cormisc/posting/sources/generaljournal/GeneralJournalPostingCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
@@ -19,11 +19,11 @@
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/postingreports/PrintGLPosting.h"
-#include "cormisc/sources/generaljournal/GLposting.h"
-#include "cormisc/sources/MakeGLTGrpP.h"
+#include "cormisc/posting/sources/generaljournal/GLposting.h"
+#include "cormisc/posting/sources/course/MakeGLTGrpP.h"
 
 #include <string>
 

@@ -13,9 +13,9 @@
 //                or vendor payment, the job cost or billing, the equipment totals
 //   clean-up     the entries of repeating batches kept and made not ready, the others deleted
 
-#include "cormisc/posting/AccountKinds.h"
-#include "cormisc/sources/MakeGLTGrpP.h"
-#include "cormisc/sources/SourceCourse.h"
+#include "cormisc/posting/engine/AccountKinds.h"
+#include "cormisc/posting/sources/course/MakeGLTGrpP.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
 
 #include <cstdint>
 #include <set>

@@ -3,7 +3,7 @@
 // number, a check's refund or vendor payment, the balances. The job and equipment lines go on in
 // GeneralJournalPostingSubsidiaries.cpp.
 
-#include "cormisc/sources/generaljournal/GeneralJournalPostingCourse.h"
+#include "cormisc/posting/sources/generaljournal/GeneralJournalPostingCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -17,11 +17,11 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/GLTRANSGROUP.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/ApendAPHist.h"
-#include "cormisc/sources/MakeGLTGrpP.h"
-#include "cormisc/posting/PlainNumber.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/ApendAPHist.h"
+#include "cormisc/posting/sources/course/MakeGLTGrpP.h"
+#include "cormisc/frame/PlainNumber.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

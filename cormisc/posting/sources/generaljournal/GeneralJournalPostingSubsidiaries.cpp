@@ -3,7 +3,7 @@
 // the job's billings or receipts; an equipment line the unit's income or its cost category. A
 // debit adds and a credit subtracts; a missing row is logged and nothing is written for it.
 
-#include "cormisc/sources/generaljournal/GeneralJournalPostingCourse.h"
+#include "cormisc/posting/sources/generaljournal/GeneralJournalPostingCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQCOST.h"
@@ -12,9 +12,9 @@
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/EquipmentTotals.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/EquipmentTotals.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -7,8 +7,8 @@
 // cost to the run's inventory summary (or to its assembly's total on an assembly ticket).
 // Failures go into the run log; the answer is the run's stop flag (0 = go on).
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/inventory/InventoryWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/inventory/InventoryWork.h"
 
 namespace corlane::cormisc {
 

@@ -3,7 +3,7 @@
 // tickets of the tagged batches) and adjustments (13, every unposted adjustment ticket), on the
 // course of a source routine (InventoryPostingCourse).
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

@@ -1,7 +1,7 @@
-#include "cormisc/sources/inventory/InventoryHeldItems.h"
+#include "cormisc/posting/sources/inventory/InventoryHeldItems.h"
 
 #include "cordata/Session.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 namespace corlane::cormisc {
 

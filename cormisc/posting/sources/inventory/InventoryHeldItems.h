@@ -9,7 +9,7 @@
 // lines end (before its closing lines and reports).
 
 #include "cordata/tables/INMASTER.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <functional>
 #include <map>

@@ -1,13 +1,13 @@
-#include "cormisc/sources/inventory/InventoryLine.h"
+#include "cormisc/posting/sources/inventory/InventoryLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INTICKET.h"
 #include "cordata/tables/INTKDET.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/inventory/INVdetail.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/inventory/INVdetail.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -15,8 +15,8 @@
 //
 // The item rows that issues change are held by the run (InventoryHeldItems) and written once.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/inventory/InventoryWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/inventory/InventoryWork.h"
 
 #include "runtime/Decimal.h"
 

@@ -2,7 +2,7 @@
 // first into the layers that earlier issues consumed beyond their quantity, the rest into a new
 // layer; the destination stock row and the item gain the quantity.
 
-#include "cormisc/sources/inventory/InventoryLine.h"
+#include "cormisc/posting/sources/inventory/InventoryLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
@@ -12,11 +12,11 @@
 #include "cordata/tables/INTICKET.h"
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/inventory/FindInventoryCosts.h"
-#include "cormisc/inventory/ReconcileINPurch.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/inventory/FindInventoryCosts.h"
+#include "cormisc/posting/inventory/ReconcileINPurch.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

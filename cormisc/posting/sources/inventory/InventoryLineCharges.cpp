@@ -2,7 +2,7 @@
 // cost category or a ledger account), its inventory side (the run's summary per inventory
 // account, or the assembly's total) and its ledger line.
 
-#include "cormisc/sources/inventory/InventoryLine.h"
+#include "cormisc/posting/sources/inventory/InventoryLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/EQCOST.h"
@@ -12,12 +12,12 @@
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/inventory/CostingMethod.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/inventory/CostingMethod.h"
 #include "runtime/Strings.h"
 
 #include <optional>

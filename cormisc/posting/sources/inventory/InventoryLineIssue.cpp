@@ -1,6 +1,6 @@
 // Issues: stock taken out of its location and bin and costed from the item's purchase layers.
 
-#include "cormisc/sources/inventory/InventoryLine.h"
+#include "cormisc/posting/sources/inventory/InventoryLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/INMASTER.h"
@@ -9,9 +9,9 @@
 #include "cordata/tables/INTICKET.h"
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/inventory/CostInventoryIssue.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/inventory/CostInventoryIssue.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 // "Location" lines: stock moved from one place to another, without cost or ledger line; a
 // serialized unit's layer follows it while the unit is unused.
 
-#include "cormisc/sources/inventory/InventoryLine.h"
+#include "cormisc/posting/sources/inventory/InventoryLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPURCH.h"
 #include "cordata/tables/INSERIAL.h"
 #include "cordata/tables/INTKDET.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

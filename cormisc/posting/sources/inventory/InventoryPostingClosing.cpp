@@ -1,17 +1,17 @@
 // The closing of an inventory run: the burden lines, the assembly check, one summary line per
 // inventory account, the SYSTEMS row, and the posting reports.
 
-#include "cormisc/sources/inventory/InventoryPostingCourse.h"
+#include "cormisc/posting/sources/inventory/InventoryPostingCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/postingreports/PrintINAdjustPost.h"
 #include "cormisc/postingreports/PrintINVAdjustmentPostingReports.h"
 #include "cormisc/postingreports/PrintINVGLPosting.h"

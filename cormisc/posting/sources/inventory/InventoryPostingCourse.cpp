@@ -1,4 +1,4 @@
-#include "cormisc/sources/inventory/InventoryPostingCourse.h"
+#include "cormisc/posting/sources/inventory/InventoryPostingCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -19,11 +19,11 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/PeriodLabel.h"
-#include "cormisc/sources/inventory/INVdetail.h"
-#include "cormisc/sources/inventory/INVposting.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
+#include "cormisc/posting/sources/inventory/INVdetail.h"
+#include "cormisc/posting/sources/inventory/INVposting.h"
 
 #include <algorithm>
 #include <string>

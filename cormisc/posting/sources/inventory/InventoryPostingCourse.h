@@ -21,8 +21,8 @@
 // or write is walked over and every row is read by its own id before it is posted.
 
 #include "cordata/tables/INASHD.h"
-#include "cormisc/sources/SourceCourse.h"
-#include "cormisc/sources/inventory/InventoryWork.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
+#include "cormisc/posting/sources/inventory/InventoryWork.h"
 
 #include <cstddef>
 #include <cstdint>

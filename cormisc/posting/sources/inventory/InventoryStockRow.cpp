@@ -2,13 +2,13 @@
 // or deleted once nothing is on hand or pending there; missing, it is made where INBIN knows the
 // place. The row stays in the buffer for the steps that follow.
 
-#include "cormisc/sources/inventory/InventoryLine.h"
+#include "cormisc/posting/sources/inventory/InventoryLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/INBIN.h"
 #include "cordata/tables/INITEM.h"
 #include "cordata/tables/INTKDET.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

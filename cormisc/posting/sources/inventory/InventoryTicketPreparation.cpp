@@ -1,14 +1,14 @@
 // What a pick ticket needs before its lines post: a repeating batch's copy of it, its mark as
 // taken, and its assembly or distribution headers handed to its lines.
 
-#include "cormisc/sources/inventory/InventoryPostingCourse.h"
+#include "cormisc/posting/sources/inventory/InventoryPostingCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/INASHD.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INTICKET.h"
 #include "cordata/tables/INTKDET.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,8 @@
 // the inventory summary per inventory account, the component costs per assembly, and the
 // figures of the line being posted. The run empties them at its start; INVdetail fills them.
 
-#include "cormisc/inventory/HeldLayers.h"
-#include "cormisc/sources/inventory/InventoryHeldItems.h"
+#include "cormisc/posting/inventory/HeldLayers.h"
+#include "cormisc/posting/sources/inventory/InventoryHeldItems.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 

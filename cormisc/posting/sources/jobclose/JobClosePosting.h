@@ -13,8 +13,8 @@
 // nor is an open job re-opened, and a tagged id without a job is skipped: each with an error in
 // the run log, and nothing posted for it.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/jobclose/JobClosePostingCourse.h"
+#include "cormisc/posting/sources/jobclose/JobClosePostingCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -9,14 +9,14 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/postingreports/PrintJobClosePosting.h"
-#include "cormisc/sources/jobclose/JobClosePosting.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/sources/CancelPostingQuestion.h"
-#include "cormisc/sources/PeriodLabel.h"
+#include "cormisc/posting/sources/jobclose/JobClosePosting.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
 #include "runtime/MessagePort.h"
 
 #include <algorithm>

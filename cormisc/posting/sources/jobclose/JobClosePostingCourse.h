@@ -19,7 +19,7 @@
 // A close posts each line on one side, a re-open on the other; a negative amount turns the side
 // once more and posts its absolute value.
 
-#include "cormisc/sources/SourceCourse.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
 
 #include "runtime/FixedDecimal.h"
 #include "runtime/FixedText.h"

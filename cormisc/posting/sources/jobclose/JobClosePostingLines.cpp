@@ -14,15 +14,15 @@
 // A re-open posts each line on the other side; a negative amount turns the side and posts its
 // absolute value.
 
-#include "cormisc/sources/jobclose/JobClosePostingCourse.h"
+#include "cormisc/posting/sources/jobclose/JobClosePostingCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -1,5 +1,5 @@
-#include "cormisc/sources/payables/APCheckEFT.h"
-#include "cormisc/sources/payables/APCheckTags.h"
+#include "cormisc/posting/sources/payables/APCheckEFT.h"
+#include "cormisc/posting/sources/payables/APCheckTags.h"
 
 #include "cordata/Session.h"
 #include "cordata/TextTable.h"
@@ -9,10 +9,10 @@
 #include "cordata/tables/POST2.h"
 #include "cordata/tables/PRDDEP.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/BankFileNames.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/NachaRecords.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/BankFileNames.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/NachaRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // the receivers' names, the offset entry). The run frame keeps the values; BankFileCompletion
 // closes the file once the run is committed.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include "runtime/Decimal.h"
 

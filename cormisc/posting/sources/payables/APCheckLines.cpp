@@ -3,19 +3,19 @@
 // hand check, the discount line, the payable lines and the control lines. A line is added to
 // the balances only once it is in the ledger.
 
-#include "cormisc/sources/payables/APCheckRun.h"
-#include "cormisc/sources/payables/APCheckTags.h"
+#include "cormisc/posting/sources/payables/APCheckRun.h"
+#include "cormisc/posting/sources/payables/APCheckTags.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/ApendAPHist.h"
-#include "cormisc/sources/payables/APCheckEFT.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/ApendAPHist.h"
+#include "cormisc/posting/sources/payables/APCheckEFT.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 

@@ -2,17 +2,17 @@
 // check, and the two passes that post the check run's payments and the hand checks into their
 // invoices, the invoices' lines and the payable relief.
 
-#include "cormisc/sources/payables/APCheckRun.h"
-#include "cormisc/sources/payables/APCheckTags.h"
+#include "cormisc/posting/sources/payables/APCheckRun.h"
+#include "cormisc/posting/sources/payables/APCheckTags.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APDETPMT.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/ApendAPHist.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/ApendAPHist.h"
 
 #include <algorithm>
 #include <map>

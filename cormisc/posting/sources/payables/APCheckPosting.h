@@ -19,8 +19,8 @@
 //                   files), then RollbackCommit, which completes "EFT.TXT" and puts the files in
 //                   place once the run is committed
 
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/payables/APCheckReports.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/payables/APCheckReports.h"
 
 namespace corlane::cormisc {
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/APCheckReports.h"
+#include "cormisc/posting/sources/payables/APCheckReports.h"
 
 #include "cormisc/postingreports/PrintAPCheckPostingReports.h"
 #include "cormisc/postingreports/PrintAPCkRegisterPost.h"

@@ -4,7 +4,7 @@
 // (startPayables with the run's journal), adds each check it prints and stages them
 // (writeFiles); the posting keeps them in its run frame and puts them in place after the commit.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 
 #include <functional>
 #include <string_view>

@@ -3,13 +3,13 @@
 // here: the checks of the check run, the hand checks, the payable relief per account and the
 // discounts, all in whole cents (15 digits, 2 places), and the journal's line id and number.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/payables/APCheckReports.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/payables/APCheckReports.h"
 
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
-#include "cormisc/sources/payables/HeldVendors.h"
+#include "cormisc/posting/sources/payables/HeldVendors.h"
 #include "runtime/FixedDecimal.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 #include <string_view>

@@ -6,7 +6,7 @@
 // 'B' does the same and also puts the voided invoice back into the AP batch in DECIMALVARIABLE.
 // All lines go into one journal of the period chosen in Posting Control.
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

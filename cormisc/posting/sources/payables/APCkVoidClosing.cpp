@@ -1,14 +1,14 @@
-#include "cormisc/sources/payables/APCkVoidClosing.h"
+#include "cormisc/posting/sources/payables/APCkVoidClosing.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/payables/APCkVoidLedger.h"
-#include "cormisc/sources/payables/PayablesControlAccounts.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/payables/APCkVoidLedger.h"
+#include "cormisc/posting/sources/payables/PayablesControlAccounts.h"
 
 #include <cstddef>
 #include <string>

@@ -6,8 +6,8 @@
 // opposite, any other as a credit; totals within half a cent of 0 write no line. A missing
 // payables account is logged and replaced by the Missing Accounts account.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 namespace corlane::cormisc {
 

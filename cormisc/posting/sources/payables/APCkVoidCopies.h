@@ -10,9 +10,9 @@
 //
 // Every failure is logged and the void goes on. Answers APdetail's stop flag (0 = go on).
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payables/APCkVoidWork.h"
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payables/APCkVoidWork.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 namespace corlane::cormisc {
 

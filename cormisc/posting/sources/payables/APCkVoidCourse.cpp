@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/APCkVoidCourse.h"
+#include "cormisc/posting/sources/payables/APCkVoidCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -34,15 +34,15 @@
 #include "cordata/tables/POREC.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/payables/APCkVoid.h"
-#include "cormisc/sources/payables/APCkVoidClosing.h"
-#include "cormisc/sources/payables/APCkVoidCopies.h"
-#include "cormisc/sources/payables/APCkVoidLedger.h"
-#include "cormisc/sources/payables/APCkVoidReopen.h"
-#include "cormisc/sources/payables/APpost.h"
-#include "cormisc/sources/payables/PayablesVoidTables.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/payables/APCkVoid.h"
+#include "cormisc/posting/sources/payables/APCkVoidClosing.h"
+#include "cormisc/posting/sources/payables/APCkVoidCopies.h"
+#include "cormisc/posting/sources/payables/APCkVoidLedger.h"
+#include "cormisc/posting/sources/payables/APCkVoidReopen.h"
+#include "cormisc/posting/sources/payables/APpost.h"
+#include "cormisc/posting/sources/payables/PayablesVoidTables.h"
 
 #include <algorithm>
 #include <string>

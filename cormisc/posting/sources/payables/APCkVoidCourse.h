@@ -12,8 +12,8 @@
 //   closing      insurance surcharge, burden, discounts, the payables accounts and the three
 //                company payables (APCkVoidClosing); then the SYSTEMS row and the reports
 
-#include "cormisc/sources/payables/APCkVoidWork.h"
-#include "cormisc/sources/payables/PayablesCourse.h"
+#include "cormisc/posting/sources/payables/APCkVoidWork.h"
+#include "cormisc/posting/sources/payables/PayablesCourse.h"
 
 #include <cstddef>
 #include <cstdint>

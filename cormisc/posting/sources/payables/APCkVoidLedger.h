@@ -5,8 +5,8 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/APCkVoidNumber.h"
+#include "cormisc/posting/sources/payables/APCkVoidNumber.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/APCkVoidReopen.h"
+#include "cormisc/posting/sources/payables/APCkVoidReopen.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
@@ -10,14 +10,14 @@
 #include "cordata/tables/APVOID.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/editors/FieldEditors.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/ApendAPHist.h"
-#include "cormisc/sources/payables/APCkVoidLedger.h"
-#include "cormisc/sources/payables/APCkVoidNumber.h"
-#include "cormisc/sources/payables/APCkVoidReversingPayment.h"
-#include "cormisc/sources/payables/APVoidWork.h"
+#include "cormisc/frame/editors/FieldEditors.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/ApendAPHist.h"
+#include "cormisc/posting/sources/payables/APCkVoidLedger.h"
+#include "cormisc/posting/sources/payables/APCkVoidNumber.h"
+#include "cormisc/posting/sources/payables/APCkVoidReversingPayment.h"
+#include "cormisc/posting/sources/payables/APVoidWork.h"
 #include "runtime/Dates.h"
 
 #include <string>

@@ -9,9 +9,9 @@
 // A payment row whose invoice cannot be read is logged and left alone: it is neither reversed
 // nor counted in the check's total, whose difference from the APVOID amount is then reported.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payables/APCkVoidWork.h"
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payables/APCkVoidWork.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 namespace corlane::cormisc {
 

@@ -1,8 +1,8 @@
-#include "cormisc/sources/payables/APCkVoidReversingPayment.h"
+#include "cormisc/posting/sources/payables/APCkVoidReversingPayment.h"
 
 #include "cordata/Session.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/payables/APCkVoidNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/payables/APCkVoidNumber.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/APIPALIAS.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

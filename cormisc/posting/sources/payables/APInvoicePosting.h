@@ -15,8 +15,8 @@
 // The record buffers carry the invoice (APINV), the line (APDETAIL) and the ledger line being
 // built (GLTRANS) from step to step, as the callers set them.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 #include "runtime/Decimal.h"
 

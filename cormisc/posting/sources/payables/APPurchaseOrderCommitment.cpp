@@ -1,7 +1,7 @@
 // A job line's open commitment on its job cost code relieved by what the receipt brought in:
 // by quantity at the order's unit price, or by amount. A void gives it back.
 
-#include "cormisc/sources/payables/APPurchaseOrderReconciliation.h"
+#include "cormisc/posting/sources/payables/APPurchaseOrderReconciliation.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/JCCOD.h"
@@ -9,8 +9,8 @@
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/POREC.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/APPurchaseOrderReconciliation.h"
+#include "cormisc/posting/sources/payables/APPurchaseOrderReconciliation.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
@@ -9,7 +9,7 @@
 #include "cordata/tables/POREC.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/ErrorCodes.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

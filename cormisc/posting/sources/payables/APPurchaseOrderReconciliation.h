@@ -22,8 +22,8 @@
 //   APPurchaseOrderCommitment.cpp      a job line's commitment relief
 //   APPurchaseOrderStock.cpp           an inventory line's stock and quantities on order
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 #include "runtime/Decimal.h"
 

@@ -3,7 +3,7 @@
 // and what was invoiced before it was received comes off the quantity on order. A void puts the
 // quantity back on order.
 
-#include "cormisc/sources/payables/APPurchaseOrderReconciliation.h"
+#include "cormisc/posting/sources/payables/APPurchaseOrderReconciliation.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/INBIN.h"
@@ -12,7 +12,7 @@
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POREC.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -2,13 +2,13 @@
 // earlier line of the same journal and invoice with the same account, subsidiary, period and
 // side, which takes its amount, quantity and labor figures.
 
-#include "cormisc/sources/payables/APdetail.h"
+#include "cormisc/posting/sources/payables/APdetail.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSALIAS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

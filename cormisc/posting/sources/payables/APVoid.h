@@ -5,7 +5,7 @@
 // and its reversing invoice settle each other. With a batch number in DECIMALVARIABLE the voided
 // invoices are also put back into that batch, to be corrected and posted again.
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/APVoidCourse.h"
+#include "cormisc/posting/sources/payables/APVoidCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
@@ -31,11 +31,11 @@
 #include "cordata/tables/POREC.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/payables/APVoid.h"
-#include "cormisc/sources/payables/APVoidReversal.h"
-#include "cormisc/sources/payables/APpost.h"
-#include "cormisc/sources/payables/PayablesVoidTables.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/payables/APVoid.h"
+#include "cormisc/posting/sources/payables/APVoidReversal.h"
+#include "cormisc/posting/sources/payables/APpost.h"
+#include "cormisc/posting/sources/payables/PayablesVoidTables.h"
 
 #include <string>
 

@@ -9,8 +9,8 @@
 //   closing      APpost's; once the run went through and its reports printed, every voided
 //                invoice settled against its reversing invoice
 
-#include "cormisc/sources/payables/APVoidWork.h"
-#include "cormisc/sources/payables/PayablesCourse.h"
+#include "cormisc/posting/sources/payables/APVoidWork.h"
+#include "cormisc/posting/sources/payables/PayablesCourse.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/APVoidReversal.h"
+#include "cormisc/posting/sources/payables/APVoidReversal.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
@@ -7,8 +7,8 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLLOAN.h"
 #include "cordata/tables/GLTRANSALIAS.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/payables/BatchAPInvRecord.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/payables/BatchAPInvRecord.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // The reversing invoices of an AP invoice void, built before any is posted, and the settling of
 // each voided invoice against its reversing invoice once the run has posted them.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payables/APVoidWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payables/APVoidWork.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "cormisc/sources/payables/APVoidReversal.h"
+#include "cormisc/posting/sources/payables/APVoidReversal.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/ApendAPHist.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/ApendAPHist.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // the id counters): the batch the voided invoices go back into, and the new ids of the lines of
 // the invoice being reversed.
 
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 #include <cstdint>
 #include <vector>

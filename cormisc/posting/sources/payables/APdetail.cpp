@@ -2,8 +2,8 @@
 // the payments of an invoice paid in full, the amortisation schedules, the vendor), then the
 // lines, the back charge and the payables.
 
-#include "cormisc/sources/payables/APdetail.h"
-#include "cormisc/sources/payables/APInvoicePosting.h"
+#include "cormisc/posting/sources/payables/APdetail.h"
+#include "cormisc/posting/sources/payables/APInvoicePosting.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
@@ -11,10 +11,10 @@
 #include "cordata/tables/GLAMORT.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/editors/FieldEditors.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/payables/APPurchaseOrderReconciliation.h"
-#include "cormisc/sources/payables/PayInFull.h"
+#include "cormisc/frame/editors/FieldEditors.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/payables/APPurchaseOrderReconciliation.h"
+#include "cormisc/posting/sources/payables/PayInFull.h"
 
 #include <string>
 

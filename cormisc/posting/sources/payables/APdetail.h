@@ -14,8 +14,8 @@
 // Failures go into the run log and the work goes on; the answer is the run's stop flag (0 = go
 // on).
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 namespace corlane::cormisc {
 

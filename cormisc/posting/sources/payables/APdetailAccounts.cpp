@@ -1,7 +1,7 @@
 // Equipment lines (the unit's cost category takes the cost and the units) and ledger-account
 // lines (the line's own account, or for a retention invoice the subcontracts-payable account).
 
-#include "cormisc/sources/payables/APInvoicePosting.h"
+#include "cormisc/posting/sources/payables/APInvoicePosting.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
@@ -9,8 +9,8 @@
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // the run's inventory ticket, the item's costs are recomputed and the ledger line goes to the
 // item's inventory account. An item that is missing posts to the Missing Accounts account.
 
-#include "cormisc/sources/payables/APInvoicePosting.h"
+#include "cormisc/posting/sources/payables/APInvoicePosting.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
@@ -19,12 +19,12 @@
 #include "cordata/tables/INTICKET.h"
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/inventory/FindInventoryCosts.h"
-#include "cormisc/inventory/ReconcileINPurch.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/inventory/FindInventoryCosts.h"
+#include "cormisc/posting/inventory/ReconcileINPurch.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 #include <vector>

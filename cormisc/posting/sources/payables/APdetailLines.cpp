@@ -2,7 +2,7 @@
 // single line of a subcontract or retention invoice, each with its subsidiary work; a close
 // request of the program between two lines asks whether to cancel the posting.
 
-#include "cormisc/sources/payables/APInvoicePosting.h"
+#include "cormisc/posting/sources/payables/APInvoicePosting.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
@@ -12,12 +12,12 @@
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POREC.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/CancelPostingQuestion.h"
-#include "cormisc/sources/payables/APdetail.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
+#include "cormisc/posting/sources/payables/APdetail.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 // payment line on its checking account. Retention invoices take the retention they release off
 // retention payable.
 
-#include "cormisc/sources/payables/APInvoicePosting.h"
+#include "cormisc/posting/sources/payables/APInvoicePosting.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
@@ -13,10 +13,10 @@
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/APVOID.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 // A retention invoice releases the retention that its lines name on their subcontract invoices
 // (of the same job and cost code); the released amounts must add up to the invoice.
 
-#include "cormisc/sources/payables/APInvoicePosting.h"
+#include "cormisc/posting/sources/payables/APInvoicePosting.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVALIAS.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -17,9 +17,9 @@
 // A failed write or a missing account is logged and the closing goes on: a line whose account is
 // missing goes to the Missing Accounts account.
 
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/SourceCourse.h"
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 #include <cstdint>
 

@@ -5,18 +5,18 @@
 // checks: it stages them in the run's reconciliation files, which the run's end puts in place
 // once the run is committed and drops otherwise.
 
-#include "cormisc/sources/payables/APpost.h"
+#include "cormisc/posting/sources/payables/APpost.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/PostingStepResult.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "cormisc/postingreports/PrintAPCkRegisterPost.h"
 #include "cormisc/postingreports/PrintAPGLPosting.h"
 #include "cormisc/postingreports/PrintAPInvoicePostingReports.h"
 #include "cormisc/postingreports/PrintAPPost.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
 

@@ -13,7 +13,7 @@
 //   closing          APpost: the control lines, the balance, SYSTEMS, the exceptions window,
 //                    the confirmation number and the AP posting reports
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/APpostingCourse.h"
+#include "cormisc/posting/sources/payables/APpostingCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -37,10 +37,10 @@
 #include "cordata/tables/POREC.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/payables/APpost.h"
-#include "cormisc/sources/payables/APposting.h"
-#include "cormisc/sources/payables/MakeAPInvFiles.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/payables/APpost.h"
+#include "cormisc/posting/sources/payables/APposting.h"
+#include "cormisc/posting/sources/payables/MakeAPInvFiles.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The AP invoice posting (APposting) on the course of an AP invoice run.
 
-#include "cormisc/sources/payables/PayablesCourse.h"
+#include "cormisc/posting/sources/payables/PayablesCourse.h"
 
 #include <cstddef>
 #include <cstdint>

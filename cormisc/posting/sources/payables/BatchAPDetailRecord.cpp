@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/BatchAPInvRecord.h"
+#include "cormisc/posting/sources/payables/BatchAPInvRecord.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
@@ -6,7 +6,7 @@
 #include "cordata/tables/APDETB.h"
 #include "cordata/tables/APINVALIAS.h"
 #include "cordata/tables/APINVB.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

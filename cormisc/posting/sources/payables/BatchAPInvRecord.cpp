@@ -1,13 +1,13 @@
-#include "cormisc/sources/payables/BatchAPInvRecord.h"
+#include "cormisc/posting/sources/payables/BatchAPInvRecord.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/GLAMORT.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/OwnerRecords.h"
-#include "cormisc/sources/PostedSchedules.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/OwnerRecords.h"
+#include "cormisc/posting/sources/course/PostedSchedules.h"
 
 #include <string>
 #include <vector>

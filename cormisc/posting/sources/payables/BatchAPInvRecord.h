@@ -3,7 +3,7 @@
 // the invoice voids call these for every invoice they void back into a batch. Both log their
 // failures and return; the void goes on.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/MakeAPInvFiles.h"
+#include "cormisc/posting/sources/payables/MakeAPInvFiles.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/RecordCopy.h"
@@ -15,9 +15,9 @@
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/POREC.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/ApendAPHist.h"
-#include "cormisc/sources/OwnerRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/ApendAPHist.h"
+#include "cormisc/posting/sources/course/OwnerRecords.h"
 #include "runtime/Dates.h"
 
 #include <optional>

@@ -5,14 +5,14 @@
 // that a check run prints the co-payee the user chose and the lines of one invoice share their
 // row instead of getting one row each.
 
-#include "cormisc/sources/payables/PayInFull.h"
+#include "cormisc/posting/sources/payables/PayInFull.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APDETPMT.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 #include <string_view>

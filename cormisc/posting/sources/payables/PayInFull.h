@@ -12,8 +12,8 @@
 // Posted payment rows are never touched. Every failed write is logged and the work goes on.
 // Answers the run's stop flag (0).
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 namespace corlane::cormisc {
 

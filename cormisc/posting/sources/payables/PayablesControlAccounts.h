@@ -3,7 +3,7 @@
 // of them carries.
 
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "runtime/FixedText.h"
 
 #include <string>

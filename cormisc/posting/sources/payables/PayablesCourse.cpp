@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/PayablesCourse.h"
+#include "cormisc/posting/sources/payables/PayablesCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -7,11 +7,11 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/PeriodLabel.h"
-#include "cormisc/sources/payables/APdetail.h"
-#include "cormisc/sources/payables/APpost.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
+#include "cormisc/posting/sources/payables/APdetail.h"
+#include "cormisc/posting/sources/payables/APpost.h"
 
 #include <string>
 #include <utility>

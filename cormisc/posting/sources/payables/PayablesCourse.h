@@ -4,8 +4,8 @@
 // the run's own passes) through APdetail, and whose closing is APpost's. The sources give their
 // own values and own passes; they share the run's PayablesWork with APdetail and APpost.
 
-#include "cormisc/sources/SourceCourse.h"
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payables/PayablesVoidTables.h"
+#include "cormisc/posting/sources/payables/PayablesVoidTables.h"
 
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APDETB.h"

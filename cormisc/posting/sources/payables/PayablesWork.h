@@ -8,7 +8,7 @@
 // Amounts are exact decimals throughout: the payables and control totals of a large run, the
 // job cost amount and the commitment relief of a large line all fit.
 
-#include "cormisc/sources/payables/HeldVendors.h"
+#include "cormisc/posting/sources/payables/HeldVendors.h"
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"
 

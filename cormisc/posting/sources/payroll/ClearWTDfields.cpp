@@ -1,4 +1,4 @@
-#include "cormisc/sources/payroll/ClearWTDfields.h"
+#include "cormisc/posting/sources/payroll/ClearWTDfields.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -7,8 +7,8 @@
 #include "cordata/tables/PRFRINGE.h"
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PRSTATE.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 // check is begun). Once done the progress counter is raised by 3. An employee listed again (once
 // per timesheet) whose rows were all reset already takes its step without a second walk.
 
-#include "cormisc/sources/payroll/PayrollPostingWork.h"
+#include "cormisc/posting/sources/payroll/PayrollPostingWork.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "cormisc/sources/payroll/LastPayrollCheckRun.h"
+#include "cormisc/posting/sources/payroll/LastPayrollCheckRun.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/CHECKLOG.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payroll/PRBatchAdj.h"
+#include "cormisc/posting/sources/payroll/PRBatchAdj.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -6,11 +6,11 @@
 #include "cordata/tables/PRHCKDET.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/KeptRow.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/TableWrites.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/payroll/PayrollTimesheetKinds.h"
+#include "cormisc/posting/payroll/KeptRow.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/TableWrites.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/payroll/PayrollTimesheetKinds.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 // voids re-created (AssignBatchQue) move from batch "0" into their batches, header and lines; one
 // meant for batch 0 stays there with an error line. Answers 0.
 
-#include "cormisc/sources/payroll/PayrollPostingWork.h"
+#include "cormisc/posting/sources/payroll/PayrollPostingWork.h"
 
 #include <cstdint>
 

@@ -1,13 +1,13 @@
-#include "cormisc/sources/payroll/PRPostSize.h"
+#include "cormisc/posting/sources/payroll/PRPostSize.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRBATCH.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/payroll/PayrollTimesheetKinds.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/payroll/PayrollTimesheetKinds.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 // the week-to-date reset works through are built. The hours that the regular-hour limit reads
 // (HoursQ) are gathered from the check's own timesheets when the check is begun.
 
-#include "cormisc/sources/payroll/PayrollPostingWork.h"
+#include "cormisc/posting/sources/payroll/PayrollPostingWork.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "cormisc/sources/payroll/PRpostReports.h"
+#include "cormisc/posting/sources/payroll/PRpostReports.h"
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 #include "cormisc/postingreports/PrintPayrollSummary.h"
 #include "cormisc/postingreports/PrintPRTimesheetPostingReports.h"

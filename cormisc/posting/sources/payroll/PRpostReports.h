@@ -7,9 +7,9 @@
 // wrote them (`written`, when given). A report that cannot write its PDF is shown to the user,
 // and the run goes on to its end.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/postingreports/PayrollWrittenRows.h"
-#include "cormisc/sources/SourceCourse.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
 
 #include <cstdint>
 

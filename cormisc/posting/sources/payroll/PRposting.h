@@ -6,8 +6,8 @@
 // or undoes as a whole. The run follows the course of every source routine (SourceCourse.h);
 // PayrollPostingCourse.h holds its steps.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

@@ -1,15 +1,15 @@
-#include "cormisc/sources/payroll/PayrollEmployeeLoop.h"
+#include "cormisc/posting/sources/payroll/PayrollEmployeeLoop.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/editors/FieldEditors.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/PaycheckPasses.h"
-#include "cormisc/payroll/PaycheckRecord.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/frame/editors/FieldEditors.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/PaycheckPasses.h"
+#include "cormisc/posting/payroll/PaycheckRecord.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <optional>

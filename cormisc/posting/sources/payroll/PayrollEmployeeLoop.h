@@ -16,8 +16,8 @@
 // ends the loop. A routine that answers a non-zero result stops the run (run state 4, logged,
 // with the halt text naming it): the course then rolls the whole run back.
 
-#include "cormisc/payroll/EmployeeCheckDriver.h"
-#include "cormisc/sources/payroll/PayrollPostingWork.h"
+#include "cormisc/posting/payroll/EmployeeCheckDriver.h"
+#include "cormisc/posting/sources/payroll/PayrollPostingWork.h"
 #include "runtime/Dates.h"
 
 #include <cstddef>

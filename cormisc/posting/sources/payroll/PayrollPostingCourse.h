@@ -29,11 +29,11 @@
 //
 // The pass-two routines of the pay computation can be given (tests stand in for one).
 
-#include "cormisc/payroll/PRdetail.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/sources/SourceCourse.h"
-#include "cormisc/sources/payroll/PayrollEmployeeLoop.h"
-#include "cormisc/sources/payroll/PayrollPostingWork.h"
+#include "cormisc/posting/payroll/PRdetail.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
+#include "cormisc/posting/sources/payroll/PayrollEmployeeLoop.h"
+#include "cormisc/posting/sources/payroll/PayrollPostingWork.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 // works through, and the timesheets posted (which the batch clean-up empties out of their
 // batches) or left in their batches with the reason logged.
 
-#include "cormisc/payroll/WalkedTimesheetHeaders.h"
+#include "cormisc/posting/payroll/WalkedTimesheetHeaders.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "cormisc/sources/payroll/RemoveSSAdjustmentLines.h"
+#include "cormisc/posting/sources/payroll/RemoveSSAdjustmentLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/PRTIMDET.h"
-#include "cormisc/payroll/PRTransYTDque.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PRTransYTDque.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 #include <vector>

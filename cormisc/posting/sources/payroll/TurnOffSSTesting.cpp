@@ -1,10 +1,10 @@
-#include "cormisc/sources/payroll/TurnOffSSTesting.h"
+#include "cormisc/posting/sources/payroll/TurnOffSSTesting.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PRTransYTDque.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/payroll/PRTransYTDque.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "runtime/MessagePort.h"
 
 #include <string>

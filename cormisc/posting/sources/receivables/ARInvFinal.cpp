@@ -1,12 +1,12 @@
-#include "cormisc/sources/receivables/ARInvFinal.h"
+#include "cormisc/posting/sources/receivables/ARInvFinal.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

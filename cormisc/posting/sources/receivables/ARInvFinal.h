@@ -9,8 +9,8 @@
 //
 // Answers the stop flag of the routines it calls (0 unless one of them asks to stop).
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 namespace corlane::cormisc {
 

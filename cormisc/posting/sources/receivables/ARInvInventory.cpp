@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/ARInvInventory.h"
+#include "cormisc/posting/sources/receivables/ARInvInventory.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARDETAIL.h"
@@ -9,11 +9,11 @@
 #include "cordata/tables/INTICKET.h"
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/inventory/CostInventoryIssue.h"
-#include "cormisc/inventory/CostingMethod.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARInventoryRelief.h"
+#include "cormisc/posting/inventory/CostInventoryIssue.h"
+#include "cormisc/posting/inventory/CostingMethod.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARInventoryRelief.h"
 
 #include <optional>
 #include <string>

@@ -19,8 +19,8 @@
 // Afterwards ItemQ's Cost and SerialID and ARD:UnitCost carry the results. Answers the run's
 // stop flag (0: failures are logged and the relief goes on).
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 namespace corlane::cormisc {
 

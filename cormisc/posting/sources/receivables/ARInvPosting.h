@@ -14,7 +14,7 @@
 //   closing        ARInvFinal, the balance test ("A/R Invoice"), SYSTEMS, the exceptions window,
 //                  the confirmation number and the AR invoice posting reports
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

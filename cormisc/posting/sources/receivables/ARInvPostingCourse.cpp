@@ -1,5 +1,5 @@
-#include "cormisc/sources/receivables/ARInvPostingCourse.h"
-#include "cormisc/sources/receivables/ReceivablesRunStart.h"
+#include "cormisc/posting/sources/receivables/ARInvPostingCourse.h"
+#include "cormisc/posting/sources/receivables/ReceivablesRunStart.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -39,15 +39,15 @@
 #include "cordata/tables/ORASHD.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/PeriodLabel.h"
-#include "cormisc/sources/receivables/ARInvFinal.h"
-#include "cormisc/sources/receivables/ARInvPosting.h"
-#include "cormisc/sources/receivables/ARInvPostingReports.h"
-#include "cormisc/sources/receivables/ARInvoicePost.h"
-#include "cormisc/sources/receivables/MakeARInvFiles.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
+#include "cormisc/posting/sources/receivables/ARInvFinal.h"
+#include "cormisc/posting/sources/receivables/ARInvPosting.h"
+#include "cormisc/posting/sources/receivables/ARInvPostingReports.h"
+#include "cormisc/posting/sources/receivables/ARInvoicePost.h"
+#include "cormisc/posting/sources/receivables/MakeARInvFiles.h"
 
 #include <charconv>
 #include <string>

@@ -5,9 +5,9 @@
 
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVB.h"
-#include "cormisc/posting/FollowingRowRead.h"
-#include "cormisc/sources/SourceCourse.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/FollowingRowRead.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <cstddef>
 #include <cstdint>

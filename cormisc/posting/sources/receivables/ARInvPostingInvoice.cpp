@@ -2,7 +2,7 @@
 // it came from, its amortisation schedules, its stamp, the retention a retention billing
 // settles, the customer's totals, a prepaid invoice's receipt and its sales commissions.
 
-#include "cormisc/sources/receivables/ARInvPostingCourse.h"
+#include "cormisc/posting/sources/receivables/ARInvPostingCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -16,8 +16,8 @@
 #include "cordata/tables/CSAUTHB.h"
 #include "cordata/tables/GLAMORT.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/MakeCSAuth.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/MakeCSAuth.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "cormisc/sources/receivables/ARInvPostingReports.h"
+#include "cormisc/posting/sources/receivables/ARInvPostingReports.h"
 
 #include "cordata/Session.h"
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/ReceivablesInvoiceReports.h"
 #include "runtime/MessagePort.h"
 

@@ -10,10 +10,10 @@
 //                                  the cost of goods sold
 //   ARInventoryReliefStock.cpp     the stock row of the line's location and bin
 
-#include "cormisc/inventory/CostInventoryIssue.h"
-#include "cormisc/inventory/CostingMethod.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/inventory/CostInventoryIssue.h"
+#include "cormisc/posting/inventory/CostingMethod.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include "runtime/Decimal.h"
 

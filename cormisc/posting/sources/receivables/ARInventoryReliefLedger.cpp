@@ -1,7 +1,7 @@
 // The ledger side of a relieved line: the job cost and ledger line of a T&M line, the income
 // line of a trade sale, and the cost of goods sold of a sale.
 
-#include "cormisc/sources/receivables/ARInventoryRelief.h"
+#include "cormisc/posting/sources/receivables/ARInventoryRelief.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARDETAIL.h"
@@ -10,13 +10,13 @@
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARInvoiceLine.h"
-#include "cormisc/sources/receivables/ARLedgerLine.h"
-#include "cormisc/sources/receivables/GetDepartmentSegment.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLine.h"
+#include "cormisc/posting/sources/receivables/ARLedgerLine.h"
+#include "cormisc/posting/sources/receivables/GetDepartmentSegment.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

@@ -3,13 +3,13 @@
 // the method issues it at, so that a void takes back the cost its sale relieved. What no layer
 // gave is left to the shared issue costing, which keeps it in an open layer of its own.
 
-#include "cormisc/sources/receivables/ARInventoryRelief.h"
+#include "cormisc/posting/sources/receivables/ARInventoryRelief.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPURCH.h"
-#include "cormisc/inventory/LayerWalk.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/inventory/LayerWalk.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <algorithm>
 #include <string>

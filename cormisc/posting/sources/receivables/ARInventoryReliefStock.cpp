@@ -4,14 +4,14 @@
 // posting reports it for every line and leaves the stock rows alone; the other postings report
 // it once per run and fall back to the item's default location and bin when it has one.
 
-#include "cormisc/sources/receivables/ARInventoryRelief.h"
+#include "cormisc/posting/sources/receivables/ARInventoryRelief.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/INBIN.h"
 #include "cordata/tables/INITEM.h"
 #include "cordata/tables/INMASTER.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // the voided invoice went back to. A unit sold already, or a unit a void finds unsold, is logged
 // and left as it is, so that a unit is sold or given back once.
 
-#include "cormisc/sources/receivables/ARInventoryRelief.h"
+#include "cormisc/posting/sources/receivables/ARInventoryRelief.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARDETAIL.h"
@@ -11,9 +11,9 @@
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPURCH.h"
 #include "cordata/tables/INSERIAL.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <charconv>
 #include <string>

@@ -1,11 +1,11 @@
-#include "cormisc/sources/receivables/ARInvoiceLine.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 // and counts nowhere. An added line that carries an AR invoice id marks the AR integrity test
 // (value 2 in the setup's test flags).
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "runtime/Decimal.h"
 
 #include <string_view>

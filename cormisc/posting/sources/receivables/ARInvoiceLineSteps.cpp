@@ -1,15 +1,15 @@
-#include "cormisc/sources/receivables/ARInvoiceLineSteps.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLineSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/CancelPostingQuestion.h"
-#include "cormisc/sources/receivables/ARInvInventory.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
+#include "cormisc/posting/sources/receivables/ARInvInventory.h"
 
 namespace corlane::cormisc {
 

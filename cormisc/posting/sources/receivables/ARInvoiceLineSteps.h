@@ -3,8 +3,8 @@
 // invoice, a line's account looked up with the Missing Accounts fallback, the relief of a line's
 // stock and the answer to a stop request between two lines.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <functional>
 #include <string>

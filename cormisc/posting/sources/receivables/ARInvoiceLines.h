@@ -16,8 +16,8 @@
 // (the trade invoice's profit line is still written). Answers the stop flag of the routines
 // called (0 unless one of them asks to stop).
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 namespace corlane::cormisc {
 

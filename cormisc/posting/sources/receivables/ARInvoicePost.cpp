@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/ARInvoicePost.h"
+#include "cormisc/posting/sources/receivables/ARInvoicePost.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -10,11 +10,11 @@
 #include "cordata/tables/JCBILLHD.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARInvoiceLine.h"
-#include "cormisc/sources/receivables/ARInvoiceLines.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLine.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLines.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 

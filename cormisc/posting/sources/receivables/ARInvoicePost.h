@@ -16,8 +16,8 @@
 // `control`, where the caller has one, answers a stop request between two lines of a trade or
 // T&M invoice. Answers the stop flag of the routines it calls (0 unless one of them asks to stop).
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 namespace corlane::cormisc {
 

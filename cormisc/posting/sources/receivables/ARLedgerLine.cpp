@@ -1,9 +1,9 @@
-#include "cormisc/sources/receivables/ARLedgerLine.h"
+#include "cormisc/posting/sources/receivables/ARLedgerLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

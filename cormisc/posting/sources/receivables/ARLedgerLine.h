@@ -9,7 +9,7 @@
 // could not be added is logged as `failure` + the error code + ", " + `tag`. A written line with
 // an AR invoice id marks the company's AR integrity flag (2). Answers the run's stop flag (0).
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include "cordata/tables/GLTRANS.h"
 #include "runtime/Decimal.h"

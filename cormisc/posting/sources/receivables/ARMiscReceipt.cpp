@@ -2,7 +2,7 @@
 // to its credit account; with a job and a cost code to the job's cost line (whose cost falls by
 // it) and its control account, with a job alone to the job's received figures.
 
-#include "cormisc/sources/receivables/ARReceiptSteps.h"
+#include "cormisc/posting/sources/receivables/ARReceiptSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
@@ -10,10 +10,10 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARLedgerLine.h"
-#include "cormisc/sources/receivables/ARReceiptLine.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARLedgerLine.h"
+#include "cormisc/posting/sources/receivables/ARReceiptLine.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "cormisc/sources/receivables/ARInvoiceLines.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/sources/receivables/ARInvoiceLine.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLine.h"
 
 namespace corlane::cormisc {
 

@@ -2,7 +2,7 @@
 // generated invoices first (ARReceiptPrepaid.cpp), then every application paid on its invoice,
 // then the receipt's lines per job and A/R account (ARReceiptJobLines.cpp).
 
-#include "cormisc/sources/receivables/ARReceiptApplication.h"
+#include "cormisc/posting/sources/receivables/ARReceiptApplication.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
@@ -10,13 +10,13 @@
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
-#include "cormisc/sources/receivables/ARInvoicePost.h"
-#include "cormisc/sources/receivables/ARReceiptJobLines.h"
-#include "cormisc/sources/receivables/ARReceiptSteps.h"
-#include "cormisc/sources/receivables/ReceiptApplicationSplit.h"
+#include "cormisc/posting/sources/receivables/ARInvoicePost.h"
+#include "cormisc/posting/sources/receivables/ARReceiptJobLines.h"
+#include "cormisc/posting/sources/receivables/ARReceiptSteps.h"
+#include "cormisc/posting/sources/receivables/ReceiptApplicationSplit.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -17,8 +17,8 @@
 //   4  per ProgBillJob row: the job's received and retained figures, the A/R receipt line and
 //      the retention line (ProgBillJob is emptied afterwards)
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 namespace corlane::cormisc {
 

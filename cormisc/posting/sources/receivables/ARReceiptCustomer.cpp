@@ -1,14 +1,14 @@
 // The receipt's card authorisations, its customer's figures and the job figures of a receipt.
 
-#include "cormisc/sources/receivables/ARReceiptSteps.h"
+#include "cormisc/posting/sources/receivables/ARReceiptSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/CSAUTHB.h"
 #include "cordata/tables/JCHEADER.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/MakeCSAuth.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/MakeCSAuth.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // its journal number given when the batch is posted, and its two lines: the checking account
 // credited, the refunds payable account debited. The general-ledger posting posts them later.
 
-#include "cormisc/sources/receivables/ARReceiptSteps.h"
+#include "cormisc/posting/sources/receivables/ARReceiptSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
@@ -11,8 +11,8 @@
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/GLTRANSGROUP.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 namespace corlane::cormisc {

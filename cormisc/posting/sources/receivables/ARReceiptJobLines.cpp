@@ -1,12 +1,12 @@
-#include "cormisc/sources/receivables/ARReceiptJobLines.h"
+#include "cormisc/posting/sources/receivables/ARReceiptJobLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/sources/receivables/ARLedgerLine.h"
-#include "cormisc/sources/receivables/ARReceiptLine.h"
-#include "cormisc/sources/receivables/ARReceiptSteps.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/sources/receivables/ARLedgerLine.h"
+#include "cormisc/posting/sources/receivables/ARReceiptLine.h"
+#include "cormisc/posting/sources/receivables/ARReceiptSteps.h"
 
 #include <string>
 

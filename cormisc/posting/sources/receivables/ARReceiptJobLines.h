@@ -7,8 +7,8 @@
 // afterwards.
 
 #include "cordata/tables/ARRCPT.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 namespace corlane::cormisc {
 

@@ -1,9 +1,9 @@
-#include "cormisc/sources/receivables/ARReceiptLine.h"
+#include "cormisc/posting/sources/receivables/ARReceiptLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

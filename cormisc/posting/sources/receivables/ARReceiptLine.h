@@ -8,7 +8,7 @@
 // run's balance and in GLBAL only once it is in the ledger: a line that could not be added is
 // logged ("GLTrans Write Error", the code and the line's tag) and counts nowhere.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include "runtime/FixedText.h"
 

@@ -7,7 +7,7 @@
 // its own. The invoice's application grows by the prepaid amount, and the generated invoice gets
 // an application of the negative amount, which the application walk pays like any other.
 
-#include "cormisc/sources/receivables/ARReceiptApplication.h"
+#include "cormisc/posting/sources/receivables/ARReceiptApplication.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Predicate.h"
@@ -17,10 +17,10 @@
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARIRALIAS.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARInvFinal.h"
-#include "cormisc/sources/receivables/ARInvoicePost.h"
-#include "cormisc/sources/receivables/ARReceiptSteps.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARInvFinal.h"
+#include "cormisc/posting/sources/receivables/ARInvoicePost.h"
+#include "cormisc/posting/sources/receivables/ARReceiptSteps.h"
 
 #include <algorithm>
 #include <string>

@@ -18,8 +18,8 @@
 //                              the part applied to no invoice, then the discounts, refunds and
 //                              card fees of the run
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <string>
 

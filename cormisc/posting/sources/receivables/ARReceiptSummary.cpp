@@ -2,14 +2,14 @@
 // and charges that job invoices received and the part of the receipts applied to no invoice;
 // then the discounts allowed, the refunds written and the card fees collected by the run.
 
-#include "cormisc/sources/receivables/ARReceiptSteps.h"
+#include "cormisc/posting/sources/receivables/ARReceiptSteps.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/sources/receivables/ARLedgerLine.h"
-#include "cormisc/sources/receivables/ARReceiptLine.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/sources/receivables/ARLedgerLine.h"
+#include "cormisc/posting/sources/receivables/ARReceiptLine.h"
 
 namespace corlane::cormisc {
 

@@ -4,7 +4,7 @@
 // billed amount, and its receivable. A prepaid invoice gets a receipt line of its lines less its
 // retention; then the summary line or the profit line and the check against the invoice amount.
 
-#include "cormisc/sources/receivables/ARInvoiceLines.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARDETAIL.h"
@@ -13,13 +13,13 @@
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARInvoiceLine.h"
-#include "cormisc/sources/receivables/ARInvoiceLineSteps.h"
-#include "cormisc/sources/receivables/ARInvoicePost.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLine.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLineSteps.h"
+#include "cormisc/posting/sources/receivables/ARInvoicePost.h"
 #include "runtime/Strings.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // relief), equipment rental billed to its unit, the receivable or cash per account, then the
 // profit line and the check of the lines against the invoice amount.
 
-#include "cormisc/sources/receivables/ARInvoiceLines.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLines.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARDETAIL.h"
@@ -11,13 +11,13 @@
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/EquipmentTotals.h"
-#include "cormisc/sources/receivables/ARInvoiceLine.h"
-#include "cormisc/sources/receivables/ARInvoiceLineSteps.h"
-#include "cormisc/sources/receivables/ARInvoicePost.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/EquipmentTotals.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLine.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLineSteps.h"
+#include "cormisc/posting/sources/receivables/ARInvoicePost.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 // A tag that names no posted invoice, a voided invoice or a void invoice is refused: the run log
 // says why and nothing is written for it.
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

@@ -1,5 +1,5 @@
-#include "cormisc/sources/receivables/ARVoidCourse.h"
-#include "cormisc/sources/receivables/ReceivablesRunStart.h"
+#include "cormisc/posting/sources/receivables/ARVoidCourse.h"
+#include "cormisc/posting/sources/receivables/ReceivablesRunStart.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARBATCH.h"
@@ -39,13 +39,13 @@
 #include "cordata/tables/ORASHD.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/PeriodLabel.h"
-#include "cormisc/sources/receivables/ARInvFinal.h"
-#include "cormisc/sources/receivables/ARInvPostingReports.h"
-#include "cormisc/sources/receivables/ARVoid.h"
-#include "cormisc/sources/receivables/ARVoidInvoice.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
+#include "cormisc/posting/sources/receivables/ARInvFinal.h"
+#include "cormisc/posting/sources/receivables/ARInvPostingReports.h"
+#include "cormisc/posting/sources/receivables/ARVoid.h"
+#include "cormisc/posting/sources/receivables/ARVoidInvoice.h"
 
 #include <string>
 

@@ -8,9 +8,9 @@
 //                interrupted by a cancel question
 //   closing      ARInvFinal's lines, then the balance test; the journal number stored
 
-#include "cormisc/sources/SourceCourse.h"
-#include "cormisc/sources/receivables/ARVoidWork.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
+#include "cormisc/posting/sources/receivables/ARVoidWork.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 namespace corlane::cormisc {
 

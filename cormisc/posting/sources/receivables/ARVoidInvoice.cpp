@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/ARVoidInvoice.h"
+#include "cormisc/posting/sources/receivables/ARVoidInvoice.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -17,11 +17,11 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/INPURCH.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/PostedSchedules.h"
-#include "cormisc/sources/receivables/ARInvoicePost.h"
-#include "cormisc/sources/receivables/BatchARInvRecord.h"
-#include "cormisc/sources/receivables/ReceivablesRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/PostedSchedules.h"
+#include "cormisc/posting/sources/receivables/ARInvoicePost.h"
+#include "cormisc/posting/sources/receivables/BatchARInvRecord.h"
+#include "cormisc/posting/sources/receivables/ReceivablesRecords.h"
 #include "runtime/Dates.h"
 
 #include <string>

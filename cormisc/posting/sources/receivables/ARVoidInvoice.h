@@ -19,9 +19,9 @@
 //   void        the void invoice, every amount negated, posted by ARInvoicePost; the voided
 //               invoice then names it and takes the void text
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ARVoidWork.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ARVoidWork.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <cstdint>
 

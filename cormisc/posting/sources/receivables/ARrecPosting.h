@@ -21,7 +21,7 @@
 //                  confirmation number and the posting reports (the invoice reports first when
 //                  the run generated invoices)
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

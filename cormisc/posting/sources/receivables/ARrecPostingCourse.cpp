@@ -1,5 +1,5 @@
-#include "cormisc/sources/receivables/ARrecPostingCourse.h"
-#include "cormisc/sources/receivables/ReceivablesRunStart.h"
+#include "cormisc/posting/sources/receivables/ARrecPostingCourse.h"
+#include "cormisc/posting/sources/receivables/ReceivablesRunStart.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -35,15 +35,15 @@
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/PeriodLabel.h"
-#include "cormisc/sources/receivables/ARReceiptApplication.h"
-#include "cormisc/sources/receivables/ARReceiptSteps.h"
-#include "cormisc/sources/receivables/ARrecPosting.h"
-#include "cormisc/sources/receivables/MakeARRcptFiles.h"
-#include "cormisc/sources/receivables/ReceiptRunReports.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
+#include "cormisc/posting/sources/receivables/ARReceiptApplication.h"
+#include "cormisc/posting/sources/receivables/ARReceiptSteps.h"
+#include "cormisc/posting/sources/receivables/ARrecPosting.h"
+#include "cormisc/posting/sources/receivables/MakeARRcptFiles.h"
+#include "cormisc/posting/sources/receivables/ReceiptRunReports.h"
 
 #include <string>
 

@@ -6,16 +6,16 @@
 // written once the walk is over, each counting in the run's balance and GLBAL as it is written.
 // A run that has written no line at all ends with one "Zero Offset Transaction" of 0.00.
 
-#include "cormisc/sources/receivables/ARrecPostingCourse.h"
+#include "cormisc/posting/sources/receivables/ARrecPostingCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARLedgerLine.h"
-#include "cormisc/sources/receivables/ARReceiptLine.h"
-#include "cormisc/sources/receivables/DepositLineJoin.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARLedgerLine.h"
+#include "cormisc/posting/sources/receivables/ARReceiptLine.h"
+#include "cormisc/posting/sources/receivables/DepositLineJoin.h"
 #include "runtime/Strings.h"
 
 #include <string>

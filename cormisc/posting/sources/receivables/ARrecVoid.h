@@ -13,7 +13,7 @@
 // check the void would leave standing) is refused: the run log says why and nothing is written
 // for it.
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

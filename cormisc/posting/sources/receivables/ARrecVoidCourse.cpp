@@ -1,5 +1,5 @@
-#include "cormisc/sources/receivables/ARrecVoidCourse.h"
-#include "cormisc/sources/receivables/ReceivablesRunStart.h"
+#include "cormisc/posting/sources/receivables/ARrecVoidCourse.h"
+#include "cormisc/posting/sources/receivables/ReceivablesRunStart.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
@@ -35,13 +35,13 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/PeriodLabel.h"
-#include "cormisc/sources/receivables/ARrecVoid.h"
-#include "cormisc/sources/receivables/ARrecVoidLine.h"
-#include "cormisc/sources/receivables/ARrecVoidReceipt.h"
-#include "cormisc/sources/receivables/ReceiptRunReports.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
+#include "cormisc/posting/sources/receivables/ARrecVoid.h"
+#include "cormisc/posting/sources/receivables/ARrecVoidLine.h"
+#include "cormisc/posting/sources/receivables/ARrecVoidReceipt.h"
+#include "cormisc/posting/sources/receivables/ReceiptRunReports.h"
 
 #include <string>
 

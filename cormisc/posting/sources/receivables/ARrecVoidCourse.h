@@ -10,9 +10,9 @@
 //                collected; then the balance test and the journal number stored. The void
 //                distributes no account.
 
-#include "cormisc/sources/SourceCourse.h"
-#include "cormisc/sources/receivables/ARrecVoidWork.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
+#include "cormisc/posting/sources/receivables/ARrecVoidWork.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <cstddef>
 

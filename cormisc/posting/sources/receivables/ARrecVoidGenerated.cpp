@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/ARrecVoidGenerated.h"
+#include "cormisc/posting/sources/receivables/ARrecVoidGenerated.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -6,11 +6,11 @@
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARInvFinal.h"
-#include "cormisc/sources/receivables/ARVoidInvoice.h"
-#include "cormisc/sources/receivables/ARVoidWork.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARInvFinal.h"
+#include "cormisc/posting/sources/receivables/ARVoidInvoice.h"
+#include "cormisc/posting/sources/receivables/ARVoidWork.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <optional>
 

@@ -8,7 +8,7 @@
 // the run's lines), and the invoice gets its prepaid amount back, so that the receipt's void
 // leaves the books, the customer and the invoice as they were before the posting.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "cormisc/sources/receivables/ARrecVoidLine.h"
+#include "cormisc/posting/sources/receivables/ARrecVoidLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARLedgerLine.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARLedgerLine.h"
 #include "runtime/FixedText.h"
 
 namespace corlane::cormisc {

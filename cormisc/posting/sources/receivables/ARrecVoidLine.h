@@ -6,7 +6,7 @@
 // could not be added is logged as "GLTrans Write Error" + the code + ", " + the tag and its
 // suffix, and counts neither in the run's balance nor in GLBAL.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"

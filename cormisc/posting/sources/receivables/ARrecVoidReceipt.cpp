@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/ARrecVoidReceipt.h"
+#include "cormisc/posting/sources/receivables/ARrecVoidReceipt.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
@@ -13,14 +13,14 @@
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARrecVoidGenerated.h"
-#include "cormisc/sources/receivables/ARrecVoidLine.h"
-#include "cormisc/sources/receivables/ARrecVoidWork.h"
-#include "cormisc/sources/receivables/MakeCSAuth.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARrecVoidGenerated.h"
+#include "cormisc/posting/sources/receivables/ARrecVoidLine.h"
+#include "cormisc/posting/sources/receivables/ARrecVoidWork.h"
+#include "cormisc/posting/sources/receivables/MakeCSAuth.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <string>
 #include <vector>

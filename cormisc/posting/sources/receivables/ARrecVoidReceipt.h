@@ -12,7 +12,7 @@
 // the invoices what was reconciled and the charges received. An invoice the posting generated
 // from a prepaid amount is voided (ARrecVoidGenerated.h) and the prepaid amount given back.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // receipt last read, whose date the card-fee line takes; the void invoices of the generated
 // invoices the voided receipts' postings made.
 
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 

@@ -1,11 +1,11 @@
-#include "cormisc/sources/receivables/BatchARInvRecord.h"
+#include "cormisc/posting/sources/receivables/BatchARInvRecord.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARDETB.h"
 #include "cordata/tables/ARINVB.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 namespace corlane::cormisc {
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/BatchARInvRecord.h"
+#include "cormisc/posting/sources/receivables/BatchARInvRecord.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
@@ -7,8 +7,8 @@
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/OwnerRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/OwnerRecords.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/BatchARInvRecord.h"
+#include "cormisc/posting/sources/receivables/BatchARInvRecord.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
@@ -9,10 +9,10 @@
 #include "cordata/tables/GLAMORT.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/OwnerRecords.h"
-#include "cormisc/sources/PostedSchedules.h"
-#include "cormisc/sources/receivables/ReceivablesRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/OwnerRecords.h"
+#include "cormisc/posting/sources/course/PostedSchedules.h"
+#include "cormisc/posting/sources/receivables/ReceivablesRecords.h"
 
 #include <string>
 #include <vector>

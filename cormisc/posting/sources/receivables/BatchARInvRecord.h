@@ -5,8 +5,8 @@
 // where they are (the void settles them); only a batch copy is added and the rows that hang on
 // the invoice by its id are handed to the copy. Each logs its failures and goes on.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <cstdint>
 #include <vector>

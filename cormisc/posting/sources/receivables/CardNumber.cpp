@@ -1,7 +1,7 @@
-#include "cormisc/sources/receivables/CardNumber.h"
+#include "cormisc/posting/sources/receivables/CardNumber.h"
 
 #include "cordata/Globals.h"
-#include "cormisc/calculations/DesEncryption.h"
+#include "cormisc/frame/calculations/DesEncryption.h"
 #include "runtime/IniFile.h"
 
 #include <openssl/crypto.h>

@@ -1,9 +1,9 @@
-#include "cormisc/sources/receivables/CashSaleLedgerLine.h"
+#include "cormisc/posting/sources/receivables/CashSaleLedgerLine.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 namespace corlane::cormisc {
 

@@ -10,7 +10,7 @@
 // run's balance and in GLBAL only once it is in the ledger; a line that could not be added is
 // logged as "GLTrans Write Error" + the code + its tag.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include "runtime/Decimal.h"
 

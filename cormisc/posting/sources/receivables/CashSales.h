@@ -17,7 +17,7 @@
 //   closing        the balance test ("C/S Cash Sales"), SYSTEMS, the exceptions window, the
 //                  confirmation number and the cash-sale posting reports
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

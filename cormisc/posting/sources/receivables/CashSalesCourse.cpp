@@ -1,5 +1,5 @@
-#include "cormisc/sources/receivables/CashSalesCourse.h"
-#include "cormisc/sources/receivables/ReceivablesRunStart.h"
+#include "cormisc/posting/sources/receivables/CashSalesCourse.h"
+#include "cormisc/posting/sources/receivables/ReceivablesRunStart.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/CSAUTH.h"
@@ -21,12 +21,12 @@
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/PeriodLabel.h"
-#include "cormisc/sources/receivables/CashSales.h"
-#include "cormisc/sources/receivables/CashSalesReports.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
+#include "cormisc/posting/sources/receivables/CashSales.h"
+#include "cormisc/posting/sources/receivables/CashSalesReports.h"
 
 #include <string>
 

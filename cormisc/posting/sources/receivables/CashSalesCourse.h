@@ -9,9 +9,9 @@
 //                           the sales marked posted, the run totals
 
 #include "cordata/tables/CSDETAIL.h"
-#include "cormisc/sources/SourceCourse.h"
-#include "cormisc/sources/receivables/CashSaleLedgerLine.h"
-#include "cormisc/sources/receivables/CashSalesWork.h"
+#include "cormisc/posting/sources/course/SourceCourse.h"
+#include "cormisc/posting/sources/receivables/CashSaleLedgerLine.h"
+#include "cormisc/posting/sources/receivables/CashSalesWork.h"
 
 #include <cstddef>
 #include <cstdint>

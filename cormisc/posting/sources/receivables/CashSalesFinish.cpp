@@ -2,7 +2,7 @@
 // item of the run relieved once with its cost shared over the lines that sold it, the sales
 // marked posted and the run totals' lines.
 
-#include "cormisc/sources/receivables/CashSalesCourse.h"
+#include "cormisc/posting/sources/receivables/CashSalesCourse.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARINV.h"
@@ -10,9 +10,9 @@
 #include "cordata/tables/CSHEADER.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARInvInventory.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARInvInventory.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The tagged register batches' sales moved into the posted tables: each sale that is not on hold
 // with its card authorisations and lines, a sale without lines deleted.
 
-#include "cormisc/sources/receivables/CashSalesCourse.h"
+#include "cormisc/posting/sources/receivables/CashSalesCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -11,11 +11,11 @@
 #include "cordata/tables/CSDETB.h"
 #include "cordata/tables/CSHEADER.h"
 #include "cordata/tables/CSHEADB.h"
-#include "cormisc/editors/FieldEditors.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/MakeCSAuth.h"
-#include "cormisc/sources/receivables/MakeCSDetail.h"
-#include "cormisc/sources/receivables/MakeCSHeader.h"
+#include "cormisc/frame/editors/FieldEditors.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/MakeCSAuth.h"
+#include "cormisc/posting/sources/receivables/MakeCSDetail.h"
+#include "cormisc/posting/sources/receivables/MakeCSHeader.h"
 
 #include <string>
 #include <vector>

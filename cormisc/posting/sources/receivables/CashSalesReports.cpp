@@ -1,7 +1,7 @@
-#include "cormisc/sources/receivables/CashSalesReports.h"
+#include "cormisc/posting/sources/receivables/CashSalesReports.h"
 
 #include "cordata/Session.h"
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/CashSalesReports.h"
 #include "runtime/MessagePort.h"
 

@@ -4,8 +4,8 @@
 // or the combined report. A report that fails to write its PDF is shown to the user, and the run
 // goes on to its end either way.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc {
 

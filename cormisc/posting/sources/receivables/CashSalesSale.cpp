@@ -8,7 +8,7 @@
 // account is no tender line of its own: it lowers the sales income, in both modes, so that the
 // two modes give every account the same total.
 
-#include "cormisc/sources/receivables/CashSalesCourse.h"
+#include "cormisc/posting/sources/receivables/CashSalesCourse.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -18,9 +18,9 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/Money.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/Money.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 

@@ -7,7 +7,7 @@
 // Amounts are exact decimals whatever width the register's figures were once held in; item ids
 // are kept whole.
 
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include "runtime/Decimal.h"
 #include "runtime/FixedText.h"

@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/DepositLineJoin.h"
+#include "cormisc/posting/sources/receivables/DepositLineJoin.h"
 
 namespace corlane::cormisc {
 

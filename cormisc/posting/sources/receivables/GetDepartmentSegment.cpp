@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/GetDepartmentSegment.h"
+#include "cormisc/posting/sources/receivables/GetDepartmentSegment.h"
 
 #include "cordata/tables/SYSTEMS.h"
 #include "runtime/Strings.h"

@@ -5,7 +5,7 @@
 // (2 the second, 3 the third); otherwise it is "0". The cost-of-goods-sold account of a sale
 // takes that department again through ApplyDepartmentSegment. Answers 0.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

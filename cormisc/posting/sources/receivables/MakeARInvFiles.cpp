@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/MakeARInvFiles.h"
+#include "cormisc/posting/sources/receivables/MakeARInvFiles.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
@@ -12,10 +12,10 @@
 #include "cordata/tables/GLTRANSALIAS.h"
 #include "cordata/tables/ORASHD.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/OwnerRecords.h"
-#include "cormisc/sources/receivables/ReceivablesRecords.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/OwnerRecords.h"
+#include "cormisc/posting/sources/receivables/ReceivablesRecords.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <string>
 #include <vector>

@@ -12,7 +12,7 @@
 // Every failure is logged with the batch invoice id and the posted one, and the move goes on;
 // the user sees the errors in the exceptions window and may abort the run there.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/MakeARRcptFiles.h"
+#include "cormisc/posting/sources/receivables/MakeARRcptFiles.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
@@ -6,9 +6,9 @@
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/OwnerRecords.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/OwnerRecords.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <string>
 #include <vector>

@@ -12,7 +12,7 @@
 // copy could not be written stays in its batch: a receipt that could not be added keeps its
 // links, notes and attachments there, a link that could not be added stays as it was.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

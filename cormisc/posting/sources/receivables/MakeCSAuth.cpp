@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/MakeCSAuth.h"
+#include "cormisc/posting/sources/receivables/MakeCSAuth.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
@@ -8,8 +8,8 @@
 #include "cordata/tables/CSAUTHB.h"
 #include "cordata/tables/CSHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/CardNumber.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/CardNumber.h"
 
 #include <optional>
 #include <string>

@@ -12,7 +12,7 @@
 // but only after a successful filing: MakeCSAuth answers whether the posted row was inserted, so
 // that an authorisation whose posted row could not be written stays in its batch.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

@@ -1,12 +1,12 @@
-#include "cormisc/sources/receivables/MakeCSDetail.h"
+#include "cormisc/posting/sources/receivables/MakeCSDetail.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
 #include "cordata/tables/CSDETAIL.h"
 #include "cordata/tables/CSDETB.h"
 #include "cordata/tables/CSHEADER.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 namespace corlane::cormisc {
 

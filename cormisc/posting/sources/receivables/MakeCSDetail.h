@@ -7,7 +7,7 @@
 // A failed numbering or insert is logged and the run goes on; the answer says whether the posted
 // line was inserted, so that the caller keeps a batch line that has no posted copy.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "cormisc/sources/receivables/MakeCSHeader.h"
+#include "cormisc/posting/sources/receivables/MakeCSHeader.h"
 
 #include "cordata/RecordCopy.h"
 #include "cordata/Session.h"
 #include "cordata/tables/CSHEADB.h"
 #include "cordata/tables/CSHEADER.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 namespace corlane::cormisc {
 

@@ -9,7 +9,7 @@
 // deletes the batch sale only then, so that a sale whose posted row could not be written stays
 // whole in its batch.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 namespace corlane::cormisc {
 

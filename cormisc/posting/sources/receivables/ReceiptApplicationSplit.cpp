@@ -1,4 +1,4 @@
-#include "cormisc/sources/receivables/ReceiptApplicationSplit.h"
+#include "cormisc/posting/sources/receivables/ReceiptApplicationSplit.h"
 
 #include <algorithm>
 

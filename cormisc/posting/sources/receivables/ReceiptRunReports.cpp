@@ -1,7 +1,7 @@
-#include "cormisc/sources/receivables/ReceiptRunReports.h"
+#include "cormisc/posting/sources/receivables/ReceiptRunReports.h"
 
 #include "cordata/Session.h"
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 #include "cormisc/postingreports/ReceivablesReceiptReports.h"
 #include "runtime/MessagePort.h"
 

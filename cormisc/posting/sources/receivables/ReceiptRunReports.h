@@ -4,8 +4,8 @@
 // (SEPARATEPOSTINGREPORTS), or the combined receipt report. A report that fails to write its
 // PDF is shown to the user, and the run goes on to its end either way.
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 
 namespace corlane::cormisc {

@@ -1,10 +1,10 @@
-#include "cormisc/sources/receivables/ReceivablesRecords.h"
+#include "cormisc/posting/sources/receivables/ReceivablesRecords.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANSALIAS.h"
 #include "cordata/tables/ORASHD.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 namespace corlane::cormisc {
 

@@ -3,7 +3,7 @@
 // of its batch or a void puts it back: the job-cost lines it bills, the sales-order shipment rows
 // it bills, and the next invoice number of a repeating batch that numbers its invoices.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <cstdint>
 #include <functional>

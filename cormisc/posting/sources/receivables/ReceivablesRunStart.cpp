@@ -1,9 +1,9 @@
-#include "cormisc/sources/receivables/ReceivablesRunStart.h"
+#include "cormisc/posting/sources/receivables/ReceivablesRunStart.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/PeriodLabel.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/course/PeriodLabel.h"
 
 #include <cstdint>
 

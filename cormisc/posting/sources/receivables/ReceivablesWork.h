@@ -12,7 +12,7 @@
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARRCPT.h"
-#include "cormisc/posting/FollowingRowRead.h"
+#include "cormisc/posting/engine/FollowingRowRead.h"
 #include "cormisc/postingreports/ReceiptInvoiceFigures.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"

@@ -1,7 +1,7 @@
 // What the attachments form reads off a file's name: the dialog's letter and filter, the
 // document kind, the caption, and the files a file dialog answered.
 
-#include "cormisc/attachments/AttachmentFileKinds.h"
+#include "cormisc/frame/attachments/AttachmentFileKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The names an attachment row gives its document, the store instruction that names a range of
 // rows, and GETDOCFILENAME's archive names.
 
-#include "cormisc/attachments/AttachmentNames.h"
+#include "cormisc/frame/attachments/AttachmentNames.h"
 
 #include <gtest/gtest.h>
 

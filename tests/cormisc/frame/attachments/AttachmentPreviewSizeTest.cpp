@@ -1,6 +1,6 @@
 // The size a picture is shown at in the attachments form's preview area.
 
-#include "cormisc/attachments/AttachmentPreviewSize.h"
+#include "cormisc/frame/attachments/AttachmentPreviewSize.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The attachments' preferences in CNSetup.ini: the module values loaded with their defaults and
 // saved, and the last file's letter and folder.
 
-#include "cormisc/attachments/AttachmentSettings.h"
+#include "cormisc/frame/attachments/AttachmentSettings.h"
 
 #include "cordata/Globals.h"
 #include "runtime/IniFile.h"

@@ -3,8 +3,8 @@
 
 #include "AttachmentsCompany.h"
 
-#include "cormisc/attachments/AttachmentNames.h"
-#include "cormisc/attachments/ImageStore.h"
+#include "cormisc/frame/attachments/AttachmentNames.h"
+#include "cormisc/frame/attachments/ImageStore.h"
 
 #include "cordata/ErrorCodes.h"
 

@@ -3,7 +3,7 @@
 
 #include "AttachmentsCompany.h"
 
-#include "cormisc/attachments/ImageStore.h"
+#include "cormisc/frame/attachments/ImageStore.h"
 
 #include "support/ChildProcess.h"
 

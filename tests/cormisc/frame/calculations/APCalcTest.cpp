@@ -7,7 +7,7 @@
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/APLIMITS.h"
-#include "cormisc/calculations/APCalc.h"
+#include "cormisc/frame/calculations/APCalc.h"
 #include "runtime/Dates.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // DES_ENCRYPTION: triple DES, EDE, block by block, checked against published known-answer
 // vectors, and the card-payment use: a 16-digit card number enciphered and deciphered.
 
-#include "cormisc/calculations/DesEncryption.h"
+#include "cormisc/frame/calculations/DesEncryption.h"
 
 #include <gtest/gtest.h>
 

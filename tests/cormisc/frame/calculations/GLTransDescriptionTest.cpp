@@ -9,7 +9,7 @@
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PREMP.h"
-#include "cormisc/calculations/GLTransDescription.h"
+#include "cormisc/frame/calculations/GLTransDescription.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "cordata/TestCompany.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/calculations/Num2WordsFrench.h"
+#include "cormisc/frame/calculations/Num2WordsFrench.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "DropListsCompany.h"
 
-#include "cormisc/droplists/AutoFillHistory.h"
-#include "cormisc/droplists/AutoFillValueList.h"
+#include "cormisc/frame/droplists/AutoFillHistory.h"
+#include "cormisc/frame/droplists/AutoFillValueList.h"
 
 #include <gtest/gtest.h>
 

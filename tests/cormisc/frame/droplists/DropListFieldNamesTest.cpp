@@ -2,7 +2,7 @@
 
 #include "DropListsCompany.h"
 
-#include "cormisc/droplists/DropListFieldNames.h"
+#include "cormisc/frame/droplists/DropListFieldNames.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // the please-wait window's flag, the places and web addresses of the map display, and
 // PDFOPTIONS with its answers.
 
-#include "cormisc/shareddisplay/CloseDataMessage.h"
-#include "cormisc/shareddisplay/MapAddress.h"
-#include "cormisc/shareddisplay/PdfOptions.h"
-#include "cormisc/shareddisplay/ReadabilityColours.h"
+#include "cormisc/frame/shareddisplay/CloseDataMessage.h"
+#include "cormisc/frame/shareddisplay/MapAddress.h"
+#include "cormisc/frame/shareddisplay/PdfOptions.h"
+#include "cormisc/frame/shareddisplay/ReadabilityColours.h"
 
 #include "cordata/TestCompany.h"
 #include "cordata/tables/APVENDOR.h"

@@ -1,12 +1,12 @@
 // The copy, cut and paste menu of an edit control: when it shows, which items are greyed, and
 // what each item does to the control and the clipboard.
 
-#include "cormisc/frame/ClipboardPopup.h"
+#include "cormisc/frame/windows/ClipboardPopup.h"
 
 #include "cordata/tables/CONVERTLOG.h"
 #include "framework/core/ScriptedPopupMenu.h"
 #include "framework/WindowBase.h"
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include <QApplication>
 #include <QClipboard>

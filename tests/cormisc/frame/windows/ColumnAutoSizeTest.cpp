@@ -1,6 +1,6 @@
 // Fitting a list column to its header and its cells on a double-click at its right border.
 
-#include "cormisc/frame/ColumnAutoSizeClass.h"
+#include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,10 +1,10 @@
 // The base of the library's windows: the keyboard navigation goes on every control of a window
 // once its init went well, as that init left the controls, and comes off when the window ends.
 
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/tables/CONVERTLOG.h"
-#include "cormisc/frame/CormiscWindow.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
 #include "framework/KeyCodes.h"
 
 #include <QDialog>

@@ -1,12 +1,12 @@
 // Enter and the arrow keys between a window's controls: which keys each kind of control gives
 // up, what each key does, and the keys at work on a form on the offscreen platform.
 
-#include "cormisc/frame/KeyNavigationClass.h"
+#include "cormisc/frame/windows/KeyNavigationClass.h"
 
 #include "cordata/tables/CONVERTLOG.h"
 #include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,14 +2,14 @@
 // the filter value of a user-defined-field condition offer what was typed before and remember what
 // the user saves.
 
-#include "LimitListCompany.h"
-#include "WindowTestProgram.h"
-#include "droplists/DropListsCompany.h"
+#include "cormisc/limits/LimitListCompany.h"
+#include "cormisc/windows/WindowTestProgram.h"
+#include "cormisc/frame/droplists/DropListsCompany.h"
 
 #include "cordata/tables/EASYAUTOENTRY.h"
 #include "cordata/tables/USERDEF.h"
-#include "cormisc/limitwindows/UpdateLimList.h"
-#include "cormisc/limitwindows/UpdateLimListUD.h"
+#include "cormisc/limits/windows/UpdateLimList.h"
+#include "cormisc/limits/windows/UpdateLimListUD.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
 

@@ -1,14 +1,14 @@
 // The saved lists' windows (naming a list, browsing and picking saved lists) and the list copy's
 // window, driven on the offscreen platform with the limit list editor stood in for.
 
-#include "LimitListTables.h"
-#include "WindowTestProgram.h"
+#include "cormisc/limits/LimitListTables.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include "cormisc/limits/SavedLists.h"
-#include "cormisc/limitwindows/BrowseSavedLists.h"
-#include "cormisc/limitwindows/DuplicateLimList.h"
-#include "cormisc/limitwindows/GetSavedListName.h"
-#include "cormisc/limitwindows/LimitWindowProcedures.h"
+#include "cormisc/limits/windows/BrowseSavedLists.h"
+#include "cormisc/limits/windows/DuplicateLimList.h"
+#include "cormisc/limits/windows/GetSavedListName.h"
+#include "cormisc/limits/windows/LimitWindowProcedures.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
 

@@ -3,13 +3,13 @@
 // status colours, OK replacing only the list of its kind, a list memorized under a name and
 // retrieved into another limit, and the saved-list mode with a change of the list type.
 
-#include "cormisc/limitwindows/UpdateLimList.h"
+#include "cormisc/limits/windows/UpdateLimList.h"
 
-#include "../LimitListCompany.h"
+#include "cormisc/limits/LimitListCompany.h"
 #include "framework/ListDrag.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -3,16 +3,16 @@
 // writes. The exported procedures are reached through the registry as the area libraries reach
 // them.
 
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/FieldValue.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/USERDEF.h"
 #include "cormisc/limits/LimitTestProcedures.h"
-#include "cormisc/limitwindows/BrowseLimListUD.h"
-#include "cormisc/limitwindows/UpdateLimListUD.h"
-#include "cormisc/limitwindows/UserDefLimitProcedures.h"
+#include "cormisc/limits/windows/BrowseLimListUD.h"
+#include "cormisc/limits/windows/UpdateLimListUD.h"
+#include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/WindowBase.h"
 

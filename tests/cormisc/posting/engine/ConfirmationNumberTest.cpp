@@ -5,7 +5,7 @@
 #include "PostingTestCompany.h"
 
 #include "cordata/tables/POSTLOG.h"
-#include "cormisc/posting/ConfirmationNumber.h"
+#include "cormisc/posting/engine/ConfirmationNumber.h"
 #include "runtime/FixedRuntimeContext.h"
 #include "runtime/ScriptedMessagePort.h"
 

@@ -6,9 +6,9 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/POSTLOG.h"
-#include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/posting/EndOfRunSteps.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/posting/engine/EndOfRunSteps.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/ARRCPT.h"
-#include "cormisc/posting/FollowingRowRead.h"
+#include "cormisc/posting/engine/FollowingRowRead.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "RunEndCompany.h"
 
-#include "cormisc/posting/MergePostingPdfs.h"
-#include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/posting/PostingsInProgress.h"
+#include "cormisc/posting/engine/MergePostingPdfs.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/posting/engine/PostingsInProgress.h"
 
 #include "framework/kits/ZipArchive.h"
 

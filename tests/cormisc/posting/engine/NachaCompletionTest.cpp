@@ -4,8 +4,8 @@
 
 #include "RunEndCompany.h"
 
-#include "cormisc/posting/BankFileCompletion.h"
-#include "cormisc/posting/NachaControlRecords.h"
+#include "cormisc/posting/engine/BankFileCompletion.h"
+#include "cormisc/posting/engine/NachaControlRecords.h"
 #include "cormisc/postingreports/PrintACH.h"
 
 #include "cordata/tables/GLBANK.h"

@@ -4,8 +4,8 @@
 
 #include "PostingTestCompany.h"
 
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "RunEndCompany.h"
 
-#include "cormisc/posting/PostingLog.h"
+#include "cormisc/posting/engine/PostingLog.h"
 
 #include "cordata/tables/GLTRANS.h"
 

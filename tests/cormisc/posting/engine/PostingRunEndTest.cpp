@@ -8,9 +8,9 @@
 
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/POSTLOG.h"
-#include "cormisc/posting/PostingEngine.h"
-#include "cormisc/posting/RollbackCommit.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/PostingEngine.h"
+#include "cormisc/posting/engine/RollbackCommit.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <gtest/gtest.h>
 

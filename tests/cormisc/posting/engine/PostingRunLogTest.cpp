@@ -4,7 +4,7 @@
 
 #include "PostingTestCompany.h"
 
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "PostingTestCompany.h"
 #include "TestJournalPosting.h"
 
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/MemoryStatus.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/MemoryStatus.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include "cordata/tables/POSTERR.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/TestCompany.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <gtest/gtest.h>
 

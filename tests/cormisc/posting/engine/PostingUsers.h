@@ -4,8 +4,8 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/OverridePermission.h"
-#include "cormisc/posting/PasswordHash.h"
+#include "cormisc/posting/engine/OverridePermission.h"
+#include "cormisc/posting/engine/PasswordHash.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "cordata/tables/CHECKLOG.h"
 #include "cordata/tables/POSTLOG.h"
-#include "cormisc/posting/RollbackCommit.h"
+#include "cormisc/posting/engine/RollbackCommit.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

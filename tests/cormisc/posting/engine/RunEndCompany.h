@@ -8,7 +8,7 @@
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/PLDDEP.h"
 #include "cordata/tables/POSTLOG.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "framework/report/ReportBuilder.h"
 #include "framework/report/ReportPdfWriter.h"
 #include "support/FileBytes.h"

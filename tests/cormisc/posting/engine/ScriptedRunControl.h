@@ -2,7 +2,7 @@
 // The engine as a source routine sees it: the end-of-run steps, and a close request that comes
 // when the routine checks for the `requestAtCheck`-th time (0: never).
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 namespace corlane::cormisc::testing {
 

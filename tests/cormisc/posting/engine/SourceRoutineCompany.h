@@ -11,7 +11,7 @@
 
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // run with a plain Finish or Undo in place of the end-of-run dialog. It lets the tests follow
 // one posting from its run log to its balances.
 
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The accounts a run's journals name, as DistributeAccount reads them: each once, in the order
 // of the line that first named it, for journals of a few accounts and of many.
 
-#include "cormisc/posting/WrittenJournalAccounts.h"
+#include "cormisc/posting/engine/WrittenJournalAccounts.h"
 
 #include <gtest/gtest.h>
 

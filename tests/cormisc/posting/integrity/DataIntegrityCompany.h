@@ -9,7 +9,7 @@
 //
 // Tests change it into the case they need. The test's progress lines are kept as they are shown.
 
-#include "PostingTestCompany.h"
+#include "cormisc/posting/engine/PostingTestCompany.h"
 
 #include "cordata/Schema.h"
 #include "cordata/Transaction.h"
@@ -21,8 +21,8 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/posting/DebugTrace.h"
-#include "cormisc/integrity/DataIntegrityTestRun.h"
+#include "cormisc/frame/DebugTrace.h"
+#include "cormisc/posting/integrity/DataIntegrityTestRun.h"
 #include "support/IndexDamage.h"
 
 #include <gtest/gtest.h>

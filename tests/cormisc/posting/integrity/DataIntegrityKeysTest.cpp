@@ -4,11 +4,11 @@
 // the posting then does not start.
 
 #include "DataIntegrityCompany.h"
-#include "FakeRunEndings.h"
+#include "cormisc/posting/engine/FakeRunEndings.h"
 
 #include "cordata/KeyMaintenance.h"
-#include "cormisc/posting/PostingEngine.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/PostingEngine.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Costing an issue from the purchase layers: the order and unit cost of each method, the rounding
 // of layer costs, missing stock, returned quantities and whole item ids.
 
-#include "cormisc/inventory/CostInventoryIssue.h"
-#include "cormisc/inventory/InventoryCostingCompany.h"
-#include "cormisc/posting/Money.h"
+#include "cormisc/posting/inventory/CostInventoryIssue.h"
+#include "InventoryCostingCompany.h"
+#include "cormisc/posting/engine/Money.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The average cost of an item's open layers: which layers count, the thresholds below which the
 // cost is kept, its rounding, and the item row written in every case.
 
-#include "cormisc/inventory/FindInventoryCosts.h"
-#include "cormisc/inventory/InventoryCostingCompany.h"
+#include "cormisc/posting/inventory/FindInventoryCosts.h"
+#include "InventoryCostingCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // The stock of the standard items (see addStandardItems) is consistent: each item's on-hand
 // quantity equals its open layers and its stock rows.
 
-#include "cormisc/SourceRoutineCompany.h"
+#include "cormisc/posting/engine/SourceRoutineCompany.h"
 
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/INASHD.h"

@@ -1,7 +1,7 @@
 // The inventory test company holds what the inventory tests build on: whole item ids, layers in
 // date order, and stock that agrees between the item, its layers and its stock rows.
 
-#include "cormisc/inventory/InventoryCompany.h"
+#include "InventoryCompany.h"
 
 #include <gtest/gtest.h>
 

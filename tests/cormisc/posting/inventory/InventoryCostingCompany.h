@@ -4,7 +4,7 @@
 // routines work on the tables' buffers, so helpers put the item and stock rows there as a
 // caller would.
 
-#include "cormisc/inventory/InventoryCompany.h"
+#include "InventoryCompany.h"
 
 #include <algorithm>
 #include <string>

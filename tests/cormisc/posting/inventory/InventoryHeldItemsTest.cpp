@@ -2,7 +2,7 @@
 // several tickets, with other lines between, ends with every issue taken off, and an "Add" or a
 // "Location" line of the item in between reads the quantity that the issues before it left.
 
-#include "cormisc/inventory/InventoryPostingCompany.h"
+#include "InventoryPostingCompany.h"
 
 #include "cordata/StoreConnection.h"
 

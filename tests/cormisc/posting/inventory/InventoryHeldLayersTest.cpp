@@ -3,7 +3,7 @@
 // "Add" in between, costs each line from what the lines before it left, and the layers end with
 // every issue booked once. A cancelled run leaves them as they were.
 
-#include "cormisc/inventory/InventoryPostingCompany.h"
+#include "InventoryPostingCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // excavator EX1 with its PARTS cost category charged to account 6200, and helpers that run
 // INVposting as the engine would and dump every table the posting may change.
 
-#include "cormisc/inventory/InventoryCompany.h"
+#include "InventoryCompany.h"
 
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/GLBAL.h"
@@ -14,7 +14,7 @@
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/POLIMITS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/sources/inventory/INVposting.h"
+#include "cormisc/posting/sources/inventory/INVposting.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 // digit, the driver row of POLIMITS, and the preview by the company's own setting.
 
 #include "InventoryCompany.h"
-#include "cormisc/RecordingReportOutput.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
 
 #include "cordata/tables/POLIMITS.h"
 #include "cordata/tables/SYSTEMS.h"

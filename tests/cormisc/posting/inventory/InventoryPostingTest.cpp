@@ -2,7 +2,7 @@
 // the table the step writes, an assembly whose components find no assembled item is reported by
 // the assembly check, and tagged batches post from the last tag to the first.
 
-#include "cormisc/inventory/InventoryPostingCompany.h"
+#include "InventoryPostingCompany.h"
 
 #include "cordata/StoreConnection.h"
 

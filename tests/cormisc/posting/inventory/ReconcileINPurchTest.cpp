@@ -2,8 +2,8 @@
 // than open, fractions and returns, the layers a walk leaves alone, and the stock row written
 // back.
 
-#include "cormisc/inventory/InventoryCostingCompany.h"
-#include "cormisc/inventory/ReconcileINPurch.h"
+#include "InventoryCostingCompany.h"
+#include "cormisc/posting/inventory/ReconcileINPurch.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "DistributionCompany.h"
 
-#include "cormisc/payroll/Accruals.h"
+#include "cormisc/posting/payroll/Accruals.h"
 
 #include <gtest/gtest.h>
 

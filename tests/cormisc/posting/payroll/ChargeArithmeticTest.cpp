@@ -2,10 +2,10 @@
 // hours and charges by method (add-on and sign change), the rounding carries over a check's
 // lines, wage limits and pay-period caps.
 
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/PayrollShares.h"
-#include "cormisc/posting/Money.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/PayrollShares.h"
+#include "cormisc/posting/engine/Money.h"
 
 #include <gtest/gtest.h>
 

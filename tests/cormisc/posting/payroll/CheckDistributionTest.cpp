@@ -5,8 +5,8 @@
 
 #include "PayrollCompany.h"
 
-#include "../FakeRunEndings.h"
-#include "../ScriptedRunControl.h"
+#include "cormisc/posting/engine/FakeRunEndings.h"
+#include "cormisc/posting/engine/ScriptedRunControl.h"
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/ARINVCP.h"
 #include "cordata/tables/JCCOST.h"
@@ -16,11 +16,11 @@
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/EmployeeCheckDriver.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/EmployeeCheckDriver.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <gtest/gtest.h>
 

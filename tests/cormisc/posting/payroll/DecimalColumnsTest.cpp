@@ -11,7 +11,7 @@
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/HeldRows.h"
+#include "cormisc/posting/payroll/HeldRows.h"
 
 #include <gtest/gtest.h>
 

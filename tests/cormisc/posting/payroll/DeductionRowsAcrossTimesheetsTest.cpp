@@ -7,9 +7,9 @@
 #include "DistributionCompany.h"
 #include "PayrollTestSupport.h"
 
-#include "cormisc/payroll/DeductionRows.h"
-#include "cormisc/payroll/HeldStateRows.h"
-#include "cormisc/payroll/SavePRDedWTD.h"
+#include "cormisc/posting/payroll/DeductionRows.h"
+#include "cormisc/posting/payroll/HeldStateRows.h"
+#include "cormisc/posting/payroll/SavePRDedWTD.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // employee 7 and his state row, a timesheet with helpers that add its lines, a check in the
 // PRTRANS buffer, a payroll run over a started journal, and readers of the rows written.
 
-#include "cormisc/PostingTestCompany.h"
+#include "cormisc/posting/engine/PostingTestCompany.h"
 
 #include "cordata/tables/ARINVC.h"
 #include "cordata/tables/ARINVCP.h"
@@ -25,10 +25,10 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/PRdetail2.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PRdetail2.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "PayrollPostingCompany.h"
 
 #include "cordata/tables/CONVERTLOG.h"
-#include "cormisc/payroll/PaycheckRecord.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PaycheckRecord.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <gtest/gtest.h>
 

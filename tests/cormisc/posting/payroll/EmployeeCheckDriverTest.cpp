@@ -9,7 +9,7 @@
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/EmployeeCheckDriver.h"
+#include "cormisc/posting/payroll/EmployeeCheckDriver.h"
 
 #include <array>
 #include <string>

@@ -5,8 +5,8 @@
 
 #include "PeriodTotalsCompany.h"
 
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
 
 #include <gtest/gtest.h>
 

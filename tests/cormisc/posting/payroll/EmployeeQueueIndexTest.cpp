@@ -1,7 +1,7 @@
 // The employee queue found through its index answers as a search of the queue would, also after
 // the queue was changed behind the index's back.
 
-#include "cormisc/payroll/EmployeeQueueIndex.h"
+#include "cormisc/posting/payroll/EmployeeQueueIndex.h"
 
 #include <gtest/gtest.h>
 

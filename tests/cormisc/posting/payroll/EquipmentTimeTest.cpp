@@ -4,7 +4,7 @@
 #include "PayComputationCompany.h"
 
 #include "cordata/tables/JCHEADER.h"
-#include "cormisc/payroll/EquipmentTime.h"
+#include "cormisc/posting/payroll/EquipmentTime.h"
 
 namespace corlane::cormisc::payroll::testing {
 namespace {

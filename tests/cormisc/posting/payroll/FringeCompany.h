@@ -11,7 +11,7 @@
 #include "cordata/tables/PRPRIORF.h"
 #include "cordata/tables/PRUNDET.h"
 #include "cordata/tables/PRUNTRAN.h"
-#include "cormisc/payroll/PRFringe.h"
+#include "cormisc/posting/payroll/PRFringe.h"
 
 #include <functional>
 #include <vector>

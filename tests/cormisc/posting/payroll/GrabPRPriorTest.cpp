@@ -4,7 +4,7 @@
 #include "PayrollTestSupport.h"
 
 #include "cordata/tables/PRPRIOR.h"
-#include "cormisc/payroll/GrabPRPrior.h"
+#include "cormisc/posting/payroll/GrabPRPrior.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRHCKDET.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/EmployeeCheckDriver.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/EmployeeCheckDriver.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <memory>
 #include <string>

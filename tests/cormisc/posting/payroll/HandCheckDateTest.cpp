@@ -1,6 +1,6 @@
 // The date a hand check moves on to for its next pay period, by the batch's pay frequency.
 
-#include "cormisc/payroll/HandCheck.h"
+#include "cormisc/posting/payroll/HandCheck.h"
 
 #include <gtest/gtest.h>
 

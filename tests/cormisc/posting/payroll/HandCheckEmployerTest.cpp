@@ -2,8 +2,8 @@
 // and the year's wages or from the written employee amounts; and the employer's match of an
 // entered deduction.
 
-#include "cormisc/payroll/HandCheck.h"
-#include "cormisc/payroll/HandCheckEmployerAmounts.h"
+#include "cormisc/posting/payroll/HandCheck.h"
+#include "cormisc/posting/payroll/HandCheckEmployerAmounts.h"
 
 #include "runtime/Decimal.h"
 

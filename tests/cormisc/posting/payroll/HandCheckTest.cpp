@@ -14,7 +14,7 @@
 #include "cordata/tables/PRPRIORL.h"
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRTDED.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "PeriodTotalsCompany.h"
 #include "PayrollTestSupport.h"
 
-#include "cormisc/payroll/HeldEmployeeTotals.h"
-#include "cormisc/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/HeldEmployeeTotals.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
 
 #include <gtest/gtest.h>
 

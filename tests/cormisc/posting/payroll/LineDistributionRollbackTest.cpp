@@ -2,7 +2,7 @@
 
 #include "DistributionCompany.h"
 
-#include "cormisc/payroll/DeductionRows.h"
+#include "cormisc/posting/payroll/DeductionRows.h"
 
 #include <gtest/gtest.h>
 

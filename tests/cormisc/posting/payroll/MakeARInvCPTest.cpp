@@ -2,7 +2,7 @@
 
 #include "DistributionCompany.h"
 
-#include "cormisc/payroll/MakeARInvCP.h"
+#include "cormisc/posting/payroll/MakeARInvCP.h"
 
 #include <gtest/gtest.h>
 

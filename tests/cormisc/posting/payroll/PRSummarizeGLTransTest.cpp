@@ -2,7 +2,7 @@
 
 #include "DistributionCompany.h"
 
-#include "cormisc/payroll/PayrollGLLines.h"
+#include "cormisc/posting/payroll/PayrollGLLines.h"
 
 #include <gtest/gtest.h>
 

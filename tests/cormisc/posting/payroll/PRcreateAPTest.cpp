@@ -9,7 +9,7 @@
 #include "cordata/tables/APDETB.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/payroll/PRcreateAP.h"
+#include "cormisc/posting/payroll/PRcreateAP.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // payroll setup, and helpers that add states, localities, employees, timesheets and their
 // lines, compute one employee's check through the driver and read the rows back.
 
-#include "../FakeRunEndings.h"
-#include "../PostingTestCompany.h"
-#include "../ScriptedRunControl.h"
+#include "cormisc/posting/engine/FakeRunEndings.h"
+#include "cormisc/posting/engine/PostingTestCompany.h"
+#include "cormisc/posting/engine/ScriptedRunControl.h"
 
 #include "cordata/tables/EQBATCH.h"
 #include "cordata/tables/EQLOG.h"
@@ -24,9 +24,9 @@
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeCheckDriver.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeCheckDriver.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <gtest/gtest.h>
 

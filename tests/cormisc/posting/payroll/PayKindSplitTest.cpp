@@ -1,7 +1,7 @@
 // The pay-kind split of a payroll journal line and the hours-kind suffixes of its description.
 
-#include "cormisc/payroll/PayKindSplit.h"
-#include "cormisc/payroll/PayrollShares.h"
+#include "cormisc/posting/payroll/PayKindSplit.h"
+#include "cormisc/posting/payroll/PayrollShares.h"
 
 #include <gtest/gtest.h>
 

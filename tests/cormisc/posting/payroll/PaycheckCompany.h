@@ -11,8 +11,8 @@
 #include "cordata/tables/PRMONDED.h"
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRTDED.h"
-#include "cormisc/payroll/DeductionPasses.h"
-#include "cormisc/payroll/PaycheckPasses.h"
+#include "cormisc/posting/payroll/DeductionPasses.h"
+#include "cormisc/posting/payroll/PaycheckPasses.h"
 
 #include <functional>
 #include <vector>

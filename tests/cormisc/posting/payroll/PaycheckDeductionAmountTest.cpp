@@ -1,9 +1,9 @@
 // The arithmetic of a standard deduction on one check: each kind with its check maximum, the
 // yearly and monthly limits and the net floor of a percent of net.
 
-#include "cormisc/payroll/DeductionAmount.h"
+#include "cormisc/posting/payroll/DeductionAmount.h"
 
-#include "../PostingTestCompany.h"
+#include "cormisc/posting/engine/PostingTestCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "PayrollPostingCompany.h"
 
 #include "cordata/FieldValue.h"
-#include "cormisc/payroll/PaycheckRecord.h"
+#include "cormisc/posting/payroll/PaycheckRecord.h"
 
 #include <gtest/gtest.h>
 

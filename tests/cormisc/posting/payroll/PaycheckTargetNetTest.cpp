@@ -2,11 +2,11 @@
 // step after a proportional round passes the target, and the bound on a net that can never equal
 // the target.
 
-#include "cormisc/payroll/TargetNetSearch.h"
+#include "cormisc/posting/payroll/TargetNetSearch.h"
 
-#include "cormisc/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
 
-#include "../PostingTestCompany.h"
+#include "cormisc/posting/engine/PostingTestCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "DistributionCompany.h"
 
-#include "cormisc/payroll/PayrollAccruals.h"
+#include "cormisc/posting/payroll/PayrollAccruals.h"
 
 #include <gtest/gtest.h>
 

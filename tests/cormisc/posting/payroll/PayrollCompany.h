@@ -10,7 +10,7 @@
 // kind of line, and the payees of the deductions with the AP batch of their liability invoices.
 // Helpers add further employees, timesheets and lines, and make a payroll run.
 
-#include "cormisc/SourceRoutineCompany.h"
+#include "cormisc/posting/engine/SourceRoutineCompany.h"
 
 #include "cordata/tables/APBATCH.h"
 #include "cordata/tables/APVENDOR.h"
@@ -28,7 +28,7 @@
 #include "cordata/tables/PRTAXYR.h"
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
 
 #include <gtest/gtest.h>
 

@@ -28,9 +28,9 @@
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/EQLOG.h"
-#include "cormisc/payroll/LineDistributionRoutines.h"
-#include "cormisc/sources/payroll/PRposting.h"
-#include "cormisc/sources/payroll/PayrollPostingCourse.h"
+#include "cormisc/posting/payroll/LineDistributionRoutines.h"
+#include "cormisc/posting/sources/payroll/PRposting.h"
+#include "cormisc/posting/sources/payroll/PayrollPostingCourse.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // them: employees, paychecks and their detail lines, deductions, fringes, prior-year figures,
 // ledger lines of a journal and job cost rows.
 
-#include "cormisc/RecordingReportOutput.h"
-#include "cormisc/RunEndCompany.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
 #include "cormisc/postingreports/PostingReportModule.h"
 
 #include "cordata/tables/GLFISCAL.h"

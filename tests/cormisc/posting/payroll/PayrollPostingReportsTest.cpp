@@ -2,7 +2,7 @@
 // are the reports printed again afterwards from the tables alone, separate and combined, band by
 // band and text by text.
 
-#include "../RecordingReportOutput.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
 #include "PayrollPostingCompany.h"
 
 #include "cormisc/postingreports/PrintPRTimesheetPostingReports.h"

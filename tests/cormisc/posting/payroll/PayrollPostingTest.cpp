@@ -10,7 +10,7 @@
 #include "cordata/Company.h"
 #include "cordata/StoreConnection.h"
 #include "cordata/tables/CHECKLOG.h"
-#include "cormisc/editors/FieldEditors.h"
+#include "cormisc/frame/editors/FieldEditors.h"
 #include "runtime/Strings.h"
 
 #include <gtest/gtest.h>

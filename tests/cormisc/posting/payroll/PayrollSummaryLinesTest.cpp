@@ -10,12 +10,12 @@
 #include "cordata/tables/PRFRINGE.h"
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PRSTATE.h"
-#include "cormisc/payroll/PRfinal.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PRfinal.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The year tables' figures reached by measure, quarter and copy.
 
-#include "cormisc/payroll/PriorFigures.h"
+#include "cormisc/posting/payroll/PriorFigures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The regular-hour limit's split of a line's hours with the figures the payroll rules quote.
 
-#include "cormisc/payroll/RegularHourSplit.h"
+#include "cormisc/posting/payroll/RegularHourSplit.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "cordata/tables/PRTIMDET.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/payroll/PRTransYTDque.h"
-#include "cormisc/sources/payroll/RemoveSSAdjustmentLines.h"
-#include "cormisc/sources/payroll/TurnOffSSTesting.h"
+#include "cormisc/posting/payroll/PRTransYTDque.h"
+#include "cormisc/posting/sources/payroll/RemoveSSAdjustmentLines.h"
+#include "cormisc/posting/sources/payroll/TurnOffSSTesting.h"
 
 #include <gtest/gtest.h>
 

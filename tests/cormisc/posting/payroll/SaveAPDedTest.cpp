@@ -5,8 +5,8 @@
 
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PREMPD.h"
-#include "cormisc/payroll/SaveAPDed.h"
-#include "cormisc/payroll/SavePRDedWTD.h"
+#include "cormisc/posting/payroll/SaveAPDed.h"
+#include "cormisc/posting/payroll/SavePRDedWTD.h"
 
 #include <gtest/gtest.h>
 

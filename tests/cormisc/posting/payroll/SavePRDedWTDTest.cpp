@@ -4,7 +4,7 @@
 #include "PayrollTestSupport.h"
 
 #include "cordata/tables/PRDED.h"
-#include "cormisc/payroll/SavePRDedWTD.h"
+#include "cormisc/posting/payroll/SavePRDedWTD.h"
 
 #include <gtest/gtest.h>
 

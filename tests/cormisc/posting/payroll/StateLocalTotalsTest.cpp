@@ -6,7 +6,7 @@
 #include "PeriodTotalsCompany.h"
 #include "PayrollTestSupport.h"
 
-#include "cormisc/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/EmployeeRows.h"
-#include "cormisc/payroll/HeldStateRows.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/EmployeeRows.h"
+#include "cormisc/posting/payroll/HeldStateRows.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "PayrollPostingCompany.h"
 
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/posting/Money.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/engine/Money.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "PayrollCompany.h"
 
 #include "cordata/tables/PRSTATE.h"
-#include "cormisc/payroll/TableWrites.h"
+#include "cormisc/posting/payroll/TableWrites.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "cordata/tables/PRTAXITM.h"
 #include "cordata/tables/PRTAXTBL.h"
 #include "cordata/tables/PRTAXYR.h"
-#include "cormisc/payroll/PayrollTaxes.h"
+#include "cormisc/posting/payroll/PayrollTaxes.h"
 
 #include <functional>
 #include <string>

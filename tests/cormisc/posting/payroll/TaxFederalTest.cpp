@@ -3,7 +3,7 @@
 
 #include "TaxCompany.h"
 
-#include "cormisc/payroll/TaxTableWalk.h"
+#include "cormisc/posting/payroll/TaxTableWalk.h"
 
 namespace corlane::cormisc::payroll::testing {
 namespace {

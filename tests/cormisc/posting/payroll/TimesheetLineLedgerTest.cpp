@@ -3,7 +3,7 @@
 
 #include "DistributionCompany.h"
 
-#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
 
 #include <gtest/gtest.h>
 

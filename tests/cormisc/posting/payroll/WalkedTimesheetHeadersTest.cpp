@@ -5,7 +5,7 @@
 #include "PayrollCompany.h"
 
 #include "cordata/tables/PRTIMHD.h"
-#include "cormisc/payroll/WalkedTimesheetHeaders.h"
+#include "cormisc/posting/payroll/WalkedTimesheetHeaders.h"
 
 #include <functional>
 #include <string>

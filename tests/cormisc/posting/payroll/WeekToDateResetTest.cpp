@@ -5,7 +5,7 @@
 #include "PayrollCompany.h"
 #include "PayrollTestSupport.h"
 
-#include "cormisc/sources/payroll/ClearWTDfields.h"
+#include "cormisc/posting/sources/payroll/ClearWTDfields.h"
 
 #include <string>
 #include <vector>

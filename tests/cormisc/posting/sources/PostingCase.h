@@ -4,11 +4,11 @@
 // makes the test company of its posting type; PostingCasesTest runs them. The folder's README.md
 // tells how to write a case.
 
-#include "cormisc/equipment/EquipmentPostingCompany.h"
-#include "cormisc/generaljournal/GeneralJournalCompany.h"
-#include "cormisc/inventory/InventoryPostingCompany.h"
-#include "cormisc/jobclose/JobCloseCompany.h"
-#include "cormisc/payables/APRunCompany.h"
+#include "cormisc/posting/sources/equipment/EquipmentPostingCompany.h"
+#include "cormisc/posting/sources/generaljournal/GeneralJournalCompany.h"
+#include "cormisc/posting/inventory/InventoryPostingCompany.h"
+#include "cormisc/posting/sources/jobclose/JobCloseCompany.h"
+#include "cormisc/posting/sources/payables/APRunCompany.h"
 
 #include "runtime/IniFile.h"
 #include "runtime/Strings.h"

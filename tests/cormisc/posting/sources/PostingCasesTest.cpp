@@ -4,7 +4,7 @@
 // With CORLANE_WRITE_EXPECTED=1 in the environment the cases write their expected files instead.
 
 #include "PostingCase.h"
-#include "RecordingReportOutput.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
 
 #include "cordata/RowFiles.h"
 #include "cordata/SettableGlobals.h"

@@ -2,9 +2,9 @@
 // decide, for payroll as for payables, so that a payroll run whose prenote employees have no bank
 // accounts is not stopped by a file it never started.
 
-#include "PostingTestCompany.h"
+#include "cormisc/posting/engine/PostingTestCompany.h"
 
-#include "cormisc/postingwindows/PostingRunEndings.h"
+#include "cormisc/posting/windows/PostingRunEndings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // the test asks for, draws the confirmation number, writes its posting report's PDF (digit 1)
 // and ends the run through RollbackCommit, which asks the questions of a real run.
 
-#include "TestJournalPosting.h"
+#include "cormisc/posting/engine/TestJournalPosting.h"
 
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 
 #include <functional>
 #include <string>

@@ -1,13 +1,13 @@
 // Override permission: the passwords' stored hashes, the users the window lists, how what was
 // typed is judged, and the window "Authorization Required" itself.
 
-#include "PostingUsers.h"
-#include "WindowTestProgram.h"
+#include "cormisc/posting/engine/PostingUsers.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/OverridePermission.h"
-#include "cormisc/posting/PasswordHash.h"
-#include "cormisc/postingwindows/SeekOverridePermission.h"
+#include "cormisc/posting/engine/OverridePermission.h"
+#include "cormisc/posting/engine/PasswordHash.h"
+#include "cormisc/posting/windows/SeekOverridePermission.h"
 #include "framework/WindowBase.h"
 
 #include <QDialog>

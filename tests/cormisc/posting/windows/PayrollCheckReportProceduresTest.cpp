@@ -2,9 +2,9 @@
 // registry without arguments, it prints the company's last journal (here without a printer: the
 // PDF alone).
 
-#include "payables/APReportCompany.h"
+#include "cormisc/posting/sources/payables/APReportCompany.h"
 
-#include "cormisc/postingwindows/PostingReportProcedures.h"
+#include "cormisc/posting/windows/PostingReportProcedures.h"
 
 #include "framework/TestProgram.h"
 #include "framework/core/ProcedureRegistry.h"

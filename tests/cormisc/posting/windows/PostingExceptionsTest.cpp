@@ -2,12 +2,12 @@
 // the run's counters, its three buttons and their answers to the run, and "View Posting Errors",
 // the plain viewer of the run log.
 
-#include "cormisc/postingwindows/BrowsePostingErrors.h"
-#include "cormisc/postingwindows/PreviewPostingErrors.h"
+#include "cormisc/posting/windows/BrowsePostingErrors.h"
+#include "cormisc/posting/windows/PreviewPostingErrors.h"
 
 #include "cordata/tables/CONVERTLOG.h"
 #include "framework/WindowBase.h"
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include <QAbstractItemModel>
 #include <QColor>

@@ -2,9 +2,9 @@
 // calls them: each is in the registry without arguments, and a call runs the report on the
 // caller's session and globals (here without a printer: the PDF alone).
 
-#include "payables/APReportCompany.h"
+#include "cormisc/posting/sources/payables/APReportCompany.h"
 
-#include "cormisc/postingwindows/PostingReportProcedures.h"
+#include "cormisc/posting/windows/PostingReportProcedures.h"
 
 #include "framework/TestProgram.h"
 #include "framework/core/ProcedureRegistry.h"

@@ -5,16 +5,16 @@
 // equipment run that finds nothing to post.
 
 #include "EndedJournalPosting.h"
-#include "PostingTestCompany.h"
-#include "PostingUsers.h"
-#include "RunEndCompany.h"
+#include "cormisc/posting/engine/PostingTestCompany.h"
+#include "cormisc/posting/engine/PostingUsers.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
 
 #include "cordata/tables/EQBATCH.h"
 #include "cordata/tables/POSTLOG.h"
-#include "cormisc/postingwindows/PostingRunEndings.h"
-#include "cormisc/posting/PostingPdfNames.h"
-#include "cormisc/postingwindows/PostingSource.h"
-#include "cormisc/sources/equipment/EQposting.h"
+#include "cormisc/posting/windows/PostingRunEndings.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/posting/windows/PostingSource.h"
+#include "cormisc/posting/sources/equipment/EQposting.h"
 #include "framework/core/ErrorClass.h"
 #include "framework/core/INIClass.h"
 #include "framework/core/RunRegistry.h"

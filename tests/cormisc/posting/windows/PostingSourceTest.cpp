@@ -2,14 +2,14 @@
 // data integrity test before a run, postings started by a program, PREVIEWPOSTINGREPORTS after a
 // run, stop requests, and the window "Posting in Progress" that drives it all.
 
-#include "FakeRunEndings.h"
-#include "PostingTestCompany.h"
-#include "WindowTestProgram.h"
+#include "cormisc/posting/engine/FakeRunEndings.h"
+#include "cormisc/posting/engine/PostingTestCompany.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/PostingEngine.h"
-#include "cormisc/postingwindows/PostingProcedures.h"
-#include "cormisc/postingwindows/PostingSource.h"
+#include "cormisc/posting/engine/PostingEngine.h"
+#include "cormisc/posting/windows/PostingProcedures.h"
+#include "cormisc/posting/windows/PostingSource.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/WindowBase.h"
 

@@ -1,6 +1,6 @@
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/postingwindows/PreviewedPostingReports.h"
+#include "cormisc/posting/windows/PreviewedPostingReports.h"
 #include "framework/ReportPreviewer.h"
 #include "framework/ScriptedReportPrintPort.h"
 

@@ -3,12 +3,12 @@
 // question), the note for an empty log, and the report in the real windows: the progress
 // window, the previewer with its two buttons, the save dialog and the desktop.
 
-#include "RecordingReportOutput.h"
-#include "RunEndCompany.h"
-#include "WindowTestProgram.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include "cormisc/postingreports/PostingReport.h"
-#include "cormisc/postingwindows/PreviewedPostingReports.h"
+#include "cormisc/posting/windows/PreviewedPostingReports.h"
 #include "cormisc/postingreports/PrintErrorLog.h"
 
 #include "cordata/tables/CONVERTLOG.h"

@@ -2,9 +2,9 @@
 // caller's session and globals (here without a printer: the PDF alone), marks what it listed,
 // and starts the general-ledger summary where the separate report does.
 
-#include "receivables/RCReportCompany.h"
+#include "cormisc/posting/sources/receivables/RCReportCompany.h"
 
-#include "cormisc/postingwindows/PostingReportProcedures.h"
+#include "cormisc/posting/windows/PostingReportProcedures.h"
 
 #include "framework/TestProgram.h"
 #include "framework/core/ProcedureRegistry.h"

@@ -3,12 +3,12 @@
 // All and Untag All set every entry; Print runs the instructions; the check box asks that the
 // company's test be switched off; Proceed closes. The list stays as the window left it.
 
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/tables/PREMP.h"
 #include "framework/WindowBase.h"
-#include "cormisc/payroll/PRTransYTDque.h"
-#include "cormisc/postingwindows/ViewPRTransYTDque.h"
+#include "cormisc/posting/payroll/PRTransYTDque.h"
+#include "cormisc/posting/windows/ViewPRTransYTDque.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -6,8 +6,8 @@
 // lines, deductions and fringes, and the journal's "P/R" ledger lines. An older journal's
 // paycheck and a later equipment journal's line sit after them in record order.
 
-#include "../RecordingReportOutput.h"
-#include "../RunEndCompany.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
 
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRDED.h"
@@ -20,7 +20,7 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNDET.h"
 #include "cordata/tables/PRUNTRAN.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "cormisc/postingreports/PostingReportModule.h"
 
 #include "cordata/tables/EQLIMITS.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/posting/MergePostingPdfs.h"
-#include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/engine/MergePostingPdfs.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/postingreports/PrintEQGLPosting.h"
 #include "cormisc/postingreports/PrintJCSummaryGLPost.h"
 #include "cormisc/postingreports/PrintPayrollSummary.h"

@@ -2,9 +2,9 @@
 // federal withholding and social security deduction are the journal's "Wages Payable",
 // "Federal Withholdings" and "Soc. Sec. Deductions" lines, on the page and in the PDF.
 
-#include "../RecordingReportOutput.h"
-#include "../RunEndCompany.h"
-#include "../payroll/PayrollPostingCompany.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
+#include "cormisc/posting/payroll/PayrollPostingCompany.h"
 #include "PayrollReportCompany.h"
 
 #include "cormisc/postingreports/PrintPayrollSummary.h"

@@ -3,8 +3,8 @@
 // rows, the checking accounts' bank data, a fixed date and time (5 November 2024, 14:07:33) and
 // a folder of the bank's own where the files go, one subfolder per account.
 
-#include "cormisc/reconciliation/ReconciliationLayout.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include "cordata/TestCompany.h"
 #include "cordata/tables/GLBANK.h"

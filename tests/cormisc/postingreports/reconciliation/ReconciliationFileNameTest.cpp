@@ -2,7 +2,7 @@
 // their folder refused (either separator counts), the workbook name cut at its extension only,
 // and the dated archive names with their numbered successors.
 
-#include "cormisc/reconciliation/ReconciliationFileName.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationFileName.h"
 
 #include <gtest/gtest.h>
 

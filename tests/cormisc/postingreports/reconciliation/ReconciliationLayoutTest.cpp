@@ -3,7 +3,7 @@
 // characters; malformed entries read as they stand; entry numbers per kind; two accounts'
 // layouts side by side in a payables run, one layout alone in a payroll run.
 
-#include "cormisc/reconciliation/ReconciliationLayout.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARSHIPTO.h"
 #include "cordata/tables/PREMP.h"
-#include "cormisc/reconciliation/ReconciliationChecks.h"
-#include "cormisc/reconciliation/ReconciliationPayee.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationChecks.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationPayee.h"
 
 #include <gtest/gtest.h>
 

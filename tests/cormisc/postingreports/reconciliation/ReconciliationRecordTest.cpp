@@ -3,7 +3,7 @@
 // CSV and spreadsheet lines, fields placed over the positions of the ones before, and the lines
 // refused because a number does not fit its field or the account has no bank data.
 
-#include "cormisc/reconciliation/ReconciliationRecord.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRecord.h"
 
 #include "runtime/Dates.h"
 

@@ -1,9 +1,9 @@
 // The icons the limit windows name are drawn: every name has an image at both sizes, images of
 // different names differ, and a window or a button shows the image of the name it was given.
 
-#include "cormisc/resources/IconImages.h"
+#include "cormisc/resources/windows/IconImages.h"
 
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include <QDialog>
 #include <QGridLayout>

@@ -1,13 +1,13 @@
-#include "cormisc/sources/payroll/checks/ACHEntries.h"
-#include "cormisc/sources/payroll/checks/ACHWorkFiles.h"
+#include "cormisc/posting/sources/payroll/checks/ACHEntries.h"
+#include "cormisc/posting/sources/payroll/checks/ACHWorkFiles.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/POST1.h"
 #include "cordata/tables/PRDDEP.h"
 #include "cordata/tables/PREMP.h"
-#include "cormisc/posting/NachaRecords.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/NachaRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 

@@ -1,10 +1,10 @@
-#include "cormisc/sources/payroll/checks/ACHEntries.h"
-#include "cormisc/sources/payroll/checks/ACHWorkFiles.h"
+#include "cormisc/posting/sources/payroll/checks/ACHEntries.h"
+#include "cormisc/posting/sources/payroll/checks/ACHWorkFiles.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLBANK.h"
 #include "cordata/tables/POST2.h"
-#include "cormisc/posting/NachaRecords.h"
+#include "cormisc/posting/engine/NachaRecords.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

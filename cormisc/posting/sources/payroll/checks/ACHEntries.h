@@ -21,8 +21,8 @@
 // Failures are logged in the run log; only a file that cannot be made, or a cash account without
 // bank settings, stops the run (run state 4 with a halt text).
 
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payroll/checks/ACHRunValues.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payroll/checks/ACHRunValues.h"
 
 namespace corlane::cormisc::payroll {
 

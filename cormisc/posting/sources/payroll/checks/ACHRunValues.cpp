@@ -1,5 +1,5 @@
-#include "cormisc/sources/payroll/checks/ACHEntries.h"
-#include "cormisc/sources/payroll/checks/ACHWorkFiles.h"
+#include "cormisc/posting/sources/payroll/checks/ACHEntries.h"
+#include "cormisc/posting/sources/payroll/checks/ACHWorkFiles.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLBANK.h"

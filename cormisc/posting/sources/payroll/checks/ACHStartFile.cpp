@@ -1,14 +1,14 @@
-#include "cormisc/sources/payroll/checks/ACHEntries.h"
-#include "cormisc/sources/payroll/checks/ACHWorkFiles.h"
+#include "cormisc/posting/sources/payroll/checks/ACHEntries.h"
+#include "cormisc/posting/sources/payroll/checks/ACHWorkFiles.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLBANK.h"
 #include "cordata/tables/POST1.h"
 #include "cordata/tables/POST2.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/BankFileNames.h"
-#include "cormisc/posting/NachaRecords.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/BankFileNames.h"
+#include "cormisc/posting/engine/NachaRecords.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 #include <optional>

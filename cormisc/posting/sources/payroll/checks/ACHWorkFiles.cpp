@@ -1,10 +1,10 @@
-#include "cormisc/sources/payroll/checks/ACHWorkFiles.h"
+#include "cormisc/posting/sources/payroll/checks/ACHWorkFiles.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLBANK.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
 
 namespace corlane::cormisc::payroll {

@@ -4,8 +4,8 @@
 // when the bank asks for it) and the run-log lines with their step tags.
 
 #include "cordata/TextTable.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/sources/payroll/checks/ACHRunValues.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/sources/payroll/checks/ACHRunValues.h"
 
 #include <filesystem>
 #include <string>

@@ -19,8 +19,8 @@
 // writes inside its starter's transaction, or in its own when the starter holds none, so that
 // Preview and Undo take everything back; RollbackCommit completes "ACH.TXT" only after a commit.
 
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/payroll/checks/PRCheckPostingReports.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/payroll/checks/PRCheckPostingReports.h"
 
 namespace corlane::cormisc {
 

@@ -2,7 +2,7 @@
 // and added to the period totals with its deductions and detail lines, then the employee's pay
 // deposited on the bank accounts, the employee's ACH entries and ledger line.
 
-#include "cormisc/sources/payroll/checks/PRCheckPostingRun.h"
+#include "cormisc/posting/sources/payroll/checks/PRCheckPostingRun.h"
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
@@ -17,12 +17,12 @@
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/payroll/HeldEmployeeTotals.h"
-#include "cormisc/payroll/PRaddQTD.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/payroll/PeriodTotals.h"
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/CancelPostingQuestion.h"
+#include "cormisc/posting/payroll/HeldEmployeeTotals.h"
+#include "cormisc/posting/payroll/PRaddQTD.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/course/CancelPostingQuestion.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

@@ -2,14 +2,14 @@
 // run's transfer lines after the last employee. A line counts in the balances only once it is
 // in the ledger.
 
-#include "cormisc/sources/payroll/checks/PRCheckPostingRun.h"
+#include "cormisc/posting/sources/payroll/checks/PRCheckPostingRun.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/RunLog.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/RunLog.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "cormisc/sources/payroll/checks/PRCheckPostingReports.h"
+#include "cormisc/posting/sources/payroll/checks/PRCheckPostingReports.h"
 
 #include "cormisc/postingreports/PrintPRCheckPostingReports.h"
 #include "cormisc/postingreports/PrintPRCkRegisterPost.h"

@@ -6,7 +6,7 @@
 // them in place after its commit; and what the run has read of the checks it paid, which the
 // register does not read again.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 
 #include <cstdint>
 #include <functional>

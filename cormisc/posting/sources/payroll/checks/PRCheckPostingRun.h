@@ -16,13 +16,13 @@
 //               the reports, RollbackCommit
 
 #include "cordata/tables/PRDETAIL.h"
-#include "cormisc/payroll/PayrollAmounts.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/posting/SourceRoutineTable.h"
+#include "cormisc/posting/payroll/PayrollAmounts.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
 #include "cormisc/postingreports/PayrollCheckRunRows.h"
-#include "cormisc/sources/payroll/checks/ACHRunValues.h"
-#include "cormisc/sources/payroll/checks/PRCheckPostingReports.h"
+#include "cormisc/posting/sources/payroll/checks/ACHRunValues.h"
+#include "cormisc/posting/sources/payroll/checks/PRCheckPostingReports.h"
 
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"

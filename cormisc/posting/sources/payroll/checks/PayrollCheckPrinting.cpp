@@ -1,4 +1,4 @@
-#include "cormisc/sources/payroll/checks/PayrollCheckPrinting.h"
+#include "cormisc/posting/sources/payroll/checks/PayrollCheckPrinting.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/CHECKLOG.h"
@@ -7,7 +7,7 @@
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "runtime/Decimal.h"
 #include "runtime/RuntimeContext.h"
 

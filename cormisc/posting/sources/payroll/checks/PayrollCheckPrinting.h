@@ -11,7 +11,7 @@
 // starts at 1). The posting moves the accounts' next numbers past the numbers it posts. The
 // check date is GLOBALDATE.
 
-#include "cormisc/posting/PostingStepResult.h"
+#include "cormisc/posting/engine/PostingStepResult.h"
 
 #include <cstdint>
 #include <functional>

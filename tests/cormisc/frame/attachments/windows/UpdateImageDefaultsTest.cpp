@@ -2,10 +2,10 @@
 // CNSetup.ini, Cancel writes nothing but keeps the choice for the form's run, and a value no
 // option holds shows none chosen.
 
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/Session.h"
-#include "cormisc/attachmentwindows/UpdateImageDefaults.h"
+#include "cormisc/frame/attachments/windows/UpdateImageDefaults.h"
 #include "framework/WindowBase.h"
 #include "runtime/IniFile.h"
 

@@ -3,16 +3,16 @@
 // three, a document replaced in change mode, a deletion, opening and taking in a document whose
 // source file is gone, files dropped from the desktop, and a user who may only look.
 
-#include "WindowTestProgram.h"
-#include "droplists/DropListsCompany.h"
+#include "cormisc/windows/WindowTestProgram.h"
+#include "cormisc/frame/droplists/DropListsCompany.h"
 
 #include "cordata/FileHelpers.h"
 #include "cordata/Session.h"
 #include "cordata/tables/EASYAUTOENTRY.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/attachments/ImageStore.h"
-#include "cormisc/attachmentwindows/UpdateImages.h"
+#include "cormisc/frame/attachments/ImageStore.h"
+#include "cormisc/frame/attachments/windows/UpdateImages.h"
 #include "framework/WindowBase.h"
 #include "framework/kits/ZipArchive.h"
 #include "runtime/IniFile.h"

@@ -3,7 +3,7 @@
 // none; DES_ENCRYPTION with its five arguments in their order; GLTRANSDESCRIPTION and
 // NUM2WORDSFRENCH by name, on the caller's session and globals.
 
-#include "cormisc/calculations/CalculationProcedures.h"
+#include "cormisc/frame/calculations/CalculationProcedures.h"
 
 #include "cordata/TestCompany.h"
 #include "cordata/tables/APINV.h"

@@ -1,12 +1,12 @@
 // The drop-down values window with its two tabs, the value form and the auto-fill value form,
 // driven on the offscreen platform; the auto-fill kit on their entries.
 
-#include "WindowTestProgram.h"
-#include "droplists/DropListsCompany.h"
+#include "cormisc/windows/WindowTestProgram.h"
+#include "cormisc/frame/droplists/DropListsCompany.h"
 
-#include "cormisc/droplistwindows/DropListProcedures.h"
+#include "cormisc/frame/droplists/windows/DropListProcedures.h"
 #include "framework/core/ScriptedPopupMenu.h"
-#include "cormisc/limits/GetCase.h"
+#include "cormisc/frame/editors/GetCase.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
 

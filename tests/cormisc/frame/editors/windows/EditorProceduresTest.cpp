@@ -2,7 +2,7 @@
 // them: each with the parameters it declares, its arguments handed to the editor in order, its
 // context read from the caller's session.
 
-#include "cormisc/editors/EditorProcedures.h"
+#include "cormisc/frame/editors/EditorProcedures.h"
 
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/TestProgram.h"

@@ -1,7 +1,7 @@
 // The field editors: date shortcut keys, column letters, currency amounts and pictures, account
 // numbers, phone numbers, zip codes and cost codes.
 
-#include "cormisc/editors/FieldEditors.h"
+#include "cormisc/frame/editors/FieldEditors.h"
 
 #include "cordata/Globals.h"
 #include "framework/KeyCodes.h"

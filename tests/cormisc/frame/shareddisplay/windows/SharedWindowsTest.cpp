@@ -2,9 +2,9 @@
 // closed by its flag; the readability-bar dialog with its colours; and the map display, whose web
 // addresses go to the scripted desktop opener (no page is fetched in a test).
 
-#include "cormisc/sharedwindows/DisplayDataMessage.h"
-#include "cormisc/sharedwindows/DisplayMap.h"
-#include "cormisc/sharedwindows/ReadabilityBars.h"
+#include "cormisc/frame/shareddisplay/windows/DisplayDataMessage.h"
+#include "cormisc/frame/shareddisplay/windows/DisplayMap.h"
+#include "cormisc/frame/shareddisplay/windows/ReadabilityBars.h"
 
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/APVENDORALIAS.h"
@@ -17,7 +17,7 @@
 #include "framework/WindowBase.h"
 #include "support/EventsUntil.h"
 #include "runtime/IniFile.h"
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include <QDialog>
 #include <QEventLoop>

@@ -2,18 +2,18 @@
 // station rows when it announces and withdraws a posting, and the window "Posting Notification
 // In Progress..." in which the announcing user follows the other stations' answers.
 
-#include "cormisc/clearance/GetPostingClearance.h"
-#include "cormisc/clearance/PostingAnnouncement.h"
-#include "cormisc/clearance/PostingClearanceList.h"
-#include "cormisc/posting/StaleStations.h"
+#include "cormisc/posting/clearance/windows/GetPostingClearance.h"
+#include "cormisc/posting/clearance/PostingAnnouncement.h"
+#include "cormisc/posting/clearance/PostingClearanceList.h"
+#include "cormisc/posting/engine/StaleStations.h"
 
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/USERFILE.h"
-#include "cormisc/posting/OverridePermission.h"
+#include "cormisc/posting/engine/OverridePermission.h"
 #include "framework/WindowBase.h"
-#include "PostingUsers.h"
-#include "RefusedStationWrites.h"
-#include "WindowTestProgram.h"
+#include "cormisc/posting/engine/PostingUsers.h"
+#include "cormisc/posting/engine/RefusedStationWrites.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include <QAbstractItemModel>
 #include <QColor>

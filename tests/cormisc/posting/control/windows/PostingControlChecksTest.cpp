@@ -3,7 +3,7 @@
 
 #include "PostingControlProgram.h"
 
-#include "cormisc/postingcontrol/PostingControlChecks.h"
+#include "cormisc/posting/control/PostingControlChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // with period 2 current, a fixed today (15 January 2027), and a registry whose POSTINGSOURCE,
 // GETPOSTINGCLEARANCE and BROWSEGLFISCAL are fakes that note what they saw.
 
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/ARINVB.h"
@@ -15,8 +15,8 @@
 #include "cordata/tables/PRTIMHD.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/PostingRun.h"
-#include "cormisc/postingcontrol/PostingControl.h"
+#include "cormisc/posting/engine/PostingRun.h"
+#include "cormisc/posting/control/windows/PostingControl.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/WindowBase.h"
 

@@ -3,7 +3,7 @@
 // postings that start by themselves.
 
 #include "PostingControlProgram.h"
-#include "RefusedStationWrites.h"
+#include "cormisc/posting/engine/RefusedStationWrites.h"
 
 #include <gtest/gtest.h>
 

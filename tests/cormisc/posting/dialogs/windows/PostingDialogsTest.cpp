@@ -3,19 +3,19 @@
 // ledger's period list for a period that has none), and "P/R Posting Achieved", whose buttons
 // answer in the end state byte.
 
-#include "cormisc/postingdialogs/ConfirmPosting.h"
-#include "cormisc/postingdialogs/PostingDialog.h"
-#include "cormisc/postingdialogs/PostingDialogProcedures.h"
+#include "cormisc/posting/dialogs/windows/ConfirmPosting.h"
+#include "cormisc/posting/dialogs/windows/PostingDialog.h"
+#include "cormisc/posting/dialogs/windows/PostingDialogProcedures.h"
 
 #include "areas/AreaProcedures.h"
 #include "areas/LinkedLibraries.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cormisc/CormiscInit.h"
-#include "cormisc/posting/PostingRun.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "framework/BrowseWindow.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/WindowBase.h"
-#include "WindowTestProgram.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -355,7 +355,7 @@ TEST(PostingDialogProceduresTest, BothWindowsAreReachedByTheirExportedNames)
     CormiscLibrary library(libraryMessages, libraries, program.company.folders().furniture / "library.INI");
     fw::ProcedureRegistry registry;
     areas::registerAreaProcedures(registry);
-    registerPostingDialogProcedures(registry, library);
+    registerPostingDialogProcedures(registry, library.postingModule());
 
     // The dialog finds the general ledger's period list through the same registry.
     program.script.on("PostingDialog", [](fw::WindowBase& window) {

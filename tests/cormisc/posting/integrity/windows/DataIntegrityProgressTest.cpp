@@ -3,13 +3,13 @@
 // found instead of leaving it for the next posting's run log. Also the library's wiring of the
 // test into the posting engine.
 
-#include "DataIntegrityCompany.h"
-#include "WindowTestProgram.h"
+#include "cormisc/posting/integrity/DataIntegrityCompany.h"
+#include "cormisc/windows/WindowTestProgram.h"
 
 #include "areas/LinkedLibraries.h"
 #include "cormisc/CormiscInit.h"
-#include "cormisc/integritywindows/DataIntegrityProgress.h"
-#include "cormisc/integritywindows/IntegrityProcedures.h"
+#include "cormisc/posting/integrity/windows/DataIntegrityProgress.h"
+#include "cormisc/posting/integrity/windows/IntegrityProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/WindowBase.h"
 
@@ -105,10 +105,10 @@ TEST(DataIntegrityProgressTest, IsReachedByItsExportedNameAndTheEngineGetsTheSam
     CormiscLibrary library(libraryMessages, libraries, company.posting.company.folders().furniture / "library.INI",
                            LibraryLoad{{}, &company.trace});
     fw::ProcedureRegistry registry;
-    registerIntegrityProcedures(registry, library);
+    registerIntegrityProcedures(registry, library.postingModule(), library.trace());
 
     // The posting engine's test queues the finding for the run log.
-    const DataIntegrityTest test = dataIntegrityTestOf(library);
+    const DataIntegrityTest test = dataIntegrityTestOf(library.trace());
     ASSERT_TRUE(test);
     PostingRun run(company.session(), library.postingModule());
     library.postingModule().DITTestFlags = AllDataIntegrityGroups;

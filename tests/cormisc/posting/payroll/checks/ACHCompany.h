@@ -4,14 +4,14 @@
 // bank accounts, and a driver that plays the check posting's calls of the file's steps for one
 // employee at a time, then completes the file as a committed run does and reads "ACH.TXT".
 
-#include "cormisc/RunEndCompany.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
 
 #include "cordata/tables/GLBANK.h"
 #include "cordata/tables/PRDDEP.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/BankFileCompletion.h"
-#include "cormisc/sources/payroll/checks/ACHEntries.h"
+#include "cormisc/posting/engine/BankFileCompletion.h"
+#include "cormisc/posting/sources/payroll/checks/ACHEntries.h"
 
 #include <string>
 

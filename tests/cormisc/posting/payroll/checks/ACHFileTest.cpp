@@ -6,7 +6,7 @@
 #include "ACHCompany.h"
 #include "NachaFileChecker.h"
 
-#include "cormisc/posting/NachaRecords.h"
+#include "cormisc/posting/engine/NachaRecords.h"
 #include "runtime/Strings.h"
 #include "support/FileBytes.h"
 

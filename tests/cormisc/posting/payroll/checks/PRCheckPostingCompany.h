@@ -6,7 +6,7 @@
 // deduction, and run the posting as the engine runs it (the ACH entries stood in for), after the
 // check printing's check-run log row.
 
-#include "../PayrollPostingCompany.h"
+#include "cormisc/posting/payroll/PayrollPostingCompany.h"
 
 #include "cordata/tables/CHECKLOG.h"
 #include "cordata/tables/GLMASTER.h"
@@ -17,8 +17,8 @@
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/sources/payroll/checks/PRCheckPostingRun.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/sources/payroll/checks/PRCheckPostingRun.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "PRCheckPostingCompany.h"
 
-#include "cormisc/sources/payroll/checks/PayrollCheckPrinting.h"
+#include "cormisc/posting/sources/payroll/checks/PayrollCheckPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRPRIORS.h"
-#include "cormisc/posting/OverridePermission.h"
+#include "cormisc/posting/engine/OverridePermission.h"
 
 #include <gtest/gtest.h>
 

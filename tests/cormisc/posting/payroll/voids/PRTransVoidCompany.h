@@ -4,17 +4,17 @@
 // commission, and accrues vacation; helpers that post the batch, mark a check paid as a check
 // run would, and reverse one paycheck row with PRTransVoid in the void pass of a later run.
 
-#include "../PayrollPostingCompany.h"
+#include "cormisc/posting/payroll/PayrollPostingCompany.h"
 
 #include "cordata/tables/ARINVC.h"
 #include "cordata/tables/ARINVCP.h"
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/PRPRIORF.h"
 #include "cordata/tables/PRUNDET.h"
-#include "cormisc/payroll/PayrollRun.h"
-#include "cormisc/payroll/PayrollVoids.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/posting/payroll/PayrollRun.h"
+#include "cormisc/posting/payroll/PayrollVoids.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 
 #include "PRTransVoidCompany.h"
 
-#include "cormisc/payroll/ChargeArithmetic.h"
-#include "cormisc/payroll/VoidedCheckNumber.h"
+#include "cormisc/posting/payroll/ChargeArithmetic.h"
+#include "cormisc/posting/payroll/VoidedCheckNumber.h"
 
 #include <gtest/gtest.h>
 

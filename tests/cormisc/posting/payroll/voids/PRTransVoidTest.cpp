@@ -9,7 +9,7 @@
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PRSTATE.h"
-#include "cormisc/payroll/Accruals.h"
+#include "cormisc/posting/payroll/Accruals.h"
 
 #include <gtest/gtest.h>
 

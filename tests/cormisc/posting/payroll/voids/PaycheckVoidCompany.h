@@ -6,7 +6,7 @@
 // their own, a payroll posting of that batch, and the figures a void must bring back: the
 // ledger's total per account and the employees' period and deduction totals.
 
-#include "../PayrollPostingCompany.h"
+#include "cormisc/posting/payroll/PayrollPostingCompany.h"
 
 #include "cordata/tables/ARINVC.h"
 #include "cordata/tables/ARINVCP.h"
@@ -15,9 +15,9 @@
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
-#include "cormisc/payroll/PayrollRunRoutines.h"
-#include "cormisc/payroll/PeriodTotalRows.h"
-#include "cormisc/payroll/PeriodTotals.h"
+#include "cormisc/posting/payroll/PayrollRunRoutines.h"
+#include "cormisc/posting/payroll/PeriodTotalRows.h"
+#include "cormisc/posting/payroll/PeriodTotals.h"
 #include "runtime/Strings.h"
 
 #include <gtest/gtest.h>

@@ -4,25 +4,25 @@
 // file), and the engine running the routine for its posting type. A new posting type joins the
 // table with one row; its own test files keep only what is particular to it.
 
-#include "cormisc/equipment/EquipmentPostingCompany.h"
-#include "cormisc/generaljournal/GeneralJournalCompany.h"
-#include "cormisc/inventory/InventoryPostingCompany.h"
-#include "cormisc/jobclose/JobCloseCompany.h"
-#include "cormisc/payables/APRunCompany.h"
-#include "cormisc/receivables/ARPostCompany.h"
-#include "cormisc/receivables/ARReceiptCompany.h"
-#include "cormisc/receivables/CashSalesCompany.h"
+#include "cormisc/posting/sources/equipment/EquipmentPostingCompany.h"
+#include "cormisc/posting/sources/generaljournal/GeneralJournalCompany.h"
+#include "cormisc/posting/inventory/InventoryPostingCompany.h"
+#include "cormisc/posting/sources/jobclose/JobCloseCompany.h"
+#include "cormisc/posting/sources/payables/APRunCompany.h"
+#include "cormisc/posting/sources/receivables/ARPostCompany.h"
+#include "cormisc/posting/sources/receivables/ARReceiptCompany.h"
+#include "cormisc/posting/sources/receivables/CashSalesCompany.h"
 
-#include "cormisc/posting/PostingEngine.h"
-#include "cormisc/sources/SourceRoutines.h"
-#include "cormisc/sources/equipment/EQposting.h"
-#include "cormisc/sources/generaljournal/GLposting.h"
-#include "cormisc/sources/inventory/INVposting.h"
-#include "cormisc/sources/jobclose/JobClosePosting.h"
-#include "cormisc/sources/payables/APposting.h"
-#include "cormisc/sources/receivables/ARInvPosting.h"
-#include "cormisc/sources/receivables/ARrecPosting.h"
-#include "cormisc/sources/receivables/CashSales.h"
+#include "cormisc/posting/engine/PostingEngine.h"
+#include "cormisc/posting/sources/SourceRoutines.h"
+#include "cormisc/posting/sources/equipment/EQposting.h"
+#include "cormisc/posting/sources/generaljournal/GLposting.h"
+#include "cormisc/posting/sources/inventory/INVposting.h"
+#include "cormisc/posting/sources/jobclose/JobClosePosting.h"
+#include "cormisc/posting/sources/payables/APposting.h"
+#include "cormisc/posting/sources/receivables/ARInvPosting.h"
+#include "cormisc/posting/sources/receivables/ARrecPosting.h"
+#include "cormisc/posting/sources/receivables/CashSales.h"
 
 #include <gtest/gtest.h>
 

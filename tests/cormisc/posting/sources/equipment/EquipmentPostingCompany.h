@@ -6,7 +6,7 @@
 // EQposting with the end-of-run steps faked and a scripted stop request, and dump the tables an
 // equipment posting changes.
 
-#include "cormisc/SourceRoutineCompany.h"
+#include "cormisc/posting/engine/SourceRoutineCompany.h"
 
 #include "cordata/tables/EQBATCH.h"
 #include "cordata/tables/EQCOST.h"
@@ -17,8 +17,8 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/PREMP.h"
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/equipment/EQposting.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/equipment/EQposting.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "EquipmentPostingCompany.h"
 
-#include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
 
 #include <gtest/gtest.h>
 

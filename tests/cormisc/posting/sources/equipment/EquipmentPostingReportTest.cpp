@@ -5,7 +5,7 @@
 // general-ledger part on its own page), with their PDF digits, empty drivers and settings.
 
 #include "EquipmentPostingCompany.h"
-#include "cormisc/RecordingReportOutput.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
 
 #include "cormisc/postingreports/PostingReportTimerDelay.h"
 #include "cormisc/postingreports/PrintEQGLPosting.h"

@@ -8,7 +8,7 @@
 
 #include "GeneralJournalCompany.h"
 
-#include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "GeneralJournalCompany.h"
 
-#include "cormisc/sources/ApendAPHist.h"
+#include "cormisc/posting/sources/course/ApendAPHist.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // GLLIMITS: GLPostingReportWithoutLimitsTest.
 
 #include "GeneralJournalCompany.h"
-#include "cormisc/RecordingReportOutput.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
 
 #include "cormisc/postingreports/PrintGLPosting.h"
 

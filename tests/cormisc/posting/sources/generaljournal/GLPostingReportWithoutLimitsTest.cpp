@@ -4,9 +4,9 @@
 // or undone. A row that cannot be lent leaves the report with nothing to print.
 
 #include "GeneralJournalCompany.h"
-#include "cormisc/RecordingReportOutput.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
 
-#include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/postingreports/PrintGLPosting.h"
 
 #include "cordata/StoreConnection.h"

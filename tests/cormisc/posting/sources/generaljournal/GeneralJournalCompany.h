@@ -4,7 +4,7 @@
 // GLposting with the end-of-run steps faked and a scripted stop request, and dump the tables a
 // posting changes.
 
-#include "cormisc/SourceRoutineCompany.h"
+#include "cormisc/posting/engine/SourceRoutineCompany.h"
 
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APVENDOR.h"
@@ -22,8 +22,8 @@
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/NOTES.h"
-#include "cormisc/posting/SourceRoutineTable.h"
-#include "cormisc/sources/generaljournal/GLposting.h"
+#include "cormisc/posting/engine/SourceRoutineTable.h"
+#include "cormisc/posting/sources/generaljournal/GLposting.h"
 
 #include <gtest/gtest.h>
 

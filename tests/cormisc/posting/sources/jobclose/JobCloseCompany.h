@@ -5,10 +5,10 @@
 // with cost rows of every cost type, and helpers that tag jobs, run JobClosePosting as the engine
 // would and dump the tables the posting changes.
 
-#include "cormisc/generaljournal/GeneralJournalCompany.h"
+#include "cormisc/posting/sources/generaljournal/GeneralJournalCompany.h"
 
 #include "cordata/tables/GLFISCAL.h"
-#include "cormisc/sources/jobclose/JobClosePosting.h"
+#include "cormisc/posting/sources/jobclose/JobClosePosting.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "JobCloseCompany.h"
 
-#include "cormisc/posting/PostingEngine.h"
-#include "cormisc/posting/PostingPdfNames.h"
+#include "cormisc/posting/engine/PostingEngine.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
 
 #include <gtest/gtest.h>
 

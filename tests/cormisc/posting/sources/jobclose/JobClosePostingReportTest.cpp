@@ -4,10 +4,10 @@
 // balanced totals, is the posting case tests/fixtures/postings/jobclose/TheFinishedJobIsClosed.
 
 #include "JobCloseCompany.h"
-#include "cormisc/RecordingReportOutput.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
 
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/posting/JobCostPrimitives.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
 #include "cormisc/postingreports/PrintJobClosePosting.h"
 
 #include "support/PageModelText.h"

@@ -13,11 +13,11 @@
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/PLDDEP.h"
 #include "cordata/tables/PRDDEP.h"
-#include "cormisc/posting/BankFileCompletion.h"
-#include "cormisc/posting/CompanyRecords.h"
-#include "cormisc/reconciliation/ReconciliationLayout.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
-#include "cormisc/sources/payables/APCheckPosting.h"
+#include "cormisc/posting/engine/BankFileCompletion.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
+#include "cormisc/posting/sources/payables/APCheckPosting.h"
 #include "framework/ScriptedDesktopOpener.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "APCheckCompany.h"
 #include "APCheckNachaReader.h"
 
-#include "cormisc/posting/NachaRecords.h"
+#include "cormisc/posting/engine/NachaRecords.h"
 #include "support/FileBytes.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "APReportCompany.h"
 
-#include "cormisc/reconciliation/ReconciliationLayout.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
 
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/GLBANK.h"

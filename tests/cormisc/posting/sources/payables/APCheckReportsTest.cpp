@@ -6,7 +6,7 @@
 #include "APCheckReportCompany.h"
 
 #include "cormisc/postingreports/PrintAPCheckPostingReports.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "APCheckReportCompany.h"
 
 #include "cormisc/postingreports/PrintAPCkRegisterPost.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "APCkVoidCompany.h"
 
 #include "cordata/tables/APIPALIAS.h"
-#include "cormisc/sources/payables/APCkVoid.h"
+#include "cormisc/posting/sources/payables/APCkVoid.h"
 
 #include <gtest/gtest.h>
 

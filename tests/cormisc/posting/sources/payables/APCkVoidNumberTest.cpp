@@ -1,6 +1,6 @@
 // The number every reversal of a voided check carries.
 
-#include "cormisc/sources/payables/APCkVoidNumber.h"
+#include "cormisc/posting/sources/payables/APCkVoidNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The back-charge line: a back-charge account that holds a cost type after the job and cost
 // code goes to that job cost line, any other text is a ledger account.
 
-#include "cormisc/payables/APDetailCompany.h"
+#include "APDetailCompany.h"
 
 #include <gtest/gtest.h>
 

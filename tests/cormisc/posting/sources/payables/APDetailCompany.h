@@ -8,7 +8,7 @@
 // Invoices and their lines, payments and schedules are added as the batch move would leave
 // them; post() runs APdetail on one invoice.
 
-#include "cormisc/inventory/InventoryCompany.h"
+#include "cormisc/posting/inventory/InventoryCompany.h"
 
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APDETPMT.h"
@@ -25,9 +25,9 @@
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/POREC.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/posting/PlainNumber.h"
-#include "cormisc/sources/payables/APdetail.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/frame/PlainNumber.h"
+#include "cormisc/posting/sources/payables/APdetail.h"
 
 #include <gtest/gtest.h>
 

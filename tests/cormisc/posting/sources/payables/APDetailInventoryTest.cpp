@@ -1,7 +1,7 @@
 // Inventory lines of AP invoices: purchase layers, the item's and the location's stock, the
 // run's ticket and the ledger line on the item's inventory account.
 
-#include "cormisc/payables/APDetailCompany.h"
+#include "APDetailCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // APdetail's invoice stamp and line loop: ledger-account, job and equipment lines, a missing
 // job cost or equipment line, the zero line, the cancel question between lines.
 
-#include "cormisc/payables/APDetailCompany.h"
+#include "APDetailCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The end of an invoice: its payables per account and its vendor's balance, or for a paid
 // invoice its payment rows and the payment line on the checking account.
 
-#include "cormisc/payables/APDetailCompany.h"
+#include "APDetailCompany.h"
 
 #include <gtest/gtest.h>
 

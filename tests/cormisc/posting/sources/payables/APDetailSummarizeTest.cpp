@@ -1,6 +1,6 @@
 // Merging like ledger lines of one invoice (SYS:SummarizeAPGL).
 
-#include "cormisc/payables/APDetailCompany.h"
+#include "APDetailCompany.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "APCheckReportCompany.h"
 
 #include "cormisc/postingreports/PrintAPInvoicePostingReports.h"
-#include "cormisc/reconciliation/ReconciliationRun.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // leaves them: vendors, batches, invoices and their lines, ledger lines of a journal, job cost
 // rows and remit-to addresses.
 
-#include "cormisc/RunEndCompany.h"
-#include "cormisc/RecordingReportOutput.h"
+#include "cormisc/posting/engine/RunEndCompany.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
 
 #include "cordata/tables/APBATCH.h"
 #include "cordata/tables/APDETAIL.h"

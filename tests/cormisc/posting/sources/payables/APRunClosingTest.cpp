@@ -4,8 +4,8 @@
 
 #include "APRunCompany.h"
 
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/sources/payables/APpost.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/sources/payables/APpost.h"
 
 #include <gtest/gtest.h>
 

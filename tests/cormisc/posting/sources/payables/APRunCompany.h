@@ -6,7 +6,7 @@
 // their lines, payments and the lines' payment shares, run APposting as the engine would and
 // dump every table the posting may change.
 
-#include "cormisc/SourceRoutineCompany.h"
+#include "cormisc/posting/engine/SourceRoutineCompany.h"
 
 #include "cordata/tables/APBATCH.h"
 #include "cordata/tables/APDETAIL.h"
@@ -31,7 +31,7 @@
 #include "cordata/tables/POREC.h"
 #include "cordata/tables/SYSTEMS.h"
 
-#include "cormisc/sources/payables/APposting.h"
+#include "cormisc/posting/sources/payables/APposting.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "APRunCompany.h"
 
-#include "cormisc/sources/payables/MakeAPInvFiles.h"
+#include "cormisc/posting/sources/payables/MakeAPInvFiles.h"
 
 #include <gtest/gtest.h>
 

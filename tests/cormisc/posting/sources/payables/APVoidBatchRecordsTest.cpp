@@ -4,7 +4,7 @@
 
 #include "cordata/RecordCopy.h"
 #include "cordata/tables/APINVALIAS.h"
-#include "cormisc/sources/payables/BatchAPInvRecord.h"
+#include "cormisc/posting/sources/payables/BatchAPInvRecord.h"
 
 #include <gtest/gtest.h>
 

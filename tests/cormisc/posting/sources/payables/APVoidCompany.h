@@ -4,7 +4,7 @@
 // invoices and their lines, notes, attachments, amortisation schedules and loans, and readers for
 // what the void leaves in the payables tables.
 
-#include "../SourceRoutineCompany.h"
+#include "cormisc/posting/engine/SourceRoutineCompany.h"
 
 #include "cordata/FieldValue.h"
 #include "cordata/tables/APDETAIL.h"

@@ -8,7 +8,7 @@
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCCOST.h"
-#include "cormisc/sources/payables/APVoid.h"
+#include "cormisc/posting/sources/payables/APVoid.h"
 
 #include <gtest/gtest.h>
 

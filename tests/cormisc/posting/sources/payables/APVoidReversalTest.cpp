@@ -5,7 +5,7 @@
 
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/GLFISCAL.h"
-#include "cormisc/sources/payables/APVoidReversal.h"
+#include "cormisc/posting/sources/payables/APVoidReversal.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // cost codes of 6 characters) and the AP run's work values, and helpers that add invoices,
 // lines, payment rows, purchase orders, their lines and receipts, and read them back.
 
-#include "cormisc/inventory/InventoryCostingCompany.h"
+#include "cormisc/posting/inventory/InventoryCostingCompany.h"
 
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APDETPMT.h"
@@ -17,7 +17,7 @@
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/POREC.h"
-#include "cormisc/sources/payables/PayablesWork.h"
+#include "cormisc/posting/sources/payables/PayablesWork.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // day, the discount shared over the lines' rows to the cent, one row per job, the rows of
 // earlier postings replaced while posted rows stay, and failed writes logged.
 
-#include "cormisc/payables/PayFullCompany.h"
-#include "cormisc/sources/payables/PayInFull.h"
+#include "PayFullCompany.h"
+#include "cormisc/posting/sources/payables/PayInFull.h"
 
 #include <gtest/gtest.h>
 

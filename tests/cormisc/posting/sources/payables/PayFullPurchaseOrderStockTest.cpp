@@ -3,8 +3,8 @@
 // converted, a void putting it back on order, and the stock row of the receipt's place changed,
 // deleted or made.
 
-#include "cormisc/payables/PayFullCompany.h"
-#include "cormisc/sources/payables/APPurchaseOrderReconciliation.h"
+#include "PayFullCompany.h"
+#include "cormisc/posting/sources/payables/APPurchaseOrderReconciliation.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // of voids deleted or moved, the reconciled lines handed on, and orders and cost lines that
 // cannot be read.
 
-#include "cormisc/payables/PayFullCompany.h"
-#include "cormisc/sources/payables/APPurchaseOrderReconciliation.h"
+#include "PayFullCompany.h"
+#include "cormisc/posting/sources/payables/APPurchaseOrderReconciliation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // receivable, the income, the relieved stock and its cost of goods sold, the job cost of a T&M
 // line's stock and its inventory credit all net to zero, for an invoice and for its void.
 
-#include "cormisc/receivables/ARLinesCompany.h"
+#include "ARLinesCompany.h"
 
-#include "cormisc/sources/receivables/ARInvFinal.h"
-#include "cormisc/sources/receivables/ARInvoicePost.h"
+#include "cormisc/posting/sources/receivables/ARInvFinal.h"
+#include "cormisc/posting/sources/receivables/ARInvoicePost.h"
 
 #include <gtest/gtest.h>
 

@@ -7,15 +7,15 @@
 // The run's journal is primed as a source routine primes it (journal 11, record ids from 1), and
 // the run posts invoices (POSTTYPE 2) unless a test says otherwise.
 
-#include "cormisc/inventory/InventoryCostingCompany.h"
+#include "cormisc/posting/inventory/InventoryCostingCompany.h"
 
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/sources/receivables/ARInvInventory.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/sources/receivables/ARInvInventory.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The department of a sale's income account, and the cost of goods sold of a department: to the
 // department's own cost-of-goods-sold account when it exists, else to the company's total.
 
-#include "cormisc/receivables/ARLinesCompany.h"
+#include "ARLinesCompany.h"
 
-#include "cormisc/sources/receivables/GetDepartmentSegment.h"
+#include "cormisc/posting/sources/receivables/GetDepartmentSegment.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // cost-of-goods-sold of a trade line, the job cost of a T&M line, serialized units sold and
 // given back by a void (once), the stock row and the inventory ticket.
 
-#include "cormisc/receivables/ARLinesCompany.h"
+#include "ARLinesCompany.h"
 
 #include "cordata/tables/INITEM.h"
 #include "cordata/tables/INMASTER.h"
@@ -10,8 +10,8 @@
 #include "cordata/tables/INTICKET.h"
 #include "cordata/tables/INTKDET.h"
 #include "cordata/tables/JCCOST.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/sources/receivables/ARInvInventory.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/sources/receivables/ARInvInventory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // line, the receipt line of a prepaid T&M invoice, cost codes billed, stock relieved by a trade
 // line, equipment rental, and the check of the lines against the invoice amount.
 
-#include "cormisc/receivables/ARLinesCompany.h"
+#include "ARLinesCompany.h"
 
 #include "cordata/tables/JCCOST.h"
-#include "cormisc/posting/JobCostPrimitives.h"
-#include "cormisc/sources/receivables/ARInvoiceLines.h"
+#include "cormisc/posting/engine/JobCostPrimitives.h"
+#include "cormisc/posting/sources/receivables/ARInvoiceLines.h"
 
 #include <gtest/gtest.h>
 

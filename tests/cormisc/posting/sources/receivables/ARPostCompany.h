@@ -7,7 +7,7 @@
 // and helpers that put an invoice into the ARINV buffer, prime the run's journal 11 and read
 // back what a posting wrote.
 
-#include "cormisc/SourceRoutineCompany.h"
+#include "cormisc/posting/engine/SourceRoutineCompany.h"
 
 #include "cordata/tables/ARBATCH.h"
 #include "cordata/tables/ARCUST.h"
@@ -30,9 +30,9 @@
 #include "cordata/tables/JCBILLHD.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "cormisc/posting/GeneralLedgerPrimitives.h"
-#include "cormisc/sources/receivables/ARInvPosting.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/sources/receivables/ARInvPosting.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "ARPostCompany.h"
 
-#include "cormisc/sources/receivables/ARInvFinal.h"
+#include "cormisc/posting/sources/receivables/ARInvFinal.h"
 
 #include <gtest/gtest.h>
 

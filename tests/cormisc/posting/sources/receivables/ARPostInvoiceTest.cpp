@@ -5,8 +5,8 @@
 
 #include "ARPostCompany.h"
 
-#include "cormisc/posting/RunLog.h"
-#include "cormisc/sources/receivables/ARInvoicePost.h"
+#include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/sources/receivables/ARInvoicePost.h"
 
 #include <gtest/gtest.h>
 

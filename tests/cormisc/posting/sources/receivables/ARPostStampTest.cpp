@@ -5,7 +5,7 @@
 
 #include "ARPostCompany.h"
 
-#include "cormisc/sources/receivables/ARInvPostingCourse.h"
+#include "cormisc/posting/sources/receivables/ARInvPostingCourse.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/GLTRANSGROUP.h"
 #include "cordata/tables/JCCOST.h"
-#include "cormisc/sources/receivables/ARrecPosting.h"
+#include "cormisc/posting/sources/receivables/ARrecPosting.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "ARReceiptCompany.h"
 #include "ARReportCompany.h"
 
-#include "cormisc/RecordingReportOutput.h"
+#include "cormisc/postingreports/RecordingReportOutput.h"
 
 #include <gtest/gtest.h>
 

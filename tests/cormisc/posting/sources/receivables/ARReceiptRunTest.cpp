@@ -7,7 +7,7 @@
 
 #include "ARReceiptCompany.h"
 
-#include "cormisc/sources/receivables/CardNumber.h"
+#include "cormisc/posting/sources/receivables/CardNumber.h"
 #include "runtime/IniFile.h"
 
 #include <gtest/gtest.h>

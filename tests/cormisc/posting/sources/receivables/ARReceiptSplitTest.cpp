@@ -3,8 +3,8 @@
 // charge part, so a sequence of receipts pays the charges exactly once. And how a receipt joins
 // the deposit line of its cash account and reference.
 
-#include "cormisc/sources/receivables/DepositLineJoin.h"
-#include "cormisc/sources/receivables/ReceiptApplicationSplit.h"
+#include "cormisc/posting/sources/receivables/DepositLineJoin.h"
+#include "cormisc/posting/sources/receivables/ReceiptApplicationSplit.h"
 
 #include "runtime/Decimal.h"
 

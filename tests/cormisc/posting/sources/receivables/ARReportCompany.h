@@ -5,7 +5,7 @@
 // ARI:Posted 2 with their lines, card authorisations, serial numbers, commissions and the
 // salespeople, and the contract figures of a job.
 
-#include "cormisc/payables/APReportCompany.h"
+#include "cormisc/posting/sources/payables/APReportCompany.h"
 
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARDETAIL.h"

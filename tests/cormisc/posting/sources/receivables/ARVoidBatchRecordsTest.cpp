@@ -3,7 +3,7 @@
 
 #include "ARVoidCompany.h"
 
-#include "cormisc/sources/receivables/BatchARInvRecord.h"
+#include "cormisc/posting/sources/receivables/BatchARInvRecord.h"
 
 #include <gtest/gtest.h>
 

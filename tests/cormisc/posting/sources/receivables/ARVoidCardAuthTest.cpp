@@ -4,8 +4,8 @@
 
 #include "ARVoidCompany.h"
 
-#include "cormisc/sources/receivables/CardNumber.h"
-#include "cormisc/sources/receivables/MakeCSAuth.h"
+#include "cormisc/posting/sources/receivables/CardNumber.h"
+#include "cormisc/posting/sources/receivables/MakeCSAuth.h"
 #include "runtime/IniFile.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // row's date, time and the installation's value, and kept in the posted row as "x" with the last
 // four characters, copied in mode 2, never kept in the clear.
 
-#include "cormisc/sources/receivables/CardNumber.h"
+#include "cormisc/posting/sources/receivables/CardNumber.h"
 
 #include "runtime/Dates.h"
 

@@ -5,7 +5,7 @@
 // receipts, applications, notes, attachments, commissions, schedules, job-cost lines, shipments
 // and card authorisations; readers for what the routines leave behind.
 
-#include "../SourceRoutineCompany.h"
+#include "cormisc/posting/engine/SourceRoutineCompany.h"
 
 #include "cordata/tables/ARBATCH.h"
 #include "cordata/tables/ARDETAIL.h"

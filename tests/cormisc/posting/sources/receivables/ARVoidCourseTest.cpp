@@ -8,8 +8,8 @@
 #include "cordata/tables/ARINVREB.h"
 #include "cordata/tables/ARRCPTB.h"
 #include "cordata/tables/GLBAL.h"
-#include "cormisc/sources/receivables/ARInvPosting.h"
-#include "cormisc/sources/receivables/ARVoid.h"
+#include "cormisc/posting/sources/receivables/ARInvPosting.h"
+#include "cormisc/posting/sources/receivables/ARVoid.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "ARVoidCompany.h"
 
-#include "cormisc/sources/receivables/MakeARInvFiles.h"
-#include "cormisc/sources/receivables/ReceivablesWork.h"
+#include "cormisc/posting/sources/receivables/MakeARInvFiles.h"
+#include "cormisc/posting/sources/receivables/ReceivablesWork.h"
 
 #include <gtest/gtest.h>
 

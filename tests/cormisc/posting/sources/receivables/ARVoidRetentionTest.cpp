@@ -5,8 +5,8 @@
 
 #include "ARPostCompany.h"
 
-#include "cormisc/sources/receivables/ARInvPosting.h"
-#include "cormisc/sources/receivables/ARVoid.h"
+#include "cormisc/posting/sources/receivables/ARInvPosting.h"
+#include "cormisc/posting/sources/receivables/ARVoid.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/ORASHD.h"
-#include "cormisc/sources/receivables/ARInvPosting.h"
-#include "cormisc/sources/receivables/ARVoid.h"
+#include "cormisc/posting/sources/receivables/ARInvPosting.h"
+#include "cormisc/posting/sources/receivables/ARVoid.h"
 
 #include <gtest/gtest.h>
 

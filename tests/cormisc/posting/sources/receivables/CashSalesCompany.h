@@ -10,7 +10,7 @@
 // Total = Subtotal + DiscountAmt + Tax is what the tenders pay (cash and the other drawer tender
 // less change, cards, gift card, EBT).
 
-#include "cormisc/inventory/InventoryCompany.h"
+#include "cormisc/posting/inventory/InventoryCompany.h"
 
 #include "cordata/tables/CSAUTH.h"
 #include "cordata/tables/CSAUTHB.h"
@@ -20,7 +20,7 @@
 #include "cordata/tables/CSHEADB.h"
 #include "cordata/tables/CSHEADER.h"
 #include "cordata/tables/GLTRANS.h"
-#include "cormisc/sources/receivables/CashSales.h"
+#include "cormisc/posting/sources/receivables/CashSales.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "cordata/tables/ARIRALIAS.h"
 #include "cordata/tables/ARRCPTB.h"
 #include "cordata/tables/JCCOST.h"
-#include "cormisc/sources/receivables/ARrecVoid.h"
+#include "cormisc/posting/sources/receivables/ARrecVoid.h"
 
 #include <gtest/gtest.h>
 

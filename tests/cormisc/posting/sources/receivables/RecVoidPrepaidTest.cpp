@@ -7,7 +7,7 @@
 #include "ARReceiptCompany.h"
 
 #include "cordata/tables/GLBAL.h"
-#include "cormisc/sources/receivables/ARrecVoid.h"
+#include "cormisc/posting/sources/receivables/ARrecVoid.h"
 
 #include <gtest/gtest.h>
 

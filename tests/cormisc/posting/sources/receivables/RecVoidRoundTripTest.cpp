@@ -7,7 +7,7 @@
 
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/JCCOST.h"
-#include "cormisc/sources/receivables/ARrecVoid.h"
+#include "cormisc/posting/sources/receivables/ARrecVoid.h"
 
 #include <gtest/gtest.h>
 
