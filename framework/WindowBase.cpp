@@ -560,6 +560,15 @@ QWidget* WindowBase::control(std::string_view equate) const
     return nullptr;
 }
 
+std::vector<QWidget*> WindowBase::controls() const
+{
+    std::vector<QWidget*> own;
+    for (QWidget* child : frame_->findChildren<QWidget*>())
+        if (isOwnControl(*child))
+            own.push_back(child);
+    return own;
+}
+
 bool WindowBase::isControl(const QWidget& control, const std::string& equate) const
 {
     return !equate.empty() && control.objectName() == QString::fromStdString(controlName(equate));

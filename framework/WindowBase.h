@@ -107,6 +107,8 @@ public:
 
     // The control named by a field equate, with or without its "?"; null when there is none.
     QWidget* control(std::string_view equate) const;
+    // Every widget of this window, named or not, but none of a window it has opened.
+    std::vector<QWidget*> controls() const;
     template <class Control>
     Control* control(std::string_view equate) const;
     // Names a control by its field equate: "?PHO:Extension" names it "PHO:Extension".
@@ -126,6 +128,11 @@ public:
     void requestClose();
     // Connects a control added after the window opened (or a list given its model later).
     void connectControl(QWidget& control);
+    // True once the window is on its way out (completed, cancelled, or a handler failed).
+    bool closing() const { return closing_; }
+    // True for a window that does its work without a user (a progress window): a window script
+    // without an action for it leaves it to its work instead of failing.
+    virtual bool worksByItself() const { return false; }
 
     // ---- Set up, in the constructor or in init ------------------------------------------------
     // A view-only window refuses insert, change and delete requests: it answers cancelled
@@ -171,9 +178,6 @@ protected:
     // Once the window is open, on the desktop and (under test) its script action has run: the
     // place where a window that works by itself starts its work.
     virtual void ready() {}
-    // True for a window that does its work without a user (a progress window): a window script
-    // without an action for it leaves it to its work instead of failing.
-    virtual bool worksByItself() const { return false; }
     virtual Level takeAccepted(QWidget& control);
     virtual Level takeNewSelection(QWidget& control);
     virtual Level takeAlertKey(int keyCode);
@@ -191,8 +195,6 @@ protected:
     // Runs a handler of the window: a Fatal answer ends the loop; an exception closes the
     // window and is thrown again by run().
     void dispatch(const std::function<Level()>& handler);
-    // True once the window is on its way out (completed, cancelled, or a handler failed).
-    bool closing() const { return closing_; }
 
 private:
     friend class WindowFrame;

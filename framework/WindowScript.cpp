@@ -8,11 +8,19 @@ WindowScript& WindowScript::on(const std::string& procedureName, Action action)
     return *this;
 }
 
+WindowScript& WindowScript::otherwise(Action action)
+{
+    otherwise_ = std::move(action);
+    return *this;
+}
+
 WindowScript::Action WindowScript::take(const std::string& procedureName)
 {
     opened_.push_back(procedureName);
     const auto found = actions_.find(procedureName);
     std::size_t& used = used_[procedureName];
+    if ((found == actions_.end() || used >= found->second.size()) && otherwise_)
+        return otherwise_;
     if (found == actions_.end() || used >= found->second.size())
         throw UnexpectedWindow("no scripted action left for the window \"" + procedureName + "\"");
     return found->second[used++];

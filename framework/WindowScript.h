@@ -32,9 +32,12 @@ public:
     using Action = std::function<void(WindowBase&)>;
 
     WindowScript& on(const std::string& procedureName, Action action);
+    // The action for every window that opens while the script holds no action for it, in place
+    // of UnexpectedWindow (a script read from a file reports such a window in its own terms).
+    WindowScript& otherwise(Action action);
 
     // The next action for the window that has just opened; throws UnexpectedWindow when none
-    // is left for it.
+    // is left for it (or answers the action of otherwise).
     Action take(const std::string& procedureName);
     // The same for a window that works by itself (a progress window): without an action left
     // for it, it is simply left to do its work (the answer is empty).
@@ -49,6 +52,7 @@ private:
     std::map<std::string, std::vector<Action>> actions_;
     std::map<std::string, std::size_t> used_;
     std::vector<std::string> opened_;
+    Action otherwise_;
 };
 
 } // namespace corlane::fw

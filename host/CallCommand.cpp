@@ -10,6 +10,7 @@
 #include "host/CallArguments.h"
 #include "host/HostProgram.h"
 #include "host/PostingCallEnd.h"
+#include "host/WindowScriptPlayer.h"
 #include "runtime/ScriptedMessagePort.h"
 
 #include <exception>
@@ -102,13 +103,16 @@ bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request
     return setGlobals(scratch, scratchThread, request, errorText);
 }
 
-void addUnattendedWindows(fw::WindowScript& script)
+void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>& scripted)
 {
-    script.on("GetPostingClearance", cormisc::proceedWhenAllAnswered);
-    answerEveryPostingExceptionsWindow(script);
+    if (scripted.count("GetPostingClearance") == 0)
+        script.on("GetPostingClearance", cormisc::proceedWhenAllAnswered);
+    if (scripted.count("PreviewPostingErrors") == 0)
+        answerEveryPostingExceptionsWindow(script);
 }
 
-ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors)
+ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,
+                   const WindowScriptPlayer* player)
 {
     std::string errorText;
     if (!setGlobals(program.globals(), program.session().thread(), request, errorText)) {
@@ -126,6 +130,9 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
 
     try {
         call.result = call.entry->call(program.session(), program.environment(), call.arguments);
+    } catch (const WindowScriptStop& stop) {
+        errors << "corlane: " << stop.what() << "\n";
+        return ExitNotFinished;
     } catch (const UnexpectedMessage&) {
         // The message and why it had no answer are printed already.
         errors << "corlane: " << request.procedure << " stopped at a message that the answers given do not answer\n";
@@ -148,6 +155,11 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
     const PostingCallEnd posting = postingCallEnd(request.procedure, postings.RunEnd);
     if (!posting.text.empty())
         out << posting.text << std::endl;
+    if (player != nullptr && !player->unusedBlocks().empty()) {
+        for (const std::string& unused : player->unusedBlocks())
+            errors << "corlane: " << unused << "\n";
+        return ExitNotFinished;
+    }
     return posting.status;
 }
 

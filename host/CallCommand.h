@@ -6,6 +6,7 @@
 #include "host/CommandLine.h"
 
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace corlane::fw {
@@ -16,6 +17,7 @@ class WindowScript;
 namespace corlane::host {
 
 class HostProgram;
+class WindowScriptPlayer;
 
 // Checks a call before any company opens: the procedure is registered, the arguments fit its
 // parameters, every assignment names a global that can be set, with a value it takes, and every
@@ -24,8 +26,9 @@ bool checkCall(const fw::ProcedureRegistry& registry, const CallRequest& request
 
 // The windows that a call with no display works by itself: the posting clearance waits until
 // every station listed has answered, then proceeds; each posting exceptions window is answered
-// like a message box, with the next answer (1 Abort, 2 Continue, 3 Print Log).
-void addUnattendedWindows(fw::WindowScript& script);
+// like a message box, with the next answer (1 Abort, 2 Continue, 3 Print Log). A window named in
+// `scripted` is left to the window script file that has a block for it.
+void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>& scripted = {});
 
 // Sets the globals, fills TAGQUE with the ids, fetches the rows of record arguments and calls
 // the procedure on the program's main session; the company must be open. Once the procedure has
@@ -33,7 +36,10 @@ void addUnattendedWindows(fw::WindowScript& script);
 // answers ExitDone; else the status with the reason written to `errors` (a record argument whose
 // row is not there, a message with no answer left, a window or dialog that nobody can answer, a
 // failure of the procedure). A procedure that ran a posting that did not complete answers that
-// posting's status (PostingCallEnd.h), told in `out`.
-ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors);
+// posting's status (PostingCallEnd.h), told in `out`. With `player`, the windows are worked by
+// its window script: a stop of the script answers ExitNotFinished with the file and line, and so
+// does a call that ran to its end with blocks of the script left unused.
+ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,
+                   const WindowScriptPlayer* player = nullptr);
 
 } // namespace corlane::host

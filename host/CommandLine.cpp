@@ -34,13 +34,20 @@ bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, 
 {
     const std::string& option = arguments[i];
     std::string value;
-    if (option != "--set" && option != "--tag" && option != "--answer" && option != "--print" && option != "--row") {
+    if (option != "--set" && option != "--tag" && option != "--answer" && option != "--print" && option != "--row"
+        && option != "--window-script") {
         errorText = "unknown argument " + option;
         return false;
     }
     if (!takeValue(arguments, i, value, errorText))
         return false;
-    if (option == "--print") {
+    if (option == "--window-script") {
+        if (!call.windowScript.empty() || value.empty()) {
+            errorText = "give --window-script one file, once";
+            return false;
+        }
+        call.windowScript = value;
+    } else if (option == "--print") {
         call.prints.push_back(value);
     } else if (option == "--row") {
         call.rows.push_back(value);
@@ -193,7 +200,7 @@ std::string usageText()
 {
     return "usage: corlane --demo DIR | --data DIR [--control DIR] [--database URL] [--user ID]\n"
            "               [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...\n"
-           "                          [--row TABLE:ID]... [--print GLOBAL]...\n"
+           "                          [--row TABLE:ID]... [--print GLOBAL]... [--window-script FILE]\n"
            "                | station --answer N [--seconds S]]\n"
            "  --demo DIR      create the demonstration company in DIR when it has none, then open it\n"
            "  --data DIR      open the company in DIR\n"
@@ -215,13 +222,17 @@ std::string usageText()
            "    --row TABLE:ID      fetch the row into its table's buffer first, for a procedure that works\n"
            "                        on the row a form holds (IMAGES:1 for STOREIMAGEFILE ...)\n"
            "    --print GLOBAL      print a global or a global queue after the call (ACCOUNTFIELD, TAGQUE ...)\n"
+           "    --window-script FILE  work the windows the call opens (offscreen) by the script in FILE:\n"
+           "                        window NAME, set CONTROL VALUE, press BUTTON, select LIST ROW,\n"
+           "                        tab NAME, expect CONTROL TEXT, shot FILE.png, close\n"
            "  station         stay logged on to the company as a station without a window:\n"
            "    --answer N          answer every other station's posting or restore notice with\n"
            "                        1 (clear) or 2 (do not clear)\n"
            "    --seconds S         log off after S seconds (default: when terminated)\n"
            "Without call, the main window opens; with no display, a summary of the company is printed.\n"
            "Exit status: 0 done (a posting: completed); 1 the company cannot be opened; 2 a wrong\n"
-           "command line, an unknown procedure or global; 3 the procedure did not run to its end;\n"
+           "command line, an unknown procedure or global, a window script that cannot be read; 3 the\n"
+           "procedure did not run to its end (a window script stopped or left a block unused);\n"
            "a posting that did not complete: 4 not started (refused, cancelled), 5 unknown posting\n"
            "type, 6 tables held by another station, 7 nothing to post, 8 halted, 9 undone.\n";
 }

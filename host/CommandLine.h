@@ -3,7 +3,7 @@
 //
 //   corlane --demo DIR | --data DIR  [--control DIR]  [--database URL]  [--user ID]
 //           [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...
-//                      [--row TABLE:ID]... [--print GLOBAL]...
+//                      [--row TABLE:ID]... [--print GLOBAL]... [--window-script FILE]
 //            | station --answer N [--seconds S]]
 //
 // --demo creates the demonstration company in DIR when it has none; --control names the
@@ -15,7 +15,9 @@
 // with its arguments in order (typed as the procedure declares them, see CallArguments.h), the
 // globals set, TAGQUE holding the ids and the message boxes (and the posting exceptions window)
 // answered in turn with the button positions given, then prints what the procedure returned, its
-// by-reference arguments and the globals asked for (a queue with one line per entry); `station`
+// by-reference arguments and the globals asked for (a queue with one line per entry); with a
+// window script (WindowScriptFile.h) the windows it opens run offscreen, worked by the script;
+// `station`
 // keeps a station logged on to the company without a window,
 // answering every other station's notice with the button position given, for S seconds or until
 // it is terminated.
@@ -37,7 +39,8 @@ enum ExitStatus : int {
                                // files read-only, or the user is not one of its users
     ExitWrongCommand = 2,      // a wrong command line, an unknown procedure or global, a bad value
     ExitNotFinished = 3,       // the procedure did not run to its end: a message or window that
-                               // the answers given do not answer, a failure
+                               // the answers given do not answer, a window script stopped, a
+                               // failure; or a block of the window script was left unused
     ExitPostingNotStarted = 4, // the posting did not start: refused (the posting control's
                                // checks, the other stations' clearance, Cancel), its start failed,
                                // or the data integrity test stopped it
@@ -64,6 +67,7 @@ struct CallRequest {
     std::vector<std::string> arguments; // the procedure's arguments, in order, as given
     std::vector<std::string> prints;    // globals to print after the call, in the order given
     std::vector<std::string> rows;      // TABLE:ID rows fetched into their buffers before the call
+    std::string windowScript;           // the file that works the call's windows; blank: none
 };
 
 struct StationRequest {

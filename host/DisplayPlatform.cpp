@@ -26,4 +26,9 @@ bool chooseDisplayPlatform()
     return platform == nullptr || !std::string_view(platform).starts_with("offscreen");
 }
 
+bool chooseOffscreenPlatform()
+{
+    return ::setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
+}
+
 } // namespace corlane::host

@@ -9,4 +9,8 @@ namespace corlane::host {
 // windows (false on the offscreen platform, whoever chose it).
 bool chooseDisplayPlatform();
 
+// Chooses the offscreen platform whatever display there is, for windows that a script works;
+// false when it cannot be chosen.
+bool chooseOffscreenPlatform();
+
 } // namespace corlane::host

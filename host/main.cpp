@@ -11,6 +11,7 @@
 #include "framework/QtMessagePort.h"
 #include "framework/QtPopupMenu.h"
 #include "framework/ReportPrintPort.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "framework/core/ScriptedDialogPort.h"
 #include "framework/core/WindowEnvironment.h"
 #include "framework/WindowScript.h"
@@ -25,10 +26,14 @@
 #include "host/PrintingDesktopOpener.h"
 #include "host/Station.h"
 #include "host/StationCommand.h"
+#include "host/WindowScriptFile.h"
+#include "host/WindowScriptPlayer.h"
 
 #include <QApplication>
 
 #include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,8 +80,26 @@ int printSummary(const HostOptions& options, std::vector<std::string> arguments)
     return ExitDone;
 }
 
-// One procedure, its message boxes answered from the command line. With no display nobody can
-// work a window, so a window that opens ends the call instead of waiting.
+// The window script of the call, read and checked whole before anything runs; its first block
+// is for the window of the procedure called, by the name it is registered under.
+bool readCallScript(const fw::ProcedureRegistry& registry, const CallRequest& call,
+                    std::optional<WindowScriptPlayer>& player)
+{
+    if (call.windowScript.empty())
+        return true;
+    WindowScriptFile script;
+    std::string errorText;
+    if (!readWindowScript(call.windowScript, registry.find(call.procedure)->name, script, errorText)) {
+        std::cerr << "corlane: " << errorText << "\n";
+        return false;
+    }
+    player.emplace(std::move(script), std::cout);
+    return true;
+}
+
+// One procedure, its message boxes answered from the command line and its windows worked by the
+// window script. With no display and no script nobody can work a window, so a window that opens
+// ends the call instead of waiting.
 int callProcedure(int argc, char** argv, const HostOptions& options, bool windowsVisible)
 {
     QApplication application(argc, argv);
@@ -91,6 +114,9 @@ int callProcedure(int argc, char** argv, const HostOptions& options, bool window
         std::cerr << "corlane: " << errorText << "\n";
         return ExitWrongCommand;
     }
+    std::optional<WindowScriptPlayer> player;
+    if (!readCallScript(program.registry(), call, player))
+        return ExitWrongCommand;
     if (!openCompany(program, options, errorText)) {
         std::cerr << "corlane: " << errorText << "\n";
         return ExitCannotOpen;
@@ -101,12 +127,14 @@ int callProcedure(int argc, char** argv, const HostOptions& options, bool window
         station.startSigningLife();
     else
         std::cerr << "corlane: " << errorText << "\n";
-    fw::WindowScript noWindows;
+    fw::WindowScript windows;
+    if (player)
+        player->install(windows);
     if (!windowsVisible) {
-        addUnattendedWindows(noWindows);
-        program.environment().setScript(&noWindows);
+        addUnattendedWindows(windows, player ? player->windows() : std::set<std::string>());
+        program.environment().setScript(&windows);
     }
-    return runCall(program, call, std::cout, std::cerr);
+    return runCall(program, call, std::cout, std::cerr, player ? &*player : nullptr);
 }
 
 // A station without a window, until its time is up or it is terminated.
@@ -172,7 +200,13 @@ int main(int argc, char** argv)
         std::cerr << "corlane: " << errorText << "\n" << usageText();
         return ExitWrongCommand;
     }
-    const bool windowsVisible = chooseDisplayPlatform();
+    // The windows of a scripted call are worked by the script alone, so they are never shown.
+    const bool scripted = options.call && !options.call->windowScript.empty();
+    if (scripted && !chooseOffscreenPlatform()) {
+        std::cerr << "corlane: the offscreen platform for the window script cannot be chosen\n";
+        return ExitNotFinished;
+    }
+    const bool windowsVisible = !scripted && chooseDisplayPlatform();
     if (options.call)
         return callProcedure(argc, argv, options, windowsVisible);
     if (options.station)

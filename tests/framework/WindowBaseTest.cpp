@@ -248,6 +248,27 @@ TEST_F(WindowBaseTest, AWindowThatOpensWithoutAScriptedActionFailsTheRunByName)
     EXPECT_EQ(program.errors.procedureName(), "");
 }
 
+TEST_F(WindowBaseTest, AWindowWithoutAnActionOfItsOwnGetsTheScriptsOtherwiseAction)
+{
+    std::vector<std::string> others;
+    program.script.otherwise([&](WindowBase& window) {
+        others.push_back(window.procedureName());
+        window.press("?Cancel");
+    });
+    program.script.on("UpdatePhoneNumber", [](WindowBase& window) { window.press("?OK"); });
+
+    PhoneForm first(*program.session, program.environment);
+    EXPECT_EQ(first.run(), RequestCompleted);
+    PhoneForm second(*program.session, program.environment);
+    EXPECT_EQ(second.run(), RequestCancelled);
+    PhoneForm lookup(*program.session, program.environment, "LookupExtension");
+    EXPECT_EQ(lookup.run(), RequestCancelled);
+
+    EXPECT_EQ(others, (std::vector<std::string>{"UpdatePhoneNumber", "LookupExtension"}));
+    EXPECT_EQ(program.script.opened(),
+              (std::vector<std::string>{"UpdatePhoneNumber", "UpdatePhoneNumber", "LookupExtension"}));
+}
+
 TEST_F(WindowBaseTest, AQuestionNobodyScriptedInANestedWindowComesOutOfTheOuterRun)
 {
     program.script.on("UpdatePhoneNumber", [](WindowBase& window) {

@@ -49,6 +49,22 @@ TEST(CommandLine, ReadsTheProceduresArgumentsBeforeItsOptionsAndTheGlobalsToPrin
     EXPECT_EQ(options.call->arguments, (std::vector<std::string>{"-1234.5", "", "Amount "}));
     EXPECT_EQ(options.call->prints, (std::vector<std::string>{"ACCOUNTFIELD", "tagque"}));
     EXPECT_EQ(options.call->assignments, (std::vector<GlobalAssignment>{{"GLO_CURRENCY", "2"}}));
+    EXPECT_TRUE(options.call->windowScript.empty());
+}
+
+TEST(CommandLine, ReadsTheWindowScriptOfACallAmongItsOptions)
+{
+    HostOptions options;
+    std::string errorText;
+    ASSERT_TRUE(parseCommandLine(Arguments{"--data", "/srv/tarn", "call", "UpdateLimList", "--set", "JOBFIELD=APLimits",
+                                           "--window-script", "scripts/add vendor.txt", "--answer", "1"},
+                                 options, errorText))
+        << errorText;
+
+    ASSERT_TRUE(options.call.has_value());
+    EXPECT_EQ(options.call->windowScript, "scripts/add vendor.txt");
+    EXPECT_EQ(options.call->answers, (std::vector<int>{1}));
+    EXPECT_EQ(options.call->assignments, (std::vector<GlobalAssignment>{{"JOBFIELD", "APLimits"}}));
 }
 
 TEST(CommandLine, ReadsTheDemonstrationWithoutACommand)
@@ -126,6 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{{"--data", "a", "call", "X", "--answer"}, "--answer needs a value"},
                       WrongCase{{"--data", "a", "call", "X", "--data", "b"}, "unknown argument --data"},
                       WrongCase{{"--data", "a", "call", "X", "--print"}, "--print needs a value"},
+                      WrongCase{{"--data", "a", "call", "X", "--window-script"}, "--window-script needs a value"},
+                      WrongCase{{"--data", "a", "call", "X", "--window-script", ""}, "give --window-script one file"},
+                      WrongCase{{"--data", "a", "call", "X", "--window-script", "a.txt", "--window-script", "b.txt"},
+                                "give --window-script one file, once"},
+                      WrongCase{{"--data", "a", "station", "--answer", "1", "--window-script", "a.txt"},
+                                "unknown argument --window-script"},
                       // The procedure's arguments stand before the options.
                       WrongCase{{"--data", "a", "call", "X", "--answer", "1", "12"}, "unknown argument 12"},
                       WrongCase{{"--data", "a", "--user", "ABCD"}, "--user takes a user id of 1 to 3 characters"},

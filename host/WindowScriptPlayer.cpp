@@ -1,0 +1,152 @@
+#include "host/WindowScriptPlayer.h"
+
+#include "framework/NamedControl.h"
+#include "framework/UserActions.h"
+#include "framework/WindowBase.h"
+#include "framework/WindowScreenshot.h"
+#include "framework/WindowScript.h"
+
+#include <QDialog>
+
+#include <filesystem>
+#include <utility>
+
+namespace corlane::host {
+
+namespace {
+
+std::string quotedText(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// Keeps the line being carried out on the stack of running lines while it runs.
+class RunningLine {
+public:
+    RunningLine(std::vector<int>& running, int line) : running_(running) { running_.push_back(line); }
+    ~RunningLine() { running_.pop_back(); }
+    RunningLine(const RunningLine&) = delete;
+    RunningLine& operator=(const RunningLine&) = delete;
+
+private:
+    std::vector<int>& running_;
+};
+
+} // namespace
+
+WindowScriptPlayer::WindowScriptPlayer(WindowScriptFile script, std::ostream& out)
+    : script_(std::move(script)), out_(out), used_(script_.blocks.size(), false)
+{
+}
+
+void WindowScriptPlayer::install(fw::WindowScript& windows)
+{
+    for (std::size_t block = 0; block < script_.blocks.size(); ++block)
+        windows.on(script_.blocks[block].window, [this, block](fw::WindowBase& window) { play(block, window); });
+    windows.otherwise([this](fw::WindowBase& window) {
+        stop(currentLine(), "the window " + window.procedureName() + " opened, and the script has no block left for it");
+    });
+}
+
+std::set<std::string> WindowScriptPlayer::windows() const
+{
+    std::set<std::string> names;
+    for (const ScriptBlock& block : script_.blocks)
+        names.insert(block.window);
+    return names;
+}
+
+std::vector<std::string> WindowScriptPlayer::unusedBlocks() const
+{
+    std::vector<std::string> unused;
+    for (std::size_t block = 0; block < script_.blocks.size(); ++block)
+        if (!used_[block])
+            unused.push_back(script_.name + ":" + std::to_string(script_.blocks[block].line) + ": no window " +
+                             script_.blocks[block].window + " opened for this block");
+    return unused;
+}
+
+void WindowScriptPlayer::play(std::size_t index, fw::WindowBase& window)
+{
+    const ScriptBlock& block = script_.blocks[index];
+    used_[index] = true;
+    out_ << "Window: " << window.procedureName() << " " << quotedText(window.window().windowTitle().toStdString())
+         << std::endl;
+    for (const ScriptAction& action : block.actions) {
+        if (window.closing())
+            stop(action.line, "the window " + block.window + " has closed before this line");
+        const RunningLine running(running_, action.line);
+        lastLine_ = action.line;
+        carryOut(action, window);
+    }
+    // Nobody is there to close it: the call would wait for ever.
+    if (!window.closing() && !window.worksByItself())
+        stop(block.actions.back().line, "the window " + block.window +
+                                            " is still open after the last line of its block; end the block with "
+                                            "a line that closes it (press OK, close ...)");
+}
+
+void WindowScriptPlayer::carryOut(const ScriptAction& action, fw::WindowBase& window)
+{
+    std::string errorText;
+    fw::NamedControl control;
+    const bool namesControl = action.verb == ScriptVerb::Set || action.verb == ScriptVerb::Press ||
+                              action.verb == ScriptVerb::Select || action.verb == ScriptVerb::Expect;
+    if (namesControl && !fw::findNamedControl(window, action.target, control, errorText))
+        stop(action.line, errorText);
+    std::string shown;
+    switch (action.verb) {
+    case ScriptVerb::Set:
+        if (!fw::enterValue(control, action.value, errorText))
+            stop(action.line, errorText);
+        break;
+    case ScriptVerb::Press:
+        if (!fw::pressButton(control, errorText))
+            stop(action.line, errorText);
+        break;
+    case ScriptVerb::Select:
+        if (!fw::selectRow(control, action.row, errorText))
+            stop(action.line, errorText);
+        break;
+    case ScriptVerb::Tab:
+        if (!fw::selectTab(window, action.target, errorText))
+            stop(action.line, errorText);
+        break;
+    case ScriptVerb::Expect:
+        if (!fw::shownText(*control.widget, shown))
+            stop(action.line, fw::describeControl(control) + " shows no text of its own");
+        if (shown != action.value)
+            stop(action.line, fw::describeControl(control) + " shows " + quotedText(shown) + ", not " + quotedText(action.value));
+        break;
+    case ScriptVerb::Shot:
+        savePicture(action, window);
+        break;
+    case ScriptVerb::Close:
+        window.requestClose();
+        break;
+    }
+}
+
+void WindowScriptPlayer::savePicture(const ScriptAction& action, fw::WindowBase& window)
+{
+    const std::filesystem::path file(action.target);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::string errorText;
+    if (!fw::saveScreenshot(window.window(), folder, file.stem().string(), errorText))
+        stop(action.line, "the picture of the window " + window.procedureName() + " cannot be saved: " + errorText);
+    out_ << "Picture: " << action.target << std::endl;
+}
+
+int WindowScriptPlayer::currentLine() const
+{
+    if (!running_.empty())
+        return running_.back();
+    return lastLine_ != 0 ? lastLine_ : script_.blocks.front().line;
+}
+
+void WindowScriptPlayer::stop(int line, const std::string& text) const
+{
+    throw WindowScriptStop(script_.name + ":" + std::to_string(line) + ": " + text);
+}
+
+} // namespace corlane::host

@@ -1,0 +1,379 @@
+// What a window script does to a window's controls: finding a control by its equate or its
+// caption, entering values, pressing, selecting rows and tabs, and reading the shown text; each
+// refused with a text naming the control and window where a user could not do it.
+
+#include "TestProgram.h"
+
+#include "framework/NamedControl.h"
+#include "framework/UserActions.h"
+#include "framework/WindowBase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corlane::fw::testing {
+namespace {
+
+// A contact form with one control of every kind a script works, and a few that it must refuse.
+class ContactForm : public WindowBase {
+public:
+    ContactForm(data::Session& session, WindowEnvironment& environment, std::string name = "UpdateContact")
+        : WindowBase(session, environment, std::move(name))
+    {
+        QDialog& frame = window();
+        frame.setWindowTitle(QStringLiteral("Changing a Contact"));
+        auto* layout = new QVBoxLayout(&frame);
+        auto* form = new QFormLayout;
+        layout->addLayout(form);
+        extension = add<QLineEdit>(form, "?PHO:Extension", "&Extension:");
+        digits = add<QLineEdit>(form, "?PHO:Digits", "Digits:");
+        digits->setMaxLength(4);
+        digits->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), digits));
+        code = add<QLineEdit>(form, "?PHO:Code", "Code:");
+        code->setText(QStringLiteral("ZX"));
+        code->setReadOnly(true);
+        kind = add<QComboBox>(form, "?PHO:Kind", "&Kind:");
+        kind->addItems({QStringLiteral("Office"), QStringLiteral("Mobile"), QStringLiteral("Fax")});
+        notes = add<QPlainTextEdit>(form, "?PHO:Notes", "Notes:");
+        primary = new QCheckBox(QStringLiteral("&Primary"), &frame);
+        setEquate(*primary, "?PHO:Primary");
+        work = new QRadioButton(QStringLiteral("&Work"), &frame);
+        setEquate(*work, "?Work");
+        home = new QRadioButton(QStringLiteral("&Home"), &frame);
+        setEquate(*home, "?Home");
+        work->setChecked(true);
+        status = new QLabel(QStringLiteral("Ready & waiting"), &frame);
+        setEquate(*status, "?Status");
+        for (QWidget* control : std::initializer_list<QWidget*>{primary, work, home, status})
+            layout->addWidget(control);
+
+        list = new QListWidget(&frame);
+        setEquate(*list, "?Browse:1");
+        list->addItems({QStringLiteral("Alder"), QStringLiteral("Birch"), QStringLiteral("Cedar")});
+        table = new QTableView(&frame);
+        setEquate(*table, "?Browse:2");
+        auto* model = new QStandardItemModel(2, 3, table);
+        table->setModel(model);
+        table->setColumnHidden(0, true);
+        layout->addWidget(list);
+        layout->addWidget(table);
+
+        sheet = new QTabWidget(&frame);
+        setEquate(*sheet, "?Sheet");
+        auto* general = new QWidget;
+        setEquate(*general, "?GeneralTab");
+        auto* rates = new QWidget;
+        setEquate(*rates, "?RatesTab");
+        auto* history = new QWidget;
+        setEquate(*history, "?HistoryTab");
+        rate = new QLineEdit(rates);
+        setEquate(*rate, "?PHO:Rate");
+        sheet->addTab(general, QStringLiteral("&General"));
+        sheet->addTab(rates, QStringLiteral("Pay &Rates"));
+        sheet->addTab(history, QStringLiteral("History"));
+        sheet->setTabEnabled(2, false);
+        layout->addWidget(sheet);
+
+        lookup = button("?Lookup", "&Lookup", layout);
+        dial = button("?Dial", "&Dial", layout);
+        dial->setEnabled(false);
+        button("?Hidden", "&Lookup", layout)->setVisible(false); // a second "Lookup", not shown
+        button("?Same1", "Same", layout);
+        button("?Same2", "Same", layout);
+        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &frame);
+        layout->addWidget(box);
+        ok = box->button(QDialogButtonBox::Ok);
+        QObject::connect(box, &QDialogButtonBox::accepted, &frame, [this] { close(data::RequestCompleted); });
+        onAccepted("?Lookup", [this] { ++lookups; });
+        onAccepted("?PHO:Extension", [this] { accepted.push_back("extension " + extension->text().toStdString()); });
+        onAccepted("?PHO:Kind", [this] { accepted.push_back("kind " + kind->currentText().toStdString()); });
+        onAccepted("?PHO:Primary", [this] { accepted.push_back(primary->isChecked() ? "primary on" : "primary off"); });
+        onNewSelection("?Browse:1", [this] { selections.push_back(list->currentRow()); });
+        onNewSelection("?Sheet", [this] { selections.push_back(100 + sheet->currentIndex()); });
+    }
+
+    QLineEdit* extension;
+    QLineEdit* digits;
+    QLineEdit* code;
+    QComboBox* kind;
+    QPlainTextEdit* notes;
+    QCheckBox* primary;
+    QRadioButton* work;
+    QRadioButton* home;
+    QLabel* status;
+    QListWidget* list;
+    QTableView* table;
+    QTabWidget* sheet;
+    QLineEdit* rate;
+    QPushButton* lookup;
+    QPushButton* dial;
+    QAbstractButton* ok;
+    int lookups = 0;
+    std::vector<std::string> accepted;
+    std::vector<int> selections;
+    std::vector<QLabel*> labels; // of the form's rows, top to bottom
+
+private:
+    template <class Control>
+    Control* add(QFormLayout* form, const char* equate, const char* caption)
+    {
+        auto* control = new Control(&window());
+        setEquate(*control, equate);
+        form->addRow(QString::fromUtf8(caption), control); // the label is the control's buddy
+        labels.push_back(qobject_cast<QLabel*>(form->labelForField(control)));
+        return control;
+    }
+
+    QPushButton* button(const char* equate, const char* caption, QVBoxLayout* layout)
+    {
+        auto* pushButton = new QPushButton(QString::fromUtf8(caption), &window());
+        setEquate(*pushButton, equate);
+        layout->addWidget(pushButton);
+        return pushButton;
+    }
+};
+
+class UserActionsTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(program.script.remaining(), 0u) << "scripted window actions left over"; }
+
+    // Runs the form with `action` as the user; the form is closed after it.
+    void work(const std::function<void(ContactForm&)>& action)
+    {
+        program.script.on("UpdateContact", [&](WindowBase& window) {
+            action(form);
+            window.close(data::RequestCompleted);
+        });
+        form.run();
+    }
+
+    // The control `name` names in the open form; null with the text of the refusal.
+    NamedControl find(const std::string& name)
+    {
+        NamedControl found;
+        if (!findNamedControl(form, name, found, errorText))
+            found.widget = nullptr;
+        return found;
+    }
+
+    TestProgram program;
+    ContactForm form{*program.session, program.environment};
+    std::string errorText;
+};
+
+TEST_F(UserActionsTest, AControlIsFoundByItsEquateInAnyCaseOrByItsCaption)
+{
+    work([this](ContactForm& window) {
+        const std::vector<std::pair<std::string, QWidget*>> cases{
+            {"PHO:Extension", window.extension}, {"?PHO:Extension", window.extension},
+            {"pho:extension", window.extension}, {"?pho:EXTENSION", window.extension},
+            // A label's caption names the control it labels.
+            {"Extension", window.extension},     {"&Extension:", window.extension},
+            {"extension:", window.extension},    {"Kind", window.kind},
+            {"Lookup", window.lookup},           {"&lookup", window.lookup},
+            {"Primary", window.primary},         {"OK", window.ok},
+            {"Dial", window.dial},               {"Ready & waiting", window.status}};
+        for (const auto& [name, expected] : cases)
+            EXPECT_EQ(find(name).widget, expected) << name << ": " << errorText;
+
+        EXPECT_EQ(find("Pst").widget, nullptr);
+        EXPECT_EQ(errorText, "no control named \"Pst\" in window UpdateContact");
+        EXPECT_EQ(find("Same").widget, nullptr);
+        EXPECT_EQ(errorText, "several controls are named \"Same\" in window UpdateContact; name one by its equate");
+        // A tab's caption names a tab, which `tab` selects, not a control.
+        EXPECT_EQ(find("Pay Rates").widget, nullptr);
+    });
+}
+
+TEST_F(UserActionsTest, TheControlsOfAWindowItOpenedAreNotItsOwn)
+{
+    // The lookup is a form of the same controls, opened over the form as its child.
+    program.script.on("LookupContact", [&](WindowBase& lookup) {
+        for (const char* name : {"pho:extension", "Extension"}) {
+            NamedControl found;
+            EXPECT_TRUE(findNamedControl(form, name, found, errorText)) << name << ": " << errorText;
+            EXPECT_EQ(found.widget, form.extension) << name;
+            EXPECT_TRUE(findNamedControl(lookup, name, found, errorText)) << name << ": " << errorText;
+            EXPECT_NE(found.widget, form.extension) << name;
+            EXPECT_EQ(found.window, "LookupContact");
+        }
+        lookup.close(data::RequestCompleted);
+    });
+    form.onAccepted("?Lookup", [this] {
+        ContactForm lookup(form.session(), form.environment(), "LookupContact");
+        lookup.run();
+    });
+    work([this](ContactForm&) { EXPECT_TRUE(pressButton(find("Lookup"), errorText)) << errorText; });
+}
+
+TEST_F(UserActionsTest, SetEntersTextPicksAnItemAndChecksABoxAsAUserDoes)
+{
+    work([this](ContactForm& window) {
+        EXPECT_TRUE(enterValue(find("Extension"), "204", errorText)) << errorText;
+        EXPECT_TRUE(enterValue(find("kind"), "mobile", errorText)) << errorText;
+        EXPECT_TRUE(enterValue(find("Primary"), "on", errorText)) << errorText;
+        EXPECT_TRUE(enterValue(find("Primary"), "ON", errorText)) << errorText; // on already: no click
+        EXPECT_TRUE(enterValue(find("Primary"), "off", errorText)) << errorText;
+        EXPECT_TRUE(enterValue(find("Home"), "on", errorText)) << errorText;
+        EXPECT_TRUE(enterValue(find("PHO:Notes"), "Call after 4|gate code 1234", errorText)) << errorText;
+        EXPECT_TRUE(enterValue(find("Digits"), "", errorText)) << errorText;
+
+        EXPECT_EQ(window.extension->text(), QStringLiteral("204"));
+        EXPECT_EQ(window.kind->currentText(), QStringLiteral("Mobile"));
+        EXPECT_FALSE(window.primary->isChecked());
+        EXPECT_TRUE(window.home->isChecked());
+        EXPECT_FALSE(window.work->isChecked());
+        EXPECT_EQ(window.notes->toPlainText(), QStringLiteral("Call after 4|gate code 1234"));
+        EXPECT_EQ(window.accepted,
+                  (std::vector<std::string>{"extension 204", "kind Mobile", "primary on", "primary off"}));
+    });
+}
+
+struct Refusal {
+    const char* name;
+    const char* value;
+    const char* errorText;
+};
+
+TEST_F(UserActionsTest, SetRefusesWhatAUserCouldNotEnter)
+{
+    const std::vector<Refusal> refusals{
+        {"Code", "AB", "the entry \"Code\" in window UpdateContact is read-only"},
+        {"Digits", "12a", "the entry \"Digits\" in window UpdateContact does not take \"12a\""},
+        {"Digits", "12345", "the entry \"Digits\" in window UpdateContact does not take \"12345\""},
+        {"Kind", "Pager", "the drop list \"Kind\" in window UpdateContact has no item \"Pager\""},
+        {"Primary", "yes", "the check box \"Primary\" in window UpdateContact takes on or off, not \"yes\""},
+        {"Work", "off",
+         "the radio button \"Work\" in window UpdateContact cannot be set off; set another one of its group on"},
+        {"Status", "Busy",
+         "the label \"Status\" in window UpdateContact cannot be set: set takes an entry, a drop list or a check box"},
+        {"Lookup", "x",
+         "the button \"Lookup\" in window UpdateContact cannot be set: set takes an entry, a drop list or a check box"},
+        {"PHO:Rate", "12", "the entry \"PHO:Rate\" in window UpdateContact is not shown"}, // on a tab behind
+    };
+    work([&](ContactForm& window) {
+        for (const Refusal& refusal : refusals) {
+            EXPECT_FALSE(enterValue(find(refusal.name), refusal.value, errorText)) << refusal.name;
+            EXPECT_EQ(errorText, refusal.errorText);
+        }
+        window.digits->setEnabled(false);
+        EXPECT_FALSE(enterValue(find("Digits"), "204", errorText));
+        EXPECT_EQ(errorText, "the entry \"Digits\" in window UpdateContact is disabled");
+
+        EXPECT_EQ(window.code->text(), QStringLiteral("ZX"));
+        EXPECT_EQ(window.digits->text(), QString());
+        EXPECT_EQ(window.kind->currentText(), QStringLiteral("Office"));
+        EXPECT_TRUE(window.work->isChecked());
+        EXPECT_TRUE(window.accepted.empty());
+    });
+}
+
+TEST_F(UserActionsTest, PressClicksAShownEnabledButtonOnly)
+{
+    work([this](ContactForm& window) {
+        EXPECT_TRUE(pressButton(find("Lookup"), errorText)) << errorText;
+        EXPECT_EQ(window.lookups, 1);
+
+        EXPECT_FALSE(pressButton(find("Dial"), errorText));
+        EXPECT_EQ(errorText, "the button \"Dial\" in window UpdateContact is disabled");
+        EXPECT_FALSE(pressButton(find("Hidden"), errorText));
+        EXPECT_EQ(errorText, "the button \"Hidden\" in window UpdateContact is not shown");
+        EXPECT_FALSE(pressButton(find("Browse:1"), errorText));
+        EXPECT_EQ(errorText, "the list \"Browse:1\" in window UpdateContact is not a button");
+        EXPECT_EQ(window.lookups, 1);
+    });
+}
+
+TEST_F(UserActionsTest, APressThatClosesTheWindowClosesIt)
+{
+    program.script.on("UpdateContact", [this](WindowBase& window) {
+        EXPECT_TRUE(pressButton(find("OK"), errorText)) << errorText;
+        EXPECT_TRUE(window.closing());
+    });
+    EXPECT_EQ(form.run(), data::RequestCompleted);
+}
+
+TEST_F(UserActionsTest, SelectMakesARowCurrentInTheFirstColumnShown)
+{
+    work([this](ContactForm& window) {
+        EXPECT_TRUE(selectRow(find("Browse:1"), 3, errorText)) << errorText;
+        EXPECT_TRUE(selectRow(find("Browse:1"), 2, errorText)) << errorText;
+        EXPECT_TRUE(selectRow(find("Browse:2"), 2, errorText)) << errorText;
+        EXPECT_EQ(window.list->currentRow(), 1);
+        EXPECT_EQ(window.selections, (std::vector<int>{2, 1}));
+        EXPECT_EQ(window.table->currentIndex().row(), 1);
+        EXPECT_EQ(window.table->currentIndex().column(), 1); // the first column is hidden
+
+        EXPECT_FALSE(selectRow(find("Browse:1"), 4, errorText));
+        EXPECT_EQ(errorText, "the list \"Browse:1\" in window UpdateContact has 3 rows; there is no row 4");
+        EXPECT_FALSE(selectRow(find("Lookup"), 1, errorText));
+        EXPECT_EQ(errorText, "the button \"Lookup\" in window UpdateContact is not a list");
+        window.list->setEnabled(false);
+        EXPECT_FALSE(selectRow(find("Browse:1"), 1, errorText));
+        EXPECT_EQ(errorText, "the list \"Browse:1\" in window UpdateContact is disabled");
+        EXPECT_EQ(window.list->currentRow(), 1);
+    });
+}
+
+TEST_F(UserActionsTest, TabBringsATabToTheFrontByItsCaptionOrEquate)
+{
+    work([this](ContactForm& window) {
+        EXPECT_TRUE(selectTab(window, "pay rates", errorText)) << errorText;
+        EXPECT_EQ(window.sheet->currentIndex(), 1);
+        // Its controls are shown now, so a user can reach them.
+        EXPECT_TRUE(enterValue(find("PHO:Rate"), "12", errorText)) << errorText;
+        EXPECT_TRUE(selectTab(window, "?GeneralTab", errorText)) << errorText;
+        EXPECT_EQ(window.sheet->currentIndex(), 0);
+        EXPECT_EQ(window.selections, (std::vector<int>{101, 100}));
+
+        EXPECT_FALSE(selectTab(window, "History", errorText));
+        EXPECT_EQ(errorText, "the tab \"History\" in window UpdateContact is disabled");
+        EXPECT_FALSE(selectTab(window, "Rates", errorText));
+        EXPECT_EQ(errorText, "no tab named \"Rates\" in window UpdateContact");
+        EXPECT_EQ(window.sheet->currentIndex(), 0);
+    });
+}
+
+TEST_F(UserActionsTest, TheShownTextOfEachKindOfControl)
+{
+    work([this](ContactForm& window) {
+        window.extension->setText(QStringLiteral("204"));
+        window.kind->setCurrentIndex(2);
+        window.primary->setChecked(true);
+        window.notes->setPlainText(QStringLiteral("two\nlines"));
+        const std::vector<std::pair<QWidget*, std::string>> cases{
+            {window.extension, "204"},  {window.kind, "Fax"},          {window.primary, "on"},
+            {window.home, "off"},       {window.lookup, "Lookup"},     {window.notes, "two\nlines"},
+            {window.status, "Ready & waiting"}, // a label of no control shows its "&"
+            {window.labels.front(), "Extension:"}};
+        for (const auto& [control, expected] : cases) {
+            std::string text;
+            EXPECT_TRUE(shownText(*control, text)) << expected;
+            EXPECT_EQ(text, expected);
+        }
+        std::string text;
+        EXPECT_FALSE(shownText(*window.list, text));
+        EXPECT_FALSE(shownText(*window.sheet, text));
+    });
+}
+
+} // namespace
+} // namespace corlane::fw::testing

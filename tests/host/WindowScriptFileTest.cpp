@@ -1,0 +1,149 @@
+// Reading a window script: its blocks and actions with their line numbers, and each line that
+// cannot be read refused with the file and line.
+
+#include "host/WindowScriptFile.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace {
+
+// The script, one line a block or action: "block LINE WINDOW", "  LINE VERB [TARGET] [VALUE]".
+std::vector<std::string> shown(const WindowScriptFile& script)
+{
+    std::vector<std::string> lines;
+    for (const ScriptBlock& block : script.blocks) {
+        lines.push_back("block " + std::to_string(block.line) + " " + block.window);
+        for (const ScriptAction& action : block.actions) {
+            std::string line = "  " + std::to_string(action.line) + " " + std::string(verbName(action.verb));
+            if (action.verb != ScriptVerb::Close)
+                line += " [" + action.target + "]";
+            if (action.verb == ScriptVerb::Set || action.verb == ScriptVerb::Expect)
+                line += " [" + action.value + "]";
+            if (action.verb == ScriptVerb::Select)
+                line += " row " + std::to_string(action.row);
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+struct ReadCase {
+    const char* text;
+    std::vector<std::string> expected;
+};
+
+class ReadWindowScriptTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadWindowScriptTest, ReadsBlocksAndActionsWithTheirLines)
+{
+    WindowScriptFile script;
+    std::string errorText;
+    ASSERT_TRUE(parseWindowScript(GetParam().text, "s.txt", "UpdateLimList", script, errorText)) << errorText;
+    EXPECT_EQ(script.name, "s.txt");
+    EXPECT_EQ(shown(script), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadWindowScriptTest,
+    ::testing::Values(
+        // Actions before the first window line are for the window of the procedure called;
+        // comments, blank lines and the carriage returns of a DOS file are skipped.
+        ReadCase{"# Add a vendor\r\n\r\nselect PQLIST 1\r\npress Add to List\r\n"
+                 "window BrowseSavedLists\n  # indented\n\tselect \"Browse:1\" 2\n  press \"Select\"\n",
+                 {"block 3 UpdateLimList", "  3 select [PQLIST] row 1", "  4 press [Add to List]",
+                  "block 5 BrowseSavedLists", "  7 select [Browse:1] row 2", "  8 press [Select]"}},
+        // A value is the rest of the line; in quotes it keeps its blanks, "" is empty, and quotes
+        // within it are its own.
+        ReadCase{"window UpdateImages\nset \"List Name\" \"  Concrete  \"\nset ?IMG:Caption   Delivery   ticket  \n"
+                 "set IMG:Caption \"\"\nexpect PROMPT10 He said \"hi\"\nexpect X 5\"\nclose",
+                 {"block 1 UpdateImages", "  2 set [List Name] [  Concrete  ]",
+                  "  3 set [?IMG:Caption] [Delivery   ticket]", "  4 set [IMG:Caption] []",
+                  "  5 expect [PROMPT10] [He said \"hi\"]", "  6 expect [X] [5\"]", "  7 close"}},
+        ReadCase{"tab \"Pay Rates\"\ntab General\nshot pictures/add vendor.png\nshot \" spaced.png\"\npress OK",
+                 {"block 1 UpdateLimList", "  1 tab [Pay Rates]", "  2 tab [General]",
+                  "  3 shot [pictures/add vendor.png]", "  4 shot [ spaced.png]", "  5 press [OK]"}},
+        // Blocks of one window follow each other in the order they are written.
+        ReadCase{"\xEF\xBB\xBFwindow GetSavedListName\nclose\nwindow UpdateLimList\npress OK\nwindow GetSavedListName\n"
+                 "press Cancel",
+                 {"block 1 GetSavedListName", "  2 close", "block 3 UpdateLimList", "  4 press [OK]",
+                  "block 5 GetSavedListName", "  6 press [Cancel]"}}));
+
+struct WrongCase {
+    const char* text;
+    const char* errorText;
+};
+
+class WrongWindowScriptTest : public ::testing::TestWithParam<WrongCase> {};
+
+TEST_P(WrongWindowScriptTest, IsRefusedWithTheFileAndLineAtFault)
+{
+    WindowScriptFile script;
+    std::string errorText;
+    EXPECT_FALSE(parseWindowScript(GetParam().text, "s.txt", "UpdateLimList", script, errorText));
+    EXPECT_EQ(errorText, GetParam().errorText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongWindowScriptTest,
+    ::testing::Values(
+        WrongCase{"press OK\n\n# then\nprss ADD",
+                  "s.txt:4: unknown action \"prss\"; a line is window, set, press, select, tab, expect, shot or close"},
+        WrongCase{"Press OK",
+                  "s.txt:1: unknown action \"Press\"; a line is window, set, press, select, tab, expect, shot or close"},
+        WrongCase{"select PQLIST", "s.txt:1: select needs the name of a list and a row number from 1"},
+        WrongCase{"select PQLIST 0", "s.txt:1: select needs the name of a list and a row number from 1, not \"0\""},
+        WrongCase{"select PQLIST 2 3", "s.txt:1: select needs the name of a list and a row number from 1, not \"2 3\""},
+        WrongCase{"select", "s.txt:1: select needs the name of a list and a row number from 1"},
+        WrongCase{"set CRH:REPORTTITLE", "s.txt:1: set needs a value after \"CRH:REPORTTITLE\" (\"\" for an empty one)"},
+        WrongCase{"set", "s.txt:1: set needs the name of a control and a value"},
+        WrongCase{"expect LOC:COUNT", "s.txt:1: expect needs a text after \"LOC:COUNT\" (\"\" for an empty one)"},
+        WrongCase{"set \"List Name Concrete", "s.txt:1: the double quote before List Name Concrete is not closed"},
+        WrongCase{"set \"List\"Name Concrete", "s.txt:1: a blank must follow the closing double quote of \"List\""},
+        WrongCase{"set \"\" Concrete", "s.txt:1: a control's name cannot be empty"},
+        WrongCase{"expect X \"abc", "s.txt:1: the double quote before abc is not closed at the end of the line"},
+        WrongCase{"press", "s.txt:1: press needs the name of a button"},
+        WrongCase{"press \"\"", "s.txt:1: press needs the name of a button"},
+        WrongCase{"tab", "s.txt:1: tab needs the name of a tab"},
+        WrongCase{"shot picture.jpg", "s.txt:1: shot needs the name of a file ending in .png"},
+        WrongCase{"shot .png", "s.txt:1: shot needs the name of a file ending in .png"},
+        WrongCase{"close now", "s.txt:1: close takes nothing after it"},
+        WrongCase{"window", "s.txt:1: window takes the name of one procedure"},
+        WrongCase{"window Update Lim List", "s.txt:1: window takes the name of one procedure"},
+        // A block without actions would leave its window open with nobody to work it.
+        WrongCase{"window BrowseSavedLists\n# nothing yet\nwindow UpdateLimList\npress OK",
+                  "s.txt:1: the window BrowseSavedLists has no actions"},
+        WrongCase{"press OK\nwindow BrowseSavedLists\n", "s.txt:2: the window BrowseSavedLists has no actions"},
+        WrongCase{"# only a comment\n\n", "s.txt: the window script holds no actions"},
+        WrongCase{"", "s.txt: the window script holds no actions"}));
+
+TEST(WindowScriptFile, ReadsAFileAndRefusesOneThatCannotBeRead)
+{
+    const testsupport::TempFolder folder;
+    const std::filesystem::path file = folder / "add vendor.txt";
+    std::ofstream(file) << "select PQLIST 1\npress ADD\npress OK\n";
+    WindowScriptFile script;
+    std::string errorText;
+    ASSERT_TRUE(readWindowScript(file, "UpdateLimList", script, errorText)) << errorText;
+    EXPECT_EQ(script.name, file.string());
+    EXPECT_EQ(shown(script), (std::vector<std::string>{"block 1 UpdateLimList", "  1 select [PQLIST] row 1",
+                                                        "  2 press [ADD]", "  3 press [OK]"}));
+
+    EXPECT_FALSE(readWindowScript(folder / "none.txt", "UpdateLimList", script, errorText));
+    EXPECT_EQ(errorText, "cannot read the window script " + (folder / "none.txt").string() + ": there is no such file");
+    EXPECT_FALSE(readWindowScript(folder.path(), "UpdateLimList", script, errorText));
+    EXPECT_EQ(errorText, "cannot read the window script " + folder.path().string() + ": it is not a file");
+
+    std::ofstream(file) << "select PQLIST 1\npres ADD\n";
+    EXPECT_FALSE(readWindowScript(file, "UpdateLimList", script, errorText));
+    EXPECT_EQ(errorText.substr(0, file.string().size() + 3), file.string() + ":2:");
+}
+
+} // namespace
+} // namespace corlane::host
