@@ -17,6 +17,7 @@
 #include "cordata/ColumnLayout.h"
 #include "cordata/Dictionary.h"
 #include "cordata/ErrorCodes.h"
+#include "cordata/FaultInjector.h"
 #include "cordata/KeyTerms.h"
 #include "cordata/SqlStatement.h"
 #include "cordata/TableSql.h"
@@ -182,7 +183,8 @@ private:
     void learnInsertedAutoInc();
     void storeAutoIncValue(std::int64_t value);
     int writable();
-    int writeCurrentRow(SqlStatement& statement, bool& written);
+    int writeCurrentRow(SqlStatement& statement, FaultOperation operation, bool& written);
+    int injectedFault(FaultOperation operation);
     std::uint64_t ownTransaction() const;
     void keepStored(std::uint64_t transaction, std::uint64_t undone);
     bool storedIsExact() const;
