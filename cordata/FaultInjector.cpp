@@ -14,6 +14,9 @@
 namespace corlane::data {
 
 namespace fault_detail {
+
+std::atomic<bool> armed{false};
+
 namespace {
 
 // The armed fault and how many of its operations have gone by. Taken only while armed.

@@ -28,9 +28,11 @@
 //   kill:insert:GLTRANS:3   the process is killed in place of the 3rd insert into GLTRANS
 //   kill:committed:company  the process is killed once the company store has committed
 //
-// An operation counts when it reaches its store: an update that changes nothing writes nothing
-// and is not counted; each try of an insert that primes its auto-increment key again counts. A
-// fault strikes once; later operations go on as always until it is armed again.
+// An operation counts when it reaches its store, as a table manager's write of a row (through an
+// alias too) or a session's commit: an update that changes nothing writes nothing and is not
+// counted; each try of an insert that primes its auto-increment key again counts; the upkeep
+// statements of a schema upgrade or a key repair are no row writes. A fault strikes once; later
+// operations go on as always until it is armed again.
 //
 // Unarmed it costs one test of a flag at each write and commit (faultArmed()).
 
@@ -73,7 +75,9 @@ bool faultStruck();
 bool armFaultFromEnvironment(std::string& why);
 
 namespace fault_detail {
-inline std::atomic<bool> armed{false};
+// Defined once, in the data layer's library, so that every library and program of the process
+// reads the same flag.
+extern std::atomic<bool> armed;
 } // namespace fault_detail
 
 // The one test an unarmed process pays at each write and commit.

@@ -17,7 +17,6 @@
 #include "cordata/ColumnLayout.h"
 #include "cordata/Dictionary.h"
 #include "cordata/ErrorCodes.h"
-#include "cordata/FaultInjector.h"
 #include "cordata/KeyTerms.h"
 #include "cordata/SqlStatement.h"
 #include "cordata/TableSql.h"
@@ -35,6 +34,7 @@ namespace corlane::data {
 
 class Session;
 class StoreConnection;
+enum class FaultOperation; // FaultInjector.h
 
 class TableManager {
 public:
