@@ -197,7 +197,12 @@ int PgStore::resultOf(const char* sqlState)
 
 std::string PgStore::describe(int) const
 {
-    return lastError_ + " (" + location() + ")";
+    return describeMessage(lastError_);
+}
+
+std::string PgStore::describeMessage(std::string_view message) const
+{
+    return std::string(message) + " (" + location() + ")";
 }
 
 int PgStore::lockTables(std::chrono::milliseconds wait)

@@ -36,6 +36,7 @@ public:
     int execute(const char* sql, std::string& errorText) override;
     bool readOnly() const override { return readOnly_; }
     std::string describe(int result) const override;
+    std::string describeMessage(std::string_view message) const override;
 
     std::string countRowsSql(const std::string& table) const override;
     std::string countIndexEntriesSql(const std::string& table, const std::string& index,

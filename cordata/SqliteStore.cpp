@@ -140,7 +140,12 @@ std::string SqliteStore::describe(int sqliteResult) const
     std::string text = sqlite3_errmsg(db_);
     if (text.empty() || text == "not an error")
         text = sqlite3_errstr(sqliteResult);
-    return text + " (" + path_.filename().string() + ")";
+    return describeMessage(text);
+}
+
+std::string SqliteStore::describeMessage(std::string_view message) const
+{
+    return std::string(message) + " (" + path_.filename().string() + ")";
 }
 
 bool SqliteStore::readOnly() const

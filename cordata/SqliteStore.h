@@ -26,6 +26,7 @@ public:
     int execute(const char* sql, std::string& errorText) override;
     bool readOnly() const override;
     std::string describe(int sqliteResult) const override;
+    std::string describeMessage(std::string_view message) const override;
 
     std::string countRowsSql(const std::string& table) const override;
     std::string countIndexEntriesSql(const std::string& table, const std::string& index,

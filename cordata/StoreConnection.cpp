@@ -1,6 +1,7 @@
 #include "cordata/StoreConnection.h"
 
 #include "cordata/ErrorCodes.h"
+#include "cordata/FaultInjector.h"
 
 #include <sqlite3.h>
 
@@ -63,10 +64,18 @@ int StoreConnection::commit(const void* owner, std::string& errorText)
         return ErrorCode::NoLogoutActive;
     }
     owner_ = nullptr;
-    const int rc = endCommit();
-    if (rc == SQLITE_OK)
+    // A test's fault (FaultInjector.h) strikes the commit before it reaches the store, as a failed
+    // commit of the store, or ends the process once the store has committed.
+    bool struck = false;
+    if (faultArmed()) [[unlikely]]
+        struck = faultStrikesCommit(FaultOperation::Commit, kind_);
+    const int rc = struck ? faultResult() : endCommit();
+    if (rc == SQLITE_OK) {
+        if (faultArmed()) [[unlikely]]
+            faultStrikesCommit(FaultOperation::Committed, kind_);
         return ErrorCode::Ok;
-    errorText = describe(rc);
+    }
+    errorText = struck ? describeMessage(faultMessage()) : describe(rc);
     ++undone_;
     abandonFailedCommit();
     return codeOf(rc);

@@ -78,6 +78,9 @@ public:
     // message of the last failure, naming the store).
     static int codeOf(int result);
     virtual std::string describe(int result) const = 0;
+    // The text of a failure whose database message is `message`, naming the store as describe()
+    // does.
+    virtual std::string describeMessage(std::string_view message) const = 0;
 
     // Upkeep of keys, in the database's own words. Each answers the text of a statement.
     // The rows of a table, counted without consulting any of its indexes.

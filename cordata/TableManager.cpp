@@ -4,6 +4,7 @@
 #include "cordata/CellChange.h"
 #include "cordata/Company.h"
 #include "cordata/ErrorCodes.h"
+#include "cordata/FaultInjector.h"
 #include "cordata/KeyMaintenance.h"
 #include "cordata/RowBinding.h"
 #include "cordata/Session.h"
@@ -722,6 +723,9 @@ int TableManager::tryInsert()
     for (int attempt = 0;; ++attempt) {
         if (const int code = bindRecord(insert_))
             return code;
+        if (faultArmed()) [[unlikely]]
+            if (const int code = injectedFault(FaultOperation::Insert))
+                return code;
         const int rc = insert_.step();
         if (rc == SQLITE_DONE) {
             current_ = insert_.lastInsertRowId();
@@ -787,7 +791,8 @@ int TableManager::tryUpdate()
         statement->bindInt64(TableSql::rowIdParameter(layout_), current_);
     }
     bool written = false;
-    if (const int code = writeCurrentRow(*statement, written); code != ErrorCode::Ok || !written) {
+    if (const int code = writeCurrentRow(*statement, FaultOperation::Update, written);
+        code != ErrorCode::Ok || !written) {
         storedRow_ = 0;
         return code;
     }
@@ -819,7 +824,7 @@ int TableManager::tryRemove()
     const bool onWalk = walkStandsOnCurrent();
     remove_.bindInt64(1, current_);
     bool written = false;
-    if (const int code = writeCurrentRow(remove_, written); code != ErrorCode::Ok || !written)
+    if (const int code = writeCurrentRow(remove_, FaultOperation::Delete, written); code != ErrorCode::Ok || !written)
         return code;
     if (onWalk)
         walk_.pageWrites = *writes_;
@@ -953,10 +958,14 @@ int TableManager::bindChangedColumns(SqlStatement& statement)
     return ErrorCode::Ok;
 }
 
-// Steps the bound UPDATE or DELETE of the current row; `written` says whether the row changed.
-int TableManager::writeCurrentRow(SqlStatement& statement, bool& written)
+// Steps the bound UPDATE or DELETE (`operation`) of the current row; `written` says whether the
+// row changed.
+int TableManager::writeCurrentRow(SqlStatement& statement, FaultOperation operation, bool& written)
 {
     written = false;
+    if (faultArmed()) [[unlikely]]
+        if (const int code = injectedFault(operation))
+            return code;
     const int rc = statement.step();
     const std::int64_t changed = rc == SQLITE_DONE ? statement.changes() : 0;
     statement.reset();
@@ -967,6 +976,15 @@ int TableManager::writeCurrentRow(SqlStatement& statement, bool& written)
     ++*writes_;
     written = true;
     return ErrorCode::Ok;
+}
+
+// A test's fault (FaultInjector.h) that strikes this write before it reaches the store: the
+// session's error as for a failure of the storage, its code answered; 0 when none strikes.
+int TableManager::injectedFault(FaultOperation operation)
+{
+    if (!faultStrikesWrite(operation, table_.storedName()))
+        return ErrorCode::Ok;
+    return session_.fail(StoreConnection::codeOf(faultResult()), store_->describeMessage(faultMessage()));
 }
 
 // The furniture store drops a write that finds it busy rather than keep a window waiting: 0.

@@ -34,6 +34,7 @@ namespace corlane::data {
 
 class Session;
 class StoreConnection;
+enum class FaultOperation; // FaultInjector.h
 
 class TableManager {
 public:
@@ -182,7 +183,8 @@ private:
     void learnInsertedAutoInc();
     void storeAutoIncValue(std::int64_t value);
     int writable();
-    int writeCurrentRow(SqlStatement& statement, bool& written);
+    int writeCurrentRow(SqlStatement& statement, FaultOperation operation, bool& written);
+    int injectedFault(FaultOperation operation);
     std::uint64_t ownTransaction() const;
     void keepStored(std::uint64_t transaction, std::uint64_t undone);
     bool storedIsExact() const;

@@ -4,6 +4,7 @@
 // a summary of the company. See CommandLine.h.
 
 #include "runtime/AllocatorTuning.h"
+#include "cordata/FaultInjector.h"
 #include "cordata/Globals.h"
 #include "framework/ApplicationQuitGuard.h"
 #include "framework/QtDesktopOpener.h"
@@ -196,6 +197,11 @@ int main(int argc, char** argv)
     corlane::tuneAllocatorForReports();
     HostOptions options;
     std::string errorText;
+    // Only a test sets the variable: it makes a write or a commit fail, or kills the program.
+    if (!data::armFaultFromEnvironment(errorText)) {
+        std::cerr << "corlane: " << errorText << "\n";
+        return ExitWrongCommand;
+    }
     if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, errorText)) {
         std::cerr << "corlane: " << errorText << "\n" << usageText();
         return ExitWrongCommand;
