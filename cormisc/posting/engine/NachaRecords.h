@@ -39,7 +39,10 @@ struct NachaBatchHeader {
 
 struct NachaEntry {
     std::string transactionCode;  // two digits: 22 checking credit, 23 its prenote, 27 debit ...
-    std::string receivingRouting; // its first eight characters; the check digit is computed
+    // The writer writes its first eight digits and their check digit: a payee's routing number
+    // has been checked whole first (nachaEntryRefusal), so the digit is the one it holds; an
+    // originating bank's eight digits get theirs.
+    std::string receivingRouting;
     std::string accountNumber;    // 17
     Decimal amount;               // in currency units; written in cents
     std::string identification;   // 15

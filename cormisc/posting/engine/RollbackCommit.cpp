@@ -68,7 +68,10 @@ public:
         decide();
         appendClosingLine();
         if (!preview() && isCheckRun(runPostingType_)) {
-            KeepCheckRunLog(run_, runPostingType_, committed_);
+            // A check run with nothing to post has no check of its own: none to destroy, none to
+            // account for in the check-run log.
+            if (run_.runState != RunState::NothingToPost)
+                KeepCheckRunLog(run_, runPostingType_, committed_);
             endings_.endBankFile(run_, runPostingType_, committed_);
         } else if (!preview() && run_.ReconciliationFiles) {
             // An AP invoice run's register of the invoices paid at entry staged the

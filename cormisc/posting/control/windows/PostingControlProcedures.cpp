@@ -18,9 +18,8 @@ void registerPostingControlProcedures(fw::ProcedureRegistry& registry, PostingMo
                  });
     registry.add(PayrollCheckRunName, "Payroll Check Run",
                  [&registry, &module](data::Session& session, fw::WindowEnvironment& environment) {
-                     const PostingStepResult printed = RunPayrollCheckRun(session, [&] {
-                         PostingControl(session, environment, module, registry);
-                     });
+                     const PostingStepResult printed = RunPayrollCheckRun(
+                         session, [&] { PostingControl(session, environment, module, registry); }, module.RunEnd);
                      if (!printed.failed())
                          return;
                      Message message;

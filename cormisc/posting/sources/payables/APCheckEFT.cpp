@@ -11,6 +11,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/engine/BankFileNames.h"
 #include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
+#include "cormisc/posting/engine/NachaFieldCheck.h"
 #include "cormisc/posting/engine/NachaRecords.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
@@ -81,11 +82,15 @@ std::string offsetRouting(PostingRun& run)
     const std::string source = destination ? std::string(bank.DestinationRouting.clip()) : run.ACHOriginDFI.str();
     const std::string routing = clip(leftJustified(source.substr(0, std::min<std::size_t>(8, source.size()))));
     const std::string prefix = "EFT Offset Account Warning, " + std::string(bank.Account.clip());
-    if (routing.size() != 8) {
+    // A routing number that carries its check digit must carry the right one: the offset never
+    // goes to a number whose check digit the file would make up.
+    const std::string whole = leftJustified(source);
+    const bool wrongCheckDigit = whole.size() > 8 && !nachaRoutingNumberHolds(whole);
+    if (routing.size() != 8 || wrongCheckDigit) {
         const char* step = destination ? "56" : "57";
         logAPCheckWarning(run,
-                          prefix + (destination ? " has incorrect Routing #" : " has incorrect Bank #") + routing +
-                              ", APCheckPosting" + step,
+                          prefix + (destination ? " has incorrect Routing #" : " has incorrect Bank #") +
+                              (wrongCheckDigit ? whole : routing) + ", APCheckPosting" + step,
                           apCheckTag(step));
         return {};
     }
@@ -201,32 +206,42 @@ void addEFTEntry(PostingRun& run, std::uint8_t eftKind, const Decimal& amount)
         return;
     }
     const bool payment = eftKind == 1;
+    data::PRDDEP::Record& deposit = deposits.rec();
+    const bool savings = deposit.AccountType.str() == "S";
     NachaEntry entry;
     entry.amount = payment ? amount : Decimal(0);
+    entry.transactionCode = savings ? (payment ? "32" : "33") : (payment ? "22" : "23");
+    entry.receivingRouting = deposit.RoutingNumber.str();
+    entry.accountNumber = deposit.AccountNumber.str();
+    const std::string federalId(vendor.FederalID.clip());
+    entry.identification = federalId.substr(0, std::min<std::size_t>(9, federalId.size()));
+    const bool dba = vendor.DBA != 0;
+    entry.receiverName = dba ? leftJustified(vendor.DBAName.clip()) + " DBA " + leftJustified(vendor.VendorName.clip())
+                             : std::string(vendor.VendorName.clip());
+    entry.originatingBank = run.ACHOriginDFI.str();
     if (!nachaEntryAmount(entry.amount)) {
         logError(run, "EFT amount " + amount.toString(2) + " of " + std::string(vendor.VendorName.clip()) +
                           " cannot be sent to the bank, APCheckPosting49",
                  apCheckTag("49"));
         return;
     }
-    data::PRDDEP::Record& deposit = deposits.rec();
+    // A value the bank cannot take as the rows hold it refuses the entry: the check is paid,
+    // but nothing reaches the vendor's bank, and the run's error asks for the override.
+    const NachaEntryFieldNames names{"PRDD:RoutingNumber", "PRDD:AccountNumber", "APV:FederalID",
+                                     dba ? "APV:DBAName and APV:VendorName" : "APV:VendorName"};
+    if (const std::optional<std::string> refusal = nachaEntryRefusal(entry, names)) {
+        logError(run, "EFT Entry Error, vendor " + std::to_string(vendor.VendorID) + " " +
+                          nachaShownText(vendor.VendorName.clip()) + ": " + *refusal +
+                          "; no EFT entry, APCheckPosting60",
+                 apCheckTag("60"));
+        return;
+    }
+    entry.receiverName = entry.receiverName.substr(0, std::min<std::size_t>(22, entry.receiverName.size()));
     deposit.CurrentDeposit = amount;
     if (payment)
         deposit.DepositToDate = Decimal(deposit.DepositToDate) + amount;
     if (const int written = deposits.tryUpdate())
         logError(run, "PRDDep Write Error" + std::to_string(written) + ", APCheckPosting48", apCheckTag("48"));
-
-    const bool savings = deposit.AccountType.str() == "S";
-    entry.transactionCode = savings ? (payment ? "32" : "33") : (payment ? "22" : "23");
-    entry.receivingRouting = deposit.RoutingNumber.str();
-    entry.accountNumber = deposit.AccountNumber.str();
-    const std::string federalId(vendor.FederalID.clip());
-    entry.identification = federalId.substr(0, std::min<std::size_t>(9, federalId.size()));
-    std::string name(vendor.VendorName.str());
-    if (vendor.DBA != 0)
-        name = leftJustified(vendor.DBAName.clip()) + " DBA " + leftJustified(vendor.VendorName.clip());
-    entry.receiverName = name.substr(0, std::min<std::size_t>(22, name.size()));
-    entry.originatingBank = run.ACHOriginDFI.str();
 
     ++run.ACHEntryCount;
     run.ACHEntryHash = Decimal(run.ACHEntryHash) + Decimal(nachaRoutingValue(entry.receivingRouting));

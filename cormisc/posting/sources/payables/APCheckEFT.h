@@ -22,7 +22,8 @@ void prepareEFTFile(PostingRun& run);
 
 // The entry of one check of `eftKind` 1 (an EFT payment) or 2 (a prenotification with a printed
 // check) to the vendor in the APVENDOR buffer, from the vendor's PRDDEP row. A vendor without
-// one is an error and gets no entry.
+// one is an error and gets no entry; so is a vendor whose name, routing number or account number
+// the bank file cannot carry as it stands (NachaFieldCheck.h), and its PRDDEP row stays as it was.
 void addEFTEntry(PostingRun& run, std::uint8_t eftKind, const Decimal& amount);
 
 // After the hand check lines: when the run has entries, "Post2.TXT" made anew with the file

@@ -164,6 +164,22 @@ void APCheckRun::mergeCheck()
         logError(run_, paymentWriteError(code, "APCheckPosting41"), apCheckTag("41"));
 }
 
+// Whether the run has a payment to post: a printed row the merge kept, or a hand check of
+// method 1 or 2 not yet posted.
+bool APCheckRun::paymentsWaiting()
+{
+    if (printedPayments_.size() > foldedPayments_.size())
+        return true;
+    data::Table<data::APINVPMT>& payments = run_.session.access<data::APINVPMT>();
+    payments.clear();
+    payments.rec().POSTED = 0;
+    payments.setPrefix(data::APINVPMT::KeyPosted, 1);
+    while (payments.tryNext() == 0)
+        if (payments.rec().HandCheck == 1 || payments.rec().HandCheck == 2)
+            return true;
+    return false;
+}
+
 // C. The check run's payments, one per step: the printed rows the merge read, in the same
 // order, but those it folded into another row and removed. Nothing between the merge and this
 // pass adds a printed row or takes one out.

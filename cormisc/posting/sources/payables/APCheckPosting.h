@@ -8,7 +8,8 @@
 //
 //   start           the run log; the run's own transaction when its starter holds none, so that
 //                   Preview and Undo take the posting back
-//   merge           the rows paying one invoice twice on one check folded into one
+//   merge           the rows paying one invoice twice on one check folded into one; a run with
+//                   no payment waiting after it ends there, with nothing to post
 //   payments        every printed payment, then every hand check: the invoice, its lines and the
 //                   payable relief; the check run's checks and the hand checks gathered
 //   lines           a cash line per check and per hand check (the vendors' totals and history,

@@ -71,7 +71,11 @@ void APCheckRun::post()
         return;
     lookUpFiscalPeriod();
     mergePayments();
-    if (startJournal()) {
+    // Inside the run's transaction: the payments another run posted are no longer waiting, so a
+    // run started again, or on a second station at once, finds nothing left and posts nothing.
+    if (!paymentsWaiting())
+        run_.runState = RunState::NothingToPost;
+    else if (startJournal()) {
         const data::SYSTEMS::Record& setup = run_.session.rec<data::SYSTEMS>();
         controlAccounts_ = {std::string(setup.SubcontractsPayable.clip()), std::string(setup.RetentionPayable.clip()),
                             std::string(setup.AccountsPayable.clip())};

@@ -67,6 +67,7 @@ private:
     void mergeCheck(); // the row in the APINVPMT buffer
     std::vector<std::uint32_t> waitingPayments(std::uint32_t posted);
     std::vector<std::uint32_t> paymentsWithTwins(std::int32_t& printedRows);
+    bool paymentsWaiting();
     void postCheckRunPayments();
     void postHandChecks();
     bool readInvoice(const data::APINVPMT::Record& payment, const char* tag);

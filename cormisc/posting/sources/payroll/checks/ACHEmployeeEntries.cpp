@@ -6,6 +6,7 @@
 #include "cordata/tables/POST1.h"
 #include "cordata/tables/PRDDEP.h"
 #include "cordata/tables/PREMP.h"
+#include "cormisc/posting/engine/NachaFieldCheck.h"
 #include "cormisc/posting/engine/NachaRecords.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Picture.h"
@@ -26,31 +27,22 @@ struct EmployeeAccount {
     Decimal amount;
 };
 
-bool routingDigits(std::string_view routing)
-{
-    if (routing.size() < 8)
-        return false;
-    for (std::size_t position = 0; position < 8; ++position)
-        if (routing[position] < '0' || routing[position] > '9')
-            return false;
-    return true;
-}
-
-// The sort name of the employee's entries: last, first and middle name in capitals.
+// The sort name of the employee's entries: last, first and middle name in capitals, folded as
+// the entries' names are when the fold is unambiguous, so that "Álvarez" sorts among the A's.
 std::string sortName(const data::PREMP::Record& employee)
 {
-    return achFirst(upper(clip(employee.LastName.clip()) + " " + clip(employee.FirstName.clip()) + " " +
-                          employee.Middle.str()),
-                    30);
+    const std::string name =
+        clip(employee.LastName.clip()) + " " + clip(employee.FirstName.clip()) + " " + employee.Middle.str();
+    return achFirst(upper(nachaFoldedText(name).value_or(name)), 30);
 }
 
-// "22,routing,account,amount,000-00-0000,"name"": the work line of one entry.
-std::string workLine(std::string_view code, const EmployeeAccount& account, const Decimal& amount,
-                     const data::PREMP::Record& employee)
+// "22,routing,account,amount,000-00-0000,"name"": the work line of one entry, with the fields
+// as the entry carries them.
+std::string workLine(std::string_view code, const NachaEntry& entry)
 {
-    return std::string(code) + "," + clip(account.routing) + "," + clip(account.accountNumber) + "," +
-           achTrimmed(format(amount, "@N_12.2")) + "," + format(NoIdentification, "@P###-##-####P") + ",\"" +
-           clip(employee.FullName.clip()) + "\"";
+    return std::string(code) + "," + entry.receivingRouting + "," + entry.accountNumber + "," +
+           achTrimmed(format(entry.amount, "@N_12.2")) + "," + format(NoIdentification, "@P###-##-####P") + ",\"" +
+           entry.receiverName + "\"";
 }
 
 // The employee's bank accounts in key order.
@@ -109,16 +101,34 @@ private:
         result_.NotSent.push_back({account.recordId, account.accountType, account.amount});
     }
 
-    // True, after the run-log line that says why, when the account can get no entry.
-    bool refused(const EmployeeAccount& account)
+    // The entry of the account, its fields as the employee's rows hold them.
+    NachaEntry entryOf(const EmployeeAccount& account) const
+    {
+        const bool savings = account.accountType == "S";
+        NachaEntry entry;
+        entry.transactionCode = savings ? (prenote_ ? "33" : "32") : (prenote_ ? "23" : "22");
+        entry.receivingRouting = account.routing;
+        entry.accountNumber = account.accountNumber;
+        entry.amount = prenote_ ? Decimal(0) : account.amount;
+        entry.identification = std::string(NoIdentification);
+        entry.receiverName = employee_.FullName.clip();
+        entry.originatingBank = run_.ACHPayrollOriginDFI.str();
+        return entry;
+    }
+
+    // True, after the run-log line that says why, when the account can get no entry. The
+    // entry's fields are left as the record is to carry them.
+    bool refused(const EmployeeAccount& account, NachaEntry& entry)
     {
         if (account.accountType != "C" && account.accountType != "S") {
             logError(run_, "Direct Deposit Error2: Missing type (savings or checking) for Emp# " + employeeText());
             return true;
         }
-        if (!routingDigits(account.routing)) {
-            logACHError(run_, "Direct Deposit Error: routing number " + clip(account.routing) + " of Emp# " +
-                                  employeeText() + " is not a bank routing number; nothing sent",
+        const NachaEntryFieldNames names{"PRDD:RoutingNumber", "PRDD:AccountNumber", "identification",
+                                         "PRE:FULLNAME"};
+        if (const std::optional<std::string> refusal = nachaEntryRefusal(entry, names)) {
+            logACHError(run_, "Direct Deposit Error: Emp# " + employeeText() + " " +
+                                  nachaShownText(employee_.FullName.clip()) + ": " + *refusal + "; nothing sent",
                         "65");
             return true;
         }
@@ -136,7 +146,8 @@ private:
         // An account of an employee out of prenote gets an entry when it receives money.
         if (!prenote_ && account.amount.isZero())
             return;
-        if (refused(account)) {
+        NachaEntry entry = entryOf(account);
+        if (refused(account, entry)) {
             notSent(account);
             return;
         }
@@ -149,27 +160,17 @@ private:
             notSent(account);
         }
         const bool savings = account.accountType == "S";
-        const Decimal amount = prenote_ ? Decimal(0) : account.amount;
-        const std::string code = savings ? (prenote_ ? "33" : "32") : (prenote_ ? "23" : "22");
         if (workFileOpen) {
-            post1_.field() = workLine(code, account, amount, employee_);
+            post1_.field() = workLine(entry.transactionCode, entry);
             if (const int written = post1_.add())
                 logACHError(run_, "DDep - Post1 Write Error" + std::to_string(written), savings ? "26" : "25");
         }
 
         ++run_.ACHEntryCount;
-        run_.ACHEntryHash = Decimal(run_.ACHEntryHash) + Decimal(nachaRoutingValue(account.routing));
-        ach_.BatchCreditSum += amount;
+        run_.ACHEntryHash = Decimal(run_.ACHEntryHash) + Decimal(nachaRoutingValue(entry.receivingRouting));
+        ach_.BatchCreditSum += entry.amount;
         ++result_.Entries;
 
-        NachaEntry entry;
-        entry.transactionCode = code;
-        entry.receivingRouting = account.routing;
-        entry.accountNumber = achTrimmed(account.accountNumber);
-        entry.amount = amount;
-        entry.identification = std::string(NoIdentification);
-        entry.receiverName = achTrimmed(employee_.FullName.clip());
-        entry.originatingBank = run_.ACHPayrollOriginDFI.str();
         ACHSortEntry sorted;
         sorted.SortKey = sortName(employee_);
         sorted.Body = nachaEntryBody(entry);

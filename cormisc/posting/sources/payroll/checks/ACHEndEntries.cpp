@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLBANK.h"
 #include "cordata/tables/POST2.h"
+#include "cormisc/posting/engine/NachaFieldCheck.h"
 #include "cormisc/posting/engine/NachaRecords.h"
 #include "runtime/Strings.h"
 
@@ -42,8 +43,14 @@ std::string offsetRouting(PostingRun& run)
     const std::string source = fromRouting ? bank.RoutingNumber.str() : run.ACHPayrollOriginDFI.str();
     const std::string routing = clip(achFirst(source, 8));
     const std::string warning = "ACH Offset Account Warning, " + clip(bank.Account.clip());
-    if (!eightDigits(routing)) {
-        logACHWarning(run, warning + (fromRouting ? " has incorrect Routing #" : " has incorrect Bank #") + routing,
+    // A routing number that carries its check digit must carry the right one: the offset never
+    // goes to a number whose check digit the file would make up.
+    const std::string whole = achTrimmed(source);
+    const bool wrongCheckDigit = whole.size() > 8 && !nachaRoutingNumberHolds(whole);
+    if (!eightDigits(routing) || wrongCheckDigit) {
+        logACHWarning(run,
+                      warning + (fromRouting ? " has incorrect Routing #" : " has incorrect Bank #") +
+                          (wrongCheckDigit ? whole : routing),
                       fromRouting ? "58" : "59");
         return {};
     }

@@ -45,8 +45,10 @@ bool ACHEmployeeInPrenote(PostingRun& run, const ACHRunValues& ach);
 
 // The entries of the employee in the PREMP buffer: one work line in "Post1.TXT" and one entry in
 // the run's ACHsortQ per bank account (PRDDEP) that receives money, or, for an employee in
-// prenote, per bank account (a prenote entry carries 0.00). Starts the file first when it is not
-// started yet.
+// prenote, per bank account (a prenote entry carries 0.00). An account whose routing number or
+// account number, or an employee whose name, the bank file cannot carry as it stands
+// (NachaFieldCheck.h) is an error and gets no entry: what it was to receive is handed back.
+// Starts the file first when it is not started yet.
 ACHEmployeeResult ACHEmployeeEntries(PostingRun& run, ACHRunValues& ach, const ACHEmployeeActivity& activity);
 
 // The credit total, the entries in the order of their sort names with their trace numbers, and

@@ -18,6 +18,7 @@
 // employee and the run's transfer lines, the direct-deposit (ACH) entries in "Post2.TXT". The run
 // writes inside its starter's transaction, or in its own when the starter holds none, so that
 // Preview and Undo take everything back; RollbackCommit completes "ACH.TXT" only after a commit.
+// A run that finds no printed check waiting posts nothing and ends with nothing to post.
 
 #include "cormisc/posting/engine/SourceRoutineTable.h"
 #include "cormisc/posting/sources/payroll/checks/PRCheckPostingReports.h"

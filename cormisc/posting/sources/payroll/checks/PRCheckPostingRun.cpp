@@ -109,6 +109,10 @@ void PRCheckRun::post()
     readFiscalPeriod();
     if (makeDepositLogReady() && startJournal()) {
         postEmployees();
+        // The checks are found inside the run's transaction: those another run has posted are
+        // paid already, so a run started again, or on a second station at once, posts nothing.
+        if (run_.runState < RunState::WentThrough && handed_.employees.empty())
+            run_.runState = RunState::NothingToPost;
         if (run_.runState <= RunState::WentThrough) {
             if (ach_.endEntries)
                 ach_.endEntries(*this);

@@ -94,7 +94,7 @@ PostingStepResult PrintPayrollChecks(data::Session& session, PayrollCheckPrintCo
             return printFailure(session, "Payroll tables not available", code);
     const std::vector<WaitingPaycheck> waiting = waitingPaychecks(checks);
     if (waiting.empty())
-        return {1, "There are no payroll checks to print."};
+        return {NoPaychecksToPrint, "There are no payroll checks to print."};
 
     int code = 0;
     Decimal nextCheck = nextNumberOf(session, globals.ACCOUNTFIELD, false, code);
@@ -145,19 +145,24 @@ PostingStepResult PrintPayrollChecks(data::Session& session, PayrollCheckPrintCo
     return openCheckRunLog(session);
 }
 
-PostingStepResult RunPayrollCheckRun(data::Session& session, const std::function<void()>& post)
+PostingStepResult RunPayrollCheckRun(data::Session& session, const std::function<void()>& post,
+                                     PostingRunEnd& runEnd)
 {
     if (!session.transactionActive()) {
         const std::vector<const data::TableDef*> tables{&data::SYSTEMS::def(), &data::PRTRANS::def(),
                                                         &data::PREMP::def(), &data::GLMASTER::def(),
                                                         &data::GLBAL::def()};
-        if (const int code = session.logout(5, tables))
+        if (const int code = session.logout(5, tables)) {
+            runEnd = PostingRunEnd::TablesHeld;
             return printFailure(session, "The payroll tables cannot be taken", code);
+        }
     }
     PayrollCheckPrintCount count;
     const PostingStepResult printed = PrintPayrollChecks(session, count);
     if (printed.failed()) {
         session.rollback();
+        if (printed.code == NoPaychecksToPrint)
+            runEnd = PostingRunEnd::NothingToPost;
         return printed;
     }
     session.globals().POSTTYPE = PostType::PayrollChecks + PostType::ProgramStarted;

@@ -11,6 +11,7 @@
 // starts at 1). The posting moves the accounts' next numbers past the numbers it posts. The
 // check date is GLOBALDATE.
 
+#include "cormisc/posting/engine/PostingRunEnd.h"
 #include "cormisc/posting/engine/PostingStepResult.h"
 
 #include <cstdint>
@@ -27,14 +28,21 @@ struct PayrollCheckPrintCount {
     std::int32_t directDeposits = 0;
 };
 
+// The answer's code when no paycheck waits to be printed: no error code of the runtime's.
+inline constexpr int NoPaychecksToPrint = -1;
+
 // Numbers and marks the waiting paychecks and opens the check-run log row, inside the session's
-// transaction. Nothing waiting is answered as a failure with the text "There are no payroll
-// checks to print." and nothing changed.
+// transaction. Nothing waiting is answered as a failure, NoPaychecksToPrint with the text "There
+// are no payroll checks to print.", and nothing changed.
 PostingStepResult PrintPayrollChecks(data::Session& session, PayrollCheckPrintCount& count);
 
 // The whole check run: the transaction taken, the checks printed, POSTTYPE set to 27 and `post`
 // called (the posting commits or rolls the transaction back); a transaction that `post` left
-// open, or one whose printing failed, is rolled back. Answers the printing's result.
-PostingStepResult RunPayrollCheckRun(data::Session& session, const std::function<void()>& post);
+// open, or one whose printing failed, is rolled back. Answers the printing's result. A run that
+// does not reach the posting tells its caller why in `runEnd`, as a posting would: TablesHeld
+// when another station holds the tables, NothingToPost when no paycheck waits to be printed (a
+// check run started again once its checks are posted); any other failure leaves it as it is.
+PostingStepResult RunPayrollCheckRun(data::Session& session, const std::function<void()>& post,
+                                     PostingRunEnd& runEnd);
 
 } // namespace corlane::cormisc

@@ -3,12 +3,16 @@
 // paper checks' account 1000 (next check 5001), the direct-deposit cash account 1020 (next
 // voucher 1050), wages payable 2200, a savings deduction paid by direct deposit, and helpers that
 // give an employee direct deposit and bank accounts, add printed checks with a detail line and a
-// deduction, and run the posting as the engine runs it (the ACH entries stood in for), after the
-// check printing's check-run log row.
+// deduction, and run the posting as the engine runs it (the ACH entries stood in for, or, once the
+// direct-deposit cash account has its bank settings, written and completed into "ACH.TXT" as the
+// program does), after the check printing's check-run log row.
 
 #include "cormisc/posting/payroll/PayrollPostingCompany.h"
 
+#include "cormisc/posting/engine/CheckRunEndings.h"
+
 #include "cordata/tables/CHECKLOG.h"
+#include "cordata/tables/GLBANK.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/PLDDEP.h"
 #include "cordata/tables/PRDDEP.h"
@@ -67,6 +71,29 @@ public:
         accounts.rec().NextCheckNo = dec(nextCheck);
         accounts.rec().NextDDNo = dec(nextVoucher);
         ASSERT_EQ(accounts.tryUpdate(), 0);
+    }
+
+    // The bank settings of the direct-deposit cash account 1020 at First Builders Bank (no offset
+    // entry, the file into the export folder): from now on the run writes its ACH entries and a
+    // committed run puts "ACH.TXT" in place.
+    void addBankSettings()
+    {
+        data::Table<data::GLBANK>& banks = session().access<data::GLBANK>();
+        ASSERT_EQ(banks.tryOpen(), 0);
+        banks.clear();
+        data::GLBANK::Record& bank = banks.rec();
+        bank.Account = "1020";
+        bank.Type = "G";
+        bank.BankName = "First Builders Bank";
+        bank.CompanyIDPrefix = "1";
+        bank.RoutingNumber = "091000019";
+        bank.Origin = "1371234567";
+        bank.EFTFolder = exportFolder().string();
+        bank.OriginatingDFI = "09100001";
+        bank.CompanyName = "Test Contracting";
+        bank.CompanyID = "37-1234567";
+        ASSERT_EQ(banks.tryInsert(), 0);
+        withBankFile = true;
     }
 
     data::GLMASTER::Record account(const char* number)
@@ -227,7 +254,7 @@ public:
         globals().POSTTYPE = PostType::PayrollChecks;
         ASSERT_EQ(GetSystemsRecord(session()), 0);
         run = newRun();
-        ScriptedRunControl control(endings);
+        ScriptedRunControl control(withBankFile ? static_cast<RunEndings&>(checkEndings) : endings);
         control.requestAtCheck = stopAtCheck;
         const PRCheckReportFinder finder = [this](std::string_view procedure) -> PRCheckReport {
             return [this, name = std::string(procedure)](data::Session&, PostingReportOutput*, std::int64_t journal,
@@ -246,7 +273,7 @@ public:
             return achResult;
         };
         ach.endEntries = [this](PRCheckRun&) { achCalls.push_back("end"); };
-        PRCheckRun(*run, control, finder, ach).post();
+        PRCheckRun(*run, control, finder, withBankFile ? prCheckACHSteps() : ach).post();
         declined = control.declined;
     }
 
@@ -292,6 +319,9 @@ public:
 
     // The check printing opened the run's check-run log row (postChecks opens it first).
     bool withCheckRunRow = true;
+    // The run writes its ACH entries and its end completes the file (addBankSettings).
+    bool withBankFile = false;
+    CheckRunEndings checkEndings;
     std::vector<std::string> reportCalls;
     std::vector<std::string> achCalls;
     payroll::ACHEmployeeResult achResult; // what the stood-in entries answer

@@ -3,6 +3,7 @@
 
 #include "PRCheckPostingCompany.h"
 
+#include "cormisc/posting/engine/PostingRunEnd.h"
 #include "cormisc/posting/sources/payroll/checks/PayrollCheckPrinting.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,14 @@ protected:
     // The check run as the program starts it: printed, then posted in the same transaction.
     PostingStepResult runCheckRun()
     {
-        return RunPayrollCheckRun(company.session(), [this] {
-            posted = true;
-            EXPECT_EQ(company.globals().POSTTYPE, 27);
-            company.postChecks();
-        });
+        return RunPayrollCheckRun(
+            company.session(),
+            [this] {
+                posted = true;
+                EXPECT_EQ(company.globals().POSTTYPE, 27);
+                company.postChecks();
+            },
+            runEnd);
     }
 
     PRCheckPostingCompany company;
@@ -44,6 +48,7 @@ protected:
     std::uint32_t paper = 0;
     std::uint32_t second = 0;
     bool posted = false;
+    PostingRunEnd runEnd = PostingRunEnd::NotRun;
 };
 
 TEST_F(PRCheckPostingPrintingTest, TheWaitingPaychecksAreNumberedAndPostedInOneRun)
@@ -110,10 +115,28 @@ TEST_F(PRCheckPostingPrintingTest, NothingWaitingPrintsNothingAndPostsNothing)
 
     EXPECT_TRUE(printed.failed());
     EXPECT_EQ(printed.text, "There are no payroll checks to print.");
+    EXPECT_EQ(runEnd, PostingRunEnd::NothingToPost) << "a check run run again has nothing to post";
     EXPECT_FALSE(posted);
     EXPECT_EQ(company.checkTables(), before);
     EXPECT_EQ(company.checkRunLog().size(), logRows);
     EXPECT_FALSE(company.session().transactionActive());
+}
+
+// Another station holds the payroll tables: nothing is printed and the run did not start for
+// that reason, which the caller tells apart from a run with nothing to print.
+TEST_F(PRCheckPostingPrintingTest, TablesAnotherStationHoldsPrintNothing)
+{
+    auto other = company.company.newSession();
+    ASSERT_EQ(other->logout(1, {&data::PRTRANS::def()}), 0);
+    const std::vector<std::string> before = company.checkTables();
+
+    const PostingStepResult printed = runCheckRun();
+
+    EXPECT_TRUE(printed.failed());
+    EXPECT_EQ(runEnd, PostingRunEnd::TablesHeld);
+    EXPECT_FALSE(posted);
+    EXPECT_EQ(other->rollback(), 0);
+    EXPECT_EQ(company.checkTables(), before);
 }
 
 } // namespace

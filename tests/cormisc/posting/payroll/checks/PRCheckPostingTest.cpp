@@ -364,6 +364,50 @@ TEST_F(PRCheckPostingTest, UndoAndPreviewLeaveEveryTableAsItWasAndNoWorkFile)
     }
 }
 
+// No printed check waits: no journal, no register, and the check-run log row stays as it was,
+// without a warning that checks of the run must be destroyed, since the run has none.
+TEST_F(PRCheckPostingTest, ARunWithoutAPrintedCheckIsNothingToPost)
+{
+    company.addPrintedCheck(HourlyEmployee, "", "90.00", PostingCheckDate, PostingWorkDate, 0);
+    company.openCheckRunLog();
+    const std::vector<data::CHECKLOG::Record> logBefore = company.checkRunLog();
+    company.withCheckRunRow = false;
+    const std::vector<std::string> before = company.checkTables();
+    company.port().expect("Nothing to post", "OK");
+
+    company.postChecks();
+
+    EXPECT_EQ(company.run->runState, RunState::NothingToPost);
+    EXPECT_EQ(company.checkTables(), before);
+    EXPECT_EQ(company.lastJournalNo(), 40u);
+    EXPECT_TRUE(company.reportCalls.empty());
+    EXPECT_TRUE(company.achCalls.empty());
+    const std::vector<data::CHECKLOG::Record> log = company.checkRunLog();
+    ASSERT_EQ(log.size(), logBefore.size());
+    EXPECT_EQ(log.back().Warning, 1);
+    EXPECT_EQ(log.back().FirstCheckNo, 0);
+    EXPECT_EQ(company.port().remaining(), 0u);
+}
+
+// A committed run leaves no check waiting: the run started again posts nothing and prints no
+// second register.
+TEST_F(PRCheckPostingTest, ASecondRunAfterACommittedOnePostsNothingAgain)
+{
+    company.addPrintedCheck(HourlyEmployee, "5003", "800.00", PostingCheckDate, PostingWorkDate);
+    company.port().expect(PRCheckCompleted, "Finish");
+    company.postChecks();
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    const std::vector<std::string> posted = company.checkTables();
+    company.port().expect("Nothing to post", "OK");
+
+    company.postChecks();
+
+    EXPECT_EQ(company.run->runState, RunState::NothingToPost);
+    EXPECT_EQ(company.checkTables(), posted);
+    EXPECT_EQ(company.reportCalls, (std::vector<std::string>{"PrintPRCkRegisterPost 41"}));
+    EXPECT_EQ(company.port().remaining(), 0u);
+}
+
 TEST_F(PRCheckPostingTest, ACheckRunRowOfAnotherRunIsLoggedAndKept)
 {
     company.setFinishRight(MayFinishWithErrors);

@@ -7,6 +7,7 @@
 // EFT file completed and the reconciliation files put in place the way the program does.
 
 #include "APRunCompany.h"
+#include "cormisc/posting/engine/CheckRunEndings.h"
 
 #include "cordata/tables/GLBANK.h"
 #include "cordata/tables/GLMASTER.h"
@@ -30,45 +31,6 @@
 namespace corlane::cormisc::testing {
 
 inline constexpr const char* APCheckCompleted = "Accounts Payable Check Posting process is completed.";
-
-// The end of the run as the program has it for a check run: the EFT file prepared before the
-// commit and put in place after it, the reconciliation files published after the commit, the
-// work files removed either way.
-class CheckRunEndings : public FakeRunEndings {
-public:
-    int completeBankFile(PostingRun& run, std::uint8_t runPostingType) override
-    {
-        calls.push_back("CompleteBankFile " + std::to_string(runPostingType));
-        if (runPostingType != PostType::APChecks || run.ACHEntryCount == 0)
-            return 0;
-        bankFile = std::make_unique<BankFileCompletion>(run, BankFileKind::EFT);
-        const PostingStepResult prepared = bankFile->prepare();
-        if (prepared.failed())
-            bankFile.reset();
-        for (const std::filesystem::path& file : watched)
-            filesBeforeCommit = filesBeforeCommit || std::filesystem::exists(file);
-        return prepared.code;
-    }
-
-    void endBankFile(PostingRun& run, std::uint8_t runPostingType, bool committed) override
-    {
-        FakeRunEndings::endBankFile(run, runPostingType, committed);
-        if (committed && bankFile) {
-            EXPECT_TRUE(bankFile->publish([](data::Session&) { return PostingStepResult{}; }));
-        }
-        bankFile.reset();
-        if (committed && run.ReconciliationFiles)
-            run.ReconciliationFiles->publish(desktop);
-        run.ReconciliationFiles.reset();
-        EXPECT_TRUE(RemoveBankWorkFiles(run.globals().DATAPATH.str()));
-    }
-
-    std::unique_ptr<BankFileCompletion> bankFile;
-    fw::ScriptedDesktopOpener desktop;
-    // Files that must not exist yet when the bank file is prepared, just before the commit.
-    std::vector<std::filesystem::path> watched;
-    bool filesBeforeCommit = false;
-};
 
 // One payment row waiting to be posted.
 struct WaitingPayment {

@@ -9,7 +9,9 @@
 #include "cordata/Company.h"
 #include "cordata/StoreConnection.h"
 #include "cordata/tables/APHIST.h"
+#include "cordata/tables/CHECKLOG.h"
 #include "cordata/tables/CONVERTLOG.h"
+#include "cormisc/posting/engine/PostingRunEnd.h"
 #include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
@@ -342,17 +344,61 @@ TEST_F(APCheckPostingTest, ALineTheLedgerRefusesNeverReachesTheBalances)
     EXPECT_EQ(Decimal(checkRunBalance(company, "1000", 12).RunningBalance), dec("-5230.40"));
 }
 
-TEST_F(APCheckPostingTest, NoPendingPaymentStillTakesAJournalNumberAndEndsComplete)
+// The check run's rows of the check-run log.
+std::vector<data::CHECKLOG::Record> checkRunLog(APCheckCompany& company)
+{
+    std::vector<data::CHECKLOG::Record> rows;
+    data::Table<data::CHECKLOG>& log = company.session().access<data::CHECKLOG>();
+    EXPECT_EQ(log.tryOpen(), 0);
+    log.clear();
+    log.setFirst(data::CHECKLOG::KeyRecordID);
+    while (log.tryNext() == 0)
+        rows.push_back(log.rec());
+    return rows;
+}
+
+// Nothing waits to be posted: no journal, no register, no file, and no warning that checks of the
+// run must be destroyed, since the run has none.
+TEST_F(APCheckPostingTest, NoPendingPaymentIsNothingToPostAndTakesNoJournalNumber)
 {
     APCheckCompany empty;
     empty.setLastJournalNo(41);
-    empty.port().expect(APCheckCompleted, "Finish");
+    const std::vector<std::string> before = empty.checkTables();
+    empty.port().expect("Nothing to post", "OK");
     empty.postChecks();
 
-    EXPECT_EQ(empty.run->runState, RunState::WentThrough);
-    EXPECT_TRUE(empty.journalTexts().empty());
-    EXPECT_EQ(empty.lastJournalNo(), 42u);
+    EXPECT_EQ(empty.run->runState, RunState::NothingToPost);
+    EXPECT_EQ(runEndAfterRollbackCommit(*empty.run), PostingRunEnd::NothingToPost);
+    EXPECT_EQ(empty.checkTables(), before);
+    EXPECT_EQ(empty.lastJournalNo(), 41u);
+    EXPECT_TRUE(empty.registerCalls.empty());
+    EXPECT_TRUE(checkRunLog(empty).empty());
     EXPECT_FALSE(fs::exists(empty.exportFolder() / "EFT.TXT"));
+    EXPECT_EQ(empty.port().remaining(), 0u);
+}
+
+// A committed run leaves nothing waiting: the same check run posted again finds nothing to post,
+// prints no second register and stages no second reconciliation file.
+TEST_F(APCheckPostingTest, ASecondRunAfterACommittedOnePostsNothingAgain)
+{
+    const fs::path reconciliation = company.addReconciliationLayout();
+    company.globals().SEPARATEPOSTINGREPORTS = 1;
+    company.port().expect(APCheckCompleted, "Finish");
+    company.postChecks();
+    ASSERT_EQ(company.globals().POSTTYPE, PostType::Committed);
+    const std::vector<std::string> posted = company.checkTables();
+    const std::string eft = testsupport::readBytes(company.exportFolder() / "EFT.TXT");
+
+    company.port().expect("Nothing to post", "OK");
+    company.postChecks();
+
+    EXPECT_EQ(company.run->runState, RunState::NothingToPost);
+    EXPECT_EQ(company.checkTables(), posted);
+    EXPECT_EQ(company.registerCalls, (std::vector<std::string>{"POSTING"})) << "one register";
+    EXPECT_EQ(testsupport::entriesOf(reconciliation.parent_path()).size(), 2u) << "the first file and its copy";
+    EXPECT_EQ(testsupport::readBytes(company.exportFolder() / "EFT.TXT"), eft);
+    EXPECT_TRUE(checkRunLog(company).empty());
+    EXPECT_EQ(company.port().remaining(), 0u);
 }
 
 TEST_F(APCheckPostingTest, AVendorWithoutEftSetupIsAnErrorAndStillPaid)
