@@ -6,10 +6,14 @@
 #include "runtime/FixedText.h"
 #include "runtime/Strings.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace corlane::data {
 
@@ -74,13 +78,33 @@ void bindCell(SqlStatement& statement, int parameter, const Column& column, cons
 namespace codec_detail {
 namespace {
 
+// A wide decimal's cell from a value that another tool stored as a number: an integer as its
+// digits, a real as the shortest decimal text that reads back as the same double (what the
+// tool wrote, 0.1 for 0.1), never SQLite's own text of a real, which keeps 15 digits.
+inline void readWideDecimal(const SqlStatement& statement, int resultColumn, Cell& cell)
+{
+    if (statement.columnType(resultColumn) != SQLITE_FLOAT) {
+        cell.text.assign(statement.columnText(resultColumn));
+        return;
+    }
+    const double value = statement.columnDouble(resultColumn);
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (error == std::errc())
+        cell.text.assign(buffer, end);
+    else
+        cell.text.assign(statement.columnText(resultColumn));
+}
+
 // A result column of codec C into its cell.
 template <Codec C>
 inline void readAs(const SqlStatement& statement, int resultColumn, Cell& cell)
 {
     if constexpr (C == Codec::Real)
         cell.real = statement.columnDouble(resultColumn);
-    else if constexpr (C == Codec::TextDecimal || C == Codec::Text)
+    else if constexpr (C == Codec::TextDecimal)
+        readWideDecimal(statement, resultColumn, cell);
+    else if constexpr (C == Codec::Text)
         cell.text.assign(statement.columnText(resultColumn));
     else if constexpr (C == Codec::Bytes)
         cell.text.assign(statement.columnBlob(resultColumn));
@@ -99,7 +123,7 @@ inline void readInto(const SqlStatement& statement, int resultColumn, const Colu
     case Codec::ULong:
     case Codec::ScaledDecimal: readAs<Codec::Long>(statement, resultColumn, cell); break;
     case Codec::Real: readAs<Codec::Real>(statement, resultColumn, cell); break;
-    case Codec::TextDecimal:
+    case Codec::TextDecimal: readAs<Codec::TextDecimal>(statement, resultColumn, cell); break;
     case Codec::Text: readAs<Codec::Text>(statement, resultColumn, cell); break;
     case Codec::Bytes: readAs<Codec::Bytes>(statement, resultColumn, cell); break;
     }
@@ -158,6 +182,89 @@ std::int64_t readColumns(const SqlStatement& statement, const std::vector<Column
 namespace codec_detail {
 namespace {
 
+// The plain digits of a number that another tool wrote with an exponent ("1.5e-05", "2E+3"),
+// shifted exactly; text without an exponent is answered as it is.
+inline std::string withoutExponent(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    const std::size_t mark = text.find_first_of("eE");
+    if (mark == std::string_view::npos)
+        return std::string(text);
+    std::string_view number = text.substr(0, mark);
+    std::string_view power = text.substr(mark + 1);
+    int exponent = 0;
+    bool negativePower = false;
+    if (!power.empty() && (power.front() == '+' || power.front() == '-')) {
+        negativePower = power.front() == '-';
+        power.remove_prefix(1);
+    }
+    if (power.empty() || power.size() > 4 ||
+        !std::all_of(power.begin(), power.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::string(text);
+    for (const char digit : power)
+        exponent = exponent * 10 + (digit - '0');
+    if (negativePower)
+        exponent = -exponent;
+    std::string sign;
+    if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
+        if (number.front() == '-')
+            sign = "-";
+        number.remove_prefix(1);
+    }
+    const std::size_t point = number.find('.');
+    std::string digits(number.substr(0, point));
+    int wholeDigits = static_cast<int>(digits.size());
+    if (point != std::string_view::npos)
+        digits += number.substr(point + 1);
+    if (digits.empty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::string(text);
+    wholeDigits += exponent;
+    if (wholeDigits <= 0)
+        return sign + "0." + std::string(static_cast<std::size_t>(-wholeDigits), '0') + digits;
+    if (wholeDigits >= static_cast<int>(digits.size()))
+        return sign + digits + std::string(static_cast<std::size_t>(wholeDigits) - digits.size(), '0');
+    return sign + digits.substr(0, static_cast<std::size_t>(wholeDigits)) + "." +
+           digits.substr(static_cast<std::size_t>(wholeDigits));
+}
+
+// A wide decimal's stored text as its field holds it: read exactly, then at the field's places
+// (rounded half away from zero, as a store into the field rounds); nothing when it is no
+// number or its whole part does not fit the field's digits.
+inline std::optional<Decimal> wideDecimalOf(std::string_view text, const Column& column)
+{
+    std::string plain = withoutExponent(text);
+    // Places beyond the field's: cut, and a first cut digit of 5 or more rounds away from zero.
+    bool roundAway = false;
+    if (const std::size_t point = plain.find('.'); point != std::string::npos) {
+        const std::size_t keep = point + 1 + static_cast<std::size_t>(column.places);
+        if (plain.size() > keep) {
+            if (!std::all_of(plain.begin() + static_cast<std::ptrdiff_t>(keep), plain.end(),
+                             [](char c) { return c >= '0' && c <= '9'; }))
+                return std::nullopt;
+            roundAway = plain[keep] >= '5';
+            plain.resize(keep);
+        }
+    }
+    std::optional<Decimal> value;
+    try {
+        value = Decimal::parse(plain);
+        if (value && roundAway) {
+            const Decimal step = Decimal::fromScaled(1, column.places);
+            value = plain.find('-') != std::string::npos ? *value - step : *value + step;
+        }
+    } catch (const DecimalOverflow&) {
+        return std::nullopt;
+    }
+    Decimal held;
+    if (!value || !column_access::fitted(*value, column, held))
+        return std::nullopt;
+    return held;
+}
+
 // A cell of codec C into the record's member; false when a wide decimal's text is no number.
 template <Codec C>
 inline bool storedAs(const Cell& cell, const Column& column, void* record)
@@ -183,7 +290,7 @@ inline bool storedAs(const Cell& cell, const Column& column, void* record)
         if (value.mantissa() != cell.integer || value.places() != column.places)
             value = Decimal::fromScaled(cell.integer, column.places);
     } else if constexpr (C == Codec::TextDecimal) {
-        const std::optional<Decimal> value = Decimal::parse(cell.text);
+        const std::optional<Decimal> value = wideDecimalOf(cell.text, column);
         if (!value)
             return false;
         at<Decimal>(column, record) = *value;

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -80,6 +81,16 @@ public:
         errorCode_ = 0;
         errorText_.clear();
     }
+    // The first stored value since the last take that a read found its field cannot hold (the
+    // table, field and row named): a run that reads such a row stops, whatever the caller of the
+    // read does with its error code.
+    void noteUnreadableValue(std::string text)
+    {
+        if (unreadableValue_.empty())
+            unreadableValue_ = std::move(text);
+    }
+    bool hasUnreadableValue() const { return !unreadableValue_.empty(); }
+    std::string takeUnreadableValue() { return std::exchange(unreadableValue_, std::string()); }
 
 private:
     struct Slot {
@@ -122,6 +133,7 @@ private:
     std::vector<StoreConnection*> held_; // stores in the session's transaction, the company store first
     int errorCode_ = 0;
     std::string errorText_;
+    std::string unreadableValue_;
 };
 
 template <class T>

@@ -183,25 +183,32 @@ int TableManager::bindKey(SqlStatement& statement, int key, std::size_t terms)
     return ErrorCode::Ok;
 }
 
-int TableManager::deliver(const Cell* cells)
+int TableManager::deliver(const Cell* cells, std::int64_t rowid)
 {
     const int unread = storeRow(cells, layout_, record_);
-    return unread < 0 ? ErrorCode::Ok : unreadable(unread);
+    return unread < 0 ? ErrorCode::Ok : unreadable(unread, rowid, cells);
 }
 
 // A row of a narrowed walk: the columns it read over a cleared buffer.
-int TableManager::deliverColumns(const Cell* cells, const std::vector<int>& columns)
+int TableManager::deliverColumns(const Cell* cells, const std::vector<int>& columns, std::int64_t rowid)
 {
     clear();
     const int unread = storeColumns(cells, layout_.columns, columns, record_);
-    return unread < 0 ? ErrorCode::Ok : unreadable(unread);
+    return unread < 0 ? ErrorCode::Ok : unreadable(unread, rowid, cells);
 }
 
-int TableManager::unreadable(int column)
+// A stored value that the field cannot hold is named by table, field and row, and kept by the
+// session for the run that reads it, which must not go on without the value.
+int TableManager::unreadable(int column, std::int64_t rowid, const Cell* cells)
 {
-    return session_.fail(ErrorCode::DatabaseError, "the stored value of " + std::string(table_.name) + "."
-                                                       + layout_.columns[static_cast<std::size_t>(column)].name
-                                                       + " cannot be read");
+    const Column& field = layout_.columns[static_cast<std::size_t>(column)];
+    std::string text = std::string(table_.name) + "." + field.name + " in row " + std::to_string(rowid) +
+                       " cannot be read";
+    if (field.codec == Codec::TextDecimal)
+        text += ": \"" + cells[column].text + "\" does not fit DECIMAL(" + std::to_string(field.digits) + "," +
+                std::to_string(field.places) + ")";
+    session_.noteUnreadableValue(text);
+    return session_.fail(ErrorCode::DatabaseError, "the stored value of " + text);
 }
 
 int TableManager::tryFetch(int key)
@@ -213,7 +220,7 @@ int TableManager::tryFetch(int key)
     std::lock_guard lock(store_->mutex());
     if (storedRowHasKey(key)) {
         // The row in hand is the only one with these key values, as the store holds it now.
-        if (const int code = deliver(storedCells_.data()))
+        if (const int code = deliver(storedCells_.data(), storedRow_))
             return code;
         session_.clearError();
         return ErrorCode::Ok;
@@ -233,7 +240,7 @@ int TableManager::tryFetch(int key)
     rowCells_.resize(layout_.columns.size());
     const std::int64_t rowid = readRow(statement, layout_, rowCells_.data());
     statement.reset();
-    if (const int code = deliver(rowCells_.data()))
+    if (const int code = deliver(rowCells_.data(), rowid))
         return code;
     current_ = rowid;
     currentInPart_ = false;
@@ -464,7 +471,7 @@ int TableManager::step(bool forward)
             if (!walk_.movedOn.empty() && walk_.movedOn.count(rowid) != 0)
                 continue; // updated by this walk into a later place: given once already
             const bool whole = walk_.columns.empty();
-            if (const int code = whole ? deliver(row.data()) : deliverColumns(row.data(), walk_.columns))
+            if (const int code = whole ? deliver(row.data(), rowid) : deliverColumns(row.data(), walk_.columns, rowid))
                 return code;
             current_ = rowid;
             currentInPart_ = !whole;

@@ -165,9 +165,9 @@ private:
     int prepareText(SqlStatement& statement, const std::string& sql);
     int bindKey(SqlStatement& statement, int key, std::size_t terms);
     int bindRecord(SqlStatement& statement);
-    int deliver(const Cell* cells);
-    int deliverColumns(const Cell* cells, const std::vector<int>& columns);
-    int unreadable(int column);
+    int deliver(const Cell* cells, std::int64_t rowid);
+    int deliverColumns(const Cell* cells, const std::vector<int>& columns, std::int64_t rowid);
+    int unreadable(int column, std::int64_t rowid, const Cell* cells);
     SqlStatement& walkStatement(const WalkStatementKey& key);
     int startWalk(int key, Walk::From from, int prefix);
     int step(bool forward);

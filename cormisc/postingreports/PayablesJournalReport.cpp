@@ -475,14 +475,23 @@ void PayablesJournalReport::printJobLine(PostingReportFrame& frame, const data::
     jobs.rec().JobID = invoice.JobID;
     if (jobs.tryOpen() == 0 && jobs.tryFetch(data::JCHEADER::KeyJobID) == 0)
         jobName = jobs.rec().JobName.str();
+    // The invoice's cost code runs the code and its cost type together ("06-100S"); the cost
+    // line is found by the code's own digits and, when the type is there, by the type too.
+    const int digits = session.rec<data::SYSTEMS>().COSTCODEDIGITS;
+    const std::string fullCode = clip(invoice.CostCode.str());
+    const std::string code = digits > 0 ? clip(sub(fullCode, 1, digits)) : fullCode;
+    const std::string costType = digits > 0 ? sub(fullCode, digits + 1, 1) : std::string();
     std::string codeName;
     data::Table<data::JCCOST>& costs = session.access<data::JCCOST>();
     costs.clear();
     costs.rec().JobID = invoice.JobID;
-    costs.rec().CostCode = invoice.CostCode;
-    if (costs.tryOpen() == 0 && costs.setPrefix(data::JCCOST::KeyJobCodeType, 2) == 0 && costs.tryNext() == 0 &&
-        costs.rec().JobID == invoice.JobID && costs.rec().CostCode == invoice.CostCode.str())
-        codeName = costs.rec().Description.str();
+    costs.rec().CostCode = code;
+    if (costs.tryOpen() == 0 && costs.setPrefix(data::JCCOST::KeyJobCodeType, 2) == 0)
+        while (costs.tryNext() == 0 && costs.rec().JobID == invoice.JobID && costs.rec().CostCode == code)
+            if (clip(costType).empty() || costs.rec().CostType == costType) {
+                codeName = costs.rec().Description.str();
+                break;
+            }
     std::string text = String<100>("Job " + invoice.JobID.str() + " - " + jobName + ", Code " +
                                    invoice.CostCode.str() + " - " + codeName)
                            .str();

@@ -135,6 +135,40 @@ QProcessEnvironment offscreen()
 
 Decimal money(const char* text) { return *Decimal::parse(text); }
 
+// The text of a wrapped block of a report read by pdftotext -layout: the line that starts with
+// `start` and the lines under it whose text begins in the same column with nothing before it,
+// each cut where a wide gap leads to the next column, joined by blanks.
+std::string wrappedBlock(const std::string& report, std::string_view start)
+{
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < report.size();) {
+        const std::size_t end = std::min(report.find('\n', from), report.size());
+        lines.push_back(report.substr(from, end - from));
+        from = end + 1;
+    }
+    const auto inColumn = [](const std::string& line, std::size_t column) {
+        if (line.size() <= column || line.find_first_not_of(' ') != column)
+            return std::string();
+        const std::string rest = line.substr(column);
+        return rest.substr(0, rest.find("   "));
+    };
+    std::string block;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const std::size_t column = lines[at].find(start);
+        if (column == std::string::npos)
+            continue;
+        block = inColumn(lines[at], column);
+        for (std::size_t next = at + 1; next < lines.size(); ++next) {
+            const std::string more = inColumn(lines[next], column);
+            if (more.empty())
+                break;
+            block += " " + more;
+        }
+        break;
+    }
+    return block;
+}
+
 std::string pdfText(const std::filesystem::path& file)
 {
     std::string text;
@@ -507,6 +541,11 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     EXPECT_NE(report.find("General Ledger Summary of Payables Posting"), std::string::npos) << report;
     EXPECT_NE(report.find("Job Cost Summary of Payables Posting"), std::string::npos) << report;
     EXPECT_NE(report.find("Prairie Ready Mix Concrete"), std::string::npos) << report;
+    // The framing subcontractor's invoice shows its job line whole: the job with its name and the
+    // cost code with its description, wrapped in the column the block prints in.
+    EXPECT_EQ(wrappedBlock(report, "Job 2701 - "),
+              "Job 2701 - Maple Street Medical Office, Code 06-100S - Framing - subcontract")
+        << report;
 }
 
 // The demonstration's batch of an invoice paid at entry by hand check, posted from the command

@@ -68,6 +68,27 @@ TEST_F(LimitListStoreTest, OkReplacesOnlyTheListOfItsKind)
     EXPECT_EQ(storedRows(session()), (std::vector<std::string>{"GLLimits/7/CostCode/0100/0"}));
 }
 
+// A list belongs to its limit row, not to the limit table: saving one limit's list of a kind
+// leaves the list of the same kind of another limit of the table as it was.
+TEST_F(LimitListStoreTest, TwoLimitsOfOneTableEachKeepTheirOwnList)
+{
+    // The limit row added last is the one in the buffer, whose list the editor edits.
+    constexpr std::uint32_t EditedLimitId = 8;
+    testing::addGeneralLedgerLimits(session(), EditedLimitId);
+    addJob(session(), "J-100", "Active job", 1, 0);
+    addJob(session(), "J-200", "Other job", 1, 0);
+    addLimitRow(session(), "GLLimits", LimitId, "JobID", "J-200", 0);
+    addLimitRow(session(), "GLLimits", LimitId, "CostCode", "0100", 0);
+    addLimitRow(session(), "GLLimits", EditedLimitId, "JobID", "J-200", 0);
+    LimitListEditor editor = open("JobID");
+    editor.addAllRecords();
+    ASSERT_EQ(editor.save(), 0);
+    EXPECT_EQ(storedRows(session()), (std::vector<std::string>{"GLLimits/7/JobID/J-200/0",
+                                                               "GLLimits/7/CostCode/0100/0",
+                                                               "GLLimits/8/JobID/J-100/0",
+                                                               "GLLimits/8/JobID/J-200/0"}));
+}
+
 TEST_F(LimitListStoreTest, ASavedListIsReplacedWhateverTheKindOfItsRows)
 {
     testing::addVendor(session(), 5, "Acme Supply");

@@ -25,10 +25,29 @@ SourceCourse::SourceCourse(PostingRun& run, RunControl& control, SourceValues va
 {
 }
 
+namespace {
+
+// A row the run read holds a value its field cannot hold: the run must not go on without the
+// value (a line left out of a move would be lost with its batch), so it stops and names the
+// table, field and row. A run that went through is stopped too: nothing of it is committed.
+void stopOnUnreadableValue(PostingRun& run)
+{
+    if (!run.session.hasUnreadableValue() || run.runState == RunState::Stopped)
+        return;
+    const std::string text = run.session.takeUnreadableValue();
+    logError(run, "Read Error: " + text);
+    run.HaltText = text.substr(0, text.find(": ")) + ".|";
+    run.runState = RunState::Stopped;
+}
+
+} // namespace
+
 void SourceCourse::run()
 {
     if (!checkBeforeStart())
         return;
+    // A value found unreadable before the run is not the run's.
+    run_.session.takeUnreadableValue();
     // Step 1.
     run_.HaltText = "";
     run_.globals().CONFIRMATIONNO = "";
@@ -244,11 +263,17 @@ void SourceCourse::distributeAccounts() { DistributeAccount(run_); }
 // Step 13.
 void SourceCourse::end()
 {
+    stopOnUnreadableValue(run_);
     run_.SourceName = values_.sourceName;
     run_.SourceCode = values_.sourceCode;
     RollbackCommit(run_, control_.endings());
 }
 
-bool SourceCourse::stopped() const { return run_.runState >= 2; }
+bool SourceCourse::stopped() const
+{
+    if (run_.runState < 2)
+        stopOnUnreadableValue(run_);
+    return run_.runState >= 2;
+}
 
 } // namespace corlane::cormisc

@@ -70,7 +70,7 @@ private:
     void prepareDistributions(std::int32_t ticketId);
     std::vector<std::int32_t> postEnteredQuantities(std::int32_t ticketId);
     std::vector<std::int32_t> linesOfTicket(std::int32_t ticketId);
-    std::vector<std::int32_t> linesOfAssembly(std::int32_t assemblyId);
+    std::vector<std::int32_t> linesOfAssembly(std::int32_t ticketId, std::int32_t assemblyId);
 
     // InventoryPostingClosing.cpp
     void checkAssemblies();

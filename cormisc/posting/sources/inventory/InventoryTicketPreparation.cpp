@@ -111,7 +111,10 @@ std::vector<std::int32_t> InventoryPostingCourse::linesOfTicket(std::int32_t tic
     return ids;
 }
 
-std::vector<std::int32_t> InventoryPostingCourse::linesOfAssembly(std::int32_t assemblyId)
+// The lines of one of the ticket's headers: those on the ticket, and any not yet on a ticket,
+// which the header hands to it. A repeating batch's copy of the ticket carries copies of these
+// lines under the same assembly id: the lines of another ticket are not the ticket's to post.
+std::vector<std::int32_t> InventoryPostingCourse::linesOfAssembly(std::int32_t ticketId, std::int32_t assemblyId)
 {
     data::Table<data::INTKDET>& details = postingRun().session.access<data::INTKDET>();
     std::vector<std::int32_t> ids;
@@ -119,7 +122,8 @@ std::vector<std::int32_t> InventoryPostingCourse::linesOfAssembly(std::int32_t a
     details.rec().AssemblyID = assemblyId;
     if (details.setPrefix(data::INTKDET::KeyAssemblyID, 1) == 0)
         while (details.tryNext() == 0)
-            ids.push_back(details.rec().DetailID);
+            if (details.rec().TicketID == ticketId || details.rec().TicketID == 0)
+                ids.push_back(details.rec().DetailID);
     return ids;
 }
 
@@ -160,7 +164,7 @@ void InventoryPostingCourse::prepareComponents(std::int32_t ticketId, std::int32
     PostingRun& run = postingRun();
     data::Table<data::INTKDET>& details = run.session.access<data::INTKDET>();
     data::Table<data::INMASTER>& items = run.session.access<data::INMASTER>();
-    for (const std::int32_t detailId : linesOfAssembly(assemblyId)) {
+    for (const std::int32_t detailId : linesOfAssembly(ticketId, assemblyId)) {
         if (!fetchLine(detailId))
             continue;
         data::INTKDET::Record& detail = details.rec();
@@ -216,7 +220,7 @@ void InventoryPostingCourse::prepareDistributions(std::int32_t ticketId)
     PostingRun& run = postingRun();
     data::Table<data::INTKDET>& details = run.session.access<data::INTKDET>();
     for (const data::INASHD::Record& header : headersOfTicket(run.session, ticketId)) {
-        for (const std::int32_t detailId : linesOfAssembly(header.AssemblyID)) {
+        for (const std::int32_t detailId : linesOfAssembly(ticketId, header.AssemblyID)) {
             if (!fetchLine(detailId))
                 continue;
             data::INTKDET::Record& detail = details.rec();

@@ -116,6 +116,8 @@ void APCkVoidCourse::resetSource()
     void_.batchNo = voidBatchNumber(globals);
     checks_.clear();
     nextCheck_ = 0;
+    unknownCashLines_.clear();
+    cashLineFound_ = false;
 }
 
 void APCkVoidCourse::runOwnPasses()
@@ -174,8 +176,10 @@ std::int32_t APCkVoidCourse::countLines()
 
 bool APCkVoidCourse::postNextLine()
 {
-    if (nextCheck_ >= checks_.size())
+    if (nextCheck_ >= checks_.size()) {
+        haltWhenNoCheckWasFound();
         return false;
+    }
     voidCheck(checks_[nextCheck_++]);
     PostingModule& module = postingRun().module;
     module.PERCENTCOMPLETE = Decimal::fromDouble(module.PERCENTCOMPLETE.value().toDouble() + progressStep, 2);
@@ -229,13 +233,35 @@ bool APCkVoidCourse::readCashLine()
     int code = lines.tryFetch(data::GLTRANSALIAS::KeyRecordID);
     if (code == 0 && lines.rec().RecordID != check.GLTID)
         code = data::ErrorCode::RecordNotAvailable;
-    if (code == 0)
+    if (code == 0) {
+        cashLineFound_ = true;
         return true;
+    }
+    const std::string named = "Check# " + std::string(check.CheckNo.clip()) + ", cash line GLT:RecordID=" +
+                              std::to_string(check.GLTID);
     logError(run,
-             "GLTrans Read Error" + std::to_string(code) + ", APChecKVoid61 - Check# " +
-                 std::string(check.CheckNo.clip()) + " stays waiting to be voided",
+             "GLTrans Read Error" + std::to_string(code) + ", APChecKVoid61 - " + named +
+                 " not found, stays waiting to be voided",
              "APChecKVoid61");
+    unknownCashLines_.push_back("Check# " + std::string(check.CheckNo.clip()) + ": its cash line GLT:RecordID=" +
+                                std::to_string(check.GLTID));
     return false;
+}
+
+// When no waiting check's cash line is in the journal the run would close with nothing voided,
+// and the user would not learn why: it stops and names the checks and the lines it could not
+// find.
+bool APCkVoidCourse::haltWhenNoCheckWasFound()
+{
+    PostingRun& run = postingRun();
+    if (unknownCashLines_.empty() || cashLineFound_ || run.runState != RunState::Running)
+        return false;
+    std::string named;
+    for (const std::string& line : unknownCashLines_)
+        named += (named.empty() ? "" : "; ") + line;
+    run.HaltText = named + (unknownCashLines_.size() == 1 ? " was" : " were") + " not found.|";
+    run.runState = RunState::Stopped;
+    return true;
 }
 
 // With the original-period option a void copy would go into the invoice's own period; a check

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -42,8 +43,14 @@ private:
     void markCashLine();
 
     APCkVoidWork void_;
+    bool haltWhenNoCheckWasFound();
+
     std::vector<std::uint32_t> checks_;
     std::size_t nextCheck_ = 0;
+    // The checks met whose cash line is not in the journal, as the halt text names them, and
+    // whether any waiting check's cash line was found.
+    std::vector<std::string> unknownCashLines_;
+    bool cashLineFound_ = false;
     bool anyCheckWaiting_ = false;
 };
 

@@ -121,7 +121,25 @@ void APVoidCourse::runOwnPasses()
     }
     progressStep = 100.0 / lineCount;
     reverseTaggedInvoices();
+    if (haltWhenNothingWasFound())
+        return;
     clearJobCostFigures("APVoid05");
+}
+
+// A run whose tags name no invoice it could read would end with nothing to post, and the user
+// would not learn why: it stops and names the ids it could not find.
+bool APVoidCourse::haltWhenNothingWasFound()
+{
+    PostingRun& run = postingRun();
+    if (void_.missingInvoiceIds.empty() || !work_.apInvAPIPque.empty() || run.runState != RunState::Running)
+        return false;
+    std::string ids;
+    for (const std::int32_t id : void_.missingInvoiceIds)
+        ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    const bool one = void_.missingInvoiceIds.size() == 1;
+    run.HaltText = (one ? "AP Invoice ID " : "AP Invoice IDs ") + ids + (one ? " was" : " were") + " not found.|";
+    run.runState = RunState::Stopped;
+    return true;
 }
 
 // Last tag first, one invoice per step, each followed by its progress.

@@ -28,6 +28,7 @@ protected:
 
 private:
     void reverseTaggedInvoices();
+    bool haltWhenNothingWasFound();
 
     APVoidWork void_;
 };

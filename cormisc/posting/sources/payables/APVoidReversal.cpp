@@ -183,7 +183,10 @@ bool reverseTaggedInvoice(PostingRun& run, PayablesWork& payables, APVoidWork& w
     invoices.clear();
     invoices.rec().InvoiceID = static_cast<std::uint32_t>(voidedId);
     if (const int code = invoices.tryFetch(data::APINV::KeyInvoiceID)) {
-        logError(run, "APInvAlias Read Error" + codeText(code) + ", APVoid06", "APVoid06");
+        logError(run, "APInvAlias Read Error" + codeText(code) + ", APVoid06 - API:InvoiceID=" +
+                          std::to_string(voidedId) + " not found",
+                 "APVoid06");
+        work.missingInvoiceIds.push_back(voidedId);
         return false;
     }
     data::APINV::Record& invoice = invoices.rec();

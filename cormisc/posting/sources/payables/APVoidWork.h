@@ -22,6 +22,8 @@ struct APVoidWork {
     // are only voided.
     std::int32_t batchNo = 0;
     std::vector<APLineIdPair> lineIdMap; // emptied after each invoice
+    // Tagged ids that name no posted invoice, in the order the run met them.
+    std::vector<std::int32_t> missingInvoiceIds;
 
     bool batchMode() const { return batchNo >= 1; }
 };

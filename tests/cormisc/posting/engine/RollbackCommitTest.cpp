@@ -314,6 +314,28 @@ TEST_F(RollbackCommitTest, AUserWithoutTheRightIsToldSoAndCanOnlyUndo)
     EXPECT_EQ(endings.calls, (Calls{"BrowsePostingErrors", "PrintUndoReport U", "MERGEPOSTINGPDFS"}));
 }
 
+// Told once: the question that follows offers no Finish, however often the errors are looked at,
+// and closing it without a button undoes the run.
+TEST_F(RollbackCommitTest, AUserWithoutTheRightIsToldOnceAndThenOfferedOnlyUndo)
+{
+    PostingRun& run = runAtItsEnd(RunState::WentThrough, 2);
+    port().expect("process is completed with ERROR(S).", "Finish");
+    port().expect("User ABC is not allowed to finish postings with errors.|", "OK");
+    port().expect("process is completed with ERROR(S).", "Errors");
+    port().expectDismiss("process is completed with ERROR(S).");
+
+    end(run);
+
+    const std::vector<Message>& shown = port().shown();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].buttons, "&Errors|&Finish|&Undo");
+    EXPECT_EQ(shown[2].buttons, "&Errors|&Undo");
+    EXPECT_EQ(shown[3].buttons, "&Errors|&Undo");
+    EXPECT_FALSE(lineKept());
+    EXPECT_NE(globals().POSTTYPE, PostType::Committed);
+    EXPECT_EQ(endings.calls, (Calls{"BrowsePostingErrors", "PrintUndoReport U", "MERGEPOSTINGPDFS"}));
+}
+
 TEST_F(RollbackCommitTest, AUserWithTheRightFinishesOnceHeSaysHeBackedUp)
 {
     setCurrentUser("SUP");

@@ -203,3 +203,74 @@ TEST(InventoryPostingLookups, BinsAndSerialNumbersAreReadWhenNothingHasReadThemB
 
 } // namespace
 } // namespace corlane::cormisc::testing
+
+namespace corlane::cormisc::testing {
+namespace {
+
+// The lines of a ticket, in INTD:KeyTicketID order.
+std::vector<data::INTKDET::Record> linesOfTicket(InventoryPostingCompany& company, std::int32_t ticket)
+{
+    std::vector<data::INTKDET::Record> found;
+    data::Table<data::INTKDET>& lines = company.session().access<data::INTKDET>();
+    lines.clear();
+    lines.rec().TicketID = ticket;
+    if (lines.setPrefix(data::INTKDET::KeyTicketID, 1) == 0)
+        while (lines.tryNext() == 0)
+            found.push_back(lines.rec());
+    return found;
+}
+
+struct RepeatingHeaderCase {
+    const char* name;
+    const char* ticketType; // "A" an assembly ticket, blank a ticket with a distribution
+};
+
+class InventoryPostingRepeatingHeader : public ::testing::TestWithParam<RepeatingHeaderCase> {};
+
+// A repeating batch copies its ticket and the ticket's line forward before the ticket posts; the
+// copy's line keeps the header's assembly id. Posting the ticket takes its own line only: one
+// valve leaves the shelf, and the copy still holds its line for the next posting.
+TEST_P(InventoryPostingRepeatingHeader, TheTicketPostsOnlyItsOwnLinesAndTheCopyKeepsItsLine)
+{
+    const RepeatingHeaderCase& row = GetParam();
+    InventoryPostingCompany company;
+    company.addBatch(1, true);
+    const std::int32_t ticket = company.addTicket(1, "PT-1", "", makeDate(11, 4, 2024), row.ticketType);
+    const std::int32_t header = company.addAssembly(ticket, PumpItem, "1", "MAIN", "A1");
+    {
+        data::Table<data::INASHD>& headers = company.session().access<data::INASHD>();
+        headers.clear();
+        headers.rec().AssemblyID = header;
+        ASSERT_EQ(headers.tryFetch(data::INASHD::KeyAssemblyID), 0);
+        headers.rec().LineType = "GL Account";
+        headers.rec().Account = "6500";
+        ASSERT_EQ(headers.tryUpdate(), 0);
+    }
+    company.addTicketLine({.ticket = ticket, .type = "GL Account", .item = ValveItem, .quantity = "1", .fromBin = "A2",
+                           .assembly = header});
+    company.port().expect("Inventory posting process is completed.", "Finish");
+
+    company.post();
+
+    const std::vector<data::GLTRANS::Record> lines = company.journalLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const data::GLTRANS::Record& line) { return line.ItemID.str() == ValveItem; }),
+              1)
+        << ::testing::PrintToString(company.postingTables());
+    for (const data::GLTRANS::Record& line : lines)
+        EXPECT_EQ(Decimal(line.Amount), dec("12.50")) << line.AccountNumber.str() << " " << line.ItemID.str();
+    ASSERT_TRUE(company.stock(ValveItem, "MAIN", "A2").has_value());
+    EXPECT_EQ(Decimal(company.stock(ValveItem, "MAIN", "A2")->OnHand), dec("12"));
+    EXPECT_EQ(Decimal(company.item(ValveItem).OnHand), dec("12"));
+    const std::vector<data::INTKDET::Record> copyLines = linesOfTicket(company, ticket + 1);
+    ASSERT_EQ(copyLines.size(), 1u) << ::testing::PrintToString(company.inventoryTables());
+    EXPECT_EQ(copyLines[0].ItemID.str(), ValveItem);
+    EXPECT_EQ(copyLines[0].JournalID.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, InventoryPostingRepeatingHeader,
+                         ::testing::Values(RepeatingHeaderCase{"Distribution", ""}, RepeatingHeaderCase{"Assembly", "A"}),
+                         [](const ::testing::TestParamInfo<RepeatingHeaderCase>& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace corlane::cormisc::testing

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -135,6 +136,75 @@ TEST_F(APCheckPostingTest, PostsOneCashLinePerCheckTheDiscountAndThePayableRelie
     EXPECT_EQ(company.lastJournalNo(), 41u);
     EXPECT_EQ(company.runLog().size(), 2u) << "the header and the closing line only";
 }
+
+// The check lines carry the date of the checks (GLOBALDATE); the discount and the control lines
+// the run's offset date (OFFSETDATE), which the starter sets apart from it.
+TEST_F(APCheckPostingTest, TheDiscountAndControlLinesCarryTheOffsetDateAndTheChecksTheirDate)
+{
+    company.port().expect(APCheckCompleted, "Finish");
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    const Date checkDate = company.globals().GLOBALDATE;
+    const Date offsetDate = company.globals().OFFSETDATE;
+    ASSERT_NE(checkDate, offsetDate);
+    std::vector<std::string> dated;
+    for (const data::GLTRANS::Record& line : company.journalLines()) {
+        const std::string description = line.Description.str();
+        const Date date = line.TransDate;
+        const char* which = date == checkDate ? "check date" : date == offsetDate ? "offset date" : "another date";
+        dated.push_back(description.substr(0, description.find(' ')) + " " + which);
+    }
+    EXPECT_EQ(dated, (std::vector<std::string>{"ETF check date", "ETF check date", "Check check date",
+                                               "Check check date", "Handcheck another date",
+                                               "Discounts offset date", "Subcontracts offset date",
+                                               "Accounts offset date"}));
+}
+
+// Check 5002 pays two invoices of Prairie Supply: the 'T' invoice in its two rows, and another
+// invoice of 100.00. The cash line names the check's co-payee when every payment of the check
+// names the same one, and none when they differ.
+struct CoPayeeCase {
+    const char* name;
+    std::int32_t first;  // the 'T' invoice's payments
+    std::int32_t second; // the other invoice's payment
+    const char* cashLine;
+};
+
+class APCheckCoPayeeTest : public ::testing::TestWithParam<CoPayeeCase> {};
+
+TEST_P(APCheckCoPayeeTest, TheCashLineNamesTheCheckCoPayeeOnlyWhenItsPaymentsAgree)
+{
+    const CoPayeeCase& row = GetParam();
+    APCheckCompany company;
+    company.addCheckRun();
+    company.setLastJournalNo(40);
+    company.addPostedInvoice(1006, 501, "", "100.00", "100.00");
+    company.addWaitingPayment({7, 1006, "5002", "100.00", 0, 2, "0", row.second});
+    data::Table<data::APINVPMT>& payments = company.session().access<data::APINVPMT>();
+    for (const std::uint32_t paymentId : {4u, 5u}) {
+        payments.clear();
+        payments.rec().RecordID = paymentId;
+        ASSERT_EQ(payments.tryFetch(data::APINVPMT::KeyRecordID), 0);
+        payments.rec().CoPayee = row.first;
+        ASSERT_EQ(payments.tryUpdate(), 0);
+    }
+    company.port().expect(APCheckCompleted, "Finish");
+
+    company.postChecks();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << company.runLog().back();
+    const std::vector<std::string> lines = company.journalTexts();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), row.cashLine), lines.end()) << ::testing::PrintToString(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Payees, APCheckCoPayeeTest,
+    ::testing::Values(CoPayeeCase{"OneCoPayeeOnEveryPayment", 503, 503, "1000 C 600.00 Check, CoPay:Ace Lumber 5002"},
+                      CoPayeeCase{"TwoDifferentCoPayees", 503, 504, "1000 C 600.00 Check 5002"},
+                      CoPayeeCase{"ACoPayeeOnTheLaterPaymentOnly", 0, 503, "1000 C 600.00 Check 5002"},
+                      CoPayeeCase{"ACoPayeeOnTheEarlierPaymentsOnly", 503, 0, "1000 C 600.00 Check 5002"}),
+    [](const ::testing::TestParamInfo<CoPayeeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(APCheckPostingTest, MergesTwoRowsOfOneInvoiceOnOneCheckAndMarksEveryPaymentPosted)
 {

@@ -522,3 +522,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace corlane::cormisc::testing
+
+namespace corlane::cormisc::testing {
+namespace {
+
+// A waiting check whose cash line is not in the journal is named with the line it could not
+// find; when no waiting check can be voided the run stops with that, instead of ending as a
+// run that posted nothing.
+TEST_F(APCkVoidCourseTest, ACheckWhoseCashLineIsUnknownAloneStopsTheRunAndIsNamed)
+{
+    company.addVoidRow(1, "1041", 999, "500.00", "R");
+    company.addPayment(301, 42, 999, "1041", "500.00");
+    company.markPaid(42, "500.00", "0", "1041");
+    company.port().expect("Check# 1041: its cash line GLT:RecordID=999 was not found.|", "OK");
+
+    voidChecks();
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped) << ::testing::PrintToString(company.runLog());
+    ASSERT_FALSE(company.port().shown().empty());
+    EXPECT_EQ(company.port().shown().back().text,
+              "Check# 1041: its cash line GLT:RecordID=999 was not found.|A/P Check voiding process was halted.");
+    EXPECT_TRUE(logHas(company.runLog(), "APChecKVoid61 - Check# 1041, cash line GLT:RecordID=999 not found"))
+        << ::testing::PrintToString(company.runLog());
+    EXPECT_EQ(company.voidRow(1).Posted, 0);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing

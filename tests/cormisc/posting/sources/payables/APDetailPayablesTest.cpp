@@ -3,6 +3,8 @@
 
 #include "APDetailCompany.h"
 
+#include "cormisc/posting/sources/payables/APpost.h"
+
 #include <gtest/gtest.h>
 
 namespace corlane::cormisc::testing {
@@ -98,6 +100,27 @@ TEST(APDetailPayables, ARetentionInvoiceReleasesTheSubcontractInvoicesRetention)
     EXPECT_EQ(subcontract.PayStatusFlag.str(), "P");
     EXPECT_EQ(company.work.apControlTotals[APControl::Retention], dec("-100.00"));
     EXPECT_TRUE(company.vendor().CurrentBalance.isZero()) << "a retention invoice leaves the vendor alone";
+    EXPECT_TRUE(company.logged().empty()) << company.logged().front();
+}
+
+// The retention a subcontract invoice withheld moves, with the retention invoice that bills it,
+// from retention payable to the subcontractor's payable: the closing of the run debits the
+// company's retention payable account and nothing goes to the other control accounts.
+TEST(APDetailPayables, ARetentionInvoiceIsRelievedOnTheRetentionPayableAccount)
+{
+    APDetailCompany company;
+    company.addInvoice({.id = 1, .type = "S", .approved = "1000.00", .retention = "100.00", .payStatus = "U",
+                        .payments = "900.00", .job = "100", .costCode = "01-200S", .retentionToBePosted = "100.00"});
+    company.addInvoice({.id = 2, .type = "R", .approved = "100.00", .job = "100", .costCode = "01-200S"});
+    company.addLine({.invoice = 2, .releases = 1, .released = "100.00"});
+
+    company.post(2);
+    APpostControlLines(*company.run, company.work);
+
+    EXPECT_EQ(company.ledger(), (std::vector<std::string>{"2100 C 100 N", "2200 D 100 N"}));
+    const std::vector<data::GLTRANS::Record> lines = company.journalLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.back().Description.str(), "Retention Payable");
     EXPECT_TRUE(company.logged().empty()) << company.logged().front();
 }
 

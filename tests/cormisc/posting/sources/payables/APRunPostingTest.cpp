@@ -5,9 +5,13 @@
 
 #include "APRunCompany.h"
 
+#include "cordata/StoreConnection.h"
+#include "support/TestServer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -330,6 +334,45 @@ TEST_F(APRunPostingTest, ARunThatWritesNoLedgerLineGivesItsJournalNumberBack)
     EXPECT_EQ(company.run->runState, RunState::WentThrough);
     EXPECT_TRUE(company.journalLines().empty());
     EXPECT_EQ(company.lastJournalNo(), 10u);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
+
+namespace corlane::cormisc::testing {
+namespace {
+
+// A batch line whose unit cost another program left at a value its field cannot hold stops the
+// run, named by table, field and row: the invoice is not posted without its line, and the batch
+// stays as it was.
+TEST_F(APRunPostingTest, ABatchLineWithAUnitCostItsFieldCannotHoldStopsTheRunAndIsNamed)
+{
+    if (!testsupport::testServer().empty())
+        GTEST_SKIP() << "another program writing a SQLite store's file";
+    company.tag(1);
+    {
+        data::StoreConnection& store = company.company.company().store(data::Store::Company);
+        std::lock_guard lock(store.mutex());
+        std::string errorText;
+        ASSERT_EQ(store.execute("UPDATE \"APDETB\" SET \"UnitCost\" = '1234567890123456789012345678901234567890' "
+                                "WHERE \"DetailID\" = 12",
+                                errorText),
+                  0)
+            << errorText;
+    }
+    company.port().expect("APDETB.UnitCost in row ", "OK");
+
+    company.post();
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
+    ASSERT_FALSE(company.port().shown().empty());
+    const std::string& shown = company.port().shown().back().text;
+    EXPECT_NE(shown.find(" cannot be read.|"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("process was halted."), std::string::npos) << shown;
+    EXPECT_TRUE(logHolds(company.runLog(), "Read Error: APDETB.UnitCost in row ")) << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(logHolds(company.runLog(), "does not fit DECIMAL(31,15)")) << ::testing::PrintToString(company.runLog());
+    EXPECT_TRUE(company.tableRows(data::APINV::def()).empty());
+    EXPECT_EQ(company.tableRows(data::APINVB::def()).size(), 2u);
 }
 
 } // namespace

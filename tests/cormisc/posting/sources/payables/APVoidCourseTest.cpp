@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,44 @@ TEST_F(APVoidCourseTest, VoidingARetentionInvoiceIntoABatchReturnsTheRetentionTo
     EXPECT_EQ(lines.front().AmtRec, dec("400.00"));
     for (const std::string& line : company.runLog())
         EXPECT_EQ(line.find("APInvAlias"), std::string::npos) << line;
+}
+
+// A tag that names no posted invoice is named to the user: alone, the run stops with the id
+// it could not find; beside an invoice it can void, the error that names the id is shown with
+// the run's errors.
+TEST_F(APVoidCourseTest, AnUnknownInvoiceIdAloneStopsTheRunAndIsNamed)
+{
+    company.port().expect("AP Invoice ID 38 was not found.|Accounts Payable voiding process was halted.", "OK");
+    const std::vector<std::string> before = voidTables();
+
+    voidInvoice(38);
+
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
+    ASSERT_EQ(company.port().shown().size(), 1u);
+    EXPECT_EQ(company.port().shown()[0].text, "AP Invoice ID 38 was not found.|Accounts Payable voiding process was halted.");
+    EXPECT_EQ(voidTables(), before);
+    EXPECT_EQ(company.lastJournalNo(), 10u);
+}
+
+TEST_F(APVoidCourseTest, AnUnknownInvoiceIdBesideAKnownOneIsNamedAmongTheErrors)
+{
+    company.setFinishRight(2);
+    company.port()
+        .expect("Accounts Payable voiding process is completed with ERROR(S).", "Finish")
+        .expect("Did you backup prior to this posting?", "Yes");
+    company.globals().TAGQUE.free();
+    company.tag(38);
+    company.tag(40);
+    company.globals().DECIMALVARIABLE = Decimal(0);
+
+    company.runSource(APVoid);
+
+    EXPECT_EQ(company.globals().POSTTYPE, PostType::Committed) << ::testing::PrintToString(company.runLog());
+    const std::vector<std::string> log = company.runLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("APInvAlias Read Error35, APVoid06 - API:InvoiceID=38 not found") != std::string::npos;
+    })) << ::testing::PrintToString(log);
+    EXPECT_EQ(company.invoice(40).PayStatusFlag.str(), "P");
 }
 
 TEST_F(APVoidCourseTest, NoTaggedInvoiceEndsWithNothingToPost)

@@ -318,6 +318,26 @@ TEST_F(APVoidReversalTest, SettlingPaysBothInvoicesAndLeavesTheVendorsHistoryUnc
     EXPECT_EQ(errorsLogged(), std::vector<std::string>{});
 }
 
+// The settling payments are dated with the run's effective date, not the day the run is made:
+// here in another year, whose history the payments go to.
+TEST_F(APVoidReversalTest, SettlingPaymentsTakeTheRunsEffectiveDate)
+{
+    addPostedInvoice();
+    tagInvoice(40);
+    company.module.EFFECTIVEDATE = makeDate(12, 31, 2023);
+    ASSERT_TRUE(reverseTaggedInvoice(*company.run, payables, work, 1));
+
+    settleVoidedInvoices(*company.run, payables, 15);
+
+    const std::vector<data::APINVPMT::Record> payments = company.all<data::APINVPMT>();
+    ASSERT_EQ(payments.size(), 2u);
+    for (const data::APINVPMT::Record& payment : payments)
+        EXPECT_EQ(payment.PAIDDATE, makeDate(12, 31, 2023)) << "payment of invoice " << payment.InvoiceID;
+    const std::vector<data::APHIST::Record> history = company.all<data::APHIST>();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history.front().Year, 2023);
+}
+
 // A reversing invoice that cannot be read is logged, and no payment is made up for it from
 // whatever the buffer held.
 TEST_F(APVoidReversalTest, SettlingAnInvoiceThatCannotBeReadLogsItAndPaysNothingForIt)

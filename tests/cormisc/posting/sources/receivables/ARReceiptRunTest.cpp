@@ -515,3 +515,58 @@ TEST_F(ARReceiptRunTest, ARunWithoutAmountsWritesOneZeroLine)
 
 } // namespace
 } // namespace corlane::cormisc::testing
+
+namespace corlane::cormisc::testing {
+namespace {
+
+// A progress billing's retention is covered when a retention billing applied it: a receipt that
+// settles the rest of the invoice leaves it paid; with the retention still open it stays open.
+struct RetentionCoveredCase {
+    const char* name;
+    const char* billingsApplied;
+    const char* payStatus;
+};
+
+class ARReceiptRetentionCoveredTest : public ::testing::TestWithParam<RetentionCoveredCase> {};
+
+TEST_P(ARReceiptRetentionCoveredTest, TheReceiptThatSettlesTheRestPaysTheInvoiceOnlyWhenItsRetentionIsCovered)
+{
+    const RetentionCoveredCase& row = GetParam();
+    ARReceiptCompany company;
+    company.tag(1);
+    ARTestInvoice billing;
+    billing.id = 42;
+    billing.type = 2;
+    billing.amount = "1000.00";
+    billing.retention = "100.00";
+    company.addOpenInvoice(billing, "0", "1000.00");
+    data::Table<data::ARINV>& invoices = company.session().access<data::ARINV>();
+    invoices.clear();
+    invoices.rec().InvoiceID = 42;
+    ASSERT_EQ(invoices.tryFetch(data::ARINV::KeyInvoiceID), 0);
+    invoices.rec().RetentionBillingsApplied = dec(row.billingsApplied);
+    ASSERT_EQ(invoices.tryUpdate(), 0);
+    ARTestReceipt receipt;
+    receipt.number = 501;
+    receipt.amount = "1000.00";
+    company.addBatchReceipt(receipt);
+    company.addBatchLink(501, 42, "1000.00");
+    company.port().expect(ReceiptsCompleted, "Finish");
+
+    company.postReceipts();
+
+    ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
+    const data::ARINV::Record invoice = company.invoice(42);
+    EXPECT_EQ(Decimal(invoice.AmountReconciled), dec("1000.00"));
+    EXPECT_EQ(invoice.PayStatusFlag.clip(), row.payStatus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Retention, ARReceiptRetentionCoveredTest,
+                         ::testing::Values(RetentionCoveredCase{"CoveredByABilling", "100.00", "P"},
+                                           RetentionCoveredCase{"StillOpen", "0", "O"}),
+                         [](const ::testing::TestParamInfo<RetentionCoveredCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+} // namespace
+} // namespace corlane::cormisc::testing
