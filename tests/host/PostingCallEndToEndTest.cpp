@@ -459,6 +459,20 @@ TEST_F(PostingCallTest, APayrollBatchPostsItsJournalAndTheEquipmentTimeAsTheNext
     ASSERT_EQ(systems.setStored(), 0);
     ASSERT_EQ(systems.tryNext(), 0);
     EXPECT_EQ(static_cast<std::int64_t>(systems.rec().LastJournalNo), payrollJournal + 1);
+
+    // The run's posting log rows name its own two journals: the payroll journal's first, the
+    // equipment journal's last (the memory line).
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    std::vector<std::int64_t> logJournals;
+    for (const data::POSTLOG::Record& row : log)
+        if (row.ConfirmationNo.str() == log.back().ConfirmationNo.str())
+            logJournals.push_back(row.JournalID);
+    ASSERT_GE(logJournals.size(), 2u);
+    EXPECT_EQ(logJournals.front(), payrollJournal);
+    EXPECT_EQ(logJournals.back(), payrollJournal + 1);
+    for (const std::int64_t journal : logJournals)
+        EXPECT_TRUE(journal == payrollJournal || journal == payrollJournal + 1) << journal;
 }
 
 TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJobCostSummary)

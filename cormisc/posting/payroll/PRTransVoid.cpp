@@ -48,9 +48,12 @@ std::uint8_t PaycheckReversal::run()
         return stop;
     if (const std::uint8_t stop = reverseLines())
         return stop;
-    if (VoidKinds::isCheckVoid(pay_.VoidKind))
+    if (VoidKinds::isCheckVoid(pay_.VoidKind)) {
         if (const std::uint8_t stop = periodTotals())
             return stop;
+    } else if (const std::uint8_t stop = payYearFigures()) {
+        return stop;
+    }
     if (const std::uint8_t stop = reverseFringes())
         return stop;
     const std::uint8_t stop = reverseDeductions();
@@ -70,6 +73,7 @@ std::uint8_t PaycheckReversal::pairRows()
     data::PRTRANS::Record& row = checks.rec();
     employeeId_ = static_cast<std::int32_t>(row.EmployeeID);
     const bool timesheetVoid = VoidKinds::isTimesheetVoid(pay_.VoidKind);
+    checkDate_ = row.CHECKDATE;
     if (timesheetVoid)
         markPaidByTimesheetVoid(row);
     reversingId_ = ++voids_.LastPaycheckID;
