@@ -143,7 +143,7 @@ void PaycheckReversal::addRowTotals(const data::PRTRANS::Record& reversing)
     addTo(pay_.RunEmployerT2, reversing.EmployerT2);
     addTo(pay_.RunT2WH, reversing.T2WITHHELD);
     // The posting counts the additional Medicare with the Medicare withheld.
-    addTo(pay_.RunMedicareWH, Decimal(reversing.MCWITHHELD) + Decimal(reversing.AddMedicareWH));
+    addTo(pay_.RunMedicareWH, reversing.MCWITHHELD);
     addTo(pay_.RunMCEmployer, reversing.MCEmployer);
     addTo(pay_.RunFUTA, reversing.FUTA);
     voids_.CheckLocalWithholding += Decimal(reversing.Local);

@@ -207,7 +207,8 @@ void PayrollEmployeeLoop::finishRegularCheck()
         employee.LastFPPosted = run.PostingPeriod;
     payroll_.RunSSWH = Decimal(payroll_.RunSSWH) + Decimal(check.SSWITHHELD);
     payroll_.RunSSEmployer = Decimal(payroll_.RunSSEmployer) + Decimal(check.SSEmployer);
-    payroll_.RunMedicareWH = Decimal(payroll_.RunMedicareWH) + Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH);
+    // The Medicare withheld includes its additional part (AddMedicareWH).
+    payroll_.RunMedicareWH = Decimal(payroll_.RunMedicareWH) + Decimal(check.MCWITHHELD);
     payroll_.RunMCEmployer = Decimal(payroll_.RunMCEmployer) + Decimal(check.MCEmployer);
     payroll_.RunT2WH = Decimal(payroll_.RunT2WH) + Decimal(check.T2WITHHELD);
     payroll_.RunEmployerT2 = Decimal(payroll_.RunEmployerT2) + Decimal(check.EmployerT2);

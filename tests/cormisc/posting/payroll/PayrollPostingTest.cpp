@@ -176,7 +176,7 @@ TEST_F(PayrollPostingTest, TheRunsJournalBalancesAndTheLedgerBalancesFollowItsLi
         net += Decimal(check.NETPAY);
         federal += Decimal(check.FEDERAL);
         socialSecurity += Decimal(check.SSWITHHELD);
-        medicare += Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH);
+        medicare += Decimal(check.MCWITHHELD);
     }
     EXPECT_GT(net, Decimal(0));
     EXPECT_EQ(byDescription["Wages Payable"], net);
