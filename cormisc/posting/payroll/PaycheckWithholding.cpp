@@ -219,11 +219,13 @@ void grossUpTargetNet(PayrollRun& payroll, RunControl& control, CheckParts& part
         roundTax = federalTaxOfPart(payroll, control, guess, employeePeriods(payroll), Decimal(1));
         employee.CheckGross = guess.toDouble();
         SocialContributions(payroll);
-        payroll.EmployeeSpecialPayQ.buffer = entry;
-        payroll.EmployeeSpecialPayQ.buffer.SPECIALPAYGROSSQ = guess;
-        payroll.check.TrialGross = guess;
-        payroll.FederalWithholding = roundTax;
-        StateTax(payroll, control);
+        if (!entry.ASSIGNEDSTATE.empty()) {
+            payroll.EmployeeSpecialPayQ.buffer = entry;
+            payroll.EmployeeSpecialPayQ.buffer.SPECIALPAYGROSSQ = guess;
+            payroll.check.TrialGross = guess;
+            payroll.FederalWithholding = roundTax;
+            StateTax(payroll, control);
+        }
         employee.CheckGross = gross;
         return guess - roundTax - Decimal(check.SSWITHHELD) - Decimal(check.MCWITHHELD);
     };
