@@ -99,7 +99,7 @@ TEST_F(DemoPayrollRows, TheBatchNamesOnlyWhatExists)
         EXPECT_TRUE(row.CheckType == "V" || row.CheckType == "S") << row.TimesheetID;
         EXPECT_TRUE(found<PREMP>(PREMP::KeyEmployeeID, [&](PREMP::Record& employee) { employee.EmployeeID = row.EmployeeID; }));
     }
-    ASSERT_EQ(timesheets.size(), 4u);
+    ASSERT_EQ(timesheets.size(), 5u);
     std::set<std::uint32_t> timesheetIds;
     for (const auto& timesheet : timesheets) {
         EXPECT_EQ(timesheet.BatchID, "1");

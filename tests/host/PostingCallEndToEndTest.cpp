@@ -318,20 +318,19 @@ protected:
 
     // The demonstration's payroll batch posted from the command line with separate reports ("1":
     // the summary, the accruals, the detail listing and the ledger summary, each a PDF of its own)
-    // or combined ("0": one PDF); either way the posting's merged report reads each. The run ends
-    // with its one warning, shown for the payroll journal and again for the equipment journal:
-    // Continue twice, then Finish. The equipment journal's usage log report lists the usage log
-    // row of the payroll's equipment time (the excavator on job 2701, "Maple Street Medical");
+    // or combined ("0": one PDF); either way the posting's merged report reads each. The run logs
+    // nothing, so it asks only Finish or Undo: Finish. The equipment journal's usage log report
+    // lists the usage log row of the payroll's equipment time (the excavator on job 2701, "Maple Street Medical");
     // apart, the equipment ledger summary beside it prints only for a saved equipment limits row,
     // which the demonstration company has none of, and says so ("Nothing to Print.": Ok).
     void expectPayrollReports(const char* separate)
     {
         QStringList arguments = {"POSTINGCONTROL", "--set", "POSTTYPE=21", "--set",
                                  QString("SEPARATEPOSTINGREPORTS=") + separate, "--tag",
-                                 QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2"};
+                                 QString::number(DemoPayrollBatch)};
         if (QString(separate) == "1")
             arguments << "--answer" << "1";
-        arguments << "--answer" << "2";
+        arguments << "--answer" << "1";
         const auto [status, output] = call(arguments);
 
         ASSERT_EQ(status, ExitDone) << output << runLog();
@@ -430,8 +429,7 @@ TEST_F(PostingCallTest, AProgrammeStartedGeneralJournalPostingPostsTheTaggedBatc
 // The demonstration's payroll batch posted from the command line: its "P/R" journal closes with
 // the summary lines (wages payable holds the net pay of the unpaid checks), and the equipment time
 // of its timesheets, kept apart by the company, is the next journal, "E/C", which the setup keeps
-// as its last journal number. The run finishes with errors until every closing step is built, so
-// the exceptions windows of both journals are passed and the finish confirmed.
+// as its last journal number. The run logs nothing, so only the finish is confirmed.
 TEST_F(PostingCallTest, APayrollBatchPostsItsJournalAndTheEquipmentTimeAsTheNextJournal)
 {
     data::Table<data::SYSTEMS>& systems = test.program.session().access<data::SYSTEMS>();
@@ -448,8 +446,8 @@ TEST_F(PostingCallTest, APayrollBatchPostsItsJournalAndTheEquipmentTimeAsTheNext
         highest = std::max<std::int64_t>(highest, Decimal(ledger.rec().JournalNo).toInt());
     const std::int64_t payrollJournal = highest + 1;
 
-    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", QString::number(DemoPayrollBatch),
-                                        "--answer", "2", "--answer", "2", "--answer", "2", "--answer", "2"});
+    const auto [status, output] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", QString::number(DemoPayrollBatch), "--answer", "1"});
 
     ASSERT_EQ(status, ExitDone) << output;
     const std::vector<data::GLTRANS::Record> payroll = journalLines(payrollJournal);
@@ -493,6 +491,61 @@ TEST_F(PostingCallTest, APayrollBatchPostsItsJournalAndTheEquipmentTimeAsTheNext
     ASSERT_EQ(systems.setStored(), 0);
     ASSERT_EQ(systems.tryNext(), 0);
     EXPECT_EQ(static_cast<std::int64_t>(systems.rec().LastJournalNo), payrollJournal + 1);
+
+    // The run's posting log rows name its own two journals: the payroll journal's first, the
+    // equipment journal's last (the memory line).
+    const std::vector<data::POSTLOG::Record> log = postingLog();
+    ASSERT_FALSE(log.empty());
+    std::vector<std::int64_t> logJournals;
+    for (const data::POSTLOG::Record& row : log)
+        if (row.ConfirmationNo.str() == log.back().ConfirmationNo.str())
+            logJournals.push_back(row.JournalID);
+    ASSERT_GE(logJournals.size(), 2u);
+    EXPECT_EQ(logJournals.front(), payrollJournal);
+    EXPECT_EQ(logJournals.back(), payrollJournal + 1);
+    for (const std::int64_t journal : logJournals)
+        EXPECT_TRUE(journal == payrollJournal || journal == payrollJournal + 1) << journal;
+}
+
+// The demonstration's payroll batch posted as the README posts it: Gail Ostrander, whose year row
+// stands at the social security maximum and past the additional-Medicare threshold, is paid with
+// no social security, employee's or employer's, and with Medicare at the additional rate; every
+// other check withholds its social security at 6.2 % and no additional Medicare.
+TEST_F(PostingCallTest, AnEmployeeAtTheYearsMaximumIsPaidWithoutSocialSecurityAndWithAdditionalMedicare)
+{
+    const auto [status, output] =
+        call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", QString::number(DemoPayrollBatch), "--answer", "1"});
+
+    ASSERT_EQ(status, ExitDone) << output << runLog();
+    EXPECT_NE(output.find("Payroll posting process is completed."), std::string::npos) << output;
+    data::Table<data::PRTRANS>& checks = test.program.session().access<data::PRTRANS>();
+    ASSERT_EQ(checks.tryOpen(), 0);
+    ASSERT_EQ(checks.setStored(), 0);
+    int others = 0;
+    bool ostranderPaid = false;
+    while (checks.tryNext() == 0) {
+        const data::PRTRANS::Record& check = checks.rec();
+        SCOPED_TRACE(check.EmployeeID);
+        if (check.EmployeeID == 301) {
+            ostranderPaid = true;
+            EXPECT_EQ(Decimal(check.GROSSPAY), Decimal::fromScaled(200000, 2));
+            EXPECT_TRUE(Decimal(check.SSWITHHELD).isZero());
+            EXPECT_TRUE(Decimal(check.SSEmployer).isZero());
+            // 2,000.00 at 1.45 % and 0.90 %: 47.00 withheld, 18.00 of it additional.
+            EXPECT_EQ(Decimal(check.MCWITHHELD), Decimal::fromScaled(4700, 2));
+            EXPECT_EQ(Decimal(check.AddMedicareWH), Decimal::fromScaled(1800, 2));
+            EXPECT_EQ(Decimal(check.MCEmployer), Decimal::fromScaled(2900, 2));
+            continue;
+        }
+        if (check.Paid != 0)
+            continue; // the hand check withholds what was entered
+        ++others;
+        EXPECT_GT(Decimal(check.SSWITHHELD), Decimal(0));
+        EXPECT_TRUE(Decimal(check.AddMedicareWH).isZero());
+    }
+    EXPECT_TRUE(ostranderPaid);
+    EXPECT_EQ(others, 3);
+    EXPECT_EQ(runLog().find("Out of Balance"), std::string::npos) << runLog();
 }
 
 TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJobCostSummary)
@@ -1197,8 +1250,7 @@ TEST_F(PostingCallTest, ARunThatLogsAWarningRunsToItsEndWithTheExceptionsWindowA
 TEST_F(PostingCallTest, APrintedPayrollCheckRunPaysEveryWaitingPaycheck)
 {
     const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
-                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
-                                            "--answer", "2", "--answer", "2"});
+                                            QString::number(DemoPayrollBatch), "--answer", "1"});
     ASSERT_EQ(posted, ExitDone) << postOutput;
     data::Table<data::PRTRANS>& checks = test.program.session().access<data::PRTRANS>();
     ASSERT_EQ(checks.tryOpen(), 0);
@@ -1270,8 +1322,7 @@ TEST_F(PostingCallTest, APrintedPayrollCheckRunPaysEveryWaitingPaycheck)
 TEST_F(PostingCallTest, AVoidedWeekWithEquipmentTimeNetsItsUsageInTheVoidRunsEquipmentJournal)
 {
     const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
-                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
-                                            "--answer", "2", "--answer", "2"});
+                                            QString::number(DemoPayrollBatch), "--answer", "1"});
     ASSERT_EQ(posted, ExitDone) << postOutput;
     const auto [paid, paidOutput] =
         call({"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1010", "--set",
@@ -1316,8 +1367,7 @@ TEST_F(PostingCallTest, AVoidedWeekWithEquipmentTimeNetsItsUsageInTheVoidRunsEqu
 TEST_F(PostingCallTest, ADirectDepositCheckRunLeavesTheACHFileInTheBankFolder)
 {
     const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
-                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
-                                            "--answer", "2", "--answer", "2"});
+                                            QString::number(DemoPayrollBatch), "--answer", "1"});
     ASSERT_EQ(posted, ExitDone) << postOutput;
 
     const auto [status, output] =
@@ -1341,10 +1391,10 @@ TEST_F(PostingCallTest, ADirectDepositCheckRunLeavesTheACHFileInTheBankFolder)
     for (const data::GLTRANS::Record& line : journalLines(journal))
         if (line.Description.clip() == "D.Deposit Transfer")
             transfer += line.Amount;
-    EXPECT_EQ(transfer, *Decimal::parse("2884.05"));
+    EXPECT_EQ(transfer, *Decimal::parse("2889.34"));
     const std::size_t fileControl = ach.find("\n9000001");
     ASSERT_NE(fileControl, std::string::npos) << ach;
-    EXPECT_EQ(ach.substr(fileControl + 1 + 43, 12), "000000288405") << "the file's credit total";
+    EXPECT_EQ(ach.substr(fileControl + 1 + 43, 12), "000000288934") << "the file's credit total";
     data::Table<data::PREMP>& employees = test.program.session().access<data::PREMP>();
     ASSERT_EQ(employees.tryOpen(), 0);
     employees.clear();
@@ -1374,8 +1424,7 @@ std::vector<std::string> storedRowTexts(data::Session& session)
 TEST_F(PostingCallTest, AnUndoneDirectDepositCheckRunLeavesNoRowAndNoFile)
 {
     const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
-                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
-                                            "--answer", "2", "--answer", "2"});
+                                            QString::number(DemoPayrollBatch), "--answer", "1"});
     ASSERT_EQ(posted, ExitDone) << postOutput;
     data::Session& session = test.program.session();
     const auto snapshot = [&session] {

@@ -23,13 +23,13 @@ constexpr std::uint8_t CapAmountPerCheck = 1;
 constexpr std::uint8_t CapPercentOfYearGross = 2;
 constexpr std::uint8_t CapAmountPerYear = 3;
 
-// The match within a yearly cap, against the year's match already taken.
-Decimal withinYearlyMatchCap(const Decimal& match, const Decimal& cap, const Decimal& matchToDate)
+// The match within a yearly cap, against the deduction's year amount already taken.
+Decimal withinYearlyMatchCap(const Decimal& match, const Decimal& cap, const Decimal& yearAmount)
 {
-    if (matchToDate >= cap)
+    if (yearAmount >= cap)
         return Decimal(0);
-    if (matchToDate + match > cap)
-        return cap - matchToDate;
+    if (yearAmount + match > cap)
+        return cap - yearAmount;
     return match;
 }
 
@@ -45,8 +45,9 @@ std::uint8_t DeductionMatch(PayrollRun& payroll)
     const Decimal amount = Decimal(payroll.WorkDecimal);
     const Decimal gross = exactReal(session.rec<data::PREMP>().CheckGross);
     const Decimal limit = exactReal(deduction.MatchLimit);
-    // The year's match as the user keeps it: a yearly cap is a cap on the match.
-    const Decimal matchToDate = Decimal(session.rec<data::PRPRIORD>().YearMatchUser);
+    // A yearly cap counts the deduction's year amount as the user keeps it on the employee's
+    // year row of the deduction.
+    const Decimal yearAmount = Decimal(session.rec<data::PRPRIORD>().YearAmountUser);
     Decimal match = toCents(amount * Decimal(deduction.MatchPercent) / 100);
     switch (deduction.MatchMethod) {
     case CapPercentOfCheckGross:
@@ -61,12 +62,12 @@ std::uint8_t DeductionMatch(PayrollRun& payroll)
         if (limit > Decimal(0)) {
             match = std::min(match, toCents(limit * payroll.deductions.PercentGrossBase / 100));
             const Decimal yearGross = Decimal(session.rec<data::PRPRIOR>().YTDFEDGROSSUSER) + gross;
-            match = withinYearlyMatchCap(match, toCents(yearGross * limit / 100), matchToDate);
+            match = withinYearlyMatchCap(match, toCents(yearGross * limit / 100), yearAmount);
         }
         break;
     case CapAmountPerYear:
         if (limit > Decimal(0))
-            match = withinYearlyMatchCap(match, limit, matchToDate);
+            match = withinYearlyMatchCap(match, limit, yearAmount);
         break;
     default:
         break;

@@ -56,9 +56,13 @@ bool FindOrMakeFringeYear(PayrollRun& pay, std::int16_t fringeId, const MakeRowT
 
 void addToFringeYear(PayrollRun& pay, const Decimal& amount, std::string_view writeTag)
 {
+    addToFringeYear(pay, amount, writeTag, pay.run.session.rec<data::PRTRANS>().CHECKDATE);
+}
+
+void addToFringeYear(PayrollRun& pay, const Decimal& amount, std::string_view writeTag, Date checkDate)
+{
     data::Table<data::PRPRIORF>& years = pay.run.session.access<data::PRPRIORF>();
-    const int quarter = quarterOf(pay.run.session.rec<data::PRTRANS>().CHECKDATE);
-    addToQuarterAndYear(years.rec(), fringePriorGroup(), quarter, amount);
+    addToQuarterAndYear(years.rec(), fringePriorGroup(), quarterOf(checkDate), amount);
     if (const int code = years.tryUpdate())
         logError(pay.run, "PRPriorF Write Error" + std::to_string(code) + ", " + std::string(writeTag), writeTag);
 }

@@ -8,6 +8,7 @@
 #include "cormisc/posting/payroll/ChargeArithmetic.h"
 #include "cormisc/posting/payroll/EmployeeRows.h"
 #include "cormisc/posting/payroll/PayrollRun.h"
+#include "runtime/Dates.h"
 
 #include <cstdint>
 #include <string_view>
@@ -35,6 +36,8 @@ bool FindOrMakeFringeYear(PayrollRun& pay, std::int16_t fringeId, const MakeRowT
 // Adds `amount` to both amounts of the check date's quarter and to both year totals of the
 // PRPRIORF row in the buffer and writes it ("PRPriorF Write Error" + code + ", " + tag).
 void addToFringeYear(PayrollRun& pay, const Decimal& amount, std::string_view writeTag);
+// The same in the quarter of `checkDate`.
+void addToFringeYear(PayrollRun& pay, const Decimal& amount, std::string_view writeTag, Date checkDate);
 
 // The JobListQue entry of the line (job, class, state, fringe table) into the queue's buffer;
 // answers the queue's code (0 found). The buffer holds the line's key either way.

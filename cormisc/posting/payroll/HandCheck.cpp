@@ -186,7 +186,9 @@ void HandCheckPosting::fillCheckRecord()
     check.NETPAY = handCheck.NetPay;
     check.FEDERAL = handCheck.FederalWH;
     check.SSWITHHELD = handCheck.SocSecWH;
-    check.MCWITHHELD = handCheck.MedicareWH;
+    // The check's Medicare withheld is all of it, the additional part included, as a computed
+    // check's is; AddMedicareWH tells the additional part.
+    check.MCWITHHELD = Decimal(handCheck.MedicareWH) + Decimal(handCheck.AddMedicareWH);
     check.AddMedicareWH = handCheck.AddMedicareWH;
     check.State = handCheck.StateWH;
     check.Local = handCheck.LocalWH;
@@ -240,7 +242,7 @@ void HandCheckPosting::runTotals()
     const data::PREMP::Record& employee = session_.rec<data::PREMP>();
     addTo(payroll_.RunSSWH, check.SSWITHHELD);
     addTo(payroll_.RunSSEmployer, check.SSEmployer);
-    addTo(payroll_.RunMedicareWH, Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH));
+    addTo(payroll_.RunMedicareWH, check.MCWITHHELD);
     addTo(payroll_.RunMCEmployer, check.MCEmployer);
     addTo(payroll_.RunT2WH, check.T2WITHHELD);
     addTo(payroll_.RunEmployerT2, check.EmployerT2);

@@ -48,9 +48,12 @@ std::uint8_t PaycheckReversal::run()
         return stop;
     if (const std::uint8_t stop = reverseLines())
         return stop;
-    if (VoidKinds::isCheckVoid(pay_.VoidKind))
+    if (VoidKinds::isCheckVoid(pay_.VoidKind)) {
         if (const std::uint8_t stop = periodTotals())
             return stop;
+    } else if (const std::uint8_t stop = payYearFigures()) {
+        return stop;
+    }
     if (const std::uint8_t stop = reverseFringes())
         return stop;
     const std::uint8_t stop = reverseDeductions();
@@ -70,6 +73,7 @@ std::uint8_t PaycheckReversal::pairRows()
     data::PRTRANS::Record& row = checks.rec();
     employeeId_ = static_cast<std::int32_t>(row.EmployeeID);
     const bool timesheetVoid = VoidKinds::isTimesheetVoid(pay_.VoidKind);
+    checkDate_ = row.CHECKDATE;
     if (timesheetVoid)
         markPaidByTimesheetVoid(row);
     reversingId_ = ++voids_.LastPaycheckID;
@@ -139,7 +143,7 @@ void PaycheckReversal::addRowTotals(const data::PRTRANS::Record& reversing)
     addTo(pay_.RunEmployerT2, reversing.EmployerT2);
     addTo(pay_.RunT2WH, reversing.T2WITHHELD);
     // The posting counts the additional Medicare with the Medicare withheld.
-    addTo(pay_.RunMedicareWH, Decimal(reversing.MCWITHHELD) + Decimal(reversing.AddMedicareWH));
+    addTo(pay_.RunMedicareWH, reversing.MCWITHHELD);
     addTo(pay_.RunMCEmployer, reversing.MCEmployer);
     addTo(pay_.RunFUTA, reversing.FUTA);
     voids_.CheckLocalWithholding += Decimal(reversing.Local);

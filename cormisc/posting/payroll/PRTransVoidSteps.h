@@ -11,6 +11,8 @@
 //                  written once after the lines, the state totals held by the pass
 //                  (VoidStateRows)
 //   periodTotals   (check voids) the quarter and year figures of the employee
+//   payYearFigures (timesheet voids) the year figures the pay raised: the employer's social
+//                  security and the federal unemployment
 //   reverseFringes the union fringe rows with the fringes' year and run figures
 //   reverseDeductions  the deduction rows with the deduction totals
 //
@@ -19,6 +21,7 @@
 
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNTRAN.h"
@@ -75,10 +78,13 @@ private:
     void writeLedgerLine(const Decimal& signedAmount, std::string_view tag);
 
     std::uint8_t periodTotals();
+    std::uint8_t payYearFigures();
+    void takeBackPayYearFigures(data::PRPRIOR::Record& year) const;
     std::uint8_t reverseFringes();
     void reverseFringeLiability(const data::PRUNTRAN::Record& posted, const Decimal& amount);
     std::uint8_t reverseDeductions();
     std::uint8_t reverseDeduction(const data::PRTDED::Record& reversing);
+    void takeBackYearToDate(std::uint16_t number, const Decimal& reversed);
     bool raiseDeductionWeek();
     bool readDeductionDefinition(std::uint16_t number);
     void settleDirectDeposit(std::uint16_t number, const Decimal& amount, const Decimal& match);
@@ -95,6 +101,9 @@ private:
     data::Session& session_;
     std::int32_t reversingId_ = 0;
     std::int32_t employeeId_ = 0;
+    // The voided row's check date before a timesheet void stamps it: the quarter its figures
+    // were raised in.
+    Date checkDate_ = 0;
     std::string hoursLabel_;
     std::string wagesWriteTag_; // the write-failure tag of the last line that lowered the wages; empty: none did
     HeldEmployeeTotals heldTotals_; // the employee's state and locality totals, over the lines

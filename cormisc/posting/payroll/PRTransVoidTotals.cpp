@@ -33,6 +33,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Strings.h"
 
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -91,9 +92,9 @@ int addToReversalDeductFring(Queue<DeductFringEntry>& queue, std::uint16_t deduc
 std::uint8_t PaycheckReversal::periodTotals()
 {
     const data::PRTRANS::Record& reversing = session_.rec<data::PRTRANS>();
-    const auto addExemptions = [&reversing](data::PRPRIOR::Record& year) {
+    const auto addExemptions = [this, &reversing](data::PRPRIOR::Record& year) {
         const Decimal gross = reversing.GROSSPAY;
-        year.SSEmployerYTD = Decimal(year.SSEmployerYTD) + Decimal(reversing.SSEmployer);
+        takeBackPayYearFigures(year);
         year.SSExempt = Decimal(year.SSExempt) + gross - Decimal(reversing.SSWages);
         year.SSExemptUser = Decimal(year.SSExemptUser) + gross - Decimal(reversing.SSWages);
         year.MCExempt = Decimal(year.MCExempt) + gross - Decimal(reversing.MedicareWages);
@@ -119,6 +120,30 @@ std::uint8_t PaycheckReversal::periodTotals()
     if (const std::uint8_t stop = GrabPRPrior(pay_))
         return stop;
     addExemptions(session_.rec<data::PRPRIOR>());
+    if (const int code = session_.access<data::PRPRIOR>().tryUpdate())
+        logError(pay_.run, "PRPrior Write Error" + std::to_string(code) + ", PRTransVoid60", "PRTransVoid60");
+    return 0;
+}
+
+// The year figures the check's lines raised when the pay was posted, whether it was paid or not:
+// the employer's social security and, but for a railroad employer (whose lines leave it), the
+// federal unemployment; over the reversing row in the buffer.
+void PaycheckReversal::takeBackPayYearFigures(data::PRPRIOR::Record& year) const
+{
+    const data::PRTRANS::Record& reversing = session_.rec<data::PRTRANS>();
+    year.SSEmployerYTD = Decimal(year.SSEmployerYTD) + Decimal(reversing.SSEmployer);
+    if (session_.rec<data::SYSTEMS>().RailroadRetirement != 1)
+        year.FUTAYTD = Decimal(year.FUTAYTD) + Decimal(reversing.FUTA);
+}
+
+// A timesheet void takes no quarter figures back (the check was never paid), but the year
+// figures its pay raised.
+std::uint8_t PaycheckReversal::payYearFigures()
+{
+    pay_.CurrentEmployeeID = employeeId_;
+    if (const std::uint8_t stop = GrabPRPrior(pay_))
+        return stop;
+    takeBackPayYearFigures(session_.rec<data::PRPRIOR>());
     if (const int code = session_.access<data::PRPRIOR>().tryUpdate())
         logError(pay_.run, "PRPrior Write Error" + std::to_string(code) + ", PRTransVoid60", "PRTransVoid60");
     return 0;
@@ -152,7 +177,7 @@ std::uint8_t PaycheckReversal::reverseFringes()
 
         pay_.CurrentEmployeeID = employeeId_;
         if (FindOrMakeFringeYear(pay_, posted.FringeID, {"PRTransVoid58.1", "PRTransVoid58.2"}))
-            addToFringeYear(pay_, amount, "PRTransVoid59");
+            addToFringeYear(pay_, amount, "PRTransVoid59", checkDate_);
         // A fringe paid to the employee was never a liability of the run.
         if (posted.PaidToEmployee != 0)
             continue;
@@ -231,6 +256,7 @@ std::uint8_t PaycheckReversal::reverseDeductions()
             stored.read(highest);
     std::int32_t lastId = stored.known ? stored.highest : 0;
     data::Table<data::PRTDED>& deductionRows = session_.access<data::PRTDED>();
+    std::map<std::uint16_t, Decimal> reversedOfDeduction;
     for (const data::PRTDED::Record& posted :
          reversalRowsOfPaycheck<data::PRTDED>(session_, data::PRTDED::KeyTransID, voids_.VoidedPaycheckID)) {
         data::PRTDED::Record& row = deductionRows.rec();
@@ -244,10 +270,37 @@ std::uint8_t PaycheckReversal::reverseDeductions()
         else
             stored.added(row.RecordID);
         const data::PRTDED::Record reversing = row;
+        reversedOfDeduction[reversing.DedNumber] += Decimal(reversing.Amount);
         if (const std::uint8_t stop = reverseDeduction(reversing))
             return stop;
     }
+    for (const auto& [number, reversed] : reversedOfDeduction)
+        takeBackYearToDate(number, reversed);
     return 0;
+}
+
+// The employee's year of the deduction took what the standard deductions took of the check: the
+// check's rows of the deduction (a row per state and locality) but for the part its deduction
+// lines and employee-paid fringes gave, which the year never counted.
+void PaycheckReversal::takeBackYearToDate(std::uint16_t number, const Decimal& reversed)
+{
+    Decimal standard = reversed;
+    Queue<DeductFringEntry>& parts = voids_.DeductFringQueue;
+    parts.buffer = DeductFringEntry{};
+    parts.buffer.DedNumber = number;
+    if (parts.get(&DeductFringEntry::DedNumber) == 0)
+        standard -= Decimal(parts.buffer.Amount);
+    if (standard.isZero())
+        return;
+    data::Table<data::PREMPD>& rows = session_.access<data::PREMPD>();
+    rows.clear();
+    rows.rec().EmployeeID = employeeId_;
+    rows.rec().DedNumber = number;
+    if (rows.tryFetch(data::PREMPD::KeyEmployeeDed) != 0)
+        return;
+    rows.rec().YearToDate = Decimal(rows.rec().YearToDate) + standard;
+    if (const int code = rows.tryUpdate())
+        logError(pay_.run, "PREmpD Write Error" + std::to_string(code) + ", PRTransVoid54", "PRTransVoid54");
 }
 
 std::uint8_t PaycheckReversal::reverseDeduction(const data::PRTDED::Record& reversing)

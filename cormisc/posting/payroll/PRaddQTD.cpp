@@ -82,7 +82,7 @@ void addCheckToMonth(data::PREMP::Record& employee, const data::PRTRANS::Record&
     employee.MTDOTHERPAY += Decimal(check.NONTAXPAY);
     employee.MTDFEDERAL += Decimal(check.FEDERAL);
     employee.MTDSOCIALSECURITY += Decimal(check.SSWITHHELD);
-    employee.MTDMEDICARE += Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH);
+    employee.MTDMEDICARE += Decimal(check.MCWITHHELD);
     employee.MTDT2WITHHELD += Decimal(check.T2WITHHELD);
     employee.MTDT2EMPLOYER += Decimal(check.EmployerT2);
 }
@@ -103,7 +103,8 @@ void addToQuarterAndYearFigures(data::PRPRIOR::Record& prior, const data::PRTRAN
     add(PriorMeasure::Federal, Decimal(check.FEDERAL));
     add(PriorMeasure::SocialSecurity, Decimal(check.SSWITHHELD));
     // The additional Medicare withheld is Medicare withheld as well.
-    add(PriorMeasure::Medicare, Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH));
+    // The Medicare withheld, its additional part (AddMedicareWH) included.
+    add(PriorMeasure::Medicare, Decimal(check.MCWITHHELD));
     add(PriorMeasure::OtherAmount2, Decimal(check.OtherAmount2));
     add(PriorMeasure::EIC, Decimal(check.EIC));
     add(PriorMeasure::TierII, Decimal(check.T2WITHHELD));

@@ -155,26 +155,6 @@ void addCheckGrossAndExemptPay(PayrollRun& payroll)
         logError(payroll.run, "PRPrior Write Error" + std::to_string(code) + ", PRdetail50", "PRdetail50");
 }
 
-// Step 9: the line's hours, and its hours at the straight-time rate.
-void countLineHours(PayrollRun& payroll)
-{
-    data::Session& session = payroll.run.session;
-    const data::PRTIMDET::Record& line = session.rec<data::PRTIMDET>();
-    PayrollLineFigures& figures = payroll.line;
-    if (session.rec<data::PRTIMHD>().PieceWork == 1) {
-        figures.LineHours = Decimal(0);
-        figures.LineStraightTimeHours = Decimal(0);
-        return;
-    }
-    figures.LineHours = Decimal(line.RegHours) + line.OvtHours + line.PremiumHours;
-    const Decimal regularRate = exactReal(line.RegRate);
-    figures.LineStraightTimeHours =
-        regularRate.isZero() ? figures.LineHours
-                             : exactLineShare(Decimal(line.PremiumHours), exactReal(line.PremiumRate), regularRate) +
-                                   exactLineShare(Decimal(line.OvtHours), exactReal(line.OvtRate), regularRate) +
-                                   line.RegHours;
-}
-
 // Step 14, pass 1: the pay of the check per state and locality.
 void addStateLocalityPay(PayrollRun& payroll)
 {
@@ -240,6 +220,25 @@ void countDistributedLine(TimesheetComputation& computation)
 }
 
 } // namespace
+
+void countLineHours(PayrollRun& payroll)
+{
+    data::Session& session = payroll.run.session;
+    const data::PRTIMDET::Record& line = session.rec<data::PRTIMDET>();
+    PayrollLineFigures& figures = payroll.line;
+    if (session.rec<data::PRTIMHD>().PieceWork == 1) {
+        figures.LineHours = Decimal(0);
+        figures.LineStraightTimeHours = Decimal(0);
+        return;
+    }
+    figures.LineHours = Decimal(line.RegHours) + line.OvtHours + line.PremiumHours;
+    const Decimal regularRate = exactReal(line.RegRate);
+    figures.LineStraightTimeHours =
+        regularRate.isZero() ? figures.LineHours
+                             : exactLineShare(Decimal(line.PremiumHours), exactReal(line.PremiumRate), regularRate) +
+                                   exactLineShare(Decimal(line.OvtHours), exactReal(line.OvtRate), regularRate) +
+                                   line.RegHours;
+}
 
 bool inPassOne(const PayrollRun& payroll)
 {

@@ -103,8 +103,8 @@ void amountPay(TimesheetComputation& computation)
     figures.LineMatch = Decimal(0);
     figures.LineFringe = Decimal(0);
     figures.LineFringeOffset = Decimal(0);
-    const bool pieceWork = session.rec<data::PRTIMHD>().PieceWork == 1;
-    figures.LineHours = pieceWork ? Decimal(0) : Decimal(line.RegHours) + line.OvtHours + line.PremiumHours;
+    // The line's hours and straight-time hours at its rates, which an hourly fringe reads.
+    countLineHours(payroll);
     figures.LineFringeForRate = Decimal(0);
     addTo(payroll.CheckGrossPass1, figures.LineGross);
     const bool taxable = line.NonTaxable == 0;

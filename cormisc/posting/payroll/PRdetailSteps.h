@@ -38,6 +38,8 @@ bool inPassTwo(const PayrollRun& payroll);
 
 // One line of the timesheet, every step in order. Answers the stop byte.
 std::uint8_t computeTimesheetLine(TimesheetComputation& computation);
+// Step 9: the line's hours, and its hours at the straight-time rate (none on piecework).
+void countLineHours(PayrollRun& payroll);
 // The line by its kind; answers false for an amount-pay line, whose work ends there.
 bool computeLineKind(TimesheetComputation& computation);
 // The line's pass-2 shares of the check: its unemployment, workers' compensation and liability

@@ -7,6 +7,7 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/posting/payroll/ChargeArithmetic.h"
 #include "cormisc/posting/payroll/DeductionPasses.h"
+#include "cormisc/posting/payroll/GrabPRPrior.h"
 #include "cormisc/posting/payroll/PRFringe.h"
 #include "cormisc/posting/payroll/PaycheckWithholding.h"
 #include "cormisc/posting/payroll/PayrollRun.h"
@@ -88,6 +89,9 @@ void PaycheckBetweenPasses(PayrollRun& payroll, RunControl& control)
 {
     addTopUpToCheck(payroll);
     SetTaxYearFigures(payroll);
+    // The maxima, the additional Medicare threshold and the yearly caps count this employee's
+    // year so far: his own row of the pay year, never what the check before left in the buffer.
+    GrabPRPrior(payroll);
     PRPeriodTotals(payroll);
     if (payroll.HasStandardPay != 0)
         PreTaxDeductions(payroll, control);

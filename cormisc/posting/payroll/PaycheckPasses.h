@@ -1,7 +1,7 @@
 #pragma once
 // The work of a regular paycheck around pass 2 of its timesheets, in the payroll run's order:
 //
-//   PaycheckBetweenPasses  the prevailing-wage top-up added to the check's pay, the tax year's figures, the employee's unpaid checks, the pre-tax
+//   PaycheckBetweenPasses  the prevailing-wage top-up added to the check's pay, the tax year's figures, the employee's year row and unpaid checks, the pre-tax
 //                          deductions, the withholding and the post-tax deductions; then
 //                          the check figures pass 2 spreads over the lines
 //   PaycheckAfterPasses    the percent-of-net deductions, then the check's net: its pay less

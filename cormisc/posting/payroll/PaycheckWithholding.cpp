@@ -100,6 +100,23 @@ void taxSpecifiedPay(PayrollRun& payroll, CheckParts& parts, CheckWithholding& w
     state.wages += taxable;
 }
 
+// The state tax of a spread pay, as that many pays of its per-period amount of its own state:
+// StateTax takes the pay's wage over the employee's year and scales the period's tax to the pay.
+// The tax and the pay go to the state's special-pay list, so that the state's own computation
+// leaves the pay out of the period's wages.
+void taxSpreadPayState(PayrollRun& payroll, RunControl& control, const SpecialPayEntry& entry, const Decimal& periods,
+                       const Decimal& federal)
+{
+    const Decimal gross = entry.SPECIALPAYGROSSQ;
+    if (entry.ASSIGNEDSTATE.empty() || gross <= Decimal(0))
+        return;
+    payroll.StateWage = gross * employeePeriods(payroll) / periods;
+    payroll.EmployeeGross = gross;
+    payroll.check.CheckGross = gross;
+    payroll.FederalWithholding = federal / periods;
+    StateTax(payroll, control);
+}
+
 // A pay spread over its periods is taxed as that many pays of its per-period amount; one of a
 // single period (or none) is taxed as one pay of the employee's pay periods.
 void taxSpreadPay(PayrollRun& payroll, RunControl& control, CheckParts& parts, const SpecialPayEntry& entry,
@@ -112,6 +129,8 @@ void taxSpreadPay(PayrollRun& payroll, RunControl& control, CheckParts& parts, c
                             : federalTaxOfPart(payroll, control, taxable, employeePeriods(payroll), Decimal(1));
     addFederal(payroll, tax);
     parts.lastPartTax = tax;
+    if (periods > Decimal(1) && payroll.run.runState != PayrollRunState::Cancelled)
+        taxSpreadPayState(payroll, control, entry, periods, tax);
 }
 
 // The employee's state row of the payment (its own state, else the employee's first) takes the
@@ -143,6 +162,45 @@ void addStateWagesOfPayment(PayrollRun& payroll, CheckWithholding& work, const S
                  "StateTax02");
 }
 
+// The state wages of a target-net payment's state row before the rounds of its gross-up.
+struct StateGrossKept {
+    std::int32_t rowId = 0; // 0: the payment names no state row of the employee
+    double gross = 0;
+};
+
+StateGrossKept keepStateGross(PayrollRun& payroll, const SpecialPayEntry& entry)
+{
+    StateGrossKept kept;
+    if (entry.ASSIGNEDSTATE.empty())
+        return kept;
+    data::Table<data::PREMPS>& states = payroll.run.session.access<data::PREMPS>();
+    states.clear();
+    states.rec().EmployeeID = payroll.CurrentEmployeeID;
+    states.rec().STATEID = entry.ASSIGNEDSTATE;
+    if (states.tryFetch(data::PREMPS::KeyEmployeeState) == 0) {
+        kept.rowId = states.rec().RecordID;
+        kept.gross = states.rec().CheckGross;
+    }
+    return kept;
+}
+
+void restoreStateGross(PayrollRun& payroll, const StateGrossKept& kept)
+{
+    if (kept.rowId == 0)
+        return;
+    data::Table<data::PREMPS>& states = payroll.run.session.access<data::PREMPS>();
+    states.clear();
+    states.rec().RecordID = kept.rowId;
+    if (states.tryFetch(data::PREMPS::KeyRecordID) != 0 || states.rec().CheckGross == kept.gross)
+        return;
+    states.rec().CheckGross = kept.gross;
+    if (const int code = states.tryUpdate())
+        logError(payroll.run,
+                 "PREmpS Write Error" + std::to_string(code) + ", StateTax02 - Emp#" +
+                     std::to_string(payroll.CurrentEmployeeID) + ", State ID: " + states.rec().STATEID.str(),
+                 "StateTax02");
+}
+
 // The gross of a target-net payment: the net of each guess is the guess less its federal tax
 // and the social security and Medicare of the guess as the check's gross. The payment takes no
 // standard deductions, so none is subtracted.
@@ -153,11 +211,21 @@ void grossUpTargetNet(PayrollRun& payroll, RunControl& control, CheckParts& part
     data::PREMP::Record& employee = session.rec<data::PREMP>();
     data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
     const double gross = employee.CheckGross;
+    const StateGrossKept stateGross = keepStateGross(payroll, entry);
     Decimal roundTax;
+    // Each round's guess is the payment's gross: its federal tax, its contributions and the
+    // tax of its state, each as the check's whole gross.
     const auto netOf = [&](const Decimal& guess) {
         roundTax = federalTaxOfPart(payroll, control, guess, employeePeriods(payroll), Decimal(1));
         employee.CheckGross = guess.toDouble();
         SocialContributions(payroll);
+        if (!entry.ASSIGNEDSTATE.empty()) {
+            payroll.EmployeeSpecialPayQ.buffer = entry;
+            payroll.EmployeeSpecialPayQ.buffer.SPECIALPAYGROSSQ = guess;
+            payroll.check.TrialGross = guess;
+            payroll.FederalWithholding = roundTax;
+            StateTax(payroll, control);
+        }
         employee.CheckGross = gross;
         return guess - roundTax - Decimal(check.SSWITHHELD) - Decimal(check.MCWITHHELD);
     };
@@ -165,6 +233,9 @@ void grossUpTargetNet(PayrollRun& payroll, RunControl& control, CheckParts& part
     if (found.rounds > TargetNetReportedRounds || !found.reached)
         logError(payroll.run, "Error in Target NET Routine. Please contact support, PRposting56", "PRposting56");
     netOf(found.gross);
+    // The rounds set the state's wages to their trial gross; the payment is added to the wages
+    // the state had below.
+    restoreStateGross(payroll, stateGross);
     // What pass 2 needs to give the payment's line the gross found.
     payroll.check.TargetNet = toCents(Decimal(entry.SPECIALPAYGROSSQ));
     payroll.check.GrossFound = found.gross;
@@ -274,6 +345,13 @@ std::uint8_t PaycheckWithholding(PayrollRun& payroll, RunControl& control)
     taxTheParts(payroll, control, parts, work);
     if (payroll.run.runState == PayrollRunState::Cancelled)
         return 0;
+    // The pays StateTax taxed on their own: their tax is their state's, their wages are not the
+    // period's.
+    for (const SpecialPayStateEntry& taxed : payroll.SpecialPayStateQ.entries()) {
+        StateSpecialPay& state = work.stateSpecialPays[taxed.State.str()];
+        state.tax += Decimal(taxed.Tax);
+        state.wages += Decimal(taxed.Gross);
+    }
     finishFederal(payroll, parts, work);
     showFederalProgress(payroll, work.federalSeen);
 

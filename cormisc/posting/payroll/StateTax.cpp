@@ -92,7 +92,8 @@ void readEntryDetail(SpecialPayContext& context)
 {
     data::Table<data::PRDETAIL>& details = context.session.access<data::PRDETAIL>();
     const auto detailId = static_cast<std::uint32_t>(context.entry.PRTDDETAILIDQ);
-    if (details.rec().DetailID == detailId)
+    // A pay of the check being computed has no detail row yet: there is none to read.
+    if (detailId == 0 || details.rec().DetailID == detailId)
         return;
     details.clear();
     details.rec().DetailID = detailId;
@@ -134,6 +135,12 @@ void prepareSpecialPay(SpecialPayContext& context)
 {
     PayrollRun& payroll = context.payroll;
     payroll.PayPeriods = context.session.rec<data::PREMP>().PayPeriods;
+    if (payroll.PayPeriods <= Decimal(0) || payroll.StateWage.isZero()) {
+        // No pay periods or no wage: a division by zero, which taxes nothing.
+        payroll.StateWage = Decimal(0);
+        payroll.check.SpecialPayScale = Decimal(0);
+        return;
+    }
     payroll.StateWage = payroll.StateWage / payroll.PayPeriods;
     payroll.check.SpecialPayScale = Decimal(context.entry.SPECIALPAYGROSSQ) / payroll.StateWage;
 }

@@ -253,9 +253,11 @@ void keepRepeatingTimesheet(PostingRun& run, const data::PRTIMHD::Record& header
     }
 }
 
-void warnNotPosted(PostingRun& run, const data::PRTIMHD::Record& header)
+void warnNotPosted(PostingRun& run, const data::PRTIMHD::Record& header, const PayrollPostingWork& work)
 {
-    const std::string why = isVoidRequest(header) ? "its void request was refused" : "it was not posted";
+    const std::string why = isVoidRequest(header)                                  ? "its void request was refused"
+                            : work.employeesNotFound.count(header.EmployeeID) != 0 ? "its employee does not exist"
+                                                                                   : "it was not posted";
     logWarning(run, "Timesheet " + std::to_string(header.TimesheetID) + " of Emp#" +
                         std::to_string(header.EmployeeID) + " stays in batch " + clip(header.BatchID.str()) + ": " +
                         why + ", PRBatchAdj");
@@ -325,7 +327,7 @@ void cleanUpBatch(PayrollRun& payroll, const PayrollPostingWork& work, std::int3
     for (const KeptRow<data::PRTIMHD>& walked : headers.rows) {
         const data::PRTIMHD::Record& header = walked.row;
         if (work.postedTimesheets.count(header.TimesheetID) == 0)
-            warnNotPosted(run, header);
+            warnNotPosted(run, header, work);
         else if (repeating)
             keepRepeatingTimesheet(run, header);
         else

@@ -61,8 +61,13 @@ bool PayrollEmployeeLoop::step()
 {
     if (payrollRunHalted(payroll_) || employeeAt_ >= work_.employees.size())
         return false;
-    if (!begun_)
+    if (!begun_) {
         beginEmployee();
+        if (!employeeExists()) {
+            nextEmployee();
+            return true;
+        }
+    }
     switch (phase_) {
     case Phase::PassOne:
         stepPassOne();
@@ -85,6 +90,27 @@ void PayrollEmployeeLoop::beginEmployee()
     begun_ = true;
     timesheetAt_ = 0;
     phase_ = employee().regular.empty() ? Phase::HandChecks : Phase::PassOne;
+}
+
+// Whether the employee of the timesheets to come can be read; the buffer keeps the row it holds.
+bool PayrollEmployeeLoop::employeeExists()
+{
+    data::Table<data::PREMP>& employees = payroll_.run.session.access<data::PREMP>();
+    const data::PREMP::Record kept = employees.rec();
+    const std::int64_t keptRow = employees.rowId();
+    const std::uint32_t id = employee().employeeId;
+    employees.clear();
+    employees.rec().EmployeeID = id;
+    const int code = employees.tryFetch(data::PREMP::KeyEmployeeID);
+    employees.rec() = kept;
+    if (keptRow != 0)
+        employees.adoptRow(keptRow);
+    if (code == 0)
+        return true;
+    logError(payroll_.run, "PREmp Read Error" + std::to_string(code) + ", PRposting07 - Emp#" + std::to_string(id),
+             "PRposting07");
+    work_.employeesNotFound.insert(id);
+    return false;
 }
 
 void PayrollEmployeeLoop::stepPassOne()
@@ -181,7 +207,8 @@ void PayrollEmployeeLoop::finishRegularCheck()
         employee.LastFPPosted = run.PostingPeriod;
     payroll_.RunSSWH = Decimal(payroll_.RunSSWH) + Decimal(check.SSWITHHELD);
     payroll_.RunSSEmployer = Decimal(payroll_.RunSSEmployer) + Decimal(check.SSEmployer);
-    payroll_.RunMedicareWH = Decimal(payroll_.RunMedicareWH) + Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH);
+    // The Medicare withheld includes its additional part (AddMedicareWH).
+    payroll_.RunMedicareWH = Decimal(payroll_.RunMedicareWH) + Decimal(check.MCWITHHELD);
     payroll_.RunMCEmployer = Decimal(payroll_.RunMCEmployer) + Decimal(check.MCEmployer);
     payroll_.RunT2WH = Decimal(payroll_.RunT2WH) + Decimal(check.T2WITHHELD);
     payroll_.RunEmployerT2 = Decimal(payroll_.RunEmployerT2) + Decimal(check.EmployerT2);

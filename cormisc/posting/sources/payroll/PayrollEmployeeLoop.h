@@ -12,6 +12,9 @@
 //               (EmpFinalTrans)
 //   hand checks each one a check of its own, in a row opened for it, posted by HandCheck
 //
+// An employee the company does not have is not computed at all: no check row is opened, the
+// read error is logged and his timesheets stay in their batches.
+//
 // Between two steps the run state is back at 0, so that only a stop (4) or a routine's result
 // ends the loop. A routine that answers a non-zero result stops the run (run state 4, logged,
 // with the halt text naming it): the course then rolls the whole run back.
@@ -45,6 +48,7 @@ private:
 
     const EmployeeTimesheets& employee() const { return work_.employees[employeeAt_]; }
     void beginEmployee();
+    bool employeeExists();
     void stepPassOne();
     void stepPassTwo();
     void stepHandCheck();

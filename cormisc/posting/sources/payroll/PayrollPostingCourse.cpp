@@ -473,6 +473,8 @@ void PayrollPostingCourse::postSeparateEquipmentJournal(std::int32_t lastRecordI
     run.EquipmentJournal = 2;
     run.FirstJournalLines = run.LogErrorCount;
     run.JournalList = clip(run.JournalList.str()) + "," + std::to_string(equipmentJournal);
+    // The run's last journal is the equipment journal: the posting log names both from it.
+    highestJournalNumber = equipmentJournal;
     EQPost(run, control());
     company.LastJournalNo = company.LastJournalNo + 1;
     if (const int code = WriteSystemsRecord(run.session))

@@ -38,6 +38,8 @@ struct PayrollPostingWork {
     // The headers of those timesheets as the count walked them, for the loop's reads.
     WalkedTimesheetHeaders walkedHeaders;
     std::set<std::uint32_t> postedTimesheets;
+    // Employees of tagged timesheets that the company does not have: their timesheets stay.
+    std::set<std::uint32_t> employeesNotFound;
     // The row ids of the lines of each regular timesheet as pass 1 walked them to the end, in the
     // walk's order: the batch clean-up removes those rows when the table still holds as many lines
     // of the timesheet, and walks the timesheet's lines otherwise.

@@ -46,6 +46,7 @@
 #include "cormisc/posting/sources/receivables/ARInvPostingReports.h"
 #include "cormisc/posting/sources/receivables/ARVoid.h"
 #include "cormisc/posting/sources/receivables/ARVoidInvoice.h"
+#include "cormisc/posting/sources/receivables/VoidRefusal.h"
 
 #include <string>
 
@@ -228,9 +229,10 @@ bool ARVoidCourse::postNextLine()
         if (stop != 0)
             run.runState = RunState::Stopped;
     }
-    // Every tag refused: nothing was written, and the run ends with nothing to post.
+    // Every tag refused: nothing was written, and the run halts with the reason of the refusal
+    // (no tag at all: nothing to post).
     if (voided == 0 && !stopped())
-        run.runState = RunState::NothingToPost;
+        haltForRefusal(run, voids_.refusal);
     return false;
 }
 

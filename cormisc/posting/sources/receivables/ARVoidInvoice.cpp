@@ -78,19 +78,26 @@ private:
         if (const int code = invoices.tryFetch(data::ARINV::KeyInvoiceID)) {
             fail("ARInv Read Error" + std::to_string(code) + ", ARVoid29 - ARI:InvoiceID=" + idText() +
                  " names no invoice; not voided.");
+            voids_.refusal = "ARI:InvoiceID=" + idText() + " names no invoice; not voided.";
             return false;
         }
         const data::ARINV::Record& found = invoices.rec();
+        // The reason in the run log, and in short for the halt text, which has 80 characters.
         std::string refusal;
-        if (found.Posted == 0)
-            refusal = " is not posted";
-        else if (found.VoidsInvoiceID != 0)
+        std::string shortReason;
+        if (found.Posted == 0) {
+            refusal = shortReason = " is not posted";
+        } else if (found.VoidsInvoiceID != 0) {
             refusal = " is a void invoice (it voids InvoiceID " + std::to_string(found.VoidsInvoiceID) + ")";
-        else if (found.VoidLinkID != 0)
+            shortReason = " is a void invoice (of " + std::to_string(found.VoidsInvoiceID) + ")";
+        } else if (found.VoidLinkID != 0) {
             refusal = " is voided already (by InvoiceID " + std::to_string(found.VoidLinkID) + ")";
+            shortReason = " is voided already (by " + std::to_string(found.VoidLinkID) + ")";
+        }
         if (refusal.empty())
             return true;
         fail("Error: ARI:InvoiceID=" + idText() + refusal + "; not voided, ARVoid30");
+        voids_.refusal = "ARI:InvoiceID=" + idText() + shortReason + "; not voided.";
         return false;
     }
 

@@ -18,6 +18,9 @@ struct ARVoidWork {
     std::int32_t voidDetailId = 0;   // the highest line id in use
     std::int32_t voidSequenceNo = 0; // the highest line sequence number in use
     std::string voidText;            // the first 30 characters of GLTRANSDESC
+    // Why the last refused tag was not voided, naming its id; the run halts with it when no tag
+    // could be voided.
+    std::string refusal;
 
     bool batchMode() const { return batchValue >= Decimal(1); }
     std::int32_t batchNo() const { return static_cast<std::int32_t>(batchValue.toInt()); }

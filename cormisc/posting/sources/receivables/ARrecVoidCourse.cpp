@@ -42,6 +42,7 @@
 #include "cormisc/posting/sources/receivables/ARrecVoidLine.h"
 #include "cormisc/posting/sources/receivables/ARrecVoidReceipt.h"
 #include "cormisc/posting/sources/receivables/ReceiptRunReports.h"
+#include "cormisc/posting/sources/receivables/VoidRefusal.h"
 
 #include <string>
 
@@ -140,9 +141,10 @@ bool ARrecVoidCourse::postNextLine()
 {
     PostingRun& run = postingRun();
     if (nextTag_ == 0) {
-        // Every tag refused: nothing was written, and the run ends with nothing to post.
+        // Every tag refused: nothing was written, and the run halts with the reason of the
+        // refusal (no tag at all: nothing to post).
         if (voids_.voidedCount == 0)
-            run.runState = RunState::NothingToPost;
+            haltForRefusal(run, voids_.refusal);
         return false;
     }
     run.globals().TAGQUE.get(nextTag_);

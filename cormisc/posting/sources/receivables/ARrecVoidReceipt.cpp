@@ -98,22 +98,29 @@ private:
             fail("ARRcpt Read Error" + std::to_string(code) + ", ARrecVoid37 - ARR:ReceiptNumber=" + numberText() +
                      " names no receipt; not voided.",
                  "ARrecVoid37");
+            voids_.refusal = "ARR:ReceiptNumber=" + numberText() + " names no receipt; not voided.";
             return false;
         }
         const data::ARRCPT::Record& found = table.rec();
+        // The reason in the run log, and in short for the halt text, which has 80 characters.
         std::string refusal;
-        if (found.Posted == 0)
-            refusal = " is not posted";
-        else if (found.VoidID != 0 && static_cast<std::uint32_t>(found.ReceiptNumber) > found.VoidID)
+        std::string shortReason;
+        if (found.Posted == 0) {
+            refusal = shortReason = " is not posted";
+        } else if (found.VoidID != 0 && static_cast<std::uint32_t>(found.ReceiptNumber) > found.VoidID) {
             refusal = " is a void receipt (it voids ReceiptNumber " + std::to_string(found.VoidID) + ")";
-        else if (found.VoidID != 0)
+            shortReason = " is a void receipt (of " + std::to_string(found.VoidID) + ")";
+        } else if (found.VoidID != 0) {
             refusal = " is voided already (by ReceiptNumber " + std::to_string(found.VoidID) + ")";
-        else if (!Decimal(found.RefundAmount).isZero())
-            refusal = " has a refund of " + Decimal(found.RefundAmount).toString() +
-                      ", whose check a void would leave standing";
+            shortReason = " is voided already (by " + std::to_string(found.VoidID) + ")";
+        } else if (!Decimal(found.RefundAmount).isZero()) {
+            shortReason = " has a refund of " + Decimal(found.RefundAmount).toString();
+            refusal = shortReason + ", whose check a void would leave standing";
+        }
         if (refusal.empty())
             return true;
         fail("Error: ARR:ReceiptNumber=" + numberText() + refusal + "; not voided, ARrecVoid38", "ARrecVoid38");
+        voids_.refusal = "ARR:ReceiptNumber=" + numberText() + shortReason + "; not voided.";
         return false;
     }
 

@@ -21,6 +21,9 @@ struct ARrecVoidWork {
     Decimal voidedTotal;        // the void receipts' amounts
     Date lastReceiptDate;       // ARR:RECEIPTDATE of the last receipt read
     std::int32_t voidedCount = 0;
+    // Why the last refused tag was not voided, naming its number; the run halts with it when no
+    // tag could be voided.
+    std::string refusal;
     // The invoice posting of the void invoices of generated invoices, and whether one was posted
     // (its invoice report then prints too).
     ReceivablesWork invoices;

@@ -138,6 +138,12 @@ std::string maskedCardNumber(std::string_view number)
     return std::string(kept.size() - 4, 'x') + std::string(kept.substr(kept.size() - 4));
 }
 
+bool cardNumberDamaged(std::string_view stored)
+{
+    const std::string_view clipped = clippedCardText(stored);
+    return !clipped.empty() && !cipherFromHex(clipped);
+}
+
 std::string keptCardNumber(std::uint8_t mode, std::string_view stored, const std::optional<CardNumberKeys>& keys)
 {
     if (mode == 2)

@@ -51,6 +51,10 @@ std::string encipherCardNumber(const CardNumberKeys& keys, std::string_view clea
 //   other blank
 std::string keptCardNumber(std::uint8_t mode, std::string_view stored, const std::optional<CardNumberKeys>& keys);
 
+// Whether the stored field of a mode 0 or 1 row is a cipher that can be deciphered: its 32
+// hexadecimal digits. A blank field holds no number; any other field is damaged.
+bool cardNumberDamaged(std::string_view stored);
+
 // "x" for all but the last four characters of `number` (all of them when it has four or fewer).
 std::string maskedCardNumber(std::string_view number);
 

@@ -53,6 +53,12 @@ bool MakeCSAuth(PostingRun& run)
         keys = cardNumberKeys(cardNumberInstallationValue(run.globals()), batch.Date, batch.Time);
         if (!keys)
             logError(run, "Error: Missing three Keys for 3DES Encrytion. MakeCSAuth03", "MakeCSAuth03");
+        else if (cardNumberDamaged(batch.CardNumber.str()))
+            // The number cannot be read back: the posted row keeps only "x", and the log says why.
+            logError(run,
+                     "Error: The enciphered card number of card authorization " + std::to_string(batch.RecordID) +
+                         " is damaged and cannot be deciphered. MakeCSAuth04",
+                     "MakeCSAuth04");
     }
     const std::string cardNumber = keptCardNumber(mode, batch.CardNumber.str(), keys);
 

@@ -330,5 +330,43 @@ TEST_F(FringeTest, AnEnteredFringeDeductionOfAnAmountPayCheckLeavesWhatDiffersAs
         EXPECT_TRUE(Decimal(entered.rec().Amount).isZero()) << entered.rec().DedNumber;
 }
 
+// An hourly fringe of an amount-pay line counts the line's hours at its straight-time rate: 500.00
+// for 40 regular and 5 premium hours pays 10.00 and 20.00 an hour, 50 straight-time hours.
+TEST_F(FringeTest, AnHourlyFringeOfAnAmountPayLineCountsItsStraightTimeHours)
+{
+    struct Case {
+        const char* name;
+        const char* overtime;
+        const char* premium;
+        const char* amount; // 2.00 a straight-time hour
+    };
+    const Case cases[] = {
+        {"regular hours only", "0", "0", "80.00"},
+        {"premium hours", "0", "5", "100.00"},
+        {"overtime hours", "4", "0", "92.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FringeCompany fresh;
+        fresh.addFringe(Pension, "Pension", "2310");
+        fresh.addRule(UnionTable, Pension, "H", 2.00);
+        const std::int32_t sheet = fresh.addTimesheet(Worker);
+        fresh.addLine(sheet, [&](data::PRTIMDET::Record& line) {
+            line.RecordType = 2;
+            line.Amount = dec("500.00");
+            line.RegHours = dec("40");
+            line.OvtHours = dec(c.overtime);
+            line.PremiumHours = dec(c.premium);
+            line.FRTable = UnionTable;
+        });
+        fresh.newFringePayroll();
+        ASSERT_EQ(fresh.compute(Worker, {sheet}), 0);
+        const std::vector<data::PRUNTRAN::Record> rows = fresh.unionRows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(Decimal(rows[0].Amount).toString(2), c.amount);
+        EXPECT_EQ(Decimal(fresh.fringeYear(Pension).YtdAmount).toString(2), c.amount);
+    }
+}
+
 } // namespace
 } // namespace corlane::cormisc::payroll::testing

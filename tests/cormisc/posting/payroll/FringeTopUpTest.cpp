@@ -86,6 +86,32 @@ TEST_F(FringeTopUpTest, ACertifiedFringePerHourTopsUpTheUnionFringesPaidAndTheLa
     EXPECT_TRUE(Decimal(company.payroll->TargetFringeTotal).isZero());
 }
 
+// A flat fringe of the fringe table counts toward a certified entry by the entry's share of the
+// table's hours: 40.00 flat over 40 hours of the table, 30 of them certified, counts 30.00.
+TEST_F(FringeTopUpTest, TheFlatFringeCountsByTheCertifiedShareOfItsTablesHours)
+{
+    company.certifyJob("100", 1);
+    company.addCertClass("100", "CARP", 30, 45, 60, "5.00");
+    company.addRule(CarpentersTable, Health, "F", 40);
+    const std::int32_t sheet = company.addTimesheet(Worker);
+    addCertifiedLine(sheet, [](data::PRTIMDET::Record& line) {
+        line.RegHours = dec("30");
+        line.RegRate = 25;
+    });
+    addCertifiedLine(sheet, [](data::PRTIMDET::Record& line) {
+        line.CertClass = "LAB"; // a class the job does not certify
+        line.RegHours = dec("10");
+        line.RegRate = 25;
+    });
+    ASSERT_EQ(company.computeWithTopUp(Worker, {sheet}), 0);
+
+    // 30 x 5.00 certified less the certified hours' 30.00 of the flat fringe.
+    EXPECT_EQ(company.toppedUp, dec("120.00"));
+    const std::vector<data::PRUNTRAN::Record> rows = topUpRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Decimal(rows[0].Amount), dec("120.00"));
+}
+
 TEST_F(FringeTopUpTest, NoLineTakesMoreOfTheTopUpThanIsLeftSoTheSharesAddUpToTheBookedTopUp)
 {
     company.certifyJob("100", 1);

@@ -12,7 +12,7 @@ struct MatchCase {
     double limit;
     const char* amount;       // the deduction in hand
     const char* percentBase;  // the gross its percentage was taken of
-    const char* matchToDate;  // the year's match so far
+    const char* yearAmount;   // the deduction's year amount so far
     const char* expected;
     std::uint8_t employerOnly = 0;
 };
@@ -45,7 +45,7 @@ TEST(PaycheckMatchAndSplitTest, MatchOfEachMethod)
         session.rec<data::PRDED>().EmployerOnly = c.employerOnly;
         session.rec<data::PREMP>().CheckGross = 1000;
         session.rec<data::PRPRIOR>().YTDFEDGROSSUSER = dec("9000.00");
-        session.rec<data::PRPRIORD>().YearMatchUser = dec(c.matchToDate);
+        session.rec<data::PRPRIORD>().YearAmountUser = dec(c.yearAmount);
         payroll.WorkDecimal = dec(c.amount);
         payroll.deductions.PercentGrossBase = dec(c.percentBase);
         payroll.CurrentMatchAmount = dec("75.00");

@@ -132,6 +132,45 @@ TEST_F(PaycheckRecordTest, AVacationAccrualKeepsToItsMaximumAndRecordsTheAccrual
     }
 }
 
+// An hourly accrual counts the check's worked hours: all of them by the hour, the regular ones
+// only by the regular hour (40 regular, 3 overtime and 2 premium hours at 0.05).
+TEST_F(PaycheckRecordTest, ARegularHourAccrualLeavesOutOvertimeAndPremiumHours)
+{
+    struct Case {
+        const char* basis;
+        double balanceAfter;
+        const char* accrued;
+    };
+    for (const Case& c : {Case{"Reg. Hour", 12, "2.00"}, Case{"Hour", 12.25, "2.25"}}) {
+        SCOPED_TRACE(c.basis);
+        for (const data::TableDef* table : {&data::PREMPHST::def(), &data::PRTOTRAN::def()}) {
+            data::TableManager& rows = session().manager(*table);
+            ASSERT_EQ(rows.setStored(), 0);
+            while (rows.tryNext() == 0)
+                ASSERT_EQ(rows.tryRemove(), 0);
+        }
+        data::PREMP::Record& e = employee();
+        e.VacAccrualRate = 0.05;
+        e.VacAccrualBasis = c.basis;
+        e.VACTYPE = "H";
+        e.VACEARNED = 10;
+        e.VacMaximum = Decimal(0);
+        e.VacMaxPerYear = 0;
+        e.VacYTDAccrued = 0;
+        e.CheckRegHours = 40;
+        e.CheckOvtHours = 3;
+        e.CheckPremiumHours = 2;
+        session().rec<data::PRTRANS>() = data::PRTRANS::Record{};
+
+        EXPECT_EQ(payroll::AccrueTimeOff(*pay), 0);
+
+        EXPECT_DOUBLE_EQ(e.VACEARNED, c.balanceAfter);
+        const std::vector<data::PRTOTRAN::Record> rows = timeOff();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(Decimal(rows.front().Amount), dec(c.accrued));
+    }
+}
+
 TEST_F(PaycheckRecordTest, AFullHistoryMemoIsClosedAsPastAndANewCurrentRowTakesTheLine)
 {
     struct Case {

@@ -203,3 +203,80 @@ TEST(PaycheckWithholdingTest, SpreadPayIsTaxedOverItsPeriods)
 
 } // namespace
 } // namespace corlane::cormisc::payroll::testing
+
+namespace corlane::cormisc::payroll::testing {
+namespace {
+
+// A special pay with a state taxed on its own: a pay spread over its periods (as that many
+// pays of its share) and a target-net payment (as the check's whole gross in each round of its
+// gross-up) get their state's tax apart from the period's wages, which a graduated state taxes
+// at a rate of their own. Beside a week of 1,000.00 in ZZ (38.46 alone); 2 periods of 520.00 a
+// week are 14.46 each; a net of 500.00 is a gross of 522.22, 14.57 of it.
+TEST(PaycheckWithholdingTest, ASpecialPayOfItsOwnPeriodsPaysItsOwnStateTax)
+{
+    struct Case {
+        const char* name;
+        const char* kind;
+        const char* amount;
+        const char* periods;
+        const char* stateTax;
+    };
+    const Case cases[] = {
+        {"spread over two periods", "C", "1040.00", "2", "67.38"},
+        {"spread over one period: the period's wages", "C", "1040.00", "1", "90.46"},
+        {"target net", "X", "500.00", "0", "53.03"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithholdingStateCompany company;
+        const std::int32_t sheet = company.addTimesheet(Worker);
+        company.addHours(sheet, "40", "25.00", [](data::PRTIMDET::Record& line) { line.State = "ZZ"; });
+        company.addLine(sheet, [&](data::PRTIMDET::Record& line) {
+            line.RecordType = 3;
+            line.SpecialType = c.kind;
+            line.TargetNet = std::string(c.kind) == "X" ? 1 : 0;
+            line.Amount = dec(c.amount);
+            line.ProjectedAnnual = dec(c.periods);
+            line.State = "ZZ";
+        });
+        ASSERT_EQ(company.computePaycheck({sheet}), 0);
+        EXPECT_EQ(cents(company.check().State), c.stateTax);
+        EXPECT_TRUE(company.logged("rror").empty()) << company.logged("rror").front();
+    }
+}
+
+} // namespace
+} // namespace corlane::cormisc::payroll::testing
+
+namespace corlane::cormisc::payroll::testing {
+namespace {
+
+// The employee's additional state withholding amount is added only when it fits in the state's
+// taxable wages left after the state's tax: 100.00 taxable at 95% leaves 5.00.
+TEST(PaycheckWithholdingTest, AnAdditionalStateAmountIsAddedOnlyWhenItFitsInTheTaxableLeft)
+{
+    struct Case {
+        const char* extra;
+        const char* stateTax;
+    };
+    for (const Case& c : {Case{"10.00", "95.00"}, Case{"5.00", "100.00"}, Case{"0", "95.00"}}) {
+        SCOPED_TRACE(c.extra);
+        WithholdingStateCompany company;
+        company.changeState("ZZ", [](data::PRSTATE::Record& state) { state.Graduated = 0; });
+        const std::uint16_t table = company.addTable("ZZ", "Flat");
+        company.addRow(table, "0", 95);
+        company.changeEmployeeState(Worker, "ZZ", [&](data::PREMPS::Record& state) {
+            state.TableID = static_cast<std::int16_t>(table);
+            state.ExtraWithholding = dec(c.extra);
+        });
+        const std::int32_t sheet = company.addTimesheet(Worker);
+        company.addHours(sheet, "4", "25.00", [](data::PRTIMDET::Record& line) { line.State = "ZZ"; });
+        ASSERT_EQ(company.computePaycheck({sheet}), 0);
+        const data::PRTRANS::Record check = company.check();
+        EXPECT_EQ(cents(check.FEDERAL), "0.00");
+        EXPECT_EQ(cents(check.State), c.stateTax);
+    }
+}
+
+} // namespace
+} // namespace corlane::cormisc::payroll::testing

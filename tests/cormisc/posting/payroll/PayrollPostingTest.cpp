@@ -176,7 +176,7 @@ TEST_F(PayrollPostingTest, TheRunsJournalBalancesAndTheLedgerBalancesFollowItsLi
         net += Decimal(check.NETPAY);
         federal += Decimal(check.FEDERAL);
         socialSecurity += Decimal(check.SSWITHHELD);
-        medicare += Decimal(check.MCWITHHELD) + Decimal(check.AddMedicareWH);
+        medicare += Decimal(check.MCWITHHELD);
     }
     EXPECT_GT(net, Decimal(0));
     EXPECT_EQ(byDescription["Wages Payable"], net);
@@ -562,6 +562,38 @@ TEST_F(PayrollPostingTest, ATaggedTimesheetTheRunDoesNotPostStaysInItsBatchWithA
         EXPECT_EQ(posting.checks().size(), 2u);
         EXPECT_EQ(posting.port().remaining(), 0u);
     }
+}
+
+// A timesheet of an employee the company does not have makes no check: it stays in its batch,
+// the run log says why, and the run's journal needs no balancing line.
+TEST(PayrollPostingBatches, ATimesheetWhoseEmployeeDoesNotExistIsNotComputedAndStays)
+{
+    constexpr std::int32_t NoSuchEmployee = 999;
+    PayrollPostingCompany posting;
+    posting.tag(PayrollBatch);
+    const std::uint32_t left = posting.addTimesheet(PayrollBatch, NoSuchEmployee);
+    posting.addLine(left, NoSuchEmployee, jobLine("8.00"));
+    finishWithErrors(posting);
+
+    posting.post();
+
+    std::vector<std::uint32_t> stayed;
+    for (const data::PRTIMHD::Record& row : posting.allRows<data::PRTIMHD>())
+        stayed.push_back(row.TimesheetID);
+    EXPECT_EQ(stayed, std::vector<std::uint32_t>{left});
+    EXPECT_EQ(linesLeftByTimesheet(posting), (std::map<std::uint32_t, int>{{left, 1}}));
+    const std::string employee = std::to_string(NoSuchEmployee);
+    EXPECT_EQ(posting.logged("PREmp Read Error35, PRposting07 - Emp#" + employee).size(), 1u);
+    EXPECT_EQ(posting.logged("Timesheet " + std::to_string(left) + " of Emp#" + employee +
+                             " stays in batch 1: its employee does not exist")
+                  .size(),
+              1u);
+    ASSERT_EQ(posting.checks().size(), 2u);
+    for (const data::PRTRANS::Record& check : posting.checks())
+        EXPECT_NE(check.EmployeeID, static_cast<std::uint32_t>(NoSuchEmployee));
+    EXPECT_TRUE(posting.logged("PRdetail01").empty());
+    EXPECT_EQ(posting.logged("Out of Balance").empty(), posting.logged("Payroll accruals not handled").empty());
+    EXPECT_EQ(posting.port().remaining(), 0u);
 }
 
 // Batches 12 and 120 with a timesheet of one line each: the hourly employee's in 12, the salaried

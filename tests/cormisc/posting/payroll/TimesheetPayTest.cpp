@@ -66,6 +66,39 @@ TEST_F(TimesheetPayTest, AmountPayDerivesItsRatesFromTheAmount)
     EXPECT_EQ(timesheet.AmountPayTotal, dec("500.00"));
 }
 
+// The hours weigh the rate that pays the amount: overtime at 1.5 and premium at 2 times it.
+TEST(TimesheetPayRates, AmountPayWithPremiumHoursDerivesEachRate)
+{
+    struct Case {
+        const char* name;
+        const char* overtime;
+        const char* premium;
+        double regular;
+    };
+    const Case cases[] = {
+        {"premium hours", "0", "5", 10.0},             // 500.00 / (40 + 2 x 5)
+        {"overtime and premium hours", "4", "2", 500.0 / 50.0}, // 500.00 / (40 + 1.5 x 4 + 2 x 2)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PayComputationCompany company;
+        const std::int32_t sheet = company.addTimesheet(Worker);
+        company.addLine(sheet, [&](data::PRTIMDET::Record& line) {
+            line.RecordType = 2;
+            line.Amount = dec("500.00");
+            line.RegHours = dec("40");
+            line.OvtHours = dec(c.overtime);
+            line.PremiumHours = dec(c.premium);
+            line.RegRate = 9.0;
+        });
+        ASSERT_EQ(company.compute(Worker, {sheet}), 0);
+        const data::PRDETAIL::Record& detail = company.session().rec<data::PRDETAIL>();
+        EXPECT_NEAR(detail.REGRATE, c.regular, 1e-12);
+        EXPECT_NEAR(detail.OVTRATE, c.regular * 1.5, 1e-12);
+        EXPECT_NEAR(detail.PREMIUMRATE, c.regular * 2.0, 1e-12);
+    }
+}
+
 TEST_F(TimesheetPayTest, AmountPayKeepsItsRatesOnPieceworkOrWithoutHours)
 {
     for (const std::uint8_t pieceWork : {std::uint8_t{1}, std::uint8_t{0}}) {

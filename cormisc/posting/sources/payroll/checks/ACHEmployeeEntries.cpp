@@ -138,6 +138,13 @@ private:
                         "67");
             return true;
         }
+        // A deposit of exactly one cent gets no entry: it stays on the paper check.
+        if (!prenote_ && account.amount == Decimal::fromScaled(1, 2)) {
+            logACHError(run_, "Direct Deposit Error: the deposit of 0.01 for Emp# " + employeeText() + " into account " +
+                                  clip(account.accountNumber) + " is not deposited",
+                        "68");
+            return true;
+        }
         return false;
     }
 

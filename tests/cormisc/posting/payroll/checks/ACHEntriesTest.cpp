@@ -119,9 +119,11 @@ struct AmountCase {
     long long cents; // -1: no entry
 };
 
-TEST(ACHEntries, EveryCentDepositedReachesTheFile)
+// A deposit of exactly one cent gets no entry (it stays on the paper check); every other one
+// reaches the file whole.
+TEST(ACHEntries, EveryDepositAboveOneCentReachesTheFile)
 {
-    for (const AmountCase& c : std::vector<AmountCase>{{"0.01", 1}, {"0.02", 2}, {"0.00", -1}, {"1234.56", 123456}}) {
+    for (const AmountCase& c : std::vector<AmountCase>{{"0.01", -1}, {"0.02", 2}, {"0.00", -1}, {"1234.56", 123456}}) {
         SCOPED_TRACE(c.amount);
         ACHCompany company;
         company.changeBank([](data::GLBANK::Record& bank) { bank.OffsetEntry = 0; });
@@ -165,6 +167,8 @@ TEST(ACHEntries, AccountThatCannotReceiveIsLoggedAndHandedBack)
         {"negative deposit", "091000019", "C", "-5.00", "the deposit of -5.00 for Emp# 1 cannot be sent", "-5.00"},
         {"more than the field holds", "091000019", "C", "100000000.00",
          "the deposit of 100000000.00 for Emp# 1 cannot be sent", "100000000.00"},
+        {"one cent", "091000019", "C", "0.01", "the deposit of 0.01 for Emp# 1 into account 111 is not deposited",
+         "0.01"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.label);

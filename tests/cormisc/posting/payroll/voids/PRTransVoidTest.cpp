@@ -99,7 +99,9 @@ TEST(PRTransVoid, TheReversingRowNegatesTheVoidedRowAndTheTwoNameEachOther)
             EXPECT_EQ(Decimal(pay.RunNetPay), -net);
             EXPECT_EQ(Decimal(pay.Voids.VoidCheckTotal), Decimal(0));
             EXPECT_TRUE(pay.Voids.VoidCheckNo.empty());
-            EXPECT_EQ(Decimal(company.priorOf(HourlyEmployee).SSEmployerYTD), Decimal(yearBefore.SSEmployerYTD));
+            // The pay raised the employer's social security of the year when it was posted.
+            EXPECT_EQ(Decimal(company.priorOf(HourlyEmployee).SSEmployerYTD),
+                      Decimal(yearBefore.SSEmployerYTD) - Decimal(posted.SSEmployer));
         }
         // The run's withholding totals take the check back, whatever the kind.
         EXPECT_EQ(pay.RunFederalWH, -Decimal(posted.FEDERAL));
@@ -265,10 +267,10 @@ TEST(PRTransVoid, EveryFigureTheCheckRaisedIsTakenBack)
 }
 
 // A fringe's quarter figures follow the check date. The timesheet posting books them before the
-// check has a date, under quarter 1; the reversal books them under the quarter of the reversing
-// row's check date: the check's own date for a check void (November 8), the void's date for a
-// timesheet void of a check no run has paid (November 4). The year figures cancel; the quarter
-// figures stay apart, the posting's in quarter 1 and the reversal's in quarter 4.
+// check has a date, under quarter 1; the reversal takes them back in the quarter of the voided
+// check's date: its own date for a check void (November 8: quarter 4, where the quarter figures
+// stay apart from the posting's), none for a timesheet void of a check no run has paid (quarter
+// 1, where the posting booked them; the void's own date does not count). The year figures cancel.
 TEST(PRTransVoid, AReversalTakesTheFringesBackInTheQuarterOfItsCheckDate)
 {
     for (const std::uint8_t kind : {2, 5}) {
@@ -295,10 +297,12 @@ TEST(PRTransVoid, AReversalTakesTheFringesBackInTheQuarterOfItsCheckDate)
             ASSERT_EQ(posted.count(year.FringeID), 1u);
             EXPECT_EQ(Decimal(year.YtdAmount), Decimal(0));
             EXPECT_EQ(Decimal(year.YtdAmount2), Decimal(0));
-            EXPECT_EQ(Decimal(year.Q1Amount), posted[year.FringeID]);
-            EXPECT_EQ(Decimal(year.Q1Amount2), posted[year.FringeID]);
-            EXPECT_EQ(Decimal(year.Q4Amount), -posted[year.FringeID]);
-            EXPECT_EQ(Decimal(year.Q4Amount2), -posted[year.FringeID]);
+            const Decimal quarterOne = kind == 2 ? posted[year.FringeID] : Decimal(0);
+            const Decimal quarterFour = kind == 2 ? -posted[year.FringeID] : Decimal(0);
+            EXPECT_EQ(Decimal(year.Q1Amount), quarterOne);
+            EXPECT_EQ(Decimal(year.Q1Amount2), quarterOne);
+            EXPECT_EQ(Decimal(year.Q4Amount), quarterFour);
+            EXPECT_EQ(Decimal(year.Q4Amount2), quarterFour);
         }
     }
 }

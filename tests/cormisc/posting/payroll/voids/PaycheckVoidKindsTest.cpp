@@ -34,6 +34,7 @@
 
 #include <map>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,31 @@ std::vector<std::string> periodFiguresBesideDeductions(PaycheckVoidCompany& comp
 {
     return company.figures({&data::PRPRIOR::def(), &data::PRPRIORD::def(), &data::PRPRIORS::def(), &data::PRPRIORL::def(),
                             &data::PREMPS::def(), &data::PREMPL::def()});
+}
+
+// The same but for the year figures the posting of the pay raised whether it was paid or not:
+// the employer's social security and the federal unemployment of the year.
+std::vector<std::string> periodFiguresBesideThePaysYear(PaycheckVoidCompany& company)
+{
+    // A year row left with nothing but these figures is not listed once they are 0.
+    static const std::regex paysYear(" SSEmployerYTD=[^ ]* FUTAYTD=[^ ]*");
+    static const std::regex figureNotZero(" (Q[1-4]|YTD|Ytd|Unemp|SS|MC)[A-Za-z0-9]*=-?[0-9.]*[1-9]");
+    std::vector<std::string> figures;
+    for (const std::string& row : periodFiguresBesideDeductions(company)) {
+        const std::string kept = std::regex_replace(row, paysYear, "");
+        if (kept.rfind("PRPRIOR: ", 0) != 0 || std::regex_search(kept, figureNotZero))
+            figures.push_back(kept);
+    }
+    return figures;
+}
+
+// The employer's social security and the federal unemployment of the employee's year.
+std::pair<Decimal, Decimal> paysYear(PaycheckVoidCompany& company, std::int32_t employee)
+{
+    for (const data::PRPRIOR::Record& year : company.allRows<data::PRPRIOR>())
+        if (year.EmployeeID == employee)
+            return {Decimal(year.SSEmployerYTD), Decimal(year.FUTAYTD)};
+    return {};
 }
 
 // The equipment use of the employee waiting in the usage log and in equipment batches: units and
@@ -221,7 +247,8 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
     ASSERT_NE(beforeCheckRun.costs, withoutWeek->costs) << "the week raises job and equipment cost";
     if (checkVoid)
         company.payCheck(HourlyEmployee, "1001");
-    const std::vector<std::string> periodBeforeVoid = periodFiguresBesideDeductions(company);
+    const std::vector<std::string> periodBeforeVoid = periodFiguresBesideThePaysYear(company);
+    const std::pair<Decimal, Decimal> paysYearBeforeVoid = paysYear(company, HourlyEmployee);
     const auto pendingBeforeVoid = pendingDeductions(company, HourlyEmployee);
     const std::vector<data::PRTDED::Record> deductions = company.rowsOfCheck<data::PRTDED>(hourly);
     ASSERT_FALSE(deductions.empty());
@@ -280,11 +307,15 @@ TEST_P(PaycheckVoidKindsTest, TheVoidTakesBackWhatTheCheckRaised)
         // The liabilities the check sent to payables, its deduction lines' included, are taken back.
         EXPECT_EQ(payables(company), withoutWeek->payables);
         // A check void takes back the employee's quarter, year and deduction figures the check
-        // raised; a timesheet void of a check no run has paid leaves them to the check runs.
+        // raised; a timesheet void of a check no run has paid leaves them to the check runs, but
+        // for the year figures the posting of its pay raised.
         if (checkVoid) {
             EXPECT_EQ(company.periodTotals(false), withoutWeek->totals);
         } else {
-            EXPECT_EQ(periodFiguresBesideDeductions(company), periodBeforeVoid);
+            EXPECT_EQ(periodFiguresBesideThePaysYear(company), periodBeforeVoid);
+            EXPECT_EQ(paysYear(company, HourlyEmployee),
+                      std::make_pair(paysYearBeforeVoid.first - Decimal(unpaid.SSEmployer),
+                                     paysYearBeforeVoid.second - Decimal(unpaid.FUTA)));
             auto pending = pendingBeforeVoid;
             for (const data::PRTDED::Record& deduction : deductions) {
                 pending[deduction.DedNumber].first -= Decimal(deduction.Amount);

@@ -128,6 +128,26 @@ TEST_F(ARVoidCardAuthTest, AMissingInstallationKeyIsLoggedAndTheNumberFullyMaske
     EXPECT_EQ(errors[0].find("1111"), std::string::npos);
 }
 
+// A stored number that is not a cipher (cut, or written by hand) cannot be read back either: the
+// run log names the authorization, and the posted row holds only "x".
+TEST_F(ARVoidCardAuthTest, ADamagedEncipheredNumberIsLoggedAndTheNumberFullyMasked)
+{
+    company.globals().POSTTYPE = PostType::ARInvoices;
+    batchAuthorisation("4111111111111111");
+    // Cut by one hexadecimal digit.
+    const std::string cipher = company.session().rec<data::CSAUTHB>().CardNumber.str();
+    company.session().rec<data::CSAUTHB>().CardNumber = cipher.substr(0, cipher.size() - 1);
+    ASSERT_TRUE(MakeCSAuth(*company.run));
+    const std::string kept = company.session().rec<data::CSAUTH>().CardNumber.str();
+    EXPECT_FALSE(kept.empty());
+    EXPECT_EQ(kept.find_first_not_of('x'), std::string::npos) << kept;
+    const std::vector<std::string> errors = company.errorsLogged();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("card authorization 5 is damaged and cannot be deciphered. MakeCSAuth04"),
+              std::string::npos)
+        << errors[0];
+}
+
 TEST_F(ARVoidCardAuthTest, AFailedInsertIsLoggedAndAnsweredSoThatTheBatchRowStays)
 {
     company.globals().POSTTYPE = PostType::ARInvoices;

@@ -22,7 +22,6 @@ namespace arvoidcoursetest {
 
 constexpr const char* PostingDone = "Accounts Receivable posting process is completed";
 constexpr const char* VoidDone = "Accounts Receivable voiding process is completed";
-constexpr const char* NothingToPost = "Nothing to post; selected batches are empty.";
 
 class ARVoidCourseTest : public ::testing::Test {
 protected:
@@ -226,7 +225,7 @@ TEST_F(ARVoidCourseTest, VoidedIntoABatchTheInvoiceComesBackAndPostsAgainAsBefor
 }
 
 // A tag that names no posted invoice, a voided invoice or a void invoice: the run log says why,
-// nothing is written, and the run has nothing to post.
+// nothing is written, and the run halts with that reason, naming the invoice.
 TEST_F(ARVoidCourseTest, ASecondVoidAVoidInvoiceAndAnUnknownIdAreRefusedWithNothingWritten)
 {
     const std::int32_t postedId = postProgressBilling();
@@ -238,16 +237,19 @@ TEST_F(ARVoidCourseTest, ASecondVoidAVoidInvoiceAndAnUnknownIdAreRefusedWithNoth
     struct Case {
         std::int32_t invoiceId;
         const char* reason;
+        std::string ending;
     };
+    const std::string posted = std::to_string(postedId);
+    const std::string voiding = std::to_string(postedId + 1);
     const Case cases[] = {
-        {postedId, "is voided already"},
-        {postedId + 1, "is a void invoice"},
-        {9999, "names no invoice"},
+        {postedId, "is voided already", "ARI:InvoiceID=" + posted + " is voided already (by " + voiding + ")"},
+        {postedId + 1, "is a void invoice", "ARI:InvoiceID=" + voiding + " is a void invoice (of " + posted + ")"},
+        {9999, "names no invoice", "ARI:InvoiceID=9999 names no invoice"},
     };
     for (const Case& c : cases) {
-        company.port().expect(NothingToPost, "OK");
+        company.port().expect(c.ending + "; not voided.|Accounts Receivable voiding process was halted.", "OK");
         voidInvoice(c.invoiceId);
-        EXPECT_EQ(company.run->runState, RunState::NothingToPost) << c.invoiceId;
+        EXPECT_EQ(company.run->runState, RunState::Stopped) << c.invoiceId;
         const std::vector<std::string> log = company.runLog();
         ASSERT_GE(log.size(), 2u);
         EXPECT_NE(log[1].find(c.reason), std::string::npos) << log[1];

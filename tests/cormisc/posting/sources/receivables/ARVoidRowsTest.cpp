@@ -28,7 +28,6 @@ namespace arvoidrowstest {
 constexpr const char* InvoicesPosted = "Accounts Receivable posting process is completed";
 constexpr const char* InvoiceVoided = "Accounts Receivable voiding process is completed";
 constexpr const char* VoidPreviewed = "Accounts Receivable voiding preview is completed";
-constexpr const char* NothingVoided = "Nothing to post; selected batches are empty.";
 constexpr std::int32_t BilledLine = 900;
 constexpr std::int32_t OtherInvoicesLine = 901;
 constexpr std::uint32_t LoanId = 4;
@@ -315,10 +314,18 @@ TEST(ARVoidRowsTest, IntoABatchEveryRowComesBackAndPostsToTheSameLedgerLines)
     EXPECT_EQ(posted.jobLine(OtherInvoicesLine).BilledInvoiceID, 77);
     posted.expectJobReturned("voided into a batch");
 
-    // A second void of the same invoice is refused and writes nothing, also no second batch copy.
+    // A second void of the same invoice is refused and writes nothing, also no second batch copy;
+    // the run halts with the reason, naming the invoice and its void invoice.
     const std::vector<std::string> afterVoid = posted.everyTable();
-    posted.voidPosted(7, NothingVoided, "OK");
-    EXPECT_EQ(posted.company.run->runState, RunState::NothingToPost);
+    std::int32_t voidingId = 0;
+    for (const data::ARINV::Record& invoice : rowsOf<data::ARINV>(posted.company))
+        if (static_cast<std::int32_t>(invoice.InvoiceID) == posted.postedId)
+            voidingId = invoice.VoidLinkID;
+    ASSERT_NE(voidingId, 0);
+    const std::string refused = "ARI:InvoiceID=" + std::to_string(posted.postedId) + " is voided already (by " +
+                                std::to_string(voidingId) + "); not voided.|Accounts Receivable voiding process was halted.";
+    posted.voidPosted(7, refused.c_str(), "OK");
+    EXPECT_EQ(posted.company.run->runState, RunState::Stopped);
     EXPECT_EQ(posted.everyTable(), afterVoid);
 
     // Posted again, the batch invoice writes the ledger lines of the first posting.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -31,7 +33,8 @@ void addAppliedReceipt(RecVoidCompany& company)
 struct RefusalCase {
     const char* name;
     std::int32_t tagged;
-    const char* reason;
+    const char* reason; // in the run log
+    const char* halted; // the reason the run halts with
     void (*setUp)(RecVoidCompany&);
 };
 
@@ -44,11 +47,11 @@ TEST_P(RecVoidRefusalTest, TheReceiptIsRefusedWithItsReasonAndNothingIsWritten)
     addAppliedReceipt(company);
     c.setUp(company);
     const std::vector<std::string> before = company.voidTables();
-    company.port().expect(NothingToPost, "OK");
+    company.port().expect(std::string(c.halted) + "; not voided.|Receipts voiding process was halted.", "OK");
 
     company.voidReceipts({c.tagged}, 4, nullptr);
 
-    EXPECT_EQ(company.run->runState, RunState::NothingToPost);
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
     const std::vector<std::string> log = company.runLog();
     ASSERT_GE(log.size(), 2u);
     EXPECT_NE(log[1].find(c.reason), std::string::npos) << log[1];
@@ -58,8 +61,9 @@ TEST_P(RecVoidRefusalTest, TheReceiptIsRefusedWithItsReasonAndNothingIsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Receipts, RecVoidRefusalTest,
     ::testing::Values(
-        RefusalCase{"UnknownNumber", 99, "ARR:ReceiptNumber=99 names no receipt; not voided", [](RecVoidCompany&) {}},
-        RefusalCase{"NotPosted", 62, "ARR:ReceiptNumber=62 is not posted",
+        RefusalCase{"UnknownNumber", 99, "ARR:ReceiptNumber=99 names no receipt; not voided",
+                    "ARR:ReceiptNumber=99 names no receipt", [](RecVoidCompany&) {}},
+        RefusalCase{"NotPosted", 62, "ARR:ReceiptNumber=62 is not posted", "ARR:ReceiptNumber=62 is not posted",
                     [](RecVoidCompany& company) {
                         RecVoidReceipt moved;
                         moved.number = 62;
@@ -68,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                         company.addReceipt(moved);
                     }},
         RefusalCase{"VoidedAlready", 63, "is voided already (by ReceiptNumber 64)",
+                    "ARR:ReceiptNumber=63 is voided already (by 64)",
                     [](RecVoidCompany& company) {
                         RecVoidReceipt voided;
                         voided.number = 63;
@@ -76,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                         company.addReceipt(voided);
                     }},
         RefusalCase{"AVoidReceipt", 64, "is a void receipt (it voids ReceiptNumber 63)",
+                    "ARR:ReceiptNumber=64 is a void receipt (of 63)",
                     [](RecVoidCompany& company) {
                         RecVoidReceipt paired;
                         paired.number = 64;
@@ -85,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                         company.addReceipt(paired);
                     }},
         RefusalCase{"WithARefund", 65, "has a refund of 25.00, whose check a void would leave standing",
+                    "ARR:ReceiptNumber=65 has a refund of 25.00",
                     [](RecVoidCompany& company) {
                         RecVoidReceipt refunded;
                         refunded.number = 65;
@@ -101,11 +108,16 @@ TEST(RecVoidRefusalRunTest, ASecondVoidOfTheSameReceiptIsRefused)
     company.voidReceipts({60});
     ASSERT_EQ(company.run->runState, RunState::WentThrough) << ::testing::PrintToString(company.runLog());
     const std::vector<std::string> afterFirst = company.voidTables();
+    std::int32_t voiding = 0; // the void receipt: the highest number in use
+    for (const data::ARRCPT::Record& receipt : company.all<data::ARRCPT>())
+        voiding = std::max(voiding, static_cast<std::int32_t>(receipt.ReceiptNumber));
 
-    company.port().expect(NothingToPost, "OK");
+    company.port().expect("ARR:ReceiptNumber=60 is voided already (by " + std::to_string(voiding) +
+                              "); not voided.|Receipts voiding process was halted.",
+                          "OK");
     company.voidReceipts({60}, 0, nullptr);
 
-    EXPECT_EQ(company.run->runState, RunState::NothingToPost);
+    EXPECT_EQ(company.run->runState, RunState::Stopped);
     EXPECT_EQ(company.voidTables(), afterFirst);
 }
 
