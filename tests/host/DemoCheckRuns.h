@@ -27,13 +27,11 @@ inline QStringList apCheckRun()
             "--set", "OFFSETDATE=82577", "--set", "SEPARATEPOSTINGREPORTS=1"};
 }
 
-// The payroll batch's posting, which leaves the week's paychecks waiting for the check run: its
-// one warning is shown for the payroll and for the equipment journal, then the Finish question
-// and the equipment summary's "Nothing to Print.".
+// The payroll batch's posting, which leaves the week's paychecks waiting for the check run: it
+// logs nothing, so it asks only Finish or Undo.
 inline QStringList payrollPosting()
 {
-    return {"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", "1", "--answer", "2", "--answer", "2",
-            "--answer", "2", "--answer", "2"};
+    return {"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", "1", "--answer", "1"};
 }
 
 inline QStringList payrollCheckRun()
