@@ -1,5 +1,6 @@
 #include "cormisc/posting/engine/BankFileCompletion.h"
 
+#include "cormisc/posting/engine/BankWorkFiles.h"
 #include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/posting/engine/RunLog.h"
 
@@ -42,11 +43,6 @@ constexpr mode_t OwnerOnly = 0600;
 const BankFileSteps EftSteps{"EFT", "EFT.TXT", 27, 28, 29, 31, 32, 33, 34, 30, 35, 36};
 const BankFileSteps AchSteps{"ACH", "ACH.TXT", 15, 16, 17, 37, 38, 25, 20, 0, 0, 0};
 
-fs::path bankWorkFile(const fs::path& dataFolder, int number)
-{
-    return dataFolder / ("Post" + std::to_string(number) + ".TXT");
-}
-
 std::string rollbackCommitTag(int step) { return ", RollbackCommit" + std::to_string(step); }
 
 int readFileBytes(const fs::path& file, std::string& bytes)
@@ -80,8 +76,7 @@ int removeWorkFile(const fs::path& file)
 } // namespace
 
 BankFileCompletion::BankFileCompletion(PostingRun& run, BankFileKind kind)
-    : run_(run), kind_(kind), steps_(kind == BankFileKind::EFT ? EftSteps : AchSteps),
-      dataFolder_(run.globals().DATAPATH.str())
+    : run_(run), kind_(kind), steps_(kind == BankFileKind::EFT ? EftSteps : AchSteps)
 {
 }
 
@@ -122,7 +117,7 @@ PostingStepResult BankFileCompletion::prepare()
         if (PostingStepResult completed = completePayrollLines(); completed.failed())
             return completed;
 
-    data::TextTable post2(data::POST2::def(), bankWorkFile(dataFolder_, 2));
+    data::TextTable post2(data::POST2::def(), bankWorkFile(run_, 2));
     std::vector<std::string> lines;
     if (const int code = readTextLines(post2, lines))
         return failed(code, std::string(steps_.name) + " - Post2 Write Error" + std::to_string(code) +
@@ -159,7 +154,7 @@ PostingStepResult BankFileCompletion::appendControlRecords()
     for (std::string& filler : nachaFillerRecords(batch.entryCount))
         records.emplace_back(std::move(filler), steps_.fillerTag);
 
-    data::TextTable post2(data::POST2::def(), bankWorkFile(dataFolder_, 2));
+    data::TextTable post2(data::POST2::def(), bankWorkFile(run_, 2));
     post2.setKeepTrailingBlanks(true); // "CLIP=off": the file control record ends in blanks
     if (const int code = post2.open(data::TextAccess::ReadAppend))
         return failed(code, writeError + std::to_string(code) + rollbackCommitTag(steps_.batchControlTag));
@@ -178,7 +173,7 @@ PostingStepResult BankFileCompletion::appendControlRecords()
 PostingStepResult BankFileCompletion::completePayrollLines()
 {
     const std::string writeError = "ACH - Post2 Write Error";
-    data::TextTable post2(data::POST2::def(), bankWorkFile(dataFolder_, 2));
+    data::TextTable post2(data::POST2::def(), bankWorkFile(run_, 2));
     std::vector<std::string> lines;
     if (const int code = readTextLines(post2, lines))
         return failed(code, writeError + std::to_string(code) + rollbackCommitTag(39));
@@ -231,7 +226,7 @@ PostingStepResult BankFileCompletion::keepLines(const std::vector<std::string>& 
 PostingStepResult BankFileCompletion::copyForPrinting(const std::string& bytes)
 {
     const int code = data::replaceFile(
-        bankWorkFile(dataFolder_, 3), [&bytes](int fd) { return data::writeAll(fd, bytes); }, OwnerOnly);
+        bankWorkFile(run_, 3), [&bytes](int fd) { return data::writeAll(fd, bytes); }, OwnerOnly);
     if (code != 0)
         return failed(code, std::string(steps_.name) + " - Post2 Copy to Post3 Error" + std::to_string(code) +
                                 rollbackCommitTag(steps_.printCopyTag));
@@ -260,7 +255,7 @@ PostingStepResult BankFileCompletion::stageBankFile(const std::string& bytes)
 std::string BankFileCompletion::copyErrorLine(int code) const
 {
     return std::string(steps_.name) + ": Post2 Copy Error" + std::to_string(code) + ", from " +
-           bankWorkFile(dataFolder_, 2).string() + " to " + bankFile().string() + " - RollbackCommit" +
+           bankWorkFile(run_, 2).string() + " to " + bankFile().string() + " - RollbackCommit" +
            std::to_string(steps_.bankCopyTag);
 }
 
@@ -285,14 +280,14 @@ PostingStepResult BankFileCompletion::publish(const BankFilePrinter& printBankFi
     bytes_.clear();
 
     const auto removeAndLog = [&](int number, int step) {
-        const int code = removeWorkFile(bankWorkFile(dataFolder_, number));
+        const int code = removeWorkFile(bankWorkFile(run_, number));
         if (code != 0 && step != 0)
             keepFirst(failed(code, std::string(steps_.name) + " - Post" + std::to_string(number) + " Remove Error" +
                                        std::to_string(code) + rollbackCommitTag(step)));
     };
     removeAndLog(1, steps_.post1RemoveTag);
     removeAndLog(2, steps_.post2RemoveTag);
-    if (PostingStepResult printed = printBankFile(run_.session); printed.failed())
+    if (PostingStepResult printed = printBankFile(run_.session, bankWorkFile(run_, 3)); printed.failed())
         keepFirst(failed(printed.code, "PrintACH Error" + std::to_string(printed.code), printed.text));
     removeAndLog(3, steps_.post3RemoveTag);
     return first;
@@ -341,18 +336,6 @@ fs::path BankFileCompletion::unusedBankFileName() const
     for (int number = 2; fs::exists(fs::symlink_status(candidate, error)); ++number)
         candidate = folder / (stem + "-" + std::to_string(number) + ".TXT");
     return candidate;
-}
-
-PostingStepResult RemoveBankWorkFiles(const fs::path& dataFolder)
-{
-    for (int number = 1; number <= 3; ++number) {
-        const fs::path file = bankWorkFile(dataFolder, number);
-        std::error_code error;
-        fs::remove(file, error);
-        if (error)
-            return {data::fileErrorCode(error), "Unable to delete " + file.string() + ": " + error.message()};
-    }
-    return {};
 }
 
 } // namespace corlane::cormisc

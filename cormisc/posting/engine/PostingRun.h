@@ -24,6 +24,7 @@
 #include "cormisc/posting/engine/PendingBalances.h"
 #include "cormisc/posting/engine/PostingRunEnd.h"
 #include "cormisc/posting/engine/RunJournals.h"
+#include "cormisc/posting/engine/RunWorkFolder.h"
 #include "cormisc/posting/engine/WrittenJournalAccounts.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedDecimal.h"
@@ -314,6 +315,10 @@ public:
     String<40> ACHCompanyName;
     FixedDecimal<31, 15> EFTCreditTotal;  // the EFT payments' amounts
     std::int32_t EFTEntrySequence = 0;    // the last trace sequence number given
+
+    // -- The run's own folder of work files: the check runs' "Post1.TXT" to "Post3.TXT"
+    // (BankWorkFiles.h), made when first needed, gone with the frame at the latest
+    RunWorkFolder WorkFiles;
 
     // -- The account reconciliation files of a check run: started, filled and staged by its
     // check register, put in place after the commit, abandoned with the frame otherwise
