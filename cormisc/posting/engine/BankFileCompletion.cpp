@@ -4,6 +4,7 @@
 #include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/posting/engine/RunLog.h"
 
+#include "cordata/CompanyPaths.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/FileIo.h"
 #include "cordata/TextTable.h"
@@ -84,7 +85,13 @@ BankFileCompletion::~BankFileCompletion() = default;
 
 fs::path BankFileCompletion::bankFile() const
 {
-    return fs::path(run_.ACHFolder.str()) / steps_.bankFileName;
+    return bankFolder() / steps_.bankFileName;
+}
+
+// The folder as the bank row names it, inside the company's own data folder when it lies there.
+fs::path BankFileCompletion::bankFolder() const
+{
+    return data::companyPathOf(run_.session, run_.ACHFolder.clip());
 }
 
 NachaBatchTotals BankFileCompletion::totals() const
@@ -237,7 +244,7 @@ PostingStepResult BankFileCompletion::copyForPrinting(const std::string& bytes)
 PostingStepResult BankFileCompletion::stageBankFile(const std::string& bytes)
 {
     std::error_code missing;
-    if (run_.ACHFolder.empty() || !fs::is_directory(run_.ACHFolder.str(), missing))
+    if (run_.ACHFolder.empty() || !fs::is_directory(bankFolder(), missing))
         return failed(data::ErrorCode::PathNotFound, copyErrorLine(data::ErrorCode::PathNotFound),
                       "the bank account's export folder does not exist");
     staged_ = std::make_unique<FileReplacement>(bankFile());

@@ -76,7 +76,9 @@ public:
     // not); the first is answered. Does nothing unless prepare() succeeded.
     PostingStepResult publish(const BankFilePrinter& printBankFile);
 
-    // The bank's file: the export folder ACHFolder and "EFT.TXT" or "ACH.TXT".
+    // The bank's file: the export folder ACHFolder and "EFT.TXT" or "ACH.TXT". A folder the
+    // company stores inside its data folder is the one inside the folder it is open in
+    // (cordata/CompanyPaths.h).
     std::filesystem::path bankFile() const;
 
 private:
@@ -87,6 +89,7 @@ private:
     PostingStepResult copyForPrinting(const std::string& bytes);
     PostingStepResult stageBankFile(const std::string& bytes);
     std::string copyErrorLine(int code) const;
+    std::filesystem::path bankFolder() const;
     NachaBatchTotals totals() const;
     PostingStepResult keepEarlierBankFile();
     std::filesystem::path unusedBankFileName() const;
