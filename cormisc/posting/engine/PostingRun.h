@@ -25,6 +25,7 @@
 #include "cormisc/posting/engine/PostingRunEnd.h"
 #include "cormisc/posting/engine/RunJournals.h"
 #include "cormisc/posting/engine/RunWorkFolder.h"
+#include "cormisc/posting/engine/StationLogOn.h"
 #include "cormisc/posting/engine/WrittenJournalAccounts.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedDecimal.h"
@@ -153,6 +154,9 @@ struct PostingModule {
     // Redraws the window that shows the message lines and the percentage; empty when no
     // window shows them (a test, a scripted call).
     std::function<void()> redisplay;
+    // This program's station, as the main program logged it on: the posting control starts no
+    // posting at a station the others cannot see.
+    StationLogOn Station;
 };
 
 // ---- Work data of the distribution of distribution accounts -------------------------------------
