@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corlane::data {
@@ -78,6 +79,12 @@ public:
     // Whether the rows of `table` live in one of the company's SQL stores.
     bool holds(const TableDef& table) const;
 
+    // The data folder that the company's stored full folder and file names were written in
+    // (the setup record keeps it); blank when it is not known. A name inside it stands for the
+    // same place inside the data folder the company is open in now (CompanyPaths.h).
+    const std::filesystem::path& storedPathsFolder() const { return storedPathsFolder_; }
+    void setStoredPathsFolder(std::filesystem::path folder) { storedPathsFolder_ = std::move(folder); }
+
     // Things the user should know that do not stop the company from opening (a data folder on
     // a network file system).
     const std::vector<std::string>& warnings() const { return warnings_; }
@@ -100,6 +107,7 @@ private:
     std::map<data::Store, std::unique_ptr<StoreConnection>> stores_;
     std::map<std::string, const TableDef*, std::less<>> tables_;
     std::vector<std::string> warnings_;
+    std::filesystem::path storedPathsFolder_;
 };
 
 // Whether a file system type (statfs f_type) is one that several machines share, for which

@@ -3,6 +3,8 @@
 // account reconciliation layout (JCLIMITS) name the folder the bank's files are written to; in
 // the demonstration that folder is "Bank" inside the company's own data folder, made with the
 // company, so that a check run posts on a fresh machine and leaves its files beside the company.
+// The rows name it relative to the data folder ("Bank", "Bank/Checks1000.txt"), so that a copy
+// of the company writes into its own.
 
 namespace corlane::data {
 class Session;

@@ -92,6 +92,7 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     data::SYSTEMS::Record setup;
     if (int code = readSetup(setup, errorText))
         return code;
+    rememberDataFolder(setup, data);
     // The demonstration company is worked by its own user, who may post. Whoever works the
     // program must be one of the company's users, named or not.
     const std::string wanted = !user.empty() ? std::string(user) : demo ? std::string(DemoUserId) : loginUserId();
@@ -139,6 +140,30 @@ int HostProgram::readSetup(data::SYSTEMS::Record& setup, std::string& errorText)
     }
     setup = systems.rec();
     return 0;
+}
+
+// The folder and file names the company keeps are read inside the folder it is open in
+// (cordata/CompanyPaths.h); its full names of earlier versions by the data folder they were
+// stored in, which the setup record remembers. A company whose record does not say it yet is
+// taken to be where it was when they were stored: its folder now. A folder too long for the
+// field is not remembered, so that no cut name can take other folders for the company's.
+void HostProgram::rememberDataFolder(data::SYSTEMS::Record& setup, const fs::path& data)
+{
+    if (!setup.DataFolder.empty()) {
+        company_->setStoredPathsFolder(std::string(setup.DataFolder.clip()));
+        return;
+    }
+    company_->setStoredPathsFolder(data);
+    auto& systems = session_->access<data::SYSTEMS>();
+    if (systems.rowId() == 0)
+        return; // no setup record yet: nothing is stored
+    systems.rec().DataFolder = data.string();
+    if (systems.rec().DataFolder.clip() != data.string())
+        return;
+    if (systems.tryUpdate() == 0)
+        setup = systems.rec();
+    else
+        warnings_.push_back("the company's setup record cannot keep its data folder: " + session_->errorText());
 }
 
 int HostProgram::findUser(std::string_view user, std::string& userId, std::string& errorText)

@@ -91,6 +91,7 @@ public:
 
 private:
     int readSetup(data::SYSTEMS::Record& setup, std::string& errorText);
+    void rememberDataFolder(data::SYSTEMS::Record& setup, const std::filesystem::path& data);
     int findUser(std::string_view user, std::string& userId, std::string& errorText);
 
     data::Globals& globals_;

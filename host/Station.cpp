@@ -24,8 +24,13 @@ Station::~Station()
 
 bool Station::logOn(std::string& errorText)
 {
-    if (monitor_.logOn() == 0)
+    // The postings read how it went: none starts at a station the others cannot see.
+    cormisc::StationLogOn& posted = program_.library().postingModule().Station;
+    if (monitor_.logOn() == 0) {
+        posted = {cormisc::StationLogOn::State::LoggedOn, monitor_.stationId(), {}};
         return true;
+    }
+    posted = {cormisc::StationLogOn::State::Refused, 0, session_->errorText()};
     errorText = "this station cannot log on to the company: " + session_->errorText();
     return false;
 }

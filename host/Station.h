@@ -34,7 +34,9 @@ public:
     Station(const Station&) = delete;
     Station& operator=(const Station&) = delete;
 
-    // Inserts the station's row. False with a text for the user.
+    // Inserts the station's row. False with a text for the user. Either way the program's
+    // posting module learns how it went (StationLogOn), so that no posting starts at a station
+    // whose row the installation store did not take.
     bool logOn(std::string& errorText);
     // From now on the station ticks once a second; `rowGone` is called once when another station
     // has deleted its row (the station then does no more).

@@ -79,13 +79,12 @@ public:
     {
         if (committed && bankFile_)
             [[maybe_unused]] const PostingStepResult published =
-                bankFile_->publish([](data::Session&) { return PostingStepResult{}; });
+                bankFile_->publish([](data::Session&, const std::filesystem::path&) { return PostingStepResult{}; });
         bankFile_.reset();
         if (committed && run.ReconciliationFiles)
             run.ReconciliationFiles->publish(desktop_);
         run.ReconciliationFiles.reset();
-        [[maybe_unused]] const PostingStepResult removed =
-            RemoveBankWorkFiles(std::filesystem::path(run.globals().DATAPATH.str()));
+        [[maybe_unused]] const PostingStepResult removed = RemoveBankWorkFiles(run);
     }
 
 private:

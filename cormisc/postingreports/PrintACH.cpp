@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace corlane::cormisc {
 
@@ -40,6 +41,8 @@ report::Report achSummaryLayout()
 
 class ACHSummaryReport : public PostingReport {
 public:
+    explicit ACHSummaryReport(std::filesystem::path file) : file_(std::move(file)) {}
+
     std::string procedureName() const override { return "PrintACH"; }
 
     // The company's row paces the report: it prints once, on that row.
@@ -67,7 +70,7 @@ public:
     void produceContent(PostingReportFrame& frame) override
     {
         data::Session& session = frame.session();
-        data::TextTable file(data::POST3::def(), std::filesystem::path(session.globals().DATAPATH.str()) / "Post3.TXT");
+        data::TextTable file(data::POST3::def(), file_);
         int code = file.open(data::TextAccess::Read);
         if (code == data::ErrorCode::FileNotFound)
             return; // nothing to list: the frame's nothing-to-print notice
@@ -93,14 +96,15 @@ private:
         readFailure_ = {code, "Post3 Read Error" + std::to_string(code) + ": " + text};
     }
 
+    std::filesystem::path file_;
     PostingStepResult readFailure_;
 };
 
 } // namespace
 
-PostingStepResult PrintACH(data::Session& session)
+PostingStepResult PrintACH(data::Session& session, const std::filesystem::path& file)
 {
-    ACHSummaryReport report;
+    ACHSummaryReport report(file);
     PostingReportFrame frame(session, report, nullptr);
     PostingStepResult written = frame.run();
     if (written.failed())

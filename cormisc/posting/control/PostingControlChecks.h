@@ -1,10 +1,10 @@
 #pragma once
-// What the posting control window does, without the window: its opening (the notice to the
-// other stations, the layout by posting type, the checks of the voids and the tagged payroll
-// batches), the choice of a period and of the void option, the checks of Post and Preview, the
-// start of the run and the withdrawal of the notice when the window closes. It works on the
-// session, the posting globals, the posting module and a PostingControlScreen that the window
-// draws; tests drive it without a window.
+// What the posting control window does, without the window: its opening (this station's log-on,
+// the notice to the other stations, the layout by posting type, the checks of the voids and the
+// tagged payroll batches), the choice of a period and of the void option, the checks of Post and
+// Preview, the start of the run and the withdrawal of the notice when the window closes. It
+// works on the session, the posting globals, the posting module and a PostingControlScreen that
+// the window draws; tests drive it without a window.
 
 #include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/posting/control/PostingControlScreen.h"
@@ -68,6 +68,9 @@ public:
 private:
     // Opening.
     bool openTables();
+    // Whether this station's log-on row is there for the other stations to see; when it is not,
+    // the user is told why and nothing is posted.
+    bool stationMayPost();
     void announce();
     void layOutByType();
     bool checkVoids();

@@ -1,6 +1,6 @@
-// The opening of the posting control window: its tables, the notice to the other stations, the
-// fiscal periods and the company's setup, the layout by posting type, the void checks and the
-// period the window starts on.
+// The opening of the posting control window: its tables, this station's log-on, the notice to
+// the other stations, the fiscal periods and the company's setup, the layout by posting type,
+// the void checks and the period the window starts on.
 
 #include "cormisc/posting/control/PostingControlChecks.h"
 
@@ -72,6 +72,11 @@ bool PostingControlChecks::open()
         requestClose();
         return false;
     }
+    // Before the notice: a station the others cannot see announces nothing and withdraws nothing.
+    if (!stationMayPost()) {
+        requestClose();
+        return false;
+    }
     tablesOpened_ = true;
     const std::uint8_t postType = globals.POSTTYPE;
     if (!isCheckRunType(postType) && postType != PostType::Committed)
@@ -130,6 +135,17 @@ bool PostingControlChecks::openTables()
         if (session_.manager(*table).open() != 0)
             return false;
     return true;
+}
+
+bool PostingControlChecks::stationMayPost()
+{
+    const std::string problem = stationNotRecorded(session_, module_.Station);
+    if (problem.empty())
+        return true;
+    ask("This station is not logged on to the company, so the other stations could not see a posting "
+        "started here.|" + problem + "||The posting does not start.",
+        "Station Not Logged On", MessageIcon::Exclamation);
+    return false;
 }
 
 void PostingControlChecks::announce()

@@ -1,8 +1,10 @@
 #include "cormisc/posting/engine/BankFileCompletion.h"
 
+#include "cormisc/posting/engine/BankWorkFiles.h"
 #include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/posting/engine/RunLog.h"
 
+#include "cordata/CompanyPaths.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/FileIo.h"
 #include "cordata/TextTable.h"
@@ -42,11 +44,6 @@ constexpr mode_t OwnerOnly = 0600;
 const BankFileSteps EftSteps{"EFT", "EFT.TXT", 27, 28, 29, 31, 32, 33, 34, 30, 35, 36};
 const BankFileSteps AchSteps{"ACH", "ACH.TXT", 15, 16, 17, 37, 38, 25, 20, 0, 0, 0};
 
-fs::path bankWorkFile(const fs::path& dataFolder, int number)
-{
-    return dataFolder / ("Post" + std::to_string(number) + ".TXT");
-}
-
 std::string rollbackCommitTag(int step) { return ", RollbackCommit" + std::to_string(step); }
 
 int readFileBytes(const fs::path& file, std::string& bytes)
@@ -80,8 +77,7 @@ int removeWorkFile(const fs::path& file)
 } // namespace
 
 BankFileCompletion::BankFileCompletion(PostingRun& run, BankFileKind kind)
-    : run_(run), kind_(kind), steps_(kind == BankFileKind::EFT ? EftSteps : AchSteps),
-      dataFolder_(run.globals().DATAPATH.str())
+    : run_(run), kind_(kind), steps_(kind == BankFileKind::EFT ? EftSteps : AchSteps)
 {
 }
 
@@ -89,7 +85,13 @@ BankFileCompletion::~BankFileCompletion() = default;
 
 fs::path BankFileCompletion::bankFile() const
 {
-    return fs::path(run_.ACHFolder.str()) / steps_.bankFileName;
+    return bankFolder() / steps_.bankFileName;
+}
+
+// The folder as the bank row names it, inside the company's own data folder when it lies there.
+fs::path BankFileCompletion::bankFolder() const
+{
+    return data::companyPathOf(run_.session, run_.ACHFolder.clip());
 }
 
 NachaBatchTotals BankFileCompletion::totals() const
@@ -122,7 +124,7 @@ PostingStepResult BankFileCompletion::prepare()
         if (PostingStepResult completed = completePayrollLines(); completed.failed())
             return completed;
 
-    data::TextTable post2(data::POST2::def(), bankWorkFile(dataFolder_, 2));
+    data::TextTable post2(data::POST2::def(), bankWorkFile(run_, 2));
     std::vector<std::string> lines;
     if (const int code = readTextLines(post2, lines))
         return failed(code, std::string(steps_.name) + " - Post2 Write Error" + std::to_string(code) +
@@ -159,7 +161,7 @@ PostingStepResult BankFileCompletion::appendControlRecords()
     for (std::string& filler : nachaFillerRecords(batch.entryCount))
         records.emplace_back(std::move(filler), steps_.fillerTag);
 
-    data::TextTable post2(data::POST2::def(), bankWorkFile(dataFolder_, 2));
+    data::TextTable post2(data::POST2::def(), bankWorkFile(run_, 2));
     post2.setKeepTrailingBlanks(true); // "CLIP=off": the file control record ends in blanks
     if (const int code = post2.open(data::TextAccess::ReadAppend))
         return failed(code, writeError + std::to_string(code) + rollbackCommitTag(steps_.batchControlTag));
@@ -178,7 +180,7 @@ PostingStepResult BankFileCompletion::appendControlRecords()
 PostingStepResult BankFileCompletion::completePayrollLines()
 {
     const std::string writeError = "ACH - Post2 Write Error";
-    data::TextTable post2(data::POST2::def(), bankWorkFile(dataFolder_, 2));
+    data::TextTable post2(data::POST2::def(), bankWorkFile(run_, 2));
     std::vector<std::string> lines;
     if (const int code = readTextLines(post2, lines))
         return failed(code, writeError + std::to_string(code) + rollbackCommitTag(39));
@@ -231,7 +233,7 @@ PostingStepResult BankFileCompletion::keepLines(const std::vector<std::string>& 
 PostingStepResult BankFileCompletion::copyForPrinting(const std::string& bytes)
 {
     const int code = data::replaceFile(
-        bankWorkFile(dataFolder_, 3), [&bytes](int fd) { return data::writeAll(fd, bytes); }, OwnerOnly);
+        bankWorkFile(run_, 3), [&bytes](int fd) { return data::writeAll(fd, bytes); }, OwnerOnly);
     if (code != 0)
         return failed(code, std::string(steps_.name) + " - Post2 Copy to Post3 Error" + std::to_string(code) +
                                 rollbackCommitTag(steps_.printCopyTag));
@@ -242,7 +244,7 @@ PostingStepResult BankFileCompletion::copyForPrinting(const std::string& bytes)
 PostingStepResult BankFileCompletion::stageBankFile(const std::string& bytes)
 {
     std::error_code missing;
-    if (run_.ACHFolder.empty() || !fs::is_directory(run_.ACHFolder.str(), missing))
+    if (run_.ACHFolder.empty() || !fs::is_directory(bankFolder(), missing))
         return failed(data::ErrorCode::PathNotFound, copyErrorLine(data::ErrorCode::PathNotFound),
                       "the bank account's export folder does not exist");
     staged_ = std::make_unique<FileReplacement>(bankFile());
@@ -260,7 +262,7 @@ PostingStepResult BankFileCompletion::stageBankFile(const std::string& bytes)
 std::string BankFileCompletion::copyErrorLine(int code) const
 {
     return std::string(steps_.name) + ": Post2 Copy Error" + std::to_string(code) + ", from " +
-           bankWorkFile(dataFolder_, 2).string() + " to " + bankFile().string() + " - RollbackCommit" +
+           bankWorkFile(run_, 2).string() + " to " + bankFile().string() + " - RollbackCommit" +
            std::to_string(steps_.bankCopyTag);
 }
 
@@ -285,14 +287,14 @@ PostingStepResult BankFileCompletion::publish(const BankFilePrinter& printBankFi
     bytes_.clear();
 
     const auto removeAndLog = [&](int number, int step) {
-        const int code = removeWorkFile(bankWorkFile(dataFolder_, number));
+        const int code = removeWorkFile(bankWorkFile(run_, number));
         if (code != 0 && step != 0)
             keepFirst(failed(code, std::string(steps_.name) + " - Post" + std::to_string(number) + " Remove Error" +
                                        std::to_string(code) + rollbackCommitTag(step)));
     };
     removeAndLog(1, steps_.post1RemoveTag);
     removeAndLog(2, steps_.post2RemoveTag);
-    if (PostingStepResult printed = printBankFile(run_.session); printed.failed())
+    if (PostingStepResult printed = printBankFile(run_.session, bankWorkFile(run_, 3)); printed.failed())
         keepFirst(failed(printed.code, "PrintACH Error" + std::to_string(printed.code), printed.text));
     removeAndLog(3, steps_.post3RemoveTag);
     return first;
@@ -341,18 +343,6 @@ fs::path BankFileCompletion::unusedBankFileName() const
     for (int number = 2; fs::exists(fs::symlink_status(candidate, error)); ++number)
         candidate = folder / (stem + "-" + std::to_string(number) + ".TXT");
     return candidate;
-}
-
-PostingStepResult RemoveBankWorkFiles(const fs::path& dataFolder)
-{
-    for (int number = 1; number <= 3; ++number) {
-        const fs::path file = bankWorkFile(dataFolder, number);
-        std::error_code error;
-        fs::remove(file, error);
-        if (error)
-            return {data::fileErrorCode(error), "Unable to delete " + file.string() + ": " + error.message()};
-    }
-    return {};
 }
 
 } // namespace corlane::cormisc

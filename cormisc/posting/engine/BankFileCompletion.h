@@ -1,11 +1,11 @@
 #pragma once
 // The completion of a check run's direct-deposit (ACH) or EFT file. While a payroll or AP check
 // run posts, it writes the NACHA file's header, batch header and entry records into the work
-// file "Post2.TXT" in the data folder and counts the batch in the run frame. When the run is
-// finished, the completion appends the batch control, file control and filler records, keeps
-// every line of the file in PLDDEP under the run's confirmation number, hands the file to the
-// bank as "EFT.TXT" or "ACH.TXT" in the bank account's export folder, prints it with the printer
-// it is handed (PrintACH) and removes the work files.
+// file "Post2.TXT" in the run's own work folder (BankWorkFiles.h) and counts the batch in the
+// run frame. When the run is finished, the completion appends the batch control, file control
+// and filler records, keeps every line of the file in PLDDEP under the run's confirmation
+// number, hands the file to the bank as "EFT.TXT" or "ACH.TXT" in the bank account's export
+// folder, prints it with the printer it is handed (PrintACH) and removes the work files.
 //
 // It works in two steps around the commit, so that a file that cannot be completed stops the
 // run before anything is committed, and the bank never receives a file of a run that was not:
@@ -21,6 +21,7 @@
 // publish() leaves no bank file behind. Every file it writes holds bank account numbers and is
 // readable by its owner only.
 
+#include "cormisc/posting/engine/BankWorkFiles.h"
 #include "cormisc/posting/engine/NachaControlRecords.h"
 #include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/posting/engine/PostingStepResult.h"
@@ -43,9 +44,10 @@ namespace corlane::cormisc {
 
 struct BankFileSteps; // the step tags and texts of one kind of file
 
-// What prints the completed file "Post3.TXT" into the posting's PDF: PrintACH in the program.
-// The report lives above the engine, so the end of the run hands it in.
-using BankFilePrinter = std::function<PostingStepResult(data::Session&)>;
+// What prints the completed file (the run's "Post3.TXT", which it is handed) into the posting's
+// PDF: PrintACH in the program. The report lives above the engine, so the end of the run hands
+// it in.
+using BankFilePrinter = std::function<PostingStepResult(data::Session&, const std::filesystem::path& file)>;
 
 enum class BankFileKind {
     EFT, // an AP check run's EFT payments: "EFT.TXT", from ACHOriginDFI
@@ -68,12 +70,15 @@ public:
 
     // After the commit: the bank's file takes its name (an "EFT.TXT" that is there already, which
     // the bank may not have taken yet, is kept beside it under a name of its own, with a warning
-    // in the run log), the work files "Post1.TXT" and "Post2.TXT" go, `printBankFile` prints "Post3.TXT", which goes too. The run is committed
+    // in the run log), the work files "Post1.TXT" and "Post2.TXT" go, `printBankFile` prints
+    // "Post3.TXT", which goes too. The run is committed
     // by then, so failures are only logged (the AP file's removals too; the payroll file's are
     // not); the first is answered. Does nothing unless prepare() succeeded.
     PostingStepResult publish(const BankFilePrinter& printBankFile);
 
-    // The bank's file: the export folder ACHFolder and "EFT.TXT" or "ACH.TXT".
+    // The bank's file: the export folder ACHFolder and "EFT.TXT" or "ACH.TXT". A folder the
+    // company stores inside its data folder is the one inside the folder it is open in
+    // (cordata/CompanyPaths.h).
     std::filesystem::path bankFile() const;
 
 private:
@@ -84,6 +89,7 @@ private:
     PostingStepResult copyForPrinting(const std::string& bytes);
     PostingStepResult stageBankFile(const std::string& bytes);
     std::string copyErrorLine(int code) const;
+    std::filesystem::path bankFolder() const;
     NachaBatchTotals totals() const;
     PostingStepResult keepEarlierBankFile();
     std::filesystem::path unusedBankFileName() const;
@@ -91,15 +97,9 @@ private:
     PostingRun& run_;
     BankFileKind kind_;
     const BankFileSteps& steps_;
-    std::filesystem::path dataFolder_;
     std::unique_ptr<FileReplacement> staged_;
     std::string bytes_; // the completed file, as staged
     bool prepared_ = false;
 };
-
-// Removes the check runs' work files "Post1.TXT", "Post2.TXT" and "Post3.TXT" from the data
-// folder: they hold bank account numbers and are not kept once a run has ended, whether it was
-// committed or not. 0 or the first error code, with its text.
-PostingStepResult RemoveBankWorkFiles(const std::filesystem::path& dataFolder);
 
 } // namespace corlane::cormisc

@@ -8,6 +8,7 @@
 #include "cordata/tables/POSTLOG.h"
 #include "framework/kits/PdfDocument.h"
 #include "framework/kits/ZipArchive.h"
+#include "framework/kits/ZipArchiveLock.h"
 #include "runtime/Strings.h"
 
 #include <filesystem>
@@ -91,6 +92,26 @@ int removePostingPdfs(const fs::path& pdfFolder, std::string_view confirmationNo
     return firstCode;
 }
 
+// The merges of one data folder take turns, station after station: a user's "Postings In
+// Progress" value then names another station's merge only once that station stopped inside it,
+// and never one that the user's other station is still working on. The turn is an exclusive
+// lock on a file beside "PostPDF.ini" (its name and ".lock"), which stays; when it cannot be
+// had, the merge goes on without it, as before.
+class MergeTurn {
+public:
+    explicit MergeTurn(const fs::path& dataFolder)
+    {
+        std::string ignored;
+        fd_ = kits::takeZipArchiveLock(dataFolder / PostingsInProgress::FileName, ignored);
+    }
+    ~MergeTurn() { kits::releaseZipArchiveLock(fd_); }
+    MergeTurn(const MergeTurn&) = delete;
+    MergeTurn& operator=(const MergeTurn&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 // One call of MERGEPOSTINGPDFS.
 class PostingPdfMerge {
 public:
@@ -103,6 +124,7 @@ public:
 
     PostingStepResult run()
     {
+        const MergeTurn turn(dataFolder_);
         const std::string pending = pendingNumber();
         data::Table<data::POSTLOG>& postLog = session_.access<data::POSTLOG>();
         if (const int code = postLog.tryOpen())

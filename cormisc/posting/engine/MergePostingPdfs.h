@@ -5,7 +5,8 @@
 // caller's own row, left in the POSTLOG buffer), or a new "Abandoned Posting" row after an Undo.
 // The user's "Postings In Progress" value in "PostPDF.ini" holds the confirmation number while
 // the merge works, so that a merge the program could not finish is completed by the next call,
-// before that call merges its own run's files.
+// before that call merges its own run's files. Merges of one data folder take turns, so that a
+// merge the user's other station is still working on is never taken for one that stopped.
 //
 // A run without a confirmation number has no report files: nothing is merged and no row added.
 // When the PDFs cannot be merged or archived the user is told, with the reason, that the report

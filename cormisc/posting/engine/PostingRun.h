@@ -24,6 +24,8 @@
 #include "cormisc/posting/engine/PendingBalances.h"
 #include "cormisc/posting/engine/PostingRunEnd.h"
 #include "cormisc/posting/engine/RunJournals.h"
+#include "cormisc/posting/engine/RunWorkFolder.h"
+#include "cormisc/posting/engine/StationLogOn.h"
 #include "cormisc/posting/engine/WrittenJournalAccounts.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedDecimal.h"
@@ -152,6 +154,9 @@ struct PostingModule {
     // Redraws the window that shows the message lines and the percentage; empty when no
     // window shows them (a test, a scripted call).
     std::function<void()> redisplay;
+    // This program's station, as the main program logged it on: the posting control starts no
+    // posting at a station the others cannot see.
+    StationLogOn Station;
 };
 
 // ---- Work data of the distribution of distribution accounts -------------------------------------
@@ -314,6 +319,10 @@ public:
     String<40> ACHCompanyName;
     FixedDecimal<31, 15> EFTCreditTotal;  // the EFT payments' amounts
     std::int32_t EFTEntrySequence = 0;    // the last trace sequence number given
+
+    // -- The run's own folder of work files: the check runs' "Post1.TXT" to "Post3.TXT"
+    // (BankWorkFiles.h), made when first needed, gone with the frame at the latest
+    RunWorkFolder WorkFiles;
 
     // -- The account reconciliation files of a check run: started, filled and staged by its
     // check register, put in place after the commit, abandoned with the frame otherwise

@@ -13,8 +13,6 @@
 #include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 #include "framework/core/WindowEnvironment.h"
 
-#include <filesystem>
-
 namespace corlane::cormisc {
 
 PostingRunEndings::PostingRunEndings(fw::WindowEnvironment& environment, PostingReportOutput* reports)
@@ -80,7 +78,7 @@ void PostingRunEndings::endBankFile(PostingRun& run, std::uint8_t runPostingType
         run.ReconciliationFiles->publish(environment_.desktop());
     run.ReconciliationFiles.reset();
     // The work files hold bank account numbers: they go whether the run was committed or not.
-    const PostingStepResult removed = RemoveBankWorkFiles(std::filesystem::path(run.globals().DATAPATH.str()));
+    const PostingStepResult removed = RemoveBankWorkFiles(run);
     if (removed.failed())
         logError(run, removed.text + ", RollbackCommit40", "RollbackCommit40");
 }

@@ -3,6 +3,7 @@
 #include "cormisc/postingreports/reconciliation/ReconciliationFileName.h"
 #include "cormisc/postingreports/reconciliation/ReconciliationStagedFile.h"
 
+#include "cordata/CompanyPaths.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/TextTable.h"
@@ -301,13 +302,18 @@ void ReconciliationRun::writeFiles()
     }
 }
 
+fs::path ReconciliationRun::layoutFileName(const data::JCLIMITS::Record& row)
+{
+    return data::companyPathOf(session_, row.NameFrom.clip());
+}
+
 // The records of one account's file in their order: transmission header, file header, the
 // account's detail lines, account total, file total; each framing record when the layout
 // includes it. Its counts and totals are the account's own.
 bool ReconciliationRun::buildFile(const AccountLayout& layout, std::vector<std::string>& lines)
 {
     const data::JCLIMITS::Record& row = layout.row;
-    if (const std::optional<std::string> problem = reconciliationFileNameProblem(row.NameFrom)) {
+    if (const std::optional<std::string> problem = reconciliationFileNameProblem(layoutFileName(row).string())) {
         show(runNotWritten(layout.account) + "its file name \"" + row.NameFrom.str() + "\" " + *problem + ".");
         return false;
     }
@@ -363,12 +369,12 @@ void ReconciliationRun::stageFile(const AccountLayout& layout, const std::vector
     std::string bytes;
     bool read = false;
     if (reconciliationFileType(row.ORIENTATION) == ReconciliationFileType::Spreadsheet) {
-        const std::string base = reconciliationWorkbookBase(row.NameFrom);
+        const std::string base = reconciliationWorkbookBase(layoutFileName(row).string());
         places.target = base + ".xlsx";
         places.replacedWorkbook = base + ".xls";
         bytes = workbookBytes(workFile, places.target.string(), read);
     } else {
-        places.target = row.NameFrom.str();
+        places.target = layoutFileName(row);
         places.archived = true;
         places.date = session_.context().today();
         places.time = session_.context().clock();

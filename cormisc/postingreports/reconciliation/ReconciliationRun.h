@@ -117,6 +117,9 @@ private:
     void addDetail(const AccountLayout& layout, std::optional<std::string_view> entries,
                    const ReconciliationCheck& check);
     void refuse(const std::string& account, const std::string& reason);
+    // The layout's file; a name the company stores inside its data folder is the one inside the
+    // folder it is open in (cordata/CompanyPaths.h).
+    std::filesystem::path layoutFileName(const data::JCLIMITS::Record& row);
     bool buildFile(const AccountLayout& layout, std::vector<std::string>& lines);
     void stageFile(const AccountLayout& layout, const std::vector<std::string>& lines);
     bool writeWorkFile(const std::vector<std::string>& lines, std::filesystem::path& workFile);

@@ -1,8 +1,8 @@
-// The direct-deposit summary of a committed check run: every line of the completed file
-// "Post3.TXT" in file order and unchanged (the filler lines and a short line included) in the
-// posting's PDF with the digit 4, nothing previewed, printed or mailed; an empty or missing file
-// with the nothing-to-print notice and no PDF; a file that cannot be read with the warning that
-// names "Post3".
+// The direct-deposit summary of a committed check run: every line of the completed file it is
+// handed (the run's "Post3.TXT") in file order and unchanged (the filler lines and a short line
+// included) in the posting's PDF with the digit 4, nothing previewed, printed or mailed; an
+// empty or missing file with the nothing-to-print notice and no PDF; a file that cannot be read
+// with the warning that names "Post3".
 
 #include "cormisc/posting/engine/RunEndCompany.h"
 
@@ -89,7 +89,7 @@ TEST_F(PrintACHTest, ListsEveryLineOfTheCompletedFileUnchangedAndInOrder)
     g.USERID = "ABC";
     g.REPORTFOOTERMESSAGE = "Footer of the company";
 
-    ASSERT_TRUE(PrintACH(posting.session()));
+    ASSERT_TRUE(PrintACH(posting.session(), post3()));
 
     EXPECT_EQ(g.PDFFILENAME.str(), pdf().string());
     EXPECT_EQ(g.EMAILME, 0);
@@ -122,7 +122,7 @@ TEST_F(PrintACHTest, TheRecordsColumnsLineUp)
     writePost3({"6220910000123456789      0000012345000000000      SMITH JOHN              0091000010000001",
                 "6220910000198765432      0000000001000000000      LEE ANN                 0091000010000002"});
 
-    ASSERT_TRUE(PrintACH(posting.session()));
+    ASSERT_TRUE(PrintACH(posting.session(), post3()));
 
     std::vector<std::string> entries;
     for (const std::string& line : linesOfText(RunEndCompany::pdfText(pdf())))
@@ -144,7 +144,7 @@ TEST_F(PrintACHTest, AnEmptyOrMissingFileShowsTheNothingToPrintNoticeAndWritesNo
         posting.company.port.expect("Nothing to Print.", 1);
         posting.session().thread().GLOBALRESPONSE = 0;
 
-        ASSERT_TRUE(PrintACH(posting.session()));
+        ASSERT_TRUE(PrintACH(posting.session(), post3()));
 
         EXPECT_FALSE(fs::exists(pdf()));
         EXPECT_EQ(posting.company.port.shown().back().caption, "NOTE...");
@@ -158,7 +158,7 @@ TEST_F(PrintACHTest, AFileThatCannotBeReadIsWarnedAboutAndAnswered)
     posting.company.port.expect("Post3 file", 1);
     posting.company.port.expect("Nothing to Print.", 1);
 
-    const PostingStepResult printed = PrintACH(posting.session());
+    const PostingStepResult printed = PrintACH(posting.session(), post3());
 
     EXPECT_TRUE(printed.failed());
     EXPECT_EQ(printed.text.rfind("Post3 Read Error", 0), 0u) << printed.text;

@@ -10,6 +10,7 @@
 #include "cordata/tables/PRDDEP.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/engine/BankFileNames.h"
+#include "cormisc/posting/engine/BankWorkFiles.h"
 #include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/engine/NachaFieldCheck.h"
 #include "cormisc/posting/engine/NachaRecords.h"
@@ -17,7 +18,6 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -259,7 +259,7 @@ void writeEFTFileStart(PostingRun& run)
     if (run.ACHsortQ.empty())
         return;
     readBankRow(run);
-    data::TextTable post2(data::POST2::def(), std::filesystem::path(run.globals().DATAPATH.str()) / "Post2.TXT");
+    data::TextTable post2(data::POST2::def(), bankWorkFile(run, 2));
     post2.setKeepTrailingBlanks(true);
     (void)post2.remove(); // an earlier run's file, when there is one
     int code = post2.create(data::TextFileMode::OwnerOnly);

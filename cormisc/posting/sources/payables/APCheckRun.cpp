@@ -28,7 +28,6 @@
 #include "cormisc/posting/sources/payables/APCheckPosting.h"
 #include "runtime/MessagePort.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -270,7 +269,7 @@ void APCheckRun::end()
     // A preview leaves nothing behind: no staged reconciliation file, and no work file with the
     // vendors' bank accounts.
     run_.ReconciliationFiles.reset();
-    const PostingStepResult removed = RemoveBankWorkFiles(std::filesystem::path(run_.globals().DATAPATH.str()));
+    const PostingStepResult removed = RemoveBankWorkFiles(run_);
     if (removed.failed())
         logError(run_, removed.text);
 }

@@ -40,13 +40,13 @@ public:
     {
         FakeRunEndings::endBankFile(run, runPostingType, committed);
         if (committed && bankFile) {
-            EXPECT_TRUE(bankFile->publish([](data::Session&) { return PostingStepResult{}; }));
+            EXPECT_TRUE(bankFile->publish([](data::Session&, const std::filesystem::path&) { return PostingStepResult{}; }));
         }
         bankFile.reset();
         if (committed && run.ReconciliationFiles)
             run.ReconciliationFiles->publish(desktop);
         run.ReconciliationFiles.reset();
-        EXPECT_TRUE(RemoveBankWorkFiles(run.globals().DATAPATH.str()));
+        EXPECT_TRUE(RemoveBankWorkFiles(run));
     }
 
     std::unique_ptr<BankFileCompletion> bankFile;

@@ -9,8 +9,19 @@
 #include "cormisc/posting/engine/PostingsInProgress.h"
 
 #include "framework/kits/ZipArchive.h"
+#include "framework/kits/ZipArchiveLock.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -27,6 +38,25 @@ TEST(PlgArchiveName, KeepsAHundredRowsInEachArchive)
 
 class MergePostingPdfsTest : public ::testing::Test {
 protected:
+    // Whether another process comes to wait for the lock on `file` (the kernel lists a waiter
+    // with "->" in /proc/locks), looking until a generous deadline.
+    static bool someoneWaitsFor(const fs::path& file)
+    {
+        struct stat held {};
+        if (::stat(file.c_str(), &held) != 0)
+            return false;
+        const std::string inode = ":" + std::to_string(held.st_ino) + " ";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::ifstream locks("/proc/locks");
+            for (std::string line; std::getline(locks, line);)
+                if (line.find(" -> ") != std::string::npos && line.find(inode) != std::string::npos)
+                    return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // between looks, not to wait for an order
+        }
+        return false;
+    }
+
     void writeReports(const std::string& files, std::initializer_list<int> digits)
     {
         for (int digit : digits)
@@ -184,6 +214,52 @@ TEST_F(MergePostingPdfsTest, CompletesAnInterruptedMergeAndThenMergesTheCurrentR
     EXPECT_TRUE(testsupport::entriesOf(posting.pdfFolder()).empty());
     EXPECT_EQ(pending(), "None");
     EXPECT_EQ(posting.globals().CONFIRMATIONNO.str(), RunNumber);
+}
+
+// The user's value names the merge of a posting that the user's other station is still working
+// on: the merge here waits for that one to end instead of taking it for a merge that stopped,
+// and then merges its own run only. The other station is a second process, which holds the
+// merges' turn until it sees this one waiting for it.
+TEST_F(MergePostingPdfsTest, AMergeTheUsersOtherStationIsWorkingOnIsLeftToIt)
+{
+    const std::string other = "1CCCCCCCC";
+    std::string errorText;
+    ASSERT_EQ(PostingsInProgress(posting.dataFolder(), "ABC").setPending("E" + other, errorText), 0);
+    writeReports(other, {1, 9});
+    posting.addPostLogRow(70, "P", "0002  General Ledger posting Completed", other.c_str());
+    writeReports(RunFiles, {1, 9});
+    posting.addPostLogRow(71, "P", "0002  General Ledger posting Completed", RunFiles);
+    posting.module.EndStateByte = EndState::Finished;
+
+    const fs::path turn = posting.dataFolder() / "PostPDF.ini.lock";
+    testsupport::Pipe taken;
+    const pid_t station = testsupport::spawn([&] {
+        std::string lockError;
+        int fd = kits::takeZipArchiveLock(posting.dataFolder() / "PostPDF.ini", lockError);
+        if (fd < 0)
+            return 2;
+        taken.signal();
+        const bool waitedFor = someoneWaitsFor(turn);
+        // Its merge ends: the report files have gone into its archive and its value is "None".
+        std::string clearError;
+        for (int digit : {1, 9})
+            ::unlink(posting.reportPdf(other, digit).c_str());
+        PostingsInProgress(posting.dataFolder(), "ABC").clear(clearError);
+        kits::releaseZipArchiveLock(fd);
+        return waitedFor ? 0 : 1;
+    });
+    ASSERT_TRUE(taken.wait());
+
+    ASSERT_TRUE(MERGEPOSTINGPDFS(posting.session(), posting.module));
+
+    EXPECT_EQ(testsupport::exitStatus(station), 0) << "the merge here waited for the other station's";
+    std::vector<kits::ZipMember> members;
+    kits::ZipArchive archive;
+    ASSERT_EQ(archive.open(posting.dataFolder() / "PLG000000.tps", kits::ZipOpenMode::Read), 0);
+    ASSERT_EQ(archive.members(members), 0);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members.front().name, std::string(RunFiles) + ".pdf");
+    EXPECT_EQ(pending(), "None");
 }
 
 TEST_F(MergePostingPdfsTest, AnInterruptedMergeWithoutAFinishedRowOnlyRemovesItsFiles)

@@ -98,9 +98,9 @@ protected:
     {
         posting.startRunLog();
         posting.run->ACHFolder = posting.exportFolder().string();
-        post1 = posting.dataFolder() / "Post1.TXT";
-        post2 = posting.dataFolder() / "Post2.TXT";
-        post3 = posting.dataFolder() / "Post3.TXT";
+        post1 = bankWorkFile(*posting.run, 1);
+        post2 = bankWorkFile(*posting.run, 2);
+        post3 = bankWorkFile(*posting.run, 3);
         testsupport::writeBytes(post1, "work file of the check posting\r\n");
     }
 
@@ -219,8 +219,9 @@ TEST_F(NachaCompletionTest, PrintsTheCompletedFileWithThePrinterItIsHandedAndLog
     ASSERT_TRUE(completion.prepare());
 
     std::string printedBytes;
-    const PostingStepResult published = completion.publish([&](data::Session&) {
-        printedBytes = readBytes(post3);
+    const PostingStepResult published = completion.publish([&](data::Session&, const fs::path& file) {
+        EXPECT_EQ(file, post3);
+        printedBytes = readBytes(file);
         return PostingStepResult{5, "Access denied"};
     });
 
@@ -246,9 +247,10 @@ TEST_F(NachaCompletionTest, AnUncommittedRunLeavesTheBankNoFileAndKeepsNoLines)
 
     EXPECT_TRUE(testsupport::entriesOf(posting.exportFolder()).empty());
     EXPECT_TRUE(keptLines().empty());
-    ASSERT_TRUE(RemoveBankWorkFiles(posting.dataFolder()));
+    ASSERT_TRUE(RemoveBankWorkFiles(*posting.run));
     for (const fs::path& file : {post1, post2, post3})
         EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_FALSE(fs::exists(post1.parent_path())) << "the run's work folder goes with them";
 }
 
 TEST_F(NachaCompletionTest, AMissingWorkFileStopsTheRunBeforeItsCommit)

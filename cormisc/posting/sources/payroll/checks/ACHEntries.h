@@ -3,9 +3,9 @@
 // (PPD, one batch): the start of the file at the first employee with direct-deposit activity,
 // the entries of one employee's bank accounts, and the end of the entries with the offset entry.
 // The records go to the work files "Post1.TXT" (one comma-separated line per entry) and
-// "Post2.TXT" (the file itself) in the data folder, both readable by their owner only. After a
-// committed run the engine's BankFileCompletion adds the batch control, file control and fill
-// records and hands the file to the bank as "ACH.TXT".
+// "Post2.TXT" (the file itself) in the run's own work folder, both readable by their owner only
+// and gone when the run ends. After a committed run the engine's BankFileCompletion adds the
+// batch control, file control and fill records and hands the file to the bank as "ACH.TXT".
 //
 // The check posting calls, in this order:
 //

@@ -3,6 +3,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/GLBANK.h"
+#include "cormisc/posting/engine/BankWorkFiles.h"
 #include "cormisc/posting/engine/GeneralLedgerPrimitives.h"
 #include "cormisc/posting/engine/RunLog.h"
 #include "runtime/Strings.h"
@@ -17,7 +18,7 @@ std::string checkPostingTag(std::string_view step) { return "PRCheckPosting" + s
 
 std::filesystem::path achWorkFile(PostingRun& run, int number)
 {
-    return std::filesystem::path(run.globals().DATAPATH.str()) / ("Post" + std::to_string(number) + ".TXT");
+    return bankWorkFile(run, number);
 }
 
 bool readACHBankRow(PostingRun& run, const FixedText& account)

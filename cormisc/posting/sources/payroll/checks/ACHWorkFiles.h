@@ -1,5 +1,5 @@
 #pragma once
-// What the steps of the direct-deposit file share: the work files in the data folder, the bank
+// What the steps of the direct-deposit file share: the work files in the run's own folder, the bank
 // settings of the direct-deposit cash account, the records as they are written (in capitals
 // when the bank asks for it) and the run-log lines with their step tags.
 
@@ -13,7 +13,7 @@
 
 namespace corlane::cormisc::payroll {
 
-// "Post1.TXT" (1, the work lines) or "Post2.TXT" (2, the NACHA file) in the company's data folder.
+// "Post1.TXT" (1, the work lines) or "Post2.TXT" (2, the NACHA file) in the run's work folder.
 std::filesystem::path achWorkFile(PostingRun& run, int number);
 
 // The GLMASTER and GLBANK rows of `account` in their buffers; false when either is missing.

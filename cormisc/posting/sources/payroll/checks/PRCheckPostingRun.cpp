@@ -36,7 +36,6 @@
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -342,7 +341,7 @@ void PRCheckRun::end()
     if (!preview)
         return;
     run_.ReconciliationFiles.reset();
-    const PostingStepResult removed = RemoveBankWorkFiles(std::filesystem::path(run_.globals().DATAPATH.str()));
+    const PostingStepResult removed = RemoveBankWorkFiles(run_);
     if (removed.failed())
         logError(run_, removed.text);
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -200,6 +203,64 @@ TEST_F(PostingControlStationsTest, WithNoticesOffTheStationsAreLeftAlone)
     EXPECT_EQ(engineCalls.front().ownStatus, 0);
     EXPECT_EQ(station(OtherUser)->Advised, 0);
 }
+
+// This station as the program logged it on: a posting starts only at a station whose row the
+// other stations can see, and one that is refused announces and withdraws nothing.
+struct LogOnCase {
+    const char* name;
+    StationLogOn station;
+    const char* refusal; // in the message; blank: the posting starts
+};
+
+void PrintTo(const LogOnCase& c, std::ostream* out) { *out << c.name; }
+
+class PostingControlLogOnTest : public PostingControlStationsTest,
+                                public ::testing::WithParamInterface<LogOnCase> {};
+
+TEST_P(PostingControlLogOnTest, APostingStartsOnlyAtAStationWhoseRowIsThere)
+{
+    const LogOnCase& c = GetParam();
+    module.Station = c.station;
+    globals().ADVISEPOSTING = 1;
+    globals().POSTTYPE = 24; // presses Post by itself
+    const bool refused = std::string(c.refusal) != "";
+    if (refused)
+        messages().expect(c.refusal, "OK");
+
+    runControl();
+
+    if (!refused) {
+        EXPECT_EQ(engineCalls.size(), 1u);
+        return;
+    }
+    EXPECT_TRUE(engineCalls.empty());
+    EXPECT_TRUE(program.script.opened().empty());
+    const Message& shown = messages().shown().back();
+    EXPECT_EQ(shown.caption, "Station Not Logged On");
+    EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
+    EXPECT_NE(shown.text.find("The posting does not start."), std::string::npos) << shown.text;
+    EXPECT_EQ(station(OtherUser)->Advised, 0) << "nothing was announced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stations, PostingControlLogOnTest,
+    ::testing::Values(
+        LogOnCase{"a program that keeps no station", {}, ""},
+        LogOnCase{"a station logged on as station 1", {StationLogOn::State::LoggedOn, 1, {}}, ""},
+        LogOnCase{"a log-on the installation store refused",
+                  {StationLogOn::State::Refused, 0, "Database Error: refused (Installation.sqlite)"},
+                  "Its log-on was refused: Database Error: refused (Installation.sqlite)"},
+        LogOnCase{"a station whose row is gone", {StationLogOn::State::LoggedOn, 7, {}},
+                  "Its log-on record (station 7) is no longer there"},
+        LogOnCase{"a station whose number is another user's row", {StationLogOn::State::LoggedOn, 2, {}},
+                  "Its log-on record (station 2) is no longer there"}),
+    [](const ::testing::TestParamInfo<LogOnCase>& logOn) {
+        std::string name = logOn.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
 
 } // namespace
 } // namespace corlane::cormisc::testing

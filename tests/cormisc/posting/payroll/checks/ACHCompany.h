@@ -170,7 +170,7 @@ public:
             ADD_FAILURE() << "the completion failed: " << prepared.text;
             return {};
         }
-        EXPECT_FALSE(completion.publish([](data::Session&) { return PostingStepResult{}; }).failed());
+        EXPECT_FALSE(completion.publish([](data::Session&, const std::filesystem::path&) { return PostingStepResult{}; }).failed());
         return testsupport::readBytes(exportFolder() / "ACH.TXT");
     }
 

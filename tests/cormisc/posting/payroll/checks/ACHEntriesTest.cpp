@@ -91,8 +91,8 @@ TEST(ACHEntries, FileIsStartedOnceWhoeverComesFirst)
     company.employeeEntries({2, Decimal(0), Decimal(0), dec("500.00")});
     company.employeeEntries({3, dec("640.10"), Decimal(0), Decimal(0)});
 
-    EXPECT_EQ(linesOf(company.dataFolder() / "Post1.TXT"), 2u);
-    EXPECT_EQ(linesOf(company.dataFolder() / "Post2.TXT"), 2u); // the headers, once
+    EXPECT_EQ(linesOf(bankWorkFile(*company.run, 1)), 2u);
+    EXPECT_EQ(linesOf(bankWorkFile(*company.run, 2)), 2u); // the headers, once
     const NachaFileChecker file(company.finishRun());
     ASSERT_TRUE(file.problems().empty()) << file.report();
     ASSERT_EQ(file.entries().size(), 3u);
@@ -110,7 +110,7 @@ TEST(ACHEntries, EmployeeWithoutDirectDepositActivityStartsNoFile)
     company.employeeEntries({1, Decimal(0), Decimal(0), dec("300.00")});
     payroll::ACHStartFile(*company.run, company.ach, nothing);
     EXPECT_FALSE(company.ach.FileStarted);
-    EXPECT_FALSE(fs::exists(company.dataFolder() / "Post2.TXT"));
+    EXPECT_TRUE(company.run->WorkFiles.path().empty()) << "no work file was made";
     EXPECT_EQ(company.finishRun(), "");
 }
 
@@ -258,7 +258,7 @@ TEST(ACHEntries, CashAccountWithoutBankSettingsStopsTheRunBeforeAnyFile)
         EXPECT_EQ(company.run->runState, RunState::Stopped);
         EXPECT_NE(company.run->HaltText.str().find("Direct Deposit"), std::string::npos);
         EXPECT_EQ(result.CheckingNotSent, dec("250.00"));
-        EXPECT_FALSE(fs::exists(company.dataFolder() / "Post2.TXT"));
+        EXPECT_TRUE(company.run->WorkFiles.path().empty()) << "no work file was made";
         EXPECT_EQ(company.finishRun(), "");
     }
 }

@@ -278,16 +278,23 @@ TEST(ACHFile, DiscretionaryDataKeepsItsFirstTwentyCharacters)
     EXPECT_EQ(positions(file.records().front(), 87, 94), "   DEC13");
 }
 
-TEST(ACHFile, WorkFilesHoldOneLinePerEntryAndAreTheOwnersAlone)
+TEST(ACHFile, WorkFilesHoldOneLinePerEntryAndAreTheOwnersAloneInTheRunsOwnFolder)
 {
     ACHCompany company;
     addThreeEmployees(company);
     company.startRun();
     runThreeEmployees(company);
-    const fs::path post1 = company.dataFolder() / "Post1.TXT";
-    const fs::path post2 = company.dataFolder() / "Post2.TXT";
+    const fs::path post1 = bankWorkFile(*company.run, 1);
+    const fs::path post2 = bankWorkFile(*company.run, 2);
     EXPECT_EQ(RunEndCompany::permissionsOf(post1), 0600u);
     EXPECT_EQ(RunEndCompany::permissionsOf(post2), 0600u);
+    // Not in the data folder, which every station of the company shares: in a folder of the
+    // run's own that only its owner may enter.
+    EXPECT_EQ(post1.parent_path(), company.run->WorkFiles.path());
+    EXPECT_EQ(post2.parent_path(), company.run->WorkFiles.path());
+    EXPECT_EQ(RunEndCompany::permissionsOf(post1.parent_path()), 0700u);
+    for (const char* name : {"Post1.TXT", "Post2.TXT"})
+        EXPECT_FALSE(fs::exists(company.dataFolder() / name)) << name;
     EXPECT_EQ(testsupport::readBytes(post1),
               "22,091000019,111222333,500.00,000-00-0000,\"Zoe Adams\"\r\n"
               "22,071000013,5550001,300.00,000-00-0000,\"Carl J Brown\"\r\n"

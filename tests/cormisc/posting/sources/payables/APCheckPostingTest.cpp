@@ -345,6 +345,7 @@ TEST_F(APCheckPostingTest, UndoAndPreviewLeaveEveryTableAsItWasAndNoFile)
         EXPECT_FALSE(fs::exists(reconciliation)) << c.name;
         EXPECT_TRUE(fs::is_empty(reconciliation.parent_path())) << c.name;
         EXPECT_FALSE(fs::exists(company.dataFolder() / "Post2.TXT")) << c.name;
+        EXPECT_TRUE(company.run->WorkFiles.path().empty()) << c.name << ": the run's work folder is gone";
         EXPECT_EQ(company.registerCalls.size(), 1u) << c.name << ": the register printed all the same";
         company.registerCalls.clear();
     }
@@ -367,6 +368,34 @@ TEST_F(APCheckPostingTest, TheRegisterStagesTheReconciliationFileWhichAppearsAft
     EXPECT_EQ(testsupport::entriesOf(reconciliation.parent_path()).size(), 2u) << "the file and its archive copy";
     EXPECT_TRUE(fs::exists(company.exportFolder() / "EFT.TXT"));
     EXPECT_FALSE(company.checkEndings.filesBeforeCommit) << "nothing reached the bank before the commit";
+}
+
+// A check run works in a folder of its own: the work files an earlier program left in the data
+// folder, or another station's run is writing there, are neither read, rewritten nor removed,
+// and the run's own are gone once it has ended, committed or undone.
+TEST_F(APCheckPostingTest, TheRunsWorkFilesAreItsOwnAndGoneWhenItEnds)
+{
+    const std::vector<std::string> others{"another station's direct-deposit lines\r\n",
+                                          "another station's NACHA file\r\n", "another station's copy\r\n"};
+    for (int number = 1; number <= 3; ++number)
+        testsupport::writeBytes(company.dataFolder() / ("Post" + std::to_string(number) + ".TXT"),
+                                others[static_cast<std::size_t>(number - 1)]);
+    for (const char* answer : {"Undo", "Finish"}) {
+        company.port().expect(APCheckCompleted, answer);
+        if (std::string(answer) == "Undo")
+            company.port().expect("MUST| BE DESTROYED", 1);
+
+        company.postChecks();
+
+        for (int number = 1; number <= 3; ++number)
+            EXPECT_EQ(testsupport::readBytes(company.dataFolder() / ("Post" + std::to_string(number) + ".TXT")),
+                      others[static_cast<std::size_t>(number - 1)])
+                << answer << " Post" << number;
+        EXPECT_TRUE(company.run->WorkFiles.path().empty()) << answer << ": the run's work folder is gone";
+    }
+    const std::string eft = testsupport::readBytes(company.exportFolder() / "EFT.TXT");
+    EXPECT_EQ(eft.size() % (10u * 96u), 0u) << eft;
+    EXPECT_EQ(eft.find("another station"), std::string::npos) << eft;
 }
 
 TEST_F(APCheckPostingTest, AReportTheLibraryDoesNotHoldIsNamedInTheRunLog)
