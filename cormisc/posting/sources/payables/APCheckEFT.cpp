@@ -160,15 +160,17 @@ void prepareEFTFile(PostingRun& run)
     const data::SYSTEMS::Record& setup = run.session.rec<data::SYSTEMS>();
     run.ACHCompanyID = digitsOf(setup.FedTaxID.clip());
     run.ACHCompanyName = setup.CompanyName.str();
-    // Without a bank row the file has no destination, origin or folder, and cannot reach a bank:
-    // its completion stops the run before the commit.
-    run.ACHDestination = "";
-    run.ACHOrigin = "";
-    run.ACHDestinationName = "";
+    // The company's ACH destination and origin serve a checking account without a bank row.
+    run.ACHDestination = setup.ACHDestination.str();
+    run.ACHOrigin = setup.ACHOrigin.str();
+    run.ACHDestinationName = setup.ACHDestinationName.str();
     run.ACHOriginName = run.ACHCompanyName.str();
     run.ACHServiceClass = "200";
     if (!readBankRow(run)) {
+        // No bank row names an EFT folder: "EFT.TXT" goes to the data folder, beside "Post2.TXT",
+        // with no reference code, company id prefix or originating bank.
         run.session.access<data::GLBANK>().clear();
+        run.ACHFolder = run.globals().DATAPATH.str();
         return;
     }
     const data::GLBANK::Record& bank = run.session.rec<data::GLBANK>();

@@ -17,7 +17,8 @@ namespace corlane::cormisc {
 void resetEFTValues(PostingRun& run);
 
 // After the journal number: the headers' values from SYSTEMS, then from the GLBANK row of the
-// run's checking account (ACCOUNTFIELD) when it has one.
+// run's checking account (ACCOUNTFIELD) when it has one; without one the file goes to the data
+// folder.
 void prepareEFTFile(PostingRun& run);
 
 // The entry of one check of `eftKind` 1 (an EFT payment) or 2 (a prenotification with a printed

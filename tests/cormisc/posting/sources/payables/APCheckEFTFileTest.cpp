@@ -6,11 +6,13 @@
 #include "APCheckNachaReader.h"
 
 #include "cormisc/posting/engine/NachaRecords.h"
+#include "runtime/Strings.h"
 #include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -176,6 +178,114 @@ TEST_F(APCheckEFTFileTest, EveryFileARunWritesReadsAsNacha)
             EXPECT_EQ(bytes.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
         }
     }
+}
+
+// The records of a bank file, without their line ends.
+std::vector<std::string> recordsOf(const std::string& bytes)
+{
+    std::vector<std::string> records;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        records.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return records;
+}
+
+TEST_F(APCheckEFTFileTest, EntriesFollowTheCapitalisedNamesOfTheirReceivers)
+{
+    struct Case {
+        const char* renamed; // the new name of vendor 504, Mason Concrete
+        std::vector<std::string> order;
+    };
+    const std::vector<Case> cases{
+        {"Mason Concrete", {"Ace Lumber", "Mason Concrete", "Zenith Electric"}},
+        {"mason Concrete", {"Ace Lumber", "mason Concrete", "Zenith Electric"}},
+        {"ACE LUMBER YARD", {"Ace Lumber", "ACE LUMBER YARD", "Zenith Electric"}},
+        {"zenith Electrical", {"Ace Lumber", "Zenith Electric", "zenith Electrical"}},
+    };
+    for (const Case& c : cases) {
+        APCheckCompany run;
+        run.addCheckRun();
+        data::Table<data::APVENDOR>& vendors = run.session().access<data::APVENDOR>();
+        vendors.clear();
+        vendors.rec().VendorID = 504;
+        ASSERT_EQ(vendors.tryFetch(data::APVENDOR::KeyVendorID), 0);
+        vendors.rec().VendorName = c.renamed;
+        ASSERT_EQ(vendors.tryUpdate(), 0);
+        run.port().answer("Finish");
+
+        run.postChecks();
+
+        const std::vector<std::string> records = recordsOf(readBytes(run.exportFolder() / "EFT.TXT"));
+        ASSERT_GE(records.size(), 5u) << c.renamed;
+        std::vector<std::string> names;
+        for (std::size_t i = 2; i < 5; ++i)
+            names.push_back(clip(records[i].substr(54, 22)));
+        EXPECT_EQ(names, c.order) << c.renamed;
+    }
+}
+
+TEST_F(APCheckEFTFileTest, OffsetEntryDebitsCheckingWith27AndSavingsWith37)
+{
+    struct Case {
+        std::uint8_t checkingAccount;
+        const char* code;
+    };
+    for (const Case& c : std::vector<Case>{{1, "627"}, {0, "637"}}) {
+        APCheckCompany run;
+        run.addCheckRun();
+        data::Table<data::GLMASTER>& accounts = run.session().access<data::GLMASTER>();
+        accounts.clear();
+        accounts.rec().AccountNumber = "1000";
+        ASSERT_EQ(accounts.tryFetch(data::GLMASTER::KeyAccount), 0);
+        accounts.rec().CheckingAccount = c.checkingAccount;
+        ASSERT_EQ(accounts.tryUpdate(), 0);
+        run.port().answer("Finish");
+
+        run.postChecks();
+
+        const std::vector<std::string> records = recordsOf(readBytes(run.exportFolder() / "EFT.TXT"));
+        ASSERT_GE(records.size(), 6u) << c.code;
+        EXPECT_EQ(records[5].substr(0, 29), std::string(c.code) + "091000019" + "40012345         ") << c.code;
+        EXPECT_EQ(records[5].substr(29, 10), "0000248040") << c.code;
+        EXPECT_EQ(records[6].substr(0, 1), "8") << c.code; // the offset is the last entry
+    }
+}
+
+TEST_F(APCheckEFTFileTest, WithoutABankRowTheCompanysAchDestinationAndOriginServe)
+{
+    data::Table<data::GLBANK>& banks = company.session().access<data::GLBANK>();
+    banks.clear();
+    banks.rec().Account = "1000";
+    ASSERT_EQ(banks.tryFetch(data::GLBANK::KeyAccount), 0);
+    ASSERT_EQ(banks.tryRemove(), 0);
+    data::Table<data::SYSTEMS>& systems = company.session().access<data::SYSTEMS>();
+    systems.clear();
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0);
+    systems.rec().ACHDestination = "091000019";
+    systems.rec().ACHDestinationName = "First Builders Bank";
+    systems.rec().ACHOrigin = "1123456789";
+    ASSERT_EQ(systems.tryUpdate(), 0);
+    company.port().expect(APCheckCompleted, "Finish");
+
+    company.postChecks();
+
+    // No bank row names an EFT folder: the file is put in the data folder.
+    const fs::path file = fs::path(company.globals().DATAPATH.str()) / "EFT.TXT";
+    ASSERT_TRUE(fs::exists(file)) << company.runLog().back();
+    const std::vector<std::string> records = recordsOf(readBytes(file));
+    ASSERT_GE(records.size(), 6u);
+    EXPECT_EQ(records[0].substr(0, 23), "101 0910000191123456789");
+    EXPECT_EQ(records[0].substr(40, 46), "First Builders Bank    Prairie Builders Inc   ");
+    EXPECT_EQ(records[1].substr(0, 4), "5200");
+    EXPECT_EQ(records[1].substr(40, 10), " 123456789");
+    for (std::size_t i = 2; i < 5; ++i)
+        EXPECT_EQ(records[i].substr(79, 8), std::string(8, ' ')) << i; // no originating bank
+    // Without the bank's offset settings there is no offset entry.
+    EXPECT_EQ(records[5].substr(0, 1), "8");
+    EXPECT_EQ(company.journalTexts().empty(), false);
 }
 
 TEST_F(APCheckEFTFileTest, AnEarlierEftFileIsKeptUnderANameOfItsOwnWithAWarning)
