@@ -92,8 +92,7 @@ protected:
         // check run, and the last AP check run's checks and EFT payments for theirs.
         ASSERT_EQ(run({"--demo", text(template_())}).first, 0);
         const auto [posted, output] =
-            call(template_(), {"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", "1", "--answer", "2", "--answer", "2",
-                               "--answer", "2", "--answer", "2"});
+            call(template_(), {"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", "1", "--answer", "1"});
         ASSERT_EQ(posted, 0) << output;
         readAccountNumbers();
     }
