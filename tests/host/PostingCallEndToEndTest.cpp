@@ -44,6 +44,7 @@
 #include "framework/kits/ZipArchive.h"
 #include "host/CommandLine.h"
 #include "host/ContextGlobals.h"
+#include "CorlaneProcess.h"
 #include "HostTestProgram.h"
 #include "support/FileBytes.h"
 
@@ -75,9 +76,9 @@ namespace posting_call_test {
 using testing::HostTestProgram;
 using Clock = std::chrono::steady_clock;
 
-// Generous: the programs share the machine with the rest of the test run.
-constexpr int StartMilliseconds = 30'000;
-constexpr int CallMilliseconds = 180'000;
+using testing::corlaneProgram;
+using testing::offscreen;
+using testing::StartMilliseconds;
 constexpr auto LogOnWait = std::chrono::seconds(60);
 
 // The demonstration company's general journal batch, and the journal lines it holds.
@@ -121,18 +122,6 @@ constexpr int DemoPayrollVoidBatch = 9;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
 
-QString corlaneProgram()
-{
-    return QString::fromStdString(std::string(CORLANE_BUILD_DIR) + "/host/corlane");
-}
-
-QProcessEnvironment offscreen()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    return environment;
-}
-
 Decimal money(const char* text) { return *Decimal::parse(text); }
 
 std::string pdfText(const std::filesystem::path& file)
@@ -166,21 +155,7 @@ protected:
         return runCorlane(QStringList{"--data", dataFolder(), "--user", "DEM", "call"} + arguments);
     }
 
-    std::pair<int, std::string> runCorlane(const QStringList& arguments)
-    {
-        QProcess program;
-        program.setProcessEnvironment(offscreen());
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(corlaneProgram(), arguments);
-        if (!program.waitForStarted(StartMilliseconds))
-            return {-1, program.errorString().toStdString()};
-        if (!program.waitForFinished(CallMilliseconds)) {
-            program.kill();
-            program.waitForFinished(StartMilliseconds);
-            return {-1, "the call did not end: " + program.readAll().toStdString()};
-        }
-        return {program.exitCode(), program.readAll().toStdString()};
-    }
+    std::pair<int, std::string> runCorlane(const QStringList& arguments) { return testing::runCorlane(arguments); }
 
     // A second station of the company, user OTH, answering every notice with `answer`.
     void startOtherStation(int answer)
