@@ -47,6 +47,7 @@
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
 #include "support/FileBytes.h"
+#include "support/FileModes.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -293,6 +294,8 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(test.dataFolder())) {
             if (entry.path().filename().string().rfind("PLG", 0) != 0)
                 continue;
+            // The posting log's archives are the office group's, never the world's.
+            EXPECT_EQ(testsupport::modeOf(entry.path()), 0660u) << entry.path();
             kits::ZipArchive archive;
             if (archive.open(entry.path(), kits::ZipOpenMode::Read) != 0)
                 continue;
@@ -1264,6 +1267,9 @@ TEST_F(PostingCallTest, ADirectDepositCheckRunLeavesTheACHFileInTheBankFolder)
     const std::filesystem::path bank = test.dataFolder() / "Bank";
     const std::string ach = testsupport::readBytes(bank / "ACH.TXT");
     ASSERT_FALSE(ach.empty()) << output;
+    // The bank's file and its folder are the office group's, never the world's.
+    EXPECT_EQ(testsupport::modeOf(bank / "ACH.TXT"), 0660u);
+    EXPECT_EQ(testsupport::modeOf(bank), 0770u);
     EXPECT_EQ(ach.size() % (10u * 96u), 0u) << "blocks of ten records of 94 characters and CR LF";
     EXPECT_NE(ach.find("6220710000138830012          0000154257"), std::string::npos) << ach; // Hale
     EXPECT_NE(ach.find("62309100001977001234         0000000000"), std::string::npos) << ach; // Whitcomb's prenote

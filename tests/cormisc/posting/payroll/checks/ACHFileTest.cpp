@@ -297,7 +297,7 @@ TEST(ACHFile, WorkFilesHoldOneLinePerEntryAndAreTheOwnersAlone)
     company.finishRun();
     EXPECT_FALSE(fs::exists(post1));
     EXPECT_FALSE(fs::exists(post2));
-    EXPECT_EQ(RunEndCompany::permissionsOf(company.exportFolder() / "ACH.TXT"), 0600u);
+    EXPECT_EQ(RunEndCompany::permissionsOf(company.exportFolder() / "ACH.TXT"), 0660u);
 }
 
 } // namespace
