@@ -1249,6 +1249,84 @@ TEST_F(PostingCallTest, AVoidedWeekWithEquipmentTimeNetsItsUsageInTheVoidRunsEqu
         EXPECT_EQ(total, Decimal(0)) << account;
 }
 
+// A check run whose check date lies outside the company's fiscal calendar (12/31/2026 to
+// 12/31/2027), a check in 1800 or in 9900, is refused before anything is posted: the paychecks
+// keep waiting, unnumbered, for a check run with a date the calendar holds.
+TEST_F(PostingCallTest, ACheckRunDatedOutsideTheFiscalCalendarIsRefusedBeforeAnythingIsPosted)
+{
+    const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
+                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
+                                            "--answer", "2", "--answer", "2"});
+    ASSERT_EQ(posted, ExitDone) << postOutput;
+    const std::int64_t before = journalRows();
+    // Each paycheck as the check run would change it: paid or waiting, its number and date.
+    const auto paychecks = [this] {
+        std::string rows;
+        data::Table<data::PRTRANS>& checks = test.program.session().access<data::PRTRANS>();
+        EXPECT_EQ(checks.tryOpen(), 0);
+        EXPECT_EQ(checks.setStored(), 0);
+        while (checks.tryNext() == 0)
+            rows += std::to_string(checks.rec().Paid) + " " + std::string(checks.rec().CHECKNO.clip()) + " " +
+                    std::to_string(checks.rec().CHECKDATE) + "\n";
+        return rows;
+    };
+    const std::string waiting = paychecks();
+    ASSERT_NE(waiting.find("0 "), std::string::npos) << waiting;
+
+    for (const auto& [date, shown] : {std::pair<const char*, const char*>{"2", "day number 2 (the year 1800)"},
+                                      std::pair<const char*, const char*>{"2958117", "1/15/9900"}}) {
+        const auto [status, output] =
+            call({"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1010", "--set",
+                  QString("GLOBALDATE=") + date, "--set", "OFFSETDATE=82563", "--answer", "1"});
+
+        EXPECT_EQ(status, ExitPostingNotStarted) << output;
+        EXPECT_NE(output.find(std::string("Message: Posting Refused\n  The check date ") + shown +
+                              " lies outside the company's fiscal calendar (12/31/2026 to 12/31/2027).\n"
+                              "  Nothing was posted.\n"),
+                  std::string::npos)
+            << output;
+        EXPECT_NE(output.find("POSTINGPRCHECKRUN ran to its end.\nThe posting did not start.\n"), std::string::npos)
+            << output;
+        EXPECT_EQ(journalRows(), before);
+        EXPECT_EQ(paychecks(), waiting) << "the paychecks are not numbered";
+        EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / "Bank" / "ACH.TXT"));
+    }
+}
+
+// An AR batch invoice dated in the year 12752 (day number 4,000,000), as a form that bounds no
+// date can leave it, stops the posting of its batch before anything is posted.
+TEST_F(PostingCallTest, ABatchInvoiceDatedOutsideTheFiscalCalendarStopsItsPostingBeforeItStarts)
+{
+    data::Table<data::ARINVB>& invoices = test.program.session().access<data::ARINVB>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
+    ASSERT_EQ(invoices.setFirst(data::ARINVB::KeyInvoiceID), 0);
+    std::string invoiceNo;
+    while (invoices.tryNext() == 0) {
+        if (invoices.rec().BatchNo.clip() == std::to_string(DemoTradeInvoiceBatch)) {
+            invoiceNo = invoices.rec().InvoiceNo.clip();
+            invoices.rec().INVOICEDATE = 4'000'000;
+            ASSERT_EQ(invoices.tryUpdate(), 0);
+            break;
+        }
+    }
+    ASSERT_FALSE(invoiceNo.empty());
+    const std::int64_t before = journalRows();
+    const std::int64_t batchInvoices = invoices.records();
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=22", "--tag",
+                                        QString::number(DemoTradeInvoiceBatch), "--answer", "1"});
+
+    EXPECT_EQ(status, ExitPostingNotStarted) << output;
+    EXPECT_NE(output.find("Message: Posting Refused\n  The invoice date of AR invoice " + invoiceNo + " of batch " +
+                          std::to_string(DemoTradeInvoiceBatch) +
+                          " day number 4000000 (the year 12752) lies outside the company's fiscal calendar "
+                          "(12/31/2026 to 12/31/2027).\n  Nothing was posted.\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(journalRows(), before);
+    EXPECT_EQ(invoices.records(), batchInvoices);
+}
+
 // The demonstration's crew paid by direct deposit: the deposits reach the bank accounts, the
 // prenote goes live, and the committed run leaves ACH.TXT in the bank folder, its credits equal to
 // the journal's "D.Deposit Transfer", with no work file behind.

@@ -3,9 +3,14 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/FiscalCalendar.h"
+#include "cormisc/posting/engine/PostingBatchDates.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -85,6 +90,9 @@ bool PostingEngine::open()
     if (routine_ == nullptr)
         return refuse(std::string(names->sourceName) + " is not available yet.|Nothing was posted.");
 
+    if (!datesInCalendar(postType))
+        return false;
+
     run_.module.DITPassMask = AllDataIntegrityGroups;
     if (programStarted_) {
         globals.POSTTYPE = postType;
@@ -108,6 +116,38 @@ void PostingEngine::readSelectedFiscalPeriod(std::uint8_t postType)
     auto& fiscal = run_.session.access<data::GLFISCAL>();
     fiscal.rec().FiscalPeriod = static_cast<std::uint16_t>(run_.globals().SELECTEDFISCALPERIOD);
     fiscal.tryFetch(data::GLFISCAL::KeyFiscalPeriodDown);
+}
+
+// The dates the caller hands the run and those its batch rows carry, within the company's fiscal
+// calendar: a date no period holds is refused before anything is taken or written.
+bool PostingEngine::datesInCalendar(std::uint8_t postType)
+{
+    const std::optional<FiscalCalendar> calendar = fiscalCalendar(run_.session);
+    if (!calendar)
+        return true;
+    const data::Globals& globals = run_.globals();
+    std::vector<std::pair<Date, const char*>> handed;
+    if (postType == PostType::APChecks || postType == PostType::PayrollChecks) {
+        handed = {{globals.GLOBALDATE, "the check date"}, {globals.OFFSETDATE, "the date of the offsetting lines"}};
+    } else if (!programStarted_ && postType != PostType::GeneralLedger) {
+        // A posting started by a program takes today, whatever it is; the general ledger's
+        // lines carry their own dates.
+        handed = {{run_.module.EFFECTIVEDATE, "the posting's effective date"}};
+    }
+    std::optional<OutsideDate> outside;
+    for (const auto& [date, what] : handed)
+        if (!outside && !calendar->holds(date))
+            outside = OutsideDate{what, date};
+    if (!outside)
+        outside = batchDateOutsideCalendar(run_.session, postType, *calendar);
+    if (!outside)
+        return true;
+    Message message;
+    message.text = outsideCalendarText(outside->what, outside->date, *calendar) + "|Nothing was posted.";
+    message.caption = "Posting Refused";
+    message.icon = MessageIcon::Exclamation;
+    run_.session.context().messages().ask(message);
+    return false;
 }
 
 bool PostingEngine::refuse(const std::string& text)

@@ -6,7 +6,8 @@
 //   NotRun         no run has started since the caller cleared it
 //   Running        the source routine is at work
 //   Refused        the engine posted nothing: its start failed (the fiscal periods or the setup
-//                  row could not be read) or the data integrity test stopped the posting
+//                  row could not be read), a date of the run lies outside the company's fiscal
+//                  calendar, or the data integrity test stopped the posting
 //   UnknownType    no source routine posts the type (unknown, or not available yet)
 //   TablesHeld     the run could not take its tables or empty its log (NoExclusiveAccess,
 //                  CvtLogProblem): another station holds them
