@@ -69,6 +69,7 @@ bool PostingEngine::open()
     // routine starts, nothing is posted.
     run_.module.EndStateByte = EndState::None;
     run_.module.RunEnd = PostingRunEnd::Refused;
+    run_.module.ServerLost = ServerLoss::None;
     run_.MemoryStatus = run_.session.context().memoryStatus();
     if (run_.session.access<data::GLFISCAL>().tryOpen() != 0) {
         Message message;
