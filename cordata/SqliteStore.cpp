@@ -39,11 +39,12 @@ int createStoreFile(const std::filesystem::path& file, data::Store kind, std::st
 {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, SharedFileMode);
     if (fd < 0) {
-        if (errno == EEXIST)
+        const int failure = errno;
+        if (failure == EEXIST)
             return ErrorCode::Ok; // another process made it first
-        errorText = "Cannot create the " + storeNameOf(kind) + " " + file.string() + ": " + std::strerror(errno);
-        return errno == EACCES || errno == EPERM || errno == EROFS ? ErrorCode::AccessDenied
-                                                                   : ErrorCode::PathNotFound;
+        errorText = "Cannot create the " + storeNameOf(kind) + " " + file.string() + ": " + std::strerror(failure);
+        return failure == EACCES || failure == EPERM || failure == EROFS ? ErrorCode::AccessDenied
+                                                                         : ErrorCode::PathNotFound;
     }
     const int changed = ::fchmod(fd, SharedFileMode);
     const int error = errno;

@@ -143,23 +143,24 @@ bool PostingEngine::datesInCalendar(std::uint8_t postType)
         outside = batchDateOutsideCalendar(run_.session, postType, *calendar);
     if (!outside)
         return true;
-    Message message;
-    message.text = outsideCalendarText(outside->what, outside->date, *calendar) + "|Nothing was posted.";
-    message.caption = "Posting Refused";
-    message.icon = MessageIcon::Exclamation;
-    run_.session.context().messages().ask(message);
+    tellRefused(outsideCalendarText(outside->what, outside->date, *calendar) + "|Nothing was posted.");
     return false;
 }
 
 bool PostingEngine::refuse(const std::string& text)
 {
     run_.module.RunEnd = PostingRunEnd::UnknownType;
+    tellRefused(text);
+    return false;
+}
+
+void PostingEngine::tellRefused(const std::string& text)
+{
     Message message;
     message.text = text;
     message.caption = "Posting Refused";
     message.icon = MessageIcon::Exclamation;
     run_.session.context().messages().ask(message);
-    return false;
 }
 
 void PostingEngine::testData()

@@ -61,6 +61,8 @@ private:
     // company's fiscal calendar; otherwise says which date and the calendar's bounds: the run
     // ends Refused with nothing posted.
     bool datesInCalendar(std::uint8_t postType);
+    // The "Posting Refused" message.
+    void tellRefused(const std::string& text);
     void testData();
     void post();
 

@@ -379,7 +379,8 @@ private:
         (void)run_.session.rollback();
         const bool saved = false;
         if (serverLoss_ == ServerLoss::BeforeCommit) {
-            endState(EndState::Undone);
+            if (!preview())
+                endState(EndState::Undone);
             closingText_ = name_ + " Not Saved: the connection to the database server was lost";
             ask(std::string(PostingNotSavedText) + "|Post the batches again once the server can be reached.",
                 code_ + " Not Saved", MessageIcon::Cross);
