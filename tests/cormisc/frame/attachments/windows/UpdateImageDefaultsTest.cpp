@@ -116,6 +116,7 @@ TEST_F(UpdateImageDefaultsTest, AUserWhoMayNotChangeAttachmentsIsRefusedAndTheWi
 
     EXPECT_FALSE(call());
 
+    ASSERT_FALSE(program.messages().shown().empty());
     EXPECT_EQ(program.messages().shown().back().caption, "Insufficient Access");
     EXPECT_EQ(stored("AttachmentType"), "I");
     EXPECT_EQ(program.messages().remaining(), 0u);

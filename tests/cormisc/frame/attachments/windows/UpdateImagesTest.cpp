@@ -424,6 +424,7 @@ TEST_F(UpdateImagesTest, AFileWhosePathIsLongerThanTheFieldIsRefusedAndTheDocume
     });
     call(data::ChangeRecord);
 
+    ASSERT_FALSE(program.messages().shown().empty());
     EXPECT_EQ(program.messages().shown().back().caption, "Path Too Long");
     EXPECT_EQ(rows(), Strings{"1|Vendor|1042|Quote|TXT|quote.txt"});
     EXPECT_EQ(archive(), (std::map<std::string, std::string>{{"00000001.txt", "the quote"}}));

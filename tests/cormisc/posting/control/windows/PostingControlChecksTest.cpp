@@ -133,6 +133,7 @@ TEST_P(OutsideCalendarTest, AnEffectiveDateOutsideTheCalendarIsRefusedAndTheRunD
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(beeps, 2);
     EXPECT_FALSE(checks.screen().closeRequested);
+    ASSERT_FALSE(messages().shown().empty());
     EXPECT_EQ(messages().shown().back().caption, "Date Outside the Fiscal Calendar");
     EXPECT_EQ(messages().shown().back().icon, MessageIcon::Exclamation);
 }

@@ -352,6 +352,7 @@ TEST_F(PostingControlTest, ADateTypedOutsideTheFiscalCalendarIsRefusedAndTheWind
 
     EXPECT_TRUE(engineCalls.empty());
     EXPECT_EQ(beeps, 1);
+    ASSERT_FALSE(messages().shown().empty());
     EXPECT_EQ(messages().shown().back().caption, "Date Outside the Fiscal Calendar");
 }
 
