@@ -6,6 +6,7 @@
 #include "cordata/SqliteStore.h"
 #include "cordata/tables/AllTables.h"
 #include "runtime/IniFile.h"
+#include "runtime/SharedFileModes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -135,9 +137,9 @@ int Company::open(const CompanyFolders& folders, const std::vector<const TableDe
         return code;
     if (const int code = checkFolder(folders.control, "control", errorText))
         return code;
-    std::error_code error;
-    std::filesystem::create_directories(folders.furniture, error);
-    if (error || folders.furniture.empty()) {
+    const std::error_code error = folders.furniture.empty() ? std::make_error_code(std::errc::invalid_argument)
+                                                             : createSharedFolders(folders.furniture);
+    if (error) {
         errorText = "The user folder " + folders.furniture.string() + " cannot be created: "
                     + error.message();
         return ErrorCode::PathNotFound;
@@ -182,7 +184,12 @@ int Company::lockFolder(std::string& errorText)
 {
     using namespace company_detail;
     const std::filesystem::path lockPath = folders_.data / LockFile;
-    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Every station of the office opens the lock file to read and write: it is the group's too.
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, SharedFileMode);
+    if (lockFd_ >= 0)
+        (void)::fchmod(lockFd_, SharedFileMode); // a lock that is only the owner's still locks
+    else if (errno == EEXIST)
+        lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
     if (lockFd_ < 0) {
         errorText = "Cannot open the lock file " + lockPath.string() + ": " + std::strerror(errno);
         return ErrorCode::AccessDenied;

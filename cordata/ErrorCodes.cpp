@@ -24,6 +24,8 @@ std::string_view errorText(int code)
     case ErrorCode::NoLogoutActive: return "No LOGOUT Active";
     case ErrorCode::ValueDoesNotFit: return "Value Does Not Fit Its Field";
     case ErrorCode::RelatedRowsExist: return "Related Rows Exist";
+    case ErrorCode::ConnectionLost: return "Connection To The Database Server Lost";
+    case ErrorCode::CommitNotConfirmed: return "Commit Not Confirmed By The Database Server";
     default: return "Unknown Error";
     }
 }

@@ -27,6 +27,10 @@ inline constexpr int DatabaseError = 90;        // SQLite failed; the text carri
 inline constexpr int NoLogoutActive = 91;       // commit or rollback without a transaction
 inline constexpr int ValueDoesNotFit = 120;     // a value wider than its field, refused whole
 inline constexpr int RelatedRowsExist = 121;    // a Restrict relation refused a delete or change
+inline constexpr int ConnectionLost = 122;      // the database server's session of a store is gone:
+                                                // an open transaction went with it, uncommitted
+inline constexpr int CommitNotConfirmed = 123;  // the session was lost while the server committed:
+                                                // whether the transaction was kept is not known
 } // namespace ErrorCode
 
 // The runtime's text of a code ("Record Not Found"); "Unknown Error" for a code it does not know.

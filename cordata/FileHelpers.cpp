@@ -2,6 +2,7 @@
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/FileIo.h"
+#include "runtime/SharedFileModes.h"
 
 #include <cerrno>
 #include <ctime>
@@ -68,8 +69,8 @@ Time getFileTime(const std::filesystem::path& file)
 
 int createDirectory(const std::filesystem::path& folder)
 {
-    if (::mkdir(folder.c_str(), 0777) == 0)
-        return 0;
+    if (::mkdir(folder.c_str(), SharedFolderMode) == 0)
+        return setMode(folder, SharedFolderMode) ? ErrorCode::AccessDenied : 0;
     const int error = errno;
     if (error == EEXIST) {
         struct stat status {};

@@ -24,8 +24,9 @@ int blobToFile(const Blob& blob, const std::filesystem::path& file);
 Date getFileDate(const std::filesystem::path& file);
 Time getFileTime(const std::filesystem::path& file);
 
-// CREATEDIRECTORY: creates one folder (its parent must exist). 0 when the folder exists
-// afterwards (also when it existed before), else the runtime's error code: 3 when the parent is
+// CREATEDIRECTORY: creates one folder (its parent must exist), the owner's and the office
+// group's alone (SharedFolderMode, whatever the umask). 0 when the folder exists afterwards (also
+// when it existed before, with its own mode), else the runtime's error code: 3 when the parent is
 // missing, 5 when a file of that name is in the way or the folder may not be written.
 int createDirectory(const std::filesystem::path& folder);
 

@@ -168,9 +168,21 @@ int PgStore::execute(const char* sql, std::string& errorText)
 int PgStore::failed(const PGresult* result)
 {
     lastError_ = pg_store_detail::messageOf(result, connection_);
+    // The server ended the session (stopped, or the session was terminated) or the network
+    // went: whatever the statement, the session and its transaction are gone.
     if (PQstatus(connection_) != CONNECTION_OK)
-        return SQLITE_IOERR;
+        return ConnectionLostResult;
     return resultOf(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
+}
+
+bool PgStore::connectionLost()
+{
+    std::lock_guard lock(mutex());
+    // No statement is under way: whatever the server sent since is its news, such as the end
+    // of the session, which libpq only sees once it reads.
+    if (PQstatus(connection_) == CONNECTION_OK)
+        PQconsumeInput(connection_);
+    return PQstatus(connection_) != CONNECTION_OK;
 }
 
 int PgStore::failedConnection()
@@ -232,8 +244,19 @@ int PgStore::tryBegin(std::chrono::milliseconds left)
 
 int PgStore::endCommit()
 {
+    // A session the server ended before the commit was sent took the transaction with it.
+    if (PQstatus(connection_) == CONNECTION_OK)
+        PQconsumeInput(connection_);
+    if (PQstatus(connection_) != CONNECTION_OK)
+        return failed(nullptr);
     PGresult* result = PQexec(connection_, "COMMIT");
     int rc = PQresultStatus(result) == PGRES_COMMAND_OK ? SQLITE_OK : failed(result);
+    // The commit was sent, and the session went before the server said how it ended: the server
+    // may have kept the transaction or not.
+    if (rc == ConnectionLostResult) {
+        lastError_ = "the connection to the database server was lost while it committed: " + lastError_;
+        rc = CommitNotConfirmedResult;
+    }
     // The server answers the COMMIT of a transaction in which a statement failed with a
     // rollback, not an error.
     if (rc == SQLITE_OK && std::strcmp(PQcmdStatus(result), "ROLLBACK") == 0) {
@@ -348,7 +371,7 @@ int PgStore::checkTable(const std::string& table, std::vector<std::string>& prob
         }
         // A lost connection, or another station rebuilding the index past the wait, is a
         // failure of the check, not news about the index.
-        if (const int rc = failed(checked.get()); rc == SQLITE_IOERR || rc == SQLITE_BUSY)
+        if (const int rc = failed(checked.get()); (rc & 0xff) == SQLITE_IOERR || rc == SQLITE_BUSY)
             return rc;
         problems.push_back("the server cannot check index " + index + ": " + primaryMessageOf(checked.get(), connection_));
     }

@@ -106,6 +106,17 @@ GlobalAccess decimal(FixedDecimal<Digits, Places> Owner::*member)
     return {set, read};
 }
 
+// Read only: a text that names who works the program (USERID). The program sets it from the
+// user the company was opened as, who must be one of the company's users; set by name, it would
+// lend a call another user's rights.
+template <class Owner, int Width>
+GlobalAccess identity(String<Width> Owner::*member)
+{
+    GlobalAccess access = text(member);
+    access.set = {};
+    return access;
+}
+
 // Read only: a floating-point global.
 GlobalAccess real(double Globals::*member)
 {
@@ -153,7 +164,7 @@ const std::vector<NamedGlobal>& namedGlobals()
 {
     static const std::vector<NamedGlobal> globals{
         // Texts
-        PROGRAM_GLOBAL(text, USERID),
+        PROGRAM_GLOBAL(identity, USERID),
         PROGRAM_GLOBAL(text, COMPANYNAME),
         PROGRAM_GLOBAL(text, COMPANYID),
         PROGRAM_GLOBAL(text, DATAPATH),

@@ -2,7 +2,9 @@
 // The globals by name, as `corlane call` and the posting test cases set them before they call a
 // procedure, and as `call` prints them after it: every global of the program (Globals) and of the
 // calling thread (ThreadGlobals), by the name the suite gives it. Every text, byte, long and
-// decimal global can be set; the global queues, ACCNUMLEN and GLO_INCREMENT are only printed. A
+// decimal global can be set but USERID, whose user's rights a call works with (the program sets
+// it from the user it opened the company as); the global queues, ACCNUMLEN and GLO_INCREMENT are
+// only printed. A
 // name is matched without regard to case, with ":" or "_" between prefix and name alike
 // (GLO:PRINTPREVIEW is GLO_PRINTPREVIEW).
 #include <string>

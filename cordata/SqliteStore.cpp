@@ -4,7 +4,14 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/SqlFunctions.h"
 #include "cordata/SqlStatement.h"
+#include "runtime/SharedFileModes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace corlane::data {
@@ -22,9 +29,44 @@ SqliteStore::~SqliteStore()
     sqlite3_close_v2(db_);
 }
 
+namespace sqlite_store_detail {
+namespace {
+
+// A missing database file is made empty (an empty file is an empty database to SQLite) with the
+// mode of a company's files, whatever the umask; SQLite gives its log and shared-memory files
+// beside it the database file's mode.
+int createStoreFile(const std::filesystem::path& file, data::Store kind, std::string& errorText)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, SharedFileMode);
+    if (fd < 0) {
+        const int failure = errno;
+        if (failure == EEXIST)
+            return ErrorCode::Ok; // another process made it first
+        errorText = "Cannot create the " + storeNameOf(kind) + " " + file.string() + ": " + std::strerror(failure);
+        return failure == EACCES || failure == EPERM || failure == EROFS ? ErrorCode::AccessDenied
+                                                                         : ErrorCode::PathNotFound;
+    }
+    const int changed = ::fchmod(fd, SharedFileMode);
+    const int error = errno;
+    ::close(fd);
+    if (changed != 0) {
+        errorText = "Cannot set the permissions of " + file.string() + ": " + std::strerror(error);
+        return ErrorCode::AccessDenied;
+    }
+    return ErrorCode::Ok;
+}
+
+} // namespace
+} // namespace sqlite_store_detail
+
 int SqliteStore::open(const std::filesystem::path& file, data::Store kind, int busyTimeoutMs,
                 std::unique_ptr<SqliteStore>& store, std::string& errorText)
 {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
+        if (const int code = sqlite_store_detail::createStoreFile(file, kind, errorText))
+            return code;
+    }
     // SQLite counts the memory it holds under a lock of the whole process, taken on every
     // allocation and release of every connection; nothing here reads the count. The setting
     // takes only before SQLite's first use in the process, and is refused harmlessly after it.

@@ -107,8 +107,11 @@ std::uint64_t& StoreConnection::writeCount(std::string_view table)
 
 int StoreConnection::codeOf(int result)
 {
+    static_assert((ConnectionLostResult & 0xff) == SQLITE_IOERR && (CommitNotConfirmedResult & 0xff) == SQLITE_IOERR);
     switch (result) {
     case SQLITE_OK: return ErrorCode::Ok;
+    case ConnectionLostResult: return ErrorCode::ConnectionLost;
+    case CommitNotConfirmedResult: return ErrorCode::CommitNotConfirmed;
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY: return ErrorCode::DuplicateKey;
     default: break;

@@ -74,6 +74,18 @@ public:
     // reading or raising it; the address stays valid while the store lives.
     std::uint64_t& writeCount(std::string_view table);
 
+    // Results of a server's store that SQLite has no code for, in its vocabulary (extended codes
+    // of SQLITE_IOERR that SQLite never answers): the server's session of the store is gone, and
+    // with it any transaction not committed; or it went while the server committed, so that
+    // whether the transaction was kept is not known. codeOf answers ConnectionLost and
+    // CommitNotConfirmed for them.
+    static constexpr int ConnectionLostResult = 10 | (240 << 8);
+    static constexpr int CommitNotConfirmedResult = 10 | (241 << 8);
+
+    // Whether the store's connection to its server is gone (a server's store only: a file is
+    // never lost so). Takes mutex().
+    virtual bool connectionLost() { return false; }
+
     // A data-layer error code for a result code, and the text that goes with it (the database's
     // message of the last failure, naming the store).
     static int codeOf(int result);

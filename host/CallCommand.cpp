@@ -4,6 +4,7 @@
 #include "cordata/SettableGlobals.h"
 #include "cormisc/posting/clearance/windows/GetPostingClearance.h"
 #include "cormisc/posting/windows/PreviewPostingErrors.h"
+#include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/ScriptedDialogPort.h"
 #include "framework/WindowScript.h"
@@ -140,6 +141,10 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
     } catch (const fw::UnexpectedWindow& stop) {
         errors << "corlane: " << request.procedure << " opened a window that nobody can work: " << stop.what()
                << "\n";
+        return ExitNotFinished;
+    } catch (const fw::ProcedureFailed& failure) {
+        // Its message, with the reason, is printed already.
+        errors << "corlane: " << request.procedure << " failed: " << failure.what() << "\n";
         return ExitNotFinished;
     } catch (const fw::UnexpectedDialog& stop) {
         errors << "corlane: " << request.procedure << " opened a dialog that nobody can answer: " << stop.what()

@@ -2,18 +2,20 @@
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
-#include "runtime/IniFile.h"
+#include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
 
 namespace corlane::host {
 
 int fillDemoCardKey(data::Session& session)
 {
-    IniFile settings(session.company().folders().control / "CNSetup.ini");
-    if (!settings.get("Darnmoor Corlane", "CardNumberKey", "").empty())
+    // The settings folder of the installation: the control folder (ContextGlobals.h).
+    const std::filesystem::path settings = session.company().folders().control;
+    if (!cormisc::readCardNumberKey(settings).empty())
         return 0;
-    const IniWriteResult written = settings.set("Darnmoor Corlane", "CardNumberKey", DemoCardNumberKey);
-    if (!written)
-        return session.fail(data::ErrorCode::AccessDenied, written.message());
+    if (const std::error_code error = cormisc::writeCardNumberKey(settings, DemoCardNumberKey))
+        return session.fail(data::ErrorCode::AccessDenied, "Cannot write " +
+                                                               cormisc::cardNumberKeyFile(settings).string() + ": " +
+                                                               error.message());
     return 0;
 }
 

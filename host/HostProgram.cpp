@@ -6,9 +6,11 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/CormiscProcedures.h"
+#include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
 #include "host/ContextGlobals.h"
 #include "host/DemoCompany.h"
 #include "host/HostProcedures.h"
+#include "runtime/SharedFileModes.h"
 #include "runtime/UserFolders.h"
 
 
@@ -64,8 +66,8 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     const fs::path data = absoluteFolder(folders.data);
     const fs::path control = folders.control.empty() ? data : absoluteFolder(folders.control);
     if (demo) {
-        std::error_code error;
-        fs::create_directories(data, error);
+        // The company's folder is the owner's and the office group's alone, as its files are.
+        const std::error_code error = createSharedFolders(data);
         if (error) {
             errorText = "cannot create " + data.string() + ": " + error.message();
             return error.value();
@@ -103,9 +105,13 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
         return code;
     }
     loadContextGlobals(globals_, CompanyContext{data, control, userId, userAppDataFolder()}, setup);
+    // A card-number key that an earlier program kept in CNSetup.ini goes into its own file.
+    if (std::string warning = cormisc::moveCardNumberKeyToKeyFile(fs::path(std::string(globals_.INIPATH.clip())));
+        !warning.empty())
+        warnings_.push_back(std::move(warning));
 
-    std::error_code error;
-    fs::create_directories(fs::path(std::string(globals_.PDFPATH.clip())), error);
+    // The posting reports print accounts and pay: their folder is the office group's alone.
+    const std::error_code error = createSharedFolders(fs::path(std::string(globals_.PDFPATH.clip())));
     if (error)
         warnings_.push_back("the PDF folder " + std::string(globals_.PDFPATH.clip()) + " cannot be created: " +
                             error.message());

@@ -1,6 +1,7 @@
 #include "host/MainWindow.h"
 
 #include "cordata/Globals.h"
+#include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "host/HostProcedures.h"
 #include "host/HostProgram.h"
@@ -90,6 +91,8 @@ void MainWindow::start(const std::string& name)
         unknown.text = "There is no procedure named " + name + ".";
         unknown.icon = MessageIcon::Exclamation;
         program_.session().context().messages().ask(unknown);
+    } catch (const fw::ProcedureFailed&) {
+        // The procedure has told the user why already.
     } catch (const std::exception& failure) {
         // Nothing may escape into Qt's event loop: the user hears of it and carries on.
         Message stopped;

@@ -1,6 +1,7 @@
 #include "host/PostingCallEnd.h"
 
 #include "cormisc/posting/control/windows/PostingControlProcedures.h"
+#include "cormisc/posting/engine/ServerLossTexts.h"
 #include "runtime/Strings.h"
 
 namespace corlane::host {
@@ -31,6 +32,10 @@ PostingCallEnd postingCallEnd(std::string_view procedure, cormisc::PostingRunEnd
         return {ExitPostingUndone, "The posting was previewed and rolled back."};
     case PostingRunEnd::Completed:
         return {ExitDone, "The posting was completed."};
+    case PostingRunEnd::NotSaved:
+        return {ExitPostingUndone, std::string(cormisc::PostingNotSavedText)};
+    case PostingRunEnd::SaveUnknown:
+        return {ExitNotFinished, std::string(cormisc::PostingSaveUnknownText)};
     }
     return {ExitNotFinished, "The posting did not end."};
 }

@@ -4,6 +4,7 @@
 #include "framework/kits/ZipMemberPath.h"
 #include "runtime/DescriptorIo.h"
 #include "runtime/FileReplacement.h"
+#include "runtime/SharedFileModes.h"
 
 #include <zip.h>
 
@@ -306,7 +307,15 @@ int ZipArchive::close()
     if (archive_ == nullptr)
         return fail(ZipError::NotOpen, "no archive is open");
     // The lock is released once the archive is replaced, or left as it was.
-    const int code = writeAndClose(std::exchange(archive_, nullptr));
+    int code = writeAndClose(std::exchange(archive_, nullptr));
+    // A shared archive is the office's group's and nobody else's, a new one as an old one
+    // rewritten (libzip gives a new file the umask's mode, a rewritten one its old mode). One
+    // left without members is gone.
+    std::error_code missing;
+    if (code == 0 && mode_ == ZipOpenMode::LockedUpdate && std::filesystem::exists(path_, missing)) {
+        if (const std::error_code error = setMode(path_, SharedFileMode))
+            code = fail(ZipError::CannotWrite, path_.string() + ": " + error.message());
+    }
     releaseZipArchiveLock(lockFd_);
     return code;
 }

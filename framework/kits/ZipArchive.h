@@ -42,6 +42,8 @@ enum class ZipOpenMode {
     // archives, the posting log's): open() waits for the archive's lock and the object holds it
     // until close() has replaced the archive or the object is destroyed, so changes take turns
     // and none is lost. The lock is a file beside the archive, its name and ".lock"; it stays.
+    // Such an archive is shared by the office: it and its lock are written with SharedFileMode
+    // (the owner's and the group's, runtime/SharedFileModes.h), whatever the umask.
     LockedUpdate,
 };
 

@@ -1,9 +1,12 @@
 #include "framework/kits/ZipArchiveLock.h"
 
+#include "runtime/SharedFileModes.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corlane::kits {
@@ -18,7 +21,12 @@ std::filesystem::path zipArchiveLockFile(const std::filesystem::path& archive)
 int takeZipArchiveLock(const std::filesystem::path& archive, std::string& errorText)
 {
     const std::filesystem::path lockFile = zipArchiveLockFile(archive);
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Every station of the office takes the lock: the file is the group's too, whatever the umask.
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, SharedFileMode);
+    if (fd >= 0)
+        (void)::fchmod(fd, SharedFileMode); // a lock that is only the owner's still locks
+    else if (errno == EEXIST)
+        fd = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         errorText = lockFile.string() + ": " + std::strerror(errno);
         return -1;

@@ -1,6 +1,7 @@
 #include "cordata/FileHelpers.h"
 
 #include "support/FileBytes.h"
+#include "support/FileModes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,25 @@ TEST_F(FileHelpersTest, CreateDirectoryMakesOneFolderAndAnswersErrorNumbers)
         EXPECT_EQ(createDirectory(c.folder), c.code) << c.folder;
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Backup" / "2024"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
+}
+
+// A folder the program makes (the bank folder, the scans) is the owner's and the office group's,
+// whatever the umask; one that was there keeps its mode.
+TEST_F(FileHelpersTest, CreateDirectoryGivesTheOfficeGroupTheFolderWhateverTheUmask)
+{
+    for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{077}}) {
+        const std::filesystem::path bank = folder.path() / ("Bank" + std::to_string(mask));
+        {
+            const testsupport::ScopedUmask scoped(mask);
+            ASSERT_EQ(createDirectory(bank), 0);
+        }
+        EXPECT_EQ(testsupport::modeOf(bank), 0770u) << mask;
+    }
+    const std::filesystem::path kept = folder.path() / "kept";
+    std::filesystem::create_directory(kept);
+    ::chmod(kept.c_str(), 0700);
+    EXPECT_EQ(createDirectory(kept), 0);
+    EXPECT_EQ(testsupport::modeOf(kept), 0700u);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_P(SettableGlobalsTest, TakesAValueTheGlobalCanHoldWholeAndRefusesAnyOther)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettableGlobalsTest,
-    ::testing::Values(SetCase{"USERID", "ABC", true, ""}, SetCase{"USERID", "ABCD", false, "at most 3 characters"},
+    ::testing::Values(SetCase{"COMPANYID", "TARNV", true, ""}, SetCase{"COMPANYID", "TARNVA", false, "at most 5 characters"},
                       SetCase{"REPORTFILTER", "Automatic", true, ""}, SetCase{"GLO:TEMPPATH", "/tmp/work", true, ""},
                       SetCase{"POSTTYPE", "255", true, ""}, SetCase{"POSTTYPE", "256", false, "from 0 to 255"},
                       SetCase{"POSTTYPE", "-1", false, "from 0 to 255"}, SetCase{"POSTTYPE", "4x", false, "whole number"},
@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCase{"DECIMALVARIABLE", "1.005", false, "2 after it"},
                       SetCase{"DECIMALVARIABLE", "twelve", false, "takes a number"},
                       SetCase{"GLOBALREQUEST", "4", true, ""},
+                      // Who works the program: the user the company was opened as, whose rights count.
+                      SetCase{"USERID", "ABC", false, "no global named USERID that can be set"},
                       // Not a text, byte, long or decimal, or no global at all.
                       SetCase{"GLO_INCREMENT", "1.5", false, "no global named GLO_INCREMENT"},
                       SetCase{"TAGQUE", "1", false, "no global named TAGQUE"},

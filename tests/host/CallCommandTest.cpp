@@ -259,7 +259,7 @@ TEST(CallCheck, RefusesAnUnknownProcedureOrGlobalBeforeAnyCompanyOpens)
     registry.add("AboutCorlane", "About", [](data::Session&, fw::WindowEnvironment&) {});
     std::string errorText;
 
-    EXPECT_TRUE(checkCall(registry, {"aboutcorlane", {{"USERID", "JSM"}}, {}, {}}, errorText)) << errorText;
+    EXPECT_TRUE(checkCall(registry, {"aboutcorlane", {{"COMPANYID", "JSM"}}, {}, {}}, errorText)) << errorText;
     EXPECT_FALSE(checkCall(registry, {"AboutCorlan", {}, {}, {}}, errorText));
     EXPECT_EQ(errorText, "there is no procedure named AboutCorlan");
     EXPECT_FALSE(checkCall(registry, {"AboutCorlane", {{"USERNAME", "JSM"}}, {}, {}}, errorText));

@@ -39,8 +39,11 @@ expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call NOSUCHPROCEDURE --answe
                TEXTS "there is no procedure named NOSUCHPROCEDURE")
 expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call AboutCorlane --set NOSUCHGLOBAL=1
                TEXTS "there is no global named NOSUCHGLOBAL")
-expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call AboutCorlane --set USERID=ABCD
-               TEXTS "USERID holds at most 3 characters")
+expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call AboutCorlane --set COMPANYID=ABCDEF
+               TEXTS "COMPANYID holds at most 5 characters")
+# The user is the one the company was opened as (--user): a call cannot work with another's rights.
+expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call AboutCorlane --set USERID=DEM
+               TEXTS "there is no global named USERID that can be set")
 expect_corlane(1 ARGS --data "${FOLDER}/missing" call AboutCorlane --answer 2)
 
 # The posting engine's window works by itself: the call runs it without a scripted action and

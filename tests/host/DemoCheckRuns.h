@@ -5,6 +5,8 @@
 // 1000; the payroll check run prints and posts the paychecks that the payroll batch's posting
 // leaves waiting, with direct deposits from account 1010.
 
+#include "CorlaneProcess.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -46,11 +48,6 @@ inline QStringList answered(QStringList arguments, std::initializer_list<int> an
     for (const int answer : answers)
         arguments << "--answer" << QString::number(answer);
     return arguments;
-}
-
-inline QString corlaneProgram()
-{
-    return QString::fromStdString(std::string(CORLANE_BUILD_DIR) + "/host/corlane");
 }
 
 // `corlane --data DIR --user DEM call ARGUMENTS` started, not waited for.

@@ -44,8 +44,10 @@
 #include "framework/kits/ZipArchive.h"
 #include "host/CommandLine.h"
 #include "host/ContextGlobals.h"
+#include "CorlaneProcess.h"
 #include "HostTestProgram.h"
 #include "support/FileBytes.h"
+#include "support/FileModes.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -75,9 +77,9 @@ namespace posting_call_test {
 using testing::HostTestProgram;
 using Clock = std::chrono::steady_clock;
 
-// Generous: the programs share the machine with the rest of the test run.
-constexpr int StartMilliseconds = 30'000;
-constexpr int CallMilliseconds = 180'000;
+using testing::corlaneProgram;
+using testing::offscreen;
+using testing::StartMilliseconds;
 constexpr auto LogOnWait = std::chrono::seconds(60);
 
 // The demonstration company's general journal batch, and the journal lines it holds.
@@ -120,18 +122,6 @@ constexpr int DemoPayrollBatch = 1;
 constexpr int DemoPayrollVoidBatch = 9;
 // The demonstration job that is ready to close (2603, Oakwood Library Parking Lot), by its row id.
 constexpr int DemoClosingJob = 3;
-
-QString corlaneProgram()
-{
-    return QString::fromStdString(std::string(CORLANE_BUILD_DIR) + "/host/corlane");
-}
-
-QProcessEnvironment offscreen()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    return environment;
-}
 
 Decimal money(const char* text) { return *Decimal::parse(text); }
 
@@ -200,21 +190,7 @@ protected:
         return runCorlane(QStringList{"--data", dataFolder(), "--user", "DEM", "call"} + arguments);
     }
 
-    std::pair<int, std::string> runCorlane(const QStringList& arguments)
-    {
-        QProcess program;
-        program.setProcessEnvironment(offscreen());
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(corlaneProgram(), arguments);
-        if (!program.waitForStarted(StartMilliseconds))
-            return {-1, program.errorString().toStdString()};
-        if (!program.waitForFinished(CallMilliseconds)) {
-            program.kill();
-            program.waitForFinished(StartMilliseconds);
-            return {-1, "the call did not end: " + program.readAll().toStdString()};
-        }
-        return {program.exitCode(), program.readAll().toStdString()};
-    }
+    std::pair<int, std::string> runCorlane(const QStringList& arguments) { return testing::runCorlane(arguments); }
 
     // A second station of the company, user OTH, answering every notice with `answer`.
     void startOtherStation(int answer)
@@ -351,6 +327,8 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(test.dataFolder())) {
             if (entry.path().filename().string().rfind("PLG", 0) != 0)
                 continue;
+            // The posting log's archives are the office group's, never the world's.
+            EXPECT_EQ(testsupport::modeOf(entry.path()), 0660u) << entry.path();
             kits::ZipArchive archive;
             if (archive.open(entry.path(), kits::ZipOpenMode::Read) != 0)
                 continue;
@@ -1361,6 +1339,84 @@ TEST_F(PostingCallTest, AVoidedWeekWithEquipmentTimeNetsItsUsageInTheVoidRunsEqu
         EXPECT_EQ(total, Decimal(0)) << account;
 }
 
+// A check run whose check date lies outside the company's fiscal calendar (12/31/2026 to
+// 12/31/2027), a check in 1800 or in 9900, is refused before anything is posted: the paychecks
+// keep waiting, unnumbered, for a check run with a date the calendar holds.
+TEST_F(PostingCallTest, ACheckRunDatedOutsideTheFiscalCalendarIsRefusedBeforeAnythingIsPosted)
+{
+    const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
+                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
+                                            "--answer", "2", "--answer", "2"});
+    ASSERT_EQ(posted, ExitDone) << postOutput;
+    const std::int64_t before = journalRows();
+    // Each paycheck as the check run would change it: paid or waiting, its number and date.
+    const auto paychecks = [this] {
+        std::string rows;
+        data::Table<data::PRTRANS>& checks = test.program.session().access<data::PRTRANS>();
+        EXPECT_EQ(checks.tryOpen(), 0);
+        EXPECT_EQ(checks.setStored(), 0);
+        while (checks.tryNext() == 0)
+            rows += std::to_string(checks.rec().Paid) + " " + std::string(checks.rec().CHECKNO.clip()) + " " +
+                    std::to_string(checks.rec().CHECKDATE) + "\n";
+        return rows;
+    };
+    const std::string waiting = paychecks();
+    ASSERT_NE(waiting.find("0 "), std::string::npos) << waiting;
+
+    for (const auto& [date, shown] : {std::pair<const char*, const char*>{"2", "day number 2 (the year 1800)"},
+                                      std::pair<const char*, const char*>{"2958117", "1/15/9900"}}) {
+        const auto [status, output] =
+            call({"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1010", "--set",
+                  QString("GLOBALDATE=") + date, "--set", "OFFSETDATE=82563", "--answer", "1"});
+
+        EXPECT_EQ(status, ExitPostingNotStarted) << output;
+        EXPECT_NE(output.find(std::string("Message: Posting Refused\n  The check date ") + shown +
+                              " lies outside the company's fiscal calendar (12/31/2026 to 12/31/2027).\n"
+                              "  Nothing was posted.\n"),
+                  std::string::npos)
+            << output;
+        EXPECT_NE(output.find("POSTINGPRCHECKRUN ran to its end.\nThe posting did not start.\n"), std::string::npos)
+            << output;
+        EXPECT_EQ(journalRows(), before);
+        EXPECT_EQ(paychecks(), waiting) << "the paychecks are not numbered";
+        EXPECT_FALSE(std::filesystem::exists(test.dataFolder() / "Bank" / "ACH.TXT"));
+    }
+}
+
+// An AR batch invoice dated in the year 12752 (day number 4,000,000), as a form that bounds no
+// date can leave it, stops the posting of its batch before anything is posted.
+TEST_F(PostingCallTest, ABatchInvoiceDatedOutsideTheFiscalCalendarStopsItsPostingBeforeItStarts)
+{
+    data::Table<data::ARINVB>& invoices = test.program.session().access<data::ARINVB>();
+    ASSERT_EQ(invoices.tryOpen(), 0);
+    ASSERT_EQ(invoices.setFirst(data::ARINVB::KeyInvoiceID), 0);
+    std::string invoiceNo;
+    while (invoices.tryNext() == 0) {
+        if (invoices.rec().BatchNo.clip() == std::to_string(DemoTradeInvoiceBatch)) {
+            invoiceNo = invoices.rec().InvoiceNo.clip();
+            invoices.rec().INVOICEDATE = 4'000'000;
+            ASSERT_EQ(invoices.tryUpdate(), 0);
+            break;
+        }
+    }
+    ASSERT_FALSE(invoiceNo.empty());
+    const std::int64_t before = journalRows();
+    const std::int64_t batchInvoices = invoices.records();
+
+    const auto [status, output] = call({"POSTINGCONTROL", "--set", "POSTTYPE=22", "--tag",
+                                        QString::number(DemoTradeInvoiceBatch), "--answer", "1"});
+
+    EXPECT_EQ(status, ExitPostingNotStarted) << output;
+    EXPECT_NE(output.find("Message: Posting Refused\n  The invoice date of AR invoice " + invoiceNo + " of batch " +
+                          std::to_string(DemoTradeInvoiceBatch) +
+                          " day number 4000000 (the year 12752) lies outside the company's fiscal calendar "
+                          "(12/31/2026 to 12/31/2027).\n  Nothing was posted.\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(journalRows(), before);
+    EXPECT_EQ(invoices.records(), batchInvoices);
+}
+
 // The demonstration's crew paid by direct deposit: the deposits reach the bank accounts, the
 // prenote goes live, and the committed run leaves ACH.TXT in the bank folder, its credits equal to
 // the journal's "D.Deposit Transfer", with no work file behind.
@@ -1378,6 +1434,9 @@ TEST_F(PostingCallTest, ADirectDepositCheckRunLeavesTheACHFileInTheBankFolder)
     const std::filesystem::path bank = test.dataFolder() / "Bank";
     const std::string ach = testsupport::readBytes(bank / "ACH.TXT");
     ASSERT_FALSE(ach.empty()) << output;
+    // The bank's file and its folder are the office group's, never the world's.
+    EXPECT_EQ(testsupport::modeOf(bank / "ACH.TXT"), 0660u);
+    EXPECT_EQ(testsupport::modeOf(bank), 0770u);
     EXPECT_EQ(ach.size() % (10u * 96u), 0u) << "blocks of ten records of 94 characters and CR LF";
     EXPECT_NE(ach.find("6220710000138830012          0000154257"), std::string::npos) << ach; // Hale
     EXPECT_NE(ach.find("62309100001977001234         0000000000"), std::string::npos) << ach; // Whitcomb's prenote

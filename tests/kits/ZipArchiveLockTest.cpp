@@ -6,6 +6,7 @@
 #include "framework/kits/ZipArchiveLock.h"
 
 #include "support/FileBytes.h"
+#include "support/FileModes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,37 @@ TEST(ZipArchiveLock, TheOtherModesTakeNoLock)
         EXPECT_FALSE(std::filesystem::exists(zipArchiveLockFile(archive)));
     }
 }
+
+// The archives several programs change are the office's: the owner's and the group's, never the
+// world's, whatever the umask of the program that writes them, and also when an earlier program
+// left one readable by everybody.
+class SharedArchiveModesTest : public ::testing::TestWithParam<mode_t> {};
+
+TEST_P(SharedArchiveModesTest, ALockedUpdateLeavesTheArchiveAndItsLockToTheOwnerAndTheGroup)
+{
+    TempFolder folder;
+    const auto fresh = folder / "PLG000000.tps";
+    const auto earlier = folder / "Doc000012.tps";
+    {
+        ZipArchive zip;
+        ASSERT_EQ(zip.open(earlier, ZipOpenMode::Update), 0);
+        ASSERT_EQ(zip.addBytes("00001200.pdf", "%PDF-1.4 earlier"), 0);
+        ASSERT_EQ(zip.close(), 0) << zip.lastError();
+        ASSERT_EQ(::chmod(earlier.c_str(), 0644), 0);
+    }
+    const testsupport::ScopedUmask mask(GetParam());
+
+    for (const auto& archive : {fresh, earlier}) {
+        ZipArchive zip;
+        ASSERT_EQ(zip.open(archive, ZipOpenMode::LockedUpdate), 0);
+        ASSERT_EQ(zip.addBytes("00001234.pdf", "%PDF-1.4"), 0);
+        ASSERT_EQ(zip.close(), 0) << zip.lastError();
+        EXPECT_EQ(testsupport::modeOf(archive), 0660u) << archive;
+        EXPECT_EQ(testsupport::modeOf(zipArchiveLockFile(archive)), 0660u) << archive;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, SharedArchiveModesTest, ::testing::Values(mode_t{0}, mode_t{022}, mode_t{077}));
 
 } // namespace
 } // namespace corlane::kits

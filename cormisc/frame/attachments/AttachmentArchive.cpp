@@ -26,11 +26,16 @@ int changeAttachmentArchive(const std::filesystem::path& archive, const ArchiveC
     return code;
 }
 
-bool extractAttachmentMember(const std::filesystem::path& archive, std::string_view member,
-                             const std::filesystem::path& folder)
+int extractAttachmentMember(const std::filesystem::path& archive, std::string_view member,
+                            const std::filesystem::path& folder, std::string& errorText)
 {
     kits::ZipArchive zip;
-    return zip.open(archive, kits::ZipOpenMode::Read) == 0 && zip.extract(member, folder) == 0;
+    int code = zip.open(archive, kits::ZipOpenMode::Read);
+    if (code == 0)
+        code = zip.extract(member, folder);
+    if (code != 0)
+        errorText = zip.lastError();
+    return code;
 }
 
 } // namespace corlane::cormisc

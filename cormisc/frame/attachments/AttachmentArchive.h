@@ -24,9 +24,10 @@ struct ArchiveChange {
 int changeAttachmentArchive(const std::filesystem::path& archive, const ArchiveChange& change,
                             std::string& errorText);
 
-// The member written into `folder` under its name; false when the archive or the member is
-// missing or cannot be read (no file is then written).
-bool extractAttachmentMember(const std::filesystem::path& archive, std::string_view member,
-                             const std::filesystem::path& folder);
+// The member written into `folder` under its name. 0; NoSuchMember (the zip kit's 9) when the
+// archive or the member is missing; any other code, with the reason in `errorText`, when the
+// archive is damaged or cannot be read. No file is written unless 0 is answered.
+int extractAttachmentMember(const std::filesystem::path& archive, std::string_view member,
+                            const std::filesystem::path& folder, std::string& errorText);
 
 } // namespace corlane::cormisc

@@ -2,12 +2,16 @@
 
 #include "cormisc/frame/attachments/AttachmentArchive.h"
 #include "cormisc/frame/attachments/AttachmentNames.h"
+#include "cormisc/frame/attachments/AttachmentPathLimit.h"
+#include "cormisc/frame/attachments/AttachmentRights.h"
 
 #include "cordata/BlobFileClass.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/FileHelpers.h"
 #include "cordata/Session.h"
 #include "cordata/tables/IMAGES.h"
+#include "framework/core/ProcedureFailed.h"
+#include "framework/kits/ZipError.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 #include "runtime/UserFolders.h"
@@ -23,6 +27,10 @@ namespace corlane::cormisc {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What a user without the right is told he may not do.
+constexpr std::string_view StoreWords = "store";
+constexpr std::string_view RemoveWords = "remove";
 
 // The document's bytes are in the row (GLO:OWNER not blank) or in the archives.
 bool inRowStore(data::Session& session) { return !clip(session.globals().GLO_OWNER.str()).empty(); }
@@ -211,6 +219,8 @@ void extractFromRow(data::Session& session, data::Table<data::IMAGES>& images, c
 
 int storeImageFile(data::Session& session)
 {
+    if (!checkMayEditAttachments(session, StoreWords))
+        return data::ErrorCode::AccessDenied;
     data::Table<data::IMAGES>& images = session.access<data::IMAGES>();
     if (const std::optional<AttachmentRange> range = attachmentRange(images.rec().String2.str()))
         return storeRange(session, images, *range);
@@ -221,13 +231,15 @@ int storeImageFile(data::Session& session)
 
 int replaceImageFile(data::Session& session, std::string_view previousFilename)
 {
+    if (!checkMayEditAttachments(session, StoreWords))
+        return data::ErrorCode::AccessDenied;
     data::Table<data::IMAGES>& images = session.access<data::IMAGES>();
     if (inRowStore(session))
         return storeInRow(session, images);
     return storeInArchive(session, images, attachmentMemberName(images.rec().RecordID, previousFilename));
 }
 
-void extractImageFile(data::Session& session)
+int extractImageFile(data::Session& session)
 {
     fillAppDataFolder(session);
     data::Globals& globals = session.globals();
@@ -235,23 +247,43 @@ void extractImageFile(data::Session& session)
     const data::IMAGES::Record& image = images.rec();
     const fs::path workFolder = attachmentWorkFolder(globals.APPDATAFOLDER.str());
     const fs::path workingCopy = attachmentWorkingCopy(globals.APPDATAFOLDER.str(), image.RecordID, image.Filename.str());
+    // The caller finds the copy by PDFFILENAME: a path cut to its width would name another file.
+    if (!checkAttachmentPathFits(session, workingCopy.string(), decltype(globals.PDFFILENAME)::Width)) {
+        globals.PDFFILENAME = "";
+        return data::ErrorCode::ValueDoesNotFit;
+    }
     globals.PDFFILENAME = workingCopy.string();
     removeFile(workingCopy);
     std::error_code ignored; // a folder that cannot be made yields no working copy
     fs::create_directories(workFolder, ignored);
-    if (inRowStore(session))
+    if (inRowStore(session)) {
         extractFromRow(session, images, workingCopy);
-    else
-        (void)extractAttachmentMember(archivePath(session, image.RecordID),
-                                      attachmentMemberName(image.RecordID, image.Filename.str()), workFolder);
+    } else {
+        const fs::path archive = archivePath(session, image.RecordID);
+        std::string errorText;
+        const int code = extractAttachmentMember(archive, attachmentMemberName(image.RecordID, image.Filename.str()),
+                                                 workFolder, errorText);
+        // A missing archive or member leaves the source file to fall back on; a damaged archive
+        // does not, since the file on the disk may no longer be the document that was stored.
+        if (code != 0 && code != kits::ZipError::NoSuchMember) {
+            globals.PDFFILENAME = "";
+            show(session, "The attachments archive " + archive.string() + " is damaged or cannot be read (" +
+                              errorText + "):|the stored document of attachment " + std::to_string(image.RecordID) +
+                              " cannot be retrieved.");
+            return code;
+        }
+    }
     if (fileExists(workingCopy))
-        return;
+        return 0;
     const std::string source = clip(image.Filename.str());
     globals.PDFFILENAME = fileExists(source) ? source : std::string();
+    return 0;
 }
 
 int removeImageFile(data::Session& session)
 {
+    if (!checkMayEditAttachments(session, RemoveWords))
+        return data::ErrorCode::AccessDenied;
     if (inRowStore(session))
         return 0; // the document goes with the row
     const data::IMAGES::Record& image = session.access<data::IMAGES>().rec();
@@ -270,11 +302,25 @@ int removeImageFile(data::Session& session)
     return code;
 }
 
-void StoreImageFile(data::Session& session, fw::WindowEnvironment&) { (void)storeImageFile(session); }
+// Called by name, a failure (told to the user already) is the procedure's failure, so that a
+// caller such as `corlane call` can tell it from a run to its end.
+void StoreImageFile(data::Session& session, fw::WindowEnvironment&)
+{
+    if (storeImageFile(session) != 0)
+        throw fw::ProcedureFailed("the document was not stored");
+}
 
-void ExtractImageFile(data::Session& session, fw::WindowEnvironment&) { extractImageFile(session); }
+void ExtractImageFile(data::Session& session, fw::WindowEnvironment&)
+{
+    if (extractImageFile(session) != 0)
+        throw fw::ProcedureFailed("the document was not retrieved");
+}
 
-void RemoveImageFile(data::Session& session, fw::WindowEnvironment&) { (void)removeImageFile(session); }
+void RemoveImageFile(data::Session& session, fw::WindowEnvironment&)
+{
+    if (removeImageFile(session) != 0)
+        throw fw::ProcedureFailed("the document was not removed");
+}
 
 void GetDocFileName(data::Session& session, fw::WindowEnvironment&)
 {

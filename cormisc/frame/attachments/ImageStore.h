@@ -17,7 +17,12 @@
 //                      scheme
 //
 // A store or removal that fails shows a message naming the file and the reason; the row and the
-// store keep what they held.
+// store keep what they held. Storing and removing test the user's right to change attachments
+// (AttachmentRights.h) themselves, whoever calls them. Extracting from an archive that is
+// damaged says so and gives no file, where a missing archive or member falls back to the source
+// file; a working copy whose path is longer than PDFFILENAME is refused, not cut. Each exported
+// procedure throws fw::ProcedureFailed after such a failure's message, so that a caller by name
+// can tell it from a run to its end.
 
 #include <string_view>
 
@@ -37,11 +42,13 @@ void RemoveImageFile(data::Session& session, fw::WindowEnvironment& environment)
 void GetDocFileName(data::Session& session, fw::WindowEnvironment& environment);
 
 // The same work for callers in the library, answering 0 when the document was stored (or there
-// was nothing to store: a missing file is no error) or removed, else the error code after its
-// message.
+// was nothing to store: a missing file is no error), removed or handed out in PDFFILENAME (the
+// working copy, or the fallback), else the error code after its message: AccessDenied for a user
+// without the right, ValueDoesNotFit for a working copy's path too long for PDFFILENAME, the zip
+// kit's code for a damaged archive.
 int storeImageFile(data::Session& session);
 int removeImageFile(data::Session& session);
-void extractImageFile(data::Session& session);
+int extractImageFile(data::Session& session);
 
 // A row's document replaced by another file (a file dropped on the row in change mode, a
 // retrieve): the buffer holds the row with IMG:Filename naming the new file; `previousFilename`

@@ -96,6 +96,7 @@ private:
     bool batchDatesFit(std::int32_t batchId, bool receivables);
     bool periodAccepted(bool preview);
     void askFuturePeriod(bool preview);
+    bool effectiveDateInCalendar();
     bool dateAccepted();
     void startRun();
 

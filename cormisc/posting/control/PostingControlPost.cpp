@@ -11,8 +11,10 @@
 #include "cormisc/posting/clearance/PostingAnnouncement.h"
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/posting/control/FiscalPeriodRows.h"
+#include "cormisc/posting/engine/FiscalCalendar.h"
 #include "runtime/Picture.h"
 
+#include <optional>
 #include <string>
 
 namespace corlane::cormisc {
@@ -104,8 +106,9 @@ void PostingControlChecks::checkAndRun(bool preview)
     }
     if (!periodAccepted(preview))
         return;
+    // A date that no period of the company holds is refused before the question of the date.
     const bool voidsOnly = module_.VOIDORGFP == 1 && values_.ItemsFound != 1;
-    if (!voidsOnly && !dateAccepted())
+    if (!voidsOnly && (!effectiveDateInCalendar() || !dateAccepted()))
         return;
     startRun();
 }
@@ -230,6 +233,21 @@ void PostingControlChecks::askFuturePeriod(bool preview)
 }
 
 // ---- The effective date --------------------------------------------------------------------------
+
+// The date typed or picked lies within the company's fiscal calendar; otherwise the user is
+// told the date and the calendar's bounds, and goes back to the date.
+bool PostingControlChecks::effectiveDateInCalendar()
+{
+    const std::optional<FiscalCalendar> calendar = fiscalCalendar(session_);
+    const Date date = module_.EFFECTIVEDATE;
+    if (!calendar || calendar->holds(date))
+        return true;
+    beep();
+    ask(outsideCalendarText("the effective date", date, *calendar) + "|Please enter a date within it.",
+        "Date Outside the Fiscal Calendar", MessageIcon::Exclamation);
+    screen_.focus = std::string(PostingControlEquate::EffectiveDate);
+    return false;
+}
 
 // True when the run may start: the date lies in the period, or the user chose how to go on.
 bool PostingControlChecks::dateAccepted()

@@ -13,6 +13,7 @@
 #include "cordata/tables/POST2.h"
 #include "runtime/DescriptorIo.h"
 #include "runtime/FileReplacement.h"
+#include "runtime/SharedFileModes.h"
 #include "runtime/Strings.h"
 
 #include <fcntl.h>
@@ -39,7 +40,10 @@ struct BankFileSteps {
 
 namespace {
 
-constexpr mode_t OwnerOnly = 0600;
+// The work files Post1 to Post3 are their owner's alone and go at the end of the work; the
+// bank's file stays in the bank folder for the office to hand on, so it is the group's too.
+constexpr mode_t OwnerOnly = OwnerOnlyFileMode;
+constexpr mode_t BankFileMode = SharedFileMode;
 
 const BankFileSteps EftSteps{"EFT", "EFT.TXT", 27, 28, 29, 31, 32, 33, 34, 30, 35, 36};
 const BankFileSteps AchSteps{"ACH", "ACH.TXT", 15, 16, 17, 37, 38, 25, 20, 0, 0, 0};
@@ -248,7 +252,7 @@ PostingStepResult BankFileCompletion::stageBankFile(const std::string& bytes)
         return failed(data::ErrorCode::PathNotFound, copyErrorLine(data::ErrorCode::PathNotFound),
                       "the bank account's export folder does not exist");
     staged_ = std::make_unique<FileReplacement>(bankFile());
-    std::error_code error = staged_->create(OwnerOnly);
+    std::error_code error = staged_->create(BankFileMode);
     if (!error)
         error = corlane::writeAll(staged_->descriptor(), bytes);
     if (error) {
@@ -320,7 +324,7 @@ PostingStepResult BankFileCompletion::keepEarlierBankFile()
     staged_->abandon();
     staged_.reset();
     const int written = data::replaceFile(
-        kept, [this](int fd) { return data::writeAll(fd, bytes_); }, OwnerOnly);
+        kept, [this](int fd) { return data::writeAll(fd, bytes_); }, BankFileMode);
     if (written != 0)
         return failed(written, copyErrorLine(written), "the earlier " + bank.string() + " could not be moved aside");
     logWarning(run_, "Warning: " + bank.string() + " of an earlier run could not be moved aside (error " +

@@ -3,9 +3,14 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/FiscalCalendar.h"
+#include "cormisc/posting/engine/PostingBatchDates.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -64,6 +69,7 @@ bool PostingEngine::open()
     // routine starts, nothing is posted.
     run_.module.EndStateByte = EndState::None;
     run_.module.RunEnd = PostingRunEnd::Refused;
+    run_.module.ServerLost = ServerLoss::None;
     run_.MemoryStatus = run_.session.context().memoryStatus();
     if (run_.session.access<data::GLFISCAL>().tryOpen() != 0) {
         Message message;
@@ -84,6 +90,9 @@ bool PostingEngine::open()
     routine_ = routines_.find(postType);
     if (routine_ == nullptr)
         return refuse(std::string(names->sourceName) + " is not available yet.|Nothing was posted.");
+
+    if (!datesInCalendar(postType))
+        return false;
 
     run_.module.DITPassMask = AllDataIntegrityGroups;
     if (programStarted_) {
@@ -110,15 +119,48 @@ void PostingEngine::readSelectedFiscalPeriod(std::uint8_t postType)
     fiscal.tryFetch(data::GLFISCAL::KeyFiscalPeriodDown);
 }
 
+// The dates the caller hands the run and those its batch rows carry, within the company's fiscal
+// calendar: a date no period holds is refused before anything is taken or written.
+bool PostingEngine::datesInCalendar(std::uint8_t postType)
+{
+    const std::optional<FiscalCalendar> calendar = fiscalCalendar(run_.session);
+    if (!calendar)
+        return true;
+    const data::Globals& globals = run_.globals();
+    std::vector<std::pair<Date, const char*>> handed;
+    if (postType == PostType::APChecks || postType == PostType::PayrollChecks) {
+        handed = {{globals.GLOBALDATE, "the check date"}, {globals.OFFSETDATE, "the date of the offsetting lines"}};
+    } else if (!programStarted_ && postType != PostType::GeneralLedger) {
+        // A posting started by a program takes today, whatever it is; the general ledger's
+        // lines carry their own dates.
+        handed = {{run_.module.EFFECTIVEDATE, "the posting's effective date"}};
+    }
+    std::optional<OutsideDate> outside;
+    for (const auto& [date, what] : handed)
+        if (!outside && !calendar->holds(date))
+            outside = OutsideDate{what, date};
+    if (!outside)
+        outside = batchDateOutsideCalendar(run_.session, postType, *calendar);
+    if (!outside)
+        return true;
+    tellRefused(outsideCalendarText(outside->what, outside->date, *calendar) + "|Nothing was posted.");
+    return false;
+}
+
 bool PostingEngine::refuse(const std::string& text)
 {
     run_.module.RunEnd = PostingRunEnd::UnknownType;
+    tellRefused(text);
+    return false;
+}
+
+void PostingEngine::tellRefused(const std::string& text)
+{
     Message message;
     message.text = text;
     message.caption = "Posting Refused";
     message.icon = MessageIcon::Exclamation;
     run_.session.context().messages().ask(message);
-    return false;
 }
 
 void PostingEngine::testData()

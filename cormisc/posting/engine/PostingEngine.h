@@ -5,7 +5,9 @@
 //   open         the end state of the last run is forgotten, the memory status taken, the
 //                fiscal periods made ready, the company's setup row read (a failure is shown and nothing runs), the posting type
 //                looked up: an unknown type, or one whose source routine is not there yet, is
-//                refused with a message and nothing runs
+//                refused with a message and nothing runs; so is a run whose check dates,
+//                effective date or batch rows' dates lie outside the company's fiscal calendar
+//                (FiscalCalendar.h, PostingBatchDates.h)
 //   test data    the data integrity test, unless the type is 6 or 7, the company's setting is 0,
 //                the run was started by a program (a code above 20) or no test is installed;
 //                when it stops the posting (CLOSEALL 9), nothing is posted
@@ -55,6 +57,12 @@ private:
     void readSelectedFiscalPeriod(std::uint8_t postType);
     // A type that no source routine posts: says so; the run ends UnknownType.
     bool refuse(const std::string& text);
+    // The dates of the run (check dates, the effective date, the batch rows' dates) within the
+    // company's fiscal calendar; otherwise says which date and the calendar's bounds: the run
+    // ends Refused with nothing posted.
+    bool datesInCalendar(std::uint8_t postType);
+    // The "Posting Refused" message.
+    void tellRefused(const std::string& text);
     void testData();
     void post();
 

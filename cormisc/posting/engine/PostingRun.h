@@ -143,6 +143,9 @@ struct PostingModule {
     // How the last run ended, more finely than POSTTYPE tells it; a caller that reads it clears
     // it (NotRun) before it starts a posting.
     PostingRunEnd RunEnd = PostingRunEnd::NotRun;
+    // Whether the run lost the database server's session of the company, and when; None for a
+    // run on SQLite, and for one whose session held.
+    ServerLoss ServerLost = ServerLoss::None;
     std::uint8_t OverrideState = 0; // failed override attempts of the run being finished
     // The data integrity test: the groups that passed (bits 0 to 2), the company's setting
     // handed to it, and its findings, which ListDITErrors copies into the run log.

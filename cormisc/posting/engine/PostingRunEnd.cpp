@@ -6,6 +6,14 @@ namespace corlane::cormisc {
 
 PostingRunEnd runEndAfterRollbackCommit(PostingRun& run)
 {
+    switch (run.module.ServerLost) {
+    case ServerLoss::BeforeCommit:
+        return PostingRunEnd::NotSaved;
+    case ServerLoss::WhileCommitting:
+        return PostingRunEnd::SaveUnknown;
+    case ServerLoss::None:
+        break;
+    }
     if (run.globals().POSTTYPE == PostType::Committed)
         return PostingRunEnd::Completed;
     switch (run.runState) {

@@ -6,7 +6,8 @@
 //   NotRun         no run has started since the caller cleared it
 //   Running        the source routine is at work
 //   Refused        the engine posted nothing: its start failed (the fiscal periods or the setup
-//                  row could not be read) or the data integrity test stopped the posting
+//                  row could not be read), a date of the run lies outside the company's fiscal
+//                  calendar, or the data integrity test stopped the posting
 //   UnknownType    no source routine posts the type (unknown, or not available yet)
 //   TablesHeld     the run could not take its tables or empty its log (NoExclusiveAccess,
 //                  CvtLogProblem): another station holds them
@@ -17,6 +18,10 @@
 //                  failed
 //   Previewed      a preview, rolled back as every preview is
 //   Completed      committed
+//   NotSaved       the database server's session of the company was lost before the run was
+//                  committed: the server kept nothing of it
+//   SaveUnknown    the session was lost while the server committed the run: whether it was
+//                  kept is not known, and the posting log tells
 
 #include <cstdint>
 
@@ -35,10 +40,20 @@ enum class PostingRunEnd : std::uint8_t {
     Undone,
     Previewed,
     Completed,
+    NotSaved,
+    SaveUnknown,
 };
 
-// The end of a run that RollbackCommit has ended, from what it leaves: POSTTYPE 99 after a
-// commit, the run state it acted on (kept for nothing to post and a halted run; a run finished
+// How a run lost the database server's session of the company, if it did (RollbackCommit tells
+// the user, and the run ends NotSaved or SaveUnknown).
+enum class ServerLoss : std::uint8_t {
+    None,
+    BeforeCommit,    // the transaction went with the session: nothing was saved
+    WhileCommitting, // the commit was sent and not answered: saved or not, nobody here knows
+};
+
+// The end of a run that RollbackCommit has ended, from what it leaves: the server's session
+// lost (ServerLost of the posting module), POSTTYPE 99 after a commit, the run state it acted on (kept for nothing to post and a halted run; a run finished
 // with errors reuses it to count override attempts), the end state "U" after an undone run, and
 // the preview mode.
 PostingRunEnd runEndAfterRollbackCommit(PostingRun& run);

@@ -8,6 +8,8 @@
 #include "cormisc/posting/engine/OverridePermission.h"
 #include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/posting/engine/RunLog.h"
+#include "cormisc/posting/engine/ServerLossTexts.h"
+#include "cordata/ErrorCodes.h"
 #include "runtime/Strings.h"
 
 #include <filesystem>
@@ -65,7 +67,16 @@ public:
             endCompletedPreview();
             return;
         }
-        decide();
+        // The server ended the run's session while it wrote: there is nothing left to finish,
+        // and nothing to ask.
+        if (!preview() && serverLost(data::Store::Company))
+            loseServer(ServerLoss::BeforeCommit);
+        else
+            decide();
+        if (serverLoss_ != ServerLoss::None) {
+            endWithoutTheServer();
+            return;
+        }
         appendClosingLine();
         if (!preview() && isCheckRun(runPostingType_)) {
             // A check run with nothing to post has no check of its own: none to destroy, none to
@@ -322,6 +333,14 @@ private:
             return;
         }
         if (run_.session.commit() != 0) {
+            if (run_.session.errorCode() == data::ErrorCode::CommitNotConfirmed) {
+                loseServer(ServerLoss::WhileCommitting);
+                return;
+            }
+            if (run_.session.errorCode() == data::ErrorCode::ConnectionLost || serverLost(data::Store::Company)) {
+                loseServer(ServerLoss::BeforeCommit);
+                return;
+            }
             logError(run_, run_.session.errorText() + " - COMMIT failed, " + commitTag, commitTag);
             endState(EndState::Undone);
             closingText_ = name_ + " Aborted";
@@ -337,9 +356,60 @@ private:
     // recorded.
     void notFinished()
     {
+        if (serverLost(data::Store::Company)) {
+            loseServer(ServerLoss::BeforeCommit);
+            return;
+        }
         ask(name_ + " could not be finished:||" + run_.LastLogText.str() + "||The posting has been undone.",
             code_ + " Error", MessageIcon::Cross);
         rollBack(NotFinishedRollbackTag, name_ + " Aborted");
+    }
+
+    // ---- The database server's session lost -------------------------------------------------------
+
+    bool serverLost(data::Store kind) { return run_.session.company().store(kind).connectionLost(); }
+
+    void loseServer(ServerLoss loss)
+    {
+        if (serverLoss_ != ServerLoss::WhileCommitting)
+            serverLoss_ = loss;
+    }
+
+    // The user is told in words whether the posting was saved, and how to find out when the
+    // server could not say. The run's transaction went with the session (or the server committed
+    // it): what remains to give back is given back quietly, since the failures of a session that
+    // is gone tell nobody anything. The final page and the merge of the report files need the
+    // company's store: the merge stays pending for the user's next posting.
+    void endWithoutTheServer()
+    {
+        run_.module.ServerLost = serverLoss_;
+        (void)run_.session.rollback();
+        const bool saved = false;
+        if (serverLoss_ == ServerLoss::BeforeCommit) {
+            if (!preview())
+                endState(EndState::Undone);
+            closingText_ = name_ + " Not Saved: the connection to the database server was lost";
+            ask(std::string(PostingNotSavedText) + "|Post the batches again once the server can be reached.",
+                code_ + " Not Saved", MessageIcon::Cross);
+        } else {
+            closingText_ = name_ + " Not Confirmed: the connection to the database server was lost during the commit";
+            ask(std::string(PostingSaveUnknownText) + "|" + saveUnknownAdvice(clip(globals().CONFIRMATIONNO.str())),
+                code_ + " Not Confirmed", MessageIcon::Exclamation);
+        }
+        const bool journalAnswers = !serverLost(data::Store::Journal);
+        if (journalAnswers)
+            appendClosingLine(false);
+        if (preview())
+            return;
+        if (isCheckRun(runPostingType_)) {
+            // Checks printed for a run that was not saved are not accounted for; whether those of
+            // a run whose commit was not confirmed are, the posting log tells.
+            if (serverLoss_ == ServerLoss::BeforeCommit && journalAnswers)
+                KeepCheckRunLog(run_, runPostingType_, saved);
+            endings_.endBankFile(run_, runPostingType_, saved);
+        } else if (run_.ReconciliationFiles) {
+            endings_.endBankFile(run_, runPostingType_, saved);
+        }
     }
 
     // Undo: the run is rolled back and, unless it was a preview, ends as undone.
@@ -352,14 +422,20 @@ private:
 
     void rollBackOnly(const char* tag, std::string closingText)
     {
-        if (run_.session.rollback() != 0)
-            logError(run_, run_.session.errorText() + " - ROLLBACK failed, " + tag, tag);
+        if (run_.session.rollback() != 0) {
+            // A session the server ended took the transaction with it: nothing was saved.
+            if (serverLost(data::Store::Company))
+                loseServer(ServerLoss::BeforeCommit);
+            else
+                logError(run_, run_.session.errorText() + " - ROLLBACK failed, " + tag, tag);
+        }
         closingText_ = std::move(closingText);
     }
 
     void endState(std::string_view state) { run_.module.EndStateByte = state; }
 
-    void appendClosingLine()
+    // `browseOwnErrors`: the run log is shown when this routine logged errors of its own.
+    void appendClosingLine(bool browseOwnErrors = true)
     {
         ++run_.LogErrorCount;
         data::Table<data::CONVERTLOG>& log = run_.session.access<data::CONVERTLOG>();
@@ -379,7 +455,7 @@ private:
             return;
         }
         // This routine logged errors of its own: the user sees them now.
-        if (run_.WorkNumber < run_.LogErrorCount)
+        if (browseOwnErrors && run_.WorkNumber < run_.LogErrorCount)
             endings_.browsePostingErrors(run_);
     }
 
@@ -422,6 +498,7 @@ private:
     OverrideCredentials credentials_;
     std::string closingText_;
     bool committed_ = false;
+    ServerLoss serverLoss_ = ServerLoss::None;
 };
 
 } // namespace

@@ -16,8 +16,15 @@
 // page and its report PDFs merged. A preview never reaches the posting log: its report files are
 // deleted.
 //
+// On a database server whose session of the company is lost (the server stopped, the
+// connection broke), the run is not finished: before the commit (also while the run wrote, when
+// no question is asked) the user is told that the posting was not saved; during the commit, that
+// whether it was saved is not known and to look for its confirmation number in the posting log
+// (ServerLossTexts.h). Nothing more is written to the company's store; the closing line is, where
+// the run log's store still answers; ServerLost of the posting module says which.
+//
 // POSTTYPE reads 0 afterwards, 99 after a commit. The end state is "F" after a commit and "U"
-// after a rollback of a run that was no preview.
+// after a rollback of a run that was no preview, and after one that was not saved.
 
 #include "cormisc/posting/engine/EndOfRunSteps.h"
 #include "cormisc/posting/engine/PostingRun.h"

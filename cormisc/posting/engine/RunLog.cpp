@@ -68,12 +68,16 @@ void appendLine(PostingRun& run, std::string_view routine, std::string_view fail
     int code = log.tryOpen();
     if (code == 0)
         code = log.tryPrimeAutoInc();
+    // The line stays counted but unwritten: the user is told at once, the run goes on. When the
+    // database server's session of the log is gone, every line of the run fails alike: the end
+    // of the run tells the user once, in words.
     if (code != 0) {
-        // The line stays counted but unwritten: the user is told at once, the run goes on.
-        show(run, "Error AutoIncrementing ConvertLog, " + std::string(routine) + "01.");
+        if (code != data::ErrorCode::ConnectionLost)
+            show(run, "Error AutoIncrementing ConvertLog, " + std::string(routine) + "01.");
         return;
     }
-    if (log.tryInsert() != 0)
+    code = log.tryInsert();
+    if (code != 0 && code != data::ErrorCode::ConnectionLost)
         show(run, "Error Inserting ConvertLog record, " + std::string(routine) + "02.||Failed to Log " +
                       std::string(failedWhat) + ":|" + line.Error.str());
 }

@@ -3,11 +3,13 @@
 #include "cormisc/postingreports/reconciliation/ReconciliationFileName.h"
 
 #include "runtime/DescriptorIo.h"
+#include "runtime/SharedFileModes.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -15,7 +17,9 @@ namespace corlane::cormisc {
 
 namespace {
 
-constexpr mode_t StagedOwnerOnly = 0600;
+// The bank's files stay in the bank folder for the office to hand on: the owner's and the
+// group's, never the world's.
+constexpr mode_t StagedFileMode = SharedFileMode;
 // An archive copy finds a free name within this many tries ("-2" ... "-99").
 constexpr int StagedArchiveAttempts = 99;
 
@@ -43,7 +47,7 @@ void ReconciliationStagedFile::removeArchiveStage()
 bool ReconciliationStagedFile::stage(std::string_view bytes, std::string& failure)
 {
     staged_ = std::make_unique<FileReplacement>(places_.target);
-    std::error_code error = staged_->create(StagedOwnerOnly);
+    std::error_code error = staged_->create(StagedFileMode);
     if (!error)
         error = writeAll(staged_->descriptor(), bytes);
     if (error) {
@@ -65,7 +69,10 @@ bool ReconciliationStagedFile::stage(std::string_view bytes, std::string& failur
         return false;
     }
     archiveStage_ = stage;
-    error = writeAll(fd, bytes);
+    if (::fchmod(fd, StagedFileMode) != 0)
+        error = std::error_code(errno, std::generic_category());
+    if (!error)
+        error = writeAll(fd, bytes);
     if (!error && ::fsync(fd) != 0)
         error = std::error_code(errno, std::generic_category());
     ::close(fd);

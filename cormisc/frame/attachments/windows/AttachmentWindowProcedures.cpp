@@ -2,6 +2,7 @@
 
 #include "cormisc/frame/attachments/windows/UpdateImageDefaults.h"
 #include "cormisc/frame/attachments/windows/UpdateImages.h"
+#include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -9,7 +10,11 @@ namespace corlane::cormisc {
 void registerAttachmentWindowProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add(UpdateImagesName, "Attachment", UpdateImages);
-    registry.add(UpdateImageDefaultsName, "Attachment Defaults", UpdateImageDefaults);
+    registry.add(UpdateImageDefaultsName, "Attachment Defaults",
+                 [](data::Session& session, fw::WindowEnvironment& environment) {
+                     if (!UpdateImageDefaults(session, environment))
+                         throw fw::ProcedureFailed("the defaults were not changed");
+                 });
 }
 
 } // namespace corlane::cormisc

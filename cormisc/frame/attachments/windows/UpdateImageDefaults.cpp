@@ -2,6 +2,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cormisc/frame/attachments/AttachmentRights.h"
 #include "cormisc/frame/attachments/AttachmentSettings.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
@@ -102,10 +103,15 @@ private:
 
 } // namespace
 
-void UpdateImageDefaults(data::Session& session, fw::WindowEnvironment& environment)
+bool UpdateImageDefaults(data::Session& session, fw::WindowEnvironment& environment)
 {
+    // The defaults are the whole installation's: only a user who may change attachments sets
+    // them, however the window is reached.
+    if (!checkMayEditAttachments(session, "set the defaults of"))
+        return false;
     UpdateImageDefaultsWindow window(session, environment);
     window.run();
+    return true;
 }
 
 } // namespace corlane::cormisc

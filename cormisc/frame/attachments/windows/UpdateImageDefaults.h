@@ -6,7 +6,8 @@
 // F); a choice changes the value at once. OK writes both to "AttachmentType" and
 // "AttachmentCaption" of CNSetup.ini; Cancel writes nothing, and the choice stays in the module
 // values for the rest of the form's run. A value the options do not hold (blank before any
-// attachments form loaded them) shows no option chosen. F10 presses OK.
+// attachments form loaded them) shows no option chosen. F10 presses OK. A user who may not change
+// attachments (AttachmentRights.h) is told so, and the window does not open: false.
 
 namespace corlane::data {
 class Session;
@@ -18,6 +19,6 @@ class WindowEnvironment;
 
 namespace corlane::cormisc {
 
-void UpdateImageDefaults(data::Session& session, fw::WindowEnvironment& environment);
+bool UpdateImageDefaults(data::Session& session, fw::WindowEnvironment& environment);
 
 } // namespace corlane::cormisc

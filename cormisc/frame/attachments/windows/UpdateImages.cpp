@@ -11,6 +11,7 @@
 #include "cormisc/frame/attachments/AttachmentRights.h"
 #include "cormisc/frame/attachments/AttachmentSettings.h"
 #include "cormisc/frame/attachments/ImageStore.h"
+#include "cormisc/frame/attachments/AttachmentPathLimit.h"
 #include "cormisc/frame/attachments/windows/UpdateImageDefaults.h"
 #include "cormisc/frame/windows/ClipboardPopup.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
@@ -326,12 +327,7 @@ private:
         return true;
     }
 
-    void refuse(std::string_view what)
-    {
-        messages().ask(notice("User " + clip(session().globals().USERID.str()) + " is not allowed to "
-                                  + std::string(what) + " attachments.",
-                              "Insufficient Access", MessageIcon::Exclamation));
-    }
+    void refuse(std::string_view what) { tellNotAllowedToEditAttachments(session(), what); }
 
     bool haveCurrentRow()
     {
@@ -537,9 +533,12 @@ private:
             rec().Caption = attachmentFileCaption(file);
     }
 
-    // One file becomes the form's own row's document, in place of the one it had.
+    // One file becomes the form's own row's document, in place of the one it had. A path
+    // longer than IMG:Filename is refused: cut, it would name no file, and nothing be stored.
     void storeOwnFile(const std::string& file)
     {
+        if (!checkAttachmentPathFits(session(), file, FilenameWidth))
+            return;
         accept();
         const fw::RecordSnapshot before(data::IMAGES::def(), manager().record());
         picture_->hide();
@@ -563,6 +562,8 @@ private:
     // One file of several becomes the document of a new row of the form's owner.
     void addFileRow(const std::string& file)
     {
+        if (!checkAttachmentPathFits(session(), file, FilenameWidth))
+            return;
         rec().RecordID = 0;
         if (manager().tryPrimeAutoInc() != data::ErrorCode::Ok) {
             tellFailure(" Autoincrementing Images");

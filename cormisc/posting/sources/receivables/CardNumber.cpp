@@ -2,7 +2,7 @@
 
 #include "cordata/Globals.h"
 #include "cormisc/frame/calculations/DesEncryption.h"
-#include "runtime/IniFile.h"
+#include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -109,8 +109,7 @@ std::string_view clippedCardText(std::string_view text)
 
 std::string cardNumberInstallationValue(const data::Globals& globals)
 {
-    const IniFile settings(std::filesystem::path(std::string(globals.INIPATH.clip())) / "CNSetup.ini");
-    return settings.get(CardNumberSection, CardNumberKeySetting);
+    return readCardNumberKey(std::filesystem::path(std::string(globals.INIPATH.clip())));
 }
 
 std::optional<CardNumberKeys> cardNumberKeys(std::string_view installationValue, Date date, Time time)

@@ -4,9 +4,10 @@
 // installation's card-number value, the cipher's 16 bytes written as 32 hexadecimal digits; the
 // posted authorisation (CSAUTH) keeps only "x" for every character but the last four.
 //
-// The installation's value is "CardNumberKey" of CNSetup.ini (INIPATH), section
-// "Darnmoor Corlane": a setting of the installation, never a value of the program or of a row.
-// The clear number lives only inside keptCardNumber and is wiped before it returns.
+// The installation's value is the key file beside the installation's settings (INIPATH,
+// CardNumberKeyFile.h): a setting of the installation, never a value of the program or of a row,
+// and never in CNSetup.ini. The clear number lives only inside keptCardNumber and is wiped
+// before it returns.
 
 #include "runtime/Dates.h"
 
@@ -20,9 +21,6 @@ struct Globals;
 }
 
 namespace corlane::cormisc {
-
-inline constexpr std::string_view CardNumberSection = "Darnmoor Corlane";
-inline constexpr std::string_view CardNumberKeySetting = "CardNumberKey";
 
 // The three 8-byte keys of one authorisation row.
 struct CardNumberKeys {

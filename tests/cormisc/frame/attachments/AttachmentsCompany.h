@@ -1,9 +1,11 @@
 #pragma once
 // A company for the attachments store's tests: its data folder holds the archives, a user folder
 // stands for the application-data folder, and a source folder holds the files the user attaches.
+// Its user PAT may change attachments unless a test takes the right away.
 
 #include "cordata/TestCompany.h"
 #include "cordata/tables/IMAGES.h"
+#include "cordata/tables/USERFILE.h"
 #include "framework/kits/ZipArchive.h"
 
 #include "support/FileBytes.h"
@@ -25,7 +27,22 @@ public:
         std::filesystem::create_directories(sources());
         globals().DATAPATH = company.folders().data.string();
         globals().APPDATAFOLDER = appData().string();
+        globals().USERID = "PAT";
+        setEditAttachments(1);
         EXPECT_EQ(images().open(), 0);
+    }
+
+    // PAT's right to change attachments (USR:EditAttachments).
+    void setEditAttachments(std::uint8_t right)
+    {
+        data::Table<data::USERFILE>& users = session().access<data::USERFILE>();
+        ASSERT_EQ(users.open(), 0);
+        users.clear();
+        users.rec().UserID = "PAT";
+        const bool known = users.tryFetch(data::USERFILE::KeyUserID) == 0;
+        users.rec().FullName = "Pat Kowalski";
+        users.rec().EditAttachments = right;
+        ASSERT_EQ(known ? users.update() : users.insert(), 0);
     }
 
     data::Session& session() { return company.session(); }
@@ -102,7 +119,7 @@ public:
         return bytes;
     }
 
-    data::testing::TestCompany company{{&data::IMAGES::def()}};
+    data::testing::TestCompany company{{&data::IMAGES::def(), &data::USERFILE::def()}};
 
 private:
     testsupport::TempFolder folder_;

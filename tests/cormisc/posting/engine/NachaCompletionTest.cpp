@@ -173,7 +173,7 @@ TEST_F(NachaCompletionTest, CompletesTheEftFileKeepsItsLinesAndHandsItToTheBankO
     const std::string expected = readBytes(fixture("eft_expected.txt"));
     EXPECT_EQ(completion.bankFile(), posting.exportFolder() / "EFT.TXT");
     EXPECT_EQ(readBytes(completion.bankFile()), expected);
-    EXPECT_EQ(RunEndCompany::permissionsOf(completion.bankFile()), 0600u);
+    EXPECT_EQ(RunEndCompany::permissionsOf(completion.bankFile()), 0660u);
 
     const std::vector<std::string> lines = linesOf(expected);
     const std::vector<data::PLDDEP::Record> kept = keptLines();
@@ -209,7 +209,7 @@ TEST_F(NachaCompletionTest, GivesThePayrollFileABlankHeaderEndCapitalsAndLinesOf
     for (const std::string& line : linesOf(bankFile))
         EXPECT_EQ(line.size(), 94u) << line;
     EXPECT_EQ(keptLines().size(), 10u);
-    EXPECT_EQ(RunEndCompany::permissionsOf(completion.bankFile()), 0600u);
+    EXPECT_EQ(RunEndCompany::permissionsOf(completion.bankFile()), 0660u);
 }
 
 TEST_F(NachaCompletionTest, PrintsTheCompletedFileWithThePrinterItIsHandedAndLogsAFailedPrint)

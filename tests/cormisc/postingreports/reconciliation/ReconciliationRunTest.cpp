@@ -98,7 +98,9 @@ TEST_F(ReconciliationRunTest, EachAccountGetsItsOwnFileOnlyOnceTheRunIsCommitted
     EXPECT_EQ(readBytes(file1010()), "7001,\"Acme, Inc\"\r\n1,25.50\r\n");
     EXPECT_EQ(readBytes(bank.folder("1000") / ReconArchive), fixed);
     EXPECT_EQ(entriesOf(bank.folder("1000")), (ReconNames{ReconArchive, "Checks1000.txt"}));
-    EXPECT_EQ(ReconciliationCompany::permissionsOf(file1000()), 0600u);
+    // The bank's files are the owner's and the office group's, never the world's.
+    EXPECT_EQ(ReconciliationCompany::permissionsOf(file1000()), 0660u);
+    EXPECT_EQ(ReconciliationCompany::permissionsOf(bank.folder("1000") / ReconArchive), 0660u);
     EXPECT_EQ(bank.desktop.opened, (ReconNames{file1000().string(), file1010().string()}));
     EXPECT_EQ(bank.port().shown().size(), 0u);
 }
@@ -320,6 +322,7 @@ TEST_F(ReconciliationRunTest, ASpreadsheetLayoutIsAWorkbookPutInPlaceAfterTheCom
                                                    {"A2", "102"},  {"B2", "-10.00"}, {"C2", "Acme Supply"},
                                                    {"A3", "2"}, {"C3", "90.00"}};
     EXPECT_EQ(testsupport::xlsxTextCells(workbook), cells);
+    EXPECT_EQ(ReconciliationCompany::permissionsOf(workbook), 0660u);
     EXPECT_EQ(entriesOf(bank.folder("1000")), ReconNames{"Checks.xlsx"});
     EXPECT_EQ(bank.desktop.opened, ReconNames{workbook.string()});
 }

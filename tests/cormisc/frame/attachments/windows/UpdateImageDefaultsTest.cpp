@@ -1,10 +1,11 @@
 // The attachment defaults window: the options stand for the module values, OK writes them to
-// CNSetup.ini, Cancel writes nothing but keeps the choice for the form's run, and a value no
-// option holds shows none chosen.
+// CNSetup.ini, Cancel writes nothing but keeps the choice for the form's run, a value no option
+// holds shows none chosen, and a user who may not change attachments is refused before it opens.
 
 #include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/USERFILE.h"
 #include "cormisc/frame/attachments/windows/UpdateImageDefaults.h"
 #include "framework/WindowBase.h"
 #include "runtime/IniFile.h"
@@ -22,7 +23,24 @@ namespace {
 
 class UpdateImageDefaultsTest : public ::testing::Test {
 protected:
-    UpdateImageDefaultsTest() { program.globals().INIPATH = program.company.folders().control.string(); }
+    UpdateImageDefaultsTest()
+    {
+        program.globals().INIPATH = program.company.folders().control.string();
+        program.globals().USERID = "PAT";
+        setEditAttachments(1);
+    }
+
+    // PAT's right to change attachments.
+    void setEditAttachments(std::uint8_t right)
+    {
+        data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+        ASSERT_EQ(users.open(), 0);
+        users.clear();
+        users.rec().UserID = "PAT";
+        const bool known = users.tryFetch(data::USERFILE::KeyUserID) == 0;
+        users.rec().EditAttachments = right;
+        ASSERT_EQ(known ? users.update() : users.insert(), 0);
+    }
 
     void TearDown() override { EXPECT_EQ(program.script.remaining(), 0u) << "scripted window actions left over"; }
 
@@ -34,13 +52,13 @@ protected:
         return window.control<QRadioButton>(equate);
     }
 
-    void call()
+    bool call()
     {
         program.session().thread().GLOBALREQUEST = 0;
-        UpdateImageDefaults(program.session(), program.environment);
+        return UpdateImageDefaults(program.session(), program.environment);
     }
 
-    WindowTestProgram program{{}};
+    WindowTestProgram program{{&data::USERFILE::def()}};
 };
 
 TEST_F(UpdateImageDefaultsTest, OkWritesTheChosenTypeAndCaption)
@@ -87,6 +105,21 @@ TEST_F(UpdateImageDefaultsTest, BeforeAnyFormLoadedTheValuesNoOptionIsChosenAndO
     call();
     EXPECT_EQ(stored("AttachmentType"), "");
     EXPECT_EQ(stored("AttachmentCaption"), "");
+}
+
+TEST_F(UpdateImageDefaultsTest, AUserWhoMayNotChangeAttachmentsIsRefusedAndTheWindowDoesNotOpen)
+{
+    ASSERT_TRUE(settings().set("Darnmoor Corlane", "AttachmentType", "I"));
+    setEditAttachments(0);
+    program.globals().MOD_DEFAULTTYPE = "P";
+    program.messages().expect("User PAT is not allowed to set the defaults of attachments.", 1);
+
+    EXPECT_FALSE(call());
+
+    ASSERT_FALSE(program.messages().shown().empty());
+    EXPECT_EQ(program.messages().shown().back().caption, "Insufficient Access");
+    EXPECT_EQ(stored("AttachmentType"), "I");
+    EXPECT_EQ(program.messages().remaining(), 0u);
 }
 
 } // namespace

@@ -406,6 +406,30 @@ TEST_F(UpdateImagesTest, ARetrievedFileReplacesTheDocumentEvenWhenTheUserCancels
     EXPECT_EQ(archive(), (std::map<std::string, std::string>{{"00000001.pdf", "%PDF-1.4 signed quote"}}));
 }
 
+TEST_F(UpdateImagesTest, AFileWhosePathIsLongerThanTheFieldIsRefusedAndTheDocumentStays)
+{
+    const std::int32_t id = addAttachment(scan("quote.txt", "the quote"), "TXT", "Quote");
+    fs::path deep = scans;
+    while (deep.string().size() < 240)
+        deep /= std::string(40, 'q');
+    fs::create_directories(deep);
+    const fs::path far = deep / "quote signed.pdf";
+    writeBytes(far, "%PDF far away");
+    readRow(id);
+    dialogs.file(far.string());
+    program.messages().expect("The path " + far.string() + "|is longer than the 250 characters", 1);
+    program.script.on("UpdateImages", [&](fw::WindowBase& window) {
+        window.press("?Retrieve");
+        window.press("?OK");
+    });
+    call(data::ChangeRecord);
+
+    ASSERT_FALSE(program.messages().shown().empty());
+    EXPECT_EQ(program.messages().shown().back().caption, "Path Too Long");
+    EXPECT_EQ(rows(), Strings{"1|Vendor|1042|Quote|TXT|quote.txt"});
+    EXPECT_EQ(archive(), (std::map<std::string, std::string>{{"00000001.txt", "the quote"}}));
+}
+
 TEST_F(UpdateImagesTest, TwoFilesDroppedInChangeModeAddTwoRowsAndLeaveTheFormsRow)
 {
     const std::int32_t id = addAttachment(scan("quote.txt", "the quote"), "TXT", "Quote");
@@ -582,8 +606,8 @@ TEST_F(UpdateImagesTest, RefreshTakesTheEditedSourceInOrSaysItIsGone)
 
 TEST_F(UpdateImagesTest, AUserWhoMayOnlyLookCannotInsertOrDelete)
 {
-    addUser(0);
     const std::int32_t id = addAttachment(scan("quote.pdf", "%PDF quote"), "PDF", "Quote");
+    addUser(0);
     program.messages()
         .expect("User PAT is not allowed to insert attachments.", 1)
         .expect("User PAT is not allowed to delete attachments.", 1);
@@ -600,8 +624,8 @@ TEST_F(UpdateImagesTest, AUserWhoMayOnlyLookCannotInsertOrDelete)
 
 TEST_F(UpdateImagesTest, AUserWhoMayOnlyLookSeesAChangeFormThatRefusesChangesAndDrops)
 {
-    addUser(0);
     const std::int32_t id = addAttachment(scan("quote.pdf", "%PDF quote"), "PDF", "Quote");
+    addUser(0);
     const fs::path other = scan("other.pdf", "%PDF other");
     const fs::path more = scan("more.pdf", "%PDF more");
     readRow(id);

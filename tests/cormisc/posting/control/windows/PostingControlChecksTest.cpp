@@ -90,6 +90,63 @@ TEST_F(PostingControlChecksTest, WithoutTheCompanysSetupRowTheProcedureEnds)
     EXPECT_TRUE(checks.screen().closeRequested);
 }
 
+// ---- Dates outside the company's fiscal calendar --------------------------------------------------
+
+struct OutsideDateCase {
+    const char* name;
+    Date date;
+    const char* shown; // the date as the message names it
+};
+
+void PrintTo(const OutsideDateCase& c, std::ostream* os) { *os << c.name; }
+
+class OutsideCalendarTest : public PostingControlTest, public ::testing::WithParamInterface<OutsideDateCase> {
+protected:
+    int runs = 0;
+    int beeps = 0;
+    PostingControlChecks checks{session(), module, {{}, [this] { ++runs; }, [this] { ++beeps; }, {}}};
+};
+
+// The calendar of the test company runs from the startup period's 12/31/2026 to the year-end
+// period's 12/31/2027: an effective date outside it is refused at Post and at Preview alike,
+// before the question of the date, and the window stays on the date.
+TEST_P(OutsideCalendarTest, AnEffectiveDateOutsideTheCalendarIsRefusedAndTheRunDoesNotStart)
+{
+    globals().POSTTYPE = PostType::ARReceipts;
+    globals().GLO_AUDIBLEBEEPS = 1;
+    ASSERT_TRUE(checks.open());
+    const std::string refusal = std::string("The effective date ") + GetParam().shown +
+                                " lies outside the company's fiscal calendar (12/31/2026 to 12/31/2027).|Please "
+                                "enter a date within it.";
+    messages().expect(refusal, "OK").expect(refusal, "OK");
+
+    for (const bool preview : {false, true}) {
+        module.EFFECTIVEDATE = GetParam().date;
+        checks.screen().focus.clear();
+        if (preview)
+            checks.preview();
+        else
+            checks.post();
+        EXPECT_EQ(checks.screen().focus, Equate::EffectiveDate) << preview;
+    }
+
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_FALSE(checks.screen().closeRequested);
+    ASSERT_FALSE(messages().shown().empty());
+    EXPECT_EQ(messages().shown().back().caption, "Date Outside the Fiscal Calendar");
+    EXPECT_EQ(messages().shown().back().icon, MessageIcon::Exclamation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, OutsideCalendarTest,
+    ::testing::Values(OutsideDateCase{"In1800", 2, "day number 2 (the year 1800)"},
+                      OutsideDateCase{"DayBeforeTheCalendar", makeDate(12, 30, 2026), "12/30/2026"},
+                      OutsideDateCase{"DayAfterTheCalendar", makeDate(1, 1, 2028), "1/01/2028"},
+                      OutsideDateCase{"In9900", makeDate(1, 15, 9900), "1/15/9900"},
+                      OutsideDateCase{"InTheYear12752", 4'000'000, "day number 4000000 (the year 12752)"}),
+    [](const ::testing::TestParamInfo<OutsideDateCase>& param) { return param.param.name; });
+
 // A company whose fiscal periods cannot be made ready.
 std::vector<const data::TableDef*> tablesWithoutFiscalPeriods()
 {

@@ -324,18 +324,43 @@ INSTANTIATE_TEST_SUITE_P(
                          makeDate(1, 31, 2027)},
         DateMismatchCase{"Proceed", makeDate(3, 10, 2027), "to (4) MAR27", "Proceed", 2, makeDate(3, 10, 2027)},
         DateMismatchCase{"Cancel", makeDate(3, 10, 2027), "to (4) MAR27", "Cancel", 0, 0},
-        DateMismatchCase{"NoPeriodHoldsTheDate", makeDate(6, 15, 2028),
+        // The startup period holds the date but is closed: no period matches. (A date that no
+        // period at all holds lies outside the fiscal calendar and is refused before this
+        // question: PostingControlChecksTest.)
+        DateMismatchCase{"NoPeriodHoldsTheDate", makeDate(12, 31, 2026),
                          "Fiscal Period is NOT available for this date", "Change FP", 0, 0},
-        // The startup period holds the date but is closed: no period matches.
         DateMismatchCase{"OnlyAClosedPeriodHoldsTheDate", makeDate(12, 31, 2026),
                          "Fiscal Period is NOT available for this date", "Proceed", 2, makeDate(12, 31, 2026)}),
     [](const ::testing::TestParamInfo<DateMismatchCase>& param) { return param.param.name; });
+
+TEST_F(PostingControlTest, ADateTypedOutsideTheFiscalCalendarIsRefusedAndTheWindowStaysOnIt)
+{
+    globals().POSTTYPE = PostType::ARReceipts;
+    globals().GLO_AUDIBLEBEEPS = 1;
+    onWindow([](fw::WindowBase& window) {
+        typeDate(window, makeDate(6, 15, 2028));
+        window.press("?PROCEED");
+        EXPECT_TRUE(window.window().isVisible());
+        EXPECT_EQ(window.window().focusWidget(), window.control("?EFFECTIVEDATE"));
+        window.press("?CANCEL");
+    });
+    messages().expect("The effective date 6/15/2028 lies outside the company's fiscal calendar (12/31/2026 to "
+                      "12/31/2027).|Please enter a date within it.",
+                      "OK");
+
+    runControl();
+
+    EXPECT_TRUE(engineCalls.empty());
+    EXPECT_EQ(beeps, 1);
+    ASSERT_FALSE(messages().shown().empty());
+    EXPECT_EQ(messages().shown().back().caption, "Date Outside the Fiscal Calendar");
+}
 
 TEST_F(PostingControlTest, TheNoPeriodMessageIsCaptionedWithTheDate)
 {
     globals().POSTTYPE = PostType::ARReceipts;
     onWindow([](fw::WindowBase& window) {
-        typeDate(window, makeDate(6, 15, 2028));
+        typeDate(window, makeDate(12, 31, 2026));
         window.press("?PROCEED");
         window.press("?CANCEL");
     });
@@ -343,7 +368,7 @@ TEST_F(PostingControlTest, TheNoPeriodMessageIsCaptionedWithTheDate)
 
     runControl();
 
-    EXPECT_EQ(messages().shown().back().caption, "No FP available for  6/15/28");
+    EXPECT_EQ(messages().shown().back().caption, "No FP available for 12/31/26");
     EXPECT_EQ(messages().shown().back().icon, MessageIcon::None);
 }
 

@@ -304,7 +304,7 @@ TEST(ACHFile, WorkFilesHoldOneLinePerEntryAndAreTheOwnersAloneInTheRunsOwnFolder
     company.finishRun();
     EXPECT_FALSE(fs::exists(post1));
     EXPECT_FALSE(fs::exists(post2));
-    EXPECT_EQ(RunEndCompany::permissionsOf(company.exportFolder() / "ACH.TXT"), 0600u);
+    EXPECT_EQ(RunEndCompany::permissionsOf(company.exportFolder() / "ACH.TXT"), 0660u);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "ARReceiptCompany.h"
 
 #include "cormisc/posting/sources/receivables/CardNumber.h"
-#include "runtime/IniFile.h"
+#include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
 
 #include <gtest/gtest.h>
 
@@ -373,8 +373,7 @@ TEST_F(ARReceiptRunTest, AMiscellaneousReceiptOnACostCodeCreditsTheJobsCostLine)
 // number kept as its last four digits, and leaves the batch; one of another batch receipt stays.
 TEST_F(ARReceiptRunTest, AReceiptsCardAuthorisationIsFiledUnderThePostedReceipt)
 {
-    IniFile settings(company.dataFolder() / "CNSetup.ini");
-    ASSERT_TRUE(settings.set(CardNumberSection, CardNumberKeySetting, "receipt test key"));
+    ASSERT_FALSE(writeCardNumberKey(company.dataFolder(), "receipt test key"));
     data::Table<data::SYSTEMS>& systems = company.session().access<data::SYSTEMS>();
     systems.clear();
     ASSERT_EQ(systems.setStored(), 0);

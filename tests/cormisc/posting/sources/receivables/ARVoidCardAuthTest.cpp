@@ -5,8 +5,8 @@
 #include "ARVoidCompany.h"
 
 #include "cormisc/posting/sources/receivables/CardNumber.h"
+#include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
 #include "cormisc/posting/sources/receivables/MakeCSAuth.h"
-#include "runtime/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,7 @@ protected:
 
     void setInstallationValue(const std::string& value)
     {
-        IniFile settings(company.dataFolder() / "CNSetup.ini");
-        ASSERT_TRUE(settings.set(CardNumberSection, CardNumberKeySetting, value));
+        ASSERT_FALSE(writeCardNumberKey(company.dataFolder(), value));
     }
 
     // A batch authorisation of `clearNumber`, enciphered as the entry form stores it, in the
