@@ -1345,8 +1345,7 @@ TEST_F(PostingCallTest, AVoidedWeekWithEquipmentTimeNetsItsUsageInTheVoidRunsEqu
 TEST_F(PostingCallTest, ACheckRunDatedOutsideTheFiscalCalendarIsRefusedBeforeAnythingIsPosted)
 {
     const auto [posted, postOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag",
-                                            QString::number(DemoPayrollBatch), "--answer", "2", "--answer", "2",
-                                            "--answer", "2", "--answer", "2"});
+                                            QString::number(DemoPayrollBatch), "--answer", "1"});
     ASSERT_EQ(posted, ExitDone) << postOutput;
     const std::int64_t before = journalRows();
     // Each paycheck as the check run would change it: paid or waiting, its number and date.

@@ -168,8 +168,9 @@ TEST_F(ServerConnectionLossTest, TheWholeServerGoneWhileTheRunWaitsIsToldInTheSa
     EXPECT_EQ(journalRowsOnTheServer(), before);
 }
 
-// The demonstration's payroll batch logs a warning while it writes, and the exceptions window
-// shows it: the server's session ends there, and the run goes on writing to nowhere.
+// The demonstration's payroll batch, with a FUTA rate below the states' credit, logs a warning
+// while it writes, and the exceptions window shows it: the server's session ends there, and the
+// run goes on writing to nowhere.
 class ServerConnectionLossWhileWritingTest : public ServerConnectionLossTest {
 protected:
     ServerConnectionLossWhileWritingTest() : ServerConnectionLossTest({2, 1, 1, 1, 1, 1, 1, 1, 1, 1}) {} // Continue, then OK
@@ -177,6 +178,7 @@ protected:
 
 TEST_F(ServerConnectionLossWhileWritingTest, TheRunEndsWithoutAQuestionAndTheUserIsToldThePostingWasNotSaved)
 {
+    onCompanyDatabase(test.database->connection(), "UPDATE company.\"PRTAXYR\" SET \"FUTARate\" = 600");
     const std::string before = journalRowsOnTheServer();
     port.before("Posting Exceptions", [this] { endSessionsOf({data::Store::Company}); });
 
