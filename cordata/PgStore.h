@@ -35,6 +35,7 @@ public:
 
     int execute(const char* sql, std::string& errorText) override;
     bool readOnly() const override { return readOnly_; }
+    std::string commitSyncSetting() override;
     std::string describe(int result) const override;
 
     std::string countRowsSql(const std::string& table) const override;

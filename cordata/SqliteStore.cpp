@@ -84,7 +84,15 @@ int SqliteStore::configure(std::string& errorText)
         return ErrorCode::DatabaseError;
     }
     std::lock_guard lock(mutex());
-    if (const int code = execute("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF", errorText))
+    // A posting puts its bank and report files in place only after its commit has returned, so
+    // the commit must be on the disk by then: with NORMAL, a power loss could undo a commit
+    // whose bank file is already in the bank's folder. FULL syncs the write-ahead log at every
+    // commit. The installation and furniture stores keep NORMAL: no file follows their commits,
+    // and the stations' sign of life is written every few seconds.
+    const bool durable = kind() == data::Store::Company || kind() == data::Store::Journal;
+    const char* settings = durable ? "PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF"
+                                   : "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF";
+    if (const int code = execute(settings, errorText))
         return code;
     // Before any statement touches a table: indexes of case-insensitive keys are built on them.
     if (const int registered = registerSqlFunctions(db_); registered != SQLITE_OK) {
@@ -146,6 +154,15 @@ std::string SqliteStore::describe(int sqliteResult) const
 bool SqliteStore::readOnly() const
 {
     return sqlite3_db_readonly(db_, "main") == 1;
+}
+
+std::string SqliteStore::commitSyncSetting()
+{
+    std::lock_guard lock(mutex());
+    SqlStatement statement;
+    if (statement.prepare(*this, "PRAGMA synchronous") != SQLITE_OK || statement.step() != SQLITE_ROW)
+        return {};
+    return std::string(statement.columnText(0));
 }
 
 std::string SqliteStore::countRowsSql(const std::string& table) const

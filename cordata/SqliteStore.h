@@ -25,6 +25,7 @@ public:
 
     int execute(const char* sql, std::string& errorText) override;
     bool readOnly() const override;
+    std::string commitSyncSetting() override;
     std::string describe(int sqliteResult) const override;
 
     std::string countRowsSql(const std::string& table) const override;
