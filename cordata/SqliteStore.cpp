@@ -23,7 +23,7 @@ SqliteStore::~SqliteStore()
 }
 
 int SqliteStore::open(const std::filesystem::path& file, data::Store kind, int busyTimeoutMs,
-                std::unique_ptr<SqliteStore>& store, std::string& errorText)
+                std::unique_ptr<SqliteStore>& store, std::string& errorText, bool durableCommits)
 {
     // SQLite counts the memory it holds under a lock of the whole process, taken on every
     // allocation and release of every connection; nothing here reads the count. The setting
@@ -43,13 +43,13 @@ int SqliteStore::open(const std::filesystem::path& file, data::Store kind, int b
                                                           : ErrorCode::DatabaseError;
     }
     std::unique_ptr<SqliteStore> opened(new SqliteStore(db, file, kind, busyTimeoutMs));
-    if (const int code = opened->configure(errorText))
+    if (const int code = opened->configure(durableCommits, errorText))
         return code;
     store = std::move(opened);
     return ErrorCode::Ok;
 }
 
-int SqliteStore::configure(std::string& errorText)
+int SqliteStore::configure(bool durableCommits, std::string& errorText)
 {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyTimeoutMs_);
@@ -89,7 +89,7 @@ int SqliteStore::configure(std::string& errorText)
     // whose bank file is already in the bank's folder. FULL syncs the write-ahead log at every
     // commit. The installation and furniture stores keep NORMAL: no file follows their commits,
     // and the stations' sign of life is written every few seconds.
-    const bool durable = kind() == data::Store::Company || kind() == data::Store::Journal;
+    const bool durable = durableCommits && (kind() == data::Store::Company || kind() == data::Store::Journal);
     const char* settings = durable ? "PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF"
                                    : "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF";
     if (const int code = execute(settings, errorText))
