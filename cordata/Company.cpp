@@ -239,7 +239,8 @@ int Company::openStores(const std::vector<const TableDef*>& tables, int busyTime
             store = std::move(server);
         } else {
             std::unique_ptr<SqliteStore> file;
-            if (const int code = SqliteStore::open(wanted.file, wanted.kind, wanted.busyTimeoutMs, file, errorText))
+            if (const int code = SqliteStore::open(wanted.file, wanted.kind, wanted.busyTimeoutMs, file, errorText,
+                                                   folders_.durableCommits))
                 return code;
             store = std::move(file);
         }

@@ -40,6 +40,11 @@ struct CompanyFolders {
     // never with a password (libpq's password file, service file or environment keep it).
     // Empty: the one "Server.ini" in the data folder names, else the SQLite files.
     std::string database;
+    // A commit of the company and journal stores is on the disk when it returns (SQLite's
+    // synchronous=FULL), so that no file a posting puts in place after its commit can outlive
+    // the commit in a power loss. Only a company that no power loss can reach (a test's
+    // throwaway company) leaves it off, for speed.
+    bool durableCommits = true;
 };
 
 class Company {

@@ -185,6 +185,9 @@ struct ThreadGlobals {
     std::uint8_t VCRREQUEST = 0;     // the record-navigation request handed to a form
     String<1000> GCALCReturnField;   // the pop-up calculator's last result
     std::uint8_t MOD_StripProceed = 0; // 1: the cost-code strip repair may run
+    // The posting run at work on this thread, whose run-log lines (CVL:RunID) the thread writes
+    // and reads; blank outside a run.
+    String<16> RunLogID;
 };
 
 } // namespace corlane::data

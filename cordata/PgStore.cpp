@@ -127,8 +127,13 @@ int PgStore::configure(std::string& errorText)
 {
     using namespace pg_store_detail;
     std::lock_guard lock(mutex());
+    // A commit on the server is durable when it returns (synchronous_commit "on", the server's
+    // default): set for the connection all the same, so that a server configured otherwise
+    // cannot leave a bank file of a posting whose commit a crash of the server undid. Nothing
+    // of ours turns it off.
     const std::string settings =
         "SET client_encoding = 'UTF8'; SET client_min_messages = warning; "
+        "SET synchronous_commit = on; "
         "SET lock_timeout = '" + std::to_string(busyTimeoutMs_) + "ms'; "
         "CREATE SCHEMA IF NOT EXISTS " + data::quoted(schema_) + "; SET search_path = " + data::quoted(schema_);
     int rc = run(settings);
@@ -205,6 +210,17 @@ int PgStore::resultOf(const char* sqlState)
     if (state == "25006")
         return SQLITE_READONLY;
     return SQLITE_ERROR;
+}
+
+std::string PgStore::commitSyncSetting()
+{
+    std::lock_guard lock(mutex());
+    PGresult* result = PQexec(connection_, "SHOW synchronous_commit");
+    std::string value;
+    if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1)
+        value = PQgetvalue(result, 0, 0);
+    PQclear(result);
+    return value;
 }
 
 std::string PgStore::describe(int) const

@@ -36,6 +36,7 @@ public:
     int execute(const char* sql, std::string& errorText) override;
     bool readOnly() const override { return readOnly_; }
     bool connectionLost() override;
+    std::string commitSyncSetting() override;
     std::string describe(int result) const override;
     std::string describeMessage(std::string_view message) const override;
 

@@ -60,7 +60,7 @@ int createStoreFile(const std::filesystem::path& file, data::Store kind, std::st
 } // namespace sqlite_store_detail
 
 int SqliteStore::open(const std::filesystem::path& file, data::Store kind, int busyTimeoutMs,
-                std::unique_ptr<SqliteStore>& store, std::string& errorText)
+                std::unique_ptr<SqliteStore>& store, std::string& errorText, bool durableCommits)
 {
     std::error_code missing;
     if (!std::filesystem::exists(file, missing)) {
@@ -85,13 +85,13 @@ int SqliteStore::open(const std::filesystem::path& file, data::Store kind, int b
                                                           : ErrorCode::DatabaseError;
     }
     std::unique_ptr<SqliteStore> opened(new SqliteStore(db, file, kind, busyTimeoutMs));
-    if (const int code = opened->configure(errorText))
+    if (const int code = opened->configure(durableCommits, errorText))
         return code;
     store = std::move(opened);
     return ErrorCode::Ok;
 }
 
-int SqliteStore::configure(std::string& errorText)
+int SqliteStore::configure(bool durableCommits, std::string& errorText)
 {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyTimeoutMs_);
@@ -126,7 +126,15 @@ int SqliteStore::configure(std::string& errorText)
         return ErrorCode::DatabaseError;
     }
     std::lock_guard lock(mutex());
-    if (const int code = execute("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF", errorText))
+    // A posting puts its bank and report files in place only after its commit has returned, so
+    // the commit must be on the disk by then: with NORMAL, a power loss could undo a commit
+    // whose bank file is already in the bank's folder. FULL syncs the write-ahead log at every
+    // commit. The installation and furniture stores keep NORMAL: no file follows their commits,
+    // and the stations' sign of life is written every few seconds.
+    const bool durable = durableCommits && (kind() == data::Store::Company || kind() == data::Store::Journal);
+    const char* settings = durable ? "PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF"
+                                   : "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF";
+    if (const int code = execute(settings, errorText))
         return code;
     // Before any statement touches a table: indexes of case-insensitive keys are built on them.
     if (const int registered = registerSqlFunctions(db_); registered != SQLITE_OK) {
@@ -193,6 +201,15 @@ std::string SqliteStore::describeMessage(std::string_view message) const
 bool SqliteStore::readOnly() const
 {
     return sqlite3_db_readonly(db_, "main") == 1;
+}
+
+std::string SqliteStore::commitSyncSetting()
+{
+    std::lock_guard lock(mutex());
+    SqlStatement statement;
+    if (statement.prepare(*this, "PRAGMA synchronous") != SQLITE_OK || statement.step() != SQLITE_ROW)
+        return {};
+    return std::string(statement.columnText(0));
 }
 
 std::string SqliteStore::countRowsSql(const std::string& table) const

@@ -14,10 +14,11 @@ namespace corlane::data {
 class SqliteStore final : public StoreConnection {
 public:
     // Opens the file (created when missing) in WAL mode, with the SQL functions of
-    // SqlFunctions.h known to the connection. Answers 0 or an error code with a text that names
-    // the file.
+    // SqlFunctions.h known to the connection. A company or journal store syncs every commit to
+    // the disk unless `durableCommits` is off. Answers 0 or an error code with a text that
+    // names the file.
     static int open(const std::filesystem::path& file, data::Store kind, int busyTimeoutMs,
-                    std::unique_ptr<SqliteStore>& store, std::string& errorText);
+                    std::unique_ptr<SqliteStore>& store, std::string& errorText, bool durableCommits = true);
     ~SqliteStore() override;
 
     const std::filesystem::path& path() const { return path_; }
@@ -25,6 +26,7 @@ public:
 
     int execute(const char* sql, std::string& errorText) override;
     bool readOnly() const override;
+    std::string commitSyncSetting() override;
     std::string describe(int sqliteResult) const override;
     std::string describeMessage(std::string_view message) const override;
 
@@ -42,7 +44,7 @@ protected:
 
 private:
     SqliteStore(sqlite3* db, std::filesystem::path path, data::Store kind, int busyTimeoutMs);
-    int configure(std::string& errorText);
+    int configure(bool durableCommits, std::string& errorText);
 
     sqlite3* db_;
     std::filesystem::path path_;

@@ -69,6 +69,11 @@ public:
     // setting).
     virtual bool readOnly() const = 0;
 
+    // How the store's commits reach the disk, in the database's own words: SQLite's
+    // "PRAGMA synchronous" (2 is FULL: every commit is synced before it returns), the server's
+    // "synchronous_commit" ("on"). Empty when it cannot be read.
+    virtual std::string commitSyncSetting() = 0;
+
     // A counter raised by every write to a table of this store through this connection; a walk
     // that finds it changed reads again from its last position. The caller holds mutex() while
     // reading or raising it; the address stays valid while the store lives.

@@ -63,7 +63,13 @@ public:
 
     void printDriverRow(PostingReportFrame& frame) override
     {
-        setWrappedText(frame.page(), "DETAIL", "CVL:Error", frame.session().rec<data::CONVERTLOG>().Error.str());
+        // The run at work on the thread prints its own lines only: another run's may stand
+        // between them.
+        const data::CONVERTLOG::Record& line = frame.session().rec<data::CONVERTLOG>();
+        const auto& runId = frame.session().thread().RunLogID;
+        if (!runId.empty() && line.RunID != runId)
+            return;
+        setWrappedText(frame.page(), "DETAIL", "CVL:Error", line.Error.str());
         frame.page().print("DETAIL");
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The run log as the posting reports print it: CONVERTLOG in stored order, the order in which
-// the run wrote its lines.
+// the run wrote its lines; the lines of the run at work on the session's thread (RunLogID)
+// only, when one is.
 
 #include <string>
 #include <vector>

@@ -91,6 +91,8 @@ public:
         folders_.data = root_.path() / "data";
         folders_.control = root_.path() / "control";
         folders_.furniture = root_.path() / "user";
+        // No power loss reaches a throwaway company: its commits need not wait for the disk.
+        folders_.durableCommits = false;
         if (!testsupport::testServer().empty()) {
             for (const char* folder : {"data", "control", "user"})
                 std::filesystem::create_directories(root_.path() / folder);

@@ -131,5 +131,24 @@ TEST_F(Transactions, ATransactionObjectThatCouldNotBeginLeavesTheOtherAlone)
     EXPECT_EQ(other->commit(), 0);
 }
 
+// A posting puts its bank file in place once its commit has returned: by then the commit of the
+// stores it wrote must be on the disk, not only in the write-ahead log's cache.
+TEST_F(Transactions, ACommitOfTheCompanyAndJournalStoresIsOnTheDiskWhenItReturns)
+{
+    // The company as the program opens it (the test companies leave durable commits off).
+    CompanyFolders folders = company_.folders();
+    folders.durableCommits = true;
+    company_.close();
+    std::unique_ptr<Company> company;
+    std::string errorText;
+    ASSERT_EQ(Company::open(folders, company, errorText), 0) << errorText;
+    for (const Store kind : {Store::Company, Store::Journal}) {
+        StoreConnection& store = company->store(kind);
+        SCOPED_TRACE(store.location());
+        EXPECT_EQ(store.commitSyncSetting(), store.backend() == StoreBackend::Sqlite ? "2" : "on")
+            << "SQLite's synchronous=FULL, the server's synchronous_commit=on";
+    }
+}
+
 } // namespace
 } // namespace corlane::data::testing::transaction_test

@@ -3,10 +3,10 @@
 // move). The run's report PDFs 1 to 9 are merged, in digit order, into one PDF that is kept in
 // the "PLG" archive of the POSTLOG row it belongs to: the memory line of a committed run (or the
 // caller's own row, left in the POSTLOG buffer), or a new "Abandoned Posting" row after an Undo.
-// The user's "Postings In Progress" value in "PostPDF.ini" holds the confirmation number while
-// the merge works, so that a merge the program could not finish is completed by the next call,
-// before that call merges its own run's files. Merges of one data folder take turns, so that a
-// merge the user's other station is still working on is never taken for one that stopped.
+// "PostPDF.ini" marks each merge under way, with the run that merges (PostingsInProgress.h), so
+// that a merge the program could not finish is completed by the user's next call, before that
+// call merges its own run's files; a merge whose run is still at work (the same user's other
+// posting, on another station or thread) is left to it.
 //
 // A run without a confirmation number has no report files: nothing is merged and no row added.
 // When the PDFs cannot be merged or archived the user is told, with the reason, that the report
@@ -14,6 +14,9 @@
 
 #include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/posting/engine/PostingStepResult.h"
+
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -23,5 +26,10 @@ namespace corlane::cormisc {
 // Answers 0 or the first failure; a failure that leaves the report files in the PDF folder has
 // been shown to the user (caption "Combine Files Error").
 PostingStepResult MERGEPOSTINGPDFS(data::Session& session, PostingModule& module);
+
+// Every merge of "PostPDF.ini" (any user's) whose run is no longer at work, completed as
+// MERGEPOSTINGPDFS completes the user's own: for the open of the company. The texts for the
+// user of those that fail.
+std::vector<std::string> CompleteInterruptedMerges(data::Session& session);
 
 } // namespace corlane::cormisc

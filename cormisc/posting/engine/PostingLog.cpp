@@ -91,10 +91,14 @@ PostingStepResult copyRunLog(PostingRun& run)
     int code = runLog.tryOpen();
     if (code == 0)
         code = runLog.setStored();
+    // Only the run's own lines: another run's may stand between them.
+    const std::string& runId = run.files.runId();
     while (code == 0) {
         code = runLog.tryNext();
         if (code != 0)
             break;
+        if (runLog.rec().RunID != runId)
+            continue;
         postLog.clear();
         stampPostLogRow(run, postLog.rec(), run.StationCount);
         postLog.rec().Error = clip(runLog.rec().Error.clip());

@@ -10,7 +10,8 @@
 
 namespace corlane::cormisc {
 
-// AddPostError: copies CONVERTLOG in stored order into POSTLOG and appends the memory line,
+// AddPostError: copies the run's own lines of CONVERTLOG in stored order into POSTLOG and
+// appends the memory line,
 // stamping each row with the user, the run's journal (a payroll run's first FirstJournalLines
 // rows get the payroll journal, the rest the equipment journal), the data revision level of the
 // SYSTEMS buffer, the stations logged on, the date and time and the last nine characters of

@@ -12,6 +12,12 @@ std::string confirmationFileText(std::string_view confirmationNo)
     return clip(sub(confirmationNo, 2, 9));
 }
 
+std::string fullConfirmationNo(std::string_view numberOrFiles)
+{
+    const std::string number = clip(numberOrFiles);
+    return number.size() <= 9 ? " " + number : number;
+}
+
 std::filesystem::path postingReportPdf(const std::filesystem::path& pdfFolder, std::string_view confirmationNo,
                                        int digit)
 {

@@ -16,6 +16,10 @@ namespace corlane::cormisc {
 // Characters 2 to 10 of the confirmation number, as POSTLOG, PLDDEP and the file names keep it.
 std::string confirmationFileText(std::string_view confirmationNo);
 
+// A confirmation number of ten characters from the number or from its nine characters (as a
+// settings file or a row keeps it: a preview's number loses its leading blank there).
+std::string fullConfirmationNo(std::string_view numberOrFiles);
+
 // PDFPATH / <nine characters><digit>.pdf
 std::filesystem::path postingReportPdf(const std::filesystem::path& pdfFolder, std::string_view confirmationNo,
                                        int digit);

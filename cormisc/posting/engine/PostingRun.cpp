@@ -44,7 +44,7 @@ PostingModule::PostingModule() : DITPassMask(AllDataIntegrityGroups), LibraryFil
 }
 
 PostingRun::PostingRun(data::Session& runSession, PostingModule& postingModule)
-    : session(runSession), module(postingModule)
+    : session(runSession), module(postingModule), files(runSession)
 {
 }
 

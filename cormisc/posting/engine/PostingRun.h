@@ -27,6 +27,7 @@
 #include "cormisc/posting/engine/RunWorkFolder.h"
 #include "cormisc/posting/engine/StationLogOn.h"
 #include "cormisc/posting/engine/WrittenJournalAccounts.h"
+#include "cormisc/posting/runfiles/RunFiles.h"
 #include "runtime/Dates.h"
 #include "runtime/FixedDecimal.h"
 #include "runtime/MemoryStatus.h"
@@ -222,6 +223,10 @@ public:
     data::Session& session;
     PostingModule& module;
     data::Globals& globals() { return session.globals(); }
+
+    // -- The run's lock, which names its run-log lines and its merge, and the files it hands
+    // over once committed; made before the run's other parts and gone after them
+    RunFiles files;
 
     // -- Run state and end of run
     std::uint8_t runState = RunState::Running;

@@ -437,25 +437,8 @@ private:
     // `browseOwnErrors`: the run log is shown when this routine logged errors of its own.
     void appendClosingLine(bool browseOwnErrors = true)
     {
-        ++run_.LogErrorCount;
-        data::Table<data::CONVERTLOG>& log = run_.session.access<data::CONVERTLOG>();
-        log.rec().Error = closingText_;
-        log.rec().ErrorCode = "";
-        LogFinalLine(run_);
-        int code = log.tryOpen();
-        if (code == 0)
-            code = log.tryPrimeAutoInc();
-        if (code != 0) {
-            ask("Error AutoIncrementing ConvertLog, RollbackCommit01.", "", MessageIcon::None);
-            return;
-        }
-        if (log.tryInsert() != 0) {
-            ask("Error Inserting ConvertLog record, RollbackCommit02 - Can't Log Error: " + log.rec().Error.str(), "",
-                MessageIcon::None);
-            return;
-        }
         // This routine logged errors of its own: the user sees them now.
-        if (browseOwnErrors && run_.WorkNumber < run_.LogErrorCount)
+        if (AppendClosingLine(run_, closingText_) && browseOwnErrors && run_.WorkNumber < run_.LogErrorCount)
             endings_.browsePostingErrors(run_);
     }
 

@@ -3,10 +3,13 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/CONVERTLOG.h"
 #include "cordata/tables/POSTERR.h"
+#include "cormisc/posting/runfiles/PostingRunLock.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <string>
 
 namespace corlane::cormisc {
@@ -47,6 +50,13 @@ std::string shortTime(Time time) { return withoutLeadingBlanks(format(Decimal(ti
 
 std::string monthDayYear(Date date) { return format(Decimal(date), "@D01"); }
 
+// The line in the buffer belongs to the run: two runs of one company may overlap (the end of
+// one with the start of the next), and each reads and copies only its own lines.
+void stampRunLine(PostingRun& run)
+{
+    run.session.rec<data::CONVERTLOG>().RunID = run.files.runId();
+}
+
 void show(PostingRun& run, std::string text)
 {
     Message message;
@@ -65,6 +75,7 @@ void appendLine(PostingRun& run, std::string_view routine, std::string_view fail
     run.redisplay();
 
     line.Error = runLogLine(run.LogErrorCount + run.LogWarningCount, run.now(), line.Error.clip());
+    stampRunLine(run);
     int code = log.tryOpen();
     if (code == 0)
         code = log.tryPrimeAutoInc();
@@ -166,6 +177,28 @@ void LogFinalLine(PostingRun& run)
     line.Error = closing;
 }
 
+bool AppendClosingLine(PostingRun& run, std::string_view closingText)
+{
+    ++run.LogErrorCount;
+    data::Table<data::CONVERTLOG>& log = run.session.access<data::CONVERTLOG>();
+    log.rec().Error = closingText;
+    log.rec().ErrorCode = "";
+    LogFinalLine(run);
+    stampRunLine(run);
+    int code = log.tryOpen();
+    if (code == 0)
+        code = log.tryPrimeAutoInc();
+    if (code != 0) {
+        show(run, "Error AutoIncrementing ConvertLog, RollbackCommit01.");
+        return false;
+    }
+    if (log.tryInsert() != 0) {
+        show(run, "Error Inserting ConvertLog record, RollbackCommit02 - Can't Log Error: " + log.rec().Error.str());
+        return false;
+    }
+    return true;
+}
+
 void ListDITErrors(PostingRun& run)
 {
     Queue<DITFinding>& findings = run.module.DITque;
@@ -187,22 +220,33 @@ int StartRunLog(PostingRun& run, std::string_view startText)
     run.globals().CONFIRMATIONNO = "";
     run.abortFlag = 0;
 
+    std::string lockError;
+    int code = run.files.begin(lockError);
     data::Table<data::CONVERTLOG>& log = run.session.access<data::CONVERTLOG>();
-    int code = log.tryOpen();
+    if (code == 0)
+        code = log.tryOpen();
     if (code == 0)
         code = log.setStored();
+    // The lines of earlier runs go; those of a run still at work (ending on another station, or
+    // on another thread) stay, for it reads them still.
+    const std::filesystem::path& dataFolder = run.files.dataFolder();
+    std::map<std::string, bool, std::less<>> atWork;
     while (code == 0) {
         code = log.tryNext();
-        if (code == 0)
+        if (code != 0)
+            break;
+        const std::string owner = log.rec().RunID.str();
+        auto known = atWork.find(owner);
+        if (known == atWork.end())
+            known = atWork.emplace(owner, PostingRunLock::atWork(dataFolder, owner)).first;
+        if (!known->second)
             code = log.tryRemove();
     }
-    // A row that could not be deleted, or one left behind, means another run holds the log.
-    if (code == data::ErrorCode::RecordNotAvailable && log.records() != 0)
-        code = data::ErrorCode::FileLocked;
     if (code == data::ErrorCode::RecordNotAvailable) {
         log.clear();
         log.rec().Error = startText;
         LogHeader(run);
+        stampRunLine(run);
         code = log.tryPrimeAutoInc();
         if (code == 0)
             code = log.tryInsert();

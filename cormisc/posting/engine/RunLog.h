@@ -36,6 +36,11 @@ void LogHeader(PostingRun& run);
 // Turns the closing text in CVL:Error into the closing line; RollbackCommit appends it after
 // it has counted the line as an error line.
 void LogFinalLine(PostingRun& run);
+// The closing line of a run, as RollbackCommit ends every run but a completed preview: counted
+// as an error line, `closingText` made the closing line (LogFinalLine) and appended. A failure
+// is shown ("Error AutoIncrementing ConvertLog, RollbackCommit01.", "Error Inserting ConvertLog
+// record, RollbackCommit02 - Can't Log Error: " and the line); false then.
+bool AppendClosingLine(PostingRun& run, std::string_view closingText);
 // Appends the data integrity test's findings as error lines, then empties the queue.
 void ListDITErrors(PostingRun& run);
 // Checks SYS:MissingAccounts of the SYSTEMS buffer against GLMASTER; an unusable account is

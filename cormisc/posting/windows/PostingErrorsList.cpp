@@ -1,5 +1,6 @@
 #include "cormisc/posting/windows/PostingErrorsList.h"
 
+#include "cordata/Predicate.h"
 #include "cordata/RelationManager.h"
 #include "cordata/Session.h"
 #include "cordata/tables/CONVERTLOG.h"
@@ -37,6 +38,11 @@ bool PostingErrorsList::openTable()
 
 void PostingErrorsList::open()
 {
+    // The run at work on the thread lists its own lines only: another run's may stand between
+    // them.
+    const std::string runId = window_.session().thread().RunLogID.str();
+    if (!runId.empty())
+        browse_->setFilter(data::filter::field(data::CONVERTLOG::def(), "RunID") == runId);
     browse_->open();
 }
 

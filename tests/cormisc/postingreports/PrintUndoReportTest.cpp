@@ -21,14 +21,7 @@ namespace fs = std::filesystem;
 // The closing line, as RollbackCommit appends it: counted as an error line.
 void appendClosingLine(RunEndCompany& company, const char* closingText)
 {
-    PostingRun& run = *company.run;
-    ++run.LogErrorCount;
-    data::Table<data::CONVERTLOG>& log = company.session().access<data::CONVERTLOG>();
-    log.clear();
-    log.rec().Error = closingText;
-    LogFinalLine(run);
-    ASSERT_EQ(log.primeAutoInc(), 0);
-    ASSERT_EQ(log.insert(), 0);
+    ASSERT_TRUE(AppendClosingLine(*company.run, closingText));
 }
 
 class PrintUndoReportTest : public ::testing::Test {

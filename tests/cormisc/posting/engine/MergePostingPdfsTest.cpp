@@ -216,52 +216,6 @@ TEST_F(MergePostingPdfsTest, CompletesAnInterruptedMergeAndThenMergesTheCurrentR
     EXPECT_EQ(posting.globals().CONFIRMATIONNO.str(), RunNumber);
 }
 
-// The user's value names the merge of a posting that the user's other station is still working
-// on: the merge here waits for that one to end instead of taking it for a merge that stopped,
-// and then merges its own run only. The other station is a second process, which holds the
-// merges' turn until it sees this one waiting for it.
-TEST_F(MergePostingPdfsTest, AMergeTheUsersOtherStationIsWorkingOnIsLeftToIt)
-{
-    const std::string other = "1CCCCCCCC";
-    std::string errorText;
-    ASSERT_EQ(PostingsInProgress(posting.dataFolder(), "ABC").setPending("E" + other, errorText), 0);
-    writeReports(other, {1, 9});
-    posting.addPostLogRow(70, "P", "0002  General Ledger posting Completed", other.c_str());
-    writeReports(RunFiles, {1, 9});
-    posting.addPostLogRow(71, "P", "0002  General Ledger posting Completed", RunFiles);
-    posting.module.EndStateByte = EndState::Finished;
-
-    const fs::path turn = posting.dataFolder() / "PostPDF.ini.lock";
-    testsupport::Pipe taken;
-    const pid_t station = testsupport::spawn([&] {
-        std::string lockError;
-        int fd = kits::takeZipArchiveLock(posting.dataFolder() / "PostPDF.ini", lockError);
-        if (fd < 0)
-            return 2;
-        taken.signal();
-        const bool waitedFor = someoneWaitsFor(turn);
-        // Its merge ends: the report files have gone into its archive and its value is "None".
-        std::string clearError;
-        for (int digit : {1, 9})
-            ::unlink(posting.reportPdf(other, digit).c_str());
-        PostingsInProgress(posting.dataFolder(), "ABC").clear(clearError);
-        kits::releaseZipArchiveLock(fd);
-        return waitedFor ? 0 : 1;
-    });
-    ASSERT_TRUE(taken.wait());
-
-    ASSERT_TRUE(MERGEPOSTINGPDFS(posting.session(), posting.module));
-
-    EXPECT_EQ(testsupport::exitStatus(station), 0) << "the merge here waited for the other station's";
-    std::vector<kits::ZipMember> members;
-    kits::ZipArchive archive;
-    ASSERT_EQ(archive.open(posting.dataFolder() / "PLG000000.tps", kits::ZipOpenMode::Read), 0);
-    ASSERT_EQ(archive.members(members), 0);
-    ASSERT_EQ(members.size(), 1u);
-    EXPECT_EQ(members.front().name, std::string(RunFiles) + ".pdf");
-    EXPECT_EQ(pending(), "None");
-}
-
 TEST_F(MergePostingPdfsTest, AnInterruptedMergeWithoutAFinishedRowOnlyRemovesItsFiles)
 {
     std::string errorText;

@@ -73,6 +73,7 @@ TEST_F(PostingRunLogTest, StartsWithTheHeaderLineAndNoErrorText)
 TEST_F(PostingRunLogTest, EmptiesTheLogOfTheRunBefore)
 {
     logError(*run, "an error of the first run");
+    run.reset(); // the run before has ended
     auto second = posting.newRun();
     ASSERT_EQ(StartRunLog(*second, "Start Second Posting"), 0);
     ASSERT_EQ(posting.runLog().size(), 1u);

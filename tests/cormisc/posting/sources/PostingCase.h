@@ -88,6 +88,8 @@ inline bool readPostingCase(const std::filesystem::path& folder, PostingCase& po
     std::istringstream leftOut(ini.get("expected", "ignore"));
     for (std::string column; leftOut >> column;)
         posting.leftOut.insert(upper(column));
+    // The run's id names its run-log lines: the file system chose it when the run began.
+    posting.leftOut.insert("CONVERTLOG.RUNID");
     return true;
 }
 
