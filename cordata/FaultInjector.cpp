@@ -54,6 +54,8 @@ std::optional<FaultOperation> operationNamed(std::string_view name)
         return FaultOperation::Commit;
     if (name == "committed")
         return FaultOperation::Committed;
+    if (name == "step")
+        return FaultOperation::Step;
     return std::nullopt;
 }
 
@@ -103,7 +105,7 @@ bool parseFault(std::string_view text, Fault& fault, std::string& why)
         parts.erase(parts.begin());
     }
     if (parts.empty() || !operationNamed(parts.front())) {
-        why = "the fault " + quoted + " names no operation (insert, update, delete, commit, committed)";
+        why = "the fault " + quoted + " names no operation (insert, update, delete, commit, committed, step)";
         return false;
     }
     parsed.operation = *operationNamed(parts.front());
@@ -130,6 +132,17 @@ bool parseFault(std::string_view text, Fault& fault, std::string& why)
             return false;
         }
         parsed.table = table->name;
+    } else if (parsed.operation == FaultOperation::Step) {
+        if (parts.empty() || parts.front().empty()) {
+            why = "the fault " + quoted + " names no step";
+            return false;
+        }
+        if (parsed.action != FaultAction::Kill) {
+            // A step is a point between operations: there is nothing there that could fail.
+            why = "the fault " + quoted + " can only kill at a step";
+            return false;
+        }
+        parsed.step = std::string(parts.front());
     } else if (!parts.empty()) {
         parsed.store = storeNamed(parts.front());
         if (!parsed.store) {
@@ -202,6 +215,16 @@ bool faultStrikesCommit(FaultOperation operation, Store store)
         || (armedFault.store && *armedFault.store != store))
         return false;
     return countAndStrike();
+}
+
+void faultStrikesStep(std::string_view name)
+{
+    using namespace fault_detail;
+    std::lock_guard lock(mutex);
+    if (!armed.load(std::memory_order_relaxed) || armedFault.operation != FaultOperation::Step
+        || armedFault.step != name)
+        return;
+    countAndStrike();
 }
 
 int faultResult()

@@ -20,6 +20,10 @@
 //                committed                kill only: struck just after the store committed
 //                                         TARGET of either is a store (company, journal,
 //                                         installation, furniture); none: any store
+//                step                     kill only: struck where the work reaches the named
+//                                         step of its own (a posting run's "Committed",
+//                                         "FilePlaced" ...: faultAtStep()); TARGET is the
+//                                         step's name, and is required
 //     N          which of those operations, counted from 1 since the fault was armed; 1 when
 //                not given
 //
@@ -27,6 +31,7 @@
 //   commit                  the first commit of any store fails
 //   kill:insert:GLTRANS:3   the process is killed in place of the 3rd insert into GLTRANS
 //   kill:committed:company  the process is killed once the company store has committed
+//   kill:step:FilePlaced:2  the process is killed once a run has put its second file in place
 //
 // An operation counts when it reaches its store, as a table manager's write of a row (through an
 // alias too) or a session's commit: an update that changes nothing writes nothing and is not
@@ -45,7 +50,7 @@
 
 namespace corlane::data {
 
-enum class FaultOperation { Insert, Update, Delete, Commit, Committed };
+enum class FaultOperation { Insert, Update, Delete, Commit, Committed, Step };
 enum class FaultAction { Fail, Kill };
 
 struct Fault {
@@ -53,6 +58,7 @@ struct Fault {
     FaultOperation operation = FaultOperation::Insert;
     std::string table;          // a row write's table, by its stored name
     std::optional<Store> store; // a commit's store; none: any
+    std::string step;           // a step's name
     int nth = 1;                // from 1
 };
 
@@ -91,6 +97,15 @@ inline bool faultArmed()
 // operation must fail; a kill does not return.
 bool faultStrikesWrite(FaultOperation operation, std::string_view table);
 bool faultStrikesCommit(FaultOperation operation, Store store);
+// Where work of several steps reaches the step `name`: a kill armed for it does not return.
+void faultStrikesStep(std::string_view name);
+
+// The hook of a named step, for the work that names its steps: costs the test of the flag.
+inline void faultAtStep(std::string_view name)
+{
+    if (faultArmed())
+        faultStrikesStep(name);
+}
 
 // What a struck operation answers: SQLite's result code of a failure of the storage, and the
 // database's message for it.

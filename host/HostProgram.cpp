@@ -7,6 +7,7 @@
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/CormiscProcedures.h"
 #include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
+#include "cormisc/posting/runfiles/FinishPendingPostingFiles.h"
 #include "host/ContextGlobals.h"
 #include "host/DemoCompany.h"
 #include "host/HostProcedures.h"
@@ -125,6 +126,10 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     cormisc::applySpellSettings(library_.spellSettings(), *environment_);
     // Procedures started beside their caller (a please-wait window) work on sessions of their own.
     environment_->setSessionSource([this] { return newSession(); });
+    // What postings that stopped short left undone (a bank file not yet in place, reports not
+    // yet archived) is finished before anything can post.
+    postingNotices_ = cormisc::FinishPendingPostingFiles(*session_);
+    warnings_.insert(warnings_.end(), postingNotices_.begin(), postingNotices_.end());
     return 0;
 }
 

@@ -62,14 +62,18 @@ public:
     HostProgram& operator=(const HostProgram&) = delete;
 
     // Opens the company (with `demo`, first creates the data folder and, when the company has
-    // no setup record, the demonstration company), sets the context globals from it and starts
-    // the library. `user` works the program: a user of the company (USERFILE); blank: the login
+    // no setup record, the demonstration company), sets the context globals from it, starts
+    // the library and finishes what postings that stopped short left undone. `user` works the program: a user of the company (USERFILE); blank: the login
     // user, or the demonstration's own user with `demo`; a user the company does not have is
     // refused, and so is a company whose database files cannot be written. Call once. Answers
     // 0, or an error code with a text for the user.
     int open(const HostFolders& folders, bool demo, std::string& errorText, std::string_view user = {});
-    // What the user should know that did not stop the company from opening.
+    // What the user should know that did not stop the company from opening; the notices of
+    // postings that stopped short among them.
     const std::vector<std::string>& warnings() const { return warnings_; }
+    // What the open did for postings that stopped between their commit and their files, and
+    // what it could not do (FinishPendingPostingFiles.h).
+    const std::vector<std::string>& postingNotices() const { return postingNotices_; }
 
     // Runs a registered procedure the way the main program starts one: on the main session,
     // on the calling (GUI) thread. False when no procedure has the name.
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<data::Session> session_;
     std::unique_ptr<fw::WindowEnvironment> environment_;
     std::vector<std::string> warnings_;
+    std::vector<std::string> postingNotices_;
 };
 
 } // namespace corlane::host

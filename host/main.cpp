@@ -176,6 +176,14 @@ int openMainWindow(int argc, char** argv, const HostOptions& options)
         messages.ask(failed);
         return ExitCannotOpen;
     }
+    if (!program.postingNotices().empty()) {
+        Message notice;
+        notice.caption = "Postings That Stopped Short";
+        notice.icon = MessageIcon::Information;
+        for (const std::string& text : program.postingNotices())
+            notice.text += (notice.text.empty() ? "" : "||") + text;
+        messages.ask(notice);
+    }
     fw::ApplicationQuitGuard guard(application, program.runs(), globals);
     Station station(program);
     if (station.logOn(errorText))

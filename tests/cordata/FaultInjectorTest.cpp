@@ -295,6 +295,27 @@ INSTANTIATE_TEST_SUITE_P(Points, KilledByFault,
                                            KillCase{"AfterTheCommit", "kill:committed", 2}),
                          [](const ::testing::TestParamInfo<KillCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
+// A step is struck by its name and its count: the first "FilePlaced" passes, the second kills.
+TEST(KilledAtAStep, TheProcessEndsWithSigkillAtTheNthTimeTheWorkReachesTheNamedStep)
+{
+    const pid_t child = testsupport::spawn([] {
+        Fault fault;
+        std::string why;
+        if (!parseFault("kill:step:FilePlaced:2", fault, why))
+            return 10;
+        armFault(fault);
+        faultAtStep("Committed");
+        faultAtStep("FilePlaced");
+        faultAtStep("FilePlacedAgain");
+        faultAtStep("FilePlaced");
+        return 11; // not killed
+    });
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << testsupport::exitStatusOf(status);
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+}
+
 // ---- the fault's text ----------------------------------------------------------------------
 
 struct ParsedCase {
@@ -335,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParsedCase{"commit:2", FaultAction::Fail, FaultOperation::Commit, "", std::nullopt, 2},
         ParsedCase{"kill:commit:journal", FaultAction::Kill, FaultOperation::Commit, "", Store::Journal, 1},
         ParsedCase{"kill:committed:company:4", FaultAction::Kill, FaultOperation::Committed, "", Store::Company,
-                   4}));
+                   4},
+        ParsedCase{"kill:step:FilePlaced:2", FaultAction::Kill, FaultOperation::Step, "", std::nullopt, 2}));
 
 class RefusedFaultText : public ::testing::TestWithParam<const char*> {};
 
@@ -350,7 +372,8 @@ TEST_P(RefusedFaultText, IsRefusedWithItsReason)
 INSTANTIATE_TEST_SUITE_P(Faults, RefusedFaultText,
                          ::testing::Values("", "kill", "explode:GLTRANS", "insert", "insert:3", "insert:NOSUCHTABLE",
                                            "insert:GLTRANSALIAS", "insert:GLTRANS:0", "insert:GLTRANS:3:4",
-                                           "commit:bank", "committed", "fail:committed:company", "Insert:GLTRANS"));
+                                           "commit:bank", "committed", "fail:committed:company", "Insert:GLTRANS",
+                                           "kill:step", "step:Committed", "kill:step::2"));
 
 TEST(FaultVariable, AMistypedFaultIsRefusedNamingTheVariableAndAGoodOneIsArmed)
 {

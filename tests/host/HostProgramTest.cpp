@@ -6,6 +6,9 @@
 #include "areas/LinkedLibraries.h"
 #include "cordata/Company.h"
 #include "cordata/ErrorCodes.h"
+#include "cordata/tables/PENDFILE.h"
+#include "cormisc/posting/runfiles/RunFiles.h"
+#include "host/DemoCompany.h"
 #include "host/HostProcedures.h"
 #include "HostTestProgram.h"
 
@@ -18,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -62,6 +66,49 @@ TEST(HostProgram, StartsTheLibraryWithItsOwnErrorHandlerAndSettingsObject)
     EXPECT_EQ(program.settings().path(), test.dataFolder() / "Corlane.ini");
     EXPECT_EQ(&program.environment().errors(), &program.errors());
     EXPECT_EQ(&program.environment().settings(), &program.settings());
+}
+
+// A payroll check run committed, then killed before its ACH file took its name: the program that
+// opens the company next puts the file in place before anything can post, and says so.
+TEST(HostProgram, FinishesWhatAPostingThatStoppedShortLeftBeforeAnythingPosts)
+{
+    HostTestProgram first;
+    const std::filesystem::path bank = first.dataFolder() / "Bank";
+    std::filesystem::create_directories(bank);
+    const std::string achFile = "101 the file the bank is to receive\r\n";
+    {
+        data::Session& session = first.program.session();
+        cormisc::RunFiles files(session);
+        cormisc::RunFile file;
+        file.final = bank / "ACH.TXT";
+        file.description = "the ACH file";
+        int handle = -1;
+        std::string errorText;
+        ASSERT_EQ(files.stage(file, achFile, handle, errorText), 0) << errorText;
+        ASSERT_EQ(session.logout(5, {&data::PENDFILE::def()}), 0);
+        ASSERT_TRUE(files.recordPending("124B5E07X", 0, errorText)) << errorText;
+        ASSERT_EQ(session.commit(), 0);
+        files.committed();
+        files.stopAsKilled();
+    }
+    ASSERT_FALSE(std::filesystem::exists(bank / "ACH.TXT"));
+
+    ScriptedMessagePort messages;
+    fw::ScriptedDialogPort dialogs;
+    fw::ScriptedDesktopOpener desktop;
+    data::Globals globals;
+    HostProgram next(globals, {messages, dialogs, desktop});
+    std::string errorText;
+    ASSERT_EQ(next.open({first.dataFolder(), {}}, false, errorText, DemoUserId), 0) << errorText;
+
+    std::ifstream placed(bank / "ACH.TXT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(placed), {}), achFile);
+    ASSERT_EQ(next.postingNotices().size(), 1u);
+    EXPECT_NE(next.postingNotices()[0].find("stopped before it put the ACH file in place; it is in place now: " +
+                                            (bank / "ACH.TXT").string()),
+              std::string::npos)
+        << next.postingNotices()[0];
+    EXPECT_EQ(next.warnings().back(), next.postingNotices()[0]);
 }
 
 TEST(HostProgram, ADataFolderThatCannotBeMadeStopsTheOpening)

@@ -185,10 +185,14 @@ TEST_F(KilledPostingTest, JustAfterItsCommitReachedTheStoreLeavesTheWholePosting
     const testsupport::Dump whole = dumpRows(programs(), twin.dataFolder(), work.path() / "twin");
     ASSERT_EQ(whole.run.exitCode, 0) << whole.run.output;
 
+    // The killed run had not merged its reports: the program's open of the company merged them,
+    // and its row of the merge still to do went with it.
+    const testsupport::Dump reopened = dumpRows(programs(), company.dataFolder(), work.path() / "reopened");
+    ASSERT_EQ(reopened.run.exitCode, 0) << reopened.run.output;
     std::vector<std::string> runDays = testsupport::dayTexts(std::chrono::system_clock::now());
     runDays.insert(runDays.end(), days.begin(), days.end());
     EXPECT_EQ(differencesText(differences(normalised(whole.rows, twin.dataFolder(), runDays),
-                                          normalised(outcome.after.rows, company.dataFolder(), runDays),
+                                          normalised(reopened.rows, company.dataFolder(), runDays),
                                           testsupport::killedRunLogAndStation())),
               "");
 }

@@ -12,7 +12,6 @@
 #include "cordata/tables/PLDDEP.h"
 #include "cordata/tables/POST2.h"
 #include "runtime/DescriptorIo.h"
-#include "runtime/FileReplacement.h"
 #include "runtime/SharedFileModes.h"
 #include "runtime/Strings.h"
 
@@ -20,7 +19,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <system_error>
 
 namespace corlane::cormisc {
@@ -43,7 +41,6 @@ namespace {
 // The work files Post1 to Post3 are their owner's alone and go at the end of the work; the
 // bank's file stays in the bank folder for the office to hand on, so it is the group's too.
 constexpr mode_t OwnerOnly = OwnerOnlyFileMode;
-constexpr mode_t BankFileMode = SharedFileMode;
 
 const BankFileSteps EftSteps{"EFT", "EFT.TXT", 27, 28, 29, 31, 32, 33, 34, 30, 35, 36};
 const BankFileSteps AchSteps{"ACH", "ACH.TXT", 15, 16, 17, 37, 38, 25, 20, 0, 0, 0};
@@ -85,7 +82,11 @@ BankFileCompletion::BankFileCompletion(PostingRun& run, BankFileKind kind)
 {
 }
 
-BankFileCompletion::~BankFileCompletion() = default;
+BankFileCompletion::~BankFileCompletion()
+{
+    if (staged_ >= 0)
+        run_.files.withdraw(staged_);
+}
 
 fs::path BankFileCompletion::bankFile() const
 {
@@ -143,7 +144,6 @@ PostingStepResult BankFileCompletion::prepare()
         return copied;
     if (PostingStepResult staged = stageBankFile(bytes); staged.failed())
         return staged;
-    bytes_ = std::move(bytes);
     prepared_ = true;
     return {};
 }
@@ -244,22 +244,24 @@ PostingStepResult BankFileCompletion::copyForPrinting(const std::string& bytes)
     return {};
 }
 
-// The bank's file, written beside its final name; publish() renames it into place.
+// The bank's file, staged beside its final name with the run's files; publish() puts it in place.
 PostingStepResult BankFileCompletion::stageBankFile(const std::string& bytes)
 {
     std::error_code missing;
     if (run_.ACHFolder.empty() || !fs::is_directory(bankFolder(), missing))
         return failed(data::ErrorCode::PathNotFound, copyErrorLine(data::ErrorCode::PathNotFound),
                       "the bank account's export folder does not exist");
-    staged_ = std::make_unique<FileReplacement>(bankFile());
-    std::error_code error = staged_->create(BankFileMode);
-    if (!error)
-        error = corlane::writeAll(staged_->descriptor(), bytes);
-    if (error) {
-        staged_.reset();
-        const int code = data::fileErrorCode(error);
-        return failed(code, copyErrorLine(code), error.message());
-    }
+    if (staged_ >= 0)
+        run_.files.withdraw(staged_);
+    RunFile file;
+    file.final = bankFile();
+    // An "EFT.TXT" of an earlier run may not have reached the bank yet: it goes aside, not away.
+    // The payroll file replaces an earlier "ACH.TXT".
+    file.placing = kind_ == BankFileKind::EFT ? FilePlacing::KeepEarlier : FilePlacing::Replace;
+    file.description = "the " + std::string(steps_.name) + " file";
+    std::string errorText;
+    if (const int code = run_.files.stage(std::move(file), bytes, staged_, errorText))
+        return failed(code, copyErrorLine(code), errorText);
     return {};
 }
 
@@ -281,14 +283,21 @@ PostingStepResult BankFileCompletion::publish(const BankFilePrinter& printBankFi
             first = std::move(result);
     };
 
-    if (kind_ == BankFileKind::EFT)
-        keepFirst(keepEarlierBankFile());
-    if (staged_) {
-        if (const std::error_code error = staged_->commit())
-            keepFirst(failed(data::fileErrorCode(error), copyErrorLine(data::fileErrorCode(error)), error.message()));
-        staged_.reset();
+    if (staged_ >= 0) {
+        const PlacedFile placed = run_.files.place(staged_);
+        staged_ = -1;
+        const fs::path bank = bankFile();
+        if (!placed.inPlace()) {
+            const int code = placed.error ? data::fileErrorCode(placed.error) : data::ErrorCode::PathNotFound;
+            keepFirst(failed(code, copyErrorLine(code), placed.reason()));
+        } else if (!placed.earlierKeptAs.empty()) {
+            logWarning(run_, "Warning: an earlier " + bank.filename().string() + " was kept as " +
+                                 placed.earlierKeptAs.string() + " before this run's file took its name.");
+        } else if (placed.outcome == PlacedFile::Outcome::PlacedBeside) {
+            logWarning(run_, "Warning: " + bank.string() + " of an earlier run could not be moved aside; this run's "
+                                 "file is " + placed.placedAs.string() + ".");
+        }
     }
-    bytes_.clear();
 
     const auto removeAndLog = [&](int number, int step) {
         const int code = removeWorkFile(bankWorkFile(run_, number));
@@ -302,51 +311,6 @@ PostingStepResult BankFileCompletion::publish(const BankFilePrinter& printBankFi
         keepFirst(failed(printed.code, "PrintACH Error" + std::to_string(printed.code), printed.text));
     removeAndLog(3, steps_.post3RemoveTag);
     return first;
-}
-
-// An "EFT.TXT" of an earlier run may not have reached the bank yet: it is moved aside under a
-// name no file has (link, then unlink: an existing name is never overwritten) and the run log
-// says where it went. When it cannot be moved, it stays, and this run's file takes the new name.
-PostingStepResult BankFileCompletion::keepEarlierBankFile()
-{
-    const fs::path bank = bankFile();
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(bank, error)))
-        return {};
-    const fs::path kept = unusedBankFileName();
-    if (::link(bank.c_str(), kept.c_str()) == 0 && ::unlink(bank.c_str()) == 0) {
-        logWarning(run_, "Warning: an earlier " + bank.filename().string() + " was kept as " + kept.string() +
-                             " before this run's file took its name.");
-        return {};
-    }
-    const int code = data::fileErrorCode(errno);
-    ::unlink(kept.c_str()); // the link, when only the unlink failed
-    staged_->abandon();
-    staged_.reset();
-    const int written = data::replaceFile(
-        kept, [this](int fd) { return data::writeAll(fd, bytes_); }, BankFileMode);
-    if (written != 0)
-        return failed(written, copyErrorLine(written), "the earlier " + bank.string() + " could not be moved aside");
-    logWarning(run_, "Warning: " + bank.string() + " of an earlier run could not be moved aside (error " +
-                         std::to_string(code) + "); this run's file is " + kept.string() + ".");
-    return {};
-}
-
-// "EFT-yyyymmdd-hhmmss.TXT" of the run's clock, with "-2", "-3" ... when that name is taken.
-fs::path BankFileCompletion::unusedBankFileName() const
-{
-    const Date day = run_.session.context().today();
-    const Time time = run_.session.context().clock();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", yearOf(day), monthOf(day), dayOf(day),
-                  hoursOf(time), minutesOf(time), secondsOf(time));
-    const std::string stem = fs::path(steps_.bankFileName).stem().string() + "-" + stamp;
-    const fs::path folder = bankFile().parent_path();
-    fs::path candidate = folder / (stem + ".TXT");
-    std::error_code error;
-    for (int number = 2; fs::exists(fs::symlink_status(candidate, error)); ++number)
-        candidate = folder / (stem + "-" + std::to_string(number) + ".TXT");
-    return candidate;
 }
 
 } // namespace corlane::cormisc

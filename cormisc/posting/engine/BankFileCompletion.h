@@ -16,10 +16,11 @@
 //   commit
 //   completion.publish(PrintACH);
 //
-// prepare() writes the PLDDEP rows inside the run's transaction and leaves the bank's file ready
-// beside its final name; publish() puts it in place. A completion that is destroyed without
-// publish() leaves no bank file behind. Every file it writes holds bank account numbers and is
-// readable by its owner only.
+// prepare() writes the PLDDEP rows inside the run's transaction and stages the bank's file beside
+// its final name with the run's files (RunFiles.h), whose record is committed with the run;
+// publish() puts it in place. A completion that is destroyed without publish() leaves no bank
+// file behind, unless the run was committed: then the next open of the company puts it in place.
+// Every file it writes holds bank account numbers and is readable by its owner only.
 
 #include "cormisc/posting/engine/BankWorkFiles.h"
 #include "cormisc/posting/engine/NachaControlRecords.h"
@@ -31,10 +32,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace corlane {
-class FileReplacement;
-}
 
 namespace corlane::data {
 class Session;
@@ -71,9 +68,9 @@ public:
     // After the commit: the bank's file takes its name (an "EFT.TXT" that is there already, which
     // the bank may not have taken yet, is kept beside it under a name of its own, with a warning
     // in the run log), the work files "Post1.TXT" and "Post2.TXT" go, `printBankFile` prints
-    // "Post3.TXT", which goes too. The run is committed
-    // by then, so failures are only logged (the AP file's removals too; the payroll file's are
-    // not); the first is answered. Does nothing unless prepare() succeeded.
+    // "Post3.TXT", which goes too. The run is committed by then, so failures are only logged (the
+    // AP file's removals too; the payroll file's are not); the first is answered. Does nothing
+    // unless prepare() succeeded.
     PostingStepResult publish(const BankFilePrinter& printBankFile);
 
     // The bank's file: the export folder ACHFolder and "EFT.TXT" or "ACH.TXT". A folder the
@@ -91,14 +88,11 @@ private:
     std::string copyErrorLine(int code) const;
     std::filesystem::path bankFolder() const;
     NachaBatchTotals totals() const;
-    PostingStepResult keepEarlierBankFile();
-    std::filesystem::path unusedBankFileName() const;
 
     PostingRun& run_;
     BankFileKind kind_;
     const BankFileSteps& steps_;
-    std::unique_ptr<FileReplacement> staged_;
-    std::string bytes_; // the completed file, as staged
+    int staged_ = -1; // the bank's file among the run's files
     bool prepared_ = false;
 };
 

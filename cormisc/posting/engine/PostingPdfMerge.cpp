@@ -110,9 +110,13 @@ PostingStepResult PostingPdfMerge::begin()
     }
     markCode_ = marks_.markMerge(confirmationNo_, runId_, markError_);
     data::Table<data::POSTLOG>& postLog = session_.access<data::POSTLOG>();
-    postLog.clear();
-    postLog.rec().RecordID = static_cast<std::int32_t>(postLogRow_);
-    if (const int code = postLog.tryFetch(data::POSTLOG::KeyRecordID))
+    int code = postLog.tryOpen();
+    if (code == 0) {
+        postLog.clear();
+        postLog.rec().RecordID = static_cast<std::int32_t>(postLogRow_);
+        code = postLog.tryFetch(data::POSTLOG::KeyRecordID);
+    }
+    if (code != 0)
         return keep({code, "PostLog Read Error" + std::to_string(code) + ": " + session_.errorText()});
     files_ = existingPostingReportPdfs(pdfFolder_, confirmationNo_);
     return {};

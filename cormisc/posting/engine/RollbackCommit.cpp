@@ -33,7 +33,8 @@ constexpr const char* MultiplePostingsCommitTag = "RollbackCommit07";
 constexpr const char* NothingToPostRollbackTag = "RollbackCommit08";
 constexpr const char* HaltedRollbackTag = "RollbackCommit10";
 constexpr const char* OverrideRefusedRollbackTag = "RollbackCommit11";
-// A run whose balances, posting-log copy or bank file failed is rolled back instead of committed.
+// A run whose balances, posting-log copy, bank file or record of its files failed is rolled back
+// instead of committed.
 constexpr const char* NotFinishedRollbackTag = "RollbackCommit21";
 
 constexpr const char* WithErrorsQuestion =
@@ -332,6 +333,10 @@ private:
             notFinished();
             return;
         }
+        if (!recordPendingFiles()) {
+            notFinished();
+            return;
+        }
         if (run_.session.commit() != 0) {
             if (run_.session.errorCode() == data::ErrorCode::CommitNotConfirmed) {
                 loseServer(ServerLoss::WhileCommitting);
@@ -350,6 +355,26 @@ private:
         globals().POSTTYPE = PostType::Committed;
         endState(EndState::Finished);
         closingText_ = name_ + " Completed";
+        run_.files.committed();
+    }
+
+    // What the commit will owe once it returns (the files staged beside their names, the merge
+    // of the report PDFs into the memory line's row) is written with it, so that a stop before
+    // that work is done leaves it to the next open of the company.
+    bool recordPendingFiles()
+    {
+        const std::string confirmationNo = globals().CONFIRMATIONNO.str();
+        const std::string files = confirmationNo.empty() ? std::string() : confirmationFileText(confirmationNo);
+        std::string reason;
+        const PostingStepResult recorded =
+            run_.files.recordPending(files, run_.session.rec<data::POSTLOG>().RecordID, reason);
+        if (!recorded.failed())
+            return true;
+        const std::string line = recorded.text;
+        logError(run_, line, line.substr(line.rfind(' ') + 1));
+        if (!reason.empty())
+            run_.LastLogText = line + ": " + reason;
+        return false;
     }
 
     // The balances, the posting log or the bank file failed: the run is not committed half
@@ -458,6 +483,7 @@ private:
             run_.session.access<data::POSTLOG>().clear();
         endings_.printUndoReport(run_);
         endings_.mergePostingPdfs(run_);
+        run_.files.reportsMerged();
     }
 
     void deleteReportFiles()

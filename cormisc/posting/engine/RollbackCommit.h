@@ -9,11 +9,13 @@
 //                               right, or another user's consent through the override window
 //   nothing to post, halted     say so (not under MULTIPLEPOSTINGS), roll back
 //
-// Finish copies the run log into POSTLOG and completes a check run's bank file before it commits;
-// when either fails the user is told and the run is rolled back instead. Then every run but a
-// completed preview gets its closing log line; a check run keeps its check-run log (CHECKLOG)
-// and, committed, its bank file is handed over; a run with a confirmation number gets its final
-// page and its report PDFs merged. A preview never reaches the posting log: its report files are
+// Finish copies the run log into POSTLOG, completes a check run's bank file and writes what the
+// commit will owe (the run's staged files and its merge, PENDFILE) before it commits; when any of
+// it fails the user is told and the run is rolled back instead. Then every run but a completed
+// preview gets its closing log line; a check run keeps its check-run log (CHECKLOG) and,
+// committed, its bank file is handed over; a run with a confirmation number gets its final page
+// and its report PDFs merged. A stop after the commit leaves the rest to the next open of the
+// company (FinishPendingPostingFiles.h). A preview never reaches the posting log: its report files are
 // deleted.
 //
 // On a database server whose session of the company is lost (the server stopped, the

@@ -128,10 +128,17 @@ std::vector<std::string> PostingRunLock::runsIn(const fs::path& dataFolder)
 
 int PostingRunLock::note(std::string_view what, const fs::path& file, std::string& errorText)
 {
-    std::string line = std::string(what) + " " + file.string() + "\n";
-    if (::lseek(fd_, 0, SEEK_END) < 0 || writeAll(fd_, line) || ::fdatasync(fd_) != 0) {
-        errorText = errnoText(file_);
-        return data::fileErrorCode(errno);
+    const std::string line = std::string(what) + " " + file.string() + "\n";
+    std::error_code error;
+    if (::lseek(fd_, 0, SEEK_END) < 0)
+        error = std::error_code(errno, std::generic_category());
+    if (!error)
+        error = writeAll(fd_, line);
+    if (!error && ::fdatasync(fd_) != 0)
+        error = std::error_code(errno, std::generic_category());
+    if (error) {
+        errorText = error.message() + ": " + file_.string();
+        return data::fileErrorCode(error);
     }
     return 0;
 }

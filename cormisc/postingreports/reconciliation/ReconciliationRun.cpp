@@ -1,7 +1,7 @@
 #include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include "cormisc/postingreports/reconciliation/ReconciliationFileName.h"
-#include "cormisc/postingreports/reconciliation/ReconciliationStagedFile.h"
+#include "cormisc/posting/runfiles/RunFiles.h"
 
 #include "cordata/CompanyPaths.h"
 #include "cordata/ErrorCodes.h"
@@ -108,14 +108,17 @@ std::string runNotWritten(const std::string& account)
 
 } // namespace
 
-ReconciliationRun::ReconciliationRun(data::Session& session, ReconciliationSource source, bool preview)
-    : session_(session), source_(source), preview_(preview)
+ReconciliationRun::ReconciliationRun(data::Session& session, ReconciliationSource source, bool preview,
+                                     RunFiles* files)
+    : session_(session), source_(source), preview_(preview),
+      ownFiles_(files == nullptr ? std::make_unique<RunFiles>(session) : nullptr),
+      files_(files == nullptr ? *ownFiles_ : *files)
 {
 }
 
 ReconciliationRun::~ReconciliationRun()
 {
-    staged_.clear();
+    withdrawStaged();
     if (!workFolder_.empty()) {
         std::error_code ignored;
         fs::remove_all(workFolder_, ignored);
@@ -131,6 +134,18 @@ void ReconciliationRun::clear()
     details_.clear();
     figures_.clear();
     refusals_.clear();
+    withdrawStaged();
+}
+
+// Files staged and not put in place go (a committed posting's stay for the next open).
+void ReconciliationRun::withdrawStaged()
+{
+    for (const StagedAccountFile& staged : staged_) {
+        if (staged.file >= 0)
+            files_.withdraw(staged.file);
+        if (staged.archive >= 0)
+            files_.withdraw(staged.archive);
+    }
     staged_.clear();
 }
 
@@ -289,7 +304,7 @@ void ReconciliationRun::refuse(const std::string& account, const std::string& re
 
 void ReconciliationRun::writeFiles()
 {
-    staged_.clear(); // a second call stages the files afresh
+    withdrawStaged(); // a second call stages the files afresh
     if (!hasFiles_)
         return;
     for (const AccountLayout& layout : layouts_) {
@@ -365,36 +380,50 @@ void ReconciliationRun::stageFile(const AccountLayout& layout, const std::vector
     if (!writeWorkFile(records, workFile))
         return;
 
-    ReconciliationStagedPlaces places;
+    const std::string what = "the account reconciliation file of checking account " + layout.account;
+    RunFile file;
+    file.description = what;
+    RunFile copy;
+    copy.placing = FilePlacing::NewName;
+    copy.description = "the dated copy of " + what;
+    bool archived = false;
     std::string bytes;
     bool read = false;
     if (reconciliationFileType(row.ORIENTATION) == ReconciliationFileType::Spreadsheet) {
         const std::string base = reconciliationWorkbookBase(layoutFileName(row).string());
-        places.target = base + ".xlsx";
-        places.replacedWorkbook = base + ".xls";
-        bytes = workbookBytes(workFile, places.target.string(), read);
+        file.final = base + ".xlsx";
+        file.removes = base + ".xls";
+        bytes = workbookBytes(workFile, file.final.string(), read);
     } else {
-        places.target = layoutFileName(row);
-        places.archived = true;
-        places.date = session_.context().today();
-        places.time = session_.context().clock();
+        file.final = layoutFileName(row);
+        archived = true;
+        copy.final = reconciliationArchiveName(file.final.parent_path(), session_.context().today(),
+                                               session_.context().clock());
         bytes = runReadWholeFile(workFile, read);
         if (!read)
             show(std::error_code(errno, std::generic_category()).message() + " Copying File to " +
-                 places.target.string());
+                 file.final.string());
     }
     std::error_code ignored;
     fs::remove(workFile, ignored);
     if (!read)
         return;
 
-    auto staged = std::make_unique<ReconciliationStagedFile>(places);
+    StagedAccountFile staged;
+    staged.target = file.final;
     std::string failure;
-    if (!staged->stage(bytes, failure)) {
-        show(failure);
+    if (files_.stage(file, bytes, staged.file, failure) != 0) {
+        show(failure + " Copying File to " + staged.target.string());
         return;
     }
-    staged_.push_back(std::move(staged));
+    // The dated copy waits beside the file: putting it in place is a link that cannot fail for
+    // want of space and never replaces another file.
+    if (archived && files_.stage(copy, bytes, staged.archive, failure) != 0) {
+        show(failure + " Copying File to " + copy.final.string());
+        files_.withdraw(staged.file);
+        return;
+    }
+    staged_.push_back(staged);
 }
 
 // The work file "Import.txt", one record a line, in the run's private folder: it holds bank
@@ -466,23 +495,34 @@ const fs::path& ReconciliationRun::workFolder()
 
 void ReconciliationRun::publish(fw::DesktopOpener& desktop)
 {
-    std::vector<std::unique_ptr<ReconciliationStagedFile>> staged = std::move(staged_);
+    const std::vector<StagedAccountFile> staged = std::move(staged_);
     staged_.clear();
-    for (const std::unique_ptr<ReconciliationStagedFile>& file : staged) {
-        std::vector<std::string> failures;
-        const bool placed = file->put(failures);
-        for (const std::string& failure : failures)
-            show(failure);
-        if (placed && !desktop.open(file->target().string()))
-            show("No program associated with this file|" + file->target().string());
+    for (const StagedAccountFile& file : staged) {
+        const PlacedFile placed = files_.place(file.file);
+        if (!placed.inPlace()) {
+            show(placed.reason() + " Copying File to " + file.target.string());
+            if (file.archive >= 0)
+                files_.withdraw(file.archive);
+            continue;
+        }
+        if (!placed.failure.empty())
+            show(placed.failure); // a workbook of the other format that stayed
+        if (file.archive >= 0) {
+            const PlacedFile copied = files_.place(file.archive);
+            if (!copied.inPlace())
+                show(copied.reason() + " Copying File to " +
+                     (copied.failedFile.empty() ? files_.file(file.archive).final : copied.failedFile).string());
+        }
+        if (!desktop.open(file.target.string()))
+            show("No program associated with this file|" + file.target.string());
     }
 }
 
 std::vector<fs::path> ReconciliationRun::stagedFiles() const
 {
     std::vector<fs::path> files;
-    for (const std::unique_ptr<ReconciliationStagedFile>& file : staged_)
-        files.push_back(file->target());
+    for (const StagedAccountFile& file : staged_)
+        files.push_back(file.target);
     return files;
 }
 

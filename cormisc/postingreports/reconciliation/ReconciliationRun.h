@@ -13,9 +13,10 @@
 //
 // The posting keeps the run until its end: publish() after the commit, or the run destroyed
 // after a rollback. The run's state (the field lists, the detail lines, each account's figures)
-// lives in the object. Files are built in a private work folder and staged beside their final names; only
-// publish() puts them in place, so a run that is rolled back, or a preview, leaves the bank no
-// file. An account whose file cannot be written whole (a number too long for its field, no
+// lives in the object. Files are built in a private work folder and staged beside their final
+// names with the posting run's files (RunFiles.h), whose record is committed with the posting;
+// only publish() puts them in place (or, after a stop between the commit and publish(), the next
+// open of the company), so a run that is rolled back, or a preview, leaves the bank no file. An account whose file cannot be written whole (a number too long for its field, no
 // bank data, a file name outside its folder) gets no file and a message naming it; the other
 // accounts' files are written. Every failure is shown in a message box and the run goes on.
 
@@ -46,7 +47,7 @@ class DesktopOpener;
 
 namespace corlane::cormisc {
 
-class ReconciliationStagedFile;
+class RunFiles;
 
 enum class ReconciliationSource { Payables, Payroll };
 
@@ -62,7 +63,9 @@ struct ReconciliationCheck {
 
 class ReconciliationRun {
 public:
-    ReconciliationRun(data::Session& session, ReconciliationSource source, bool preview);
+    // `files`: the posting run's files, with which the files are staged; none: files of the
+    // reconciliation run's own.
+    ReconciliationRun(data::Session& session, ReconciliationSource source, bool preview, RunFiles* files = nullptr);
     ~ReconciliationRun(); // abandons staged files and removes the work folder
     ReconciliationRun(const ReconciliationRun&) = delete;
     ReconciliationRun& operator=(const ReconciliationRun&) = delete;
@@ -127,9 +130,20 @@ private:
     const std::filesystem::path& workFolder();
     void show(const std::string& text);
 
+    // A file staged for an account: the file and, for a text file, its dated copy (indexes among
+    // the run's files; -1 for none).
+    struct StagedAccountFile {
+        std::filesystem::path target;
+        int file = -1;
+        int archive = -1;
+    };
+    void withdrawStaged();
+
     data::Session& session_;
     ReconciliationSource source_;
     bool preview_;
+    std::unique_ptr<RunFiles> ownFiles_;
+    RunFiles& files_;
     bool hasFiles_ = false;
     std::vector<AccountLayout> layouts_;      // each account of the run, in order
     std::set<std::string> filedAccounts_;     // the accounts that get a file
@@ -137,7 +151,7 @@ private:
     std::vector<DetailLine> details_;
     std::map<std::string, AccountFigures> figures_;
     std::map<std::string, std::string> refusals_; // the first reason an account gets no file
-    std::vector<std::unique_ptr<ReconciliationStagedFile>> staged_;
+    std::vector<StagedAccountFile> staged_;
     std::filesystem::path workFolder_;
 };
 

@@ -233,7 +233,7 @@ void APCheckRun::printReports()
     }
     run_.session.rec<data::GLTRANS>().JournalNo = Decimal(journalNo_);
     run_.ReconciliationFiles = std::make_unique<ReconciliationRun>(run_.session, ReconciliationSource::Payables,
-                                                                   run_.module.PreviewMode != 0);
+                                                                   run_.module.PreviewMode != 0, &run_.files);
     const APCheckReport report = reports_ ? reports_(procedure) : APCheckReport();
     if (!report) {
         logWarning(run_, std::string(procedure) + " did not print: the report is not available.");

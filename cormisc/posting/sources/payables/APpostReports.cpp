@@ -75,8 +75,8 @@ void printAPReport(PostingRun& run, RunControl& control, const char* procedure, 
 // register builds and checks the files but stages none.
 ReconciliationRun* newReconciliationFiles(PostingRun& run)
 {
-    run.ReconciliationFiles =
-        std::make_unique<ReconciliationRun>(run.session, ReconciliationSource::Payables, run.module.PreviewMode != 0);
+    run.ReconciliationFiles = std::make_unique<ReconciliationRun>(run.session, ReconciliationSource::Payables,
+                                                                  run.module.PreviewMode != 0, &run.files);
     return run.ReconciliationFiles.get();
 }
 

@@ -7,6 +7,7 @@
 #include "PostingUsers.h"
 
 #include "cordata/tables/CHECKLOG.h"
+#include "cordata/tables/PENDFILE.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cormisc/posting/engine/RollbackCommit.h"
 #include "support/TempFolder.h"
@@ -500,6 +501,24 @@ TEST_F(RollbackCommitTest, AFailedPostingLogCopyIsShownBeforeCommittingAndTheRun
     EXPECT_EQ(globals().POSTTYPE, PostType::NotCommitted);
     EXPECT_EQ(endings.calls,
               (Calls{"AddPostError", "BrowsePostingErrors", "PrintUndoReport U", "MERGEPOSTINGPDFS"}));
+}
+
+// What the commit owes (its report merge, its staged files) is written with it or the run is not
+// committed: a commit whose files a stop could lose is no commit to make.
+TEST_F(RollbackCommitTest, ARunWhoseOwedWorkCannotBeRecordedIsShownBeforeCommittingAndRolledBack)
+{
+    std::string errorText;
+    ASSERT_EQ(posting.company.reopen(allTablesWithout(data::PENDFILE::def()), errorText), 0) << errorText;
+    PostingRun& run = runAtItsEnd(RunState::WentThrough);
+    port().answer("Finish");
+    port().expect("Test Journal posting could not be finished:||Error AutoIncrementing PendFile, RollbackCommit41",
+                  "OK");
+
+    end(run);
+
+    EXPECT_FALSE(lineKept());
+    EXPECT_EQ(globals().POSTTYPE, PostType::NotCommitted);
+    EXPECT_EQ(run.module.EndStateByte, EndState::Undone);
 }
 
 TEST_F(RollbackCommitTest, ARunWithoutConfirmationNumberGetsNoFinalPageAndNoMerge)

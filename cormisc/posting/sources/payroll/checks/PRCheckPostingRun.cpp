@@ -311,8 +311,8 @@ void PRCheckRun::printReports()
     data::Globals& globals = run_.globals();
     const char* procedure = globals.SEPARATEPOSTINGREPORTS != 0 ? "PrintPRCkRegisterPost" : "PrintPRCheckPostingReports";
     run_.session.rec<data::GLTRANS>().JournalNo = Decimal(journalNo_);
-    run_.ReconciliationFiles =
-        std::make_unique<ReconciliationRun>(run_.session, ReconciliationSource::Payroll, run_.module.PreviewMode != 0);
+    run_.ReconciliationFiles = std::make_unique<ReconciliationRun>(run_.session, ReconciliationSource::Payroll,
+                                                                   run_.module.PreviewMode != 0, &run_.files);
     const PRCheckReport report = reports_ ? reports_(procedure) : PRCheckReport();
     if (!report) {
         logWarning(run_, std::string(procedure) + " did not print: the report is not available.");

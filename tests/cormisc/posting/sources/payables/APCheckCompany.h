@@ -270,6 +270,7 @@ public:
         globals().POSTTYPE = PostType::APChecks;
         ASSERT_EQ(GetSystemsRecord(session()), 0);
         run = newRun();
+        run->files.watchSteps(stepWatch);
         ScriptedRunControl control(checkEndings);
         control.requestAtCheck = stopAtCheck;
         const APCheckReportFinder finder = [this](std::string_view procedure) -> APCheckReport {
@@ -306,6 +307,8 @@ public:
     }
 
     CheckRunEndings checkEndings;
+    // Told of each step of the hand-over of the run's files (RunFiles.h).
+    RunFiles::StepWatch stepWatch;
     std::vector<std::string> registerCalls;
 };
 
