@@ -7,6 +7,7 @@
 #include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/ScriptedDialogPort.h"
+#include "framework/WindowBase.h"
 #include "framework/WindowScript.h"
 #include "host/CallArguments.h"
 #include "host/HostProgram.h"
@@ -110,6 +111,10 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
         script.on("GetPostingClearance", cormisc::proceedWhenAllAnswered);
     if (scripted.count("PreviewPostingErrors") == 0)
         answerEveryPostingExceptionsWindow(script);
+    // The list of a run's errors only shows what its messages said already: a call closes it,
+    // and the run ends as its errors ended it.
+    if (scripted.count("BrowsePostingErrors") == 0)
+        script.on("BrowsePostingErrors", [](fw::WindowBase& window) { window.press("?CLOSE"); });
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -70,6 +71,7 @@ struct FailureCase {
     std::optional<int> status;
     const char* printed; // part of what the call prints; empty: nothing asked of it
     const char* logged;  // part of the run log's line of the failure
+    bool undone = false; // undone after the user's Finish
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out)
@@ -101,7 +103,12 @@ TEST_P(FailedPostingTest, LeavesEveryTableAsItWasAndEndsTheCallWithAFailingStatu
     EXPECT_NE(run.output.find(GetParam().printed), std::string::npos) << run.output;
     const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
     ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
-    EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::rolledBackRunLog())), "");
+    std::map<std::string, std::string> changed = differences(before.rows, after.rows, testsupport::rolledBackRunLog());
+    // A run undone after its Finish leaves the row its reports are archived under.
+    if (GetParam().undone) {
+        EXPECT_TRUE(testsupport::takeAbandonedPostingRow(changed)) << differencesText(changed);
+    }
+    EXPECT_EQ(differencesText(changed), "");
     // The run log, which outlives the rollback, tells what failed.
     EXPECT_NE(after.rows.at("CONVERTLOG").find(GetParam().logged), std::string::npos) << after.rows.at("CONVERTLOG");
 }
@@ -113,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         // is halted.
         FailureCase{"ThirdJournalLine", "insert:GLTRANS:3", {"1", "1"}, ExitPostingHalted,
                     "Error90 - Cannot create a GLTrans Record", "Error90 - Cannot create a GLTrans Record"},
-        // Finish, and the commit fails: the run is undone and opens the posting errors window to
-        // show the failure, which a call cannot work.
-        FailureCase{"Commit", "commit", {"1"}, std::nullopt, "General Ledger posting process is completed.",
-                    "Database Error: disk I/O error"}),
+        // Finish, and the commit fails: the run is undone, and the call closes the list of its
+        // errors and ends as an undone posting.
+        FailureCase{"Commit", "commit", {"1", "1"}, ExitPostingUndone, "The posting was undone.",
+                    "Database Error: disk I/O error", true}),
     [](const ::testing::TestParamInfo<FailureCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---- a kill ----------------------------------------------------------------------------------

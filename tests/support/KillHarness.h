@@ -137,6 +137,31 @@ inline std::map<std::string, std::string> differences(const RowsDump& before, co
     return found;
 }
 
+// An undone run leaves one row in the posting log, its "Abandoned Posting" row, under which its
+// reports are archived. Takes that row out of `changed` (the table's column names with it, when
+// the row is the table's first) and answers whether it was there and was all the table gained.
+inline bool takeAbandonedPostingRow(std::map<std::string, std::string>& changed)
+{
+    const auto found = changed.find("POSTLOG");
+    if (found == changed.end())
+        return false;
+    std::istringstream lines(found->second);
+    std::string line;
+    int abandoned = 0;
+    while (std::getline(lines, line)) {
+        if (line.rfind("+ ", 0) != 0)
+            return false;
+        if (line.find("|A|Abandoned Posting|") != std::string::npos)
+            ++abandoned;
+        else if (line.rfind("+ RecordID|", 0) != 0)
+            return false;
+    }
+    if (abandoned != 1)
+        return false;
+    changed.erase(found);
+    return true;
+}
+
 // The differences as one text, for a failure message.
 inline std::string differencesText(const std::map<std::string, std::string>& found)
 {
