@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -189,6 +190,25 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"AfterTheLastFileTookItsNameBeforeTheMerge", "step:FilePlaced:3"},
                       StopCase{"OnceItsReportsAreMerged", "step:ReportsMerged"}),
     [](const ::testing::TestParamInfo<StopCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Run again after the crash, the check run finds no check waiting: the one posting stands, with
+// one bank file, one reconciliation file and one dated copy of it.
+TEST(KilledCheckRunRunAgain, PostsNothingAndLeavesTheOnePostingsFiles)
+{
+    HostTestProgram company;
+    const testsupport::ProgramRun killed = testsupport::runProgram(
+        withProgram(checkRun(company)), {"CORLANE_TEST_FAULT=kill:step:Committed", "QT_QPA_PLATFORM=offscreen"});
+    ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
+
+    const testsupport::ProgramRun again =
+        testsupport::runProgram(withProgram(checkRun(company)), testsupport::harmlessEnvironment());
+    EXPECT_EQ(again.exitCode, ExitNothingToPost) << again.output;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(company.dataFolder() / "Bank"))
+        names.push_back(std::regex_replace(entry.path().filename().string(), std::regex("^[0-9]{12}"), "DATED"));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Checks1000.txt", "DATED.txt", "EFT.TXT"}));
+}
 
 TEST(KilledCheckRunBeforeItsCommit, LeavesNeitherRowsNorFilesOnceTheCompanyOpens)
 {

@@ -1,0 +1,210 @@
+// A long general journal posting and the equipment posting of one company, started at the same
+// moment by the same user as two programs, twenty times over: each posting is committed or
+// refused, and each committed run's posting log rows are its own run log only and its reports
+// are archived under its own name, once; no run reports a "Combine Files Error".
+
+#include "cordata/Company.h"
+#include "cordata/ErrorHandler.h"
+#include "cordata/RowFiles.h"
+#include "cordata/Session.h"
+#include "cordata/tables/AllTables.h"
+#include "host/CommandLine.h"
+#include "runtime/FixedRuntimeContext.h"
+#include "runtime/ScriptedMessagePort.h"
+#include "support/KillHarness.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace journal_and_equipment_together_test {
+
+namespace fs = std::filesystem;
+
+constexpr int Rounds = 20;
+// Pairs of journal lines added to the demonstration's journal batch: enough that the journal
+// posting is still at work when the equipment posting starts.
+constexpr int AddedLinePairs = 400;
+
+const testsupport::Programs& programs()
+{
+    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    return both;
+}
+
+// A second entry in the journal batch: the month's depreciation by unit, a debit and a credit of
+// 10.00 per unit.
+std::vector<data::RowFile> longerJournal()
+{
+    std::string groups = "GroupID|BatchID|FiscalPeriod|FPLabel|Date|JournalID|Debits|Credits|AutoJournalNo|ReadyFlag|"
+                         "Description\n";
+    const std::string total = std::to_string(AddedLinePairs * 10) + ".00";
+    groups += "2|1|2|JAN27|2027-01-15|G/J|" + total + "|" + total + "|1|1|Depreciation by unit\n";
+    std::string lines = "RecordID|GroupID|AccountNumber|FiscalPeriod|FiscalPeriodLabel|JournalID|LineNo|TransDate|"
+                        "ClearedStatus|SubsidiaryID|Description|CreditDebit|Amount|UserID\n";
+    for (int pair = 0; pair < AddedLinePairs; ++pair) {
+        const std::string unit = "Depreciation - unit " + std::to_string(pair + 1);
+        lines += "|2|6200|2|JAN27|G/J|" + std::to_string(2 * pair + 1) + "|2027-01-15|N|N|" + unit + "|D|10.00|DEM\n";
+        lines += "|2|1510|2|JAN27|G/J|" + std::to_string(2 * pair + 2) + "|2027-01-15|N|N|" + unit + "|C|10.00|DEM\n";
+    }
+    return {{"GLTRANSGROUP.rows", groups}, {"GLTRANSB.rows", lines}};
+}
+
+std::vector<std::string> posting(const fs::path& data, const char* type)
+{
+    return {programs().corlane.string(), "--data", data.string(), "--user", "DEM", "call", "POSTINGCONTROL",
+            "--set", std::string("POSTTYPE=") + type, "--tag", "1", "--answer", "1", "--print", "CONFIRMATIONNO"};
+}
+
+// The nine characters that name a committed run's files, from its call's output.
+std::string runFiles(const std::string& output)
+{
+    const std::string printed = "CONFIRMATIONNO = \"";
+    const std::size_t at = output.find(printed);
+    if (at == std::string::npos)
+        return "";
+    return output.substr(at + printed.size() + 1, 9);
+}
+
+// Per line of the posting log whose run is `files`: its text.
+std::vector<std::string> postLogOf(const testsupport::RowsDump& rows, const std::string& files)
+{
+    std::vector<std::string> texts;
+    const auto found = rows.find("POSTLOG");
+    if (found == rows.end())
+        return texts;
+    std::istringstream lines(found->second);
+    std::string line;
+    std::getline(lines, line); // the column names: RecordID|Type|Error|...|ConfirmationNo
+    while (std::getline(lines, line)) {
+        const std::size_t last = line.rfind('|');
+        if (line.substr(last + 1) != files)
+            continue;
+        const std::size_t textStart = line.find('|', line.find('|') + 1) + 1;
+        texts.push_back(line.substr(textStart, line.find('|', textStart) - textStart));
+    }
+    return texts;
+}
+
+// How many times the posting log archives of the company hold the run's merged report PDF.
+int archivedTimes(const fs::path& data, const std::string& files)
+{
+    int times = 0;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("PLG", 0) != 0 || entry.path().extension() != ".tps")
+            continue;
+        const testsupport::ProgramRun listed = testsupport::runProgram({"/usr/bin/unzip", "-Z1", entry.path().string()});
+        std::istringstream lines(listed.output);
+        std::string line;
+        while (std::getline(lines, line))
+            times += line == files + ".pdf";
+    }
+    return times;
+}
+
+int linesHolding(const testsupport::RowsDump& rows, const std::string& table, const std::string& part)
+{
+    const auto found = rows.find(table);
+    if (found == rows.end())
+        return 0;
+    int count = 0;
+    for (std::size_t at = found->second.find(part); at != std::string::npos; at = found->second.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class JournalAndEquipmentTogetherTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const testsupport::ProgramRun made =
+            testsupport::runProgram({programs().corlane.string(), "--demo", template_().string()},
+                                    testsupport::harmlessEnvironment());
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+        ScriptedMessagePort messages;
+        FixedRuntimeContext context(messages);
+        data::MessageErrorHandler errors(messages);
+        std::unique_ptr<data::Company> company;
+        std::string errorText;
+        ASSERT_EQ(data::Company::open({template_(), template_(), folder.path() / "user"}, data::allTables(), company,
+                                      errorText),
+                  0)
+            << errorText;
+        data::Globals globals;
+        data::Session session(*company, globals, context, errors);
+        ASSERT_EQ(data::loadRowFiles(session, longerJournal(), errorText), 0) << errorText;
+    }
+
+    fs::path template_() const { return folder.path() / "demo"; }
+
+    // A committed run's end: its log and its reports are its own.
+    static void expectOwnLogAndReports(const testsupport::RowsDump& rows, const fs::path& data,
+                                       const testsupport::ProgramRun& run, const std::string& kind,
+                                       const std::string& other, int round)
+    {
+        const std::string files = runFiles(run.output);
+        ASSERT_EQ(files.size(), 9u) << kind << " round " << round << "\n" << run.output;
+        const std::vector<std::string> log = postLogOf(rows, files);
+        ASSERT_FALSE(log.empty()) << kind << " round " << round;
+        EXPECT_EQ(log.front().rfind("0001  Start " + kind + " Posting", 0), 0u)
+            << kind << " round " << round << ": " << log.front();
+        for (const std::string& text : log) {
+            EXPECT_EQ(text.find(other), std::string::npos) << kind << " round " << round << ": " << text;
+            EXPECT_EQ(text.find("Combine Files Error"), std::string::npos) << kind << " round " << round;
+        }
+        EXPECT_EQ(archivedTimes(data, files), 1) << kind << " round " << round;
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(JournalAndEquipmentTogetherTest, EachCommittedRunKeepsItsOwnRunLogAndReports)
+{
+    int bothCommitted = 0;
+    for (int round = 1; round <= Rounds; ++round) {
+        const fs::path data = folder.path() / ("round" + std::to_string(round));
+        fs::copy(template_(), data, fs::copy_options::recursive);
+        std::future<testsupport::ProgramRun> journal = std::async(std::launch::async, [&] {
+            return testsupport::runProgram(posting(data, "24"), testsupport::harmlessEnvironment());
+        });
+        std::future<testsupport::ProgramRun> equipment = std::async(std::launch::async, [&] {
+            return testsupport::runProgram(posting(data, "25"), testsupport::harmlessEnvironment());
+        });
+        const testsupport::ProgramRun journalRun = journal.get();
+        const testsupport::ProgramRun equipmentRun = equipment.get();
+
+        const testsupport::Dump rows = testsupport::dumpRows(programs(), data, folder.path() / "rows");
+        ASSERT_EQ(rows.run.exitCode, 0) << rows.run.output;
+        for (const auto* run : {&journalRun, &equipmentRun}) {
+            EXPECT_EQ(run->output.find("Combine Files Error"), std::string::npos) << "round " << round << "\n"
+                                                                                 << run->output;
+            // Committed, or refused before it posted: another station held the tables.
+            EXPECT_TRUE(run->exitCode == ExitDone || run->exitCode == ExitTablesHeld)
+                << "round " << round << " exit " << run->exitCode << "\n" << run->output;
+        }
+        if (journalRun.exitCode == ExitDone) {
+            expectOwnLogAndReports(rows.rows, data, journalRun, "General Ledger", "Equipment", round);
+            EXPECT_EQ(linesHolding(rows.rows, "GLTRANS", "Depreciation - unit "), 2 * AddedLinePairs)
+                << "round " << round << ": the long entry is posted whole";
+        }
+        if (equipmentRun.exitCode == ExitDone)
+            expectOwnLogAndReports(rows.rows, data, equipmentRun, "Equipment", "General Ledger", round);
+        bothCommitted += journalRun.exitCode == ExitDone && equipmentRun.exitCode == ExitDone;
+        fs::remove_all(data);
+    }
+    RecordProperty("BothCommitted", bothCommitted);
+}
+
+} // namespace journal_and_equipment_together_test
+} // namespace corlane::host
