@@ -70,7 +70,7 @@ struct FailureCase {
     // The call's exit status, where the run's end says it.
     std::optional<int> status;
     const char* printed; // part of what the call prints; empty: nothing asked of it
-    const char* logged;  // part of the run log's line of the failure
+    const char* logged;  // part of the run log's line of the failure; empty: the log holds none
     bool undone = false; // undone after the user's Finish
 };
 
@@ -110,7 +110,10 @@ TEST_P(FailedPostingTest, LeavesEveryTableAsItWasAndEndsTheCallWithAFailingStatu
     }
     EXPECT_EQ(differencesText(changed), "");
     // The run log, which outlives the rollback, tells what failed.
-    EXPECT_NE(after.rows.at("CONVERTLOG").find(GetParam().logged), std::string::npos) << after.rows.at("CONVERTLOG");
+    if (*GetParam().logged != '\0') {
+        ASSERT_EQ(after.rows.count("CONVERTLOG"), 1U);
+        EXPECT_NE(after.rows.at("CONVERTLOG").find(GetParam().logged), std::string::npos) << after.rows.at("CONVERTLOG");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         // is halted.
         FailureCase{"ThirdJournalLine", "insert:GLTRANS:3", {"1", "1"}, ExitPostingHalted,
                     "Error90 - Cannot create a GLTrans Record", "Error90 - Cannot create a GLTrans Record"},
+        // The run log's first line cannot be written: the run does not start, and is not taken
+        // for a run held up by another station.
+        FailureCase{"RunLogStart", "insert:CONVERTLOG:1", {"1"}, ExitPostingNotStarted, "CVTLOG Problem", ""},
         // Finish, and the commit fails: the run is undone, and the call closes the list of its
         // errors and ends as an undone posting.
         FailureCase{"Commit", "commit", {"1", "1"}, ExitPostingUndone, "The posting was undone.",

@@ -3,6 +3,7 @@
 
 #include "cormisc/posting/engine/RunLog.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "runtime/Strings.h"
@@ -69,7 +70,10 @@ void CvtLogProblem(PostingRun& run, int errorCode)
                      ", CVTLOG Problem.",
                  "Access Error");
     run.globals().POSTTYPE = PostType::NotCommitted;
-    run.module.RunEnd = PostingRunEnd::TablesHeld;
+    // Only a run log that another station holds is a conflict; a log the storage failed to
+    // write is a start that failed, and is not to be retried as if another run were at work.
+    run.module.RunEnd =
+        errorCode == data::ErrorCode::FileLocked ? PostingRunEnd::TablesHeld : PostingRunEnd::Refused;
 }
 
 void NoExclusiveAccess(PostingRun& run)

@@ -126,6 +126,15 @@ TEST_F(PostingRunEndTest, ARunThatCannotTakeItsTablesOrEmptyItsLogEndsTablesHeld
     EXPECT_EQ(runEngine(), PostingRunEnd::TablesHeld);
 }
 
+TEST_F(PostingRunEndTest, ARunLogThatTheStorageFailedToStartEndsAsAStartThatFailed)
+{
+    routines.add(PostType::Equipment, [](PostingRun& run, RunControl&) { CvtLogProblem(run, 90); });
+    globals().POSTTYPE = PostType::Equipment;
+    answer({"OK"});
+
+    EXPECT_EQ(runEngine(), PostingRunEnd::Refused);
+}
+
 TEST_F(PostingRunEndTest, ATypeThatNoRoutinePostsEndsUnknownType)
 {
     routines.add(PostType::GeneralLedger, [](PostingRun&, RunControl&) { FAIL() << "the routine ran"; });
