@@ -11,7 +11,9 @@ PostingCallEnd postingCallEnd(std::string_view procedure, cormisc::PostingRunEnd
     using cormisc::PostingRunEnd;
     switch (end) {
     case PostingRunEnd::NotRun:
-        if (upper(procedure) == cormisc::PostingControlName)
+        // The payroll check run posts through the posting control too: a posting it never
+        // started is no success.
+        if (upper(procedure) == cormisc::PostingControlName || upper(procedure) == cormisc::PayrollCheckRunName)
             return {ExitPostingNotStarted, "The posting did not start."};
         return {};
     case PostingRunEnd::Running:
