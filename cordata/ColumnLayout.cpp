@@ -99,6 +99,7 @@ ColumnLayout layoutOf(const TableDef& table)
             column.member = field.member;
             column.codec = codecOf(field);
             column.upgradeValue = field.upgradeValue;
+            column.formerName = std::string(field.formerName);
             column.folded = foldedFields[f];
             if (column.folded)
                 layout.folded.push_back(static_cast<int>(layout.columns.size()));

@@ -58,6 +58,7 @@ struct Column {
     std::ptrdiff_t offset = -1;
     bool folded = false;  // its folded text is kept in foldedColumnName(name)
     std::int64_t upgradeValue = 0; // what rows stored before the column take (FieldDef)
+    std::string formerName;        // the column's name before a rename (FieldDef)
 };
 
 struct ColumnLayout {

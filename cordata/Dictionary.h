@@ -50,6 +50,9 @@ struct FieldDef {
     // A whole-number field added to a table that already holds rows gives them this value (the
     // "upgrade N" of its declaration); rows written later take the record's own value.
     std::int64_t upgradeValue = 0;
+    // The name the field's column was stored under before it was renamed ("was NAME" in its
+    // declaration): a company that still holds that column has it renamed when it opens.
+    std::string_view formerName;
 };
 
 struct KeyComponent {

@@ -326,13 +326,23 @@ public:
         for (const auto& [columnName, meta] : storedColumns) {
             bool declared = false;
             for (const Column& column : layout.columns)
-                declared = declared || column.name == columnName;
+                declared = declared || column.name == columnName
+                           || (column.formerName == columnName && storedColumns.count(column.name) == 0);
             if (!declared)
                 return refuse(table, columnName, "the field is no longer declared");
         }
         std::vector<Step> conversions;
         for (const Column& column : layout.columns) {
-            const auto found = storedColumns.find(column.name);
+            auto found = storedColumns.find(column.name);
+            // A renamed field keeps its rows: the column stored under its former name is renamed.
+            if (found == storedColumns.end() && !column.formerName.empty()) {
+                found = storedColumns.find(column.formerName);
+                if (found != storedColumns.end()) {
+                    add("ALTER TABLE " + quoted(name) + " RENAME COLUMN " + quoted(column.formerName) + " TO "
+                        + quoted(column.name));
+                    changed = true;
+                }
+            }
             if (found == storedColumns.end()) {
                 add("ALTER TABLE " + quoted(name) + " ADD COLUMN " + columnDefinition(dialect_, column));
                 changed = true;

@@ -90,6 +90,7 @@ public:
 
     const FuzzyClass& fuzzyMatcher() const { return fuzzy_; }
     const EasyAutoEntryClass& autoEntry() const { return autoEntry_; }
+    EasyAutoEntryClass& autoEntry() { return autoEntry_; }
     // Where the windows' spell checkers work; the program hands them to its window environment
     // with applySpellSettings.
     const SpellSettings& spellSettings() const { return spellSettings_; }

@@ -65,6 +65,9 @@ int fillDemoAttachments(Session& session)
         if (const int code = images.fetch(IMAGES::KeyRecordID))
             return code;
         const std::string name = clip(images.rec().Filename.str());
+        // A typed signature has no document.
+        if (name.empty())
+            continue;
         const fs::path file = scans / name;
         if (const int code = writeDocument(session, name, file))
             return code;

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,16 @@ int fillDemonstrationUser(Session& session)
     USR.Password = cormisc::hashPassword("DEMO", cormisc::PasswordCase::Insensitive);
     USR.FinishWithErrors = cormisc::MayFinishWithErrors;
     USR.EditAttachments = 1;
+    // Every area's access and its rights: the demonstration shows the whole suite.
+    for (std::uint8_t* right :
+         {&USR.GLAccess, &USR.GLCreateTransactions, &USR.GLSummaryRightA, &USR.GLSummaryRightB, &USR.GLEditAccounts,
+          &USR.GLReconcile, &USR.APAccess, &USR.APEnterInvoices, &USR.APSelectPayments, &USR.APChecks, &USR.ARAccess,
+          &USR.AREnterInvoices, &USR.AREnterReceipts, &USR.ARStatements, &USR.PRChecks, &USR.PRTransactionDetail,
+          &USR.ViewPayroll, &USR.PRExecutive, &USR.JCAccess, &USR.JCPrintAnalysis, &USR.JCPrintSummary,
+          &USR.JCPrintDetail, &USR.JCPrintBonding, &USR.JCChangeJobs, &USR.JCEditFieldReports, &USR.POAccess,
+          &USR.POEnter, &USR.INAccess, &USR.INChangeItems, &USR.GLCreateAdjustments, &USR.BackupData,
+          &USR.RestoreData, &USR.OrderAccess, &USR.OrderEnter, &USR.ViewPayrollPostings})
+        *right = 1;
     return users.insert();
 }
 

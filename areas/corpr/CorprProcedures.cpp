@@ -1,12 +1,32 @@
 #include "areas/corpr/CorprProcedures.h"
 
+#include "cordata/tables/PREMP.h"
+#include "framework/GenericPicker.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::areas {
 
-void registerCorprProcedures(fw::ProcedureRegistry& /*registry*/)
+namespace {
+
+// The employees as a record picker: called with GLOBALREQUEST 4 it leaves the chosen employee
+// in the PREMP buffer and answers completed; closed without a choice it answers cancelled.
+void BROWSEPREMP(data::Session& session, fw::WindowEnvironment& environment)
 {
-    // No procedure of cormisc calls into corpr yet.
+    fw::runGenericPicker(session, environment,
+                         {BrowsePREmpName,
+                          "Select an Employee",
+                          &data::PREMP::def(),
+                          "KeyEmployeeName",
+                          {{"PRE:EmployeeID", "40R(2)|M~Employee~C(0)@n_9@"},
+                           {"PRE:FullName", "200L(2)|M~Name~@s50@"}},
+                          {}});
+}
+
+} // namespace
+
+void registerCorprProcedures(fw::ProcedureRegistry& registry)
+{
+    registry.add(BrowsePREmpName, "Employees", BROWSEPREMP);
 }
 
 } // namespace corlane::areas

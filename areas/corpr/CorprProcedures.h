@@ -9,6 +9,9 @@ class ProcedureRegistry;
 
 namespace corlane::areas {
 
+// The name it is registered and called by.
+inline constexpr const char* BrowsePREmpName = "BROWSEPREMP";
+
 void registerCorprProcedures(fw::ProcedureRegistry& registry);
 
 } // namespace corlane::areas

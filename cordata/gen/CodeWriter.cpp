@@ -212,6 +212,8 @@ void writeFieldDef(std::ostringstream& out, const FieldDecl& field)
         << "static_cast<Record*>(record); return " << address << "; }";
     if (field.upgradeValue != 0)
         out << ", .upgradeValue = " << field.upgradeValue;
+    if (!field.formerName.empty())
+        out << ", .formerName = \"" << field.formerName << "\"";
     out << "},\n";
 }
 

@@ -340,10 +340,12 @@ private:
             else if (word == "upgrade" && wholeNumberKind(field.kind))
                 field.upgradeValue = parseWholeNumber(cursor.word("the value of rows stored before"),
                                                       "an upgrade value", 0, 255);
+            else if (word == "was" && field.formerName.empty() && field.dim == 1)
+                field.formerName = cursor.name("the field's former name");
             else
                 throw DeclLineError{"unexpected '" + word +
-                                    "' after the field type (expected dim N, @offset or, for a whole "
-                                    "number, upgrade N)"};
+                                    "' after the field type (expected dim N, @offset, was NAME or, for "
+                                    "a whole number, upgrade N)"};
         }
         if (field.kind == FieldKind::Blob && field.dim != 1)
             throw DeclLineError{"a BLOB field cannot be an array"};

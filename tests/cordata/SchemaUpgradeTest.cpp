@@ -242,6 +242,29 @@ TEST_F(SchemaUpgrade, RowsStoredBeforeAStatusFieldTakeItsUpgradeValueAndNewRowsT
     EXPECT_EQ(reopened.rec().Active, 0);
 }
 
+// A renamed field ("was Name") keeps the rows' values under its new name, its key follows it,
+// and a company already renamed opens unchanged.
+TEST_F(SchemaUpgrade, ARenamedFieldKeepsItsValuesUnderTheNewName)
+{
+    addItem(1, "1.00", "pear");
+    addItem(2, "2.00", "apple");
+    TableDef renamed = ITEMS_A::def();
+    renamed.fields[2].name = "Title";
+    renamed.fields[2].formerName = "Name";
+    renamed.keys.push_back({.name = "KeyTitle", .components = {{2, false}}});
+    const TableDef& declaration = declare(renamed);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_EQ(reopen(declaration), 0) << errorText_;
+        EXPECT_EQ(queryTheStore("SELECT name FROM pragma_table_info('ITEMS')"),
+                  (std::vector<std::string>{"ID", "Price", "Title"}));
+        EXPECT_EQ(queryTheStore("SELECT col FROM corlane_columns WHERE tbl = 'ITEMS' ORDER BY col"),
+                  (std::vector<std::string>{"ID", "Price", "Title"}));
+        EXPECT_EQ(queryTheStore("SELECT Title FROM ITEMS INDEXED BY ITEMS_KeyTitle ORDER BY Title"),
+                  (std::vector<std::string>{"apple", "pear"}));
+    }
+}
+
 TEST_F(SchemaUpgrade, ChangesThatCouldLoseDataAreRefusedNamingTableAndField)
 {
     addItem(1, "12.34", "pear");

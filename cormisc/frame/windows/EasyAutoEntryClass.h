@@ -36,13 +36,17 @@ public:
         open_ = true;
     }
     void close() { open_ = false; }
+    // The user's on/off choice for the whole program (TOGGLEEASYAUTOENTRYMI).
+    void setStatus(bool on) { on_ = on; }
 
     bool isOpen() const { return open_; }
+    bool status() const { return on_; }
     const std::filesystem::path& historyTable() const { return historyTable_; }
 
 private:
     std::filesystem::path historyTable_;
     bool open_ = false;
+    bool on_ = true;
 };
 
 class AutoEntryField {

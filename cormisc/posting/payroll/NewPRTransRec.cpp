@@ -33,7 +33,7 @@ void moveNotes(PostingRun& run, std::uint32_t timesheet, std::uint32_t check)
     data::Table<data::NOTES>& notes = run.session.access<data::NOTES>();
     std::vector<std::int32_t> ids;
     notes.clear();
-    notes.rec().EntityKind = TimesheetOwner;
+    notes.rec().Filename = TimesheetOwner;
     notes.rec().EntityID = std::to_string(timesheet);
     if (notes.setPrefix(data::NOTES::KeyEntityID, 2) == 0)
         while (notes.tryNext() == 0)
@@ -48,7 +48,7 @@ void moveNotes(PostingRun& run, std::uint32_t timesheet, std::uint32_t check)
             return;
         }
         notes.rec().EntityID = std::to_string(check);
-        notes.rec().EntityKind = CheckOwner;
+        notes.rec().Filename = CheckOwner;
         if (const int code = notes.tryUpdate()) {
             logError(run, "Notes Write Error" + std::to_string(code) + ", NewPRTransRec04 - EmployeeID=" +
                               timesheetEmployeeText(run.session),

@@ -47,7 +47,7 @@ bool anyNoteOfKind(data::Session& session, std::string_view kind)
     if (notes.tryOpen() != 0)
         return true;
     notes.clear();
-    notes.rec().EntityKind = kind;
+    notes.rec().Filename = kind;
     if (notes.setPrefix(data::NOTES::KeyEntityID, 1) != 0)
         return true;
     const int code = notes.tryNext();

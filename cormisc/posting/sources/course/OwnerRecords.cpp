@@ -25,11 +25,11 @@ std::vector<std::int32_t> gatherNoteIds(data::Table<data::NOTES>& notes, std::st
     std::vector<std::int32_t> ids;
     data::NOTES::Record& note = notes.rec();
     notes.clear();
-    note.EntityKind = kind;
+    note.Filename = kind;
     note.EntityID = std::to_string(id);
     if (notes.set(data::NOTES::KeyEntityID) != 0)
         return ids;
-    while (notes.tryNext() == 0 && note.EntityKind == kind && noteOwnerIs(note.EntityID, id))
+    while (notes.tryNext() == 0 && note.Filename == kind && noteOwnerIs(note.EntityID, id))
         ids.push_back(note.RecordID);
     return ids;
 }
@@ -47,7 +47,7 @@ NoteMove moveNotes(data::Session& session, std::string_view fromKind, std::int64
         if (const int code = notes.tryFetch(data::NOTES::KeyRecordID))
             return {code, true};
         notes.rec().EntityID = std::to_string(toId);
-        notes.rec().EntityKind = toKind;
+        notes.rec().Filename = toKind;
         if (const int code = notes.tryUpdate())
             return {code, false};
     }

@@ -222,7 +222,7 @@ TEST_F(PaycheckRecordTest, ANewCheckIsStampedAndTakesTheTimesheetsNotesAndAttach
     for (const std::uint32_t owner : {timesheet, timesheet, other}) {
         notes.clear();
         ASSERT_EQ(notes.tryPrimeAutoInc(), 0);
-        notes.rec().EntityKind = "PRTimHd";
+        notes.rec().Filename = "PRTimHd";
         notes.rec().EntityID = std::to_string(owner);
         ASSERT_EQ(notes.tryInsert(), 0);
         images.clear();
@@ -255,12 +255,12 @@ TEST_F(PaycheckRecordTest, ANewCheckIsStampedAndTakesTheTimesheetsNotesAndAttach
     ASSERT_EQ(notesAfter.size(), 3u);
     ASSERT_EQ(imagesAfter.size(), 3u);
     for (std::size_t at = 0; at < 2; ++at) {
-        EXPECT_EQ(notesAfter[at].EntityKind.str(), "PRTrans");
+        EXPECT_EQ(notesAfter[at].Filename.str(), "PRTrans");
         EXPECT_EQ(notesAfter[at].EntityID.str(), std::to_string(check.TransID));
         EXPECT_EQ(imagesAfter[at].Type.str(), "PRTrans");
         EXPECT_EQ(imagesAfter[at].NumericID, static_cast<std::int32_t>(check.TransID));
     }
-    EXPECT_EQ(notesAfter[2].EntityKind.str(), "PRTimHd");
+    EXPECT_EQ(notesAfter[2].Filename.str(), "PRTimHd");
     EXPECT_EQ(imagesAfter[2].NumericID, static_cast<std::int32_t>(other));
 }
 

@@ -40,7 +40,7 @@ protected:
         ASSERT_EQ(notes.tryOpen(), 0);
         notes.clear();
         ASSERT_EQ(notes.tryPrimeAutoInc(), 0);
-        notes.rec().EntityKind = kind;
+        notes.rec().Filename = kind;
         notes.rec().EntityID = std::to_string(id);
         ASSERT_EQ(notes.tryInsert(), 0);
     }
@@ -447,7 +447,7 @@ TEST_F(GLPostingCourseTest, AttachmentsAndNotesMoveWhicheverKindsTheCompanyHolds
     EXPECT_EQ(images.rec().NumericID, entries.rec().GroupID);
     ASSERT_EQ(notes.setStored(), 0);
     ASSERT_EQ(notes.tryNext(), 0);
-    EXPECT_EQ(notes.rec().EntityKind.str(), "GLTrans");
+    EXPECT_EQ(notes.rec().Filename.str(), "GLTrans");
     const std::vector<data::GLTRANS::Record> lines = posting.journalLines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(notes.rec().EntityID.str(), std::to_string(lines[2].RecordID));

@@ -179,7 +179,7 @@ public:
         data::Table<data::NOTES>& notes = session().access<data::NOTES>();
         notes.clear();
         notes.rec().RecordID = noteId;
-        notes.rec().EntityKind = kind;
+        notes.rec().Filename = kind;
         notes.rec().EntityID = std::to_string(ownerId);
         EXPECT_EQ(notes.tryInsert(), 0);
     }

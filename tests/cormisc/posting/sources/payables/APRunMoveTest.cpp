@@ -142,9 +142,9 @@ TEST_F(APRunMoveTest, NotesAttachmentsAndOnlyTheInvoicesReceiptFollowTheInvoice)
     move(1);
 
     const data::NOTES::Record note = fetch<data::NOTES>(data::NOTES::KeyRecordID, 61);
-    EXPECT_EQ(note.EntityKind.clip(), "APInv");
+    EXPECT_EQ(note.Filename.clip(), "APInv");
     EXPECT_EQ(note.EntityID.clip(), "41");
-    EXPECT_EQ(fetch<data::NOTES>(data::NOTES::KeyRecordID, 62).EntityKind.clip(), "APInvB");
+    EXPECT_EQ(fetch<data::NOTES>(data::NOTES::KeyRecordID, 62).Filename.clip(), "APInvB");
     const data::IMAGES::Record image = fetch<data::IMAGES>(data::IMAGES::KeyRecordID, 81);
     EXPECT_EQ(image.Type.clip(), "APInv");
     EXPECT_EQ(image.NumericID, 41);

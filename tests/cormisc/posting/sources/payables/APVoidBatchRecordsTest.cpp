@@ -130,7 +130,7 @@ TEST_F(APVoidBatchRecordsTest, NotesAttachmentsAndPostedSchedulesFollowTheInvoic
 
     std::vector<std::string> notes;
     for (const data::NOTES::Record& note : company.all<data::NOTES>())
-        notes.push_back(note.EntityKind.str() + ":" + note.EntityID.str());
+        notes.push_back(note.Filename.str() + ":" + note.EntityID.str());
     EXPECT_EQ(notes, (std::vector<std::string>{"APInv:41", "APInvB:1", "APInvB:1"}));
     std::vector<std::string> images;
     for (const data::IMAGES::Record& image : company.all<data::IMAGES>())

@@ -111,7 +111,7 @@ public:
         EXPECT_EQ(notes.tryOpen(), 0);
         notes.clear();
         EXPECT_EQ(notes.tryPrimeAutoInc(), 0);
-        notes.rec().EntityKind = kind;
+        notes.rec().Filename = kind;
         notes.rec().EntityID = std::to_string(owner);
         EXPECT_EQ(notes.tryInsert(), 0);
     }

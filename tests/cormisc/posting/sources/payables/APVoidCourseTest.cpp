@@ -94,7 +94,7 @@ TEST_F(APVoidCourseTest, VoidingBackIntoABatchPostsTheReversalAndSettlesBothInvo
     ASSERT_EQ(batch.size(), 1u);
     EXPECT_EQ(batch.front().BatchNo.str(), "7");
     EXPECT_EQ(company.all<data::APDETB>().size(), 2u);
-    EXPECT_EQ(company.all<data::NOTES>().front().EntityKind.str(), "APInvB");
+    EXPECT_EQ(company.all<data::NOTES>().front().Filename.str(), "APInvB");
     EXPECT_EQ(company.all<data::APINVPMT>().size(), 2u);
 }
 

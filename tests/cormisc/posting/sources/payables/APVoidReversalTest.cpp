@@ -153,7 +153,7 @@ TEST_F(APVoidReversalTest, TheBatchModePutsTheInvoiceItsLinesNoteAndAttachmentBa
     for (const data::APDETB::Record& line : company.all<data::APDETB>())
         batchLines.push_back(std::to_string(line.InvoiceID) + " " + line.Amount.toString(2));
     EXPECT_EQ(batchLines, (std::vector<std::string>{"1 600.00", "1 400.00"}));
-    EXPECT_EQ(company.all<data::NOTES>().front().EntityKind.str(), "APInvB");
+    EXPECT_EQ(company.all<data::NOTES>().front().Filename.str(), "APInvB");
     EXPECT_EQ(company.all<data::IMAGES>().front().Type.str(), "APInvB");
     // The schedule follows the batch invoice; the loan is not touched.
     EXPECT_EQ(company.all<data::GLAMORT>().front().APInvoiceID, 1);

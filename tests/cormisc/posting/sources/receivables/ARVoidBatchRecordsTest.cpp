@@ -123,8 +123,8 @@ TEST_F(ARVoidBatchRecordsTest, RowsOfThePostedInvoiceAreHandedToTheBatchInvoice)
     BatchARInvRecord(*company.run, 9);
 
     const std::vector<data::NOTES::Record> notes = company.all<data::NOTES>();
-    EXPECT_EQ(notes[0].EntityKind.str() + notes[0].EntityID.str(), "ARInvB1");
-    EXPECT_EQ(notes[1].EntityKind.str() + notes[1].EntityID.str(), "ARInv41");
+    EXPECT_EQ(notes[0].Filename.str() + notes[0].EntityID.str(), "ARInvB1");
+    EXPECT_EQ(notes[1].Filename.str() + notes[1].EntityID.str(), "ARInv41");
     EXPECT_EQ(company.all<data::IMAGES>()[0].Type.str() + std::to_string(company.all<data::IMAGES>()[0].NumericID),
               "ARInvB1");
     EXPECT_EQ(company.all<data::ORASHD>()[0].InvoiceID, 1);
@@ -229,7 +229,7 @@ TEST_F(ARVoidBatchRecordsTest, AReceiptComesBackWholeWithOneApplicationToTheBatc
     EXPECT_EQ(links[0].AmountReceived, dec("200.00"));
     EXPECT_EQ(links[0].Discount, dec("2.00"));
     EXPECT_EQ(company.all<data::IMAGES>()[0].Type.str(), "ARRcptB");
-    EXPECT_EQ(company.all<data::NOTES>()[0].EntityKind.str(), "ARRcpt");
+    EXPECT_EQ(company.all<data::NOTES>()[0].Filename.str(), "ARRcpt");
     EXPECT_EQ(company.errorsLogged(), std::vector<std::string>{});
 }
 

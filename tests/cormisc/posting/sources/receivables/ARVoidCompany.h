@@ -174,7 +174,7 @@ public:
         data::Table<data::NOTES>& notes = session().access<data::NOTES>();
         notes.clear();
         EXPECT_EQ(notes.tryPrimeAutoInc(), 0);
-        notes.rec().EntityKind = kind;
+        notes.rec().Filename = kind;
         notes.rec().EntityID = std::to_string(owner);
         EXPECT_EQ(notes.tryInsert(), 0);
     }

@@ -100,8 +100,8 @@ TEST_F(ARVoidMoveTest, RowsThatHangOnTheBatchInvoiceFollowIt)
     move(3);
 
     const std::vector<data::NOTES::Record> notes = company.all<data::NOTES>();
-    EXPECT_EQ(notes[0].EntityKind.str() + notes[0].EntityID.str(), "ARInv40");
-    EXPECT_EQ(notes[1].EntityKind.str() + notes[1].EntityID.str(), "ARInvB4");
+    EXPECT_EQ(notes[0].Filename.str() + notes[0].EntityID.str(), "ARInv40");
+    EXPECT_EQ(notes[1].Filename.str() + notes[1].EntityID.str(), "ARInvB4");
     EXPECT_EQ(company.all<data::IMAGES>()[0].Type.str(), "ARInv");
     EXPECT_EQ(company.all<data::IMAGES>()[0].NumericID, 40);
     const std::vector<data::ORASHD::Record> shipments = company.all<data::ORASHD>();

@@ -179,7 +179,7 @@ private:
         data::Table<data::NOTES>& notes = company.session().access<data::NOTES>();
         notes.clear();
         ASSERT_EQ(notes.tryPrimeAutoInc(), 0);
-        notes.rec().EntityKind = "ARInv";
+        notes.rec().Filename = "ARInv";
         notes.rec().EntityID = std::to_string(postedId);
         ASSERT_EQ(notes.tryInsert(), 0);
         data::Table<data::IMAGES>& images = company.session().access<data::IMAGES>();
@@ -292,7 +292,7 @@ TEST(ARVoidRowsTest, IntoABatchEveryRowComesBackAndPostsToTheSameLedgerLines)
     EXPECT_EQ(Decimal(rowsOf<data::ARRCPTB>(posted.company)[0].Amount), dec("300.00"));
     const std::vector<data::NOTES::Record> notes = rowsOf<data::NOTES>(posted.company);
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0].EntityKind.str() + notes[0].EntityID.str(), "ARInvB" + std::to_string(batchId));
+    EXPECT_EQ(notes[0].Filename.str() + notes[0].EntityID.str(), "ARInvB" + std::to_string(batchId));
     const std::vector<data::IMAGES::Record> images = rowsOf<data::IMAGES>(posted.company);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].Type.str(), "ARInvB");
@@ -369,7 +369,7 @@ TEST(ARVoidRowsTest, WithoutABatchCommissionsSchedulesAndBilledJobLinesAreReleas
         EXPECT_EQ(posted.jobLine(OtherInvoicesLine).BilledInvoiceID, 77) << c.batchValue;
         EXPECT_TRUE(rowsOf<data::ARINVB>(posted.company).empty()) << c.batchValue;
         posted.expectJobReturned("voided without a batch");
-        EXPECT_EQ(rowsOf<data::NOTES>(posted.company).at(0).EntityKind.str(), "ARInv") << c.batchValue;
+        EXPECT_EQ(rowsOf<data::NOTES>(posted.company).at(0).Filename.str(), "ARInv") << c.batchValue;
     }
 }
 

@@ -168,7 +168,7 @@ TEST_F(RecVoidMoveTest, NotesAndAttachmentsFollowTheReceiptToItsPostedNumber)
 
     std::vector<std::string> notes;
     for (const data::NOTES::Record& note : company.all<data::NOTES>())
-        notes.push_back(std::string(note.EntityKind.str()) + " " + std::string(note.EntityID.str()));
+        notes.push_back(std::string(note.Filename.str()) + " " + std::string(note.EntityID.str()));
     EXPECT_EQ(notes, (std::vector<std::string>{"ARRcpt 70", "ARRcpt 70", "ARRcptB 6", "ARInvB 5"}));
     const std::vector<data::IMAGES::Record> images = company.all<data::IMAGES>();
     ASSERT_EQ(images.size(), 1u);
@@ -190,7 +190,7 @@ TEST_F(RecVoidMoveTest, AReceiptThatCannotBeAddedStaysWholeInItsBatch)
     EXPECT_EQ(company.all<data::ARINVREB>().size(), 1u);
     EXPECT_TRUE(company.all<data::ARINVREC>().empty());
     ASSERT_EQ(company.all<data::NOTES>().size(), 1u);
-    EXPECT_EQ(company.all<data::NOTES>()[0].EntityKind.str(), "ARRcptB");
+    EXPECT_EQ(company.all<data::NOTES>()[0].Filename.str(), "ARRcptB");
 }
 
 TEST_F(RecVoidMoveTest, ALinkThatCannotBeAddedStaysInTheBatch)

@@ -1,0 +1,246 @@
+// The notes windows: UpdateNotes primes, tags and refuses an empty note; BrowseNote lists an
+// owner's notes, keeps its tags in TAGQUE2 and calls no form when opened for view; the print
+// window and the text message window open.
+
+#include "cormisc/windows/WindowTestProgram.h"
+
+#include "cordata/tables/NOTES.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cordata/tables/USERFILE.h"
+#include "cormisc/organiser/windows/BrowseNote.h"
+#include "cormisc/organiser/windows/LimitPrintNotes.h"
+#include "cormisc/organiser/windows/SendTextMessage.h"
+#include "cormisc/organiser/windows/UpdateNotes.h"
+#include "framework/WindowBase.h"
+
+#include <QAbstractItemModel>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+namespace {
+
+using testing::WindowTestProgram;
+
+std::vector<std::int32_t> tagged(data::Globals& globals)
+{
+    std::vector<std::int32_t> ids;
+    for (std::size_t i = 1; i <= globals.TAGQUE2.records(); ++i) {
+        globals.TAGQUE2.get(i);
+        ids.push_back(globals.TAGQUE2.buffer.id);
+    }
+    return ids;
+}
+
+class NotesWindowsTest : public ::testing::Test {
+protected:
+    NotesWindowsTest()
+    {
+        program.globals().USERID = "DEM";
+        program.company.context.setToday(makeDate(3, 5, 2027));
+        data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+        EXPECT_EQ(users.open(), 0);
+        users.clear();
+        users.rec().UserID = "DEM";
+        users.rec().FirstName = "Dana";
+        users.rec().LastName = "Marsh";
+        EXPECT_EQ(users.insert(), 0);
+        data::Table<data::SYSTEMS>& systems = program.session().access<data::SYSTEMS>();
+        EXPECT_EQ(systems.open(), 0);
+        systems.clear();
+        systems.rec().CompanyName = "Darnmoor Builders";
+        EXPECT_EQ(systems.insert(), 0);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(program.script.remaining(), 0U);
+        EXPECT_EQ(program.messages().remaining(), 0U);
+    }
+
+    std::int32_t addNote(const char* kind, const char* id, Date date, const char* heading)
+    {
+        data::Table<data::NOTES>& notes = program.session().access<data::NOTES>();
+        EXPECT_EQ(notes.open(), 0);
+        notes.clear();
+        EXPECT_EQ(notes.primeAutoInc(), 0);
+        notes.rec().Filename = kind;
+        notes.rec().EntityID = id;
+        notes.rec().Date = date;
+        notes.rec().Heading = heading;
+        notes.rec().Note = "Text of " + std::string(heading);
+        notes.rec().UserID = "DEM";
+        EXPECT_EQ(notes.insert(), 0);
+        return notes.rec().RecordID;
+    }
+
+    std::vector<data::NOTES::Record> stored()
+    {
+        std::vector<data::NOTES::Record> rows;
+        data::Table<data::NOTES>& notes = program.session().access<data::NOTES>();
+        EXPECT_EQ(notes.open(), 0);
+        notes.setFirst(data::NOTES::KeyRecordID);
+        while (notes.tryNext() == 0)
+            rows.push_back(notes.rec());
+        return rows;
+    }
+
+    WindowTestProgram program{{&data::NOTES::def(), &data::USERFILE::def(), &data::SYSTEMS::def(), &data::LIMLIST::def()}};
+};
+
+TEST_F(NotesWindowsTest, ANewJobNoteStoresTheTaggedLettersAndItsPriming)
+{
+    program.globals().JOBFIELD = "JCHeader";
+    program.globals().REPORTFILTER = "1042";
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a Note");
+        auto* list = form.control<QTreeWidget>("?ReminderList");
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->isHidden());
+        ASSERT_EQ(list->topLevelItemCount(), 9);
+        EXPECT_EQ(list->topLevelItem(1)->text(1).toStdString(),
+                  "Display this message when selecting A/P Invoices for payment");
+        for (int row : {0, 1, 4}) {
+            list->setCurrentItem(list->topLevelItem(row));
+            form.press("?TagButton");
+        }
+        EXPECT_EQ(form.control<QLabel>("?UserName")->text().toStdString(), "DEM - Dana Marsh");
+        form.control<QLineEdit>("NOTE:Heading")->setText("Gate code");
+        testing::keepScreenshot(form.window(), "UpdateNotes");
+        form.press("?OK");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateNotes(program.session(), program.environment);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    const std::vector<data::NOTES::Record> rows = stored();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Behaviors.str(), "AGC");
+    EXPECT_EQ(rows[0].HasBehaviors, 1);
+    EXPECT_EQ(rows[0].Date, makeDate(3, 5, 2027));
+    EXPECT_EQ(rows[0].UserID.str(), "DEM");
+    EXPECT_EQ(rows[0].Filename.str(), "JCHeader");
+    EXPECT_EQ(rows[0].EntityID.str(), "1042");
+    EXPECT_EQ(rows[0].SortID, 1);
+}
+
+TEST_F(NotesWindowsTest, AnEmptyNoteIsNotSavedAndAGeneralLedgerNoteHasNoBehaviours)
+{
+    program.globals().JOBFIELD = "GLTrans";
+    program.globals().REPORTFILTER = "77";
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        EXPECT_TRUE(form.control<QTreeWidget>("?ReminderList")->isHidden());
+        form.control<QLineEdit>("NOTE:Date")->setText("");
+        form.press("?OK");
+        EXPECT_FALSE(form.closing());
+        form.press("?Cancel");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateNotes(program.session(), program.environment);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+    EXPECT_TRUE(stored().empty());
+}
+
+TEST_F(NotesWindowsTest, AFiveDigitIdKeepsTheTitleAndTagsLiveInTagque2)
+{
+    std::vector<std::int32_t> ids;
+    ids.push_back(addNote("ARCust", "12345", makeDate(3, 1, 2027), "First"));
+    ids.push_back(addNote("ARCust", "12345", makeDate(3, 5, 2027), "Second"));
+    ids.push_back(addNote("ARCust", "12345", makeDate(3, 9, 2027), "Third"));
+    addNote("ARCust", "777", makeDate(3, 9, 2027), "Other");
+    program.globals().JOBFIELD = "ARCust";
+    program.globals().REPORTFILTER = "12345";
+    program.globals().TAGQUE2.buffer.id = 999;
+    program.globals().TAGQUE2.add();
+    data::Globals& globals = program.globals();
+    program.script.on("BrowseNote", [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Notes");
+        EXPECT_TRUE(tagged(globals).empty());
+        const QAbstractItemModel* model = window.control<QTableView>("?Browse:1")->model();
+        ASSERT_EQ(model->rowCount(), 3);
+        EXPECT_EQ(model->index(0, 2).data().toString().toStdString(), "Third");
+        EXPECT_TRUE(window.control<QPushButton>("?SENDTO")->isEnabled());
+        window.press("?DASTAG");
+        EXPECT_EQ(tagged(globals).size(), 1u);
+        window.press("?DASTAG");
+        EXPECT_TRUE(tagged(globals).empty());
+        window.press("?DASTAGALL");
+        EXPECT_EQ(tagged(globals), ids);
+        // Another window writing the hand-over values changes nothing here.
+        globals.REPORTFILTER = "777";
+        EXPECT_EQ(model->index(0, 0).data().toString().toStdString(), "*");
+        testing::keepScreenshot(window.window(), "BrowseNote");
+        window.press("?Close");
+    });
+    BrowseNote(program.session(), program.environment);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    EXPECT_TRUE(tagged(globals).empty());
+}
+
+TEST_F(NotesWindowsTest, TheCaptionFollowsTheIdAndANewNoteGetsTheClippedId)
+{
+    program.globals().JOBFIELD = "ARCust";
+    program.globals().REPORTFILTER = "1042           Notes for Customer (1042) Acme Paving";
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        form.control<QLineEdit>("NOTE:Heading")->setText("Call first");
+        form.press("?OK");
+    });
+    program.script.on("BrowseNote", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Notes for Customer (1042) Acme Paving");
+        EXPECT_FALSE(window.control<QPushButton>("?SENDTO")->isEnabled());
+        window.press("?Insert:3");
+        window.press("?Close");
+    });
+    BrowseNote(program.session(), program.environment);
+    const std::vector<data::NOTES::Record> rows = stored();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].EntityID.str(), "1042");
+    EXPECT_EQ(rows[0].Filename.str(), "ARCust");
+}
+
+TEST_F(NotesWindowsTest, AListOpenedForViewCallsNoForm)
+{
+    addNote("ARCust", "1042", makeDate(3, 1, 2027), "First");
+    program.globals().JOBFIELD = "ARCust";
+    program.globals().REPORTFILTER = "1042";
+    program.script.on("BrowseNote", [](fw::WindowBase& window) {
+        window.press("?Insert:3");
+        window.press("?Change:3");
+        window.press("?Close");
+    });
+    program.session().thread().GLOBALREQUEST = data::ViewRecord;
+    BrowseNote(program.session(), program.environment);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+    EXPECT_EQ(stored().size(), 1u);
+}
+
+TEST_F(NotesWindowsTest, ThePrintWindowAndTheTextMessageWindowOpen)
+{
+    program.globals().JOBFIELD = "ARCust";
+    program.script.on("LimitPrintNotes", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Print Notes");
+        EXPECT_FALSE(window.control<QWidget>("?DateGroup")->isEnabled());
+        testing::keepScreenshot(window.window(), "LimitPrintNotes");
+        window.press("?Cancel");
+    });
+    LimitPrintNotes(program.session(), program.environment);
+    program.script.on("SendTextMessage", [](fw::WindowBase& window) {
+        window.press("?Button1");
+        EXPECT_FALSE(window.closing());
+        testing::keepScreenshot(window.window(), "SendTextMessage");
+        window.requestClose();
+    });
+    SendTextMessage(program.session(), program.environment);
+}
+
+} // namespace
+} // namespace corlane::cormisc
