@@ -146,7 +146,12 @@ EmailLogResult logSentEmail(data::Session& session, const kits::MailMessage& mes
     const std::string attachments = loggedAttachmentList(message.attachments);
     row.Attachments = sub(attachments, 1, 1024);
     row.Text = sub(message.plainText, 1, 10000);
-    if (int code = log.tryOpen(); code != data::ErrorCode::Ok || (code = log.tryInsert()) != data::ErrorCode::Ok) {
+    int code = log.tryOpen();
+    if (code == data::ErrorCode::Ok)
+        code = log.tryPrimeAutoInc();
+    if (code == data::ErrorCode::Ok)
+        code = log.tryInsert();
+    if (code != data::ErrorCode::Ok) {
         tell(session, std::string(data::errorText(code)) + " Inserting EmailLog", "Email Sending");
         return result;
     }
@@ -173,8 +178,8 @@ EmailLogResult logSentEmail(data::Session& session, const kits::MailMessage& mes
         image.FileDate = date != 0 ? date : session.context().today();
         image.FileTime = time != 0 ? time : session.context().clock();
         // A row whose id cannot be drawn is left out rather than stored under another row's id.
-        if (const int code = images.tryPrimeAutoInc(); code != data::ErrorCode::Ok) {
-            tell(session, std::string(data::errorText(code)) + " Autoincrementing Images", "Email Sending");
+        if (const int drawn = images.tryPrimeAutoInc(); drawn != data::ErrorCode::Ok) {
+            tell(session, std::string(data::errorText(drawn)) + " Autoincrementing Images", "Email Sending");
             ++result.attachmentsSkipped;
             continue;
         }

@@ -1,4 +1,11 @@
 #pragma once
+// The organiser's windows: the e-mail composer (SENDEMAILMESSAGE), the mail server settings
+// (SETUPEMAILMESSAGE), the contact and phone forms (UPDATECONTACT, UPDATEPHONE). The contact
+// form's popups show on `menu` (Qt's menu in the program, a scripted one under test).
+
+#include "framework/QtPopupMenu.h"
+
+#include <memory>
 
 namespace corlane::fw {
 class ProcedureRegistry;
@@ -6,8 +13,7 @@ class ProcedureRegistry;
 
 namespace corlane::cormisc {
 
-// The organiser's windows: the e-mail composer, the mail server settings, the contact and phone
-// forms.
-void registerOrganiserWindowProcedures(fw::ProcedureRegistry& registry);
+void registerOrganiserWindowProcedures(fw::ProcedureRegistry& registry,
+                                       std::shared_ptr<fw::PopupMenu> menu = std::make_shared<fw::QtPopupMenu>());
 
 } // namespace corlane::cormisc
