@@ -7,6 +7,7 @@
 #include "runtime/IniFile.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
+#include "runtime/UserFolders.h"
 
 #include <QProcess>
 #include <QString>
@@ -84,6 +85,9 @@ std::string emailClientHandOffText(std::string_view company, std::string_view ad
 
 std::filesystem::path emailClientHandOffFile(data::Session& session)
 {
+    data::Globals& globals = session.globals();
+    if (clip(globals.APPDATAFOLDER.str()).empty())
+        globals.APPDATAFOLDER = userAppDataFolder().string();
     return attachmentWorkFolder(session.globals().APPDATAFOLDER.str()) / "EmailClient.txt";
 }
 
