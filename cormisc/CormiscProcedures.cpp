@@ -9,6 +9,8 @@
 #include "cormisc/frame/droplists/windows/DropListProcedures.h"
 #include "cormisc/posting/integrity/windows/IntegrityProcedures.h"
 #include "cormisc/limits/windows/LimitWindowProcedures.h"
+#include "cormisc/organiser/OrganiserProcedures.h"
+#include "cormisc/organiser/windows/OrganiserWindowProcedures.h"
 #include "cormisc/limits/windows/LimitListProcedures.h"
 #include "cormisc/limits/LimitTestProcedures.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
@@ -43,6 +45,8 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerSharedWindowProcedures(registry, library.pdfRequested());
     registerAttachmentWindowProcedures(registry);
     registerOrganiserProcedures(registry, library.autoEntry(), printer);
+    registerOrganiserProcedures(registry);
+    registerOrganiserWindowProcedures(registry);
 }
 
 } // namespace corlane::cormisc

@@ -10,6 +10,7 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/organiser/MailPassword.h"
 #include "cormisc/posting/engine/OverridePermission.h"
 #include "cormisc/posting/engine/PasswordHash.h"
 #include "host/DemoAttachments.h"
@@ -76,6 +77,20 @@ int fillControl(Session& session)
     return control.insert();
 }
 
+// The demonstration user's mail: his address and his own mail server on this machine over TLS,
+// its password kept protected under the user's own key (none is stored when no key can be made).
+void fillDemonstrationMail(USERFILE::Record& USR)
+{
+    USR.EmailAddress = "demo@corlane-demo.example";
+    USR.EmailServerType = "User";
+    USR.EmailServer = "localhost";
+    USR.EmailPort = 587;
+    USR.EmailAuthUser = "demo@corlane-demo.example";
+    USR.EmailAuthPassword =
+        cormisc::protectMailPassword("demo-mail-password", cormisc::mailPasswordKeyFile()).value_or("");
+    USR.EmailTLS = 1;
+}
+
 // The demonstration user "DEM", password "DEMO", who may post, finish a posting with errors and
 // add, change and delete attachments.
 // Should the system fail to hash the password, the user is still made, with a blank password
@@ -102,6 +117,7 @@ int fillDemonstrationUser(Session& session)
           &USR.POEnter, &USR.INAccess, &USR.INChangeItems, &USR.GLCreateAdjustments, &USR.BackupData,
           &USR.RestoreData, &USR.OrderAccess, &USR.OrderEnter, &USR.ViewPayrollPostings})
         *right = 1;
+    fillDemonstrationMail(USR);
     return users.insert();
 }
 

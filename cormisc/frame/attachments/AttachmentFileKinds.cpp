@@ -89,6 +89,28 @@ std::string attachmentDocumentKind(std::string_view filename, bool webPages)
     return "Other";
 }
 
+std::string emailAttachmentKind(std::string_view filename)
+{
+    const std::string_view name = bareName(filename);
+    const std::size_t dot = name.rfind('.');
+    const std::string two = dot == std::string_view::npos ? std::string() : upper(std::string(name.substr(dot + 1, 2)));
+    if (two == "PD")
+        return "PDF";
+    if (two == "TI" || two == "BM" || two == "JP" || two == "GI")
+        return "Bitmap";
+    if (two == "DO")
+        return "DOC";
+    if (two == "PP")
+        return "PPT";
+    if (two == "TX")
+        return "TXT";
+    if (two == "XL")
+        return "XL";
+    if (two == "HT")
+        return "WebPage";
+    return "Other";
+}
+
 std::string attachmentFileCaption(std::string_view path)
 {
     return std::string(bareName(clip(path)));

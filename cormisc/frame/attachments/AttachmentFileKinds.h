@@ -22,6 +22,11 @@ std::string attachmentDialogFilter(char letter);
 // that begins with "HTM" is "WebPage".
 std::string attachmentDocumentKind(std::string_view filename, bool webPages);
 
+// The document kind of an e-mailed file, from the first two letters of its extension (the text
+// after the last ".", in capitals): "PD" "PDF"; "TI", "BM", "JP", "GI" "Bitmap"; "DO" "DOC";
+// "PP" "PPT"; "TX" "TXT"; "XL" "XL"; "HT" "WebPage"; anything else "Other".
+std::string emailAttachmentKind(std::string_view filename);
+
 // The caption a file gives an attachment: its name after the last folder separator, the whole
 // text when it has none.
 std::string attachmentFileCaption(std::string_view path);

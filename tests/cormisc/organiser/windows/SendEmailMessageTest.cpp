@@ -1,0 +1,150 @@
+// The composer window against the local mail server: a message sent from the window reaches
+// the server once, is logged with its attachments and closes the window after the success
+// message; a failure is shown with the kit's reason, logs nothing and leaves the window open.
+
+#include "cormisc/windows/WindowTestProgram.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/EMAILLOG.h"
+#include "cordata/tables/IMAGES.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cordata/tables/USERFILE.h"
+#include "cormisc/organiser/MailPassword.h"
+#include "cormisc/organiser/windows/SendEmailMessage.h"
+#include "framework/WindowBase.h"
+#include "runtime/IniFile.h"
+
+#include "support/EventsUntil.h"
+#include "support/FileBytes.h"
+#include "support/MailTestServer.h"
+#include "support/TempFolder.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+using testsupport::MailTestServer;
+
+class SendEmailMessageTest : public ::testing::Test {
+protected:
+    SendEmailMessageTest()
+    {
+        data::Globals& globals = program.globals();
+        globals.USERID = "ANN";
+        globals.INIPATH = program.company.folders().control.string();
+        globals.DATAPATH = program.company.folders().data.string();
+        globals.APPDATAFOLDER = (folder / "appdata").string();
+        globals.REPORTFILTER = "Email to Lee, Bob <bob@y.com>";
+        program.company.context.setToday(makeDate(5, 5, 2027));
+        IniFile settings(program.company.folders().control / "CNSetup.ini");
+        EXPECT_TRUE(settings.set("Email", "CAFile", server.caFile().string()));
+        testsupport::writeBytes(folder / "Statement.pdf", testsupport::randomBytes(40000, 3));
+        testsupport::writeBytes(folder / "Site.jpeg", testsupport::randomBytes(9000, 4));
+    }
+    void TearDown() override { EXPECT_EQ(program.script.remaining(), 0u) << "scripted window actions left over"; }
+
+    void setUser(const char* password)
+    {
+        data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+        ASSERT_EQ(users.open(), 0);
+        users.clear();
+        users.rec().UserID = "ANN";
+        const bool known = users.tryFetch(data::USERFILE::KeyUserID) == 0;
+        users.rec().FirstName = "Ann";
+        users.rec().LastName = "Lee";
+        users.rec().EmailAddress = "ann@x.com";
+        users.rec().EditAttachments = 1;
+        users.rec().EmailServerType = "User";
+        users.rec().EmailServer = "localhost";
+        users.rec().EmailPort = server.port("ssl");
+        users.rec().EmailAuthUser = MailTestServer::User;
+        users.rec().EmailAuthPassword = *protectMailPassword(password, key);
+        users.rec().EmailSSL = 1;
+        ASSERT_EQ(known ? users.update() : users.insert(), 0);
+    }
+
+    std::int64_t logged()
+    {
+        data::Table<data::EMAILLOG>& log = program.session().access<data::EMAILLOG>();
+        EXPECT_EQ(log.open(), 0);
+        return log.records();
+    }
+
+    void fill(fw::WindowBase& window)
+    {
+        window.control<QLineEdit>("?EMAILCC")->setText("carl@z.com");
+        window.control<QLineEdit>("?EMAILSUBJECT")->setText("Statement for May");
+        window.control<QLineEdit>("?EMAILFILELIST")
+            ->setText(QString::fromStdString((folder / "Statement.pdf").string() + ", " +
+                                             (folder / "Site.jpeg").string()));
+        window.control<QPlainTextEdit>("?LOC:MESSAGETEXT")->setPlainText("Dear Bob, see attached. {User Name}");
+    }
+
+    testsupport::TempFolder folder;
+    MailTestServer server{folder / "server"};
+    std::filesystem::path key = folder / "MailPassword.key";
+    WindowTestProgram program{
+        {&data::USERFILE::def(), &data::EMAILLOG::def(), &data::IMAGES::def(), &data::SYSTEMS::def()}};
+};
+
+TEST_F(SendEmailMessageTest, ASentMessageIsLoggedAndTheWindowClosesAfterTheSuccessMessage)
+{
+    setUser(MailTestServer::Password);
+    program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Send an Email Message");
+        EXPECT_EQ(window.control<QLineEdit>("?EMAILFROM")->text().toStdString(), "Ann Lee <ann@x.com>");
+        EXPECT_EQ(window.control<QLineEdit>("?EMAILTO")->text().toStdString(), "Lee Bob <bob@y.com>");
+        fill(window);
+        keepScreenshot(window.window(), "SendEmailMessage");
+        program.messages().expect("Email(s) Sent Successfully", 1);
+        window.press("?EMAILSEND");
+        EXPECT_TRUE(testsupport::runEventsUntil([&] { return program.messages().remaining() == 0; }));
+    });
+    SendEmailMessage(program.session(), program.environment, key);
+    EXPECT_EQ(program.globals().REPORTFILTER.clip(), "") << "the mode's text is taken";
+    ASSERT_EQ(server.received(), 1);
+    EXPECT_EQ(server.decoded(1, "plain.txt"), "Dear Bob, see attached. Ann Lee");
+    EXPECT_EQ(logged(), 1);
+    EXPECT_EQ(program.session().access<data::IMAGES>().records(), 2);
+    EXPECT_EQ(program.messages().shown().back().caption, "Email Sending");
+}
+
+TEST_F(SendEmailMessageTest, AFailureIsShownNothingIsLoggedAndTheWindowStaysOpen)
+{
+    setUser("wrong-password");
+    program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
+        fill(window);
+        program.messages().expect("Email(s) Failed to Send\r\n\r\n", 1);
+        window.press("?EMAILSEND");
+        EXPECT_TRUE(testsupport::runEventsUntil([&] { return program.messages().remaining() == 0; }));
+        EXPECT_FALSE(window.closing());
+        EXPECT_EQ(logged(), 0);
+        window.press("?CLOSE");
+    });
+    SendEmailMessage(program.session(), program.environment, key);
+    EXPECT_EQ(server.received(), 0);
+    EXPECT_NE(program.messages().shown().back().text.find("Login denied"), std::string::npos)
+        << program.messages().shown().back().text;
+}
+
+TEST_F(SendEmailMessageTest, AFromWithoutAnAddressIsRefusedBeforeAnythingIsSent)
+{
+    setUser(MailTestServer::Password);
+    program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
+        fill(window);
+        window.control<QLineEdit>("?EMAILFROM")->setText("Ann Lee");
+        program.messages().expect("The 'From:' value must contain a valid email address.", 1);
+        window.press("?EMAILSEND");
+        EXPECT_EQ(program.messages().shown().back().caption, "Invalid FROM Address");
+        window.press("?CLOSE");
+    });
+    SendEmailMessage(program.session(), program.environment, key);
+    EXPECT_EQ(server.received(), 0);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
