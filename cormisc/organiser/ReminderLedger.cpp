@@ -50,6 +50,8 @@ void judgeReconciledAccount(const ReminderContext& context, const std::string& a
                    context.today, Decimal(0), RemindReconcile, 0, clip(master.AccountNumber), {}});
 }
 
+constexpr std::size_t TaxAccountsPerWalk = 40;
+
 struct TaxDepositAccount {
     std::string name;
     Decimal owed;
@@ -107,6 +109,36 @@ void keepOwedAccounts(Session& session, std::map<std::string, TaxDepositAccount>
     }
 }
 
+// Walks the transactions of the listed accounts from `periods` periods back: each account's
+// name from its first transaction, its last payment from its latest debit.
+int findLastPayments(Session& session, int periods, const std::vector<Operand>& listed,
+                     std::map<std::string, TaxDepositAccount>& accounts)
+{
+    const TableDef& transactions = GLTRANS::def();
+    View view(session, transactions);
+    view.join(GLMASTER::def(), GLMASTER::KeyAccount, {{&transactions, transactions.fieldIndex("AccountNumber")}},
+              JoinKind::Outer);
+    view.setOrder(GLTRANS::KeyFiscalPeriod);
+    view.setFilter(field(transactions, "FiscalPeriod") >= session.globals().CURRENTFISCALPERIOD - periods &&
+                   inList(upper(field(transactions, "AccountNumber")), listed));
+    if (int code = view.open())
+        return code;
+    int code = 0;
+    while ((code = view.next()) == 0) {
+        const GLTRANS::Record& line = session.rec<GLTRANS>();
+        auto found = accounts.find(clip(line.AccountNumber));
+        if (found == accounts.end())
+            found = accounts.find(corlane::upper(clip(line.AccountNumber)));
+        if (found == accounts.end())
+            continue;
+        if (found->second.name.empty())
+            found->second.name = clip(session.rec<GLMASTER>().Description);
+        if (line.CreditDebit == "D" && line.TransDate > found->second.lastPayment)
+            found->second.lastPayment = line.TransDate;
+    }
+    return endReminderWalk(view, code);
+}
+
 } // namespace
 
 int gatherReconciliations(const ReminderContext& context, ReminderGathering& gathering)
@@ -154,32 +186,18 @@ int gatherTaxDeposits(const ReminderContext& context, ReminderGathering& gatheri
     const int number = context.number(RemindTaxDeposits);
     // The last payments are looked for from P periods back: N days taken as months, plus one.
     const int periods = static_cast<int>(std::lround(number / 31.0)) + 1;
-    std::vector<Operand> listed;
+    // The accounts go to the view in bounded groups, each a walk of its own, so that no company
+    // has more liability accounts than one filter can hold.
+    std::vector<std::string> names;
     for (const auto& [account, owed] : accounts)
-        listed.emplace_back(account);
-    const TableDef& transactions = GLTRANS::def();
-    View view(session, transactions);
-    view.join(GLMASTER::def(), GLMASTER::KeyAccount, {{&transactions, transactions.fieldIndex("AccountNumber")}},
-              JoinKind::Outer);
-    view.setOrder(GLTRANS::KeyFiscalPeriod);
-    view.setFilter(field(transactions, "FiscalPeriod") >= session.globals().CURRENTFISCALPERIOD - periods &&
-                   inList(upper(field(transactions, "AccountNumber")), listed));
-    if (int code = view.open())
-        return code;
+        names.push_back(account);
     int code = 0;
-    while ((code = view.next()) == 0) {
-        const GLTRANS::Record& line = session.rec<GLTRANS>();
-        auto found = accounts.find(clip(line.AccountNumber));
-        if (found == accounts.end())
-            found = accounts.find(corlane::upper(clip(line.AccountNumber)));
-        if (found == accounts.end())
-            continue;
-        if (found->second.name.empty())
-            found->second.name = clip(session.rec<GLMASTER>().Description);
-        if (line.CreditDebit == "D" && line.TransDate > found->second.lastPayment)
-            found->second.lastPayment = line.TransDate;
+    for (std::size_t first = 0; first < names.size() && code == 0; first += TaxAccountsPerWalk) {
+        std::vector<Operand> listed;
+        for (std::size_t i = first; i < std::min(names.size(), first + TaxAccountsPerWalk); ++i)
+            listed.emplace_back(names[i]);
+        code = findLastPayments(session, periods, listed, accounts);
     }
-    code = endReminderWalk(view, code);
     for (const auto& [account, row] : accounts) {
         if (row.lastPayment >= context.today - number)
             continue;
