@@ -1,5 +1,7 @@
 #include "areas/AreaProcedures.h"
 
+#include "areas/RecordPickers.h"
+
 #include "areas/corap/CorapProcedures.h"
 #include "areas/corar/CorarProcedures.h"
 #include "areas/coreq/CoreqProcedures.h"
@@ -21,6 +23,7 @@ void registerAreaProcedures(fw::ProcedureRegistry& registry)
     registerCorjcProcedures(registry);
     registerCorm2Procedures(registry);
     registerCorprProcedures(registry);
+    registerRecordPickers(registry);
 }
 
 } // namespace corlane::areas

@@ -11,6 +11,8 @@
 #include "cormisc/limits/windows/LimitWindowProcedures.h"
 #include "cormisc/limits/windows/LimitListProcedures.h"
 #include "cormisc/limits/LimitTestProcedures.h"
+#include "cormisc/organiser/windows/OrganiserReminderProcedures.h"
+#include "cormisc/overview/windows/OverviewRecordViewers.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
@@ -41,6 +43,8 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerAttachmentProcedures(registry);
     registerSharedWindowProcedures(registry, library.pdfRequested());
     registerAttachmentWindowProcedures(registry);
+    registerOrganiserReminderProcedures(registry);
+    registerOverviewRecordViewers(registry);
 }
 
 } // namespace corlane::cormisc
