@@ -17,6 +17,7 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/organiser/ReminderGather.h"
 #include "cormisc/organiser/ReminderRights.h"
+#include "cormisc/organiser/ReminderSources.h"
 #include "cormisc/organiser/ReminderTree.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
@@ -171,7 +172,7 @@ private:
             const std::string amount = row.amount == Decimal(0) ? std::string() : format(row.amount, "@n-21.2");
             const std::string date = row.date == 0 ? std::string() : format(Decimal(row.date), "@d1");
             const QString texts[] = {QString::fromUtf8(IconTexts[row.icon]), QString::fromStdString(row.description),
-                                     QString::fromStdString(clip(amount)), QString::fromStdString(date)};
+                                     QString::fromStdString(trimmedText(amount)), QString::fromStdString(date)};
             for (int c = 0; c < 4; ++c) {
                 auto* item = new QTableWidgetItem(texts[c]);
                 if (c >= 2)
