@@ -1,5 +1,7 @@
 #include "host/HostProgram.h"
 
+#include "host/TrainingList.h"
+
 #include "areas/AreaProcedures.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/AllTables.h"
@@ -125,6 +127,7 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     cormisc::applySpellSettings(library_.spellSettings(), *environment_);
     // Procedures started beside their caller (a please-wait window) work on sessions of their own.
     environment_->setSessionSource([this] { return newSession(); });
+    fillTrainingQueue(globals_);
     return 0;
 }
 
