@@ -1,6 +1,7 @@
 #include "areas/AreaProcedures.h"
 
 #include "areas/RecordPickers.h"
+#include "areas/ReminderAreaWindows.h"
 
 #include "areas/corap/CorapProcedures.h"
 #include "areas/corar/CorarProcedures.h"
@@ -24,6 +25,7 @@ void registerAreaProcedures(fw::ProcedureRegistry& registry)
     registerCorm2Procedures(registry);
     registerCorprProcedures(registry);
     registerRecordPickers(registry);
+    registerReminderAreaWindows(registry);
 }
 
 } // namespace corlane::areas

@@ -4,7 +4,6 @@
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/CMMASTER.h"
 #include "cordata/tables/EQHEADER.h"
-#include "cordata/tables/PREMP.h"
 #include "framework/GenericPicker.h"
 #include "framework/core/ProcedureRegistry.h"
 
@@ -34,9 +33,6 @@ void registerRecordPickers(fw::ProcedureRegistry& registry)
     addPicker(registry, "Vendors",
               {"BROWSEAPVENDOR", "Select a Vendor", &data::APVENDOR::def(), "KeyVendorID",
                {{"APV:VendorID", "40R(2)|M~Vendor~C(0)@n_8@"}, {"APV:VendorName", "200L(2)|M~Name~@s50@"}}, {}});
-    addPicker(registry, "Employees",
-              {"BROWSEPREMP", "Select an Employee", &data::PREMP::def(), "KeyEmployeeID",
-               {{"PRE:EmployeeID", "40R(2)|M~Employee~C(0)@n_8@"}, {"PRE:FullName", "200L(2)|M~Name~@s50@"}}, {}});
     addPicker(registry, "Equipment",
               {"BROWSEEQHEADER", "Select an Equipment Unit", &data::EQHEADER::def(), "KeyEquipmentID",
                {{"EQH:EQUIPMENTID", "50L(2)|M~Unit~@s10@"}, {"EQH:DESCRIPTION", "160L(2)|M~Description~@s40@"}}, {}});
