@@ -1,5 +1,8 @@
 #include "areas/AreaProcedures.h"
 
+#include "areas/RecordPickers.h"
+#include "areas/ReminderAreaWindows.h"
+
 #include "areas/corap/CorapProcedures.h"
 #include "areas/corar/CorarProcedures.h"
 #include "areas/coreq/CoreqProcedures.h"
@@ -21,6 +24,8 @@ void registerAreaProcedures(fw::ProcedureRegistry& registry)
     registerCorjcProcedures(registry);
     registerCorm2Procedures(registry);
     registerCorprProcedures(registry);
+    registerRecordPickers(registry);
+    registerReminderAreaWindows(registry);
 }
 
 } // namespace corlane::areas

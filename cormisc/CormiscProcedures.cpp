@@ -13,6 +13,8 @@
 #include "cormisc/organiser/windows/OrganiserWindowProcedures.h"
 #include "cormisc/limits/windows/LimitListProcedures.h"
 #include "cormisc/limits/LimitTestProcedures.h"
+#include "cormisc/organiser/windows/OrganiserReminderProcedures.h"
+#include "cormisc/overview/windows/OverviewRecordViewers.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
@@ -47,6 +49,8 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOrganiserProcedures(registry, library.autoEntry(), printer);
     registerOrganiserProcedures(registry);
     registerOrganiserWindowProcedures(registry);
+    registerOrganiserReminderProcedures(registry);
+    registerOverviewRecordViewers(registry);
 }
 
 } // namespace corlane::cormisc

@@ -17,6 +17,7 @@
 #include "host/DemoBalances.h"
 #include "host/DemoBankFolder.h"
 #include "host/DemoCardKey.h"
+#include "host/DemoReminders.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,8 @@ int createDemoCompany(Session& session)
     if (int code = fillDemoBankFolder(session))
         return code;
     if (int code = fillDemoCardKey(session))
+        return code;
+    if (int code = fillDemoReminders(session))
         return code;
     if (int code = fillControl(session))
         return code;

@@ -1,5 +1,7 @@
 #include "host/HostProgram.h"
 
+#include "host/TrainingList.h"
+
 #include "areas/AreaProcedures.h"
 #include "cordata/ErrorCodes.h"
 #include "cordata/tables/AllTables.h"
@@ -130,6 +132,7 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     // yet archived) is finished before anything can post.
     postingNotices_ = cormisc::FinishPendingPostingFiles(*session_);
     warnings_.insert(warnings_.end(), postingNotices_.begin(), postingNotices_.end());
+    fillTrainingQueue(globals_);
     return 0;
 }
 

@@ -1,0 +1,244 @@
+#include "cormisc/organiser/ReminderSources.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/View.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLREC.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "runtime/Picture.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace corlane::cormisc {
+
+using namespace corlane::data;
+using namespace corlane::data::filter;
+
+namespace {
+
+std::string dateText(Date date)
+{
+    return trimmedText(format(Decimal(date), "@d1"));
+}
+
+// An account reconciled last on `latest`: listed when it is active and that day lies more
+// than N days back.
+void judgeReconciledAccount(const ReminderContext& context, const std::string& account, Date latest,
+                            ReminderGathering& gathering)
+{
+    auto& chart = context.session.access<GLMASTER>();
+    if (chart.open() != 0)
+        return;
+    chart.clear();
+    chart.rec().AccountNumber = account;
+    if (chart.tryFetch(GLMASTER::KeyAccount) != 0 || chart.rec().Active != 1)
+        return;
+    if (latest >= context.today - context.number(RemindReconcile))
+        return;
+    const GLMASTER::Record& master = chart.rec();
+    gathering.add({"Account " + trimmedText(master.AccountNumber) + " - " + trimmedText(master.Description) +
+                       ":   Last reconciled " + dateText(latest),
+                   context.today, Decimal(0), RemindReconcile, 0, clip(master.AccountNumber), {}});
+}
+
+constexpr std::size_t TaxAccountsPerWalk = 40;
+
+struct TaxDepositAccount {
+    std::string name;
+    Decimal owed;
+    Date lastPayment = 0;
+};
+
+// The liability accounts of the setup record and of every state, each once, by account.
+std::map<std::string, TaxDepositAccount> liabilityAccounts(Session& session)
+{
+    std::map<std::string, TaxDepositAccount> accounts;
+    const auto add = [&](std::string_view account) {
+        if (!clip(account).empty())
+            accounts.try_emplace(clip(account));
+    };
+    auto& setup = session.access<SYSTEMS>();
+    if (setup.open() == 0 && setup.setStored() == 0 && setup.tryNext() == 0) {
+        const SYSTEMS::Record& sys = setup.rec();
+        for (std::string_view account : {sys.FederalTax.clip(), sys.SSDeduct.clip(), sys.SSAccrual.clip(),
+                                         sys.MCDeduct.clip(), sys.MCAccrual.clip(), sys.FedUnempAcct.clip(),
+                                         sys.SalesTaxPayable.clip()})
+            add(account);
+    }
+    auto& states = session.access<PRSTATE>();
+    if (states.open() == 0 && states.setStored() == 0)
+        while (states.tryNext() == 0) {
+            const PRSTATE::Record& state = states.rec();
+            for (std::string_view account :
+                 {state.WithholdingAccount.clip(), state.AddWCEmployerAcct.clip(), state.AddWCEmployeeAcct.clip(),
+                  state.SDIAccount.clip(), state.SDIEmployerAcct.clip(), state.UnempEmployerAcct.clip(),
+                  state.UnemEmployeeAcct.clip(), state.WCEmployerAcct.clip(), state.WCEmployeeAcct.clip(),
+                  state.LBEmployerAcct.clip(), state.LBEmployeeAcct.clip()})
+                add(account);
+        }
+    return accounts;
+}
+
+// Keeps the accounts with a credit balance in the current fiscal period, owed that balance.
+void keepOwedAccounts(Session& session, std::map<std::string, TaxDepositAccount>& accounts)
+{
+    auto& balances = session.access<GLBAL>();
+    if (balances.open() != 0) {
+        accounts.clear();
+        return;
+    }
+    for (auto it = accounts.begin(); it != accounts.end();) {
+        balances.clear();
+        balances.rec().AccountNumber = it->first;
+        balances.rec().FiscalPeriod = static_cast<std::int16_t>(session.globals().CURRENTFISCALPERIOD);
+        if (balances.tryFetch(GLBAL::KeyAccountFP) != 0 || balances.rec().Balance >= Decimal(0)) {
+            it = accounts.erase(it);
+            continue;
+        }
+        it->second.owed = -balances.rec().Balance;
+        ++it;
+    }
+}
+
+// Walks the transactions of the listed accounts from `periods` periods back: each account's
+// name from its first transaction, its last payment from its latest debit.
+int findLastPayments(Session& session, int periods, const std::vector<Operand>& listed,
+                     std::map<std::string, TaxDepositAccount>& accounts)
+{
+    const TableDef& transactions = GLTRANS::def();
+    View view(session, transactions);
+    view.join(GLMASTER::def(), GLMASTER::KeyAccount, {{&transactions, transactions.fieldIndex("AccountNumber")}},
+              JoinKind::Outer);
+    view.setOrder(GLTRANS::KeyFiscalPeriod);
+    view.setFilter(field(transactions, "FiscalPeriod") >= session.globals().CURRENTFISCALPERIOD - periods &&
+                   inList(upper(field(transactions, "AccountNumber")), listed));
+    if (int code = view.open())
+        return code;
+    int code = 0;
+    while ((code = view.next()) == 0) {
+        const GLTRANS::Record& line = session.rec<GLTRANS>();
+        auto found = accounts.find(clip(line.AccountNumber));
+        if (found == accounts.end())
+            found = accounts.find(corlane::upper(clip(line.AccountNumber)));
+        if (found == accounts.end())
+            continue;
+        if (found->second.name.empty())
+            found->second.name = clip(session.rec<GLMASTER>().Description);
+        if (line.CreditDebit == "D" && line.TransDate > found->second.lastPayment)
+            found->second.lastPayment = line.TransDate;
+    }
+    return endReminderWalk(view, code);
+}
+
+} // namespace
+
+int gatherReconciliations(const ReminderContext& context, ReminderGathering& gathering)
+{
+    if (!context.enabled(RemindReconcile))
+        return 0;
+    Session& session = context.session;
+    View view(session, GLREC::def());
+    view.setOrder(GLREC::KeyAccountNumber);
+    view.setFilter(field(GLREC::def(), "CompletionDate") > 0);
+    if (int code = view.open())
+        return code;
+    std::string current;
+    Date latest = 0;
+    int code = 0;
+    // The walk is in account order: an account is judged once its last row has passed.
+    while ((code = view.next()) == 0) {
+        const GLREC::Record& row = session.rec<GLREC>();
+        const std::string account = clip(row.AccountNumber);
+        if (account != current) {
+            const Date completed = row.CompletionDate;
+            if (!current.empty())
+                judgeReconciledAccount(context, current, latest, gathering);
+            current = account;
+            latest = completed;
+        } else {
+            latest = std::max(latest, static_cast<Date>(row.CompletionDate));
+        }
+    }
+    code = endReminderWalk(view, code);
+    if (!current.empty())
+        judgeReconciledAccount(context, current, latest, gathering);
+    return code;
+}
+
+int gatherTaxDeposits(const ReminderContext& context, ReminderGathering& gathering)
+{
+    if (!context.enabled(RemindTaxDeposits))
+        return 0;
+    Session& session = context.session;
+    std::map<std::string, TaxDepositAccount> accounts = liabilityAccounts(session);
+    keepOwedAccounts(session, accounts);
+    if (accounts.empty())
+        return 0;
+    const int number = context.number(RemindTaxDeposits);
+    // The last payments are looked for from P periods back: N days taken as months, plus one.
+    const int periods = static_cast<int>(std::lround(number / 31.0)) + 1;
+    // The accounts go to the view in bounded groups, each a walk of its own, so that no company
+    // has more liability accounts than one filter can hold.
+    std::vector<std::string> names;
+    for (const auto& [account, owed] : accounts)
+        names.push_back(account);
+    int code = 0;
+    for (std::size_t first = 0; first < names.size() && code == 0; first += TaxAccountsPerWalk) {
+        std::vector<Operand> listed;
+        for (std::size_t i = first; i < std::min(names.size(), first + TaxAccountsPerWalk); ++i)
+            listed.emplace_back(names[i]);
+        code = findLastPayments(session, periods, listed, accounts);
+    }
+    for (const auto& [account, row] : accounts) {
+        if (row.lastPayment >= context.today - number)
+            continue;
+        std::string text = "(" + account + ") " + row.name;
+        if (row.lastPayment != 0)
+            text += ":  Last payment was " + dateText(row.lastPayment);
+        gathering.add({text, row.lastPayment != 0 ? row.lastPayment + number : context.today, row.owed,
+                       RemindTaxDeposits, 0, account, {}});
+    }
+    return code;
+}
+
+int gatherOverBudget(const ReminderContext& context, ReminderGathering& gathering)
+{
+    if (!context.enabled(RemindOverBudget))
+        return 0;
+    Session& session = context.session;
+    const TableDef& costs = JCCOST::def();
+    const TableDef& jobs = JCHEADER::def();
+    View view(session, costs);
+    view.join(jobs, JCHEADER::KeyJobID, {{&costs, costs.fieldIndex("JobID")}});
+    view.setOrder(JCCOST::KeyJobCodeType);
+    view.setFilter(field(jobs, "Closed") == 0 && field(jobs, "Active") == 1 && field(costs, "CurrentBudget") > 0 &&
+                   field(costs, "CostToDate") > field(costs, "CurrentBudget"));
+    if (int code = view.open())
+        return code;
+    const Decimal percent(context.number(RemindOverBudget));
+    int code = 0;
+    while ((code = view.next()) == 0) {
+        const JCCOST::Record& cost = session.rec<JCCOST>();
+        const Decimal budget = cost.CurrentBudget;
+        const Decimal spent = cost.CostToDate;
+        // (cost / budget - 1) x 100 >= N, compared exactly: cost x 100 >= budget x (100 + N).
+        if (spent * Decimal(100) < budget * (Decimal(100) + percent))
+            continue;
+        gathering.add({"Job " + trimmedText(cost.JobID) + ", Code " + trimmedText(cost.CostCode) + " (" +
+                           trimmedText(cost.Description) + ") Budget: " + trimmedNumber(budget, "@n14.2") +
+                           "  Cost: " + trimmedNumber(spent, "@n14.2"),
+                       context.today, spent - budget, RemindOverBudget, cost.PrimaryRecordID, {}, {}});
+    }
+    return endReminderWalk(view, code);
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,119 @@
+#include "cormisc/organiser/ReminderSources.h"
+
+#include "cordata/Session.h"
+#include "cordata/View.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/POMASTER.h"
+#include "runtime/Picture.h"
+#include "runtime/Strings.h"
+
+namespace corlane::cormisc {
+
+using namespace corlane::data;
+using namespace corlane::data::filter;
+
+namespace {
+
+std::string payablesText(const APINV::Record& invoice)
+{
+    const std::string number = clip(invoice.InvoiceNo);
+    std::string text = number.empty() ? std::string("Invoice from (") : "Invoice #" + number + " from (";
+    return text + std::to_string(invoice.VendorID) + ") ";
+}
+
+bool retainageOnlyOpen(const APINV::Record& invoice)
+{
+    const Decimal retention = invoice.Retention;
+    return retention != Decimal(0) && retention - invoice.RetentionBillingsApplied != Decimal(0) &&
+           invoice.ApprovedAmount - retention - invoice.Payments - invoice.DiscountTaken ==
+               Decimal(0);
+}
+
+} // namespace
+
+std::string vendorNameOf(Session& session, std::int64_t vendorId)
+{
+    auto& vendors = session.access<APVENDOR>();
+    if (vendors.open() != 0)
+        return {};
+    vendors.clear();
+    vendors.rec().VendorID = static_cast<std::int32_t>(vendorId);
+    if (vendors.tryFetch(APVENDOR::KeyVendorID) != 0)
+        return {};
+    return clip(vendors.rec().VendorName);
+}
+
+std::string trimmedText(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : corlane::clip(text.substr(first));
+}
+
+std::string trimmedNumber(const Decimal& value, std::string_view picture)
+{
+    return trimmedText(format(value, picture));
+}
+
+int endReminderWalk(View& view, int code)
+{
+    view.close();
+    return code == 33 ? 0 : code;
+}
+
+int gatherPayables(const ReminderContext& context, ReminderGathering& gathering)
+{
+    if (!context.enabled(RemindAPToPay) && !context.enabled(RemindAPOverdue) && !context.enabled(RemindAPRetainage))
+        return 0;
+    Session& session = context.session;
+    const TableDef& invoices = APINV::def();
+    View view(session, invoices);
+    view.join(APVENDOR::def(), APVENDOR::KeyVendorID, {{&invoices, invoices.fieldIndex("VendorID")}}, JoinKind::Outer);
+    view.setOrder(APINV::KeyDueDate);
+    view.setFilter(field(invoices, "PayStatusFlag") == "O");
+    if (int code = view.open())
+        return code;
+    const Date today = context.today;
+    int code = 0;
+    while ((code = view.next()) == 0) {
+        const APINV::Record& invoice = session.rec<APINV>();
+        const std::string text = payablesText(invoice) + clip(session.rec<APVENDOR>().VendorName);
+        const Decimal amount = invoice.ApprovedAmount - invoice.Payments;
+        const Date due = invoice.DueDate;
+        const auto item = [&](int kind) {
+            gathering.add({text, due, amount, kind, static_cast<std::int32_t>(invoice.InvoiceID), {}, {}});
+        };
+        if (context.enabled(RemindAPToPay) && due >= today && due <= today + context.number(RemindAPToPay))
+            item(RemindAPToPay);
+        if (context.enabled(RemindAPOverdue) && due < today - context.number(RemindAPOverdue))
+            item(RemindAPOverdue);
+        if (context.enabled(RemindAPRetainage) && retainageOnlyOpen(invoice))
+            item(RemindAPRetainage);
+    }
+    return endReminderWalk(view, code);
+}
+
+int gatherPurchaseOrders(const ReminderContext& context, ReminderGathering& gathering)
+{
+    if (!context.enabled(RemindPOToPrint))
+        return 0;
+    Session& session = context.session;
+    const TableDef& orders = POMASTER::def();
+    View view(session, orders);
+    view.setOrder(POMASTER::KeyPONumber);
+    view.setFilter(field(orders, "PrintFlag") == 0 && field(orders, "Reconciled") < 2);
+    if (int code = view.open())
+        return code;
+    int code = 0;
+    while ((code = view.next()) == 0) {
+        const POMASTER::Record order = session.rec<POMASTER>();
+        const std::string number = clip(order.PONumber);
+        std::string text = number.empty() ? std::string("Purchase Order to (") : "Purchase Order #" + number + " to (";
+        text += std::to_string(order.VENDORID) + ") " + vendorNameOf(session, order.VENDORID);
+        gathering.add({text, order.IssueDate, order.POAmount, RemindPOToPrint,
+                       static_cast<std::int32_t>(order.POID), {}, {}});
+    }
+    return endReminderWalk(view, code);
+}
+
+} // namespace corlane::cormisc

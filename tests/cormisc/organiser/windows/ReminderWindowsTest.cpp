@@ -1,0 +1,205 @@
+// The reminders, to-do and training windows on the offscreen platform: each opens, shows what
+// its rows hold and keeps a picture of itself.
+
+#include "cormisc/windows/WindowTestProgram.h"
+
+#include "cordata/Globals.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/GLLIMITS.h"
+#include "cordata/tables/TODOLIST.h"
+#include "cordata/tables/USERFILE.h"
+#include "cormisc/organiser/windows/BrowseReminders.h"
+#include "cormisc/organiser/windows/BrowseTraining.h"
+#include "cormisc/organiser/windows/OrganiserReminderProcedures.h"
+#include "cormisc/organiser/windows/ToDoWindows.h"
+#include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "runtime/Dates.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+using namespace corlane::data;
+
+class ReminderWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program.company.context.setToday(makeDate(5, 13, 2027));
+        program.globals().USERID = "DEM";
+        program.globals().GLO_LISTBOXGREENBAR = 15790320;
+        registerOrganiserReminderProcedures(registry);
+        user("DEM", 1);
+        user("JOE", 0);
+        add<APVENDOR>([](auto& r) { r.VendorID = 7; r.VendorName = "Prairie Ready Mix"; });
+        add<APINV>([](auto& r) {
+            r.InvoiceID = 1; r.VendorID = 7; r.InvoiceNo = "PRM-1"; r.PayStatusFlag = "O";
+            r.DueDate = makeDate(5, 16, 2027); r.ApprovedAmount = Decimal(1240);
+        });
+        add<TODOLIST>([](auto& r) {
+            r.UserID = "DEM"; r.Type = "Call"; r.Priority = "Medium"; r.Date = makeDate(5, 13, 2027);
+            r.Details = "Call about the pour"; r.Status = "Active";
+        });
+    }
+
+    template <class T, class Fill>
+    void add(Fill fill)
+    {
+        auto& table = program.session().access<T>();
+        ASSERT_EQ(table.open(), 0);
+        table.clear();
+        if (T::def().autoIncKey >= 0) {
+            ASSERT_EQ(table.primeAutoInc(), 0);
+        }
+        fill(table.rec());
+        ASSERT_EQ(table.insert(), 0);
+    }
+
+    void user(const char* id, std::uint8_t rights)
+    {
+        add<USERFILE>([&](auto& r) {
+            r.UserID = id;
+            r.APAccess = rights;
+            r.APSelectPayments = rights;
+        });
+    }
+
+    WindowTestProgram program{allTables()};
+    fw::ProcedureRegistry registry;
+};
+
+TEST_F(ReminderWindows, TheTreeOpensExpandedAndKeepsItsPicture)
+{
+    program.script.on("BrowseReminders", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?REMINDERLIST");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->rowCount(), 15);
+        EXPECT_EQ(list->item(0, 1)->text().toStdString(), "Accounts Payable Invoices to Pay (due within next 10 days)");
+        EXPECT_TRUE(list->item(0, 1)->font().bold());
+        EXPECT_EQ(list->item(0, 2)->text().toStdString(), "1,240.00");
+        window.press("?EXPANDALL");
+        EXPECT_EQ(list->rowCount(), 17);
+        EXPECT_EQ(list->item(1, 1)->text().toStdString(), "     Invoice #PRM-1 from (7) Prairie Ready Mix");
+        EXPECT_EQ(list->currentRow(), 0);
+        keepScreenshot(window.window(), "BrowseReminders");
+        window.press("?CLOSE");
+    });
+    BrowseReminders(program.session(), program.environment, registry);
+}
+
+TEST_F(ReminderWindows, AUserWithoutTheRightOpensNoPaymentSelection)
+{
+    program.globals().USERID = "JOE";
+    registry.add("APPAYSELECT", "Select Payments", [](Session&, fw::WindowEnvironment&) { FAIL() << "opened"; });
+    program.messages().expect("User JOE does not have permission to|select invoices for payment.", 1);
+    program.script.on("BrowseReminders", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?REMINDERLIST");
+        emit list->cellDoubleClicked(0, 1);
+        window.press("?CLOSE");
+    });
+    BrowseReminders(program.session(), program.environment, registry);
+    ASSERT_EQ(program.messages().shown().size(), 1U);
+    EXPECT_EQ(program.messages().shown()[0].caption, "Insufficient Access Level");
+}
+
+TEST_F(ReminderWindows, WithoutTheToDoKindTheUserSelectorStaysHidden)
+{
+    add<GLLIMITS>([](auto& r) { r.Report = "ReminderSettings:DEM"; r.UserList = "011010130000"; });
+    program.script.on("BrowseReminders", [](fw::WindowBase& window) {
+        EXPECT_FALSE(window.control("?LOC:SELECTEDUSER")->isVisible());
+        window.press("?CLOSE");
+    });
+    BrowseReminders(program.session(), program.environment, registry);
+}
+
+void readFirstToDo(Session& session)
+{
+    auto& items = session.access<TODOLIST>();
+    items.clear();
+    items.rec().RecordID = 1;
+    ASSERT_EQ(items.fetch(TODOLIST::KeyRecordID), 0);
+}
+
+TEST_F(ReminderWindows, ThePopUpMarksTheItemDoneOnlyThroughOk)
+{
+    readFirstToDo(program.session());
+    program.script.on("DisplayToDoListReminder", [](fw::WindowBase& window) {
+        EXPECT_FALSE(window.control("?IMAGEHIGHPRIORITY")->isVisibleTo(&window.window()));
+        EXPECT_TRUE(window.control("?IMAGEMEDIUMPRIORITY")->isVisibleTo(&window.window()));
+        EXPECT_FALSE(window.control("?IMAGELOWPRIORITY")->isVisibleTo(&window.window()));
+        window.control<QCheckBox>("?LOC:MARKCOMPLETED")->setChecked(true);
+        keepScreenshot(window.window(), "DisplayToDoListReminder");
+        window.requestClose();
+    });
+    DisplayToDoListReminder(program.session(), program.environment);
+    EXPECT_EQ(program.session().rec<TODOLIST>().Status, "Active");
+
+    program.script.on("DisplayToDoListReminder", [](fw::WindowBase& window) {
+        window.control<QCheckBox>("?LOC:MARKCOMPLETED")->setChecked(true);
+        window.press("?OK");
+    });
+    DisplayToDoListReminder(program.session(), program.environment);
+    EXPECT_EQ(program.session().rec<TODOLIST>().Status, "Done");
+}
+
+TEST_F(ReminderWindows, TheFormAndTheListOfToDoItems)
+{
+    readFirstToDo(program.session());
+    program.session().thread().GLOBALREQUEST = ViewRecord;
+    program.script.on("UpdateToDoList", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Viewing a To-Do Item");
+        keepScreenshot(window.window(), "UpdateToDoList");
+        window.press("?OK");
+    });
+    UpdateToDoList(program.session(), program.environment, registry);
+
+    program.script.on("BrowseToDoList", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?BROWSE:1");
+        ASSERT_EQ(list->rowCount(), 1);
+        EXPECT_EQ(list->item(0, 7)->text().toStdString(), "Call about the pour");
+        keepScreenshot(window.window(), "BrowseToDoList");
+        window.press("?CLOSE");
+    });
+    BrowseToDoList(program.session(), program.environment, registry);
+}
+
+TEST_F(ReminderWindows, TrainingVideosHideTheirHeadingsInTheSuggestedOrder)
+{
+    auto& queue = program.globals().TRAININGQUEUE;
+    const auto entry = [&](const char* title, std::uint8_t module, std::uint8_t suggested, std::uint8_t heading) {
+        queue.buffer = {};
+        queue.buffer.title = title;
+        queue.buffer.moduleOrder = module;
+        queue.buffer.suggestedOrder = suggested;
+        queue.buffer.heading = heading;
+        queue.buffer.length = heading != 0 ? 0 : 345;
+        queue.buffer.description = "About it";
+        queue.add();
+    };
+    entry("Overviews", 1, 0, 1);
+    entry("    Company Overview", 2, 2, 0);
+    entry("    Job Cost Overview", 3, 1, 0);
+    program.script.on("BrowseTraining", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?LIST1");
+        ASSERT_EQ(list->rowCount(), 3);
+        EXPECT_EQ(list->item(1, 2)->text().toStdString(), "3:45");
+        keepScreenshot(window.window(), "BrowseTraining");
+        window.select("?SHEET1");
+        window.window().findChild<QTabBar*>()->setCurrentIndex(1);
+        ASSERT_EQ(list->rowCount(), 2);
+        EXPECT_EQ(list->item(0, 0)->text().toStdString(), "    Job Cost Overview");
+        window.press("?CLOSE");
+    });
+    BrowseTraining(program.session(), program.environment);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
