@@ -11,6 +11,7 @@
 #include "cormisc/limits/windows/LimitWindowProcedures.h"
 #include "cormisc/limits/windows/LimitListProcedures.h"
 #include "cormisc/limits/LimitTestProcedures.h"
+#include "cormisc/overview/company/OverviewProcedures.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
@@ -41,6 +42,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerAttachmentProcedures(registry);
     registerSharedWindowProcedures(registry, library.pdfRequested());
     registerAttachmentWindowProcedures(registry);
+    registerOverviewProcedures(registry, library.overviewModule());
 }
 
 } // namespace corlane::cormisc
