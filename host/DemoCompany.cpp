@@ -76,7 +76,7 @@ int fillControl(Session& session)
 }
 
 // The demonstration user "DEM", password "DEMO", who may post, finish a posting with errors and
-// add, change and delete attachments.
+// add, change and delete attachments, and see the payroll figures.
 // Should the system fail to hash the password, the user is still made, with a blank password
 // that no typed one matches.
 int fillDemonstrationUser(Session& session)
@@ -91,6 +91,7 @@ int fillDemonstrationUser(Session& session)
     USR.Password = cormisc::hashPassword("DEMO", cormisc::PasswordCase::Insensitive);
     USR.FinishWithErrors = cormisc::MayFinishWithErrors;
     USR.EditAttachments = 1;
+    USR.ViewPayroll = 1;
     return users.insert();
 }
 
