@@ -23,6 +23,7 @@
 #include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/FuzzyClass.h"
 #include "cormisc/frame/SpellSettings.h"
+#include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/posting/engine/SourceRoutineTable.h"
 #include "framework/core/ErrorClass.h"
@@ -80,6 +81,8 @@ public:
     // and the source routine of each posting type.
     PostingModule& postingModule() { return postingModule_; }
     SourceRoutineTable& sourceRoutines() { return sourceRoutines_; }
+    // The company overview's figures and hand-over values, shared by its windows and OverviewCalc.
+    OverviewModule& overviewModule() { return overviewModule_; }
 
     // PdfRequested: whether the report in hand is to be written as a PDF file (1) or not (0);
     // shared by all threads.
@@ -114,6 +117,7 @@ private:
 
     areas::LinkedLibraries& libraries_;
     PostingModule postingModule_;
+    OverviewModule overviewModule_;
     SourceRoutineTable sourceRoutines_;
     fw::ErrorClass ownErrors_;
     fw::INIClass ownSettings_;

@@ -15,6 +15,7 @@
 #include "cormisc/limits/LimitTestProcedures.h"
 #include "cormisc/organiser/windows/OrganiserReminderProcedures.h"
 #include "cormisc/overview/windows/OverviewRecordViewers.h"
+#include "cormisc/overview/company/OverviewProcedures.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
@@ -51,6 +52,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOrganiserWindowProcedures(registry);
     registerOrganiserReminderProcedures(registry);
     registerOverviewRecordViewers(registry);
+    registerOverviewProcedures(registry, library.overviewModule());
 }
 
 } // namespace corlane::cormisc

@@ -93,7 +93,7 @@ void fillDemonstrationMail(USERFILE::Record& USR)
 }
 
 // The demonstration user "DEM", password "DEMO", who may post, finish a posting with errors and
-// add, change and delete attachments.
+// add, change and delete attachments, and see the payroll figures.
 // Should the system fail to hash the password, the user is still made, with a blank password
 // that no typed one matches.
 int fillDemonstrationUser(Session& session)
@@ -119,6 +119,7 @@ int fillDemonstrationUser(Session& session)
           &USR.RestoreData, &USR.OrderAccess, &USR.OrderEnter, &USR.ViewPayrollPostings})
         *right = 1;
     fillDemonstrationMail(USR);
+    USR.ViewPayroll = 1;
     return users.insert();
 }
 
