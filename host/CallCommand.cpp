@@ -4,6 +4,7 @@
 #include "cordata/SettableGlobals.h"
 #include "cormisc/posting/clearance/windows/GetPostingClearance.h"
 #include "cormisc/posting/windows/PreviewPostingErrors.h"
+#include "cormisc/transfer/import/windows/ImportData.h"
 #include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/ScriptedDialogPort.h"
@@ -15,6 +16,7 @@
 #include "runtime/ScriptedMessagePort.h"
 
 #include <exception>
+#include <iostream>
 #include <vector>
 
 namespace corlane::host {
@@ -110,6 +112,8 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
         script.on("GetPostingClearance", cormisc::proceedWhenAllAnswered);
     if (scripted.count("PreviewPostingErrors") == 0)
         answerEveryPostingExceptionsWindow(script);
+    if (scripted.count("ImportData") == 0)
+        script.on("ImportData", [](fw::WindowBase& window) { cormisc::importDataUnattended(window, std::cout); });
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,
