@@ -16,6 +16,7 @@
 #include "host/DemoBalances.h"
 #include "host/DemoBankFolder.h"
 #include "host/DemoCardKey.h"
+#include "host/DemoImportFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,8 @@ int createDemoCompany(Session& session)
     if (int code = fillDemoBankFolder(session))
         return code;
     if (int code = fillDemoCardKey(session))
+        return code;
+    if (int code = fillDemoImportFiles(session))
         return code;
     if (int code = fillControl(session))
         return code;

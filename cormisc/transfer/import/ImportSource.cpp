@@ -1,5 +1,6 @@
 #include "cormisc/transfer/import/ImportSource.h"
 
+#include "cordata/CompanyPaths.h"
 #include "cordata/Session.h"
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/LIMLIST.h"
@@ -15,7 +16,9 @@ ImportSource importSourceFromBuffer(data::Session& session)
     source.name = clip(row.ReportTitle.str());
     source.kind = clip(row.JobFrom.str());
     source.dateFormat = clip(row.JobTo.str());
-    source.fileName = clip(row.NameFrom.str());
+    // A file inside the data folder is named relative to it, so that a copied company reads its own.
+    const std::string stored = clip(row.NameFrom.str());
+    source.fileName = stored.empty() ? std::string() : data::companyPathOf(session, stored).string();
     const std::string format = row.PRINTORDER.str();
     source.format = format.empty() ? ' ' : format.front();
     source.header = row.APJOURNAL == 1;
