@@ -131,3 +131,47 @@ TEST(ImportLayout, RecordCountTexts)
 
 } // namespace
 } // namespace corlane::cormisc
+
+#include "cormisc/transfer/import/ImportAvailableFields.h"
+
+namespace corlane::cormisc {
+namespace {
+
+TEST(ImportAvailableFields, EachKindItsListAndNoFieldWithoutACode)
+{
+    struct Case {
+        const char* kind;
+        std::size_t count; // without "User Defined 11" to "User Defined 15"
+        const char* first;
+    };
+    for (const Case c : {Case{"Vendors", 35, "Internal ID"}, Case{"Customers", 32, "Internal ID"},
+                         Case{"Employees", 66, "Internal ID"}, Case{"Inv. Items", 65, "Item ID"},
+                         Case{"GLAccounts", 7, "Account Number"}, Case{"Fxd Assets", 16, "Asset ID"},
+                         Case{"Cost Codes", 6, "Cost Code"}, Case{"Jobs", 47, "Job Number"}, Case{"", 24, "Internal ID"},
+                         Case{"JOBS", 24, "Internal ID"}}) {
+        const AvailableFieldQueue fields = FillAvailableFields(c.kind);
+        EXPECT_EQ(fields.size(), c.count) << c.kind;
+        ASSERT_FALSE(fields.empty());
+        EXPECT_EQ(fields.front().name, c.first) << c.kind;
+        EXPECT_EQ(fields.back().name, "Unused") << c.kind;
+        for (const AvailableField& field : fields) {
+            FieldQueue queue{{1, "A", field.name, defaultFieldWidth(field.picture), 1}};
+            std::string layout;
+            std::string problem;
+            EXPECT_TRUE(BuildImportLayout(queue, layout, problem)) << c.kind << ": " << problem;
+        }
+    }
+    EXPECT_EQ(FillAvailableFields("Cost Codes")[0].picture, "@s10");
+    EXPECT_EQ(FillAvailableFields("Inv. Items")[8].picture, "@s14");
+}
+
+TEST(ImportAvailableFields, DefaultWidthsFromThePicture)
+{
+    for (const auto& [picture, width] : {std::pair{"@s40", 40}, std::pair{"@s2", 2}, std::pair{"@d1", 8},
+                                         std::pair{"@D1b", 8}, std::pair{"@n_10", 10}, std::pair{"@n-19.2b", 19},
+                                         std::pair{"@n13.4", 13}, std::pair{"@n1", 1}})
+        EXPECT_EQ(defaultFieldWidth(picture), width) << picture;
+}
+
+} // namespace
+} // namespace corlane::cormisc
