@@ -10,6 +10,7 @@
 #include "cormisc/transfer/import/ImportLayout.h"
 #include "cormisc/transfer/import/ReadImportFile.h"
 #include "cormisc/transfer/import/WriteImportRows.h"
+#include "cormisc/transfer/import/windows/UpdateImportData.h"
 #include "framework/BrowseClass.h"
 #include "framework/BrowseQueue.h"
 #include "runtime/MessagePort.h"
@@ -81,8 +82,12 @@ protected:
         keys().addException(SourceList);
         keys().addException(RowList);
         recordCount_->setVisible(session().globals().GLO_RECORDCOUNTS != 0);
-        for (const char* equate : {"?INSERT", "?CHANGE", "?DELETE"})
-            control(equate)->setEnabled(!viewOnly_);
+        // A window opened for viewing lists and previews the sources but changes none.
+        if (viewOnly_) {
+            sources_->setControls({"", "", "", ""});
+            for (const char* equate : {"?INSERT", "?CHANGE", "?DELETE"})
+                control(equate)->setEnabled(false);
+        }
         return fw::Level::Benign;
     }
 
@@ -122,6 +127,12 @@ private:
         sources_->addSortOrder(data::JCLIMITS::KeyReport);
         sources_->addColumn("JCL:ReportTitle", "160L(2)@s40@");
         sources_->setLocator(fw::LocatorMode::Step, 0);
+        sources_->setControls({"?INSERT", "?CHANGE", "?DELETE", ""});
+        sources_->setUpdateProcedure([this] { editSource(); });
+        sources_->setPrimeRecord([this] {
+            session().rec<data::JCLIMITS>().Report = StandardImport;
+            session().rec<data::JCLIMITS>().PRINTORDER = "C";
+        });
         auto* sourceButtons = new QHBoxLayout;
         for (const auto& [equate, text] : {std::pair{"?INSERT", "&Add"}, std::pair{"?CHANGE", "&Change"},
                                            std::pair{"?DELETE", "&Delete"}})
@@ -198,6 +209,15 @@ private:
             position >= 1 && position <= entries.size() ? entries[position - 1].background : fw::DefaultColour;
         for (fw::BrowseCellStyle& cell : row.cells)
             cell.background = colour;
+    }
+
+    void editSource()
+    {
+        if (viewOnly_) {
+            session().thread().GLOBALRESPONSE = data::RequestCancelled;
+            return;
+        }
+        UpdateImportData(session(), environment());
     }
 
     void readCompanyRecord()

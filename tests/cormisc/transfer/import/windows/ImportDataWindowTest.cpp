@@ -16,6 +16,9 @@
 #include "framework/core/ProcedureRegistry.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -154,6 +157,70 @@ TEST_F(ImportDataWindowTest, AWindowOpenedForViewingCannotImport)
     });
     ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
     EXPECT_EQ(session().access<data::GLMASTER>().records(), 0);
+}
+
+TEST_F(ImportDataWindowTest, AddingASourceBuildsItsLayoutFromTheKindsFields)
+{
+    program.messages().expect("Please select another name", 1);
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        window.press("?INSERT");
+        EXPECT_EQ(cellsOf(window, "?LIST"), (Strings{"Chart of accounts", "Cost codes from the estimator"}));
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding an Import Source  (New)");
+        EXPECT_TRUE(cellsOf(form, "?LIST3").empty());
+        form.control<QLineEdit>("?JCL:ReportTitle")->setText("Import from Corlane");
+        auto* kinds = form.control<QComboBox>("?JCL:JobFrom");
+        kinds->setCurrentText("Cost Codes");
+        emit kinds->activated(kinds->currentIndex());
+        EXPECT_EQ(cellsOf(form, "?LIST3"), (Strings{"Cost Code", "Description", "Workers Comp Code",
+                                                    "General Liability Code", "Certified Payroll Code", "Unused"}));
+        EXPECT_FALSE(form.control("?JCL:TYPEM")->isEnabled());
+        form.press("?ADDALL");
+        form.control<QTableView>("?LIST")->setCurrentIndex(form.control<QTableView>("?LIST")->model()->index(5, 0));
+        form.press("?DELETE");
+        form.control<QTableView>("?LIST")->setCurrentIndex(form.control<QTableView>("?LIST")->model()->index(1, 0));
+        form.press("?MOVETOP");
+        // A comma-delimited source's grid has no widths or positions; a fixed-position one has.
+        EXPECT_EQ(cellsOf(form, "?LIST"), (Strings{"1|A|Description", "2|B|Cost Code", "3|C|Workers Comp Code",
+                                                   "4|D|General Liability Code", "5|E|Certified Payroll Code"}));
+        form.control<QRadioButton>("?PRINTORDER:F")->click();
+        EXPECT_EQ(headersOf(form, "?LIST"), (Strings{"Field #", "Column", "Field Contents", "Length", "Start Position"}));
+        EXPECT_EQ(cellsOf(form, "?LIST"),
+                  (Strings{"1|A|Description|50|1", "2|B|Cost Code|10|51", "3|C|Workers Comp Code|10|61",
+                           "4|D|General Liability Code|10|71", "5|E|Certified Payroll Code|10|81"}));
+        keepScreenshot(form.window(), "UpdateImportData");
+        form.press("?OK"); // the reserved name is refused and cleared
+        EXPECT_EQ(form.control<QLineEdit>("?JCL:ReportTitle")->text().toStdString(), "");
+        form.control<QLineEdit>("?JCL:ReportTitle")->setText("Cost codes from the estimator");
+        form.press("?OK");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    data::Table<data::JCLIMITS>& sources = session().access<data::JCLIMITS>();
+    sources.clear();
+    sources.rec().Report = StandardImport;
+    sources.rec().ReportTitle = "Cost codes from the estimator";
+    ASSERT_EQ(sources.tryFetch(data::JCLIMITS::KeyReport), 0);
+    EXPECT_EQ(sources.rec().LAYOUT.str(), "DE50CC10WC10GL10CP10");
+    EXPECT_EQ(sources.rec().JobFrom.str(), "Cost Codes");
+    EXPECT_EQ(sources.rec().PRINTORDER.str(), "F");
+}
+
+TEST_F(ImportDataWindowTest, ChangingASourceShowsItsLayout)
+{
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        window.press("?CHANGE");
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Changing an Import Source  (Chart of accounts)");
+        EXPECT_EQ(cellsOf(form, "?LIST"), (Strings{"1|A|Account Number", "2|B|Description", "3|C|Debit/Credit"}));
+        EXPECT_EQ(cellsOf(form, "?LIST3").size(), 7u);
+        keepScreenshot(form.window(), "UpdateImportData-Change");
+        form.press("?Cancel");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
 }
 
 } // namespace
