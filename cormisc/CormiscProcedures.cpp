@@ -23,6 +23,7 @@
 #include "cormisc/posting/dialogs/windows/PostingDialogProcedures.h"
 #include "cormisc/frame/shareddisplay/windows/SharedWindowProcedures.h"
 #include "cormisc/organiser/windows/OrganiserProcedures.h"
+#include "cormisc/transfer/import/windows/ImportProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -53,6 +54,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOrganiserReminderProcedures(registry);
     registerOverviewRecordViewers(registry);
     registerOverviewProcedures(registry, library.overviewModule());
+    registerImportProcedures(registry);
 }
 
 } // namespace corlane::cormisc

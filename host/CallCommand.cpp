@@ -4,6 +4,7 @@
 #include "cordata/SettableGlobals.h"
 #include "cormisc/posting/clearance/windows/GetPostingClearance.h"
 #include "cormisc/posting/windows/PreviewPostingErrors.h"
+#include "cormisc/transfer/import/windows/ImportData.h"
 #include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/ScriptedDialogPort.h"
@@ -16,6 +17,7 @@
 #include "runtime/ScriptedMessagePort.h"
 
 #include <exception>
+#include <iostream>
 #include <vector>
 
 namespace corlane::host {
@@ -115,6 +117,8 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
     // and the run ends as its errors ended it.
     if (scripted.count("BrowsePostingErrors") == 0)
         script.on("BrowsePostingErrors", [](fw::WindowBase& window) { window.press("?CLOSE"); });
+    if (scripted.count("ImportData") == 0)
+        script.on("ImportData", [](fw::WindowBase& window) { cormisc::importDataUnattended(window, std::cout); });
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,

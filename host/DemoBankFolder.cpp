@@ -38,6 +38,9 @@ int pointLayouts(Table<JCLIMITS>& layouts, const fs::path& dataFolder, const fs:
         return code;
     while (layouts.tryNext() == 0) {
         const fs::path file = layouts.rec().NameFrom.clip();
+        // Import sources name files of the company's "Import" folder themselves.
+        if (layouts.rec().Report.clip() == "Standard Import")
+            continue;
         if (file.empty() || !file.has_filename())
             continue;
         layouts.rec().NameFrom = storedCompanyPath(dataFolder, bank / file.filename());

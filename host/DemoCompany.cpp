@@ -18,6 +18,7 @@
 #include "host/DemoBankFolder.h"
 #include "host/DemoCardKey.h"
 #include "host/DemoReminders.h"
+#include "host/DemoImportFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,6 +149,7 @@ int createDemoCompany(Session& session)
     if (int code = fillDemoCardKey(session))
         return code;
     if (int code = fillDemoReminders(session))
+    if (int code = fillDemoImportFiles(session))
         return code;
     if (int code = fillControl(session))
         return code;

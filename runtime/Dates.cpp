@@ -56,6 +56,18 @@ CivilDate civilOf(Date date)
 
 } // namespace
 
+int twoDigitYearCentury(int year)
+{
+    if (year < 0 || year >= 100)
+        return year;
+    return year < 50 ? 2000 + year : 1900 + year;
+}
+
+Date makeDateTwoDigitYear(int month, int day, int year)
+{
+    return makeDate(month, day, twoDigitYearCentury(year));
+}
+
 Date makeDate(int month, int day, int year)
 {
     const long long monthIndex = static_cast<long long>(month) - 1;

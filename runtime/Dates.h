@@ -16,6 +16,11 @@ using Time = std::int32_t;
 // the previous month. Two-digit years are taken as they are (year 99 is 99 AD); answers 0 for
 // dates before 1 January 1801 or after 31 December 9999.
 Date makeDate(int month, int day, int year);
+// The century rule of dates written with two-digit years (import files): a year of 0 to 49 is
+// 2000 to 2049, a year of 50 to 99 is 1950 to 1999; a year of 100 or more is taken as written.
+int twoDigitYearCentury(int year);
+// DATE(m, d, y) with the year read by that rule.
+Date makeDateTwoDigitYear(int month, int day, int year);
 // MONTH, DAY and YEAR of 0 (no date) answer 0.
 int monthOf(Date date); // MONTH
 int dayOf(Date date);   // DAY

@@ -1,0 +1,37 @@
+#include "cormisc/transfer/import/ImportWriter.h"
+
+#include "cordata/Session.h"
+#include "cormisc/transfer/import/ImportCostCodes.h"
+#include "cormisc/transfer/import/ImportGLAccounts.h"
+#include "cormisc/transfer/import/ImportJobs.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
+
+namespace corlane::cormisc {
+
+void ImportRun::reportFailure(std::string_view step)
+{
+    ++failures_;
+    Message message;
+    message.text = clip(session_.errorText()) + std::string(step);
+    session_.context().messages().ask(message);
+}
+
+void ImportRun::countRow()
+{
+    data::Globals& globals = session_.globals();
+    globals.DECIMALVARIABLE = globals.DECIMALVARIABLE.value() + Decimal(1);
+}
+
+std::unique_ptr<ImportWriter> importWriterFor(std::string_view kind)
+{
+    if (kind == "Jobs")
+        return std::make_unique<ImportJobs>();
+    if (kind == "Cost Codes")
+        return std::make_unique<ImportCostCodes>();
+    if (kind == "GLAccounts")
+        return std::make_unique<ImportGLAccounts>();
+    return nullptr;
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,68 @@
+#pragma once
+// What the writers of one kind of records share with the run that drives them: the session,
+// the source, the company's settings and the run's reports. A writer writes one row at a time.
+//
+// A row that the writer cannot start (its first write, the master record's insert, fails) ends
+// with nothing of it written: the writer shows the failure and the run counts it and goes on. A
+// write that fails after the row's first one would leave half a row: the writer answers Stop,
+// and the run rolls every row back.
+
+#include "cormisc/transfer/import/ImportRow.h"
+#include "cormisc/transfer/import/ImportSource.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc {
+
+enum class RowOutcome {
+    Written, // added or merged
+    Skipped, // left alone (it exists and the source does not merge)
+    Failed,  // its first write failed: nothing of the row was written
+    Stop,    // a later write failed: the run must be rolled back
+};
+
+class ImportRun {
+public:
+    ImportRun(data::Session& session, const ImportSource& source) : session_(session), source_(source) {}
+
+    data::Session& session() { return session_; }
+    const ImportSource& source() const { return source_; }
+
+    // Shows the session's last error text, clipped, followed by `step` (" Inserting JCHeader"),
+    // in a message box without caption or icon, and counts it.
+    void reportFailure(std::string_view step);
+    // The text of the failure that stops the run, for the end message.
+    void noteStop(std::string text) { stopText_ = std::move(text); }
+    const std::string& stopText() const { return stopText_; }
+    int failures() const { return failures_; }
+    // Adds to DECIMALVARIABLE, the count of written rows that the run shows.
+    void countRow();
+
+private:
+    data::Session& session_;
+    const ImportSource& source_;
+    int failures_ = 0;
+    std::string stopText_;
+};
+
+class ImportWriter {
+public:
+    virtual ~ImportWriter() = default;
+    // Before the first row (a question to ask, ids to find); false stops the run with nothing
+    // written (the writer has shown why).
+    virtual bool begin(ImportRun&) { return true; }
+    virtual RowOutcome write(ImportRun& run, const ImportRow& row) = 0;
+    // After the last row, before the commit (the skipped-jobs message).
+    virtual void end(ImportRun&) {}
+};
+
+// The writer of a kind; nullptr for a kind that has none.
+std::unique_ptr<ImportWriter> importWriterFor(std::string_view kind);
+
+} // namespace corlane::cormisc

@@ -1,0 +1,418 @@
+#include "cormisc/transfer/import/windows/ImportData.h"
+
+#include "cordata/RelationManager.h"
+#include "cordata/Session.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/windows/ColumnAutoSizeClass.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/transfer/import/ImportLayout.h"
+#include "cormisc/transfer/import/ReadImportFile.h"
+#include "cormisc/transfer/import/WriteImportRows.h"
+#include "cormisc/transfer/import/windows/UpdateImportData.h"
+#include "framework/BrowseClass.h"
+#include "framework/BrowseQueue.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Queue.h"
+#include "runtime/Strings.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr const char* SourceList = "?LIST";
+constexpr const char* RowList = "?LIST1";
+constexpr const char* QuickBooksSource = "QuickBooks";
+constexpr int ViewRequest = 6;
+
+class ImportDataWindow : public CormiscWindow, private fw::ProcessObserver {
+public:
+    ImportDataWindow(data::Session& session, fw::WindowEnvironment& environment)
+        : CormiscWindow(session, environment, "ImportData"),
+          wantedSource_(session.access<data::JCLIMITS>().rowId())
+    {
+        buildControls();
+        setHelpPage("html/SU_Import_Database_Information.htm");
+        setOkControl("");
+        setCancelControl("");
+        onAccepted("?CLOSE", [this] { close(data::RequestCompleted); });
+        onAccepted("?HELP", [this] { openHelp(); });
+        onAccepted("?PREVIEW", [this] { preview(); });
+        onAccepted("?IMPORT", [this] { importRows(); });
+        onNewSelection(SourceList, [this] { sourceChanged(); });
+    }
+
+    // The count text over the grid, the rows read and what the last read or run said.
+    std::string countText() const { return countText_; }
+    std::size_t rowCount() const { return rows_.records(); }
+    const ImportReadResult& lastRead() const { return lastRead_; }
+
+protected:
+    fw::Level init() override
+    {
+        if (const fw::Level level = CormiscWindow::init(); level != fw::Level::Benign)
+            return level;
+        viewOnly_ = request() == ViewRequest;
+        session().thread().GLOBALREQUEST = 0;
+        session().thread().GLOBALRESPONSE = 0;
+        for (const data::TableDef* table : {&data::JCLIMITS::def(), &data::SYSTEMS::def()}) {
+            data::RelationManager relation(session(), *table);
+            if (relation.open() != 0)
+                return fw::Level::Notify; // reported by the manager
+        }
+        readCompanyRecord();
+        removeQuickBooksRows();
+        columns_.init();
+        columns_.addList(*sourceView_);
+        keys().addException(SourceList);
+        keys().addException(RowList);
+        recordCount_->setVisible(session().globals().GLO_RECORDCOUNTS != 0);
+        // A window opened for viewing lists and previews the sources but changes none.
+        if (viewOnly_) {
+            sources_->setControls({"", "", "", ""});
+            for (const char* equate : {"?INSERT", "?CHANGE", "?DELETE"})
+                control(equate)->setEnabled(false);
+        }
+        return fw::Level::Benign;
+    }
+
+    void open() override
+    {
+        sources_->open();
+        if (wantedSource_ > 0)
+            sources_->resetFromView(wantedSource_);
+        showProgress(false);
+        sourceChanged();
+    }
+
+    void kill() override
+    {
+        columns_.kill();
+        CormiscWindow::kill();
+    }
+
+    fw::Level takeCloseRequest() override
+    {
+        close(data::RequestCompleted);
+        return fw::Level::Notify;
+    }
+
+private:
+    void buildControls()
+    {
+        QDialog& frame = window();
+        frame.setWindowTitle(QStringLiteral("Import Data"));
+
+        auto* group = new QGroupBox(QStringLiteral("Source"), &frame);
+        setEquate(*group, "?SOURCEGROUP");
+        sourceView_ = new QTableView(group);
+        setEquate(*sourceView_, SourceList);
+        sources_ = std::make_unique<fw::BrowseClass>(*this, *sourceView_, data::JCLIMITS::def());
+        sources_->setRange(data::JCLIMITS::KeyReport, {[] { return data::FieldValue(std::string(StandardImport)); }});
+        sources_->addSortOrder(data::JCLIMITS::KeyReport);
+        sources_->addColumn("JCL:ReportTitle", "160L(2)@s40@");
+        sources_->setLocator(fw::LocatorMode::Step, 0);
+        sources_->setControls({"?INSERT", "?CHANGE", "?DELETE", ""});
+        sources_->setUpdateProcedure([this] { editSource(); });
+        sources_->setPrimeRecord([this] {
+            session().rec<data::JCLIMITS>().Report = StandardImport;
+            session().rec<data::JCLIMITS>().PRINTORDER = "C";
+        });
+        auto* sourceButtons = new QHBoxLayout;
+        for (const auto& [equate, text] : {std::pair{"?INSERT", "&Add"}, std::pair{"?CHANGE", "&Change"},
+                                           std::pair{"?DELETE", "&Delete"}})
+            sourceButtons->addWidget(makeButton(*group, equate, text, "", ""));
+        auto* groupLayout = new QVBoxLayout(group);
+        groupLayout->addWidget(sourceView_, 1);
+        groupLayout->addLayout(sourceButtons);
+
+        progress_ = new QProgressBar(&frame);
+        setEquate(*progress_, "?PERCENTCOMPLETE");
+        progress_->setRange(0, 100);
+        percent_ = new QLabel(&frame);
+        setEquate(*percent_, "?PERCENTCOMPLETE:2");
+        auto* left = new QVBoxLayout;
+        left->addWidget(group, 1);
+        left->addWidget(progress_);
+        left->addWidget(percent_);
+
+        recordCount_ = new QLabel(&frame);
+        setEquate(*recordCount_, "?LOC:RECORDCOUNTDISPLAY");
+        recordCount_->setAlignment(Qt::AlignRight);
+        rowView_ = new QTableView(&frame);
+        setEquate(*rowView_, RowList);
+        previewList_ = std::make_unique<fw::BrowseQueue<ImportRow>>(*this, *rowView_, rows_);
+        for (int at = 0; at < ImportFieldCount; ++at) {
+            const auto field = static_cast<ImportField>(at);
+            previewList_->addField(previewFieldName(field), [field](const ImportRow& row) { return previewValue(row, field); });
+        }
+        previewList_->setQueueRecord([this](fw::BrowseRow& row) { rowColours(row); });
+        auto* right = new QVBoxLayout;
+        right->addWidget(recordCount_);
+        right->addWidget(rowView_, 1);
+
+        auto* panes = new QHBoxLayout;
+        panes->addLayout(left, 1);
+        panes->addLayout(right, 3);
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(makeButton(frame, "?PREVIEW", "&Preview", "", ""));
+        QPushButton* import = makeButton(frame, "?IMPORT", "I&mport", "", "");
+        import->setEnabled(false);
+        buttons->addWidget(import);
+        QPushButton* closeButton = makeButton(frame, "?CLOSE", "&Close", "", "");
+        closeButton->setDefault(true); // F10 presses it
+        buttons->addWidget(closeButton);
+        buttons->addWidget(makeButton(frame, "?HELP", "&Help", "", ""));
+
+        auto* layout = new QVBoxLayout(&frame);
+        layout->addLayout(panes, 1);
+        layout->addLayout(buttons);
+        frame.resize(900, 460);
+    }
+
+    static data::FieldValue previewValue(const ImportRow& row, ImportField field)
+    {
+        switch (importFieldDef(field).kind) {
+        case ImportValueKind::Text:
+            return data::FieldValue(row.text(field));
+        case ImportValueKind::Amount:
+            return data::FieldValue(row.amount(field));
+        case ImportValueKind::Whole:
+        case ImportValueKind::Date:
+            break;
+        }
+        return data::FieldValue(row.whole(field));
+    }
+
+    void rowColours(fw::BrowseRow& row) const
+    {
+        const std::size_t position = row.rowIds.empty() ? 0 : static_cast<std::size_t>(row.rowIds.front());
+        const std::vector<ImportRow>& entries = rows_.entries();
+        const std::int32_t colour =
+            position >= 1 && position <= entries.size() ? entries[position - 1].background : fw::DefaultColour;
+        for (fw::BrowseCellStyle& cell : row.cells)
+            cell.background = colour;
+    }
+
+    void editSource()
+    {
+        if (viewOnly_) {
+            session().thread().GLOBALRESPONSE = data::RequestCancelled;
+            return;
+        }
+        UpdateImportData(session(), environment());
+    }
+
+    void readCompanyRecord()
+    {
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        systems.clear();
+        if (systems.setStored() == 0)
+            systems.tryNext();
+    }
+
+    // Rows a QuickBooks import left under "Standard Import" are no sources.
+    void removeQuickBooksRows()
+    {
+        data::Table<data::JCLIMITS>& limits = session().access<data::JCLIMITS>();
+        std::vector<std::int64_t> found;
+        limits.clear();
+        limits.rec().Report = StandardImport;
+        if (limits.setPrefix(data::JCLIMITS::KeyReport, 1) != 0)
+            return;
+        while (limits.tryNext() == 0)
+            if (clip(limits.rec().ReportTitle.str()) == QuickBooksSource)
+                found.push_back(limits.rowId());
+        for (const std::int64_t row : found) {
+            limits.adoptRow(row);
+            if (limits.tryRemove() != 0)
+                showText(clip(session().errorText()) + " Deleting JClimits", "", MessageIcon::None);
+        }
+    }
+
+    bool loadSource()
+    {
+        if (sources_->rowCount() == 0 || !sources_->fetchCurrent())
+            return false;
+        source_ = importSourceFromBuffer(session());
+        return true;
+    }
+
+    void sourceChanged()
+    {
+        fillRows({});
+        control("?IMPORT")->setEnabled(false);
+        control("?PREVIEW")->setEnabled(true);
+        if (loadSource())
+            loadColumns();
+    }
+
+    void loadColumns()
+    {
+        const PreviewColumns columns = LoadImportColumns(source_.layout, fieldQueue_);
+        std::string problem;
+        if (!previewList_->setFormat(columns.format.empty() ? "40L(2)|~~@s10@" : columns.format, problem))
+            return;
+        for (std::size_t at = 0; at < columns.fields.size(); ++at)
+            previewList_->setColumnField(static_cast<int>(at), previewFieldName(columns.fields[at]));
+    }
+
+    void preview()
+    {
+        if (!loadSource())
+            return;
+        loadColumns();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        lastRead_ = ReadImportFile(source_, importReadSettings(session()));
+        QApplication::restoreOverrideCursor();
+        fillRows(lastRead_.rows);
+        if (!lastRead_.failure.empty())
+            showText(lastRead_.failure, "Import File", MessageIcon::Exclamation);
+        else if (!lastRead_.dropped.empty())
+            showText(droppedText(lastRead_.dropped), "Lines Not Read", MessageIcon::Exclamation);
+        if (!lastRead_.rows.empty() && !viewOnly_) {
+            control("?IMPORT")->setEnabled(true);
+            control("?PREVIEW")->setEnabled(false);
+        }
+    }
+
+    static std::string droppedText(const std::vector<DroppedLine>& dropped)
+    {
+        std::string text = std::to_string(dropped.size()) +
+                           (dropped.size() == 1 ? " line of the file was not read:" : " lines of the file were not read:");
+        constexpr std::size_t listed = 20;
+        for (std::size_t at = 0; at < dropped.size() && at < listed; ++at)
+            text += "|Line " + std::to_string(dropped[at].line) + ": " + dropped[at].reason + ".";
+        if (dropped.size() > listed)
+            text += "|and " + std::to_string(dropped.size() - listed) + " more.";
+        return text;
+    }
+
+    // CountImportRows: the rows with their green bar, and the count text.
+    void fillRows(std::vector<ImportRow> rows)
+    {
+        rows_.free();
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            rows[at].background = at % 2 == 0 ? session().globals().GLO_LISTBOXGREENBAR : fw::DefaultColour;
+            rows_.buffer = std::move(rows[at]);
+            rows_.add();
+        }
+        countText_ = importRecordCountText(rows_.records());
+        recordCount_->setText(QString::fromStdString(countText_));
+        previewList_->resetFromView();
+    }
+
+    void importRows()
+    {
+        if (viewOnly_ || rows_.records() == 0 || !loadSource())
+            return;
+        std::vector<ImportRow> rows = rows_.entries();
+        WriteImportRows run(session(), source_, rows);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool started = run.start();
+        ImportEnd end = run.end();
+        if (started) {
+            showProgress(true);
+            end = run.finish(run.run(this));
+            showProgress(false);
+        }
+        QApplication::restoreOverrideCursor();
+        fillRows(rows); // in the order they were written
+        lastEnd_ = end;
+        if (end == ImportEnd::Cancelled)
+            return;
+        session().context().messages().ask(run.endMessage());
+        if (end == ImportEnd::Completed) {
+            fillRows({});
+            control("?IMPORT")->setEnabled(false);
+            control("?PREVIEW")->setEnabled(true);
+        }
+    }
+
+    void rowDone(const fw::ProcessClass& process) override
+    {
+        const auto& run = static_cast<const WriteImportRows&>(process);
+        progress_->setValue(run.percentComplete());
+        percent_->setText(QString::number(run.percentComplete()) + QStringLiteral("%"));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    void showProgress(bool shown)
+    {
+        progress_->setValue(0);
+        percent_->setText(QStringLiteral("0%"));
+        progress_->setVisible(shown);
+        percent_->setVisible(shown);
+    }
+
+    void showText(const std::string& text, const std::string& caption, MessageIcon icon)
+    {
+        Message message;
+        message.text = text;
+        message.caption = caption;
+        message.icon = icon;
+        session().context().messages().ask(message);
+    }
+
+public:
+    ImportEnd lastEnd_ = ImportEnd::Refused;
+
+private:
+    const std::int64_t wantedSource_;
+    bool viewOnly_ = false;
+    ImportSource source_;
+    FieldQueue fieldQueue_;
+    Queue<ImportRow> rows_;
+    ImportReadResult lastRead_;
+    std::string countText_;
+    QTableView* sourceView_ = nullptr;
+    QTableView* rowView_ = nullptr;
+    QLabel* recordCount_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* percent_ = nullptr;
+    std::unique_ptr<fw::BrowseClass> sources_;
+    std::unique_ptr<fw::BrowseQueue<ImportRow>> previewList_;
+    ColumnAutoSizeClass columns_;
+};
+
+} // namespace
+
+void ImportData(data::Session& session, fw::WindowEnvironment& environment)
+{
+    ImportDataWindow window(session, environment);
+    window.run();
+}
+
+void importDataUnattended(fw::WindowBase& window, std::ostream& out)
+{
+    auto& import = static_cast<ImportDataWindow&>(window);
+    window.press("?PREVIEW");
+    out << "Preview: " << import.countText() << "\n";
+    for (const DroppedLine& line : import.lastRead().dropped)
+        out << "Line " << line.line << " not read: " << line.reason << "\n";
+    if (import.rowCount() > 0 && window.control("?IMPORT")->isEnabled()) {
+        window.press("?IMPORT");
+        out << "Import: " << (import.lastEnd_ == ImportEnd::Completed ? "committed" : "not saved")
+            << ", DECIMALVARIABLE = " << window.session().globals().DECIMALVARIABLE.value().toString(0) << "\n";
+    }
+    window.close(data::RequestCompleted);
+}
+
+} // namespace corlane::cormisc

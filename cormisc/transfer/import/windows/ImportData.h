@@ -1,0 +1,28 @@
+#pragma once
+// ImportData: the window "Import Data". The user picks an import source (JCLIMITS rows under
+// "Standard Import"), previews the rows of its file in a grid and imports them into the
+// company's tables in one transaction. Called with GLOBALREQUEST as its caller left it; a
+// request of 6 (view) lists and previews the sources but cannot change them or import. When the
+// JCLIMITS buffer holds a source (`call IMPORTDATA --row JCLIMITS:<id>`), that source is the
+// one selected when the window opens.
+
+#include <iosfwd>
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::fw {
+class WindowBase;
+class WindowEnvironment;
+}
+
+namespace corlane::cormisc {
+
+void ImportData(data::Session& session, fw::WindowEnvironment& environment);
+
+// How `call` works the window with nobody at it: Preview, then Import when rows were read,
+// with the counts printed to `out`; then the window is closed.
+void importDataUnattended(fw::WindowBase& window, std::ostream& out);
+
+} // namespace corlane::cormisc

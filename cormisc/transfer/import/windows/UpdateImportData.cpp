@@ -1,0 +1,394 @@
+#include "cormisc/transfer/import/windows/UpdateImportData.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/transfer/import/ImportAvailableFields.h"
+#include "cormisc/transfer/import/ImportColumns.h"
+#include "cormisc/transfer/import/ImportLayout.h"
+#include "cormisc/transfer/import/ImportSource.h"
+#include "framework/BrowseQueue.h"
+#include "framework/UpdateForm.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Queue.h"
+#include "runtime/Strings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr const char* FixedFormat = "24R(2)|*~Field #~L(1)@n3@28L(2)|*~Column~L(1)@s2@65L(2)|*~Field Contents~@s30@"
+                                    "27R(2)|*~Length~L(2)@n3@49R(2)|*~Start Position~L(2)@n3@";
+constexpr const char* DelimitedFormat = "24R(2)|*~Field #~L(1)@n3@28L(2)|*~Column~L(1)@s2@65L(2)|*~Field Contents~@s30@";
+
+class UpdateImportDataWindow : public fw::UpdateForm {
+public:
+    UpdateImportDataWindow(data::Session& session, fw::WindowEnvironment& environment)
+        : UpdateForm(session, environment, "UpdateImportData", data::JCLIMITS::def())
+    {
+        buildControls();
+        setTitles({.insert = "Adding an Import Source  (New)", .change = "Changing an Import Source",
+                   .remove = "Deleting an Import Source", .view = "View Record"});
+        setHelpPage("html/SU_Import_Database_Information.htm#su_insert_or_change_an_import_source");
+        onAccepted("?Help", [this] { openHelp(); });
+        onAccepted("?ADD", [this] { addField(); });
+        onAccepted("?ADDALL", [this] { addAllFields(); });
+        onAccepted("?MOVETOP", [this] { moveTo(0); });
+        onAccepted("?MOVEUP", [this] { moveBy(-1); });
+        onAccepted("?MOVEDOWN", [this] { moveBy(1); });
+        onAccepted("?MOVEBOTTOM", [this] { moveTo(-1); });
+        onAccepted("?DELETE", [this] { deleteField(); });
+        onAccepted("?DELETE:2", [this] { deleteAllFields(); });
+        onAccepted("?JCL:JobFrom", [this] { kindPicked(); });
+        for (const char* radio : {"?PRINTORDER:C", "?PRINTORDER:T", "?PRINTORDER:F"})
+            onAccepted(radio, [this] { formatPicked(); });
+    }
+
+protected:
+    fw::Level init() override
+    {
+        if (const fw::Level level = UpdateForm::init(); level != fw::Level::Benign)
+            return level;
+        data::JCLIMITS::Record& source = session().rec<data::JCLIMITS>();
+        if (request() == data::InsertRecord) {
+            source.Report = StandardImport;
+            source.PRINTORDER = "C";
+            display();
+        }
+        if (request() == data::ChangeRecord) {
+            window().setWindowTitle(QString::fromStdString("Changing an Import Source  (" + clip(source.ReportTitle.str()) + ")"));
+            fillAvailable(source.JobFrom.str());
+            setGrid(LoadFieldQueue(source.LAYOUT.str()));
+        }
+        const std::string format = clip(source.PRINTORDER.str());
+        radio(format == "T" ? "T" : format == "F" ? "F" : "C")->setChecked(true);
+        if (request() == data::ChangeRecord && clip(source.ReportTitle.str()) == ReservedSourceName)
+            for (const char* equate : {"?JCL:ReportTitle", "?PRINTORDER:C", "?PRINTORDER:T", "?PRINTORDER:F", "?LIST",
+                                       "?CHANGE", "?DELETE"})
+                control(equate)->setEnabled(false);
+        applyFormat();
+        applyKindControls();
+        return fw::Level::Benign;
+    }
+
+    bool validate() override
+    {
+        data::JCLIMITS::Record& source = session().rec<data::JCLIMITS>();
+        if (request() == data::InsertRecord && clip(source.ReportTitle.str()) == ReservedSourceName) {
+            Message message;
+            message.text = "Please select another name";
+            message.caption = "Duplicate Name";
+            message.icon = MessageIcon::Exclamation;
+            session().context().messages().ask(message);
+            source.ReportTitle = "";
+            display();
+            control("?JCL:ReportTitle")->setFocus();
+            return false;
+        }
+        if (clip(source.ReportTitle.str()).empty()) {
+            control("?JCL:ReportTitle")->setFocus();
+            return false;
+        }
+        if (clip(source.JobFrom.str()).empty()) {
+            control("?JCL:JobFrom")->setFocus();
+            return false;
+        }
+        std::string layout;
+        std::string problem;
+        if (!BuildImportLayout(grid_.entries(), layout, problem)) {
+            Message message;
+            message.text = problem;
+            message.caption = "Import File Field Layout";
+            message.icon = MessageIcon::Exclamation;
+            session().context().messages().ask(message);
+            return false;
+        }
+        source.LAYOUT = layout;
+        source.PRINTORDER = std::string(1, format());
+        return true;
+    }
+
+private:
+    void buildControls()
+    {
+        QDialog& frame = window();
+        auto* name = new QLineEdit(&frame);
+        setEquate(*name, "?JCL:ReportTitle");
+        name->setMaxLength(40);
+        auto* info = new QGroupBox(QStringLiteral("Import File Information"), &frame);
+        auto* kind = new QComboBox(info);
+        setEquate(*kind, "?JCL:JobFrom");
+        kind->addItem(QString());
+        for (const std::string& each : importKinds())
+            kind->addItem(QString::fromStdString(each));
+        auto* file = new QLineEdit(info);
+        setEquate(*file, "?JCL:NameFrom");
+        file->setMaxLength(200);
+        auto* dates = new QComboBox(info);
+        setEquate(*dates, "?JCL:JobTo");
+        dates->addItem(QString());
+        for (const std::string& each : importDateFormats())
+            dates->addItem(QString::fromStdString(each));
+        auto* merge = new QCheckBox(QStringLiteral("Merge information if record already exists"), info);
+        setEquate(*merge, "?JCL:TYPEM");
+        auto* remove = new QCheckBox(QStringLiteral("Delete records that don't appear in import file"), info);
+        setEquate(*remove, "?JCL:TYPEL");
+        auto* header = new QCheckBox(QStringLiteral("Import File contains Header Record"), info);
+        setEquate(*header, "?JCL:APJOURNAL");
+        auto* formats = new QGroupBox(QStringLiteral("Import File Format"), info);
+        auto* formatLayout = new QVBoxLayout(formats);
+        for (const auto& [letter, text] : {std::pair{"C", "Comma Delimited"}, std::pair{"T", "Tab Delimited"},
+                                           std::pair{"F", "Fixed Position File"}}) {
+            auto* choice = new QRadioButton(QString::fromUtf8(text), formats);
+            setEquate(*choice, std::string("?PRINTORDER:") + letter);
+            formatLayout->addWidget(choice);
+        }
+        auto* infoForm = new QFormLayout;
+        infoForm->addRow(QStringLiteral("Import Type:"), kind);
+        infoForm->addRow(QStringLiteral("Import File Name:"), file);
+        infoForm->addRow(QStringLiteral("Date Field Format:"), dates);
+        infoForm->addRow(merge);
+        infoForm->addRow(remove);
+        infoForm->addRow(header);
+        auto* infoLayout = new QHBoxLayout(info);
+        infoLayout->addLayout(infoForm, 1);
+        infoLayout->addWidget(formats);
+
+        auto* tabs = new QTabWidget(&frame);
+        setEquate(*tabs, "?CurrentTab");
+        tabs->addTab(buildLayoutTab(*tabs), QStringLiteral("Import File Field Layout"));
+
+        auto* top = new QFormLayout;
+        top->addRow(QStringLiteral("Source Name:"), name);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        QPushButton* ok = makeButton(frame, "?OK", "&OK", "", "");
+        ok->setDefault(true);
+        buttons->addWidget(ok);
+        buttons->addWidget(makeButton(frame, "?Cancel", "&Cancel", "", ""));
+        buttons->addWidget(makeButton(frame, "?Help", "&Help", "", ""));
+        auto* layout = new QVBoxLayout(&frame);
+        layout->addLayout(top);
+        layout->addWidget(info);
+        layout->addWidget(tabs, 1);
+        layout->addLayout(buttons);
+        frame.resize(760, 560);
+    }
+
+    QWidget* buildLayoutTab(QWidget& tabs)
+    {
+        auto* page = new QWidget(&tabs);
+        auto* availableView = new QTableView(page);
+        setEquate(*availableView, "?LIST3");
+        available_ = std::make_unique<fw::BrowseQueue<AvailableField>>(*this, *availableView, availableQueue_);
+        available_->addField("AQFIELDNAME", [](const AvailableField& f) { return data::FieldValue(f.name); });
+        available_->addColumn("AQFIELDNAME", "120L(2)|~Available Fields~@s40@");
+        available_->onActivated([this] { addField(); });
+        auto* gridView = new QTableView(page);
+        setEquate(*gridView, "?LIST");
+        gridList_ = std::make_unique<fw::BrowseQueue<FieldQueueEntry>>(*this, *gridView, grid_);
+        gridList_->addField("FQNUMBER", [](const FieldQueueEntry& e) { return data::FieldValue(std::int64_t{e.number}); });
+        gridList_->addField("FQCOLUMN", [](const FieldQueueEntry& e) { return data::FieldValue(e.column); });
+        gridList_->addField("FQFIELD", [](const FieldQueueEntry& e) { return data::FieldValue(e.field); });
+        gridList_->addField("FQLENGTH", [](const FieldQueueEntry& e) { return data::FieldValue(std::int64_t{e.length}); });
+        gridList_->addField("FQPOSITION", [](const FieldQueueEntry& e) { return data::FieldValue(std::int64_t{e.position}); });
+        gridList_->setQueueRecord([this](fw::BrowseRow& row) { greenBar(row); });
+        std::string problem;
+        gridList_->setFormat(FixedFormat, problem);
+
+        auto* middle = new QVBoxLayout;
+        middle->addStretch(1);
+        middle->addWidget(makeButton(*page, "?ADD", "Add Field", "", ""));
+        middle->addWidget(makeButton(*page, "?ADDALL", "Add All Fields", "", ""));
+        middle->addStretch(1);
+        auto* moves = new QVBoxLayout;
+        for (const auto& [equate, text] : {std::pair{"?MOVETOP", "Move to Top"}, std::pair{"?MOVEUP", "Move Up"},
+                                           std::pair{"?MOVEDOWN", "Move Down"}, std::pair{"?MOVEBOTTOM", "Move to Bottom"},
+                                           std::pair{"?CHANGE", "&Change"}, std::pair{"?DELETE", "&Delete"},
+                                           std::pair{"?DELETE:2", "Delete &All"}})
+            moves->addWidget(makeButton(*page, equate, text, "", ""));
+        moves->addStretch(1);
+        auto* layout = new QHBoxLayout(page);
+        layout->addWidget(availableView, 2);
+        layout->addLayout(middle);
+        layout->addWidget(gridView, 4);
+        layout->addLayout(moves);
+        return page;
+    }
+
+    QRadioButton* radio(const std::string& letter) { return control<QRadioButton>("?PRINTORDER:" + letter); }
+
+    char format()
+    {
+        return radio("T")->isChecked() ? 'T' : radio("F")->isChecked() ? 'F' : 'C';
+    }
+
+    // ColourImportLists: the odd rows in the user's green bar colour.
+    void greenBar(fw::BrowseRow& row)
+    {
+        const bool odd = !row.rowIds.empty() && row.rowIds.front() % 2 == 1;
+        for (fw::BrowseCellStyle& cell : row.cells)
+            cell.background = odd ? session().globals().GLO_LISTBOXGREENBAR : fw::DefaultColour;
+    }
+
+    void fillAvailable(const std::string& kind)
+    {
+        availableQueue_.free();
+        for (AvailableField& field : FillAvailableFields(kind)) {
+            availableQueue_.buffer = std::move(field);
+            availableQueue_.add();
+        }
+        available_->resetFromView();
+    }
+
+    void setGrid(FieldQueue entries, int selected = -1)
+    {
+        RenumberFieldQueue(entries);
+        grid_.free();
+        for (FieldQueueEntry& entry : entries) {
+            grid_.buffer = std::move(entry);
+            grid_.add();
+        }
+        gridList_->resetFromView();
+        if (selected >= 0 && selected < static_cast<int>(grid_.records()))
+            gridList_->selectRow(selected);
+    }
+
+    void applyFormat()
+    {
+        std::string problem;
+        const bool fixed = format() == 'F';
+        gridList_->setFormat(fixed ? FixedFormat : DelimitedFormat, problem);
+        control("?CHANGE")->setVisible(fixed);
+    }
+
+    // ApplyKindControls: the options the kind has.
+    void applyKindControls()
+    {
+        const std::string kind = clip(control<QComboBox>("?JCL:JobFrom")->currentText().toStdString());
+        control("?JCL:TYPEM")->setEnabled(kind != "Cost Codes" && kind != "GLAccounts");
+        control("?JCL:TYPEL")->setEnabled(kind == "Customers");
+    }
+
+    void kindPicked()
+    {
+        const std::string kind = control<QComboBox>("?JCL:JobFrom")->currentText().toStdString();
+        setGrid({});
+        fillAvailable(kind);
+        applyKindControls();
+    }
+
+    void formatPicked()
+    {
+        setGrid(grid_.entries(), gridList_->currentRow());
+        applyFormat();
+    }
+
+    void addField()
+    {
+        const int chosen = available_->currentRow();
+        if (chosen < 0)
+            return;
+        const AvailableField& field = availableQueue_.entries()[static_cast<std::size_t>(chosen)];
+        FieldQueue entries = grid_.entries();
+        const int at = gridList_->currentRow() >= 0 ? gridList_->currentRow() + 1 : static_cast<int>(entries.size());
+        entries.insert(entries.begin() + at, {0, "", field.name, defaultFieldWidth(field.picture), 1});
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            entries[k].number = static_cast<int>(k) + 1;
+        setGrid(std::move(entries), at);
+    }
+
+    void addAllFields()
+    {
+        FieldQueue entries = grid_.entries();
+        for (const AvailableField& field : availableQueue_.entries())
+            entries.push_back({static_cast<int>(entries.size()) + 1, "", field.name, defaultFieldWidth(field.picture), 1});
+        setGrid(std::move(entries));
+    }
+
+    void moveBy(int step)
+    {
+        const int row = gridList_->currentRow();
+        FieldQueue entries = grid_.entries();
+        const int target = row + step;
+        if (row < 0 || target < 0 || target >= static_cast<int>(entries.size()))
+            return;
+        std::swap(entries[static_cast<std::size_t>(row)], entries[static_cast<std::size_t>(target)]);
+        renumberInPlace(entries);
+        setGrid(std::move(entries), target);
+    }
+
+    void moveTo(int place)
+    {
+        const int row = gridList_->currentRow();
+        FieldQueue entries = grid_.entries();
+        if (row < 0 || entries.empty())
+            return;
+        const int target = place < 0 ? static_cast<int>(entries.size()) - 1 : place;
+        FieldQueueEntry moved = entries[static_cast<std::size_t>(row)];
+        entries.erase(entries.begin() + row);
+        entries.insert(entries.begin() + target, moved);
+        renumberInPlace(entries);
+        setGrid(std::move(entries), target);
+    }
+
+    static void renumberInPlace(FieldQueue& entries)
+    {
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            entries[k].number = static_cast<int>(k) + 1;
+    }
+
+    void deleteField()
+    {
+        const int row = gridList_->currentRow();
+        FieldQueue entries = grid_.entries();
+        if (row < 0 || row >= static_cast<int>(entries.size()))
+            return;
+        entries.erase(entries.begin() + row);
+        renumberInPlace(entries);
+        setGrid(std::move(entries), std::min(row, static_cast<int>(entries.size()) - 1));
+    }
+
+    void deleteAllFields()
+    {
+        Message question;
+        question.text = "Are you sure you wish to delete all fields?";
+        question.caption = "Confirm Delete All";
+        question.icon = MessageIcon::Question;
+        question.buttons = "&Yes|&No";
+        if (session().context().messages().ask(question) == 1)
+            setGrid({});
+    }
+
+    Queue<AvailableField> availableQueue_;
+    Queue<FieldQueueEntry> grid_;
+    std::unique_ptr<fw::BrowseQueue<AvailableField>> available_;
+    std::unique_ptr<fw::BrowseQueue<FieldQueueEntry>> gridList_;
+};
+
+} // namespace
+
+void UpdateImportData(data::Session& session, fw::WindowEnvironment& environment)
+{
+    UpdateImportDataWindow form(session, environment);
+    form.run();
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,61 @@
+#include "host/DemoImportFiles.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+
+namespace corlane::host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::pair<const char*, const char*> importFiles[] = {
+    {"Jobs.csv",
+     "Job,Name,Contract,Classification,Start,Customer,Type\n"
+     "2701,Maple Street Apartments,0,,,,\n"
+     ",\"Riverside Clinic, Phase 2\",1250000.00,Medical,03/01/2027,2,Institutional\n"
+     ",Elm Street Warehouse,\"640,000.00\",Industrial,04/15/2027,1,Industrial\n"
+     "27011,Cedar Park Pavilion,85000.00,Parks,05/01/2027,1,Government\n"},
+    {"CostCodes.txt",
+     "03-300\tCast-in-place concrete\n"
+     "03-310\tRebar placing\n"
+     "09-900\tPainting and coatings\n"},
+    {"Accounts.txt",
+     "1000Operating cash                DYNY\n"
+     "1020Payroll cash                  DYNY\n"
+     "4150Service income                CNYN\n"},
+};
+
+} // namespace
+
+int fillDemoImportFiles(data::Session& session)
+{
+    const fs::path folder = session.company().folders().data / "Import";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        return session.fail(data::ErrorCode::AccessDenied, folder.string());
+    for (const auto& [name, text] : importFiles) {
+        std::ofstream file(folder / name, std::ios::binary);
+        file << text;
+        if (!file.flush())
+            return session.fail(data::ErrorCode::AccessDenied, (folder / name).string());
+    }
+    // Jobs without a number take the next automatic one.
+    data::Table<data::SYSTEMS>& systems = session.access<data::SYSTEMS>();
+    if (const int code = systems.setStored(); code != 0)
+        return code;
+    if (const int code = systems.next(); code != 0)
+        return code;
+    systems.rec().JobNumberIncrement = 1;
+    systems.rec().NextJobNumber = "2704";
+    return systems.update();
+}
+
+} // namespace corlane::host

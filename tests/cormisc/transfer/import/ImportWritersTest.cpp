@@ -1,0 +1,453 @@
+// The import run over a test company: rows read from text, written by the writers of jobs,
+// cost codes and accounts in one transaction; the refusals and roll-backs that keep a run all
+// or nothing.
+
+#include "cordata/FaultInjector.h"
+#include "cordata/TestCompany.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/DROPLIST.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLDEP.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCCODE.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/JCMANAGER.h"
+#include "cordata/tables/LIMLIST.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRWC.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/transfer/import/ImportJobs.h"
+#include "cormisc/transfer/import/ReadImportFile.h"
+#include "cormisc/transfer/import/WriteImportRows.h"
+#include "runtime/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ImportWritersTest : public ::testing::Test {
+protected:
+    ImportWritersTest()
+    {
+        data::Globals& globals = company.globals;
+        globals.USERID = "DEM";
+        globals.JOBIDLEN = 5;
+        globals.COSTCODELEN = 6;
+        globals.ACCNUMLEN = {4, 2, 0};
+        company.context.setToday(makeDate(3, 14, 2026));
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        EXPECT_EQ(systems.open(), 0);
+        systems.clear();
+        data::SYSTEMS::Record& setup = systems.rec();
+        setup.CompanyName = "Test Builders";
+        setup.JobIncome = "400000";
+        setup.LaborOpen = "510000";
+        setup.MaterialOpen = "520000";
+        setup.SubcontractOpen = "530000";
+        setup.EquipmentOpen = "540000";
+        setup.GeneralOpen = "550000";
+        setup.BurdenOpen = "560000";
+        setup.LaborPercent = Decimal::fromScaled(1000, 2);
+        setup.AccountSegment1Length = 4;
+        setup.AccountSegment2Length = 2;
+        setup.DepartmentSegment = 2;
+        EXPECT_EQ(systems.insert(), 0);
+        for (int period = 0; period < 13; ++period) {
+            data::Table<data::GLFISCAL>& periods = session().access<data::GLFISCAL>();
+            EXPECT_EQ(periods.open(), 0);
+            periods.clear();
+            periods.rec().FiscalPeriod = static_cast<std::uint16_t>(period);
+            EXPECT_EQ(periods.insert(), 0);
+        }
+    }
+
+    data::Session& session() { return company.session(); }
+
+    void setNextJobNumber(const char* number, std::uint32_t step)
+    {
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        ASSERT_EQ(systems.setStored(), 0);
+        ASSERT_EQ(systems.tryNext(), 0);
+        systems.rec().NextJobNumber = number;
+        systems.rec().JobNumberIncrement = step;
+        ASSERT_EQ(systems.update(), 0);
+    }
+
+    std::string nextJobNumber()
+    {
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        EXPECT_EQ(systems.setStored(), 0);
+        EXPECT_EQ(systems.tryNext(), 0);
+        return clip(systems.rec().NextJobNumber.str());
+    }
+
+    // A source in JCLIMITS, its row left in the buffer.
+    ImportSource addSource(const char* kind, const char* layout, bool merge = false)
+    {
+        data::Table<data::JCLIMITS>& sources = session().access<data::JCLIMITS>();
+        EXPECT_EQ(sources.open(), 0);
+        sources.clear();
+        sources.rec().Report = StandardImport;
+        sources.rec().ReportTitle = std::string("Test ") + kind;
+        sources.rec().JobFrom = kind;
+        sources.rec().JobTo = "MM/DD/YYYY";
+        sources.rec().PRINTORDER = "C";
+        sources.rec().LAYOUT = layout;
+        sources.rec().TYPEM = merge ? 1 : 0;
+        EXPECT_EQ(sources.primeAutoInc(), 0);
+        EXPECT_EQ(sources.insert(), 0);
+        return importSourceFromBuffer(session());
+    }
+
+    void addListRow(const char* file, std::uint32_t id, const char* type, const std::string& value, std::uint32_t cents)
+    {
+        data::Table<data::LIMLIST>& list = session().access<data::LIMLIST>();
+        ASSERT_EQ(list.open(), 0);
+        list.clear();
+        list.rec().LimitFile = file;
+        list.rec().LimitID = id;
+        list.rec().LimitType = type;
+        list.rec().StringValue = value;
+        list.rec().NUMERICVALUE = cents;
+        ASSERT_EQ(list.primeAutoInc(), 0);
+        ASSERT_EQ(list.insert(), 0);
+    }
+
+    // Reads `lines` by the source and imports them; the end of the run.
+    ImportEnd import(const ImportSource& source, const Strings& lines)
+    {
+        ImportReadResult read = readImportLines(source, importReadSettings(session()), lines);
+        rows = std::move(read.rows);
+        dropped = std::move(read.dropped);
+        WriteImportRows run(session(), source, rows);
+        if (!run.start()) {
+            endText = run.endMessage().text;
+            return run.end();
+        }
+        const ImportEnd end = run.finish(run.run());
+        endText = run.endMessage().text;
+        return end;
+    }
+
+    template <class T, class Show>
+    Strings rowsOf(int key, Show show)
+    {
+        Strings found;
+        data::Table<T>& table = session().access<T>();
+        EXPECT_EQ(table.open(), 0);
+        EXPECT_EQ(table.setFirst(key), 0);
+        while (table.tryNext() == 0)
+            found.push_back(show(table.rec()));
+        return found;
+    }
+
+    Strings jobs()
+    {
+        return rowsOf<data::JCHEADER>(data::JCHEADER::KeyJobID, [](const data::JCHEADER::Record& j) {
+            return clip(j.JobID.str()) + "|" + clip(j.JobName.str()) + "|" + j.CurrentContract.toString(2) +
+                   "|" + std::to_string(j.CustomerNumber) + "|" + clip(j.JobType.str()) + "|" +
+                   clip(j.IncomeControl.str()) + "|" + j.TotalBudget.toString(2);
+        });
+    }
+
+    Strings budgetLines()
+    {
+        return rowsOf<data::JCCOST>(data::JCCOST::KeyRecordID, [](const data::JCCOST::Record& l) {
+            return clip(l.JobID.str()) + "|" + clip(l.CostCode.str()) + "|" + clip(l.CostType.str()) + "|" +
+                   clip(l.GroupCode.str()) + "|" + l.CurrentBudget.toString(2) + "|" +
+                   clip(l.ControlAccount.str()) + "|" + clip(l.Description.str());
+        });
+    }
+
+    data::testing::TestCompany company;
+    std::vector<ImportRow> rows;
+    std::vector<DroppedLine> dropped;
+    std::string endText;
+};
+
+TEST_F(ImportWritersTest, CostCodeRowsKeepCodeTypeAndAmount)
+{
+    EXPECT_EQ(costCodeListValue("010100", 'M', 6), "010100M");
+    std::uint32_t cents = 0;
+    ASSERT_TRUE(costCodeCents(*Decimal::parse("1500.00"), cents));
+    EXPECT_EQ(cents, 150000u);
+    const SourceCostCode back = readCostCodeRow("010100M", cents, 6);
+    EXPECT_EQ(back.costCode, "010100");
+    EXPECT_EQ(back.costType, 'M');
+    EXPECT_EQ(back.amount, *Decimal::parse("1500.00"));
+
+    struct Case {
+        const char* amount;
+        bool kept;
+    };
+    for (const Case c : {Case{"0", true}, Case{"42949672.95", true}, Case{"42949672.96", false}, Case{"-1", false},
+                         Case{"1.005", false}}) {
+        std::uint32_t value = 0;
+        EXPECT_EQ(costCodeCents(*Decimal::parse(c.amount), value), c.kept) << c.amount;
+    }
+}
+
+TEST_F(ImportWritersTest, NewCostCodesTakeTheCompanyDefaultsAndOnlyKnownPayrollCodes)
+{
+    data::Table<data::PRWC>& classes = session().access<data::PRWC>();
+    ASSERT_EQ(classes.open(), 0);
+    classes.clear();
+    classes.rec().WCID = "5403";
+    ASSERT_EQ(classes.insert(), 0);
+    const ImportSource source = addSource("Cost Codes", "CC06DE40WC08GL08");
+    ASSERT_EQ(import(source, {"010100,Footings,5403,GL77", "020000,Framing,9999,", "0301,Too short,,"}),
+              ImportEnd::Completed);
+    EXPECT_EQ(endText, "Import Complete");
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].line, 3);
+    EXPECT_EQ(dropped[0].reason, "the cost code \"0301\" is not 6 characters long");
+    const Strings codes = rowsOf<data::JCCODE>(data::JCCODE::KeyCostCode, [](const data::JCCODE::Record& c) {
+        return clip(c.CostCode.str()) + "|" + clip(c.DESCRIPTION.str()) + "|" + clip(c.LaborCode1.str()) + "|" +
+               clip(c.LaborCode2.str()) + "|" + clip(c.LaborAccount.str()) + "|" + clip(c.BurdenAccount.str()) +
+               "|" + std::to_string(c.LaborPercent) + "|" + std::to_string(c.Imported);
+    });
+    EXPECT_EQ(codes, (Strings{"010100|Footings|5403||510000|560000|10.000000|1",
+                              "020000|Framing|||510000|560000|10.000000|1"}));
+    // An existing code is left as it is.
+    ASSERT_EQ(import(source, {"010100,Changed,,"}), ImportEnd::Completed);
+    EXPECT_EQ(rowsOf<data::JCCODE>(data::JCCODE::KeyCostCode,
+                                   [](const data::JCCODE::Record& c) { return clip(c.DESCRIPTION.str()); }),
+              (Strings{"Footings", "Framing"}));
+}
+
+TEST_F(ImportWritersTest, AccountsGetTheirSideTypeAndOneBalancePerPeriod)
+{
+    const ImportSource source = addSource("GLAccounts", "AN10DE40DC01CY01SY01KY01");
+    ASSERT_EQ(import(source,
+                     {"1000-00,Cash,d,Y,N,Y", "4000-00,Sales,c,Y,Y,N", "5000-00,Costs,,N,N,N", "ABC,Bad,D,,,",
+                      "1100-001,Long,X,1,0,T"}),
+              ImportEnd::Completed);
+    EXPECT_EQ(session().globals().DECIMALVARIABLE.value(), Decimal(4));
+    const Strings accounts = rowsOf<data::GLMASTER>(data::GLMASTER::KeyAccount, [](const data::GLMASTER::Record& a) {
+        return clip(a.AccountNumber.str()) + "|" + clip(a.DebitCredit.str()) + "|" + clip(a.AccountType.str()) + "|" +
+               std::to_string(a.CheckingAccount) + "|" + std::to_string(a.Active);
+    });
+    EXPECT_EQ(accounts, (Strings{"100000|D|C|1|1", "110000|D|C|1|1", "400000|C|S|0|1", "500000|D|U|0|1"}));
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].line, 4);
+    EXPECT_EQ(session().access<data::GLBAL>().records(), 4 * 13);
+    // Existing accounts are neither changed nor counted.
+    ASSERT_EQ(import(source, {"1000-00,Changed,C,N,N,N"}), ImportEnd::Completed);
+    EXPECT_EQ(session().globals().DECIMALVARIABLE.value(), Decimal(0));
+    EXPECT_EQ(session().access<data::GLBAL>().records(), 4 * 13);
+}
+
+TEST_F(ImportWritersTest, AutomaticJobNumbers)
+{
+    struct Case {
+        const char* next;
+        std::uint32_t step;
+        const char* job;
+        const char* after;
+    };
+    for (const Case c : {Case{"J0099", 1, "J0100", ""}, Case{"00045", 1, "00046", ""}, Case{"J9999", 1, "", ""},
+                         Case{"J0098", 2, "J0100", ""}, Case{"AB-07", 5, "AB-12", ""}})
+        EXPECT_EQ(advanceJobNumber(c.next, c.step, 5), c.job) << c.next;
+
+    setNextJobNumber("J0099", 1);
+    const ImportSource source = addSource("Jobs", "J#05JN40");
+    // J0100 is taken already: the automatic numbers go past it.
+    ASSERT_EQ(import(source, {"J0100,Existing job"}), ImportEnd::Completed);
+    ASSERT_EQ(import(source, {",First auto", ",Second auto"}), ImportEnd::Completed);
+    EXPECT_EQ(jobs(), (Strings{"J0099|First auto|0.00|0||400000|0.00", "J0100|Existing job|0.00|0||400000|0.00",
+                               "J0101|Second auto|0.00|0||400000|0.00"}));
+    EXPECT_EQ(nextJobNumber(), "J0102");
+}
+
+TEST_F(ImportWritersTest, UsedUpJobNumbersStopTheRunWithNothingWritten)
+{
+    setNextJobNumber("J9999", 1);
+    const ImportSource source = addSource("Jobs", "J#05JN40");
+    ASSERT_EQ(import(source, {",Takes J9999", ",Has none left"}), ImportEnd::Stopped);
+    EXPECT_EQ(endText, "Line 2 could not be imported: the automatic job numbers are used up (the next job number  "
+                       "has no following number); set a new next job number|Nothing was imported.");
+    EXPECT_EQ(jobs(), Strings{});
+    EXPECT_EQ(nextJobNumber(), "J9999");
+}
+
+TEST_F(ImportWritersTest, JobsWithCustomersTypesContractsAndBudgetLines)
+{
+    data::Table<data::ARCUST>& customers = session().access<data::ARCUST>();
+    ASSERT_EQ(customers.open(), 0);
+    customers.clear();
+    customers.rec().CUSTOMERID = 7;
+    customers.rec().ExternalID = "ACME";
+    ASSERT_EQ(customers.insert(), 0);
+    data::Table<data::GLDEP>& departments = session().access<data::GLDEP>();
+    ASSERT_EQ(departments.open(), 0);
+    departments.clear();
+    departments.rec().DepartmentID = "20";
+    ASSERT_EQ(departments.insert(), 0);
+    data::Table<data::JCCODE>& codes = session().access<data::JCCODE>();
+    ASSERT_EQ(codes.open(), 0);
+    codes.clear();
+    codes.rec().CostCode = "010100";
+    codes.rec().DESCRIPTION = "Footings";
+    codes.rec().MaterialAccount = "520100";
+    ASSERT_EQ(codes.insert(), 0);
+
+    const ImportSource source = addSource("Jobs", "J#05JN40C113C213JU05JX20JT12DI03");
+    addListRow(CostCodeListFile, source.id, CostCodeListType, "010100M", 150000);
+    addListRow(CostCodeListFile, source.id, CostCodeListType, "999999L", 2500);
+    addListRow(DefaultBudgetFile, 0, "", "010100SSUB", 40000);
+    ASSERT_EQ(import(source, {"10001,Clinic,1000.00,0,,ACME,Institutional,20",
+                              "10002,Warehouse,500,750,3,,industrial,99", "10003,Office,,,,NOBODY,Private,",
+                              "1004,Too short,,,,,,"}),
+              ImportEnd::Completed);
+    EXPECT_EQ(jobs(), (Strings{"10001|Clinic|1000.00|7|I|400020|1525.00", "10002|Warehouse|750.00|3|N|400000|1525.00",
+                               "10003|Office|0.00|0||400000|1525.00"}));
+    const Strings lines = budgetLines();
+    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[0], "10001|010100|M||1500.00|520120|Footings");
+    EXPECT_EQ(lines[1], "10001|010100|S|SUB|400.00||Footings");
+    EXPECT_EQ(lines[2], "10001|999999|L||25.00|510020|");
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].reason, "the job number \"1004\" is not 5 characters long");
+}
+
+TEST_F(ImportWritersTest, ExistingJobsAreSkippedAndCountedOrMerged)
+{
+    const ImportSource plain = addSource("Jobs", "J#05JN40C213");
+    ASSERT_EQ(import(plain, {"10001,Clinic,100", "10002,Warehouse,200"}), ImportEnd::Completed);
+    company.port.expect("2 jobs were", 1);
+    ASSERT_EQ(import(plain, {"10001,Renamed,", "10002,Renamed,"}), ImportEnd::Completed);
+    ASSERT_EQ(company.port.shown().size(), 1u);
+    EXPECT_EQ(company.port.shown()[0].caption, "Jobs Skipped");
+    EXPECT_EQ(company.port.shown()[0].text, "Not all jobs were updated, 2 jobs were|skipped because they already exist.");
+    EXPECT_EQ(skippedJobsMessage(1).caption, "Job Skipped");
+    EXPECT_EQ(skippedJobsMessage(1).text, "Not all jobs were updated, one job was|skipped because it already exists.");
+    EXPECT_EQ(skippedJobsMessage(0).text, "");
+
+    const ImportSource merging = addSource("Jobs", "J#05JN40C213", true);
+    ASSERT_EQ(import(merging, {"10001,Renamed,0", "10002,,900"}), ImportEnd::Completed);
+    EXPECT_EQ(jobs(), (Strings{"10001|Renamed|100.00|0||400000|0.00", "10002|Warehouse|900.00|0||400000|0.00"}));
+}
+
+TEST_F(ImportWritersTest, ManagersAndClassificationsOfNewJobs)
+{
+    data::Table<data::PREMP>& employees = session().access<data::PREMP>();
+    ASSERT_EQ(employees.open(), 0);
+    for (const auto& [id, name] : {std::pair{11u, "Hank Hale"}, std::pair{12u, "Rosa Marquez"}}) {
+        employees.clear();
+        employees.rec().EmployeeID = id;
+        employees.rec().FullName = name;
+        ASSERT_EQ(employees.insert(), 0);
+    }
+    const ImportSource source = addSource("Jobs", "J#05JN40PM06PS06JC10");
+    ASSERT_EQ(import(source, {"10001,Clinic,11,12,Medical", "10002,Shop,11,11,Medical", "10003,Barn,99,0,"}),
+              ImportEnd::Completed);
+    const Strings managers = rowsOf<data::JCMANAGER>(data::JCMANAGER::KeyJobEmployee, [](const data::JCMANAGER::Record& m) {
+        return clip(m.JobID.str()) + "|" + std::to_string(m.EmployeeID) + "|" + clip(m.Role.str()) + "|" +
+               std::to_string(m.MainProjectManager) + std::to_string(m.MainSuperintendent);
+    });
+    EXPECT_EQ(managers, (Strings{"10001|11|Project Manager|10", "10001|12|Superintendent|01",
+                                 "10002|11|Project Manager|10"}));
+    const Strings names = rowsOf<data::JCHEADER>(data::JCHEADER::KeyJobID, [](const data::JCHEADER::Record& j) {
+        return clip(j.ProjectManager.str()) + "|" + clip(j.Superintendent.str()) + "|" + clip(j.Classification.str());
+    });
+    EXPECT_EQ(names, (Strings{"Hank Hale|Rosa Marquez|Medical", "Hank Hale||Medical", "||"}));
+    const Strings values = rowsOf<data::DROPLIST>(data::DROPLIST::KEYFIELDVALUE, [](const data::DROPLIST::Record& v) {
+        return clip(v.FIELDNAME.str()) + "|" + clip(v.StringVal.str()) + "|" + clip(v.USERID.str());
+    });
+    EXPECT_EQ(values, Strings{"JCH Classification|Medical|DEM"});
+}
+
+TEST_F(ImportWritersTest, AWriteFailingMidRunLeavesEveryTableAsItWas)
+{
+    const ImportSource source = addSource("Jobs", "J#05JN40");
+    addListRow(CostCodeListFile, source.id, CostCodeListType, "010100M", 100);
+    data::Fault fault;
+    fault.operation = data::FaultOperation::Insert;
+    fault.table = "JCCOST";
+    fault.nth = 2; // the second job's budget line, after its job was inserted
+    data::armFault(fault);
+    const ImportEnd end = import(source, {"10001,Clinic", "10002,Shop", "10003,Barn"});
+    data::disarmFault();
+    EXPECT_EQ(end, ImportEnd::Stopped);
+    EXPECT_EQ(endText.substr(0, 30), "Line 2 could not be imported: ");
+    EXPECT_NE(endText.find("|Nothing was imported."), std::string::npos);
+    EXPECT_EQ(jobs(), Strings{});
+    EXPECT_EQ(budgetLines(), Strings{});
+}
+
+TEST_F(ImportWritersTest, AFailedJobInsertEndsItsRowAndTheEndMessageCountsIt)
+{
+    const ImportSource source = addSource("Jobs", "J#05JN40");
+    addListRow(CostCodeListFile, source.id, CostCodeListType, "010100M", 100);
+    company.port.expect(" Inserting JCHeader", 1);
+    data::Fault fault;
+    fault.operation = data::FaultOperation::Insert;
+    fault.table = "JCHEADER";
+    fault.nth = 2;
+    data::armFault(fault);
+    const ImportEnd end = import(source, {"10001,Clinic", "10002,Shop", "10003,Barn"});
+    data::disarmFault();
+    EXPECT_EQ(end, ImportEnd::Completed);
+    EXPECT_EQ(endText, "Import Complete|1 row was not imported because of an error.");
+    ASSERT_FALSE(company.port.shown().empty());
+    EXPECT_NE(company.port.shown()[0].text.find(" Inserting JCHeader"), std::string::npos);
+    EXPECT_EQ(jobs(), (Strings{"10001|Clinic|0.00|0||400000|1.00", "10003|Barn|0.00|0||400000|1.00"}));
+    EXPECT_EQ(budgetLines().size(), 2u); // none for the job that failed
+}
+
+TEST_F(ImportWritersTest, TablesThatCannotBeTakenRefuseTheRunBeforeAnyWrite)
+{
+    const ImportSource source = addSource("Jobs", "J#05JN40");
+    std::unique_ptr<data::Session> other = company.newSession();
+    ASSERT_EQ(other->logout(1, {&data::JCHEADER::def()}), 0);
+    EXPECT_EQ(import(source, {"10001,Clinic"}), ImportEnd::Refused);
+    EXPECT_EQ(endText.substr(0, 25), "The import cannot start: ");
+    other->rollback();
+    EXPECT_EQ(jobs(), Strings{});
+}
+
+TEST_F(ImportWritersTest, ACancelledRunRollsEveryRowBack)
+{
+    const ImportSource source = addSource("GLAccounts", "AN10DE40");
+    ImportReadResult read = readImportLines(source, importReadSettings(session()), {"1000,Cash", "2000,Payables"});
+    WriteImportRows run(session(), source, read.rows);
+    ASSERT_TRUE(run.start());
+    ASSERT_EQ(run.step(), fw::StepResult::More);
+    EXPECT_EQ(run.percentComplete(), 50);
+    run.requestCancel();
+    EXPECT_EQ(run.finish(run.run()), ImportEnd::Cancelled);
+    EXPECT_EQ(session().access<data::GLMASTER>().records(), 0);
+}
+
+TEST_F(ImportWritersTest, ProgressReachesAHundredWithTheLastRow)
+{
+    const ImportSource source = addSource("GLAccounts", "AN10");
+    ImportReadResult read = readImportLines(source, importReadSettings(session()), {"1000", "2000", "3000", "4000"});
+    WriteImportRows run(session(), source, read.rows);
+    ASSERT_TRUE(run.start());
+    std::vector<int> percents;
+    while (run.step() != fw::StepResult::Done)
+        percents.push_back(run.percentComplete());
+    percents.push_back(run.percentComplete());
+    EXPECT_EQ(percents, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(run.finish(fw::ProcessOutcome::Completed), ImportEnd::Completed);
+}
+
+TEST_F(ImportWritersTest, AKindWithoutAWriterIsRefused)
+{
+    const ImportSource source = addSource("Vendors", "VN40");
+    EXPECT_EQ(import(source, {"Acme Concrete"}), ImportEnd::Refused);
+    EXPECT_EQ(endText, "Records of the kind \"Vendors\" cannot be imported.");
+}
+
+} // namespace
+} // namespace corlane::cormisc

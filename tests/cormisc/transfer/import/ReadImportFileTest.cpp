@@ -1,0 +1,129 @@
+// Reading a source's file: through a private copy, UTF-8 or Windows-1252, a header line, blank
+// lines, the lines the row rules drop listed by number, and a file that cannot be read named.
+
+#include "cormisc/transfer/import/ReadImportFile.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+namespace {
+
+ImportSource source(const std::string& file, const char* kind, const char* layout, char format = 'C')
+{
+    ImportSource s;
+    s.fileName = file;
+    s.kind = kind;
+    s.layout = layout;
+    s.format = format;
+    s.dateFormat = "MM/DD/YYYY";
+    return s;
+}
+
+ImportReadSettings settings()
+{
+    ImportReadSettings s;
+    s.jobIdLength = 4;
+    s.costCodeLength = 6;
+    s.accountLength = 4;
+    return s;
+}
+
+class ReadImportFileTest : public ::testing::Test {
+protected:
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        const std::filesystem::path file = folder.path() / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file.string();
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(ReadImportFileTest, AMissingFileIsNamed)
+{
+    const std::string missing = (folder.path() / "Missing.csv").string();
+    const ImportReadResult read = ReadImportFile(source(missing, "Cost Codes", "CC06"), settings());
+    EXPECT_EQ(read.failure, "The import file \"" + missing + "\" cannot be read: No such file or directory.");
+    EXPECT_TRUE(read.rows.empty());
+    EXPECT_EQ(ReadImportFile(source("", "Cost Codes", "CC06"), settings()).failure,
+              "The import source names no import file.");
+}
+
+TEST_F(ReadImportFileTest, AWindows1252FileIsReadAsSuch)
+{
+    // "Caf\xe9" and a euro sign in Windows-1252: not UTF-8.
+    const std::string file = write("Codes.csv", "010100,Caf\xe9 \x80 work\r\n");
+    const ImportReadResult read = ReadImportFile(source(file, "Cost Codes", "CC06DE40"), settings());
+    ASSERT_TRUE(read.failure.empty()) << read.failure;
+    EXPECT_TRUE(read.windows1252);
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.rows[0].text(ImportField::IQDESCRIPTION), "Caf\xC3\xA9 \xE2\x82\xAC work");
+}
+
+TEST_F(ReadImportFileTest, AUtf8FileStaysAsItIs)
+{
+    const std::string file = write("Codes.csv", "010100,Caf\xC3\xA9\n");
+    const ImportReadResult read = ReadImportFile(source(file, "Cost Codes", "CC06DE40"), settings());
+    EXPECT_FALSE(read.windows1252);
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.rows[0].text(ImportField::IQDESCRIPTION), "Caf\xC3\xA9");
+}
+
+TEST_F(ReadImportFileTest, HeaderBlankAndDroppedLines)
+{
+    ImportSource jobs = source("", "Jobs", "J#04JN40");
+    jobs.header = true;
+    const ImportReadResult read = readImportLines(
+        jobs, settings(), {"Job,Name", "2701,Maple", "", "   ", "27011,Too long", ",No number", "2702,\"Open quote"});
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.rows[0].line, 2);
+    ASSERT_EQ(read.dropped.size(), 3u);
+    EXPECT_EQ(read.dropped[0].line, 5);
+    EXPECT_EQ(read.dropped[0].reason, "the job number \"27011\" is not 4 characters long");
+    EXPECT_EQ(read.dropped[1].line, 6);
+    EXPECT_EQ(read.dropped[1].reason, "it has no job number and automatic job numbers are off");
+    EXPECT_EQ(read.dropped[2].line, 7);
+    EXPECT_EQ(read.dropped[2].reason, "a quoted value has no closing quote");
+
+    // A one-line file with a header gives nothing; without the header flag it gives its row.
+    EXPECT_TRUE(readImportLines(jobs, settings(), {"2701,Maple"}).rows.empty());
+    jobs.header = false;
+    EXPECT_EQ(readImportLines(jobs, settings(), {"2701,Maple"}).rows.size(), 1u);
+}
+
+TEST_F(ReadImportFileTest, RowRules)
+{
+    ImportReadSettings automatic = settings();
+    automatic.jobNumberIncrement = 1;
+    automatic.nextJobNumber = "2704";
+    automatic.vendorNamed = [](const std::string& name) -> std::optional<std::uint32_t> {
+        if (name == "Acme Concrete")
+            return 12;
+        return std::nullopt;
+    };
+    const ImportReadResult jobs = readImportLines(source("", "Jobs", "J#04JN40"), automatic, {",Auto"});
+    ASSERT_EQ(jobs.rows.size(), 1u);
+    EXPECT_EQ(jobs.rows[0].text(ImportField::IQJOBID), "AutoAssign");
+    EXPECT_EQ(jobs.rows[0].whole(ImportField::IQACTIVE), 1); // no activity column: active
+    EXPECT_EQ(jobs.rows[0].whole(ImportField::IQPRINT1099), 0);
+
+    const ImportReadResult items = readImportLines(source("", "Inv. Items", "II10v140v240v340EA12"), automatic,
+                                                   {"bolt-1,Acme Concrete,123,Nobody Supply,1010-00-7"});
+    ASSERT_EQ(items.rows.size(), 1u);
+    EXPECT_EQ(items.rows[0].text(ImportField::IQITEMID), "BOLT-1");
+    EXPECT_EQ(items.rows[0].text(ImportField::IQVENDOR1), "12");
+    EXPECT_EQ(items.rows[0].text(ImportField::IQVENDOR2), "123");
+    EXPECT_EQ(items.rows[0].text(ImportField::IQVENDOR3), "Nobody Supply");
+    EXPECT_EQ(items.rows[0].text(ImportField::IQASSETACCOUNT), "1010"); // cut to the account length
+}
+
+} // namespace
+} // namespace corlane::cormisc

@@ -1,0 +1,227 @@
+// The window "Import Data" on the offscreen platform: the sources listed, a file previewed into
+// the grid under its layout's columns, the rows imported with the end message, and a picture of
+// the window with its preview filled.
+
+#include "cormisc/windows/WindowTestProgram.h"
+
+#include "cordata/tables/AllTables.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/transfer/import/ImportSource.h"
+#include "cormisc/transfer/import/windows/ImportProcedures.h"
+#include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings cellsOf(fw::WindowBase& window, const char* equate)
+{
+    Strings rows;
+    const QAbstractItemModel& model = *window.control<QTableView>(equate)->model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        std::string text;
+        for (int column = 0; column < model.columnCount(); ++column)
+            text += (column == 0 ? "" : "|") + model.data(model.index(row, column)).toString().trimmed().toStdString();
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+Strings headersOf(fw::WindowBase& window, const char* equate)
+{
+    Strings headers;
+    const QAbstractItemModel& model = *window.control<QTableView>(equate)->model();
+    for (int column = 0; column < model.columnCount(); ++column)
+        headers.push_back(model.headerData(column, Qt::Horizontal).toString().toStdString());
+    return headers;
+}
+
+bool enabled(fw::WindowBase& window, const char* equate) { return window.control(equate)->isEnabled(); }
+
+class ImportDataWindowTest : public ::testing::Test {
+protected:
+    ImportDataWindowTest()
+    {
+        globals().USERID = "DEM";
+        globals().ACCNUMLEN = {4, 0, 0};
+        globals().GLO_RECORDCOUNTS = 1;
+        globals().GLO_LISTBOXGREENBAR = 0xE0FFE0;
+        registerImportProcedures(registry);
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        EXPECT_EQ(systems.open(), 0);
+        systems.clear();
+        systems.rec().CompanyName = "Test Builders";
+        EXPECT_EQ(systems.insert(), 0);
+        data::Table<data::GLFISCAL>& periods = session().access<data::GLFISCAL>();
+        EXPECT_EQ(periods.open(), 0);
+        for (std::uint16_t period = 1; period <= 2; ++period) {
+            periods.clear();
+            periods.rec().FiscalPeriod = period;
+            EXPECT_EQ(periods.insert(), 0);
+        }
+        const std::filesystem::path file = program.company.folders().data / "Accounts.csv";
+        std::ofstream(file) << "Account,Description,D/C\n1000,Cash,D\n2000,Payables,C\n3000,Equity,C\nABC,Bad,D\n";
+        addSource("Chart of accounts", file.string());
+        addSource("QuickBooks", "");
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(program.script.remaining(), 0u) << "scripted window actions left over";
+        EXPECT_EQ(program.messages().remaining(), 0u) << "scripted message answers left over";
+    }
+
+    void addSource(const char* name, const std::string& file)
+    {
+        data::Table<data::JCLIMITS>& sources = session().access<data::JCLIMITS>();
+        ASSERT_EQ(sources.open(), 0);
+        sources.clear();
+        sources.rec().Report = StandardImport;
+        sources.rec().ReportTitle = name;
+        sources.rec().JobFrom = "GLAccounts";
+        sources.rec().PRINTORDER = "C";
+        sources.rec().APJOURNAL = 1;
+        sources.rec().NameFrom = file;
+        sources.rec().LAYOUT = "AN04DE40DC01";
+        ASSERT_EQ(sources.primeAutoInc(), 0);
+        ASSERT_EQ(sources.insert(), 0);
+    }
+
+    data::Session& session() { return program.session(); }
+    data::Globals& globals() { return program.globals(); }
+
+    WindowTestProgram program{data::allTables()};
+    fw::ProcedureRegistry registry;
+};
+
+TEST_F(ImportDataWindowTest, PreviewFillsTheGridAndImportWritesTheRows)
+{
+    program.messages().expect("Line 5: the account number \"ABC\" is not a number.", 1);
+    program.messages().expect("Import Complete", 1);
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Import Data");
+        // The QuickBooks row is gone; the source's layout gives the grid its columns.
+        EXPECT_EQ(cellsOf(window, "?LIST"), Strings{"Chart of accounts"});
+        EXPECT_EQ(headersOf(window, "?LIST1"), (Strings{"Account", "Description", "D/C"}));
+        EXPECT_FALSE(enabled(window, "?IMPORT"));
+        window.press("?PREVIEW");
+        EXPECT_EQ(cellsOf(window, "?LIST1"), (Strings{"1000|Cash|D", "2000|Payables|C", "3000|Equity|C"}));
+        EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text().toStdString(), "3 Records");
+        const QAbstractItemModel& model = *window.control<QTableView>("?LIST1")->model();
+        EXPECT_EQ(model.data(model.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(0xE0, 0xFF, 0xE0));
+        EXPECT_FALSE(model.data(model.index(1, 0), Qt::BackgroundRole).isValid());
+        EXPECT_TRUE(enabled(window, "?IMPORT"));
+        EXPECT_FALSE(enabled(window, "?PREVIEW"));
+        keepScreenshot(window.window(), "ImportData");
+        window.press("?IMPORT");
+        EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text().toStdString(), "0 Records");
+        EXPECT_FALSE(enabled(window, "?IMPORT"));
+        window.press("?CLOSE");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    EXPECT_EQ(session().access<data::GLMASTER>().records(), 3);
+    EXPECT_EQ(session().access<data::GLBAL>().records(), 6);
+    EXPECT_EQ(globals().DECIMALVARIABLE.value(), Decimal(3));
+}
+
+TEST_F(ImportDataWindowTest, AWindowOpenedForViewingCannotImport)
+{
+    session().thread().GLOBALREQUEST = 6;
+    program.messages().expect("Line 5", 1);
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        EXPECT_FALSE(enabled(window, "?INSERT"));
+        window.press("?PREVIEW");
+        EXPECT_EQ(cellsOf(window, "?LIST1").size(), 3u);
+        EXPECT_FALSE(enabled(window, "?IMPORT"));
+        window.press("?CLOSE");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    EXPECT_EQ(session().access<data::GLMASTER>().records(), 0);
+}
+
+TEST_F(ImportDataWindowTest, AddingASourceBuildsItsLayoutFromTheKindsFields)
+{
+    program.messages().expect("Please select another name", 1);
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        window.press("?INSERT");
+        EXPECT_EQ(cellsOf(window, "?LIST"), (Strings{"Chart of accounts", "Cost codes from the estimator"}));
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding an Import Source  (New)");
+        EXPECT_TRUE(cellsOf(form, "?LIST3").empty());
+        form.control<QLineEdit>("?JCL:ReportTitle")->setText("Import from Corlane");
+        auto* kinds = form.control<QComboBox>("?JCL:JobFrom");
+        kinds->setCurrentText("Cost Codes");
+        emit kinds->activated(kinds->currentIndex());
+        EXPECT_EQ(cellsOf(form, "?LIST3"), (Strings{"Cost Code", "Description", "Workers Comp Code",
+                                                    "General Liability Code", "Certified Payroll Code", "Unused"}));
+        EXPECT_FALSE(form.control("?JCL:TYPEM")->isEnabled());
+        form.press("?ADDALL");
+        form.control<QTableView>("?LIST")->setCurrentIndex(form.control<QTableView>("?LIST")->model()->index(5, 0));
+        form.press("?DELETE");
+        form.control<QTableView>("?LIST")->setCurrentIndex(form.control<QTableView>("?LIST")->model()->index(1, 0));
+        form.press("?MOVETOP");
+        // A comma-delimited source's grid has no widths or positions; a fixed-position one has.
+        EXPECT_EQ(cellsOf(form, "?LIST"), (Strings{"1|A|Description", "2|B|Cost Code", "3|C|Workers Comp Code",
+                                                   "4|D|General Liability Code", "5|E|Certified Payroll Code"}));
+        form.control<QRadioButton>("?PRINTORDER:F")->click();
+        EXPECT_EQ(headersOf(form, "?LIST"), (Strings{"Field #", "Column", "Field Contents", "Length", "Start Position"}));
+        EXPECT_EQ(cellsOf(form, "?LIST"),
+                  (Strings{"1|A|Description|50|1", "2|B|Cost Code|10|51", "3|C|Workers Comp Code|10|61",
+                           "4|D|General Liability Code|10|71", "5|E|Certified Payroll Code|10|81"}));
+        keepScreenshot(form.window(), "UpdateImportData");
+        form.press("?OK"); // the reserved name is refused and cleared
+        EXPECT_EQ(form.control<QLineEdit>("?JCL:ReportTitle")->text().toStdString(), "");
+        form.control<QLineEdit>("?JCL:ReportTitle")->setText("Cost codes from the estimator");
+        form.press("?OK");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    data::Table<data::JCLIMITS>& sources = session().access<data::JCLIMITS>();
+    sources.clear();
+    sources.rec().Report = StandardImport;
+    sources.rec().ReportTitle = "Cost codes from the estimator";
+    ASSERT_EQ(sources.tryFetch(data::JCLIMITS::KeyReport), 0);
+    EXPECT_EQ(sources.rec().LAYOUT.str(), "DE50CC10WC10GL10CP10");
+    EXPECT_EQ(sources.rec().JobFrom.str(), "Cost Codes");
+    EXPECT_EQ(sources.rec().PRINTORDER.str(), "F");
+}
+
+TEST_F(ImportDataWindowTest, ChangingASourceShowsItsLayout)
+{
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        window.press("?CHANGE");
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Changing an Import Source  (Chart of accounts)");
+        EXPECT_EQ(cellsOf(form, "?LIST"), (Strings{"1|A|Account Number", "2|B|Description", "3|C|Debit/Credit"}));
+        EXPECT_EQ(cellsOf(form, "?LIST3").size(), 7u);
+        keepScreenshot(form.window(), "UpdateImportData-Change");
+        form.press("?Cancel");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing

@@ -1,0 +1,186 @@
+// The demonstration company's import sources through `corlane ... call IMPORTDATA --row
+// JCLIMITS:<id>`: each previews and imports its file unattended, printing its counts; a write
+// that fails leaves every table as it was; a run killed before its commit leaves a company that
+// reopens as it was. The company's tables are compared as corlane_rows writes them.
+
+#include "host/CommandLine.h"
+#include "host/HostTestProgram.h"
+#include "support/KillHarness.h"
+#include "support/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace import_call_test {
+
+using testing::HostTestProgram;
+using testsupport::differences;
+using testsupport::differencesText;
+using testsupport::dumpRows;
+
+const testsupport::Programs& programs()
+{
+    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    return both;
+}
+
+std::vector<std::string> importCall(const HostTestProgram& company, const std::string& source, int answers)
+{
+    std::vector<std::string> arguments{"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                       "IMPORTDATA", "--row", "JCLIMITS:" + source};
+    for (int answer = 0; answer < answers; ++answer) {
+        arguments.push_back("--answer");
+        arguments.push_back("1");
+    }
+    return arguments;
+}
+
+std::vector<std::string> withProgram(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), programs().corlane.string());
+    return arguments;
+}
+
+std::vector<std::string> harmlessCall(const HostTestProgram& company)
+{
+    return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "EDITACCOUNTNUM", "1000"};
+}
+
+// The lines a table gained ("+ ...") or lost ("- ...") between the two dumps.
+std::vector<std::string> changedLines(const std::map<std::string, std::string>& changed, const std::string& table)
+{
+    std::vector<std::string> lines;
+    const auto found = changed.find(table);
+    if (found == changed.end())
+        return lines;
+    std::string line;
+    for (const char c : found->second) {
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        lines.push_back(line);
+        line.clear();
+    }
+    return lines;
+}
+
+class ImportCallTest : public ::testing::Test {
+protected:
+    testsupport::ProgramRun run(const std::string& source, int answers, const std::string& fault = "")
+    {
+        return testsupport::runProgram(withProgram(importCall(company, source, answers)),
+                                       {"CORLANE_TEST_FAULT=" + fault, "QT_QPA_PLATFORM=offscreen"});
+    }
+
+    HostTestProgram company;
+    testsupport::TempFolder work;
+};
+
+TEST_F(ImportCallTest, EachSourceImportsItsFileWithItsCounts)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+
+    // Jobs: a line listed as not read, the existing job skipped, two jobs with automatic numbers.
+    const testsupport::ProgramRun jobs = run("631", 3);
+    ASSERT_EQ(jobs.exitCode, ExitDone) << jobs.output;
+    for (const char* printed :
+         {"Line 5: the job number \"27011\" is not 4 characters long.", "Preview: 3 Records",
+          "Not all jobs were updated, one job was", "Import Complete", "Import: committed, DECIMALVARIABLE = 0"})
+        EXPECT_NE(jobs.output.find(printed), std::string::npos) << printed << "\n" << jobs.output;
+    // Cost codes and accounts: the existing one left alone, two new.
+    const testsupport::ProgramRun codes = run("632", 1);
+    ASSERT_EQ(codes.exitCode, ExitDone) << codes.output;
+    EXPECT_NE(codes.output.find("Preview: 3 Records"), std::string::npos) << codes.output;
+    const testsupport::ProgramRun accounts = run("633", 1);
+    ASSERT_EQ(accounts.exitCode, ExitDone) << accounts.output;
+    EXPECT_NE(accounts.output.find("Import: committed, DECIMALVARIABLE = 2"), std::string::npos) << accounts.output;
+
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+    const auto changed = differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    // The jobs table gains columns, so its every line differs; the new jobs are 2704 and 2705.
+    const std::vector<std::string> jobLines = changedLines(changed, "JCHEADER");
+    const auto jobAdded = [&jobLines](const std::string& start) {
+        return std::count_if(jobLines.begin(), jobLines.end(), [&start](const std::string& l) { return l.starts_with(start); });
+    };
+    EXPECT_EQ(jobAdded("+ 4|2704|"), 1) << differencesText(changed);
+    EXPECT_EQ(jobAdded("+ 5|2705|"), 1) << differencesText(changed);
+    EXPECT_EQ(jobAdded("+ 6|"), 0) << differencesText(changed);
+    EXPECT_EQ(std::count_if(jobLines.begin(), jobLines.end(),
+                            [](const std::string& l) { return l.find("Riverside Clinic, Phase 2") != std::string::npos; }),
+              1);
+    // Three default cost codes and the default budget line for each new job; the skipped job
+    // gains those it lacked.
+    const std::vector<std::string> lines = changedLines(changed, "JCCOST");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("|2704|") != std::string::npos; }), 4);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("|2705|") != std::string::npos; }), 4);
+    const std::vector<std::string> codeLines = changedLines(changed, "JCCODE");
+    for (const char* code : {"+ 03-310|Rebar placing|", "+ 09-900|Painting and coatings|"})
+        EXPECT_EQ(std::count_if(codeLines.begin(), codeLines.end(), [code](const std::string& l) { return l.starts_with(code); }), 1)
+            << code << "\n" << differencesText(changed);
+    EXPECT_EQ(std::count_if(codeLines.begin(), codeLines.end(), [](const std::string& l) { return l.starts_with("+ 03-300|") && l.find("Cast-in-place") == std::string::npos; }), 0);
+    // The accounts table gains columns (debit or credit, active), so its every line differs: the
+    // new accounts are those the file adds.
+    const std::vector<std::string> accountLines = changedLines(changed, "GLMASTER");
+    for (const char* added : {"+ 1020|Payroll cash|", "+ 4150|Service income|"})
+        EXPECT_EQ(std::count_if(accountLines.begin(), accountLines.end(),
+                                [added](const std::string& l) { return l.starts_with(added); }),
+                  1)
+            << added << "\n" << differencesText(changed);
+    EXPECT_EQ(std::count_if(accountLines.begin(), accountLines.end(),
+                            [](const std::string& l) { return l.starts_with("+ 1000|Operating cash|"); }),
+              0);
+    EXPECT_EQ(changedLines(changed, "SYSTEMS").size(), 2u) << differencesText(changed); // the next job number
+}
+
+TEST_F(ImportCallTest, AWriteFailingMidRunLeavesEveryTableAsItWas)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun failed = run("631", 2, "insert:JCCOST:3");
+    EXPECT_EQ(failed.signal, 0) << failed.output;
+    EXPECT_NE(failed.output.find("could not be imported"), std::string::npos) << failed.output;
+    EXPECT_NE(failed.output.find("Nothing was imported."), std::string::npos) << failed.output;
+    EXPECT_NE(failed.output.find("Import: not saved"), std::string::npos) << failed.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+    EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation())), "");
+}
+
+struct KillCase {
+    const char* name;
+    const char* point;
+};
+
+class KilledImportTest : public ImportCallTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(KilledImportTest, LeavesACompanyThatReopensAsItWas)
+{
+    const testsupport::KillPlan plan{programs(),          company.dataFolder(), work.path(),
+                                     importCall(company, "631", 3), GetParam().point, harmlessCall(company),
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_EQ(differencesText(outcome.changed), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, KilledImportTest,
+                         ::testing::Values(KillCase{"AtTheSecondJob", "insert:JCHEADER:2"},
+                                           KillCase{"AtABudgetLine", "insert:JCCOST:5"},
+                                           KillCase{"AtTheCommit", "commit:company"}),
+                         [](const ::testing::TestParamInfo<KillCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+} // namespace import_call_test
+} // namespace corlane::host
