@@ -3,6 +3,7 @@
 #include "cormisc/frame/attachments/AttachmentProcedures.h"
 #include "cormisc/frame/calculations/CalculationProcedures.h"
 #include "cormisc/frame/attachments/windows/AttachmentWindowProcedures.h"
+#include "cormisc/backup/windows/BackupWindows.h"
 #include "cormisc/posting/clearance/windows/ClearanceProcedures.h"
 #include "cormisc/frame/editors/EditorProcedures.h"
 #include "cormisc/CormiscInit.h"
@@ -41,6 +42,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerAttachmentProcedures(registry);
     registerSharedWindowProcedures(registry, library.pdfRequested());
     registerAttachmentWindowProcedures(registry);
+    backup::registerBackupProcedures(registry);
 }
 
 } // namespace corlane::cormisc

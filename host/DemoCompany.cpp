@@ -76,7 +76,7 @@ int fillControl(Session& session)
 }
 
 // The demonstration user "DEM", password "DEMO", who may post, finish a posting with errors and
-// add, change and delete attachments.
+// add, change and delete attachments, back up and restore the company's data.
 // Should the system fail to hash the password, the user is still made, with a blank password
 // that no typed one matches.
 int fillDemonstrationUser(Session& session)
@@ -91,6 +91,9 @@ int fillDemonstrationUser(Session& session)
     USR.Password = cormisc::hashPassword("DEMO", cormisc::PasswordCase::Insensitive);
     USR.FinishWithErrors = cormisc::MayFinishWithErrors;
     USR.EditAttachments = 1;
+    USR.AllowBackup = 1;
+    USR.AllowRestore = 1;
+    USR.PromptPrePostBackup = 1;
     return users.insert();
 }
 

@@ -1,6 +1,7 @@
 #include "cormisc/backup/BackupRun.h"
 
 #include "cordata/Company.h"
+#include "cordata/CompanyPaths.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"
@@ -16,6 +17,7 @@
 #include "framework/kits/ZipArchive.h"
 #include "runtime/IniFile.h"
 #include "runtime/MessagePort.h"
+#include "runtime/SharedFileModes.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
@@ -76,6 +78,9 @@ void ask(data::Session& session, std::string text, std::string caption, MessageI
 BackupRun::BackupRun(data::Session& session, BackupRequest request)
     : session_(session), request_(std::move(request)), dataFolder_(session.company().folders().data)
 {
+    // A folder inside the data folder is stored relative to it ("Backups").
+    if (!request_.destination.empty())
+        request_.destination = data::companyPathOf(session, request_.destination.string());
 }
 
 BackupRun::~BackupRun()
@@ -302,6 +307,8 @@ void BackupRun::placeGeneration()
     prompt_ = "Finalizing ...";
     std::error_code error;
     if (request_.compressed) {
+        // The generation holds the company's data: the owner's and the office group's alone.
+        (void)setMode(request_.destination / ArchiveWorkName, SharedFileMode);
         fs::rename(request_.destination / ArchiveWorkName, generationFile(), error);
         if (error)
             fail(generationFile().filename().string() + ": " + error.message());
@@ -320,6 +327,7 @@ void BackupRun::placeGeneration()
                           [&](const fs::path& p) { return p.filename().string() != "copy-" + marker.filename().string(); });
     for (const fs::path& copy : ordered) {
         const fs::path target = request_.destination / copy.filename().string().substr(5);
+        (void)setMode(copy, SharedFileMode);
         fs::rename(copy, target, error);
         if (error) {
             fail(target.filename().string() + ": " + error.message());

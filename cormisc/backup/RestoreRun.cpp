@@ -1,6 +1,7 @@
 #include "cormisc/backup/RestoreRun.h"
 
 #include "cordata/Company.h"
+#include "cordata/CompanyPaths.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/SqlStatement.h"
@@ -76,6 +77,8 @@ bool stagedRevision(data::SqliteStore& staged, Decimal& level)
 RestoreRun::RestoreRun(data::Session& session, RestoreRequest request)
     : session_(session), request_(std::move(request)), dataFolder_(session.company().folders().data)
 {
+    if (!request_.source.empty())
+        request_.source = data::companyPathOf(session, request_.source.string());
 }
 
 RestoreRun::~RestoreRun()
