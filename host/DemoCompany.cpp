@@ -10,6 +10,7 @@
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
+#include "cordata/FileHelpers.h"
 #include "cormisc/posting/engine/OverridePermission.h"
 #include "cormisc/posting/engine/PasswordHash.h"
 #include "host/DemoAttachments.h"
@@ -121,6 +122,10 @@ int createDemoCompany(Session& session)
         return code;
     if (int code = fillDemoCardKey(session))
         return code;
+    // The folder the demonstration's backup definitions and setup record name.
+    if (const std::filesystem::path backups = session.company().folders().data / "Backups";
+        int code = createDirectory(backups))
+        return session.fail(code, "The folder " + backups.string() + " cannot be made");
     if (int code = fillControl(session))
         return code;
     if (int code = fillDemonstrationUser(session))
