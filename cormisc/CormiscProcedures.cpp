@@ -3,6 +3,7 @@
 #include "cormisc/frame/attachments/AttachmentProcedures.h"
 #include "cormisc/frame/calculations/CalculationProcedures.h"
 #include "cormisc/frame/attachments/windows/AttachmentWindowProcedures.h"
+#include "cormisc/backup/windows/BackupWindows.h"
 #include "cormisc/posting/clearance/windows/ClearanceProcedures.h"
 #include "cormisc/frame/editors/EditorProcedures.h"
 #include "cormisc/CormiscInit.h"
@@ -55,6 +56,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOverviewRecordViewers(registry);
     registerOverviewProcedures(registry, library.overviewModule());
     registerImportProcedures(registry);
+    backup::registerBackupProcedures(registry);
 }
 
 } // namespace corlane::cormisc

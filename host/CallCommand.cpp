@@ -2,6 +2,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/SettableGlobals.h"
+#include "cormisc/backup/windows/BackupWindows.h"
 #include "cormisc/posting/clearance/windows/GetPostingClearance.h"
 #include "cormisc/posting/windows/PreviewPostingErrors.h"
 #include "cormisc/transfer/import/windows/ImportData.h"
@@ -119,6 +120,11 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
         script.on("BrowsePostingErrors", [](fw::WindowBase& window) { window.press("?CLOSE"); });
     if (scripted.count("ImportData") == 0)
         script.on("ImportData", [](fw::WindowBase& window) { cormisc::importDataUnattended(window, std::cout); });
+    for (const char* utility : {"BackupBasic", "BackupEnhanced"})
+        if (scripted.count(utility) == 0)
+            script.on(utility, cormisc::backup::workBackupUtilityUnattended);
+    if (scripted.count("BrowseRestoreQ") == 0)
+        script.on("BrowseRestoreQ", cormisc::backup::chooseNewestBackupUnattended);
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,

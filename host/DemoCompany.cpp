@@ -11,6 +11,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/organiser/MailPassword.h"
+#include "cordata/FileHelpers.h"
 #include "cormisc/posting/engine/OverridePermission.h"
 #include "cormisc/posting/engine/PasswordHash.h"
 #include "host/DemoAttachments.h"
@@ -95,6 +96,7 @@ void fillDemonstrationMail(USERFILE::Record& USR)
 
 // The demonstration user "DEM", password "DEMO", who may post, finish a posting with errors and
 // add, change and delete attachments, and see the payroll figures.
+// add, change and delete attachments, back up and restore the company's data.
 // Should the system fail to hash the password, the user is still made, with a blank password
 // that no typed one matches.
 int fillDemonstrationUser(Session& session)
@@ -121,6 +123,9 @@ int fillDemonstrationUser(Session& session)
         *right = 1;
     fillDemonstrationMail(USR);
     USR.ViewPayroll = 1;
+    USR.AllowBackup = 1;
+    USR.AllowRestore = 1;
+    USR.PromptPrePostBackup = 1;
     return users.insert();
 }
 
@@ -151,6 +156,10 @@ int createDemoCompany(Session& session)
     if (int code = fillDemoReminders(session))
     if (int code = fillDemoImportFiles(session))
         return code;
+    // The folder the demonstration's backup definitions and setup record name.
+    if (const std::filesystem::path backups = session.company().folders().data / "Backups";
+        int code = createDirectory(backups))
+        return session.fail(code, "The folder " + backups.string() + " cannot be made");
     if (int code = fillControl(session))
         return code;
     if (int code = fillDemonstrationUser(session))

@@ -7,6 +7,7 @@
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/backup/RestoreRecord.h"
 #include "cormisc/CormiscProcedures.h"
 #include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
 #include "cormisc/posting/runfiles/FinishPendingPostingFiles.h"
@@ -87,6 +88,9 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     }
     warnings_ = company_->warnings();
     session_ = std::make_unique<data::Session>(*company_, globals_, context_, library_.tableErrors());
+    // A restore that was cut off is settled before anything reads the company.
+    if (std::string note; !cormisc::backup::settleCutOffRestore(*session_, note) || !note.empty())
+        warnings_.push_back(note);
     if (demo) {
         if (int code = createDemoCompany(*session_)) {
             errorText = "the demonstration company could not be created: " + session_->errorText();

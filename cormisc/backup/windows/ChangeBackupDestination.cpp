@@ -1,0 +1,97 @@
+#include "cormisc/backup/windows/BackupWindows.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "framework/WindowBase.h"
+#include "runtime/Strings.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corlane::cormisc::backup {
+
+namespace {
+
+// One trailing separator goes, as the user typed it.
+std::string withoutTrailingSeparator(std::string folder)
+{
+    folder = clip(folder);
+    if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
+    return folder;
+}
+
+class ChangeDestinationWindow : public fw::WindowBase {
+public:
+    ChangeDestinationWindow(data::Session& session, fw::WindowEnvironment& environment, const BackupContext& context)
+        : WindowBase(session, environment, "ChangeBackupDestination"), module_(*context.module)
+    {
+        const bool restore = module_.DestinationMode == "R";
+        QDialog& frame = window();
+        frame.setWindowTitle(restore ? QStringLiteral("Changing the Restore Source")
+                                     : QStringLiteral("Changing the Backup Destination"));
+        auto* prompt = new QLabel(restore ? QStringLiteral("Restore Source") : QStringLiteral("Backup Destination"),
+                                  &frame);
+        setEquate(*prompt, "?Prompt");
+        entry_ = new QLineEdit(&frame);
+        setEquate(*entry_, "?SYS:BackupDataPath");
+        entry_->setMaxLength(128);
+        prompt->setBuddy(entry_);
+        auto* ok = makeButton(frame, "?OK", "OK", "", "");
+        auto* cancel = makeButton(frame, "?Cancel", "Cancel", "", "");
+        auto* help = makeButton(frame, "?Help", "Help", "", "");
+        auto* line = new QHBoxLayout;
+        line->addWidget(prompt);
+        line->addWidget(entry_, 1);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        buttons->addWidget(help);
+        auto* layout = new QVBoxLayout(&frame);
+        layout->addLayout(line);
+        layout->addLayout(buttons);
+        frame.resize(460, 100);
+        setHelpTopic("DataFileBackup");
+        setHelpPage(restore ? "UT_Backups.htm#Changing_the_Restore_Sources__Standard"
+                            : "UT_Backups.htm#Changing_the_Backup_Destination_screen");
+        onAccepted("?SYS:BackupDataPath", [this] { entry_->setText(QString::fromStdString(typed())); });
+        onAccepted("?Help", [this] { openHelp(); });
+    }
+
+protected:
+    void open() override
+    {
+        entry_->setText(QString::fromStdString(session().rec<data::SYSTEMS>().BackupDataPath.str()));
+    }
+
+    fw::Level takeCompleted() override
+    {
+        // Only memory changes here: the basic utility saves the folder when it closes.
+        session().rec<data::SYSTEMS>().BackupDataPath = typed();
+        module_.BACKUPDESTINATION = session().rec<data::SYSTEMS>().BackupDataPath.str();
+        return WindowBase::takeCompleted();
+    }
+
+private:
+    std::string typed() const { return withoutTrailingSeparator(entry_->text().toStdString()); }
+
+    BackupModule& module_;
+    QLineEdit* entry_ = nullptr;
+};
+
+} // namespace
+
+void ChangeBackupDestination(data::Session& session, fw::WindowEnvironment& environment, const BackupContext& context)
+{
+    ChangeDestinationWindow window(session, environment, context);
+    window.run();
+}
+
+} // namespace corlane::cormisc::backup

@@ -1,0 +1,339 @@
+// A backup of the demonstration company and its restore, whole or in part: the restored company
+// holds exactly what was backed up, and every restore that cannot go through (a station holding
+// the company, a damaged, cut or incomplete archive, a newer schema, a failing write) leaves the
+// company as it was, with a message that says why.
+
+#include "BackupCompany.h"
+
+#include "cordata/FaultInjector.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/POSTLOG.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/backup/BackupNames.h"
+#include "cormisc/backup/BackupRun.h"
+#include "cormisc/backup/RestoreRecord.h"
+#include "cormisc/backup/RestoreRun.h"
+#include "cormisc/backup/RestoredSettings.h"
+#include "cormisc/backup/StoreSnapshot.h"
+#include "framework/kits/ZipArchive.h"
+
+#include "support/FileBytes.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+namespace corlane::cormisc::backup {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BackupCompany;
+using testing::orderedDump;
+
+using Dump = std::map<std::string, std::string>;
+
+// The dump without the posting log, which a backup and a restore each add their row to.
+Dump withoutLog(Dump dump)
+{
+    dump.erase("POSTLOG");
+    return dump;
+}
+
+class BackupRestoreTest : public ::testing::Test {
+protected:
+    BackupRequest backupRequest(bool compressed = true)
+    {
+        BackupRequest request;
+        request.utility = BackupUtility::Basic;
+        request.destination = company.destination();
+        request.maxBackups = 3;
+        request.compressed = compressed;
+        request.description = "Nightly";
+        return request;
+    }
+
+    // A whole backup of the company as it stands; answers the dump it was taken of.
+    Dump backUp(bool compressed = true)
+    {
+        const Dump before = orderedDump(session());
+        port().expect("Backup Complete", 1);
+        BackupRun run(session(), backupRequest(compressed));
+        EXPECT_EQ(run.runToEnd(), BackupOutcome::Complete) << run.failure();
+        lastGeneration = run.generation();
+        return before;
+    }
+
+    RestoreOutcome restore(std::vector<std::string> files = {}, bool compressed = true, const char* generation = "001")
+    {
+        RestoreRequest request;
+        request.source = company.destination();
+        request.generation = generation;
+        request.compressed = compressed;
+        request.files = std::move(files);
+        RestoreRun run(session(), request);
+        lastFailure = run.failure();
+        return run.runToEnd();
+    }
+
+    // Changes the company after its backup: a ledger line goes, another's amount changes.
+    void changeLedger()
+    {
+        data::Table<data::GLTRANS>& lines = session().access<data::GLTRANS>();
+        ASSERT_EQ(lines.open(), 0);
+        lines.setStored();
+        ASSERT_EQ(lines.next(), 0);
+        ASSERT_EQ(lines.remove(), 0);
+        ASSERT_EQ(lines.next(), 0);
+        lines.rec().Description = "changed after the backup";
+        ASSERT_EQ(lines.update(), 0);
+    }
+
+    int logRows(const char* type)
+    {
+        data::Table<data::POSTLOG>& log = session().access<data::POSTLOG>();
+        EXPECT_EQ(log.open(), 0);
+        int count = 0;
+        log.setStored();
+        while (log.tryNext() == 0)
+            count += log.rec().Type == type ? 1 : 0;
+        return count;
+    }
+
+    fs::path archive() const { return company.destination() / "CNBackup.001"; }
+    data::Session& session() { return company.session(); }
+    ScriptedMessagePort& port() { return company.company.port; }
+
+    BackupCompany company;
+    std::string lastFailure;
+    std::string lastGeneration;
+};
+
+TEST_F(BackupRestoreTest, ACompressedGenerationHoldsEverySnapshotSoundAndLogsItsBackupRow)
+{
+    backUp();
+    kits::ZipArchive zip;
+    ASSERT_EQ(zip.open(archive(), kits::ZipOpenMode::Read), 0);
+    std::vector<kits::ZipMember> members;
+    ASSERT_EQ(zip.members(members), 0);
+    std::vector<std::string> names;
+    for (const kits::ZipMember& member : members)
+        names.push_back(member.name);
+    for (const char* wanted : {"Corlane.sqlite", "Journal.sqlite", "Installation.sqlite", "BackupInfo.tps"})
+        EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
+    testsupport::TempFolder out;
+    for (const char* store : {"Corlane.sqlite", "Journal.sqlite", "Installation.sqlite"}) {
+        ASSERT_EQ(zip.extract(store, out.path()), 0);
+        EXPECT_EQ(integrityProblems(out.path() / store), "") << store;
+    }
+    EXPECT_FALSE(fs::exists(company.destination() / "CNBackup.zip"));
+    EXPECT_EQ(logRows("B"), 1);
+    data::Table<data::POSTLOG>& log = session().access<data::POSTLOG>();
+    log.setStored();
+    while (log.tryNext() == 0 && log.rec().Type != "B") {
+    }
+    EXPECT_EQ(log.rec().Error.str().substr(0, 36), "Compressed Data File Backup #001 to ");
+    EXPECT_EQ(log.rec().Error.str().substr(220), "Nightly");
+    EXPECT_EQ(log.rec().UserID.str(), "DEM");
+}
+
+TEST_F(BackupRestoreTest, AWholeRestoreGivesBackExactlyWhatWasBackedUpAndLogsItsRestoreRow)
+{
+    for (const bool compressed : {true, false}) {
+        SCOPED_TRACE(compressed ? "compressed" : "plain copies");
+        const Dump backedUp = backUp(compressed);
+        changeLedger();
+        ASSERT_NE(withoutLog(orderedDump(session())), withoutLog(backedUp));
+        port().expect("Restore Complete", 1);
+        EXPECT_EQ(restore({}, compressed, lastGeneration.c_str()), RestoreOutcome::Restored)
+            << lastFailure;
+        EXPECT_EQ(withoutLog(orderedDump(session())), withoutLog(backedUp));
+        EXPECT_EQ(logRows("R"), compressed ? 1 : 2) << "the first restore's row was backed up with the second generation";
+        EXPECT_FALSE(fs::exists(company.dataFolder() / RestoreRecordName));
+        EXPECT_EQ(port().remaining(), 0u);
+    }
+}
+
+TEST_F(BackupRestoreTest, APartialRestoreReplacesOnlyTheChosenTables)
+{
+    const Dump backedUp = backUp();
+    changeLedger();
+    data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+    systems.setStored();
+    ASSERT_EQ(systems.next(), 0);
+    systems.rec().CompanyName = "Renamed after the backup";
+    ASSERT_EQ(systems.update(), 0);
+    const Dump changed = orderedDump(session());
+
+    const std::vector<std::string> offered = restorableFiles(session(), company.destination(), "001", true);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "GLTRANS.TPS"), offered.end());
+    for (const std::string& file : offered) {
+        EXPECT_NE(file, "Installation.sqlite");
+        EXPECT_NE(file, "CONTROL.TPS");
+        EXPECT_NE(file, "NETUSER.TPS");
+    }
+
+    port().expect("Restore Complete", 1);
+    ASSERT_EQ(restore({"gltrans.tps"}), RestoreOutcome::Restored) << lastFailure;
+    const Dump after = orderedDump(session());
+    EXPECT_EQ(after.at("GLTRANS"), backedUp.at("GLTRANS"));
+    EXPECT_EQ(after.at("SYSTEMS"), changed.at("SYSTEMS"));
+}
+
+TEST_F(BackupRestoreTest, TheUtilitiesRefuseAMissingFolderAndTheDataFolder)
+{
+    const struct {
+        bool backup;
+        std::function<fs::path(BackupCompany&)> folder;
+        const char* message;
+    } cases[] = {
+        {true, [](BackupCompany&) { return fs::path(); }, "Please specify a backup destination folder."},
+        {true, [](BackupCompany& c) { return c.dataFolder(); }, "The Destination Folder cannot be the same as the Data Folder"},
+        {true, [](BackupCompany& c) { return fs::path(c.dataFolder().string() + "/"); },
+         "The Destination Folder cannot be the same as the Data Folder"},
+        {false, [](BackupCompany&) { return fs::path(); }, "Please specify a restore source folder."},
+        {false, [](BackupCompany& c) { return c.dataFolder(); }, "The Source Folder cannot be the same as the Data Folder"},
+    };
+    const Dump before = orderedDump(session());
+    for (const auto& c : cases) {
+        port().expect(c.message, 1);
+        if (c.backup) {
+            BackupRequest request = backupRequest();
+            request.destination = c.folder(company);
+            BackupRun run(session(), request);
+            EXPECT_EQ(run.runToEnd(), BackupOutcome::NotStarted) << c.message;
+        } else {
+            RestoreRequest request;
+            request.source = c.folder(company);
+            request.generation = "001";
+            RestoreRun run(session(), request);
+            EXPECT_EQ(run.runToEnd(), RestoreOutcome::Refused) << c.message;
+        }
+    }
+    EXPECT_EQ(orderedDump(session()), before);
+    EXPECT_EQ(port().remaining(), 0u);
+}
+
+TEST_F(BackupRestoreTest, AStationHoldingTheCompanyKeepsTheRestoreOut)
+{
+    const Dump backedUp = backUp();
+    changeLedger();
+    const Dump changed = orderedDump(session());
+    std::unique_ptr<data::Company> station;
+    std::string errorText;
+    ASSERT_EQ(data::Company::open(company.company.folders(), station, errorText), 0) << errorText;
+    port().expect("file is in use, the backup cannot be", 1);
+    EXPECT_EQ(restore(), RestoreOutcome::Refused);
+    EXPECT_EQ(orderedDump(session()), changed);
+    station.reset();
+    port().expect("Restore Complete", 1);
+    EXPECT_EQ(restore(), RestoreOutcome::Restored) << lastFailure;
+    EXPECT_EQ(withoutLog(orderedDump(session())), withoutLog(backedUp));
+}
+
+void rewriteArchive(const fs::path& archive, const std::function<void(const fs::path& folder)>& change)
+{
+    testsupport::TempFolder out;
+    {
+        kits::ZipArchive zip;
+        ASSERT_EQ(zip.open(archive, kits::ZipOpenMode::Read), 0);
+        ASSERT_EQ(zip.extractAll(out.path()), 0);
+    }
+    change(out.path());
+    fs::remove(archive);
+    kits::ZipArchive zip;
+    ASSERT_EQ(zip.open(archive, kits::ZipOpenMode::Update), 0);
+    for (const auto& entry : fs::directory_iterator(out.path()))
+        ASSERT_EQ(zip.addFile(entry.path()), 0);
+    ASSERT_EQ(zip.close(), 0);
+}
+
+void setStoredRevision(const fs::path& companyFile, const char* scaledLevel)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(companyFile.c_str(), &db), SQLITE_OK);
+    const std::string sql = std::string("UPDATE \"SYSTEMS\" SET \"DATAREVISIONLEVEL\" = ") + scaledLevel;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(BackupRestoreTest, ARestoreThatCannotGoThroughLeavesTheCompanyAsItWas)
+{
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& archive)> spoil;
+        const char* fault; // armed for the restore, empty for none
+        const char* message;
+        RestoreOutcome outcome;
+    } cases[] = {
+        {"damaged archive",
+         [](const fs::path& a) {
+             std::string bytes = testsupport::readBytes(a);
+             for (std::size_t i = bytes.size() / 4; i < bytes.size() / 2; ++i)
+                 bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+             testsupport::writeBytes(a, bytes);
+         },
+         "", "was NOT successful", RestoreOutcome::Failed},
+        {"cut archive", [](const fs::path& a) { fs::resize_file(a, fs::file_size(a) / 2); }, "",
+         "was NOT successful", RestoreOutcome::Failed},
+        {"missing member",
+         [](const fs::path& a) { rewriteArchive(a, [](const fs::path& f) { fs::remove(f / "Journal.sqlite"); }); }, "",
+         "was NOT successful", RestoreOutcome::Failed},
+        {"newer schema",
+         [](const fs::path& a) {
+             rewriteArchive(a, [](const fs::path& f) { setStoredRevision(f / "Corlane.sqlite", "99999"); });
+         },
+         "", "newer version", RestoreOutcome::Refused},
+        {"failing write", [](const fs::path&) {}, "insert:GLTRANS:5", "was NOT successful", RestoreOutcome::Failed},
+        {"failing commit", [](const fs::path&) {}, "commit:company", "was NOT successful", RestoreOutcome::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(company.destination());
+        fs::create_directories(company.destination());
+        backUp();
+        c.spoil(archive());
+        changeLedger();
+        const Dump changed = orderedDump(session());
+        if (*c.fault) {
+            data::Fault fault;
+            std::string why;
+            ASSERT_TRUE(data::parseFault(c.fault, fault, why)) << why;
+            data::armFault(fault);
+        }
+        const auto archiveBytes = testsupport::readBytes(archive());
+        port().expect(c.message, 1);
+        EXPECT_EQ(restore(), c.outcome);
+        data::disarmFault();
+        EXPECT_EQ(orderedDump(session()), changed);
+        EXPECT_EQ(testsupport::readBytes(archive()), archiveBytes) << "the source archive is read in place";
+        EXPECT_FALSE(fs::exists(company.dataFolder() / RestoreRecordName));
+        EXPECT_EQ(port().remaining(), 0u);
+    }
+}
+
+TEST_F(BackupRestoreTest, ARestoreReloadsTheCompanySettingsAndTellsTheMainProgram)
+{
+    backUp();
+    data::Globals& globals = company.company.globals;
+    port().expect("Restore Complete", 1);
+    ASSERT_EQ(restore(), RestoreOutcome::Restored);
+    globals.COMPANYNAME = "Before";
+    globals.SEPARATEPOSTINGREPORTS = 7;
+    std::string destination;
+    EXPECT_TRUE(reloadRestoredSettings(session(), BackupUtility::Basic, destination));
+    EXPECT_EQ(globals.TIMERBYTE, TimerSettingsReloaded);
+    EXPECT_NE(globals.COMPANYNAME.str(), "Before");
+    EXPECT_EQ(globals.SEPARATEPOSTINGREPORTS, 7) << "the basic utility leaves it";
+
+    globals.REVISIONLEVEL = Decimal::fromScaled(globals.REVISIONLEVEL.operator Decimal().mantissa() + 100, 2);
+    port().expect("has detected that the data files you have just", 1);
+    EXPECT_FALSE(reloadRestoredSettings(session(), BackupUtility::Enhanced, destination));
+    EXPECT_EQ(globals.TIMERBYTE, TimerRevisionMismatch);
+    EXPECT_EQ(port().shown().back().caption, "Revision Levels Do Not Match");
+}
+
+} // namespace
+} // namespace corlane::cormisc::backup

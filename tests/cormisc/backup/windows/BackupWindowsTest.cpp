@@ -1,0 +1,273 @@
+// The nine windows of backup and restore on the offscreen platform: each opens, shows what its
+// user needs and leaves a picture of itself; the rights, the destination kept by the basic
+// utility, the one "Safety Backup" definition, the refused safety folder, the gate's fourth wrong
+// try and the pre-posting offer switched off.
+
+#include "../BackupCompany.h"
+
+#include "cordata/tables/BACKUPS.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cordata/tables/USERFILE.h"
+#include "cormisc/backup/BackupRun.h"
+#include "cormisc/backup/windows/BackupWindows.h"
+#include "cormisc/windows/WindowTestProgram.h"
+#include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace corlane::cormisc::backup {
+namespace {
+
+using testing::keepScreenshot;
+using testing::WindowTestProgram;
+
+class BackupWindowsTest : public ::testing::Test {
+protected:
+    BackupWindowsTest()
+    {
+        testing::setUpBackupGlobals(program.company, program.company.folders().control);
+        testing::loadDemoRows(session());
+        setRights(1, 1);
+        registerBackupProcedures(registry);
+        context.module = std::make_shared<BackupModule>();
+        context.registry = &registry;
+    }
+
+    void setRights(std::uint8_t backup, std::uint8_t restore)
+    {
+        data::Table<data::USERFILE>& users = session().access<data::USERFILE>();
+        ASSERT_EQ(users.open(), 0);
+        users.clear();
+        users.rec().UserID = "DEM";
+        const bool known = users.tryFetch(data::USERFILE::KeyUserID) == 0;
+        users.rec().FullName = "Demo User";
+        users.rec().AllowBackup = backup;
+        users.rec().AllowRestore = restore;
+        users.rec().PromptPrePostBackup = 1;
+        ASSERT_EQ(known ? users.update() : users.insert(), 0);
+    }
+
+    std::uint8_t storedPrompt()
+    {
+        data::Table<data::USERFILE>& users = session().access<data::USERFILE>();
+        users.clear();
+        users.rec().UserID = "DEM";
+        EXPECT_EQ(users.fetch(data::USERFILE::KeyUserID), 0);
+        return users.rec().PromptPrePostBackup;
+    }
+
+    int safetyRows()
+    {
+        data::Table<data::BACKUPS>& table = session().access<data::BACKUPS>();
+        EXPECT_EQ(table.open(), 0);
+        int count = 0;
+        table.setStored();
+        while (table.tryNext() == 0)
+            count += table.rec().Description == "Safety Backup" ? 1 : 0;
+        return count;
+    }
+
+    void call(const char* name) { ASSERT_TRUE(registry.call(name, session(), program.environment)); }
+
+    data::Session& session() { return program.session(); }
+    data::Globals& globals() { return program.globals(); }
+
+    WindowTestProgram program{data::allTables()};
+    fw::ProcedureRegistry registry;
+    BackupContext context;
+};
+
+TEST_F(BackupWindowsTest, BackupOrRestoreGreysTheActionsTheUserMayNotTake)
+{
+    setRights(1, 0);
+    program.script.on("BackupSelect", [](fw::WindowBase& window) {
+        EXPECT_TRUE(window.control<QPushButton>("?BackupButton")->isEnabled());
+        EXPECT_FALSE(window.control<QPushButton>("?RestoreButton")->isEnabled());
+        keepScreenshot(window.window(), "BackupSelect");
+        window.press("?Cancel");
+    });
+    globals().JOBFIELD = "X";
+    call("BackupSelect");
+    EXPECT_EQ(globals().JOBFIELD.str(), "X") << "Cancel leaves the hand-over as it was";
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST_F(BackupWindowsTest, TheBasicUtilityKeepsItsDestinationWhenItsCloseButtonClosesIt)
+{
+    data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+    ASSERT_EQ(systems.open(), 0);
+    systems.setStored();
+    ASSERT_EQ(systems.next(), 0);
+    systems.rec().BackupDataPath = "";
+    ASSERT_EQ(systems.update(), 0);
+    globals().JOBFIELD = "B";
+    program.script.on("BackupBasic", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Data File Backup Utility");
+        EXPECT_FALSE(window.control<QCheckBox>("?COMPRESSFILES")->isChecked());
+        keepScreenshot(window.window(), "BackupBasic");
+        window.press("?CLOSE");
+    });
+    call("BackupBasic");
+    systems.setStored();
+    ASSERT_EQ(systems.next(), 0);
+    // No folder of its own and no backup logged: the data folder's safety folder.
+    EXPECT_EQ(systems.rec().BackupDataPath.str(), (program.company.folders().data / "dmcnab").string());
+}
+
+TEST_F(BackupWindowsTest, TheUtilityRefusesAUserWithoutTheRightWhoeverOpensIt)
+{
+    setRights(1, 0);
+    globals().JOBFIELD = "R";
+    program.messages().expect("You do not have the right to restore", 1);
+    EXPECT_THROW(call("BackupBasic"), std::exception);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+TEST_F(BackupWindowsTest, TheEnhancedUtilityInRestoreModeKeepsExactlyOneSafetyDefinition)
+{
+    globals().JOBFIELD = "R";
+    for (int opening = 0; opening < 2; ++opening)
+        program.script.on("BackupEnhanced", [opening](fw::WindowBase& window) {
+            EXPECT_EQ(window.window().windowTitle().toStdString(), "Enhanced Data File Restore Utility");
+            if (opening == 1)
+                keepScreenshot(window.window(), "BackupEnhanced");
+            window.press("?CLOSE");
+        });
+    call("BackupEnhanced");
+    call("BackupEnhanced");
+    EXPECT_EQ(safetyRows(), 1);
+    globals().JOBFIELD = "B";
+    program.script.on("BackupEnhanced", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?LIST");
+        for (int row = 0; row < list->rowCount(); ++row)
+            EXPECT_NE(list->item(row, 0)->text().toStdString(), "Safety Backup");
+        window.press("?CLOSE");
+    });
+    call("BackupEnhanced");
+}
+
+TEST_F(BackupWindowsTest, ADefinitionIsAddedAndOneInTheSafetyFolderRefused)
+{
+    program.script.on("UpdateBackups", [this](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Adding a Backup");
+        EXPECT_EQ(window.control<QLineEdit>("?BAK:MAXBACKUPS")->text().toStdString(), "1");
+        keepScreenshot(window.window(), "UpdateBackups");
+        window.control<QLineEdit>("?BAK:Description")->setText("Offsite");
+        window.control<QLineEdit>("?BAK:Directory")
+            ->setText(QString::fromStdString((program.company.folders().data / "DMCNAB/").string()));
+        window.press("?BAK:Directory");
+        window.press("?OK");
+        window.control<QLineEdit>("?BAK:Directory")->setText("/srv/offsite/");
+        window.press("?BAK:Directory");
+        window.press("?OK");
+    });
+    program.messages().expect("Please select a different backup directory.", 1);
+    session().thread().GLOBALREQUEST = data::InsertRecord;
+    call("UpdateBackups");
+    data::Table<data::BACKUPS>& table = session().access<data::BACKUPS>();
+    table.setStored();
+    bool found = false;
+    while (table.tryNext() == 0)
+        found = found || (table.rec().Description == "Offsite" && table.rec().Directory == "/srv/offsite");
+    EXPECT_TRUE(found);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+TEST_F(BackupWindowsTest, ChangingTheRestoreSourceCutsOneTrailingSeparator)
+{
+    context.module->DestinationMode = "R";
+    ASSERT_EQ(session().access<data::SYSTEMS>().open(), 0);
+    program.script.on("ChangeBackupDestination", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Changing the Restore Source");
+        window.control<QLineEdit>("?SYS:BackupDataPath")->setText("/srv/restore/");
+        keepScreenshot(window.window(), "ChangeBackupDestination");
+        window.press("?OK");
+    });
+    ChangeBackupDestination(session(), program.environment, context);
+    EXPECT_EQ(context.module->BACKUPDESTINATION, "/srv/restore");
+}
+
+TEST_F(BackupWindowsTest, AGenerationIsChosenAfterItsConfirmationAndNoLeavesTheListOpen)
+{
+    context.module->RestoreQ = {{82563, 5000001, "Compressed", "Nightly", false, "002"},
+                                {82560, 4000001, "Uncompressed", "None", false, "001"},
+                                {82500, 100, "Compressed", "Safety Backup", true, "001"}};
+    program.script.on("BrowseRestoreQ", [](fw::WindowBase& window) {
+        keepScreenshot(window.window(), "BrowseRestoreQ");
+        window.press("?Restore");
+        window.control<QTableWidget>("?List")->selectRow(1);
+        window.press("?Restore");
+    });
+    program.messages().expect("January 15, 2027", 2).expect("Are you sure", 1);
+    BrowseRestoreQ(session(), program.environment, context);
+    EXPECT_EQ(context.module->RestoreKind, "Regular");
+    EXPECT_EQ(context.module->BackupGeneration, "001");
+}
+
+TEST_F(BackupWindowsTest, TheGateClosesSilentlyAtTheFourthWrongPassword)
+{
+    program.script.on("CheckSystemsPasswordForBackups", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString().rfind("Partial Restore (", 0), 0u);
+        keepScreenshot(window.window(), "CheckSystemsPasswordForBackups");
+        for (int i = 0; i < 4; ++i) {
+            window.control<QLineEdit>("?Password")->setText("wrong");
+            window.press("?OK");
+        }
+    });
+    context.module->RestoreFileQ = {};
+    CheckSystemsPasswordForBackups(session(), program.environment, context);
+    EXPECT_TRUE(context.module->RestoreFileQ.empty());
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST_F(BackupWindowsTest, TheFilePickerOffersTheGenerationsTablesAndRefusesNothingTicked)
+{
+    const std::filesystem::path destination = program.company.folders().control / "Backups";
+    std::filesystem::create_directories(destination);
+    program.messages().expect("Backup Complete", 1);
+    BackupRequest request;
+    request.destination = destination;
+    request.compressed = true;
+    BackupRun run(session(), request);
+    ASSERT_EQ(run.runToEnd(), BackupOutcome::Complete) << run.failure();
+    context.module->RestoreQBuffer = {82563, 1, "Compressed", "None", false, "001"};
+    context.module->BackupGeneration = "001";
+    context.module->BACKUPDESTINATION = destination.string();
+    globals().BACKUPTYPE = 0;
+    program.script.on("BackupRestorePartial", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?List");
+        ASSERT_GT(list->rowCount(), 10);
+        window.press("?Proceed");
+        list->selectRow(0);
+        window.press("?TagUntag");
+        keepScreenshot(window.window(), "BackupRestorePartial");
+        window.press("?Proceed");
+    });
+    program.messages().expect("Please tag at least one data file to be restored.", 1);
+    BackupRestorePartial(session(), program.environment, context);
+    ASSERT_FALSE(context.module->RestoreFileQ.empty());
+    EXPECT_TRUE(context.module->RestoreFileQ.front().Tagged);
+}
+
+TEST_F(BackupWindowsTest, TickingTheBoxAndSkippingSwitchesTheOfferOffWithoutABackup)
+{
+    program.script.on("PrePostBackup", [](fw::WindowBase& window) {
+        keepScreenshot(window.window(), "PrePostBackup");
+        window.control<QCheckBox>("?DontPrompt")->setChecked(true);
+        window.press("?SkipBackup");
+    });
+    globals().JOBFIELD = "";
+    call("PrePostBackup");
+    EXPECT_EQ(storedPrompt(), 0);
+    EXPECT_EQ(globals().JOBFIELD.str(), "");
+}
+
+} // namespace
+} // namespace corlane::cormisc::backup

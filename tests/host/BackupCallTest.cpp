@@ -1,0 +1,127 @@
+// Backup and restore run unattended from the command line on the demonstration company
+// (`corlane --data DIR --user DEM call BACKUPENHANCED --set JOBFIELD=B --row BACKUPS:1`): the
+// generation is an archive `unzip -t` finds sound, a restore gives back the rows backed up, and a
+// restore killed in any of its phases leaves the company, once it is opened again, as it was.
+
+#include "support/KillHarness.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+const testsupport::Programs& programs()
+{
+    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    return both;
+}
+
+class BackupCallTest : public ::testing::Test {
+protected:
+    BackupCallTest()
+    {
+        const testsupport::ProgramRun demo =
+            testsupport::runProgram({programs().corlane.string(), "--demo", data().string()},
+                                    testsupport::harmlessEnvironment());
+        EXPECT_EQ(demo.exitCode, 0) << demo.output;
+    }
+
+    fs::path data() const { return folder.path() / "company"; }
+
+    testsupport::ProgramRun call(std::vector<std::string> arguments, std::vector<std::string> environment = {})
+    {
+        std::vector<std::string> command{programs().corlane.string(), "--data", data().string(), "--user", "DEM",
+                                          "call"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        environment.push_back("QT_QPA_PLATFORM=offscreen");
+        if (environment.size() == 1)
+            environment.push_back("CORLANE_TEST_FAULT=");
+        return testsupport::runProgram(command, environment);
+    }
+
+    testsupport::ProgramRun backUp()
+    {
+        return call({"BACKUPENHANCED", "--set", "JOBFIELD=B", "--row", "BACKUPS:1", "--answer", "1"});
+    }
+
+    std::vector<std::string> restoreCall() const
+    {
+        return {"BACKUPENHANCED", "--set", "JOBFIELD=R", "--row", "BACKUPS:1", "--answer", "1", "--answer", "1"};
+    }
+
+    testsupport::ProgramRun postJournal()
+    {
+        return call({"POSTINGCONTROL", "--set", "POSTTYPE=24", "--tag", "1", "--answer", "1"});
+    }
+
+    testsupport::RowsDump dump(const char* name)
+    {
+        const testsupport::Dump rows = testsupport::dumpRows(programs(), data(), folder.path() / name);
+        EXPECT_EQ(rows.run.exitCode, 0) << rows.run.output;
+        return rows.rows;
+    }
+
+    testsupport::TempFolder folder;
+};
+
+// A backup and a restore each add their row to the posting log, and the enhanced utility opened
+// for a restore renews its "Safety Backup" definition; the stations' rows are the
+// installation's, which a restore leaves alone.
+const testsupport::LeftOut backupRows{{data::Store::Installation}, {"POSTLOG", "BACKUPS"}};
+// A killed program never logs its station off and has renewed the safety definition; every
+// other row, the journal store's too, is as it was.
+const testsupport::LeftOut killedRestore{{}, {"NETUSER", "BACKUPS"}};
+
+TEST_F(BackupCallTest, ABackupByCallIsASoundArchiveAndARestoreGivesItsRowsBack)
+{
+    const testsupport::RowsDump backedUp = dump("before");
+    const testsupport::ProgramRun backup = backUp();
+    ASSERT_EQ(backup.exitCode, 0) << backup.output;
+    EXPECT_NE(backup.output.find("Backup Complete"), std::string::npos) << backup.output;
+    const testsupport::ProgramRun check =
+        testsupport::runProgram({"unzip", "-t", (data() / "Backups" / "CNBackup.001").string()});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    EXPECT_NE(check.output.find("Corlane.sqlite"), std::string::npos);
+
+    const testsupport::ProgramRun posting = postJournal();
+    ASSERT_EQ(posting.exitCode, 0) << posting.output;
+    ASSERT_FALSE(testsupport::differences(backedUp, dump("posted"), backupRows).empty());
+
+    const testsupport::ProgramRun restore = call(restoreCall());
+    ASSERT_EQ(restore.exitCode, 0) << restore.output;
+    EXPECT_NE(restore.output.find("Restore Complete"), std::string::npos) << restore.output;
+    EXPECT_EQ(testsupport::differencesText(testsupport::differences(backedUp, dump("restored"), backupRows)), "");
+}
+
+TEST_F(BackupCallTest, ARestoreKilledInAnyPhaseLeavesTheCompanyAsItWasOnceItOpensAgain)
+{
+    ASSERT_EQ(backUp().exitCode, 0);
+    ASSERT_EQ(postJournal().exitCode, 0);
+    const testsupport::RowsDump posted = dump("posted");
+    for (const char* point : {"insert:GLTRANS:3", "insert:POSTLOG:1", "commit:company", "committed:company",
+                              "committed:journal"}) {
+        SCOPED_TRACE(point);
+        const testsupport::ProgramRun killed = call(restoreCall(), {std::string("CORLANE_TEST_FAULT=kill:") + point});
+        EXPECT_EQ(killed.signal, SIGKILL) << killed.output;
+        // The next program to open the company settles the cut-off restore first.
+        const testsupport::ProgramRun reopened = call({"EDITACCOUNTNUM", "1000"});
+        EXPECT_EQ(reopened.exitCode, 0) << reopened.output;
+        EXPECT_EQ(testsupport::differencesText(
+                      testsupport::differences(posted, dump("after"), killedRestore)),
+                  "");
+        EXPECT_FALSE(fs::exists(data() / "RestoreInProgress.ini"));
+    }
+}
+
+} // namespace
+} // namespace corlane::host
