@@ -17,6 +17,7 @@
 #include "cormisc/posting/control/windows/PostingControlProcedures.h"
 #include "cormisc/posting/dialogs/windows/PostingDialogProcedures.h"
 #include "cormisc/frame/shareddisplay/windows/SharedWindowProcedures.h"
+#include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -41,6 +42,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerAttachmentProcedures(registry);
     registerSharedWindowProcedures(registry, library.pdfRequested());
     registerAttachmentWindowProcedures(registry);
+    registerRecalculationProcedures(registry);
 }
 
 } // namespace corlane::cormisc

@@ -1,0 +1,22 @@
+#include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
+
+#include "cormisc/utilities/recalculation/windows/RecalculationWindows.h"
+#include "framework/core/ProcedureRegistry.h"
+
+namespace corlane::cormisc {
+
+void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
+{
+    registry.add("RecalcAP", "Recalculate Vendor Paid Amounts",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcAP(session, environment); });
+    registry.add("RecalcAR", "Recalculate A/R Balances",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcAR(session, environment); });
+    registry.add("RecalcAdditionalMedicare160b", "Recalculate Additional Medicare",
+                 [](data::Session& session, fw::WindowEnvironment& environment) {
+                     RecalcAdditionalMedicare160b(session, environment);
+                 });
+    registry.add("UTRepairFiles", "Repair Files",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { UTRepairFiles(session, environment); });
+}
+
+} // namespace corlane::cormisc
