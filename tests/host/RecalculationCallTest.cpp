@@ -10,6 +10,10 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APHIST.h"
 #include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVREC.h"
+#include "runtime/Dates.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/NOTES.h"
@@ -19,8 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <ctime>
 #include <map>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -47,6 +51,9 @@ struct CallCase {
     std::vector<std::string> arguments; // after "call"
     const char* printed;                // part of what the call prints
     const char* killPoint;              // a write of the run, where it is killed
+    // Tables that the repair of zero ids, run first in a transaction of its own, has mended
+    // before the run is killed.
+    std::set<std::string> repairedFirst = {};
 };
 
 void PrintTo(const CallCase& c, std::ostream* out)
@@ -106,6 +113,8 @@ TEST_P(RecalculationCallTest, RunsToItsEndAndASecondRunChangesNothing)
 
 TEST_P(RecalculationCallTest, KilledBeforeItsCommitLeavesTheCompanyAsItWas)
 {
+    testsupport::LeftOut leftOut = testsupport::killedRunLogAndStation();
+    leftOut.tables.insert(GetParam().repairedFirst.begin(), GetParam().repairedFirst.end());
     const testsupport::KillPlan plan{programs(),
                                      company.dataFolder(),
                                      work.path(),
@@ -113,7 +122,7 @@ TEST_P(RecalculationCallTest, KilledBeforeItsCommitLeavesTheCompanyAsItWas)
                                      GetParam().killPoint,
                                      {"--data", company.dataFolder().string(), "--user", "DEM", "call",
                                       "EDITACCOUNTNUM", "1000"},
-                                     testsupport::killedRunLogAndStation()};
+                                     leftOut};
     const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
     ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
     EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
@@ -133,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"RECALCAR", "--set", "REPORTFILTER=AutoRun", "--answer", "1", "--window-script", "PROCEED"},
                  "Figures have been changed",
                  "commit:company"},
+        CallCase{"RecalcPayroll", {"RECALCPAYROLL", "--set", "REPORTFILTER=AutoRun"}, "ran to its end",
+                 "delete:PRPRIOR:1", {"NOTES", "PRSTATE"}},
         CallCase{"RecalcAdditionalMedicare160b", {"RECALCADDITIONALMEDICARE160B"}, "ran to its end",
                  "update:PRPRIOR:1"},
         CallCase{"UTRepairFiles", {"UTREPAIRFILES"}, "ran to its end", "delete:PRSTATE:1"}),
@@ -147,26 +158,31 @@ protected:
         ASSERT_EQ(run.exitCode, ExitDone) << run.output;
     }
     data::Session& session() { return company.program.session(); }
-    std::map<int, Decimal> historyOf(std::int32_t vendor)
-    {
-        std::map<int, Decimal> amounts;
-        data::Table<data::APHIST>& history = session().access<data::APHIST>();
-        history.setStored();
-        while (history.next() == 0)
-            if (history.rec().VendorID == vendor)
-                amounts[history.rec().Year] = history.rec().Amount;
-        return amounts;
-    }
-    static int currentYear()
-    {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return local.tm_year + 1900;
-    }
 
     HostTestProgram company;
 };
+
+// The history is rebuilt from the posted payments of the invoices that count payments (and the
+// general journal's instant checks, of which the demonstration has none), by calendar year.
+std::map<std::pair<std::int32_t, int>, Decimal> paymentSums(data::Session& session)
+{
+    std::map<std::uint32_t, std::uint32_t> vendorOf;
+    data::Table<data::APINV>& invoices = session.access<data::APINV>();
+    invoices.setStored();
+    while (invoices.next() == 0)
+        if (!invoices.rec().Payments.isZero() || !invoices.rec().RetentionBillingsApplied.isZero())
+            vendorOf[invoices.rec().InvoiceID] = invoices.rec().VendorID;
+    std::map<std::pair<std::int32_t, int>, Decimal> sums;
+    data::Table<data::APINVPMT>& payments = session.access<data::APINVPMT>();
+    payments.setStored();
+    while (payments.next() == 0) {
+        const auto vendor = vendorOf.find(payments.rec().InvoiceID);
+        if (payments.rec().POSTED == 1 && vendor != vendorOf.end())
+            sums[{static_cast<std::int32_t>(vendor->second), yearOf(payments.rec().PAIDDATE)}] +=
+                payments.rec().AMOUNTPAID + payments.rec().RETENTIONPAID;
+    }
+    return sums;
+}
 
 TEST_F(RecalculationDemoRowsTest, TheStaleVendorCustomerNoteAndStateAreMended)
 {
@@ -174,27 +190,56 @@ TEST_F(RecalculationDemoRowsTest, TheStaleVendorCustomerNoteAndStateAreMended)
     call({"RECALCAR", "--set", "REPORTFILTER=AutoRun", "--answer", "1", "--window-script", "PROCEED"});
     call({"UTREPAIRFILES"});
 
+    for (const data::TableDef* table : {&data::APVENDOR::def(), &data::APHIST::def(), &data::APINV::def(),
+                                        &data::APINVPMT::def(), &data::ARCUST::def(), &data::ARINV::def(),
+                                        &data::ARINVREC::def(), &data::NOTES::def(), &data::PRSTATE::def()})
+        ASSERT_EQ(session().manager(*table).open(), 0);
+    // The vendor of removed invoices owes and was paid nothing.
     data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
     vendors.rec().VendorID = 85;
     ASSERT_EQ(vendors.fetch(data::APVENDOR::KeyVendorID), 0);
-    EXPECT_EQ(vendors.rec().CurrentBalance, decimalOf("600.00"));
-    // The history by calendar year: the two checks on either side of New Year.
-    const std::map<int, Decimal> paid = historyOf(85);
-    EXPECT_EQ(paid, (std::map<int, Decimal>{{2026, decimalOf("1000.00")}, {2027, decimalOf("500.00")}}));
-    // The paid totals are the history's rows of the year the call ran in and of the year before.
-    const int year = currentYear();
-    const auto paidIn = [&paid](int of) { return paid.count(of) != 0 ? paid.at(of) : Decimal(0); };
-    EXPECT_EQ(vendors.rec().PaidThisYear, paidIn(year));
-    EXPECT_EQ(vendors.rec().PaidLastYear, paidIn(year - 1));
-    data::Table<data::APINV>& invoices = session().access<data::APINV>();
-    invoices.rec().InvoiceID = 850;
-    ASSERT_EQ(invoices.fetch(data::APINV::KeyInvoiceID), 0);
-    EXPECT_EQ(std::string(invoices.rec().PayStatusFlag.clip()), "P");
+    EXPECT_EQ(vendors.rec().CurrentBalance, Decimal(0));
+    EXPECT_EQ(vendors.rec().PaidThisYear, Decimal(0));
+    EXPECT_EQ(vendors.rec().PaidLastYear, Decimal(0));
+    // The history holds the sums of the rows it is built from, and each vendor's balance the sum
+    // of its invoices.
+    std::map<std::pair<std::int32_t, int>, Decimal> history;
+    data::Table<data::APHIST>& rows = session().access<data::APHIST>();
+    rows.setStored();
+    while (rows.next() == 0)
+        history[{rows.rec().VendorID, rows.rec().Year}] = rows.rec().Amount;
+    EXPECT_EQ(history, paymentSums(session()));
+    vendors.setStored();
+    while (vendors.next() == 0) {
+        Decimal owed(0);
+        data::Table<data::APINV>& invoices = session().access<data::APINV>();
+        invoices.setStored();
+        while (invoices.next() == 0)
+            if (invoices.rec().VendorID == static_cast<std::uint32_t>(vendors.rec().VendorID))
+                owed += invoices.rec().ApprovedAmount - invoices.rec().Payments -
+                        invoices.rec().RetentionBillingsApplied - invoices.rec().DiscountTaken;
+        EXPECT_EQ(vendors.rec().CurrentBalance, owed) << vendors.rec().VendorID;
+    }
 
+    // Each customer's balance is what its invoices ask less what their receipt links received.
     data::Table<data::ARCUST>& customers = session().access<data::ARCUST>();
-    customers.rec().CUSTOMERID = 85;
-    ASSERT_EQ(customers.fetch(data::ARCUST::KeyCustomerID), 0);
-    EXPECT_EQ(customers.rec().CurrentBalance, decimalOf("3000.00"));
+    customers.setStored();
+    while (customers.next() == 0) {
+        Decimal owed(0);
+        data::Table<data::ARINV>& invoices = session().access<data::ARINV>();
+        invoices.setStored();
+        while (invoices.next() == 0) {
+            if (invoices.rec().CustomerID != customers.rec().CUSTOMERID)
+                continue;
+            owed += invoices.rec().Amount;
+            data::Table<data::ARINVREC>& links = session().access<data::ARINVREC>();
+            links.setStored();
+            while (links.next() == 0)
+                if (links.rec().InvoiceID == invoices.rec().InvoiceID)
+                    owed -= links.rec().AmountReceived + links.rec().Discount;
+        }
+        EXPECT_EQ(customers.rec().CurrentBalance, owed) << customers.rec().CUSTOMERID;
+    }
 
     data::Table<data::NOTES>& notes = session().access<data::NOTES>();
     notes.setStored();
@@ -204,6 +249,7 @@ TEST_F(RecalculationDemoRowsTest, TheStaleVendorCustomerNoteAndStateAreMended)
     states.setStored();
     while (states.next() == 0)
         EXPECT_FALSE(states.rec().StateID.clip().empty());
+    EXPECT_EQ(states.records(), 2); // the blank one went
 }
 
 } // namespace recalculation_call_test

@@ -88,9 +88,21 @@ void UtilityWindow::ready()
     if (!setup_.hasButtons) {
         doWork();
         close(data::RequestCompleted);
-    } else if (setup_.silentCall == SilentCall::PressesProceed && silentlyCalled()) {
-        press("?PROCEED");
+        return;
     }
+    if (setup_.silentCall == SilentCall::PressesProceed && silentlyCalled())
+        dispatch([this] { return proceed(); });
+}
+
+void UtilityWindow::open()
+{
+    CormiscWindow::open();
+    if (setup_.silentCall != SilentCall::PressesProceed || !silentlyCalled())
+        return;
+    // Called silently: the explanation and the buttons stay hidden.
+    for (const char* equate : {"?PROMPT4", "?PROCEED", "?CLOSE"})
+        if (QWidget* widget = control(equate))
+            widget->hide();
 }
 
 fw::Level UtilityWindow::proceed()
@@ -108,25 +120,26 @@ fw::Level UtilityWindow::proceed()
     }
     if (beforeWork_ && !beforeWork_())
         return fw::Level::Notify;
-    doWork();
-    close(data::RequestCompleted);
+    if (doWork())
+        close(data::RequestCompleted);
     return fw::Level::Notify;
 }
 
-void UtilityWindow::doWork()
+bool UtilityWindow::doWork()
 {
     fw::ProgressRun progress(*this);
     const fw::ProgressRun::Running running = progress.start([] {});
     percentBar_->setValue(0);
     percentBar_->show();
     QCoreApplication::processEvents();
-    work_([this, &progress](double percent) {
+    const bool closes = work_([this, &progress](double percent) {
         progress.followTransaction();
         percentBar_->setValue(static_cast<int>(std::floor(percent)));
         if (progress.repaintDue())
             QCoreApplication::processEvents();
     });
-    percentBar_->setValue(100);
+    percentBar_->setValue(closes ? 100 : 0);
+    return closes;
 }
 
 } // namespace corlane::cormisc

@@ -38,8 +38,9 @@ struct UtilitySetup {
     bool keepsPlacement = false; // the window's place and size kept under the procedure's name
 };
 
-// The utility's work: it reports its progress through the listener it is handed.
-using UtilityWork = std::function<void(const UtilityProgress::Listener& progress)>;
+// The utility's work: it reports its progress through the listener it is handed, and answers
+// whether the window closes now (false: it stays open as the work left it).
+using UtilityWork = std::function<bool(const UtilityProgress::Listener& progress)>;
 
 class UtilityWindow : public CormiscWindow {
 public:
@@ -56,12 +57,13 @@ public:
 protected:
     fw::Level init() override;
     bool worksByItself() const override;
+    void open() override;
     void ready() override;
 
 private:
     void buildControls();
     fw::Level proceed();
-    void doWork();
+    bool doWork();
 
     UtilitySetup setup_;
     UtilityWork work_;

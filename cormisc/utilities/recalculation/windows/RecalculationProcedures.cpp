@@ -1,5 +1,6 @@
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 
+#include "cormisc/utilities/recalculation/windows/RecalcPayrollWindow.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationWindows.h"
 #include "framework/core/ProcedureRegistry.h"
 
@@ -7,6 +8,8 @@ namespace corlane::cormisc {
 
 void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
 {
+    registry.add("RecalcPayroll", "Recalculate Year to Date Figures",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcPayroll(session, environment); });
     registry.add("RecalcAP", "Recalculate Vendor Paid Amounts",
                  [](data::Session& session, fw::WindowEnvironment& environment) { RecalcAP(session, environment); });
     registry.add("RecalcAR", "Recalculate A/R Balances",

@@ -23,6 +23,7 @@ int RecalcAP(data::Session& session, fw::WindowEnvironment& environment)
         RecalcAPRun run(session);
         run.progress().setListener(listener);
         run.run();
+        return true;
     });
     return window.run();
 }
@@ -43,6 +44,7 @@ int RecalcAR(data::Session& session, fw::WindowEnvironment& environment)
         });
         run.progress().setListener(listener);
         run.run();
+        return true;
     });
     return window.run();
 }
@@ -56,6 +58,7 @@ int RecalcAdditionalMedicare160b(data::Session& session, fw::WindowEnvironment& 
         RecalcAdditionalMedicareRun run(session);
         run.progress().setListener(listener);
         run.run();
+        return true;
     });
     return window.run();
 }
@@ -69,6 +72,7 @@ int UTRepairFiles(data::Session& session, fw::WindowEnvironment& environment)
         UTRepairFilesRun run(session);
         run.progress().setListener(listener);
         run.run();
+        return true;
     });
     return window.run();
 }

@@ -14,7 +14,7 @@
 #include <utility>
 
 namespace corlane::cormisc::testing {
-namespace {
+namespace recalc_ap_test {
 
 const char* const Done = "Figures have been recalculated.";
 
@@ -250,5 +250,5 @@ TEST(RecalcAPTest, AFailedWriteIsToldWithItsTagAndTheRunGoesOn)
     EXPECT_EQ(historyRows(company).count({2, 2026}), 0u);
 }
 
-} // namespace
+} // namespace recalc_ap_test
 } // namespace corlane::cormisc::testing

@@ -15,7 +15,7 @@
 #include <string>
 
 namespace corlane::cormisc::testing {
-namespace {
+namespace recalc_ar_test {
 
 const char* const NoChange =
     "The recalculation process has been completed, but|no changes were made to any customer records.";
@@ -224,5 +224,5 @@ TEST(RecalcARTest, TablesThatAnotherStationHoldsStopTheRunBeforeItWritesAnything
               money("1.00"));
 }
 
-} // namespace
+} // namespace recalc_ar_test
 } // namespace corlane::cormisc::testing

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace corlane::cormisc::testing {
-namespace {
+namespace additional_medicare_test {
 
 using Prior = data::PRPRIOR::Record;
 
@@ -139,5 +139,5 @@ TEST(RecalcAdditionalMedicareTest, AFailedCommitLeavesChecksAndRowsAsTheyWere)
     EXPECT_EQ(checks.rec().AddMedicareWH, Decimal(0));
 }
 
-} // namespace
+} // namespace additional_medicare_test
 } // namespace corlane::cormisc::testing

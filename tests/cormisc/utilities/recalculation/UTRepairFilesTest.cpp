@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace corlane::cormisc::testing {
-namespace {
+namespace repair_files_test {
 
 template <class T, class Id>
 std::vector<std::uint64_t> idsInStoredOrder(RecalculationCompany& company, Id T::Record::*id)
@@ -132,5 +132,5 @@ TEST(UTRepairFilesTest, IdsFiveZeroNineZeroBecomeFiveTenNineEleven)
     }
 }
 
-} // namespace
+} // namespace repair_files_test
 } // namespace corlane::cormisc::testing

@@ -9,12 +9,17 @@
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/utilities/recalculation/RecalcAP.h"
 #include "cormisc/utilities/recalculation/RecalcAR.h"
+#include "cormisc/utilities/recalculation/RecalcPayroll.h"
+#include "cormisc/utilities/recalculation/windows/RecalcPayrollWindow.h"
+#include "cordata/tables/PREMP.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationWindows.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -151,11 +156,49 @@ TEST(RecalculationWindowsTest, TheWindowsWithoutButtonsWorkAsTheyOpenAndCloseThe
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
+TEST(RecalculationWindowsTest, ThePayrollWindowAsksAndEndsWithItsNoteButNotWhenCalledSilently)
+{
+    RecalculationWindowProgram program;
+    data::Table<data::PREMP>& employees = program.session().access<data::PREMP>();
+    employees.clear();
+    employees.rec().EmployeeID = 101;
+    employees.rec().FullName = "Hale, Hank";
+    ASSERT_EQ(employees.insert(), 0);
+    program.script.on("RecalcPayroll", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "Recalculate Year to Date Figures");
+        EXPECT_EQ(window.control<QLineEdit>("?RECALCYEARFROM")->text(), "1980");
+        EXPECT_EQ(window.control<QLineEdit>("?RECALCYEARTO")->text(), "2027");
+        EXPECT_FALSE(window.control("?DATEGROUP")->isEnabled());
+        window.control<QCheckBox>("?LOC:SELECTEDEMPLOYEES")->setChecked(true);
+        EXPECT_TRUE(window.control("?EMPGROUP")->isEnabled());
+        auto* from = window.control<QLineEdit>("?LOC:EMPLOYEEFROM");
+        from->setText("101");
+        emit from->editingFinished();
+        EXPECT_EQ(window.control<QLabel>("?LOC:EMPFROMNAME")->text(), "Hale, Hank");
+        keepScreenshot(window.window(), "RecalcPayroll");
+        window.control<QCheckBox>("?LOC:SELECTEDEMPLOYEES")->setChecked(false);
+        window.press("?PROCEED");
+    });
+    program.messages().expect(RecalcPayrollQuestion, "Yes").expect("Process Complete", "OK");
+    EXPECT_EQ(RecalcPayroll(program.session(), program.environment), data::RequestCompleted);
+    EXPECT_EQ(program.messages().shown().back().caption, "Note");
+
+    program.globals().REPORTFILTER = "AutoRun";
+    program.script.on("RecalcPayroll", [](fw::WindowBase& window) {
+        EXPECT_FALSE(window.control("?PROCEED")->isVisible());
+        EXPECT_FALSE(window.control("?SELECTEDYEARS")->isVisible());
+    });
+    const std::size_t shown = program.messages().shown().size();
+    EXPECT_EQ(RecalcPayroll(program.session(), program.environment), data::RequestCompleted);
+    EXPECT_EQ(program.messages().shown().size(), shown); // no question, no note
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
 TEST(RecalculationWindowsTest, AreReachedByTheirExportedNamesInTheirMenus)
 {
     fw::ProcedureRegistry registry;
     registerRecalculationProcedures(registry);
-    for (const char* name : {"RECALCAP", "RECALCAR", "RECALCADDITIONALMEDICARE160B"}) {
+    for (const char* name : {"RECALCPAYROLL", "RECALCAP", "RECALCAR", "RECALCADDITIONALMEDICARE160B"}) {
         const fw::ProcedureEntry* entry = registry.find(name);
         ASSERT_NE(entry, nullptr) << name;
         EXPECT_EQ(entry->family, fw::ProcedureFamily::Recalc) << name;
