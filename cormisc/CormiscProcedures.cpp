@@ -25,6 +25,7 @@
 #include "cormisc/frame/shareddisplay/windows/SharedWindowProcedures.h"
 #include "cormisc/organiser/windows/OrganiserProcedures.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
+#include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -57,6 +58,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOverviewProcedures(registry, library.overviewModule());
     registerImportProcedures(registry);
     backup::registerBackupProcedures(registry);
+    registerRecalculationProcedures(registry);
 }
 
 } // namespace corlane::cormisc

@@ -67,9 +67,11 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     registerProcedure("StatScreen", "Statistics");
     MainWindow window(test.program, [this] { ++quitRequests; });
 
-    // The library's own limit list editor stands under Update Forms.
+    // The library's own limit list editor stands under Update Forms, its recalculations under
+    // Recalculation.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
-                                                            "&Lists", "&Posting", "O&ther", "&Help"}));
+                                                            "&Lists", "&Posting", "Rec&alculation", "O&ther",
+                                                            "&Help"}));
     // Reports in name order, the library's own payables and receivables posting reports among them.
     EXPECT_EQ(entriesOf(window, "&Reports"),
               (std::vector<std::string>{"ACH Listing", "A/P Check Posting Reports",

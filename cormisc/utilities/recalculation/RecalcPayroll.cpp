@@ -1,0 +1,342 @@
+#include "cormisc/utilities/recalculation/RecalcPayroll.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/PRDED.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPD.h"
+#include "cordata/tables/PREMPL.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cordata/tables/PRPRIORF.h"
+#include "cordata/tables/PRPRIORL.h"
+#include "cordata/tables/PRPRIORS.h"
+#include "cordata/tables/PRTAXTBL.h"
+#include "cordata/tables/PRTDED.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/PRUNTRAN.h"
+#include "cormisc/posting/payroll/PriorFigures.h"
+#include "cormisc/utilities/UtilityTransaction.h"
+#include "cormisc/utilities/recalculation/PriorPairs.h"
+#include "cormisc/utilities/recalculation/UTRepairFiles.h"
+#include "runtime/Dates.h"
+#include "runtime/Decimal.h"
+
+#include <map>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace {
+
+using payroll::PriorMeasure;
+using Prior = data::PRPRIOR::Record;
+
+struct DeductionFlags {
+    bool employerPaid = false;
+    bool exemptFederal = false;
+};
+
+const payroll::PriorGroup<Prior, Decimal>& additionalMedicareFigures()
+{
+    static const payroll::PriorGroup<Prior, Decimal> group{
+        {&Prior::Q1AMOUNTK, &Prior::Q1AMOUNTKUSER, &Prior::Q2AMOUNTK, &Prior::Q2AMOUNTKUSER, &Prior::Q3AMOUNTK,
+         &Prior::Q3AMOUNTKUSER, &Prior::Q4AMOUNTK, &Prior::Q4AMOUNTKUSER, &Prior::YTDAMOUNTK, &Prior::YTDAMOUNTKUSER}};
+    return group;
+}
+
+// The rebuild adds to the computed figures only: a user figure is either an override, which
+// stays as the user left it, or 0, which takes the computed figure once the employee is done.
+void addToComputed(Prior& prior, const payroll::PriorGroup<Prior, Decimal>& group, int quarter, const Decimal& amount)
+{
+    for (const int which : {quarter, payroll::YearToDate})
+        payroll::priorField(prior, group, which, payroll::PriorCopy::Value) += amount;
+}
+
+bool isPayLine(std::uint8_t type)
+{
+    return type == 1 || type == 2 || type == 3 || type == 6;
+}
+
+class PayrollPass {
+public:
+    PayrollPass(data::Session& session, const RecalcPayrollOptions& options, UtilityTransaction& transaction)
+        : session_(session), options_(options), transaction_(transaction)
+    {
+        readDeductions();
+    }
+
+    void employee(std::uint32_t employee)
+    {
+        const auto id = static_cast<std::int32_t>(employee);
+        resetPriors(id);
+        data::Table<data::PRTRANS>& checks = session_.access<data::PRTRANS>();
+        checks.clear();
+        checks.rec().EmployeeID = employee;
+        checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1);
+        while (checks.next() == 0)
+            check(checks.rec());
+        fillUserFigures(id);
+    }
+
+private:
+    bool yearInRange(int year) const
+    {
+        return !options_.selectedYears || (year >= options_.yearFrom && year <= options_.yearTo);
+    }
+
+    void readDeductions()
+    {
+        data::Table<data::PRDED>& deductions = session_.access<data::PRDED>();
+        deductions.setStored();
+        while (deductions.next() == 0)
+            flags_[deductions.rec().DedNumber] = {deductions.rec().EmployerOnly != 0, deductions.rec().FedExempt != 0};
+    }
+
+    // The employee's rows of the years in range: a row with an override stays with its computed
+    // figures at 0 and its single figures cleared; every other row goes. Overwriting the user's
+    // figures removes them all.
+    void resetPriors(std::int32_t id)
+    {
+        data::Table<data::PRPRIOR>& priors = session_.access<data::PRPRIOR>();
+        priors.clear();
+        priors.rec().EmployeeID = id;
+        priors.setPrefix(data::PRPRIOR::KeyEmployeeID, 1);
+        while (priors.next() == 0) {
+            Prior& prior = priors.rec();
+            if (!yearInRange(prior.EarningsYear))
+                continue;
+            const bool keep = !options_.overwriteUserFigures && resetPriorPairs(priors.def(), &prior);
+            if (keep) {
+                prior.SSEmployerYTD = Decimal(0);
+                prior.FUTAYTD = Decimal(0);
+                if (priors.tryUpdate() != 0)
+                    transaction_.reportFailure(" Saving PRPrior");
+            } else if (priors.tryRemove() != 0) {
+                transaction_.reportFailure(" Deleting PRPrior");
+            }
+        }
+    }
+
+    // A paid check without its paid period gets the period of its check date (the highest one
+    // when periods overlap).
+    void repairPaidPeriod(data::Table<data::PRTRANS>& checks)
+    {
+        data::PRTRANS::Record& check = checks.rec();
+        if (check.Paid != 1 || check.FPPaid != 0)
+            return;
+        data::Table<data::GLFISCAL>& periods = session_.access<data::GLFISCAL>();
+        periods.setFirst(data::GLFISCAL::KeyFiscalPeriodDown);
+        while (periods.next() == 0) {
+            const data::GLFISCAL::Record& period = periods.rec();
+            if (period.StartDate > check.CHECKDATE || check.CHECKDATE > period.EndDate)
+                continue;
+            if (period.FiscalPeriod != 0) {
+                check.FPPaid = period.FiscalPeriod;
+                check.FPPAIDLABEL = period.Label.clip();
+                if (checks.tryUpdate() != 0)
+                    transaction_.reportFailure(" Saving PRTrans");
+            }
+            return;
+        }
+    }
+
+    CheckQuarter quarterOf(const data::PRTRANS::Record& check)
+    {
+        if (options_.byFiscalPeriod) {
+            data::Table<data::GLFISCAL>& periods = session_.access<data::GLFISCAL>();
+            periods.rec().FiscalPeriod = check.FPPaid;
+            if (periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp) == 0)
+                return {(monthOf(periods.rec().StartDate) - 1) / 3 + 1, yearOf(periods.rec().StartDate)};
+        }
+        return {(monthOf(check.CHECKDATE) + 2) / 3, yearOf(check.CHECKDATE)};
+    }
+
+    // Gross pay raised by the employer's amounts of deductions that are not exempt from federal
+    // tax, and lowered by the employee's amounts of those that are.
+    void federalWages(data::Table<data::PRTRANS>& checks)
+    {
+        data::PRTRANS::Record& check = checks.rec();
+        const Decimal before = check.FEDWAGES;
+        Decimal wages = check.GROSSPAY;
+        data::Table<data::PRTDED>& deductions = session_.access<data::PRTDED>();
+        deductions.clear();
+        deductions.rec().TransID = static_cast<std::int32_t>(check.TransID);
+        deductions.setPrefix(data::PRTDED::KeyTransID, 1);
+        while (deductions.next() == 0) {
+            const auto found = flags_.find(deductions.rec().DedNumber);
+            const DeductionFlags flags = found != flags_.end() ? found->second : DeductionFlags{};
+            if (flags.employerPaid && !flags.exemptFederal)
+                wages += deductions.rec().Match;
+            else if (!flags.employerPaid && flags.exemptFederal)
+                wages -= deductions.rec().Amount;
+        }
+        if (wages == before)
+            return;
+        check.FEDWAGES = wages;
+        if (checks.tryUpdate() != 0)
+            transaction_.reportFailure(" Saving PRTrans");
+    }
+
+    // The employee's row of the year, added when there is none; false when it cannot be.
+    bool priorRow(std::int32_t employee, int year)
+    {
+        data::Table<data::PRPRIOR>& priors = session_.access<data::PRPRIOR>();
+        priors.rec().EmployeeID = employee;
+        priors.rec().EarningsYear = static_cast<std::int16_t>(year);
+        if (priors.tryFetch(data::PRPRIOR::KeyEmployeeYear) == 0)
+            return true;
+        priors.clear();
+        const bool numbered = priors.tryPrimeAutoInc() == 0;
+        priors.rec().EmployeeID = employee;
+        priors.rec().EarningsYear = static_cast<std::int16_t>(year);
+        if (numbered && priors.tryInsert() == 0)
+            return true;
+        transaction_.reportFailure(" Inserting PRPrior 2");
+        return false;
+    }
+
+    void check(data::PRTRANS::Record& check)
+    {
+        if (check.Paid == 0)
+            return;
+        data::Table<data::PRTRANS>& checks = session_.access<data::PRTRANS>();
+        repairPaidPeriod(checks);
+        const CheckQuarter when = quarterOf(check);
+        if (!yearInRange(when.year))
+            return;
+        federalWages(checks);
+        std::vector<data::PRDETAIL::Record> lines;
+        data::Table<data::PRDETAIL>& details = session_.access<data::PRDETAIL>();
+        details.clear();
+        details.rec().TransID = check.TransID;
+        details.setPrefix(data::PRDETAIL::KeyTransID, 1);
+        while (details.next() == 0)
+            lines.push_back(details.rec());
+        if (!priorRow(static_cast<std::int32_t>(check.EmployeeID), when.year))
+            return;
+        Prior& prior = session_.rec<data::PRPRIOR>();
+        addCheckFigures(prior, check, when.quarter, halfTimePremium(check, lines));
+        for (const data::PRDETAIL::Record& line : lines)
+            addLineFigures(prior, line, when.quarter);
+        if (session_.access<data::PRPRIOR>().tryUpdate() != 0)
+            transaction_.reportFailure(" Saving PRPrior 17");
+    }
+
+    static Decimal halfTimePremium(const data::PRTRANS::Record& check, const std::vector<data::PRDETAIL::Record>& lines)
+    {
+        Decimal premium(0);
+        if (check.OVTHOURS.isZero() && check.PREMIUMHOURS.isZero())
+            return premium;
+        for (const data::PRDETAIL::Record& line : lines)
+            premium = (premium + (line.OVTHOURS + line.PREMIUMHOURS) * Decimal::fromDouble(line.REGRATE) *
+                                     Decimal::fromScaled(5, 1))
+                          .round(Decimal::fromScaled(1, 2));
+        return premium;
+    }
+
+    static void addCheckFigures(Prior& prior, const data::PRTRANS::Record& check, int quarter, const Decimal& premium)
+    {
+        const auto add = [&](PriorMeasure measure, const Decimal& amount) {
+            addToComputed(prior, payroll::priorGroup(measure), quarter, amount);
+        };
+        add(PriorMeasure::Federal, check.FEDERAL);
+        add(PriorMeasure::SocialSecurity, check.SSWITHHELD);
+        add(PriorMeasure::Medicare, check.MCWITHHELD);
+        add(PriorMeasure::TierII, check.T2WITHHELD);
+        add(PriorMeasure::Tips, check.TipsOtherPay + check.REPORTEDTIPS);
+        add(PriorMeasure::SSWages, check.SSWages);
+        add(PriorMeasure::MCWages, check.MedicareWages);
+        add(PriorMeasure::TierIIEmployer, check.EmployerT2);
+        add(PriorMeasure::PremiumHalfTime, premium);
+        addToComputed(prior, additionalMedicareFigures(), quarter, check.AddMedicareWH);
+        prior.SSEmployerYTD += check.SSEmployer;
+        prior.FUTAYTD += check.FUTA;
+        prior.SSExempt += check.GROSSPAY - check.SSWages;
+        prior.MCExempt += check.GROSSPAY - check.MedicareWages;
+    }
+
+    static void addLineFigures(Prior& prior, const data::PRDETAIL::Record& line, int quarter)
+    {
+        const auto add = [&](PriorMeasure measure, const Decimal& amount) {
+            addToComputed(prior, payroll::priorGroup(measure), quarter, amount);
+        };
+        if (isPayLine(line.RecordType)) {
+            add(PriorMeasure::RegularHours, line.REGHOURS);
+            add(PriorMeasure::OvertimeHours, line.OVTHOURS);
+            add(PriorMeasure::PremiumHours, line.PREMIUMHOURS);
+            add(PriorMeasure::FederalGross, line.AMOUNT);
+        } else if (line.RecordType == 4) {
+            add(PriorMeasure::OtherPay, line.AMOUNT);
+        }
+    }
+
+    // Every row of the employee, whatever the years chosen: a user figure left at 0 takes its
+    // computed figure.
+    void fillUserFigures(std::int32_t id)
+    {
+        data::Table<data::PRPRIOR>& priors = session_.access<data::PRPRIOR>();
+        priors.clear();
+        priors.rec().EmployeeID = id;
+        priors.setPrefix(data::PRPRIOR::KeyEmployeeID, 1);
+        while (priors.next() == 0) {
+            fillEmptyUserFigures(priors.def(), &priors.rec());
+            if (priors.tryUpdate() != 0)
+                transaction_.reportFailure(" Saving PRPrior");
+        }
+    }
+
+    data::Session& session_;
+    const RecalcPayrollOptions& options_;
+    UtilityTransaction& transaction_;
+    std::map<std::uint16_t, DeductionFlags> flags_;
+};
+
+std::vector<const data::TableDef*> payrollTables()
+{
+    return {&data::PREMP::def(),    &data::PREMPS::def(),   &data::PREMPL::def(),   &data::PREMPD::def(),
+            &data::PRPRIOR::def(),  &data::PRPRIORS::def(), &data::PRPRIORL::def(), &data::PRPRIORD::def(),
+            &data::PRPRIORF::def(), &data::PRTRANS::def(),  &data::PRTAXTBL::def(), &data::PRUNTRAN::def(),
+            &data::PRDETAIL::def()};
+}
+
+} // namespace
+
+RecalcPayrollEnd RecalcPayrollRun::run()
+{
+    UTRepairFilesRun(session_).run();
+    if (options_.selectedYears && options_.yearFrom > options_.yearTo)
+        return RecalcPayrollEnd::YearRange;
+    std::vector<const data::TableDef*> opened = payrollTables();
+    opened.push_back(&data::PRDED::def());
+    opened.push_back(&data::PRTDED::def());
+    opened.push_back(&data::GLFISCAL::def());
+    UtilityTransaction transaction(session_, "Recalculate Year to Date Figures");
+    if (!openUtilityTables(session_, opened) || !transaction.begin(payrollTables()))
+        return RecalcPayrollEnd::NotChanged;
+    data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
+    progress_.start(employees.records());
+    PayrollPass pass(session_, options_, transaction);
+    employees.clear();
+    if (options_.selectedEmployees) {
+        employees.rec().EmployeeID = options_.employeeFrom;
+        employees.set(data::PREMP::KeyEmployeeID);
+    } else {
+        employees.setFirst(data::PREMP::KeyEmployeeID);
+    }
+    std::vector<std::uint32_t> ids;
+    while (employees.next() == 0) {
+        if (options_.selectedEmployees && employees.rec().EmployeeID > options_.employeeTo)
+            break;
+        ids.push_back(employees.rec().EmployeeID);
+    }
+    for (const std::uint32_t id : ids) {
+        progress_.step();
+        pass.employee(id);
+    }
+    return transaction.commit() ? RecalcPayrollEnd::Done : RecalcPayrollEnd::NotChanged;
+}
+
+} // namespace corlane::cormisc

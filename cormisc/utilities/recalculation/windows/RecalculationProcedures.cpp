@@ -1,0 +1,25 @@
+#include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
+
+#include "cormisc/utilities/recalculation/windows/RecalcPayrollWindow.h"
+#include "cormisc/utilities/recalculation/windows/RecalculationWindows.h"
+#include "framework/core/ProcedureRegistry.h"
+
+namespace corlane::cormisc {
+
+void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
+{
+    registry.add("RecalcPayroll", "Recalculate Year to Date Figures",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcPayroll(session, environment); });
+    registry.add("RecalcAP", "Recalculate Vendor Paid Amounts",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcAP(session, environment); });
+    registry.add("RecalcAR", "Recalculate A/R Balances",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcAR(session, environment); });
+    registry.add("RecalcAdditionalMedicare160b", "Recalculate Additional Medicare",
+                 [](data::Session& session, fw::WindowEnvironment& environment) {
+                     RecalcAdditionalMedicare160b(session, environment);
+                 });
+    registry.add("UTRepairFiles", "Repair Files",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { UTRepairFiles(session, environment); });
+}
+
+} // namespace corlane::cormisc

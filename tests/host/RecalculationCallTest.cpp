@@ -1,0 +1,256 @@
+// The recalculations and the repair of zero ids run through `corlane ... call` on the
+// demonstration company: each mends the stale demonstration rows, a second run changes nothing,
+// and a run killed before its commit leaves the company as it was.
+
+#include "host/CommandLine.h"
+#include "host/HostTestProgram.h"
+#include "support/KillHarness.h"
+#include "support/ProgramRun.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APHIST.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVREC.h"
+#include "runtime/Dates.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/NOTES.h"
+#include "cordata/tables/PRSTATE.h"
+#include "runtime/Decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+#include <set>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace recalculation_call_test {
+
+using testing::HostTestProgram;
+using testsupport::differences;
+using testsupport::differencesText;
+using testsupport::dumpRows;
+
+const testsupport::Programs& programs()
+{
+    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    return both;
+}
+
+struct CallCase {
+    const char* name;
+    std::vector<std::string> arguments; // after "call"
+    const char* printed;                // part of what the call prints
+    const char* killPoint;              // a write of the run, where it is killed
+    // Tables that the repair of zero ids, run first in a transaction of its own, has mended
+    // before the run is killed.
+    std::set<std::string> repairedFirst = {};
+};
+
+void PrintTo(const CallCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The window script that presses "&Proceed", as the user does also under "AutoRun".
+std::string proceedScript(const HostTestProgram& company)
+{
+    const std::filesystem::path script = company.folder.path() / "proceed.txt";
+    std::ofstream(script) << "press Proceed\n";
+    return script.string();
+}
+
+std::vector<std::string> callOf(const HostTestProgram& company, const CallCase& c)
+{
+    std::vector<std::string> arguments{"--data", company.dataFolder().string(), "--user", "DEM", "call"};
+    for (const std::string& argument : c.arguments)
+        arguments.push_back(argument == "PROCEED" ? proceedScript(company) : argument);
+    return arguments;
+}
+
+testsupport::ProgramRun runCall(const HostTestProgram& company, const CallCase& c)
+{
+    std::vector<std::string> arguments = callOf(company, c);
+    arguments.insert(arguments.begin(), programs().corlane.string());
+    return testsupport::runProgram(arguments, testsupport::harmlessEnvironment());
+}
+
+Decimal decimalOf(const char* text)
+{
+    return *Decimal::parse(text);
+}
+
+class RecalculationCallTest : public ::testing::TestWithParam<CallCase> {
+protected:
+    HostTestProgram company;
+    testsupport::TempFolder work;
+};
+
+TEST_P(RecalculationCallTest, RunsToItsEndAndASecondRunChangesNothing)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun first = runCall(company, GetParam());
+    ASSERT_EQ(first.exitCode, ExitDone) << first.output;
+    EXPECT_NE(first.output.find(GetParam().printed), std::string::npos) << first.output;
+    const testsupport::Dump once = dumpRows(programs(), company.dataFolder(), work.path() / "once");
+    EXPECT_NE(differencesText(differences(before.rows, once.rows, testsupport::killedRunLogAndStation())), "");
+
+    const testsupport::ProgramRun second = runCall(company, GetParam());
+    ASSERT_EQ(second.exitCode, ExitDone) << second.output;
+    const testsupport::Dump twice = dumpRows(programs(), company.dataFolder(), work.path() / "twice");
+    EXPECT_EQ(differencesText(differences(once.rows, twice.rows, testsupport::killedRunLogAndStation())), "");
+}
+
+TEST_P(RecalculationCallTest, KilledBeforeItsCommitLeavesTheCompanyAsItWas)
+{
+    testsupport::LeftOut leftOut = testsupport::killedRunLogAndStation();
+    leftOut.tables.insert(GetParam().repairedFirst.begin(), GetParam().repairedFirst.end());
+    const testsupport::KillPlan plan{programs(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     callOf(company, GetParam()),
+                                     GetParam().killPoint,
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     leftOut};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_EQ(differencesText(outcome.changed), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, RecalculationCallTest,
+    ::testing::Values(
+        CallCase{"RecalcAP",
+                 {"RECALCAP", "--set", "REPORTFILTER=AutoRun", "--answer", "1", "--window-script", "PROCEED"},
+                 "Figures have been recalculated.",
+                 "update:APVENDOR:2"},
+        CallCase{"RecalcAR",
+                 {"RECALCAR", "--set", "REPORTFILTER=AutoRun", "--answer", "1", "--window-script", "PROCEED"},
+                 "Figures have been changed",
+                 "commit:company"},
+        CallCase{"RecalcPayroll", {"RECALCPAYROLL", "--set", "REPORTFILTER=AutoRun"}, "ran to its end",
+                 "delete:PRPRIOR:1", {"NOTES", "PRSTATE"}},
+        CallCase{"RecalcAdditionalMedicare160b", {"RECALCADDITIONALMEDICARE160B"}, "ran to its end",
+                 "update:PRPRIOR:1"},
+        CallCase{"UTRepairFiles", {"UTREPAIRFILES"}, "ran to its end", "delete:PRSTATE:1"}),
+    [](const ::testing::TestParamInfo<CallCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// The stale rows of the demonstration, read back after each call.
+class RecalculationDemoRowsTest : public ::testing::Test {
+protected:
+    void call(std::vector<std::string> arguments)
+    {
+        const testsupport::ProgramRun run = runCall(company, CallCase{"", std::move(arguments), "", ""});
+        ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    }
+    data::Session& session() { return company.program.session(); }
+
+    HostTestProgram company;
+};
+
+// The history is rebuilt from the posted payments of the invoices that count payments (and the
+// general journal's instant checks, of which the demonstration has none), by calendar year.
+std::map<std::pair<std::int32_t, int>, Decimal> paymentSums(data::Session& session)
+{
+    std::map<std::uint32_t, std::uint32_t> vendorOf;
+    data::Table<data::APINV>& invoices = session.access<data::APINV>();
+    invoices.setStored();
+    while (invoices.next() == 0)
+        if (!invoices.rec().Payments.isZero() || !invoices.rec().RetentionBillingsApplied.isZero())
+            vendorOf[invoices.rec().InvoiceID] = invoices.rec().VendorID;
+    std::map<std::pair<std::int32_t, int>, Decimal> sums;
+    data::Table<data::APINVPMT>& payments = session.access<data::APINVPMT>();
+    payments.setStored();
+    while (payments.next() == 0) {
+        const auto vendor = vendorOf.find(payments.rec().InvoiceID);
+        if (payments.rec().POSTED == 1 && vendor != vendorOf.end())
+            sums[{static_cast<std::int32_t>(vendor->second), yearOf(payments.rec().PAIDDATE)}] +=
+                payments.rec().AMOUNTPAID + payments.rec().RETENTIONPAID;
+    }
+    return sums;
+}
+
+TEST_F(RecalculationDemoRowsTest, TheStaleVendorCustomerNoteAndStateAreMended)
+{
+    call({"RECALCAP", "--set", "REPORTFILTER=AutoRun", "--answer", "1", "--window-script", "PROCEED"});
+    call({"RECALCAR", "--set", "REPORTFILTER=AutoRun", "--answer", "1", "--window-script", "PROCEED"});
+    call({"UTREPAIRFILES"});
+
+    for (const data::TableDef* table : {&data::APVENDOR::def(), &data::APHIST::def(), &data::APINV::def(),
+                                        &data::APINVPMT::def(), &data::ARCUST::def(), &data::ARINV::def(),
+                                        &data::ARINVREC::def(), &data::NOTES::def(), &data::PRSTATE::def()})
+        ASSERT_EQ(session().manager(*table).open(), 0);
+    // The vendor of removed invoices owes and was paid nothing.
+    data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
+    vendors.rec().VendorID = 85;
+    ASSERT_EQ(vendors.fetch(data::APVENDOR::KeyVendorID), 0);
+    EXPECT_EQ(vendors.rec().CurrentBalance, Decimal(0));
+    EXPECT_EQ(vendors.rec().PaidThisYear, Decimal(0));
+    EXPECT_EQ(vendors.rec().PaidLastYear, Decimal(0));
+    // The history holds the sums of the rows it is built from, and each vendor's balance the sum
+    // of its invoices.
+    std::map<std::pair<std::int32_t, int>, Decimal> history;
+    data::Table<data::APHIST>& rows = session().access<data::APHIST>();
+    rows.setStored();
+    while (rows.next() == 0)
+        history[{rows.rec().VendorID, rows.rec().Year}] = rows.rec().Amount;
+    EXPECT_EQ(history, paymentSums(session()));
+    vendors.setStored();
+    while (vendors.next() == 0) {
+        Decimal owed(0);
+        data::Table<data::APINV>& invoices = session().access<data::APINV>();
+        invoices.setStored();
+        while (invoices.next() == 0)
+            if (invoices.rec().VendorID == static_cast<std::uint32_t>(vendors.rec().VendorID))
+                owed += invoices.rec().ApprovedAmount - invoices.rec().Payments -
+                        invoices.rec().RetentionBillingsApplied - invoices.rec().DiscountTaken;
+        EXPECT_EQ(vendors.rec().CurrentBalance, owed) << vendors.rec().VendorID;
+    }
+
+    // Each customer's balance is what its invoices ask less what their receipt links received.
+    data::Table<data::ARCUST>& customers = session().access<data::ARCUST>();
+    customers.setStored();
+    while (customers.next() == 0) {
+        Decimal owed(0);
+        data::Table<data::ARINV>& invoices = session().access<data::ARINV>();
+        invoices.setStored();
+        while (invoices.next() == 0) {
+            if (invoices.rec().CustomerID != customers.rec().CUSTOMERID)
+                continue;
+            owed += invoices.rec().Amount;
+            data::Table<data::ARINVREC>& links = session().access<data::ARINVREC>();
+            links.setStored();
+            while (links.next() == 0)
+                if (links.rec().InvoiceID == invoices.rec().InvoiceID)
+                    owed -= links.rec().AmountReceived + links.rec().Discount;
+        }
+        EXPECT_EQ(customers.rec().CurrentBalance, owed) << customers.rec().CUSTOMERID;
+    }
+
+    data::Table<data::NOTES>& notes = session().access<data::NOTES>();
+    notes.setStored();
+    while (notes.next() == 0)
+        EXPECT_NE(notes.rec().RecordID, 0);
+    data::Table<data::PRSTATE>& states = session().access<data::PRSTATE>();
+    states.setStored();
+    while (states.next() == 0)
+        EXPECT_FALSE(states.rec().StateID.clip().empty());
+    EXPECT_EQ(states.records(), 2); // the blank one went
+}
+
+} // namespace recalculation_call_test
+} // namespace corlane::host
