@@ -154,6 +154,7 @@ int createDemoCompany(Session& session)
     if (int code = fillDemoCardKey(session))
         return code;
     if (int code = fillDemoReminders(session))
+        return code;
     if (int code = fillDemoImportFiles(session))
         return code;
     // The folder the demonstration's backup definitions and setup record name.

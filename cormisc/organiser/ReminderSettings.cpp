@@ -52,7 +52,7 @@ ReminderSettings LoadReminderSettings(std::string_view text)
     int counter = 0;
     for (std::size_t p = 0; p < text.size(); p += 6) {
         const std::string group = left(text.substr(p, 6), 6);
-        if (clip(group).empty())
+        if (corlane::clip(group).empty())
             break;
         ++counter;
         const int kind = digitsOf(group.substr(0, 2));
@@ -75,7 +75,7 @@ ReminderSettings LoadReminderSettings(std::string_view text)
 
 std::string reminderSettingsName(std::string_view userId)
 {
-    return "ReminderSettings:" + clip(userId);
+    return "ReminderSettings:" + corlane::clip(userId);
 }
 
 std::string readReminderSettingsText(data::Session& session, std::string_view userId)

@@ -26,7 +26,7 @@ namespace corlane::cormisc {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString settingsText(const std::string& text) { return QString::fromStdString(text); }
 std::string text(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 class SetupEmailMessageWindow : public CormiscWindow {
@@ -128,11 +128,11 @@ private:
 
     void showLoadedServer()
     {
-        server_->setText(qs(loaded_.server));
+        server_->setText(settingsText(loaded_.server));
         port_->setText(loaded_.port == 0 ? QString() : QString::number(loaded_.port));
-        encryption_->setCurrentText(qs(encryptionMethodOf(loaded_.ssl, loaded_.tls)));
-        authUser_->setText(qs(loaded_.authUser));
-        password_->setText(qs(loaded_.password));
+        encryption_->setCurrentText(settingsText(encryptionMethodOf(loaded_.ssl, loaded_.tls)));
+        authUser_->setText(settingsText(loaded_.authUser));
+        password_->setText(settingsText(loaded_.password));
     }
 
     std::filesystem::path keyFile_;

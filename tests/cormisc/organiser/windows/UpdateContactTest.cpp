@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 namespace corlane::cormisc::testing {
