@@ -68,6 +68,39 @@ public:
         readDeductions();
     }
 
+    // Utah state rows without a tax table get the federal table of the employee's filing status
+    // ("Married", else "Single"); without such a federal table the row keeps its 0.
+    void utahTaxTables()
+    {
+        std::uint16_t single = 0;
+        std::uint16_t married = 0;
+        data::Table<data::PRTAXTBL>& tables = session_.access<data::PRTAXTBL>();
+        tables.clear();
+        tables.rec().StateID = "US";
+        tables.setPrefix(data::PRTAXTBL::KeyStateID, 1);
+        while (tables.next() == 0) {
+            if (tables.rec().Name.clip() == "Single")
+                single = tables.rec().TableID;
+            else if (tables.rec().Name.clip() == "Married")
+                married = tables.rec().TableID;
+        }
+        data::Table<data::PREMPS>& states = session_.access<data::PREMPS>();
+        data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
+        states.clear();
+        states.rec().STATEID = "UT";
+        states.setPrefix(data::PREMPS::KeyStateID, 1);
+        while (states.next() == 0) {
+            if (states.rec().TableID != 0)
+                continue;
+            employees.rec().EmployeeID = static_cast<std::uint32_t>(states.rec().EmployeeID);
+            const bool isMarried = employees.tryFetch(data::PREMP::KeyEmployeeID) == 0 &&
+                                   employees.rec().FilingStatus.clip() == "Married";
+            states.rec().TableID = static_cast<std::int16_t>(isMarried ? married : single);
+            if (states.rec().TableID != 0 && states.tryUpdate() != 0)
+                transaction_.reportFailure(" Saving PREmpS");
+        }
+    }
+
     void employee(std::uint32_t employee)
     {
         const auto id = static_cast<std::int32_t>(employee);
@@ -319,6 +352,7 @@ RecalcPayrollEnd RecalcPayrollRun::run()
     data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
     progress_.start(employees.records());
     PayrollPass pass(session_, options_, transaction);
+    pass.utahTaxTables();
     employees.clear();
     if (options_.selectedEmployees) {
         employees.rec().EmployeeID = options_.employeeFrom;

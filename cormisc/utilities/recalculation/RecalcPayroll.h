@@ -8,6 +8,7 @@
 // year (quarter and year by check date or by the fiscal period it was paid in), a paid check
 // without a paid period gets the period of its check date, its federal wages are worked out
 // again from its deductions, and at the end every user figure left at 0 takes its computed one.
+// Utah state rows without a tax table get the federal one of the employee's filing status.
 
 #include "cormisc/utilities/UtilityProgress.h"
 

@@ -9,13 +9,18 @@
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRTAXTBL.h"
 #include "cordata/tables/PRTDED.h"
 #include "cormisc/utilities/recalculation/PriorPairs.h"
 #include "cormisc/utilities/recalculation/RecalcPayroll.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -206,6 +211,51 @@ TEST(RecalcPayrollTest, APaidCheckWithoutItsPaidPeriodGetsThePeriodOfItsDate)
     checks.rec().TransID = 2;
     ASSERT_EQ(checks.fetch(data::PRTRANS::KeyTransID), 0);
     EXPECT_EQ(checks.rec().FPPaid, 0); // not paid: not counted, not repaired
+}
+
+// Utah rows without a tax table get the federal table of the filing status; a row that has one,
+// and a row of another state, keep theirs.
+TEST(RecalcPayrollTest, UtahRowsWithoutATaxTableGetTheFederalTableOfTheFilingStatus)
+{
+    RecalculationCompany company;
+    const auto employee = [&](std::uint32_t id, const char* status) {
+        company.add<data::PREMP>([&](data::PREMP::Record& row) {
+            row.EmployeeID = id;
+            row.FilingStatus = status;
+        });
+    };
+    employee(101, "Married");
+    employee(102, "Head of Household");
+    const auto table = [&](std::uint16_t id, const char* state, const char* name) {
+        company.add<data::PRTAXTBL>([&](data::PRTAXTBL::Record& row) {
+            row.TableID = id;
+            row.StateID = state;
+            row.Name = name;
+        });
+    };
+    table(1, "US", "Single");
+    table(2, "US", "Married");
+    table(3, "UT", "Married");
+    const auto state = [&](std::int32_t owner, const char* code, std::int16_t taxTable) {
+        company.add<data::PREMPS>([&](data::PREMPS::Record& row) {
+            row.EmployeeID = owner;
+            row.STATEID = code;
+            row.TableID = taxTable;
+        });
+    };
+    state(101, "UT", 0);
+    state(102, "UT", 0);
+    state(101, "ID", 0);
+    state(102, "ID", 7);
+    ASSERT_EQ(recalculate(company), RecalcPayrollEnd::Done);
+    std::map<std::pair<std::int32_t, std::string>, std::int16_t> tables;
+    data::Table<data::PREMPS>& rows = company.session().access<data::PREMPS>();
+    rows.setStored();
+    while (rows.next() == 0)
+        tables[{rows.rec().EmployeeID, std::string(rows.rec().STATEID.clip())}] = rows.rec().TableID;
+    const std::map<std::pair<std::int32_t, std::string>, std::int16_t> expected{
+        {{101, "UT"}, 2}, {{102, "UT"}, 1}, {{101, "ID"}, 0}, {{102, "ID"}, 7}};
+    EXPECT_EQ(tables, expected);
 }
 
 struct FederalWagesCase {
