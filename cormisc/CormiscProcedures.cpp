@@ -10,8 +10,8 @@
 #include "cormisc/frame/droplists/windows/DropListProcedures.h"
 #include "cormisc/posting/integrity/windows/IntegrityProcedures.h"
 #include "cormisc/limits/windows/LimitWindowProcedures.h"
-#include "cormisc/organiser/OrganiserProcedures.h"
-#include "cormisc/organiser/windows/OrganiserWindowProcedures.h"
+#include "cormisc/organiser/MailProcedures.h"
+#include "cormisc/organiser/windows/MailWindowProcedures.h"
 #include "cormisc/limits/windows/LimitListProcedures.h"
 #include "cormisc/limits/LimitTestProcedures.h"
 #include "cormisc/organiser/windows/OrganiserReminderProcedures.h"
@@ -51,8 +51,8 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerSharedWindowProcedures(registry, library.pdfRequested());
     registerAttachmentWindowProcedures(registry);
     registerOrganiserProcedures(registry, library.autoEntry(), printer);
-    registerOrganiserProcedures(registry);
-    registerOrganiserWindowProcedures(registry);
+    registerMailProcedures(registry);
+    registerMailWindowProcedures(registry);
     registerOrganiserReminderProcedures(registry);
     registerOverviewRecordViewers(registry);
     registerOverviewProcedures(registry, library.overviewModule());

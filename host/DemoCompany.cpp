@@ -123,9 +123,7 @@ int fillDemonstrationUser(Session& session)
         *right = 1;
     fillDemonstrationMail(USR);
     USR.ViewPayroll = 1;
-    USR.AllowBackup = 1;
-    USR.AllowRestore = 1;
-    USR.PromptPrePostBackup = 1;
+    USR.AskPrePostBackup = 1;
     return users.insert();
 }
 

@@ -29,9 +29,9 @@ BackupRights readBackupRights(data::Session& session)
     }
     const data::USERFILE::Record& user = session.rec<data::USERFILE>();
     rights.found = true;
-    rights.allowBackup = user.AllowBackup != 0;
-    rights.allowRestore = user.AllowRestore != 0;
-    rights.promptPrePost = user.PromptPrePostBackup != 0;
+    rights.allowBackup = user.BackupData != 0;
+    rights.allowRestore = user.RestoreData != 0;
+    rights.promptPrePost = user.AskPrePostBackup != 0;
     return rights;
 }
 
@@ -39,7 +39,7 @@ bool stopPrePostBackupOffer(data::Session& session)
 {
     if (fetchUser(session) != 0)
         return false;
-    session.rec<data::USERFILE>().PromptPrePostBackup = 0;
+    session.rec<data::USERFILE>().AskPrePostBackup = 0;
     return session.access<data::USERFILE>().tryUpdate() == 0;
 }
 

@@ -12,15 +12,15 @@ namespace corlane::cormisc::backup {
 
 struct BackupRights {
     bool found = false;       // the user's row was read
-    bool allowBackup = false;  // USR:AllowBackup not 0
-    bool allowRestore = false; // USR:AllowRestore not 0
-    bool promptPrePost = false; // USR:PromptPrePostBackup not 0
+    bool allowBackup = false;  // USR:BackupData not 0
+    bool allowRestore = false; // USR:RestoreData not 0
+    bool promptPrePost = false; // USR:AskPrePostBackup not 0
     std::string errorText;    // why the row could not be read
 };
 
 BackupRights readBackupRights(data::Session& session);
 
-// Sets USR:PromptPrePostBackup to 0; false with the session's error when the row cannot be written.
+// Sets USR:AskPrePostBackup to 0; false with the session's error when the row cannot be written.
 bool stopPrePostBackupOffer(data::Session& session);
 
 // The message of a right the user lacks.

@@ -48,9 +48,9 @@ protected:
         users.rec().UserID = "DEM";
         const bool known = users.tryFetch(data::USERFILE::KeyUserID) == 0;
         users.rec().FullName = "Demo User";
-        users.rec().AllowBackup = backup;
-        users.rec().AllowRestore = restore;
-        users.rec().PromptPrePostBackup = 1;
+        users.rec().BackupData = backup;
+        users.rec().RestoreData = restore;
+        users.rec().AskPrePostBackup = 1;
         ASSERT_EQ(known ? users.update() : users.insert(), 0);
     }
 
@@ -60,7 +60,7 @@ protected:
         users.clear();
         users.rec().UserID = "DEM";
         EXPECT_EQ(users.fetch(data::USERFILE::KeyUserID), 0);
-        return users.rec().PromptPrePostBackup;
+        return users.rec().AskPrePostBackup;
     }
 
     int safetyRows()

@@ -8,7 +8,7 @@ namespace corlane::cormisc {
 
 inline constexpr const char* SendViaEmailClientName = "SENDVIAEMAILCLIENT";
 
-// The organiser's procedures that open no window: SENDVIAEMAILCLIENT (address, name).
-void registerOrganiserProcedures(fw::ProcedureRegistry& registry);
+// The mail procedures that open no window: SENDVIAEMAILCLIENT (address, name).
+void registerMailProcedures(fw::ProcedureRegistry& registry);
 
 } // namespace corlane::cormisc

@@ -1,4 +1,4 @@
-#include "cormisc/organiser/windows/OrganiserWindowProcedures.h"
+#include "cormisc/organiser/windows/MailWindowProcedures.h"
 
 #include "cormisc/organiser/windows/SendEmailMessage.h"
 #include "cormisc/organiser/windows/SetupEmailMessage.h"
@@ -8,7 +8,7 @@
 
 namespace corlane::cormisc {
 
-void registerOrganiserWindowProcedures(fw::ProcedureRegistry& registry, std::shared_ptr<fw::PopupMenu> menu)
+void registerMailWindowProcedures(fw::ProcedureRegistry& registry, std::shared_ptr<fw::PopupMenu> menu)
 {
     registry.add("SENDEMAILMESSAGE", "Send an Email Message",
                  [](data::Session& session, fw::WindowEnvironment& environment) {

@@ -13,7 +13,7 @@ class ProcedureRegistry;
 
 namespace corlane::cormisc {
 
-void registerOrganiserWindowProcedures(fw::ProcedureRegistry& registry,
+void registerMailWindowProcedures(fw::ProcedureRegistry& registry,
                                        std::shared_ptr<fw::PopupMenu> menu = std::make_shared<fw::QtPopupMenu>());
 
 } // namespace corlane::cormisc

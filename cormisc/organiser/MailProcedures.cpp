@@ -1,4 +1,4 @@
-#include "cormisc/organiser/OrganiserProcedures.h"
+#include "cormisc/organiser/MailProcedures.h"
 
 #include "cormisc/organiser/EmailClientHandOff.h"
 #include "framework/core/ProcedureFailed.h"
@@ -9,7 +9,7 @@
 
 namespace corlane::cormisc {
 
-void registerOrganiserProcedures(fw::ProcedureRegistry& registry)
+void registerMailProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add(SendViaEmailClientName, "Send via E-mail Program",
                  {{fw::textParameter("address"), fw::textParameter("name")}, std::nullopt},
