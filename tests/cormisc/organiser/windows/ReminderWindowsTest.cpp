@@ -6,6 +6,7 @@
 #include "cordata/Globals.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
 #include "cordata/tables/GLLIMITS.h"
 #include "cordata/tables/TODOLIST.h"
 #include "cordata/tables/USERFILE.h"
@@ -17,7 +18,9 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Dates.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QTableWidget>
@@ -89,6 +92,12 @@ TEST_F(ReminderWindows, TheTreeOpensExpandedAndKeepsItsPicture)
         EXPECT_EQ(list->rowCount(), 17);
         EXPECT_EQ(list->item(1, 1)->text().toStdString(), "     Invoice #PRM-1 from (7) Prairie Ready Mix");
         EXPECT_EQ(list->currentRow(), 0);
+        // After a click in the icon column Left folds the group, Right opens it again.
+        emit list->cellClicked(0, 0);
+        EXPECT_EQ(list->rowCount(), 16);
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(list, &right);
+        EXPECT_EQ(list->rowCount(), 17);
         keepScreenshot(window.window(), "BrowseReminders");
         window.press("?CLOSE");
     });
@@ -108,6 +117,43 @@ TEST_F(ReminderWindows, AUserWithoutTheRightOpensNoPaymentSelection)
     BrowseReminders(program.session(), program.environment, registry);
     ASSERT_EQ(program.messages().shown().size(), 1U);
     EXPECT_EQ(program.messages().shown()[0].caption, "Insufficient Access Level");
+}
+
+TEST_F(ReminderWindows, AnItemOpensItsRecordForViewAndACustomerForChangeOnlyWithTheRight)
+{
+    add<ARCUST>([](auto& r) { r.CUSTOMERID = 3; r.CustomerName = "Maple Homes"; r.PrintStatements = 1; r.CurrentBalance = Decimal(50); });
+    std::vector<std::string> opened;
+    registry.add("OVViewAPInv", "AP Invoice", [&](Session& session, fw::WindowEnvironment&) {
+        opened.push_back("AP " + std::to_string(session.rec<APINV>().InvoiceID) + " " +
+                         std::to_string(session.thread().GLOBALREQUEST) + " " + session.globals().BADTYPE.str());
+    });
+    registry.add("OVViewARCust", "Customer", [&](Session& session, fw::WindowEnvironment&) {
+        opened.push_back("AR " + std::to_string(session.rec<ARCUST>().CUSTOMERID) + " " +
+                         std::to_string(session.thread().GLOBALREQUEST));
+    });
+    const auto openItems = [&] {
+        program.script.on("BrowseReminders", [](fw::WindowBase& window) {
+            auto* list = window.control<QTableWidget>("?REMINDERLIST");
+            window.press("?EXPANDALL");
+            for (int row = 0; row < list->rowCount(); ++row)
+                if (list->item(row, 1)->text().startsWith("     Invoice") || list->item(row, 1)->text().startsWith("     (3)"))
+                    emit list->cellDoubleClicked(row, 2);
+            window.press("?CLOSE");
+        });
+        BrowseReminders(program.session(), program.environment, registry);
+    };
+    openItems();
+    EXPECT_EQ(opened, (std::vector<std::string>{"AP 1 6 *", "AR 3 6"}));
+    EXPECT_EQ(program.globals().BADTYPE.str(), "");
+    auto& users = program.session().access<USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.fetch(USERFILE::KeyUserID), 0);
+    users.rec().ARAccess = 1;
+    ASSERT_EQ(users.update(), 0);
+    opened.clear();
+    openItems();
+    EXPECT_EQ(opened, (std::vector<std::string>{"AP 1 6 *", "AR 3 2"}));
 }
 
 TEST_F(ReminderWindows, WithoutTheToDoKindTheUserSelectorStaysHidden)
