@@ -108,14 +108,11 @@ void keepOwedAccounts(Session& session, std::map<std::string, TaxDepositAccount>
 }
 
 // Walks one account's transactions from `periods` periods back, by the key on account and
-// period, so that the store reads only those lines: the account's name from its first
-// transaction, its last payment from its latest debit.
+// period, so that the store reads only those lines: its last payment from its latest debit, and
+// its name from the chart once a line of it was met.
 int findLastPayment(Session& session, int periods, const std::string& account, TaxDepositAccount& row)
 {
-    const TableDef& transactions = GLTRANS::def();
-    View view(session, transactions);
-    view.join(GLMASTER::def(), GLMASTER::KeyAccount, {{&transactions, transactions.fieldIndex("AccountNumber")}},
-              JoinKind::Outer);
+    View view(session, GLTRANS::def());
     view.setOrder(GLTRANS::KeyAccountFP);
     view.setRange({FieldValue(account)},
                   FieldValue(Decimal(static_cast<long long>(session.globals().CURRENTFISCALPERIOD - periods))),
@@ -123,14 +120,23 @@ int findLastPayment(Session& session, int periods, const std::string& account, T
     if (int code = view.open())
         return code;
     int code = 0;
+    bool met = false;
     while ((code = view.next()) == 0) {
         const GLTRANS::Record& line = session.rec<GLTRANS>();
-        if (row.name.empty())
-            row.name = clip(session.rec<GLMASTER>().Description);
+        met = true;
         if (line.CreditDebit == "D" && line.TransDate > row.lastPayment)
             row.lastPayment = line.TransDate;
     }
-    return endReminderWalk(view, code);
+    code = endReminderWalk(view, code);
+    // The name comes from the chart once a transaction of the account was met.
+    auto& chart = session.access<GLMASTER>();
+    if (met && row.name.empty() && chart.open() == 0) {
+        chart.clear();
+        chart.rec().AccountNumber = account;
+        if (chart.tryFetch(GLMASTER::KeyAccount) == 0)
+            row.name = clip(chart.rec().Description);
+    }
+    return code;
 }
 
 } // namespace
