@@ -89,6 +89,7 @@ protected:
             item.Status = "Active";
         }
         record_ = items.rec();
+        original_ = record_;
         window().setWindowTitle(QString::fromUtf8(request_ == data::InsertRecord   ? "Adding a To-Do Item"
                                                   : request_ == data::ChangeRecord ? "Changing a To-Do Item"
                                                                                    : "Viewing a To-Do Item"));
@@ -175,10 +176,10 @@ private:
             return items.insert();
         }
         items.clear();
-        items.rec().RecordID = record_.RecordID;
+        items.rec().RecordID = original_.RecordID;
         if (int code = items.fetch(TODOLIST::KeyRecordID))
             return code;
-        if (!sameItem(items.rec(), record_)) {
+        if (!sameItem(items.rec(), original_)) {
             Message message;
             message.text = "This item was changed by another station.|Close the form and open it again.";
             message.caption = "Record Changed";
@@ -243,7 +244,8 @@ private:
 
     const fw::ProcedureRegistry& registry_;
     std::uint8_t request_ = 0;
-    TODOLIST::Record record_{};
+    TODOLIST::Record record_{};   // the item as the form edits it
+    TODOLIST::Record original_{}; // the item as it was read, to see whether another station changed it
     QComboBox* type_ = nullptr;
     QRadioButton* high_ = nullptr;
     QRadioButton* medium_ = nullptr;

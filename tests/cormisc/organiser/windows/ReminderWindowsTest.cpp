@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabBar>
@@ -215,6 +217,91 @@ TEST_F(ReminderWindows, TheFormAndTheListOfToDoItems)
         window.press("?CLOSE");
     });
     BrowseToDoList(program.session(), program.environment, registry);
+}
+
+TEST_F(ReminderWindows, ANewItemIsStoredWithoutTimeOrRemindersAndAClearedLinkKeepsItsKind)
+{
+    program.session().thread().GLOBALREQUEST = InsertRecord;
+    program.script.on("UpdateToDoList", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Adding a To-Do Item");
+        window.press("?OK");
+    });
+    UpdateToDoList(program.session(), program.environment, registry);
+    auto& items = program.session().access<TODOLIST>();
+    items.clear();
+    items.rec().RecordID = 2;
+    ASSERT_EQ(items.fetch(TODOLIST::KeyRecordID), 0);
+    EXPECT_EQ(items.rec().UserID, "DEM");
+    EXPECT_EQ(items.rec().Type, "Task");
+    EXPECT_EQ(items.rec().Priority, "Medium");
+    EXPECT_EQ(items.rec().Status, "Active");
+    EXPECT_EQ(items.rec().Date, makeDate(5, 13, 2027));
+    EXPECT_EQ(items.rec().Time, 0);
+    EXPECT_EQ(items.rec().LoginReminder, 0);
+    EXPECT_EQ(items.rec().TimedReminder, 0);
+
+    items.rec().WithEntity = 1;
+    items.rec().EntityType = "Vendor";
+    items.rec().EntityID = 7;
+    items.rec().Time = 12 * 360000 + 30 * 6000 + 1;
+    ASSERT_EQ(items.update(), 0);
+    program.session().thread().GLOBALREQUEST = ChangeRecord;
+    program.script.on("UpdateToDoList", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LOC:ENTITYNAME")->text().toStdString(), "Prairie Ready Mix");
+        EXPECT_EQ(window.control<QSpinBox>("?LOC:HOUR")->value(), 12);
+        EXPECT_EQ(window.control<QSpinBox>("?LOC:MINUTE")->value(), 30);
+        EXPECT_EQ(window.control<QComboBox>("?LOC:AMPM")->currentText().toStdString(), "PM");
+        window.control<QCheckBox>("?TDL:WITHENTITY")->setChecked(false);
+        EXPECT_EQ(window.control<QLabel>("?LOC:ENTITYNAME")->text().toStdString(), "");
+        window.press("?OK");
+    });
+    UpdateToDoList(program.session(), program.environment, registry);
+    items.clear();
+    items.rec().RecordID = 2;
+    ASSERT_EQ(items.fetch(TODOLIST::KeyRecordID), 0);
+    EXPECT_EQ(items.rec().WithEntity, 0);
+    EXPECT_EQ(items.rec().EntityID, 0);
+    EXPECT_EQ(items.rec().EntityType, "Vendor");
+    EXPECT_EQ(items.rec().Time, 4500001);
+}
+
+TEST_F(ReminderWindows, TheFormDoesNotWriteOverAnotherStationsChange)
+{
+    readFirstToDo(program.session());
+    program.session().thread().GLOBALREQUEST = ChangeRecord;
+    program.messages().expect("This item was changed by another station.|Close the form and open it again.", 1);
+    program.script.on("UpdateToDoList", [this](fw::WindowBase& window) {
+        auto other = program.company.newSession();
+        auto& items = other->access<TODOLIST>();
+        ASSERT_EQ(items.open(), 0);
+        items.rec().RecordID = 1;
+        ASSERT_EQ(items.fetch(TODOLIST::KeyRecordID), 0);
+        items.rec().Details = "Changed elsewhere";
+        ASSERT_EQ(items.update(), 0);
+        window.press("?OK");
+        program.session().thread().GLOBALREQUEST = 0;
+        window.requestClose();
+    });
+    UpdateToDoList(program.session(), program.environment, registry);
+    readFirstToDo(program.session());
+    EXPECT_EQ(program.session().rec<TODOLIST>().Details, "Changed elsewhere");
+}
+
+TEST_F(ReminderWindows, TheListsChoicesFilterItsRowsAndLeaveTheirTextInReportFilter)
+{
+    program.script.on("BrowseToDoList", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?BROWSE:1");
+        auto* priority = window.control<QComboBox>("?SELECTEDPRIORITY");
+        priority->setCurrentText("High");
+        emit priority->activated(priority->currentIndex());
+        EXPECT_EQ(list->rowCount(), 0);
+        priority->setCurrentText("Medium");
+        emit priority->activated(priority->currentIndex());
+        EXPECT_EQ(list->rowCount(), 1);
+        window.press("?CLOSE");
+    });
+    BrowseToDoList(program.session(), program.environment, registry);
+    EXPECT_EQ(program.globals().REPORTFILTER.str(), " TDL:Priority='Medium'");
 }
 
 TEST_F(ReminderWindows, TrainingVideosHideTheirHeadingsInTheSuggestedOrder)
