@@ -108,6 +108,24 @@ protected:
         return WindowBase::takeCompleted();
     }
 
+    // Adding or changing, Cancel always asks before the changes are dropped.
+    fw::Level takeCancelled() override
+    {
+        if (request_ == data::ViewRecord)
+            return WindowBase::takeCancelled();
+        Message question;
+        question.text = "Are you sure you want to cancel?";
+        question.caption = "Confirm Cancel";
+        question.icon = MessageIcon::Question;
+        question.buttons = "&Yes|&No";
+        question.defaultButton = 2;
+        question.escapeButton = 2;
+        if (session().context().messages().ask(question) != 1)
+            return fw::Level::Notify;
+        close(data::RequestCancelled);
+        return fw::Level::Benign;
+    }
+
 private:
     void show(const TODOLIST::Record& item)
     {

@@ -270,6 +270,8 @@ TEST_F(ReminderWindows, TheFormDoesNotWriteOverAnotherStationsChange)
     readFirstToDo(program.session());
     program.session().thread().GLOBALREQUEST = ChangeRecord;
     program.messages().expect("This item was changed by another station.|Close the form and open it again.", 1);
+    program.messages().expect("Are you sure you want to cancel?", "No");
+    program.messages().expect("Are you sure you want to cancel?", "Yes");
     program.script.on("UpdateToDoList", [this](fw::WindowBase& window) {
         auto other = program.company.newSession();
         auto& items = other->access<TODOLIST>();
@@ -279,10 +281,12 @@ TEST_F(ReminderWindows, TheFormDoesNotWriteOverAnotherStationsChange)
         items.rec().Details = "Changed elsewhere";
         ASSERT_EQ(items.update(), 0);
         window.press("?OK");
-        program.session().thread().GLOBALREQUEST = 0;
-        window.requestClose();
+        window.requestClose(); // answered No: the form stays
+        window.press("?CANCEL");
     });
     UpdateToDoList(program.session(), program.environment, registry);
+    EXPECT_EQ(program.messages().shown().size(), 3U);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, RequestCancelled);
     readFirstToDo(program.session());
     EXPECT_EQ(program.session().rec<TODOLIST>().Details, "Changed elsewhere");
 }
