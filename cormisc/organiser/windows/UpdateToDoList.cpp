@@ -49,6 +49,15 @@ constexpr const char* PickerOf(std::string_view kind)
                                  : "";
 }
 
+// The minute shows with two digits ("05").
+class TwoDigitSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QString textFromValue(int value) const override { return QString::number(value).rightJustified(2, QLatin1Char('0')); }
+};
+
 bool sameItem(const TODOLIST::Record& a, const TODOLIST::Record& b)
 {
     return a.UserID == b.UserID && a.Type == b.Type && a.Priority == b.Priority && a.WithEntity == b.WithEntity &&
@@ -335,9 +344,8 @@ void ToDoForm::buildControls()
     QObject::connect(time_, &QCheckBox::toggled, [this](bool) { enableParts(); });
     hour_ = add(new QSpinBox(&frame), "?LOC:HOUR");
     hour_->setRange(1, 12);
-    minute_ = add(new QSpinBox(&frame), "?LOC:MINUTE");
+    minute_ = add(new TwoDigitSpinBox(&frame), "?LOC:MINUTE");
     minute_->setRange(0, 59);
-    minute_->setDisplayIntegerBase(10);
     ampm_ = add(new QComboBox(&frame), "?LOC:AMPM");
     ampm_->addItems({"AM", "PM"});
     details_ = add(new QPlainTextEdit(&frame), "?TDL:DETAILS");
