@@ -5,7 +5,9 @@
 #include "cordata/tables/TODOLIST.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/organiser/ToDoEntityName.h"
+#include "cormisc/frame/editors/FieldEditors.h"
 #include "cormisc/organiser/ToDoTime.h"
+#include "framework/KeyCodes.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
@@ -17,12 +19,16 @@
 #include <QFormLayout>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
 
 
 namespace corlane::cormisc {
@@ -57,6 +63,33 @@ public:
 protected:
     QString textFromValue(int value) const override { return QString::number(value).rightJustified(2, QLatin1Char('0')); }
 };
+
+// The date field's shortcut keys (";", "[", "]", "'", "D", "H", "K", "M", "T", "W", "Y" and the
+// keypad's "+" and "-"), handed to the form instead of the field.
+class DateKeyFilter : public QObject {
+public:
+    explicit DateKeyFilter(std::function<bool(int)> key) : key_(std::move(key)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && key_(fw::runtimeKeyCode(*static_cast<QKeyEvent*>(event))))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(int)> key_;
+};
+
+bool isDateKey(int keyCode)
+{
+    // Runtime key codes: ; [ ] ' then D H K M T W Y, then the keypad's + and -.
+    for (int code : {186, 219, 221, 222, 68, 72, 75, 77, 84, 87, 89, 107, 109})
+        if (keyCode == code)
+            return true;
+    return false;
+}
 
 bool sameItem(const TODOLIST::Record& a, const TODOLIST::Record& b)
 {
@@ -260,6 +293,17 @@ private:
 
     std::int32_t chosenId(const std::string& kind);
 
+    bool dateKey(int keyCode)
+    {
+        if (!isDateKey(keyCode) || date_->isReadOnly())
+            return false;
+        const QDate shown = date_->date();
+        const Date moved = EDITDATE(makeDate(shown.month(), shown.day(), shown.year()), std::to_string(keyCode),
+                                    session().context().today());
+        date_->setDate(QDate(yearOf(moved), monthOf(moved), dayOf(moved)));
+        return true;
+    }
+
     template <class Widget>
     Widget* add(Widget* widget, const char* equate)
     {
@@ -282,6 +326,7 @@ private:
     QPushButton* lookup_ = nullptr;
     QLabel* name_ = nullptr;
     QDateEdit* date_ = nullptr;
+    std::unique_ptr<DateKeyFilter> dateKeys_;
     QCheckBox* time_ = nullptr;
     QSpinBox* hour_ = nullptr;
     QSpinBox* minute_ = nullptr;
@@ -340,6 +385,8 @@ void ToDoForm::buildControls()
     date_ = add(new QDateEdit(&frame), "?TDL:DATE");
     date_->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     date_->setCalendarPopup(true);
+    dateKeys_ = std::make_unique<DateKeyFilter>([this](int keyCode) { return dateKey(keyCode); });
+    date_->installEventFilter(dateKeys_.get());
     time_ = add(new QCheckBox(QStringLiteral("Time"), &frame), "?LOC:TIME");
     QObject::connect(time_, &QCheckBox::toggled, [this](bool) { enableParts(); });
     hour_ = add(new QSpinBox(&frame), "?LOC:HOUR");

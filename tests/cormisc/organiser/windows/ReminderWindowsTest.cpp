@@ -224,6 +224,12 @@ TEST_F(ReminderWindows, ANewItemIsStoredWithoutTimeOrRemindersAndAClearedLinkKee
     program.session().thread().GLOBALREQUEST = InsertRecord;
     program.script.on("UpdateToDoList", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle().toStdString(), "Adding a To-Do Item");
+        // The date's shortcut keys: "]" a week later, then "M" the first of that month, "]" again.
+        auto* date = window.control("?TDL:DATE");
+        for (const int key : {int(Qt::Key_BracketRight), int(Qt::Key_M), int(Qt::Key_BracketRight)}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(date, &press);
+        }
         window.press("?OK");
     });
     UpdateToDoList(program.session(), program.environment, registry);
@@ -235,7 +241,7 @@ TEST_F(ReminderWindows, ANewItemIsStoredWithoutTimeOrRemindersAndAClearedLinkKee
     EXPECT_EQ(items.rec().Type, "Task");
     EXPECT_EQ(items.rec().Priority, "Medium");
     EXPECT_EQ(items.rec().Status, "Active");
-    EXPECT_EQ(items.rec().Date, makeDate(5, 13, 2027));
+    EXPECT_EQ(items.rec().Date, makeDate(5, 8, 2027));
     EXPECT_EQ(items.rec().Time, 0);
     EXPECT_EQ(items.rec().LoginReminder, 0);
     EXPECT_EQ(items.rec().TimedReminder, 0);
