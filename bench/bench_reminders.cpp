@@ -70,6 +70,18 @@ public:
         return gathering.items.size();
     }
 
+    // One kind alone, for the table of times per kind.
+    double gatherKind(int kind)
+    {
+        cormisc::ReminderSettings settings = cormisc::LoadReminderSettings(cormisc::DefaultReminderSettings);
+        settings.flag.fill(0);
+        settings.flag[kind] = 1;
+        return seconds([&] {
+            cormisc::ReminderGathering gathering;
+            check(cormisc::gatherReminders(*session_, settings, gathering) == 0, "gathering a kind");
+        });
+    }
+
     // The same selections as plain SQL on the company's file, every row read.
     std::size_t directSql()
     {
@@ -185,6 +197,8 @@ int main(int argc, char** argv)
         std::printf("gathering: %zu items in %.3f s; SQL: %zu rows in %.3f s; ratio %.2f\n", items, gathering, rows, sql,
                     gathering / sql);
         std::printf("peak memory added while gathering: %ld KiB\n", added);
+        for (int kind = 1; kind <= corlane::cormisc::ReminderKindCount; ++kind)
+            std::printf("  kind %2d alone: %.3f s\n", kind, bench.gatherKind(kind));
     }
     std::filesystem::remove_all(root);
     return 0;

@@ -50,8 +50,6 @@ void judgeReconciledAccount(const ReminderContext& context, const std::string& a
                    context.today, Decimal(0), RemindReconcile, 0, clip(master.AccountNumber), {}});
 }
 
-constexpr std::size_t TaxAccountsPerWalk = 40;
-
 struct TaxDepositAccount {
     std::string name;
     Decimal owed;
@@ -109,34 +107,36 @@ void keepOwedAccounts(Session& session, std::map<std::string, TaxDepositAccount>
     }
 }
 
-// Walks the transactions of the listed accounts from `periods` periods back: each account's
-// name from its first transaction, its last payment from its latest debit.
-int findLastPayments(Session& session, int periods, const std::vector<Operand>& listed,
-                     std::map<std::string, TaxDepositAccount>& accounts)
+// Walks one account's transactions from `periods` periods back, by the key on account and
+// period, so that the store reads only those lines: its last payment from its latest debit, and
+// its name from the chart once a line of it was met.
+int findLastPayment(Session& session, int periods, const std::string& account, TaxDepositAccount& row)
 {
-    const TableDef& transactions = GLTRANS::def();
-    View view(session, transactions);
-    view.join(GLMASTER::def(), GLMASTER::KeyAccount, {{&transactions, transactions.fieldIndex("AccountNumber")}},
-              JoinKind::Outer);
-    view.setOrder(GLTRANS::KeyFiscalPeriod);
-    view.setFilter(field(transactions, "FiscalPeriod") >= session.globals().CURRENTFISCALPERIOD - periods &&
-                   inList(upper(field(transactions, "AccountNumber")), listed));
+    View view(session, GLTRANS::def());
+    view.setOrder(GLTRANS::KeyAccountFP);
+    view.setRange({FieldValue(account)},
+                  FieldValue(Decimal(static_cast<long long>(session.globals().CURRENTFISCALPERIOD - periods))),
+                  FieldValue(Decimal(999)));
     if (int code = view.open())
         return code;
     int code = 0;
+    bool met = false;
     while ((code = view.next()) == 0) {
         const GLTRANS::Record& line = session.rec<GLTRANS>();
-        auto found = accounts.find(clip(line.AccountNumber));
-        if (found == accounts.end())
-            found = accounts.find(corlane::upper(clip(line.AccountNumber)));
-        if (found == accounts.end())
-            continue;
-        if (found->second.name.empty())
-            found->second.name = clip(session.rec<GLMASTER>().Description);
-        if (line.CreditDebit == "D" && line.TransDate > found->second.lastPayment)
-            found->second.lastPayment = line.TransDate;
+        met = true;
+        if (line.CreditDebit == "D" && line.TransDate > row.lastPayment)
+            row.lastPayment = line.TransDate;
     }
-    return endReminderWalk(view, code);
+    code = endReminderWalk(view, code);
+    // The name comes from the chart once a transaction of the account was met.
+    auto& chart = session.access<GLMASTER>();
+    if (met && row.name.empty() && chart.open() == 0) {
+        chart.clear();
+        chart.rec().AccountNumber = account;
+        if (chart.tryFetch(GLMASTER::KeyAccount) == 0)
+            row.name = clip(chart.rec().Description);
+    }
+    return code;
 }
 
 } // namespace
@@ -186,18 +186,12 @@ int gatherTaxDeposits(const ReminderContext& context, ReminderGathering& gatheri
     const int number = context.number(RemindTaxDeposits);
     // The last payments are looked for from P periods back: N days taken as months, plus one.
     const int periods = static_cast<int>(std::lround(number / 31.0)) + 1;
-    // The accounts go to the view in bounded groups, each a walk of its own, so that no company
-    // has more liability accounts than one filter can hold.
-    std::vector<std::string> names;
-    for (const auto& [account, owed] : accounts)
-        names.push_back(account);
+    // Each account is a walk of its own over its key range: no filter text to outgrow, however
+    // many liability accounts the company has, and no value of an account inside a filter's text.
     int code = 0;
-    for (std::size_t first = 0; first < names.size() && code == 0; first += TaxAccountsPerWalk) {
-        std::vector<Operand> listed;
-        for (std::size_t i = first; i < std::min(names.size(), first + TaxAccountsPerWalk); ++i)
-            listed.emplace_back(names[i]);
-        code = findLastPayments(session, periods, listed, accounts);
-    }
+    for (auto& [account, row] : accounts)
+        if (code == 0)
+            code = findLastPayment(session, periods, account, row);
     for (const auto& [account, row] : accounts) {
         if (row.lastPayment >= context.today - number)
             continue;

@@ -8,6 +8,8 @@
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
+#include <map>
+
 namespace corlane::cormisc {
 
 using namespace corlane::data;
@@ -68,26 +70,35 @@ int gatherPayables(const ReminderContext& context, ReminderGathering& gathering)
     Session& session = context.session;
     const TableDef& invoices = APINV::def();
     View view(session, invoices);
-    view.join(APVENDOR::def(), APVENDOR::KeyVendorID, {{&invoices, invoices.fieldIndex("VendorID")}}, JoinKind::Outer);
     view.setOrder(APINV::KeyDueDate);
     view.setFilter(field(invoices, "PayStatusFlag") == "O");
     if (int code = view.open())
         return code;
     const Date today = context.today;
+    // Each vendor's name is read once, when its first due invoice is met.
+    std::map<std::int64_t, std::string> vendorNames;
     int code = 0;
     while ((code = view.next()) == 0) {
-        const APINV::Record& invoice = session.rec<APINV>();
-        const std::string text = payablesText(invoice) + clip(session.rec<APVENDOR>().VendorName);
-        const Decimal amount = invoice.ApprovedAmount - invoice.Payments;
+        const APINV::Record invoice = session.rec<APINV>();
         const Date due = invoice.DueDate;
+        const bool toPay = context.enabled(RemindAPToPay) && due >= today && due <= today + context.number(RemindAPToPay);
+        const bool overdue = context.enabled(RemindAPOverdue) && due < today - context.number(RemindAPOverdue);
+        const bool retainage = context.enabled(RemindAPRetainage) && retainageOnlyOpen(invoice);
+        if (!toPay && !overdue && !retainage)
+            continue;
+        auto name = vendorNames.find(invoice.VendorID);
+        if (name == vendorNames.end())
+            name = vendorNames.emplace(invoice.VendorID, vendorNameOf(session, invoice.VendorID)).first;
+        const std::string text = payablesText(invoice) + name->second;
+        const Decimal amount = invoice.ApprovedAmount - invoice.Payments;
         const auto item = [&](int kind) {
             gathering.add({text, due, amount, kind, static_cast<std::int32_t>(invoice.InvoiceID), {}, {}});
         };
-        if (context.enabled(RemindAPToPay) && due >= today && due <= today + context.number(RemindAPToPay))
+        if (toPay)
             item(RemindAPToPay);
-        if (context.enabled(RemindAPOverdue) && due < today - context.number(RemindAPOverdue))
+        if (overdue)
             item(RemindAPOverdue);
-        if (context.enabled(RemindAPRetainage) && retainageOnlyOpen(invoice))
+        if (retainage)
             item(RemindAPRetainage);
     }
     return endReminderWalk(view, code);

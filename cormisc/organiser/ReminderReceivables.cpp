@@ -8,6 +8,8 @@
 #include "cordata/tables/ORHEADER.h"
 #include "runtime/Strings.h"
 
+#include <map>
+
 namespace corlane::cormisc {
 
 using namespace corlane::data;
@@ -70,6 +72,8 @@ int gatherReceivables(const ReminderContext& context, ReminderGathering& gatheri
     if (int code = view.open())
         return code;
     const Date today = context.today;
+    // Each customer's name is read once, when its first due invoice is met.
+    std::map<std::int64_t, std::string> customerNames;
     int code = 0;
     while ((code = view.next()) == 0) {
         const ARINV::Record invoice = session.rec<ARINV>();
@@ -80,10 +84,12 @@ int gatherReceivables(const ReminderContext& context, ReminderGathering& gatheri
         const bool retainage = context.enabled(RemindARRetainage) && retainageOnlyOpen(invoice);
         if (!almostDue && !overdue && !retainage)
             continue;
-        // The customer is read only for the invoices that give an item.
+        auto name = customerNames.find(invoice.CustomerID);
+        if (name == customerNames.end())
+            name = customerNames.emplace(invoice.CustomerID, customerNameOf(session, invoice.CustomerID)).first;
         const std::string number = clip(invoice.InvoiceNo);
         std::string text = number.empty() ? std::string("Invoice to (") : "Invoice #" + number + " to (";
-        text += std::to_string(invoice.CustomerID) + ") " + customerNameOf(session, invoice.CustomerID);
+        text += std::to_string(invoice.CustomerID) + ") " + name->second;
         const Decimal amount = invoice.Amount - invoice.AmountReconciled;
         const auto item = [&](int kind) {
             gathering.add({text, due, amount, kind, static_cast<std::int32_t>(invoice.InvoiceID), {}, {}});

@@ -98,6 +98,8 @@ constexpr int DemoHandCheckBatch = 2;
 constexpr int DemoPostedInvoices = 3;
 // The posted invoices whose payments the demonstration's last check run printed.
 constexpr int DemoCheckRunInvoices = 4;
+// The two open invoices the reminders show as due in 3 days and 20 days overdue.
+constexpr int DemoReminderInvoices = 2;
 // The demonstration company's posted AP invoice, open and ready to be voided.
 constexpr int DemoVoidableInvoice = 1;
 // The demonstration company's receipt batch: partial and full payments, a discount and a card
@@ -564,7 +566,8 @@ TEST_F(PostingCallTest, AnAPInvoiceBatchIsPostedWithItsJournalLedgerSummaryAndJo
     EXPECT_EQ(batchLines.records(), 1);
     data::Table<data::APINV>& invoices = test.program.session().access<data::APINV>();
     ASSERT_EQ(invoices.tryOpen(), 0);
-    EXPECT_EQ(invoices.records(), DemoPayablesInvoices + DemoPostedInvoices + DemoCheckRunInvoices);
+    EXPECT_EQ(invoices.records(),
+              DemoPayablesInvoices + DemoPostedInvoices + DemoCheckRunInvoices + DemoReminderInvoices);
 
     // The detail report (1), the ledger summary (2) and the job cost summary (8).
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));

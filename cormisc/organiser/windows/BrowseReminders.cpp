@@ -31,10 +31,14 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
 
 namespace corlane::cormisc {
 
@@ -48,6 +52,26 @@ QColor colourOf(std::int32_t windowsColour)
 {
     return QColor(windowsColour & 0xFF, (windowsColour >> 8) & 0xFF, (windowsColour >> 16) & 0xFF);
 }
+
+// Space, Left and Right on the list, handed to the window instead of the list's own handling.
+class FoldKeyFilter : public QObject {
+public:
+    explicit FoldKeyFilter(std::function<bool(int)> key) : key_(std::move(key)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Space || key == Qt::Key_Left || key == Qt::Key_Right) && key_(key))
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(int)> key_;
+};
 
 class RemindersWindow : public CormiscWindow {
 public:
@@ -65,6 +89,8 @@ protected:
         const fw::Level level = WindowBase::init();
         if (level != fw::Level::Benign)
             return level;
+        // The list's Space, Left and Right fold its groups; the keys do not move between controls there.
+        keys().addException("?REMINDERLIST");
         Session& s = session();
         settings_ = LoadReminderSettings(readReminderSettingsText(s, s.globals().USERID.str()));
         gatherReminders(s, settings_, gathering_);
@@ -101,12 +127,17 @@ private:
         list_->setColumnWidth(2, 110);
         list_->setColumnWidth(3, 70);
         QObject::connect(list_, &QTableWidget::cellClicked, [this](int row, int column) { clicked(row, column); });
+        keyFilter_ = std::make_unique<FoldKeyFilter>([this](int key) { return foldKey(key); });
+        list_->installEventFilter(keyFilter_.get());
         QObject::connect(list_, &QTableWidget::cellDoubleClicked,
                          [this](int row, int column) { doubleClicked(row, column); });
 
         auto* expand = button("Expand All", "?EXPANDALL", [this] { setAll(2); });
         auto* contract = button("Contract All", "?CONTRACTALL", [this] { setAll(1); });
-        auto* view = button("&View More Information", "?VIEWBUTTON", [this] { viewSelected(); });
+        auto* view = button("&View More Information", "?VIEWBUTTON", [this] {
+            takeSelection();
+            viewSelected();
+        });
         auto* help = button("&Help", "?HELP", [this] { openHelp(); });
         auto* close = new QPushButton(QStringLiteral("&Close"), &frame);
         setEquate(*close, "?CLOSE");
@@ -188,13 +219,32 @@ private:
             }
         }
         if (tree_.selected > 0)
-            list_->selectRow(tree_.selected - 1);
+            list_->setCurrentCell(tree_.selected - 1, 1);
     }
 
-    void takeSelection() { tree_.selected = list_->currentRow() + 1; }
+    void takeSelection()
+    {
+        if (list_->currentRow() >= 0)
+            tree_.selected = list_->currentRow() + 1;
+    }
+
+    // The keys fold or unfold only after a click in the icon column; they never move the list.
+    bool foldKey(int key)
+    {
+        if (lastClickColumn_ != 0)
+            return true;
+        takeSelection();
+        const FoldKey fold = key == Qt::Key_Space ? FoldKey::Space : key == Qt::Key_Left ? FoldKey::Left : FoldKey::Right;
+        if (foldSelectedGroup(tree_, states_, fold)) {
+            rebuild(false);
+            showRows();
+        }
+        return true;
+    }
 
     void clicked(int row, int column)
     {
+        lastClickColumn_ = column;
         tree_.selected = row + 1;
         if (column == 0 && foldSelectedGroup(tree_, states_, FoldKey::LeftClick)) {
             rebuild(false);
@@ -310,7 +360,6 @@ private:
 
     void viewSelected()
     {
-        takeSelection();
         if (tree_.selected < 1 || tree_.selected > static_cast<int>(tree_.rows.size()))
             return;
         const ReminderRow row = tree_.rows[static_cast<std::size_t>(tree_.selected - 1)];
@@ -336,6 +385,8 @@ private:
     USERFILE::Record user_{};
     std::string salesOrderWord_;
     std::string selectedUser_ = std::string(AllUsersChoice);
+    int lastClickColumn_ = -1;
+    std::unique_ptr<FoldKeyFilter> keyFilter_;
     QTableWidget* list_ = nullptr;
     QComboBox* users_ = nullptr;
     QLabel* userPrompt_ = nullptr;

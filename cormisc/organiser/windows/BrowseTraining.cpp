@@ -75,6 +75,7 @@ private:
         list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list_->verticalHeader()->hide();
         list_->setColumnWidth(0, 380);
+        list_->setColumnWidth(1, 130);
         QObject::connect(list_, &QTableWidget::currentCellChanged, [this](int row, int, int, int) { describe(row); });
         QObject::connect(list_, &QTableWidget::cellDoubleClicked, [this](int, int) { play(); });
         description_ = new QPlainTextEdit(&frame);

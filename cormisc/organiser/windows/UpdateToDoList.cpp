@@ -5,7 +5,9 @@
 #include "cordata/tables/TODOLIST.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/organiser/ToDoEntityName.h"
+#include "cormisc/frame/editors/FieldEditors.h"
 #include "cormisc/organiser/ToDoTime.h"
+#include "framework/KeyCodes.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
@@ -17,12 +19,16 @@
 #include <QFormLayout>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
 
 
 namespace corlane::cormisc {
@@ -47,6 +53,42 @@ constexpr const char* PickerOf(std::string_view kind)
            : kind == "Employee" ? "BROWSEPREMP"
            : kind == "Equipment" ? "BROWSEEQHEADER"
                                  : "";
+}
+
+// The minute shows with two digits ("05").
+class TwoDigitSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QString textFromValue(int value) const override { return QString::number(value).rightJustified(2, QLatin1Char('0')); }
+};
+
+// The date field's shortcut keys (";", "[", "]", "'", "D", "H", "K", "M", "T", "W", "Y" and the
+// keypad's "+" and "-"), handed to the form instead of the field.
+class DateKeyFilter : public QObject {
+public:
+    explicit DateKeyFilter(std::function<bool(int)> key) : key_(std::move(key)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && key_(fw::runtimeKeyCode(*static_cast<QKeyEvent*>(event))))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(int)> key_;
+};
+
+bool isDateKey(int keyCode)
+{
+    // Runtime key codes: ; [ ] ' then D H K M T W Y, then the keypad's + and -.
+    for (int code : {186, 219, 221, 222, 68, 72, 75, 77, 84, 87, 89, 107, 109})
+        if (keyCode == code)
+            return true;
+    return false;
 }
 
 bool sameItem(const TODOLIST::Record& a, const TODOLIST::Record& b)
@@ -89,6 +131,7 @@ protected:
             item.Status = "Active";
         }
         record_ = items.rec();
+        original_ = record_;
         window().setWindowTitle(QString::fromUtf8(request_ == data::InsertRecord   ? "Adding a To-Do Item"
                                                   : request_ == data::ChangeRecord ? "Changing a To-Do Item"
                                                                                    : "Viewing a To-Do Item"));
@@ -105,6 +148,24 @@ protected:
         if (save(item) != 0)
             return fw::Level::Notify;
         return WindowBase::takeCompleted();
+    }
+
+    // Adding or changing, Cancel always asks before the changes are dropped.
+    fw::Level takeCancelled() override
+    {
+        if (request_ == data::ViewRecord)
+            return WindowBase::takeCancelled();
+        Message question;
+        question.text = "Are you sure you want to cancel?";
+        question.caption = "Confirm Cancel";
+        question.icon = MessageIcon::Question;
+        question.buttons = "&Yes|&No";
+        question.defaultButton = 2;
+        question.escapeButton = 2;
+        if (session().context().messages().ask(question) != 1)
+            return fw::Level::Notify;
+        close(data::RequestCancelled);
+        return fw::Level::Benign;
     }
 
 private:
@@ -175,10 +236,10 @@ private:
             return items.insert();
         }
         items.clear();
-        items.rec().RecordID = record_.RecordID;
+        items.rec().RecordID = original_.RecordID;
         if (int code = items.fetch(TODOLIST::KeyRecordID))
             return code;
-        if (!sameItem(items.rec(), record_)) {
+        if (!sameItem(items.rec(), original_)) {
             Message message;
             message.text = "This item was changed by another station.|Close the form and open it again.";
             message.caption = "Record Changed";
@@ -232,6 +293,17 @@ private:
 
     std::int32_t chosenId(const std::string& kind);
 
+    bool dateKey(int keyCode)
+    {
+        if (!isDateKey(keyCode) || date_->isReadOnly())
+            return false;
+        const QDate shown = date_->date();
+        const Date moved = EDITDATE(makeDate(shown.month(), shown.day(), shown.year()), std::to_string(keyCode),
+                                    session().context().today());
+        date_->setDate(QDate(yearOf(moved), monthOf(moved), dayOf(moved)));
+        return true;
+    }
+
     template <class Widget>
     Widget* add(Widget* widget, const char* equate)
     {
@@ -243,7 +315,8 @@ private:
 
     const fw::ProcedureRegistry& registry_;
     std::uint8_t request_ = 0;
-    TODOLIST::Record record_{};
+    TODOLIST::Record record_{};   // the item as the form edits it
+    TODOLIST::Record original_{}; // the item as it was read, to see whether another station changed it
     QComboBox* type_ = nullptr;
     QRadioButton* high_ = nullptr;
     QRadioButton* medium_ = nullptr;
@@ -253,6 +326,7 @@ private:
     QPushButton* lookup_ = nullptr;
     QLabel* name_ = nullptr;
     QDateEdit* date_ = nullptr;
+    std::unique_ptr<DateKeyFilter> dateKeys_;
     QCheckBox* time_ = nullptr;
     QSpinBox* hour_ = nullptr;
     QSpinBox* minute_ = nullptr;
@@ -311,13 +385,14 @@ void ToDoForm::buildControls()
     date_ = add(new QDateEdit(&frame), "?TDL:DATE");
     date_->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     date_->setCalendarPopup(true);
+    dateKeys_ = std::make_unique<DateKeyFilter>([this](int keyCode) { return dateKey(keyCode); });
+    date_->installEventFilter(dateKeys_.get());
     time_ = add(new QCheckBox(QStringLiteral("Time"), &frame), "?LOC:TIME");
     QObject::connect(time_, &QCheckBox::toggled, [this](bool) { enableParts(); });
     hour_ = add(new QSpinBox(&frame), "?LOC:HOUR");
     hour_->setRange(1, 12);
-    minute_ = add(new QSpinBox(&frame), "?LOC:MINUTE");
+    minute_ = add(new TwoDigitSpinBox(&frame), "?LOC:MINUTE");
     minute_->setRange(0, 59);
-    minute_->setDisplayIntegerBase(10);
     ampm_ = add(new QComboBox(&frame), "?LOC:AMPM");
     ampm_->addItems({"AM", "PM"});
     details_ = add(new QPlainTextEdit(&frame), "?TDL:DETAILS");

@@ -6,6 +6,7 @@
 #include "cordata/Globals.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
 #include "cordata/tables/GLLIMITS.h"
 #include "cordata/tables/TODOLIST.h"
 #include "cordata/tables/USERFILE.h"
@@ -17,7 +18,11 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Dates.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QTableWidget>
@@ -89,6 +94,12 @@ TEST_F(ReminderWindows, TheTreeOpensExpandedAndKeepsItsPicture)
         EXPECT_EQ(list->rowCount(), 17);
         EXPECT_EQ(list->item(1, 1)->text().toStdString(), "     Invoice #PRM-1 from (7) Prairie Ready Mix");
         EXPECT_EQ(list->currentRow(), 0);
+        // After a click in the icon column Left folds the group, Right opens it again.
+        emit list->cellClicked(0, 0);
+        EXPECT_EQ(list->rowCount(), 16);
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(list, &right);
+        EXPECT_EQ(list->rowCount(), 17);
         keepScreenshot(window.window(), "BrowseReminders");
         window.press("?CLOSE");
     });
@@ -108,6 +119,43 @@ TEST_F(ReminderWindows, AUserWithoutTheRightOpensNoPaymentSelection)
     BrowseReminders(program.session(), program.environment, registry);
     ASSERT_EQ(program.messages().shown().size(), 1U);
     EXPECT_EQ(program.messages().shown()[0].caption, "Insufficient Access Level");
+}
+
+TEST_F(ReminderWindows, AnItemOpensItsRecordForViewAndACustomerForChangeOnlyWithTheRight)
+{
+    add<ARCUST>([](auto& r) { r.CUSTOMERID = 3; r.CustomerName = "Maple Homes"; r.PrintStatements = 1; r.CurrentBalance = Decimal(50); });
+    std::vector<std::string> opened;
+    registry.add("OVViewAPInv", "AP Invoice", [&](Session& session, fw::WindowEnvironment&) {
+        opened.push_back("AP " + std::to_string(session.rec<APINV>().InvoiceID) + " " +
+                         std::to_string(session.thread().GLOBALREQUEST) + " " + session.globals().BADTYPE.str());
+    });
+    registry.add("OVViewARCust", "Customer", [&](Session& session, fw::WindowEnvironment&) {
+        opened.push_back("AR " + std::to_string(session.rec<ARCUST>().CUSTOMERID) + " " +
+                         std::to_string(session.thread().GLOBALREQUEST));
+    });
+    const auto openItems = [&] {
+        program.script.on("BrowseReminders", [](fw::WindowBase& window) {
+            auto* list = window.control<QTableWidget>("?REMINDERLIST");
+            window.press("?EXPANDALL");
+            for (int row = 0; row < list->rowCount(); ++row)
+                if (list->item(row, 1)->text().startsWith("     Invoice") || list->item(row, 1)->text().startsWith("     (3)"))
+                    emit list->cellDoubleClicked(row, 2);
+            window.press("?CLOSE");
+        });
+        BrowseReminders(program.session(), program.environment, registry);
+    };
+    openItems();
+    EXPECT_EQ(opened, (std::vector<std::string>{"AP 1 6 *", "AR 3 6"}));
+    EXPECT_EQ(program.globals().BADTYPE.str(), "");
+    auto& users = program.session().access<USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.fetch(USERFILE::KeyUserID), 0);
+    users.rec().ARAccess = 1;
+    ASSERT_EQ(users.update(), 0);
+    opened.clear();
+    openItems();
+    EXPECT_EQ(opened, (std::vector<std::string>{"AP 1 6 *", "AR 3 2"}));
 }
 
 TEST_F(ReminderWindows, WithoutTheToDoKindTheUserSelectorStaysHidden)
@@ -169,6 +217,101 @@ TEST_F(ReminderWindows, TheFormAndTheListOfToDoItems)
         window.press("?CLOSE");
     });
     BrowseToDoList(program.session(), program.environment, registry);
+}
+
+TEST_F(ReminderWindows, ANewItemIsStoredWithoutTimeOrRemindersAndAClearedLinkKeepsItsKind)
+{
+    program.session().thread().GLOBALREQUEST = InsertRecord;
+    program.script.on("UpdateToDoList", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Adding a To-Do Item");
+        // The date's shortcut keys: "]" a week later, then "M" the first of that month, "]" again.
+        auto* date = window.control("?TDL:DATE");
+        for (const int key : {int(Qt::Key_BracketRight), int(Qt::Key_M), int(Qt::Key_BracketRight)}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(date, &press);
+        }
+        window.press("?OK");
+    });
+    UpdateToDoList(program.session(), program.environment, registry);
+    auto& items = program.session().access<TODOLIST>();
+    items.clear();
+    items.rec().RecordID = 2;
+    ASSERT_EQ(items.fetch(TODOLIST::KeyRecordID), 0);
+    EXPECT_EQ(items.rec().UserID, "DEM");
+    EXPECT_EQ(items.rec().Type, "Task");
+    EXPECT_EQ(items.rec().Priority, "Medium");
+    EXPECT_EQ(items.rec().Status, "Active");
+    EXPECT_EQ(items.rec().Date, makeDate(5, 8, 2027));
+    EXPECT_EQ(items.rec().Time, 0);
+    EXPECT_EQ(items.rec().LoginReminder, 0);
+    EXPECT_EQ(items.rec().TimedReminder, 0);
+
+    items.rec().WithEntity = 1;
+    items.rec().EntityType = "Vendor";
+    items.rec().EntityID = 7;
+    items.rec().Time = 12 * 360000 + 30 * 6000 + 1;
+    ASSERT_EQ(items.update(), 0);
+    program.session().thread().GLOBALREQUEST = ChangeRecord;
+    program.script.on("UpdateToDoList", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LOC:ENTITYNAME")->text().toStdString(), "Prairie Ready Mix");
+        EXPECT_EQ(window.control<QSpinBox>("?LOC:HOUR")->value(), 12);
+        EXPECT_EQ(window.control<QSpinBox>("?LOC:MINUTE")->value(), 30);
+        EXPECT_EQ(window.control<QComboBox>("?LOC:AMPM")->currentText().toStdString(), "PM");
+        window.control<QCheckBox>("?TDL:WITHENTITY")->setChecked(false);
+        EXPECT_EQ(window.control<QLabel>("?LOC:ENTITYNAME")->text().toStdString(), "");
+        window.press("?OK");
+    });
+    UpdateToDoList(program.session(), program.environment, registry);
+    items.clear();
+    items.rec().RecordID = 2;
+    ASSERT_EQ(items.fetch(TODOLIST::KeyRecordID), 0);
+    EXPECT_EQ(items.rec().WithEntity, 0);
+    EXPECT_EQ(items.rec().EntityID, 0);
+    EXPECT_EQ(items.rec().EntityType, "Vendor");
+    EXPECT_EQ(items.rec().Time, 4500001);
+}
+
+TEST_F(ReminderWindows, TheFormDoesNotWriteOverAnotherStationsChange)
+{
+    readFirstToDo(program.session());
+    program.session().thread().GLOBALREQUEST = ChangeRecord;
+    program.messages().expect("This item was changed by another station.|Close the form and open it again.", 1);
+    program.messages().expect("Are you sure you want to cancel?", "No");
+    program.messages().expect("Are you sure you want to cancel?", "Yes");
+    program.script.on("UpdateToDoList", [this](fw::WindowBase& window) {
+        auto other = program.company.newSession();
+        auto& items = other->access<TODOLIST>();
+        ASSERT_EQ(items.open(), 0);
+        items.rec().RecordID = 1;
+        ASSERT_EQ(items.fetch(TODOLIST::KeyRecordID), 0);
+        items.rec().Details = "Changed elsewhere";
+        ASSERT_EQ(items.update(), 0);
+        window.press("?OK");
+        window.requestClose(); // answered No: the form stays
+        window.press("?CANCEL");
+    });
+    UpdateToDoList(program.session(), program.environment, registry);
+    EXPECT_EQ(program.messages().shown().size(), 3U);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, RequestCancelled);
+    readFirstToDo(program.session());
+    EXPECT_EQ(program.session().rec<TODOLIST>().Details, "Changed elsewhere");
+}
+
+TEST_F(ReminderWindows, TheListsChoicesFilterItsRowsAndLeaveTheirTextInReportFilter)
+{
+    program.script.on("BrowseToDoList", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?BROWSE:1");
+        auto* priority = window.control<QComboBox>("?SELECTEDPRIORITY");
+        priority->setCurrentText("High");
+        emit priority->activated(priority->currentIndex());
+        EXPECT_EQ(list->rowCount(), 0);
+        priority->setCurrentText("Medium");
+        emit priority->activated(priority->currentIndex());
+        EXPECT_EQ(list->rowCount(), 1);
+        window.press("?CLOSE");
+    });
+    BrowseToDoList(program.session(), program.environment, registry);
+    EXPECT_EQ(program.globals().REPORTFILTER.str(), " TDL:Priority='Medium'");
 }
 
 TEST_F(ReminderWindows, TrainingVideosHideTheirHeadingsInTheSuggestedOrder)
