@@ -63,11 +63,10 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     registerProcedure("PrintLabel", "Labels");
     registerProcedure("OVPayroll", "Payroll Overview");
     registerProcedure("PRINTACH", "ACH Listing");
-    registerProcedure("BrowseNote", "Notes");
     registerProcedure("StatScreen", "Statistics");
     MainWindow window(test.program, [this] { ++quitRequests; });
 
-    // The library's own limit list editor stands under Update Forms.
+    // The library's own limit list editor stands under Update Forms, its notes lists under Lists.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
                                                             "&Lists", "&Posting", "O&ther", "&Help"}));
     // Reports in name order, the library's own payables and receivables posting reports among them.
@@ -81,7 +80,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "Receivables Trade Invoice Posted Journal", "A/R Receipt Posting Reports",
                                         "General Ledger Summary of Receipts Posting", "Receipts Posting Detail",
                                         "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
-                                        "Cash Sales Posting Detail", "Cost Distribution of A/P Posting", "Labels",
+                                        "Cash Sales Posting Detail", "Cost Distribution of A/P Posting", "Labels", "Notes Report",
                                         "General Ledger Summary of Check Register Posting"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");
