@@ -108,6 +108,10 @@ SavedTextMoveResult MoveSavedText(data::Session& session, const std::string& kin
                                   SavedTextMove move)
 {
     SavedTextMoveResult result;
+    if ((result.code = session.access<NOTES>().tryOpen()) != data::ErrorCode::Ok) {
+        result.message = session.errorText();
+        return result;
+    }
     data::Transaction transaction(session);
     // The rows are collected inside the transaction, so that no other station renumbers them
     // between the reading and the writing.

@@ -63,12 +63,11 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     registerProcedure("PrintLabel", "Labels");
     registerProcedure("OVPayroll", "Payroll Overview");
     registerProcedure("PRINTACH", "ACH Listing");
-    registerProcedure("BrowseNote", "Notes");
     registerProcedure("StatScreen", "Statistics");
     MainWindow window(test.program, [this] { ++quitRequests; });
 
-    // The library's own limit list editor stands under Update Forms, its recalculations under
-    // Recalculation.
+    // The library's own limit list editor stands under Update Forms, its notes lists under Lists,
+    // its recalculations under Recalculation.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
                                                             "&Lists", "&Posting", "Rec&alculation", "O&ther",
                                                             "&Help"}));
@@ -83,7 +82,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "Receivables Trade Invoice Posted Journal", "A/R Receipt Posting Reports",
                                         "General Ledger Summary of Receipts Posting", "Receipts Posting Detail",
                                         "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
-                                        "Cash Sales Posting Detail", "Cost Distribution of A/P Posting", "Labels",
+                                        "Cash Sales Posting Detail", "Cost Distribution of A/P Posting", "Labels", "Notes Report",
                                         "General Ledger Summary of Check Register Posting"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");

@@ -13,15 +13,20 @@
 #include "framework/BrowseClass.h"
 #include "framework/BrowseTags.h"
 #include "framework/KeyCodes.h"
+#include "framework/kits/SendTo.h"
+#include "runtime/MessagePort.h"
 #include "runtime/Queue.h"
 #include "runtime/Strings.h"
+#include "runtime/UserFolders.h"
 
+#include <QAbstractItemModel>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +58,7 @@ public:
         onAccepted("?DASTAGALL", [this] { tagAll(); });
         onAccepted("?DASUNTAGALL", [this] { untagAll(); });
         onAccepted("?Print", [this] { print(); });
+        onAccepted("?SENDTO", [this] { sendTo(); });
         onAlertKey(NoteListInsertKey, [this] { press("?Insert:3"); });
         onAlertKey(fw::AltKeyCode + fw::letterKeyCode('I'), [this] { press("?Insert:3"); });
     }
@@ -212,6 +218,33 @@ private:
         browse_->fetchCurrent();
         handOver();
         LimitPrintNotes(session(), environment(), printer_);
+    }
+
+    // The list's rows as it shows them, in its order, written by the send-to kit into the
+    // user's notes folder under the window's title.
+    void sendTo()
+    {
+        const QAbstractItemModel* model = list_->model();
+        if (model == nullptr || model->rowCount() == 0)
+            return;
+        kits::SendToList rows;
+        rows.title = window().windowTitle().toStdString();
+        rows.headers = {"Date", "Heading", "Note"};
+        for (int row = 0; row < model->rowCount(); ++row)
+            rows.rows.push_back({model->index(row, 1).data().toString().toStdString(),
+                                 model->index(row, 2).data().toString().toStdString(),
+                                 model->index(row, 3).data().toString().toStdString()});
+        data::Globals& globals = session().globals();
+        if (clip(globals.APPDATAFOLDER.str()).empty())
+            globals.APPDATAFOLDER = userAppDataFolder().string();
+        const std::filesystem::path folder = std::filesystem::path(clip(globals.APPDATAFOLDER.str())) / "Darnmoor" / "Notes";
+        std::string errorText;
+        if (kits::sendToFile(rows, folder, kits::SendToFormat::Csv, errorText).empty()) {
+            Message message;
+            message.text = errorText;
+            message.icon = MessageIcon::Exclamation;
+            session().context().messages().ask(message);
+        }
     }
 
     void updateSendTo()

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -179,11 +180,21 @@ TEST_F(NotesWindowsTest, AFiveDigitIdKeepsTheTitleAndTagsLiveInTagque2)
         globals.REPORTFILTER = "777";
         EXPECT_EQ(model->index(0, 0).data().toString().toStdString(), "*");
         testing::keepScreenshot(window.window(), "BrowseNote");
+        window.press("?SENDTO");
         window.press("?Close");
     });
+    globals.APPDATAFOLDER = program.company.folders().furniture.string();
     BrowseNote(program.session(), program.environment);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
     EXPECT_TRUE(tagged(globals).empty());
+    // Send to wrote the list, newest first, under the window's title.
+    std::ifstream sent(program.company.folders().furniture / "Darnmoor" / "Notes" / "Notes.csv");
+    std::string header;
+    std::string first;
+    std::getline(sent, header);
+    std::getline(sent, first);
+    EXPECT_EQ(header, "Date,Heading,Note\r");
+    EXPECT_EQ(first, "3/09/27,Third,Text of Third\r");
 }
 
 TEST_F(NotesWindowsTest, TheCaptionFollowsTheIdAndANewNoteGetsTheClippedId)
