@@ -1,6 +1,7 @@
 #include "cormisc/posting/control/windows/PostingControlProcedures.h"
 
 #include "cormisc/posting/control/windows/PostingControl.h"
+#include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/posting/sources/payroll/checks/PayrollCheckPrinting.h"
 #include "cordata/Session.h"
 #include "framework/core/ProcedureRegistry.h"
