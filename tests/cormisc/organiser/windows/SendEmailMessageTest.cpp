@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(program.script.remaining(), 0u) << "scripted window actions left over"; }
 
-    void setUser(const char* password)
+    void setUser(const char* password, const char* host = "localhost", const char* port = "ssl")
     {
         data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
         ASSERT_EQ(users.open(), 0);
@@ -59,8 +59,8 @@ protected:
         users.rec().EmailAddress = "ann@x.com";
         users.rec().EditAttachments = 1;
         users.rec().EmailServerType = "User";
-        users.rec().EmailServer = "localhost";
-        users.rec().EmailPort = server.port("ssl");
+        users.rec().EmailServer = host;
+        users.rec().EmailPort = std::string(port) == "closed" ? 1 : server.port(port);
         users.rec().EmailAuthUser = MailTestServer::User;
         users.rec().EmailAuthPassword = *protectMailPassword(password, key);
         users.rec().EmailSSL = 1;
@@ -113,22 +113,39 @@ TEST_F(SendEmailMessageTest, ASentMessageIsLoggedAndTheWindowClosesAfterTheSucce
     EXPECT_EQ(program.messages().shown().back().caption, "Email Sending");
 }
 
-TEST_F(SendEmailMessageTest, AFailureIsShownNothingIsLoggedAndTheWindowStaysOpen)
+TEST_F(SendEmailMessageTest, EachFailureIsShownNothingIsLoggedAndTheWindowStaysOpen)
 {
-    setUser("wrong-password");
-    program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
-        fill(window);
-        program.messages().expect("Email(s) Failed to Send\r\n\r\n", 1);
-        window.press("?EMAILSEND");
-        EXPECT_TRUE(testsupport::runEventsUntil([&] { return program.messages().remaining() == 0; }));
-        EXPECT_FALSE(window.closing());
-        EXPECT_EQ(logged(), 0);
-        window.press("?CLOSE");
-    });
-    SendEmailMessage(program.session(), program.environment, key);
-    EXPECT_EQ(server.received(), 0);
-    EXPECT_NE(program.messages().shown().back().text.find("Login denied"), std::string::npos)
-        << program.messages().shown().back().text;
+    struct Case {
+        const char* what;
+        const char* password;
+        const char* host;
+        const char* port;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wrong password", "wrong-password", "localhost", "ssl", "Login denied"},
+        {"untrusted certificate", MailTestServer::Password, "localhost", "untrusted", "certificate"},
+        {"wrong host name", MailTestServer::Password, "127.0.0.1", "ssl", "127.0.0.1"},
+        {"no server", MailTestServer::Password, "127.0.0.1", "closed", "connect"},
+    };
+    for (const Case& c : cases) {
+        setUser(c.password, c.host, c.port);
+        program.globals().REPORTFILTER = "Email to Lee, Bob <bob@y.com>";
+        program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
+            fill(window);
+            program.messages().expect("Email(s) Failed to Send\r\n\r\n", 1);
+            window.press("?EMAILSEND");
+            EXPECT_TRUE(testsupport::runEventsUntil([&] { return program.messages().remaining() == 0; }));
+            EXPECT_FALSE(window.closing()) << c.what;
+            EXPECT_EQ(logged(), 0) << c.what;
+            window.press("?CLOSE");
+        });
+        SendEmailMessage(program.session(), program.environment, key);
+        EXPECT_EQ(server.received(), 0) << c.what;
+        EXPECT_NE(program.messages().shown().back().text.find(c.reason), std::string::npos)
+            << c.what << ": " << program.messages().shown().back().text;
+    }
+    EXPECT_EQ(program.session().access<data::IMAGES>().records(), 0);
 }
 
 TEST_F(SendEmailMessageTest, AFromWithoutAnAddressIsRefusedBeforeAnythingIsSent)
