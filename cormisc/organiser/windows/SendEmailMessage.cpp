@@ -3,7 +3,9 @@
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/attachments/AttachmentFileKinds.h"
+#include "cormisc/frame/windows/CaseModeEntry.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/EmailComposer.h"
 #include "cormisc/organiser/EmailSending.h"
@@ -75,6 +77,12 @@ public:
           sender_([this](std::function<void()> call) { deliver(std::move(call)); })
     {
         buildControls();
+        // The user's capitals for From and Subject, and the From values typed before.
+        if (fw::PopupMenu* menu = environment.popupMenu()) {
+            fromCase_ = std::make_unique<CaseModeEntry>(*this, *from_, "EmailFrom", *menu);
+            subjectCase_ = std::make_unique<CaseModeEntry>(*this, *subject_, "EmailSubject", *menu);
+        }
+        fromHistory_ = std::make_unique<AutoEntryField>(*this, *from_, SendEmailMessageName);
         setHelpPage("html/CM_Activities.htm#cm_activities_email");
         setCancelControl("?CLOSE");
         onAccepted("?EMAILSEND", [this] { send(); });
@@ -98,6 +106,10 @@ protected:
         subject_->setText(qs(opening_.subject));
         text_->setPlainText(qs(opening_.text));
         attachments_->setText(qs(opening_.attachments));
+        if (fromCase_) {
+            fromCase_->start();
+            subjectCase_->start();
+        }
         return fw::Level::Benign;
     }
 
@@ -114,6 +126,10 @@ protected:
         if (!opening_.extractedCopy.empty())
             std::filesystem::remove(opening_.extractedCopy, ignored);
         QApplication::restoreOverrideCursor();
+        if (fromCase_) {
+            fromCase_->kill();
+            subjectCase_->kill();
+        }
         CormiscWindow::kill();
     }
 
@@ -237,6 +253,7 @@ private:
 
     void send()
     {
+        fromHistory_->remember();
         const PreparedEmail prepared = prepareEmail(composed(), userName_, session().context().today());
         if (prepared.refused) {
             tell(prepared.refusal, prepared.caption);
@@ -328,6 +345,9 @@ private:
     QPlainTextEdit* text_ = nullptr;
     QCheckBox* html_ = nullptr;
     QCheckBox* receipt_ = nullptr;
+    std::unique_ptr<CaseModeEntry> fromCase_;
+    std::unique_ptr<CaseModeEntry> subjectCase_;
+    std::unique_ptr<AutoEntryField> fromHistory_;
 };
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/EMAILLOG.h"
+#include "cordata/tables/EASYAUTOENTRY.h"
 #include "cordata/tables/IMAGES.h"
+#include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/organiser/MailPassword.h"
@@ -88,7 +90,8 @@ protected:
     MailTestServer server{folder / "server"};
     std::filesystem::path key = folder / "MailPassword.key";
     WindowTestProgram program{
-        {&data::USERFILE::def(), &data::EMAILLOG::def(), &data::IMAGES::def(), &data::SYSTEMS::def()}};
+        {&data::USERFILE::def(), &data::EMAILLOG::def(), &data::IMAGES::def(), &data::SYSTEMS::def(),
+         &data::LIMLIST::def(), &data::EASYAUTOENTRY::def()}};
 };
 
 TEST_F(SendEmailMessageTest, ASentMessageIsLoggedAndTheWindowClosesAfterTheSuccessMessage)
