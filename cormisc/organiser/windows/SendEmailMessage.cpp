@@ -13,6 +13,7 @@
 #include "cormisc/organiser/UserMailSettings.h"
 #include "cormisc/organiser/windows/SetupEmailMessage.h"
 #include "framework/DesktopOpener.h"
+#include "framework/FileDrop.h"
 #include "framework/core/DialogPort.h"
 #include "framework/core/WindowEnvironment.h"
 #include "framework/kits/MailSender.h"
@@ -83,6 +84,8 @@ public:
             subjectCase_ = std::make_unique<CaseModeEntry>(*this, *subject_, "EmailSubject", *menu);
         }
         fromHistory_ = std::make_unique<AutoEntryField>(*this, *from_, SendEmailMessageName);
+        drop_ = std::make_unique<fw::FileDrop>(window(),
+                                               [this](const std::vector<std::string>& files) { askToAttach(files); });
         setHelpPage("html/CM_Activities.htm#cm_activities_email");
         setCancelControl("?CLOSE");
         onAccepted("?EMAILSEND", [this] { send(); });
@@ -302,6 +305,20 @@ private:
         attachments_->setText(qs(appendAttachments(attachments_->text().toStdString(), files)));
     }
 
+    // Files dropped on the window are attached once the user says so.
+    void askToAttach(const std::vector<std::string>& files)
+    {
+        Message message;
+        message.text = std::string("Would you like to attach ") + (files.size() > 1 ? "these files" : "this file") +
+                       "|to this email message?";
+        message.caption = "Attach?";
+        message.icon = MessageIcon::Question;
+        message.buttons = "&Yes|&No";
+        if (session().context().messages().ask(message) != 1)
+            return;
+        attachments_->setText(qs(appendAttachments(attachments_->text().toStdString(), files)));
+    }
+
     std::string documentFolder()
     {
         data::TableManager& systems = session().manager(data::SYSTEMS::def());
@@ -348,6 +365,7 @@ private:
     std::unique_ptr<CaseModeEntry> fromCase_;
     std::unique_ptr<CaseModeEntry> subjectCase_;
     std::unique_ptr<AutoEntryField> fromHistory_;
+    std::unique_ptr<fw::FileDrop> drop_;
 };
 
 } // namespace

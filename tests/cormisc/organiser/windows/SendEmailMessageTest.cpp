@@ -21,7 +21,11 @@
 #include "support/MailTestServer.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -164,6 +168,35 @@ TEST_F(SendEmailMessageTest, AFromWithoutAnAddressIsRefusedBeforeAnythingIsSent)
     });
     SendEmailMessage(program.session(), program.environment, key);
     EXPECT_EQ(server.received(), 0);
+}
+
+TEST_F(SendEmailMessageTest, DroppedFilesAreAttachedWhenTheUserSaysYes)
+{
+    setUser(MailTestServer::Password);
+    program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
+        const auto drop = [&](const std::vector<std::string>& files) {
+            QMimeData data;
+            QList<QUrl> urls;
+            for (const std::string& file : files)
+                urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file)));
+            data.setUrls(urls);
+            const QPoint middle = window.window().rect().center();
+            QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window.window(), &enter);
+            QDropEvent dropped(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window.window(), &dropped);
+            QApplication::processEvents();
+        };
+        program.messages().expect("Would you like to attach these files|to this email message?", "No");
+        drop({"/tmp/a.pdf", "/tmp/b.jpg"});
+        EXPECT_EQ(window.control<QLineEdit>("?EMAILFILELIST")->text().toStdString(), "");
+        program.messages().expect("Would you like to attach this file|to this email message?", "Yes");
+        drop({"/tmp/a.pdf"});
+        EXPECT_EQ(window.control<QLineEdit>("?EMAILFILELIST")->text().toStdString(), "/tmp/a.pdf");
+        window.press("?CLOSE");
+    });
+    SendEmailMessage(program.session(), program.environment, key);
+    EXPECT_EQ(program.messages().shown().back().caption, "Attach?");
 }
 
 } // namespace
