@@ -11,6 +11,7 @@
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/frame/editors/GetCase.h"
 #include "cormisc/organiser/MailPassword.h"
 #include "cormisc/organiser/windows/SendEmailMessage.h"
 #include "framework/WindowBase.h"
@@ -25,6 +26,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QUrl>
 #include <QPlainTextEdit>
 
@@ -168,6 +170,27 @@ TEST_F(SendEmailMessageTest, AFromWithoutAnAddressIsRefusedBeforeAnythingIsSent)
     });
     SendEmailMessage(program.session(), program.environment, key);
     EXPECT_EQ(server.received(), 0);
+}
+
+TEST_F(SendEmailMessageTest, TheSubjectFollowsTheCapitalsTheUserStoredForIt)
+{
+    setUser(MailTestServer::Password);
+    ASSERT_EQ(program.session().access<data::LIMLIST>().open(), 0);
+    FixedText request(23);
+    request = "UPREmailSubject";
+    GETCASE(program.session(), request);
+    program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
+        auto* subject = window.control<QLineEdit>("?EMAILSUBJECT");
+        subject->clear();
+        for (const QChar character : QStringLiteral("may statement")) {
+            const int code = character.isLetter() ? character.toUpper().unicode() : character.unicode();
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(subject, &press);
+        }
+        EXPECT_EQ(subject->text().toStdString(), "MAY STATEMENT");
+        window.press("?CLOSE");
+    });
+    SendEmailMessage(program.session(), program.environment, key);
 }
 
 TEST_F(SendEmailMessageTest, DroppedFilesAreAttachedWhenTheUserSaysYes)
