@@ -147,7 +147,7 @@ private:
         cc_ = line(*header, "?EMAILCC", 1024);
         subject_ = line(*header, "?EMAILSUBJECT", 252);
         attachments_ = line(*header, "?EMAILFILELIST", 8192);
-        QPushButton* attach = makeButton(*header, "?ATTACHFILES", "", "Select one or more files to Attach",
+        QPushButton* attach = makeButton(*header, "?ATTACHFILES", "...", "Select one or more files to Attach",
                                          "Lookup.ico");
         auto* attachRow = new QHBoxLayout;
         attachRow->addWidget(attachments_);
