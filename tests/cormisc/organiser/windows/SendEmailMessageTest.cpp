@@ -23,6 +23,7 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -108,6 +109,7 @@ TEST_F(SendEmailMessageTest, ASentMessageIsLoggedAndTheWindowClosesAfterTheSucce
         EXPECT_EQ(window.control<QLineEdit>("?EMAILFROM")->text().toStdString(), "Ann Lee <ann@x.com>");
         EXPECT_EQ(window.control<QLineEdit>("?EMAILTO")->text().toStdString(), "Lee Bob <bob@y.com>");
         fill(window);
+        window.control<QCheckBox>("?REQUESTRECEIPT")->setChecked(true);
         keepScreenshot(window.window(), "SendEmailMessage");
         program.messages().expect("Email(s) Sent Successfully", 1);
         window.press("?EMAILSEND");
@@ -117,6 +119,9 @@ TEST_F(SendEmailMessageTest, ASentMessageIsLoggedAndTheWindowClosesAfterTheSucce
     EXPECT_EQ(program.globals().REPORTFILTER.clip(), "") << "the mode's text is taken";
     ASSERT_EQ(server.received(), 1);
     EXPECT_EQ(server.decoded(1, "plain.txt"), "Dear Bob, see attached. Ann Lee");
+    EXPECT_NE(server.decoded(1, "headers").find("Disposition-Notification-To: Ann Lee <ann@x.com>\n"),
+              std::string::npos)
+        << "the receipt goes to From";
     EXPECT_EQ(logged(), 1);
     EXPECT_EQ(program.session().access<data::IMAGES>().records(), 2);
     EXPECT_EQ(program.messages().shown().back().caption, "Email Sending");
