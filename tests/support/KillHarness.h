@@ -198,6 +198,7 @@ inline RowsDump normalised(const RowsDump& dump, const std::filesystem::path& da
         {std::regex(R"(\(0\.[0-9]+ )"), "(N "},
         {std::regex(R"((Ac|Pg|Vr): [0-9,.]+)"), "$1: N"},
         {std::regex(R"(pbkdf2-sha256\$[^|]*)"), "HASH"},
+        {std::regex(R"(AESGCM:[^|]*)"), "AESGCM:PROTECTED"}, // the mail password's nonce
     };
     RowsDump result;
     for (const auto& [table, text] : dump) {

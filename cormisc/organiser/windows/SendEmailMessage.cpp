@@ -3,7 +3,9 @@
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/attachments/AttachmentFileKinds.h"
+#include "cormisc/frame/windows/CaseModeEntry.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/EmailComposer.h"
 #include "cormisc/organiser/EmailSending.h"
@@ -11,6 +13,7 @@
 #include "cormisc/organiser/UserMailSettings.h"
 #include "cormisc/organiser/windows/SetupEmailMessage.h"
 #include "framework/DesktopOpener.h"
+#include "framework/FileDrop.h"
 #include "framework/core/DialogPort.h"
 #include "framework/core/WindowEnvironment.h"
 #include "framework/kits/MailSender.h"
@@ -75,6 +78,14 @@ public:
           sender_([this](std::function<void()> call) { deliver(std::move(call)); })
     {
         buildControls();
+        // The user's capitals for From and Subject, and the From values typed before.
+        if (fw::PopupMenu* menu = environment.popupMenu()) {
+            fromCase_ = std::make_unique<CaseModeEntry>(*this, *from_, "EmailFrom", *menu);
+            subjectCase_ = std::make_unique<CaseModeEntry>(*this, *subject_, "EmailSubject", *menu);
+        }
+        fromHistory_ = std::make_unique<AutoEntryField>(*this, *from_, SendEmailMessageName);
+        drop_ = std::make_unique<fw::FileDrop>(window(),
+                                               [this](const std::vector<std::string>& files) { askToAttach(files); });
         setHelpPage("html/CM_Activities.htm#cm_activities_email");
         setCancelControl("?CLOSE");
         onAccepted("?EMAILSEND", [this] { send(); });
@@ -98,6 +109,10 @@ protected:
         subject_->setText(qs(opening_.subject));
         text_->setPlainText(qs(opening_.text));
         attachments_->setText(qs(opening_.attachments));
+        if (fromCase_) {
+            fromCase_->start();
+            subjectCase_->start();
+        }
         return fw::Level::Benign;
     }
 
@@ -114,6 +129,10 @@ protected:
         if (!opening_.extractedCopy.empty())
             std::filesystem::remove(opening_.extractedCopy, ignored);
         QApplication::restoreOverrideCursor();
+        if (fromCase_) {
+            fromCase_->kill();
+            subjectCase_->kill();
+        }
         CormiscWindow::kill();
     }
 
@@ -128,7 +147,7 @@ private:
         cc_ = line(*header, "?EMAILCC", 1024);
         subject_ = line(*header, "?EMAILSUBJECT", 252);
         attachments_ = line(*header, "?EMAILFILELIST", 8192);
-        QPushButton* attach = makeButton(*header, "?ATTACHFILES", "", "Select one or more files to Attach",
+        QPushButton* attach = makeButton(*header, "?ATTACHFILES", "...", "Select one or more files to Attach",
                                          "Lookup.ico");
         auto* attachRow = new QHBoxLayout;
         attachRow->addWidget(attachments_);
@@ -237,6 +256,7 @@ private:
 
     void send()
     {
+        fromHistory_->remember();
         const PreparedEmail prepared = prepareEmail(composed(), userName_, session().context().today());
         if (prepared.refused) {
             tell(prepared.refusal, prepared.caption);
@@ -285,6 +305,20 @@ private:
         attachments_->setText(qs(appendAttachments(attachments_->text().toStdString(), files)));
     }
 
+    // Files dropped on the window are attached once the user says so.
+    void askToAttach(const std::vector<std::string>& files)
+    {
+        Message message;
+        message.text = std::string("Would you like to attach ") + (files.size() > 1 ? "these files" : "this file") +
+                       "|to this email message?";
+        message.caption = "Attach?";
+        message.icon = MessageIcon::Question;
+        message.buttons = "&Yes|&No";
+        if (session().context().messages().ask(message) != 1)
+            return;
+        attachments_->setText(qs(appendAttachments(attachments_->text().toStdString(), files)));
+    }
+
     std::string documentFolder()
     {
         data::TableManager& systems = session().manager(data::SYSTEMS::def());
@@ -328,6 +362,10 @@ private:
     QPlainTextEdit* text_ = nullptr;
     QCheckBox* html_ = nullptr;
     QCheckBox* receipt_ = nullptr;
+    std::unique_ptr<CaseModeEntry> fromCase_;
+    std::unique_ptr<CaseModeEntry> subjectCase_;
+    std::unique_ptr<AutoEntryField> fromHistory_;
+    std::unique_ptr<fw::FileDrop> drop_;
 };
 
 } // namespace

@@ -7,6 +7,11 @@
 #include "framework/ReportProgressWindow.h"
 #include "framework/core/WindowEnvironment.h"
 #include "framework/report/PreviewZoom.h"
+#include "cormisc/organiser/EmailComposer.h"
+#include "cormisc/organiser/EmailSending.h"
+#include "cormisc/organiser/MailPassword.h"
+#include "cormisc/organiser/windows/SendMailAndWait.h"
+#include "runtime/MessagePort.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -97,8 +102,40 @@ void PreviewedPostingReports::openPdf(const std::filesystem::path& file)
 
 void PreviewedPostingReports::emailPdf(const PostingReportEmail& email)
 {
+    // A user whose server type is "None" hands the report to his own mail program; any other
+    // sends it through his mail server.
+    const UserMailSettings user = readUserMailSettings(session_, mailPasswordKeyFile());
+    if (!usesOutsideMailProgram(user.serverType)) {
+        sendPdfByServer(email, user);
+        return;
+    }
     if (!environment_.desktop().open(postingReportMailto(email)))
         tellUser("Unable to hand " + email.file.string() + " to an e-mail program.", "Email Report (pdf)");
+}
+
+void PreviewedPostingReports::sendPdfByServer(const PostingReportEmail& email, const UserMailSettings& user)
+{
+    kits::MailMessage message;
+    message.from = fromText(senderName(user.firstName, user.middleInitial, user.lastName), user.emailAddress);
+    message.to = email.toName.empty() ? email.toAddress : email.toName + " <" + email.toAddress + ">";
+    message.subject = email.subject;
+    message.plainText = email.text;
+    message.attachments = {email.file};
+    if (const std::string field = headerFieldWithLineBreak(message.from, message.to, "", message.subject);
+        !field.empty()) {
+        tellUser("The '" + field + "' field cannot contain a line break.", "Email Report (pdf)");
+        return;
+    }
+    const kits::MailResult result = sendMailAndWait(mailServerOf(user, mailCaFile(session_)), message);
+    if (!result.sent) {
+        tellUser(emailFailureText(result.error), "Email Sending");
+        return;
+    }
+    Message sent;
+    sent.text = "Email(s) Sent Successfully";
+    sent.caption = "Email Sending";
+    sent.icon = MessageIcon::Information;
+    session_.context().messages().ask(sent);
 }
 
 void PreviewedPostingReports::tellUser(const std::string& text, const std::string& caption)

@@ -4,6 +4,7 @@
 // file chosen in the save dialog, opened on the desktop and handed to the e-mail program, on the
 // calling session's windows.
 
+#include "cormisc/organiser/UserMailSettings.h"
 #include "cormisc/postingreports/PostingReportOutput.h"
 
 namespace corlane::data {
@@ -30,11 +31,13 @@ public:
     PostingReportAnswer deliver(const report::PageModel& pages, const PostingReportDelivery& delivery) override;
     bool choosePdfFile(const fw::FileDialogRequest& request, std::string& file) override;
     void openPdf(const std::filesystem::path& file) override;
-    // A new message of the desktop's e-mail program, addressed, with the subject, the text and
-    // the PDF attached, for the user to send.
+    // The PDF e-mailed with the subject and the text: through the user's own mail server, or,
+    // when his server type is "None", as a new message of the desktop's e-mail program for him
+    // to send.
     void emailPdf(const PostingReportEmail& email) override;
 
 private:
+    void sendPdfByServer(const PostingReportEmail& email, const UserMailSettings& user);
     void tellUser(const std::string& text, const std::string& caption);
 
     data::Session& session_;

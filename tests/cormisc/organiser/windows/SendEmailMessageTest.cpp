@@ -6,9 +6,12 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/EMAILLOG.h"
+#include "cordata/tables/EASYAUTOENTRY.h"
 #include "cordata/tables/IMAGES.h"
+#include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/frame/editors/GetCase.h"
 #include "cormisc/organiser/MailPassword.h"
 #include "cormisc/organiser/windows/SendEmailMessage.h"
 #include "framework/WindowBase.h"
@@ -19,7 +22,13 @@
 #include "support/MailTestServer.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QKeyEvent>
+#include <QUrl>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -47,7 +56,7 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(program.script.remaining(), 0u) << "scripted window actions left over"; }
 
-    void setUser(const char* password)
+    void setUser(const char* password, const char* host = "localhost", const char* port = "ssl")
     {
         data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
         ASSERT_EQ(users.open(), 0);
@@ -59,8 +68,8 @@ protected:
         users.rec().EmailAddress = "ann@x.com";
         users.rec().EditAttachments = 1;
         users.rec().EmailServerType = "User";
-        users.rec().EmailServer = "localhost";
-        users.rec().EmailPort = server.port("ssl");
+        users.rec().EmailServer = host;
+        users.rec().EmailPort = std::string(port) == "closed" ? 1 : server.port(port);
         users.rec().EmailAuthUser = MailTestServer::User;
         users.rec().EmailAuthPassword = *protectMailPassword(password, key);
         users.rec().EmailSSL = 1;
@@ -88,7 +97,8 @@ protected:
     MailTestServer server{folder / "server"};
     std::filesystem::path key = folder / "MailPassword.key";
     WindowTestProgram program{
-        {&data::USERFILE::def(), &data::EMAILLOG::def(), &data::IMAGES::def(), &data::SYSTEMS::def()}};
+        {&data::USERFILE::def(), &data::EMAILLOG::def(), &data::IMAGES::def(), &data::SYSTEMS::def(),
+         &data::LIMLIST::def(), &data::EASYAUTOENTRY::def()}};
 };
 
 TEST_F(SendEmailMessageTest, ASentMessageIsLoggedAndTheWindowClosesAfterTheSuccessMessage)
@@ -99,6 +109,7 @@ TEST_F(SendEmailMessageTest, ASentMessageIsLoggedAndTheWindowClosesAfterTheSucce
         EXPECT_EQ(window.control<QLineEdit>("?EMAILFROM")->text().toStdString(), "Ann Lee <ann@x.com>");
         EXPECT_EQ(window.control<QLineEdit>("?EMAILTO")->text().toStdString(), "Lee Bob <bob@y.com>");
         fill(window);
+        window.control<QCheckBox>("?REQUESTRECEIPT")->setChecked(true);
         keepScreenshot(window.window(), "SendEmailMessage");
         program.messages().expect("Email(s) Sent Successfully", 1);
         window.press("?EMAILSEND");
@@ -108,27 +119,47 @@ TEST_F(SendEmailMessageTest, ASentMessageIsLoggedAndTheWindowClosesAfterTheSucce
     EXPECT_EQ(program.globals().REPORTFILTER.clip(), "") << "the mode's text is taken";
     ASSERT_EQ(server.received(), 1);
     EXPECT_EQ(server.decoded(1, "plain.txt"), "Dear Bob, see attached. Ann Lee");
+    EXPECT_NE(server.decoded(1, "headers").find("Disposition-Notification-To: Ann Lee <ann@x.com>\n"),
+              std::string::npos)
+        << "the receipt goes to From";
     EXPECT_EQ(logged(), 1);
     EXPECT_EQ(program.session().access<data::IMAGES>().records(), 2);
     EXPECT_EQ(program.messages().shown().back().caption, "Email Sending");
 }
 
-TEST_F(SendEmailMessageTest, AFailureIsShownNothingIsLoggedAndTheWindowStaysOpen)
+TEST_F(SendEmailMessageTest, EachFailureIsShownNothingIsLoggedAndTheWindowStaysOpen)
 {
-    setUser("wrong-password");
-    program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
-        fill(window);
-        program.messages().expect("Email(s) Failed to Send\r\n\r\n", 1);
-        window.press("?EMAILSEND");
-        EXPECT_TRUE(testsupport::runEventsUntil([&] { return program.messages().remaining() == 0; }));
-        EXPECT_FALSE(window.closing());
-        EXPECT_EQ(logged(), 0);
-        window.press("?CLOSE");
-    });
-    SendEmailMessage(program.session(), program.environment, key);
-    EXPECT_EQ(server.received(), 0);
-    EXPECT_NE(program.messages().shown().back().text.find("Login denied"), std::string::npos)
-        << program.messages().shown().back().text;
+    struct Case {
+        const char* what;
+        const char* password;
+        const char* host;
+        const char* port;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wrong password", "wrong-password", "localhost", "ssl", "Login denied"},
+        {"untrusted certificate", MailTestServer::Password, "localhost", "untrusted", "certificate"},
+        {"wrong host name", MailTestServer::Password, "127.0.0.1", "ssl", "127.0.0.1"},
+        {"no server", MailTestServer::Password, "127.0.0.1", "closed", "connect"},
+    };
+    for (const Case& c : cases) {
+        setUser(c.password, c.host, c.port);
+        program.globals().REPORTFILTER = "Email to Lee, Bob <bob@y.com>";
+        program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
+            fill(window);
+            program.messages().expect("Email(s) Failed to Send\r\n\r\n", 1);
+            window.press("?EMAILSEND");
+            EXPECT_TRUE(testsupport::runEventsUntil([&] { return program.messages().remaining() == 0; }));
+            EXPECT_FALSE(window.closing()) << c.what;
+            EXPECT_EQ(logged(), 0) << c.what;
+            window.press("?CLOSE");
+        });
+        SendEmailMessage(program.session(), program.environment, key);
+        EXPECT_EQ(server.received(), 0) << c.what;
+        EXPECT_NE(program.messages().shown().back().text.find(c.reason), std::string::npos)
+            << c.what << ": " << program.messages().shown().back().text;
+    }
+    EXPECT_EQ(program.session().access<data::IMAGES>().records(), 0);
 }
 
 TEST_F(SendEmailMessageTest, AFromWithoutAnAddressIsRefusedBeforeAnythingIsSent)
@@ -144,6 +175,56 @@ TEST_F(SendEmailMessageTest, AFromWithoutAnAddressIsRefusedBeforeAnythingIsSent)
     });
     SendEmailMessage(program.session(), program.environment, key);
     EXPECT_EQ(server.received(), 0);
+}
+
+TEST_F(SendEmailMessageTest, TheSubjectFollowsTheCapitalsTheUserStoredForIt)
+{
+    setUser(MailTestServer::Password);
+    ASSERT_EQ(program.session().access<data::LIMLIST>().open(), 0);
+    FixedText request(23);
+    request = "UPREmailSubject";
+    GETCASE(program.session(), request);
+    program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
+        auto* subject = window.control<QLineEdit>("?EMAILSUBJECT");
+        subject->clear();
+        for (const QChar character : QStringLiteral("may statement")) {
+            const int code = character.isLetter() ? character.toUpper().unicode() : character.unicode();
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(subject, &press);
+        }
+        EXPECT_EQ(subject->text().toStdString(), "MAY STATEMENT");
+        window.press("?CLOSE");
+    });
+    SendEmailMessage(program.session(), program.environment, key);
+}
+
+TEST_F(SendEmailMessageTest, DroppedFilesAreAttachedWhenTheUserSaysYes)
+{
+    setUser(MailTestServer::Password);
+    program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
+        const auto drop = [&](const std::vector<std::string>& files) {
+            QMimeData data;
+            QList<QUrl> urls;
+            for (const std::string& file : files)
+                urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file)));
+            data.setUrls(urls);
+            const QPoint middle = window.window().rect().center();
+            QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window.window(), &enter);
+            QDropEvent dropped(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window.window(), &dropped);
+            QApplication::processEvents();
+        };
+        program.messages().expect("Would you like to attach these files|to this email message?", "No");
+        drop({"/tmp/a.pdf", "/tmp/b.jpg"});
+        EXPECT_EQ(window.control<QLineEdit>("?EMAILFILELIST")->text().toStdString(), "");
+        program.messages().expect("Would you like to attach this file|to this email message?", "Yes");
+        drop({"/tmp/a.pdf"});
+        EXPECT_EQ(window.control<QLineEdit>("?EMAILFILELIST")->text().toStdString(), "/tmp/a.pdf");
+        window.press("?CLOSE");
+    });
+    SendEmailMessage(program.session(), program.environment, key);
+    EXPECT_EQ(program.messages().shown().back().caption, "Attach?");
 }
 
 } // namespace
