@@ -12,6 +12,7 @@
 #include "cormisc/limits/windows/LimitListProcedures.h"
 #include "cormisc/limits/LimitTestProcedures.h"
 #include "cormisc/overview/company/OverviewProcedures.h"
+#include "cormisc/overview/company/windows/OverviewWindowProcedures.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
@@ -43,6 +44,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerSharedWindowProcedures(registry, library.pdfRequested());
     registerAttachmentWindowProcedures(registry);
     registerOverviewProcedures(registry, library.overviewModule());
+    registerOverviewWindowProcedures(registry, library.overviewModule());
 }
 
 } // namespace corlane::cormisc
