@@ -19,6 +19,7 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/overview/company/OverviewCalc.h"
+#include "cormisc/overview/company/OverviewComputation.h"
 #include "runtime/Dates.h"
 
 #include <sqlite3.h>
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace corlane::bench {
 namespace overview_bench {
@@ -86,6 +88,17 @@ public:
         const long long ap = scalar(db, payables);
         sqlite3_close(db);
         return {ar, ap};
+    }
+
+    // Each step of the figures on its own, in seconds: where a run spends its time.
+    std::vector<double> steps()
+    {
+        cormisc::OverviewFigures figures;
+        cormisc::OverviewComputation computation(*session_, figures, cormisc::OverviewScope::Everything);
+        std::vector<double> times;
+        while (!computation.finished())
+            times.push_back(seconds([&] { check(computation.step() == 0, "a step"); }));
+        return times;
     }
 
 private:
@@ -219,5 +232,9 @@ int main(int argc, char** argv)
                 invoices, invoices / 2);
     std::printf("Overview figures                      %7.3f  %8.3f  %8.2f  %ld (%ld)\n", sql, overview, overview / sql,
                 peakKilobytes(), filled);
+    const std::vector<double> steps = bench.steps();
+    const char* names[] = {"cash", "receivables", "payables", "ratio", "jobs", "payroll", "equipment", "orders"};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        std::printf("  step %-12s %8.3f s\n", names[i], steps[i]);
     return 0;
 }
