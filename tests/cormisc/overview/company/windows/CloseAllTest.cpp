@@ -49,7 +49,17 @@ public:
         onAccepted(CloseAllButton, [this] { startCloseAll(*this); });
     }
 
+    // A window that is the root of a chain of its own while it is open (a job viewer opened for
+    // one job).
+    bool registersAsRoot = false;
+
 protected:
+    void open() override
+    {
+        CormiscWindow::open();
+        if (registersAsRoot)
+            registerOverviewRoot(*this);
+    }
     fw::Level takeCloseRequest() override
     {
         if (refuses_ && !released)
@@ -58,6 +68,8 @@ protected:
     }
     void kill() override
     {
+        if (registersAsRoot)
+            unregisterOverviewRoot(*this);
         closed_.push_back(name_);
         CormiscWindow::kill();
     }
@@ -91,6 +103,7 @@ protected:
                            depth < 4 ? std::function<void()>([&, depth] { runChain(session, environment, depth + 1); })
                                      : std::function<void()>(),
                            depth == refusingDepth);
+        window.registersAsRoot = depth == rootDepth;
         window.run();
     }
 
@@ -112,6 +125,7 @@ protected:
     fw::ProcedureRegistry registry;
     std::vector<std::string> closed;
     int refusingDepth = 0;
+    int rootDepth = 0;
 };
 
 TEST_F(CloseAllTest, ClosesTheWholeChainInnermostFirstThenItself)
@@ -177,6 +191,33 @@ TEST_F(CloseAllTest, AWindowThatRefusesToCloseStopsCloseAll)
     program.script.on(CloseAllName, [](fw::WindowBase&) {});
     OverviewSaved(program.session(), program.environment, module, registry);
     EXPECT_EQ(closed, (std::vector<std::string>{"Drill4", "Drill3", "Drill2", "Drill1"}));
+}
+
+} // namespace corlane::cormisc::overviewtest
+
+namespace corlane::cormisc::overviewtest {
+
+TEST_F(CloseAllTest, EachRootClosesItsOwnChain)
+{
+    // Drill2 is a root of its own: Close All above it closes Drill4, Drill3 and Drill2 and stops
+    // there; Close All in Drill1 then closes Drill1 and the dashboard.
+    rootDepth = 2;
+    program.script.on(OverviewSavedName, [](fw::WindowBase& window) { window.press("?CURRENTARBALANCEREGION"); });
+    program.script.on("Drill1", [&](fw::WindowBase& window) {
+        window.press("?OPEN");
+        EXPECT_TRUE(testsupport::runEventsUntil([&] { return program.environment.startedCount() == 0; }));
+        EXPECT_EQ(closed, (std::vector<std::string>{"Drill4", "Drill3", "Drill2"}));
+        window.press(CloseAllButton);
+    });
+    program.script.on("Drill2", [](fw::WindowBase& window) { window.press("?OPEN"); });
+    program.script.on("Drill3", [](fw::WindowBase& window) { window.press("?OPEN"); });
+    program.script.on("Drill4", [](fw::WindowBase& window) { window.press(CloseAllButton); });
+    program.script.on(CloseAllName, [](fw::WindowBase&) {});
+    program.script.on(CloseAllName, [](fw::WindowBase&) {});
+    OverviewSaved(program.session(), program.environment, module, registry);
+    closed.push_back("OverviewSaved");
+    EXPECT_EQ(closed, (std::vector<std::string>{"Drill4", "Drill3", "Drill2", "Drill1", "OverviewSaved"}));
+    ASSERT_TRUE(testsupport::runEventsUntil([&] { return program.environment.startedCount() == 0; }));
 }
 
 } // namespace corlane::cormisc::overviewtest
