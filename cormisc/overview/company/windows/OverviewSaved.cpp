@@ -399,11 +399,14 @@ private:
 
     void showFigures()
     {
+        // The year's payroll is wage information: shown only to a user with the payroll right.
+        const bool payroll = mayViewPayroll();
         for (const FigureLine& line : figures_) {
             const Decimal value = line.value(module_.figures);
             auto* shown = findChild<QLabel>(line.equate.c_str());
-            shown->setText(QString::fromStdString(amountText(value)));
-            const bool clickable = line.drill && value != 0;
+            const bool masked = line.equate == "?YTDPAYROLL" && !payroll;
+            shown->setText(masked ? QString() : QString::fromStdString(amountText(value)));
+            const bool clickable = line.drill && value != 0 && !masked;
             shown->setStyleSheet(clickable ? QStringLiteral("color: rgb(0,0,255); text-decoration: underline;")
                                            : QString());
             if (QWidget* region = control(line.equate + "REGION"))
@@ -435,13 +438,19 @@ private:
             requestClose();
     }
 
-    // The payroll list shows wages: only for a user with the payroll right.
-    void openPayrollRecent()
+    // Whether the user's row grants the payroll right; a missing row grants nothing.
+    bool mayViewPayroll()
     {
         data::Table<data::USERFILE>& users = readyTable<data::USERFILE>(session());
         users.clear();
         users.rec().UserID = session().globals().USERID;
-        if (users.tryFetch(data::USERFILE::KeyUserID) != 0 || users.rec().ViewPayroll == 0) {
+        return users.tryFetch(data::USERFILE::KeyUserID) == 0 && users.rec().ViewPayroll != 0;
+    }
+
+    // The payroll list shows wages: only for a user with the payroll right.
+    void openPayrollRecent()
+    {
+        if (!mayViewPayroll()) {
             Message refused;
             refused.text = "User access level is insufficient for viewing employee payment information.";
             refused.caption = "Access Denied";

@@ -4,6 +4,7 @@
 
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/windows/OverviewSaved.h"
+#include "cordata/tables/USERFILE.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -144,6 +145,17 @@ TEST_F(OverviewSavedTest, ThePayrollRecentListNeedsThePayrollRight)
     open([&](fw::WindowBase& window) { EXPECT_TRUE(window.press("?PRRECENT")); });
     ASSERT_EQ(program.messages().shown().size(), 1u);
     EXPECT_EQ(program.messages().shown()[0].caption, "Access Denied");
+}
+
+TEST_F(OverviewSavedTest, TheYearsPayrollShowsOnlyToAUserWithThePayrollRight)
+{
+    rows.addPayroll(1, 2027, "1000.00", "0");
+    open([&](fw::WindowBase& window) { EXPECT_EQ(text(window, "?YTDPAYROLL"), ""); });
+    data::USERFILE::Record user{};
+    user.UserID = "DEM";
+    user.ViewPayroll = 1;
+    insertRow<data::USERFILE>(program.session(), user);
+    open([&](fw::WindowBase& window) { EXPECT_EQ(text(window, "?YTDPAYROLL"), "4,000.00"); });
 }
 
 } // namespace corlane::cormisc::overviewtest
