@@ -4,6 +4,7 @@
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/company/windows/DrawGraphs.h"
 #include "cormisc/overview/company/windows/OverviewSaved.h"
+#include "cormisc/overview/company/windows/OverviewStandIns.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -18,6 +19,7 @@ void registerOverviewWindowProcedures(fw::ProcedureRegistry& registry, OverviewM
     registry.add(DrawGraphsName, "Overview Graph", [&module](data::Session& session, fw::WindowEnvironment& environment) {
         DrawGraphs(session, environment, module);
     });
+    registerOverviewStandIns(registry, module);
 }
 
 } // namespace corlane::cormisc

@@ -221,3 +221,42 @@ TEST_F(CloseAllTest, EachRootClosesItsOwnChain)
 }
 
 } // namespace corlane::cormisc::overviewtest
+
+#include "cormisc/overview/company/windows/OverviewStandIns.h"
+
+namespace corlane::cormisc::overviewtest {
+
+TEST(OverviewStandInsTest, AFiguresListClosesWithTheDashboardOnCloseAll)
+{
+    testing::WindowTestProgram program{data::allTables()};
+    OverviewCompany rows{program.company};
+    rows.addCustomer(1);
+    rows.addARInvoice({.amount = "100.00", .dueOffset = 1});
+    OverviewModule module;
+    fw::ProcedureRegistry registry;
+    registerOverviewStandIns(registry, module);
+    program.script.on(OverviewSavedName, [](fw::WindowBase& window) { window.press("?CURRENTARBALANCEREGION"); });
+    program.script.on("OVBrowseARCust", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Accounts Receivable Overview");
+        testing::keepScreenshot(window.window(), "OVBrowseARCust-StandIn");
+        window.press(CloseAllButton);
+    });
+    program.script.on(CloseAllName, [](fw::WindowBase&) {});
+    OverviewSaved(program.session(), program.environment, module, registry);
+    ASSERT_TRUE(testsupport::runEventsUntil([&] { return program.environment.startedCount() == 0; }));
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST(OverviewStandInsTest, TheJobListWithoutARootClosesItselfAlone)
+{
+    testing::WindowTestProgram program{data::allTables()};
+    OverviewModule module;
+    fw::ProcedureRegistry registry;
+    registerOverviewStandIns(registry, module);
+    program.script.on("OVBrowseJCHeader", [](fw::WindowBase& window) { window.press(CloseAllButton); });
+    ASSERT_TRUE(registry.call("OVBrowseJCHeader", program.session(), program.environment));
+    EXPECT_EQ(program.environment.startedCount(), 0u);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+} // namespace corlane::cormisc::overviewtest
