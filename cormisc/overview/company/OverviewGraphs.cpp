@@ -58,7 +58,7 @@ int purchaseOrderPoints(data::Session& session, Date today, std::vector<report::
     std::array<Decimal, 6> totals{}; // Prior, then four back .. this month
     const data::TableDef& POMASTER = data::POMASTER::def();
     data::View view(session, POMASTER);
-    view.setOrder(data::POMASTER::KeyReconciled);
+    view.setOrder(data::POMASTER::KeyPOID); // by id: see OverviewOperations
     view.setFilter(data::filter::field(POMASTER, "Reconciled") < 2);
     const data::POMASTER::Record& order = session.rec<data::POMASTER>();
     struct Open {
