@@ -211,8 +211,11 @@ private:
         if (scopeHasPayables(scope_))
             groups.push_back({"?APGROUP", "  Accounts Payable", payablesLines()});
         if (scope_ == OverviewScope::Everything)
-            for (Group& group : otherGroups())
+            for (Group& group : otherGroups()) {
+                if (group.equate == "?GROUP5")
+                    group.heading = profitPrompt();
                 groups.push_back(std::move(group));
+            }
         auto* column = new QVBoxLayout;
         for (std::size_t i = 0; i < groups.size(); ++i) {
             if (i == 2 || i == 5) { // the receivables and payables columns, then the rest in two
@@ -327,6 +330,17 @@ private:
             ++row;
         }
         return box;
+    }
+
+    // "  Profitability (as of " and the end of the current fiscal period.
+    std::string profitPrompt()
+    {
+        data::Table<data::GLFISCAL>& periods = readyTable<data::GLFISCAL>(session());
+        periods.clear();
+        periods.rec().FiscalPeriod = static_cast<std::uint16_t>(session().globals().CURRENTFISCALPERIOD);
+        const Date end = periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp) == 0 ? periods.rec().EndDate : 0;
+        const std::string date = Picture::parse("d1").format(Decimal(end));
+        return "  Profitability (as of " + clip(left(date, static_cast<int>(date.size()))) + ")";
     }
 
     void fillAsOfList(QListWidget& list)

@@ -11,6 +11,7 @@
 #include "tests/cormisc/overview/company/OverviewCompany.h"
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,9 @@ TEST_F(OverviewSavedTest, ShowsTheFiguresAndARegionOnlyOverThoseThatAreNotZero)
         EXPECT_FALSE(shown(window, "?CREDITCARDBALANCEREGION"));
         EXPECT_FALSE(shown(window, "?APAGING1REGION"));
         EXPECT_FALSE(shown(window, "?OPENPOSREGION"));
+        auto* profit = qobject_cast<QGroupBox*>(window.control("?GROUP5"));
+        ASSERT_NE(profit, nullptr);
+        EXPECT_EQ(profit->title().toStdString(), "  Profitability (as of 3/31/27)");
         testing::keepScreenshot(window.window(), "OverviewSaved");
     });
     // The customer's flags are written: the live window took its transaction.
