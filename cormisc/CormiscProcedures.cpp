@@ -17,6 +17,7 @@
 #include "cormisc/organiser/windows/OrganiserReminderProcedures.h"
 #include "cormisc/overview/windows/OverviewRecordViewers.h"
 #include "cormisc/overview/company/OverviewProcedures.h"
+#include "cormisc/overview/company/windows/OverviewWindowProcedures.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
@@ -59,6 +60,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerImportProcedures(registry);
     backup::registerBackupProcedures(registry);
     registerRecalculationProcedures(registry);
+    registerOverviewWindowProcedures(registry, library.overviewModule());
 }
 
 } // namespace corlane::cormisc

@@ -21,8 +21,9 @@ constexpr std::array<int, 8> StepProgress = {10, 20, 40, 60, 70, 80, 90, 100};
 
 using namespace overview_computation_detail;
 
-OverviewComputation::OverviewComputation(data::Session& session, OverviewFigures& figures, OverviewScope scope)
-    : session_(session), figures_(figures), scope_(scope), today_(session.context().today())
+OverviewComputation::OverviewComputation(data::Session& session, OverviewFigures& figures, OverviewScope scope,
+                                         bool writeFlags)
+    : session_(session), figures_(figures), scope_(scope), writeFlags_(writeFlags), today_(session.context().today())
 {
     figures_.zeroAmounts();
 }
@@ -75,7 +76,7 @@ int OverviewComputation::receivables()
     }
     CustomerAgingList customers;
     int code = computeReceivables(session_, input, figures_, customers);
-    if (code == 0)
+    if (code == 0 && writeFlags_)
         code = writeCustomerFlags(session_, customers);
     return code;
 }
@@ -84,7 +85,7 @@ int OverviewComputation::payables()
 {
     VendorAgingList vendors;
     int code = computePayables(session_, today_, figures_, vendors);
-    if (code == 0)
+    if (code == 0 && writeFlags_)
         code = writeVendorFlags(session_, vendors);
     return code;
 }

@@ -17,8 +17,10 @@ namespace corlane::cormisc {
 
 class OverviewComputation {
 public:
-    // Zeroes the figures (all but the profit, ratio, statement and labels) to start.
-    OverviewComputation(data::Session& session, OverviewFigures& figures, OverviewScope scope);
+    // Zeroes the figures (all but the profit, ratio, statement and labels) to start. Without
+    // `writeFlags` (the caller could not take the customers and vendors) no flag is written.
+    OverviewComputation(data::Session& session, OverviewFigures& figures, OverviewScope scope,
+                        bool writeFlags = true);
 
     static constexpr std::size_t total() { return 8; }
     std::size_t done() const { return done_; }
@@ -35,6 +37,7 @@ private:
     data::Session& session_;
     OverviewFigures& figures_;
     OverviewScope scope_;
+    bool writeFlags_;
     Date today_;
     std::size_t done_ = 0;
 };

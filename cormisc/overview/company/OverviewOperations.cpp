@@ -18,6 +18,8 @@ namespace overview_operations_detail {
 
 using namespace data::filter;
 
+// Every read below is in the order of the rows' ids: a key whose first part is unique lets each
+// page of a read start where the last one ended, and the sums do not depend on the order.
 int endOfOperationsRead(int code)
 {
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
@@ -46,7 +48,7 @@ int computeJobs(data::Session& session, OverviewFigures& figures)
 {
     const data::TableDef& JCHEADER = data::JCHEADER::def();
     data::View view(session, JCHEADER);
-    view.setOrder(data::JCHEADER::KeyClosedJobID);
+    view.setOrder(data::JCHEADER::KeyRecordID);
     view.setFilter(field(JCHEADER, "Closed") == 0 && field(JCHEADER, "Active") == 1);
     const data::JCHEADER::Record& job = session.rec<data::JCHEADER>();
     int code = view.open();
@@ -67,7 +69,7 @@ int computePayroll(data::Session& session, Date today, OverviewFigures& figures)
 {
     const data::TableDef& PRPRIOR = data::PRPRIOR::def();
     data::View view(session, PRPRIOR);
-    view.setOrder(data::PRPRIOR::KeyEarningsYear);
+    view.setOrder(data::PRPRIOR::KeyRecordID);
     view.setFilter(field(PRPRIOR, "EarningsYear") == yearOf(today));
     const data::PRPRIOR::Record& prior = session.rec<data::PRPRIOR>();
     figures.PayrollQuarters = {};
@@ -95,7 +97,7 @@ int computeEquipment(data::Session& session, int fiscalPeriod, OverviewFigures& 
 
     const data::TableDef& EQPRIORC = data::EQPRIORC::def();
     data::View view(session, EQPRIORC);
-    view.setOrder(data::EQPRIORC::KeyYear);
+    view.setOrder(data::EQPRIORC::KeyRecordID);
     view.setFilter(field(EQPRIORC, "Year") == year);
     const data::EQPRIORC::Record& cost = session.rec<data::EQPRIORC>();
     int code = view.open();
@@ -109,7 +111,7 @@ int computeOpenPOs(data::Session& session, OverviewFigures& figures)
 {
     const data::TableDef& POMASTER = data::POMASTER::def();
     data::View view(session, POMASTER);
-    view.setOrder(data::POMASTER::KeyReconciled);
+    view.setOrder(data::POMASTER::KeyPOID);
     view.setFilter(field(POMASTER, "Reconciled") < 2);
     const data::POMASTER::Record& order = session.rec<data::POMASTER>();
     // The partly reconciled orders' lines are read after the walk, which their reads would move.

@@ -51,7 +51,9 @@ int readInvoices(data::Session& session, const char* payStatus, Date today, Over
     using namespace data::filter;
     const data::TableDef& APINV = data::APINV::def();
     data::View view(session, APINV);
-    view.setOrder(data::APINV::KeyPayStatusFlag);
+    // In invoice order: a key whose first part is unique lets each page start where the last one
+    // ended; the sums do not depend on the order.
+    view.setOrder(data::APINV::KeyInvoiceID);
     view.setFilter(upper(field(APINV, "PayStatusFlag")) == payStatus && field(APINV, "Voided") == 0);
     const data::APINV::Record& invoice = session.rec<data::APINV>();
     int code = view.open();

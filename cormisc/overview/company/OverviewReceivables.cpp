@@ -115,7 +115,9 @@ int readReceipts(data::Session& session, const ReceivablesInput& input,
     data::View view(session, ARRCPT);
     view.join(data::ARINVREC::def(), data::ARINVREC::KeyReceiptNumber, {{&ARRCPT, data::ARRCPT::F::ReceiptNumber}},
               data::JoinKind::Outer);
-    view.setOrder(data::ARRCPT::KeyFPPosted);
+    // In receipt order: a key whose first part is unique lets each page of the read start where
+    // the last one ended; the sums do not depend on the order.
+    view.setOrder(data::ARRCPT::KeyReceiptNumber);
     data::Predicate filter = field(ARRCPT, "VoidID") == 0;
     // Receipts of the last 72 periods only.
     if (input.companyPeriod > 72)
@@ -258,12 +260,16 @@ int computeReceivables(data::Session& session, const ReceivablesInput& input, Ov
     const data::Predicate open = upper(field(ARINV, "PayStatusFlag")) == "O";
     const int thisYear = yearOf(input.today);
     const auto invoice = [&](const InvoiceEntry& entry) { countInvoice(entry, input, figures, customers); };
-    int code = readInvoices(session, data::ARINV::KeyPayStatusFlag, open && notVoided, invoice);
+    // Each read in invoice order: a key whose first part is unique lets each page start where the
+    // last one ended (a key led by the pay status would rescan every open invoice per page); the
+    // sums do not depend on the order.
+    const int byInvoice = data::ARINV::KeyInvoiceID;
+    int code = readInvoices(session, byInvoice, open && notVoided, invoice);
     if (code == 0)
-        code = readInvoices(session, data::ARINV::KeyFPPosted,
+        code = readInvoices(session, byInvoice,
                             field(ARINV, "FPPosted") == input.currentPeriod && !open && notVoided, invoice);
     if (code == 0)
-        code = readInvoices(session, data::ARINV::KeyInvoiceDate,
+        code = readInvoices(session, byInvoice,
                             year(field(ARINV, "InvoiceDate")) == thisYear &&
                                 field(ARINV, "FPPosted") != input.currentPeriod && !open && notVoided,
                             invoice);

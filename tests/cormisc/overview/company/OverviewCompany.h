@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace corlane::cormisc::overviewtest {
@@ -93,7 +94,11 @@ struct APInvoiceRow {
 
 class OverviewCompany {
 public:
-    OverviewCompany()
+    OverviewCompany() : owned_(std::make_unique<data::testing::TestCompany>()), company(*owned_) { fill(); }
+    // The rows in a company of the caller's (a window test's program).
+    explicit OverviewCompany(data::testing::TestCompany& into) : company(into) { fill(); }
+
+    void fill()
     {
         company.context.setToday(Today);
         company.context.setClock(4500001);
@@ -121,9 +126,11 @@ public:
         insertRow<data::SYSTEMS>(session(), row);
     }
 
-    void addPeriod(int period, Date start, Date end)
+    void addPeriod(int period, Date start, Date end, std::uint8_t closing = 0)
     {
         data::GLFISCAL::Record row{};
+        row.Label = "FP" + std::to_string(period);
+        row.ClosingPeriod = closing;
         row.FiscalPeriod = static_cast<std::uint16_t>(period);
         row.Description = "Period " + std::to_string(period);
         row.StartDate = start;
@@ -318,7 +325,11 @@ public:
         insertRow<data::PODETAIL>(session(), row);
     }
 
-    data::testing::TestCompany company;
+private:
+    std::unique_ptr<data::testing::TestCompany> owned_;
+
+public:
+    data::testing::TestCompany& company;
 
 private:
     std::int32_t accounts_ = 0;

@@ -1,0 +1,106 @@
+#include "cormisc/overview/company/windows/OverviewStandIns.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/GLGROUP.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/POMASTER.h"
+#include "cormisc/overview/company/OverviewModule.h"
+#include "cormisc/overview/company/windows/CloseAll.h"
+#include "framework/BrowseWindow.h"
+#include "framework/GenericPicker.h"
+#include "framework/core/ProcedureRegistry.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace overview_stand_ins_detail {
+
+class StandInList : public fw::BrowseWindow {
+public:
+    StandInList(data::Session& session, fw::WindowEnvironment& environment, const fw::GenericPickerConfig& config,
+                bool jobListRoot)
+        : BrowseWindow(session, environment, config.procedure, *config.table), jobListRoot_(jobListRoot)
+    {
+        fw::configurePicker(*this, config);
+        addButton(CloseAllButton, "Close &All");
+        onAccepted(CloseAllButton, [this] {
+            // The job list without a root below it closes itself alone.
+            if (jobListRoot_ && isOverviewRoot(*this))
+                requestClose();
+            else
+                startCloseAll(*this);
+        });
+    }
+
+protected:
+    void open() override
+    {
+        BrowseWindow::open();
+        if (jobListRoot_)
+            registerOverviewRoot(*this);
+    }
+    void kill() override
+    {
+        if (jobListRoot_)
+            unregisterOverviewRoot(*this);
+        BrowseWindow::kill();
+    }
+
+private:
+    bool jobListRoot_;
+};
+
+std::vector<fw::GenericPickerConfig> standIns()
+{
+    return {
+        {"OVBrowseARCust", "Accounts Receivable Overview", &data::ARCUST::def(), "KeyCustomerID",
+         {{"ARC:CUSTOMERID", "40R(2)|M~Customer~C@n_10@"}, {"ARC:CustomerName", "160L(2)|M~Name~@s50@"}}, {}},
+        {"OVBrowseARCustByPeriod", "Customers by Aging Period", &data::ARCUST::def(), "KeyCustomerID",
+         {{"ARC:CUSTOMERID", "40R(2)|M~Customer~C@n_10@"}, {"ARC:CustomerName", "160L(2)|M~Name~@s50@"}}, {}},
+        {"OVBrowseAPInv", "Accounts Payable Overview", &data::APINV::def(), "KeyInvoiceID",
+         {{"API:InvoiceID", "40R(2)|M~Invoice~C@n_10@"}, {"API:VendorID", "40R(2)|M~Vendor~C@n_10@"},
+          {"API:ApprovedAmount", "70R(2)|M~Amount~C@n-19.2@"}}, {}},
+        {"OVBrowseAPVendorByPeriod", "Vendors by Aging Period", &data::APVENDOR::def(), "KeyVendorID",
+         {{"APV:VendorID", "40R(2)|M~Vendor~C@n_10@"}, {"APV:VendorName", "160L(2)|M~Name~@s50@"}}, {}},
+        {"OVBrowseCash", "Cash Account Overview", &data::GLMASTER::def(), "KeyAccount",
+         {{"GLM:AccountNumber", "60L(2)|M~Account~@s12@"}, {"GLM:Description", "160L(2)|M~Description~@s60@"}}, {}},
+        {"OVBrowseCredit", "Credit Card Account Overview", &data::GLMASTER::def(), "KeyAccount",
+         {{"GLM:AccountNumber", "60L(2)|M~Account~@s12@"}, {"GLM:Description", "160L(2)|M~Description~@s60@"}}, {}},
+        {"OVFinancialStatementTree", "Financial Statement", &data::GLGROUP::def(), "KeySortID",
+         {{"GLG:Description", "160L(2)|M~Line~@s40@"}, {"GLG:Type", "20L(2)|M~Type~@s1@"}}, {}},
+        {"OVBrowseJCHeader", "Job Cost Overview", &data::JCHEADER::def(), "KeyJobID",
+         {{"JCH:JobID", "50L(2)|M~Job~@s10@"}, {"JCH:JobName", "160L(2)|M~Name~@s50@"}}, {}},
+        {"OVBrowsePO", "Purchase Order Overview", &data::POMASTER::def(), "KeyPOID",
+         {{"POM:PONumber", "60L(2)|M~PO~@s15@"}, {"POM:POAmount", "70R(2)|M~Amount~C@n-19.2@"}}, {}},
+        {"OVBrowseEQHeader", "Equipment Cost Overview", &data::EQHEADER::def(), "KeyEquipmentID",
+         {{"EQH:EQUIPMENTID", "50L(2)|M~Unit~@s10@"}, {"EQH:DESCRIPTION", "160L(2)|M~Description~@s40@"}}, {}},
+    };
+}
+
+} // namespace overview_stand_ins_detail
+
+using namespace overview_stand_ins_detail;
+
+void registerOverviewStandIns(fw::ProcedureRegistry& registry, OverviewModule& module)
+{
+    for (const fw::GenericPickerConfig& config : standIns()) {
+        const bool jobList = config.procedure == "OVBrowseJCHeader";
+        registry.add(config.procedure, config.title,
+                     [config, jobList, &module](data::Session& session, fw::WindowEnvironment& environment) {
+                         StandInList list(session, environment, config, jobList && !module.JobListCalledByRoot);
+                         list.run();
+                     });
+    }
+}
+
+} // namespace corlane::cormisc
