@@ -4,6 +4,7 @@
 
 #include "cormisc/utilities/recalculation/RecalculationCompany.h"
 
+#include "cordata/FaultInjector.h"
 #include "cordata/KeyMaintenance.h"
 #include "cordata/tables/GLDEPR.h"
 #include "cordata/tables/JCCOD.h"
