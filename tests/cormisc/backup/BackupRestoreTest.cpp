@@ -34,13 +34,8 @@ using testing::BackupCompany;
 using testing::orderedDump;
 
 using Dump = std::map<std::string, std::string>;
+using testing::withoutLog;
 
-// The dump without the posting log, which a backup and a restore each add their row to.
-Dump withoutLog(Dump dump)
-{
-    dump.erase("POSTLOG");
-    return dump;
-}
 
 class BackupRestoreTest : public ::testing::Test {
 protected:
