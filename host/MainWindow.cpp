@@ -2,6 +2,7 @@
 
 #include "cordata/Globals.h"
 #include "framework/core/ProcedureFailed.h"
+#include "cormisc/backup/BackupRights.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "host/HostProcedures.h"
 #include "host/HostProgram.h"
@@ -84,6 +85,10 @@ void MainWindow::buildParticulars()
 void MainWindow::start(const std::string& name)
 {
     try {
+        // A posting entry first offers a backup, while the user has not switched the offer off.
+        if (fw::procedureFamily(name) == fw::ProcedureFamily::Posting && program_.registry().find(name) != nullptr &&
+            cormisc::backup::readBackupRights(program_.session()).promptPrePost)
+            program_.call("PrePostBackup");
         if (program_.call(name))
             return;
         Message unknown;

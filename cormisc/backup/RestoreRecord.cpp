@@ -66,6 +66,22 @@ bool putStoreBack(data::Session& session, data::Store kind, const fs::path& held
     return true;
 }
 
+// Work folders of restores cut off before they changed anything (no record names them) hold only
+// copies of a generation; they go once no other program has the company open.
+void removeStrayWorkFolders(data::Company& company, const fs::path& data)
+{
+    std::vector<fs::path> stray;
+    std::error_code error;
+    for (fs::directory_iterator it(data, error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().rfind(".Restore-", 0) == 0 && it->is_directory())
+            stray.push_back(it->path());
+    if (stray.empty() || !company.tryLockExclusive())
+        return;
+    for (const fs::path& folder : stray)
+        fs::remove_all(folder, error);
+    company.unlockExclusive();
+}
+
 } // namespace
 
 bool writeRestoreRecord(const fs::path& dataFolder, const RestoreRecord& record, std::string& why)
@@ -131,9 +147,11 @@ bool settleCutOffRestore(data::Session& session, std::string& note)
 {
     const fs::path data = session.company().folders().data;
     RestoreRecord record;
-    if (!readRestoreRecord(data, record))
-        return true;
     data::Company& company = session.company();
+    if (!readRestoreRecord(data, record)) {
+        removeStrayWorkFolders(company, data);
+        return true;
+    }
     if (!company.tryLockExclusive()) {
         note = "A restore of this company was cut off and cannot be settled while another station has the "
                "company open; close the company at every station and open it again.";

@@ -5,6 +5,9 @@
 
 #include "cordata/Session.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
+#include "framework/WindowBase.h"
+#include "framework/WindowScript.h"
 #include "framework/WindowScreenshot.h"
 #include "HostTestProgram.h"
 
@@ -69,8 +72,8 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     // The library's own limit list editor stands under Update Forms, its notes lists under Lists,
     // its recalculations under Recalculation.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
-                                                            "&Lists", "&Posting", "Rec&alculation", "O&ther",
-                                                            "&Help"}));
+                                                            "&Lists", "&Posting", "Rec&alculation", "&Backup",
+                                                            "O&ther", "&Help"}));
     // Reports in name order, the library's own payables and receivables posting reports among them.
     EXPECT_EQ(entriesOf(window, "&Reports"),
               (std::vector<std::string>{"ACH Listing", "A/P Check Posting Reports",
@@ -101,6 +104,23 @@ TEST_F(MainWindowTest, AChosenProcedureRunsOnTheMainSession)
 
     EXPECT_EQ(ran, std::vector<std::string>{"OVPayroll"});
     EXPECT_EQ(sessions, std::vector<const data::Session*>{&test.program.session()});
+}
+
+TEST_F(MainWindowTest, APostingEntryFirstOffersABackupWhileTheUserWantsTheOffer)
+{
+    registerProcedure("POSTINGTRIAL", "Trial Posting");
+    fw::WindowScript script;
+    test.program.environment().setScript(&script);
+    int offered = 0;
+    script.on("PrePostBackup", [&](fw::WindowBase& window) {
+        ++offered;
+        window.press("?SkipBackup");
+    });
+    MainWindow window(test.program, [this] { ++quitRequests; });
+    window.findChild<QAction*>(QStringLiteral("POSTINGTRIAL"))->trigger();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(ran, std::vector<std::string>{"POSTINGTRIAL"});
+    test.program.environment().setScript(nullptr);
 }
 
 TEST_F(MainWindowTest, AProcedureThatFailsIsReportedAndTheWindowCarriesOn)

@@ -45,6 +45,11 @@ namespace {
 
 constexpr const char* SafetyDescription = "Safety Backup";
 
+std::string leftJustified(const std::string& text)
+{
+    return clip(left(text, static_cast<int>(text.size())));
+}
+
 class BackupUtilityWindow : public fw::WindowBase {
 public:
     BackupUtilityWindow(data::Session& session, fw::WindowEnvironment& environment, const BackupContext& context,
@@ -566,7 +571,7 @@ private:
         Message question;
         question.text = "Are you certain you wish to restore this data which|was backed up " +
                         clip(format(Decimal(chosen.BackupDate), "@d4")) + " at " +
-                        clip(format(Decimal(chosen.BackupTime), "@t7")) + "?";
+                        leftJustified(format(Decimal(chosen.BackupTime), "@t7")) + "?";
         question.caption = "Confirm Restore";
         question.icon = MessageIcon::Question;
         question.buttons = "&Yes|&No";

@@ -48,6 +48,13 @@ inline std::map<std::string, std::string> orderedDump(data::Session& session)
     return dump;
 }
 
+// The dump without the posting log, which a backup and a restore each add their row to.
+inline std::map<std::string, std::string> withoutLog(std::map<std::string, std::string> dump)
+{
+    dump.erase("POSTLOG");
+    return dump;
+}
+
 inline std::filesystem::path demoRowsFolder()
 {
     return std::filesystem::path(CORLANE_TEST_SUPPORT).parent_path().parent_path() / "host" / "demo";

@@ -34,13 +34,8 @@ using testing::BackupCompany;
 using testing::orderedDump;
 
 using Dump = std::map<std::string, std::string>;
+using testing::withoutLog;
 
-// The dump without the posting log, which a backup and a restore each add their row to.
-Dump withoutLog(Dump dump)
-{
-    dump.erase("POSTLOG");
-    return dump;
-}
 
 class BackupRestoreTest : public ::testing::Test {
 protected:
@@ -312,6 +307,41 @@ TEST_F(BackupRestoreTest, ARestoreThatCannotGoThroughLeavesTheCompanyAsItWas)
         EXPECT_FALSE(fs::exists(company.dataFolder() / RestoreRecordName));
         EXPECT_EQ(port().remaining(), 0u);
     }
+}
+
+TEST_F(BackupRestoreTest, ARestoreCutOffAfterItReplacedTheStoresIsUndoneFromItsRecord)
+{
+    backUp();
+    changeLedger();
+    const Dump changed = orderedDump(session());
+    {
+        RestoreRequest request;
+        request.source = company.destination();
+        request.generation = "001";
+        RestoreRun run(session(), request);
+        ASSERT_TRUE(run.start());
+        // Staged, checked, held, stores replaced: then the run goes no further, as when killed.
+        for (int step = 0; step < 4; ++step)
+            ASSERT_TRUE(run.step()) << run.failure();
+        ASSERT_NE(orderedDump(session()), changed);
+    }
+    ASSERT_TRUE(fs::exists(company.dataFolder() / RestoreRecordName));
+    std::string note;
+    EXPECT_TRUE(settleCutOffRestore(session(), note));
+    EXPECT_NE(note.find("cut off"), std::string::npos) << note;
+    EXPECT_EQ(orderedDump(session()), changed);
+    EXPECT_FALSE(fs::exists(company.dataFolder() / RestoreRecordName));
+    for (const auto& entry : fs::directory_iterator(company.dataFolder()))
+        EXPECT_NE(entry.path().filename().string().rfind(".Restore-", 0), 0u) << entry.path();
+}
+
+TEST_F(BackupRestoreTest, AWorkFolderOfARestoreCutOffBeforeItsRecordIsRemoved)
+{
+    fs::create_directories(company.dataFolder() / ".Restore-a1b2c3" / "copy");
+    std::string note;
+    EXPECT_TRUE(settleCutOffRestore(session(), note));
+    EXPECT_EQ(note, "");
+    EXPECT_FALSE(fs::exists(company.dataFolder() / ".Restore-a1b2c3"));
 }
 
 TEST_F(BackupRestoreTest, ARestoreReloadsTheCompanySettingsAndTellsTheMainProgram)

@@ -6,6 +6,7 @@
 #include "../BackupCompany.h"
 
 #include "cordata/tables/BACKUPS.h"
+#include "cordata/tables/NETUSER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/backup/BackupRun.h"
@@ -13,6 +14,7 @@
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "runtime/IniFile.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -151,6 +153,39 @@ TEST_F(BackupWindowsTest, TheEnhancedUtilityInRestoreModeKeepsExactlyOneSafetyDe
         window.press("?CLOSE");
     });
     call("BackupEnhanced");
+}
+
+TEST_F(BackupWindowsTest, ARestoreWindowWarnsTheOtherStationsWhileItIsOpen)
+{
+    data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
+    ASSERT_EQ(stations.open(), 0);
+    for (const char* user : {"DEM", "BKP"}) {
+        stations.clear();
+        stations.rec().UserID = user;
+        stations.rec().CompanyID = "DEMO";
+        ASSERT_EQ(stations.insert(), 0);
+    }
+    const auto station = [&](const char* user) {
+        stations.clear();
+        stations.rec().UserID = user;
+        stations.rec().CompanyID = "DEMO";
+        EXPECT_EQ(stations.fetch(data::NETUSER::KEYUSERCOMPANY), 0);
+        return stations.rec();
+    };
+    const IniFile notify(program.company.folders().control / "NetNotify.ini");
+    globals().ADVISERESTORE = 1;
+    globals().JOBFIELD = "R";
+    program.script.on("BackupBasic", [&](fw::WindowBase& window) {
+        EXPECT_EQ(notify.get("DEMO", "Posting Alert"), "1");
+        EXPECT_EQ(station("DEM").Status, 11);
+        EXPECT_EQ(station("DEM").Activity.str(), "preparing to Restore a Backup");
+        EXPECT_EQ(station("BKP").Advised, 1);
+        window.press("?CLOSE");
+    });
+    call("BackupBasic");
+    EXPECT_EQ(notify.get("DEMO", "Posting Alert"), "0");
+    EXPECT_EQ(station("DEM").Status, 0);
+    EXPECT_EQ(station("DEM").Activity.str(), "");
 }
 
 TEST_F(BackupWindowsTest, ADefinitionIsAddedAndOneInTheSafetyFolderRefused)
