@@ -6,6 +6,7 @@
 #include "cordata/TestCompany.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/DROPLIST.h"
+#include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLDEP.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -19,6 +20,7 @@
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRWC.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/transfer/import/ImportAssets.h"
 #include "cormisc/transfer/import/ImportJobs.h"
 #include "cormisc/transfer/import/ReadImportFile.h"
 #include "cormisc/transfer/import/WriteImportRows.h"
@@ -440,6 +442,40 @@ TEST_F(ImportWritersTest, ProgressReachesAHundredWithTheLastRow)
     percents.push_back(run.percentComplete());
     EXPECT_EQ(percents, (std::vector<int>{25, 50, 75, 100}));
     EXPECT_EQ(run.finish(fw::ProcessOutcome::Completed), ImportEnd::Completed);
+}
+
+TEST_F(ImportWritersTest, NewEquipmentIsNumberedPastTheHighestIdAndMergesKeepWhatTheFileLeavesBlank)
+{
+    EXPECT_EQ(equipmentSortId("42"), "0000000042");
+    EXPECT_EQ(equipmentSortId("A-42"), "A-42");
+    data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0);
+    systems.rec().EquipmentInternalIncome = "4700-00-0001";
+    ASSERT_EQ(systems.update(), 0);
+    session().access<data::SYSTEMS>().clear();
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0); // the run's buffer holds the company's record
+
+    const ImportSource source = addSource("Fxd Assets", "EI10DE40EC30V115EP10");
+    ASSERT_EQ(import(source, {"42,Loader,Heavy,85000,03/01/2020", "a-7,Truck,,40000,"}), ImportEnd::Completed);
+    const auto units = [this] {
+        return rowsOf<data::EQHEADER>(data::EQHEADER::KeyEquipmentID, [](const data::EQHEADER::Record& u) {
+            return clip(u.EQUIPMENTID.str()) + "|" + std::to_string(u.RECORDID) + "|" + clip(u.DESCRIPTION.str()) + "|" +
+                   clip(u.CLASSCODE.str()) + "|" + u.PurchaseValue.toString(2) + "|" + clip(u.SortID.str()) + "|" +
+                   clip(u.InternalIncomeControl.str()) + "|" + std::to_string(u.Unit);
+        });
+    };
+    EXPECT_EQ(units(), (Strings{"42|100000000|Loader|Heavy|85000.00|0000000042|4700-00-00|1",
+                                "A-7|100000001|Truck||40000.00|A-7|4700-00-00|1"}));
+    const ImportSource merging = addSource("Fxd Assets", "EI10DE40EC30V115EP10", true);
+    ASSERT_EQ(import(merging, {"42,,,90000,", "77,Crane,Heavy,0,"}), ImportEnd::Completed);
+    EXPECT_EQ(units(), (Strings{"42|100000000|Loader|Heavy|90000.00|0000000042|4700-00-00|1",
+                                "77|100000002|Crane|Heavy|0.00|0000000077|4700-00-00|1",
+                                "A-7|100000001|Truck||40000.00|A-7|4700-00-00|1"}));
+    EXPECT_EQ(rowsOf<data::DROPLIST>(data::DROPLIST::KEYFIELDVALUE,
+                                     [](const data::DROPLIST::Record& v) { return clip(v.FIELDNAME.str()) + "|" + clip(v.StringVal.str()); }),
+              Strings{"EQH Class Code|Heavy"});
 }
 
 TEST_F(ImportWritersTest, AKindWithoutAWriterIsRefused)
