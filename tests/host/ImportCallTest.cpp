@@ -167,6 +167,7 @@ TEST_F(ImportCallTest, AWriteFailingMidRunLeavesEveryTableAsItWas)
     ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
     const testsupport::ProgramRun failed = run("631", 2, "insert:JCCOST:3");
     EXPECT_EQ(failed.signal, 0) << failed.output;
+    EXPECT_EQ(failed.exitCode, ExitNotFinished) << failed.output;
     EXPECT_NE(failed.output.find("could not be imported"), std::string::npos) << failed.output;
     EXPECT_NE(failed.output.find("Nothing was imported."), std::string::npos) << failed.output;
     EXPECT_NE(failed.output.find("Import: not saved"), std::string::npos) << failed.output;

@@ -69,7 +69,8 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
 
     // The library's own limit list editor stands under Update Forms.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
-                                                            "&Lists", "&Posting", "O&ther", "&Help"}));
+                                                            "&Lists", "&Posting", "&Import", "O&ther", "&Help"}));
+    EXPECT_EQ(entriesOf(window, "&Import"), std::vector<std::string>{"Import Data"});
     // Reports in name order, the library's own payables and receivables posting reports among them.
     EXPECT_EQ(entriesOf(window, "&Reports"),
               (std::vector<std::string>{"ACH Listing", "A/P Check Posting Reports",

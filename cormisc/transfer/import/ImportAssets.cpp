@@ -85,8 +85,10 @@ bool ImportAssets::begin(ImportRun& run)
 {
     data::Table<data::EQHEADER>& units = run.session().access<data::EQHEADER>();
     const int read = units.last(data::EQHEADER::KeyRecordID);
-    if (read != 0 && read != 33)
+    if (read != 0 && read != 33) {
+        run.noteStop("the equipment's record ids cannot be read: " + clip(run.session().errorText()));
         return false;
+    }
     lastId_ = read == 0 ? units.rec().RECORDID : FirstUnitId - 1;
     return true;
 }

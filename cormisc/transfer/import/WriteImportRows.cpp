@@ -94,8 +94,10 @@ bool WriteImportRows::start()
         }
     session_.globals().DECIMALVARIABLE = Decimal();
     if (!writer_->begin(run_)) {
+        // A writer that ends the run before its first row has said why, or names the failure.
         transaction_.rollback();
-        end_ = ImportEnd::Cancelled;
+        end_ = run_.stopText().empty() ? ImportEnd::Cancelled : ImportEnd::Stopped;
+        endText_ = "The import cannot start: " + run_.stopText() + "|Nothing was imported.";
         return false;
     }
     return true;
