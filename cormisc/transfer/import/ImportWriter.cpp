@@ -4,6 +4,7 @@
 #include "cormisc/transfer/import/ImportAssets.h"
 #include "cormisc/transfer/import/ImportCostCodes.h"
 #include "cormisc/transfer/import/ImportGLAccounts.h"
+#include "cormisc/transfer/import/ImportItems.h"
 #include "cormisc/transfer/import/ImportJobs.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
@@ -32,6 +33,8 @@ std::unique_ptr<ImportWriter> importWriterFor(std::string_view kind)
         return std::make_unique<ImportCostCodes>();
     if (kind == "Fxd Assets")
         return std::make_unique<ImportAssets>();
+    if (kind == "Inv. Items")
+        return std::make_unique<ImportItems>();
     if (kind == "GLAccounts")
         return std::make_unique<ImportGLAccounts>();
     return nullptr;

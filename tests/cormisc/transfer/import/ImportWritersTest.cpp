@@ -487,3 +487,41 @@ TEST_F(ImportWritersTest, AKindWithoutAWriterIsRefused)
 
 } // namespace
 } // namespace corlane::cormisc
+
+#include "cordata/tables/INMASTER.h"
+#include "cordata/tables/INPRICE.h"
+#include "cordata/tables/INVENDOR.h"
+
+namespace corlane::cormisc {
+namespace {
+
+TEST_F(ImportWritersTest, ItemsWithTheirPriceLevelsAndVendors)
+{
+    const ImportSource source = addSource("Inv. Items", "II10DE40UN08$013*013v110p113v210v310u308CA10", true);
+    company.port.expect("the vendor \"Nobody\" of item BOLT is no vendor of the company and is left out.", 1);
+    ASSERT_EQ(import(source, {"bolt,Anchor bolt,,1.25,2.50,12,0.80,Nobody,7,BOX,Hardware", "nut,Hex nut,Bag,,0.10,,,,,"}),
+              ImportEnd::Completed);
+    const Strings items = rowsOf<data::INMASTER>(data::INMASTER::KeyItemID, [](const data::INMASTER::Record& i) {
+        return clip(i.ItemID.str()) + "|" + clip(i.DESCRIPTION.str()) + "|" + clip(i.Unit.str()) + "|" +
+               clip(i.Category.str()) + "|" + std::to_string(i.Imported);
+    });
+    EXPECT_EQ(items, (Strings{"BOLT|Anchor bolt|Each|Hardware|1", "NUT|Hex nut|Bag||1"}));
+    const Strings prices = rowsOf<data::INPRICE>(data::INPRICE::KeyItemLevel, [](const data::INPRICE::Record& p) {
+        return clip(p.ItemID.str()) + "|" + std::to_string(p.PriceLevel) + "|" + p.SellingPrice.toString(2) + "|" +
+               clip(p.Unit.str());
+    });
+    EXPECT_EQ(prices, (Strings{"BOLT|0|1.25|Each", "BOLT|20|2.50|Each", "NUT|20|0.10|Bag"}));
+    const Strings vendors = rowsOf<data::INVENDOR>(data::INVENDOR::KeyItemVendor, [](const data::INVENDOR::Record& v) {
+        return clip(v.ItemID.str()) + "|" + std::to_string(v.VendorID) + "|" + std::to_string(v.Position) + "|" +
+               clip(v.Unit.str()) + "|" + v.Price.toString(2);
+    });
+    EXPECT_EQ(vendors, (Strings{"BOLT|7|3|BOX|0.00", "BOLT|12|1|Each|0.80"}));
+    // A merge with a level of 0.00 leaves that level as it was.
+    ASSERT_EQ(import(source, {"bolt,,,0,3.00,,,,,,"}), ImportEnd::Completed);
+    EXPECT_EQ(rowsOf<data::INPRICE>(data::INPRICE::KeyItemLevel,
+                                    [](const data::INPRICE::Record& p) { return p.SellingPrice.toString(2); }),
+              (Strings{"1.25", "3.00", "0.10"}));
+}
+
+} // namespace
+} // namespace corlane::cormisc
