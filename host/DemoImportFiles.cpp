@@ -26,6 +26,11 @@ const std::pair<const char*, const char*> importFiles[] = {
      "03-300\tCast-in-place concrete\n"
      "03-310\tRebar placing\n"
      "09-900\tPainting and coatings\n"},
+    {"Equipment.csv",
+     "Unit,Description,Year,Make,Model,Class,Purchased,Value\n"
+     "EX-220,Excavator CAT 320 GC,2021,Caterpillar,320 GC,Excavators,06/01/2021,\"$245,000.00\"\n"
+     "LD-410,Wheel loader CAT 926,2024,Caterpillar,926,Loaders,02/12/2024,\"$189,500.00\"\n"
+     "1207,Light tower,2019,Generac,MLT6,Site equipment,04/30/2019,8900\n"},
     {"Accounts.txt",
      "1000Operating cash                DYNY\n"
      "1020Payroll cash                  DYNY\n"

@@ -142,12 +142,32 @@ TEST_F(ImportCallTest, EachSourceImportsItsFileWithItsCounts)
     EXPECT_EQ(changedLines(changed, "SYSTEMS").size(), 2u) << differencesText(changed); // the next job number
 }
 
+TEST_F(ImportCallTest, TheEquipmentSourceAddsTheUnitsThatAreNew)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun units = run("634", 1);
+    ASSERT_EQ(units.exitCode, ExitDone) << units.output;
+    EXPECT_NE(units.output.find("Preview: 3 Records"), std::string::npos) << units.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    const auto changed = differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    const std::vector<std::string> lines = changedLines(changed, "EQHEADER");
+    const auto added = [&lines](const std::string& start) {
+        return std::count_if(lines.begin(), lines.end(), [&start](const std::string& l) { return l.starts_with(start); });
+    };
+    // The existing units have no record id; the new ones follow the highest.
+    EXPECT_EQ(added("+ 1|LD-410|Wheel loader CAT 926|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("+ 2|1207|Light tower|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("+ 3|"), 0) << differencesText(changed);
+}
+
 TEST_F(ImportCallTest, AWriteFailingMidRunLeavesEveryTableAsItWas)
 {
     const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
     ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
     const testsupport::ProgramRun failed = run("631", 2, "insert:JCCOST:3");
     EXPECT_EQ(failed.signal, 0) << failed.output;
+    EXPECT_EQ(failed.exitCode, ExitNotFinished) << failed.output;
     EXPECT_NE(failed.output.find("could not be imported"), std::string::npos) << failed.output;
     EXPECT_NE(failed.output.find("Nothing was imported."), std::string::npos) << failed.output;
     EXPECT_NE(failed.output.find("Import: not saved"), std::string::npos) << failed.output;

@@ -179,6 +179,8 @@ bool ImportJobs::begin(ImportRun& run)
     if (error == 0)
         defaultBudget_ = readCostCodeList(run.session(), DefaultBudgetFile, 0, "", true, length, error);
     layoutHasActivity_ = layoutHasActivity(run.source().layout);
+    if (error != 0)
+        run.noteStop("the default cost codes cannot be read: " + clip(run.session().errorText()));
     return error == 0;
 }
 

@@ -1,8 +1,10 @@
 #include "cormisc/transfer/import/ImportWriter.h"
 
 #include "cordata/Session.h"
+#include "cormisc/transfer/import/ImportAssets.h"
 #include "cormisc/transfer/import/ImportCostCodes.h"
 #include "cormisc/transfer/import/ImportGLAccounts.h"
+#include "cormisc/transfer/import/ImportItems.h"
 #include "cormisc/transfer/import/ImportJobs.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
@@ -29,6 +31,10 @@ std::unique_ptr<ImportWriter> importWriterFor(std::string_view kind)
         return std::make_unique<ImportJobs>();
     if (kind == "Cost Codes")
         return std::make_unique<ImportCostCodes>();
+    if (kind == "Fxd Assets")
+        return std::make_unique<ImportAssets>();
+    if (kind == "Inv. Items")
+        return std::make_unique<ImportItems>();
     if (kind == "GLAccounts")
         return std::make_unique<ImportGLAccounts>();
     return nullptr;

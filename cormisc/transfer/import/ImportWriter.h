@@ -54,8 +54,8 @@ private:
 class ImportWriter {
 public:
     virtual ~ImportWriter() = default;
-    // Before the first row (a question to ask, ids to find); false stops the run with nothing
-    // written (the writer has shown why).
+    // Before the first row (a question to ask, ids to find); false ends the run with nothing
+    // written: stopped when the writer noted why (noteStop), else cancelled by the user.
     virtual bool begin(ImportRun&) { return true; }
     virtual RowOutcome write(ImportRun& run, const ImportRow& row) = 0;
     // After the last row, before the commit (the skipped-jobs message).

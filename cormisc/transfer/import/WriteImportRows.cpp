@@ -15,6 +15,8 @@
 #include "cordata/tables/PRWC.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/INMASTER.h"
+#include "cordata/tables/INPRICE.h"
+#include "cordata/tables/INVENDOR.h"
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
@@ -58,7 +60,8 @@ const std::vector<const data::TableDef*>& importTables()
         &data::PREMPS::def(),   &data::PRPRIOR::def(),  &data::CMMASTER::def(), &data::GLBAL::def(),
         &data::EQHEADER::def(), &data::SYSTEMS::def(),  &data::JCCOST::def(),   &data::JCMANAGER::def(),
         &data::DROPLIST::def(), &data::GLFISCAL::def(), &data::GLDEP::def(),    &data::LIMLIST::def(),
-        &data::PRWC::def(),     &data::PRLIAB::def(),   &data::PRCERT::def()};
+        &data::PRWC::def(),     &data::PRLIAB::def(),   &data::PRCERT::def(),
+        &data::INPRICE::def(),  &data::INVENDOR::def()};
     return tables;
 }
 
@@ -94,8 +97,10 @@ bool WriteImportRows::start()
         }
     session_.globals().DECIMALVARIABLE = Decimal();
     if (!writer_->begin(run_)) {
+        // A writer that ends the run before its first row has said why, or names the failure.
         transaction_.rollback();
-        end_ = ImportEnd::Cancelled;
+        end_ = run_.stopText().empty() ? ImportEnd::Cancelled : ImportEnd::Stopped;
+        endText_ = "The import cannot start: " + run_.stopText() + "|Nothing was imported.";
         return false;
     }
     return true;

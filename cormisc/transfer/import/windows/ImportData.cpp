@@ -13,6 +13,7 @@
 #include "cormisc/transfer/import/windows/UpdateImportData.h"
 #include "framework/BrowseClass.h"
 #include "framework/BrowseQueue.h"
+#include "framework/core/ProcedureFailed.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Queue.h"
 #include "runtime/Strings.h"
@@ -373,6 +374,8 @@ private:
 
 public:
     ImportEnd lastEnd_ = ImportEnd::Refused;
+    // Set by the unattended run when its file could not be read or its rows were not saved.
+    bool unattendedFailed_ = false;
 
 private:
     const std::int64_t wantedSource_;
@@ -398,6 +401,9 @@ void ImportData(data::Session& session, fw::WindowEnvironment& environment)
 {
     ImportDataWindow window(session, environment);
     window.run();
+    // Told to the user already; a caller by name (`call`) learns that the import did not end well.
+    if (window.unattendedFailed_)
+        throw fw::ProcedureFailed("the import was not saved");
 }
 
 void importDataUnattended(fw::WindowBase& window, std::ostream& out)
@@ -407,10 +413,13 @@ void importDataUnattended(fw::WindowBase& window, std::ostream& out)
     out << "Preview: " << import.countText() << "\n";
     for (const DroppedLine& line : import.lastRead().dropped)
         out << "Line " << line.line << " not read: " << line.reason << "\n";
+    import.unattendedFailed_ = !import.lastRead().failure.empty();
     if (import.rowCount() > 0 && window.control("?IMPORT")->isEnabled()) {
         window.press("?IMPORT");
-        out << "Import: " << (import.lastEnd_ == ImportEnd::Completed ? "committed" : "not saved")
+        const bool saved = import.lastEnd_ == ImportEnd::Completed;
+        out << "Import: " << (saved ? "committed" : "not saved")
             << ", DECIMALVARIABLE = " << window.session().globals().DECIMALVARIABLE.value().toString(0) << "\n";
+        import.unattendedFailed_ = !saved;
     }
     window.close(data::RequestCompleted);
 }

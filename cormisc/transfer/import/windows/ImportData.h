@@ -22,7 +22,8 @@ namespace corlane::cormisc {
 void ImportData(data::Session& session, fw::WindowEnvironment& environment);
 
 // How `call` works the window with nobody at it: Preview, then Import when rows were read,
-// with the counts printed to `out`; then the window is closed.
+// with the counts printed to `out`; then the window is closed. A file that cannot be read or
+// rows that were not saved make ImportData end with fw::ProcedureFailed (status 3 of `call`).
 void importDataUnattended(fw::WindowBase& window, std::ostream& out);
 
 } // namespace corlane::cormisc

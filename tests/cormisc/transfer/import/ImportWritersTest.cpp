@@ -6,6 +6,7 @@
 #include "cordata/TestCompany.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/DROPLIST.h"
+#include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLDEP.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -19,6 +20,7 @@
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRWC.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/transfer/import/ImportAssets.h"
 #include "cormisc/transfer/import/ImportJobs.h"
 #include "cormisc/transfer/import/ReadImportFile.h"
 #include "cormisc/transfer/import/WriteImportRows.h"
@@ -442,11 +444,83 @@ TEST_F(ImportWritersTest, ProgressReachesAHundredWithTheLastRow)
     EXPECT_EQ(run.finish(fw::ProcessOutcome::Completed), ImportEnd::Completed);
 }
 
+TEST_F(ImportWritersTest, NewEquipmentIsNumberedPastTheHighestIdAndMergesKeepWhatTheFileLeavesBlank)
+{
+    EXPECT_EQ(equipmentSortId("42"), "0000000042");
+    EXPECT_EQ(equipmentSortId("A-42"), "A-42");
+    data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0);
+    systems.rec().EquipmentInternalIncome = "4700-00-0001";
+    ASSERT_EQ(systems.update(), 0);
+    session().access<data::SYSTEMS>().clear();
+    ASSERT_EQ(systems.setStored(), 0);
+    ASSERT_EQ(systems.tryNext(), 0); // the run's buffer holds the company's record
+
+    const ImportSource source = addSource("Fxd Assets", "EI10DE40EC30V115EP10");
+    ASSERT_EQ(import(source, {"42,Loader,Heavy,85000,03/01/2020", "a-7,Truck,,40000,"}), ImportEnd::Completed);
+    const auto units = [this] {
+        return rowsOf<data::EQHEADER>(data::EQHEADER::KeyEquipmentID, [](const data::EQHEADER::Record& u) {
+            return clip(u.EQUIPMENTID.str()) + "|" + std::to_string(u.RECORDID) + "|" + clip(u.DESCRIPTION.str()) + "|" +
+                   clip(u.CLASSCODE.str()) + "|" + u.PurchaseValue.toString(2) + "|" + clip(u.SortID.str()) + "|" +
+                   clip(u.InternalIncomeControl.str()) + "|" + std::to_string(u.Unit);
+        });
+    };
+    EXPECT_EQ(units(), (Strings{"42|100000000|Loader|Heavy|85000.00|0000000042|4700-00-00|1",
+                                "A-7|100000001|Truck||40000.00|A-7|4700-00-00|1"}));
+    const ImportSource merging = addSource("Fxd Assets", "EI10DE40EC30V115EP10", true);
+    ASSERT_EQ(import(merging, {"42,,,90000,", "77,Crane,Heavy,0,"}), ImportEnd::Completed);
+    EXPECT_EQ(units(), (Strings{"42|100000000|Loader|Heavy|90000.00|0000000042|4700-00-00|1",
+                                "77|100000002|Crane|Heavy|0.00|0000000077|4700-00-00|1",
+                                "A-7|100000001|Truck||40000.00|A-7|4700-00-00|1"}));
+    EXPECT_EQ(rowsOf<data::DROPLIST>(data::DROPLIST::KEYFIELDVALUE,
+                                     [](const data::DROPLIST::Record& v) { return clip(v.FIELDNAME.str()) + "|" + clip(v.StringVal.str()); }),
+              Strings{"EQH Class Code|Heavy"});
+}
+
 TEST_F(ImportWritersTest, AKindWithoutAWriterIsRefused)
 {
     const ImportSource source = addSource("Vendors", "VN40");
     EXPECT_EQ(import(source, {"Acme Concrete"}), ImportEnd::Refused);
     EXPECT_EQ(endText, "Records of the kind \"Vendors\" cannot be imported.");
+}
+
+} // namespace
+} // namespace corlane::cormisc
+
+#include "cordata/tables/INMASTER.h"
+#include "cordata/tables/INPRICE.h"
+#include "cordata/tables/INVENDOR.h"
+
+namespace corlane::cormisc {
+namespace {
+
+TEST_F(ImportWritersTest, ItemsWithTheirPriceLevelsAndVendors)
+{
+    const ImportSource source = addSource("Inv. Items", "II10DE40UN08$013*013v110p113v210v310u308CA10", true);
+    company.port.expect("the vendor \"Nobody\" of item BOLT is no vendor of the company and is left out.", 1);
+    ASSERT_EQ(import(source, {"bolt,Anchor bolt,,1.25,2.50,12,0.80,Nobody,7,BOX,Hardware", "nut,Hex nut,Bag,,0.10,,,,,"}),
+              ImportEnd::Completed);
+    const Strings items = rowsOf<data::INMASTER>(data::INMASTER::KeyItemID, [](const data::INMASTER::Record& i) {
+        return clip(i.ItemID.str()) + "|" + clip(i.DESCRIPTION.str()) + "|" + clip(i.Unit.str()) + "|" +
+               clip(i.Category.str()) + "|" + std::to_string(i.Imported);
+    });
+    EXPECT_EQ(items, (Strings{"BOLT|Anchor bolt|Each|Hardware|1", "NUT|Hex nut|Bag||1"}));
+    const Strings prices = rowsOf<data::INPRICE>(data::INPRICE::KeyItemLevel, [](const data::INPRICE::Record& p) {
+        return clip(p.ItemID.str()) + "|" + std::to_string(p.PriceLevel) + "|" + p.SellingPrice.toString(2) + "|" +
+               clip(p.Unit.str());
+    });
+    EXPECT_EQ(prices, (Strings{"BOLT|0|1.25|Each", "BOLT|20|2.50|Each", "NUT|20|0.10|Bag"}));
+    const Strings vendors = rowsOf<data::INVENDOR>(data::INVENDOR::KeyItemVendor, [](const data::INVENDOR::Record& v) {
+        return clip(v.ItemID.str()) + "|" + std::to_string(v.VendorID) + "|" + std::to_string(v.Position) + "|" +
+               clip(v.Unit.str()) + "|" + v.Price.toString(2);
+    });
+    EXPECT_EQ(vendors, (Strings{"BOLT|7|3|BOX|0.00", "BOLT|12|1|Each|0.80"}));
+    // A merge with a level of 0.00 leaves that level as it was.
+    ASSERT_EQ(import(source, {"bolt,,,0,3.00,,,,,,"}), ImportEnd::Completed);
+    EXPECT_EQ(rowsOf<data::INPRICE>(data::INPRICE::KeyItemLevel,
+                                    [](const data::INPRICE::Record& p) { return p.SellingPrice.toString(2); }),
+              (Strings{"1.25", "3.00", "0.10"}));
 }
 
 } // namespace
