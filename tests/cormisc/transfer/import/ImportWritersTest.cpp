@@ -461,7 +461,7 @@ TEST_F(ImportWritersTest, NewEquipmentIsNumberedPastTheHighestIdAndMergesKeepWha
     ASSERT_EQ(import(source, {"42,Loader,Heavy,85000,03/01/2020", "a-7,Truck,,40000,"}), ImportEnd::Completed);
     const auto units = [this] {
         return rowsOf<data::EQHEADER>(data::EQHEADER::KeyEquipmentID, [](const data::EQHEADER::Record& u) {
-            return clip(u.EQUIPMENTID.str()) + "|" + std::to_string(u.RECORDID) + "|" + clip(u.DESCRIPTION.str()) + "|" +
+            return clip(u.EQUIPMENTID.str()) + "|" + std::to_string(u.RecordID) + "|" + clip(u.DESCRIPTION.str()) + "|" +
                    clip(u.CLASSCODE.str()) + "|" + u.PurchaseValue.toString(2) + "|" + clip(u.SortID.str()) + "|" +
                    clip(u.InternalIncomeControl.str()) + "|" + std::to_string(u.Unit);
         });
