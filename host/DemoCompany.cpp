@@ -127,22 +127,9 @@ int fillDemonstrationUser(Session& session)
     return users.insert();
 }
 
-} // namespace
-
-int createDemoCompany(Session& session)
+// Every row and file of the demonstration company, inside the transaction of its making.
+int fillDemoCompany(Session& session)
 {
-    auto& systems = session.access<SYSTEMS>();
-    if (int code = systems.open())
-        return code;
-    if (systems.records() > 0)
-        return 0;
-    if (int code = session.access<USERFILE>().open())
-        return code;
-
-    Transaction transaction(session);
-    if (int code = transaction.begin(5, {&SYSTEMS::def(), &GLTRANS::def(), &GLBAL::def(),
-                                         &CONTROL::def(), &USERFILE::def(), &GLFISCAL::def()}))
-        return code;
     if (int code = fillDemoRows(session))
         return code;
     if (int code = fillDemoAttachments(session))
@@ -163,6 +150,32 @@ int createDemoCompany(Session& session)
         return code;
     if (int code = fillDemonstrationUser(session))
         return code;
+    return 0;
+}
+
+} // namespace
+
+int createDemoCompany(Session& session)
+{
+    auto& systems = session.access<SYSTEMS>();
+    if (int code = systems.open())
+        return code;
+    if (systems.records() > 0)
+        return 0;
+    if (int code = session.access<USERFILE>().open())
+        return code;
+
+    Transaction transaction(session);
+    if (int code = transaction.begin(5, {&SYSTEMS::def(), &GLTRANS::def(), &GLBAL::def(),
+                                         &CONTROL::def(), &USERFILE::def(), &GLFISCAL::def()}))
+        return code;
+    if (int code = fillDemoCompany(session)) {
+        // The rollback answers for itself: the reason of the step that failed is kept.
+        const std::string reason = session.errorText();
+        transaction.rollback();
+        session.setError(code, reason);
+        return code;
+    }
     return transaction.commit();
 }
 
