@@ -107,14 +107,15 @@ TEST_F(ImportCallTest, EachSourceImportsItsFileWithItsCounts)
     const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
     ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
     const auto changed = differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
-    // The jobs table gains columns, so its every line differs; the new jobs are 2704 and 2705.
+    // The jobs table gains columns, so its every line differs; the new jobs are 2704 and 2705, with
+    // the record ids after the highest (the reminders' repair job 2740 is 40).
     const std::vector<std::string> jobLines = changedLines(changed, "JCHEADER");
     const auto jobAdded = [&jobLines](const std::string& start) {
         return std::count_if(jobLines.begin(), jobLines.end(), [&start](const std::string& l) { return l.starts_with(start); });
     };
-    EXPECT_EQ(jobAdded("+ 4|2704|"), 1) << differencesText(changed);
-    EXPECT_EQ(jobAdded("+ 5|2705|"), 1) << differencesText(changed);
-    EXPECT_EQ(jobAdded("+ 6|"), 0) << differencesText(changed);
+    EXPECT_EQ(jobAdded("+ 41|2704|"), 1) << differencesText(changed);
+    EXPECT_EQ(jobAdded("+ 42|2705|"), 1) << differencesText(changed);
+    EXPECT_EQ(jobAdded("+ 43|"), 0) << differencesText(changed);
     EXPECT_EQ(std::count_if(jobLines.begin(), jobLines.end(),
                             [](const std::string& l) { return l.find("Riverside Clinic, Phase 2") != std::string::npos; }),
               1);
@@ -155,10 +156,10 @@ TEST_F(ImportCallTest, TheEquipmentSourceAddsTheUnitsThatAreNew)
     const auto added = [&lines](const std::string& start) {
         return std::count_if(lines.begin(), lines.end(), [&start](const std::string& l) { return l.starts_with(start); });
     };
-    // The existing units have no record id; the new ones follow the highest.
-    EXPECT_EQ(added("+ 1|LD-410|Wheel loader CAT 926|"), 1) << differencesText(changed);
-    EXPECT_EQ(added("+ 2|1207|Light tower|"), 1) << differencesText(changed);
-    EXPECT_EQ(added("+ 3|"), 0) << differencesText(changed);
+    // The new units follow the highest record id (the excavator's 1).
+    EXPECT_EQ(added("+ 2|LD-410|Wheel loader CAT 926|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("+ 3|1207|Light tower|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("+ 4|"), 0) << differencesText(changed);
 }
 
 TEST_F(ImportCallTest, AWriteFailingMidRunLeavesEveryTableAsItWas)

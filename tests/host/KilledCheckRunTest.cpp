@@ -91,6 +91,16 @@ std::map<std::string, std::string> folderFiles(const fs::path& folder)
     return files;
 }
 
+// The posting log of the bank file keeps the file's header record, whose creation date and time
+// (positions 24 to 33) are the minute of each run's own.
+testsupport::RowsDump withoutFileCreationTime(testsupport::RowsDump rows)
+{
+    static const std::regex header(R"((\|101[ 0-9]{20})[0-9]{10})");
+    if (const auto found = rows.find("PLDDEP"); found != rows.end())
+        found->second = std::regex_replace(found->second, header, "$1YYMMDDHHMM");
+    return rows;
+}
+
 std::string listing(const std::map<std::string, std::string>& files)
 {
     std::string text;
@@ -175,8 +185,8 @@ TEST_P(KilledCheckRunTest, AfterItsCommitIsFinishedByTheNextOpenAsARunThatWentTo
     ASSERT_EQ(twinRows.run.exitCode, 0) << twinRows.run.output;
     EXPECT_EQ(rows.rows.count("PENDFILE"), 0U) << rows.rows.at("PENDFILE");
     EXPECT_EQ(testsupport::differencesText(testsupport::differences(
-                  testsupport::normalised(twinRows.rows, twin.dataFolder(), runDays),
-                  testsupport::normalised(rows.rows, company.dataFolder(), runDays),
+                  withoutFileCreationTime(testsupport::normalised(twinRows.rows, twin.dataFolder(), runDays)),
+                  withoutFileCreationTime(testsupport::normalised(rows.rows, company.dataFolder(), runDays)),
                   testsupport::killedRunLogAndStation())),
               "");
 }

@@ -90,7 +90,7 @@ TEST_F(OverviewCalcCallTest, StoresTheFiguresTheDashboardComputesFromTheSameRows
     EXPECT_EQ(stored.YTDPayroll, figures.YTDPayroll);
     // The figures that no day changes: the open jobs, this year's equipment costs, the open
     // orders (1,210.00, and 1,000.00 of which 400.00 is reconciled).
-    EXPECT_EQ(stored.TotalJobContracts.toString(2), "639200.00");
+    EXPECT_EQ(stored.TotalJobContracts.toString(2), "657200.00");
     EXPECT_EQ(stored.YTDEquipmentCosts.toString(2), "3825.00");
     EXPECT_EQ(stored.OpenPOs.toString(2), "1810.00");
     EXPECT_EQ(stored.StatementID, 1);
