@@ -58,8 +58,8 @@ struct Fault {
     FaultOperation operation = FaultOperation::Insert;
     std::string table;          // a row write's table, by its stored name
     std::optional<Store> store; // a commit's store; none: any
-    std::string step;           // a step's name
     int nth = 1;                // from 1
+    std::string step;           // a step's name
 };
 
 // The name of the environment variable a program's fault is read from.
