@@ -7,6 +7,7 @@
 
 #include "host/CommandLine.h"
 #include "host/DemoCheckRuns.h"
+#include "host/CallPrograms.h"
 #include "host/HostTestProgram.h"
 #include "support/KillHarness.h"
 #include "support/ProgramRun.h"
@@ -23,15 +24,9 @@ namespace corlane::host {
 namespace failed_check_run_finish_test {
 
 namespace fs = std::filesystem;
+using testing::programs;
+using testing::withProgram;
 using testing::HostTestProgram;
-
-const testsupport::Programs& programs()
-{
-    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
-                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
-    return both;
-}
-
 std::vector<std::string> callOf(const HostTestProgram& company, const QStringList& arguments)
 {
     std::vector<std::string> call{programs().corlane.string(), "--data", company.dataFolder().string(), "--user",

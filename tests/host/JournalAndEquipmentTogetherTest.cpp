@@ -8,6 +8,7 @@
 #include "cordata/RowFiles.h"
 #include "cordata/Session.h"
 #include "cordata/tables/AllTables.h"
+#include "host/CallPrograms.h"
 #include "host/CommandLine.h"
 #include "runtime/FixedRuntimeContext.h"
 #include "runtime/ScriptedMessagePort.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -29,19 +31,13 @@ namespace corlane::host {
 namespace journal_and_equipment_together_test {
 
 namespace fs = std::filesystem;
+using testing::programs;
+using testing::withProgram;
 
 constexpr int Rounds = 20;
 // Pairs of journal lines added to the demonstration's journal batch: enough that the journal
 // posting is still at work when the equipment posting starts.
 constexpr int AddedLinePairs = 400;
-
-const testsupport::Programs& programs()
-{
-    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
-                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
-    return both;
-}
-
 // A second entry in the journal batch: the month's depreciation by unit, a debit and a credit of
 // 10.00 per unit.
 std::vector<data::RowFile> longerJournal()
@@ -95,24 +91,6 @@ std::vector<std::string> postLogOf(const testsupport::RowsDump& rows, const std:
     }
     return texts;
 }
-
-// How many times the posting log archives of the company hold the run's merged report PDF.
-int archivedTimes(const fs::path& data, const std::string& files)
-{
-    int times = 0;
-    for (const auto& entry : fs::directory_iterator(data)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("PLG", 0) != 0 || entry.path().extension() != ".tps")
-            continue;
-        const testsupport::ProgramRun listed = testsupport::runProgram({"/usr/bin/unzip", "-Z1", entry.path().string()});
-        std::istringstream lines(listed.output);
-        std::string line;
-        while (std::getline(lines, line))
-            times += line == files + ".pdf";
-    }
-    return times;
-}
-
 int linesHolding(const testsupport::RowsDump& rows, const std::string& table, const std::string& part)
 {
     const auto found = rows.find(table);
@@ -163,7 +141,8 @@ protected:
             EXPECT_EQ(text.find(other), std::string::npos) << kind << " round " << round << ": " << text;
             EXPECT_EQ(text.find("Combine Files Error"), std::string::npos) << kind << " round " << round;
         }
-        EXPECT_EQ(archivedTimes(data, files), 1) << kind << " round " << round;
+        const std::vector<std::string> archived = testing::archivedReports(data);
+        EXPECT_EQ(std::count(archived.begin(), archived.end(), files + ".pdf"), 1) << kind << " round " << round;
     }
 
     testsupport::TempFolder folder;

@@ -9,6 +9,7 @@
 
 #include "host/CommandLine.h"
 #include "host/DemoCheckRuns.h"
+#include "host/CallPrograms.h"
 #include "host/HostTestProgram.h"
 #include "support/KillHarness.h"
 #include "support/ProgramRun.h"
@@ -31,15 +32,9 @@ namespace corlane::host {
 namespace killed_check_run_test {
 
 namespace fs = std::filesystem;
+using testing::programs;
+using testing::withProgram;
 using testing::HostTestProgram;
-
-const testsupport::Programs& programs()
-{
-    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
-                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
-    return both;
-}
-
 // The run's arguments, the program's name not among them.
 std::vector<std::string> checkRun(const HostTestProgram& company)
 {
@@ -55,13 +50,6 @@ std::vector<std::string> harmlessCall(const HostTestProgram& company)
     return {"--data", company.dataFolder().string(), "--user", "DEM",
             "call", "EDITACCOUNTNUM", "1000"};
 }
-
-std::vector<std::string> withProgram(std::vector<std::string> arguments)
-{
-    arguments.insert(arguments.begin(), programs().corlane.string());
-    return arguments;
-}
-
 std::string bytesOf(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -119,23 +107,6 @@ std::vector<std::string> reportsLeft(const HostTestProgram& company)
             names.push_back(entry.path().filename().string());
     return names;
 }
-
-std::size_t archivedReports(const HostTestProgram& company)
-{
-    std::size_t members = 0;
-    for (const auto& entry : fs::directory_iterator(company.dataFolder())) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("PLG", 0) != 0 || entry.path().extension() != ".tps")
-            continue;
-        const testsupport::ProgramRun listed = testsupport::runProgram({"/usr/bin/unzip", "-Z1", entry.path().string()});
-        std::istringstream lines(listed.output);
-        std::string line;
-        while (std::getline(lines, line))
-            members += line.size() > 4 && line.substr(line.size() - 4) == ".pdf";
-    }
-    return members;
-}
-
 struct StopCase {
     const char* name;
     const char* point;
@@ -174,8 +145,8 @@ TEST_P(KilledCheckRunTest, AfterItsCommitIsFinishedByTheNextOpenAsARunThatWentTo
         EXPECT_EQ(found.at(name), bytes) << name << " is not the file the run made";
 
     EXPECT_EQ(reportsLeft(company), reportsLeft(twin));
-    EXPECT_EQ(archivedReports(company), archivedReports(twin));
-    EXPECT_GT(archivedReports(twin), 0U);
+    EXPECT_EQ(testing::archivedReports(company.dataFolder()).size(), testing::archivedReports(twin.dataFolder()).size());
+    EXPECT_FALSE(testing::archivedReports(twin.dataFolder()).empty());
 
     std::vector<std::string> runDays = testsupport::dayTexts(std::chrono::system_clock::now());
     runDays.insert(runDays.end(), days.begin(), days.end());

@@ -6,6 +6,7 @@
 // that ended by itself does. The company's tables are compared as corlane_rows writes them.
 
 #include "host/CommandLine.h"
+#include "host/CallPrograms.h"
 #include "host/HostTestProgram.h"
 #include "support/KillHarness.h"
 #include "support/ProgramRun.h"
@@ -24,18 +25,12 @@ namespace corlane::host {
 namespace posting_fault_test {
 
 using testing::HostTestProgram;
+using testing::programs;
+using testing::withProgram;
 using testsupport::differences;
 using testsupport::differencesText;
 using testsupport::dumpRows;
 using testsupport::normalised;
-
-const testsupport::Programs& programs()
-{
-    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
-                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
-    return both;
-}
-
 // The demonstration company's general journal batch posted, Finish answered first; more answers
 // follow for the questions of a run that fails.
 std::vector<std::string> journalPosting(const HostTestProgram& company, const std::vector<std::string>& answers)
@@ -48,13 +43,6 @@ std::vector<std::string> journalPosting(const HostTestProgram& company, const st
     }
     return arguments;
 }
-
-std::vector<std::string> withProgram(std::vector<std::string> arguments)
-{
-    arguments.insert(arguments.begin(), programs().corlane.string());
-    return arguments;
-}
-
 // A call that reads and writes nothing of the company's: it opens the company as every call does.
 std::vector<std::string> harmlessCall(const HostTestProgram& company)
 {
