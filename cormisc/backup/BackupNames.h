@@ -44,7 +44,7 @@ std::string memberOfPlainCopy(std::string_view copy, std::string_view generation
 bool startsWithNoCase(std::string_view text, std::string_view start);
 bool endsWithNoCase(std::string_view text, std::string_view end);
 
-// Folder names compared as the Part compares them: without regard to case, trailing separators
+// Folder names compared as the user means them: without regard to case, trailing separators
 // set aside.
 bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
 // The data folder's safety folder: DATAPATH + "dmcnab".
