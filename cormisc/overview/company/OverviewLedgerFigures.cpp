@@ -26,8 +26,9 @@ int endOfRead(int code)
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
 }
 
-// The balance of an account in a period; nullopt when the account has no row for it.
-bool fetchBalance(data::Session& session, std::string_view account, int period, Decimal& balance)
+// The figure of an account in a period: its balance at the period's end (`running`), or the
+// period's own activity; false when the account has no row for the period.
+bool fetchBalance(data::Session& session, std::string_view account, int period, bool running, Decimal& balance)
 {
     data::Table<data::GLBAL>& balances = readyTable<data::GLBAL>(session);
     balances.clear();
@@ -35,7 +36,7 @@ bool fetchBalance(data::Session& session, std::string_view account, int period, 
     balances.rec().FiscalPeriod = static_cast<std::int16_t>(period);
     if (balances.tryFetch(data::GLBAL::KeyAccountFP) != 0)
         return false;
-    balance = balances.rec().Balance;
+    balance = running ? balances.rec().RunningBalance : balances.rec().Balance;
     return true;
 }
 
@@ -70,7 +71,10 @@ int computeCashAndCards(data::Session& session, OverviewFigures& figures)
     code = view.open();
     while (code == 0 && (code = view.next()) == 0) {
         Decimal balance;
-        if (!fetchBalance(session, account.AccountNumber.str(), lastPeriod, balance))
+        // What the cash and card accounts hold at the end of the calendar: the period's row
+        // keeps its own activity apart, which would show an account with no entries in its last
+        // period as empty.
+        if (!fetchBalance(session, account.AccountNumber.str(), lastPeriod, true, balance))
             continue;
         if (account.AccountType.str() == "C")
             figures.CashBalance += balance;
@@ -142,7 +146,7 @@ int computeProfit(data::Session& session, std::uint32_t statement, int fiscalPer
         if (type != "M" && type != "S")
             continue;
         Decimal balance;
-        if (fetchBalance(session, member.MemberAccount.str(), fiscalPeriod, balance))
+        if (fetchBalance(session, member.MemberAccount.str(), fiscalPeriod, false, balance))
             profit -= balance;
     }
     view.close();

@@ -233,14 +233,17 @@ public:
         addBalance(number, period, balance);
     }
 
-    void addBalance(const char* account, int period, const char* balance)
+    void addBalance(const char* account, int period, const char* balance) { addBalances(account, period, balance, balance); }
+
+    // A period's row with its own activity and the balance at its end.
+    void addBalances(const char* account, int period, const char* activity, const char* running)
     {
         data::GLBAL::Record row{};
         row.RecordID = ++balances_;
         row.AccountNumber = account;
         row.FiscalPeriod = static_cast<std::int16_t>(period);
-        row.Balance = money(balance);
-        row.RunningBalance = money(balance);
+        row.Balance = money(activity);
+        row.RunningBalance = money(running);
         insertRow<data::GLBAL>(session(), row);
     }
 

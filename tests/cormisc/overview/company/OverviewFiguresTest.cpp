@@ -213,6 +213,20 @@ INSTANTIATE_TEST_SUITE_P(Sums, OverviewRatio,
                                            RatioCase{"100.00", "0", "N/A"},
                                            RatioCase{"12345678.00", "10.00", "1,234,567.8 : 1"}));
 
+// A period's row keeps the period's activity and the balance at its end apart: cash and cards
+// are the balances, also when the last period saw no entry.
+TEST(OverviewLedger, CashAndCardsAreTheBalancesAtTheEndOfTheLastPeriodNotItsActivity)
+{
+    OverviewCompany test;
+    test.addAccount("1000", "C", "0.00", 11);
+    test.addBalances("1000", 12, "0.00", "1750.00");
+    test.addAccount("2100", "V", "0.00", 11);
+    test.addBalances("2100", 12, "-50.00", "-300.00");
+    const OverviewFigures f = compute(test);
+    EXPECT_EQ(f.CashBalance.toString(2), "1750.00");
+    EXPECT_EQ(f.CreditCardBalance.toString(2), "300.00");
+}
+
 TEST(OverviewLedger, CashCardsAndTheRatioComeFromTheLastPeriodsBalances)
 {
     OverviewCompany test;
