@@ -114,7 +114,9 @@ private:
         sendTo_ = button("", "?SENDTO");
         setIconImage(*sendTo_, "sendto.ico");
         sendTo_->setToolTip(QStringLiteral("Send list contents to..."));
-        onAccepted("?SENDTO", [this] { sendListContents(session(), *list_, {0, 1, 2, 3, 4, 5, 6, 7}, "To Do List", "To Do List"); });
+        onAccepted("?SENDTO", [this] {
+            sendListContents(session(), *list_, {0, 1, 2, 3, 4, 5, 6, 7}, "To Do List", "To Do List");
+        });
         // The list's popup menu: a separator, then "SendTo", which presses the button.
         list_->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* separator = new QAction(list_);
