@@ -19,6 +19,8 @@
 #include "cormisc/organiser/ReminderRights.h"
 #include "cormisc/organiser/ReminderSources.h"
 #include "cormisc/organiser/ReminderTree.h"
+#include "cormisc/organiser/windows/SendListContents.h"
+#include "cormisc/resources/windows/IconImages.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
@@ -139,6 +141,12 @@ private:
             viewSelected();
         });
         auto* help = button("&Help", "?HELP", [this] { openHelp(); });
+        // The icon column stays out of what is sent.
+        auto* sendTo = button("", "?SENDTO", [this] {
+            sendListContents(session(), *list_, {1, 2, 3}, "Reminders", "Reminders");
+        });
+        setIconImage(*sendTo, "sendto.ico");
+        sendTo->setToolTip(QStringLiteral("Send list contents to ..."));
         auto* close = new QPushButton(QStringLiteral("&Close"), &frame);
         setEquate(*close, "?CLOSE");
         userPrompt_ = new QLabel(QStringLiteral("Display To Do Notes for"), &frame);
@@ -153,6 +161,7 @@ private:
         buttons->addWidget(users_);
         buttons->addStretch(1);
         buttons->addWidget(view);
+        buttons->addWidget(sendTo);
         buttons->addWidget(help);
         buttons->addWidget(close);
         auto* layout = new QVBoxLayout(&frame);

@@ -9,11 +9,14 @@
 #include "cormisc/organiser/ToDoEntityName.h"
 #include "cormisc/organiser/ToDoFilter.h"
 #include "cormisc/organiser/ToDoTime.h"
+#include "cormisc/organiser/windows/SendListContents.h"
+#include "cormisc/resources/windows/IconImages.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
 #include <QBrush>
+#include <QAction>
 #include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
@@ -108,6 +111,20 @@ private:
         auto* remove = button("&Delete", "?DELETE");
         auto* help = button("&Help", "?HELP");
         auto* close = button("&Close", "?CLOSE");
+        sendTo_ = button("", "?SENDTO");
+        setIconImage(*sendTo_, "sendto.ico");
+        sendTo_->setToolTip(QStringLiteral("Send list contents to..."));
+        onAccepted("?SENDTO", [this] {
+            sendListContents(session(), *list_, {0, 1, 2, 3, 4, 5, 6, 7}, "To Do List", "To Do List");
+        });
+        // The list's popup menu: a separator, then "SendTo", which presses the button.
+        list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* separator = new QAction(list_);
+        separator->setSeparator(true);
+        list_->addAction(separator);
+        auto* sendToItem = new QAction(QStringLiteral("SendTo"), list_);
+        QObject::connect(sendToItem, &QAction::triggered, [this] { press("?SENDTO"); });
+        list_->addAction(sendToItem);
         onAccepted("?INSERT", [this] { runForm(data::InsertRecord); });
         onAccepted("?CHANGE", [this] { runForm(data::ChangeRecord); });
         onAccepted("?DELETE", [this] { deleteSelected(); });
@@ -125,6 +142,7 @@ private:
         buttons->addWidget(insert);
         buttons->addWidget(change);
         buttons->addWidget(remove);
+        buttons->addWidget(sendTo_);
         buttons->addStretch(1);
         buttons->addWidget(help);
         buttons->addWidget(close);
@@ -187,6 +205,8 @@ private:
         view.close();
         if (!ids_.empty())
             list_->selectRow(0);
+        // Send to has something to send only while the list holds rows.
+        sendTo_->setEnabled(!ids_.empty());
     }
 
     bool readSelected()
@@ -238,6 +258,7 @@ private:
     QComboBox* with_ = nullptr;
     QComboBox* date_ = nullptr;
     QComboBox* priority_ = nullptr;
+    QPushButton* sendTo_ = nullptr;
 };
 
 } // namespace

@@ -110,6 +110,27 @@ void gridmark(QPainter& painter, qreal size)
         }
 }
 
+// A page with an arrow leaving it: a list sent on.
+void sendToPage(QPainter& painter, qreal size)
+{
+    const QRectF page(size * 0.08, size * 0.1, size * 0.5, size * 0.8);
+    painter.setPen(QPen(QColor(0x44, 0x44, 0x44), size / 16));
+    painter.setBrush(Qt::white);
+    painter.drawRect(page);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1F, 0x6F, 0xB2));
+    QPainterPath arrowPath;
+    arrowPath.moveTo(size * 0.3, size * 0.42);
+    arrowPath.lineTo(size * 0.62, size * 0.42);
+    arrowPath.lineTo(size * 0.62, size * 0.26);
+    arrowPath.lineTo(size * 0.94, size * 0.5);
+    arrowPath.lineTo(size * 0.62, size * 0.74);
+    arrowPath.lineTo(size * 0.62, size * 0.58);
+    arrowPath.lineTo(size * 0.3, size * 0.58);
+    arrowPath.closeSubpath();
+    painter.drawPath(arrowPath);
+}
+
 struct NamedImage {
     const char* name;
     Painting paint;
@@ -133,6 +154,7 @@ const std::vector<NamedImage>& images()
         {"so.ico", badge("SO", QColor(0x8E, 0x44, 0xAD))},
         {"report.ico", report},
         {"gridmark.ico", gridmark},
+        {"sendto.ico", sendToPage},
     };
     return all;
 }

@@ -18,6 +18,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Dates.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,11 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -75,6 +81,21 @@ protected:
             r.APAccess = rights;
             r.APSelectPayments = rights;
         });
+    }
+
+    // The lines of a file Send to wrote under the user's application-data folder, without
+    // their CR LF ends; none when it is missing.
+    std::vector<std::string> sentLines(const char* folder, const char* file)
+    {
+        std::vector<std::string> lines;
+        std::ifstream sent(program.company.folders().furniture / "Darnmoor" / folder / file, std::ios::binary);
+        for (std::string line; std::getline(sent, line);) {
+            EXPECT_FALSE(line.empty() || line.back() != '\r') << line;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
     }
 
     WindowTestProgram program{allTables()};
@@ -342,6 +363,91 @@ TEST_F(ReminderWindows, TrainingVideosHideTheirHeadingsInTheSuggestedOrder)
         window.press("?CLOSE");
     });
     BrowseTraining(program.session(), program.environment);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
+
+namespace corlane::cormisc::testing {
+namespace {
+
+// Send to writes the rows the tree shows, in its order, without the icon column: a folded
+// group sends its title alone.
+TEST_F(ReminderWindows, SendToWritesTheTreesRowsInItsOrderWithoutTheIcons)
+{
+    program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
+    std::vector<std::vector<std::string>> sent;
+    program.script.on("BrowseReminders", [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?REMINDERLIST");
+        EXPECT_EQ(window.control("?SENDTO")->toolTip().toStdString(), "Send list contents to ...");
+        window.press("?EXPANDALL");
+        ASSERT_EQ(list->rowCount(), 17);
+        window.press("?SENDTO");
+        sent.push_back(sentLines("Reminders", "Reminders.csv"));
+        window.press("?CONTRACTALL");
+        window.press("?SENDTO");
+        sent.push_back(sentLines("Reminders", "Reminders.csv"));
+        window.press("?CLOSE");
+    });
+    BrowseReminders(program.session(), program.environment, registry);
+    ASSERT_EQ(sent.size(), 2U);
+    ASSERT_EQ(sent[0].size(), 18U);
+    EXPECT_EQ(sent[0][0], "Description,Amount,Due Date");
+    EXPECT_EQ(sent[0][1], "Accounts Payable Invoices to Pay (due within next 10 days),\"1,240.00\",");
+    EXPECT_EQ(sent[0][2], "     Invoice #PRM-1 from (7) Prairie Ready Mix,\"1,240.00\", 5/16/27");
+    EXPECT_EQ(sent[0][3], "Overdue Accounts Payable Invoices (more than 5 days overdue),,");
+    ASSERT_EQ(sent[1].size(), 16U);
+    EXPECT_EQ(sent[1][1], sent[0][1]);
+    EXPECT_EQ(sent[1][2], sent[0][3]);
+}
+
+// Send to writes every row the list's choices leave, in the list's order, cells as the list
+// shows them (the date right-aligned in its picture); with
+// no row left the button and the popup menu's "SendTo" send nothing.
+TEST_F(ReminderWindows, SendToWritesTheToDoListsRowsAndNothingWhenItIsEmpty)
+{
+    add<TODOLIST>([](auto& r) {
+        r.UserID = "JOE"; r.Type = "Meeting"; r.Priority = "High"; r.Date = makeDate(5, 20, 2027);
+        r.Time = 10 * 360000 + 30 * 6000 + 1; r.WithEntity = 1; r.EntityType = "Vendor"; r.EntityID = 7;
+        r.Details = "Site walk, gate \"B\""; r.Status = "Done";
+    });
+    program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
+    std::vector<std::vector<std::string>> sent;
+    program.script.on("BrowseToDoList", [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?BROWSE:1");
+        ASSERT_EQ(list->rowCount(), 2);
+        EXPECT_EQ(window.control("?SENDTO")->toolTip().toStdString(), "Send list contents to...");
+        EXPECT_TRUE(window.control("?SENDTO")->isEnabled());
+        window.press("?SENDTO");
+        sent.push_back(sentLines("To Do List", "To Do List.csv"));
+        auto* status = window.control<QComboBox>("?SELECTEDSTATUS");
+        status->setCurrentText("Done");
+        emit status->activated(status->currentIndex());
+        QAction* menuItem = nullptr;
+        for (QAction* action : list->actions())
+            if (action->text() == "SendTo")
+                menuItem = action;
+        ASSERT_NE(menuItem, nullptr);
+        menuItem->trigger();
+        sent.push_back(sentLines("To Do List", "To Do List.csv"));
+        auto* priority = window.control<QComboBox>("?SELECTEDPRIORITY");
+        priority->setCurrentText("Low");
+        emit priority->activated(priority->currentIndex());
+        EXPECT_EQ(list->rowCount(), 0);
+        EXPECT_FALSE(window.control("?SENDTO")->isEnabled());
+        menuItem->trigger();
+        window.press("?SENDTO");
+        sent.push_back(sentLines("To Do List", "To Do List.csv"));
+        window.press("?CLOSE");
+    });
+    BrowseToDoList(program.session(), program.environment, registry);
+    const std::string header = "Done,User,Priority,Due Date,,Type,With,Details";
+    const std::string first = "\u2610,DEM,Medium, 5/13/2027,,Call,,Call about the pour";
+    const std::string second = "\u2611,JOE,High, 5/20/2027,10:30 AM,Meeting,Prairie Ready Mix,\"Site walk, gate \"\"B\"\"\"";
+    ASSERT_EQ(sent.size(), 3U);
+    EXPECT_EQ(sent[0], (std::vector<std::string>{header, first, second}));
+    EXPECT_EQ(sent[1], (std::vector<std::string>{header, second}));
+    EXPECT_EQ(sent[2], sent[1]);
 }
 
 } // namespace
