@@ -10,7 +10,6 @@
 namespace corlane::cormisc {
 
 using namespace corlane::data;
-using namespace corlane::data::filter;
 
 namespace {
 
@@ -25,6 +24,7 @@ bool namesLinkInText(std::string_view entityType)
 
 int gatherToDo(const ReminderContext& context, ReminderGathering& gathering)
 {
+    using data::filter::field;
     if (!context.enabled(RemindToDo))
         return 0;
     Session& session = context.session;
@@ -49,6 +49,7 @@ int gatherToDo(const ReminderContext& context, ReminderGathering& gathering)
 
 int gatherReorders(const ReminderContext& context, ReminderGathering& gathering)
 {
+    using data::filter::field;
     if (!context.enabled(RemindReorder))
         return 0;
     Session& session = context.session;

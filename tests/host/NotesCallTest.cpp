@@ -1,5 +1,6 @@
 // The demonstration company's notes from the command line: the customer's notes print to a PDF
-// that passes qpdf's check and reads back, and the notes list of the job shows the job's notes.
+// that passes qpdf's check and reads back, the notes list of the job shows the job's notes, and
+// the simple notes list shows the job's and the customer's notes when their type is chosen.
 
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
@@ -71,6 +72,25 @@ TEST_F(NotesCallTest, TheJobsNotesListUnderTheJob)
                                         "--window-script", QString::fromStdString(script.string())});
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Window: BrowseNote \"Notes\""), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+TEST_F(NotesCallTest, TheNotesListShowsTheChosenTypeAndCustomer)
+{
+    const fs::path script = test.dataFolder() / "notes-by-type.txt";
+    const fs::path shot = test.dataFolder() / "notes-by-type.png";
+    std::ofstream(script) << "press NOTETYPE:Radio4\n"
+                             "expect NOTE:NOTE Deliveries by the alley only before 7 a.m.; the clinic's lot stays open. "
+                             "Gate code 4412.\n"
+                             "press NOTETYPE:Radio1\n"
+                             "set ARC:CUSTOMERID Oakwood Public Library District\n"
+                             "expect NOTE:NOTE The district is tax exempt: certificate E-4471 on file with the clerk. "
+                             "Bill to the board office, attention Mrs. Ferris.\n"
+                             "shot " + shot.string() + "\n"
+                             "close\n";
+    const auto [status, output] = call({"BrowseNotes", "--window-script", QString::fromStdString(script.string())});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: BrowseNotes \"Caption\""), std::string::npos) << output;
     EXPECT_TRUE(fs::exists(shot));
 }
 

@@ -2,6 +2,7 @@
 
 #include "cormisc/organiser/PrintNotes.h"
 #include "cormisc/organiser/windows/BrowseNote.h"
+#include "cormisc/organiser/windows/BrowseNotes.h"
 #include "cormisc/organiser/windows/BrowseText.h"
 #include "cormisc/organiser/windows/LimitPrintNotes.h"
 #include "cormisc/organiser/windows/SendTextMessage.h"
@@ -21,6 +22,7 @@ void registerOrganiserProcedures(fw::ProcedureRegistry& registry, EasyAutoEntryC
     registry.add("BrowseNote", "Notes", [printer](data::Session& session, fw::WindowEnvironment& environment) {
         BrowseNote(session, environment, printer);
     });
+    registry.add("BrowseNotes", "Notes by Type", BrowseNotes);
     registry.add("LimitPrintNotes", "Print Notes",
                  [printer](data::Session& session, fw::WindowEnvironment& environment) {
                      LimitPrintNotes(session, environment, printer);

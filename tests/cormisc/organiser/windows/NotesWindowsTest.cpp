@@ -4,6 +4,7 @@
 
 #include "cormisc/windows/WindowTestProgram.h"
 
+#include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"

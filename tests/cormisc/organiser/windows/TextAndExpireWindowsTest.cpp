@@ -5,6 +5,7 @@
 #include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/tables/EXPIRE.h"
+#include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/NOTES.h"
 #include "cormisc/organiser/windows/BrowseText.h"
 #include "cormisc/organiser/windows/UpdateExpire.h"
