@@ -31,6 +31,11 @@ const std::pair<const char*, const char*> importFiles[] = {
      "EX-220,Excavator CAT 320 GC,2021,Caterpillar,320 GC,Excavators,06/01/2021,\"$245,000.00\"\n"
      "LD-410,Wheel loader CAT 926,2024,Caterpillar,926,Loaders,02/12/2024,\"$189,500.00\"\n"
      "1207,Light tower,2019,Generac,MLT6,Site equipment,04/30/2019,8900\n"},
+    {"Vendors.csv",
+     "Vendor,Address,City,State,Zip,Phone,Bank,Routing,Account\n"
+     "Prairie Ready Mix Concrete,,,,,(217) 555-0142,,,\n"
+     "Kankakee Masonry Supply,410 River Road,Kankakee,IL,60901,(815) 555-0110,Heartland Bank,071000013,88001234\n"
+     "Vermilion Electric,77 Fairchild Street,Danville,IL,61832,(217) 555-0177,,,\n"},
     {"Accounts.txt",
      "1000Operating cash                DYNY\n"
      "1020Payroll cash                  DYNY\n"

@@ -162,6 +162,33 @@ TEST_F(ImportCallTest, TheEquipmentSourceAddsTheUnitsThatAreNew)
     EXPECT_EQ(added("+ 4|"), 0) << differencesText(changed);
 }
 
+TEST_F(ImportCallTest, TheVendorSourceMergesTheKnownVendorAndAddsTheNewOnesWithTheirEftLine)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun vendors = run("635", 1);
+    ASSERT_EQ(vendors.exitCode, ExitDone) << vendors.output;
+    for (const char* printed : {"Preview: 3 Records", "Import: committed, DECIMALVARIABLE = 3"})
+        EXPECT_NE(vendors.output.find(printed), std::string::npos) << printed << "\n" << vendors.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+    const auto changed = differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    const std::vector<std::string> lines = changedLines(changed, "APVENDOR");
+    const auto added = [&lines](const std::string& part) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&part](const std::string& l) { return l.starts_with("+ ") && l.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(added("|Prairie Ready Mix Concrete|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("(217) 555-0142"), 1) << differencesText(changed);
+    EXPECT_EQ(added("|Kankakee Masonry Supply|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("|Vermilion Electric|"), 1) << differencesText(changed);
+    const std::vector<std::string> eft = changedLines(changed, "PRDDEP");
+    EXPECT_EQ(std::count_if(eft.begin(), eft.end(),
+                            [](const std::string& l) { return l.starts_with("+ ") && l.find("|88001234|") != std::string::npos; }),
+              1)
+        << differencesText(changed);
+}
+
 TEST_F(ImportCallTest, AWriteFailingMidRunLeavesEveryTableAsItWas)
 {
     const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");

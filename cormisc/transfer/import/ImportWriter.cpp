@@ -6,6 +6,7 @@
 #include "cormisc/transfer/import/ImportGLAccounts.h"
 #include "cormisc/transfer/import/ImportItems.h"
 #include "cormisc/transfer/import/ImportJobs.h"
+#include "cormisc/transfer/import/ImportVendors.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
@@ -35,6 +36,8 @@ std::unique_ptr<ImportWriter> importWriterFor(std::string_view kind)
         return std::make_unique<ImportAssets>();
     if (kind == "Inv. Items")
         return std::make_unique<ImportItems>();
+    if (kind == "Vendors")
+        return std::make_unique<ImportVendors>();
     if (kind == "GLAccounts")
         return std::make_unique<ImportGLAccounts>();
     return nullptr;

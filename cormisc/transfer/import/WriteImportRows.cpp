@@ -11,6 +11,7 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/PRCERT.h"
+#include "cordata/tables/PRDDEP.h"
 #include "cordata/tables/PRLIAB.h"
 #include "cordata/tables/PRWC.h"
 #include "cordata/tables/GLMASTER.h"
@@ -61,7 +62,7 @@ const std::vector<const data::TableDef*>& importTables()
         &data::EQHEADER::def(), &data::SYSTEMS::def(),  &data::JCCOST::def(),   &data::JCMANAGER::def(),
         &data::DROPLIST::def(), &data::GLFISCAL::def(), &data::GLDEP::def(),    &data::LIMLIST::def(),
         &data::PRWC::def(),     &data::PRLIAB::def(),   &data::PRCERT::def(),
-        &data::INPRICE::def(),  &data::INVENDOR::def()};
+        &data::INPRICE::def(),  &data::INVENDOR::def(), &data::PRDDEP::def()};
     return tables;
 }
 

@@ -480,9 +480,9 @@ TEST_F(ImportWritersTest, NewEquipmentIsNumberedPastTheHighestIdAndMergesKeepWha
 
 TEST_F(ImportWritersTest, AKindWithoutAWriterIsRefused)
 {
-    const ImportSource source = addSource("Vendors", "VN40");
+    const ImportSource source = addSource("Customers", "CN40");
     EXPECT_EQ(import(source, {"Acme Concrete"}), ImportEnd::Refused);
-    EXPECT_EQ(endText, "Records of the kind \"Vendors\" cannot be imported.");
+    EXPECT_EQ(endText, "Records of the kind \"Customers\" cannot be imported.");
 }
 
 } // namespace
@@ -521,6 +521,276 @@ TEST_F(ImportWritersTest, ItemsWithTheirPriceLevelsAndVendors)
     EXPECT_EQ(rowsOf<data::INPRICE>(data::INPRICE::KeyItemLevel,
                                     [](const data::INPRICE::Record& p) { return p.SellingPrice.toString(2); }),
               (Strings{"1.25", "3.00", "0.10"}));
+}
+
+} // namespace
+} // namespace corlane::cormisc
+
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/PRDDEP.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace corlane::cormisc {
+namespace {
+
+// Every column the vendor writer reads.
+constexpr std::string_view VendorLayout = "IN10EX20VN40A140A240CT40ST02ZP10PH14FX14EM40WB60CO40A*01FI20VG10P101VW10"
+                                          "U120U020B430B510B615";
+
+using VendorColumns = std::vector<std::pair<std::string_view, std::string>>;
+
+// A comma line of VendorLayout with the named columns filled and the others blank.
+std::string vendorImportLine(const VendorColumns& given)
+{
+    std::vector<std::string> values(VendorLayout.size() / 4);
+    for (const auto& [code, value] : given)
+        for (std::size_t at = 0; at < VendorLayout.size(); at += 4)
+            if (VendorLayout.substr(at, 2) == code)
+                values[at / 4] = value;
+    std::string line;
+    for (std::size_t n = 0; n < values.size(); ++n)
+        line += (n == 0 ? "" : ",") + values[n];
+    return line;
+}
+
+std::string importedVendorText(const auto& field) { return clip(field.str()); }
+
+class ImportVendorsTest : public ImportWritersTest {
+protected:
+    ImportVendorsTest()
+    {
+        data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
+        EXPECT_EQ(systems.setStored(), 0);
+        EXPECT_EQ(systems.tryNext(), 0);
+        data::SYSTEMS::Record& setup = systems.rec();
+        setup.AccountsPayable = "2000-00";
+        setup.SubcontractsPayable = "2100-00";
+        setup.VendorDueTerms = "Net 30 days from invoice";
+        setup.VendorDueType = "D";
+        setup.VendorDueDays = 30;
+        setup.VendorDiscountTerms = "2% 10 days, net 30";
+        setup.VendorDiscountType = "P";
+        setup.VendorDiscountDays = 10;
+        setup.VendorDiscountRate = Decimal::fromScaled(200, 2);
+        setup.VendorTaxRate = 8.25;
+        EXPECT_EQ(systems.update(), 0);
+        // The run's buffer holds the company's record as it was stored.
+        systems.clear();
+        EXPECT_EQ(systems.setStored(), 0);
+        EXPECT_EQ(systems.tryNext(), 0);
+    }
+
+    ImportSource vendorSource(bool merge = false) { return addSource("Vendors", std::string(VendorLayout).c_str(), merge); }
+
+    // The vendor with `id`, or none.
+    std::optional<data::APVENDOR::Record> vendor(std::int32_t id)
+    {
+        data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
+        EXPECT_EQ(vendors.open(), 0);
+        vendors.clear();
+        vendors.rec().VendorID = id;
+        if (vendors.tryFetch(data::APVENDOR::KeyVendorID) != 0)
+            return std::nullopt;
+        return vendors.rec();
+    }
+
+    Strings vendors()
+    {
+        return rowsOf<data::APVENDOR>(data::APVENDOR::KeyVendorID, [](const data::APVENDOR::Record& v) {
+            return std::to_string(v.VendorID) + "|" + clip(v.VendorName.str()) + "|" + clip(v.Address.str()) + "|" +
+                   clip(v.City.str()) + "|" + std::to_string(v.ACTIVE);
+        });
+    }
+
+    Strings eftLines()
+    {
+        return rowsOf<data::PRDDEP>(data::PRDDEP::KeyRecordID, [](const data::PRDDEP::Record& l) {
+            return std::to_string(l.VendorID) + "|" + std::to_string(l.EmployeeID) + "|" + clip(l.BankName.str()) +
+                   "|" + clip(l.RoutingNumber.str()) + "|" + clip(l.AccountNumber.str()) + "|" +
+                   clip(l.AccountType.str());
+        });
+    }
+
+    std::string importedCount() { return session().globals().DECIMALVARIABLE.value().toString(0); }
+};
+
+using VendorField = std::function<std::string(const data::APVENDOR::Record&)>;
+
+TEST_F(ImportVendorsTest, EachColumnOfANewVendorLandsInItsField)
+{
+    struct Case {
+        VendorColumns columns;
+        VendorField field;
+        const char* expected;
+    };
+    const auto text = [](const auto& field) { return importedVendorText(field); };
+    const std::vector<Case> cases = {
+        {{{"IN", "501"}, {"EX", "X-501"}, {"VN", "Acme Concrete"}},
+         [&](const auto& v) { return text(v.ExternalID) + "|" + text(v.VendorName); }, "X-501|Acme Concrete"},
+        {{{"IN", "502"}, {"A1", "12 Main St"}, {"A2", "Suite 4"}, {"CT", "Springfield"}, {"ST", "il"}, {"ZP", "62701"}},
+         [&](const auto& v) {
+             return text(v.Address) + "|" + text(v.Address2) + "|" + text(v.City) + "|" + text(v.State) + "|" +
+                    text(v.Zip);
+         },
+         "12 Main St|Suite 4|Springfield|IL|62701"},
+        // The web address is cut to 40 characters.
+        {{{"IN", "503"},
+          {"PH", "(217) 555-0100"},
+          {"FX", "(217) 555-0199"},
+          {"EM", "ap@acme.example"},
+          {"WB", "www.a-very-long-supplier-address.example.com/yards"},
+          {"CO", "Dana Reyes"}},
+         [&](const auto& v) {
+             return text(v.Phone) + "|" + text(v.Fax) + "|" + text(v.Email) + "|" + text(v.Website) + "|" +
+                    text(v.Contact);
+         },
+         "(217) 555-0100|(217) 555-0199|ap@acme.example|www.a-very-long-supplier-address.example|Dana Reyes"},
+        // A blank name becomes "Vendor " and the number.
+        {{{"IN", "504"}}, [&](const auto& v) { return text(v.VendorName); }, "Vendor 504"},
+        // The company's vendor defaults; terms are cut to 15 characters.
+        {{{"IN", "505"}},
+         [&](const auto& v) {
+             return text(v.Type) + "|" + text(v.DueTerms) + "|" + text(v.DueType) + "|" + std::to_string(v.DueDays) +
+                    "|" + text(v.DiscountTerms) + "|" + text(v.DiscountType) + "|" + std::to_string(v.DiscountDays) +
+                    "|" + v.DiscountRate.toString(2) + "|" + Decimal::fromDouble(v.DefaultTax, 2).toString(2) + "|" +
+                    text(v.APAccount) + "|" + text(v.SPAccount);
+         },
+         "V|Net 30 days fro|D|30|2% 10 days, net|P|10|2.00|8.25|2000-00|2100-00"},
+        // The federal id is cut to 15 characters.
+        {{{"IN", "506"}, {"A*", "Y"}, {"FI", "12-3456789012345678"}, {"VG", "5100"}},
+         [&](const auto& v) { return std::to_string(v.ACTIVE) + "|" + text(v.FederalID) + "|" + text(v.DefaultAccount); },
+         "1|12-345678901234|5100"},
+        {{{"IN", "507"}, {"A*", "N"}}, [](const auto& v) { return std::to_string(v.ACTIVE); }, "0"},
+        {{{"IN", "508"}, {"P1", "Y"}},
+         [](const auto& v) { return std::to_string(v.Print1099) + "|" + std::to_string(v.Print1099Box); }, "3|1"},
+        {{{"IN", "509"}, {"P1", "N"}},
+         [](const auto& v) { return std::to_string(v.Print1099) + "|" + std::to_string(v.Print1099Box); }, "0|0"},
+        {{{"IN", "510"}, {"VW", "06/30/2027"}},
+         [](const auto& v) {
+             return std::to_string(v.WCompFile) + "|" + std::to_string(v.WCompExpire == makeDate(6, 30, 2027));
+         },
+         "1|1"},
+        {{{"IN", "511"}}, [](const auto& v) { return std::to_string(v.WCompFile) + "|" + std::to_string(v.WCompExpire); },
+         "0|0"},
+        // U0 is the tenth user defined field.
+        {{{"IN", "512"}, {"U1", "North yard"}, {"U0", "Net pay"}},
+         [&](const auto& v) { return text(v.UD1) + "|" + text(v.UD2) + "|" + text(v.UD10); }, "North yard||Net pay"},
+    };
+    Strings lines;
+    for (const Case& c : cases)
+        lines.push_back(vendorImportLine(c.columns));
+    ASSERT_EQ(import(vendorSource(), lines), ImportEnd::Completed) << endText;
+    EXPECT_EQ(importedCount(), std::to_string(cases.size()));
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const std::optional<data::APVENDOR::Record> found = vendor(static_cast<std::int32_t>(501 + n));
+        ASSERT_TRUE(found) << lines[n];
+        EXPECT_EQ(cases[n].field(*found), cases[n].expected) << lines[n];
+    }
+}
+
+TEST_F(ImportVendorsTest, ARowFindsItsVendorByIdExternalIdOrNameAndMergesOnlyWhatItGives)
+{
+    ASSERT_EQ(import(vendorSource(),
+                     {vendorImportLine({{"VN", "Acme Concrete"}, {"A1", "12 Main St"}, {"CT", "Springfield"}, {"A*", "Y"}}),
+                      vendorImportLine({{"EX", "K-9"}, {"VN", "Kiln Supply"}, {"A1", "4 Oak Rd"}, {"CT", "Peoria"}, {"A*", "Y"}}),
+                      vendorImportLine({{"IN", "40"}, {"VN", "Forty Steel"}, {"A1", "1 Mill Ln"}, {"CT", "Joliet"}, {"A*", "Y"}})}),
+              ImportEnd::Completed);
+    const Strings added = {"1|Acme Concrete|12 Main St|Springfield|1", "2|Kiln Supply|4 Oak Rd|Peoria|1",
+                           "40|Forty Steel|1 Mill Ln|Joliet|1"};
+    EXPECT_EQ(vendors(), added);
+
+    struct Case {
+        bool merge;
+        VendorColumns columns;
+        const char* count;
+        Strings expected;
+    };
+    const std::vector<Case> cases = {
+        // Found by name without the merge option: skipped and not counted.
+        {false, {{"VN", "Acme Concrete"}, {"A1", "99 Elm St"}}, "0", added},
+        // Found by name; a blank city and an inactive 0 keep what is stored.
+        {true,
+         {{"VN", "Acme Concrete"}, {"A1", "99 Elm St"}, {"A*", "N"}},
+         "1",
+         {"1|Acme Concrete|99 Elm St|Springfield|1", "2|Kiln Supply|4 Oak Rd|Peoria|1", "40|Forty Steel|1 Mill Ln|Joliet|1"}},
+        // Found by external id, then by internal id.
+        {true,
+         {{"EX", "K-9"}, {"VN", "Kiln & Co"}, {"CT", "Normal"}},
+         "1",
+         {"1|Acme Concrete|99 Elm St|Springfield|1", "2|Kiln & Co|4 Oak Rd|Normal|1", "40|Forty Steel|1 Mill Ln|Joliet|1"}},
+        {true,
+         {{"IN", "40"}, {"A1", "2 Mill Ln"}},
+         "1",
+         {"1|Acme Concrete|99 Elm St|Springfield|1", "2|Kiln & Co|4 Oak Rd|Normal|1", "40|Forty Steel|2 Mill Ln|Joliet|1"}},
+    };
+    for (const Case& c : cases) {
+        const std::string line = vendorImportLine(c.columns);
+        ASSERT_EQ(import(vendorSource(c.merge), {line}), ImportEnd::Completed) << line;
+        EXPECT_EQ(importedCount(), c.count) << line;
+        EXPECT_EQ(vendors(), c.expected) << line;
+    }
+    // A merge leaves what only a new vendor takes as it was.
+    EXPECT_EQ(importedVendorText(vendor(2)->DueTerms), "Net 30 days fro");
+}
+
+TEST_F(ImportVendorsTest, AVendorGetsOneEftLinePerBankAccount)
+{
+    const auto line = [](const char* id, const char* name, const char* account) {
+        return vendorImportLine(
+            {{"IN", id}, {"VN", name}, {"B4", "First Bank"}, {"B5", "071000013"}, {"B6", account}});
+    };
+    const ImportSource source = vendorSource(true);
+    ASSERT_EQ(import(source, {line("60", "Acme Concrete", "5550001")}), ImportEnd::Completed);
+    ASSERT_EQ(import(source, {line("60", "", "5550001")}), ImportEnd::Completed);
+    EXPECT_EQ(eftLines(), Strings{"60|0|First Bank|071000013|5550001|C"});
+    ASSERT_EQ(import(source, {line("60", "", "5550002"), vendorImportLine({{"IN", "61"}, {"VN", "Kiln Supply"}})}),
+              ImportEnd::Completed);
+    EXPECT_EQ(eftLines(), (Strings{"60|0|First Bank|071000013|5550001|C", "60|0|First Bank|071000013|5550002|C"}));
+    EXPECT_EQ(importedCount(), "2");
+}
+
+TEST_F(ImportVendorsTest, AVendorThatCannotBeAddedIsShownAndNotCountedAndGetsNoEftLine)
+{
+    company.port.expect(" Adding APVendor", 1);
+    data::Fault fault;
+    fault.operation = data::FaultOperation::Insert;
+    fault.table = "APVENDOR";
+    fault.nth = 2;
+    data::armFault(fault);
+    const ImportEnd end = import(
+        vendorSource(), {vendorImportLine({{"IN", "500"}}),
+                         vendorImportLine({{"IN", "501"}, {"B4", "First Bank"}, {"B5", "071000013"}, {"B6", "5550001"}}),
+                         vendorImportLine({{"IN", "502"}})});
+    data::disarmFault();
+    EXPECT_EQ(end, ImportEnd::Completed);
+    EXPECT_EQ(importedCount(), "2");
+    EXPECT_EQ(vendors(), (Strings{"500|Vendor 500|||0", "502|Vendor 502|||0"}));
+    EXPECT_EQ(eftLines(), Strings{});
+    EXPECT_EQ(company.port.remaining(), 0u);
+}
+
+TEST_F(ImportVendorsTest, AnEftLineFailingAfterItsVendorRollsEveryRowBack)
+{
+    const auto line = [](const char* id, const char* account) {
+        return vendorImportLine({{"IN", id}, {"B4", "First Bank"}, {"B5", "071000013"}, {"B6", account}});
+    };
+    company.port.expect(" Adding PRDDep", 1);
+    data::Fault fault;
+    fault.operation = data::FaultOperation::Insert;
+    fault.table = "PRDDEP";
+    fault.nth = 2; // the second vendor's EFT line, after that vendor was added
+    data::armFault(fault);
+    const ImportEnd end = import(vendorSource(), {line("70", "5550001"), line("71", "5550002"),
+                                                  vendorImportLine({{"IN", "72"}})});
+    data::disarmFault();
+    EXPECT_EQ(end, ImportEnd::Stopped);
+    EXPECT_EQ(endText.substr(0, 30), "Line 2 could not be imported: ");
+    EXPECT_NE(endText.find("|Nothing was imported."), std::string::npos);
+    EXPECT_EQ(vendors(), Strings{});
+    EXPECT_EQ(eftLines(), Strings{});
 }
 
 } // namespace
