@@ -5,6 +5,7 @@
 //
 // Run it at two sizes to see that the backup's peak memory does not grow with the company.
 
+#include "bench/common/BenchSupport.h"
 #include "cordata/Company.h"
 #include "cordata/ErrorHandler.h"
 #include "cordata/Globals.h"
@@ -48,29 +49,6 @@ public:
         std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     }
 };
-
-// The peak resident memory since the last reset, in megabytes (VmHWM).
-double peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double secondsOf(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 int runZip(const fs::path& archive, const fs::path& folder)
 {
@@ -152,19 +130,19 @@ int main(int argc, char** argv)
     const fs::path destination = root / "Backups";
     fs::create_directories(destination);
 
-    resetPeak();
+    bench::resetPeakMemory();
     cormisc::backup::BackupRequest request;
     request.destination = destination;
     request.compressed = true;
     cormisc::backup::BackupOutcome outcome{};
-    const double backup = secondsOf([&] { outcome = cormisc::backup::BackupRun(session, request).runToEnd(); });
-    const double backupPeak = peakMegabytes();
-    const double zip = secondsOf([&] { runZip(root / "zip-r.zip", folders.data); });
+    const double backup = bench::seconds([&] { outcome = cormisc::backup::BackupRun(session, request).runToEnd(); });
+    const double backupPeak = bench::peakMemoryKiB() / 1024.0;
+    const double zip = bench::seconds([&] { runZip(root / "zip-r.zip", folders.data); });
     cormisc::backup::RestoreRequest restoreRequest;
     restoreRequest.source = destination;
     restoreRequest.generation = "001";
     cormisc::backup::RestoreOutcome restored{};
-    const double restore = secondsOf([&] { restored = cormisc::backup::RestoreRun(session, restoreRequest).runToEnd(); });
+    const double restore = bench::seconds([&] { restored = cormisc::backup::RestoreRun(session, restoreRequest).runToEnd(); });
 
     std::printf("ledger lines            %ld\n", lines);
     std::printf("data folder             %.1f MB\n",

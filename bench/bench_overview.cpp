@@ -37,16 +37,6 @@ namespace overview_bench {
 constexpr int Accounts = 1000;
 constexpr int Periods = 14;
 
-long peakKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
-
 class OverviewBench : BenchCompanySession {
 public:
     OverviewBench(const std::filesystem::path& root, int invoices) : BenchCompanySession(root), invoices_(invoices)
@@ -216,7 +206,7 @@ int main(int argc, char** argv)
     const int invoices = argc > 1 ? std::atoi(argv[1]) : 200000;
     TemporaryFolder folder;
     OverviewBench bench(folder.path(), invoices);
-    const long filled = peakKilobytes();
+    const long filled = peakMemoryKiB();
     constexpr int Runs = 3;
     double sql = 1e9;
     double overview = 1e9;
@@ -231,7 +221,7 @@ int main(int argc, char** argv)
     std::printf("%d AR and AP invoices, %d receipts   SQL s  OverviewCalc s  ratio  peak KB (after filling)\n",
                 invoices, invoices / 2);
     std::printf("Overview figures                      %7.3f  %8.3f  %8.2f  %ld (%ld)\n", sql, overview, overview / sql,
-                peakKilobytes(), filled);
+                peakMemoryKiB(), filled);
     const std::vector<double> steps = bench.steps();
     const char* names[] = {"cash", "receivables", "payables", "ratio", "jobs", "payroll", "equipment", "orders"};
     for (std::size_t i = 0; i < steps.size(); ++i)

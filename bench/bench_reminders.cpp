@@ -33,21 +33,6 @@ namespace {
 constexpr Date Today = 82000;
 constexpr int CurrentPeriod = 24;
 
-long highWaterKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
-
-void resetHighWater()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 class ReminderBench : BenchCompanySession {
 public:
     ReminderBench(const std::filesystem::path& root, int ledgerLines, int invoices, int costLines)
@@ -184,15 +169,15 @@ int main(int argc, char** argv)
         std::size_t items = 0;
         std::size_t rows = 0;
         bench.gather(); // warms the file's pages for both
-        resetHighWater();
-        const long before = highWaterKiB();
+        resetPeakMemory();
+        const long before = peakMemoryKiB();
         double gathering = 1e9;
         double sql = 1e9;
         for (int run = 0; run < 3; ++run) {
             gathering = std::min(gathering, seconds([&] { items = bench.gather(); }));
             sql = std::min(sql, seconds([&] { rows = bench.directSql(); }));
         }
-        const long added = highWaterKiB() - before;
+        const long added = peakMemoryKiB() - before;
         std::printf("ledger lines %d, AR and AP invoices %d each, cost lines %d\n", ledgerLines, invoices, costLines);
         std::printf("gathering: %zu items in %.3f s; SQL: %zu rows in %.3f s; ratio %.2f\n", items, gathering, rows, sql,
                     gathering / sql);

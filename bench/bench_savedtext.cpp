@@ -23,23 +23,6 @@ namespace {
 
 constexpr int SavedTexts = 10000;
 
-// VmHWM of this process in KiB.
-long peakKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
-
-// Starts the peak over from what the process holds now.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 class SavedTextBench : BenchCompanySession {
 public:
     SavedTextBench(const std::filesystem::path& root, int rows) : BenchCompanySession(root)
@@ -102,10 +85,10 @@ int main(int argc, char** argv)
     double sql = 1e9;
     long growth = 0;
     for (int run = 0; run < Runs; ++run) {
-        resetPeak();
-        const long before = peakKiB();
+        resetPeakMemory();
+        const long before = peakMemoryKiB();
         list = std::min(list, seconds([&] { bench.moveTopThroughTheList(); }));
-        growth = std::max(growth, peakKiB() - before);
+        growth = std::max(growth, peakMemoryKiB() - before);
         bench.moveBottomBySql();
         sql = std::min(sql, seconds([&] { bench.moveTopBySql(); }));
         bench.moveBottomBySql();

@@ -1,11 +1,12 @@
 #pragma once
-// What every benchmark program needs: stopping on a failed step, timing a piece of work, and a
-// temporary folder for the run's company.
+// What every benchmark program needs: stopping on a failed step, timing a piece of work, the
+// process's peak memory, and a temporary folder for the run's company.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -28,6 +29,24 @@ inline double seconds(const std::function<void()>& work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The peak resident memory of this process in KiB (VmHWM) since it started or since the last
+// resetPeakMemory().
+inline long peakMemoryKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// Starts the peak over from what the process holds now.
+inline void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // A folder made for one run and removed with everything in it when the run is over.
