@@ -9,6 +9,7 @@
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
+#include "cordata/Company.h"
 #include "cormisc/backup/BackupRun.h"
 #include "cormisc/backup/windows/BackupWindows.h"
 #include "cormisc/windows/WindowTestProgram.h"
@@ -24,9 +25,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 namespace corlane::cormisc::backup {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::keepScreenshot;
 using testing::WindowTestProgram;
 
@@ -186,6 +191,139 @@ TEST_F(BackupWindowsTest, ARestoreWindowWarnsTheOtherStationsWhileItIsOpen)
     EXPECT_EQ(notify.get("DEMO", "Posting Alert"), "0");
     EXPECT_EQ(station("DEM").Status, 0);
     EXPECT_EQ(station("DEM").Activity.str(), "");
+}
+
+// The demonstration's station and another of the company, neither advised yet.
+class BackupStationsTest : public BackupWindowsTest {
+protected:
+    BackupStationsTest()
+    {
+        data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
+        EXPECT_EQ(stations.open(), 0);
+        for (const char* user : {"DEM", "BKP"}) {
+            stations.clear();
+            stations.rec().UserID = user;
+            stations.rec().CompanyID = "DEMO";
+            EXPECT_EQ(stations.insert(), 0);
+        }
+    }
+
+    data::NETUSER::Record station(const char* user)
+    {
+        data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
+        stations.clear();
+        stations.rec().UserID = user;
+        stations.rec().CompanyID = "DEMO";
+        EXPECT_EQ(stations.fetch(data::NETUSER::KEYUSERCOMPANY), 0);
+        return stations.rec();
+    }
+
+    void unadvise(const char* user)
+    {
+        data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
+        stations.clear();
+        stations.rec().UserID = user;
+        stations.rec().CompanyID = "DEMO";
+        ASSERT_EQ(stations.fetch(data::NETUSER::KEYUSERCOMPANY), 0);
+        stations.rec().Advised = 0;
+        ASSERT_EQ(stations.update(), 0);
+    }
+};
+
+TEST_F(BackupStationsTest, WithClearanceAskedARestoreWindowStaysOnlyWhenTheOtherStationsClearIt)
+{
+    globals().ADVISERESTORE = 0;
+    globals().ADVISEPOSTING = 2;
+    globals().JOBFIELD = "R";
+    std::uint8_t answer = 0;
+    int asked = 0;
+    registry.add("GetPostingClearance", "Posting Clearance", [&](data::Session& s, fw::WindowEnvironment&) {
+        ++asked;
+        EXPECT_EQ(s.globals().PERMISSIONGRANTED, 2) << "the clearance is asked for a restore";
+        EXPECT_EQ(station("DEM").Status, 19);
+        EXPECT_EQ(station("DEM").Activity.str(), "preparing to Restore a Backup");
+        EXPECT_EQ(station("BKP").Advised, 1);
+        s.globals().PERMISSIONGRANTED = answer;
+    });
+    const struct {
+        const char* name;
+        std::uint8_t answer; // what the clearance window leaves in PERMISSIONGRANTED
+        bool stays;
+    } cases[] = {{"cleared", 1, true}, {"cancelled", 0, false}, {"closed without an answer", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unadvise("BKP");
+        answer = c.answer;
+        asked = 0;
+        bool worked = false;
+        globals().PERMISSIONGRANTED = 0;
+        program.script.on("BackupBasic", [&](fw::WindowBase& window) {
+            worked = true;
+            if (!window.closing())
+                window.press("?CLOSE");
+        });
+        call("BackupBasic");
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(worked, c.stays);
+        EXPECT_EQ(station("DEM").Status, 0) << "the window's close takes the announcement back";
+        EXPECT_EQ(program.messages().shown().size(), 0u) << "a refused clearance closes without a message";
+    }
+}
+
+TEST_F(BackupStationsTest, WithoutOtherStationsNoClearanceIsAsked)
+{
+    data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
+    stations.clear();
+    stations.rec().UserID = "BKP";
+    stations.rec().CompanyID = "DEMO";
+    ASSERT_EQ(stations.fetch(data::NETUSER::KEYUSERCOMPANY), 0);
+    ASSERT_EQ(stations.remove(), 0);
+    globals().ADVISEPOSTING = 2;
+    globals().JOBFIELD = "R";
+    int asked = 0;
+    registry.add("GetPostingClearance", "Posting Clearance",
+                 [&](data::Session&, fw::WindowEnvironment&) { ++asked; });
+    bool worked = false;
+    program.script.on("BackupBasic", [&](fw::WindowBase& window) {
+        worked = true;
+        window.press("?CLOSE");
+    });
+    call("BackupBasic");
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(worked);
+}
+
+TEST_F(BackupStationsTest, TheStationShowsItIsRestoringFromTheRestoreUntilTheWindowCloses)
+{
+    BackupRequest request;
+    request.destination = program.company.folders().data / "Backups";
+    request.maxBackups = 3;
+    request.compressed = true;
+    fs::create_directories(request.destination);
+    program.messages().expect("Backup Complete", 1);
+    {
+        BackupRun run(session(), request);
+        ASSERT_EQ(run.runToEnd(), BackupOutcome::Complete) << run.failure();
+    }
+    globals().ADVISEPOSTING = 1;
+    globals().JOBFIELD = "R";
+    // Another program holds the company: the restore is refused once it has begun.
+    std::unique_ptr<data::Company> other;
+    std::string why;
+    ASSERT_EQ(data::Company::open(program.company.folders(), other, why), 0) << why;
+    program.script.on("BackupBasic", [&](fw::WindowBase& window) {
+        EXPECT_EQ(station("DEM").Status, 0);
+        window.press("?RESTORE");
+        EXPECT_EQ(station("DEM").Status, 12);
+        EXPECT_EQ(station("DEM").Activity.str(), "Restoring a Backup");
+        window.press("?CLOSE");
+    });
+    program.script.on("BrowseRestoreQ", chooseNewestBackupUnattended);
+    program.messages().expect("Are you sure you want to restore this data", 1).expect("file is in use", 1);
+    call("BackupBasic");
+    EXPECT_EQ(station("DEM").Status, 0);
+    EXPECT_EQ(station("DEM").Activity.str(), "");
+    EXPECT_EQ(program.messages().remaining(), 0u);
 }
 
 TEST_F(BackupWindowsTest, ADefinitionIsAddedAndOneInTheSafetyFolderRefused)
