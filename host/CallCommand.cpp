@@ -132,7 +132,7 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,
-                   const WindowScriptPlayer* player)
+                   const WindowScriptPlayer* player, bool offerBackup)
 {
     std::string errorText;
     if (!setGlobals(program.globals(), program.session().thread(), request, errorText)) {
@@ -150,7 +150,8 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
 
     try {
         // As from the menu, a posting first offers a backup while the user wants the offer.
-        offerBackupBeforePosting(program, request.procedure);
+        if (offerBackup)
+            offerBackupBeforePosting(program, request.procedure);
         call.result = call.entry->call(program.session(), program.environment(), call.arguments);
     } catch (const WindowScriptStop& stop) {
         errors << "corlane: " << stop.what() << "\n";

@@ -4,7 +4,11 @@
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "framework/DesktopOpener.h"
+#include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/Strings.h"
 
 #include <QDialog>
@@ -49,11 +53,13 @@ public:
         auto* line = new QHBoxLayout;
         line->addWidget(prompt);
         line->addWidget(entry_, 1);
+        line->addWidget(makeButton(frame, "?LookupFolder", "...", "Select a Directory", ""));
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
         buttons->addWidget(ok);
         buttons->addWidget(cancel);
         buttons->addWidget(help);
+        buttons->addWidget(makeButton(frame, "?OpenFolder", "Open Folder", "Using File Explorer", ""));
         auto* layout = new QVBoxLayout(&frame);
         layout->addLayout(line);
         layout->addLayout(buttons);
@@ -63,6 +69,17 @@ public:
                             : "UT_Backups.htm#Changing_the_Backup_Destination_screen");
         onAccepted("?SYS:BackupDataPath", [this] { entry_->setText(QString::fromStdString(typed())); });
         onAccepted("?Help", [this] { openHelp(); });
+        onAccepted("?LookupFolder", [this] {
+            std::string folder = typed();
+            if (this->environment().dialogs().chooseFolder("Select a Directory", folder))
+                entry_->setText(QString::fromStdString(withoutTrailingSeparator(folder)));
+        });
+        onAccepted("?OpenFolder", [this] { (void)this->environment().desktop().open(clip(entry_->text().toStdString())); });
+        // F2 in the folder entry looks the folder up.
+        onAlertKey(fw::F2KeyCode, [this] {
+            if (entry_->hasFocus())
+                press("?LookupFolder");
+        });
     }
 
 protected:

@@ -5,7 +5,11 @@
 #include "cordata/tables/BACKUPS.h"
 #include "cormisc/backup/BackupNames.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "framework/DesktopOpener.h"
+#include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
@@ -36,7 +40,11 @@ public:
         setEquate(*compress_, "?BAK:COMPRESSFILES");
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Backup Description"), description_);
-        form->addRow(QStringLiteral("Backup Folder Location"), folder_);
+        auto* folderLine = new QHBoxLayout;
+        folderLine->addWidget(folder_, 1);
+        folderLine->addWidget(makeButton(frame, "?LookupFolder", "...", "Select a Directory", ""));
+        folderLine->addWidget(makeButton(frame, "?OpenFolder", "Open Folder", "Using File Explorer", ""));
+        form->addRow(QStringLiteral("Backup Folder Location"), folderLine);
         form->addRow(QStringLiteral("Maximum number of Backups in this folder"), maximum_);
         form->addRow(QString(), compress_);
         auto* buttons = new QHBoxLayout;
@@ -47,10 +55,23 @@ public:
         auto* layout = new QVBoxLayout(&frame);
         layout->addLayout(form);
         layout->addLayout(buttons);
-        frame.resize(520, 180);
+        frame.resize(640, 180);
         setHelpPage("UT_Backups.htm#ut_mrb_changing_a_enhanced_backup_defined");
         onAccepted("?BAK:Directory", [this] { folder_->setText(QString::fromStdString(typedFolder())); });
         onAccepted("?Help", [this] { openHelp(); });
+        onAccepted("?LookupFolder", [this] {
+            std::string folder = typedFolder();
+            if (!this->environment().dialogs().chooseFolder("Select a Directory", folder))
+                return;
+            folder_->setText(QString::fromStdString(folder));
+            folder_->setText(QString::fromStdString(typedFolder()));
+        });
+        onAccepted("?OpenFolder", [this] { (void)this->environment().desktop().open(clip(folder_->text().toStdString())); });
+        // F2 in the folder entry looks the folder up.
+        onAlertKey(fw::F2KeyCode, [this] {
+            if (folder_->hasFocus())
+                press("?LookupFolder");
+        });
     }
 
 protected:

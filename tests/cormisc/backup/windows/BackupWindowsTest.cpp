@@ -26,7 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::backup {
 namespace {
@@ -427,6 +430,121 @@ TEST_F(BackupWindowsTest, TheFilePickerOffersTheGenerationsTablesAndRefusesNothi
     BackupRestorePartial(session(), program.environment, context);
     ASSERT_FALSE(context.module->RestoreFileQ.empty());
     EXPECT_TRUE(context.module->RestoreFileQ.front().Tagged);
+}
+
+TEST_F(BackupWindowsTest, TheSpaceBarTicksAFileAndGoesOnToTheNextButStaysOnTheLast)
+{
+    const fs::path destination = program.company.folders().control / "Backups";
+    fs::create_directories(destination);
+    program.messages().expect("Backup Complete", 1);
+    BackupRequest request;
+    request.destination = destination;
+    request.compressed = true;
+    BackupRun run(session(), request);
+    ASSERT_EQ(run.runToEnd(), BackupOutcome::Complete) << run.failure();
+    context.module->RestoreQBuffer = {82563, 1, "Compressed", "None", false, "001"};
+    context.module->BackupGeneration = "001";
+    context.module->BACKUPDESTINATION = destination.string();
+    globals().BACKUPTYPE = 0;
+    int last = 0;
+    program.script.on("BackupRestorePartial", [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?List");
+        last = list->rowCount() - 1;
+        ASSERT_GT(last, 1);
+        list->setFocus();
+        list->selectRow(0);
+        window.pressKey(Qt::Key_Space);
+        EXPECT_EQ(list->currentRow(), 1);
+        window.pressKey(Qt::Key_Space);
+        list->selectRow(last);
+        window.pressKey(Qt::Key_Space);
+        EXPECT_EQ(list->currentRow(), last);
+        window.press("?Proceed");
+    });
+    BackupRestorePartial(session(), program.environment, context);
+    const auto& files = context.module->RestoreFileQ;
+    ASSERT_EQ(static_cast<int>(files.size()), last + 1);
+    for (int row = 0; row <= last; ++row)
+        EXPECT_EQ(files[static_cast<std::size_t>(row)].Tagged, row <= 1 || row == last) << row;
+}
+
+TEST_F(BackupWindowsTest, TheUtilitysKeysShowTheMovedSettingsCloseAndAddADefinition)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+        bool adds; // opens the form for a new definition
+        const char* message;
+    } cases[] = {
+        {"Ctrl+Alt+B", Qt::Key_B, Qt::ControlModifier | Qt::AltModifier, false, false, "Settings Have Moved"},
+        {"F10", Qt::Key_F10, Qt::NoModifier, true, false, nullptr},
+        {"Insert", Qt::Key_Insert, Qt::NoModifier, false, true, nullptr},
+        {"Alt+I", Qt::Key_I, Qt::AltModifier, false, true, nullptr},
+    };
+    globals().JOBFIELD = "B";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int forms = 0;
+        if (c.adds)
+            program.script.on("UpdateBackups", [&](fw::WindowBase& form) {
+                ++forms;
+                EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a Backup");
+                form.press("?Cancel");
+            });
+        if (c.message != nullptr)
+            program.messages().expect("accessible in Setup > Company Information", 1);
+        program.script.on("BackupEnhanced", [&](fw::WindowBase& window) {
+            window.pressKey(c.key, c.modifiers);
+            EXPECT_EQ(window.closing(), c.closes);
+            if (!window.closing())
+                window.press("?CLOSE");
+        });
+        call("BackupEnhanced");
+        EXPECT_EQ(forms, c.adds ? 1 : 0);
+        EXPECT_EQ(program.messages().remaining(), 0u);
+        if (c.message != nullptr) {
+            ASSERT_FALSE(program.messages().shown().empty());
+            EXPECT_EQ(program.messages().shown().back().caption, c.message);
+        }
+    }
+}
+
+TEST_F(BackupWindowsTest, TheFolderFormsLookTheFolderUpWithF2AndOpenIt)
+{
+    const struct {
+        const char* window;
+        const char* entry;
+        std::function<void()> open;
+    } cases[] = {
+        {"ChangeBackupDestination", "?SYS:BackupDataPath",
+         [this] {
+             ASSERT_EQ(session().access<data::SYSTEMS>().open(), 0);
+             ChangeBackupDestination(session(), program.environment, context);
+         }},
+        {"UpdateBackups", "?BAK:Directory",
+         [this] {
+             session().thread().GLOBALREQUEST = data::InsertRecord;
+             UpdateBackups(session(), program.environment, context);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        program.dialogs.folder("/srv/picked/");
+        program.desktop.opened.clear();
+        program.script.on(c.window, [&](fw::WindowBase& window) {
+            auto* entry = window.control<QLineEdit>(c.entry);
+            entry->setFocus();
+            window.pressKey(Qt::Key_F2);
+            EXPECT_EQ(entry->text().toStdString(), "/srv/picked") << "one trailing separator goes";
+            window.press("?OpenFolder");
+            window.press("?Cancel");
+        });
+        c.open();
+        EXPECT_EQ(program.desktop.opened, std::vector<std::string>{"/srv/picked"});
+        EXPECT_EQ(program.script.remaining(), 0u);
+    }
 }
 
 TEST_F(BackupWindowsTest, TickingTheBoxAndSkippingSwitchesTheOfferOffWithoutABackup)
