@@ -3,6 +3,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "framework/DesktopOpener.h"
 #include "framework/KeyCodes.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace corlane::cormisc::backup {
 
@@ -68,6 +71,7 @@ public:
         setHelpPage(restore ? "UT_Backups.htm#Changing_the_Restore_Sources__Standard"
                             : "UT_Backups.htm#Changing_the_Backup_Destination_screen");
         onAccepted("?SYS:BackupDataPath", [this] { entry_->setText(QString::fromStdString(typed())); });
+        history_ = std::make_unique<AutoEntryField>(*this, *entry_, "ChangeBackupDestination");
         onAccepted("?Help", [this] { openHelp(); });
         onAccepted("?LookupFolder", [this] {
             std::string folder = typed();
@@ -93,6 +97,7 @@ protected:
         // Only memory changes here: the basic utility saves the folder when it closes.
         session().rec<data::SYSTEMS>().BackupDataPath = typed();
         module_.BACKUPDESTINATION = session().rec<data::SYSTEMS>().BackupDataPath.str();
+        history_->remember();
         return WindowBase::takeCompleted();
     }
 
@@ -101,6 +106,7 @@ private:
 
     BackupModule& module_;
     QLineEdit* entry_ = nullptr;
+    std::unique_ptr<AutoEntryField> history_;
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "cordata/Session.h"
 #include "cordata/tables/BACKUPS.h"
 #include "cormisc/backup/BackupNames.h"
+#include "cormisc/frame/windows/CaseModeEntry.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "framework/DesktopOpener.h"
 #include "framework/KeyCodes.h"
@@ -20,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace corlane::cormisc::backup {
 
@@ -57,6 +61,12 @@ public:
         layout->addLayout(buttons);
         frame.resize(640, 180);
         setHelpPage("UT_Backups.htm#ut_mrb_changing_a_enhanced_backup_defined");
+        // The description's capitals follow the user's mode for it; both entries remember what
+        // was typed for type-ahead.
+        if (fw::PopupMenu* menu = environment.popupMenu())
+            caseMode_ = std::make_unique<CaseModeEntry>(*this, *description_, "BAK:Description", *menu);
+        descriptionHistory_ = std::make_unique<AutoEntryField>(*this, *description_, "UpdateBackups");
+        folderHistory_ = std::make_unique<AutoEntryField>(*this, *folder_, "UpdateBackups");
         onAccepted("?BAK:Directory", [this] { folder_->setText(QString::fromStdString(typedFolder())); });
         onAccepted("?Help", [this] { openHelp(); });
         onAccepted("?LookupFolder", [this] {
@@ -106,6 +116,15 @@ protected:
         folder_->setText(QString::fromStdString(row.Directory.str()));
         maximum_->setText(row.MAXBACKUPS == 0 ? QString() : QString::number(row.MAXBACKUPS));
         compress_->setChecked(row.COMPRESSFILES == 1);
+        if (caseMode_)
+            caseMode_->start();
+    }
+
+    void kill() override
+    {
+        if (caseMode_)
+            caseMode_->kill();
+        WindowBase::kill();
     }
 
     fw::Level takeCompleted() override
@@ -139,6 +158,8 @@ protected:
         }
         if (code != 0)
             return fw::Level::Notify;
+        descriptionHistory_->remember();
+        folderHistory_->remember();
         return WindowBase::takeCompleted();
     }
 
@@ -159,6 +180,9 @@ private:
         return folder;
     }
 
+    std::unique_ptr<CaseModeEntry> caseMode_;
+    std::unique_ptr<AutoEntryField> descriptionHistory_;
+    std::unique_ptr<AutoEntryField> folderHistory_;
     QLineEdit* description_ = nullptr;
     QLineEdit* folder_ = nullptr;
     QLineEdit* maximum_ = nullptr;

@@ -12,6 +12,8 @@
 #include "cordata/Company.h"
 #include "cormisc/backup/BackupRun.h"
 #include "cormisc/backup/windows/BackupWindows.h"
+#include "cormisc/frame/editors/GetCase.h"
+#include "runtime/FixedText.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -545,6 +547,25 @@ TEST_F(BackupWindowsTest, TheFolderFormsLookTheFolderUpWithF2AndOpenIt)
         EXPECT_EQ(program.desktop.opened, std::vector<std::string>{"/srv/picked"});
         EXPECT_EQ(program.script.remaining(), 0u);
     }
+}
+
+TEST_F(BackupWindowsTest, TheDescriptionOfADefinitionTakesTheUsersCapitals)
+{
+    FixedText request(23);
+    request = "UPRBAK:Description";
+    GETCASE(session(), request);
+    data::Table<data::BACKUPS>& table = session().access<data::BACKUPS>();
+    ASSERT_EQ(table.open(), 0);
+    table.clear();
+    table.rec().RECORDID = 1;
+    ASSERT_EQ(table.fetch(data::BACKUPS::KEYRECORDID), 0);
+    program.script.on("UpdateBackups", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Changing a Backup");
+        EXPECT_EQ(form.control<QLineEdit>("?BAK:Description")->text().toStdString(), "NIGHTLY");
+        form.press("?Cancel");
+    });
+    session().thread().GLOBALREQUEST = data::ChangeRecord;
+    UpdateBackups(session(), program.environment, context);
 }
 
 TEST_F(BackupWindowsTest, TickingTheBoxAndSkippingSwitchesTheOfferOffWithoutABackup)
