@@ -145,6 +145,15 @@ TEST(SpreadsheetAutomation, ANewWorkbookTakesItsSheetsInOrderWithTheirNamesAndCe
     EXPECT_EQ(jobs, expected);
     EXPECT_EQ(testsupport::xlsxSheetCells(saved, "xl/worksheets/sheet4.xml").at("AA2").text, "004");
     EXPECT_FALSE(fs::exists(folder.path() / "Transfer.xls"));
+
+    // A workbook made here opens as a template too, by its sheets' names.
+    SpreadsheetAutomation reopened;
+    ASSERT_TRUE(reopened.OpenWorkbook(saved)) << reopened.lastError();
+    ASSERT_TRUE(reopened.SelectWorksheet("Accounts"));
+    ASSERT_TRUE(reopened.WriteToCell("1000", "A2"));
+    ASSERT_TRUE(reopened.SaveAs(saved, SpreadsheetOpenXmlFormat)) << reopened.lastError();
+    EXPECT_EQ(testsupport::xlsxSheetCells(saved, "xl/worksheets/sheet4.xml").at("A2").text, "1000");
+    EXPECT_EQ(testsupport::xlsxSheetCells(saved, "xl/worksheets/sheet4.xml").at("A1").text, "Header of Accounts");
 }
 
 TEST(SpreadsheetAutomation, AWorkbookOpenedFromATemplateKeepsWhatItDoesNotWriteOver)
@@ -181,6 +190,16 @@ TEST(SpreadsheetAutomation, AWorkbookOpenedFromATemplateKeepsWhatItDoesNotWriteO
     for (const char* member : {"xl/styles.xml", "xl/sharedStrings.xml", "xl/worksheets/sheet2.xml", "[Content_Types].xml"})
         EXPECT_EQ(memberOf(saved, member), memberOf(source, member)) << member;
     EXPECT_EQ(memberOf(source, "xl/worksheets/sheet1.xml"), TemplateSheet1) << "the template stays as it was";
+
+    // The copy is a workbook again: it opens, takes more cells and keeps the earlier ones.
+    SpreadsheetAutomation again;
+    ASSERT_TRUE(again.OpenWorkbook(saved)) << again.lastError();
+    ASSERT_TRUE(again.SelectWorksheet(1));
+    ASSERT_TRUE(again.WriteToCell("More", "E6"));
+    ASSERT_TRUE(again.SaveAs(folder.path() / "Again", SpreadsheetOpenXmlFormat)) << again.lastError();
+    std::map<std::string, XlsxCell> more = expected;
+    more["E6"] = {"More", ""};
+    EXPECT_EQ(testsupport::xlsxSheetCells(folder.path() / "Again.xlsx", "xl/worksheets/sheet1.xml"), more);
 }
 
 TEST(SpreadsheetAutomation, CallsThatCannotBeDoneAnswerSoAndWriteNothing)
