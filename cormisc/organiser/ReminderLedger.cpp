@@ -2,6 +2,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cordata/OrderTerm.h"
 #include "cordata/View.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLMASTER.h"
@@ -107,16 +108,32 @@ void keepOwedAccounts(Session& session, std::map<std::string, TaxDepositAccount>
     }
 }
 
-// Walks one account's transactions from `periods` periods back, by the key on account and
-// period, so that the store reads only those lines: its last payment from its latest debit, and
-// its name from the chart once a line of it was met.
-int findLastPayment(Session& session, int periods, const std::string& account, TaxDepositAccount& row)
+// Whether the account has a line from period `fromPeriod` on, by the key on account and period:
+// the store reads one line.
+int hasLineSince(Session& session, std::int32_t fromPeriod, const std::string& account, bool& met)
 {
     View view(session, GLTRANS::def());
     view.setOrder(GLTRANS::KeyAccountFP);
-    view.setRange({FieldValue(account)},
-                  FieldValue(Decimal(static_cast<long long>(session.globals().CURRENTFISCALPERIOD - periods))),
+    view.setRange({FieldValue(account)}, FieldValue(Decimal(static_cast<long long>(fromPeriod))),
                   FieldValue(Decimal(999)));
+    if (int code = view.open())
+        return code;
+    const int code = view.next();
+    met = code == 0;
+    return endReminderWalk(view, code);
+}
+
+// One account's last payment, its latest debit from `periods` periods back, and its name from
+// the chart once a line of it was met. The debits are read latest first, so that the store
+// hands over the one line wanted rather than every line of the account in those periods.
+int findLastPayment(Session& session, int periods, const std::string& account, TaxDepositAccount& row)
+{
+    const TableDef& lines = GLTRANS::def();
+    const auto fromPeriod = static_cast<std::int32_t>(session.globals().CURRENTFISCALPERIOD - periods);
+    View view(session, lines);
+    view.setOrder({OrderTerm{&lines, lines.fieldIndex("TransDate"), 0, true, false}});
+    view.setFilter(field(lines, "AccountNumber") == account && field(lines, "FiscalPeriod") >= fromPeriod &&
+                   field(lines, "CreditDebit") == "D");
     if (int code = view.open())
         return code;
     int code = 0;
@@ -124,10 +141,14 @@ int findLastPayment(Session& session, int periods, const std::string& account, T
     while ((code = view.next()) == 0) {
         const GLTRANS::Record& line = session.rec<GLTRANS>();
         met = true;
-        if (line.CreditDebit == "D" && line.TransDate > row.lastPayment)
-            row.lastPayment = line.TransDate;
+        if (line.CreditDebit == "D") {
+            row.lastPayment = std::max(row.lastPayment, static_cast<Date>(line.TransDate));
+            break;
+        }
     }
     code = endReminderWalk(view, code);
+    if (code == 0 && !met)
+        code = hasLineSince(session, fromPeriod, account, met);
     // The name comes from the chart once a transaction of the account was met.
     auto& chart = session.access<GLMASTER>();
     if (met && row.name.empty() && chart.open() == 0) {
@@ -204,18 +225,17 @@ int gatherTaxDeposits(const ReminderContext& context, ReminderGathering& gatheri
     return code;
 }
 
-int gatherOverBudget(const ReminderContext& context, ReminderGathering& gathering)
+namespace {
+
+// The over-budget cost codes of one job, by the key on job, code and type.
+int gatherJobOverBudget(const ReminderContext& context, const std::string& job, ReminderGathering& gathering)
 {
-    if (!context.enabled(RemindOverBudget))
-        return 0;
     Session& session = context.session;
     const TableDef& costs = JCCOST::def();
-    const TableDef& jobs = JCHEADER::def();
     View view(session, costs);
-    view.join(jobs, JCHEADER::KeyJobID, {{&costs, costs.fieldIndex("JobID")}});
     view.setOrder(JCCOST::KeyJobCodeType);
-    view.setFilter(field(jobs, "Closed") == 0 && field(jobs, "Active") == 1 && field(costs, "CurrentBudget") > 0 &&
-                   field(costs, "CostToDate") > field(costs, "CurrentBudget"));
+    view.setRange({FieldValue(job)});
+    view.setFilter(field(costs, "CurrentBudget") > 0 && field(costs, "CostToDate") > field(costs, "CurrentBudget"));
     if (int code = view.open())
         return code;
     const Decimal percent(context.number(RemindOverBudget));
@@ -231,6 +251,33 @@ int gatherOverBudget(const ReminderContext& context, ReminderGathering& gatherin
                            trimmedText(cost.Description) + ") Budget: " + trimmedNumber(budget, "@n14.2") +
                            "  Cost: " + trimmedNumber(spent, "@n14.2"),
                        context.today, spent - budget, RemindOverBudget, cost.PrimaryRecordID, {}, {}});
+    }
+    return endReminderWalk(view, code);
+}
+
+} // namespace
+
+// The open, active jobs in job order, and under each its cost codes: each job's row is read
+// once, not once for every cost line of it.
+int gatherOverBudget(const ReminderContext& context, ReminderGathering& gathering)
+{
+    if (!context.enabled(RemindOverBudget))
+        return 0;
+    Session& session = context.session;
+    const TableDef& jobs = JCHEADER::def();
+    View view(session, jobs);
+    view.setOrder(JCHEADER::KeyClosedJobID);
+    view.setRange({FieldValue(Decimal(0))});
+    view.setFilter(field(jobs, "Active") == 1);
+    if (int code = view.open())
+        return code;
+    int code = 0;
+    while ((code = view.next()) == 0) {
+        const std::string job(session.rec<JCHEADER>().JobID.clip());
+        if (int costCode = gatherJobOverBudget(context, job, gathering)) {
+            view.close();
+            return costCode;
+        }
     }
     return endReminderWalk(view, code);
 }
