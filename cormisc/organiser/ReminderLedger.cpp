@@ -227,23 +227,32 @@ int gatherTaxDeposits(const ReminderContext& context, ReminderGathering& gatheri
 
 namespace {
 
+// The fields kind 12 reads of a cost line and of a job (and the walked keys').
+constexpr int ReminderCostFields[] = {JCCOST::F::PrimaryRecordID, JCCOST::F::JobID,         JCCOST::F::CostCode,
+                                      JCCOST::F::CostType,        JCCOST::F::Description,   JCCOST::F::CurrentBudget,
+                                      JCCOST::F::CostToDate};
+constexpr int ReminderJobFields[] = {JCHEADER::F::JobID, JCHEADER::F::Closed, JCHEADER::F::Active};
+
 // The over-budget cost codes of one job, by the key on job, code and type.
 int gatherJobOverBudget(const ReminderContext& context, const std::string& job, ReminderGathering& gathering)
 {
-    Session& session = context.session;
-    const TableDef& costs = JCCOST::def();
-    View view(session, costs);
-    view.setOrder(JCCOST::KeyJobCodeType);
-    view.setRange({FieldValue(job)});
-    view.setFilter(field(costs, "CurrentBudget") > 0 && field(costs, "CostToDate") > field(costs, "CurrentBudget"));
-    if (int code = view.open())
+    auto& costs = context.session.access<JCCOST>();
+    if (int code = costs.open())
+        return code;
+    costs.clear();
+    costs.rec().JobID = job;
+    if (int code = costs.setPrefix(JCCOST::KeyJobCodeType, 1))
+        return code;
+    if (int code = costs.narrowWalk(ReminderCostFields))
         return code;
     const Decimal percent(context.number(RemindOverBudget));
     int code = 0;
-    while ((code = view.next()) == 0) {
-        const JCCOST::Record& cost = session.rec<JCCOST>();
+    while ((code = costs.tryNext()) == 0) {
+        const JCCOST::Record& cost = costs.rec();
         const Decimal budget = cost.CurrentBudget;
         const Decimal spent = cost.CostToDate;
+        if (budget <= Decimal(0) || spent <= budget)
+            continue;
         // (cost / budget - 1) x 100 >= N, compared exactly: cost x 100 >= budget x (100 + N).
         if (spent * Decimal(100) < budget * (Decimal(100) + percent))
             continue;
@@ -252,34 +261,36 @@ int gatherJobOverBudget(const ReminderContext& context, const std::string& job, 
                            "  Cost: " + trimmedNumber(spent, "@n14.2"),
                        context.today, spent - budget, RemindOverBudget, cost.PrimaryRecordID, {}, {}});
     }
-    return endReminderWalk(view, code);
+    return code == 33 ? 0 : code;
 }
 
 } // namespace
 
-// The open, active jobs in job order, and under each its cost codes: each job's row is read
-// once, not once for every cost line of it.
+// The open jobs in job order (the key on closed and job), the active ones, and under each its
+// cost codes in code order: each job's row is read once, not once for every cost line of it,
+// and only the fields the kind reads.
 int gatherOverBudget(const ReminderContext& context, ReminderGathering& gathering)
 {
     if (!context.enabled(RemindOverBudget))
         return 0;
-    Session& session = context.session;
-    const TableDef& jobs = JCHEADER::def();
-    View view(session, jobs);
-    view.setOrder(JCHEADER::KeyClosedJobID);
-    view.setRange({FieldValue(Decimal(0))});
-    view.setFilter(field(jobs, "Active") == 1);
-    if (int code = view.open())
+    auto& jobs = context.session.access<JCHEADER>();
+    if (int code = jobs.open())
+        return code;
+    jobs.clear();
+    jobs.rec().Closed = 0;
+    if (int code = jobs.setPrefix(JCHEADER::KeyClosedJobID, 1))
+        return code;
+    if (int code = jobs.narrowWalk(ReminderJobFields))
         return code;
     int code = 0;
-    while ((code = view.next()) == 0) {
-        const std::string job(session.rec<JCHEADER>().JobID.clip());
-        if (int costCode = gatherJobOverBudget(context, job, gathering)) {
-            view.close();
+    while ((code = jobs.tryNext()) == 0) {
+        if (jobs.rec().Active != 1)
+            continue;
+        const std::string job(jobs.rec().JobID.clip());
+        if (int costCode = gatherJobOverBudget(context, job, gathering))
             return costCode;
-        }
     }
-    return endReminderWalk(view, code);
+    return code == 33 ? 0 : code;
 }
 
 } // namespace corlane::cormisc
