@@ -80,6 +80,9 @@ void resetStateRows(PayrollPassContext& context, std::int32_t employee)
         [&](data::PRPRIORS::Record& row) {
             if (row.STATEID.clip().empty())
                 return RowFate::Remove;
+            // The disability wages are cleared on every row that stays, user copies too, so
+            // they hold no override that could keep a row.
+            clearDisabilityWages(row);
             bool keep = false;
             if (context.options.autoRun && row.EarningsYear == context.currentYear) {
                 keep = convertStateRow(context.session, row, context.currentYear);
@@ -87,8 +90,6 @@ void resetStateRows(PayrollPassContext& context, std::int32_t employee)
                 keep = keepsAnOverride(context, data::PRPRIORS::def(), &row);
                 clearEmployerShares(row);
             }
-            if (keep)
-                clearDisabilityWages(row);
             return keep ? RowFate::Keep : RowFate::Remove;
         });
 }
