@@ -17,6 +17,8 @@
 #include "cormisc/utilities/recalculation/SecondaryPriorGroups.h"
 
 #include <array>
+#include <set>
+#include <utility>
 
 namespace corlane::cormisc {
 
@@ -54,6 +56,13 @@ void SecondaryPriorRows::startCheck(const data::PRTRANS::Record& check, int year
     month_ = month;
     addition_ = stateAddition;
     haveInHand_ = false;
+    localities_.clear();
+    if (check.EmployeeID != employee_) {
+        employee_ = check.EmployeeID;
+        madeStates_.clear();
+        madeLocalities_.clear();
+        madePriorLocalities_.clear();
+    }
     taxes_.clear();
     shares_.clear();
 }
@@ -107,23 +116,28 @@ bool SecondaryPriorRows::localityRowOf(const std::string& locality, const char* 
     return rows.tryFetch(data::PRPRIORL::KeyEmployeeLocalityYear) == 0;
 }
 
-// The employee's current-year row of the state is only made; none of its figures is written.
+// The employee's current-year row of the state is only made (once); none of its figures is written.
 void SecondaryPriorRows::currentYearState(const std::string& state)
 {
+    if (madeStates_.count(state) != 0)
+        return;
     const auto employee = static_cast<std::int32_t>(check_.EmployeeID);
-    fetchOrInsertRow<data::PREMPS>(
+    // The PRPRIORS row in hand stays in its own buffer.
+    const bool made = fetchOrInsertRow<data::PREMPS>(
         context_.session, context_.transaction, data::PREMPS::KeyEmployeeState,
         [&](data::PREMPS::Record& row) {
             row.EmployeeID = employee;
             row.STATEID = state;
         },
         " Inserting PREmpS 4");
+    if (made)
+        madeStates_.insert(state);
 }
 
-void SecondaryPriorRows::currentYearLocality(const std::string& locality, const char* insertingTag)
+bool SecondaryPriorRows::currentYearLocality(const std::string& locality, const char* insertingTag)
 {
     const auto employee = static_cast<std::int32_t>(check_.EmployeeID);
-    fetchOrInsertRow<data::PREMPL>(
+    return fetchOrInsertRow<data::PREMPL>(
         context_.session, context_.transaction, data::PREMPL::KeyEmployeeLocality,
         [&](data::PREMPL::Record& row) {
             row.EmployeeID = employee;
@@ -158,18 +172,14 @@ void SecondaryPriorRows::line(const data::PRDETAIL::Record& line)
     }
     // The tax state's row, made whether or not the state is blank: a row of no state is
     // removed by the next run. It stays the row in hand while the localities are made.
-    stateRowOf(state, " Inserting PRPriorS 3");
+    holdStateRow(state, " Inserting PRPriorS 3");
     currentYearState(state);
     const std::string locality(line.Locality.clip());
     const std::string locality2(line.Locality2.clip());
-    if (!locality.empty()) {
-        localityRowOf(locality, " Inserting PRPriorL 5", true);
-        currentYearLocality(locality, " Inserting PREmpL 6");
-    }
-    if (!locality2.empty()) {
-        localityRowOf(locality2, " Inserting PRPriorL 7", true);
-        currentYearLocality(locality2, " Inserting PREmpL 8");
-    }
+    if (!locality.empty())
+        makeLocality(locality, " Inserting PRPriorL 5", " Inserting PREmpL 6");
+    if (!locality2.empty())
+        makeLocality(locality2, " Inserting PRPriorL 7", " Inserting PREmpL 8");
     StateTax& tax = stateTaxOf(state);
     StatePrior& row = context_.session.rec<data::PRPRIORS>();
     if (isPayrollPayLine(line.RecordType)) {
@@ -198,27 +208,61 @@ void SecondaryPriorRows::line(const data::PRDETAIL::Record& line)
             addState(unemployment, StatePriorMeasure::SDI, quarter_, line.SDIWith);
             addToComputedFigure(unemployment, disabilityWagesGroup(), quarter_, centOf(line.SDIWages));
         }
-        saveStateRow(" Saving PRPriorS 16");
-        haveInHand_ = false;
         const auto local = [&](const std::string& code, double withheld) {
-            if (code.empty() || !localityRowOf(code, "", false))
+            if (code.empty())
                 return;
-            LocalPrior& localRow = context_.session.rec<data::PRPRIORL>();
-            addLocal(localRow, LocalPriorMeasure::Gross, quarter_, line.AMOUNT);
-            addLocal(localRow, LocalPriorMeasure::LocalWith, quarter_, Decimal::fromDouble(withheld));
-            if (context_.session.access<data::PRPRIORL>().tryUpdate() != 0)
-                context_.transaction.reportFailure(" Saving PRPriorL 15");
+            LocalAddition* entry = nullptr;
+            for (LocalAddition& addition : localities_)
+                if (addition.locality == code)
+                    entry = &addition;
+            if (entry == nullptr)
+                entry = &localities_.emplace_back(LocalAddition{code, Decimal(0), Decimal(0)});
+            entry->gross += centOf(line.AMOUNT);
+            entry->tax += centOf(Decimal::fromDouble(withheld));
         };
         local(locality, line.LocWith);
         local(locality2, line.LocWith2);
-        return;
     }
+}
+
+// The row in hand is saved when the next line names another tax state, and after the last line.
+bool SecondaryPriorRows::holdStateRow(const std::string& state, const char* insertingTag)
+{
+    if (haveInHand_ && state == inHand_)
+        return true;
     saveStateRow(" Saving PRPriorS 16");
-    haveInHand_ = false;
+    return stateRowOf(state, insertingTag);
+}
+
+// The locality's rows of the employee, prior year and current year, made once per employee.
+void SecondaryPriorRows::makeLocality(const std::string& locality, const char* priorTag, const char* currentTag)
+{
+    if (madePriorLocalities_.insert({locality, year_}).second && !localityRowOf(locality, priorTag, true))
+        madePriorLocalities_.erase({locality, year_});
+    if (madeLocalities_.count(locality) == 0 && currentYearLocality(locality, currentTag))
+        madeLocalities_.insert(locality);
+}
+
+// What the check's pay lines add to each locality, added to its row once per check.
+void SecondaryPriorRows::addLocalities()
+{
+    for (const LocalAddition& addition : localities_) {
+        if (!localityRowOf(addition.locality, "", false))
+            continue;
+        LocalPrior& row = context_.session.rec<data::PRPRIORL>();
+        addLocal(row, LocalPriorMeasure::Gross, quarter_, addition.gross);
+        addLocal(row, LocalPriorMeasure::LocalWith, quarter_, addition.tax);
+        if (context_.session.access<data::PRPRIORL>().tryUpdate() != 0)
+            context_.transaction.reportFailure(" Saving PRPriorL 15");
+    }
+    localities_.clear();
 }
 
 void SecondaryPriorRows::endLines()
 {
+    saveStateRow(" Saving PRPriorS 16");
+    haveInHand_ = false;
+    addLocalities();
     stateTax();
     stateAddition();
     deductions();

@@ -10,7 +10,10 @@
 #include "cordata/tables/PRTRANS.h"
 #include "runtime/Decimal.h"
 
+#include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -36,6 +39,11 @@ private:
         Decimal quarter;
         Decimal year;
     };
+    struct LocalAddition {
+        std::string locality;
+        Decimal gross;
+        Decimal tax;
+    };
     struct StateShare {
         std::string state;
         Decimal wages;
@@ -44,10 +52,13 @@ private:
 
     // The row of `state` made the row in hand, saved first when another state's row was in hand.
     bool useStateRow(const std::string& state, const char* savingTag, const char* insertingTag);
+    bool holdStateRow(const std::string& state, const char* insertingTag);
+    void makeLocality(const std::string& locality, const char* priorTag, const char* currentTag);
+    void addLocalities();
     bool stateRowOf(const std::string& state, const char* insertingTag);
     bool localityRowOf(const std::string& locality, const char* insertingTag, bool mayInsert);
     void currentYearState(const std::string& state);
-    void currentYearLocality(const std::string& locality, const char* insertingTag);
+    bool currentYearLocality(const std::string& locality, const char* insertingTag);
     void saveStateRow(const char* tag);
     void stateTax();
     void stateAddition();
@@ -64,6 +75,12 @@ private:
     bool haveInHand_ = false;
     std::vector<StateTax> taxes_;
     std::vector<StateShare> shares_;
+    std::vector<LocalAddition> localities_;
+    // The rows made for the employee in hand, so each is looked for once.
+    std::uint32_t employee_ = 0;
+    std::set<std::string> madeStates_;
+    std::set<std::string> madeLocalities_;
+    std::set<std::pair<std::string, int>> madePriorLocalities_;
 };
 
 } // namespace corlane::cormisc
