@@ -113,12 +113,14 @@ public:
         employee_ = employees.rec();
         TimeOffTaken::clearEmployee(employee_);
         latestPeriodEnd_ = 0;
+        secondary_.startEmployee(employee);
         data::Table<data::PRTRANS>& checks = session_.access<data::PRTRANS>();
         checks.clear();
         checks.rec().EmployeeID = employee;
         checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1);
         while (checks.next() == 0)
             check(checks.rec());
+        secondary_.endEmployee();
         if (latestPeriodEnd_ < fileLatestPeriodEnd_)
             TimeOffTaken::clearPeriodAndMonth(employee_);
         saveEmployee();
@@ -225,7 +227,7 @@ private:
     // Gross pay raised by the employer's amounts of deductions that are not exempt from federal
     // tax, and lowered by the employee's amounts of those that are. Answers the check's state
     // addition: the employer's amounts of deductions that are not exempt from state tax.
-    Decimal federalWages(data::Table<data::PRTRANS>& checks)
+    Decimal federalWages(data::Table<data::PRTRANS>& checks, std::vector<data::PRTDED::Record>& taken)
     {
         data::PRTRANS::Record& check = checks.rec();
         const Decimal before = check.FEDWAGES;
@@ -236,6 +238,7 @@ private:
         deductions.rec().TransID = static_cast<std::int32_t>(check.TransID);
         deductions.setPrefix(data::PRTDED::KeyTransID, 1);
         while (deductions.next() == 0) {
+            taken.push_back(deductions.rec());
             const PayrollDeductionFlags flags = context_.flagsOf(deductions.rec().DedNumber);
             if (flags.employerPaid && !flags.exemptFederal)
                 wages += deductions.rec().Match;
@@ -279,7 +282,8 @@ private:
         const CheckQuarter when = quarterOf(check);
         if (!yearInRange(when.year))
             return;
-        const Decimal stateAddition = federalWages(checks);
+        std::vector<data::PRTDED::Record> taken;
+        const Decimal stateAddition = federalWages(checks, taken);
         std::vector<data::PRDETAIL::Record> lines;
         data::Table<data::PRDETAIL>& details = session_.access<data::PRDETAIL>();
         details.clear();
@@ -301,7 +305,7 @@ private:
         }
         if (session_.access<data::PRPRIOR>().tryUpdate() != 0)
             transaction_.reportFailure(" Saving PRPrior 17");
-        secondary_.endLines();
+        secondary_.endLines(taken);
         markedDetailAmount(checks, lines);
         secondary_.fringes();
     }

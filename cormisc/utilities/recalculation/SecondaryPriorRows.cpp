@@ -4,21 +4,12 @@
 #include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRFRINGE.h"
-#include "cordata/tables/PRPRIORD.h"
-#include "cordata/tables/PRPRIORF.h"
-#include "cordata/tables/PRPRIORL.h"
-#include "cordata/tables/PRPRIORS.h"
-#include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRUNTRAN.h"
 #include "cormisc/posting/payroll/PriorFigures.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/recalculation/PayrollPassContext.h"
 #include "cormisc/utilities/recalculation/PriorRowAccess.h"
 #include "cormisc/utilities/recalculation/SecondaryPriorGroups.h"
-
-#include <array>
-#include <set>
-#include <utility>
 
 namespace corlane::cormisc {
 
@@ -27,25 +18,31 @@ namespace {
 using payroll::LocalPriorMeasure;
 using payroll::StateChargeMeasure;
 using payroll::StatePriorMeasure;
-using StatePrior = data::PRPRIORS::Record;
-using LocalPrior = data::PRPRIORL::Record;
 
-void addState(StatePrior& row, StatePriorMeasure measure, int quarter, const Decimal& amount)
+void addState(data::PRPRIORS::Record& row, StatePriorMeasure measure, int quarter, const Decimal& amount)
 {
     addToComputedFigure(row, payroll::statePriorGroup(measure), quarter, centOf(amount));
 }
 
-void addCharge(StatePrior& row, StateChargeMeasure measure, int quarter, const Decimal& amount)
+void addCharge(data::PRPRIORS::Record& row, StateChargeMeasure measure, int quarter, const Decimal& amount)
 {
     addToComputedFigure(row, payroll::stateChargeGroup(measure), quarter, amount.toDouble());
 }
 
-void addLocal(LocalPrior& row, LocalPriorMeasure measure, int quarter, const Decimal& amount)
+void addLocal(data::PRPRIORL::Record& row, LocalPriorMeasure measure, int quarter, const Decimal& amount)
 {
     addToComputedFigure(row, payroll::localPriorGroup(measure), quarter, centOf(amount));
 }
 
 } // namespace
+
+void SecondaryPriorRows::startEmployee(std::uint32_t employee)
+{
+    check_.EmployeeID = employee;
+    held_ = nullptr;
+    madeStates_.clear();
+    madeLocalities_.clear();
+}
 
 void SecondaryPriorRows::startCheck(const data::PRTRANS::Record& check, int year, int quarter, int month,
                                     const Decimal& stateAddition)
@@ -55,65 +52,60 @@ void SecondaryPriorRows::startCheck(const data::PRTRANS::Record& check, int year
     quarter_ = quarter;
     month_ = month;
     addition_ = stateAddition;
-    haveInHand_ = false;
-    localities_.clear();
-    if (check.EmployeeID != employee_) {
-        employee_ = check.EmployeeID;
-        madeStates_.clear();
-        madeLocalities_.clear();
-        madePriorLocalities_.clear();
-    }
+    held_ = nullptr;
+    inHand_.clear();
     taxes_.clear();
     shares_.clear();
 }
 
-bool SecondaryPriorRows::stateRowOf(const std::string& state, const char* insertingTag)
+void SecondaryPriorRows::endEmployee()
+{
+    states_.write(context_.session, context_.transaction, " Saving PRPriorS 16");
+    localities_.write(context_.session, context_.transaction, " Saving PRPriorL 15");
+    deductionRows_.write(context_.session, context_.transaction, " Saving PRPriorD 19");
+    fringeRows_.write(context_.session, context_.transaction, " Saving PRPriorF");
+    held_ = nullptr;
+}
+
+SecondaryPriorRows::StatePrior* SecondaryPriorRows::stateRow(const std::string& state, const char* insertingTag)
 {
     const auto employee = static_cast<std::int32_t>(check_.EmployeeID);
     const auto year = static_cast<std::int16_t>(year_);
-    haveInHand_ = fetchOrInsertRow<data::PRPRIORS>(
-        context_.session, context_.transaction, data::PRPRIORS::KeyEmployeeStateYear,
+    return states_.row(
+        context_.session, context_.transaction, data::PRPRIORS::KeyEmployeeStateYear, {state, year_},
         [&](StatePrior& row) {
             row.EmployeeID = employee;
             row.STATEID = state;
             row.EarningsYear = year;
         },
         insertingTag);
-    inHand_ = state;
-    return haveInHand_;
 }
 
-bool SecondaryPriorRows::useStateRow(const std::string& state, const char* savingTag, const char* insertingTag)
-{
-    if (state.empty() || (haveInHand_ && state == inHand_))
-        return haveInHand_;
-    if (haveInHand_)
-        saveStateRow(savingTag);
-    return stateRowOf(state, insertingTag);
-}
-
-void SecondaryPriorRows::saveStateRow(const char* tag)
-{
-    if (haveInHand_ && context_.session.access<data::PRPRIORS>().tryUpdate() != 0)
-        context_.transaction.reportFailure(tag);
-}
-
-bool SecondaryPriorRows::localityRowOf(const std::string& locality, const char* insertingTag, bool mayInsert)
+SecondaryPriorRows::LocalPrior* SecondaryPriorRows::localityRow(const std::string& locality, const char* insertingTag)
 {
     const auto employee = static_cast<std::int32_t>(check_.EmployeeID);
     const auto year = static_cast<std::int16_t>(year_);
-    const auto setKey = [&](LocalPrior& row) {
-        row.EmployeeID = employee;
-        row.LOCALITYID = locality;
-        row.EarningsYear = year;
-    };
-    if (mayInsert)
-        return fetchOrInsertRow<data::PRPRIORL>(context_.session, context_.transaction,
-                                                data::PRPRIORL::KeyEmployeeLocalityYear, setKey, insertingTag);
-    data::Table<data::PRPRIORL>& rows = context_.session.access<data::PRPRIORL>();
-    rows.clear();
-    setKey(rows.rec());
-    return rows.tryFetch(data::PRPRIORL::KeyEmployeeLocalityYear) == 0;
+    return localities_.row(
+        context_.session, context_.transaction, data::PRPRIORL::KeyEmployeeLocalityYear, {locality, year_},
+        [&](LocalPrior& row) {
+            row.EmployeeID = employee;
+            row.LOCALITYID = locality;
+            row.EarningsYear = year;
+        },
+        insertingTag);
+}
+
+void SecondaryPriorRows::holdStateRow(const std::string& state, const char* insertingTag)
+{
+    held_ = stateRow(state, insertingTag);
+    inHand_ = state;
+}
+
+SecondaryPriorRows::StatePrior* SecondaryPriorRows::useStateRow(const std::string& state, const char* insertingTag)
+{
+    if (!state.empty() && state != inHand_)
+        holdStateRow(state, insertingTag);
+    return held_;
 }
 
 // The employee's current-year row of the state is only made (once); none of its figures is written.
@@ -122,7 +114,6 @@ void SecondaryPriorRows::currentYearState(const std::string& state)
     if (madeStates_.count(state) != 0)
         return;
     const auto employee = static_cast<std::int32_t>(check_.EmployeeID);
-    // The PRPRIORS row in hand stays in its own buffer.
     const bool made = fetchOrInsertRow<data::PREMPS>(
         context_.session, context_.transaction, data::PREMPS::KeyEmployeeState,
         [&](data::PREMPS::Record& row) {
@@ -134,16 +125,20 @@ void SecondaryPriorRows::currentYearState(const std::string& state)
         madeStates_.insert(state);
 }
 
-bool SecondaryPriorRows::currentYearLocality(const std::string& locality, const char* insertingTag)
+void SecondaryPriorRows::currentYearLocality(const std::string& locality, const char* insertingTag)
 {
+    if (madeLocalities_.count(locality) != 0)
+        return;
     const auto employee = static_cast<std::int32_t>(check_.EmployeeID);
-    return fetchOrInsertRow<data::PREMPL>(
+    const bool made = fetchOrInsertRow<data::PREMPL>(
         context_.session, context_.transaction, data::PREMPL::KeyEmployeeLocality,
         [&](data::PREMPL::Record& row) {
             row.EmployeeID = employee;
             row.LOCALITYID = locality;
         },
         insertingTag);
+    if (made)
+        madeLocalities_.insert(locality);
 }
 
 SecondaryPriorRows::StateTax& SecondaryPriorRows::stateTaxOf(const std::string& state)
@@ -171,115 +166,75 @@ void SecondaryPriorRows::line(const data::PRDETAIL::Record& line)
         entry->share = check_.StateWages.isZero() ? 0.0 : entry->wages.toDouble() / check_.StateWages.toDouble();
     }
     // The tax state's row, made whether or not the state is blank: a row of no state is
-    // removed by the next run. It stays the row in hand while the localities are made.
+    // removed by the next run.
     holdStateRow(state, " Inserting PRPriorS 3");
     currentYearState(state);
     const std::string locality(line.Locality.clip());
     const std::string locality2(line.Locality2.clip());
-    if (!locality.empty())
-        makeLocality(locality, " Inserting PRPriorL 5", " Inserting PREmpL 6");
-    if (!locality2.empty())
-        makeLocality(locality2, " Inserting PRPriorL 7", " Inserting PREmpL 8");
+    LocalPrior* first = nullptr;
+    LocalPrior* second = nullptr;
+    if (!locality.empty()) {
+        first = localityRow(locality, " Inserting PRPriorL 5");
+        currentYearLocality(locality, " Inserting PREmpL 6");
+    }
+    if (!locality2.empty()) {
+        second = localityRow(locality2, " Inserting PRPriorL 7");
+        currentYearLocality(locality2, " Inserting PREmpL 8");
+    }
     StateTax& tax = stateTaxOf(state);
-    StatePrior& row = context_.session.rec<data::PRPRIORS>();
     if (isPayrollPayLine(line.RecordType)) {
-        addState(row, StatePriorMeasure::Gross, quarter_, line.AMOUNT);
+        if (held_ != nullptr)
+            addState(*held_, StatePriorMeasure::Gross, quarter_, line.AMOUNT);
         const Decimal withheld = Decimal::fromDouble(line.StateWith);
         tax.quarter = centOf(tax.quarter + withheld);
         tax.year = centOf(tax.year + withheld);
-    } else if (line.RecordType == 4) {
-        addState(row, StatePriorMeasure::NonTaxable, quarter_, line.AMOUNT);
+    } else if (line.RecordType == 4 && held_ != nullptr) {
+        addState(*held_, StatePriorMeasure::NonTaxable, quarter_, line.AMOUNT);
     }
-    if (isPayrollPayLine(line.RecordType)) {
-        const auto charge = [&](StateChargeMeasure measure, const Decimal& amount) {
-            addCharge(context_.session.rec<data::PRPRIORS>(), measure, quarter_, amount);
-        };
-        if (useStateRow(std::string(line.WCState.clip()), " Saving PRPriorS 9", " Inserting PRPrior 10"))
-            charge(StateChargeMeasure::WCEmple, line.WCEmple);
-        if (useStateRow(std::string(line.LBState.clip()), " Saving PRPriorS 11", " Inserting PRPriorS 12"))
-            charge(StateChargeMeasure::LiabEmple, line.LBEmple);
-        if (useStateRow(std::string(line.UnempState.clip()), " Saving PRPriorS 13", " Inserting PRPriorS 14")) {
-            StatePrior& unemployment = context_.session.rec<data::PRPRIORS>();
-            addState(unemployment, StatePriorMeasure::UnempEmplrWages, quarter_, line.UnempEmplrWages);
-            charge(StateChargeMeasure::SUTAEmple, line.StateUnempWith);
-            charge(StateChargeMeasure::WCEmple, line.WCEmple);
-            charge(StateChargeMeasure::AddWCEmple, line.AddWCEmple);
-            charge(StateChargeMeasure::LiabEmple, line.LBEmple);
-            addState(unemployment, StatePriorMeasure::SDI, quarter_, line.SDIWith);
-            addToComputedFigure(unemployment, disabilityWagesGroup(), quarter_, centOf(line.SDIWages));
-        }
-        const auto local = [&](const std::string& code, double withheld) {
-            if (code.empty())
-                return;
-            LocalAddition* entry = nullptr;
-            for (LocalAddition& addition : localities_)
-                if (addition.locality == code)
-                    entry = &addition;
-            if (entry == nullptr)
-                entry = &localities_.emplace_back(LocalAddition{code, Decimal(0), Decimal(0)});
-            entry->gross += centOf(line.AMOUNT);
-            entry->tax += centOf(Decimal::fromDouble(withheld));
-        };
-        local(locality, line.LocWith);
-        local(locality2, line.LocWith2);
+    if (!isPayrollPayLine(line.RecordType))
+        return;
+    if (StatePrior* row = useStateRow(std::string(line.WCState.clip()), " Inserting PRPrior 10"))
+        addCharge(*row, StateChargeMeasure::WCEmple, quarter_, line.WCEmple);
+    if (StatePrior* row = useStateRow(std::string(line.LBState.clip()), " Inserting PRPriorS 12"))
+        addCharge(*row, StateChargeMeasure::LiabEmple, quarter_, line.LBEmple);
+    if (StatePrior* row = useStateRow(std::string(line.UnempState.clip()), " Inserting PRPriorS 14")) {
+        addState(*row, StatePriorMeasure::UnempEmplrWages, quarter_, line.UnempEmplrWages);
+        addCharge(*row, StateChargeMeasure::SUTAEmple, quarter_, line.StateUnempWith);
+        addCharge(*row, StateChargeMeasure::WCEmple, quarter_, line.WCEmple);
+        addCharge(*row, StateChargeMeasure::AddWCEmple, quarter_, line.AddWCEmple);
+        addCharge(*row, StateChargeMeasure::LiabEmple, quarter_, line.LBEmple);
+        addState(*row, StatePriorMeasure::SDI, quarter_, line.SDIWith);
+        addToComputedFigure(*row, disabilityWagesGroup(), quarter_, centOf(line.SDIWages));
+    }
+    if (first != nullptr) {
+        addLocal(*first, LocalPriorMeasure::Gross, quarter_, line.AMOUNT);
+        addLocal(*first, LocalPriorMeasure::LocalWith, quarter_, Decimal::fromDouble(line.LocWith));
+    }
+    if (second != nullptr) {
+        addLocal(*second, LocalPriorMeasure::Gross, quarter_, line.AMOUNT);
+        addLocal(*second, LocalPriorMeasure::LocalWith, quarter_, Decimal::fromDouble(line.LocWith2));
     }
 }
 
-// The row in hand is saved when the next line names another tax state, and after the last line.
-bool SecondaryPriorRows::holdStateRow(const std::string& state, const char* insertingTag)
+void SecondaryPriorRows::endLines(const std::vector<data::PRTDED::Record>& deductions)
 {
-    if (haveInHand_ && state == inHand_)
-        return true;
-    saveStateRow(" Saving PRPriorS 16");
-    return stateRowOf(state, insertingTag);
-}
-
-// The locality's rows of the employee, prior year and current year, made once per employee.
-void SecondaryPriorRows::makeLocality(const std::string& locality, const char* priorTag, const char* currentTag)
-{
-    if (madePriorLocalities_.insert({locality, year_}).second && !localityRowOf(locality, priorTag, true))
-        madePriorLocalities_.erase({locality, year_});
-    if (madeLocalities_.count(locality) == 0 && currentYearLocality(locality, currentTag))
-        madeLocalities_.insert(locality);
-}
-
-// What the check's pay lines add to each locality, added to its row once per check.
-void SecondaryPriorRows::addLocalities()
-{
-    for (const LocalAddition& addition : localities_) {
-        if (!localityRowOf(addition.locality, "", false))
-            continue;
-        LocalPrior& row = context_.session.rec<data::PRPRIORL>();
-        addLocal(row, LocalPriorMeasure::Gross, quarter_, addition.gross);
-        addLocal(row, LocalPriorMeasure::LocalWith, quarter_, addition.tax);
-        if (context_.session.access<data::PRPRIORL>().tryUpdate() != 0)
-            context_.transaction.reportFailure(" Saving PRPriorL 15");
-    }
-    localities_.clear();
-}
-
-void SecondaryPriorRows::endLines()
-{
-    saveStateRow(" Saving PRPriorS 16");
-    haveInHand_ = false;
-    addLocalities();
+    held_ = nullptr;
+    inHand_.clear();
     stateTax();
     stateAddition();
-    deductions();
+    this->deductions(deductions);
 }
 
 void SecondaryPriorRows::stateTax()
 {
     for (const StateTax& tax : taxes_) {
-        if (!stateRowOf(tax.state, " Inserting PRPriorS 3"))
+        StatePrior* row = stateRow(tax.state, " Inserting PRPriorS 3");
+        if (row == nullptr)
             continue;
-        StatePrior& row = context_.session.rec<data::PRPRIORS>();
         const payroll::PriorGroup<StatePrior, Decimal>& group = payroll::statePriorGroup(StatePriorMeasure::StateWith);
-        payroll::priorField(row, group, quarter_, payroll::PriorCopy::Value) += tax.quarter;
-        payroll::priorField(row, group, payroll::YearToDate, payroll::PriorCopy::Value) += tax.year;
-        saveStateRow(" Saving PRPriorS 16.5");
+        payroll::priorField(*row, group, quarter_, payroll::PriorCopy::Value) += tax.quarter;
+        payroll::priorField(*row, group, payroll::YearToDate, payroll::PriorCopy::Value) += tax.year;
     }
-    haveInHand_ = false;
 }
 
 // The addition goes to the states by their share of the check's state wages, rounded to the
@@ -293,70 +248,48 @@ void SecondaryPriorRows::stateAddition()
         const bool last = at + 1 == shares_.size();
         const Decimal amount = last ? remaining : centOf(addition_ * Decimal::fromDouble(shares_[at].share));
         remaining -= amount;
-        if (!stateRowOf(shares_[at].state, " Inserting PRPriorS 3"))
+        StatePrior* row = stateRow(shares_[at].state, " Inserting PRPriorS 3");
+        if (row == nullptr)
             continue;
-        StatePrior& row = context_.session.rec<data::PRPRIORS>();
-        employerShareFigure(row, quarter_, 'A') += amount;
-        employerShareFigure(row, quarter_, 'B') += amount;
-        employerShareFigure(row, payroll::YearToDate, 'A') += amount;
-        employerShareFigure(row, payroll::YearToDate, 'B') += amount;
-        saveStateRow(" Saving PRPriorS");
+        for (const int which : {quarter_, payroll::YearToDate}) {
+            employerShareFigure(*row, which, 'A') += amount;
+            employerShareFigure(*row, which, 'B') += amount;
+        }
     }
-    haveInHand_ = false;
 }
 
-void SecondaryPriorRows::deductions()
+void SecondaryPriorRows::deductions(const std::vector<data::PRTDED::Record>& taken)
 {
-    data::Session& session = context_.session;
     const auto employee = static_cast<std::int32_t>(check_.EmployeeID);
     const auto year = static_cast<std::int16_t>(year_);
-    std::vector<data::PRTDED::Record> taken;
-    data::Table<data::PRTDED>& rows = session.access<data::PRTDED>();
-    rows.clear();
-    rows.rec().TransID = static_cast<std::int32_t>(check_.TransID);
-    rows.setPrefix(data::PRTDED::KeyTransID, 1);
-    while (rows.next() == 0)
-        taken.push_back(rows.rec());
     for (const data::PRTDED::Record& deduction : taken) {
         const PayrollDeductionFlags flags = context_.flagsOf(deduction.DedNumber);
-        const bool have = fetchOrInsertRow<data::PRPRIORD>(
-            session, context_.transaction, data::PRPRIORD::KeyEmployeeDedYear,
-            [&](data::PRPRIORD::Record& row) {
-                row.EmployeeID = employee;
-                row.DEDNUMBER = Decimal(deduction.DedNumber);
-                row.EarningsYear = year;
+        data::PRPRIORD::Record* row = deductionRows_.row(
+            context_.session, context_.transaction, data::PRPRIORD::KeyEmployeeDedYear, {deduction.DedNumber, year_},
+            [&](data::PRPRIORD::Record& fresh) {
+                fresh.EmployeeID = employee;
+                fresh.DEDNUMBER = Decimal(deduction.DedNumber);
+                fresh.EarningsYear = year;
             },
             " Inserting PRPriorD 18");
-        if (have) {
-            data::PRPRIORD::Record& row = session.rec<data::PRPRIORD>();
-            addToComputedFigure(row, payroll::deductionPriorGroup(payroll::DeductionPriorMeasure::Amount), quarter_,
+        if (row != nullptr) {
+            addToComputedFigure(*row, payroll::deductionPriorGroup(payroll::DeductionPriorMeasure::Amount), quarter_,
                                 deduction.Amount);
-            addToComputedFigure(row, payroll::deductionPriorGroup(payroll::DeductionPriorMeasure::Match), quarter_,
+            addToComputedFigure(*row, payroll::deductionPriorGroup(payroll::DeductionPriorMeasure::Match), quarter_,
                                 deduction.Match);
-            row.MonthAmount.at(static_cast<std::size_t>(month_ - 1)) += deduction.Amount;
-            if (session.access<data::PRPRIORD>().tryUpdate() != 0)
-                context_.transaction.reportFailure(" Saving PRPriorD 19");
+            row->MonthAmount.at(static_cast<std::size_t>(month_ - 1)) += deduction.Amount;
         }
-        if (flags.exemptState) {
-            for (const auto* state : {&deduction.State, &deduction.State2, &deduction.State3}) {
-                if (state->clip().empty() || !stateRowOf(std::string(state->clip()), " Inserting PRPriorS 20"))
-                    continue;
-                addState(session.rec<data::PRPRIORS>(), StatePriorMeasure::ExemptDed, quarter_, deduction.Amount);
-                saveStateRow(" Saving PRPriorS 21");
-            }
-            haveInHand_ = false;
-        }
-        if (flags.exemptLocal) {
+        if (flags.exemptState)
+            for (const auto* state : {&deduction.State, &deduction.State2, &deduction.State3})
+                if (!state->clip().empty())
+                    if (StatePrior* exempt = stateRow(std::string(state->clip()), " Inserting PRPriorS 20"))
+                        addState(*exempt, StatePriorMeasure::ExemptDed, quarter_, deduction.Amount);
+        if (flags.exemptLocal)
             for (const auto* locality : {&deduction.Locality, &deduction.Locality2, &deduction.Locality3,
-                                         &deduction.Locality4, &deduction.Locality5, &deduction.Locality6}) {
-                if (locality->clip().empty() ||
-                    !localityRowOf(std::string(locality->clip()), " Inserting PRPriorLS 22", true))
-                    continue;
-                addLocal(session.rec<data::PRPRIORL>(), LocalPriorMeasure::ExemptDed, quarter_, deduction.Amount);
-                if (session.access<data::PRPRIORL>().tryUpdate() != 0)
-                    context_.transaction.reportFailure(" Saving PRPriorL 23");
-            }
-        }
+                                         &deduction.Locality4, &deduction.Locality5, &deduction.Locality6})
+                if (!locality->clip().empty())
+                    if (LocalPrior* exempt = localityRow(std::string(locality->clip()), " Inserting PRPriorLS 22"))
+                        addLocal(*exempt, LocalPriorMeasure::ExemptDed, quarter_, deduction.Amount);
     }
 }
 
@@ -387,19 +320,16 @@ void SecondaryPriorRows::fringes()
             employerPaid.push_back(line);
     }
     for (const data::PRUNTRAN::Record& line : employerPaid) {
-        const bool have = fetchOrInsertRow<data::PRPRIORF>(
-            session, context_.transaction, data::PRPRIORF::KeyEmployeeFringeYear,
-            [&](data::PRPRIORF::Record& row) {
-                row.EmployeeID = employee;
-                row.FringeID = line.FringeID;
-                row.Year = year;
+        data::PRPRIORF::Record* row = fringeRows_.row(
+            session, context_.transaction, data::PRPRIORF::KeyEmployeeFringeYear, {line.FringeID, year_},
+            [&](data::PRPRIORF::Record& fresh) {
+                fresh.EmployeeID = employee;
+                fresh.FringeID = line.FringeID;
+                fresh.Year = year;
             },
             " Inserting PRPriorF");
-        if (!have)
-            continue;
-        addToComputedFigure(session.rec<data::PRPRIORF>(), payroll::fringePriorGroup(), quarter_, line.Amount);
-        if (session.access<data::PRPRIORF>().tryUpdate() != 0)
-            context_.transaction.reportFailure(" Saving PRPriorF");
+        if (row != nullptr)
+            addToComputedFigure(*row, payroll::fringePriorGroup(), quarter_, line.Amount);
     }
 }
 

@@ -4,10 +4,17 @@
 // employee: each detail line adds its state and local figures (and makes sure the employee has a
 // current-year state and locality row for every code it names), then the check adds its state
 // tax per state, spreads its state addition over its states by their share of its state wages,
-// adds its deductions and its employer-paid fringes. Figures go into the computed fields only.
+// adds its deductions and its employer-paid fringes. Figures go into the computed fields only;
+// the employee's rows are held while the checks are read and written back at the end.
 
 #include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cordata/tables/PRPRIORF.h"
+#include "cordata/tables/PRPRIORL.h"
+#include "cordata/tables/PRPRIORS.h"
+#include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
+#include "cormisc/utilities/recalculation/EmployeeRowCache.h"
 #include "runtime/Decimal.h"
 
 #include <cstdint>
@@ -24,25 +31,26 @@ class SecondaryPriorRows {
 public:
     explicit SecondaryPriorRows(PayrollPassContext& context) : context_(context) {}
 
+    // A new employee: nothing of the one before is held.
+    void startEmployee(std::uint32_t employee);
     // A new check of the employee, of `year` and `quarter`; `stateAddition` is the employer's
     // part of its deductions that counts as state wages.
     void startCheck(const data::PRTRANS::Record& check, int year, int quarter, int month, const Decimal& stateAddition);
     void line(const data::PRDETAIL::Record& line);
-    // The per-check work after its lines: state tax, the state addition, deductions.
-    void endLines();
+    // The per-check work after its lines: state tax, the state addition, the deductions taken.
+    void endLines(const std::vector<data::PRTDED::Record>& deductions);
     // The employer-paid fringes of the check.
     void fringes();
+    // The employee's rows written back once every check is in.
+    void endEmployee();
 
 private:
+    using StatePrior = data::PRPRIORS::Record;
+    using LocalPrior = data::PRPRIORL::Record;
     struct StateTax {
         std::string state;
         Decimal quarter;
         Decimal year;
-    };
-    struct LocalAddition {
-        std::string locality;
-        Decimal gross;
-        Decimal tax;
     };
     struct StateShare {
         std::string state;
@@ -50,19 +58,17 @@ private:
         double share = 0.0;
     };
 
-    // The row of `state` made the row in hand, saved first when another state's row was in hand.
-    bool useStateRow(const std::string& state, const char* savingTag, const char* insertingTag);
-    bool holdStateRow(const std::string& state, const char* insertingTag);
-    void makeLocality(const std::string& locality, const char* priorTag, const char* currentTag);
-    void addLocalities();
-    bool stateRowOf(const std::string& state, const char* insertingTag);
-    bool localityRowOf(const std::string& locality, const char* insertingTag, bool mayInsert);
+    StatePrior* stateRow(const std::string& state, const char* insertingTag);
+    LocalPrior* localityRow(const std::string& locality, const char* insertingTag);
+    // The row of `state` made the row in hand.
+    void holdStateRow(const std::string& state, const char* insertingTag);
+    // The row in hand, or the row of a state that is not blank, which then becomes the row in hand.
+    StatePrior* useStateRow(const std::string& state, const char* insertingTag);
     void currentYearState(const std::string& state);
-    bool currentYearLocality(const std::string& locality, const char* insertingTag);
-    void saveStateRow(const char* tag);
+    void currentYearLocality(const std::string& locality, const char* insertingTag);
     void stateTax();
     void stateAddition();
-    void deductions();
+    void deductions(const std::vector<data::PRTDED::Record>& taken);
     StateTax& stateTaxOf(const std::string& state);
 
     PayrollPassContext& context_;
@@ -72,15 +78,16 @@ private:
     int month_ = 1;
     Decimal addition_;
     std::string inHand_;
-    bool haveInHand_ = false;
+    StatePrior* held_ = nullptr;
     std::vector<StateTax> taxes_;
     std::vector<StateShare> shares_;
-    std::vector<LocalAddition> localities_;
-    // The rows made for the employee in hand, so each is looked for once.
-    std::uint32_t employee_ = 0;
+    EmployeeRowCache<data::PRPRIORS, std::pair<std::string, int>> states_;
+    EmployeeRowCache<data::PRPRIORL, std::pair<std::string, int>> localities_;
+    EmployeeRowCache<data::PRPRIORD, std::pair<int, int>> deductionRows_;
+    EmployeeRowCache<data::PRPRIORF, std::pair<int, int>> fringeRows_;
+    // The current-year rows made for the employee, so each is looked for once.
     std::set<std::string> madeStates_;
     std::set<std::string> madeLocalities_;
-    std::set<std::pair<std::string, int>> madePriorLocalities_;
 };
 
 } // namespace corlane::cormisc
