@@ -48,7 +48,7 @@ const std::array<PriorTimeOff, 3>& priorFigures()
 }
 
 // An account or cost code the setup record leaves blank names no time off.
-bool names(const std::string& code, std::string_view charged)
+bool namesTimeOff(const std::string& code, std::string_view charged)
 {
     return !code.empty() && code == charged;
 }
@@ -88,10 +88,11 @@ int TimeOffTaken::kindOf(const data::PRDETAIL::Record& line) const
     const std::string_view distribution = line.DetailType.clip();
     for (int kind = 0; kind < 3; ++kind) {
         const Kind& codes = kinds_.at(static_cast<std::size_t>(kind));
+        const std::string_view account = line.AccountNumber.clip();
         if (distribution == "G/L Account" &&
-            (names(codes.account1, line.AccountNumber.clip()) || names(codes.account2, line.AccountNumber.clip())))
+            (namesTimeOff(codes.account1, account) || namesTimeOff(codes.account2, account)))
             return kind;
-        if (distribution == "Job" && names(codes.costCode, line.CodeTypeGroup.clip()))
+        if (distribution == "Job" && namesTimeOff(codes.costCode, line.CodeTypeGroup.clip()))
             return kind;
     }
     return -1;
