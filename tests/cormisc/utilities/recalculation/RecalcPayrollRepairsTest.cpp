@@ -197,36 +197,54 @@ TEST(RecalcPayrollRepairsTest, ACheckWithoutItsCommissionPaidTakesItsFirstMarked
     }
 }
 
-// A deduction row that cannot be added is told with its tag; the check's other rows are written.
-TEST(RecalcPayrollRepairsTest, AFailedInsertIsToldWithItsTagAndTheRunGoesOn)
+struct FailureCase {
+    data::FaultOperation operation;
+    const char* table;
+    const char* told;
+    bool deductionRowWritten;
+    const char* stateExemptDeductions; // what the state row holds after the run
+};
+
+// A row that cannot be written is told with its tag; the run goes on and the check's other rows
+// are written.
+TEST(RecalcPayrollRepairsTest, AFailedWriteIsToldWithItsTagAndTheRunGoesOn)
 {
-    RecalculationCompany company;
-    addEmployee(company);
-    company.add<data::PRDED>([](data::PRDED::Record& deduction) {
-        deduction.DedNumber = 3;
-        deduction.StateExempt = 1;
-    });
-    addCheck(company, 1, makeDate(5, 5, 2027), "1000.00", {{1, false, "1000.00"}});
-    company.add<data::PRTDED>([](data::PRTDED::Record& taken) {
-        taken.TransID = 1;
-        taken.DedNumber = 3;
-        taken.Amount = money("25.00");
-        taken.State = "CA";
-    });
-    company.messages().expect(" Inserting PRPriorD 18", "OK");
-    data::armFault({data::FaultAction::Fail, data::FaultOperation::Insert, "PRPRIORD", {}, 1});
-    const RecalcPayrollEnd end = RecalcPayrollRun(company.session(), {}).run();
-    data::disarmFault();
-    EXPECT_EQ(end, RecalcPayrollEnd::Done);
-    EXPECT_EQ(company.messages().remaining(), 0u);
-    EXPECT_EQ(company.session().access<data::PRPRIORD>().records(), 0);
-    data::Table<data::PRPRIORS>& rows = company.session().access<data::PRPRIORS>();
-    rows.rec().EmployeeID = Employee;
-    rows.rec().STATEID = "CA";
-    rows.rec().EarningsYear = 2027;
-    ASSERT_EQ(rows.tryFetch(data::PRPRIORS::KeyEmployeeStateYear), 0);
-    EXPECT_EQ(rows.rec().YearExemptDed, money("25.00"));
-    EXPECT_EQ(rows.rec().YearGross, money("1000.00"));
+    const FailureCase cases[] = {
+        {data::FaultOperation::Insert, "PRPRIORD", " Inserting PRPriorD 18", false, "25.00"},
+        {data::FaultOperation::Update, "PRPRIORD", " Saving PRPriorD 19", true, "25.00"},
+        {data::FaultOperation::Update, "PRPRIORS", " Saving PRPriorS 16", true, "0.00"},
+    };
+    for (const FailureCase& c : cases) {
+        RecalculationCompany company;
+        addEmployee(company);
+        company.add<data::PRDED>([](data::PRDED::Record& deduction) {
+            deduction.DedNumber = 3;
+            deduction.StateExempt = 1;
+        });
+        addCheck(company, 1, makeDate(5, 5, 2027), "1000.00", {{1, false, "1000.00"}});
+        company.add<data::PRTDED>([](data::PRTDED::Record& taken) {
+            taken.TransID = 1;
+            taken.DedNumber = 3;
+            taken.Amount = money("25.00");
+            taken.State = "CA";
+        });
+        company.messages().expect(c.told, "OK");
+        data::armFault({data::FaultAction::Fail, c.operation, c.table, {}, 1});
+        const RecalcPayrollEnd end = RecalcPayrollRun(company.session(), {}).run();
+        data::disarmFault();
+        EXPECT_EQ(end, RecalcPayrollEnd::Done) << c.told;
+        EXPECT_EQ(company.messages().remaining(), 0u) << c.told;
+        EXPECT_EQ(company.session().access<data::PRPRIORD>().records(), c.deductionRowWritten ? 1 : 0) << c.told;
+        data::Table<data::PRPRIORS>& rows = company.session().access<data::PRPRIORS>();
+        rows.rec().EmployeeID = Employee;
+        rows.rec().STATEID = "CA";
+        rows.rec().EarningsYear = 2027;
+        ASSERT_EQ(rows.tryFetch(data::PRPRIORS::KeyEmployeeStateYear), 0) << c.told;
+        EXPECT_EQ(rows.rec().YearExemptDed, money(c.stateExemptDeductions)) << c.told;
+        const data::PRTRANS::Record& check =
+            company.row<data::PRTRANS>(data::PRTRANS::KeyTransID, &data::PRTRANS::Record::TransID, 1u);
+        EXPECT_EQ(check.FEDWAGES, money("1000.00")) << c.told; // the check itself was saved
+    }
 }
 
 } // namespace recalc_payroll_repairs_test
