@@ -95,6 +95,36 @@ public:
         });
     }
 
+    // What both rebuilds must agree on: the rows of each prior table and the year's gross and
+    // federal withheld of the main rows, the state gross and the deductions.
+    std::string summary()
+    {
+        std::string text;
+        for (const data::TableDef* table : {&data::PRPRIOR::def(), &data::PRPRIORS::def(), &data::PRPRIORL::def(),
+                                            &data::PRPRIORD::def(), &data::PRPRIORF::def()})
+            text += std::string(table->name) + " " + std::to_string(session_->manager(*table).records()) + " ";
+        Decimal gross(0);
+        Decimal federal(0);
+        data::Table<data::PRPRIOR>& priors = session_->access<data::PRPRIOR>();
+        priors.setStored();
+        while (priors.next() == 0) {
+            gross += priors.rec().YTDFEDGROSSUSER;
+            federal += priors.rec().YTDFEDERALUSER;
+        }
+        Decimal stateGross(0);
+        data::Table<data::PRPRIORS>& states = session_->access<data::PRPRIORS>();
+        states.setStored();
+        while (states.next() == 0)
+            stateGross += states.rec().YTDSTATEGROSSUSER;
+        Decimal deducted(0);
+        data::Table<data::PRPRIORD>& deductions = session_->access<data::PRPRIORD>();
+        deductions.setStored();
+        while (deductions.next() == 0)
+            deducted += deductions.rec().YearAmountUser;
+        return text + gross.toString(2) + " " + federal.toString(2) + " " + stateGross.toString(2) + " " +
+               deducted.toString(2);
+    }
+
 private:
     template <class T>
     typename T::Record& fresh()
@@ -326,11 +356,14 @@ int main(int argc, char** argv)
     TemporaryFolder folder;
     double run = 0;
     long filledMemory = 0;
+    std::string recalculated;
+    std::string rebuilt;
     {
         PayrollCompany company(folder.path() / "run");
         company.fill(employees);
         filledMemory = peakMemoryKiB();
         run = company.recalculate();
+        recalculated = company.summary();
     }
     const long runMemory = peakMemoryKiB();
     double plain = 0;
@@ -338,6 +371,7 @@ int main(int argc, char** argv)
         PayrollCompany company(folder.path() / "sql");
         company.fill(employees);
         plain = company.plainSql();
+        rebuilt = company.summary();
     }
     const long checks = static_cast<long>(employees) * Weeks;
     std::printf("payroll recalculation of %d employees, %ld checks, %ld lines\n", employees, checks,
@@ -347,5 +381,10 @@ int main(int argc, char** argv)
     std::printf("ratio RecalcPayroll / SQL    %.2f\n", plain > 0 ? run / plain : 0.0);
     std::printf("peak memory after filling    %ld kB\n", filledMemory);
     std::printf("peak memory after the run    %ld kB\n", runMemory);
+    if (recalculated != rebuilt) {
+        std::printf("the rebuilds differ:\n  %s\n  %s\n", recalculated.c_str(), rebuilt.c_str());
+        return 1;
+    }
+    std::printf("both rebuilds: %s\n", rebuilt.c_str());
     return 0;
 }
