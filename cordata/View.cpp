@@ -10,6 +10,8 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <variant>
 
 namespace corlane::data {
 
@@ -20,14 +22,21 @@ constexpr int ViewPageRows = 100;
 
 void ownsNothing(void*) {}
 
-// A sort value as the store gave it, kept to go on after its row.
-FieldValue sortValue(const SqlStatement& statement, int column)
+// A sort value as the store gave it, kept to go on after its row. A text goes into the text the
+// value already holds, so that the pages of a view reuse what they hold.
+void keepSortValue(const SqlStatement& statement, int column, FieldValue& value)
 {
+    const auto keepText = [&value](std::string_view text) {
+        if (auto* held = std::get_if<std::string>(&value))
+            held->assign(text);
+        else
+            value = std::string(text);
+    };
     switch (statement.columnType(column)) {
-    case SQLITE_FLOAT: return statement.columnDouble(column);
-    case SQLITE_TEXT: return std::string(statement.columnText(column));
-    case SQLITE_BLOB: return std::string(statement.columnBlob(column));
-    default: return std::int64_t{statement.columnInt64(column)};
+    case SQLITE_FLOAT: value = statement.columnDouble(column); break;
+    case SQLITE_TEXT: keepText(statement.columnText(column)); break;
+    case SQLITE_BLOB: keepText(statement.columnBlob(column)); break;
+    default: value = std::int64_t{statement.columnInt64(column)}; break;
     }
 }
 
@@ -557,14 +566,14 @@ int View::readRows(SqlStatement& statement, std::optional<std::size_t> level, in
         const auto row = static_cast<std::size_t>(rows);
         FieldValue* position = &page.positions[row * sortTerms];
         for (std::size_t i = 0; i < sortTerms; ++i)
-            position[i] = sortValue(statement, static_cast<int>(i));
+            keepSortValue(statement, static_cast<int>(i), position[i]);
         int column = static_cast<int>(sortTerms);
         for (std::size_t t = 0; t < tableCount; ++t)
             page.rowIds[row * tableCount + t] = statement.columnInt64(column++);
-        for (const auto& table : tables_)
-            for (std::size_t c = 0; c < table->layout.columns.size(); ++c)
-                readCell(statement, column++, table->layout.columns[c],
-                         page.cells[row * plan_->cellsPerRow + table->firstCell + c]);
+        for (const auto& table : tables_) {
+            readLayoutColumns(statement, table->layout, column, &page.cells[row * plan_->cellsPerRow + table->firstCell]);
+            column += static_cast<int>(table->layout.columns.size());
+        }
         ++rows;
     }
     statement.reset();
@@ -588,8 +597,13 @@ void View::load(const std::int64_t* rowIds, const Cell* cells, bool scratch)
             table.def->clearRecord(record);
             continue;
         }
+        // A value that cannot be read back (a wide decimal that is no number) leaves its field as
+        // it was and every other column takes its value.
+        const Cell* tableCells = cells + table.firstCell;
+        if (storeRow(tableCells, table.layout, record) < 0)
+            continue;
         for (std::size_t c = 0; c < table.layout.columns.size(); ++c)
-            storeCell(cells[table.firstCell + c], table.layout.columns[c], record);
+            storeCell(tableCells[c], table.layout.columns[c], record);
     }
 }
 
@@ -661,9 +675,10 @@ std::int64_t View::records()
         int column = static_cast<int>(plan.sortTerms.size());
         for (std::int64_t& rowId : rowIds)
             rowId = statement.columnInt64(column++);
-        for (const auto& table : tables_)
-            for (std::size_t c = 0; c < table->layout.columns.size(); ++c)
-                readCell(statement, column++, table->layout.columns[c], cells[table->firstCell + c]);
+        for (const auto& table : tables_) {
+            readLayoutColumns(statement, table->layout, column, &cells[table->firstCell]);
+            column += static_cast<int>(table->layout.columns.size());
+        }
         rows += residualHolds(plan, rowIds.data(), cells.data()) ? 1 : 0;
     }
     if (rc != SQLITE_DONE) {
