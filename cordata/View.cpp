@@ -470,11 +470,9 @@ int View::pastStatement(std::size_t level, SqlStatement*& statement)
     where += pastCondition(plan.sortTerms, plan.sortDescending, level);
     const std::string tail = where + plan.orderBy + " LIMIT ?";
     int rc = statement->prepare(store(), plan.columns + plan.pastFrom + tail, true);
-    if (rc != SQLITE_OK && plan.pastFrom != plan.from) {
-        // An index that cannot be named (a key being built again): the store chooses its way.
-        plan.pastFrom = plan.from;
+    // An index that cannot be named (its key is being built again): the store chooses its way.
+    if (rc != SQLITE_OK && forgetOrderIndex())
         rc = statement->prepare(store(), plan.columns + plan.pastFrom + tail, true);
-    }
     return rc;
 }
 
@@ -522,10 +520,14 @@ int View::readPage()
         // From the rows of the position's own leading values outwards: each level's rows come
         // after every row of the level below it.
         for (std::size_t level = sortTerms - 1;; --level) {
-            SqlStatement* statement = nullptr;
-            rc = pastStatement(level, statement);
-            if (rc == SQLITE_OK)
-                rc = readRows(*statement, level, limit, rows);
+            const int rowsBefore = rows;
+            rc = readPastRows(level, limit, rows);
+            if (rc != SQLITE_OK && forgetOrderIndex()) {
+                // The key's index went away since the statement was made (its key is being
+                // built again): the same rows without naming it.
+                rows = rowsBefore;
+                rc = readPastRows(level, limit, rows);
+            }
             if (rc != SQLITE_OK || rows == limit || level == plan_->firstLevel)
                 break;
         }
@@ -537,6 +539,25 @@ int View::readPage()
     page.index = -1;
     page.atEnd = rows < limit;
     return ErrorCode::Ok;
+}
+
+int View::readPastRows(std::size_t level, int limit, int& rows)
+{
+    SqlStatement* statement = nullptr;
+    const int rc = pastStatement(level, statement);
+    return rc == SQLITE_OK ? readRows(*statement, level, limit, rows) : rc;
+}
+
+// Makes the pages past a row go without naming the order key's index: false when they did.
+bool View::forgetOrderIndex()
+{
+    Plan& plan = *plan_;
+    if (plan.pastFrom == plan.from)
+        return false;
+    plan.pastFrom = plan.from;
+    for (SqlStatement& statement : plan.past)
+        statement = SqlStatement();
+    return true;
 }
 
 // Reads rows of `statement` into the page from row `rows` on, up to `limit` rows in all; `level`

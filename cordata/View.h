@@ -101,6 +101,8 @@ private:
     int readPage();
     int pastStatement(std::size_t level, SqlStatement*& statement);
     int readRows(SqlStatement& statement, std::optional<std::size_t> level, int limit, int& rows);
+    int readPastRows(std::size_t level, int limit, int& rows);
+    bool forgetOrderIndex();
     bool pageIsStale() const;
     int bindPlan(const Plan& plan, SqlStatement& statement, int& parameter, std::size_t firstRangeCell = 0);
     bool pastBoundsTerm(std::size_t level) const;

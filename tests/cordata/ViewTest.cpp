@@ -3,6 +3,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/FilterParser.h"
 #include "cordata/Session.h"
+#include "cordata/StoreConnection.h"
 #include "TestCompany.h"
 #include "ViewTables.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <set>
@@ -689,6 +691,39 @@ TEST_F(ViewPagesTest, AWriteDuringAWalkThroughEqualLeadingValuesGoesOnAfterTheLa
     ASSERT_EQ(read.size(), expected.size());
     for (std::size_t i = 0; i < read.size(); ++i)
         EXPECT_EQ(read[i].recordId, expected[i].recordId) << "row " << i;
+}
+
+TEST_F(ViewPagesTest, AWalkGoesOnWhenItsKeysIndexIsGoneMeanwhile)
+{
+    const TableDef& def = INVOICES::def();
+    View view(session(), def);
+    view.setOrder(INVOICES::KeyCustomer);
+    view.setRange({std::int64_t{5}});
+    ASSERT_EQ(view.open(), 0) << session().errorText();
+    std::vector<std::int32_t> read;
+    while (read.size() < 150 && view.next() == 0)
+        read.push_back(invoice().RecordID);
+    {
+        // As a build of the key does, on the connection the view reads through.
+        StoreConnection& store = session().company().store(def.store);
+        std::lock_guard lock(store.mutex());
+        std::string why;
+        ASSERT_EQ(store.execute("DROP INDEX \"INVOICES_KeyCustomer\"", why), 0) << why;
+    }
+    while (view.next() == 0)
+        read.push_back(invoice().RecordID);
+    EXPECT_EQ(session().errorCode(), 33) << session().errorText();
+    std::vector<Row> expected;
+    for (const Row& row : everyRow())
+        if (row.customerId == 5)
+            expected.push_back(row);
+    std::sort(expected.begin(), expected.end(), [](const Row& a, const Row& b) {
+        return a.date != b.date ? a.date > b.date : a.rowId < b.rowId;
+    });
+    std::vector<std::int32_t> wanted;
+    for (const Row& row : expected)
+        wanted.push_back(row.recordId);
+    EXPECT_EQ(read, wanted);
 }
 
 TEST(PredicateSqlTest, ValuesReachSqlOnlyAsParametersAndUnexactPartsStayInMemory)
