@@ -567,6 +567,9 @@ protected:
 
     ViewPagesTest()
     {
+        addCustomer(4, "Cedar Framing", "east");
+        addCustomer(5, "Dune Masonry", "east");
+        addCustomer(6, "Elm Roofing", "WEST");
         const Date dates[] = {makeDate(6, 1, 2023), makeDate(6, 2, 2023), makeDate(6, 3, 2023)};
         for (int i = 0; i < 330; ++i) {
             char id[16];
@@ -604,6 +607,7 @@ struct PagedOrderCase {
     bool onlyUnvoided;     // the filter INV:Voided = 0
     std::optional<std::int32_t> customer;            // a range fixing the customer
     std::optional<std::pair<Date, Date>> dates;      // and bounding the date
+    std::optional<JoinKind> customers;               // joined to its customer
 };
 
 TEST_F(ViewPagesTest, RowsOfEqualLeadingValuesComeOnceEachInOrderAcrossPages)
@@ -617,12 +621,19 @@ TEST_F(ViewPagesTest, RowsOfEqualLeadingValuesComeOnceEachInOrderAcrossPages)
         {"forwards by terms", false, false, false, false, std::nullopt, std::nullopt},
         {"backwards by terms", false, true, true, false, std::nullopt, std::nullopt},
         {"backwards by terms, filtered", false, true, true, true, std::nullopt, std::nullopt},
+        {"by the key, joined to its customer", true, false, true, false, std::nullopt, std::nullopt, JoinKind::Inner},
+        {"by the key, filtered, outer-joined to its customer", true, false, true, true, std::nullopt, std::nullopt,
+         JoinKind::Outer},
     };
+    // The customers the fixture has; an inner join leaves out the invoices of any other.
+    const std::set<std::int32_t> knownCustomers = {1, 2, 4, 5, 6};
     const std::vector<Row> all = everyRow();
     const TableDef& def = INVOICES::def();
     for (const PagedOrderCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto selected = [&c](const Row& row) {
+        const auto selected = [&c, &knownCustomers](const Row& row) {
+            if (c.customers == JoinKind::Inner && knownCustomers.count(row.customerId) == 0)
+                return false;
             return (!c.onlyUnvoided || row.voided == 0) && (!c.customer || row.customerId == *c.customer)
                    && (!c.dates || (row.date >= c.dates->first && row.date <= c.dates->second));
         };
@@ -639,6 +650,8 @@ TEST_F(ViewPagesTest, RowsOfEqualLeadingValuesComeOnceEachInOrderAcrossPages)
         std::sort(expected.begin(), expected.end(), before);
 
         View view(session(), def);
+        if (c.customers)
+            view.join(CUSTOMERS::def(), CUSTOMERS::KeyCustomerID, {{&def, def.fieldIndex("CustomerID")}}, *c.customers);
         if (c.byKey)
             view.setOrder(INVOICES::KeyCustomer);
         else
@@ -652,8 +665,12 @@ TEST_F(ViewPagesTest, RowsOfEqualLeadingValuesComeOnceEachInOrderAcrossPages)
             view.setFilter(filter::field(def, "Voided") == 0);
         ASSERT_EQ(view.open(), 0) << session().errorText();
         std::vector<std::int32_t> read;
-        while (view.next() == 0)
+        while (view.next() == 0) {
             read.push_back(invoice().RecordID);
+            if (c.customers && knownCustomers.count(invoice().CustomerID) != 0) {
+                EXPECT_EQ(customer().CustomerID, invoice().CustomerID) << "the joined row is the invoice's customer";
+            }
+        }
         EXPECT_EQ(session().errorCode(), 33);
         std::vector<std::int32_t> wanted;
         for (const Row& row : expected)
