@@ -131,11 +131,12 @@ inline void readInto(const SqlStatement& statement, int resultColumn, const Colu
 
 // The columns of codec C of a row (ColumnLayout::byCodec), each into its cell.
 template <Codec C>
-inline void readGroup(const SqlStatement& statement, const int* byCodec, const int* codecStart, Cell* cells)
+inline void readGroup(const SqlStatement& statement, const int* byCodec, const int* codecStart, Cell* cells,
+                      int firstResultColumn)
 {
     const int end = codecStart[static_cast<int>(C) + 1];
     for (int i = codecStart[static_cast<int>(C)]; i < end; ++i)
-        readAs<C>(statement, byCodec[i] + 1, cells[byCodec[i]]);
+        readAs<C>(statement, byCodec[i] + firstResultColumn, cells[byCodec[i]]);
 }
 
 } // namespace
@@ -151,20 +152,25 @@ void readCell(const SqlStatement& statement, int resultColumn, const Column& col
 // what any of them answers.
 std::int64_t readRow(const SqlStatement& statement, const ColumnLayout& layout, Cell* cells)
 {
+    readLayoutColumns(statement, layout, 1, cells);
+    return statement.columnInt64(0);
+}
+
+void readLayoutColumns(const SqlStatement& statement, const ColumnLayout& layout, int firstResultColumn, Cell* cells)
+{
     using namespace codec_detail;
     const int* byCodec = layout.byCodec.data();
     const int* start = layout.codecStart.data();
-    readGroup<Codec::Byte>(statement, byCodec, start, cells);
-    readGroup<Codec::Short>(statement, byCodec, start, cells);
-    readGroup<Codec::UShort>(statement, byCodec, start, cells);
-    readGroup<Codec::Long>(statement, byCodec, start, cells);
-    readGroup<Codec::ULong>(statement, byCodec, start, cells);
-    readGroup<Codec::Real>(statement, byCodec, start, cells);
-    readGroup<Codec::ScaledDecimal>(statement, byCodec, start, cells);
-    readGroup<Codec::TextDecimal>(statement, byCodec, start, cells);
-    readGroup<Codec::Text>(statement, byCodec, start, cells);
-    readGroup<Codec::Bytes>(statement, byCodec, start, cells);
-    return statement.columnInt64(0);
+    readGroup<Codec::Byte>(statement, byCodec, start, cells, firstResultColumn);
+    readGroup<Codec::Short>(statement, byCodec, start, cells, firstResultColumn);
+    readGroup<Codec::UShort>(statement, byCodec, start, cells, firstResultColumn);
+    readGroup<Codec::Long>(statement, byCodec, start, cells, firstResultColumn);
+    readGroup<Codec::ULong>(statement, byCodec, start, cells, firstResultColumn);
+    readGroup<Codec::Real>(statement, byCodec, start, cells, firstResultColumn);
+    readGroup<Codec::ScaledDecimal>(statement, byCodec, start, cells, firstResultColumn);
+    readGroup<Codec::TextDecimal>(statement, byCodec, start, cells, firstResultColumn);
+    readGroup<Codec::Text>(statement, byCodec, start, cells, firstResultColumn);
+    readGroup<Codec::Bytes>(statement, byCodec, start, cells, firstResultColumn);
 }
 
 std::int64_t readColumns(const SqlStatement& statement, const std::vector<Column>& columns,

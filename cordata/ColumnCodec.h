@@ -43,6 +43,8 @@ void readCell(const SqlStatement& statement, int resultColumn, const Column& col
 // A row of a SELECT that answers the row id and then every column in layout order: the columns
 // into `cells`; answers the row id.
 std::int64_t readRow(const SqlStatement& statement, const ColumnLayout& layout, Cell* cells);
+// Every column in layout order from result column `firstResultColumn` on, into `cells`.
+void readLayoutColumns(const SqlStatement& statement, const ColumnLayout& layout, int firstResultColumn, Cell* cells);
 // False when a stored value cannot be read back (a wide decimal that is no number).
 bool storeCell(const Cell& cell, const Column& column, void* record);
 // Stores every column's cell into the record: -1, or the first column whose value cannot be read

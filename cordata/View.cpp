@@ -2,12 +2,16 @@
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/KeyTerms.h"
+#include "cordata/Schema.h"
 #include "cordata/Session.h"
 #include "cordata/StoreConnection.h"
 
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <variant>
 
 namespace corlane::data {
 
@@ -18,34 +22,36 @@ constexpr int ViewPageRows = 100;
 
 void ownsNothing(void*) {}
 
-// A sort value as the store gave it, kept to go on after its row.
-FieldValue sortValue(const SqlStatement& statement, int column)
+// A sort value as the store gave it, kept to go on after its row. A text goes into the text the
+// value already holds, so that the pages of a view reuse what they hold.
+void keepSortValue(const SqlStatement& statement, int column, FieldValue& value)
 {
+    const auto keepText = [&value](std::string_view text) {
+        if (auto* held = std::get_if<std::string>(&value))
+            held->assign(text);
+        else
+            value = std::string(text);
+    };
     switch (statement.columnType(column)) {
-    case SQLITE_FLOAT: return statement.columnDouble(column);
-    case SQLITE_TEXT: return std::string(statement.columnText(column));
-    case SQLITE_BLOB: return std::string(statement.columnBlob(column));
-    default: return std::int64_t{statement.columnInt64(column)};
+    case SQLITE_FLOAT: value = statement.columnDouble(column); break;
+    case SQLITE_TEXT: keepText(statement.columnText(column)); break;
+    case SQLITE_BLOB: keepText(statement.columnBlob(column)); break;
+    default: value = std::int64_t{statement.columnInt64(column)}; break;
     }
 }
 
-// Rows after a position in an order: "(a > ?) OR (a = ? AND b < ?) OR ...", led by a plain
-// bound on the first term that lets SQLite start from an index.
-std::string afterCondition(const std::vector<std::string>& terms, const std::vector<bool>& descending,
-                           std::vector<int>& parameterTerms)
+// The rows past a position in an order whose first `level` terms equal the position's and whose
+// term `level` comes later: "a = ? AND b = ? AND c > ?". The rows past a position are these, from
+// the last term down to the first, each one range of an index on the order, where a single
+// condition over every term would have the store read each row of the same leading values again
+// for each page.
+std::string pastCondition(const std::vector<std::string>& terms, const std::vector<bool>& descending,
+                          std::size_t level)
 {
-    std::string text = "(" + terms[0] + (descending[0] ? " <= ?" : " >= ?") + " AND (";
-    parameterTerms.push_back(0);
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        text += i == 0 ? "(" : " OR (";
-        for (std::size_t j = 0; j < i; ++j) {
-            text += terms[j] + " = ? AND ";
-            parameterTerms.push_back(static_cast<int>(j));
-        }
-        text += terms[i] + (descending[i] ? " < ?)" : " > ?)");
-        parameterTerms.push_back(static_cast<int>(i));
-    }
-    return text + "))";
+    std::string text;
+    for (std::size_t j = 0; j < level; ++j)
+        text += terms[j] + " = ? AND ";
+    return text + terms[level] + (descending[level] ? " < ?" : " > ?");
 }
 
 } // namespace
@@ -66,14 +72,22 @@ struct View::ViewTable {
 };
 
 struct View::Plan {
-    std::string select;                // SELECT ... FROM ... JOIN ...
+    std::string columns;               // SELECT ... (the result columns)
+    std::string select;                // columns, then from
     std::string from;                  // FROM ... JOIN ...
+    // The FROM of the pages past a row: on SQLite, a view in the order of a key of its primary
+    // table reads that table first and through the key's index, so that each page goes on in the
+    // index where the last one stopped. Left to itself SQLite may take another index the filter
+    // names and sort every remaining row for each page.
+    std::string pastFrom;
     std::string where;                 // range and filter; empty for none
     std::vector<std::string> sortTerms;
     std::vector<bool> sortDescending;
     std::string orderBy;
-    std::vector<int> afterParameterTerms;
-    std::string afterText;
+    // Terms below this are held equal by the range: no row is past a position on them.
+    std::size_t firstLevel = 0;
+    std::string pastBetween; // the range's condition on the term it bounds; empty for none
+    std::string pastFilter;  // the filter's condition; empty for none
     std::vector<KeyTerm> rangeTerms;
     std::vector<const Column*> rangeColumns;
     std::vector<Cell> rangeCells;
@@ -81,20 +95,22 @@ struct View::Plan {
     Predicate residual;
     std::size_t cellsPerRow = 0;
     SqlStatement first;
-    SqlStatement after;
-    SqlStatement count;
+    std::vector<SqlStatement> past; // per level (pastCondition), prepared when first needed
 };
 
 struct View::Page {
-    std::vector<std::vector<FieldValue>> positions; // per row: its sort values
-    std::vector<std::int64_t> rowIds;               // per row and table; 0 without a match
-    std::vector<Cell> cells;                        // per row: every table's columns
+    std::vector<FieldValue> positions; // per row: its sort values
+    std::vector<std::int64_t> rowIds;  // per row and table; 0 without a match
+    std::vector<Cell> cells;           // per row: every table's columns
     int rows = 0;
     int index = -1;
     bool valid = false;
     bool atEnd = false;
     std::vector<std::uint64_t> writesSeen;
-    std::optional<std::vector<FieldValue>> lastPosition; // the last row looked at
+    // The last row looked at: a row of the page (lastRow), whose sort values are copied into
+    // lastPosition only when the page is read over.
+    int lastRow = -1;
+    std::optional<std::vector<FieldValue>> lastPosition;
 };
 
 View::View(Session& session, const TableDef& primary) : session_(session)
@@ -215,17 +231,26 @@ int View::makePlan(std::unique_ptr<Plan>& made)
         conditions.push_back(plan->filterSql.text);
     for (const std::string& condition : conditions)
         plan->where += (plan->where.empty() ? "" : " AND ") + condition;
+    // Past a row, the range's fixed terms are held equal to the row's values and its low bound
+    // is behind: only the high bound of a range that bounds a term is left to test, and only
+    // where that term is not held equal too. Conditions on terms held equal would let SQLite
+    // take them for the range of its search and sort the whole range for each page.
+    if (rangeBetween_)
+        plan->pastBetween = conditions[rangeFixed_.size()];
+    plan->pastFilter = plan->filterSql.text;
 
-    plan->select = "SELECT ";
+    plan->columns = "SELECT ";
     for (const std::string& term : plan->sortTerms)
-        plan->select += term + ", ";
+        plan->columns += term + ", ";
     for (const auto& table : tables_)
-        plan->select += table->sql.alias + ".rowid, ";
+        plan->columns += table->sql.alias + ".rowid, ";
     for (const auto& table : tables_)
         for (const Column& column : table->layout.columns)
-            plan->select += table->sql.alias + "." + quoted(column.name) + ", ";
-    plan->select.resize(plan->select.size() - 2);
-    plan->select += plan->from;
+            plan->columns += table->sql.alias + "." + quoted(column.name) + ", ";
+    plan->columns.resize(plan->columns.size() - 2);
+    plan->select = plan->columns + plan->from;
+    plan->firstLevel = rangeFixed_.size();
+    plan->past.resize(plan->sortTerms.size());
     made = std::move(plan);
     return ErrorCode::Ok;
 }
@@ -269,7 +294,12 @@ void View::planTables(Plan& plan, std::vector<SqlTable>& sqlTables)
 // FROM and the joins: each joined table's key components equal to the values it links from.
 int View::planJoins(Plan& plan, const std::vector<SqlTable>& sqlTables)
 {
-    plan.from = " FROM " + quoted(tables_.front()->def->storedName()) + " AS t0";
+    const TableDef& primary = *tables_.front()->def;
+    plan.from = " FROM " + quoted(primary.storedName()) + " AS t0";
+    const TableDef* stored = session_.company().table(primary.storedName());
+    const bool throughOrderIndex = orderKey_ >= 0 && store().backend() == StoreBackend::Sqlite && stored != nullptr
+                                   && orderKey_ < static_cast<int>(stored->keys.size());
+    plan.pastFrom = throughOrderIndex ? plan.from + " INDEXED BY " + quoted(indexNameOf(*stored, orderKey_)) : plan.from;
     for (std::size_t i = 1; i < tables_.size(); ++i) {
         const ViewTable& table = *tables_[i];
         std::vector<KeyTerm> terms;
@@ -305,8 +335,11 @@ int View::planJoins(Plan& plan, const std::vector<SqlTable>& sqlTables)
             }
             on += (on.empty() ? "" : " AND ") + condition;
         }
-        plan.from += (table.kind == JoinKind::Outer ? " LEFT JOIN " : " JOIN ")
-                     + quoted(table.def->storedName()) + " AS " + table.sql.alias + " ON " + on;
+        const std::string joined = quoted(table.def->storedName()) + " AS " + table.sql.alias + " ON " + on;
+        plan.from += (table.kind == JoinKind::Outer ? " LEFT JOIN " : " JOIN ") + joined;
+        // CROSS JOIN keeps SQLite from reading a joined table first.
+        plan.pastFrom += (table.kind == JoinKind::Outer ? " LEFT JOIN " : throughOrderIndex ? " CROSS JOIN " : " JOIN ")
+                         + joined;
     }
     return ErrorCode::Ok;
 }
@@ -346,7 +379,6 @@ int View::planOrder(Plan& plan, std::vector<KeyTerm>& orderKeyTerms)
     for (std::size_t i = 0; i < plan.sortTerms.size(); ++i)
         plan.orderBy += (i == 0 ? " ORDER BY " : ", ") + plan.sortTerms[i]
                         + (plan.sortDescending[i] ? " DESC" : "");
-    plan.afterText = afterCondition(plan.sortTerms, plan.sortDescending, plan.afterParameterTerms);
     return ErrorCode::Ok;
 }
 
@@ -385,9 +417,9 @@ int View::planRange(Plan& plan, const std::vector<KeyTerm>& orderKeyTerms,
     return ErrorCode::Ok;
 }
 
-int View::bindPlan(const Plan& plan, SqlStatement& statement, int& parameter)
+int View::bindPlan(const Plan& plan, SqlStatement& statement, int& parameter, std::size_t firstRangeCell)
 {
-    for (std::size_t i = 0; i < plan.rangeCells.size(); ++i)
+    for (std::size_t i = firstRangeCell; i < plan.rangeCells.size(); ++i)
         bindTerm(statement, parameter++, plan.rangeTerms[i], *plan.rangeColumns[i], plan.rangeCells[i]);
     if (const int rc = bindParameters(statement, parameter, plan.filterSql.parameters); rc != SQLITE_OK)
         return rc;
@@ -406,12 +438,7 @@ int View::open()
     StoreConnection& connection = store();
     std::lock_guard lock(connection.mutex());
     const std::string where = plan_->where.empty() ? "" : " WHERE " + plan_->where;
-    const std::string afterWhere =
-        " WHERE " + (plan_->where.empty() ? "" : "(" + plan_->where + ") AND ") + plan_->afterText;
     if (const int rc = plan_->first.prepare(connection, plan_->select + where + plan_->orderBy + " LIMIT ?", true);
-        rc != SQLITE_OK)
-        return session_.failFromStore(connection, rc);
-    if (const int rc = plan_->after.prepare(connection, plan_->select + afterWhere + plan_->orderBy + " LIMIT ?", true);
         rc != SQLITE_OK)
         return session_.failFromStore(connection, rc);
     for (const auto& table : tables_)
@@ -419,6 +446,34 @@ int View::open()
     open_ = true;
     session_.clearError();
     return ErrorCode::Ok;
+}
+
+// Whether the statement past a row at `level` tests the bounds of the range: when the range
+// bounds a term and that term is not held equal at that level.
+bool View::pastBoundsTerm(std::size_t level) const
+{
+    return !plan_->pastBetween.empty() && level == plan_->firstLevel;
+}
+
+// The statement of the rows past a position at `level`, prepared the first time it is needed.
+int View::pastStatement(std::size_t level, SqlStatement*& statement)
+{
+    Plan& plan = *plan_;
+    statement = &plan.past[level];
+    if (statement->prepared())
+        return SQLITE_OK;
+    std::string where = " WHERE ";
+    if (pastBoundsTerm(level))
+        where += plan.pastBetween + " AND ";
+    if (!plan.pastFilter.empty())
+        where += "(" + plan.pastFilter + ") AND ";
+    where += pastCondition(plan.sortTerms, plan.sortDescending, level);
+    const std::string tail = where + plan.orderBy + " LIMIT ?";
+    int rc = statement->prepare(store(), plan.columns + plan.pastFrom + tail, true);
+    // An index that cannot be named (its key is being built again): the store chooses its way.
+    if (rc != SQLITE_OK && forgetOrderIndex())
+        rc = statement->prepare(store(), plan.columns + plan.pastFrom + tail, true);
+    return rc;
 }
 
 void View::close()
@@ -443,56 +498,107 @@ bool View::pageIsStale() const
 int View::readPage()
 {
     Page& page = *page_;
-    const bool after = page.lastPosition.has_value();
-    SqlStatement& statement = after ? plan_->after : plan_->first;
-    int parameter = 1;
-    if (const int rc = bindPlan(*plan_, statement, parameter); rc != SQLITE_OK)
-        return session_.failFromStore(store(), rc);
-    if (after) {
-        std::vector<FieldValue> values;
-        for (const int term : plan_->afterParameterTerms)
-            values.push_back((*page.lastPosition)[static_cast<std::size_t>(term)]);
-        if (const int rc = bindParameters(statement, parameter, values); rc != SQLITE_OK)
-            return session_.failFromStore(store(), rc);
-        parameter += static_cast<int>(values.size());
-    }
-    const int limit = page.valid || after ? ViewPageRows : ViewFirstPageRows;
-    statement.bindInt64(parameter, limit);
-
     const std::size_t sortTerms = plan_->sortTerms.size();
-    const std::size_t tableCount = tables_.size();
-    page.positions.assign(static_cast<std::size_t>(limit), {});
-    page.rowIds.assign(static_cast<std::size_t>(limit) * tableCount, 0);
+    if (page.lastRow >= 0) {
+        const auto first = page.positions.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(page.lastRow) * sortTerms);
+        page.lastPosition.emplace(first, first + static_cast<std::ptrdiff_t>(sortTerms));
+        page.lastRow = -1;
+    }
+    const int limit = page.valid || page.lastPosition ? ViewPageRows : ViewFirstPageRows;
+    page.positions.resize(static_cast<std::size_t>(limit) * sortTerms);
+    page.rowIds.assign(static_cast<std::size_t>(limit) * tables_.size(), 0);
     page.cells.resize(static_cast<std::size_t>(limit) * plan_->cellsPerRow);
     page.writesSeen.clear();
     for (const auto& table : tables_)
         page.writesSeen.push_back(*table->writes);
+    page.valid = false;
     int rows = 0;
-    int rc = SQLITE_DONE;
-    while (rows < limit && (rc = statement.step()) == SQLITE_ROW) {
-        const auto row = static_cast<std::size_t>(rows);
-        std::vector<FieldValue>& position = page.positions[row];
-        for (std::size_t i = 0; i < sortTerms; ++i)
-            position.push_back(sortValue(statement, static_cast<int>(i)));
-        int column = static_cast<int>(sortTerms);
-        for (std::size_t t = 0; t < tableCount; ++t)
-            page.rowIds[row * tableCount + t] = statement.columnInt64(column++);
-        for (const auto& table : tables_)
-            for (std::size_t c = 0; c < table->layout.columns.size(); ++c)
-                readCell(statement, column++, table->layout.columns[c],
-                         page.cells[row * plan_->cellsPerRow + table->firstCell + c]);
-        ++rows;
+    int rc = SQLITE_OK;
+    if (!page.lastPosition) {
+        rc = readRows(plan_->first, std::nullopt, limit, rows);
+    } else {
+        // From the rows of the position's own leading values outwards: each level's rows come
+        // after every row of the level below it.
+        for (std::size_t level = sortTerms - 1;; --level) {
+            const int rowsBefore = rows;
+            rc = readPastRows(level, limit, rows);
+            if (rc != SQLITE_OK && forgetOrderIndex()) {
+                // The key's index went away since the statement was made (its key is being
+                // built again): the same rows without naming it.
+                rows = rowsBefore;
+                rc = readPastRows(level, limit, rows);
+            }
+            if (rc != SQLITE_OK || rows == limit || level == plan_->firstLevel)
+                break;
+        }
     }
-    statement.reset();
-    if (rows < limit && rc != SQLITE_DONE) {
-        page.valid = false;
+    if (rc != SQLITE_OK)
         return session_.failFromStore(store(), rc);
-    }
     page.valid = true;
     page.rows = rows;
     page.index = -1;
     page.atEnd = rows < limit;
     return ErrorCode::Ok;
+}
+
+int View::readPastRows(std::size_t level, int limit, int& rows)
+{
+    SqlStatement* statement = nullptr;
+    const int rc = pastStatement(level, statement);
+    return rc == SQLITE_OK ? readRows(*statement, level, limit, rows) : rc;
+}
+
+// Makes the pages past a row go without naming the order key's index: false when they did.
+bool View::forgetOrderIndex()
+{
+    Plan& plan = *plan_;
+    if (plan.pastFrom == plan.from)
+        return false;
+    plan.pastFrom = plan.from;
+    for (SqlStatement& statement : plan.past)
+        statement = SqlStatement();
+    return true;
+}
+
+// Reads rows of `statement` into the page from row `rows` on, up to `limit` rows in all; `level`
+// says which of the last position's sort values it is past (none: the first page).
+int View::readRows(SqlStatement& statement, std::optional<std::size_t> level, int limit, int& rows)
+{
+    Page& page = *page_;
+    int parameter = 1;
+    // The first page binds the whole range, a page past a row at most its bounds (pastStatement).
+    const std::size_t rangeCells = plan_->rangeCells.size();
+    const std::size_t firstRangeCell = !level ? 0 : pastBoundsTerm(*level) ? rangeCells - 2 : rangeCells;
+    if (const int rc = bindPlan(*plan_, statement, parameter, firstRangeCell); rc != SQLITE_OK)
+        return rc;
+    if (level) {
+        const auto first = page.lastPosition->begin();
+        const std::vector<FieldValue> values(first, first + static_cast<std::ptrdiff_t>(*level + 1));
+        if (const int rc = bindParameters(statement, parameter, values); rc != SQLITE_OK)
+            return rc;
+        parameter += static_cast<int>(values.size());
+    }
+    statement.bindInt64(parameter, limit - rows);
+
+    const std::size_t sortTerms = plan_->sortTerms.size();
+    const std::size_t tableCount = tables_.size();
+    int rc = SQLITE_DONE;
+    while (rows < limit && (rc = statement.step()) == SQLITE_ROW) {
+        const auto row = static_cast<std::size_t>(rows);
+        FieldValue* position = &page.positions[row * sortTerms];
+        for (std::size_t i = 0; i < sortTerms; ++i)
+            keepSortValue(statement, static_cast<int>(i), position[i]);
+        int column = static_cast<int>(sortTerms);
+        for (std::size_t t = 0; t < tableCount; ++t)
+            page.rowIds[row * tableCount + t] = statement.columnInt64(column++);
+        for (const auto& table : tables_) {
+            readLayoutColumns(statement, table->layout, column, &page.cells[row * plan_->cellsPerRow + table->firstCell]);
+            column += static_cast<int>(table->layout.columns.size());
+        }
+        ++rows;
+    }
+    statement.reset();
+    return rows < limit && rc != SQLITE_DONE ? rc : SQLITE_OK;
 }
 
 // Loads a row into the record buffers (the session's or the scratch ones): a table without a
@@ -512,8 +618,13 @@ void View::load(const std::int64_t* rowIds, const Cell* cells, bool scratch)
             table.def->clearRecord(record);
             continue;
         }
+        // A value that cannot be read back (a wide decimal that is no number) leaves its field as
+        // it was and every other column takes its value.
+        const Cell* tableCells = cells + table.firstCell;
+        if (storeRow(tableCells, table.layout, record) < 0)
+            continue;
         for (std::size_t c = 0; c < table.layout.columns.size(); ++c)
-            storeCell(cells[table.firstCell + c], table.layout.columns[c], record);
+            storeCell(tableCells[c], table.layout.columns[c], record);
     }
 }
 
@@ -537,7 +648,7 @@ int View::next()
         const bool usable = page.valid && !pageIsStale();
         if (usable && page.index + 1 < page.rows) {
             const auto row = static_cast<std::size_t>(++page.index);
-            page.lastPosition = page.positions[row];
+            page.lastRow = static_cast<int>(row);
             const std::int64_t* rowIds = &page.rowIds[row * tables_.size()];
             const Cell* cells = &page.cells[row * plan_->cellsPerRow];
             if (!residualHolds(*plan_, rowIds, cells))
@@ -585,9 +696,10 @@ std::int64_t View::records()
         int column = static_cast<int>(plan.sortTerms.size());
         for (std::int64_t& rowId : rowIds)
             rowId = statement.columnInt64(column++);
-        for (const auto& table : tables_)
-            for (std::size_t c = 0; c < table->layout.columns.size(); ++c)
-                readCell(statement, column++, table->layout.columns[c], cells[table->firstCell + c]);
+        for (const auto& table : tables_) {
+            readLayoutColumns(statement, table->layout, column, &cells[table->firstCell]);
+            column += static_cast<int>(table->layout.columns.size());
+        }
         rows += residualHolds(plan, rowIds.data(), cells.data()) ? 1 : 0;
     }
     if (rc != SQLITE_DONE) {

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,8 +99,13 @@ private:
     int planRange(Plan& plan, const std::vector<KeyTerm>& orderKeyTerms, std::vector<std::string>& conditions);
     StoreConnection& store();
     int readPage();
+    int pastStatement(std::size_t level, SqlStatement*& statement);
+    int readRows(SqlStatement& statement, std::optional<std::size_t> level, int limit, int& rows);
+    int readPastRows(std::size_t level, int limit, int& rows);
+    bool forgetOrderIndex();
     bool pageIsStale() const;
-    int bindPlan(const Plan& plan, SqlStatement& statement, int& parameter);
+    int bindPlan(const Plan& plan, SqlStatement& statement, int& parameter, std::size_t firstRangeCell = 0);
+    bool pastBoundsTerm(std::size_t level) const;
     void load(const std::int64_t* rowIds, const Cell* cells, bool scratch);
     bool residualHolds(const Plan& plan, const std::int64_t* rowIds, const Cell* cells);
     const ViewTable& tableOf(const TableDef& table) const;

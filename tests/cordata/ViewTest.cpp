@@ -3,6 +3,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/FilterParser.h"
 #include "cordata/Session.h"
+#include "cordata/StoreConnection.h"
 #include "TestCompany.h"
 #include "ViewTables.h"
 
@@ -10,6 +11,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -546,6 +551,196 @@ TEST_F(ViewTest, AViewJoinsAtMostFiveTables)
     for (int i = 0; i < 5; ++i)
         view.join(copies[static_cast<std::size_t>(i)], CUSTOMERS::KeyCustomerID, {link});
     EXPECT_THROW(view.join(copies[5], CUSTOMERS::KeyCustomerID, {link}), std::logic_error);
+}
+
+// Invoices of three customers, most of them of customer 5 on three dates, so that many rows share
+// their leading order values across several page boundaries; every third one voided.
+class ViewPagesTest : public ViewTest {
+protected:
+    struct Row {
+        std::int32_t recordId = 0;
+        std::int32_t customerId = 0;
+        Date date = 0;
+        std::uint8_t voided = 0;
+        std::int64_t rowId = 0;
+    };
+
+    ViewPagesTest()
+    {
+        addCustomer(4, "Cedar Framing", "east");
+        addCustomer(5, "Dune Masonry", "east");
+        addCustomer(6, "Elm Roofing", "WEST");
+        const Date dates[] = {makeDate(6, 1, 2023), makeDate(6, 2, 2023), makeDate(6, 3, 2023)};
+        for (int i = 0; i < 330; ++i) {
+            char id[16];
+            std::snprintf(id, sizeof id, "Q-%04d", i);
+            const int customerId = i % 11 == 0 ? 4 : i % 13 == 0 ? 6 : 5;
+            addInvoice(id, customerId, "10.00", "0", dates[(i * 7) % 3], "O", i % 3 == 0 ? 1 : 0, 1, "");
+        }
+    }
+
+    Row current(View& view)
+    {
+        return {invoice().RecordID, invoice().CustomerID, invoice().InvoiceDate, invoice().Voided,
+                view.rowId(INVOICES::def())};
+    }
+
+    // Every row of the table, read by the table manager in stored order.
+    std::vector<Row> everyRow()
+    {
+        TableManager& invoices = manager(INVOICES::def());
+        std::vector<Row> rows;
+        EXPECT_EQ(invoices.setStored(), 0);
+        while (invoices.tryNext() == 0)
+            rows.push_back({invoice().RecordID, invoice().CustomerID, invoice().InvoiceDate, invoice().Voided,
+                            invoices.rowId()});
+        return rows;
+    }
+};
+
+// How a case orders and selects rows, as the view should.
+struct PagedOrderCase {
+    const char* name;
+    bool byKey;            // KeyCustomer (customer, then date descending); else the order terms below
+    bool customerDescending;
+    bool dateDescending;
+    bool onlyUnvoided;     // the filter INV:Voided = 0
+    std::optional<std::int32_t> customer;            // a range fixing the customer
+    std::optional<std::pair<Date, Date>> dates;      // and bounding the date
+    std::optional<JoinKind> customers;               // joined to its customer
+};
+
+TEST_F(ViewPagesTest, RowsOfEqualLeadingValuesComeOnceEachInOrderAcrossPages)
+{
+    const std::vector<PagedOrderCase> cases = {
+        {"by the key", true, false, true, false, std::nullopt, std::nullopt},
+        {"by the key, filtered", true, false, true, true, std::nullopt, std::nullopt},
+        {"by the key, one customer", true, false, true, true, 5, std::nullopt},
+        {"by the key, one customer between two dates", true, false, true, false, 5,
+         std::pair<Date, Date>{makeDate(6, 2, 2023), makeDate(6, 3, 2023)}},
+        {"forwards by terms", false, false, false, false, std::nullopt, std::nullopt},
+        {"backwards by terms", false, true, true, false, std::nullopt, std::nullopt},
+        {"backwards by terms, filtered", false, true, true, true, std::nullopt, std::nullopt},
+        {"by the key, joined to its customer", true, false, true, false, std::nullopt, std::nullopt, JoinKind::Inner},
+        {"by the key, filtered, outer-joined to its customer", true, false, true, true, std::nullopt, std::nullopt,
+         JoinKind::Outer},
+    };
+    // The customers the fixture has; an inner join leaves out the invoices of any other.
+    const std::set<std::int32_t> knownCustomers = {1, 2, 4, 5, 6};
+    const std::vector<Row> all = everyRow();
+    const TableDef& def = INVOICES::def();
+    for (const PagedOrderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto selected = [&c, &knownCustomers](const Row& row) {
+            if (c.customers == JoinKind::Inner && knownCustomers.count(row.customerId) == 0)
+                return false;
+            return (!c.onlyUnvoided || row.voided == 0) && (!c.customer || row.customerId == *c.customer)
+                   && (!c.dates || (row.date >= c.dates->first && row.date <= c.dates->second));
+        };
+        // Whether a comes before b: customer, date, then the row id.
+        const auto before = [&c](const Row& a, const Row& b) {
+            if (a.customerId != b.customerId)
+                return c.customerDescending ? a.customerId > b.customerId : a.customerId < b.customerId;
+            if (a.date != b.date)
+                return c.dateDescending ? a.date > b.date : a.date < b.date;
+            return a.rowId < b.rowId;
+        };
+        std::vector<Row> expected;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(expected), selected);
+        std::sort(expected.begin(), expected.end(), before);
+
+        View view(session(), def);
+        if (c.customers)
+            view.join(CUSTOMERS::def(), CUSTOMERS::KeyCustomerID, {{&def, def.fieldIndex("CustomerID")}}, *c.customers);
+        if (c.byKey)
+            view.setOrder(INVOICES::KeyCustomer);
+        else
+            view.setOrder({{.table = &def, .field = def.fieldIndex("CustomerID"), .descending = c.customerDescending},
+                           {.table = &def, .field = def.fieldIndex("InvoiceDate"), .descending = c.dateDescending}});
+        if (c.customer && c.dates)
+            view.setRange({std::int64_t{*c.customer}}, std::int64_t{c.dates->first}, std::int64_t{c.dates->second});
+        else if (c.customer)
+            view.setRange({std::int64_t{*c.customer}});
+        if (c.onlyUnvoided)
+            view.setFilter(filter::field(def, "Voided") == 0);
+        ASSERT_EQ(view.open(), 0) << session().errorText();
+        std::vector<std::int32_t> read;
+        while (view.next() == 0) {
+            read.push_back(invoice().RecordID);
+            if (c.customers && knownCustomers.count(invoice().CustomerID) != 0) {
+                EXPECT_EQ(customer().CustomerID, invoice().CustomerID) << "the joined row is the invoice's customer";
+            }
+        }
+        EXPECT_EQ(session().errorCode(), 33);
+        std::vector<std::int32_t> wanted;
+        for (const Row& row : expected)
+            wanted.push_back(row.recordId);
+        EXPECT_GT(wanted.size(), 120u) << "the case reads several pages";
+        EXPECT_EQ(read, wanted);
+    }
+}
+
+TEST_F(ViewPagesTest, AWriteDuringAWalkThroughEqualLeadingValuesGoesOnAfterTheLastRowRead)
+{
+    const TableDef& def = INVOICES::def();
+    View view(session(), def);
+    view.setOrder(INVOICES::KeyCustomer);
+    view.setRange({std::int64_t{5}});
+    ASSERT_EQ(view.open(), 0) << session().errorText();
+    std::vector<Row> read;
+    TableManager& invoices = manager(def);
+    while (view.next() == 0) {
+        read.push_back(current(view));
+        if (read.size() % 37 != 0)
+            continue;
+        // A write to the table, here to the row just read, has the view read on afresh.
+        invoice().Note = "seen";
+        ASSERT_EQ(invoices.tryUpdate(), 0) << session().errorText();
+    }
+    EXPECT_EQ(session().errorCode(), 33);
+    std::vector<Row> expected;
+    for (const Row& row : everyRow())
+        if (row.customerId == 5)
+            expected.push_back(row);
+    std::sort(expected.begin(), expected.end(), [](const Row& a, const Row& b) {
+        return a.date != b.date ? a.date > b.date : a.rowId < b.rowId;
+    });
+    ASSERT_EQ(read.size(), expected.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(read[i].recordId, expected[i].recordId) << "row " << i;
+}
+
+TEST_F(ViewPagesTest, AWalkGoesOnWhenItsKeysIndexIsGoneMeanwhile)
+{
+    const TableDef& def = INVOICES::def();
+    View view(session(), def);
+    view.setOrder(INVOICES::KeyCustomer);
+    view.setRange({std::int64_t{5}});
+    ASSERT_EQ(view.open(), 0) << session().errorText();
+    std::vector<std::int32_t> read;
+    while (read.size() < 150 && view.next() == 0)
+        read.push_back(invoice().RecordID);
+    {
+        // As a build of the key does, on the connection the view reads through.
+        StoreConnection& store = session().company().store(def.store);
+        std::lock_guard lock(store.mutex());
+        std::string why;
+        ASSERT_EQ(store.execute("DROP INDEX \"INVOICES_KeyCustomer\"", why), 0) << why;
+    }
+    while (view.next() == 0)
+        read.push_back(invoice().RecordID);
+    EXPECT_EQ(session().errorCode(), 33) << session().errorText();
+    std::vector<Row> expected;
+    for (const Row& row : everyRow())
+        if (row.customerId == 5)
+            expected.push_back(row);
+    std::sort(expected.begin(), expected.end(), [](const Row& a, const Row& b) {
+        return a.date != b.date ? a.date > b.date : a.rowId < b.rowId;
+    });
+    std::vector<std::int32_t> wanted;
+    for (const Row& row : expected)
+        wanted.push_back(row.recordId);
+    EXPECT_EQ(read, wanted);
 }
 
 TEST(PredicateSqlTest, ValuesReachSqlOnlyAsParametersAndUnexactPartsStayInMemory)
