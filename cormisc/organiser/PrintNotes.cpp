@@ -8,6 +8,7 @@
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
+#include "cormisc/transfer/export/ReportExportFile.h"
 #include "runtime/Strings.h"
 
 #include <filesystem>
@@ -86,6 +87,7 @@ public:
         data::Session& session = frame.session();
         data::Globals& globals = frame.globals();
         report::Report& page = frame.page();
+        EXPORTME() = 0;
         NotesPrintOptions& options = ProgramNotesPrintOptions();
         std::vector<data::NOTES::Record> notes;
         session.access<data::NOTES>().open();
@@ -145,11 +147,15 @@ private:
 
 } // namespace
 
-PostingStepResult PrintNotes(data::Session& session, PostingReportOutput* output)
+PostingStepResult PrintNotes(data::Session& session, PostingReportOutput* output,
+                             const std::function<void()>& reportExport)
 {
     NotesReport report;
     PostingReportFrame frame(session, report, output);
-    return frame.run();
+    const PostingStepResult result = frame.run();
+    if (EXPORTME() == 1 && reportExport)
+        reportExport();
+    return result;
 }
 
 } // namespace corlane::cormisc

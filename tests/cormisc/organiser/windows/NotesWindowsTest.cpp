@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -184,12 +185,19 @@ TEST_F(NotesWindowsTest, AFiveDigitIdKeepsTheTitleAndTagsLiveInTagque2)
         window.press("?SENDTO");
         window.press("?Close");
     });
+    // The send-to window opens on a CSV file named by the title, in the notes folder.
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LISTTITLE")->text().toStdString(), "Notes");
+        window.press("?OK");
+    });
     globals.APPDATAFOLDER = program.company.folders().furniture.string();
     BrowseNote(program.session(), program.environment);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
     EXPECT_TRUE(tagged(globals).empty());
-    // Send to wrote the list, newest first, under the window's title.
-    std::ifstream sent(program.company.folders().furniture / "Darnmoor" / "Notes" / "Notes.csv");
+    // Send to wrote the list, newest first, under the window's title, and opened it.
+    const std::filesystem::path file = program.company.folders().furniture / "Darnmoor" / "Notes" / "Notes.csv";
+    EXPECT_EQ(program.desktop.opened, std::vector<std::string>{file.string()});
+    std::ifstream sent(file);
     std::string header;
     std::string first;
     std::getline(sent, header);
