@@ -4,7 +4,6 @@
 #include "cormisc/frame/SendToListReport.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
-#include "cormisc/resources/windows/IconImages.h"
 #include "framework/DesktopOpener.h"
 #include "framework/ReportPrintPort.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -39,7 +38,6 @@ public:
         : CormiscWindow(session, environment, "SendTo_Window"), parameters_(parameters), ports_(ports)
     {
         buildControls();
-        setIconImage(window(), "sendto.ico");
         setOkControl("?OK");
         setCancelControl("?CANCEL");
     }

@@ -39,9 +39,13 @@ namespace corlane::cormisc {
 
 namespace {
 
+// The date as the field shows it, without the picture's leading blank.
 QString printDateText(Date date)
 {
-    return date == 0 ? QString() : QString::fromStdString(clip(format(Decimal(date), "@d1")));
+    if (date == 0)
+        return QString();
+    const std::string shown = format(Decimal(date), "@d1");
+    return QString::fromStdString(clip(left(shown, static_cast<int>(shown.size()))));
 }
 
 Date printDateOf(const QLineEdit& entry)

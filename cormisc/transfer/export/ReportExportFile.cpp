@@ -1,5 +1,6 @@
 #include "cormisc/transfer/export/ReportExportFile.h"
 
+#include "cordata/FaultInjector.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "framework/kits/XlsxWorkbook.h"
@@ -88,6 +89,8 @@ bool WriteExportTextFile(const std::vector<std::string>& lines, const std::files
         errorText = file.string() + ": the file cannot be written";
         return false;
     }
+    // Killed here, the export leaves no file of that name: only the whole file is put in place.
+    data::faultAtStep("ExportFileWritten");
     if (const std::error_code error = replacement.commit()) {
         errorText = file.string() + ": " + error.message();
         return false;
