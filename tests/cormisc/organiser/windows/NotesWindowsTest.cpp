@@ -270,12 +270,19 @@ TEST_F(NotesWindowsTest, TheNoteDateTakesTheDateKeysAndF2OpensTheCalendar)
             {Qt::Key_Apostrophe, Qt::NoModifier, "5/01/27"},   {Qt::Key_M, Qt::NoModifier, "5/01/27"},
             {Qt::Key_Semicolon, Qt::NoModifier, "4/01/27"},    {Qt::Key_Y, Qt::NoModifier, "1/01/27"},
             {Qt::Key_T, Qt::NoModifier, "3/05/27"},            {Qt::Key_BracketLeft, Qt::NoModifier, "2/26/27"},
-            {Qt::Key_F2, Qt::NoModifier, "4/02/27"},
         };
         for (const Step& step : steps) {
             form.pressKey(step.key, step.modifiers);
             EXPECT_EQ(date->text().toStdString(), step.shown) << step.key;
         }
+        // An emptied date takes today's once the field gets the focus again.
+        date->setText("");
+        form.select("NOTE:Heading");
+        EXPECT_TRUE(date->text().isEmpty());
+        form.select("NOTE:Date");
+        EXPECT_EQ(date->text().toStdString(), "3/05/27");
+        form.pressKey(Qt::Key_F2); // the calendar's date
+        EXPECT_EQ(date->text().toStdString(), "4/02/27");
         form.control<QLineEdit>("NOTE:Heading")->setText("Dated");
         form.press("?OK");
     });
