@@ -8,7 +8,6 @@
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
-#include "cormisc/transfer/export/ReportExportFile.h"
 #include "runtime/Strings.h"
 
 #include <filesystem>
@@ -87,7 +86,7 @@ public:
         data::Session& session = frame.session();
         data::Globals& globals = frame.globals();
         report::Report& page = frame.page();
-        EXPORTME() = 0;
+        globals.EXPORTME = 0;
         NotesPrintOptions& options = ProgramNotesPrintOptions();
         std::vector<data::NOTES::Record> notes;
         session.access<data::NOTES>().open();
@@ -153,7 +152,7 @@ PostingStepResult PrintNotes(data::Session& session, PostingReportOutput* output
     NotesReport report;
     PostingReportFrame frame(session, report, output);
     const PostingStepResult result = frame.run();
-    if (EXPORTME() == 1 && reportExport)
+    if (session.globals().EXPORTME == 1 && reportExport)
         reportExport();
     return result;
 }

@@ -39,12 +39,6 @@ const char* exportExtension(ReportExportChoice choice)
 
 } // namespace
 
-std::atomic<std::uint8_t>& EXPORTME()
-{
-    static std::atomic<std::uint8_t> exportMe{0};
-    return exportMe;
-}
-
 std::filesystem::path ReportExportFileName(const data::Globals& globals, ReportExportChoice choice)
 {
     const std::string folder = clip(globals.GLO_TEMPPATH.str());

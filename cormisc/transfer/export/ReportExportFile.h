@@ -6,12 +6,10 @@
 // workbook "<user>-Export.xlsx" with one cell per column. The file appears whole or not at all,
 // and PDFFILENAME names it.
 //
-// EXPORTME is the program's one request switch: 1 asks a report to hand its lines to
-// ReportExport as it closes. The notes report sets it to 0 when it starts; what sets it to 1
-// lies outside this library (an export offered while the pages are previewed).
+// The global EXPORTME asks a report to hand its lines to ReportExport as it closes (1). The
+// notes report sets it to 0 when it starts; what sets it to 1 lies outside this library (an
+// export offered while the pages are previewed).
 
-#include <atomic>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,8 +20,6 @@ class Session;
 } // namespace corlane::data
 
 namespace corlane::cormisc {
-
-std::atomic<std::uint8_t>& EXPORTME();
 
 enum class ReportExportChoice { Text, Document, Spreadsheet };
 

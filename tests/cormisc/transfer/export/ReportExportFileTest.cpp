@@ -53,7 +53,6 @@ protected:
         company.globals.USERID = "DEM";
         company.globals.GLO_TEMPPATH = folder.path().string();
     }
-    ~ReportExportFileTest() override { EXPORTME() = 0; }
 
     void queue(const std::vector<std::string>& lines)
     {
@@ -109,11 +108,16 @@ TEST_F(ReportExportFileTest, AFolderThatIsNotThereWritesNothingAndSaysWhy)
 // An output whose user asks for an export while the pages are shown, as the previewer may.
 class ExportingReportOutput : public testing::RecordingReportOutput {
 public:
+    explicit ExportingReportOutput(data::Globals& globals) : globals_(globals) {}
+
     PostingReportAnswer deliver(const report::PageModel& pages, const PostingReportDelivery& delivery) override
     {
-        EXPORTME() = 1;
+        globals_.EXPORTME = 1;
         return RecordingReportOutput::deliver(pages, delivery);
     }
+
+private:
+    data::Globals& globals_;
 };
 
 TEST_F(ReportExportFileTest, TheNotesReportHandsItsLinesOverOnlyWhenAnExportWasAskedWhileItRan)
@@ -142,7 +146,7 @@ TEST_F(ReportExportFileTest, TheNotesReportHandsItsLinesOverOnlyWhenAnExportWasA
         int exports;
     };
     for (const Case c : {Case{true, false, 0}, Case{false, true, 1}, Case{false, false, 0}}) {
-        EXPORTME() = c.askedBefore ? 1 : 0;
+        company.globals.EXPORTME = c.askedBefore ? 1 : 0;
         int exports = 0;
         std::size_t lines = 0;
         const auto exportLines = [&] {
@@ -150,7 +154,7 @@ TEST_F(ReportExportFileTest, TheNotesReportHandsItsLinesOverOnlyWhenAnExportWasA
             lines = company.globals.RXQUEUE.records();
         };
         testing::RecordingReportOutput plain;
-        ExportingReportOutput exporting;
+        ExportingReportOutput exporting(company.globals);
         EXPECT_FALSE(PrintNotes(company.session(), c.askedWhileShown ? &exporting : &plain, exportLines).failed());
         EXPECT_EQ(exports, c.exports);
         if (c.exports == 1) {
