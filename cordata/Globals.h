@@ -125,6 +125,7 @@ struct Globals {
     // ---- Report output -----------------------------------------------------------------------
     String<250> PDFFILENAME; // the PDF file a report writes
     std::uint8_t EMAILME = 0; // 1: the report's PDF is e-mailed after it is written
+    std::uint8_t EXPORTME = 0; // 1: a report hands its RXQUEUE lines to ReportExport as it closes
     String<256> MM_TOADDRESS;
     String<100> MM_TONAME;
     String<256> MM_SUBJECT;

@@ -259,6 +259,7 @@ const std::vector<NamedGlobal>& namedGlobals()
         PROGRAM_GLOBAL(whole, POSTINGREPORTERRORDETAIL),
         PROGRAM_GLOBAL(whole, BILLABLE),
         PROGRAM_GLOBAL(whole, EMAILME),
+        PROGRAM_GLOBAL(whole, EXPORTME),
         PROGRAM_GLOBAL(whole, GLO_PRINTPREVIEW),
         PROGRAM_GLOBAL(whole, GLO_PREVIEWZOOM),
         PROGRAM_GLOBAL(whole, PRESERVEWINDOWLOCATIONS),

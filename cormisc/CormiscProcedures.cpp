@@ -25,6 +25,7 @@
 #include "cormisc/posting/dialogs/windows/PostingDialogProcedures.h"
 #include "cormisc/frame/shareddisplay/windows/SharedWindowProcedures.h"
 #include "cormisc/organiser/windows/OrganiserProcedures.h"
+#include "cormisc/transfer/export/windows/ExportProcedures.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -58,6 +59,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOverviewRecordViewers(registry);
     registerOverviewProcedures(registry, library.overviewModule());
     registerImportProcedures(registry);
+    registerExportProcedures(registry);
     backup::registerBackupProcedures(registry);
     registerRecalculationProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());

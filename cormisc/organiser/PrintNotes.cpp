@@ -86,6 +86,7 @@ public:
         data::Session& session = frame.session();
         data::Globals& globals = frame.globals();
         report::Report& page = frame.page();
+        globals.EXPORTME = 0;
         NotesPrintOptions& options = ProgramNotesPrintOptions();
         std::vector<data::NOTES::Record> notes;
         session.access<data::NOTES>().open();
@@ -145,11 +146,15 @@ private:
 
 } // namespace
 
-PostingStepResult PrintNotes(data::Session& session, PostingReportOutput* output)
+PostingStepResult PrintNotes(data::Session& session, PostingReportOutput* output,
+                             const std::function<void()>& reportExport)
 {
     NotesReport report;
     PostingReportFrame frame(session, report, output);
-    return frame.run();
+    const PostingStepResult result = frame.run();
+    if (session.globals().EXPORTME == 1 && reportExport)
+        reportExport();
+    return result;
 }
 
 } // namespace corlane::cormisc

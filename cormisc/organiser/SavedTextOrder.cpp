@@ -8,7 +8,6 @@
 #include "cordata/tables/NOTES.h"
 
 #include <optional>
-#include <vector>
 
 namespace corlane::cormisc {
 
@@ -81,20 +80,31 @@ int renumber(data::Session& session, std::int32_t from, std::int32_t to)
     return notes.tryUpdate();
 }
 
-// The numbers of every row, of any kind, from `low` to `high`, in the order they are rewritten.
-int collectBetween(data::Session& session, std::int32_t low, std::int32_t high, bool descending,
-                   std::vector<std::int32_t>& numbers)
+// Gives every row, of any kind, numbered from `low` to `high` the next number up (towards the
+// top) or down (towards the bottom), in one walk of KeySortID inside the caller's transaction.
+// The walk starts at the end whose neighbour number is free (the moved row is parked), so no
+// write ever meets a number still held; each row is read once by the walk's pages and written
+// by its changed number alone, rather than fetched again by its number.
+int shiftBetween(data::Session& session, std::int32_t low, std::int32_t high, bool towardsTop)
 {
-    using namespace data::filter;
-    const data::TableDef& notes = NOTES::def();
-    data::View view(session, notes);
-    view.setOrder({{.table = &notes, .field = NOTES::F::SortID, .descending = descending}});
-    view.setFilter(field(notes, NOTES::F::SortID) >= low && field(notes, NOTES::F::SortID) <= high);
-    int code = view.open();
-    while (code == data::ErrorCode::Ok && (code = view.next()) == data::ErrorCode::Ok)
-        numbers.push_back(session.rec<NOTES>().SortID);
-    view.close();
-    return code == data::ErrorCode::RecordNotAvailable ? data::ErrorCode::Ok : code;
+    data::Table<NOTES>& notes = session.access<NOTES>();
+    notes.clear();
+    notes.rec().SortID = towardsTop ? high : low;
+    if (const int code = notes.set(NOTES::KeySortID))
+        return code;
+    for (;;) {
+        const int read = towardsTop ? notes.tryPrevious() : notes.tryNext();
+        if (read == data::ErrorCode::RecordNotAvailable)
+            return data::ErrorCode::Ok;
+        if (read != data::ErrorCode::Ok)
+            return read;
+        NOTES::Record& row = notes.rec();
+        if (towardsTop ? row.SortID < low : row.SortID > high)
+            return data::ErrorCode::Ok;
+        row.SortID = towardsTop ? row.SortID + 1 : row.SortID - 1;
+        if (const int code = notes.tryUpdate())
+            return code;
+    }
 }
 
 std::string failedWrite(data::Session& session, int step)
@@ -128,25 +138,18 @@ SavedTextMoveResult MoveSavedText(data::Session& session, const std::string& kin
         return result;
     const std::int32_t d = *target;
     const bool towardsTop = d < c;
-    // Towards the top the rows from d to below c shift down by one, the highest first; towards
-    // the bottom the rows above c up to d pull up by one, the lowest first.
-    std::vector<std::int32_t> between;
-    result.code = towardsTop ? collectBetween(session, d, c - 1, true, between)
-                             : collectBetween(session, c + 1, d, false, between);
-    if (result.code != data::ErrorCode::Ok) {
-        result.message = session.errorText();
-        return result;
-    }
+    // Towards the top the rows from d to below c shift down by one; towards the bottom the rows
+    // above c up to d pull up by one.
     const int firstStep = towardsTop ? 4 : 1;
     if ((result.code = renumber(session, c, ParkingSortID)) != data::ErrorCode::Ok) {
         result.message = failedWrite(session, firstStep);
         return result;
     }
-    for (const std::int32_t number : between)
-        if ((result.code = renumber(session, number, towardsTop ? number + 1 : number - 1)) != data::ErrorCode::Ok) {
-            result.message = failedWrite(session, firstStep + 1);
-            return result;
-        }
+    result.code = towardsTop ? shiftBetween(session, d, c - 1, true) : shiftBetween(session, c + 1, d, false);
+    if (result.code != data::ErrorCode::Ok) {
+        result.message = failedWrite(session, firstStep + 1);
+        return result;
+    }
     if ((result.code = renumber(session, ParkingSortID, d)) != data::ErrorCode::Ok) {
         result.message = failedWrite(session, firstStep + 2);
         return result;

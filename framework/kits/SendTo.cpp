@@ -53,12 +53,17 @@ bool writeCsv(const SendToList& list, const std::filesystem::path& file, std::st
 bool writeXlsx(const SendToList& list, const std::filesystem::path& file, std::string& errorText)
 {
     XlsxWorkbook workbook(file);
-    bool written = true;
+    bool written = workbook.writeText(1, 1, list.title);
+    int headerRow = 3;
+    if (!list.description.empty()) {
+        written = written && workbook.writeText(2, 1, list.description);
+        headerRow = 4;
+    }
     for (std::size_t column = 0; column < list.headers.size(); ++column)
-        written = written && workbook.writeText(1, static_cast<int>(column) + 1, list.headers[column]);
+        written = written && workbook.writeText(headerRow, static_cast<int>(column) + 1, list.headers[column]);
     for (std::size_t row = 0; row < list.rows.size(); ++row)
         for (std::size_t column = 0; column < list.rows[row].size(); ++column)
-            written = written && workbook.writeText(static_cast<int>(row) + 2, static_cast<int>(column) + 1,
+            written = written && workbook.writeText(headerRow + 1 + static_cast<int>(row), static_cast<int>(column) + 1,
                                                     list.rows[row][column]);
     if (!written || !workbook.close()) {
         errorText = file.string() + ": " + workbook.lastError();

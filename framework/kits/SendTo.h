@@ -16,13 +16,16 @@ struct SendToList {
     std::string title;                          // the list's window title; names the file
     std::vector<std::string> headers;           // the columns' headers
     std::vector<std::vector<std::string>> rows; // the cells as the list shows them
+    std::string description;                    // a second title line (what the list holds), or none
 };
 
 // The file the list goes to: the title with characters that cannot stand in a file name
 // replaced by "_", and ".csv" or ".xlsx", in `folder`.
 std::filesystem::path sendToFileName(const std::filesystem::path& folder, const std::string& title, SendToFormat format);
 
-// Writes the list; answers the file, or an empty path with the reason in `errorText`.
+// Writes the list; a workbook starts with the title and the description line above the
+// headers, a CSV file holds the headers and the rows only (a file for other programs to read).
+// Answers the file, or an empty path with the reason in `errorText`.
 std::filesystem::path sendToFile(const SendToList& list, const std::filesystem::path& folder, SendToFormat format,
                                  std::string& errorText);
 

@@ -6,6 +6,7 @@
 #include "cordata/tables/NOTES.h"
 #include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/SendToWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/windows/LimitPrintNotes.h"
 #include "cormisc/organiser/windows/UpdateNotes.h"
@@ -13,8 +14,6 @@
 #include "framework/BrowseClass.h"
 #include "framework/BrowseTags.h"
 #include "framework/KeyCodes.h"
-#include "framework/kits/SendTo.h"
-#include "runtime/MessagePort.h"
 #include "runtime/Queue.h"
 #include "runtime/Strings.h"
 #include "runtime/UserFolders.h"
@@ -41,8 +40,10 @@ constexpr int NotePreviewWidth = 255;
 class BrowseNoteWindow : public CormiscWindow {
 public:
     BrowseNoteWindow(data::Session& session, fw::WindowEnvironment& environment, NoteOwner owner,
+                     const fw::ProcedureRegistry* procedures,
                      fw::ReportPrintPort* printer)
-        : CormiscWindow(session, environment, "BrowseNote"), owner_(std::move(owner)), printer_(printer)
+        : CormiscWindow(session, environment, "BrowseNote"), owner_(std::move(owner)), printer_(printer),
+          procedures_(procedures)
     {
         buildControls();
         buildList();
@@ -220,31 +221,25 @@ private:
         LimitPrintNotes(session(), environment(), printer_);
     }
 
-    // The list's rows as it shows them, in its order, written by the send-to kit into the
-    // user's notes folder under the window's title.
+    // The list's rows as it shows them, in its order, handed to the send-to kit's window under
+    // the window's title, for the user's notes folder.
     void sendTo()
     {
         const QAbstractItemModel* model = list_->model();
         if (model == nullptr || model->rowCount() == 0)
             return;
-        kits::SendToList rows;
-        rows.title = window().windowTitle().toStdString();
-        rows.headers = {"Date", "Heading", "Note"};
+        SendToWindowParameters parameters;
+        parameters.list.title = window().windowTitle().toStdString();
+        parameters.list.headers = {"Date", "Heading", "Note"};
         for (int row = 0; row < model->rowCount(); ++row)
-            rows.rows.push_back({model->index(row, 1).data().toString().toStdString(),
-                                 model->index(row, 2).data().toString().toStdString(),
-                                 model->index(row, 3).data().toString().toStdString()});
+            parameters.list.rows.push_back({model->index(row, 1).data().toString().toStdString(),
+                                            model->index(row, 2).data().toString().toStdString(),
+                                            model->index(row, 3).data().toString().toStdString()});
         data::Globals& globals = session().globals();
         if (clip(globals.APPDATAFOLDER.str()).empty())
             globals.APPDATAFOLDER = userAppDataFolder().string();
-        const std::filesystem::path folder = std::filesystem::path(clip(globals.APPDATAFOLDER.str())) / "Darnmoor" / "Notes";
-        std::string errorText;
-        if (kits::sendToFile(rows, folder, kits::SendToFormat::Csv, errorText).empty()) {
-            Message message;
-            message.text = errorText;
-            message.icon = MessageIcon::Exclamation;
-            session().context().messages().ask(message);
-        }
+        parameters.folder = std::filesystem::path(clip(globals.APPDATAFOLDER.str())) / "Darnmoor" / "Notes";
+        SendTo_Window(session(), environment(), parameters, {printer_, procedures_});
     }
 
     void updateSendTo()
@@ -255,6 +250,7 @@ private:
 
     const NoteOwner owner_;
     fw::ReportPrintPort* printer_;
+    const fw::ProcedureRegistry* procedures_;
     Queue<data::TagEntry> ownTags_;
     fw::BrowseTags tags_{ownTags_};
     QTableView* list_ = nullptr;
@@ -265,17 +261,18 @@ private:
 } // namespace
 
 void BrowseNote(data::Session& session, fw::WindowEnvironment& environment, const NoteOwner& owner,
-                fw::ReportPrintPort* printer)
+                fw::ReportPrintPort* printer, const fw::ProcedureRegistry* procedures)
 {
-    BrowseNoteWindow window(session, environment, owner, printer);
+    BrowseNoteWindow window(session, environment, owner, procedures, printer);
     window.run();
 }
 
-void BrowseNote(data::Session& session, fw::WindowEnvironment& environment, fw::ReportPrintPort* printer)
+void BrowseNote(data::Session& session, fw::WindowEnvironment& environment, fw::ReportPrintPort* printer,
+                const fw::ProcedureRegistry* procedures)
 {
     const data::Globals& globals = session.globals();
     BrowseNote(session, environment, NoteOwnerFromHandOver(globals.JOBFIELD.str(), globals.REPORTFILTER.str()),
-               printer);
+               printer, procedures);
 }
 
 } // namespace corlane::cormisc

@@ -14,15 +14,18 @@ class Session;
 }
 
 namespace corlane::fw {
+class ProcedureRegistry;
 class ReportPrintPort;
 class WindowEnvironment;
 } // namespace corlane::fw
 
 namespace corlane::cormisc {
 
-// `printer` is handed to the print window (none: the report writes its PDF only).
-void BrowseNote(data::Session& session, fw::WindowEnvironment& environment, fw::ReportPrintPort* printer = nullptr);
+// `printer` is handed to the print window (none: the report writes its PDF only) and, with
+// `procedures` (for the e-mail composer), to the send-to window.
+void BrowseNote(data::Session& session, fw::WindowEnvironment& environment, fw::ReportPrintPort* printer = nullptr,
+                const fw::ProcedureRegistry* procedures = nullptr);
 void BrowseNote(data::Session& session, fw::WindowEnvironment& environment, const NoteOwner& owner,
-                fw::ReportPrintPort* printer = nullptr);
+                fw::ReportPrintPort* printer = nullptr, const fw::ProcedureRegistry* procedures = nullptr);
 
 } // namespace corlane::cormisc

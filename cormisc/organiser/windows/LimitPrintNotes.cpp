@@ -2,19 +2,24 @@
 
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/DateFieldKeys.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/NotesPrintSelection.h"
 #include "cormisc/organiser/PrintNotes.h"
 #include "cormisc/posting/windows/PreviewedPostingReports.h"
 #include "cormisc/resources/windows/IconImages.h"
+#include "cormisc/transfer/export/windows/ReportExport.h"
 #include "framework/core/DialogPort.h"
+#include "framework/core/PopupMenu.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,16 +30,22 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace corlane::cormisc {
 
 namespace {
 
+// The date as the field shows it, without the picture's leading blank.
 QString printDateText(Date date)
 {
-    return date == 0 ? QString() : QString::fromStdString(clip(format(Decimal(date), "@d1")));
+    if (date == 0)
+        return QString();
+    const std::string shown = format(Decimal(date), "@d1");
+    return QString::fromStdString(clip(left(shown, static_cast<int>(shown.size()))));
 }
 
 Date printDateOf(const QLineEdit& entry)
@@ -42,6 +53,32 @@ Date printDateOf(const QLineEdit& entry)
     const std::string text = clip(entry.text().toStdString());
     return text.empty() ? 0 : static_cast<Date>(deformat(text, "@d1").toInt());
 }
+
+// The menu a right click on Print opens; its icons are "~preview.ico", "~print.ico" and
+// "~cross.ico".
+constexpr const char* LimitPrintMenuItems =
+    "&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel";
+constexpr int LimitPrintMenuPreview = 1;
+constexpr int LimitPrintMenuPrinter = 2;
+
+// Hands a right click with the mouse on the watched button to the window.
+class LimitPrintRightClick : public QObject {
+public:
+    explicit LimitPrintRightClick(std::function<void(int, int)> click) : click_(std::move(click)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return QObject::eventFilter(watched, event);
+        const auto* menu = static_cast<QContextMenuEvent*>(event);
+        click_(menu->globalPos().x(), menu->globalPos().y());
+        return true;
+    }
+
+private:
+    std::function<void(int, int)> click_;
+};
 
 class LimitPrintNotesWindow : public CormiscWindow {
 public:
@@ -54,6 +91,9 @@ public:
         setOkControl("?Print");
         onAccepted("?PopCalendar", [this] { pickDate(*from_); });
         onAccepted("?PopCalendar:2", [this] { pickDate(*to_); });
+        fromKeys_ = std::make_unique<DateFieldKeys>(*from_, dateActions(*from_));
+        toKeys_ = std::make_unique<DateFieldKeys>(*to_, dateActions(*to_));
+        control<QPushButton>("?Print")->installEventFilter(&printClick_);
     }
 
 protected:
@@ -79,7 +119,8 @@ protected:
         if (printer_ != nullptr)
             output = std::make_unique<PreviewedPostingReports>(session(), environment(), *printer_);
         // A PDF that could not be written is told; the window closes as it would have.
-        if (const PostingStepResult written = PrintNotes(session(), output.get()); written.failed()) {
+        const auto exportLines = [this] { ReportExport(session(), environment()); };
+        if (const PostingStepResult written = PrintNotes(session(), output.get(), exportLines); written.failed()) {
             Message message;
             message.text = written.text;
             message.icon = MessageIcon::Exclamation;
@@ -148,6 +189,30 @@ private:
 
     void enableDates() { dates_->setEnabled(types_->checkedId() == static_cast<int>(NotesPrintType::Dates)); }
 
+    DateFieldActions dateActions(QLineEdit& entry)
+    {
+        DateFieldActions actions;
+        actions.read = [&entry] { return printDateOf(entry); };
+        actions.write = [&entry](Date date) { entry.setText(printDateText(date)); };
+        actions.openCalendar = [this, &entry] { pickDate(entry); };
+        actions.today = [this] { return session().context().today(); };
+        return actions;
+    }
+
+    // Preview presses Print; the printer choice prints without the previewer (Print puts the
+    // preview switch back afterwards); Cancel, or no choice, does nothing.
+    void printMenu(int x, int y)
+    {
+        fw::PopupMenu* menu = environment().popupMenu();
+        if (menu == nullptr)
+            return;
+        const int choice = menu->choose(LimitPrintMenuItems, x, y);
+        if (choice == LimitPrintMenuPrinter)
+            session().globals().GLO_PRINTPREVIEW = 0;
+        if (choice == LimitPrintMenuPreview || choice == LimitPrintMenuPrinter)
+            press("?Print");
+    }
+
     void pickDate(QLineEdit& entry)
     {
         Date date = printDateOf(entry);
@@ -162,6 +227,9 @@ private:
     QGroupBox* dates_ = nullptr;
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;
+    std::unique_ptr<DateFieldKeys> fromKeys_;
+    std::unique_ptr<DateFieldKeys> toKeys_;
+    LimitPrintRightClick printClick_{[this](int x, int y) { printMenu(x, y); }};
 };
 
 } // namespace

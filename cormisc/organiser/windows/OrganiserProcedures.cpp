@@ -10,6 +10,7 @@
 #include "cormisc/organiser/windows/UpdateExpire.h"
 #include "cormisc/organiser/windows/UpdateNotes.h"
 #include "cormisc/organiser/windows/UpdateSignatures.h"
+#include "cormisc/transfer/export/windows/ReportExport.h"
 #include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 
@@ -19,8 +20,8 @@ void registerOrganiserProcedures(fw::ProcedureRegistry& registry, EasyAutoEntryC
                                  fw::ReportPrintPort* printer)
 {
     registry.add("UpdateNotes", "Note", UpdateNotes);
-    registry.add("BrowseNote", "Notes", [printer](data::Session& session, fw::WindowEnvironment& environment) {
-        BrowseNote(session, environment, printer);
+    registry.add("BrowseNote", "Notes", [printer, &registry](data::Session& session, fw::WindowEnvironment& environment) {
+        BrowseNote(session, environment, printer, &registry);
     });
     registry.add("BrowseNotes", "Notes by Type", BrowseNotes);
     registry.add("LimitPrintNotes", "Print Notes",
@@ -28,8 +29,9 @@ void registerOrganiserProcedures(fw::ProcedureRegistry& registry, EasyAutoEntryC
                      LimitPrintNotes(session, environment, printer);
                  });
     registry.add("PrintNotes", "Notes Report",
-                 [](data::Session& session, fw::WindowEnvironment&) {
-                     if (const PostingStepResult written = PrintNotes(session, nullptr); written.failed())
+                 [](data::Session& session, fw::WindowEnvironment& environment) {
+                     const auto exportLines = [&] { ReportExport(session, environment); };
+                     if (const PostingStepResult written = PrintNotes(session, nullptr, exportLines); written.failed())
                          throw fw::ProcedureFailed(written.text);
                  });
     registry.add("BrowseText", "Saved Text", BrowseText);

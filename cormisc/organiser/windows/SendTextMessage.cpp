@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace corlane::cormisc {

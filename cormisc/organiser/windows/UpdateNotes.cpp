@@ -7,6 +7,7 @@
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/frame/windows/CaseModeEntry.h"
 #include "cormisc/frame/windows/ClipboardPopup.h"
+#include "cormisc/frame/windows/DateFieldKeys.h"
 #include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/KeyNavigationClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
@@ -118,6 +119,7 @@ private:
         auto* grid = new QGridLayout;
         auto* date = new QLineEdit(&frame);
         setEquate(*date, "NOTE:Date");
+        dateKeys_ = std::make_unique<DateFieldKeys>(*date, dateActions());
         heading_ = new QLineEdit(&frame);
         setEquate(*heading_, "NOTE:Heading");
         heading_->setMaxLength(NoteHeadingWidth);
@@ -208,6 +210,25 @@ private:
         showTag(*item, tagged_[static_cast<std::size_t>(row)]);
     }
 
+    // The date keys work on the date as the field shows it, and an empty date takes today's as
+    // the field gets the focus.
+    DateFieldActions dateActions()
+    {
+        DateFieldActions actions;
+        actions.read = [this] {
+            acceptAll();
+            return session().rec<data::NOTES>().Date;
+        };
+        actions.write = [this](Date date) {
+            session().rec<data::NOTES>().Date = date;
+            display();
+        };
+        actions.openCalendar = [this] { pickDate(); };
+        actions.today = [this] { return session().context().today(); };
+        actions.todayWhenEmpty = true;
+        return actions;
+    }
+
     void pickDate()
     {
         acceptAll();
@@ -229,6 +250,7 @@ private:
     KeyNavigationClass keys_{*this};
     ClipboardPopupAlert popup_{*this};
     std::unique_ptr<CaseModeEntry> headingCase_;
+    std::unique_ptr<DateFieldKeys> dateKeys_;
 };
 
 } // namespace

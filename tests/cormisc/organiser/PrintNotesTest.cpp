@@ -35,6 +35,18 @@ std::string run(const std::string& command, int* status = nullptr)
     return text;
 }
 
+// The PDF's text as pdftotext reads it, every run of blanks made one: a text reader drops the
+// blank glyphs and spaces the words by their places, so the three blanks before the date range
+// read back as one.
+std::string collapsedPdfText(const std::string& pdf)
+{
+    std::string text;
+    for (const char c : run("pdftotext -layout '" + pdf + "' - 2>/dev/null"))
+        if (c != ' ' || (!text.empty() && text.back() != ' '))
+            text += c;
+    return text;
+}
+
 std::vector<std::string> exportLines(data::Globals& globals)
 {
     std::vector<std::string> lines;
@@ -96,9 +108,9 @@ TEST_F(PrintNotesTest, DatesTheWrongWayRoundPrintAllThreeUnderTheirRange)
 {
     ProgramNotesPrintOptions() = {NotesPrintType::Dates, makeDate(3, 9, 2027), makeDate(3, 1, 2027)};
     ASSERT_FALSE(PrintNotes(company.session(), nullptr).failed());
-    // The description line with its range is drawn (see the page's picture); pdftotext reads
-    // the lines of the body, and the description's text is checked through the export lines.
-    const std::string text = run("pdftotext -layout '" + pdf() + "' - 2>/dev/null");
+    const std::string text = collapsedPdfText(pdf());
+    EXPECT_NE(text.find("Customer (1042) Acme Paving Notes Entered Between 03/01/27 and 03/09/27"), std::string::npos)
+        << text;
     for (const char* heading : {"First", "Second", "Third"})
         EXPECT_NE(text.find(heading), std::string::npos) << heading;
     int status = -1;
@@ -114,7 +126,8 @@ TEST_F(PrintNotesTest, OneDayPrintsItsNoteOnly)
 {
     ProgramNotesPrintOptions() = {NotesPrintType::Dates, makeDate(3, 5, 2027), makeDate(3, 5, 2027)};
     ASSERT_FALSE(PrintNotes(company.session(), nullptr).failed());
-    const std::string text = run("pdftotext -layout '" + pdf() + "' - 2>/dev/null");
+    const std::string text = collapsedPdfText(pdf());
+    EXPECT_NE(text.find("Customer (1042) Acme Paving Notes Entered On 03/05/27"), std::string::npos) << text;
     EXPECT_NE(text.find("Second"), std::string::npos) << text;
     EXPECT_EQ(text.find("First"), std::string::npos);
     EXPECT_EQ(exportLines(company.globals).size(), 6u);

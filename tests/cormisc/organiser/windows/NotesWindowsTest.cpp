@@ -12,19 +12,26 @@
 #include "cormisc/organiser/windows/LimitPrintNotes.h"
 #include "cormisc/organiser/windows/SendTextMessage.h"
 #include "cormisc/organiser/windows/UpdateNotes.h"
+#include "cormisc/organiser/NotesPrintSelection.h"
+#include "framework/ScriptedReportPrintPort.h"
 #include "framework/WindowBase.h"
+#include "support/TempFolder.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -184,12 +191,19 @@ TEST_F(NotesWindowsTest, AFiveDigitIdKeepsTheTitleAndTagsLiveInTagque2)
         window.press("?SENDTO");
         window.press("?Close");
     });
+    // The send-to window opens on a CSV file named by the title, in the notes folder.
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LISTTITLE")->text().toStdString(), "Notes");
+        window.press("?OK");
+    });
     globals.APPDATAFOLDER = program.company.folders().furniture.string();
     BrowseNote(program.session(), program.environment);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
     EXPECT_TRUE(tagged(globals).empty());
-    // Send to wrote the list, newest first, under the window's title.
-    std::ifstream sent(program.company.folders().furniture / "Darnmoor" / "Notes" / "Notes.csv");
+    // Send to wrote the list, newest first, under the window's title, and opened it.
+    const std::filesystem::path file = program.company.folders().furniture / "Darnmoor" / "Notes" / "Notes.csv";
+    EXPECT_EQ(program.desktop.opened, std::vector<std::string>{file.string()});
+    std::ifstream sent(file);
     std::string header;
     std::string first;
     std::getline(sent, header);
@@ -233,6 +247,91 @@ TEST_F(NotesWindowsTest, AListOpenedForViewCallsNoForm)
     BrowseNote(program.session(), program.environment);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
     EXPECT_EQ(stored().size(), 1u);
+}
+
+TEST_F(NotesWindowsTest, TheNoteDateTakesTheDateKeysAndF2OpensTheCalendar)
+{
+    program.globals().JOBFIELD = "GLTrans";
+    program.globals().REPORTFILTER = "77";
+    program.dialogs.date(makeDate(4, 2, 2027));
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        auto* date = form.control<QLineEdit>("NOTE:Date");
+        form.select("NOTE:Date");
+        struct Step {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            const char* shown;
+        };
+        // From 3/05/27, a Friday.
+        const Step steps[] = {
+            {Qt::Key_BracketRight, Qt::NoModifier, "3/12/27"}, {Qt::Key_Plus, Qt::KeypadModifier, "3/13/27"},
+            {Qt::Key_Minus, Qt::KeypadModifier, "3/12/27"},    {Qt::Key_W, Qt::NoModifier, "3/07/27"},
+            {Qt::Key_K, Qt::NoModifier, "3/13/27"},            {Qt::Key_H, Qt::NoModifier, "3/31/27"},
+            {Qt::Key_Apostrophe, Qt::NoModifier, "5/01/27"},   {Qt::Key_M, Qt::NoModifier, "5/01/27"},
+            {Qt::Key_Semicolon, Qt::NoModifier, "4/01/27"},    {Qt::Key_Y, Qt::NoModifier, "1/01/27"},
+            {Qt::Key_T, Qt::NoModifier, "3/05/27"},            {Qt::Key_BracketLeft, Qt::NoModifier, "2/26/27"},
+        };
+        for (const Step& step : steps) {
+            form.pressKey(step.key, step.modifiers);
+            EXPECT_EQ(date->text().toStdString(), step.shown) << step.key;
+        }
+        // An emptied date takes today's once the field gets the focus again.
+        date->setText("");
+        form.select("NOTE:Heading");
+        EXPECT_TRUE(date->text().isEmpty());
+        form.select("NOTE:Date");
+        EXPECT_EQ(date->text().toStdString(), "3/05/27");
+        form.pressKey(Qt::Key_F2); // the calendar's date
+        EXPECT_EQ(date->text().toStdString(), "4/02/27");
+        form.control<QLineEdit>("NOTE:Heading")->setText("Dated");
+        form.press("?OK");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateNotes(program.session(), program.environment);
+    EXPECT_EQ(program.dialogs.titles(), std::vector<std::string>{"Select a Date"});
+    const std::vector<data::NOTES::Record> rows = stored();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Date, makeDate(4, 2, 2027));
+}
+
+TEST_F(NotesWindowsTest, ThePrintWindowsDatesTakeTheKeysAndItsPrintButtonItsMenu)
+{
+    addNote("ARCust", "1042", makeDate(3, 1, 2027), "Gate");
+    testsupport::TempFolder pdfs;
+    program.globals().PDFPATH = pdfs.path().string();
+    program.globals().JOBFIELD = "ARCust";
+    program.globals().REPORTFILTER = "1042";
+    program.globals().GLO_PRINTPREVIEW = 1;
+    program.dialogs.date(makeDate(3, 20, 2027));
+    fw::ScriptedReportPrintPort printer;
+    // The menu closed without a choice and Cancel do nothing; the printer's item prints
+    // without the previewer.
+    program.menu.answer(0).answer(3).answer(2);
+    program.script.on("LimitPrintNotes", [](fw::WindowBase& window) {
+        window.control<QRadioButton>("?PrintType:Radio4")->click(); // the dates take keys once enabled
+        auto* from = window.control<QLineEdit>("?DateFrom");
+        from->setText("3/05/27");
+        window.select("?DateFrom");
+        window.pressKey(Qt::Key_W);
+        EXPECT_EQ(from->text().toStdString(), "2/28/27");
+        window.select("?DateTo");
+        window.pressKey(Qt::Key_F2);
+        EXPECT_EQ(window.control<QLineEdit>("?DateTo")->text().toStdString(), "3/20/27");
+        auto* print = window.control<QPushButton>("?Print");
+        for (int click = 0; click < 3; ++click) {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4), print->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(print, &rightClick);
+            EXPECT_EQ(window.closing(), click == 2) << click;
+        }
+    });
+    LimitPrintNotes(program.session(), program.environment, &printer);
+    ASSERT_EQ(program.menu.shown().size(), 3u);
+    EXPECT_EQ(program.menu.shown()[0].items,
+              "&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel");
+    EXPECT_EQ(printer.printed().size(), 1u);
+    EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
+    EXPECT_EQ(ProgramNotesPrintOptions().dateFrom, makeDate(2, 28, 2027));
+    ProgramNotesPrintOptions() = {};
 }
 
 TEST_F(NotesWindowsTest, ThePrintWindowAndTheTextMessageWindowOpen)

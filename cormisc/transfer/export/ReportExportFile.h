@@ -1,0 +1,45 @@
+#pragma once
+// What ReportExport does with a report's lines (RXQUEUE, columns split by tabs, the first lines
+// a head), without its window: each line loses its first CR LF pair, then the lines become the
+// user's export file in the temporary folder (GLO:TEMPPATH), named by the user id: a text file
+// "<user>-Export.txt", the same text as a document "<user>-Export.doc", or a spreadsheet
+// workbook "<user>-Export.xlsx" with one cell per column. The file appears whole or not at all,
+// and PDFFILENAME names it.
+//
+// The global EXPORTME asks a report to hand its lines to ReportExport as it closes (1). The
+// notes report sets it to 0 when it starts; what sets it to 1 lies outside this library (an
+// export offered while the pages are previewed).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+struct Globals;
+class Session;
+} // namespace corlane::data
+
+namespace corlane::cormisc {
+
+enum class ReportExportChoice { Text, Document, Spreadsheet };
+
+// The export file of a choice: GLO:TEMPPATH (the system's temporary folder when blank), the
+// user id and "-Export" with the choice's extension.
+std::filesystem::path ReportExportFileName(const data::Globals& globals, ReportExportChoice choice);
+
+// Takes the first CR LF pair out of every line of RXQUEUE, in place; a second pair stays.
+void RemoveExportLineBreaks(data::Globals& globals);
+
+// The lines as a text file: each line and CR LF.
+bool WriteExportTextFile(const std::vector<std::string>& lines, const std::filesystem::path& file,
+                         std::string& errorText);
+// The lines as a workbook: line n on row n, its columns in the cells from column A; an empty
+// line leaves an empty cell.
+bool WriteExportSpreadsheet(const std::vector<std::string>& lines, const std::filesystem::path& file,
+                            std::string& errorText);
+
+// The whole export of a choice: the line breaks taken out, the file written, PDFFILENAME set to
+// it. Answers the file, or an empty path with the reason in `errorText`.
+std::filesystem::path ExportReportLines(data::Session& session, ReportExportChoice choice, std::string& errorText);
+
+} // namespace corlane::cormisc

@@ -1,0 +1,98 @@
+#include "cormisc/transfer/export/windows/ReportExport.h"
+
+#include "cordata/Session.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/transfer/export/ReportExportFile.h"
+#include "framework/DesktopOpener.h"
+#include "framework/core/WindowEnvironment.h"
+#include "runtime/MessagePort.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace {
+
+class ReportExportWindow : public CormiscWindow {
+public:
+    ReportExportWindow(data::Session& session, fw::WindowEnvironment& environment)
+        : CormiscWindow(session, environment, "ReportExport")
+    {
+        buildControls();
+        setOkControl({});
+        setCancelControl("?CANCEL");
+        setKeepPlacement(fw::KeepPlacement::Never);
+        onAccepted("?SPREADSHEET", [this] { exportAs(ReportExportChoice::Spreadsheet); });
+        onAccepted("?WORDPROCESSOR", [this] { exportAs(ReportExportChoice::Document); });
+        onAccepted("?NOTEPAD", [this] { exportAs(ReportExportChoice::Text); });
+    }
+
+private:
+    // The file written opens; one that cannot be written is told, and the window closes either
+    // way, as after every choice.
+    void exportAs(ReportExportChoice choice)
+    {
+        std::string errorText;
+        const std::filesystem::path file = ExportReportLines(session(), choice, errorText);
+        if (file.empty()) {
+            Message message;
+            message.text = errorText;
+            message.icon = MessageIcon::Exclamation;
+            session().context().messages().ask(message);
+        } else {
+            environment().desktop().open(file.string());
+        }
+        close(data::RequestCompleted);
+    }
+
+    void buildControls()
+    {
+        QDialog& frame = window();
+        frame.setWindowTitle(QStringLiteral("Report Export Options"));
+        auto* prompt = new QLabel(QStringLiteral("The information from this report has been exported, please indicate "
+                                                 "what you would like to do with the exported file."),
+                                  &frame);
+        setEquate(*prompt, "?PROMPT1");
+        prompt->setWordWrap(true);
+        auto* group = new QGroupBox(&frame);
+        setEquate(*group, "?EXPORTGROUP");
+        auto* choices = new QVBoxLayout(group);
+        choices->addWidget(makeButton(*group, "?SPREADSHEET", "Open as a &Spreadsheet", "", ""));
+        choices->addWidget(makeButton(*group, "?WORDPROCESSOR", "Open as a &Document", "", ""));
+        choices->addWidget(makeButton(*group, "?NOTEPAD", "Open as a &Text File", "", ""));
+        auto* about = new QLabel(QStringLiteral("The Report Export function allows you to view the figures from your "
+                                                "report preview using any of the programs shown to the left. "),
+                                 &frame);
+        setEquate(*about, "?PROMPT2");
+        about->setWordWrap(true);
+        auto* middle = new QHBoxLayout;
+        middle->addWidget(group);
+        middle->addWidget(about, 1);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(makeButton(frame, "?CANCEL", "&Cancel", "", ""));
+        auto* layout = new QVBoxLayout(&frame);
+        layout->addWidget(prompt);
+        layout->addLayout(middle);
+        layout->addLayout(buttons);
+        frame.resize(460, 240);
+    }
+};
+
+} // namespace
+
+void ReportExport(data::Session& session, fw::WindowEnvironment& environment)
+{
+    ReportExportWindow window(session, environment);
+    window.run();
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,18 @@
+#pragma once
+// ReportExport, the window "Report Export Options" a report opens as it closes when its user
+// asked for an export (EXPORTME 1): the report's lines in RXQUEUE become a spreadsheet, a
+// document or a text file in the temporary folder, which then opens. Cancel writes nothing.
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::fw {
+class WindowEnvironment;
+}
+
+namespace corlane::cormisc {
+
+void ReportExport(data::Session& session, fw::WindowEnvironment& environment);
+
+} // namespace corlane::cormisc
