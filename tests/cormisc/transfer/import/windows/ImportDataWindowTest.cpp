@@ -4,6 +4,10 @@
 
 #include "cormisc/windows/WindowTestProgram.h"
 
+#include "areas/corjc/CorjcProcedures.h"
+#include "cordata/tables/JCCODE.h"
+#include "cordata/tables/LIMLIST.h"
+
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -12,13 +16,17 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/transfer/import/ImportSource.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
+#include "framework/BrowseWindow.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "runtime/Strings.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -67,6 +75,7 @@ protected:
         globals().GLO_RECORDCOUNTS = 1;
         globals().GLO_LISTBOXGREENBAR = 0xE0FFE0;
         registerImportProcedures(registry);
+        areas::registerCorjcProcedures(registry);
         data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
         EXPECT_EQ(systems.open(), 0);
         systems.clear();
@@ -91,18 +100,19 @@ protected:
         EXPECT_EQ(program.messages().remaining(), 0u) << "scripted message answers left over";
     }
 
-    void addSource(const char* name, const std::string& file)
+    void addSource(const char* name, const std::string& file, const char* kind = "GLAccounts", const char* format = "C",
+                   const char* layout = "AN04DE40DC01")
     {
         data::Table<data::JCLIMITS>& sources = session().access<data::JCLIMITS>();
         ASSERT_EQ(sources.open(), 0);
         sources.clear();
         sources.rec().Report = StandardImport;
         sources.rec().ReportTitle = name;
-        sources.rec().JobFrom = "GLAccounts";
-        sources.rec().PRINTORDER = "C";
+        sources.rec().JobFrom = kind;
+        sources.rec().PRINTORDER = format;
         sources.rec().APJOURNAL = 1;
         sources.rec().NameFrom = file;
-        sources.rec().LAYOUT = "AN04DE40DC01";
+        sources.rec().LAYOUT = layout;
         ASSERT_EQ(sources.primeAutoInc(), 0);
         ASSERT_EQ(sources.insert(), 0);
     }
@@ -221,6 +231,142 @@ TEST_F(ImportDataWindowTest, ChangingASourceShowsItsLayout)
         form.press("?Cancel");
     });
     ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+}
+
+void selectRow(fw::WindowBase& window, const char* equate, int row)
+{
+    auto* view = window.control<QTableView>(equate);
+    view->setCurrentIndex(view->model()->index(row, 0));
+}
+
+TEST_F(ImportDataWindowTest, ChangeSetsAFixedPositionFieldsWidthAndCancelLeavesIt)
+{
+    addSource("Fixed accounts", "", "GLAccounts", "F", "AN04DE40DC01");
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        selectRow(window, "?LIST", 1);
+        window.press("?CHANGE");
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        EXPECT_TRUE(form.control("?CHANGE")->isVisible());
+        selectRow(form, "?LIST", 0);
+        form.press("?CHANGE");
+        EXPECT_EQ(cellsOf(form, "?LIST"), (Strings{"1|A|Account Number|12|1", "2|B|Description|40|13",
+                                                   "3|C|Debit/Credit|1|53"}));
+        selectRow(form, "?LIST", 1);
+        form.press("?CHANGE");
+        EXPECT_EQ(cellsOf(form, "?LIST"), (Strings{"1|A|Account Number|12|1", "2|B|Description|40|13",
+                                                   "3|C|Debit/Credit|1|53"}));
+        form.press("?OK");
+    });
+    program.script.on("UpdateImportItemM2", [](fw::WindowBase& item) {
+        EXPECT_EQ(item.window().windowTitle().toStdString(), "Changing an Import Item");
+        EXPECT_EQ(item.control<QLabel>("?FQFIELD")->text().toStdString(), "Account Number");
+        EXPECT_TRUE(item.control("?FQLENGTH")->isVisible());
+        auto* width = item.control<QSpinBox>("?FQLENGTH");
+        EXPECT_EQ(width->maximum(), 99); // the two digits a layout holds
+        width->setValue(12);
+        keepScreenshot(item.window(), "UpdateImportItemM2");
+        item.press("?OK");
+    });
+    program.script.on("UpdateImportItemM2", [](fw::WindowBase& item) {
+        item.control<QSpinBox>("?FQLENGTH")->setValue(30);
+        item.press("?Cancel");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    data::Table<data::JCLIMITS>& sources = session().access<data::JCLIMITS>();
+    sources.clear();
+    sources.rec().Report = StandardImport;
+    sources.rec().ReportTitle = "Fixed accounts";
+    ASSERT_EQ(sources.tryFetch(data::JCLIMITS::KeyReport), 0);
+    EXPECT_EQ(sources.rec().LAYOUT.str(), "AN12DE40DC01");
+}
+
+TEST_F(ImportDataWindowTest, AJobsSourceKeepsItsDefaultCostCodes)
+{
+    globals().COSTCODELEN = 6;
+    globals().UDCOSTTYPEL = "Labor";
+    globals().UDCOSTTYPEM = "Material";
+    data::Table<data::JCCODE>& codes = session().access<data::JCCODE>();
+    ASSERT_EQ(codes.open(), 0);
+    for (const auto& [code, description] : {std::pair{"010100", "Concrete footings"}, std::pair{"020200", "Steel"}}) {
+        codes.clear();
+        codes.rec().CostCode = code;
+        codes.rec().DESCRIPTION = description;
+        ASSERT_EQ(codes.insert(), 0);
+    }
+    addSource("Jobs from estimating", "", "Jobs", "C", "J#04JN40");
+    program.messages().expect("Please enter a cost code.", 1);
+    program.messages().expect("Please enter a valid cost code.", 1);
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        selectRow(window, "?LIST", 1);
+        window.press("?CHANGE");
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        auto* tabs = form.control<QTabWidget>("?CurrentTab");
+        EXPECT_TRUE(tabs->isTabVisible(1));
+        EXPECT_EQ(tabs->tabText(1).toStdString(), "Default Cost Codes");
+        tabs->setCurrentIndex(1);
+        form.press("?COSTINSERT");
+        EXPECT_EQ(cellsOf(form, "?COSTCODELIST"), Strings{"010100M|Concrete footings|1,500.00"});
+        keepScreenshot(form.window(), "UpdateImportData-CostCodes");
+        selectRow(form, "?COSTCODELIST", 0);
+        form.press("?COSTCHANGE");
+        // Another kind hides the tab.
+        auto* kinds = form.control<QComboBox>("?JCL:JobFrom");
+        kinds->setCurrentText("Vendors");
+        emit kinds->activated(kinds->currentIndex());
+        EXPECT_FALSE(tabs->isTabVisible(1));
+        form.press("?Cancel");
+    });
+    program.script.on("UpdateImportDataCostCode", [](fw::WindowBase& code) {
+        EXPECT_EQ(code.window().windowTitle().toStdString(), "Record Will Be Added");
+        auto* types = code.control<QComboBox>("?COSTTYPELIST");
+        ASSERT_EQ(types->count(), 6);
+        EXPECT_EQ(types->itemText(1).toStdString(), "Material (M)");
+        EXPECT_EQ(types->itemText(2).toStdString(), " (S)");
+        // A code the cost codes lack opens the picker on it.
+        code.control<QLineEdit>("?LOC:COSTCODE")->setText("999999");
+        code.press("?LOC:COSTCODE");
+        EXPECT_EQ(code.control<QLineEdit>("?LOC:COSTCODE")->text().toStdString(), "010100");
+        EXPECT_EQ(code.control<QLabel>("?LOC:DESCRIPTION")->text().toStdString(), "Concrete footings");
+        types->setCurrentIndex(1);
+        code.control<QLineEdit>("?LOC:AMOUNT")->setText("1,500.00");
+        keepScreenshot(code.window(), "UpdateImportDataCostCode");
+        code.press("?OK");
+    });
+    program.script.on(areas::BrowseJCCodeName, [](fw::WindowBase& picker) {
+        dynamic_cast<fw::BrowseWindow&>(picker).browse().selectRow(0);
+        EXPECT_TRUE(picker.press("?Select"));
+    });
+    program.script.on("UpdateImportDataCostCode", [this](fw::WindowBase& code) {
+        EXPECT_EQ(code.window().windowTitle().toStdString(), "Changing a Commitment Detail");
+        EXPECT_EQ(code.control<QLineEdit>("?LOC:COSTCODE")->text().toStdString(), "010100");
+        EXPECT_EQ(code.control<QComboBox>("?COSTTYPELIST")->currentIndex(), 1);
+        EXPECT_EQ(code.control<QLineEdit>("?LOC:AMOUNT")->text().toStdString(), "1500.00");
+        code.control<QLineEdit>("?LOC:COSTCODE")->setText("");
+        code.press("?OK");
+        // A code taken from the cost codes after it was typed is refused.
+        code.control<QLineEdit>("?LOC:COSTCODE")->setText("020200");
+        code.press("?LOC:COSTCODE");
+        EXPECT_EQ(code.control<QLabel>("?LOC:DESCRIPTION")->text().toStdString(), "Steel");
+        data::Table<data::JCCODE>& costCodes = session().access<data::JCCODE>();
+        costCodes.clear();
+        costCodes.rec().CostCode = "020200";
+        ASSERT_EQ(costCodes.tryFetch(data::JCCODE::KeyCostCode), 0);
+        ASSERT_EQ(costCodes.remove(), 0);
+        code.press("?OK");
+        code.press("?Cancel");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    data::Table<data::LIMLIST>& list = session().access<data::LIMLIST>();
+    ASSERT_EQ(list.setFirst(data::LIMLIST::KEYRECORDID), 0);
+    ASSERT_EQ(list.tryNext(), 0);
+    EXPECT_EQ(clip(list.rec().LimitFile.str()) + "|" + clip(list.rec().LimitType.str()) + "|" +
+                  list.rec().StringValue.str().substr(0, 7) + "|" + std::to_string(list.rec().NUMERICVALUE),
+              "JCLimits|Cost Codes|010100M|150000");
+    EXPECT_NE(list.tryNext(), 0);
 }
 
 } // namespace
