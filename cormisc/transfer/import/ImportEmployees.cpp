@@ -13,6 +13,7 @@
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -354,6 +355,19 @@ bool writeQuarterFigures(data::Session& session, std::uint32_t employeeId, int y
     return totals.tryUpdate() == 0;
 }
 
+// The record id of a new tax state: past the highest in use (the states are few).
+bool nextStateRecordId(data::Table<data::PRSTATE>& states, std::int32_t& recordId)
+{
+    std::int32_t highest = 0;
+    if (states.setFirst(data::PRSTATE::KeyStateID) != 0)
+        return false;
+    int read = 0;
+    for (read = states.tryNext(); read == 0; read = states.tryNext())
+        highest = std::max(highest, states.rec().RecordID);
+    recordId = highest + 1;
+    return read == data::ErrorCode::RecordNotAvailable;
+}
+
 // The employee's tax state in PRSTATE, and the employee's row for it in PREMPS; nothing for a
 // blank tax state. False (after showing it) when a write fails.
 bool writeTaxState(ImportRun& run, const data::PREMP::Record& employee, const ImportRow& row)
@@ -366,12 +380,14 @@ bool writeTaxState(ImportRun& run, const data::PREMP::Record& employee, const Im
     states.clear();
     states.rec().StateID = state;
     if (states.tryFetch(data::PRSTATE::KeyStateID) != 0) {
-        states.clear();
-        if (states.tryPrimeAutoInc() != 0) {
+        std::int32_t recordId = 0;
+        if (!nextStateRecordId(states, recordId)) {
             run.reportFailure(" Autoincrementing PRState");
             return false;
         }
+        states.clear();
         data::PRSTATE::Record& added = states.rec();
+        added.RecordID = recordId;
         added.StateID = state;
         added.STATENAME = stateNameOf(state);
         added.WithholdsTax = 1;
