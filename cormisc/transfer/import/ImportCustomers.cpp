@@ -13,6 +13,8 @@
 #include "runtime/Strings.h"
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -132,22 +134,30 @@ bool refreshCustomerContact(ImportRun& run, const data::ARCUST::Record& customer
     return false;
 }
 
-// Whether a customer stays when the file no longer lists it: a row names it by any key, or its
-// invoices, receipts or jobs use it.
-bool customerNamedByARow(const data::ARCUST::Record& customer, const std::vector<ImportRow>& rows)
-{
-    const std::string name = clip(sub(customer.CustomerName.str(), 1, 40));
-    const std::string externalId = clip(customer.ExternalID.str());
-    for (const ImportRow& row : rows) {
-        if (row.whole(CustomerField::IQINTERNALID) == static_cast<std::int64_t>(customer.CUSTOMERID))
-            return true;
-        if (!row.isBlank(CustomerField::IQEXTERNALID) && row.text(CustomerField::IQEXTERNALID) == externalId)
-            return true;
-        if (row.text(CustomerField::IQCUSTOMER) == name)
-            return true;
+// What the rows name customers by, to find at once whether a customer stays when the file no
+// longer lists it: a row names it by any key.
+struct NamedCustomers {
+    explicit NamedCustomers(const std::vector<ImportRow>& rows)
+    {
+        for (const ImportRow& row : rows) {
+            ids.insert(row.whole(CustomerField::IQINTERNALID));
+            if (!row.isBlank(CustomerField::IQEXTERNALID))
+                externalIds.insert(row.text(CustomerField::IQEXTERNALID));
+            names.insert(row.text(CustomerField::IQCUSTOMER));
+        }
     }
-    return false;
-}
+
+    bool listed(const data::ARCUST::Record& customer) const
+    {
+        return ids.contains(static_cast<std::int64_t>(customer.CUSTOMERID)) ||
+               externalIds.contains(clip(customer.ExternalID.str())) ||
+               names.contains(clip(sub(customer.CustomerName.str(), 1, 40)));
+    }
+
+    std::unordered_set<std::int64_t> ids;
+    std::unordered_set<std::string> externalIds;
+    std::unordered_set<std::string> names;
+};
 
 template <class T, class Set, class Get>
 bool customerHasRowIn(data::Session& session, int key, Set set, Get get, std::uint32_t customerId, int& error)
@@ -266,6 +276,7 @@ void ImportCustomers::end(ImportRun& run)
     data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
     // The customers to offer are found first, then asked about one by one.
     std::vector<CustomerToOffer> offered;
+    const NamedCustomers named(run.rows());
     customers.clear();
     if (customers.setFirst(data::ARCUST::KeyCustomerID) != 0) {
         run.noteStop(session.errorText());
@@ -273,7 +284,7 @@ void ImportCustomers::end(ImportRun& run)
     }
     int read = 0;
     for (read = customers.tryNext(); read == 0; read = customers.tryNext())
-        if (!customerNamedByARow(customers.rec(), run.rows()))
+        if (!named.listed(customers.rec()))
             offered.push_back({customers.rec().CUSTOMERID, customers.rec().CustomerName.str()});
     if (read != data::ErrorCode::RecordNotAvailable) {
         run.noteStop(session.errorText());

@@ -23,10 +23,4 @@ private:
 std::string employeeFullName(const std::string& first, const std::string& middle, const std::string& last,
                              const std::string& suffix);
 
-// The name of a state or province by its two-letter code ("TX" Texas); blank for another code.
-std::string stateNameOf(const std::string& code);
-
-// Whether a row carries any quarter-to-date figure.
-bool hasQuarterFigures(const ImportRow& row);
-
 } // namespace corlane::cormisc

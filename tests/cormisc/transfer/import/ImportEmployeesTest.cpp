@@ -10,6 +10,7 @@
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/transfer/import/ImportEmployeeRows.h"
 #include "cormisc/transfer/import/ImportEmployees.h"
 #include "cormisc/transfer/import/ImportWritersFixture.h"
 #include "runtime/Strings.h"
