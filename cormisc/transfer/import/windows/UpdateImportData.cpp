@@ -4,6 +4,7 @@
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/LIMLIST.h"
+#include "cormisc/frame/windows/ClipboardPopup.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/transfer/import/ImportAvailableFields.h"
 #include "cormisc/transfer/import/ImportColumns.h"
@@ -99,6 +100,12 @@ protected:
     {
         UpdateForm::open();
         costCodes_->open();
+    }
+
+    void kill() override
+    {
+        popup_.kill();
+        UpdateForm::kill();
     }
 
     bool validate() override
@@ -477,6 +484,7 @@ private:
     std::unique_ptr<fw::BrowseQueue<FieldQueueEntry>> gridList_;
     std::unique_ptr<fw::BrowseClass> costCodes_;
     const fw::ProcedureRegistry& registry_;
+    ClipboardPopupAlert popup_{*this}; // the entries' right-click menu
 };
 
 } // namespace

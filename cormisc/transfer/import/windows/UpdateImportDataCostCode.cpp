@@ -3,6 +3,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/LIMLIST.h"
+#include "cormisc/frame/windows/ClipboardPopup.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/transfer/import/ImportSource.h"
 #include "framework/UpdateForm.h"
@@ -72,6 +73,12 @@ protected:
             showDescription();
         }
         return fw::Level::Benign;
+    }
+
+    void kill() override
+    {
+        popup_.kill();
+        UpdateForm::kill();
     }
 
     // OK accepts every field first: the cost code is then only looked up, the picker stays shut.
@@ -242,6 +249,7 @@ private:
     const fw::ProcedureRegistry& registry_;
     bool acceptingAll_ = false;
     bool picking_ = false;
+    ClipboardPopupAlert popup_{*this}; // the entries' right-click menu
 };
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "runtime/Strings.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -65,6 +67,19 @@ Strings headersOf(fw::WindowBase& window, const char* equate)
 }
 
 bool enabled(fw::WindowBase& window, const char* equate) { return window.control(equate)->isEnabled(); }
+
+// A right-click on the entry, as the user gives it with the entry focused and its text selected.
+void rightClick(fw::WindowBase& window, const char* equate)
+{
+    window.select(equate);
+    QWidget* entry = window.control(equate);
+    // With its text selected: the menu has something to offer.
+    if (auto* line = qobject_cast<QLineEdit*>(entry))
+        line->selectAll();
+    const QPoint inside = entry->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, entry->mapToGlobal(inside));
+    QApplication::sendEvent(entry, &click);
+}
 
 class ImportDataWindowTest : public ::testing::Test {
 protected:
@@ -228,9 +243,13 @@ TEST_F(ImportDataWindowTest, ChangingASourceShowsItsLayout)
         EXPECT_EQ(cellsOf(form, "?LIST"), (Strings{"1|A|Account Number", "2|B|Description", "3|C|Debit/Credit"}));
         EXPECT_EQ(cellsOf(form, "?LIST3").size(), 7u);
         keepScreenshot(form.window(), "UpdateImportData-Change");
+        rightClick(form, "?JCL:ReportTitle");
         form.press("?Cancel");
     });
+    program.menu.answer(0);
     ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    ASSERT_EQ(program.menu.shown().size(), 1u);
+    EXPECT_EQ(program.menu.shown()[0].items.substr(0, 11), "&Copy|Cu&t|");
 }
 
 void selectRow(fw::WindowBase& window, const char* equate, int row)
@@ -345,6 +364,7 @@ TEST_F(ImportDataWindowTest, AJobsSourceKeepsItsDefaultCostCodes)
         EXPECT_EQ(code.control<QLineEdit>("?LOC:COSTCODE")->text().toStdString(), "010100");
         EXPECT_EQ(code.control<QComboBox>("?COSTTYPELIST")->currentIndex(), 1);
         EXPECT_EQ(code.control<QLineEdit>("?LOC:AMOUNT")->text().toStdString(), "1500.00");
+        rightClick(code, "?LOC:AMOUNT");
         code.control<QLineEdit>("?LOC:COSTCODE")->setText("");
         code.press("?OK");
         // A code taken from the cost codes after it was typed is refused.
@@ -359,7 +379,11 @@ TEST_F(ImportDataWindowTest, AJobsSourceKeepsItsDefaultCostCodes)
         code.press("?OK");
         code.press("?Cancel");
     });
+    program.menu.answer(0);
     ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    // The entries offer the clipboard's menu.
+    ASSERT_EQ(program.menu.shown().size(), 1u);
+    EXPECT_EQ(program.menu.shown()[0].items.substr(0, 11), "&Copy|Cu&t|");
     data::Table<data::LIMLIST>& list = session().access<data::LIMLIST>();
     ASSERT_EQ(list.setFirst(data::LIMLIST::KEYRECORDID), 0);
     ASSERT_EQ(list.tryNext(), 0);
