@@ -81,6 +81,19 @@ protected:
         UpdateForm::kill();
     }
 
+    // Cancel always asks first, whatever the user's setting for the other windows.
+    fw::Level takeCancelled() override
+    {
+        data::Globals& globals = session().globals();
+        struct KeptSetting {
+            data::Globals& globals;
+            const decltype(data::Globals::GLO_CONFIRMCANCEL) setting = globals.GLO_CONFIRMCANCEL;
+            ~KeptSetting() { globals.GLO_CONFIRMCANCEL = setting; }
+        } kept{globals};
+        globals.GLO_CONFIRMCANCEL = 1;
+        return UpdateForm::takeCancelled();
+    }
+
     // OK accepts every field first: the cost code is then only looked up, the picker stays shut.
     fw::Level takeCompleted() override
     {

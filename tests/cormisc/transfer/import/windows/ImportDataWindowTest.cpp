@@ -317,6 +317,8 @@ TEST_F(ImportDataWindowTest, AJobsSourceKeepsItsDefaultCostCodes)
     addSource("Jobs from estimating", "", "Jobs", "C", "J#04JN40");
     program.messages().expect("Please enter a cost code.", 1);
     program.messages().expect("Please enter a valid cost code.", 1);
+    // The cost-code form asks before it cancels, though the user's setting does not ask.
+    program.messages().expect("Are you sure you want to cancel?", 1);
     program.script.on("ImportData", [](fw::WindowBase& window) {
         selectRow(window, "?LIST", 1);
         window.press("?CHANGE");
