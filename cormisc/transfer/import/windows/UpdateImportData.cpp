@@ -54,6 +54,9 @@ public:
         setTitles({.insert = "Adding an Import Source  (New)", .change = "Changing an Import Source",
                    .remove = "Deleting an Import Source", .view = "View Record"});
         setHelpPage("html/SU_Import_Database_Information.htm#su_insert_or_change_an_import_source");
+        // The field-history key puts back what the entry held in the source last saved here.
+        addHistoryField("?JCL:ReportTitle");
+        addHistoryField("?JCL:NameFrom");
         onAccepted("?Help", [this] { openHelp(); });
         onAccepted("?ADD", [this] { addField(); });
         onAccepted("?ADDALL", [this] { addAllFields(); });

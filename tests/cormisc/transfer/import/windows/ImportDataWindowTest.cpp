@@ -232,6 +232,33 @@ TEST_F(ImportDataWindowTest, AddingASourceBuildsItsLayoutFromTheKindsFields)
     EXPECT_EQ(sources.rec().PRINTORDER.str(), "F");
 }
 
+TEST_F(ImportDataWindowTest, TheFieldHistoryKeyRecallsTheNameAndFileOfTheSourceLastSaved)
+{
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        window.press("?INSERT");
+        window.press("?INSERT");
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        form.control<QLineEdit>("?JCL:ReportTitle")->setText("Vendors from the old system");
+        form.control<QLineEdit>("?JCL:NameFrom")->setText("Import/OldVendors.csv");
+        auto* kinds = form.control<QComboBox>("?JCL:JobFrom");
+        kinds->setCurrentText("Vendors");
+        emit kinds->activated(kinds->currentIndex());
+        form.press("?ADDALL");
+        form.press("?OK");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        auto* file = form.control<QLineEdit>("?JCL:NameFrom");
+        EXPECT_EQ(file->text().toStdString(), "");
+        form.select("?JCL:NameFrom");
+        form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(file->text().toStdString(), "Import/OldVendors.csv");
+        form.press("?Cancel");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+}
+
 TEST_F(ImportDataWindowTest, ChangingASourceShowsItsLayout)
 {
     program.script.on("ImportData", [](fw::WindowBase& window) {
