@@ -36,6 +36,15 @@ const std::pair<const char*, const char*> importFiles[] = {
      "Prairie Ready Mix Concrete,,,,,(217) 555-0142,,,\n"
      "Kankakee Masonry Supply,410 River Road,Kankakee,IL,60901,(815) 555-0110,Heartland Bank,071000013,88001234\n"
      "Vermilion Electric,77 Fairchild Street,Danville,IL,61832,(217) 555-0177,,,\n"},
+    {"Customers.csv",
+     "Customer,Address,City,State,Zip,Phone,Contact\n"
+     "Quarry Hill Homeowners Association,,,,,(217) 555-0188,Ellen Marsh Price\n"
+     "Sangamon Valley School District,1900 Stevenson Drive,Springfield,IL,62703,(217) 555-0120,Victor Hale\n"
+     "Lincoln Land Credit Union,301 Adams Street,Springfield,IL,62701,(217) 555-0166,\n"},
+    {"Employees.txt",
+     "101\tHank\tHale\t\t\t\t\t\t\t\t3200.00\t\t\t\n"
+     "0\tTomas\tReyes\t19 Cook Street\tSpringfield\tIL\t62704\tM\t04/06/2026\tIL\t\tFirst Prairie Bank\t071000013\t44017722\n"
+     "0\tLena\tFrost\t5 Bluff Road\tHannibal\tMO\t63401\tS\t02/02/2026\tMO\t\t\t\t\n"},
     {"Accounts.txt",
      "1000Operating cash                DYNY\n"
      "1020Payroll cash                  DYNY\n"

@@ -12,3 +12,11 @@ namespace corlane::areas {
 void registerCorjcProcedures(fw::ProcedureRegistry& registry);
 
 } // namespace corlane::areas
+
+namespace corlane::areas {
+
+// The cost-code picker: called with GLOBALREQUEST 4 it leaves the chosen cost code in the JCCODE
+// buffer and answers completed; closed without a choice it answers cancelled.
+inline constexpr const char* BrowseJCCodeName = "BROWSEJCCODE";
+
+} // namespace corlane::areas

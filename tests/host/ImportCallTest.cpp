@@ -189,6 +189,74 @@ TEST_F(ImportCallTest, TheVendorSourceMergesTheKnownVendorAndAddsTheNewOnesWithT
         << differencesText(changed);
 }
 
+TEST_F(ImportCallTest, TheCustomerSourceMergesTheKnownCustomerWithItsContactRowAndAddsTheNewOnes)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun customers = run("636", 1);
+    ASSERT_EQ(customers.exitCode, ExitDone) << customers.output;
+    for (const char* printed : {"Preview: 3 Records", "Import: committed, DECIMALVARIABLE = 3"})
+        EXPECT_NE(customers.output.find(printed), std::string::npos) << printed << "\n" << customers.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+    const auto changed = differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    const auto added = [&changed](const char* table, const std::string& part) {
+        const std::vector<std::string> lines = changedLines(changed, table);
+        return std::count_if(lines.begin(), lines.end(),
+                             [&part](const std::string& l) { return l.starts_with("+ ") && l.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(added("ARCUST", "|Quarry Hill Homeowners Association|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("ARCUST", "|(217) 555-0188|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("ARCUST", "|Sangamon Valley School District|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("ARCUST", "|Lincoln Land Credit Union|"), 1) << differencesText(changed);
+    // The association's contact row follows its customer; the new customers get none.
+    EXPECT_EQ(added("CMMASTER", "|C|2|(217) 555-0188|Ellen Marsh Price|Ellen|M|Price"), 1) << differencesText(changed);
+    EXPECT_EQ(added("CMMASTER", "|C|"), 1) << differencesText(changed);
+}
+
+TEST_F(ImportCallTest, TheEmployeeSourceAsksTheYearOfItsFiguresAndAddsTheNewEmployees)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun employees = run("637", 2);
+    ASSERT_EQ(employees.exitCode, ExitDone) << employees.output;
+    for (const char* printed : {"Preview: 3 Records", "Import: committed, DECIMALVARIABLE = 3"})
+        EXPECT_NE(employees.output.find(printed), std::string::npos) << printed << "\n" << employees.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+    const auto changed = differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    const auto added = [&changed](const char* table, const std::string& part) {
+        const std::vector<std::string> lines = changedLines(changed, table);
+        return std::count_if(lines.begin(), lines.end(),
+                             [&part](const std::string& l) { return l.starts_with("+ ") && l.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(added("PREMP", "|Tomas Reyes|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("PREMP", "|Lena Frost|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("PREMPTRM", "|303|2026-04-06"), 1) << differencesText(changed);
+    EXPECT_EQ(added("PREMPTRM", "|302|2026-02-02"), 1) << differencesText(changed);
+    EXPECT_EQ(added("PRDDEP", "|44017722|"), 1) << differencesText(changed);
+    EXPECT_EQ(added("PRPRIOR", "|3200.00|3200.00|"), 1) << differencesText(changed);
+    EXPECT_EQ(changedLines(changed, "PREMPS").size(), 2u) << differencesText(changed);
+    EXPECT_EQ(changedLines(changed, "PRSTATE").size(), 0u) << differencesText(changed);
+}
+
+TEST_F(ImportCallTest, CancelAtTheYearQuestionLeavesEveryTableAsItWas)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    std::vector<std::string> arguments = importCall(company, "637", 0);
+    arguments.push_back("--answer");
+    arguments.push_back("3");
+    const testsupport::ProgramRun cancelled =
+        testsupport::runProgram(withProgram(arguments), {"CORLANE_TEST_FAULT=", "QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(cancelled.signal, 0) << cancelled.output;
+    EXPECT_NE(cancelled.output.find("Import: not saved"), std::string::npos) << cancelled.output;
+    EXPECT_EQ(cancelled.output.find("Import Complete"), std::string::npos) << cancelled.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+    EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation())), "");
+}
+
 TEST_F(ImportCallTest, AWriteFailingMidRunLeavesEveryTableAsItWas)
 {
     const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
@@ -207,6 +275,8 @@ TEST_F(ImportCallTest, AWriteFailingMidRunLeavesEveryTableAsItWas)
 struct KillCase {
     const char* name;
     const char* point;
+    const char* source = "631";
+    int answers = 3;
 };
 
 class KilledImportTest : public ImportCallTest, public ::testing::WithParamInterface<KillCase> {};
@@ -214,7 +284,7 @@ class KilledImportTest : public ImportCallTest, public ::testing::WithParamInter
 TEST_P(KilledImportTest, LeavesACompanyThatReopensAsItWas)
 {
     const testsupport::KillPlan plan{programs(),          company.dataFolder(), work.path(),
-                                     importCall(company, "631", 3), GetParam().point, harmlessCall(company),
+                                     importCall(company, GetParam().source, GetParam().answers), GetParam().point, harmlessCall(company),
                                      testsupport::killedRunLogAndStation()};
     const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
     ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
@@ -227,7 +297,9 @@ TEST_P(KilledImportTest, LeavesACompanyThatReopensAsItWas)
 INSTANTIATE_TEST_SUITE_P(Points, KilledImportTest,
                          ::testing::Values(KillCase{"AtTheSecondJob", "insert:JCHEADER:2"},
                                            KillCase{"AtABudgetLine", "insert:JCCOST:5"},
-                                           KillCase{"AtTheCommit", "commit:company"}),
+                                           KillCase{"AtTheCommit", "commit:company"},
+                                           KillCase{"AtAnEmployeesPeriod", "insert:PREMPTRM:2", "637", 2},
+                                           KillCase{"AtACustomersContactRow", "update:CMMASTER:1", "636", 1}),
                          [](const ::testing::TestParamInfo<KillCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace import_call_test

@@ -305,10 +305,15 @@ void storeImportColumn(ImportRow& row, const FieldCode& code, const ImportColumn
         row.setAmount(field, Decimal(ParseImportDate(column, dateFormat)));
         return;
     case ConversionRule::Ethnicity:
-        row.setText(field, ethnicityOf(value));
+        // A blank column gives no ethnic group (the writer then keeps what is stored).
+        row.setText(field, clip(value).empty() ? std::string() : ethnicityOf(value));
         return;
     case ConversionRule::MaritalStatus: {
         const std::string first = upperFirst(value);
+        if (clip(first).empty()) {
+            row.setText(field, "");
+            return;
+        }
         row.setText(field, first == "S" || first == "0" ? "S" : "M");
         return;
     }

@@ -8,6 +8,7 @@
 #include "runtime/Decimal.h"
 
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,27 +43,34 @@ public:
     std::int32_t background = -1;
 
     // Text without trailing blanks; empty for a blank field.
-    const std::string& text(ImportField field) const { return texts_[index(field)]; }
-    std::int64_t whole(ImportField field) const { return wholes_[index(field)]; }
-    const Decimal& amount(ImportField field) const { return amounts_[index(field)]; }
-    Date date(ImportField field) const { return static_cast<Date>(wholes_[index(field)]); }
+    const std::string& text(ImportField field) const;
+    std::int64_t whole(ImportField field) const;
+    const Decimal& amount(ImportField field) const;
+    Date date(ImportField field) const { return static_cast<Date>(whole(field)); }
 
     void setText(ImportField field, std::string_view value);
     // A value outside the field's range stores 0.
     void setWhole(ImportField field, std::int64_t value);
     // Rounded half away from zero to the field's places; a value too long for its digits is 0.
     void setAmount(ImportField field, const Decimal& value);
-    void setDate(ImportField field, Date value) { wholes_[index(field)] = value; }
+    void setDate(ImportField field, Date value) { slot(field).whole = value; }
 
     // Blank text, or zero number or date.
     bool isBlank(ImportField field) const;
 
 private:
-    static std::size_t index(ImportField field) { return static_cast<std::size_t>(field); }
+    // A row holds only the fields that were set (a file's layout names a few of the many), in
+    // field order: a large file's rows stay small.
+    struct Value {
+        ImportField field = ImportField::Count;
+        std::string text;
+        std::int64_t whole = 0;
+        Decimal amount;
+    };
+    const Value* find(ImportField field) const;
+    Value& slot(ImportField field);
 
-    std::array<std::string, ImportFieldCount> texts_{};
-    std::array<std::int64_t, ImportFieldCount> wholes_{};
-    std::array<Decimal, ImportFieldCount> amounts_{};
+    std::vector<Value> values_;
 };
 
 } // namespace corlane::cormisc

@@ -3,6 +3,8 @@
 #include "cordata/Session.h"
 #include "cormisc/transfer/import/ImportAssets.h"
 #include "cormisc/transfer/import/ImportCostCodes.h"
+#include "cormisc/transfer/import/ImportCustomers.h"
+#include "cormisc/transfer/import/ImportEmployees.h"
 #include "cormisc/transfer/import/ImportGLAccounts.h"
 #include "cormisc/transfer/import/ImportItems.h"
 #include "cormisc/transfer/import/ImportJobs.h"
@@ -17,6 +19,14 @@ void ImportRun::reportFailure(std::string_view step)
     ++failures_;
     Message message;
     message.text = clip(session_.errorText()) + std::string(step);
+    session_.context().messages().ask(message);
+}
+
+void ImportRun::reportFailureText(std::string_view text)
+{
+    ++failures_;
+    Message message;
+    message.text = std::string(text);
     session_.context().messages().ask(message);
 }
 
@@ -38,6 +48,10 @@ std::unique_ptr<ImportWriter> importWriterFor(std::string_view kind)
         return std::make_unique<ImportItems>();
     if (kind == "Vendors")
         return std::make_unique<ImportVendors>();
+    if (kind == "Customers")
+        return std::make_unique<ImportCustomers>();
+    if (kind == "Employees")
+        return std::make_unique<ImportEmployees>();
     if (kind == "GLAccounts")
         return std::make_unique<ImportGLAccounts>();
     return nullptr;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corlane::data {
 class Session;
@@ -37,18 +38,25 @@ public:
     // Shows the session's last error text, clipped, followed by `step` (" Inserting JCHeader"),
     // in a message box without caption or icon, and counts it.
     void reportFailure(std::string_view step);
+    // Shows `text` alone in the same message box, and counts it.
+    void reportFailureText(std::string_view text);
     // The text of the failure that stops the run, for the end message.
     void noteStop(std::string text) { stopText_ = std::move(text); }
     const std::string& stopText() const { return stopText_; }
     int failures() const { return failures_; }
     // Adds to DECIMALVARIABLE, the count of written rows that the run shows.
     void countRow();
+    // Every row of the run, in the order they are written.
+    const std::vector<ImportRow>& rows() const { return *rows_; }
+    void setRows(const std::vector<ImportRow>& rows) { rows_ = &rows; }
 
 private:
     data::Session& session_;
     const ImportSource& source_;
     int failures_ = 0;
     std::string stopText_;
+    const std::vector<ImportRow>* rows_ = &noRows_;
+    static inline const std::vector<ImportRow> noRows_{};
 };
 
 class ImportWriter {
@@ -58,7 +66,8 @@ public:
     // written: stopped when the writer noted why (noteStop), else cancelled by the user.
     virtual bool begin(ImportRun&) { return true; }
     virtual RowOutcome write(ImportRun& run, const ImportRow& row) = 0;
-    // After the last row, before the commit (the skipped-jobs message).
+    // After the last row, before the commit (the skipped-jobs message, the clean-up of customers
+    // the file no longer lists). A write that fails here notes why (noteStop): the run is rolled back.
     virtual void end(ImportRun&) {}
 };
 

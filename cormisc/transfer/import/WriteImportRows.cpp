@@ -3,6 +3,10 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVB.h"
+#include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/ARRCPTB.h"
 #include "cordata/tables/CMMASTER.h"
 #include "cordata/tables/DROPLIST.h"
 #include "cordata/tables/EQHEADER.h"
@@ -24,6 +28,7 @@
 #include "cordata/tables/JCMANAGER.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PREMPTRM.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRSTATE.h"
 #include "cordata/tables/SYSTEMS.h"
@@ -62,7 +67,8 @@ const std::vector<const data::TableDef*>& importTables()
         &data::EQHEADER::def(), &data::SYSTEMS::def(),  &data::JCCOST::def(),   &data::JCMANAGER::def(),
         &data::DROPLIST::def(), &data::GLFISCAL::def(), &data::GLDEP::def(),    &data::LIMLIST::def(),
         &data::PRWC::def(),     &data::PRLIAB::def(),   &data::PRCERT::def(),
-        &data::INPRICE::def(),  &data::INVENDOR::def(), &data::PRDDEP::def()};
+        &data::INPRICE::def(),  &data::INVENDOR::def(), &data::PRDDEP::def(),   &data::PREMPTRM::def(),
+        &data::ARINV::def(),    &data::ARINVB::def(),   &data::ARRCPT::def(),   &data::ARRCPTB::def()};
     return tables;
 }
 
@@ -81,6 +87,7 @@ WriteImportRows::~WriteImportRows() = default;
 bool WriteImportRows::start()
 {
     sortImportRows(rows_);
+    run_.setRows(rows_);
     writer_ = importWriterFor(source_.kind);
     if (!writer_) {
         endText_ = "Records of the kind \"" + source_.kind + "\" cannot be imported.";
@@ -132,6 +139,11 @@ ImportEnd WriteImportRows::finish(fw::ProcessOutcome outcome)
         return end_ = ImportEnd::Stopped;
     }
     writer_->end(run_);
+    if (!run_.stopText().empty()) {
+        endText_ = "The import could not be finished: " + run_.stopText() + "|Nothing was imported.";
+        transaction_.rollback();
+        return end_ = ImportEnd::Stopped;
+    }
     if (transaction_.commit() != 0) {
         endText_ = "The import could not be saved: " + clip(session_.errorText()) + "|Nothing was imported.";
         transaction_.rollback();

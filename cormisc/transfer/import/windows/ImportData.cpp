@@ -43,9 +43,10 @@ constexpr int ViewRequest = 6;
 
 class ImportDataWindow : public CormiscWindow, private fw::ProcessObserver {
 public:
-    ImportDataWindow(data::Session& session, fw::WindowEnvironment& environment)
+    ImportDataWindow(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry)
         : CormiscWindow(session, environment, "ImportData"),
-          wantedSource_(session.access<data::JCLIMITS>().rowId())
+          wantedSource_(session.access<data::JCLIMITS>().rowId()),
+          registry_(registry)
     {
         buildControls();
         setHelpPage("html/SU_Import_Database_Information.htm");
@@ -218,7 +219,7 @@ private:
             session().thread().GLOBALRESPONSE = data::RequestCancelled;
             return;
         }
-        UpdateImportData(session(), environment());
+        UpdateImportData(session(), environment(), registry_);
     }
 
     void readCompanyRecord()
@@ -379,6 +380,7 @@ public:
 
 private:
     const std::int64_t wantedSource_;
+    const fw::ProcedureRegistry& registry_;
     bool viewOnly_ = false;
     ImportSource source_;
     FieldQueue fieldQueue_;
@@ -397,9 +399,9 @@ private:
 
 } // namespace
 
-void ImportData(data::Session& session, fw::WindowEnvironment& environment)
+void ImportData(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry)
 {
-    ImportDataWindow window(session, environment);
+    ImportDataWindow window(session, environment, registry);
     window.run();
     // Told to the user already; a caller by name (`call`) learns that the import did not end well.
     if (window.unattendedFailed_)

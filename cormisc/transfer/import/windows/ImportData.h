@@ -13,13 +13,14 @@ class Session;
 }
 
 namespace corlane::fw {
+class ProcedureRegistry;
 class WindowBase;
 class WindowEnvironment;
 }
 
 namespace corlane::cormisc {
 
-void ImportData(data::Session& session, fw::WindowEnvironment& environment);
+void ImportData(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
 
 // How `call` works the window with nobody at it: Preview, then Import when rows were read,
 // with the counts printed to `out`; then the window is closed. A file that cannot be read or

@@ -7,8 +7,9 @@ namespace corlane::cormisc {
 
 void registerImportProcedures(fw::ProcedureRegistry& registry)
 {
-    registry.add("ImportData", "Import Data", [](data::Session& session, fw::WindowEnvironment& environment) {
-        ImportData(session, environment);
+    // The source form's cost-code picker is called through the registry.
+    registry.add("ImportData", "Import Data", [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+        ImportData(session, environment, registry);
     });
 }
 

@@ -1,12 +1,18 @@
 #include "cormisc/transfer/import/windows/UpdateImportData.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/LIMLIST.h"
+#include "cormisc/frame/windows/ClipboardPopup.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/transfer/import/ImportAvailableFields.h"
 #include "cormisc/transfer/import/ImportColumns.h"
 #include "cormisc/transfer/import/ImportLayout.h"
 #include "cormisc/transfer/import/ImportSource.h"
+#include "cormisc/transfer/import/windows/UpdateImportDataCostCode.h"
+#include "cormisc/transfer/import/windows/UpdateImportItemM2.h"
+#include "framework/BrowseClass.h"
 #include "framework/BrowseQueue.h"
 #include "framework/UpdateForm.h"
 #include "runtime/MessagePort.h"
@@ -17,6 +23,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -40,13 +47,16 @@ constexpr const char* DelimitedFormat = "24R(2)|*~Field #~L(1)@n3@28L(2)|*~Colum
 
 class UpdateImportDataWindow : public fw::UpdateForm {
 public:
-    UpdateImportDataWindow(data::Session& session, fw::WindowEnvironment& environment)
-        : UpdateForm(session, environment, "UpdateImportData", data::JCLIMITS::def())
+    UpdateImportDataWindow(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry)
+        : UpdateForm(session, environment, "UpdateImportData", data::JCLIMITS::def()), registry_(registry)
     {
         buildControls();
         setTitles({.insert = "Adding an Import Source  (New)", .change = "Changing an Import Source",
                    .remove = "Deleting an Import Source", .view = "View Record"});
         setHelpPage("html/SU_Import_Database_Information.htm#su_insert_or_change_an_import_source");
+        // The field-history key puts back what the entry held in the source last saved here.
+        addHistoryField("?JCL:ReportTitle");
+        addHistoryField("?JCL:NameFrom");
         onAccepted("?Help", [this] { openHelp(); });
         onAccepted("?ADD", [this] { addField(); });
         onAccepted("?ADDALL", [this] { addAllFields(); });
@@ -56,6 +66,7 @@ public:
         onAccepted("?MOVEBOTTOM", [this] { moveTo(-1); });
         onAccepted("?DELETE", [this] { deleteField(); });
         onAccepted("?DELETE:2", [this] { deleteAllFields(); });
+        onAccepted("?CHANGE", [this] { changeField(); });
         onAccepted("?JCL:JobFrom", [this] { kindPicked(); });
         for (const char* radio : {"?PRINTORDER:C", "?PRINTORDER:T", "?PRINTORDER:F"})
             onAccepted(radio, [this] { formatPicked(); });
@@ -86,6 +97,18 @@ protected:
         applyFormat();
         applyKindControls();
         return fw::Level::Benign;
+    }
+
+    void open() override
+    {
+        UpdateForm::open();
+        costCodes_->open();
+    }
+
+    void kill() override
+    {
+        popup_.kill();
+        UpdateForm::kill();
     }
 
     bool validate() override
@@ -174,6 +197,7 @@ private:
         auto* tabs = new QTabWidget(&frame);
         setEquate(*tabs, "?CurrentTab");
         tabs->addTab(buildLayoutTab(*tabs), QStringLiteral("Import File Field Layout"));
+        tabs->addTab(buildCostCodeTab(*tabs), QStringLiteral("Default Cost Codes"));
 
         auto* top = new QFormLayout;
         top->addRow(QStringLiteral("Source Name:"), name);
@@ -210,6 +234,10 @@ private:
         gridList_->addField("FQLENGTH", [](const FieldQueueEntry& e) { return data::FieldValue(std::int64_t{e.length}); });
         gridList_->addField("FQPOSITION", [](const FieldQueueEntry& e) { return data::FieldValue(std::int64_t{e.position}); });
         gridList_->setQueueRecord([this](fw::BrowseRow& row) { greenBar(row); });
+        gridList_->onActivated([this] {
+            if (format() == 'F')
+                changeField();
+        });
         std::string problem;
         gridList_->setFormat(FixedFormat, problem);
 
@@ -231,6 +259,80 @@ private:
         layout->addWidget(gridView, 4);
         layout->addLayout(moves);
         return page;
+    }
+
+    // The source's default cost codes: its LIMLIST rows of kind "Cost Codes", each shown with the
+    // description of its cost code.
+    QWidget* buildCostCodeTab(QWidget& tabs)
+    {
+        auto* page = new QWidget(&tabs);
+        auto* text = new QLabel(QStringLiteral("All jobs created by this import will contain budget line items for all "
+                                               "the cost codes entered in this list box."),
+                                page);
+        text->setWordWrap(true);
+        auto* view = new QTableView(page);
+        setEquate(*view, "?COSTCODELIST");
+        costCodes_ = std::make_unique<fw::BrowseClass>(*this, *view, data::LIMLIST::def());
+        costCodes_->setRange(data::LIMLIST::KEYSTRING,
+                             {[] { return data::FieldValue(std::string(CostCodeListFile)); },
+                              [this] { return data::FieldValue(std::int64_t{session().rec<data::JCLIMITS>().LimitID}); },
+                              [] { return data::FieldValue(std::string(CostCodeListType)); }});
+        costCodes_->addSortOrder(data::LIMLIST::KEYSTRING);
+        costCodes_->addField("LL:StringValue");
+        costCodes_->addComputedField("CCDescription");
+        costCodes_->addComputedField("CCAmount");
+        std::string problem;
+        costCodes_->setFormat("58L(2)|M*~Cost Code~L(1)@s14@166L(2)|M*~Description~L(1)@s100@"
+                              "88R(2)|M*~Amount~L(1)@n-21.2b@",
+                              problem);
+        costCodes_->setQueueRecord([this](fw::BrowseRow& row) { costCodeRow(row); });
+        costCodes_->setControls({"?COSTINSERT", "?COSTCHANGE", "?COSTDELETE", ""});
+        costCodes_->setUpdateProcedure([this] { UpdateImportDataCostCode(session(), environment(), registry_); });
+        costCodes_->setPrimeRecord([this] {
+            data::LIMLIST::Record& row = session().rec<data::LIMLIST>();
+            row.LimitFile = CostCodeListFile;
+            row.LimitID = session().rec<data::JCLIMITS>().LimitID;
+            row.LimitType = CostCodeListType;
+        });
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        for (const auto& [equate, label] : {std::pair{"?COSTDELETE", "Delete"}, std::pair{"?COSTCHANGE", "Change"},
+                                            std::pair{"?COSTINSERT", "Add"}})
+            buttons->addWidget(makeButton(*page, equate, label, "", ""));
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(text);
+        layout->addWidget(view, 1);
+        layout->addLayout(buttons);
+        return page;
+    }
+
+    // A cost-code row as the list shows it: its code with the type letter, the code's description
+    // ("Not Found in Dictionary" for a code the cost codes lack) and its amount.
+    void costCodeRow(fw::BrowseRow& row)
+    {
+        const data::LIMLIST::Record& list = session().rec<data::LIMLIST>();
+        const SourceCostCode code = readCostCodeRow(list.StringValue.str(), list.NUMERICVALUE, session().globals().COSTCODELEN);
+        data::Table<data::JCCODE>& codes = session().access<data::JCCODE>();
+        codes.clear();
+        codes.rec().CostCode = code.costCode;
+        const std::string description =
+            codes.tryFetch(data::JCCODE::KeyCostCode) == 0 ? clip(codes.rec().DESCRIPTION.str()) : "Not Found in Dictionary";
+        row.values[static_cast<std::size_t>(costCodes_->fieldIndex("LL:StringValue"))] =
+            data::FieldValue(sub(list.StringValue.str(), 1, 14));
+        row.values[static_cast<std::size_t>(costCodes_->fieldIndex("CCDescription"))] = data::FieldValue(description);
+        row.values[static_cast<std::size_t>(costCodes_->fieldIndex("CCAmount"))] = data::FieldValue(code.amount);
+        greenBar(row);
+    }
+
+    // Change of a grid row: its width in the column form, then the grid renumbered.
+    void changeField()
+    {
+        const int row = gridList_->currentRow();
+        FieldQueue entries = grid_.entries();
+        if (row < 0 || row >= static_cast<int>(entries.size()))
+            return;
+        UpdateImportItemM2(session(), environment(), entries[static_cast<std::size_t>(row)], format());
+        setGrid(std::move(entries), row);
     }
 
     QRadioButton* radio(const std::string& letter) { return control<QRadioButton>("?PRINTORDER:" + letter); }
@@ -285,6 +387,8 @@ private:
         const std::string kind = clip(control<QComboBox>("?JCL:JobFrom")->currentText().toStdString());
         control("?JCL:TYPEM")->setEnabled(kind != "Cost Codes" && kind != "GLAccounts");
         control("?JCL:TYPEL")->setEnabled(kind == "Customers");
+        auto* tabs = control<QTabWidget>("?CurrentTab");
+        tabs->setTabVisible(1, kind == "Jobs");
     }
 
     void kindPicked()
@@ -381,13 +485,16 @@ private:
     Queue<FieldQueueEntry> grid_;
     std::unique_ptr<fw::BrowseQueue<AvailableField>> available_;
     std::unique_ptr<fw::BrowseQueue<FieldQueueEntry>> gridList_;
+    std::unique_ptr<fw::BrowseClass> costCodes_;
+    const fw::ProcedureRegistry& registry_;
+    ClipboardPopupAlert popup_{*this}; // the entries' right-click menu
 };
 
 } // namespace
 
-void UpdateImportData(data::Session& session, fw::WindowEnvironment& environment)
+void UpdateImportData(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry)
 {
-    UpdateImportDataWindow form(session, environment);
+    UpdateImportDataWindow form(session, environment, registry);
     form.run();
 }
 

@@ -4,6 +4,10 @@
 
 #include "cormisc/windows/WindowTestProgram.h"
 
+#include "areas/corjc/CorjcProcedures.h"
+#include "cordata/tables/JCCODE.h"
+#include "cordata/tables/LIMLIST.h"
+
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -12,13 +16,19 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/transfer/import/ImportSource.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
+#include "framework/BrowseWindow.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "runtime/Strings.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -58,6 +68,19 @@ Strings headersOf(fw::WindowBase& window, const char* equate)
 
 bool enabled(fw::WindowBase& window, const char* equate) { return window.control(equate)->isEnabled(); }
 
+// A right-click on the entry, as the user gives it with the entry focused and its text selected.
+void rightClick(fw::WindowBase& window, const char* equate)
+{
+    window.select(equate);
+    QWidget* entry = window.control(equate);
+    // With its text selected: the menu has something to offer.
+    if (auto* line = qobject_cast<QLineEdit*>(entry))
+        line->selectAll();
+    const QPoint inside = entry->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, entry->mapToGlobal(inside));
+    QApplication::sendEvent(entry, &click);
+}
+
 class ImportDataWindowTest : public ::testing::Test {
 protected:
     ImportDataWindowTest()
@@ -67,6 +90,7 @@ protected:
         globals().GLO_RECORDCOUNTS = 1;
         globals().GLO_LISTBOXGREENBAR = 0xE0FFE0;
         registerImportProcedures(registry);
+        areas::registerCorjcProcedures(registry);
         data::Table<data::SYSTEMS>& systems = session().access<data::SYSTEMS>();
         EXPECT_EQ(systems.open(), 0);
         systems.clear();
@@ -91,18 +115,19 @@ protected:
         EXPECT_EQ(program.messages().remaining(), 0u) << "scripted message answers left over";
     }
 
-    void addSource(const char* name, const std::string& file)
+    void addSource(const char* name, const std::string& file, const char* kind = "GLAccounts", const char* format = "C",
+                   const char* layout = "AN04DE40DC01")
     {
         data::Table<data::JCLIMITS>& sources = session().access<data::JCLIMITS>();
         ASSERT_EQ(sources.open(), 0);
         sources.clear();
         sources.rec().Report = StandardImport;
         sources.rec().ReportTitle = name;
-        sources.rec().JobFrom = "GLAccounts";
-        sources.rec().PRINTORDER = "C";
+        sources.rec().JobFrom = kind;
+        sources.rec().PRINTORDER = format;
         sources.rec().APJOURNAL = 1;
         sources.rec().NameFrom = file;
-        sources.rec().LAYOUT = "AN04DE40DC01";
+        sources.rec().LAYOUT = layout;
         ASSERT_EQ(sources.primeAutoInc(), 0);
         ASSERT_EQ(sources.insert(), 0);
     }
@@ -207,6 +232,33 @@ TEST_F(ImportDataWindowTest, AddingASourceBuildsItsLayoutFromTheKindsFields)
     EXPECT_EQ(sources.rec().PRINTORDER.str(), "F");
 }
 
+TEST_F(ImportDataWindowTest, TheFieldHistoryKeyRecallsTheNameAndFileOfTheSourceLastSaved)
+{
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        window.press("?INSERT");
+        window.press("?INSERT");
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        form.control<QLineEdit>("?JCL:ReportTitle")->setText("Vendors from the old system");
+        form.control<QLineEdit>("?JCL:NameFrom")->setText("Import/OldVendors.csv");
+        auto* kinds = form.control<QComboBox>("?JCL:JobFrom");
+        kinds->setCurrentText("Vendors");
+        emit kinds->activated(kinds->currentIndex());
+        form.press("?ADDALL");
+        form.press("?OK");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        auto* file = form.control<QLineEdit>("?JCL:NameFrom");
+        EXPECT_EQ(file->text().toStdString(), "");
+        form.select("?JCL:NameFrom");
+        form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(file->text().toStdString(), "Import/OldVendors.csv");
+        form.press("?Cancel");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+}
+
 TEST_F(ImportDataWindowTest, ChangingASourceShowsItsLayout)
 {
     program.script.on("ImportData", [](fw::WindowBase& window) {
@@ -218,9 +270,156 @@ TEST_F(ImportDataWindowTest, ChangingASourceShowsItsLayout)
         EXPECT_EQ(cellsOf(form, "?LIST"), (Strings{"1|A|Account Number", "2|B|Description", "3|C|Debit/Credit"}));
         EXPECT_EQ(cellsOf(form, "?LIST3").size(), 7u);
         keepScreenshot(form.window(), "UpdateImportData-Change");
+        rightClick(form, "?JCL:ReportTitle");
         form.press("?Cancel");
     });
+    program.menu.answer(0);
     ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    ASSERT_EQ(program.menu.shown().size(), 1u);
+    EXPECT_EQ(program.menu.shown()[0].items.substr(0, 11), "&Copy|Cu&t|");
+}
+
+void selectRow(fw::WindowBase& window, const char* equate, int row)
+{
+    auto* view = window.control<QTableView>(equate);
+    view->setCurrentIndex(view->model()->index(row, 0));
+}
+
+TEST_F(ImportDataWindowTest, ChangeSetsAFixedPositionFieldsWidthAndCancelLeavesIt)
+{
+    addSource("Fixed accounts", "", "GLAccounts", "F", "AN04DE40DC01");
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        selectRow(window, "?LIST", 1);
+        window.press("?CHANGE");
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        EXPECT_TRUE(form.control("?CHANGE")->isVisible());
+        selectRow(form, "?LIST", 0);
+        form.press("?CHANGE");
+        EXPECT_EQ(cellsOf(form, "?LIST"), (Strings{"1|A|Account Number|12|1", "2|B|Description|40|13",
+                                                   "3|C|Debit/Credit|1|53"}));
+        selectRow(form, "?LIST", 1);
+        form.press("?CHANGE");
+        EXPECT_EQ(cellsOf(form, "?LIST"), (Strings{"1|A|Account Number|12|1", "2|B|Description|40|13",
+                                                   "3|C|Debit/Credit|1|53"}));
+        form.press("?OK");
+    });
+    program.script.on("UpdateImportItemM2", [](fw::WindowBase& item) {
+        EXPECT_EQ(item.window().windowTitle().toStdString(), "Changing an Import Item");
+        EXPECT_EQ(item.control<QLabel>("?FQFIELD")->text().toStdString(), "Account Number");
+        EXPECT_TRUE(item.control("?FQLENGTH")->isVisible());
+        auto* width = item.control<QSpinBox>("?FQLENGTH");
+        EXPECT_EQ(width->maximum(), 99); // the two digits a layout holds
+        width->setValue(12);
+        keepScreenshot(item.window(), "UpdateImportItemM2");
+        item.press("?OK");
+    });
+    program.script.on("UpdateImportItemM2", [](fw::WindowBase& item) {
+        item.control<QSpinBox>("?FQLENGTH")->setValue(30);
+        item.press("?Cancel");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    data::Table<data::JCLIMITS>& sources = session().access<data::JCLIMITS>();
+    sources.clear();
+    sources.rec().Report = StandardImport;
+    sources.rec().ReportTitle = "Fixed accounts";
+    ASSERT_EQ(sources.tryFetch(data::JCLIMITS::KeyReport), 0);
+    EXPECT_EQ(sources.rec().LAYOUT.str(), "AN12DE40DC01");
+}
+
+TEST_F(ImportDataWindowTest, AJobsSourceKeepsItsDefaultCostCodes)
+{
+    globals().COSTCODELEN = 6;
+    globals().UDCOSTTYPEL = "Labor";
+    globals().UDCOSTTYPEM = "Material";
+    data::Table<data::JCCODE>& codes = session().access<data::JCCODE>();
+    ASSERT_EQ(codes.open(), 0);
+    for (const auto& [code, description] : {std::pair{"010100", "Concrete footings"}, std::pair{"020200", "Steel"}}) {
+        codes.clear();
+        codes.rec().CostCode = code;
+        codes.rec().DESCRIPTION = description;
+        ASSERT_EQ(codes.insert(), 0);
+    }
+    addSource("Jobs from estimating", "", "Jobs", "C", "J#04JN40");
+    program.messages().expect("Please enter a cost code.", 1);
+    program.messages().expect("Please enter a valid cost code.", 1);
+    // The cost-code form asks before it cancels, though the user's setting does not ask.
+    program.messages().expect("Are you sure you want to cancel?", 1);
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        selectRow(window, "?LIST", 1);
+        window.press("?CHANGE");
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        auto* tabs = form.control<QTabWidget>("?CurrentTab");
+        EXPECT_TRUE(tabs->isTabVisible(1));
+        EXPECT_EQ(tabs->tabText(1).toStdString(), "Default Cost Codes");
+        tabs->setCurrentIndex(1);
+        form.press("?COSTINSERT");
+        EXPECT_EQ(cellsOf(form, "?COSTCODELIST"), Strings{"010100M|Concrete footings|1,500.00"});
+        keepScreenshot(form.window(), "UpdateImportData-CostCodes");
+        selectRow(form, "?COSTCODELIST", 0);
+        form.press("?COSTCHANGE");
+        // Another kind hides the tab.
+        auto* kinds = form.control<QComboBox>("?JCL:JobFrom");
+        kinds->setCurrentText("Vendors");
+        emit kinds->activated(kinds->currentIndex());
+        EXPECT_FALSE(tabs->isTabVisible(1));
+        form.press("?Cancel");
+    });
+    program.script.on("UpdateImportDataCostCode", [](fw::WindowBase& code) {
+        EXPECT_EQ(code.window().windowTitle().toStdString(), "Record Will Be Added");
+        auto* types = code.control<QComboBox>("?COSTTYPELIST");
+        ASSERT_EQ(types->count(), 6);
+        EXPECT_EQ(types->itemText(1).toStdString(), "Material (M)");
+        EXPECT_EQ(types->itemText(2).toStdString(), " (S)");
+        // A code the cost codes lack opens the picker on it.
+        code.control<QLineEdit>("?LOC:COSTCODE")->setText("999999");
+        code.press("?LOC:COSTCODE");
+        EXPECT_EQ(code.control<QLineEdit>("?LOC:COSTCODE")->text().toStdString(), "010100");
+        EXPECT_EQ(code.control<QLabel>("?LOC:DESCRIPTION")->text().toStdString(), "Concrete footings");
+        types->setCurrentIndex(1);
+        code.control<QLineEdit>("?LOC:AMOUNT")->setText("1,500.00");
+        keepScreenshot(code.window(), "UpdateImportDataCostCode");
+        code.press("?OK");
+    });
+    program.script.on(areas::BrowseJCCodeName, [](fw::WindowBase& picker) {
+        dynamic_cast<fw::BrowseWindow&>(picker).browse().selectRow(0);
+        EXPECT_TRUE(picker.press("?Select"));
+    });
+    program.script.on("UpdateImportDataCostCode", [this](fw::WindowBase& code) {
+        EXPECT_EQ(code.window().windowTitle().toStdString(), "Changing a Commitment Detail");
+        EXPECT_EQ(code.control<QLineEdit>("?LOC:COSTCODE")->text().toStdString(), "010100");
+        EXPECT_EQ(code.control<QComboBox>("?COSTTYPELIST")->currentIndex(), 1);
+        EXPECT_EQ(code.control<QLineEdit>("?LOC:AMOUNT")->text().toStdString(), "1500.00");
+        rightClick(code, "?LOC:AMOUNT");
+        code.control<QLineEdit>("?LOC:COSTCODE")->setText("");
+        code.press("?OK");
+        // A code taken from the cost codes after it was typed is refused.
+        code.control<QLineEdit>("?LOC:COSTCODE")->setText("020200");
+        code.press("?LOC:COSTCODE");
+        EXPECT_EQ(code.control<QLabel>("?LOC:DESCRIPTION")->text().toStdString(), "Steel");
+        data::Table<data::JCCODE>& costCodes = session().access<data::JCCODE>();
+        costCodes.clear();
+        costCodes.rec().CostCode = "020200";
+        ASSERT_EQ(costCodes.tryFetch(data::JCCODE::KeyCostCode), 0);
+        ASSERT_EQ(costCodes.remove(), 0);
+        code.press("?OK");
+        code.press("?Cancel");
+    });
+    program.menu.answer(0);
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    // The entries offer the clipboard's menu.
+    ASSERT_EQ(program.menu.shown().size(), 1u);
+    EXPECT_EQ(program.menu.shown()[0].items.substr(0, 11), "&Copy|Cu&t|");
+    data::Table<data::LIMLIST>& list = session().access<data::LIMLIST>();
+    ASSERT_EQ(list.setFirst(data::LIMLIST::KEYRECORDID), 0);
+    ASSERT_EQ(list.tryNext(), 0);
+    EXPECT_EQ(clip(list.rec().LimitFile.str()) + "|" + clip(list.rec().LimitType.str()) + "|" +
+                  list.rec().StringValue.str().substr(0, 7) + "|" + std::to_string(list.rec().NUMERICVALUE),
+              "JCLimits|Cost Codes|010100M|150000");
+    EXPECT_NE(list.tryNext(), 0);
 }
 
 } // namespace
