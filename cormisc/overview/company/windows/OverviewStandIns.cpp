@@ -7,9 +7,12 @@
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLGROUP.h"
 #include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/PREMP.h"
 #include "cordata/tables/POMASTER.h"
 #include "cormisc/overview/company/OverviewModule.h"
+#include "cormisc/overview/company/OverviewStandInFilters.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "framework/BrowseWindow.h"
 #include "framework/GenericPicker.h"
@@ -28,10 +31,11 @@ namespace overview_stand_ins_detail {
 class StandInList : public fw::BrowseWindow {
 public:
     StandInList(data::Session& session, fw::WindowEnvironment& environment, const fw::GenericPickerConfig& config,
-                bool jobListRoot)
+                bool jobListRoot, const OverviewModule& module)
         : BrowseWindow(session, environment, config.procedure, *config.table), jobListRoot_(jobListRoot)
     {
         fw::configurePicker(*this, config);
+        browse().setFilter(standInFilter(config.procedure, module));
         addButton(CloseAllButton, "Close &All");
         onAccepted(CloseAllButton, [this] {
             // The job list without a root below it closes itself alone.
@@ -84,7 +88,39 @@ std::vector<fw::GenericPickerConfig> standIns()
          {{"POM:PONumber", "60L(2)|M~PO~@s15@"}, {"POM:POAmount", "70R(2)|M~Amount~C@n-19.2@"}}, {}},
         {"OVBrowseEQHeader", "Equipment Cost Overview", &data::EQHEADER::def(), "KeyEquipmentID",
          {{"EQH:EQUIPMENTID", "50L(2)|M~Unit~@s10@"}, {"EQH:DESCRIPTION", "160L(2)|M~Description~@s40@"}}, {}},
+        {"OVPayroll", "Payroll Overview", &data::PREMP::def(), "KeyEmployeeName",
+         {{"PRE:EmployeeID", "40R(2)|M~Employee~C@n_10@"}, {"PRE:FullName", "160L(2)|M~Name~@s50@"}}, {}},
     };
+}
+
+// The general ledger's recent window: the ledger lines newest first, of the cash or the
+// credit-card accounts for "Cash" and "Credit", every line for "Adj".
+void registerRecentCashStandIn(fw::ProcedureRegistry& registry, const OverviewModule& module)
+{
+    registry.add("OVViewRecentCash", "Recent Ledger Transactions",
+                 [&module](data::Session& session, fw::WindowEnvironment& environment) {
+                     const data::TableDef& GLTRANS = data::GLTRANS::def();
+                     const fw::GenericPickerConfig config{
+                         "OVViewRecentCash",
+                         module.OverviewGroup == "Cash"     ? "Recent Cash Transactions"
+                         : module.OverviewGroup == "Credit" ? "Recent Credit Card Transactions"
+                                                            : "Recent GL Adjustments",
+                         &GLTRANS,
+                         "-GLT:RecordID",
+                         {{"GLT:AccountNumber", "60L(2)|M~Account~@s12@"},
+                          {"GLT:TransDate", "45R(2)|M~Date~C@d1b@"},
+                          {"GLT:Description", "160L(2)|M~Description~@s60@"},
+                          {"GLT:Amount", "60R(2)|M~Amount~C@n-15.2b@"}},
+                         {}};
+                     StandInList list(session, environment, config, false, module);
+                     if (module.OverviewGroup == "Cash" || module.OverviewGroup == "Credit") {
+                         list.browse().join(data::GLMASTER::def(), data::GLMASTER::KeyAccount,
+                                            {{&GLTRANS, data::GLTRANS::F::AccountNumber}});
+                         list.browse().setFilter(data::filter::field(data::GLMASTER::def(), "AccountType") ==
+                                                 (module.OverviewGroup == "Cash" ? "C" : "V"));
+                     }
+                     list.run();
+                 });
 }
 
 } // namespace overview_stand_ins_detail
@@ -97,10 +133,12 @@ void registerOverviewStandIns(fw::ProcedureRegistry& registry, OverviewModule& m
         const bool jobList = config.procedure == "OVBrowseJCHeader";
         registry.add(config.procedure, config.title,
                      [config, jobList, &module](data::Session& session, fw::WindowEnvironment& environment) {
-                         StandInList list(session, environment, config, jobList && !module.JobListCalledByRoot);
+                         StandInList list(session, environment, config, jobList && !module.JobListCalledByRoot,
+                                          module);
                          list.run();
                      });
     }
+    registerRecentCashStandIn(registry, module);
 }
 
 } // namespace corlane::cormisc

@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Groups, DrawGraphsTest,
                                            GraphCase{"Cash", "Cash", "?CASHGRAPH"},
                                            GraphCase{"Credit", "Credit Cards", "?CASHGRAPH"},
                                            GraphCase{"Profit", "Profit", "?PROFITGRAPH"},
-                                           GraphCase{"PO", "Purchase Orders", "?POGRAPH"}),
+                                           GraphCase{"PO", "Purchase Orders", "?POGRAPH"},
+                                           GraphCase{"PR", "Payroll Distribution", "?PRGRAPH"},
+                                           GraphCase{"EQ", "Equipment Costing", "?EQUIPMENTGRAPH"}),
                          [](const ::testing::TestParamInfo<GraphCase>& caseInfo) { return std::string(caseInfo.param.group); });
 
 } // namespace corlane::cormisc::overviewtest
