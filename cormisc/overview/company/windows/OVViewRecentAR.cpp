@@ -317,6 +317,9 @@ void addRecentViewer(fw::ProcedureRegistry& registry, const char* title, fw::Gen
 {
     const std::string name = config.procedure;
     registry.add(name, title, [config](data::Session& session, fw::WindowEnvironment& environment) {
+        // Asked to change its record, as the list asks, the viewer shows it.
+        if (session.thread().GLOBALREQUEST == data::ChangeRecord)
+            session.thread().GLOBALREQUEST = data::ViewRecord;
         fw::runGenericForm(session, environment, config);
     });
 }
