@@ -23,11 +23,11 @@ struct LinkSums {
     Decimal discount;
     Decimal retention;
 
-    void add(const data::ARINVREC::Record& link)
+    void add(const LinkSums& link)
     {
-        applied += link.AmountReceived;
-        discount += link.Discount;
-        retention += link.RetentionReceived;
+        applied += link.applied;
+        discount += link.discount;
+        retention += link.retention;
     }
 };
 
@@ -118,8 +118,9 @@ private:
             return 0;
         }
         if (code == 0) {
-            pending_ = links_.rec();
-            pendingId_ = idOf_(pending_);
+            const data::ARINVREC::Record& link = links_.rec();
+            pending_ = LinkSums{link.AmountReceived, link.Discount, link.RetentionReceived};
+            pendingId_ = idOf_(link);
         }
         return code;
     }
@@ -128,7 +129,7 @@ private:
     const int key_;
     const int idField_;
     const IdOf idOf_;
-    data::ARINVREC::Record pending_{};
+    LinkSums pending_;
     std::int64_t pendingId_ = 0;
     bool atEnd_ = false;
 };
@@ -207,26 +208,36 @@ int readReceipts(data::Session& session, const ReceivablesInput& input,
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
 }
 
-// Each bucket's test on its own: -1 for not yet due, 0 to 4 for the past-due buckets that hold D.
-std::vector<int> bucketsOf(Date due, const ReceivablesInput& input)
+// The buckets that hold a due date: -1 for not yet due, 0 to 4 for the past-due buckets. Each
+// bucket's test is made on its own, so that aging periods out of order count a date in each
+// bucket whose range holds it.
+struct Buckets {
+    std::array<int, 6> held{};
+    std::size_t count = 0;
+    void add(int bucket) { held[count++] = bucket; }
+    const int* begin() const { return held.data(); }
+    const int* end() const { return held.data() + count; }
+};
+
+Buckets bucketsOf(Date due, const ReceivablesInput& input)
 {
     const long T = input.today;
     const std::array<int, 5>& P = input.agingDays;
     const long D = due;
-    std::vector<int> buckets;
+    Buckets buckets;
     if (D >= T)
-        buckets.push_back(-1);
+        buckets.add(-1);
     if (T - P[0] <= D && D < T)
-        buckets.push_back(0);
+        buckets.add(0);
     for (int i = 1; i < 4; ++i)
         if (T - P[i] <= D && D < T - P[i - 1])
-            buckets.push_back(i);
+            buckets.add(i);
     if (D < T - P[3])
-        buckets.push_back(4);
+        buckets.add(4);
     return buckets;
 }
 
-void addToBuckets(OverviewFigures& figures, const std::vector<int>& buckets, const Decimal& amount,
+void addToBuckets(OverviewFigures& figures, const Buckets& buckets, const Decimal& amount,
                   CustomerAging* customer)
 {
     for (int bucket : buckets) {

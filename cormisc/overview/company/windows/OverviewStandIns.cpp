@@ -9,7 +9,6 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCHEADER.h"
-#include "cordata/tables/PREMP.h"
 #include "cordata/tables/POMASTER.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/OverviewStandInFilters.h"
@@ -88,8 +87,6 @@ std::vector<fw::GenericPickerConfig> standIns()
          {{"POM:PONumber", "60L(2)|M~PO~@s15@"}, {"POM:POAmount", "70R(2)|M~Amount~C@n-19.2@"}}, {}},
         {"OVBrowseEQHeader", "Equipment Cost Overview", &data::EQHEADER::def(), "KeyEquipmentID",
          {{"EQH:EQUIPMENTID", "50L(2)|M~Unit~@s10@"}, {"EQH:DESCRIPTION", "160L(2)|M~Description~@s40@"}}, {}},
-        {"OVPayroll", "Payroll Overview", &data::PREMP::def(), "KeyEmployeeName",
-         {{"PRE:EmployeeID", "40R(2)|M~Employee~C@n_10@"}, {"PRE:FullName", "160L(2)|M~Name~@s50@"}}, {}},
     };
 }
 
