@@ -52,6 +52,7 @@ protected:
         frame.setWindowTitle(QStringLiteral("Graph"));
         auto* close = new QPushButton(QStringLiteral("Close"), &frame);
         setEquate(*close, "?CLOSE");
+        close->setDefault(true); // F10 presses it
         auto* region = new PayablesChartRegion(payablesChart(module_.APGraphQueue), &frame);
         setEquate(*region, "?APGRAPH");
         auto* layout = new QVBoxLayout(&frame);

@@ -144,6 +144,7 @@ private:
             tabs->setTabVisible(index, std::find(shown_.begin(), shown_.end(), tab.list) != shown_.end());
         }
         QPushButton* close = makeButton(frame, "?CLOSE", "&Close", "", "");
+        close->setDefault(true); // F10 presses it
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
         buttons->addWidget(close);

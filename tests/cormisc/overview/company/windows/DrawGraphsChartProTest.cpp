@@ -40,7 +40,8 @@ TEST(DrawGraphsChartProTest, ShowsThePayablesPointsTheGraphWindowLastDrew)
 
     program.script.on(DrawGraphsChartProName, [](fw::WindowBase& window) {
         testing::keepScreenshot(window.window(), "DrawGraphsChartPro");
-        window.press("?CLOSE");
+        window.pressKey(Qt::Key_F10); // presses Close
+        EXPECT_TRUE(window.closing());
     });
     DrawGraphsChartPro(program.session(), program.environment, module);
     EXPECT_EQ(program.script.remaining(), 0u);

@@ -229,6 +229,17 @@ TEST_F(OVViewRecentARTest, ALogEntryShowsWhereItWasCharged)
     });
 }
 
+TEST_F(OVViewRecentARTest, F10PressesClose)
+{
+    module.OverviewGroup = "AR";
+    program.script.on(OVViewRecentARName, [](fw::WindowBase& window) {
+        window.pressKey(Qt::Key_F10);
+        EXPECT_TRUE(window.closing());
+    });
+    OVViewRecentAR(program.session(), program.environment, module, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
 TEST_F(OVViewRecentARTest, OpenedToViewItOpensNoViewer)
 {
     rows.addARInvoice({.id = 1});
