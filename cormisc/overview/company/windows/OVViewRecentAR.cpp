@@ -22,6 +22,7 @@
 #include "framework/BrowseClass.h"
 #include "framework/GenericForm.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "runtime/MessagePort.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -314,6 +316,14 @@ private:
     ColumnAutoSizeClass columns_;
 };
 
+bool userSeesPayroll(data::Session& session)
+{
+    data::Table<data::USERFILE>& users = readyTable<data::USERFILE>(session);
+    users.clear();
+    users.rec().UserID = session.globals().USERID;
+    return users.tryFetch(data::USERFILE::KeyUserID) == 0 && users.rec().ViewPayroll != 0;
+}
+
 void addRecentViewer(fw::ProcedureRegistry& registry, const char* title, fw::GenericFormConfig config)
 {
     const std::string name = config.procedure;
@@ -330,6 +340,19 @@ void addRecentViewer(fw::ProcedureRegistry& registry, const char* title, fw::Gen
 void OVViewRecentAR(data::Session& session, fw::WindowEnvironment& environment, const OverviewModule& module,
                     const fw::ProcedureRegistry& registry)
 {
+    // The payroll checks show wages, whoever opens the list: only for a user with the payroll right.
+    const std::vector<RecentList> lists = recentLists(module.OverviewGroup);
+    if (std::find(lists.begin(), lists.end(), RecentList::Payroll) != lists.end() &&
+        !ov_view_recent_detail::userSeesPayroll(session)) {
+        Message refused;
+        refused.text = "User access level is insufficient for viewing employee payment information.";
+        refused.caption = "Access Denied";
+        refused.icon = MessageIcon::Information;
+        session.context().messages().ask(refused);
+        session.thread().GLOBALREQUEST = 0;
+        session.thread().GLOBALRESPONSE = data::RequestCancelled;
+        return;
+    }
     ov_view_recent_detail::RecentWindow window(session, environment, module, registry);
     window.run();
 }

@@ -38,6 +38,7 @@ protected:
         rows.addVendor(1);
         data::USERFILE::Record user{};
         user.UserID = "DEM";
+        user.ViewPayroll = 1;
         insertRow<data::USERFILE>(program.session(), user);
         for (const char* viewer : {"OVViewARInv", "OVViewARRcpt", "OVViewAPInv", "OVViewPRTrans", "OVViewEQLog"}) {
             const std::string name = viewer;
@@ -227,6 +228,22 @@ TEST_F(OVViewRecentARTest, ALogEntryShowsWhereItWasCharged)
         EXPECT_EQ(cell(window, "?LIST:6", 1, 6), "Maintenance Category TIRES");
         EXPECT_EQ(cell(window, "?LIST:6", 1, 4), "HRS");
     });
+}
+
+TEST_F(OVViewRecentARTest, ThePayrollListChecksThePayrollRightItself)
+{
+    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+    users.rec().ViewPayroll = 0;
+    ASSERT_EQ(users.tryUpdate(), 0);
+    program.messages().expect("User access level is insufficient for viewing employee payment information.", 1);
+    module.OverviewGroup = "PR";
+    OVViewRecentAR(program.session(), program.environment, module, registry); // no window opens
+    ASSERT_EQ(program.messages().shown().size(), 1u);
+    EXPECT_EQ(program.messages().shown()[0].caption, "Access Denied");
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+    open("AR", [](fw::WindowBase&) {}); // the other groups need no payroll right
 }
 
 TEST_F(OVViewRecentARTest, F10PressesClose)
