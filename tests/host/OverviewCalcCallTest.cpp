@@ -102,13 +102,14 @@ TEST_F(OverviewCalcCallTest, StoresTheFiguresTheDashboardComputesFromTheSameRows
 
 TEST_F(OverviewCalcCallTest, CustomersAnotherStationHoldsStoreNothingAndSaySo)
 {
+    const std::int64_t before = overviewRows(); // the demonstration's stored start-up period
     data::Transaction held(session());
     ASSERT_EQ(held.begin(1, {&data::ARCUST::def()}), 0);
     const auto [status, output] = runOverviewCall(company);
     held.rollback();
     EXPECT_EQ(status, ExitNotFinished) << output;
     EXPECT_NE(output.find("another station"), std::string::npos) << output;
-    EXPECT_EQ(overviewRows(), 0);
+    EXPECT_EQ(overviewRows(), before);
 }
 
 TEST_F(OverviewCalcCallTest, ARunKilledBeforeItsCommitLeavesTheCompanyAsItWas)

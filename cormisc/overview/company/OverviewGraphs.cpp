@@ -11,6 +11,7 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/PODETAIL.h"
 #include "cordata/tables/POMASTER.h"
+#include "cormisc/overview/company/OverviewPayrollEquipmentGraphs.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "runtime/Dates.h"
 #include "runtime/Strings.h"
@@ -226,6 +227,10 @@ std::string graphCaption(std::string_view group)
         return "Profit";
     if (name == "PO")
         return "Purchase Orders";
+    if (name == "PR")
+        return "Payroll Distribution";
+    if (name == "EQ")
+        return "Equipment Costing";
     return {};
 }
 
@@ -240,12 +245,14 @@ int overviewGraph(data::Session& session, const OverviewFigures& figures, std::u
         for (std::size_t i = 0; i < 5; ++i)
             points.push_back(point(figures.AgingDesc[i], figures.ARAging[i]));
         pie(chart, "Accounts Receivable Distribution", std::move(points));
+        chart.legend = report::ChartLegend::PointsPercent;
     } else if (name == "AP") {
         std::vector<report::ChartPoint> points{point("Current", figures.AP1Week + figures.AP2Weeks + figures.AP3Weeks)};
         const char* labels[5] = {"1-30 Days", "31-60 Days", "61-90 Days", "91-120 Days", "121+ Days"};
         for (std::size_t i = 0; i < 5; ++i)
             points.push_back(point(labels[i], figures.APAging[i]));
         pie(chart, "Accounts Payable Distribution", std::move(points));
+        chart.legend = report::ChartLegend::PointsPercent;
     } else if (name == "JC") {
         chart.kind = report::ChartKind::Bar;
         chart.title = "Totals for All Jobs";
@@ -278,6 +285,25 @@ int overviewGraph(data::Session& session, const OverviewFigures& figures, std::u
         chart.valuePicture = "@n$-21.2";
         chart.series = {report::ChartSeries{"Profit", report::Color(0x0000FF), std::nullopt, std::move(profit)},
                         report::ChartSeries{"Gross Income", report::Color(0xFF0000), std::nullopt, std::move(income)}};
+    } else if (name == "PR") {
+        PayrollDistribution payroll;
+        const int start = fiscalYearStartPeriod(session, session.globals().CURRENTFISCALPERIOD);
+        if (const int code = payrollDistribution(session, session.context().today(), start, payroll))
+            return code;
+        pie(chart, "Year to Date Payroll Distribution",
+            {point("Fringes", payroll.fringes), point("Burden", payroll.burden), point("Gross Pay", payroll.grossPay)});
+    } else if (name == "EQ") {
+        EquipmentAnalysis equipment;
+        if (const int code = equipmentAnalysis(session, equipment))
+            return code;
+        chart.kind = report::ChartKind::Bar;
+        chart.title = "Year to Date Equipment Analysis";
+        chart.valueLabels = true;
+        chart.legend = report::ChartLegend::None;
+        chart.valuePicture = "@n$-21.2";
+        chart.series = {report::ChartSeries{"", report::NoColor, std::nullopt,
+                                            {point("Revenue", equipment.revenue), point("Costs", equipment.costs),
+                                             point("Profit", equipment.profit())}}};
     } else if (name == "Cash" || name == "Credit") {
         std::vector<report::ChartPoint> points;
         if (const int code = accountPoints(session, name == "Cash" ? "C" : "V", points))

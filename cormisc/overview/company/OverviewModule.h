@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -18,6 +19,8 @@ struct OverviewModule {
     int AgingPeriodIndex = 0;   // 0 current, 1 to 5 past due, 11 month to date, 12 year to date
     int IncludeGraphs = 0;
     bool JobListCalledByRoot = false;
+    // The payables points the graph window last drew; empty until it has drawn them.
+    std::vector<GraphPoint> APGraphQueue;
 };
 
 } // namespace corlane::cormisc

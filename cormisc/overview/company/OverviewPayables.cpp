@@ -1,10 +1,13 @@
 #include "cormisc/overview/company/OverviewPayables.h"
 
 #include "cordata/ErrorCodes.h"
-#include "cordata/Predicate.h"
 #include "cordata/Session.h"
-#include "cordata/View.h"
 #include "cordata/tables/APINV.h"
+#include "cormisc/overview/company/OverviewTables.h"
+#include "runtime/Strings.h"
+
+#include <array>
+#include <string>
 
 namespace corlane::cormisc {
 
@@ -45,21 +48,28 @@ void countInvoice(const data::APINV::Record& invoice, Date today, OverviewFigure
         figures.APDiscount += invoice.DISCOUNT;
 }
 
-int readInvoices(data::Session& session, const char* payStatus, Date today, OverviewFigures& figures,
-                 VendorAgingList& vendors)
+// The open and the unapproved invoices that are not voided: one walk of the invoices in id order
+// reading only the fields the figures use.
+int readInvoices(data::Session& session, Date today, OverviewFigures& figures, VendorAgingList& vendors)
 {
-    using namespace data::filter;
-    const data::TableDef& APINV = data::APINV::def();
-    data::View view(session, APINV);
-    // In invoice order: a key whose first part is unique lets each page start where the last one
-    // ended; the sums do not depend on the order.
-    view.setOrder(data::APINV::KeyInvoiceID);
-    view.setFilter(upper(field(APINV, "PayStatusFlag")) == payStatus && field(APINV, "Voided") == 0);
-    const data::APINV::Record& invoice = session.rec<data::APINV>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0)
-        countInvoice(invoice, today, figures, vendors[invoice.VendorID]);
-    view.close();
+    using F = data::APINV::F;
+    static constexpr std::array<int, 12> Fields = {F::InvoiceID, F::VendorID,   F::ApprovedAmount,
+                                                   F::Retention, F::Payments,   F::DiscountTaken,
+                                                   F::RetentionBillingsApplied, F::DueDate,
+                                                   F::DISCOUNTEXPIRES,          F::DISCOUNT,
+                                                   F::PayStatusFlag,            F::Voided};
+    data::Table<data::APINV>& invoices = readyTable<data::APINV>(session);
+    int code = invoices.setFirst(data::APINV::KeyInvoiceID);
+    if (code == 0)
+        code = invoices.narrowWalk(Fields);
+    const data::APINV::Record& invoice = invoices.rec();
+    while (code == 0 && (code = invoices.tryNext()) == 0) {
+        if (invoice.Voided != 0)
+            continue;
+        const std::string status = corlane::upper(corlane::clip(invoice.PayStatusFlag.str()));
+        if (status == "O" || status == "U")
+            countInvoice(invoice, today, figures, vendors[invoice.VendorID]);
+    }
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
 }
 
@@ -69,9 +79,7 @@ using namespace overview_payables_detail;
 
 int computePayables(data::Session& session, Date today, OverviewFigures& figures, VendorAgingList& vendors)
 {
-    int code = readInvoices(session, "O", today, figures, vendors);
-    if (code == 0)
-        code = readInvoices(session, "U", today, figures, vendors);
+    const int code = readInvoices(session, today, figures, vendors);
     figures.CurrentTotal = figures.CurrentAPBalance + figures.CurrentRetention;
     return code;
 }

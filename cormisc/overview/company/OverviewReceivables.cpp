@@ -1,14 +1,14 @@
 #include "cormisc/overview/company/OverviewReceivables.h"
 
 #include "cordata/ErrorCodes.h"
-#include "cordata/Predicate.h"
 #include "cordata/Session.h"
-#include "cordata/View.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
+#include "cormisc/overview/company/OverviewTables.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -17,19 +17,17 @@ namespace corlane::cormisc {
 
 namespace overview_receivables_detail {
 
-using namespace data::filter;
-
 // The sums of the receipt links of one invoice or receipt.
 struct LinkSums {
     Decimal applied;
     Decimal discount;
     Decimal retention;
 
-    void add(const data::ARINVREC::Record& link)
+    void add(const LinkSums& link)
     {
-        applied += link.AmountReceived;
-        discount += link.Discount;
-        retention += link.RetentionReceived;
+        applied += link.applied;
+        discount += link.discount;
+        retention += link.retention;
     }
 };
 
@@ -76,103 +74,170 @@ InvoiceEntry invoiceEntryOf(const data::ARINV::Record& invoice)
     return entry;
 }
 
-// One read of invoices with their links; each invoice once, whatever its number of links.
-// Each entry is handed on once its last link has been read, so that no list of invoices is kept.
-int readInvoices(data::Session& session, int key, const data::Predicate& filter,
+// The receipt links in the order of the invoices or the receipts they belong to, walked beside
+// the invoices or receipts in the same order: each id's sums without a list of the links. Only
+// the id and the three amounts are read.
+class LinkWalk {
+public:
+    using IdOf = std::int64_t (*)(const data::ARINVREC::Record&);
+
+    LinkWalk(data::Session& session, int key, int idField, IdOf idOf)
+        : links_(readyTable<data::ARINVREC>(session)), key_(key), idField_(idField), idOf_(idOf)
+    {
+    }
+
+    int start()
+    {
+        const std::array<int, 4> fields = {idField_, data::ARINVREC::F::AmountReceived, data::ARINVREC::F::Discount,
+                                           data::ARINVREC::F::RetentionReceived};
+        int code = links_.setFirst(key_);
+        if (code == 0)
+            code = links_.narrowWalk(fields);
+        return code == 0 ? advance() : code;
+    }
+
+    // The sums of the links of `id`; ids are asked for in ascending order.
+    int sumsOf(std::int64_t id, LinkSums& sums)
+    {
+        int code = 0;
+        while (code == 0 && !atEnd_ && pendingId_ < id)
+            code = advance();
+        while (code == 0 && !atEnd_ && pendingId_ == id) {
+            sums.add(pending_);
+            code = advance();
+        }
+        return code;
+    }
+
+private:
+    int advance()
+    {
+        const int code = links_.tryNext();
+        if (code == data::ErrorCode::RecordNotAvailable) {
+            atEnd_ = true;
+            return 0;
+        }
+        if (code == 0) {
+            const data::ARINVREC::Record& link = links_.rec();
+            pending_ = LinkSums{link.AmountReceived, link.Discount, link.RetentionReceived};
+            pendingId_ = idOf_(link);
+        }
+        return code;
+    }
+
+    data::Table<data::ARINVREC>& links_;
+    const int key_;
+    const int idField_;
+    const IdOf idOf_;
+    LinkSums pending_;
+    std::int64_t pendingId_ = 0;
+    bool atEnd_ = false;
+};
+
+// Every invoice that is open, posted in the current period or dated in the current year, and not
+// voided, with the sums of its links: one walk of the invoices in id order reading only the
+// fields the figures use, beside one walk of the links. Each entry is counted as it is read, so
+// that no list of invoices is kept.
+int readInvoices(data::Session& session, const ReceivablesInput& input,
                  const std::function<void(const InvoiceEntry&)>& count)
 {
-    const data::TableDef& ARINV = data::ARINV::def();
-    data::View view(session, ARINV);
-    view.join(data::ARINVREC::def(), data::ARINVREC::KeyInvoiceID, {{&ARINV, data::ARINV::F::InvoiceID}},
-              data::JoinKind::Outer);
-    view.setOrder(key);
-    view.setFilter(filter);
-    const data::ARINV::Record& invoice = session.rec<data::ARINV>();
-    const data::ARINVREC::Record& link = session.rec<data::ARINVREC>();
-    std::optional<InvoiceEntry> entry;
-    std::uint32_t previous = 0;
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0) {
-        if (!entry || previous != invoice.InvoiceID) {
-            if (entry)
-                count(*entry);
-            entry = invoiceEntryOf(invoice);
-            previous = invoice.InvoiceID;
-        }
-        if (view.rowId(data::ARINVREC::def()) != 0)
-            entry->links.add(link);
+    using F = data::ARINV::F;
+    static constexpr std::array<int, 17> Fields = {
+        F::InvoiceID, F::CustomerID, F::InvoiceDate, F::FPPosted, F::Amount, F::Type, F::Tax1, F::Tax2, F::Tax3,
+        F::Tax4, F::Tax5, F::RetentionReconciled, F::RetentionBillingsApplied, F::PayStatusFlag, F::Retention,
+        F::DueDate, F::Voided};
+    LinkWalk links(session, data::ARINVREC::KeyInvoiceID, data::ARINVREC::F::InvoiceID,
+                   [](const data::ARINVREC::Record& link) { return static_cast<std::int64_t>(link.InvoiceID); });
+    int code = links.start();
+    data::Table<data::ARINV>& invoices = readyTable<data::ARINV>(session);
+    if (code == 0)
+        code = invoices.setFirst(data::ARINV::KeyInvoiceID);
+    if (code == 0)
+        code = invoices.narrowWalk(Fields);
+    const int thisYear = yearOf(input.today);
+    const data::ARINV::Record& invoice = invoices.rec();
+    while (code == 0 && (code = invoices.tryNext()) == 0) {
+        if (invoice.Voided != 0)
+            continue;
+        InvoiceEntry entry = invoiceEntryOf(invoice);
+        if (entry.payStatus != "O" && entry.periodPosted != input.currentPeriod &&
+            yearOf(entry.invoiceDate) != thisYear)
+            continue;
+        if ((code = links.sumsOf(invoice.InvoiceID, entry.links)) != 0)
+            return code;
+        count(entry);
     }
-    view.close();
-    if (entry && code == data::ErrorCode::RecordNotAvailable)
-        count(*entry);
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
 }
 
+// The receipts of the last 72 periods that are not voided, with the sums of their links, read as
+// the invoices are.
 int readReceipts(data::Session& session, const ReceivablesInput& input,
                  const std::function<void(const ReceiptEntry&)>& count)
 {
-    const data::TableDef& ARRCPT = data::ARRCPT::def();
-    data::View view(session, ARRCPT);
-    view.join(data::ARINVREC::def(), data::ARINVREC::KeyReceiptNumber, {{&ARRCPT, data::ARRCPT::F::ReceiptNumber}},
-              data::JoinKind::Outer);
-    // In receipt order: a key whose first part is unique lets each page of the read start where
-    // the last one ended; the sums do not depend on the order.
-    view.setOrder(data::ARRCPT::KeyReceiptNumber);
-    data::Predicate filter = field(ARRCPT, "VoidID") == 0;
-    // Receipts of the last 72 periods only.
-    if (input.companyPeriod > 72)
-        filter = field(ARRCPT, "FPPosted") >= input.companyPeriod - 72 && filter;
-    view.setFilter(filter);
-    const data::ARRCPT::Record& receipt = session.rec<data::ARRCPT>();
-    const data::ARINVREC::Record& link = session.rec<data::ARINVREC>();
-    std::optional<ReceiptEntry> current;
-    std::int32_t previous = 0;
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0) {
-        if (!current || previous != receipt.ReceiptNumber) {
-            if (current)
-                count(*current);
-            ReceiptEntry entry;
-            entry.receiptDate = receipt.RECEIPTDATE;
-            entry.periodPosted = receipt.FPPosted;
-            entry.amount = receipt.Amount;
-            entry.retention = receipt.Retention;
-            entry.refund = receipt.RefundAmount;
-            entry.refundRetention = receipt.RefundRetention;
-            entry.refundReference = receipt.RefundGroupID;
-            entry.miscellaneous = receipt.MiscReceipt != 0;
-            current = entry;
-            previous = receipt.ReceiptNumber;
-        }
-        if (view.rowId(data::ARINVREC::def()) != 0)
-            current->links.add(link);
+    using F = data::ARRCPT::F;
+    static constexpr std::array<int, 10> Fields = {F::ReceiptNumber, F::RECEIPTDATE,  F::FPPosted,
+                                                   F::Amount,        F::Retention,    F::RefundAmount,
+                                                   F::RefundRetention, F::RefundGroupID, F::MiscReceipt,
+                                                   F::VoidID};
+    LinkWalk links(session, data::ARINVREC::KeyReceiptNumber, data::ARINVREC::F::ReceiptNumber,
+                   [](const data::ARINVREC::Record& link) { return static_cast<std::int64_t>(link.ReceiptNumber); });
+    int code = links.start();
+    data::Table<data::ARRCPT>& receipts = readyTable<data::ARRCPT>(session);
+    if (code == 0)
+        code = receipts.setFirst(data::ARRCPT::KeyReceiptNumber);
+    if (code == 0)
+        code = receipts.narrowWalk(Fields);
+    const data::ARRCPT::Record& receipt = receipts.rec();
+    while (code == 0 && (code = receipts.tryNext()) == 0) {
+        if (receipt.VoidID != 0 || (input.companyPeriod > 72 && receipt.FPPosted < input.companyPeriod - 72))
+            continue;
+        ReceiptEntry entry;
+        entry.receiptDate = receipt.RECEIPTDATE;
+        entry.periodPosted = receipt.FPPosted;
+        entry.amount = receipt.Amount;
+        entry.retention = receipt.Retention;
+        entry.refund = receipt.RefundAmount;
+        entry.refundRetention = receipt.RefundRetention;
+        entry.refundReference = receipt.RefundGroupID;
+        entry.miscellaneous = receipt.MiscReceipt != 0;
+        if ((code = links.sumsOf(receipt.ReceiptNumber, entry.links)) != 0)
+            return code;
+        count(entry);
     }
-    view.close();
-    if (current && code == data::ErrorCode::RecordNotAvailable)
-        count(*current);
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
 }
 
-// Each bucket's test on its own: -1 for not yet due, 0 to 4 for the past-due buckets that hold D.
-std::vector<int> bucketsOf(Date due, const ReceivablesInput& input)
+// The buckets that hold a due date: -1 for not yet due, 0 to 4 for the past-due buckets. Each
+// bucket's test is made on its own, so that aging periods out of order count a date in each
+// bucket whose range holds it.
+struct Buckets {
+    std::array<int, 6> held{};
+    std::size_t count = 0;
+    void add(int bucket) { held[count++] = bucket; }
+    const int* begin() const { return held.data(); }
+    const int* end() const { return held.data() + count; }
+};
+
+Buckets bucketsOf(Date due, const ReceivablesInput& input)
 {
     const long T = input.today;
     const std::array<int, 5>& P = input.agingDays;
     const long D = due;
-    std::vector<int> buckets;
+    Buckets buckets;
     if (D >= T)
-        buckets.push_back(-1);
+        buckets.add(-1);
     if (T - P[0] <= D && D < T)
-        buckets.push_back(0);
+        buckets.add(0);
     for (int i = 1; i < 4; ++i)
         if (T - P[i] <= D && D < T - P[i - 1])
-            buckets.push_back(i);
+            buckets.add(i);
     if (D < T - P[3])
-        buckets.push_back(4);
+        buckets.add(4);
     return buckets;
 }
 
-void addToBuckets(OverviewFigures& figures, const std::vector<int>& buckets, const Decimal& amount,
+void addToBuckets(OverviewFigures& figures, const Buckets& buckets, const Decimal& amount,
                   CustomerAging* customer)
 {
     for (int bucket : buckets) {
@@ -252,27 +317,11 @@ std::array<std::string, 5> agingLabels(const std::array<int, 5>& days)
 int computeReceivables(data::Session& session, const ReceivablesInput& input, OverviewFigures& figures,
                        CustomerAgingList& customers)
 {
-    const data::TableDef& ARINV = data::ARINV::def();
     figures.AgingPeriodDays = input.agingDays;
     figures.AgingDesc = agingLabels(input.agingDays);
 
-    const data::Predicate notVoided = field(ARINV, "Voided") == 0;
-    const data::Predicate open = upper(field(ARINV, "PayStatusFlag")) == "O";
-    const int thisYear = yearOf(input.today);
     const auto invoice = [&](const InvoiceEntry& entry) { countInvoice(entry, input, figures, customers); };
-    // Each read in invoice order: a key whose first part is unique lets each page start where the
-    // last one ended (a key led by the pay status would rescan every open invoice per page); the
-    // sums do not depend on the order.
-    const int byInvoice = data::ARINV::KeyInvoiceID;
-    int code = readInvoices(session, byInvoice, open && notVoided, invoice);
-    if (code == 0)
-        code = readInvoices(session, byInvoice,
-                            field(ARINV, "FPPosted") == input.currentPeriod && !open && notVoided, invoice);
-    if (code == 0)
-        code = readInvoices(session, byInvoice,
-                            year(field(ARINV, "InvoiceDate")) == thisYear &&
-                                field(ARINV, "FPPosted") != input.currentPeriod && !open && notVoided,
-                            invoice);
+    int code = readInvoices(session, input, invoice);
     if (code == 0)
         code = readReceipts(session, input,
                             [&](const ReceiptEntry& entry) { countReceipt(entry, input, figures); });

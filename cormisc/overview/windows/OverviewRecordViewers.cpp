@@ -1,5 +1,6 @@
 #include "cormisc/overview/windows/OverviewRecordViewers.h"
 
+#include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
@@ -14,6 +15,9 @@ void addForm(fw::ProcedureRegistry& registry, const char* title, fw::GenericForm
 {
     const std::string name = config.procedure;
     registry.add(name, title, [config](data::Session& session, fw::WindowEnvironment& environment) {
+        // A viewer asked to change its record (as the recent lists ask) shows it.
+        if (config.viewOnly && session.thread().GLOBALREQUEST == data::ChangeRecord)
+            session.thread().GLOBALREQUEST = data::ViewRecord;
         fw::runGenericForm(session, environment, config);
     });
 }

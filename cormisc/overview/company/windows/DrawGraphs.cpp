@@ -4,6 +4,7 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/overview/company/OverviewGraphs.h"
 #include "cormisc/overview/company/OverviewModule.h"
+#include "cormisc/overview/company/OverviewPayablesChart.h"
 #include "framework/report/ChartRenderer.h"
 
 #include <QDialog>
@@ -58,6 +59,9 @@ protected:
         if (!caption.empty() &&
             overviewGraph(session(), module_.figures, module_.figures.OverviewStatement, module_.GraphGroup, chart_) != 0)
             showReadFailure();
+        // The payables points stay for the second drawing of them.
+        if (module_.GraphGroup == "AP")
+            module_.APGraphQueue = payablesGraphPoints(module_.figures);
         auto* layout = new QVBoxLayout(&frame);
         auto* region = new GraphRegion(chart_, &frame);
         setEquate(*region, "?" + regionOf(module_.GraphGroup));
@@ -76,6 +80,10 @@ private:
             return group + "GRAPH";
         if (group == "JC")
             return "JOBGRAPH";
+        if (group == "PR")
+            return "PRGRAPH";
+        if (group == "EQ")
+            return "EQUIPMENTGRAPH";
         if (group == "Cash" || group == "Credit")
             return "CASHGRAPH";
         return "PROFITGRAPH";

@@ -225,12 +225,7 @@ private:
             }
             column->addWidget(buildGroup(groups[i]));
             addGraphButton(*column, groups[i].equate);
-            if (groups[i].equate == "?PRGROUP") {
-                auto* recent = new QPushButton(QStringLiteral("Recent"), &frame);
-                setEquate(*recent, "?PRRECENT");
-                recent->setToolTip(QStringLiteral("View Most Recent \nPayroll Transactions"));
-                column->addWidget(recent);
-            }
+            addRecentButton(*column, groups[i].equate);
         }
         column->addStretch();
         columns->addLayout(column);
@@ -257,8 +252,6 @@ private:
             below->addWidget(button);
         }
         onAccepted("?HELP", [this] { openHelp(); });
-        if (scope_ == OverviewScope::Everything)
-            onAccepted("?PRRECENT", [this] { openPayrollRecent(); });
 
         auto* layout = new QVBoxLayout(&frame);
         layout->addLayout(columns);
@@ -276,7 +269,9 @@ private:
             {"?CREDITGROUP", "?CREDITCARDGRAPH", "Credit", "Cash Distribution by Account"},
             {"?GROUP5", "?PROFITGRAPH", "Profit", "Income / Profit by Month"},
             {"?JOBGROUP", "?JOBGRAPH", "JC", "Job Revenue & Costs"},
-            {"?POGROUP", "?POGRAPH", "PO", "Open Purchase Order Amounts by Issue Month"}};
+            {"?PRGROUP", "?PRGRAPH", "PR", "Year to Date Payroll Distribution"},
+            {"?POGROUP", "?POGRAPH", "PO", "Open Purchase Order Amounts by Issue Month"},
+            {"?EQUIPMENTGROUP", "?EQUIPMENTGRAPH", "EQ", "Equipment Revenue & Costs"}};
         for (const auto& [group, equate, graph, tip] : buttons) {
             if (groupEquate != group)
                 continue;
@@ -286,6 +281,9 @@ private:
             column.addWidget(button);
             const std::string chosen = graph;
             onAccepted(equate, [this, button, chosen] {
+                // The payroll graph shows wages: only for a user with the payroll right.
+                if (chosen == "PR" && refusedPayroll())
+                    return;
                 module_.GraphGroup = chosen;
                 module_.GraphAnchorX = window().x() + button->x();
                 module_.GraphAnchorY = window().y() + button->y();
@@ -295,6 +293,52 @@ private:
                     close->setFocus();
             });
         }
+    }
+
+    // The "Recent" button under a group: the group's newest transactions.
+    void addRecentButton(QVBoxLayout& column, const std::string& groupEquate)
+    {
+        static const std::vector<std::tuple<const char*, const char*, const char*, const char*>> buttons = {
+            {"?ARGROUP", "?ARRECENT", "AR", "Invoices and Receipts"},
+            {"?APGROUP", "?APRECENT", "AP", "Invoices and Payments"},
+            {"?CASHGROUP", "?CASHRECENT", "Cash", "Cash Transactions"},
+            {"?CREDITGROUP", "?CREDITRECENT:", "Credit", "Credit Card Transactions"},
+            {"?GROUP5", "?GLRECENT", "Adj", "GL Adjustments"},
+            {"?PRGROUP", "?PRRECENT", "PR", "Payroll Transactions"},
+            {"?POGROUP", "?PORECENT", "", "Purchase Orders"},
+            {"?EQUIPMENTGROUP", "?EQRECENT", "EQ", "Equipment Log Entries"}};
+        for (const auto& [group, equate, overviewGroup, tip] : buttons) {
+            if (groupEquate != group)
+                continue;
+            auto* button = new QPushButton(QStringLiteral("Recent"), &window());
+            setEquate(*button, equate);
+            button->setToolTip(QString::fromUtf8("View Most Recent \n") + QString::fromUtf8(tip));
+            column.addWidget(button);
+            const std::string chosen = overviewGroup;
+            onAccepted(equate, [this, chosen] { openRecent(chosen); });
+        }
+    }
+
+    // The payroll list shows wages: only for a user with the payroll right. The open orders'
+    // recent list is the order overview in its "Recent" filter; the general-ledger groups have
+    // their own recent window.
+    void openRecent(const std::string& group)
+    {
+        if (group == "PR") {
+            openPayrollRecent();
+            return;
+        }
+        std::string procedure = "OVViewRecentAR";
+        if (group.empty()) {
+            session().globals().REPORTFILTER = "Recent";
+            procedure = "OVBrowsePO";
+        } else if (group == "Cash" || group == "Credit" || group == "Adj") {
+            procedure = "OVViewRecentCash";
+        }
+        if (!group.empty())
+            module_.OverviewGroup = group;
+        if (registry_.find(procedure) != nullptr)
+            registry_.call(procedure, session(), environment());
     }
 
     QGroupBox* buildGroup(const Group& group)
@@ -461,17 +505,24 @@ private:
         return users.tryFetch(data::USERFILE::KeyUserID) == 0 && users.rec().ViewPayroll != 0;
     }
 
+    // Says so, and answers true, when the user may not see wages.
+    bool refusedPayroll()
+    {
+        if (mayViewPayroll())
+            return false;
+        Message refused;
+        refused.text = "User access level is insufficient for viewing employee payment information.";
+        refused.caption = "Access Denied";
+        refused.icon = MessageIcon::Information;
+        session().context().messages().ask(refused);
+        return true;
+    }
+
     // The payroll list shows wages: only for a user with the payroll right.
     void openPayrollRecent()
     {
-        if (!mayViewPayroll()) {
-            Message refused;
-            refused.text = "User access level is insufficient for viewing employee payment information.";
-            refused.caption = "Access Denied";
-            refused.icon = MessageIcon::Information;
-            session().context().messages().ask(refused);
+        if (refusedPayroll())
             return;
-        }
         module_.OverviewGroup = "PR";
         if (registry_.find("OVViewRecentAR") != nullptr)
             registry_.call("OVViewRecentAR", session(), environment());

@@ -7,9 +7,11 @@
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLGROUP.h"
 #include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/POMASTER.h"
 #include "cormisc/overview/company/OverviewModule.h"
+#include "cormisc/overview/company/OverviewStandInFilters.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "framework/BrowseWindow.h"
 #include "framework/GenericPicker.h"
@@ -28,10 +30,11 @@ namespace overview_stand_ins_detail {
 class StandInList : public fw::BrowseWindow {
 public:
     StandInList(data::Session& session, fw::WindowEnvironment& environment, const fw::GenericPickerConfig& config,
-                bool jobListRoot)
+                bool jobListRoot, const OverviewModule& module)
         : BrowseWindow(session, environment, config.procedure, *config.table), jobListRoot_(jobListRoot)
     {
         fw::configurePicker(*this, config);
+        browse().setFilter(standInFilter(config.procedure, module));
         addButton(CloseAllButton, "Close &All");
         onAccepted(CloseAllButton, [this] {
             // The job list without a root below it closes itself alone.
@@ -87,6 +90,36 @@ std::vector<fw::GenericPickerConfig> standIns()
     };
 }
 
+// The general ledger's recent window: the ledger lines newest first, of the cash or the
+// credit-card accounts for "Cash" and "Credit", every line for "Adj".
+void registerRecentCashStandIn(fw::ProcedureRegistry& registry, const OverviewModule& module)
+{
+    registry.add("OVViewRecentCash", "Recent Ledger Transactions",
+                 [&module](data::Session& session, fw::WindowEnvironment& environment) {
+                     const data::TableDef& GLTRANS = data::GLTRANS::def();
+                     const fw::GenericPickerConfig config{
+                         "OVViewRecentCash",
+                         module.OverviewGroup == "Cash"     ? "Recent Cash Transactions"
+                         : module.OverviewGroup == "Credit" ? "Recent Credit Card Transactions"
+                                                            : "Recent GL Adjustments",
+                         &GLTRANS,
+                         "-GLT:RecordID",
+                         {{"GLT:AccountNumber", "60L(2)|M~Account~@s12@"},
+                          {"GLT:TransDate", "45R(2)|M~Date~C@d1b@"},
+                          {"GLT:Description", "160L(2)|M~Description~@s60@"},
+                          {"GLT:Amount", "60R(2)|M~Amount~C@n-15.2b@"}},
+                         {}};
+                     StandInList list(session, environment, config, false, module);
+                     if (module.OverviewGroup == "Cash" || module.OverviewGroup == "Credit") {
+                         list.browse().join(data::GLMASTER::def(), data::GLMASTER::KeyAccount,
+                                            {{&GLTRANS, data::GLTRANS::F::AccountNumber}});
+                         list.browse().setFilter(data::filter::field(data::GLMASTER::def(), "AccountType") ==
+                                                 (module.OverviewGroup == "Cash" ? "C" : "V"));
+                     }
+                     list.run();
+                 });
+}
+
 } // namespace overview_stand_ins_detail
 
 using namespace overview_stand_ins_detail;
@@ -97,10 +130,12 @@ void registerOverviewStandIns(fw::ProcedureRegistry& registry, OverviewModule& m
         const bool jobList = config.procedure == "OVBrowseJCHeader";
         registry.add(config.procedure, config.title,
                      [config, jobList, &module](data::Session& session, fw::WindowEnvironment& environment) {
-                         StandInList list(session, environment, config, jobList && !module.JobListCalledByRoot);
+                         StandInList list(session, environment, config, jobList && !module.JobListCalledByRoot,
+                                          module);
                          list.run();
                      });
     }
+    registerRecentCashStandIn(registry, module);
 }
 
 } // namespace corlane::cormisc

@@ -3,6 +3,8 @@
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/company/windows/DrawGraphs.h"
+#include "cormisc/overview/company/windows/DrawGraphsChartPro.h"
+#include "cormisc/overview/company/windows/OVViewRecentAR.h"
 #include "cormisc/overview/company/windows/OverviewSaved.h"
 #include "cormisc/overview/company/windows/OverviewStandIns.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -20,6 +22,15 @@ void registerOverviewWindowProcedures(fw::ProcedureRegistry& registry, OverviewM
         DrawGraphs(session, environment, module);
     });
     registerOverviewStandIns(registry, module);
+    registry.add(OVViewRecentARName, "Recent Transactions",
+                 [&module, &registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVViewRecentAR(session, environment, module, registry);
+                 });
+    registerRecentViewers(registry);
+    registry.add(DrawGraphsChartProName, "Payables Graph",
+                 [&module](data::Session& session, fw::WindowEnvironment& environment) {
+                     DrawGraphsChartPro(session, environment, module);
+                 });
 }
 
 } // namespace corlane::cormisc

@@ -126,7 +126,7 @@ public:
         insertRow<data::SYSTEMS>(session(), row);
     }
 
-    void addPeriod(int period, Date start, Date end, std::uint8_t closing = 0)
+    void addPeriod(int period, Date start, Date end, std::uint8_t closing = 0, int quarter = 0)
     {
         data::GLFISCAL::Record row{};
         row.Label = "FP" + std::to_string(period);
@@ -135,7 +135,7 @@ public:
         row.Description = "Period " + std::to_string(period);
         row.StartDate = start;
         row.EndDate = end;
-        row.Quarter = static_cast<std::uint8_t>((period + 2) / 3);
+        row.Quarter = static_cast<std::uint8_t>(quarter != 0 ? quarter : (period + 2) / 3);
         insertRow<data::GLFISCAL>(session(), row);
     }
 

@@ -1,6 +1,11 @@
 // The graph window: each group's graph drawn in its region under its caption, and a picture of
 // each.
 
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/PRUNTRAN.h"
 #include "cormisc/overview/company/OverviewComputation.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/windows/DrawGraphs.h"
@@ -43,6 +48,34 @@ TEST_P(DrawGraphsTest, DrawsTheGroupsGraphInItsRegion)
     rows.addJob(1, "10000.00", "4000.00", "3000.00", "400.00", "3500.00");
     rows.addOrder(1, "800.00", 0, makeDate(2, 10, 2027));
     rows.addOrder(2, "300.00", 0, makeDate(3, 1, 2027));
+    // A unit with the year's income and costs, and an employee's pay, burden and fringes.
+    data::EQHEADER::Record unit{};
+    unit.EQUIPMENTID = "EQ1";
+    unit.InternalIncomeTotal2 = money("2400.00");
+    unit.RentalIncomeTotal2 = money("900.00");
+    insertRow<data::EQHEADER>(program.session(), unit);
+    data::EQCOST::Record cost{};
+    cost.RecordID = "EQ1       FUEL";
+    cost.CostTotal2 = money("1750.00");
+    insertRow<data::EQCOST>(program.session(), cost);
+    data::PREMP::Record employee{};
+    employee.EmployeeID = 1;
+    insertRow<data::PREMP>(program.session(), employee);
+    rows.addPayroll(1, 2027, "5000.00", "250.00");
+    data::PRTRANS::Record check{};
+    check.TransID = 1;
+    check.EmployeeID = 1;
+    check.FPPaid = 2;
+    check.SSEmployer = money("1240.00");
+    check.MCEmployer = money("290.00");
+    check.SUTAEmployer = money("420.00");
+    insertRow<data::PRTRANS>(program.session(), check);
+    data::PRUNTRAN::Record fringe{};
+    fringe.RecordID = 1;
+    fringe.TransID = 1;
+    fringe.PaidBy = "Employer";
+    fringe.Amount = money("1600.00");
+    insertRow<data::PRUNTRAN>(program.session(), fringe);
     OverviewModule module;
     OverviewComputation computation(program.session(), module.figures, OverviewScope::Everything);
     while (!computation.finished())
@@ -69,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Groups, DrawGraphsTest,
                                            GraphCase{"Cash", "Cash", "?CASHGRAPH"},
                                            GraphCase{"Credit", "Credit Cards", "?CASHGRAPH"},
                                            GraphCase{"Profit", "Profit", "?PROFITGRAPH"},
-                                           GraphCase{"PO", "Purchase Orders", "?POGRAPH"}),
+                                           GraphCase{"PO", "Purchase Orders", "?POGRAPH"},
+                                           GraphCase{"PR", "Payroll Distribution", "?PRGRAPH"},
+                                           GraphCase{"EQ", "Equipment Costing", "?EQUIPMENTGRAPH"}),
                          [](const ::testing::TestParamInfo<GraphCase>& caseInfo) { return std::string(caseInfo.param.group); });
 
 } // namespace corlane::cormisc::overviewtest

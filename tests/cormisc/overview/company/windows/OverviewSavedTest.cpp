@@ -151,6 +151,37 @@ TEST_F(OverviewSavedTest, ThePayrollRecentListNeedsThePayrollRight)
     EXPECT_EQ(program.messages().shown()[0].caption, "Access Denied");
 }
 
+TEST_F(OverviewSavedTest, ThePayrollGraphNeedsThePayrollRightToo)
+{
+    registry.add("DrawGraphs", "DrawGraphs",
+                 [this](data::Session&, fw::WindowEnvironment&) { opened.push_back("DrawGraphs:" + module.GraphGroup); });
+    program.messages().expect("User access level is insufficient for viewing employee payment information.", 1);
+    open([&](fw::WindowBase& window) {
+        EXPECT_TRUE(window.press("?PRGRAPH"));
+        EXPECT_TRUE(window.press("?EQUIPMENTGRAPH"));
+    });
+    EXPECT_EQ(opened, std::vector<std::string>{"DrawGraphs:EQ"});
+}
+
+TEST_F(OverviewSavedTest, RecentButtonsHandTheirGroupToTheirList)
+{
+    for (const char* name : {"OVViewRecentAR", "OVViewRecentCash", "OVBrowsePO"}) {
+        const std::string procedure = name;
+        registry.add(procedure, procedure, [this, procedure](data::Session& session, fw::WindowEnvironment&) {
+            opened.push_back(procedure + ":" + module.OverviewGroup + ":" + session.globals().REPORTFILTER.str());
+        });
+    }
+    program.globals().REPORTFILTER = "";
+    open([&](fw::WindowBase& window) {
+        for (const char* button : {"?ARRECENT", "?APRECENT", "?EQRECENT", "?CASHRECENT", "?CREDITRECENT:",
+                                   "?GLRECENT", "?PORECENT"})
+            EXPECT_TRUE(window.press(button)) << button;
+    });
+    EXPECT_EQ(opened, (std::vector<std::string>{"OVViewRecentAR:AR:", "OVViewRecentAR:AP:", "OVViewRecentAR:EQ:",
+                                                "OVViewRecentCash:Cash:", "OVViewRecentCash:Credit:",
+                                                "OVViewRecentCash:Adj:", "OVBrowsePO:Adj:Recent"}));
+}
+
 TEST_F(OverviewSavedTest, TheYearsPayrollShowsOnlyToAUserWithThePayrollRight)
 {
     rows.addPayroll(1, 2027, "1000.00", "0");
