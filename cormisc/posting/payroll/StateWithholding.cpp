@@ -145,10 +145,7 @@ void withholdOneState(PayrollRun& payroll, RunControl& control, CheckWithholding
         return allStateWages.isZero() ? Decimal(0) : toCents(reduction * wages / allStateWages);
     };
     const Decimal share = shareOf(TaxBase::State);
-    StateCheckFigures figures;
-    figures.wages = wages;
-    figures.reduction = share;
-    figures.disability = withholdDisability(payroll, wages - shareOf(TaxBase::Disability));
+    const StateDisability disability = withholdDisability(payroll, wages - shareOf(TaxBase::Disability));
     const Decimal taxable = std::max(wages - special.wages - share, Decimal(0));
     work.stateTaxable[stateId] = taxable;
     payroll.StateWage = taxable;
@@ -177,22 +174,21 @@ void withholdOneState(PayrollRun& payroll, RunControl& control, CheckWithholding
     tax = cappedAtNetLeft(tax, netLeft(payroll, work), wholeDollars);
 
     work.stateTax[stateId] = tax;
-    figures.tax = tax;
-    addStatePeriodTotals(payroll, figures);
+    addStateDisabilityTotal(payroll, disability);
     // Pass 2 spreads the tax and the disability over the lines of the state by their gross.
     row.CheckStateWithLeft = tax;
     row.CheckGrossLeft = wages - work.targetNetWages[stateId];
-    row.CheckSDILeft = figures.disability.amount;
-    row.CheckSDIWagesLeft = figures.disability.wages;
+    row.CheckSDILeft = disability.amount;
+    row.CheckSDIWagesLeft = disability.wages;
     if (const int code = session.access<data::PREMPS>().tryUpdate())
         logError(payroll.run, "PREmpS Write Error" + std::to_string(code) + ", PRposting11", "PRposting11");
     states.rec().StateWithTotal = (exactReal(states.rec().StateWithTotal) + tax).toDouble();
-    states.rec().SDIWithTotal = Decimal(states.rec().SDIWithTotal) + figures.disability.amount;
+    states.rec().SDIWithTotal = Decimal(states.rec().SDIWithTotal) + disability.amount;
     if (const int code = states.tryUpdate())
         logError(payroll.run, "PRState Write Error" + std::to_string(code) + ", PRposting12", "PRposting12");
     data::PRTRANS::Record& check = session.rec<data::PRTRANS>();
     check.State = Decimal(check.State) + tax;
-    check.SDIWH = Decimal(check.SDIWH) + figures.disability.amount;
+    check.SDIWH = Decimal(check.SDIWH) + disability.amount;
     showStateProgress(payroll, stateId, wages);
 }
 
@@ -252,7 +248,6 @@ void withholdOneLocality(PayrollRun& payroll, RunControl& control, CheckWithhold
         return;
     const Decimal tax = cappedAtNetLeft(std::max(toCents(Decimal(payroll.WorkDecimal)), Decimal(0)),
                                         netLeft(payroll, work), false);
-    addLocalPeriodTotals(payroll, wages, tax, share);
     row.CheckTaxLeft = tax;
     row.CheckGrossLeft = wages;
     if (const int code = session.access<data::PREMPL>().tryUpdate())

@@ -42,14 +42,6 @@ struct StateDisability {
     Decimal wages;
 };
 
-// What one state of the check adds to the employee's period totals of the state.
-struct StateCheckFigures {
-    Decimal wages;     // the state's wages of the check
-    Decimal tax;       // the state's withholding
-    Decimal reduction; // the state's share of the deductions exempt from state tax
-    StateDisability disability;
-};
-
 // The disability tax of `state` on the check's disability `wages`: its fixed amount, or its
 // rate on the wages, once the wages are cut to what the yearly wage limit leaves over the
 // year's disability wages `yearWages`; nothing once the limit is reached.
@@ -59,13 +51,10 @@ StateDisability stateDisability(const data::PRSTATE::Record& state, const Decima
 // missing; answers whether the buffer holds it.
 bool findOrMakeCheckStateYear(PayrollRun& payroll, const std::string& state);
 
-// Adds the check's figures of the state in the PREMPS buffer to its month-to-date figures (the
-// row is written by the caller) and to the quarter and year figures of its year row.
-void addStatePeriodTotals(PayrollRun& payroll, const StateCheckFigures& figures);
-
-// Adds the check's local wages, tax and exempt reduction to the month-to-date figures of the
-// locality in the PREMPL buffer (written by the caller) and to its year row, made when missing.
-void addLocalPeriodTotals(PayrollRun& payroll, const Decimal& wages, const Decimal& tax, const Decimal& reduction);
+// Adds the check's disability withheld in the state to the total of the state row in the PREMPS
+// buffer (written by the caller). The month-to-date, quarter and year figures of the state and
+// locality rows are the check run's: it adds each paid check's lines to them.
+void addStateDisabilityTotal(PayrollRun& payroll, const StateDisability& disability);
 
 // The progress lines of the withholding: the federal tax the states see with the check's
 // contributions, gross and federal wages; a state's tax so far and wages; a locality's.

@@ -79,8 +79,12 @@ public:
         return sheet;
     }
 
-    // The tax a province withheld on the check, as its month-to-date figure keeps it.
-    std::string provincialTax(const char* province) { return cents(employeeState(Worker, province).MTDSTATETAX); }
+    // The tax a province withheld on the check, as the province's row holds it for pass 2 to
+    // spread over the lines (the stand-in pass 2 leaves it whole).
+    std::string provincialTax(const char* province)
+    {
+        return cents(employeeState(Worker, province).CheckStateWithLeft);
+    }
 
 private:
     static void weeklyOfKind2(data::PRTAXITM::Record& row)

@@ -1,8 +1,9 @@
 // A state's disability tax on a regular check, computed through the driver: a rate or a fixed
 // amount, cut by the state's yearly disability wage limit against the disability wages the
 // year already holds, on the wages less the deductions exempt from it. The check withholds it,
-// pass 2 spreads it over the lines, and the employee's state row and year row keep it with the
-// check's state wages and tax. A week of 40 hours at 25.00 in state ZZ, taxed 2% of its wages.
+// pass 2 spreads it over the lines and the state row's total keeps it; the month-to-date, quarter
+// and year figures wait for the check run that pays the check. A week of 40 hours at 25.00 in
+// state ZZ, taxed 2% of its wages.
 
 #include "PaycheckCompany.h"
 
@@ -133,41 +134,41 @@ TEST(PaycheckDisabilityTest, RateOrAmountWithinTheYearlyWageLimit)
         EXPECT_EQ(cents(check.SDIWages), c.disabilityWages);
 
         const data::PREMPS::Record row = company.employeeState(Worker, "ZZ");
-        EXPECT_EQ(cents(row.MTDSDI), c.disability);
+        EXPECT_EQ(cents(row.MTDSDI), "0.00");
         EXPECT_EQ(cents(row.SDIWithTotal), c.disability);
         EXPECT_EQ(cents(row.CheckSDILeft), "0.00");
         EXPECT_EQ(cents(company.state("ZZ").SDIWithTotal), c.disability);
         const data::PRPRIORS::Record year = company.stateYear();
-        EXPECT_EQ(cents(year.YearSDI), c.disability);
-        EXPECT_EQ(cents(year.YTDSDIWAGE),
-                  cents((c.yearWages ? dec(c.yearWages) : Decimal(0)) + dec(c.disabilityWages)));
+        EXPECT_EQ(cents(year.YearSDI), "0.00");
+        EXPECT_EQ(cents(year.YTDSDIWAGE), c.yearWages ? cents(dec(c.yearWages)) : "0.00");
         for (const char* table : {"PREmpS", "PRPriorS", "PRState"})
             EXPECT_TRUE(company.logged(table).empty()) << company.logged(table).front();
     }
 }
 
-// The check's state wages, withholding and exempt deductions go to the employee's month-to-date
-// figures of the state and to the quarter and year figures of the year row, made on the first
-// check of the year and added to by the next.
-TEST(PaycheckDisabilityTest, StatePeriodTotalsOfTwoChecks)
+// Two checks of the posting, each taxed on its wages less the deduction exempt from state tax,
+// leave the state's month-to-date figures and the quarter and year figures of its year row (made
+// for the disability limit) as they were: the check run adds each check once it is paid.
+TEST(PaycheckDisabilityTest, PostedChecksLeaveTheStatePeriodFiguresToTheCheckRun)
 {
     DisabilityCompany company;
     company.defineDeduction(3, "Flat Amount", [](data::PRDED::Record& d) { d.StateExempt = 1; });
     company.addEmployeeDeduction(3, 1, "50");
     ASSERT_EQ(company.computePaycheck({company.weekInZZ()}), 0);
-    const std::string firstTax = cents(company.check().State);
-    EXPECT_EQ(firstTax, "19.00");
+    EXPECT_EQ(cents(company.check().State), "19.00");
     ASSERT_EQ(company.computePaycheck({company.weekInZZ()}, FirstCheck + 1), 0);
+    EXPECT_EQ(cents(company.check(FirstCheck + 1).State), "19.00");
 
     const data::PREMPS::Record row = company.employeeState(Worker, "ZZ");
-    EXPECT_EQ(cents(row.MTDSTATEGROSS), "2000.00");
-    EXPECT_EQ(cents(row.MTDSTATETAX), "38.00");
-    EXPECT_EQ(cents(row.MTDExemptDed), "100.00");
+    EXPECT_EQ(cents(row.MTDSTATEGROSS), "0.00");
+    EXPECT_EQ(cents(row.MTDSTATETAX), "0.00");
+    EXPECT_EQ(cents(row.MTDExemptDed), "0.00");
     const data::PRPRIORS::Record year = company.stateYear();
-    EXPECT_EQ(cents(year.YearGross), "2000.00");
-    EXPECT_EQ(cents(year.YTDSTATEGROSSUSER), "2000.00");
-    EXPECT_EQ(cents(year.YearStateWith), "38.00");
-    EXPECT_EQ(cents(year.YearExemptDed), "100.00");
+    EXPECT_EQ(year.EmployeeID, static_cast<std::int32_t>(Worker));
+    EXPECT_EQ(cents(year.YearGross), "0.00");
+    EXPECT_EQ(cents(year.YTDSTATEGROSSUSER), "0.00");
+    EXPECT_EQ(cents(year.YearStateWith), "0.00");
+    EXPECT_EQ(cents(year.YearExemptDed), "0.00");
 }
 
 } // namespace
