@@ -6,6 +6,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "host/HostProcedures.h"
 #include "host/HostProgram.h"
+#include "host/StartupOverview.h"
 #include "runtime/MessagePort.h"
 
 #include <QAction>
@@ -89,6 +90,7 @@ void MainWindow::start(const std::string& name)
         if (fw::procedureFamily(name) == fw::ProcedureFamily::Posting && program_.registry().find(name) != nullptr &&
             cormisc::backup::readBackupRights(program_.session()).promptPrePost)
             program_.call("PrePostBackup");
+        prepareMenuCall(program_.globals(), name);
         if (program_.call(name))
             return;
         Message unknown;

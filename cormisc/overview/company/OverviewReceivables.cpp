@@ -17,8 +17,6 @@ namespace corlane::cormisc {
 
 namespace overview_receivables_detail {
 
-using namespace data::filter;
-
 // The sums of the receipt links of one invoice or receipt.
 struct LinkSums {
     Decimal applied;
@@ -111,6 +109,7 @@ int readInvoices(data::Session& session, int key, const data::Predicate& filter,
 int readReceipts(data::Session& session, const ReceivablesInput& input,
                  const std::function<void(const ReceiptEntry&)>& count)
 {
+    using namespace data::filter;
     const data::TableDef& ARRCPT = data::ARRCPT::def();
     data::View view(session, ARRCPT);
     view.join(data::ARINVREC::def(), data::ARINVREC::KeyReceiptNumber, {{&ARRCPT, data::ARRCPT::F::ReceiptNumber}},
@@ -252,6 +251,7 @@ std::array<std::string, 5> agingLabels(const std::array<int, 5>& days)
 int computeReceivables(data::Session& session, const ReceivablesInput& input, OverviewFigures& figures,
                        CustomerAgingList& customers)
 {
+    using namespace data::filter;
     const data::TableDef& ARINV = data::ARINV::def();
     figures.AgingPeriodDays = input.agingDays;
     figures.AgingDesc = agingLabels(input.agingDays);
