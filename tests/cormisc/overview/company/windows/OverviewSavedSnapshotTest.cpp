@@ -3,7 +3,7 @@
 // changing nothing; a past period shows its stored snapshot or says none is stored, "Current
 // Figures" computes again; periods ending after today are not offered; and opening and closing
 // the window leaves the stored snapshot as it was. The statement pick itself lists only the
-// layouts that consolidate no companies.
+// layouts that consolidate no companies; the cash management stand-in the open invoices.
 
 #include "cordata/tables/GLSTMT.h"
 #include "cordata/tables/OVDATA.h"
@@ -204,6 +204,20 @@ TEST_F(OverviewSavedSnapshotTest, ThePickOffersTheStatementsAsAPicture)
     program.session().thread().GLOBALREQUEST = 4;
     ASSERT_TRUE(registry.call(PickStatementName, program.session(), program.environment));
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, 2);
+}
+
+TEST_F(OverviewSavedSnapshotTest, TheCashManagementStandInListsTheOpenInvoicesWithAPicture)
+{
+    rows.addARInvoice({.id = 2, .amount = "75.00", .dueOffset = 5, .payStatus = "P"});
+    int listed = -1;
+    program.script.on(CashManagementOverviewName, [&](fw::WindowBase& window) {
+        listed = static_cast<fw::BrowseWindow&>(window).browse().rowCount();
+        EXPECT_NE(window.control("?CLOSEALL"), nullptr);
+        testing::keepScreenshot(window.window(), "OVCashManagementOverview-StandIn");
+        window.press("?Close");
+    });
+    ASSERT_TRUE(registry.call(CashManagementOverviewName, program.session(), program.environment));
+    EXPECT_EQ(listed, 1); // the paid invoice is not open
 }
 
 } // namespace corlane::cormisc::overviewtest
