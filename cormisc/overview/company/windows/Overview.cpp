@@ -14,6 +14,7 @@
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "framework/KeyCodes.h"
+#include "framework/core/PopupMenu.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/IniFile.h"
@@ -292,6 +293,7 @@ private:
         onAccepted("?HELP", [this] { openHelp(); });
         onAccepted("?RECALC", [this] { refreshFigures(); });
         onAccepted("?PRINT", [this] { print(); });
+        offerPrintChoices();
         onAccepted("?TRAINING", [this] {
             PLAYTRAINING("CompOv", session().globals(), session().context().messages(), environment().desktop());
         });
@@ -588,6 +590,26 @@ private:
         if (equate == "?PORECENT")
             session().globals().REPORTFILTER = "Recent";
         callAndMaybeClose(procedure);
+    }
+
+    // A right click on Print offers to preview, to print straight to the printer this once, or
+    // nothing.
+    void offerPrintChoices()
+    {
+        auto* button = qobject_cast<QPushButton*>(control("?PRINT"));
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(button, &QWidget::customContextMenuRequested, button, [this, button](const QPoint& at) {
+            fw::PopupMenu* menu = environment().popupMenu();
+            if (menu == nullptr)
+                return;
+            const QPoint global = button->mapToGlobal(at);
+            const int choice = menu->choose(
+                "&Preview the Report to Screen|Print Report Directly to Default Printer|-|Cancel", global.x(), global.y());
+            if (choice == 2)
+                session().globals().GLO_PRINTPREVIEW = 0;
+            if (choice == 1 || choice == 2)
+                print();
+        });
     }
 
     void print()

@@ -388,4 +388,45 @@ TEST_F(OverviewTest, ClosingWritesTheStartupChoiceAloneAndOnlyWhenChanged)
     EXPECT_EQ(users.rec().ViewPayroll, 1);
 }
 
+struct PrintChoiceCase {
+    int menuChoice;      // 0: a click, no menu
+    int graphsAnswer;    // "Include Graphs?": 1 Yes, 2 No
+    bool printed;
+    std::uint8_t previewDuringPrint;
+    int includeGraphs;
+};
+
+TEST_F(OverviewTest, PrintAsksForGraphsAndItsRightClickMenuPrintsStraightAwayOnce)
+{
+    std::vector<std::string> printed;
+    registry.add("PrintOverview", "Print", [&](data::Session& session, fw::WindowEnvironment&) {
+        printed.push_back(session.globals().REPORTFILTER.str() + "|" + session.globals().ACCOUNTFIELD.str() + "|" +
+                          std::to_string(session.globals().GLO_PRINTPREVIEW) + "|" +
+                          std::to_string(module.IncludeGraphs));
+    });
+    const std::vector<PrintChoiceCase> cases = {
+        {0, 1, true, 1, 1}, {0, 2, true, 1, 0}, {1, 2, true, 1, 0}, {2, 1, true, 0, 1}, {3, 1, false, 1, 0}};
+    for (const PrintChoiceCase& c : cases) {
+        printed.clear();
+        program.globals().GLO_PRINTPREVIEW = 1;
+        if (c.printed)
+            program.messages().expect("Do you wish to include graphs in your printout?", c.graphsAnswer);
+        open([&](fw::WindowBase& window) {
+            if (c.menuChoice == 0) {
+                EXPECT_TRUE(window.press("?PRINT"));
+                return;
+            }
+            program.menu.answer(c.menuChoice);
+            QWidget* button = window.control("?PRINT");
+            emit button->customContextMenuRequested(QPoint(3, 3));
+        });
+        const std::string expected = "Company Overview|O|" + std::to_string(c.previewDuringPrint) + "|" +
+                                     std::to_string(c.includeGraphs);
+        EXPECT_EQ(printed, c.printed ? std::vector<std::string>{expected} : std::vector<std::string>{})
+            << "menu " << c.menuChoice;
+        EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1) << "menu " << c.menuChoice;
+        EXPECT_EQ(program.messages().remaining(), 0u);
+    }
+}
+
 } // namespace corlane::cormisc::overviewtest
