@@ -1,7 +1,8 @@
 // The company overview from its stored snapshot on the demonstration company, run by name: the
 // window refreshes and shows the period's stored figures, `call OverviewCalc 27 0 Profit` stores
 // the profit alone, `call PrintOverview` writes a whole PDF under the form's title, and the main
-// program opens the overview at start-up for the user who asked for it.
+// program opens the overview at start-up for the user who asked for it. A refresh killed before
+// its commit leaves the company as it was.
 
 #include "cordata/tables/OVDATA.h"
 #include "cordata/tables/OVPROFIT.h"
@@ -9,10 +10,13 @@
 #include "host/StartupOverview.h"
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
+#include "support/KillHarness.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +93,28 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     ASSERT_TRUE(row.has_value()) << "the refresh stores the period's row";
     EXPECT_EQ(row->TotalJobContracts.toString(2), "657200.00");
     EXPECT_EQ(row->OpenPOs.toString(2), "1810.00");
+}
+
+TEST_F(OverviewStoredCallTest, ARefreshKilledBeforeItsCommitLeavesTheCompanyAsItWas)
+{
+    const testsupport::Programs programs{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                                         std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    const fs::path script = company.dataFolder() / "close.txt";
+    std::ofstream(script) << "press Close\n";
+    testsupport::TempFolder work;
+    for (const char* point : {"insert:OVDATA", "insert:OVPROFIT", "commit"}) {
+        const testsupport::KillOutcome outcome = testsupport::killAndReopen(
+            {programs, company.dataFolder(), work.path(),
+             {"--data", company.dataFolder().string(), "--user", "DEM", "call", "Overview", "--set", "ACCOUNTFIELD=O",
+              "--window-script", script.string()},
+             point,
+             {"--data", company.dataFolder().string(), "--user", "DEM", "call", "EDITACCOUNTNUM", "1000"},
+             testsupport::killedRunLogAndStation()});
+        ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+        EXPECT_EQ(outcome.killed.signal, SIGKILL) << point << "\n" << outcome.killed.output;
+        ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+        EXPECT_EQ(testsupport::differencesText(outcome.changed), "") << point;
+    }
 }
 
 TEST_F(OverviewStoredCallTest, TheProfitModeStoresTheProfitAlone)
