@@ -220,7 +220,7 @@ void UpdateForm::addHistoryField(std::string_view equate)
     if (!equate.empty() && equate.front() == '?')
         equate.remove_prefix(1);
     historyFields_.emplace_back(equate);
-    onAlertKey(CtrlKeyCode + letterKeyCode('H'), [this] { recallHistory(); });
+    onAlertKey(historyKey_, [this] { recallHistory(); });
 }
 
 std::string UpdateForm::historyName(const std::string& equate) const

@@ -17,8 +17,10 @@
 // picture of a control's own, or binds a control named otherwise.
 //
 // A history field (addHistoryField) remembers, per thread, what it held when the form last
-// saved a record; the history key Ctrl+H in the field brings that value back.
+// saved a record; the form's history key in the field (Ctrl+H unless the form names another)
+// brings that value back.
 
+#include "framework/KeyCodes.h"
 #include "framework/UpdateFormBinding.h"
 #include "framework/UpdateFormSnapshot.h"
 #include "framework/WindowBase.h"
@@ -58,9 +60,12 @@ public:
     // A check box's stored values when they are not "1" and "0".
     void setCheckValues(std::string_view equate, std::string checked, std::string unchecked);
 
-    // Ctrl+H in the entry named by `equate` recalls the text it held when this form last saved a
+    // The history key in the entry named by `equate` recalls the text it held when this form last saved a
     // record (insert or change) on the same session; before the first save it changes nothing.
     void addHistoryField(std::string_view equate);
+    // The history key in the runtime's key codes (Ctrl+` is 704), in place of Ctrl+H; set before
+    // the first addHistoryField.
+    void setHistoryKey(int keyCode) { historyKey_ = keyCode; }
 
     // Every bound control shows the buffer's value.
     void display();
@@ -93,6 +98,7 @@ private:
     FormTitles titles_;
     std::vector<FieldBinding> bindings_;
     std::vector<std::string> historyFields_;
+    int historyKey_ = CtrlKeyCode + letterKeyCode('H');
     RecordSnapshot whenRead_;
     std::int64_t rowId_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "host/CallArguments.h"
 #include "host/HostProgram.h"
 #include "host/PostingCallEnd.h"
+#include "host/PrePostingOffer.h"
 #include "host/WindowScriptPlayer.h"
 #include "runtime/ScriptedMessagePort.h"
 
@@ -123,12 +124,15 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
     for (const char* utility : {"BackupBasic", "BackupEnhanced"})
         if (scripted.count(utility) == 0)
             script.on(utility, cormisc::backup::workBackupUtilityUnattended);
+    // Unless a window script answers the offer of a backup before a posting, it is skipped.
+    if (scripted.count("PrePostBackup") == 0)
+        script.on("PrePostBackup", [](fw::WindowBase& window) { window.press("?SkipBackup"); });
     if (scripted.count("BrowseRestoreQ") == 0)
         script.on("BrowseRestoreQ", cormisc::backup::chooseNewestBackupUnattended);
 }
 
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,
-                   const WindowScriptPlayer* player)
+                   const WindowScriptPlayer* player, bool offerBackup)
 {
     std::string errorText;
     if (!setGlobals(program.globals(), program.session().thread(), request, errorText)) {
@@ -145,6 +149,9 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
     postings.RunEnd = cormisc::PostingRunEnd::NotRun;
 
     try {
+        // As from the menu, a posting first offers a backup while the user wants the offer.
+        if (offerBackup)
+            offerBackupBeforePosting(program, request.procedure);
         call.result = call.entry->call(program.session(), program.environment(), call.arguments);
     } catch (const WindowScriptStop& stop) {
         errors << "corlane: " << stop.what() << "\n";

@@ -38,8 +38,10 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
 // failure of the procedure). A procedure that ran a posting that did not complete answers that
 // posting's status (PostingCallEnd.h), told in `out`. With `player`, the windows are worked by
 // its window script: a stop of the script answers ExitNotFinished with the file and line, and so
-// does a call that ran to its end with blocks of the script left unused.
+// does a call that ran to its end with blocks of the script left unused. With `offerBackup`, a
+// posting first offers a backup while the user wants the offer, as the main window's menu does
+// (PrePostingOffer.h); the program's own call sets it.
 ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostream& out, std::ostream& errors,
-                   const WindowScriptPlayer* player = nullptr);
+                   const WindowScriptPlayer* player = nullptr, bool offerBackup = false);
 
 } // namespace corlane::host

@@ -88,9 +88,14 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     }
     warnings_ = company_->warnings();
     session_ = std::make_unique<data::Session>(*company_, globals_, context_, library_.tableErrors());
-    // A restore that was cut off is settled before anything reads the company.
-    if (std::string note; !cormisc::backup::settleCutOffRestore(*session_, note) || !note.empty())
+    // A restore that was cut off is settled before anything reads the company; one that cannot
+    // be settled yet leaves the company half restored, which is not opened.
+    if (std::string note; !cormisc::backup::settleCutOffRestore(*session_, note)) {
+        errorText = note;
+        return data::ErrorCode::FileLocked;
+    } else if (!note.empty()) {
         warnings_.push_back(note);
+    }
     if (demo) {
         if (int code = createDemoCompany(*session_)) {
             errorText = "the demonstration company could not be created: " + session_->errorText();

@@ -2,10 +2,10 @@
 
 #include "cordata/Globals.h"
 #include "framework/core/ProcedureFailed.h"
-#include "cormisc/backup/BackupRights.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "host/HostProcedures.h"
 #include "host/HostProgram.h"
+#include "host/PrePostingOffer.h"
 #include "host/StartupOverview.h"
 #include "runtime/MessagePort.h"
 
@@ -87,9 +87,7 @@ void MainWindow::start(const std::string& name)
 {
     try {
         // A posting entry first offers a backup, while the user has not switched the offer off.
-        if (fw::procedureFamily(name) == fw::ProcedureFamily::Posting && program_.registry().find(name) != nullptr &&
-            cormisc::backup::readBackupRights(program_.session()).promptPrePost)
-            program_.call("PrePostBackup");
+        offerBackupBeforePosting(program_, name);
         prepareMenuCall(program_.globals(), name);
         if (program_.call(name))
             return;

@@ -137,7 +137,7 @@ int callProcedure(int argc, char** argv, const HostOptions& options, bool window
         addUnattendedWindows(windows, player ? player->windows() : std::set<std::string>());
         program.environment().setScript(&windows);
     }
-    return runCall(program, call, std::cout, std::cerr, player ? &*player : nullptr);
+    return runCall(program, call, std::cout, std::cerr, player ? &*player : nullptr, true);
 }
 
 // A station without a window, until its time is up or it is terminated.

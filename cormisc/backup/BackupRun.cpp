@@ -2,6 +2,7 @@
 
 #include "cordata/Company.h"
 #include "cordata/CompanyPaths.h"
+#include "cordata/FaultInjector.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/NETUSER.h"
@@ -11,6 +12,7 @@
 #include "cormisc/backup/BackupInfoFile.h"
 #include "cormisc/backup/BackupLogText.h"
 #include "cormisc/backup/BackupNames.h"
+#include "cormisc/backup/BackupWorkFolder.h"
 #include "cormisc/backup/RecentBackups.h"
 #include "cormisc/backup/StoreSnapshot.h"
 #include "cormisc/frame/CompanyRecords.h"
@@ -83,12 +85,7 @@ BackupRun::BackupRun(data::Session& session, BackupRequest request)
         request_.destination = data::companyPathOf(session, request_.destination.string());
 }
 
-BackupRun::~BackupRun()
-{
-    std::error_code ignored;
-    if (!stage_.empty())
-        fs::remove_all(stage_, ignored);
-}
+BackupRun::~BackupRun() = default;
 
 bool BackupRun::start()
 {
@@ -194,16 +191,17 @@ void BackupRun::writeInfo()
 
 void BackupRun::takeSnapshots()
 {
-    std::string pattern = (request_.destination / ".CNBackup-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        fail("Cannot make a work folder in " + request_.destination.string());
+    // What a run killed earlier left in this destination goes first.
+    removeAbandonedBackupFolders(request_.destination);
+    std::string why;
+    if (!work_.make(request_.destination, why)) {
+        fail(why);
         return;
     }
-    stage_ = pattern;
+    const fs::path& stage = work_.path();
     for (const StoreMember& member : StoreMembers) {
         current_ = member.name;
-        const fs::path target = stage_ / member.name;
-        std::string why;
+        const fs::path target = stage / member.name;
         if (snapshotStore(session_.company(), member.store, target, why) != 0) {
             fail(std::string(member.name) + ": " + why);
             return;
@@ -212,13 +210,14 @@ void BackupRun::takeSnapshots()
     }
     for (const Member& file : dataFolderMembers())
         members_.push_back(file);
+    data::faultAtStep("SnapshotsTaken");
 }
 
 void BackupRun::checkSnapshots()
 {
     for (const StoreMember& member : StoreMembers) {
         current_ = member.name;
-        const std::string problems = integrityProblems(stage_ / member.name);
+        const std::string problems = integrityProblems(work_.path() / member.name);
         if (!problems.empty()) {
             fail(std::string(member.name) + ": " + problems);
             return;
@@ -253,7 +252,9 @@ void BackupRun::writeGeneration()
 void BackupRun::writeArchive()
 {
     prompt_ = "Compressing file:";
-    const fs::path work = request_.destination / ArchiveWorkName;
+    // The archive is written inside the work folder, so that a run killed while writing it
+    // leaves nothing in the destination that the next run does not remove.
+    const fs::path work = work_.path() / ArchiveWorkName;
     std::error_code error;
     fs::remove(work, error);
     kits::ZipArchive zip;
@@ -283,7 +284,9 @@ void BackupRun::writeArchive()
         listed.size() != members_.size()) {
         fail(work.filename().string() + ": the archive does not read back whole");
         fs::remove(work, error);
+        return;
     }
+    data::faultAtStep("ArchiveWritten");
 }
 
 void BackupRun::writePlainCopies()
@@ -291,7 +294,7 @@ void BackupRun::writePlainCopies()
     prompt_ = "Backing up file:";
     for (const Member& member : members_) {
         current_ = member.name;
-        const fs::path copy = stage_ / ("copy-" + plainCopyName(member.name, generation_));
+        const fs::path copy = work_.path() / ("copy-" + plainCopyName(member.name, generation_));
         std::error_code error;
         fs::copy_file(member.source, copy, fs::copy_options::overwrite_existing, error);
         if (error) {
@@ -308,8 +311,8 @@ void BackupRun::placeGeneration()
     std::error_code error;
     if (request_.compressed) {
         // The generation holds the company's data: the owner's and the office group's alone.
-        (void)setMode(request_.destination / ArchiveWorkName, SharedFileMode);
-        fs::rename(request_.destination / ArchiveWorkName, generationFile(), error);
+        (void)setMode(work_.path() / ArchiveWorkName, SharedFileMode);
+        fs::rename(work_.path() / ArchiveWorkName, generationFile(), error);
         if (error)
             fail(generationFile().filename().string() + ": " + error.message());
         return;

@@ -5,12 +5,15 @@
 // What a generation holds: each store of the company as one SQLite file (a snapshot taken while
 // other stations work, checked with SQLite's integrity check), the data folder's posting log and
 // attachment archives ("PLG*.tps", "Doc*.tps"), its "*.rpt" files and "BackupInfo.tps". A
-// compressed generation is written as "CNBackup.zip" and renamed over "CNBackup.NNN" only once
-// the archive is whole and reads back; plain copies are written under work names and put in
-// place once all of them are, "Corlane.NNN" last. So the old generation of a number goes only
-// when the new one is whole, a run that fails or is killed leaves the old generation as it was,
-// and the posting log's 'B' row is written only for a generation that is whole.
+// compressed generation is written as "CNBackup.zip" in the run's work folder and renamed over
+// "CNBackup.NNN" only once the archive is whole and reads back; plain copies are written under
+// work names and put in place once all of them are, "Corlane.NNN" last. So the old generation of
+// a number goes only when the new one is whole, a run that fails or is killed leaves the old
+// generation as it was, and the posting log's 'B' row is written only for a generation that is
+// whole. What a killed run leaves in its work folder goes with the next run into the same
+// destination (BackupWorkFolder.h).
 
+#include "cormisc/backup/BackupWorkFolder.h"
 #include "runtime/Dates.h"
 
 #include <cstddef>
@@ -91,7 +94,7 @@ private:
     data::Session& session_;
     BackupRequest request_;
     std::filesystem::path dataFolder_;
-    std::filesystem::path stage_; // the run's private folder in the destination
+    BackupWorkFolder work_; // the run's private folder in the destination
     std::vector<Member> members_;
     std::vector<std::filesystem::path> written_; // plain copies under their work names
     std::vector<Step> steps_;

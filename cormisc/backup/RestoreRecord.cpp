@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <system_error>
+#include <thread>
 
 namespace corlane::cormisc::backup {
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* Section = "Restore";
 constexpr char Separator = '/'; // no file name holds it
+// How long an opening waits for the company before it leaves a cut-off restore unsettled.
+constexpr int SettleWaitSeconds = 3;
 
 std::string joined(const std::vector<std::string>& names)
 {
@@ -42,7 +45,7 @@ std::vector<std::string> split(const std::string& text)
     return names;
 }
 
-// Reloads every table of the store from the former store kept in the work folder.
+// Reloads the whole store from the former store kept in the work folder.
 bool putStoreBack(data::Session& session, data::Store kind, const fs::path& held, std::string& why)
 {
     std::error_code error;
@@ -53,6 +56,9 @@ bool putStoreBack(data::Session& session, data::Store kind, const fs::path& held
     if (openStagedStore(company, kind, held, staged, why) != 0)
         return false;
     data::StoreConnection& store = company.store(kind);
+    if (pageCopyable(store, *staged))
+        return replaceStorePages(static_cast<data::SqliteStore&>(store), *staged, storeTables(company, kind), why) ==
+               SQLITE_OK;
     if (store.begin(&session, std::chrono::seconds(5), why) != SQLITE_OK)
         return false;
     int rc = replaceTableRows(store, *staged, storeTables(company, kind), {}, why);
@@ -152,14 +158,39 @@ bool settleCutOffRestore(data::Session& session, std::string& note)
         removeStrayWorkFolders(company, data);
         return true;
     }
-    if (!company.tryLockExclusive()) {
-        note = "A restore of this company was cut off and cannot be settled while another station has the "
-               "company open; close the company at every station and open it again.";
-        return false;
+    std::error_code error;
+    if (record.done) {
+        // The company holds the restored data already; only the run's leftovers go, which no
+        // other station reads.
+        if (!record.stage.empty())
+            fs::remove_all(data / record.stage, error);
+        fs::remove(data / RestoreRecordName, error);
+        note.clear();
+        return true;
+    }
+    // Another station opening the company at the same moment settles it as well or gives way:
+    // wait a little for the company, and take a record gone meanwhile for settled.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(SettleWaitSeconds);
+    while (!company.tryLockExclusive()) {
+        if (!fs::exists(data / RestoreRecordName, error)) {
+            note.clear();
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            note = "A restore of this company was cut off and cannot be settled while another station has the "
+                   "company open; close the company at every station and open it again.";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // Read again under the company's lock: the station that had it may have settled it.
+    if (!readRestoreRecord(data, record)) {
+        company.unlockExclusive();
+        note.clear();
+        return true;
     }
     std::string why;
     const bool settled = record.done || undoRestore(session, record, why);
-    std::error_code error;
     if (settled) {
         if (!record.stage.empty())
             fs::remove_all(data / record.stage, error);

@@ -38,8 +38,11 @@ bool readRestoreRecord(const std::filesystem::path& dataFolder, RestoreRecord& r
 bool undoRestore(data::Session& session, const RestoreRecord& record, std::string& why);
 
 // Settles a restore that was cut off, if the data folder holds the record of one; `note` tells
-// the user what was done (empty when there was nothing to settle). False when it could not be
-// settled (`note` says why), the record kept for another try.
+// the user what was done (empty when there was nothing to settle). A record marked done only
+// loses the run's leftovers; any other is undone once the company is this program's alone, for
+// which it waits a few seconds (another station opening at the same time). False when it could
+// not be settled (`note` says why), the record kept for another try: the company holds part of a
+// restore then and must not be worked in.
 bool settleCutOffRestore(data::Session& session, std::string& note);
 
 } // namespace corlane::cormisc::backup

@@ -342,6 +342,49 @@ void RestoreRun::replace()
 {
     prompt_ = "Restoring file:";
     data::Company& company = session_.company();
+    const bool whole = request_.files.empty() && stagedCompany_ && stagedJournal_;
+    if (whole && pageCopyable(company.store(data::Store::Company), *stagedCompany_) &&
+        pageCopyable(company.store(data::Store::Journal), *stagedJournal_))
+        replaceByPages();
+    else
+        replaceByRows();
+}
+
+// A whole restore into SQLite stores: each store's file takes the generation's pages in one
+// transaction, then the restore's row goes into the restored log. A failure or a kill between
+// the steps is undone from the run's record.
+void RestoreRun::replaceByPages()
+{
+    data::Company& company = session_.company();
+    std::string why;
+    const struct {
+        data::Store kind;
+        data::SqliteStore* staged;
+    } stores[] = {{data::Store::Journal, stagedJournal_.get()}, {data::Store::Company, stagedCompany_.get()}};
+    for (const auto& store : stores) {
+        current_ = data::storeNameOf(store.kind);
+        auto& live = static_cast<data::SqliteStore&>(company.store(store.kind));
+        if (replaceStorePages(live, *store.staged, storeTables(company, store.kind), why) != SQLITE_OK) {
+            fail(why);
+            return;
+        }
+    }
+    if (session_.logout(LockSeconds, {&data::SYSTEMS::def(), &data::POSTLOG::def()}) != 0) {
+        fail(session_.errorText());
+        return;
+    }
+    if (!logRestore(why)) {
+        if (session_.transactionActive())
+            session_.rollback();
+        fail(why);
+    }
+}
+
+// A partial restore, or a store on the server: the chosen tables' rows are replaced in the
+// store's transaction, the company store's together with the restore's row.
+void RestoreRun::replaceByRows()
+{
+    data::Company& company = session_.company();
     const std::vector<const data::TableDef*> companyTables = stagedCompany_ ? chosenTables(data::Store::Company)
                                                                             : std::vector<const data::TableDef*>{};
     const std::vector<const data::TableDef*> journalTables = stagedJournal_ ? chosenTables(data::Store::Journal)
@@ -363,34 +406,8 @@ void RestoreRun::replace()
         rc = replaceTableRows(company.store(data::Store::Company), *stagedCompany_, companyTables, {}, why);
     if (rc == SQLITE_OK && !journalTables.empty())
         rc = replaceTableRows(journal, *stagedJournal_, journalTables, {}, why);
-    if (rc == SQLITE_OK) {
-        // The restore's own row goes into the restored log, in the same transaction.
-        data::Table<data::POSTLOG>& log = session_.access<data::POSTLOG>();
-        const bool described = request_.utility == BackupUtility::Basic;
-        int code = log.open();
-        if (code == 0)
-            code = ReadSystemsRecord(session_);
-        log.clear();
-        if (code == 0)
-            code = log.primeAutoInc();
-        data::POSTLOG::Record& row = log.rec();
-        row.Type = "R";
-        row.Error = restoreRowText(request_.generation, request_.source.string(), described ? request_.description : "");
-        row.UserID = session_.globals().USERID;
-        row.JournalID = 0;
-        row.VersionNumber = session_.rec<data::SYSTEMS>().DATAREVISIONLEVEL;
-        row.UsersOnline = 1;
-        row.Date = session_.context().today();
-        row.Time = session_.context().clock();
-        if (code == 0)
-            code = log.insert();
-        if (code == 0)
-            code = session_.commit();
-        if (code != 0) {
-            why = "PostLog: " + session_.errorText();
-            rc = SQLITE_IOERR;
-        }
-    }
+    if (rc == SQLITE_OK && !logRestore(why))
+        rc = SQLITE_IOERR;
     if (rc == SQLITE_OK && journalBegun)
         rc = journal.commit(&session_, why);
     if (rc != SQLITE_OK) {
@@ -401,6 +418,36 @@ void RestoreRun::replace()
             journal.rollback(&session_, ignored);
         fail(why);
     }
+}
+
+// The restore's own row goes into the restored log, in the session's transaction on the log,
+// which it commits. False with the reason.
+bool RestoreRun::logRestore(std::string& why)
+{
+    data::Table<data::POSTLOG>& log = session_.access<data::POSTLOG>();
+    const bool described = request_.utility == BackupUtility::Basic;
+    int code = log.open();
+    if (code == 0)
+        code = ReadSystemsRecord(session_);
+    log.clear();
+    if (code == 0)
+        code = log.primeAutoInc();
+    data::POSTLOG::Record& row = log.rec();
+    row.Type = "R";
+    row.Error = restoreRowText(request_.generation, request_.source.string(), described ? request_.description : "");
+    row.UserID = session_.globals().USERID;
+    row.JournalID = 0;
+    row.VersionNumber = session_.rec<data::SYSTEMS>().DATAREVISIONLEVEL;
+    row.UsersOnline = 1;
+    row.Date = session_.context().today();
+    row.Time = session_.context().clock();
+    if (code == 0)
+        code = log.insert();
+    if (code == 0)
+        code = session_.commit();
+    if (code != 0)
+        why = "PostLog: " + session_.errorText();
+    return code == 0;
 }
 
 void RestoreRun::place()

@@ -6,7 +6,8 @@
 // data folder and checks it there (the archive reads, every member it needs is in it, SQLite's
 // integrity check, a schema no newer than the program's, an older one upgraded) before it touches
 // the company. It then keeps the company's present stores and archives in the work folder, writes
-// its record (RestoreRecord.h), replaces each store's rows in one transaction and puts the
+// its record (RestoreRecord.h), replaces each store in one transaction (a whole SQLite store page
+// by page through SQLite's online backup, else the rows of its tables) and puts the
 // archives in place. Only when all of that went through is the record marked done and the kept
 // data let go; a failure on the way, or a run cut off (settled at the company's next opening),
 // puts back what was kept, so the company is either as it was or wholly restored.
@@ -75,6 +76,9 @@ private:
     void check();
     void hold();
     void replace();
+    void replaceByPages();
+    void replaceByRows();
+    bool logRestore(std::string& why);
     void place();
     void finish();
     bool wanted(std::string_view member) const;

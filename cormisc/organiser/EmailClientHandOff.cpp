@@ -1,5 +1,6 @@
 #include "cormisc/organiser/EmailClientHandOff.h"
 
+#include "cordata/FaultInjector.h"
 #include "cordata/Session.h"
 #include "cormisc/frame/attachments/AttachmentNames.h"
 #include "cormisc/organiser/UserMailSettings.h"
@@ -105,11 +106,15 @@ bool SENDVIAEMAILCLIENT(data::Session& session, std::string_view address, std::s
         tellError(session, reason + " attempting to write file: " + work.string());
         return false;
     }
+    // The new file is whole in the work file; the old hand-off file is still in place.
+    data::faultAtStep("HandOffWritten");
     if (std::filesystem::exists(handOff, error) && !std::filesystem::remove(handOff, error)) {
         tellError(session, error.message() + " attempting to remove file: " + handOff.string());
         std::filesystem::remove(work, error);
         return false;
     }
+    // Neither the old file nor the new one stands under the hand-off file's name.
+    data::faultAtStep("HandOffRemoved");
     std::filesystem::rename(work, handOff, error);
     if (error) {
         tellError(session, error.message() + " attempting to copy file from " + work.string() + "|to " +

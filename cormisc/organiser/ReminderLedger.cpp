@@ -2,6 +2,7 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cordata/OrderTerm.h"
 #include "cordata/View.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLMASTER.h"
@@ -107,16 +108,32 @@ void keepOwedAccounts(Session& session, std::map<std::string, TaxDepositAccount>
     }
 }
 
-// Walks one account's transactions from `periods` periods back, by the key on account and
-// period, so that the store reads only those lines: its last payment from its latest debit, and
-// its name from the chart once a line of it was met.
-int findLastPayment(Session& session, int periods, const std::string& account, TaxDepositAccount& row)
+// Whether the account has a line from period `fromPeriod` on, by the key on account and period:
+// the store reads one line.
+int hasLineSince(Session& session, std::int32_t fromPeriod, const std::string& account, bool& met)
 {
     View view(session, GLTRANS::def());
     view.setOrder(GLTRANS::KeyAccountFP);
-    view.setRange({FieldValue(account)},
-                  FieldValue(Decimal(static_cast<long long>(session.globals().CURRENTFISCALPERIOD - periods))),
+    view.setRange({FieldValue(account)}, FieldValue(Decimal(static_cast<long long>(fromPeriod))),
                   FieldValue(Decimal(999)));
+    if (int code = view.open())
+        return code;
+    const int code = view.next();
+    met = code == 0;
+    return endReminderWalk(view, code);
+}
+
+// One account's last payment, its latest debit from `periods` periods back, and its name from
+// the chart once a line of it was met. The debits are read latest first, so that the store
+// hands over the one line wanted rather than every line of the account in those periods.
+int findLastPayment(Session& session, int periods, const std::string& account, TaxDepositAccount& row)
+{
+    const TableDef& lines = GLTRANS::def();
+    const auto fromPeriod = static_cast<std::int32_t>(session.globals().CURRENTFISCALPERIOD - periods);
+    View view(session, lines);
+    view.setOrder({OrderTerm{&lines, lines.fieldIndex("TransDate"), 0, true, false}});
+    view.setFilter(field(lines, "AccountNumber") == account && field(lines, "FiscalPeriod") >= fromPeriod &&
+                   field(lines, "CreditDebit") == "D");
     if (int code = view.open())
         return code;
     int code = 0;
@@ -124,10 +141,14 @@ int findLastPayment(Session& session, int periods, const std::string& account, T
     while ((code = view.next()) == 0) {
         const GLTRANS::Record& line = session.rec<GLTRANS>();
         met = true;
-        if (line.CreditDebit == "D" && line.TransDate > row.lastPayment)
-            row.lastPayment = line.TransDate;
+        if (line.CreditDebit == "D") {
+            row.lastPayment = std::max(row.lastPayment, static_cast<Date>(line.TransDate));
+            break;
+        }
     }
     code = endReminderWalk(view, code);
+    if (code == 0 && !met)
+        code = hasLineSince(session, fromPeriod, account, met);
     // The name comes from the chart once a transaction of the account was met.
     auto& chart = session.access<GLMASTER>();
     if (met && row.name.empty() && chart.open() == 0) {
@@ -204,26 +225,34 @@ int gatherTaxDeposits(const ReminderContext& context, ReminderGathering& gatheri
     return code;
 }
 
-int gatherOverBudget(const ReminderContext& context, ReminderGathering& gathering)
+namespace {
+
+// The fields kind 12 reads of a cost line and of a job (and the walked keys').
+constexpr int ReminderCostFields[] = {JCCOST::F::PrimaryRecordID, JCCOST::F::JobID,         JCCOST::F::CostCode,
+                                      JCCOST::F::CostType,        JCCOST::F::Description,   JCCOST::F::CurrentBudget,
+                                      JCCOST::F::CostToDate};
+constexpr int ReminderJobFields[] = {JCHEADER::F::JobID, JCHEADER::F::Closed, JCHEADER::F::Active};
+
+// The over-budget cost codes of one job, by the key on job, code and type.
+int gatherJobOverBudget(const ReminderContext& context, const std::string& job, ReminderGathering& gathering)
 {
-    if (!context.enabled(RemindOverBudget))
-        return 0;
-    Session& session = context.session;
-    const TableDef& costs = JCCOST::def();
-    const TableDef& jobs = JCHEADER::def();
-    View view(session, costs);
-    view.join(jobs, JCHEADER::KeyJobID, {{&costs, costs.fieldIndex("JobID")}});
-    view.setOrder(JCCOST::KeyJobCodeType);
-    view.setFilter(field(jobs, "Closed") == 0 && field(jobs, "Active") == 1 && field(costs, "CurrentBudget") > 0 &&
-                   field(costs, "CostToDate") > field(costs, "CurrentBudget"));
-    if (int code = view.open())
+    auto& costs = context.session.access<JCCOST>();
+    if (int code = costs.open())
+        return code;
+    costs.clear();
+    costs.rec().JobID = job;
+    if (int code = costs.setPrefix(JCCOST::KeyJobCodeType, 1))
+        return code;
+    if (int code = costs.narrowWalk(ReminderCostFields))
         return code;
     const Decimal percent(context.number(RemindOverBudget));
     int code = 0;
-    while ((code = view.next()) == 0) {
-        const JCCOST::Record& cost = session.rec<JCCOST>();
+    while ((code = costs.tryNext()) == 0) {
+        const JCCOST::Record& cost = costs.rec();
         const Decimal budget = cost.CurrentBudget;
         const Decimal spent = cost.CostToDate;
+        if (budget <= Decimal(0) || spent <= budget)
+            continue;
         // (cost / budget - 1) x 100 >= N, compared exactly: cost x 100 >= budget x (100 + N).
         if (spent * Decimal(100) < budget * (Decimal(100) + percent))
             continue;
@@ -232,7 +261,36 @@ int gatherOverBudget(const ReminderContext& context, ReminderGathering& gatherin
                            "  Cost: " + trimmedNumber(spent, "@n14.2"),
                        context.today, spent - budget, RemindOverBudget, cost.PrimaryRecordID, {}, {}});
     }
-    return endReminderWalk(view, code);
+    return code == 33 ? 0 : code;
+}
+
+} // namespace
+
+// The open jobs in job order (the key on closed and job), the active ones, and under each its
+// cost codes in code order: each job's row is read once, not once for every cost line of it,
+// and only the fields the kind reads.
+int gatherOverBudget(const ReminderContext& context, ReminderGathering& gathering)
+{
+    if (!context.enabled(RemindOverBudget))
+        return 0;
+    auto& jobs = context.session.access<JCHEADER>();
+    if (int code = jobs.open())
+        return code;
+    jobs.clear();
+    jobs.rec().Closed = 0;
+    if (int code = jobs.setPrefix(JCHEADER::KeyClosedJobID, 1))
+        return code;
+    if (int code = jobs.narrowWalk(ReminderJobFields))
+        return code;
+    int code = 0;
+    while ((code = jobs.tryNext()) == 0) {
+        if (jobs.rec().Active != 1)
+            continue;
+        const std::string job(jobs.rec().JobID.clip());
+        if (int costCode = gatherJobOverBudget(context, job, gathering))
+            return costCode;
+    }
+    return code == 33 ? 0 : code;
 }
 
 } // namespace corlane::cormisc

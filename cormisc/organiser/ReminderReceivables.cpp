@@ -61,22 +61,42 @@ int gatherBatchInvoices(const ReminderContext& context, ReminderGathering& gathe
     return endReminderWalk(view, code);
 }
 
+namespace {
+
+// The fields kinds 5 to 7 read of an invoice (and the walked key's).
+constexpr int ReminderReceivablesFields[] = {ARINV::F::InvoiceID,   ARINV::F::CustomerID,
+                                             ARINV::F::InvoiceNo,   ARINV::F::InvoiceDate,
+                                             ARINV::F::DueDate,     ARINV::F::AmountReconciled,
+                                             ARINV::F::RetentionReconciled, ARINV::F::Retention,
+                                             ARINV::F::Amount,      ARINV::F::RetentionBillingsApplied,
+                                             ARINV::F::PayStatusFlag};
+
+} // namespace
+
+// The open invoices by the key on their pay status, so that the store reads only those, and
+// only the fields the kinds read; their items are then put in the order of the invoice-date key.
 int gatherReceivables(const ReminderContext& context, ReminderGathering& gathering)
 {
     if (!context.enabled(RemindARAlmostDue) && !context.enabled(RemindAROverdue) && !context.enabled(RemindARRetainage))
         return 0;
     Session& session = context.session;
-    View view(session, ARINV::def());
-    view.setOrder(ARINV::KeyInvoiceDate);
-    view.setFilter(field(ARINV::def(), "PayStatusFlag") == "O");
-    if (int code = view.open())
+    auto& invoices = session.access<ARINV>();
+    if (int code = invoices.open())
+        return code;
+    invoices.clear();
+    invoices.rec().PayStatusFlag = "O";
+    if (int code = invoices.setPrefix(ARINV::KeyPayStatusFlag, 1))
+        return code;
+    if (int code = invoices.narrowWalk(ReminderReceivablesFields))
         return code;
     const Date today = context.today;
     // Each customer's name is read once, when its first due invoice is met.
     std::map<std::int64_t, std::string> customerNames;
+    const std::size_t first = gathering.items.size();
+    std::vector<ReminderWalkOrder> orders;
     int code = 0;
-    while ((code = view.next()) == 0) {
-        const ARINV::Record invoice = session.rec<ARINV>();
+    while ((code = invoices.tryNext()) == 0) {
+        const ARINV::Record invoice = invoices.rec();
         const Date due = invoice.DueDate;
         const bool almostDue = context.enabled(RemindARAlmostDue) && due >= today &&
                                due <= today + context.number(RemindARAlmostDue);
@@ -84,6 +104,7 @@ int gatherReceivables(const ReminderContext& context, ReminderGathering& gatheri
         const bool retainage = context.enabled(RemindARRetainage) && retainageOnlyOpen(invoice);
         if (!almostDue && !overdue && !retainage)
             continue;
+        const ReminderWalkOrder order{invoice.InvoiceDate, invoices.rowId()};
         auto name = customerNames.find(invoice.CustomerID);
         if (name == customerNames.end())
             name = customerNames.emplace(invoice.CustomerID, customerNameOf(session, invoice.CustomerID)).first;
@@ -93,6 +114,7 @@ int gatherReceivables(const ReminderContext& context, ReminderGathering& gatheri
         const Decimal amount = invoice.Amount - invoice.AmountReconciled;
         const auto item = [&](int kind) {
             gathering.add({text, due, amount, kind, static_cast<std::int32_t>(invoice.InvoiceID), {}, {}});
+            orders.push_back(order);
         };
         if (almostDue)
             item(RemindARAlmostDue);
@@ -101,7 +123,8 @@ int gatherReceivables(const ReminderContext& context, ReminderGathering& gatheri
         if (retainage)
             item(RemindARRetainage);
     }
-    return endReminderWalk(view, code);
+    orderWalkItems(gathering, first, orders);
+    return code == 33 ? 0 : code;
 }
 
 int gatherStatements(const ReminderContext& context, ReminderGathering& gathering)

@@ -6,7 +6,10 @@
 
 #include "cormisc/organiser/ReminderItem.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corlane::data {
 class Session;
@@ -44,6 +47,17 @@ std::string customerNameOf(data::Session& session, std::int64_t customerId);
 // A text without its leading and trailing blanks; a number in a picture so.
 std::string trimmedText(std::string_view text);
 std::string trimmedNumber(const Decimal& value, std::string_view picture);
+
+// Where a row stands in the order of a key on a date (the key's date, then the row id, as every
+// key ends).
+struct ReminderWalkOrder {
+    Date date = 0;
+    std::int64_t rowId = 0;
+};
+
+// Puts the items a walk added from position `first` on (one order entry per item, in the order
+// they were added) into that key's order, as a walk in the key's order would have added them.
+void orderWalkItems(ReminderGathering& gathering, std::size_t first, const std::vector<ReminderWalkOrder>& orders);
 
 // Closes a walk's view; the end of its rows (33) is no error.
 int endReminderWalk(data::View& view, int code);

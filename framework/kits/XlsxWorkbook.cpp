@@ -19,7 +19,8 @@ std::string xlsxErrorText(lxw_error error)
 
 } // namespace
 
-XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& file, const std::filesystem::path& workFolder)
+XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& file, const std::filesystem::path& workFolder,
+                           std::string_view firstSheet)
     : workFolder_(workFolder.string())
 {
     lxw_workbook_options options{};
@@ -31,9 +32,12 @@ XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& file, const std::filesys
         lastError_ = "the workbook " + file.string() + " cannot be made";
         return;
     }
-    sheet_ = workbook_add_worksheet(workbook_, nullptr);
+    const std::string name(firstSheet);
+    sheet_ = workbook_add_worksheet(workbook_, name.empty() ? nullptr : name.c_str());
     if (sheet_ == nullptr)
         lastError_ = "the workbook " + file.string() + " cannot take a worksheet";
+    else
+        sheets_.push_back(sheet_);
 }
 
 XlsxWorkbook::~XlsxWorkbook()
@@ -77,6 +81,38 @@ bool XlsxWorkbook::selectCell(int row, int column)
     return true;
 }
 
+bool XlsxWorkbook::addSheet(std::string_view name)
+{
+    if (workbook_ == nullptr)
+        return fail(lastError_.empty() ? "the workbook is not open" : lastError_);
+    const std::string text(name);
+    // libxlsxwriter checks the name as the format wants it, against the sheets already there too.
+    if (text.empty() || workbook_validate_sheet_name(workbook_, text.c_str()) != LXW_NO_ERROR)
+        return fail("the workbook cannot take a sheet named \"" + text + "\"");
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook_, text.c_str());
+    if (sheet == nullptr)
+        return fail("the workbook cannot take a sheet named \"" + text + "\"");
+    sheets_.push_back(sheet);
+    sheet_ = sheet;
+    return true;
+}
+
+bool XlsxWorkbook::useSheet(int number)
+{
+    if (number < 1 || number > sheetCount())
+        return fail("the workbook has no sheet " + std::to_string(number));
+    sheet_ = sheets_[static_cast<std::size_t>(number - 1)];
+    return true;
+}
+
+bool XlsxWorkbook::showSheet(int number)
+{
+    if (number < 1 || number > sheetCount())
+        return fail("the workbook has no sheet " + std::to_string(number));
+    worksheet_activate(sheets_[static_cast<std::size_t>(number - 1)]);
+    return true;
+}
+
 bool XlsxWorkbook::close()
 {
     if (workbook_ == nullptr)
@@ -85,6 +121,7 @@ bool XlsxWorkbook::close()
     const lxw_error error = workbook_close(workbook_);
     workbook_ = nullptr;
     sheet_ = nullptr;
+    sheets_.clear();
     if (error != LXW_NO_ERROR) {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);

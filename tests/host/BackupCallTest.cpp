@@ -9,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -103,13 +108,40 @@ TEST_F(BackupCallTest, ABackupByCallIsASoundArchiveAndARestoreGivesItsRowsBack)
     EXPECT_EQ(testsupport::differencesText(testsupport::differences(backedUp, dump("restored"), backupRows)), "");
 }
 
+TEST_F(BackupCallTest, ABackupKilledOnTheWayLeavesTheFormerGenerationsAndTheNextRunClearsItsWork)
+{
+    ASSERT_EQ(backUp().exitCode, 0);
+    const fs::path backups = data() / "Backups";
+    const auto workFolders = [&] {
+        int count = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(backups))
+            count += entry.path().filename().string().rfind(".CNBackup-", 0) == 0 ? 1 : 0;
+        return count;
+    };
+    for (const char* point : {"step:SnapshotsTaken", "step:ArchiveWritten"}) {
+        SCOPED_TRACE(point);
+        const testsupport::ProgramRun killed = call(
+            {"BACKUPENHANCED", "--set", "JOBFIELD=B", "--row", "BACKUPS:1", "--answer", "1"},
+            {std::string("CORLANE_TEST_FAULT=kill:") + point});
+        EXPECT_EQ(killed.signal, SIGKILL) << killed.output;
+        EXPECT_EQ(workFolders(), 1);
+        EXPECT_FALSE(fs::exists(backups / "CNBackup.002")) << "a generation appears only once whole";
+        EXPECT_FALSE(fs::exists(backups / "CNBackup.zip"));
+        EXPECT_EQ(testsupport::runProgram({"unzip", "-t", (backups / "CNBackup.001").string()}).exitCode, 0);
+    }
+    const testsupport::ProgramRun next = backUp();
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(workFolders(), 0);
+    EXPECT_EQ(testsupport::runProgram({"unzip", "-t", (backups / "CNBackup.002").string()}).exitCode, 0);
+}
+
 TEST_F(BackupCallTest, ARestoreKilledInAnyPhaseLeavesTheCompanyAsItWasOnceItOpensAgain)
 {
     ASSERT_EQ(backUp().exitCode, 0);
     ASSERT_EQ(postJournal().exitCode, 0);
     const testsupport::RowsDump posted = dump("posted");
-    for (const char* point : {"insert:GLTRANS:3", "insert:POSTLOG:1", "commit:company", "committed:company",
-                              "committed:journal"}) {
+    for (const char* point : {"step:StorePagesCopied:1", "commit:journal", "committed:journal", "commit:company",
+                              "committed:company", "insert:POSTLOG:1"}) {
         SCOPED_TRACE(point);
         const testsupport::ProgramRun killed = call(restoreCall(), {std::string("CORLANE_TEST_FAULT=kill:") + point});
         EXPECT_EQ(killed.signal, SIGKILL) << killed.output;
@@ -121,6 +153,67 @@ TEST_F(BackupCallTest, ARestoreKilledInAnyPhaseLeavesTheCompanyAsItWasOnceItOpen
                   "");
         EXPECT_FALSE(fs::exists(data() / "RestoreInProgress.ini"));
     }
+}
+
+TEST_F(BackupCallTest, ACutOffRestoreKeepsTheCompanyClosedUntilNoOtherStationHasItOpen)
+{
+    ASSERT_EQ(backUp().exitCode, 0);
+    ASSERT_EQ(postJournal().exitCode, 0);
+    const testsupport::RowsDump posted = dump("posted");
+    const testsupport::ProgramRun killed =
+        call(restoreCall(), {"CORLANE_TEST_FAULT=kill:committed:company"});
+    ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
+
+    // Another station has the company open: it holds the company's lock shared.
+    const int station = ::open((data() / "Corlane.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(station, 0);
+    ASSERT_EQ(::flock(station, LOCK_SH | LOCK_NB), 0);
+    const testsupport::ProgramRun refused = call({"EDITACCOUNTNUM", "1000"});
+    EXPECT_NE(refused.exitCode, 0) << refused.output;
+    EXPECT_NE(refused.output.find("cannot be settled while another station has the company open"),
+              std::string::npos)
+        << refused.output;
+    EXPECT_TRUE(fs::exists(data() / "RestoreInProgress.ini"));
+    ::close(station);
+
+    const testsupport::ProgramRun reopened = call({"EDITACCOUNTNUM", "1000"});
+    EXPECT_EQ(reopened.exitCode, 0) << reopened.output;
+    EXPECT_EQ(testsupport::differencesText(testsupport::differences(posted, dump("after"), killedRestore)), "");
+    EXPECT_FALSE(fs::exists(data() / "RestoreInProgress.ini"));
+}
+
+TEST_F(BackupCallTest, APostingByCallFirstOffersABackupUntilTheUserSwitchesTheOfferOff)
+{
+    const fs::path backups = data() / "Backups";
+    const auto generations = [&] {
+        int count = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(backups))
+            count += entry.path().filename().string()[0] != '.' ? 1 : 0;
+        return count;
+    };
+    // Unanswered, the offer is skipped and the posting goes on.
+    const testsupport::ProgramRun skipped = postJournal();
+    ASSERT_EQ(skipped.exitCode, 0) << skipped.output;
+    EXPECT_EQ(skipped.output.find("Backup Complete"), std::string::npos) << skipped.output;
+    EXPECT_EQ(generations(), 0);
+
+    const fs::path script = folder.path() / "backup-first.txt";
+    std::ofstream(script) << "window PrePostBackup\nset DontPrompt on\npress \"Backup Now\"\n";
+    const std::vector<std::string> posting{"POSTINGCONTROL", "--set",   "POSTTYPE=24",     "--tag", "1",
+                                           "--answer",       "1",       "--answer",        "1",     "--window-script",
+                                           script.string()};
+    // The batch went with the first posting: this one finds nothing to post, after the backup.
+    const testsupport::ProgramRun backedUp = call(posting);
+    ASSERT_NE(backedUp.output.find("There was nothing to post."), std::string::npos) << backedUp.output;
+    const std::size_t complete = backedUp.output.find("Backup Complete");
+    EXPECT_NE(complete, std::string::npos) << backedUp.output;
+    EXPECT_LT(complete, backedUp.output.find("POSTINGCONTROL ran to its end")) << "the backup comes first";
+    EXPECT_GT(generations(), 0);
+
+    // The box was ticked: the next posting offers nothing, and the script's block finds no window.
+    const testsupport::ProgramRun unoffered = call(posting);
+    EXPECT_EQ(unoffered.exitCode, 3) << unoffered.output;
+    EXPECT_NE(unoffered.output.find("PrePostBackup"), std::string::npos) << unoffered.output;
 }
 
 } // namespace

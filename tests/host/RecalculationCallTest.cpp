@@ -17,7 +17,12 @@
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/NOTES.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/PRTRANS.h"
 #include "runtime/Decimal.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +30,8 @@
 #include <csignal>
 #include <map>
 #include <set>
+#include <algorithm>
+#include <sstream>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -250,6 +257,114 @@ TEST_F(RecalculationDemoRowsTest, TheStaleVendorCustomerNoteAndStateAreMended)
     while (states.next() == 0)
         EXPECT_FALSE(states.rec().StateID.clip().empty());
     EXPECT_EQ(states.records(), 2); // the blank one went
+}
+
+// The rows of the prior-year tables without their record ids, in order: a recalculation removes
+// the rows it rebuilds and adds them again under new ids, which nothing else names.
+testsupport::RowsDump withoutPriorRecordIds(testsupport::RowsDump rows)
+{
+    for (const char* table : {"PRPRIOR", "PRPRIORS", "PRPRIORL", "PRPRIORD", "PRPRIORF"}) {
+        const auto found = rows.find(table);
+        if (found == rows.end())
+            continue;
+        std::istringstream text(found->second);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line.substr(line.find('|') + 1));
+        std::sort(lines.begin(), lines.end());
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += line + "\n";
+        found->second = joined;
+    }
+    return rows;
+}
+
+// The figures of the employees' main prior-year rows that the payroll posting keeps and the
+// recalculation rebuilds from the same checks, by employee and year.
+std::map<std::pair<std::int32_t, int>, std::vector<std::string>> postedFigures(data::Session& session)
+{
+    std::map<std::pair<std::int32_t, int>, std::vector<std::string>> figures;
+    data::Table<data::PRPRIOR>& priors = session.access<data::PRPRIOR>();
+    priors.setStored();
+    while (priors.next() == 0) {
+        const data::PRPRIOR::Record& row = priors.rec();
+        std::vector<std::string>& kept = figures[{row.EmployeeID, row.EarningsYear}];
+        for (const Decimal* figure : {&row.YTDFEDGROSS, &row.YTDFEDGROSSUSER, &row.YTDOTHERPAY, &row.YTDFEDERAL,
+                                      &row.YTDSOCIALSECURITY, &row.YTDMEDICARE, &row.YTDSSWAGES, &row.YTDMCWAGES,
+                                      &row.YTDPREMIUMHALFTIME, &row.Q1FEDERAL, &row.Q1FEDGROSSUSER})
+            kept.push_back(figure->toString(2));
+    }
+    return figures;
+}
+
+// Each deduction row's amounts, by employee, deduction and year.
+std::map<std::string, std::vector<std::string>> deductionFigures(data::Session& session)
+{
+    std::map<std::string, std::vector<std::string>> figures;
+    data::Table<data::PRPRIORD>& rows = session.access<data::PRPRIORD>();
+    rows.setStored();
+    while (rows.next() == 0) {
+        const data::PRPRIORD::Record& row = rows.rec();
+        figures[std::to_string(row.EmployeeID) + "/" + row.DEDNUMBER.toString(0) + "/" +
+                std::to_string(row.EarningsYear)] = {row.YearAmount.toString(2), row.YearAmountUser.toString(2),
+                                                     row.YearMatch.toString(2), row.MonthAmount[0].toString(2)};
+    }
+    return figures;
+}
+
+// After the README's payroll posting and check run, the silent payroll recalculation rebuilds
+// the main and deduction rows to what the postings kept (Gail Ostrander's carried-over wages,
+// her own figures, stay), each state row to the pay of the paid checks' lines in that state, and
+// a second run changes nothing.
+TEST_F(RecalculationDemoRowsTest, AfterThePayrollPostingTheRebuiltRowsHoldWhatThePostingsKept)
+{
+    call({"POSTINGCONTROL", "--set", "POSTTYPE=21", "--tag", "1", "--answer", "1"});
+    call({"POSTINGPRCHECKRUN", "--set", "ACCOUNTFIELD=1000", "--set", "DDCASHACCOUNT=1010", "--set", "GLOBALDATE=82563",
+          "--set", "OFFSETDATE=82563", "--set", "SEPARATEPOSTINGREPORTS=1", "--answer", "1"});
+    for (const data::TableDef* table : {&data::PRPRIOR::def(), &data::PRPRIORD::def(), &data::PRPRIORS::def(),
+                                        &data::PRTRANS::def(), &data::PRDETAIL::def()})
+        ASSERT_EQ(session().manager(*table).open(), 0);
+    auto posted = postedFigures(session());
+    const auto postedDeductions = deductionFigures(session());
+    ASSERT_EQ(posted.count({301, 2027}), 1u);
+    EXPECT_EQ(posted.at({301, 2027}).at(1), "215000.00"); // the carried-over wages, as her own figure
+    // The demonstration's stale row of 2026 holds figures no check shows; it goes.
+    ASSERT_EQ(posted.erase({301, 2026}), 1u);
+
+    call({"RECALCPAYROLL", "--set", "REPORTFILTER=AutoRun"});
+    EXPECT_EQ(postedFigures(session()), posted);
+    EXPECT_EQ(deductionFigures(session()), postedDeductions);
+    // The state rows hold the pay lines of each employee's paid checks by their tax state.
+    std::map<std::pair<std::int32_t, std::string>, Decimal> statePay;
+    std::map<std::uint32_t, bool> paid;
+    data::Table<data::PRTRANS>& checks = session().access<data::PRTRANS>();
+    checks.setStored();
+    while (checks.next() == 0)
+        paid[checks.rec().TransID] = checks.rec().Paid == 1;
+    data::Table<data::PRDETAIL>& lines = session().access<data::PRDETAIL>();
+    lines.setStored();
+    while (lines.next() == 0) {
+        const data::PRDETAIL::Record& line = lines.rec();
+        const std::uint8_t type = line.RecordType;
+        if (paid[line.TransID] && (type == 1 || type == 2 || type == 3 || type == 6))
+            statePay[{line.EmployeeID, std::string(line.State.clip())}] += line.AMOUNT;
+    }
+    std::map<std::pair<std::int32_t, std::string>, Decimal> stateRows;
+    data::Table<data::PRPRIORS>& states = session().access<data::PRPRIORS>();
+    states.setStored();
+    while (states.next() == 0) {
+        EXPECT_EQ(states.rec().EarningsYear, 2027);
+        stateRows[{states.rec().EmployeeID, std::string(states.rec().STATEID.clip())}] = states.rec().YTDSTATEGROSSUSER;
+    }
+    EXPECT_EQ(stateRows, statePay);
+
+    const testsupport::Dump once = dumpRows(programs(), company.dataFolder(), company.folder.path() / "once");
+    call({"RECALCPAYROLL", "--set", "REPORTFILTER=AutoRun"});
+    const testsupport::Dump twice = dumpRows(programs(), company.dataFolder(), company.folder.path() / "twice");
+    EXPECT_EQ(differencesText(differences(withoutPriorRecordIds(once.rows), withoutPriorRecordIds(twice.rows),
+                                          testsupport::killedRunLogAndStation())),
+              "");
 }
 
 } // namespace recalculation_call_test

@@ -20,11 +20,36 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <QEvent>
+#include <QObject>
+
 #include <algorithm>
+#include <functional>
 
 namespace corlane::cormisc::backup {
 
 namespace {
+
+// The space bar on the list: the window's own action in place of the list's.
+class PartialRestoreSpaceBar : public QObject {
+public:
+    PartialRestoreSpaceBar(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        action_();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 class PartialRestoreWindow : public fw::WindowBase {
 public:
@@ -63,6 +88,13 @@ public:
         onAccepted("?TagUntag", [this] { toggle(); });
         onAccepted("?Proceed", [this] { proceed(); });
         QObject::connect(list_, &QTableWidget::cellDoubleClicked, [this](int, int) { press("?TagUntag"); });
+        // The space bar ticks the row and goes on to the next; the last row stays chosen.
+        list_->installEventFilter(new PartialRestoreSpaceBar(list_, [this] {
+            const int row = list_->currentRow();
+            press("?TagUntag");
+            if (row >= 0)
+                list_->selectRow(std::min(row + 1, list_->rowCount() - 1));
+        }));
     }
 
 protected:

@@ -15,6 +15,7 @@
 #include "cormisc/backup/RestoredSettings.h"
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -44,6 +45,7 @@ namespace corlane::cormisc::backup {
 namespace {
 
 constexpr const char* SafetyDescription = "Safety Backup";
+constexpr int UtilityInsertKeyCode = 45;
 
 std::string leftJustified(const std::string& text)
 {
@@ -76,6 +78,16 @@ public:
         }
         setHelpPage(enhanced() ? "UT_Backups.htm#ut_mrb_using_the_Corlane_enhanced_data_file_backup_utility_defined"
                                : "UT_Backups.htm#UT_MRB_Backup_Data_Files_Tab_Standard");
+        onAlertKey(fw::CtrlKeyCode + fw::AltKeyCode + fw::letterKeyCode('B'), [this] {
+            ask("The settings for the safety backup are now|accessible in Setup > Company Information|on the "
+                "Miscellaneous tab.",
+                "Settings Have Moved", MessageIcon::Information);
+        });
+        onAlertKey(fw::F10KeyCode, [this] { press("?CLOSE"); });
+        if (enhanced()) {
+            onAlertKey(UtilityInsertKeyCode, [this] { press("?INSERT"); });
+            onAlertKey(fw::AltKeyCode + fw::letterKeyCode('I'), [this] { press("?INSERT"); });
+        }
     }
 
     bool refused() const { return refused_; }

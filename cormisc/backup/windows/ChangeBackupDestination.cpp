@@ -3,8 +3,13 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "framework/DesktopOpener.h"
+#include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/Strings.h"
 
 #include <QDialog>
@@ -13,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace corlane::cormisc::backup {
 
@@ -49,11 +56,13 @@ public:
         auto* line = new QHBoxLayout;
         line->addWidget(prompt);
         line->addWidget(entry_, 1);
+        line->addWidget(makeButton(frame, "?LookupFolder", "...", "Select a Directory", ""));
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
         buttons->addWidget(ok);
         buttons->addWidget(cancel);
         buttons->addWidget(help);
+        buttons->addWidget(makeButton(frame, "?OpenFolder", "Open Folder", "Using File Explorer", ""));
         auto* layout = new QVBoxLayout(&frame);
         layout->addLayout(line);
         layout->addLayout(buttons);
@@ -62,7 +71,19 @@ public:
         setHelpPage(restore ? "UT_Backups.htm#Changing_the_Restore_Sources__Standard"
                             : "UT_Backups.htm#Changing_the_Backup_Destination_screen");
         onAccepted("?SYS:BackupDataPath", [this] { entry_->setText(QString::fromStdString(typed())); });
+        history_ = std::make_unique<AutoEntryField>(*this, *entry_, "ChangeBackupDestination");
         onAccepted("?Help", [this] { openHelp(); });
+        onAccepted("?LookupFolder", [this] {
+            std::string folder = typed();
+            if (this->environment().dialogs().chooseFolder("Select a Directory", folder))
+                entry_->setText(QString::fromStdString(withoutTrailingSeparator(folder)));
+        });
+        onAccepted("?OpenFolder", [this] { (void)this->environment().desktop().open(clip(entry_->text().toStdString())); });
+        // F2 in the folder entry looks the folder up.
+        onAlertKey(fw::F2KeyCode, [this] {
+            if (entry_->hasFocus())
+                press("?LookupFolder");
+        });
     }
 
 protected:
@@ -76,6 +97,7 @@ protected:
         // Only memory changes here: the basic utility saves the folder when it closes.
         session().rec<data::SYSTEMS>().BackupDataPath = typed();
         module_.BACKUPDESTINATION = session().rec<data::SYSTEMS>().BackupDataPath.str();
+        history_->remember();
         return WindowBase::takeCompleted();
     }
 
@@ -84,6 +106,7 @@ private:
 
     BackupModule& module_;
     QLineEdit* entry_ = nullptr;
+    std::unique_ptr<AutoEntryField> history_;
 };
 
 } // namespace

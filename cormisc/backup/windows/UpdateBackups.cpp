@@ -4,8 +4,14 @@
 #include "cordata/Session.h"
 #include "cordata/tables/BACKUPS.h"
 #include "cormisc/backup/BackupNames.h"
+#include "cormisc/frame/windows/CaseModeEntry.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "framework/DesktopOpener.h"
+#include "framework/KeyCodes.h"
 #include "framework/WindowBase.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
@@ -16,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace corlane::cormisc::backup {
 
@@ -36,7 +44,11 @@ public:
         setEquate(*compress_, "?BAK:COMPRESSFILES");
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Backup Description"), description_);
-        form->addRow(QStringLiteral("Backup Folder Location"), folder_);
+        auto* folderLine = new QHBoxLayout;
+        folderLine->addWidget(folder_, 1);
+        folderLine->addWidget(makeButton(frame, "?LookupFolder", "...", "Select a Directory", ""));
+        folderLine->addWidget(makeButton(frame, "?OpenFolder", "Open Folder", "Using File Explorer", ""));
+        form->addRow(QStringLiteral("Backup Folder Location"), folderLine);
         form->addRow(QStringLiteral("Maximum number of Backups in this folder"), maximum_);
         form->addRow(QString(), compress_);
         auto* buttons = new QHBoxLayout;
@@ -47,10 +59,29 @@ public:
         auto* layout = new QVBoxLayout(&frame);
         layout->addLayout(form);
         layout->addLayout(buttons);
-        frame.resize(520, 180);
+        frame.resize(640, 180);
         setHelpPage("UT_Backups.htm#ut_mrb_changing_a_enhanced_backup_defined");
+        // The description's capitals follow the user's mode for it; both entries remember what
+        // was typed for type-ahead.
+        if (fw::PopupMenu* menu = environment.popupMenu())
+            caseMode_ = std::make_unique<CaseModeEntry>(*this, *description_, "BAK:Description", *menu);
+        descriptionHistory_ = std::make_unique<AutoEntryField>(*this, *description_, "UpdateBackups");
+        folderHistory_ = std::make_unique<AutoEntryField>(*this, *folder_, "UpdateBackups");
         onAccepted("?BAK:Directory", [this] { folder_->setText(QString::fromStdString(typedFolder())); });
         onAccepted("?Help", [this] { openHelp(); });
+        onAccepted("?LookupFolder", [this] {
+            std::string folder = typedFolder();
+            if (!this->environment().dialogs().chooseFolder("Select a Directory", folder))
+                return;
+            folder_->setText(QString::fromStdString(folder));
+            folder_->setText(QString::fromStdString(typedFolder()));
+        });
+        onAccepted("?OpenFolder", [this] { (void)this->environment().desktop().open(clip(folder_->text().toStdString())); });
+        // F2 in the folder entry looks the folder up.
+        onAlertKey(fw::F2KeyCode, [this] {
+            if (folder_->hasFocus())
+                press("?LookupFolder");
+        });
     }
 
 protected:
@@ -85,6 +116,15 @@ protected:
         folder_->setText(QString::fromStdString(row.Directory.str()));
         maximum_->setText(row.MAXBACKUPS == 0 ? QString() : QString::number(row.MAXBACKUPS));
         compress_->setChecked(row.COMPRESSFILES == 1);
+        if (caseMode_)
+            caseMode_->start();
+    }
+
+    void kill() override
+    {
+        if (caseMode_)
+            caseMode_->kill();
+        WindowBase::kill();
     }
 
     fw::Level takeCompleted() override
@@ -118,6 +158,8 @@ protected:
         }
         if (code != 0)
             return fw::Level::Notify;
+        descriptionHistory_->remember();
+        folderHistory_->remember();
         return WindowBase::takeCompleted();
     }
 
@@ -138,6 +180,9 @@ private:
         return folder;
     }
 
+    std::unique_ptr<CaseModeEntry> caseMode_;
+    std::unique_ptr<AutoEntryField> descriptionHistory_;
+    std::unique_ptr<AutoEntryField> folderHistory_;
     QLineEdit* description_ = nullptr;
     QLineEdit* folder_ = nullptr;
     QLineEdit* maximum_ = nullptr;

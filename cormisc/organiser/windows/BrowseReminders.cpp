@@ -143,7 +143,7 @@ private:
         auto* help = button("&Help", "?HELP", [this] { openHelp(); });
         // The icon column stays out of what is sent.
         auto* sendTo = button("", "?SENDTO", [this] {
-            sendListContents(session(), *list_, {1, 2, 3}, "Reminders", "Reminders");
+            sendListContents(session(), *list_->model(), {1, 2, 3}, "Reminders", "Reminders");
         });
         setIconImage(*sendTo, "sendto.ico");
         sendTo->setToolTip(QStringLiteral("Send list contents to ..."));

@@ -2,30 +2,34 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "cordata/View.h"
 #include "cordata/tables/TODOLIST.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/frame/windows/ColumnAutoSizeClass.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/organiser/ToDoEntityName.h"
 #include "cormisc/organiser/ToDoFilter.h"
 #include "cormisc/organiser/ToDoTime.h"
 #include "cormisc/organiser/windows/SendListContents.h"
 #include "cormisc/resources/windows/IconImages.h"
+#include "framework/BrowseClass.h"
+#include "framework/SortHeaderClass.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
-#include "runtime/Picture.h"
 #include "runtime/Strings.h"
 
-#include <QBrush>
 #include <QAction>
-#include <QColor>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -33,13 +37,34 @@ namespace {
 
 using data::TODOLIST;
 
-std::string timeText(Time stored)
+std::string toDoListTimeText(Time stored)
 {
     if (stored == 0)
         return {};
     const ToDoClock clock = splitToDoTime(stored);
     return std::to_string(clock.hour) + ":" + std::to_string(100 + clock.minute).substr(1) + " " + clock.ampm;
 }
+
+// The to-do items over TODOLIST; a double-click or Enter and every reading are the window's.
+class ToDoBrowse : public fw::BrowseClass {
+public:
+    using BrowseClass::BrowseClass;
+    std::function<void()> activated;
+    std::function<void()> changed;
+
+protected:
+    void activate() override
+    {
+        if (activated)
+            activated();
+    }
+    void afterChange() override
+    {
+        BrowseClass::afterChange();
+        if (changed)
+            changed();
+    }
+};
 
 class ToDoListWindow : public CormiscWindow {
 public:
@@ -63,8 +88,26 @@ protected:
         if (users.open() == 0 && users.setFirst(data::USERFILE::KeyUserID) == 0)
             while (users.tryNext() == 0)
                 user_->addItem(QString::fromStdString(clip(users.rec().UserID)));
-        refresh();
+        columns_.init();
+        columns_.addList(*list_);
+        // The list keeps Enter and the arrow keys for itself.
+        keys().addException("?BROWSE:1");
         return fw::Level::Benign;
+    }
+
+    void open() override
+    {
+        browse_->open();
+        // A header press sorts by its column; the item's number breaks ties.
+        sortHeader_.init(*browse_, browse_.get(), TODOLIST::KeyRecordID);
+        updateSendTo();
+    }
+
+    void kill() override
+    {
+        sortHeader_.kill();
+        columns_.kill();
+        WindowBase::kill();
     }
 
 private:
@@ -85,18 +128,43 @@ private:
         return pushButton;
     }
 
+    void buildList()
+    {
+        list_ = new QTableView(&window());
+        setEquate(*list_, "?BROWSE:1");
+        browse_ = std::make_unique<ToDoBrowse>(*this, *list_, TODOLIST::def());
+        browse_->setControls({"", "", "", ""});
+        browse_->addSortOrder(TODOLIST::KeyRecordID);
+        const int done = browse_->addComputedField("LOC:Done");
+        const int time = browse_->addComputedField("LOC:Time");
+        const int with = browse_->addComputedField("LOC:With");
+        browse_->addColumn("LOC:Done", "28C(2)|M~Done~@s1@");
+        browse_->addColumn("TDL:UserID", "28L(2)|M~User~@s3@");
+        browse_->addColumn("TDL:Priority", "40L(2)|M~Priority~@s6@");
+        browse_->addColumn("TDL:Date", "52R(2)|M~Due Date~@d2b@");
+        browse_->addColumn("LOC:Time", "44R(2)|M~~@s8@");
+        browse_->addColumn("TDL:Type", "60L(2)|M~Type~@s20@");
+        browse_->addColumn("LOC:With", "100L(2)|M~With~@s30@");
+        browse_->addColumn("TDL:Details", "400L(2)|M~Details~@s255@");
+        browse_->setQueueRecord([this, done, time, with](fw::BrowseRow& row) {
+            const TODOLIST::Record& item = session().rec<TODOLIST>();
+            row.values[static_cast<std::size_t>(done)] =
+                data::FieldValue(std::string(clip(item.Status) == "Done" ? "\u2611" : "\u2610"));
+            row.values[static_cast<std::size_t>(time)] = data::FieldValue(toDoListTimeText(item.Time));
+            // One keyed read in the linked record's table for each row read.
+            row.values[static_cast<std::size_t>(with)] = data::FieldValue(
+                item.WithEntity != 0 ? toDoEntityName(session(), item.EntityType, item.EntityID).substr(0, 30)
+                                     : std::string());
+        });
+        browse_->activated = [this] { runForm(data::ChangeRecord); };
+        browse_->changed = [this] { updateSendTo(); };
+    }
+
     void buildControls()
     {
         QDialog& frame = window();
         frame.setWindowTitle(QStringLiteral("To Do List"));
-        list_ = new QTableWidget(0, 8, &frame);
-        setEquate(*list_, "?BROWSE:1");
-        list_->setHorizontalHeaderLabels({"Done", "User", "Priority", "Due Date", "", "Type", "With", "Details"});
-        list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list_->setSelectionMode(QAbstractItemView::SingleSelection);
-        list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list_->verticalHeader()->hide();
-        QObject::connect(list_, &QTableWidget::cellDoubleClicked, [this](int, int) { runForm(data::ChangeRecord); });
+        buildList();
         user_ = choice("?SELECTEDUSER", {AllChoice});
         status_ = choice("?SELECTEDSTATUS", {"All", "Active", "Inactive", "Done"});
         with_ = choice("?SELECTEDWITH", {"All", "Contact", "Customer", "Vendor", "Employee"});
@@ -114,9 +182,7 @@ private:
         sendTo_ = button("", "?SENDTO");
         setIconImage(*sendTo_, "sendto.ico");
         sendTo_->setToolTip(QStringLiteral("Send list contents to..."));
-        onAccepted("?SENDTO", [this] {
-            sendListContents(session(), *list_, {0, 1, 2, 3, 4, 5, 6, 7}, "To Do List", "To Do List");
-        });
+        onAccepted("?SENDTO", [this] { sendTo(); });
         // The list's popup menu: a separator, then "SendTo", which presses the button.
         list_->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* separator = new QAction(list_);
@@ -166,58 +232,34 @@ private:
     {
         const Date today = session().context().today();
         session().globals().REPORTFILTER = toDoFilterText(choices(), today);
-        filter_ = toDoFilter(choices(), today);
-        refresh();
+        browse_->setFilter(toDoFilter(choices(), today));
+        browse_->resetFromView();
+        updateSendTo();
     }
 
-    void refresh()
+    // Send to has something to send only while the list holds rows.
+    void updateSendTo()
     {
-        ids_.clear();
-        list_->setRowCount(0);
-        data::View view(session(), TODOLIST::def());
-        view.setOrder(TODOLIST::KeyRecordID);
-        view.setFilter(filter_);
-        if (view.open() != 0)
+        if (sendTo_ != nullptr && browse_)
+            sendTo_->setEnabled(browse_->rowCount() > 0);
+    }
+
+    // Every row of the filter, in the list's order (a header sort's too), cells as shown; the
+    // headers without the sort marks.
+    void sendTo()
+    {
+        if (browse_->rowCount() == 0)
             return;
-        const std::int32_t greenBar = session().globals().GLO_LISTBOXGREENBAR;
-        while (view.next() == 0) {
-            const TODOLIST::Record item = session().rec<TODOLIST>();
-            const std::string with =
-                item.WithEntity != 0 ? toDoEntityName(session(), item.EntityType, item.EntityID).substr(0, 30) : "";
-            const std::string texts[] = {clip(item.Status) == "Done" ? "\u2611" : "\u2610",
-                                         clip(item.UserID),
-                                         clip(item.Priority),
-                                         item.Date == 0 ? std::string() : clip(format(Decimal(item.Date), "@d2")),
-                                         timeText(item.Time),
-                                         clip(item.Type),
-                                         with,
-                                         item.Details.str().substr(0, 255)};
-            const int row = list_->rowCount();
-            list_->insertRow(row);
-            for (int c = 0; c < 8; ++c) {
-                auto* cell = new QTableWidgetItem(QString::fromStdString(texts[c]));
-                if (row % 2 == 0 && greenBar != -1)
-                    cell->setBackground(QBrush(QColor(greenBar & 0xFF, (greenBar >> 8) & 0xFF, (greenBar >> 16) & 0xFF)));
-                list_->setItem(row, c, cell);
-            }
-            ids_.push_back(item.RecordID);
-        }
-        view.close();
-        if (!ids_.empty())
-            list_->selectRow(0);
-        // Send to has something to send only while the list holds rows.
-        sendTo_->setEnabled(!ids_.empty());
-    }
-
-    bool readSelected()
-    {
-        const int row = list_->currentRow();
-        if (row < 0 || row >= static_cast<int>(ids_.size()))
-            return false;
-        auto& items = session().access<TODOLIST>();
-        items.clear();
-        items.rec().RecordID = ids_[static_cast<std::size_t>(row)];
-        return items.tryFetch(TODOLIST::KeyRecordID) == 0;
+        browse_->loadAll();
+        std::vector<int> columns;
+        for (int column = 0; column < browse_->columnCount(); ++column)
+            columns.push_back(column);
+        kits::SendToList rows = listContents(browse_->model(), columns, "To Do List");
+        for (int column = 0; column < browse_->columnCount(); ++column)
+            rows.headers[static_cast<std::size_t>(column)] = sortHeader_.initialised()
+                                                                 ? sortHeader_.columnHeaderText(column + 1)
+                                                                 : browse_->columnHeader(column);
+        sendListContents(session(), rows, "To Do List");
     }
 
     void runForm(std::uint8_t request)
@@ -225,16 +267,16 @@ private:
         // A list opened for view calls no form.
         if (request_ == data::ViewRecord)
             return;
-        if (request != data::InsertRecord && !readSelected())
+        if (request != data::InsertRecord && !browse_->fetchCurrent())
             return;
         session().thread().GLOBALREQUEST = request;
         registry_.call("UpdateToDoList", session(), environment());
-        refresh();
+        browse_->resetFromView();
     }
 
     void deleteSelected()
     {
-        if (request_ == data::ViewRecord || !readSelected())
+        if (request_ == data::ViewRecord || !browse_->fetchCurrent())
             return;
         Message message;
         message.text = "Are you sure you wish to delete the|highlighted record?";
@@ -245,14 +287,15 @@ private:
         if (session().context().messages().ask(message) != 1)
             return;
         session().access<TODOLIST>().remove();
-        refresh();
+        browse_->resetFromView();
     }
 
     const fw::ProcedureRegistry& registry_;
     std::uint8_t request_ = 0;
-    data::Predicate filter_;
-    std::vector<std::int32_t> ids_;
-    QTableWidget* list_ = nullptr;
+    QTableView* list_ = nullptr;
+    std::unique_ptr<ToDoBrowse> browse_;
+    fw::SortHeaderClass sortHeader_;
+    ColumnAutoSizeClass columns_;
     QComboBox* user_ = nullptr;
     QComboBox* status_ = nullptr;
     QComboBox* with_ = nullptr;

@@ -116,6 +116,10 @@ protected:
         return fw::Level::Benign;
     }
 
+    // While a message is on its way the window waits for the kit's answer, not for a user: a
+    // window script may end its block on Send.
+    bool worksByItself() const override { return sender_.busy(); }
+
     fw::Level takeCloseRequest() override
     {
         if (sender_.busy() && !askQuitWhileSending())

@@ -2,34 +2,34 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "framework/kits/SendTo.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 #include "runtime/UserFolders.h"
 
-#include <QTableWidget>
-#include <QTableWidgetItem>
+#include <QAbstractItemModel>
+#include <QVariant>
 
 #include <filesystem>
 
 namespace corlane::cormisc {
 
-void sendListContents(data::Session& session, const QTableWidget& list, const std::vector<int>& columns,
-                      const std::string& title, const std::string& folder)
+kits::SendToList listContents(const QAbstractItemModel& model, const std::vector<int>& columns,
+                              const std::string& title)
 {
     kits::SendToList rows;
     rows.title = title;
-    for (const int column : columns) {
-        const QTableWidgetItem* header = list.horizontalHeaderItem(column);
-        rows.headers.push_back(header != nullptr ? header->text().toStdString() : std::string());
-    }
-    for (int row = 0; row < list.rowCount(); ++row) {
+    for (const int column : columns)
+        rows.headers.push_back(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    for (int row = 0; row < model.rowCount(); ++row) {
         std::vector<std::string>& cells = rows.rows.emplace_back();
-        for (const int column : columns) {
-            const QTableWidgetItem* cell = list.item(row, column);
-            cells.push_back(cell != nullptr ? cell->text().toStdString() : std::string());
-        }
+        for (const int column : columns)
+            cells.push_back(model.index(row, column).data(Qt::DisplayRole).toString().toStdString());
     }
+    return rows;
+}
+
+void sendListContents(data::Session& session, const kits::SendToList& rows, const std::string& folder)
+{
     data::Globals& globals = session.globals();
     if (clip(globals.APPDATAFOLDER.str()).empty())
         globals.APPDATAFOLDER = userAppDataFolder().string();
@@ -41,6 +41,12 @@ void sendListContents(data::Session& session, const QTableWidget& list, const st
         message.icon = MessageIcon::Exclamation;
         session.context().messages().ask(message);
     }
+}
+
+void sendListContents(data::Session& session, const QAbstractItemModel& model, const std::vector<int>& columns,
+                      const std::string& title, const std::string& folder)
+{
+    sendListContents(session, listContents(model, columns, title), folder);
 }
 
 } // namespace corlane::cormisc

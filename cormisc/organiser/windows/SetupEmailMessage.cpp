@@ -3,6 +3,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/MailPassword.h"
 #include "cormisc/organiser/UserMailSettings.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <string>
 
 namespace corlane::cormisc {
@@ -39,11 +41,16 @@ public:
         buildControls();
         showLoaded();
         setOkControl("?OK");
+        // The servers and users typed before are offered as the user types.
+        serverHistory_ = std::make_unique<AutoEntryField>(*this, *server_, SetupEmailMessageName);
+        authUserHistory_ = std::make_unique<AutoEntryField>(*this, *authUser_, SetupEmailMessageName);
     }
 
 protected:
     fw::Level takeCompleted() override
     {
+        serverHistory_->remember();
+        authUserHistory_->remember();
         UserMailSettings settings = loaded_;
         settings.serverType = user_->isChecked() ? "User" : "None";
         settings.server = text(server_);
@@ -145,6 +152,8 @@ private:
     QComboBox* encryption_ = nullptr;
     QLineEdit* authUser_ = nullptr;
     QLineEdit* password_ = nullptr;
+    std::unique_ptr<AutoEntryField> serverHistory_;
+    std::unique_ptr<AutoEntryField> authUserHistory_;
 };
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "cormisc/organiser/PhoneNumber.h"
 #include "cormisc/frame/windows/CaseModeEntry.h"
 #include "cormisc/frame/windows/ClipboardPopup.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/KeyNavigationClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/ContactEmail.h"
 #include "cormisc/organiser/EmailClientHandOff.h"
 #include "cormisc/organiser/windows/SendEmailMessage.h"
+#include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
 #include "runtime/Strings.h"
 
@@ -22,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -33,6 +36,10 @@ public:
         : UpdateForm(session, environment, UpdateContactName, data::CONTACT::def()), popup_(*this, menu)
     {
         buildControls(menu);
+        // Ctrl+` brings back what a field held in the contact this form saved last.
+        setHistoryKey(fw::CtrlKeyCode + GraveAccentKeyCode);
+        for (const char* field : ContactEntries)
+            addHistoryField(field);
         setTitles({.insert = "Adding a Contact", .change = "Changing a Contact", .view = "View Record"});
         setHelpTopic("UpdateContact");
         setHelpPage("html/DM_Contacts.htm#dm_adding_or_changing_a_contact");
@@ -41,6 +48,15 @@ public:
     }
 
 protected:
+    // The values typed are remembered for the type-ahead also when OK is pressed by F10, without
+    // leaving the field.
+    bool validate() override
+    {
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
+        return true;
+    }
+
     fw::Level init() override
     {
         if (const fw::Level level = UpdateForm::init(); level != fw::Level::Benign)
@@ -63,6 +79,13 @@ protected:
     void stopHelpers() override { keys_.kill(); }
 
 private:
+    // The key code of the grave-accent key.
+    static constexpr int GraveAccentKeyCode = 192;
+    // The entries with a history and type-ahead, in tab order.
+    static constexpr const char* ContactEntries[] = {"?CON:FirstName", "?CON:MiddleInitial", "?CON:LastName",
+                                                      "?CON:Title",     "?CON:Phone",         "?CON:Extension",
+                                                      "?CON:EMail"};
+
     data::CONTACT::Record& rec() { return session().rec<data::CONTACT>(); }
 
     QLineEdit* entry(QWidget& parent, const char* equate, int width)
@@ -85,6 +108,9 @@ private:
         email_ = entry(frame, "?CON:EMail", 60);
         firstCase_ = std::make_unique<CaseModeEntry>(*this, *first, "CON:FirstName", menu, "CAP");
         lastCase_ = std::make_unique<CaseModeEntry>(*this, *last, "CON:LastName", menu, "CAP");
+        for (const char* field : ContactEntries)
+            typeAhead_.push_back(
+                std::make_unique<AutoEntryField>(*this, *control<QLineEdit>(field), std::string(UpdateContactName)));
         QPushButton* send = makeButton(frame, "?SendEmail", "", "Send an Email Message", "eml.ico");
         statement_ = new QCheckBox(QStringLiteral("Email statement to this contact"), &frame);
         setEquate(*statement_, "?CON:EmailStatement");
@@ -140,6 +166,7 @@ private:
     QCheckBox* statement_ = nullptr;
     std::unique_ptr<CaseModeEntry> firstCase_;
     std::unique_ptr<CaseModeEntry> lastCase_;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
     ClipboardPopupAlert popup_;
     KeyNavigationClass keys_{*this};
 };

@@ -3,8 +3,10 @@
 #include "cordata/Session.h"
 #include "cordata/tables/PHONE.h"
 #include "cormisc/organiser/PhoneNumber.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/KeyNavigationClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
 #include "runtime/Strings.h"
 
@@ -14,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -25,6 +30,10 @@ public:
         : UpdateForm(session, environment, UpdatePhoneName, data::PHONE::def())
     {
         buildControls();
+        // Ctrl+' brings back what a field held in the number this form saved last.
+        setHistoryKey(fw::CtrlKeyCode + ApostropheKeyCode);
+        for (const char* field : PhoneEntries)
+            addHistoryField(field);
         setTitles({.insert = "Adding a Phone Number", .change = "Changing a Phone Number", .view = "View Record"});
         setHelpTopic("UpdatePhoneNumber");
         setKeepPlacement(fw::KeepPlacement::Never);
@@ -35,8 +44,12 @@ protected:
     bool validate() override
     {
         const data::PHONE::Record& row = session().rec<data::PHONE>();
-        if (!clip(row.Type.str()).empty() || !clip(row.Number.str()).empty() || !clip(row.Extension.str()).empty())
+        if (!clip(row.Type.str()).empty() || !clip(row.Number.str()).empty() || !clip(row.Extension.str()).empty()) {
+            // Remembered for the type-ahead also when OK is pressed by F10, without leaving the field.
+            for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+                field->remember();
             return true;
+        }
         type_->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -45,6 +58,11 @@ protected:
     void stopHelpers() override { keys_.kill(); }
 
 private:
+    // The key code of the apostrophe key.
+    static constexpr int ApostropheKeyCode = 222;
+    // The entries with a history and type-ahead, in tab order.
+    static constexpr const char* PhoneEntries[] = {"?PHO:Type", "?PHO:Number", "?PHO:Extension"};
+
     QLineEdit* entry(QWidget& parent, const char* equate, int width, const char* tip)
     {
         auto* edit = new QLineEdit(&parent);
@@ -61,6 +79,8 @@ private:
         type_ = entry(frame, "?PHO:Type", 10, "Type");
         number_ = entry(frame, "?PHO:Number", 14, "Phone Number");
         QLineEdit* extension = entry(frame, "?PHO:Extension", 6, "");
+        for (QLineEdit* field : {type_, number_, extension})
+            typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *field, std::string(UpdatePhoneName)));
         QObject::connect(number_, &QLineEdit::editingFinished, number_, [this] {
             number_->setText(QString::fromStdString(normalisedPhone(number_->text().toStdString())));
         });
@@ -83,6 +103,7 @@ private:
 
     QLineEdit* type_ = nullptr;
     QLineEdit* number_ = nullptr;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
     KeyNavigationClass keys_{*this};
 };
 

@@ -7,6 +7,9 @@
 #include "cormisc/organiser/ToDoEntityName.h"
 #include "cormisc/frame/editors/FieldEditors.h"
 #include "cormisc/organiser/ToDoTime.h"
+#include "cormisc/resources/windows/IconImages.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/WindowEnvironment.h"
 #include "framework/KeyCodes.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
@@ -15,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QDialog>
@@ -29,6 +33,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 
 namespace corlane::cormisc {
@@ -64,8 +71,8 @@ protected:
     QString textFromValue(int value) const override { return QString::number(value).rightJustified(2, QLatin1Char('0')); }
 };
 
-// The date field's shortcut keys (";", "[", "]", "'", "D", "H", "K", "M", "T", "W", "Y" and the
-// keypad's "+" and "-"), handed to the form instead of the field.
+// The date field's keys (F2 and the shortcut keys ";", "[", "]", "'", "D", "H", "K", "M", "T",
+// "W", "Y" and the keypad's "+" and "-"), handed to the form instead of the field.
 class DateKeyFilter : public QObject {
 public:
     explicit DateKeyFilter(std::function<bool(int)> key) : key_(std::move(key)) {}
@@ -91,6 +98,10 @@ bool isDateKey(int keyCode)
     return false;
 }
 
+// The fields the history key Ctrl+H serves.
+constexpr const char* ToDoHistoryFields[] = {"TDL:TYPE",   "TDL:PRIORITY", "TDL:WITHENTITY", "TDL:ENTITYTYPE",
+                                             "TDL:DATE",   "TDL:DETAILS",  "TDL:STATUS"};
+
 bool sameItem(const TODOLIST::Record& a, const TODOLIST::Record& b)
 {
     return a.UserID == b.UserID && a.Type == b.Type && a.Priority == b.Priority && a.WithEntity == b.WithEntity &&
@@ -109,6 +120,10 @@ public:
         setCancelControl("?CANCEL");
         setHelpTopic("UpdateToDoList");
         setHelpPage("html/ZU_ToDoList.htm");
+        onAlertKey(fw::CtrlKeyCode + fw::letterKeyCode('H'), [this] {
+            recallHistory();
+            return fw::Level::Benign;
+        });
     }
 
 protected:
@@ -147,6 +162,7 @@ protected:
         take(item);
         if (save(item) != 0)
             return fw::Level::Notify;
+        saveHistory();
         return WindowBase::takeCompleted();
     }
 
@@ -196,7 +212,8 @@ private:
             if (c.number == item.TimedReminder)
                 timed_->setCurrentText(QString::fromUtf8(c.text));
         const bool view = request_ == data::ViewRecord;
-        for (QWidget* control : std::initializer_list<QWidget*>{type_, kind_, lookup_, ampm_, status_, login_, timed_})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{type_, kind_, lookup_, calendar_, ampm_, status_, login_, timed_})
             control->setEnabled(!view);
         date_->setReadOnly(view);
         enableParts();
@@ -293,8 +310,22 @@ private:
 
     std::int32_t chosenId(const std::string& kind);
 
+    // The framework's calendar, opened on the date shown; a day picked is shown.
+    void pickDate()
+    {
+        const QDate shown = date_->date();
+        Date date = makeDate(shown.month(), shown.day(), shown.year());
+        if (environment().dialogs().chooseDate("Select a Date", date))
+            date_->setDate(QDate(yearOf(date), monthOf(date), dayOf(date)));
+    }
+
     bool dateKey(int keyCode)
     {
+        if (keyCode == fw::F2KeyCode) {
+            if (calendar_->isEnabled())
+                press("?POPCALENDAR");
+            return true;
+        }
         if (!isDateKey(keyCode) || date_->isReadOnly())
             return false;
         const QDate shown = date_->date();
@@ -302,6 +333,92 @@ private:
                                     session().context().today());
         date_->setDate(QDate(yearOf(moved), monthOf(moved), dayOf(moved)));
         return true;
+    }
+
+    // ---- The history key: what each field held in the item this form saved last (per thread) --
+
+    std::string historyName(std::string_view field) const { return procedureName() + "|" + std::string(field); }
+
+    std::vector<QWidget*> controlsOf(std::string_view field) const
+    {
+        if (field == "TDL:TYPE")
+            return {type_};
+        if (field == "TDL:PRIORITY")
+            return {high_, medium_, low_};
+        if (field == "TDL:WITHENTITY")
+            return {with_};
+        if (field == "TDL:ENTITYTYPE")
+            return {kind_};
+        if (field == "TDL:DATE")
+            return {date_};
+        if (field == "TDL:DETAILS")
+            return {details_};
+        return {status_};
+    }
+
+    std::string historyText(std::string_view field) const
+    {
+        if (field == "TDL:TYPE")
+            return type_->currentText().toStdString();
+        if (field == "TDL:PRIORITY")
+            return high_->isChecked() ? "High" : low_->isChecked() ? "Low" : medium_->isChecked() ? "Medium" : "";
+        if (field == "TDL:WITHENTITY")
+            return with_->isChecked() ? "1" : "0";
+        if (field == "TDL:ENTITYTYPE")
+            return kind_->currentText().toStdString();
+        if (field == "TDL:DATE")
+            return date_->date().toString(Qt::ISODate).toStdString();
+        if (field == "TDL:DETAILS")
+            return details_->toPlainText().toStdString();
+        return status_->currentText().toStdString();
+    }
+
+    void showHistoryText(std::string_view field, const std::string& text)
+    {
+        const QString value = QString::fromStdString(text);
+        if (field == "TDL:TYPE")
+            type_->setCurrentText(value);
+        else if (field == "TDL:PRIORITY") {
+            high_->setChecked(text == "High");
+            medium_->setChecked(text == "Medium");
+            low_->setChecked(text == "Low");
+        } else if (field == "TDL:WITHENTITY")
+            with_->setChecked(text == "1");
+        else if (field == "TDL:ENTITYTYPE") {
+            kind_->setCurrentText(value);
+            showName();
+        } else if (field == "TDL:DATE")
+            date_->setDate(QDate::fromString(value, Qt::ISODate));
+        else if (field == "TDL:DETAILS")
+            details_->setPlainText(value);
+        else
+            status_->setCurrentText(value);
+    }
+
+    void saveHistory()
+    {
+        for (const char* field : ToDoHistoryFields)
+            session().fieldHistory()[historyName(field)] = historyText(field);
+    }
+
+    // Ctrl+H in a field it serves brings back what the field held in the item saved last; before
+    // the first save, and in a field that cannot be changed, it changes nothing.
+    void recallHistory()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || focused->window() != &window())
+            focused = window().focusWidget();
+        if (focused == nullptr || request_ == data::ViewRecord)
+            return;
+        for (const char* field : ToDoHistoryFields)
+            for (QWidget* control : controlsOf(field)) {
+                if (control != focused && !control->isAncestorOf(focused))
+                    continue;
+                const auto saved = session().fieldHistory().find(historyName(field));
+                if (saved != session().fieldHistory().end() && control->isEnabled())
+                    showHistoryText(field, saved->second);
+                return;
+            }
     }
 
     template <class Widget>
@@ -326,6 +443,7 @@ private:
     QPushButton* lookup_ = nullptr;
     QLabel* name_ = nullptr;
     QDateEdit* date_ = nullptr;
+    QPushButton* calendar_ = nullptr;
     std::unique_ptr<DateKeyFilter> dateKeys_;
     QCheckBox* time_ = nullptr;
     QSpinBox* hour_ = nullptr;
@@ -384,7 +502,9 @@ void ToDoForm::buildControls()
     name_ = add(new QLabel(&frame), "?LOC:ENTITYNAME");
     date_ = add(new QDateEdit(&frame), "?TDL:DATE");
     date_->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    date_->setCalendarPopup(true);
+    calendar_ = add(new QPushButton(&frame), "?POPCALENDAR");
+    setIconImage(*calendar_, "calendar.ico");
+    onAccepted("?POPCALENDAR", [this] { pickDate(); });
     dateKeys_ = std::make_unique<DateKeyFilter>([this](int keyCode) { return dateKey(keyCode); });
     date_->installEventFilter(dateKeys_.get());
     time_ = add(new QCheckBox(QStringLiteral("Time"), &frame), "?LOC:TIME");
@@ -430,7 +550,11 @@ void ToDoForm::buildControls()
     form->addRow(QStringLiteral("Type"), type_);
     form->addRow(QStringLiteral("Priority"), priorities);
     form->addRow(QString(), link);
-    form->addRow(QStringLiteral("Date"), date_);
+    auto* day = new QHBoxLayout;
+    day->addWidget(date_);
+    day->addWidget(calendar_);
+    day->addStretch(1);
+    form->addRow(QStringLiteral("Date"), day);
     form->addRow(QString(), clock);
     form->addRow(QStringLiteral("Details"), details_);
     form->addRow(QStringLiteral("Status"), status_);

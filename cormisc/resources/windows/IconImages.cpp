@@ -131,6 +131,27 @@ void sendToPage(QPainter& painter, qreal size)
     painter.drawPath(arrowPath);
 }
 
+// A calendar page: a red band over a grid of days, one of them marked.
+void calendarPage(QPainter& painter, qreal size)
+{
+    const QRectF page(size * 0.1, size * 0.12, size * 0.8, size * 0.78);
+    painter.setPen(QPen(QColor(0x44, 0x44, 0x44), size / 16));
+    painter.setBrush(Qt::white);
+    painter.drawRect(page);
+    painter.fillRect(QRectF(page.left(), page.top(), page.width(), page.height() * 0.28), QColor(0xC0, 0x39, 0x2B));
+    const qreal cellWidth = page.width() / 3;
+    const qreal cellHeight = page.height() * 0.72 / 2;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QRectF day(page.left() + cellWidth * column, page.top() + page.height() * 0.28 + cellHeight * row,
+                             cellWidth, cellHeight);
+            if (row == 1 && column == 1)
+                painter.fillRect(day.adjusted(size / 32, size / 32, -size / 32, -size / 32), QColor(0x1F, 0x6F, 0xB2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(day);
+        }
+}
+
 struct NamedImage {
     const char* name;
     Painting paint;
@@ -155,6 +176,7 @@ const std::vector<NamedImage>& images()
         {"report.ico", report},
         {"gridmark.ico", gridmark},
         {"sendto.ico", sendToPage},
+        {"calendar.ico", calendarPage},
     };
     return all;
 }

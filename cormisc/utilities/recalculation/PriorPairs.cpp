@@ -5,10 +5,19 @@
 #include "runtime/Strings.h"
 
 #include <string>
+#include <string_view>
 
 namespace corlane::cormisc {
 
 namespace {
+
+// The user copy of a figure is named for it with "USER" after it; older tables name the figure
+// itself otherwise ("Q1Gross" and "Q1STATEGROSSUSER"), so the name's ending is what counts.
+bool isUserCopy(std::string_view name)
+{
+    const std::string upperName = upper(std::string(name));
+    return upperName.size() > 4 && upperName.ends_with("USER");
+}
 
 std::vector<PriorPair> findPairs(const data::TableDef& table)
 {
@@ -20,7 +29,7 @@ std::vector<PriorPair> findPairs(const data::TableDef& table)
             continue;
         const bool decimal = computed.type == data::FieldType::Decimal;
         const bool real = computed.type == data::FieldType::Real;
-        if ((!decimal && !real) || upper(user.name) != upper(computed.name) + "USER")
+        if ((!decimal && !real) || !isUserCopy(user.name) || isUserCopy(computed.name))
             continue;
         pairs.push_back({static_cast<int>(at), static_cast<int>(at + 1), real});
         ++at;

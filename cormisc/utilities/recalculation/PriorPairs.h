@@ -1,6 +1,6 @@
 #pragma once
 // The computed and user-supplied pairs of a prior-year row, found from the table's declaration:
-// a figure is a field followed by its user copy, named as the figure with "USER" after it (in
+// a figure is a field followed by its user copy of the same type, whose name ends in "USER" (in
 // any case). Decimal pairs and REAL pairs alike; what the recalculation does with a row's pairs
 // is said once here, for every prior-year table.
 

@@ -14,6 +14,9 @@
 #include "runtime/Strings.h"
 
 #include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -48,11 +51,18 @@ private:
     void sumBlankPayments(std::uint32_t invoiceId, Decimal& paid, Decimal& retention);
     void takeRetentionOutOfBlankPayments(std::uint32_t invoiceId);
     void addToHistory(std::uint32_t vendor, int year, const Decimal& amount);
-    Decimal historyOf(std::uint32_t vendor, int year);
+    void sumPaymentsAndBalances(const std::set<std::uint32_t>& known);
+    void writeHistory();
+    Decimal historyOf(std::uint32_t vendor, int year) const;
 
     data::Session& session_;
     UtilityProgress& progress_;
     UtilityTransaction& transaction_;
+    // What each vendor was paid by calendar year, and what it is owed: gathered in one walk
+    // over the invoices and their payments, written once per vendor and year. Their size is
+    // the vendors', whatever the number of invoices.
+    std::map<std::pair<std::uint32_t, int>, Decimal> history_;
+    std::map<std::uint32_t, Decimal> balances_;
 };
 
 bool isBlankPayment(const data::APINVPMT::Record& payment)
@@ -196,30 +206,29 @@ void APPasses::clearHistory()
 
 void APPasses::addToHistory(std::uint32_t vendor, int year, const Decimal& amount)
 {
-    data::Table<data::APHIST>& history = session_.access<data::APHIST>();
-    history.rec().VendorID = static_cast<std::int32_t>(vendor);
-    history.rec().Year = static_cast<std::int16_t>(year);
-    if (history.tryFetch(data::APHIST::KeyVendorYear) == 0) {
-        history.rec().Amount += amount;
-        write(history.manager(), " Saving APHist");
-        return;
-    }
-    history.clear();
-    if (history.tryPrimeAutoInc() != 0)
-        transaction_.reportFailure(" Autoincrementing APHist");
-    history.rec().VendorID = static_cast<std::int32_t>(vendor);
-    history.rec().Year = static_cast<std::int16_t>(year);
-    history.rec().Amount = amount;
-    if (history.tryInsert() != 0)
-        transaction_.reportFailure(" Inserting APHist");
+    history_[{vendor, year}] += amount;
 }
 
-Decimal APPasses::historyOf(std::uint32_t vendor, int year)
+// The history is written once every amount is in: a row per vendor and year, in that order.
+void APPasses::writeHistory()
 {
     data::Table<data::APHIST>& history = session_.access<data::APHIST>();
-    history.rec().VendorID = static_cast<std::int32_t>(vendor);
-    history.rec().Year = static_cast<std::int16_t>(year);
-    return history.tryFetch(data::APHIST::KeyVendorYear) == 0 ? history.rec().Amount : Decimal(0);
+    for (const auto& [key, amount] : history_) {
+        history.clear();
+        if (history.tryPrimeAutoInc() != 0)
+            transaction_.reportFailure(" Autoincrementing APHist");
+        history.rec().VendorID = static_cast<std::int32_t>(key.first);
+        history.rec().Year = static_cast<std::int16_t>(key.second);
+        history.rec().Amount = amount;
+        if (history.tryInsert() != 0)
+            transaction_.reportFailure(" Inserting APHist");
+    }
+}
+
+Decimal APPasses::historyOf(std::uint32_t vendor, int year) const
+{
+    const auto found = history_.find({vendor, year});
+    return found != history_.end() ? found->second : Decimal(0);
 }
 
 // Every general-ledger line with a check number, highest number first: the instant checks of the
@@ -239,36 +248,52 @@ void APPasses::instantChecks()
     }
 }
 
+// The invoices in id order beside their payments in invoice order: each invoice of a vendor on
+// file adds what it still owes to the vendor's balance and, when it counts payments, its posted
+// payments to the vendor's history of their calendar year.
+void APPasses::sumPaymentsAndBalances(const std::set<std::uint32_t>& known)
+{
+    data::Table<data::APINV>& invoices = session_.access<data::APINV>();
+    data::Table<data::APINVPMT>& payments = session_.access<data::APINVPMT>();
+    payments.clear();
+    payments.setFirst(data::APINVPMT::KeyInvoiceID);
+    bool havePayment = payments.next() == 0;
+    invoices.clear();
+    invoices.setFirst(data::APINV::KeyInvoiceID);
+    while (invoices.next() == 0) {
+        const data::APINV::Record& invoice = invoices.rec();
+        while (havePayment && payments.rec().InvoiceID < invoice.InvoiceID)
+            havePayment = payments.next() == 0;
+        if (known.count(invoice.VendorID) == 0)
+            continue;
+        balances_[invoice.VendorID] +=
+            invoice.ApprovedAmount - invoice.Payments - invoice.RetentionBillingsApplied - invoice.DiscountTaken;
+        if (invoice.Payments.isZero() && invoice.RetentionBillingsApplied.isZero())
+            continue;
+        for (; havePayment && payments.rec().InvoiceID == invoice.InvoiceID; havePayment = payments.next() == 0)
+            if (payments.rec().POSTED == 1)
+                addToHistory(invoice.VendorID, yearOf(payments.rec().PAIDDATE),
+                             payments.rec().AMOUNTPAID + payments.rec().RETENTIONPAID);
+    }
+}
+
 void APPasses::vendors()
 {
     data::Table<data::APVENDOR>& vendors = session_.access<data::APVENDOR>();
-    data::Table<data::APINV>& invoices = session_.access<data::APINV>();
-    data::Table<data::APINVPMT>& payments = session_.access<data::APINVPMT>();
+    std::set<std::uint32_t> known;
+    vendors.setStored();
+    while (vendors.next() == 0)
+        known.insert(static_cast<std::uint32_t>(vendors.rec().VendorID));
+    sumPaymentsAndBalances(known);
+    writeHistory();
     const int thisYear = yearOf(session_.context().today());
     vendors.setStored();
     while (vendors.next() == 0) {
         progress_.step();
         const auto vendor = static_cast<std::uint32_t>(vendors.rec().VendorID);
-        Decimal balance(0);
-        invoices.clear();
-        invoices.rec().VendorID = vendor;
-        invoices.setPrefix(data::APINV::KeyVendorID, 1);
-        while (invoices.next() == 0) {
-            const data::APINV::Record& invoice = invoices.rec();
-            balance += invoice.ApprovedAmount - invoice.Payments - invoice.RetentionBillingsApplied -
-                       invoice.DiscountTaken;
-            if (invoice.Payments.isZero() && invoice.RetentionBillingsApplied.isZero())
-                continue;
-            payments.clear();
-            payments.rec().InvoiceID = invoice.InvoiceID;
-            payments.setPrefix(data::APINVPMT::KeyInvoiceID, 1);
-            while (payments.next() == 0)
-                if (payments.rec().POSTED == 1)
-                    addToHistory(vendor, yearOf(payments.rec().PAIDDATE),
-                                 payments.rec().AMOUNTPAID + payments.rec().RETENTIONPAID);
-        }
         data::APVENDOR::Record& row = vendors.rec();
-        row.CurrentBalance = balance;
+        const auto balance = balances_.find(vendor);
+        row.CurrentBalance = balance != balances_.end() ? balance->second : Decimal(0);
         row.PaidThisYear = historyOf(vendor, thisYear);
         row.PaidLastYear = historyOf(vendor, thisYear - 1);
         write(vendors.manager(), " Saving APVendor");

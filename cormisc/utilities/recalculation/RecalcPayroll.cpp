@@ -4,6 +4,7 @@
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/PRDED.h"
 #include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PRFRINGE.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PREMPL.h"
@@ -17,9 +18,16 @@
 #include "cordata/tables/PRTDED.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/PRUNTRAN.h"
+#include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/payroll/PriorFigures.h"
 #include "cormisc/utilities/UtilityTransaction.h"
+#include "cormisc/utilities/recalculation/PayrollDetailRepairs.h"
+#include "cormisc/utilities/recalculation/PayrollPassContext.h"
 #include "cormisc/utilities/recalculation/PriorPairs.h"
+#include "cormisc/utilities/recalculation/PriorRowAccess.h"
+#include "cormisc/utilities/recalculation/SecondaryPriorReset.h"
+#include "cormisc/utilities/recalculation/SecondaryPriorRows.h"
+#include "cormisc/utilities/recalculation/TimeOffTaken.h"
 #include "cormisc/utilities/recalculation/UTRepairFiles.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
@@ -34,11 +42,6 @@ namespace {
 using payroll::PriorMeasure;
 using Prior = data::PRPRIOR::Record;
 
-struct DeductionFlags {
-    bool employerPaid = false;
-    bool exemptFederal = false;
-};
-
 const payroll::PriorGroup<Prior, Decimal>& additionalMedicareFigures()
 {
     static const payroll::PriorGroup<Prior, Decimal> group{
@@ -47,25 +50,20 @@ const payroll::PriorGroup<Prior, Decimal>& additionalMedicareFigures()
     return group;
 }
 
-// The rebuild adds to the computed figures only: a user figure is either an override, which
-// stays as the user left it, or 0, which takes the computed figure once the employee is done.
 void addToComputed(Prior& prior, const payroll::PriorGroup<Prior, Decimal>& group, int quarter, const Decimal& amount)
 {
-    for (const int which : {quarter, payroll::YearToDate})
-        payroll::priorField(prior, group, which, payroll::PriorCopy::Value) += amount;
-}
-
-bool isPayLine(std::uint8_t type)
-{
-    return type == 1 || type == 2 || type == 3 || type == 6;
+    addToComputedFigure(prior, group, quarter, amount);
 }
 
 class PayrollPass {
 public:
-    PayrollPass(data::Session& session, const RecalcPayrollOptions& options, UtilityTransaction& transaction)
-        : session_(session), options_(options), transaction_(transaction)
+    explicit PayrollPass(PayrollPassContext& context)
+        : context_(context), session_(context.session), options_(context.options),
+          transaction_(context.transaction), timeOff_(context.session, context.currentYear, context.currentMonth),
+          secondary_(context)
     {
         readDeductions();
+        readLatestPeriodEnd();
     }
 
     // Utah state rows without a tax table get the federal table of the employee's filing status
@@ -105,27 +103,64 @@ public:
     {
         const auto id = static_cast<std::int32_t>(employee);
         resetPriors(id);
+        if (options_.fixStateWithholding)
+            spreadStateWithholding2023(context_, id);
+        resetSecondaryPriors(context_, id);
+        data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
+        employees.rec().EmployeeID = employee;
+        if (employees.tryFetch(data::PREMP::KeyEmployeeID) != 0)
+            return;
+        employee_ = employees.rec();
+        TimeOffTaken::clearEmployee(employee_);
+        latestPeriodEnd_ = 0;
+        secondary_.startEmployee(employee);
         data::Table<data::PRTRANS>& checks = session_.access<data::PRTRANS>();
         checks.clear();
         checks.rec().EmployeeID = employee;
         checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1);
         while (checks.next() == 0)
             check(checks.rec());
+        secondary_.endEmployee();
+        if (latestPeriodEnd_ < fileLatestPeriodEnd_)
+            TimeOffTaken::clearPeriodAndMonth(employee_);
+        saveEmployee();
         fillUserFigures(id);
+        fillSecondaryUserFigures(context_, id);
     }
 
 private:
-    bool yearInRange(int year) const
+    // The period end of the company's latest check: an employee whose own checks end earlier
+    // was not in the latest payroll.
+    void readLatestPeriodEnd()
     {
-        return !options_.selectedYears || (year >= options_.yearFrom && year <= options_.yearTo);
+        data::Table<data::PRTRANS>& checks = session_.access<data::PRTRANS>();
+        checks.clear();
+        if (checks.last(data::PRTRANS::KeyTransID) == 0)
+            fileLatestPeriodEnd_ = checks.rec().PERIODENDDATE;
     }
+
+    void saveEmployee()
+    {
+        data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
+        employees.rec().EmployeeID = employee_.EmployeeID;
+        if (employees.tryFetch(data::PREMP::KeyEmployeeID) != 0)
+            return;
+        employees.rec() = employee_;
+        if (employees.tryUpdate() != 0)
+            transaction_.reportFailure(" Saving PREmp");
+    }
+
+    bool yearInRange(int year) const { return context_.yearInRange(year); }
 
     void readDeductions()
     {
         data::Table<data::PRDED>& deductions = session_.access<data::PRDED>();
         deductions.setStored();
-        while (deductions.next() == 0)
-            flags_[deductions.rec().DedNumber] = {deductions.rec().EmployerOnly != 0, deductions.rec().FedExempt != 0};
+        while (deductions.next() == 0) {
+            const data::PRDED::Record& row = deductions.rec();
+            context_.deductions[row.DedNumber] = {row.EmployerOnly != 0, row.FedExempt != 0, row.StateExempt != 0,
+                                                  row.LocalExempt != 0};
+        }
     }
 
     // The employee's rows of the years in range: a row with an override stays with its computed
@@ -181,36 +216,43 @@ private:
         if (options_.byFiscalPeriod) {
             data::Table<data::GLFISCAL>& periods = session_.access<data::GLFISCAL>();
             periods.rec().FiscalPeriod = check.FPPaid;
-            if (periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp) == 0)
-                return {(monthOf(periods.rec().StartDate) - 1) / 3 + 1, yearOf(periods.rec().StartDate)};
+            if (periods.tryFetch(data::GLFISCAL::KeyFiscalPeriodUp) == 0) {
+                const Date start = periods.rec().StartDate;
+                return {(monthOf(start) - 1) / 3 + 1, yearOf(start), monthOf(start)};
+            }
         }
-        return {(monthOf(check.CHECKDATE) + 2) / 3, yearOf(check.CHECKDATE)};
+        return {(monthOf(check.CHECKDATE) + 2) / 3, yearOf(check.CHECKDATE), monthOf(check.CHECKDATE)};
     }
 
     // Gross pay raised by the employer's amounts of deductions that are not exempt from federal
-    // tax, and lowered by the employee's amounts of those that are.
-    void federalWages(data::Table<data::PRTRANS>& checks)
+    // tax, and lowered by the employee's amounts of those that are. Answers the check's state
+    // addition: the employer's amounts of deductions that are not exempt from state tax.
+    Decimal federalWages(data::Table<data::PRTRANS>& checks, std::vector<data::PRTDED::Record>& taken)
     {
         data::PRTRANS::Record& check = checks.rec();
         const Decimal before = check.FEDWAGES;
         Decimal wages = check.GROSSPAY;
+        Decimal stateAddition(0);
         data::Table<data::PRTDED>& deductions = session_.access<data::PRTDED>();
         deductions.clear();
         deductions.rec().TransID = static_cast<std::int32_t>(check.TransID);
         deductions.setPrefix(data::PRTDED::KeyTransID, 1);
         while (deductions.next() == 0) {
-            const auto found = flags_.find(deductions.rec().DedNumber);
-            const DeductionFlags flags = found != flags_.end() ? found->second : DeductionFlags{};
+            taken.push_back(deductions.rec());
+            const PayrollDeductionFlags flags = context_.flagsOf(deductions.rec().DedNumber);
             if (flags.employerPaid && !flags.exemptFederal)
                 wages += deductions.rec().Match;
-            else if (!flags.employerPaid && flags.exemptFederal)
+            if (flags.employerPaid && !flags.exemptState)
+                stateAddition += deductions.rec().Match;
+            if (!flags.employerPaid && flags.exemptFederal)
                 wages -= deductions.rec().Amount;
         }
-        if (wages == before)
-            return;
-        check.FEDWAGES = wages;
-        if (checks.tryUpdate() != 0)
-            transaction_.reportFailure(" Saving PRTrans");
+        if (wages != before) {
+            check.FEDWAGES = wages;
+            if (checks.tryUpdate() != 0)
+                transaction_.reportFailure(" Saving PRTrans");
+        }
+        return stateAddition;
     }
 
     // The employee's row of the year, added when there is none; false when it cannot be.
@@ -240,7 +282,8 @@ private:
         const CheckQuarter when = quarterOf(check);
         if (!yearInRange(when.year))
             return;
-        federalWages(checks);
+        std::vector<data::PRTDED::Record> taken;
+        const Decimal stateAddition = federalWages(checks, taken);
         std::vector<data::PRDETAIL::Record> lines;
         data::Table<data::PRDETAIL>& details = session_.access<data::PRDETAIL>();
         details.clear();
@@ -252,10 +295,36 @@ private:
             return;
         Prior& prior = session_.rec<data::PRPRIOR>();
         addCheckFigures(prior, check, when.quarter, halfTimePremium(check, lines));
-        for (const data::PRDETAIL::Record& line : lines)
+        if (check.PERIODENDDATE > latestPeriodEnd_)
+            latestPeriodEnd_ = check.PERIODENDDATE;
+        secondary_.startCheck(check, when.year, when.quarter, when.month, stateAddition);
+        for (const data::PRDETAIL::Record& line : lines) {
+            secondary_.line(line);
+            timeOff_.line(line, prior, employee_);
             addLineFigures(prior, line, when.quarter);
+        }
         if (session_.access<data::PRPRIOR>().tryUpdate() != 0)
             transaction_.reportFailure(" Saving PRPrior 17");
+        secondary_.endLines(taken);
+        markedDetailAmount(checks, lines);
+        secondary_.fringes();
+    }
+
+    // A check without its commission paid takes the amount of its first line marked as the
+    // commission line.
+    void markedDetailAmount(data::Table<data::PRTRANS>& checks, const std::vector<data::PRDETAIL::Record>& lines)
+    {
+        data::PRTRANS::Record& check = checks.rec();
+        if (!check.CommissionPaid.isZero())
+            return;
+        for (const data::PRDETAIL::Record& line : lines) {
+            if (line.Commission == 0)
+                continue;
+            check.CommissionPaid = line.AMOUNT;
+            if (checks.tryUpdate() != 0)
+                transaction_.reportFailure(" Saving PRTrans24");
+            return;
+        }
     }
 
     static Decimal halfTimePremium(const data::PRTRANS::Record& check, const std::vector<data::PRDETAIL::Record>& lines)
@@ -296,7 +365,7 @@ private:
         const auto add = [&](PriorMeasure measure, const Decimal& amount) {
             addToComputed(prior, payroll::priorGroup(measure), quarter, amount);
         };
-        if (isPayLine(line.RecordType)) {
+        if (isPayrollPayLine(line.RecordType)) {
             add(PriorMeasure::RegularHours, line.REGHOURS);
             add(PriorMeasure::OvertimeHours, line.OVTHOURS);
             add(PriorMeasure::PremiumHours, line.PREMIUMHOURS);
@@ -321,10 +390,15 @@ private:
         }
     }
 
+    PayrollPassContext& context_;
     data::Session& session_;
     const RecalcPayrollOptions& options_;
     UtilityTransaction& transaction_;
-    std::map<std::uint16_t, DeductionFlags> flags_;
+    TimeOffTaken timeOff_;
+    SecondaryPriorRows secondary_;
+    data::PREMP::Record employee_{};
+    Date latestPeriodEnd_ = 0;
+    Date fileLatestPeriodEnd_ = 0;
 };
 
 std::vector<const data::TableDef*> payrollTables()
@@ -343,15 +417,21 @@ RecalcPayrollEnd RecalcPayrollRun::run()
     if (options_.selectedYears && options_.yearFrom > options_.yearTo)
         return RecalcPayrollEnd::YearRange;
     std::vector<const data::TableDef*> opened = payrollTables();
-    opened.push_back(&data::PRDED::def());
-    opened.push_back(&data::PRTDED::def());
-    opened.push_back(&data::GLFISCAL::def());
+    for (const data::TableDef* table : {&data::PRDED::def(), &data::PRTDED::def(), &data::GLFISCAL::def(),
+                                        &data::PRFRINGE::def(), &data::SYSTEMS::def()})
+        opened.push_back(table);
+    if (!openUtilityTables(session_, opened))
+        return RecalcPayrollEnd::NotChanged;
+    if (options_.recalculateDetail && !recalculateDetailAmounts(session_, options_))
+        return RecalcPayrollEnd::NotChanged;
     UtilityTransaction transaction(session_, "Recalculate Year to Date Figures");
-    if (!openUtilityTables(session_, opened) || !transaction.begin(payrollTables()))
+    if (!transaction.begin(payrollTables()))
         return RecalcPayrollEnd::NotChanged;
     data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
     progress_.start(employees.records());
-    PayrollPass pass(session_, options_, transaction);
+    const Date today = session_.context().today();
+    PayrollPassContext context{session_, options_, transaction, yearOf(today), monthOf(today), {}};
+    PayrollPass pass(context);
     pass.utahTaxTables();
     employees.clear();
     if (options_.selectedEmployees) {

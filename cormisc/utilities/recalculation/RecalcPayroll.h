@@ -9,6 +9,8 @@
 // without a paid period gets the period of its check date, its federal wages are worked out
 // again from its deductions, and at the end every user figure left at 0 takes its computed one.
 // Utah state rows without a tax table get the federal one of the employee's filing status.
+// The same pass rebuilds the state, locality, deduction and fringe rows, and the employees'
+// time off of the current year.
 
 #include "cormisc/utilities/UtilityProgress.h"
 
@@ -33,6 +35,10 @@ struct RecalcPayrollOptions {
     std::uint32_t employeeTo = 0;
     bool overwriteUserFigures = false; // "Overwrite User-Supplied Totals"
     bool byFiscalPeriod = false;        // the quarter of the fiscal period paid, not of the check date
+    bool recalculateDetail = false;     // "Recalculate Detail Amounts" first, committed on its own
+    bool fixStateWithholding = false;   // "Fix State Withholding Amounts" of 2023
+    bool autoRun = false;               // called silently: the current year's state, locality and
+                                        // deduction rows start from the current-year figures
 };
 
 enum class RecalcPayrollEnd {
@@ -45,6 +51,7 @@ enum class RecalcPayrollEnd {
 struct CheckQuarter {
     int quarter = 1;
     int year = 0;
+    int month = 1; // the month the deductions' monthly figures go by
 };
 
 class RecalcPayrollRun {

@@ -11,6 +11,7 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/backup/BackupNames.h"
 #include "cormisc/backup/BackupRun.h"
+#include "cormisc/backup/BackupWorkFolder.h"
 #include "cormisc/backup/RestoreRecord.h"
 #include "cormisc/backup/RestoreRun.h"
 #include "cormisc/backup/RestoredSettings.h"
@@ -132,6 +133,35 @@ TEST_F(BackupRestoreTest, ACompressedGenerationHoldsEverySnapshotSoundAndLogsIts
     EXPECT_EQ(log.rec().Error.str().substr(0, 36), "Compressed Data File Backup #001 to ");
     EXPECT_EQ(log.rec().Error.str().substr(220), "Nightly");
     EXPECT_EQ(log.rec().UserID.str(), "DEM");
+}
+
+TEST_F(BackupRestoreTest, ABackupRemovesTheWorkFoldersOfKilledRunsAndLeavesThoseOfLivingOnes)
+{
+    const fs::path destination = company.destination();
+    // A killed run's folder: its owner file is there, its lock gone with the process.
+    const fs::path killed = destination / ".CNBackup-killed";
+    fs::create_directories(killed);
+    std::ofstream(killed / BackupWorkOwner) << "";
+    std::ofstream(killed / "Corlane.sqlite") << "half a snapshot";
+    std::ofstream(killed / "CNBackup.zip") << "half an archive";
+    // A folder without an owner file is not one a run of ours abandoned.
+    const fs::path unowned = destination / ".CNBackup-unowned";
+    fs::create_directories(unowned);
+    // A run at work elsewhere holds its folder's lock.
+    BackupWorkFolder living;
+    std::string why;
+    ASSERT_TRUE(living.make(destination, why)) << why;
+
+    backUp();
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(unowned));
+    EXPECT_TRUE(fs::exists(living.path() / BackupWorkOwner));
+    EXPECT_TRUE(fs::exists(archive()));
+    EXPECT_FALSE(fs::exists(destination / ArchiveWorkName));
+    int workFolders = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(destination))
+        workFolders += entry.path().filename().string().rfind(BackupWorkPrefix, 0) == 0 ? 1 : 0;
+    EXPECT_EQ(workFolders, 2) << "the run's own folder went at its end";
 }
 
 TEST_F(BackupRestoreTest, AWholeRestoreGivesBackExactlyWhatWasBackedUpAndLogsItsRestoreRow)
@@ -262,6 +292,7 @@ TEST_F(BackupRestoreTest, ARestoreThatCannotGoThroughLeavesTheCompanyAsItWas)
         const char* fault; // armed for the restore, empty for none
         const char* message;
         RestoreOutcome outcome;
+        std::vector<std::string> files = {}; // a partial restore's tables; none for a whole one
     } cases[] = {
         {"damaged archive",
          [](const fs::path& a) {
@@ -281,8 +312,14 @@ TEST_F(BackupRestoreTest, ARestoreThatCannotGoThroughLeavesTheCompanyAsItWas)
              rewriteArchive(a, [](const fs::path& f) { setStoredRevision(f / "Corlane.sqlite", "99999"); });
          },
          "", "newer version", RestoreOutcome::Refused},
-        {"failing write", [](const fs::path&) {}, "insert:GLTRANS:5", "was NOT successful", RestoreOutcome::Failed},
+        // The stores have taken the generation when the restore's own log row fails.
+        {"failing write", [](const fs::path&) {}, "insert:POSTLOG:1", "was NOT successful", RestoreOutcome::Failed},
+        {"failing journal commit", [](const fs::path&) {}, "commit:journal", "was NOT successful",
+         RestoreOutcome::Failed},
         {"failing commit", [](const fs::path&) {}, "commit:company", "was NOT successful", RestoreOutcome::Failed},
+        // A partial restore replaces the chosen tables row by row.
+        {"failing write of a chosen table", [](const fs::path&) {}, "insert:GLTRANS:5", "was NOT successful",
+         RestoreOutcome::Failed, {"GLTRANS.TPS"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,7 +337,7 @@ TEST_F(BackupRestoreTest, ARestoreThatCannotGoThroughLeavesTheCompanyAsItWas)
         }
         const auto archiveBytes = testsupport::readBytes(archive());
         port().expect(c.message, 1);
-        EXPECT_EQ(restore(), c.outcome);
+        EXPECT_EQ(restore(c.files), c.outcome);
         data::disarmFault();
         EXPECT_EQ(orderedDump(session()), changed);
         EXPECT_EQ(testsupport::readBytes(archive()), archiveBytes) << "the source archive is read in place";
@@ -333,6 +370,61 @@ TEST_F(BackupRestoreTest, ARestoreCutOffAfterItReplacedTheStoresIsUndoneFromItsR
     EXPECT_FALSE(fs::exists(company.dataFolder() / RestoreRecordName));
     for (const auto& entry : fs::directory_iterator(company.dataFolder()))
         EXPECT_NE(entry.path().filename().string().rfind(".Restore-", 0), 0u) << entry.path();
+}
+
+// A restore cut off once it had replaced the stores: its record and work folder stay behind.
+void cutOffAfterTheStores(data::Session& session, const fs::path& source)
+{
+    RestoreRequest request;
+    request.source = source;
+    request.generation = "001";
+    RestoreRun run(session, request);
+    ASSERT_TRUE(run.start());
+    for (int step = 0; step < 4; ++step)
+        ASSERT_TRUE(run.step()) << run.failure();
+}
+
+TEST_F(BackupRestoreTest, ACutOffRestoreWaitsForTheOtherStationsToCloseTheCompany)
+{
+    const Dump backedUp = backUp();
+    changeLedger();
+    const Dump changed = orderedDump(session());
+    cutOffAfterTheStores(session(), company.destination());
+    std::unique_ptr<data::Company> station;
+    std::string errorText;
+    ASSERT_EQ(data::Company::open(company.company.folders(), station, errorText), 0) << errorText;
+
+    std::string note;
+    EXPECT_FALSE(settleCutOffRestore(session(), note));
+    EXPECT_NE(note.find("another station has the company open"), std::string::npos) << note;
+    EXPECT_TRUE(fs::exists(company.dataFolder() / RestoreRecordName)) << "kept for the next try";
+    EXPECT_EQ(withoutLog(orderedDump(session())), withoutLog(backedUp)) << "nothing undone meanwhile";
+
+    station.reset();
+    EXPECT_TRUE(settleCutOffRestore(session(), note)) << note;
+    EXPECT_EQ(orderedDump(session()), changed);
+    EXPECT_FALSE(fs::exists(company.dataFolder() / RestoreRecordName));
+}
+
+TEST_F(BackupRestoreTest, ARestoreCutOffOnceDoneLosesItsLeftoversWhileAnotherStationWorks)
+{
+    const Dump backedUp = backUp();
+    changeLedger();
+    cutOffAfterTheStores(session(), company.destination());
+    RestoreRecord record;
+    ASSERT_TRUE(readRestoreRecord(company.dataFolder(), record));
+    record.done = true;
+    std::string why;
+    ASSERT_TRUE(writeRestoreRecord(company.dataFolder(), record, why)) << why;
+    std::unique_ptr<data::Company> station;
+    ASSERT_EQ(data::Company::open(company.company.folders(), station, why), 0) << why;
+
+    std::string note;
+    EXPECT_TRUE(settleCutOffRestore(session(), note)) << note;
+    EXPECT_EQ(note, "");
+    EXPECT_EQ(withoutLog(orderedDump(session())), withoutLog(backedUp));
+    EXPECT_FALSE(fs::exists(company.dataFolder() / RestoreRecordName));
+    EXPECT_FALSE(fs::exists(company.dataFolder() / record.stage));
 }
 
 TEST_F(BackupRestoreTest, AWorkFolderOfARestoreCutOffBeforeItsRecordIsRemoved)

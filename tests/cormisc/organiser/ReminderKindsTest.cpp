@@ -149,6 +149,39 @@ TEST_F(ReminderKinds, CostCodesAtLeastNPercentOverBudget)
     EXPECT_EQ(gathering.titles[RemindOverBudget], "Over Budget Cost Codes (at least 10% over budget)");
 }
 
+// Only the open, active jobs' cost codes with a budget count, in job and code order; a cost
+// line whose job is not on file is no job's.
+TEST_F(ReminderKinds, OverBudgetCodesAreThoseOfOpenActiveJobsInJobAndCodeOrder)
+{
+    add<JCHEADER>([](auto& r) { r.RecordID = 1; r.JobID = "J100"; r.Active = 1; });
+    add<JCHEADER>([](auto& r) { r.RecordID = 2; r.JobID = "J050"; r.Active = 1; });
+    add<JCHEADER>([](auto& r) { r.RecordID = 3; r.JobID = "J200"; r.Active = 1; r.Closed = 1; });
+    add<JCHEADER>([](auto& r) { r.RecordID = 4; r.JobID = "J300"; r.Active = 0; });
+    struct Line {
+        std::int32_t id;
+        const char* job;
+        const char* code;
+        int budget;
+        int cost;
+    };
+    const Line lines[] = {
+        {1, "J100", "0100", 1000, 1100}, {2, "J100", "0050", 1000, 1200}, {3, "J050", "0900", 1000, 2000},
+        {4, "J200", "0100", 1000, 2000}, {5, "J300", "0100", 1000, 2000}, {6, "J100", "0300", 0, 500},
+        {7, "J999", "0100", 1000, 2000}, {8, "J100", "0400", 1000, 1000},
+    };
+    for (const Line& line : lines)
+        add<JCCOST>([&](auto& r) {
+            r.PrimaryRecordID = line.id; r.RecordID = std::to_string(line.id); r.JobID = line.job; r.CostCode = line.code;
+            r.CurrentBudget = Decimal(line.budget); r.CostToDate = Decimal(line.cost);
+        });
+    const ReminderGathering gathering = gatherOnly(RemindOverBudget, 10);
+    std::vector<std::int32_t> listed;
+    for (const ReminderItem& item : gathering.items)
+        listed.push_back(item.recordId);
+    EXPECT_EQ(listed, (std::vector<std::int32_t>{3, 2, 1}));
+    EXPECT_EQ(gathering.totals[RemindOverBudget], Decimal(1000 + 200 + 100));
+}
+
 TEST_F(ReminderKinds, ToDoItemsNameTheirLinkExceptAnEquipmentUnit)
 {
     add<ARCUST>([](auto& r) { r.CUSTOMERID = 3; r.CustomerName = "Maple Homes"; });

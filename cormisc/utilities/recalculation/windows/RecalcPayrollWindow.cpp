@@ -6,10 +6,16 @@
 #include "cordata/tables/PREMP.h"
 #include "cormisc/utilities/recalculation/RecalcPayroll.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "runtime/Dates.h"
 #include "runtime/MessagePort.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVariant>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,10 +39,14 @@ struct PayrollControls {
     QGroupBox* employeeGroup = nullptr;
     QLineEdit* employeeFrom = nullptr;
     QLineEdit* employeeTo = nullptr;
+    QPushButton* lookupFrom = nullptr;
+    QPushButton* lookupTo = nullptr;
     QLabel* employeeFromName = nullptr;
     QLabel* employeeToName = nullptr;
     QCheckBox* overwrite = nullptr;
     QRadioButton* byFiscalPeriod = nullptr;
+    QCheckBox* recalculateDetail = nullptr;
+    QCheckBox* fixStateWithholding = nullptr;
 };
 
 QLineEdit* entry(UtilityWindow& window, QWidget& parent, const char* equate, int digits)
@@ -74,9 +84,19 @@ void buildControls(UtilityWindow& window, PayrollControls& c, int currentYear)
     window.setEquate(*c.employeeFromName, "?LOC:EMPFROMNAME");
     c.employeeToName = new QLabel(c.employeeGroup);
     window.setEquate(*c.employeeToName, "?LOC:EMPTONAME");
-    employees->addRow(QStringLiteral("From"), c.employeeFrom);
+    const auto idWithLookup = [&](QLineEdit* id, QPushButton*& lookup, const char* equate) {
+        auto* line = new QHBoxLayout;
+        lookup = new QPushButton(QStringLiteral("..."), c.employeeGroup);
+        lookup->setFixedWidth(lookup->fontMetrics().averageCharWidth() * 5);
+        window.setEquate(*lookup, equate);
+        line->addWidget(id);
+        line->addWidget(lookup);
+        line->addStretch();
+        return line;
+    };
+    employees->addRow(QStringLiteral("From"), idWithLookup(c.employeeFrom, c.lookupFrom, "?CALLLOOKUP"));
     employees->addRow(QString(), c.employeeFromName);
-    employees->addRow(QStringLiteral("To"), c.employeeTo);
+    employees->addRow(QStringLiteral("To"), idWithLookup(c.employeeTo, c.lookupTo, "?CALLLOOKUP:2"));
     employees->addRow(QString(), c.employeeToName);
 
     auto* options = new QGroupBox(QStringLiteral("Options"), &frame);
@@ -89,9 +109,15 @@ void buildControls(UtilityWindow& window, PayrollControls& c, int currentYear)
     byCheckDate->setChecked(true);
     c.byFiscalPeriod = new QRadioButton(QStringLiteral("Payroll Quarter Determined by Fiscal Period Paid"), options);
     window.setEquate(*c.byFiscalPeriod, "?QUARTERMETHOD:Radio2");
+    c.recalculateDetail = new QCheckBox(QStringLiteral("Recalculate Detail Amounts"), options);
+    window.setEquate(*c.recalculateDetail, "?LOC:RECALCPRDETAIL");
+    c.fixStateWithholding = new QCheckBox(QStringLiteral("Fix State Withholding Amounts"), options);
+    window.setEquate(*c.fixStateWithholding, "?LOC:FIXSTATEWITHHOLDING");
     optionLines->addWidget(c.overwrite);
     optionLines->addWidget(byCheckDate);
     optionLines->addWidget(c.byFiscalPeriod);
+    optionLines->addWidget(c.recalculateDetail);
+    optionLines->addWidget(c.fixStateWithholding);
 
     window.extras().addWidget(c.selectedYears);
     window.extras().addWidget(c.dateGroup);
@@ -104,22 +130,62 @@ void buildControls(UtilityWindow& window, PayrollControls& c, int currentYear)
     QObject::connect(c.selectedEmployees, &QCheckBox::toggled, c.employeeGroup, &QWidget::setEnabled);
 }
 
-// The employee's name, cut to 30 characters, as the id field is left.
-void showEmployeeName(data::Session& session, const QLineEdit& id, QLabel& name)
+// The employee of the id typed, read into the PREMP buffer; false when there is none.
+bool readEmployee(data::Session& session, const QLineEdit& id)
 {
     data::Table<data::PREMP>& employees = session.access<data::PREMP>();
     if (employees.open() != 0)
-        return;
+        return false;
+    employees.clear();
     employees.rec().EmployeeID = id.text().toUInt();
-    const bool found = employees.tryFetch(data::PREMP::KeyEmployeeID) == 0;
-    name.setText(found ? QString::fromStdString(std::string(employees.rec().FullName.clip()).substr(0, 30)) : QString());
+    return employees.tryFetch(data::PREMP::KeyEmployeeID) == 0;
+}
+
+// The employee's name, cut to 30 characters.
+void showEmployeeName(data::Session& session, const QLineEdit& id, QLabel& name)
+{
+    const bool found = readEmployee(session, id);
+    name.setText(found ? QString::fromStdString(std::string(session.rec<data::PREMP>().FullName.clip()).substr(0, 30))
+                       : QString());
+}
+
+// The payroll library's employee picker, opened on the id typed; a chosen employee's id goes
+// into the field. Answers whether one was chosen.
+bool lookUpEmployee(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry,
+                    QLineEdit& id)
+{
+    session.access<data::PREMP>().clear();
+    session.rec<data::PREMP>().EmployeeID = id.text().toUInt();
+    session.thread().GLOBALREQUEST = data::SelectRecord;
+    registry.call("BROWSEPREMP", session, environment);
+    if (session.thread().GLOBALRESPONSE != data::RequestCompleted)
+        return false;
+    id.setText(QString::number(session.rec<data::PREMP>().EmployeeID));
+    return true;
+}
+
+// Leaving an id: its employee's name is shown; an id that no employee has opens the picker,
+// and a cancelled pick puts the focus back on the id. An id left as it was accepted (the focus
+// leaving again after a cancelled pick, the window closing) opens nothing again.
+void acceptEmployeeId(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry,
+                      QLineEdit& id, QLabel& name)
+{
+    static constexpr const char* acceptedText = "acceptedText";
+    if (id.property(acceptedText).toString() == id.text())
+        return;
+    if (id.text().toUInt() != 0 && !readEmployee(session, id) && !lookUpEmployee(session, environment, registry, id))
+        id.setFocus();
+    id.setProperty(acceptedText, id.text());
+    showEmployeeName(session, id, name);
 }
 
 RecalcPayrollOptions optionsOf(const PayrollControls& c, bool silent)
 {
     RecalcPayrollOptions options;
-    if (silent)
-        return options; // every year, every employee, by check date, overrides kept
+    if (silent) {
+        options.autoRun = true; // every year, every employee, by check date, overrides kept
+        return options;
+    }
     options.selectedYears = c.selectedYears->isChecked();
     options.yearFrom = c.yearFrom->text().toInt();
     options.yearTo = c.yearTo->text().toInt();
@@ -128,12 +194,14 @@ RecalcPayrollOptions optionsOf(const PayrollControls& c, bool silent)
     options.employeeTo = c.employeeTo->text().toUInt();
     options.overwriteUserFigures = c.overwrite->isChecked();
     options.byFiscalPeriod = c.byFiscalPeriod->isChecked();
+    options.recalculateDetail = c.recalculateDetail->isChecked();
+    options.fixStateWithholding = c.fixStateWithholding->isChecked();
     return options;
 }
 
 } // namespace
 
-int RecalcPayroll(data::Session& session, fw::WindowEnvironment& environment)
+int RecalcPayroll(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry)
 {
     UtilitySetup setup;
     setup.procedure = "RecalcPayroll";
@@ -165,17 +233,25 @@ int RecalcPayroll(data::Session& session, fw::WindowEnvironment& environment)
     });
     shown = &window;
     buildControls(window, controls, yearOf(session.context().today()));
-    QObject::connect(controls.employeeFrom, &QLineEdit::editingFinished, [&] {
-        showEmployeeName(session, *controls.employeeFrom, *controls.employeeFromName);
-    });
-    QObject::connect(controls.employeeTo, &QLineEdit::editingFinished, [&] {
-        showEmployeeName(session, *controls.employeeTo, *controls.employeeToName);
-    });
+    const auto wireEmployee = [&](QLineEdit* id, QPushButton* lookup, QLabel* name) {
+        QObject::connect(id, &QLineEdit::editingFinished,
+                         [&session, &environment, &registry, id, name] {
+                             acceptEmployeeId(session, environment, registry, *id, *name);
+                         });
+        QObject::connect(lookup, &QPushButton::clicked, [&session, &environment, &registry, id, name] {
+            if (lookUpEmployee(session, environment, registry, *id))
+                showEmployeeName(session, *id, *name);
+        });
+        auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), id, nullptr, nullptr, Qt::WidgetShortcut);
+        QObject::connect(f2, &QShortcut::activated, lookup, &QPushButton::click);
+    };
+    wireEmployee(controls.employeeFrom, controls.lookupFrom, controls.employeeFromName);
+    wireEmployee(controls.employeeTo, controls.lookupTo, controls.employeeToName);
+    // Called silently only the options stay (the quarter rule and the two repairs), as they are.
     if (window.silentlyCalled())
         for (QWidget* widget : {static_cast<QWidget*>(controls.selectedYears), static_cast<QWidget*>(controls.dateGroup),
                                 static_cast<QWidget*>(controls.selectedEmployees),
-                                static_cast<QWidget*>(controls.employeeGroup),
-                                static_cast<QWidget*>(controls.overwrite->parentWidget())})
+                                static_cast<QWidget*>(controls.employeeGroup), static_cast<QWidget*>(controls.overwrite)})
             widget->hide();
     return window.run();
 }

@@ -9,7 +9,9 @@ namespace corlane::cormisc {
 void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add("RecalcPayroll", "Recalculate Year to Date Figures",
-                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcPayroll(session, environment); });
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     RecalcPayroll(session, environment, registry);
+                 });
     registry.add("RecalcAP", "Recalculate Vendor Paid Amounts",
                  [](data::Session& session, fw::WindowEnvironment& environment) { RecalcAP(session, environment); });
     registry.add("RecalcAR", "Recalculate A/R Balances",

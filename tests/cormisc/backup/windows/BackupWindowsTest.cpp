@@ -9,8 +9,11 @@
 #include "cordata/tables/NETUSER.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
+#include "cordata/Company.h"
 #include "cormisc/backup/BackupRun.h"
 #include "cormisc/backup/windows/BackupWindows.h"
+#include "cormisc/frame/editors/GetCase.h"
+#include "runtime/FixedText.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -24,9 +27,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace corlane::cormisc::backup {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::keepScreenshot;
 using testing::WindowTestProgram;
 
@@ -188,6 +198,139 @@ TEST_F(BackupWindowsTest, ARestoreWindowWarnsTheOtherStationsWhileItIsOpen)
     EXPECT_EQ(station("DEM").Activity.str(), "");
 }
 
+// The demonstration's station and another of the company, neither advised yet.
+class BackupStationsTest : public BackupWindowsTest {
+protected:
+    BackupStationsTest()
+    {
+        data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
+        EXPECT_EQ(stations.open(), 0);
+        for (const char* user : {"DEM", "BKP"}) {
+            stations.clear();
+            stations.rec().UserID = user;
+            stations.rec().CompanyID = "DEMO";
+            EXPECT_EQ(stations.insert(), 0);
+        }
+    }
+
+    data::NETUSER::Record station(const char* user)
+    {
+        data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
+        stations.clear();
+        stations.rec().UserID = user;
+        stations.rec().CompanyID = "DEMO";
+        EXPECT_EQ(stations.fetch(data::NETUSER::KEYUSERCOMPANY), 0);
+        return stations.rec();
+    }
+
+    void unadvise(const char* user)
+    {
+        data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
+        stations.clear();
+        stations.rec().UserID = user;
+        stations.rec().CompanyID = "DEMO";
+        ASSERT_EQ(stations.fetch(data::NETUSER::KEYUSERCOMPANY), 0);
+        stations.rec().Advised = 0;
+        ASSERT_EQ(stations.update(), 0);
+    }
+};
+
+TEST_F(BackupStationsTest, WithClearanceAskedARestoreWindowStaysOnlyWhenTheOtherStationsClearIt)
+{
+    globals().ADVISERESTORE = 0;
+    globals().ADVISEPOSTING = 2;
+    globals().JOBFIELD = "R";
+    std::uint8_t answer = 0;
+    int asked = 0;
+    registry.add("GetPostingClearance", "Posting Clearance", [&](data::Session& s, fw::WindowEnvironment&) {
+        ++asked;
+        EXPECT_EQ(s.globals().PERMISSIONGRANTED, 2) << "the clearance is asked for a restore";
+        EXPECT_EQ(station("DEM").Status, 19);
+        EXPECT_EQ(station("DEM").Activity.str(), "preparing to Restore a Backup");
+        EXPECT_EQ(station("BKP").Advised, 1);
+        s.globals().PERMISSIONGRANTED = answer;
+    });
+    const struct {
+        const char* name;
+        std::uint8_t answer; // what the clearance window leaves in PERMISSIONGRANTED
+        bool stays;
+    } cases[] = {{"cleared", 1, true}, {"cancelled", 0, false}, {"closed without an answer", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unadvise("BKP");
+        answer = c.answer;
+        asked = 0;
+        bool worked = false;
+        globals().PERMISSIONGRANTED = 0;
+        program.script.on("BackupBasic", [&](fw::WindowBase& window) {
+            worked = true;
+            if (!window.closing())
+                window.press("?CLOSE");
+        });
+        call("BackupBasic");
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(worked, c.stays);
+        EXPECT_EQ(station("DEM").Status, 0) << "the window's close takes the announcement back";
+        EXPECT_EQ(program.messages().shown().size(), 0u) << "a refused clearance closes without a message";
+    }
+}
+
+TEST_F(BackupStationsTest, WithoutOtherStationsNoClearanceIsAsked)
+{
+    data::Table<data::NETUSER>& stations = session().access<data::NETUSER>();
+    stations.clear();
+    stations.rec().UserID = "BKP";
+    stations.rec().CompanyID = "DEMO";
+    ASSERT_EQ(stations.fetch(data::NETUSER::KEYUSERCOMPANY), 0);
+    ASSERT_EQ(stations.remove(), 0);
+    globals().ADVISEPOSTING = 2;
+    globals().JOBFIELD = "R";
+    int asked = 0;
+    registry.add("GetPostingClearance", "Posting Clearance",
+                 [&](data::Session&, fw::WindowEnvironment&) { ++asked; });
+    bool worked = false;
+    program.script.on("BackupBasic", [&](fw::WindowBase& window) {
+        worked = true;
+        window.press("?CLOSE");
+    });
+    call("BackupBasic");
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(worked);
+}
+
+TEST_F(BackupStationsTest, TheStationShowsItIsRestoringFromTheRestoreUntilTheWindowCloses)
+{
+    BackupRequest request;
+    request.destination = program.company.folders().data / "Backups";
+    request.maxBackups = 3;
+    request.compressed = true;
+    fs::create_directories(request.destination);
+    program.messages().expect("Backup Complete", 1);
+    {
+        BackupRun run(session(), request);
+        ASSERT_EQ(run.runToEnd(), BackupOutcome::Complete) << run.failure();
+    }
+    globals().ADVISEPOSTING = 1;
+    globals().JOBFIELD = "R";
+    // Another program holds the company: the restore is refused once it has begun.
+    std::unique_ptr<data::Company> other;
+    std::string why;
+    ASSERT_EQ(data::Company::open(program.company.folders(), other, why), 0) << why;
+    program.script.on("BackupBasic", [&](fw::WindowBase& window) {
+        EXPECT_EQ(station("DEM").Status, 0);
+        window.press("?RESTORE");
+        EXPECT_EQ(station("DEM").Status, 12);
+        EXPECT_EQ(station("DEM").Activity.str(), "Restoring a Backup");
+        window.press("?CLOSE");
+    });
+    program.script.on("BrowseRestoreQ", chooseNewestBackupUnattended);
+    program.messages().expect("Are you sure you want to restore this data", 1).expect("file is in use", 1);
+    call("BackupBasic");
+    EXPECT_EQ(station("DEM").Status, 0);
+    EXPECT_EQ(station("DEM").Activity.str(), "");
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
 TEST_F(BackupWindowsTest, ADefinitionIsAddedAndOneInTheSafetyFolderRefused)
 {
     program.script.on("UpdateBackups", [this](fw::WindowBase& window) {
@@ -289,6 +432,140 @@ TEST_F(BackupWindowsTest, TheFilePickerOffersTheGenerationsTablesAndRefusesNothi
     BackupRestorePartial(session(), program.environment, context);
     ASSERT_FALSE(context.module->RestoreFileQ.empty());
     EXPECT_TRUE(context.module->RestoreFileQ.front().Tagged);
+}
+
+TEST_F(BackupWindowsTest, TheSpaceBarTicksAFileAndGoesOnToTheNextButStaysOnTheLast)
+{
+    const fs::path destination = program.company.folders().control / "Backups";
+    fs::create_directories(destination);
+    program.messages().expect("Backup Complete", 1);
+    BackupRequest request;
+    request.destination = destination;
+    request.compressed = true;
+    BackupRun run(session(), request);
+    ASSERT_EQ(run.runToEnd(), BackupOutcome::Complete) << run.failure();
+    context.module->RestoreQBuffer = {82563, 1, "Compressed", "None", false, "001"};
+    context.module->BackupGeneration = "001";
+    context.module->BACKUPDESTINATION = destination.string();
+    globals().BACKUPTYPE = 0;
+    int last = 0;
+    program.script.on("BackupRestorePartial", [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?List");
+        last = list->rowCount() - 1;
+        ASSERT_GT(last, 1);
+        list->setFocus();
+        list->selectRow(0);
+        window.pressKey(Qt::Key_Space);
+        EXPECT_EQ(list->currentRow(), 1);
+        window.pressKey(Qt::Key_Space);
+        list->selectRow(last);
+        window.pressKey(Qt::Key_Space);
+        EXPECT_EQ(list->currentRow(), last);
+        window.press("?Proceed");
+    });
+    BackupRestorePartial(session(), program.environment, context);
+    const auto& files = context.module->RestoreFileQ;
+    ASSERT_EQ(static_cast<int>(files.size()), last + 1);
+    for (int row = 0; row <= last; ++row)
+        EXPECT_EQ(files[static_cast<std::size_t>(row)].Tagged, row <= 1 || row == last) << row;
+}
+
+TEST_F(BackupWindowsTest, TheUtilitysKeysShowTheMovedSettingsCloseAndAddADefinition)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+        bool adds; // opens the form for a new definition
+        const char* message;
+    } cases[] = {
+        {"Ctrl+Alt+B", Qt::Key_B, Qt::ControlModifier | Qt::AltModifier, false, false, "Settings Have Moved"},
+        {"F10", Qt::Key_F10, Qt::NoModifier, true, false, nullptr},
+        {"Insert", Qt::Key_Insert, Qt::NoModifier, false, true, nullptr},
+        {"Alt+I", Qt::Key_I, Qt::AltModifier, false, true, nullptr},
+    };
+    globals().JOBFIELD = "B";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int forms = 0;
+        if (c.adds)
+            program.script.on("UpdateBackups", [&](fw::WindowBase& form) {
+                ++forms;
+                EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a Backup");
+                form.press("?Cancel");
+            });
+        if (c.message != nullptr)
+            program.messages().expect("accessible in Setup > Company Information", 1);
+        program.script.on("BackupEnhanced", [&](fw::WindowBase& window) {
+            window.pressKey(c.key, c.modifiers);
+            EXPECT_EQ(window.closing(), c.closes);
+            if (!window.closing())
+                window.press("?CLOSE");
+        });
+        call("BackupEnhanced");
+        EXPECT_EQ(forms, c.adds ? 1 : 0);
+        EXPECT_EQ(program.messages().remaining(), 0u);
+        if (c.message != nullptr) {
+            ASSERT_FALSE(program.messages().shown().empty());
+            EXPECT_EQ(program.messages().shown().back().caption, c.message);
+        }
+    }
+}
+
+TEST_F(BackupWindowsTest, TheFolderFormsLookTheFolderUpWithF2AndOpenIt)
+{
+    const struct {
+        const char* window;
+        const char* entry;
+        std::function<void()> open;
+    } cases[] = {
+        {"ChangeBackupDestination", "?SYS:BackupDataPath",
+         [this] {
+             ASSERT_EQ(session().access<data::SYSTEMS>().open(), 0);
+             ChangeBackupDestination(session(), program.environment, context);
+         }},
+        {"UpdateBackups", "?BAK:Directory",
+         [this] {
+             session().thread().GLOBALREQUEST = data::InsertRecord;
+             UpdateBackups(session(), program.environment, context);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        program.dialogs.folder("/srv/picked/");
+        program.desktop.opened.clear();
+        program.script.on(c.window, [&](fw::WindowBase& window) {
+            auto* entry = window.control<QLineEdit>(c.entry);
+            entry->setFocus();
+            window.pressKey(Qt::Key_F2);
+            EXPECT_EQ(entry->text().toStdString(), "/srv/picked") << "one trailing separator goes";
+            window.press("?OpenFolder");
+            window.press("?Cancel");
+        });
+        c.open();
+        EXPECT_EQ(program.desktop.opened, std::vector<std::string>{"/srv/picked"});
+        EXPECT_EQ(program.script.remaining(), 0u);
+    }
+}
+
+TEST_F(BackupWindowsTest, TheDescriptionOfADefinitionTakesTheUsersCapitals)
+{
+    FixedText request(23);
+    request = "UPRBAK:Description";
+    GETCASE(session(), request);
+    data::Table<data::BACKUPS>& table = session().access<data::BACKUPS>();
+    ASSERT_EQ(table.open(), 0);
+    table.clear();
+    table.rec().RECORDID = 1;
+    ASSERT_EQ(table.fetch(data::BACKUPS::KEYRECORDID), 0);
+    program.script.on("UpdateBackups", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Changing a Backup");
+        EXPECT_EQ(form.control<QLineEdit>("?BAK:Description")->text().toStdString(), "NIGHTLY");
+        form.press("?Cancel");
+    });
+    session().thread().GLOBALREQUEST = data::ChangeRecord;
+    UpdateBackups(session(), program.environment, context);
 }
 
 TEST_F(BackupWindowsTest, TickingTheBoxAndSkippingSwitchesTheOfferOffWithoutABackup)

@@ -22,10 +22,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTabBar>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -225,15 +230,16 @@ TEST_F(ReminderWindows, TheFormAndTheListOfToDoItems)
     program.session().thread().GLOBALREQUEST = ViewRecord;
     program.script.on("UpdateToDoList", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle().toStdString(), "Viewing a To-Do Item");
+        EXPECT_FALSE(window.control("?POPCALENDAR")->isEnabled());
         keepScreenshot(window.window(), "UpdateToDoList");
         window.press("?OK");
     });
     UpdateToDoList(program.session(), program.environment, registry);
 
     program.script.on("BrowseToDoList", [](fw::WindowBase& window) {
-        auto* list = window.control<QTableWidget>("?BROWSE:1");
-        ASSERT_EQ(list->rowCount(), 1);
-        EXPECT_EQ(list->item(0, 7)->text().toStdString(), "Call about the pour");
+        auto* list = window.control<QTableView>("?BROWSE:1");
+        ASSERT_EQ(list->model()->rowCount(), 1);
+        EXPECT_EQ(list->model()->index(0, 7).data().toString().toStdString(), "Call about the pour");
         keepScreenshot(window.window(), "BrowseToDoList");
         window.press("?CLOSE");
     });
@@ -321,14 +327,14 @@ TEST_F(ReminderWindows, TheFormDoesNotWriteOverAnotherStationsChange)
 TEST_F(ReminderWindows, TheListsChoicesFilterItsRowsAndLeaveTheirTextInReportFilter)
 {
     program.script.on("BrowseToDoList", [](fw::WindowBase& window) {
-        auto* list = window.control<QTableWidget>("?BROWSE:1");
+        auto* list = window.control<QTableView>("?BROWSE:1");
         auto* priority = window.control<QComboBox>("?SELECTEDPRIORITY");
         priority->setCurrentText("High");
         emit priority->activated(priority->currentIndex());
-        EXPECT_EQ(list->rowCount(), 0);
+        EXPECT_EQ(list->model()->rowCount(), 0);
         priority->setCurrentText("Medium");
         emit priority->activated(priority->currentIndex());
-        EXPECT_EQ(list->rowCount(), 1);
+        EXPECT_EQ(list->model()->rowCount(), 1);
         window.press("?CLOSE");
     });
     BrowseToDoList(program.session(), program.environment, registry);
@@ -402,7 +408,7 @@ TEST_F(ReminderWindows, SendToWritesTheTreesRowsInItsOrderWithoutTheIcons)
 }
 
 // Send to writes every row the list's choices leave, in the list's order, cells as the list
-// shows them (the date right-aligned in its picture); with
+// shows them; with
 // no row left the button and the popup menu's "SendTo" send nothing.
 TEST_F(ReminderWindows, SendToWritesTheToDoListsRowsAndNothingWhenItIsEmpty)
 {
@@ -414,8 +420,8 @@ TEST_F(ReminderWindows, SendToWritesTheToDoListsRowsAndNothingWhenItIsEmpty)
     program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
     std::vector<std::vector<std::string>> sent;
     program.script.on("BrowseToDoList", [&](fw::WindowBase& window) {
-        auto* list = window.control<QTableWidget>("?BROWSE:1");
-        ASSERT_EQ(list->rowCount(), 2);
+        auto* list = window.control<QTableView>("?BROWSE:1");
+        ASSERT_EQ(list->model()->rowCount(), 2);
         EXPECT_EQ(window.control("?SENDTO")->toolTip().toStdString(), "Send list contents to...");
         EXPECT_TRUE(window.control("?SENDTO")->isEnabled());
         window.press("?SENDTO");
@@ -433,7 +439,7 @@ TEST_F(ReminderWindows, SendToWritesTheToDoListsRowsAndNothingWhenItIsEmpty)
         auto* priority = window.control<QComboBox>("?SELECTEDPRIORITY");
         priority->setCurrentText("Low");
         emit priority->activated(priority->currentIndex());
-        EXPECT_EQ(list->rowCount(), 0);
+        EXPECT_EQ(list->model()->rowCount(), 0);
         EXPECT_FALSE(window.control("?SENDTO")->isEnabled());
         menuItem->trigger();
         window.press("?SENDTO");
@@ -442,12 +448,146 @@ TEST_F(ReminderWindows, SendToWritesTheToDoListsRowsAndNothingWhenItIsEmpty)
     });
     BrowseToDoList(program.session(), program.environment, registry);
     const std::string header = "Done,User,Priority,Due Date,,Type,With,Details";
-    const std::string first = "\u2610,DEM,Medium, 5/13/2027,,Call,,Call about the pour";
-    const std::string second = "\u2611,JOE,High, 5/20/2027,10:30 AM,Meeting,Prairie Ready Mix,\"Site walk, gate \"\"B\"\"\"";
+    const std::string first = "\u2610,DEM,Medium,5/13/2027,,Call,,Call about the pour";
+    const std::string second = "\u2611,JOE,High,5/20/2027,10:30 AM,Meeting,Prairie Ready Mix,\"Site walk, gate \"\"B\"\"\"";
     ASSERT_EQ(sent.size(), 3U);
     EXPECT_EQ(sent[0], (std::vector<std::string>{header, first, second}));
     EXPECT_EQ(sent[1], (std::vector<std::string>{header, second}));
     EXPECT_EQ(sent[2], sent[1]);
+}
+
+// The calendar button and F2 in the date field ask the framework's calendar ("Select a Date");
+// a day picked is the item's date, a closed calendar changes nothing. Ctrl+H in a field it
+// serves brings back what the field held in the item saved last, and nothing before a save.
+TEST_F(ReminderWindows, TheFormsCalendarPicksTheDateAndCtrlHRecallsTheLastSavedItem)
+{
+    const auto shownDate = [](fw::WindowBase& window) {
+        const QDate date = window.control<QDateEdit>("?TDL:DATE")->date();
+        return makeDate(date.month(), date.day(), date.year());
+    };
+    program.dialogs.date(makeDate(6, 2, 2027)).cancel();
+    program.session().thread().GLOBALREQUEST = InsertRecord;
+    program.script.on("UpdateToDoList", [&](fw::WindowBase& window) {
+        window.select("?TDL:TYPE");
+        window.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(window.control<QComboBox>("?TDL:TYPE")->currentText().toStdString(), "Task") << "nothing saved yet";
+        window.press("?POPCALENDAR");
+        EXPECT_EQ(shownDate(window), makeDate(6, 2, 2027));
+        window.select("?TDL:DATE");
+        window.pressKey(Qt::Key_F2);
+        EXPECT_EQ(shownDate(window), makeDate(6, 2, 2027)) << "a calendar closed without a day";
+        window.control<QComboBox>("?TDL:TYPE")->setCurrentText("Meeting");
+        window.control<QRadioButton>("?TDL:PRIORITY:HIGH")->setChecked(true);
+        window.control<QCheckBox>("?TDL:WITHENTITY")->setChecked(true);
+        window.control<QComboBox>("?TDL:ENTITYTYPE")->setCurrentText("Customer");
+        window.control<QPlainTextEdit>("?TDL:DETAILS")->setPlainText("Pour schedule");
+        window.control<QComboBox>("?TDL:STATUS")->setCurrentText("Inactive");
+        window.press("?OK");
+    });
+    UpdateToDoList(program.session(), program.environment, registry);
+    EXPECT_EQ(program.dialogs.titles(), (std::vector<std::string>{"Select a Date", "Select a Date"}));
+    auto& items = program.session().access<TODOLIST>();
+    items.clear();
+    items.rec().RecordID = 2;
+    ASSERT_EQ(items.fetch(TODOLIST::KeyRecordID), 0);
+    EXPECT_EQ(items.rec().Date, makeDate(6, 2, 2027));
+
+    struct Recall {
+        const char* focus;
+        std::function<std::string(fw::WindowBase&)> shown;
+        std::string primed;
+        std::string recalled;
+    };
+    const auto combo = [](const char* equate) {
+        return [equate](fw::WindowBase& w) { return w.control<QComboBox>(equate)->currentText().toStdString(); };
+    };
+    const std::vector<Recall> recalls = {
+        {"?TDL:TYPE", combo("?TDL:TYPE"), "Task", "Meeting"},
+        {"?TDL:PRIORITY:MEDIUM",
+         [](fw::WindowBase& w) { return std::string(w.control<QRadioButton>("?TDL:PRIORITY:HIGH")->isChecked() ? "High" : "not High"); },
+         "not High", "High"},
+        {"?TDL:WITHENTITY",
+         [](fw::WindowBase& w) { return std::string(w.control<QCheckBox>("?TDL:WITHENTITY")->isChecked() ? "on" : "off"); },
+         "off", "on"},
+        {"?TDL:DATE", [&](fw::WindowBase& w) { return std::to_string(shownDate(w)); },
+         std::to_string(makeDate(5, 13, 2027)), std::to_string(makeDate(6, 2, 2027))},
+        {"?TDL:DETAILS", [](fw::WindowBase& w) { return w.control<QPlainTextEdit>("?TDL:DETAILS")->toPlainText().toStdString(); },
+         "", "Pour schedule"},
+        {"?TDL:STATUS", combo("?TDL:STATUS"), "Active", "Inactive"},
+        // Last: the kind list is enabled once "With" came back.
+        {"?TDL:ENTITYTYPE", combo("?TDL:ENTITYTYPE"), "Contact", "Customer"},
+    };
+    program.messages().expect("Are you sure you want to cancel?", "Yes");
+    program.session().thread().GLOBALREQUEST = InsertRecord;
+    program.script.on("UpdateToDoList", [&](fw::WindowBase& window) {
+        for (const Recall& recall : recalls) {
+            EXPECT_EQ(recall.shown(window), recall.primed) << recall.focus;
+            window.select(recall.focus);
+            window.pressKey(Qt::Key_H, Qt::ControlModifier);
+            EXPECT_EQ(recall.shown(window), recall.recalled) << recall.focus;
+        }
+        window.press("?CANCEL");
+    });
+    UpdateToDoList(program.session(), program.environment, registry);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, RequestCancelled);
+}
+
+// A press on a column header sorts the list by that column (a second press reverses it), the
+// item's number breaking ties; Send to writes the rows in that order under the plain headers. A
+// double click on a header border fits the column to its widest cell.
+TEST_F(ReminderWindows, TheToDoListSortsByAPressedHeaderAndFitsADoubleClickedColumn)
+{
+    add<TODOLIST>([](auto& r) {
+        r.UserID = "JOE"; r.Type = "Meeting"; r.Priority = "High"; r.Date = makeDate(5, 20, 2027);
+        r.Details = "Site walk with the owner's representative and the architect"; r.Status = "Active";
+    });
+    add<TODOLIST>([](auto& r) {
+        r.UserID = "DEM"; r.Type = "Task"; r.Priority = "Low"; r.Date = makeDate(5, 1, 2027);
+        r.Details = "Order rebar"; r.Status = "Active";
+    });
+    program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
+    struct Press {
+        int column; // from 0
+        std::vector<std::string> users; // the User column, top to bottom
+    };
+    const std::vector<Press> presses = {
+        {2, {"JOE", "DEM", "DEM"}}, // Priority: High, Low, Medium
+        {2, {"DEM", "DEM", "JOE"}}, // reversed: Medium, Low, High
+        {3, {"DEM", "DEM", "JOE"}}, // Due Date: 5/1, 5/13, 5/20
+        {1, {"DEM", "DEM", "JOE"}}, // User: DEM (items 1 and 3 by their number), JOE
+    };
+    std::vector<std::string> sent;
+    program.script.on("BrowseToDoList", [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableView>("?BROWSE:1");
+        const auto users = [&] {
+            std::vector<std::string> shown;
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                shown.push_back(list->model()->index(row, 1).data().toString().toStdString());
+            return shown;
+        };
+        EXPECT_EQ(users(), (std::vector<std::string>{"DEM", "JOE", "DEM"})) << "the items' order";
+        for (const Press& press : presses) {
+            emit list->horizontalHeader()->sectionClicked(press.column);
+            EXPECT_EQ(users(), press.users) << "column " << press.column;
+        }
+        emit list->horizontalHeader()->sectionClicked(3);
+        window.press("?SENDTO");
+        sent = sentLines("To Do List", "To Do List.csv");
+
+        QHeaderView* header = list->horizontalHeader();
+        header->resizeSection(7, 20);
+        emit header->sectionHandleDoubleClicked(7);
+        EXPECT_GE(header->sectionSize(7),
+                  list->fontMetrics().horizontalAdvance(
+                      QStringLiteral("Site walk with the owner's representative and the architect")));
+        EXPECT_GT(header->sectionSize(7), 20);
+        window.press("?CLOSE");
+    });
+    BrowseToDoList(program.session(), program.environment, registry);
+    ASSERT_EQ(sent.size(), 4U);
+    EXPECT_EQ(sent[0], "Done,User,Priority,Due Date,,Type,With,Details");
+    EXPECT_EQ(sent[1], "\u2610,DEM,Low,5/01/2027,,Task,,Order rebar");
+    EXPECT_EQ(sent[3], "\u2610,JOE,High,5/20/2027,,Meeting,,Site walk with the owner's representative and the architect");
 }
 
 } // namespace

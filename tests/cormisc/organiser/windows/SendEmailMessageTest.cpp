@@ -11,6 +11,7 @@
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/frame/droplists/DropListsCompany.h"
 #include "cormisc/frame/editors/GetCase.h"
 #include "cormisc/organiser/MailPassword.h"
 #include "cormisc/organiser/windows/SendEmailMessage.h"
@@ -225,6 +226,38 @@ TEST_F(SendEmailMessageTest, DroppedFilesAreAttachedWhenTheUserSaysYes)
     });
     SendEmailMessage(program.session(), program.environment, key);
     EXPECT_EQ(program.messages().shown().back().caption, "Attach?");
+}
+
+// From offers the senders typed before as the user types (section "SendEmailMessage"), and a
+// message sent remembers its From for the next time.
+TEST_F(SendEmailMessageTest, FromOffersTheSendersTypedBeforeAndRemembersTheOneSent)
+{
+    setUser(MailTestServer::Password);
+    program.globals().GLO_EASYAUTOENTRY = 1;
+    addHistoryRow(program.session(), "SendEmailMessage", "?EMAILFROM", "Bob Ames <bob@y.com>");
+    addHistoryRow(program.session(), "SendEmailMessage", "?EMAILSUBJECT", "Bids due");
+    program.script.on(SendEmailMessageName, [&](fw::WindowBase& window) {
+        auto* from = window.control<QLineEdit>("?EMAILFROM");
+        from->clear();
+        window.select("?EMAILFROM");
+        for (const QChar character : QStringLiteral("Bo")) {
+            QKeyEvent press(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier, QString(character));
+            QApplication::sendEvent(from, &press);
+        }
+        EXPECT_EQ(from->text().toStdString(), "Bob Ames <bob@y.com>"); // the rest offered
+        EXPECT_EQ(from->selectedText().toStdString(), "b Ames <bob@y.com>");
+        from->setText("Carl Diaz <carl@z.com>");
+        fill(window);
+        program.messages().expect("Email(s) Sent Successfully", 1);
+        window.press("?EMAILSEND");
+        EXPECT_TRUE(testsupport::runEventsUntil([&] { return program.messages().remaining() == 0; }));
+    });
+    SendEmailMessage(program.session(), program.environment, key);
+    ASSERT_EQ(server.received(), 1);
+    EXPECT_EQ(historyRows(program.session()),
+              (std::vector<std::string>{"SendEmailMessage|?EMAILFROM||Bob Ames <bob@y.com>",
+                                        "SendEmailMessage|?EMAILFROM||Carl Diaz <carl@z.com>",
+                                        "SendEmailMessage|?EMAILSUBJECT||Bids due"}));
 }
 
 } // namespace

@@ -5,14 +5,18 @@
 #include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/EASYAUTOENTRY.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/frame/droplists/DropListsCompany.h"
 #include "cormisc/organiser/MailPassword.h"
 #include "cormisc/organiser/windows/SetupEmailMessage.h"
 #include "framework/WindowBase.h"
 
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -56,7 +60,7 @@ protected:
 
     static QComboBox* method(fw::WindowBase& window) { return window.control<QComboBox>("?LOC:ENCRYPTIONMETHOD"); }
 
-    WindowTestProgram program{{&data::USERFILE::def()}};
+    WindowTestProgram program{{&data::USERFILE::def(), &data::EASYAUTOENTRY::def()}};
     testsupport::TempFolder folder;
     std::filesystem::path key = folder / "MailPassword.key";
 };
@@ -142,6 +146,42 @@ TEST_F(SetupEmailMessageTest, ClosingWithoutOkStoresNothing)
     EXPECT_EQ(stored().EmailServer.clip(), "mail.x.com");
     EXPECT_EQ(stored().EmailTLS, 1);
     EXPECT_EQ(stored().EmailAuthPassword.clip(), "plain-old-pw");
+}
+
+// The server and the authentication user offer what was typed in them before (section
+// "SetupEmailMessage"), each its own values, and OK remembers the values it stores.
+TEST_F(SetupEmailMessageTest, TheServerAndTheUserOfferTheirEarlierValuesAndOkRemembersThem)
+{
+    store(0, 1);
+    program.globals().GLO_EASYAUTOENTRY = 1;
+    addHistoryRow(program.session(), SetupEmailMessageName, "?MOD:EMAILSERVER", "smtp.office.example");
+    addHistoryRow(program.session(), SetupEmailMessageName, "?EMAILAUTHUSER", "sam@office.example");
+    const auto typeInto = [](QLineEdit* entry, const QString& text) {
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier, QString(character));
+            QApplication::sendEvent(entry, &press);
+        }
+    };
+    program.script.on(SetupEmailMessageName, [&](fw::WindowBase& window) {
+        auto* server = window.control<QLineEdit>("?MOD:EMAILSERVER");
+        auto* user = window.control<QLineEdit>("?EMAILAUTHUSER");
+        server->clear();
+        window.select("?MOD:EMAILSERVER");
+        typeInto(server, "sm");
+        EXPECT_EQ(server->text().toStdString(), "smtp.office.example");
+        server->setText("mail.y.com");
+        user->clear();
+        window.select("?EMAILAUTHUSER");
+        typeInto(user, "s");
+        EXPECT_EQ(user->text().toStdString(), "sam@office.example");
+        window.press("?OK");
+    });
+    call();
+    EXPECT_EQ(stored().EmailServer.clip(), "mail.y.com");
+    EXPECT_EQ(historyRows(program.session()),
+              (std::vector<std::string>{"SetupEmailMessage|?EMAILAUTHUSER||sam@office.example",
+                                        "SetupEmailMessage|?MOD:EMAILSERVER||mail.y.com",
+                                        "SetupEmailMessage|?MOD:EMAILSERVER||smtp.office.example"}));
 }
 
 } // namespace

@@ -1,23 +1,34 @@
 // The contact and phone forms: the statement box only for a customer's contact, the send
-// button's refusal, the phone number normalised when left, an empty phone form saving nothing.
+// button's refusal, the phone number normalised when left, an empty phone form saving nothing;
+// each form's history key and the type-ahead of its entries.
 
 #include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/Session.h"
 #include "cordata/tables/CONTACT.h"
+#include "cordata/tables/EASYAUTOENTRY.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/PHONE.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/organiser/windows/UpdateContact.h"
 #include "cormisc/organiser/windows/UpdatePhone.h"
+#include "cormisc/frame/droplists/DropListsCompany.h"
 #include "framework/WindowBase.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <QDialog>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -38,7 +49,7 @@ protected:
     void request(std::uint8_t code) { program.session().thread().GLOBALREQUEST = code; }
 
     WindowTestProgram program{{&data::USERFILE::def(), &data::CONTACT::def(), &data::PHONE::def(),
-                               &data::LIMLIST::def()}};
+                               &data::LIMLIST::def(), &data::EASYAUTOENTRY::def()}};
 };
 
 TEST_F(ContactFormsTest, ACustomersContactOffersTheStatementAndTheNumberIsNormalised)
@@ -104,6 +115,103 @@ TEST_F(ContactFormsTest, AnEmptyPhoneFormSavesNothingAndOneWithOnlyAnExtensionSa
     EXPECT_EQ(phones.rec().Extension.clip(), "12");
     EXPECT_EQ(phones.rec().VendorID, 3);
 }
+
+void typeKeys(QLineEdit& entry, const std::string& text)
+{
+    for (const QChar character : QString::fromStdString(text)) {
+        const int key = character.isLetter() ? character.toUpper().unicode() : character.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&entry, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&entry, &release);
+    }
+}
+
+// A form, its history key and a key that is not its, and the values typed into its entries.
+struct HistoryForm {
+    const char* procedure;
+    Qt::Key historyKey;
+    Qt::Key otherKey;
+    std::vector<std::pair<std::string, std::string>> entries; // equate, value
+    const char* typeAheadEntry; // where typing the first letter offers the value saved
+};
+
+class ContactFormsHistory : public ContactFormsTest, public ::testing::WithParamInterface<HistoryForm> {
+protected:
+    void open()
+    {
+        request(1);
+        if (std::string(GetParam().procedure) == UpdateContactName) {
+            program.session().access<data::CONTACT>().clear();
+            program.session().rec<data::CONTACT>().VendorID = 3;
+            UpdateContact(program.session(), program.environment, program.menu);
+        } else {
+            program.session().access<data::PHONE>().clear();
+            program.session().rec<data::PHONE>().VendorID = 3;
+            UpdatePhone(program.session(), program.environment);
+        }
+    }
+};
+
+// Saved once, each entry's value comes back by the form's history key in a new form (and not by
+// the other key), and is offered as the user types its first letter.
+TEST_P(ContactFormsHistory, TheHistoryKeyRecallsTheSavedValuesAndTheTypeAheadOffersThem)
+{
+    const HistoryForm& form = GetParam();
+    program.globals().GLO_EASYAUTOENTRY = 1;
+    program.script.on(form.procedure, [&](fw::WindowBase& window) {
+        for (const auto& [equate, value] : form.entries)
+            window.control<QLineEdit>(equate)->setText(QString::fromStdString(value));
+        window.press("?OK");
+    });
+    open();
+    ASSERT_EQ(program.session().thread().GLOBALRESPONSE, 1);
+    std::vector<std::string> remembered;
+    for (const auto& [equate, value] : form.entries)
+        remembered.push_back(std::string(form.procedure) + "|" + equate + "||" + value);
+    std::sort(remembered.begin(), remembered.end());
+    std::vector<std::string> rows = historyRows(program.session());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, remembered);
+
+    program.script.on(form.procedure, [&](fw::WindowBase& window) {
+        for (const auto& [equate, value] : form.entries) {
+            auto* entry = window.control<QLineEdit>(equate);
+            window.select(equate);
+            window.pressKey(form.otherKey, Qt::ControlModifier);
+            EXPECT_EQ(entry->text().toStdString(), "") << equate << " by the other key";
+            window.pressKey(form.historyKey, Qt::ControlModifier);
+            EXPECT_EQ(entry->text().toStdString(), value) << equate;
+            entry->clear();
+        }
+        auto* typed = window.control<QLineEdit>(form.typeAheadEntry);
+        window.select(form.typeAheadEntry);
+        const std::string value =
+            std::find_if(form.entries.begin(), form.entries.end(), [&](const auto& e) { return e.first == form.typeAheadEntry; })
+                ->second;
+        typeKeys(*typed, value.substr(0, 1));
+        EXPECT_EQ(typed->text().toStdString(), value);
+        window.press("?Cancel");
+    });
+    open();
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ContactFormsHistory,
+    ::testing::Values(HistoryForm{UpdateContactName, Qt::Key_QuoteLeft, Qt::Key_H,
+                                  {{"?CON:FirstName", "Ann"},
+                                   {"?CON:MiddleInitial", "Q"},
+                                   {"?CON:LastName", "Lee"},
+                                   {"?CON:Title", "Estimator"},
+                                   {"?CON:Phone", "(612) 555-1234"},
+                                   {"?CON:Extension", "12"},
+                                   {"?CON:EMail", "ann@x.com"}},
+                                  "?CON:Title"},
+                      HistoryForm{UpdatePhoneName, Qt::Key_Apostrophe, Qt::Key_H,
+                                  {{"?PHO:Type", "Mobile"}, {"?PHO:Number", "555-1234"}, {"?PHO:Extension", "7"}},
+                                  "?PHO:Type"}),
+    [](const ::testing::TestParamInfo<HistoryForm>& param) { return std::string(param.param.procedure); });
 
 } // namespace
 } // namespace corlane::cormisc::testing

@@ -30,7 +30,7 @@ TEST(IconImagesTest, EveryIconTheLimitWindowsNameHasAnImageOfItsOwn)
     const std::vector<std::string> names{"rarrow.ico", "larrow.ico", "rdarrow.ico", "ldarrow.ico", "~ap.ico",
                                          "~ar.ico",    "~gl.ico",    "~pr.ico",     "~in.ico",     "~po.ico",
                                          "~jc.ico",    "~eq.ico",    "~so.ico",     "~gridmark.ico", "~report.ico",
-                                         "sendto.ico"};
+                                         "sendto.ico", "calendar.ico"};
     std::vector<QImage> drawn;
     for (const std::string& name : names) {
         const QIcon icon = iconImage(name);

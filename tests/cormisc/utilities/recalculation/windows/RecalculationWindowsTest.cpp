@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -180,17 +182,82 @@ TEST(RecalculationWindowsTest, ThePayrollWindowAsksAndEndsWithItsNoteButNotWhenC
         window.press("?PROCEED");
     });
     program.messages().expect(RecalcPayrollQuestion, "Yes").expect("Process Complete", "OK");
-    EXPECT_EQ(RecalcPayroll(program.session(), program.environment), data::RequestCompleted);
+    const fw::ProcedureRegistry registry;
+    EXPECT_EQ(RecalcPayroll(program.session(), program.environment, registry), data::RequestCompleted);
     EXPECT_EQ(program.messages().shown().back().caption, "Note");
 
     program.globals().REPORTFILTER = "AutoRun";
     program.script.on("RecalcPayroll", [](fw::WindowBase& window) {
         EXPECT_FALSE(window.control("?PROCEED")->isVisible());
         EXPECT_FALSE(window.control("?SELECTEDYEARS")->isVisible());
+        EXPECT_FALSE(window.control("?RESETUSERSUPPLIEDFIGURES")->isVisible());
+        EXPECT_TRUE(window.control("?LOC:RECALCPRDETAIL")->isVisible());
     });
     const std::size_t shown = program.messages().shown().size();
-    EXPECT_EQ(RecalcPayroll(program.session(), program.environment), data::RequestCompleted);
+    EXPECT_EQ(RecalcPayroll(program.session(), program.environment, registry), data::RequestCompleted);
     EXPECT_EQ(program.messages().shown().size(), shown); // no question, no note
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+// The payroll library's picker stands in as a procedure that notes the id it was opened on and
+// picks employee 202, or nothing.
+struct EmployeePickerStandIn {
+    std::vector<std::uint32_t> openedOn;
+    bool picks = true;
+
+    void registerIn(fw::ProcedureRegistry& registry)
+    {
+        registry.add("BROWSEPREMP", "Employees", [this](data::Session& session, fw::WindowEnvironment&) {
+            openedOn.push_back(session.rec<data::PREMP>().EmployeeID);
+            EXPECT_EQ(session.thread().GLOBALREQUEST, data::SelectRecord);
+            if (!picks) {
+                session.thread().GLOBALRESPONSE = data::RequestCancelled;
+                return;
+            }
+            data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+            employees.rec().EmployeeID = 202;
+            EXPECT_EQ(employees.fetch(data::PREMP::KeyEmployeeID), 0);
+            session.thread().GLOBALRESPONSE = data::RequestCompleted;
+        });
+    }
+};
+
+TEST(RecalculationWindowsTest, ThePayrollWindowsEmployeeIdsLookUpThroughThePayrollLibrarysPicker)
+{
+    RecalculationWindowProgram program;
+    data::Table<data::PREMP>& employees = program.session().access<data::PREMP>();
+    for (const auto& [id, name] : {std::pair<std::uint32_t, const char*>{101, "Hale, Hank"}, {202, "Marquez, Rosa"}}) {
+        employees.clear();
+        employees.rec().EmployeeID = id;
+        employees.rec().FullName = name;
+        ASSERT_EQ(employees.insert(), 0);
+    }
+    fw::ProcedureRegistry registry;
+    EmployeePickerStandIn picker;
+    picker.registerIn(registry);
+    program.script.on("RecalcPayroll", [&](fw::WindowBase& window) {
+        window.control<QCheckBox>("?LOC:SELECTEDEMPLOYEES")->setChecked(true);
+        auto* from = window.control<QLineEdit>("?LOC:EMPLOYEEFROM");
+        auto* to = window.control<QLineEdit>("?LOC:EMPLOYEETO");
+        from->setText("101"); // a known id opens nothing
+        emit from->editingFinished();
+        EXPECT_TRUE(picker.openedOn.empty());
+        to->setText("999"); // an unknown one opens the picker on it
+        emit to->editingFinished();
+        EXPECT_EQ(to->text(), "202");
+        EXPECT_EQ(window.control<QLabel>("?LOC:EMPTONAME")->text(), "Marquez, Rosa");
+        window.press("?CALLLOOKUP"); // the button opens it on the id typed
+        EXPECT_EQ(from->text(), "202");
+        EXPECT_EQ(window.control<QLabel>("?LOC:EMPFROMNAME")->text(), "Marquez, Rosa");
+        picker.picks = false;
+        to->setText("998"); // nothing picked: the id stays, without a name
+        emit to->editingFinished();
+        EXPECT_EQ(to->text(), "998");
+        EXPECT_EQ(window.control<QLabel>("?LOC:EMPTONAME")->text(), "");
+        window.press("?CLOSE");
+    });
+    EXPECT_EQ(RecalcPayroll(program.session(), program.environment, registry), data::RequestCancelled); // closed
+    EXPECT_EQ(picker.openedOn, (std::vector<std::uint32_t>{999, 101, 998}));
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
