@@ -18,6 +18,7 @@
 #include "cormisc/overview/windows/OverviewRecordViewers.h"
 #include "cormisc/overview/company/OverviewProcedures.h"
 #include "cormisc/overview/company/windows/OverviewWindowProcedures.h"
+#include "cormisc/overview/company/windows/OverviewStoredProcedures.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
@@ -63,6 +64,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     backup::registerBackupProcedures(registry);
     registerRecalculationProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());
+    registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
 }
 
 } // namespace corlane::cormisc

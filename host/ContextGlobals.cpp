@@ -82,6 +82,7 @@ void loadContextGlobals(data::Globals& globals, const CompanyContext& context, c
     globals.DEPARTMENTSEGMENT = setup.DepartmentSegment;
     globals.NOSTARTUPWIZARD = setup.NOSTARTUPWIZARD;
     globals.PREVIEWPOSTINGREPORTS = setup.PreviewPostingReports;
+    globals.MULTIPLESTATEMENTS = setup.MultipleStatements;
 
     // The user's report colours are not kept anywhere yet: black titles and footers and no
     // shading box, since a box in colour 0 would cover the report's title in black.

@@ -124,6 +124,8 @@ int fillDemonstrationUser(Session& session)
     fillDemonstrationMail(USR);
     USR.ViewPayroll = 1;
     USR.AskPrePostBackup = 1;
+    // The company overview greets the demonstration user when the suite starts.
+    USR.ShowOverviewAtStartup = 1;
     return users.insert();
 }
 

@@ -6,6 +6,7 @@
 #include "host/HostProcedures.h"
 #include "host/HostProgram.h"
 #include "host/PrePostingOffer.h"
+#include "host/StartupOverview.h"
 #include "runtime/MessagePort.h"
 
 #include <QAction>
@@ -87,6 +88,7 @@ void MainWindow::start(const std::string& name)
     try {
         // A posting entry first offers a backup, while the user has not switched the offer off.
         offerBackupBeforePosting(program_, name);
+        prepareMenuCall(program_.globals(), name);
         if (program_.call(name))
             return;
         Message unknown;

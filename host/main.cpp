@@ -24,6 +24,7 @@
 #include "host/DisplayPlatform.h"
 #include "host/HostProgram.h"
 #include "host/MainWindow.h"
+#include "host/StartupOverview.h"
 #include "host/PrintingDesktopOpener.h"
 #include "host/Station.h"
 #include "host/StationCommand.h"
@@ -31,6 +32,7 @@
 #include "host/WindowScriptPlayer.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <iostream>
 #include <optional>
@@ -195,6 +197,8 @@ int openMainWindow(int argc, char** argv, const HostOptions& options)
         std::cerr << "corlane: " << errorText << "\n";
     MainWindow window(program, [&guard] { guard.requestQuit(); });
     window.show();
+    if (opensOverviewAtStartup(program.session()))
+        QTimer::singleShot(0, &window, [&window] { window.start(StartupOverviewName); });
     return application.exec();
 }
 

@@ -87,6 +87,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "General Ledger Summary of Receipts Posting", "Receipts Posting Detail",
                                         "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
                                         "Cash Sales Posting Detail", "Cost Distribution of A/P Posting", "Labels", "Notes Report",
+                                        "Print Company Overview", "Print Transaction Detail",
                                         "General Ledger Summary of Check Register Posting"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");

@@ -38,16 +38,17 @@ std::optional<Mode> modeOf(std::string_view text)
     return std::nullopt;
 }
 
-// A whole number within 0..maximum, blanks around it allowed; nullopt for anything else.
-std::optional<long> numberOf(std::string_view text, long maximum)
+// The number a parameter holds: a whole number within 0..maximum, blanks around it allowed.
+// Anything else (a text that is not a number, a number out of range) counts as 0, which the
+// profit resolves as "no statement given".
+long numberOf(std::string_view text, long maximum)
 {
     const std::string trimmed = clip(left(text, static_cast<int>(text.size())));
-    if (trimmed.empty())
-        return 0;
     long value = 0;
     const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    if (error != std::errc() || end != trimmed.data() + trimmed.size() || value < 0 || value > maximum)
-        return std::nullopt;
+    if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size() || value < 0 ||
+        value > maximum)
+        return 0;
     return value;
 }
 
@@ -144,16 +145,11 @@ OverviewCalcResult OverviewCalc(data::Session& session, OverviewFigures& figures
 {
     data::Globals& globals = session.globals();
     const std::optional<Mode> runMode = modeOf(mode);
-    const std::optional<long> period = numberOf(fiscalPeriod, 65535);
-    const std::optional<long> statement = numberOf(statementId, 4294967295L);
+    const long period = numberOf(fiscalPeriod, 65535);
+    const long statement = numberOf(statementId, 65535);
     if (!runMode) {
         tell(session, "The overview figures were not computed: \"" + clip(mode) +
                           "\" is not a mode of the calculation (Overview or Profit).");
-        return OverviewCalcResult::RefusedMode;
-    }
-    if (!period || !statement) {
-        tell(session, "The overview figures were not computed: \"" + clip(!period ? fiscalPeriod : statementId) +
-                          "\" is not a " + (!period ? "fiscal period." : "financial statement."));
         return OverviewCalcResult::RefusedMode;
     }
 
@@ -169,8 +165,8 @@ OverviewCalcResult OverviewCalc(data::Session& session, OverviewFigures& figures
         result = OverviewCalcResult::TablesInUse;
     } else {
         blankActivity(session);
-        int code = computeAndStore(session, figures, *runMode, static_cast<int>(*period),
-                                   static_cast<std::uint32_t>(*statement), scope);
+        int code = computeAndStore(session, figures, *runMode, static_cast<int>(period),
+                                   static_cast<std::uint32_t>(statement), scope);
         const std::string failure = clip(session.errorText());
         if (code == 0)
             code = transaction.commit();

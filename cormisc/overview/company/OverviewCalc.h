@@ -16,7 +16,7 @@ namespace corlane::cormisc {
 // How a run ended.
 enum class OverviewCalcResult {
     Stored,        // committed
-    RefusedMode,   // an unknown mode or a period that is no period: nothing taken or stamped
+    RefusedMode,   // an unknown mode: nothing taken or stamped
     TablesInUse,   // another station holds the tables: nothing computed or written
     Failed,        // a read or write failed: rolled back
 };

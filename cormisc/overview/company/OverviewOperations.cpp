@@ -16,8 +16,6 @@ namespace corlane::cormisc {
 
 namespace overview_operations_detail {
 
-using namespace data::filter;
-
 // Every read below is in the order of the rows' ids: a key whose first part is unique lets each
 // page of a read start where the last one ended, and the sums do not depend on the order.
 int endOfOperationsRead(int code)
@@ -28,6 +26,7 @@ int endOfOperationsRead(int code)
 // The reconciled amounts of an order's lines.
 int reconciledOf(data::Session& session, std::uint32_t order, Decimal& reconciled)
 {
+    using namespace data::filter;
     const data::TableDef& PODETAIL = data::PODETAIL::def();
     data::View lines(session, PODETAIL);
     lines.setOrder(data::PODETAIL::KeyPOID);
@@ -46,6 +45,7 @@ using namespace overview_operations_detail;
 
 int computeJobs(data::Session& session, OverviewFigures& figures)
 {
+    using namespace data::filter;
     const data::TableDef& JCHEADER = data::JCHEADER::def();
     data::View view(session, JCHEADER);
     view.setOrder(data::JCHEADER::KeyRecordID);
@@ -67,6 +67,7 @@ int computeJobs(data::Session& session, OverviewFigures& figures)
 
 int computePayroll(data::Session& session, Date today, OverviewFigures& figures)
 {
+    using namespace data::filter;
     const data::TableDef& PRPRIOR = data::PRPRIOR::def();
     data::View view(session, PRPRIOR);
     view.setOrder(data::PRPRIOR::KeyRecordID);
@@ -88,6 +89,7 @@ int computePayroll(data::Session& session, Date today, OverviewFigures& figures)
 
 int computeEquipment(data::Session& session, int fiscalPeriod, OverviewFigures& figures)
 {
+    using namespace data::filter;
     data::Table<data::GLFISCAL>& periods = readyTable<data::GLFISCAL>(session);
     periods.clear();
     periods.rec().FiscalPeriod = static_cast<std::uint16_t>(fiscalPeriod);
@@ -109,6 +111,7 @@ int computeEquipment(data::Session& session, int fiscalPeriod, OverviewFigures& 
 
 int computeOpenPOs(data::Session& session, OverviewFigures& figures)
 {
+    using namespace data::filter;
     const data::TableDef& POMASTER = data::POMASTER::def();
     data::View view(session, POMASTER);
     view.setOrder(data::POMASTER::KeyPOID);

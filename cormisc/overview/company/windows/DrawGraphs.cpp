@@ -5,13 +5,22 @@
 #include "cormisc/overview/company/OverviewGraphs.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/OverviewPayablesChart.h"
+#include "cormisc/overview/company/windows/GraphPointPick.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/WindowEnvironment.h"
 #include "framework/report/ChartRenderer.h"
+#include "runtime/MessagePort.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <functional>
+#include <string>
 
 namespace corlane::cormisc {
 
@@ -25,12 +34,26 @@ public:
         setMinimumSize(480, 300);
     }
 
+    // What a click on the graph tells: the point under it.
+    std::function<void(const ClickedGraphPoint&)> clicked;
+
+    ClickedGraphPoint pointAt(const QPointF& at) const
+    {
+        return graphPointAt(chart_, QRectF(rect()), logicalDpiX(), at);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         report::drawChart(painter, chart_, QRectF(rect()), logicalDpiX());
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (clicked)
+            clicked(pointAt(event->position()));
     }
 
 private:
@@ -55,7 +78,7 @@ protected:
         QDialog& frame = window();
         const std::string caption = graphCaption(module_.GraphGroup);
         frame.setWindowTitle(QString::fromStdString(caption.empty() ? "Graph" : caption));
-        frame.move(module_.GraphAnchorX + 20, module_.GraphAnchorY + 16);
+        frame.move(module_.GraphAnchorX, module_.GraphAnchorY);
         if (!caption.empty() &&
             overviewGraph(session(), module_.figures, module_.figures.OverviewStatement, module_.GraphGroup, chart_) != 0)
             showReadFailure();
@@ -67,6 +90,21 @@ protected:
         setEquate(*region, "?" + regionOf(module_.GraphGroup));
         region->setVisible(!caption.empty());
         layout->addWidget(region);
+        auto* clickedPoint = new QLabel(&frame);
+        setEquate(*clickedPoint, "?CLICKEDPOINT");
+        layout->addWidget(clickedPoint);
+        region->clicked = [clickedPoint](const ClickedGraphPoint& point) {
+            clickedPoint->setText(point.setNumber == 0 ? QString()
+                                                       : QString::fromStdString(point.pointName + "  (point " +
+                                                                                std::to_string(point.pointNumber) +
+                                                                                " of set " +
+                                                                                std::to_string(point.setNumber) + ")"));
+        };
+        auto* saveAs = new QPushButton(QStringLiteral("Save As..."), &frame);
+        setEquate(*saveAs, "?SAVEAS");
+        saveAs->setVisible(!caption.empty());
+        layout->addWidget(saveAs, 0, Qt::AlignHCenter);
+        onAccepted("?SAVEAS", [this] { saveGraph(); });
         auto* close = new QPushButton(QStringLiteral("Close"), &frame);
         setEquate(*close, "?CLOSE");
         layout->addWidget(close, 0, Qt::AlignHCenter);
@@ -95,6 +133,25 @@ private:
         message.text = "The graph could not read its figures: " + session().errorText();
         message.icon = MessageIcon::Exclamation;
         session().context().messages().ask(message);
+    }
+
+    // "Save As...": a picture of the graph in a PNG file the user names.
+    void saveGraph()
+    {
+        fw::FileDialogRequest request;
+        request.title = "Save Graph As";
+        request.masks = "PNG Files|*.png|All Files|*.*";
+        request.save = true;
+        std::string file;
+        if (!environment().dialogs().chooseFile(request, file))
+            return;
+        std::string errorText;
+        if (!saveGraphPicture(chart_, QSize(960, 600), file, errorText)) {
+            Message message;
+            message.text = errorText;
+            message.icon = MessageIcon::Exclamation;
+            session().context().messages().ask(message);
+        }
     }
 
     OverviewModule& module_;

@@ -10,8 +10,10 @@
 #include "cormisc/overview/company/OverviewComputation.h"
 #include "cormisc/overview/company/OverviewLedgerFigures.h"
 #include "cormisc/overview/company/OverviewModule.h"
+#include "cormisc/overview/company/OverviewStoredFigures.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
+#include "cormisc/overview/company/windows/OverviewStatementPick.h"
 #include "framework/KeyCodes.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/IniFile.h"
@@ -226,6 +228,8 @@ private:
             column->addWidget(buildGroup(groups[i]));
             addGraphButton(*column, groups[i].equate);
             addRecentButton(*column, groups[i].equate);
+            if (groups[i].equate == "?GROUP5")
+                addStatementButton(*column);
         }
         column->addStretch();
         columns->addLayout(column);
@@ -256,7 +260,53 @@ private:
         auto* layout = new QVBoxLayout(&frame);
         layout->addLayout(columns);
         layout->addLayout(below);
-        onNewSelection("?ASOFLIST", [this] { computeFigures(); });
+        onNewSelection("?ASOFLIST", [this] { chooseAsOf(); });
+    }
+
+    // The statement pick, for a company that keeps several statements.
+    void addStatementButton(QVBoxLayout& column)
+    {
+        auto* button = new QPushButton(QStringLiteral("Format"), &window());
+        setEquate(*button, "?SELECTFINANCIALSTATEMENT");
+        button->setToolTip(QStringLiteral("Select a Different Financial Statment Format"));
+        button->setVisible(session().globals().MULTIPLESTATEMENTS == 1);
+        column.addWidget(button);
+        onAccepted("?SELECTFINANCIALSTATEMENT", [this] {
+            std::uint32_t statement = module_.figures.OverviewStatement;
+            if (!pickOverviewStatement(session(), environment(), registry_, statement))
+                return;
+            module_.figures.OverviewStatement = statement;
+            computeProfit(session(), statement, session().globals().CURRENTFISCALPERIOD, module_.figures.YTDProfit);
+            showFigures();
+        });
+    }
+
+    // "Current Figures" computes live; a past period shows its stored snapshot, or says that
+    // none is stored. The entry already shown is not shown again.
+    void chooseAsOf()
+    {
+        auto* list = findChild<QListWidget>("?ASOFLIST");
+        const int period = list->currentItem() != nullptr ? list->currentItem()->data(Qt::UserRole).toInt() : 0;
+        if (period == asOfPeriod_)
+            return;
+        asOfPeriod_ = period;
+        if (period == 0) {
+            computeFigures();
+            return;
+        }
+        OverviewFigures& figures = module_.figures;
+        bool found = false;
+        bool profitFound = false;
+        readStoredFigures(session(), period, figures, found);
+        readStoredProfit(session(), period, figures.OverviewStatement, figures.YTDProfit, profitFound);
+        showFigures();
+        if (!found) {
+            Message none;
+            none.text = "No overview figures are stored for fiscal period " + std::to_string(period) + ".";
+            none.caption = "Company Overview";
+            none.icon = MessageIcon::Information;
+            session().context().messages().ask(none);
+        }
     }
 
     // The "Graph It !" button under a group: it opens the graph of the group's figures.
@@ -394,9 +444,11 @@ private:
         const Date today = session().context().today();
         int code = periods.setFirst(data::GLFISCAL::KeyFiscalPeriodDown);
         while (code == 0 && (code = periods.tryNext()) == 0)
-            if (periods.rec().EndDate <= today)
+            if (periods.rec().EndDate <= today) {
                 list.addItem(QString::fromStdString("Figures as of FP " + std::to_string(periods.rec().FiscalPeriod) +
                                                     " (" + clip(periods.rec().Description.str()) + ")"));
+                list.item(list.count() - 1)->setData(Qt::UserRole, static_cast<int>(periods.rec().FiscalPeriod));
+            }
         list.setCurrentRow(0);
     }
 
@@ -546,6 +598,7 @@ private:
     const fw::ProcedureRegistry& registry_;
     OverviewScope scope_;
     std::vector<FigureLine> figures_;
+    int asOfPeriod_ = 0; // the period the as-of list shows; 0 the current figures
 };
 
 } // namespace overview_saved_detail

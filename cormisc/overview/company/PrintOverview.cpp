@@ -1,0 +1,236 @@
+#include "cormisc/overview/company/OverviewReports.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cordata/tables/USERFILE.h"
+#include "cormisc/overview/company/OverviewGraphs.h"
+#include "cormisc/overview/company/OverviewModule.h"
+#include "cormisc/overview/company/OverviewReportBands.h"
+#include "cormisc/overview/company/OverviewTables.h"
+#include "cormisc/postingreports/PostingReport.h"
+#include "cormisc/postingreports/PostingReportFrame.h"
+#include "cormisc/postingreports/PostingReportLayout.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace print_overview_detail {
+
+constexpr report::Rect OverviewReportBody{500, 1500, 7500, 8700};
+constexpr const char* CompanyOverviewMode = "Company Overview";
+constexpr const char* TransactionDetailMode = "Overview Transaction Detail";
+inline const PostingPreviewButton GeneratePdfFileButton{"?GeneratePDF", "Generate PDF File", "pdf.ico"};
+// The graph kit's silver behind every graph.
+constexpr report::Color GraphBackground = report::rgb(192, 192, 192);
+
+report::Report overviewLayout(const std::string& jobName, const std::string& title, bool figures)
+{
+    report::ReportBuilder builder;
+    builder.jobName(jobName).font({"Arial Narrow", 8}).body(OverviewReportBody);
+    builder.pageHeader({OverviewReportBody.x, 500, OverviewReportBody.width, 900});
+    addTitleBlock(builder, {title, OverviewReportBody.width, false});
+    if (figures) {
+        addOverviewFigureBands(builder);
+        addOverviewGraphBands(builder);
+    }
+    addTransactionDetailBand(builder);
+    addPageFooter(builder, {OverviewReportBody.x, 10250, OverviewReportBody.width, 400}, {false, false});
+    return builder.build();
+}
+
+// The frame's parts both overview reports share: the company row as driver, the previewer's
+// two buttons and their PDF, the PDF's name.
+class OverviewReportBase : public PostingReport {
+public:
+    data::TableManager& driver(data::Session& session) override { return session.access<data::SYSTEMS>().manager(); }
+
+    std::optional<int> pdfDigit(const data::Globals& globals) const override
+    {
+        (void)globals;
+        return std::nullopt;
+    }
+
+    bool previews(data::Session& session) const override { return session.globals().GLO_PRINTPREVIEW != 0; }
+
+    std::vector<PostingPreviewButton> previewButtons() const override
+    {
+        return {GeneratePdfFileButton, EmailReportButton};
+    }
+
+    void start(PostingReportFrame& frame) override
+    {
+        data::Globals& globals = frame.globals();
+        globals.PDFFILENAME = (std::filesystem::path(clip(globals.PDFPATH.str())) / OverviewReportPdf).string();
+    }
+
+    // Without an output the PDF is all a run leaves. In the previewer the e-mail button writes
+    // it under its name, "Generate PDF File" asks for the file first and whether to view it;
+    // printed straight away, no PDF is written.
+    PostingReportPdfChoice choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer) override
+    {
+        data::Globals& globals = frame.globals();
+        if (frame.output() == nullptr || globals.EMAILME == 1)
+            return {true, false};
+        if (!answer.pressed(previewButtons(), GeneratePdfFileButton))
+            return {false, false};
+        fw::FileDialogRequest request;
+        request.title = "PDF File Name and Location";
+        request.masks = "PDF Files|*.pdf|All Files|*.*";
+        request.start = globals.PDFFILENAME.str();
+        request.save = true;
+        std::string file;
+        if (!frame.output()->choosePdfFile(request, file))
+            return {false, false};
+        globals.PDFFILENAME = file;
+        Message question;
+        question.text = "Do you wish to view the PDF file when it is created?";
+        question.caption = "View PDF?";
+        question.icon = MessageIcon::Question;
+        question.buttons = "&Yes|&No";
+        question.escapeButton = 2;
+        return {true, frame.session().context().messages().ask(question) == 1};
+    }
+};
+
+class OverviewReport : public OverviewReportBase {
+public:
+    explicit OverviewReport(const OverviewModule& module) : module_(module) {}
+
+    std::string procedureName() const override { return PrintOverviewName; }
+
+    void start(PostingReportFrame& frame) override
+    {
+        OverviewReportBase::start(frame);
+        data::Globals& globals = frame.globals();
+        const std::string mode = clip(globals.REPORTFILTER.str());
+        const std::string scope = clip(globals.ACCOUNTFIELD.str());
+        if (mode == CompanyOverviewMode) {
+            kind_ = scope == "R" ? Kind::Receivables : scope == "P" ? Kind::Payables : Kind::WholeCompany;
+            if (kind_ == Kind::Receivables)
+                globals.REPORTFILTER = "Accounts Receivable Overview";
+            if (kind_ == Kind::Payables)
+                globals.REPORTFILTER = "Accounts Payable Overview";
+        } else if (mode == TransactionDetailMode) {
+            kind_ = Kind::Transaction;
+        }
+        title_ = clip(globals.REPORTFILTER.str());
+    }
+
+    report::Report layout() override { return overviewLayout(PrintOverviewName, title_, true); }
+
+    void produceContent(PostingReportFrame& frame) override
+    {
+        data::Session& session = frame.session();
+        report::Report& page = frame.page();
+        if (kind_ == Kind::Nothing)
+            return;
+        if (kind_ == Kind::Transaction) {
+            fillTransactionDetailBand(session, page, session.globals().JCLIMITID);
+            page.print("TRANSACTIONDETAIL");
+            return;
+        }
+        OverviewPrintExtras extras;
+        extras.profitPrompt = overviewProfitPrompt(session, session.globals().CURRENTFISCALPERIOD);
+        extras.dueToday = payablesDueToday(session);
+        extras.payrollShown = mayViewPayroll(session);
+        fillOverviewFigureBands(page, module_.figures, extras);
+        if (kind_ == Kind::WholeCompany)
+            page.print("TOPLINE");
+        if (kind_ != Kind::Payables)
+            page.print("AROVERVIEW");
+        if (kind_ != Kind::Receivables)
+            page.print("APOVERVIEW");
+        if (kind_ == Kind::WholeCompany)
+            page.print("COMPANYOVERVIEW");
+        if (module_.IncludeGraphs == 1)
+            printGraphs(session, page, extras.payrollShown);
+    }
+
+private:
+    enum class Kind { Nothing, WholeCompany, Receivables, Payables, Transaction };
+
+    void printGraphs(data::Session& session, report::Report& page, bool payrollShown)
+    {
+        for (const OverviewGraphBand& band : OverviewGraphBands) {
+            const std::string group = band.group;
+            if ((kind_ == Kind::Receivables && group != "AR") || (kind_ == Kind::Payables && group != "AP"))
+                continue;
+            report::Chart chart;
+            // The payroll graph shows wages: its points only for a user with the payroll right.
+            if (group != "PR" || payrollShown)
+                overviewGraph(session, module_.figures, module_.figures.OverviewStatement, group, chart);
+            if (chart.title.empty())
+                chart.title = graphTitle(group);
+            chart.background = GraphBackground;
+            page.control(std::string(band.band) + ":GRAPH").setChart(chart);
+            page.print(band.band);
+        }
+    }
+
+    // The title a graph prints under when its points are not to be had.
+    static std::string graphTitle(const std::string& group)
+    {
+        if (group == "PR")
+            return "Year to Date Payroll Distribution";
+        if (group == "EQ")
+            return "Year to Date Equipment Analysis";
+        return graphCaption(group);
+    }
+
+    static bool mayViewPayroll(data::Session& session)
+    {
+        data::Table<data::USERFILE>& users = readyTable<data::USERFILE>(session);
+        users.clear();
+        users.rec().UserID = session.globals().USERID;
+        return users.tryFetch(data::USERFILE::KeyUserID) == 0 && users.rec().ViewPayroll != 0;
+    }
+
+    const OverviewModule& module_;
+    Kind kind_ = Kind::Nothing;
+    std::string title_;
+};
+
+class OverviewTransactionReport : public OverviewReportBase {
+public:
+    std::string procedureName() const override { return PrintOverviewTransactionName; }
+
+    void start(PostingReportFrame& frame) override
+    {
+        OverviewReportBase::start(frame);
+        title_ = clip(frame.globals().REPORTFILTER.str());
+    }
+
+    report::Report layout() override { return overviewLayout(PrintOverviewTransactionName, title_, false); }
+
+    void produceContent(PostingReportFrame& frame) override
+    {
+        fillTransactionDetailBand(frame.session(), frame.page(), frame.globals().JCLIMITID);
+        frame.page().print("TRANSACTIONDETAIL");
+    }
+
+private:
+    std::string title_;
+};
+
+} // namespace print_overview_detail
+
+PostingStepResult PrintOverview(data::Session& session, const OverviewModule& module, PostingReportOutput* output)
+{
+    print_overview_detail::OverviewReport report(module);
+    PostingReportFrame frame(session, report, output);
+    return frame.run();
+}
+
+PostingStepResult PrintOverviewTransaction(data::Session& session, PostingReportOutput* output)
+{
+    print_overview_detail::OverviewTransactionReport report;
+    PostingReportFrame frame(session, report, output);
+    return frame.run();
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,172 @@
+// The company overview from its stored snapshot on the demonstration company, run by name: the
+// window refreshes and shows the period's stored figures, `call OverviewCalc 27 0 Profit` stores
+// the profit alone, `call PrintOverview` writes a whole PDF under the form's title, and the main
+// program opens the overview at start-up for the user who asked for it. A refresh killed before
+// its commit leaves the company as it was.
+
+#include "cordata/tables/OVDATA.h"
+#include "cordata/tables/OVPROFIT.h"
+#include "cordata/tables/USERFILE.h"
+#include "host/StartupOverview.h"
+#include "CorlaneProcess.h"
+#include "HostTestProgram.h"
+#include "support/KillHarness.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace corlane::host {
+namespace overview_stored_call_test {
+
+namespace fs = std::filesystem;
+using testing::HostTestProgram;
+
+std::string toolText(const std::string& command, int& status)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string text;
+    std::array<char, 4096> buffer{};
+    while (pipe && std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr)
+        text += buffer.data();
+    status = pipe ? ::pclose(pipe.release()) : -1;
+    return text;
+}
+
+class OverviewStoredCallTest : public ::testing::Test {
+protected:
+    std::pair<int, std::string> call(const QStringList& arguments)
+    {
+        return testing::runCorlane(QStringList{"--data", QString::fromStdString(company.dataFolder().string()),
+                                               "--user", "DEM", "call"} +
+                                   arguments);
+    }
+
+    data::Session& session() { return company.program.session(); }
+
+    std::int64_t rows(const data::TableDef& table)
+    {
+        data::TableManager& manager = session().manager(table);
+        EXPECT_EQ(manager.tryOpen(), 0);
+        return manager.records();
+    }
+
+    std::optional<data::OVDATA::Record> storedRow(int period)
+    {
+        data::Table<data::OVDATA>& table = session().access<data::OVDATA>();
+        EXPECT_EQ(table.tryOpen(), 0);
+        table.clear();
+        table.rec().FiscalPeriod = period;
+        if (table.tryFetch(data::OVDATA::KeyFiscalPeriod) != 0)
+            return std::nullopt;
+        return table.rec();
+    }
+
+    HostTestProgram company;
+};
+
+TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
+{
+    const int period = company.globals.CURRENTFISCALPERIOD;
+    ASSERT_FALSE(storedRow(period).has_value()) << "a fresh company has no snapshot of the period";
+    const fs::path script = company.dataFolder() / "overview.txt";
+    const fs::path shot = company.dataFolder() / "overview.png";
+    // The figures that no day changes: the open jobs' contracts and the open orders.
+    std::ofstream(script) << "expect TOTALJOBCONTRACTS 657,200.00\n"
+                             "expect OPENPOS 1,810.00\n"
+                             "shot " + shot.string() + "\n"
+                             "press Close\n";
+    const auto [status, output] = call({"Overview", "--set", "ACCOUNTFIELD=O", "--window-script",
+                                        QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: Overview \"Company Overview\""), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot));
+    const std::optional<data::OVDATA::Record> row = storedRow(period);
+    ASSERT_TRUE(row.has_value()) << "the refresh stores the period's row";
+    EXPECT_EQ(row->TotalJobContracts.toString(2), "657200.00");
+    EXPECT_EQ(row->OpenPOs.toString(2), "1810.00");
+}
+
+TEST_F(OverviewStoredCallTest, ARefreshKilledBeforeItsCommitLeavesTheCompanyAsItWas)
+{
+    const testsupport::Programs programs{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                                         std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    const fs::path script = company.dataFolder() / "close.txt";
+    std::ofstream(script) << "press Close\n";
+    testsupport::TempFolder work;
+    for (const char* point : {"insert:OVDATA", "insert:OVPROFIT", "commit"}) {
+        const testsupport::KillOutcome outcome = testsupport::killAndReopen(
+            {programs, company.dataFolder(), work.path(),
+             {"--data", company.dataFolder().string(), "--user", "DEM", "call", "Overview", "--set", "ACCOUNTFIELD=O",
+              "--window-script", script.string()},
+             point,
+             {"--data", company.dataFolder().string(), "--user", "DEM", "call", "EDITACCOUNTNUM", "1000"},
+             testsupport::killedRunLogAndStation()});
+        ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+        EXPECT_EQ(outcome.killed.signal, SIGKILL) << point << "\n" << outcome.killed.output;
+        ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+        EXPECT_EQ(testsupport::differencesText(outcome.changed), "") << point;
+    }
+}
+
+TEST_F(OverviewStoredCallTest, TheProfitModeStoresTheProfitAlone)
+{
+    const std::int64_t snapshots = rows(data::OVDATA::def());
+    const auto [status, output] = call({"OverviewCalc", "27", "0", "Profit"});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(rows(data::OVDATA::def()), snapshots);
+    data::Table<data::OVPROFIT>& profits = session().access<data::OVPROFIT>();
+    ASSERT_EQ(profits.tryOpen(), 0);
+    profits.clear();
+    profits.rec().FiscalPeriod = 27;
+    profits.rec().StatementID = 1;
+    EXPECT_EQ(profits.tryFetch(data::OVPROFIT::KeyFPSID), 0);
+}
+
+TEST_F(OverviewStoredCallTest, ThePrintWritesAWholePdfUnderTheFormsTitle)
+{
+    const auto [status, output] = call({"PrintOverview", "--set", "REPORTFILTER=Company Overview", "--set",
+                                        "ACCOUNTFIELD=P", "--print", "REPORTFILTER", "--print", "PDFFILENAME"});
+    ASSERT_EQ(status, 0) << output;
+    const fs::path pdf = company.dataFolder() / "PDF" / "Overview Report.pdf";
+    EXPECT_NE(output.find("PDFFILENAME = \"" + pdf.string() + "\""), std::string::npos) << output;
+    EXPECT_NE(output.find("REPORTFILTER = \"Accounts Payable Overview\""), std::string::npos) << output;
+    int check = -1;
+    toolText("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1", check);
+    EXPECT_EQ(check, 0);
+    int read = -1;
+    const std::string text = toolText("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null", read);
+    EXPECT_NE(text.find("Accounts Payable Overview"), std::string::npos) << text;
+    EXPECT_NE(text.find("Due 3 Weeks"), std::string::npos) << text;
+    EXPECT_EQ(text.find("MTD Receipts"), std::string::npos) << text;
+}
+
+TEST_F(OverviewStoredCallTest, TheOverviewOpensAtStartUpForTheUserWhoAskedForIt)
+{
+    company.globals.USERID = "DEM";
+    EXPECT_TRUE(opensOverviewAtStartup(session()));
+    company.globals.USERID = "CAR"; // the clerk did not ask for it
+    EXPECT_FALSE(opensOverviewAtStartup(session()));
+    company.globals.USERID = "ZZZ"; // no such user
+    EXPECT_FALSE(opensOverviewAtStartup(session()));
+}
+
+TEST_F(OverviewStoredCallTest, TheMenuOpensTheWholeCompanysOverview)
+{
+    company.globals.ACCOUNTFIELD = "R";
+    prepareMenuCall(company.globals, "OverviewSaved");
+    EXPECT_EQ(company.globals.ACCOUNTFIELD.str(), "R");
+    prepareMenuCall(company.globals, StartupOverviewName);
+    EXPECT_EQ(company.globals.ACCOUNTFIELD.str(), "O");
+}
+
+} // namespace overview_stored_call_test
+} // namespace corlane::host
