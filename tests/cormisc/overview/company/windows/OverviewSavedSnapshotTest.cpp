@@ -19,6 +19,7 @@
 #include "runtime/Strings.h"
 #include "tests/cormisc/overview/company/OverviewCompany.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 
