@@ -21,6 +21,9 @@ inline constexpr int F2KeyCode = 113;
 inline constexpr int F7KeyCode = 118;
 inline constexpr int F10KeyCode = 121;
 inline constexpr int F12KeyCode = 123;
+// The keys of the forms' history: Ctrl with one of them recalls the last saved record's value.
+inline constexpr int GraveAccentKeyCode = 192;
+inline constexpr int ApostropheKeyCode = 222;
 // The key that opens the pop-up calculator on the focused entry.
 inline constexpr int CalculatorKeyCode = F12KeyCode;
 

@@ -65,6 +65,7 @@ public:
     void addHistoryField(std::string_view equate);
     // The history key in the runtime's key codes (Ctrl+` is 704), in place of Ctrl+H; set before
     // the first addHistoryField.
+    // Called before the first addHistoryField, which binds the key.
     void setHistoryKey(int keyCode) { historyKey_ = keyCode; }
 
     // Every bound control shows the buffer's value.

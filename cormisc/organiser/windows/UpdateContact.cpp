@@ -37,7 +37,7 @@ public:
     {
         buildControls(menu);
         // Ctrl+` brings back what a field held in the contact this form saved last.
-        setHistoryKey(fw::CtrlKeyCode + GraveAccentKeyCode);
+        setHistoryKey(fw::CtrlKeyCode + fw::GraveAccentKeyCode);
         for (const char* field : ContactEntries)
             addHistoryField(field);
         setTitles({.insert = "Adding a Contact", .change = "Changing a Contact", .view = "View Record"});
@@ -79,8 +79,6 @@ protected:
     void stopHelpers() override { keys_.kill(); }
 
 private:
-    // The key code of the grave-accent key.
-    static constexpr int GraveAccentKeyCode = 192;
     // The entries with a history and type-ahead, in tab order.
     static constexpr const char* ContactEntries[] = {"?CON:FirstName", "?CON:MiddleInitial", "?CON:LastName",
                                                       "?CON:Title",     "?CON:Phone",         "?CON:Extension",

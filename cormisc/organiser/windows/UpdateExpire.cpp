@@ -7,6 +7,7 @@
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/ExpireRules.h"
 #include "cormisc/resources/windows/IconImages.h"
+#include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
 #include "framework/core/WindowEnvironment.h"
 
@@ -47,6 +48,7 @@ public:
         bind("EXP:Coverage", {}, "@n-15.2b");
         bind("EXP:Surcharge", {}, "@n-6.2b");
         onAccepted("?Help", [this] { openHelp(); });
+        setHistoryKey(fw::CtrlKeyCode + fw::ApostropheKeyCode);
         addHistoryField("EXP:Document");
         addHistoryField("EXP:Carrier");
         addHistoryField("EXP:PolicyNumber");

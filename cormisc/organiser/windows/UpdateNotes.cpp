@@ -14,6 +14,7 @@
 #include "cormisc/organiser/NoteBehaviors.h"
 #include "cormisc/organiser/NoteRecord.h"
 #include "cormisc/resources/windows/IconImages.h"
+#include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
 #include "framework/core/DialogPort.h"
 #include "framework/core/WindowEnvironment.h"
@@ -51,6 +52,7 @@ public:
         onAccepted("?TagButton", [this] { flipTag(behaviors_->currentItem()); });
         onAccepted("?PopCalendar", [this] { pickDate(); });
         onAccepted("?Help", [this] { openHelp(); });
+        setHistoryKey(fw::CtrlKeyCode + fw::ApostropheKeyCode);
         addHistoryField("NOTE:Date");
         addHistoryField("NOTE:Heading");
     }

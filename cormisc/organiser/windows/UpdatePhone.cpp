@@ -31,7 +31,7 @@ public:
     {
         buildControls();
         // Ctrl+' brings back what a field held in the number this form saved last.
-        setHistoryKey(fw::CtrlKeyCode + ApostropheKeyCode);
+        setHistoryKey(fw::CtrlKeyCode + fw::ApostropheKeyCode);
         for (const char* field : PhoneEntries)
             addHistoryField(field);
         setTitles({.insert = "Adding a Phone Number", .change = "Changing a Phone Number", .view = "View Record"});
@@ -58,8 +58,6 @@ protected:
     void stopHelpers() override { keys_.kill(); }
 
 private:
-    // The key code of the apostrophe key.
-    static constexpr int ApostropheKeyCode = 222;
     // The entries with a history and type-ahead, in tab order.
     static constexpr const char* PhoneEntries[] = {"?PHO:Type", "?PHO:Number", "?PHO:Extension"};
 

@@ -9,6 +9,7 @@
 #include "cormisc/organiser/NoteRecord.h"
 #include "cormisc/organiser/SavedTextKinds.h"
 #include "cormisc/resources/windows/IconImages.h"
+#include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
 #include "runtime/Strings.h"
 
@@ -41,6 +42,7 @@ public:
         const SavedTextKind kind = SavedTextKindOf(kind_);
         if (!kind.icon.empty())
             setIconImage(window(), kind.icon);
+        setHistoryKey(fw::CtrlKeyCode + fw::ApostropheKeyCode);
         addHistoryField("NOTE:Description");
     }
 

@@ -142,6 +142,34 @@ TEST_F(NotesWindowsTest, ANewJobNoteStoresTheTaggedLettersAndItsPriming)
     EXPECT_EQ(rows[0].SortID, 1);
 }
 
+// Ctrl with the apostrophe key brings back into a new note the subject of the note saved last;
+// Ctrl+H does not.
+TEST_F(NotesWindowsTest, CtrlApostropheRecallsTheSubjectOfTheNoteSavedLast)
+{
+    program.globals().JOBFIELD = "JCHeader";
+    program.globals().REPORTFILTER = "1042";
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        form.control<QLineEdit>("NOTE:Heading")->setText("Gate code");
+        form.press("?OK");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateNotes(program.session(), program.environment);
+    ASSERT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        auto* heading = form.control<QLineEdit>("NOTE:Heading");
+        form.select("NOTE:Heading");
+        form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(heading->text().toStdString(), "");
+        form.pressKey(Qt::Key_Apostrophe, Qt::ControlModifier);
+        EXPECT_EQ(heading->text().toStdString(), "Gate code");
+        form.press("?Cancel");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateNotes(program.session(), program.environment);
+    EXPECT_EQ(stored().size(), 1u);
+}
+
 TEST_F(NotesWindowsTest, AnEmptyNoteIsNotSavedAndAGeneralLedgerNoteHasNoBehaviours)
 {
     program.globals().JOBFIELD = "GLTrans";

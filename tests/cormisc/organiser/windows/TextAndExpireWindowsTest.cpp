@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,49 @@ TEST_F(TextAndExpireWindowsTest, TheEmployeeMarkerIsConsumedAndABlankDocumentSav
     });
     program.session().thread().GLOBALREQUEST = data::InsertRecord;
     UpdateExpire(program.session(), program.environment);
+}
+
+// Both forms recall with Ctrl and the apostrophe key what a field held in the record saved last;
+// Ctrl+H, the other forms' key, recalls nothing here.
+TEST_F(TextAndExpireWindowsTest, CtrlApostropheRecallsWhatTheLastSavedRecordHeld)
+{
+    struct HistoryCase {
+        std::string procedure;
+        std::string entry;
+        std::string value;
+        std::function<void()> open;
+    };
+    program.globals().REPORTFILTER = "PODetail";
+    const std::vector<HistoryCase> cases = {
+        {"UpdateExpire", "EXP:Carrier", "Prairie Mutual", [&] { UpdateExpire(program.session(), program.environment); }},
+        {"UpdateText", "NOTE:Description", "Rebar", [&] { UpdateText(program.session(), program.environment); }},
+    };
+    for (const HistoryCase& form : cases) {
+        program.script.on(form.procedure, [&](fw::WindowBase& window) {
+            if (form.procedure == "UpdateExpire")
+                window.control<QLineEdit>("EXP:Document")->setText("Liability");
+            else
+                window.control<QPlainTextEdit>("NOTE:Note")->setPlainText("Rebar tied at every crossing.");
+            window.control<QLineEdit>(form.entry)->setText(QString::fromStdString(form.value));
+            window.press("?OK");
+        });
+        program.session().thread().GLOBALREQUEST = data::InsertRecord;
+        form.open();
+        ASSERT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted) << form.procedure;
+
+        program.script.on(form.procedure, [&](fw::WindowBase& window) {
+            auto* entry = window.control<QLineEdit>(form.entry);
+            window.select(form.entry);
+            window.pressKey(Qt::Key_H, Qt::ControlModifier);
+            EXPECT_EQ(entry->text().toStdString(), "") << form.procedure << " by Ctrl+H";
+            window.pressKey(Qt::Key_Apostrophe, Qt::ControlModifier);
+            EXPECT_EQ(entry->text().toStdString(), form.value) << form.procedure;
+            window.press("?Cancel");
+        });
+        program.session().access<data::EXPIRE>().clear(); // as the list hands over a new record
+        program.session().thread().GLOBALREQUEST = data::InsertRecord;
+        form.open();
+    }
 }
 
 TEST_F(TextAndExpireWindowsTest, AnUnknownComplianceCodeSurvivesAnOkAndTheListShowsEveryOwner)
