@@ -415,20 +415,20 @@ private:
         onAccepted("?GLS:DESCRIPTION", [this, list] { chooseStatement(*list); });
     }
 
-    void addGroupButton(QVBoxLayout& column, const GroupButton& spec)
+    void addGroupButton(QVBoxLayout& column, const GroupButton& entry)
     {
-        auto* button = new QPushButton(QString::fromUtf8(spec.text), &window());
-        setEquate(*button, spec.equate);
+        auto* button = new QPushButton(QString::fromUtf8(entry.text), &window());
+        setEquate(*button, entry.equate);
         column.addWidget(button);
-        if (spec.graphGroup != nullptr) {
-            const std::string group = spec.graphGroup;
-            onAccepted(spec.equate, [this, button, group] { openGraph(group, *button); });
+        if (entry.graphGroup != nullptr) {
+            const std::string group = entry.graphGroup;
+            onAccepted(entry.equate, [this, button, group] { openGraph(group, *button); });
             return;
         }
-        const std::string equate = spec.equate;
-        const std::string recent = spec.recentGroup != nullptr ? spec.recentGroup : "";
-        const std::string procedure = spec.procedure;
-        onAccepted(spec.equate, [this, equate, recent, procedure] { openRecent(equate, recent, procedure); });
+        const std::string equate = entry.equate;
+        const std::string recent = entry.recentGroup != nullptr ? entry.recentGroup : "";
+        const std::string procedure = entry.procedure;
+        onAccepted(entry.equate, [this, equate, recent, procedure] { openRecent(equate, recent, procedure); });
     }
 
     // "  Profitability (as of " and the end of the current fiscal period.
