@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <stdexcept>
@@ -233,6 +234,8 @@ void UpdateForm::saveHistory()
     for (const std::string& equate : historyFields_)
         if (const auto* entry = control<QLineEdit>(equate); entry != nullptr)
             session().fieldHistory()[historyName(equate)] = entry->text().toStdString();
+        else if (const auto* text = control<QPlainTextEdit>(equate); text != nullptr)
+            session().fieldHistory()[historyName(equate)] = text->toPlainText().toStdString();
 }
 
 void UpdateForm::recallHistory()
@@ -242,11 +245,17 @@ void UpdateForm::recallHistory()
         focused = window().focusWidget();
     for (const std::string& equate : historyFields_) {
         auto* entry = control<QLineEdit>(equate);
-        if (entry == nullptr || entry != focused || entry->isReadOnly())
+        auto* text = entry == nullptr ? control<QPlainTextEdit>(equate) : nullptr;
+        QWidget* field = entry != nullptr ? static_cast<QWidget*>(entry) : text;
+        if (field == nullptr || field != focused || (entry != nullptr ? entry->isReadOnly() : text->isReadOnly()))
             continue;
         const auto saved = session().fieldHistory().find(historyName(equate));
-        if (saved != session().fieldHistory().end())
+        if (saved == session().fieldHistory().end())
+            return;
+        if (entry != nullptr)
             entry->setText(QString::fromStdString(saved->second));
+        else
+            text->setPlainText(QString::fromStdString(saved->second));
         return;
     }
 }

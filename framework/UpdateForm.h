@@ -60,7 +60,7 @@ public:
     // A check box's stored values when they are not "1" and "0".
     void setCheckValues(std::string_view equate, std::string checked, std::string unchecked);
 
-    // The history key in the entry named by `equate` recalls the text it held when this form last saved a
+    // The history key in the entry (or multi-line text) named by `equate` recalls the text it held when this form last saved a
     // record (insert or change) on the same session; before the first save it changes nothing.
     void addHistoryField(std::string_view equate);
     // The history key in the runtime's key codes (Ctrl+` is 704), in place of Ctrl+H; set before

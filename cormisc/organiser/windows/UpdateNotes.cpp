@@ -55,6 +55,7 @@ public:
         setHistoryKey(fw::CtrlKeyCode + fw::ApostropheKeyCode);
         addHistoryField("NOTE:Date");
         addHistoryField("NOTE:Heading");
+        addHistoryField("NOTE:Note");
     }
 
 protected:

@@ -15,6 +15,7 @@
 #include "cormisc/organiser/NotesPrintSelection.h"
 #include "framework/ScriptedReportPrintPort.h"
 #include "framework/WindowBase.h"
+#include "framework/core/DialogPort.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractItemModel>
@@ -168,6 +169,73 @@ TEST_F(NotesWindowsTest, CtrlApostropheRecallsTheSubjectOfTheNoteSavedLast)
     program.session().thread().GLOBALREQUEST = data::InsertRecord;
     UpdateNotes(program.session(), program.environment);
     EXPECT_EQ(stored().size(), 1u);
+}
+
+// The history key also brings back the text of the note saved last.
+TEST_F(NotesWindowsTest, CtrlApostropheInTheTextRecallsTheTextOfTheNoteSavedLast)
+{
+    program.globals().JOBFIELD = "JCHeader";
+    program.globals().REPORTFILTER = "1042";
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        form.control<QLineEdit>("NOTE:Heading")->setText("Gate code");
+        form.control<QPlainTextEdit>("NOTE:Note")->setPlainText("Code 4417, lock the gate after 6 pm");
+        form.press("?OK");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateNotes(program.session(), program.environment);
+    ASSERT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        auto* text = form.control<QPlainTextEdit>("NOTE:Note");
+        form.select("NOTE:Note");
+        form.pressKey(Qt::Key_Apostrophe, Qt::ControlModifier);
+        EXPECT_EQ(text->toPlainText().toStdString(), "Code 4417, lock the gate after 6 pm");
+        form.press("?Cancel");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateNotes(program.session(), program.environment);
+}
+
+// F7 checks the spelling of the focused field and ends with the message; the calculator key
+// opens the calculator on an entry the user may change, and not when the note is only viewed.
+TEST_F(NotesWindowsTest, F7ChecksTheTextsSpellingAndTheCalculatorKeyWorksOnAnEntryThatMayChange)
+{
+    program.globals().JOBFIELD = "GLTrans";
+    program.globals().REPORTFILTER = "77";
+    program.dialogs.spelling({fw::SpellAnswer::Action::Replace, "tomorrow"});
+    program.messages().expect("The spelling check is complete.", 1);
+    program.dialogs.calculator("1250");
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        auto* text = form.control<QPlainTextEdit>("NOTE:Note");
+        text->setPlainText("Pour the slab tomorow");
+        form.select("NOTE:Note");
+        form.pressKey(Qt::Key_F7);
+        EXPECT_EQ(text->toPlainText().toStdString(), "Pour the slab tomorrow");
+        auto* heading = form.control<QLineEdit>("NOTE:Heading");
+        heading->setText("1000+250");
+        form.select("NOTE:Heading");
+        form.pressKey(Qt::Key_F12);
+        EXPECT_EQ(heading->text().toStdString(), "1250");
+        form.press("?OK");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateNotes(program.session(), program.environment);
+    ASSERT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    EXPECT_EQ(program.messages().shown().back().caption, "Spelling");
+    EXPECT_EQ(program.messages().shown().back().icon, MessageIcon::Information);
+    EXPECT_EQ(program.dialogs.calculatorInputs(), std::vector<std::string>{"1000+250"});
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0].Note.str().substr(0, 22), "Pour the slab tomorrow");
+
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        form.select("NOTE:Heading");
+        form.pressKey(Qt::Key_F12);
+        form.press("?Cancel");
+    });
+    program.session().thread().GLOBALREQUEST = data::ViewRecord;
+    UpdateNotes(program.session(), program.environment);
+    EXPECT_EQ(program.dialogs.calculatorInputs().size(), 1u);
+    EXPECT_EQ(program.dialogs.remaining(), 0u);
 }
 
 TEST_F(NotesWindowsTest, AnEmptyNoteIsNotSavedAndAGeneralLedgerNoteHasNoBehaviours)
