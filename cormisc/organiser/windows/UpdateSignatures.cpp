@@ -8,6 +8,7 @@
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/organiser/SignatureRules.h"
 #include "cormisc/resources/windows/IconImages.h"
+#include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
 #include "framework/core/DialogPort.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -15,6 +16,8 @@
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QFont>
@@ -30,6 +33,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace corlane::cormisc {
 
@@ -37,6 +41,9 @@ namespace {
 
 constexpr int PreviewWidth = 360;
 constexpr int PreviewHeight = 120;
+// The form's history key, Ctrl+H, and where it keeps the signature type saved last.
+constexpr int SignatureHistoryKeyCode = fw::CtrlKeyCode + fw::letterKeyCode('H');
+constexpr const char* SignatureTypeHistoryName = "UpdateSignatures|IMG:BYTE2";
 
 class UpdateSignaturesWindow : public fw::UpdateForm {
 public:
@@ -62,6 +69,8 @@ public:
         });
         addHistoryField("IMG:Caption");
         addHistoryField("IMG:Filename");
+        // F2 in an entry with a lookup button presses that button.
+        onAlertKey(fw::F2KeyCode, [this] { pressLookupOfFocusedEntry(); });
     }
 
 protected:
@@ -101,10 +110,75 @@ protected:
         return storeImageFile(session()) == 0;
     }
 
+    // The signature type saved last is kept beside the entries' history, for the history key.
+    fw::Level takeCompleted() override
+    {
+        const bool saving = request() == data::InsertRecord || request() == data::ChangeRecord;
+        const fw::Level level = UpdateForm::takeCompleted();
+        if (saving && closing())
+            session().fieldHistory()[SignatureTypeHistoryName] = std::to_string(session().rec<data::IMAGES>().Byte2);
+        return level;
+    }
+
+    // The history key on the signature type brings back the type saved last; in an entry it is
+    // the form's own history.
+    fw::Level takeAlertKey(int keyCode) override
+    {
+        if (keyCode == SignatureHistoryKeyCode && typeHasFocus()) {
+            recallSignatureType();
+            return fw::Level::Benign;
+        }
+        return UpdateForm::takeAlertKey(keyCode);
+    }
+
     void startHelpers() override { keys_.setAlerts(false); }
     void stopHelpers() override { keys_.kill(); }
 
 private:
+    QWidget* focusedControl()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || focused->window() != &window())
+            focused = window().focusWidget();
+        return focused;
+    }
+
+    void pressLookupOfFocusedEntry()
+    {
+        if (request() == data::ViewRecord)
+            return;
+        QWidget* focused = focusedControl();
+        const std::pair<const char*, const char*> lookups[] = {
+            {"IMG:Caption", "?LookupName"}, {"IMG:Filename", "?LookupFile"}, {"?Typeface", "?LookupFont"}};
+        for (const auto& [entry, lookup] : lookups)
+            if (focused != nullptr && focused == control(entry)) {
+                press(lookup);
+                return;
+            }
+    }
+
+    bool typeHasFocus()
+    {
+        QWidget* focused = focusedControl();
+        for (QAbstractButton* radio : types_->buttons())
+            if (focused == radio)
+                return true;
+        return false;
+    }
+
+    void recallSignatureType()
+    {
+        if (request() == data::ViewRecord)
+            return;
+        const auto saved = session().fieldHistory().find(SignatureTypeHistoryName);
+        if (saved == session().fieldHistory().end())
+            return;
+        const int type = saved->second == "1" ? 1 : 0;
+        session().rec<data::IMAGES>().Byte2 = static_cast<std::uint8_t>(type);
+        types_->button(type)->setChecked(true);
+        showType();
+    }
+
     void buildControls()
     {
         QDialog& frame = window();

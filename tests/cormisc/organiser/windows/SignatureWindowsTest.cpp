@@ -1,6 +1,7 @@
 // The signature windows: a new signature opens as a picture without a file (told once), a typed
 // one shows "Sample Signature"; a picture signature is saved with its picture stored and no
-// typeface; the list lists the signatures and opens the form.
+// typeface; F2 in an entry presses its lookup button; the history key brings back the signer,
+// the file and the signature type saved last; the list lists the signatures and opens the form.
 
 #include "cormisc/windows/WindowTestProgram.h"
 
@@ -9,6 +10,7 @@
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/organiser/windows/UpdateSignatures.h"
 #include "framework/WindowBase.h"
+#include "framework/core/DialogPort.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "support/TempFolder.h"
 
@@ -110,6 +112,73 @@ TEST_F(SignatureWindowsTest, APictureSignatureIsSavedWithItsPictureAndNoTypeface
         window.press("?Close");
     });
     BrowseSignatures(program.session(), program.environment, registry);
+}
+
+TEST_F(SignatureWindowsTest, F2InAnEntryPressesTheLookupButtonBesideIt)
+{
+    const std::string picture = (scans.path() / "Dale.png").string();
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture), "PNG"));
+    registry.add("BROWSEPREMP", "Employees", [](data::Session& session, fw::WindowEnvironment&) {
+        session.rec<data::PREMP>().FullName = "Dale Whitcomb";
+        session.thread().GLOBALRESPONSE = data::RequestCompleted;
+    });
+    program.dialogs.file(picture);
+    fw::FontChoice font;
+    font.typeface = "Brush Script";
+    font.size = 20;
+    program.dialogs.font(font);
+    program.messages().expect("The referenced filename does not exist.", 1);
+    program.script.on("UpdateSignatures", [&](fw::WindowBase& form) {
+        struct Case {
+            const char* entry;
+            const char* shown; // what the lookup put into the entry
+        };
+        const Case cases[] = {
+            {"IMG:Caption", "Dale Whitcomb"}, {"IMG:Filename", picture.c_str()}, {"?Typeface", "Brush Script"}};
+        for (const Case& c : cases) {
+            if (std::string(c.entry) == "?Typeface")
+                form.control<QRadioButton>("?IMG:Byte2:Radio2")->click();
+            form.select(c.entry);
+            form.pressKey(Qt::Key_F2);
+            EXPECT_EQ(form.control<QLineEdit>(c.entry)->text().toStdString(), c.shown) << c.entry;
+        }
+        form.press("?Cancel");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateSignatures(program.session(), program.environment, registry);
+    EXPECT_EQ(program.dialogs.remaining(), 0U);
+}
+
+TEST_F(SignatureWindowsTest, CtrlHBringsBackTheSignerAndTheTypeSavedLast)
+{
+    program.messages().expect("The referenced filename does not exist.", 1);
+    program.script.on("UpdateSignatures", [](fw::WindowBase& form) {
+        form.control<QRadioButton>("?IMG:Byte2:Radio2")->click();
+        form.control<QLineEdit>("IMG:Caption")->setText("Ann Lee");
+        form.press("?OK");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateSignatures(program.session(), program.environment, registry);
+    ASSERT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+
+    program.messages().expect("The referenced filename does not exist.", 1);
+    program.script.on("UpdateSignatures", [](fw::WindowBase& form) {
+        auto* picture = form.control<QRadioButton>("?IMG:Byte2:Radio1");
+        EXPECT_TRUE(picture->isChecked());
+        form.select("?IMG:Byte2:Radio1");
+        form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_TRUE(form.control<QRadioButton>("?IMG:Byte2:Radio2")->isChecked());
+        EXPECT_TRUE(form.control<QLineEdit>("?Typeface")->isVisible());
+        auto* caption = form.control<QLineEdit>("IMG:Caption");
+        form.select("IMG:Caption");
+        form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(caption->text().toStdString(), "Ann Lee");
+        form.press("?Cancel");
+    });
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateSignatures(program.session(), program.environment, registry);
 }
 
 } // namespace
