@@ -1,6 +1,10 @@
 #include "cormisc/frame/windows/SendToWindow.h"
 
+#include "cordata/ErrorCodes.h"
+#include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cordata/TableManager.h"
+#include "cordata/tables/USERFILE.h"
 #include "cormisc/frame/SendToListReport.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
@@ -9,6 +13,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -117,16 +122,46 @@ private:
         return true;
     }
 
+    // Whether the user sends e-mail through the outside e-mail program (mail server type "None").
+    bool usesOutsideMailProgram()
+    {
+        data::TableManager& users = session().manager(data::USERFILE::def());
+        if (users.tryOpen() != data::ErrorCode::Ok)
+            return false;
+        data::USERFILE::Record& user = session().rec<data::USERFILE>();
+        user.UserID = session().globals().USERID.str();
+        if (users.tryFetch(data::USERFILE::KeyUserID) != data::ErrorCode::Ok)
+            return false;
+        return clip(user.EmailServerType.str()) == "None";
+    }
+
     bool mail()
     {
         const std::filesystem::path file = write();
         if (file.empty())
             return false;
+        if (usesOutsideMailProgram()) {
+            // The outside program is handed a recipient and a text only, never a file: the list
+            // stays in its file and the user is told that nothing was sent.
+            tellNotMailed(file);
+            return true;
+        }
         data::Globals& globals = session().globals();
         globals.REPORTFILTER = SendToMailMode;
         globals.RXQUEUE.buffer.line = file.string();
         ports_.procedures->call("SENDEMAILMESSAGE", session(), environment());
         return true;
+    }
+
+    void tellNotMailed(const std::filesystem::path& file)
+    {
+        Message message;
+        message.caption = "E-mail";
+        message.text = "The list was not e-mailed: your default e-mail program cannot be handed an attachment.|"
+                       "The list was saved as " +
+                       file.string() + "|Attach that file to a message in your e-mail program.";
+        message.icon = MessageIcon::Exclamation;
+        session().context().messages().ask(message);
     }
 
     void tell(const std::string& text)

@@ -3,7 +3,9 @@
 // printer, to a file or to an e-mail message. A file is a CSV file or a spreadsheet workbook
 // named by the list's title in the list's own folder; the printed list and the workbook carry
 // the title and the description line. E-mail writes the file and opens the composer with it
-// attached. The window keeps nothing: every send starts from the list it was given.
+// attached; a user who mails through the outside e-mail program (mail server type "None") is
+// told where the file is instead, as that program takes no attachment. The window keeps
+// nothing: every send starts from the list it was given.
 
 #include "framework/kits/SendTo.h"
 

@@ -1,9 +1,11 @@
 // The send-to kit's window: the list goes to the printer as pages, to a CSV file or a workbook
-// named by its title (then opened), or to a message of the composer with the file attached.
+// named by its title (then opened), or to a message of the composer with the file attached; a
+// user who mails through the outside e-mail program is told where the file is, and nothing is sent.
 
 #include "cormisc/windows/WindowTestProgram.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/USERFILE.h"
 #include "cormisc/frame/windows/SendToWindow.h"
 #include "framework/ScriptedReportPrintPort.h"
 #include "framework/WindowBase.h"
@@ -74,7 +76,20 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    WindowTestProgram program{{}};
+    // The signed-on user's row with the given mail server type.
+    void mailThrough(const std::string& serverType)
+    {
+        program.globals().USERID = "DEM";
+        data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+        ASSERT_EQ(users.open(), 0);
+        users.clear();
+        users.rec().UserID = "DEM";
+        const bool known = users.tryFetch(data::USERFILE::KeyUserID) == 0;
+        users.rec().EmailServerType = serverType;
+        ASSERT_EQ(known ? users.update() : users.insert(), 0);
+    }
+
+    WindowTestProgram program{{&data::USERFILE::def()}};
     fw::ScriptedReportPrintPort printer;
     fw::ProcedureRegistry procedures;
     SendToWindowParameters parameters;
@@ -139,6 +154,35 @@ TEST_F(SendToWindowTest, EmailWritesTheFileAndOpensTheComposerWithItAttached)
     EXPECT_EQ(mailedAttachment, (parameters.folder / "To Do List.xlsx").string());
     EXPECT_TRUE(std::filesystem::exists(parameters.folder / "To Do List.xlsx"));
     EXPECT_TRUE(program.desktop.opened.empty());
+}
+
+TEST_F(SendToWindowTest, TheMailServerTypeNoneKeepsTheFileAndSaysNothingWasSent)
+{
+    struct Case {
+        const char* serverType;
+        bool composer; // else the user is told and no message is sent
+    };
+    const Case cases[] = {{"User", true}, {"", true}, {"None", false}};
+    const std::filesystem::path file = parameters.folder / "To Do List.csv";
+    for (const Case& c : cases) {
+        mailThrough(c.serverType);
+        mailedFilter.clear();
+        mailedAttachment.clear();
+        if (!c.composer)
+            program.messages().expect("The list was not e-mailed: your default e-mail program cannot be handed an "
+                                      "attachment.|The list was saved as " +
+                                          file.string() + "|Attach that file to a message in your e-mail program.",
+                                      1);
+        send({"?SENDTOEMAIL"});
+        EXPECT_EQ(mailedFilter, c.composer ? "Email FileCabinet" : "") << c.serverType;
+        EXPECT_EQ(mailedAttachment, c.composer ? file.string() : "") << c.serverType;
+        EXPECT_TRUE(std::filesystem::exists(file)) << c.serverType;
+        EXPECT_TRUE(program.desktop.opened.empty()) << c.serverType;
+        if (!c.composer) {
+            ASSERT_FALSE(program.messages().shown().empty());
+            EXPECT_EQ(program.messages().shown().back().caption, "E-mail");
+        }
+    }
 }
 
 TEST_F(SendToWindowTest, AFolderThatCannotBeMadeIsToldAndTheWindowStays)
