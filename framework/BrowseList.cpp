@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "framework/BrowseRecordCount.h"
 #include "framework/BrowseTags.h"
+#include "framework/BrowseValueText.h"
 #include "framework/WindowBase.h"
 #include "runtime/Strings.h"
 
@@ -474,7 +475,24 @@ void BrowseList::setLocator(LocatorMode mode, int column)
 {
     locatorMode_ = mode;
     locatorColumn_ = column;
+    locatorField_ = -1;
     locatorText_.clear();
+}
+
+void BrowseList::setLocatorField(LocatorMode mode, std::string_view field)
+{
+    setLocator(mode);
+    locatorField_ = addField(field);
+}
+
+std::string BrowseList::locatorCellText(int row) const
+{
+    if (locatorField_ < 0)
+        return model_->cellText(row, locatorColumn());
+    const BrowseRow& values = model_->rows()[static_cast<std::size_t>(row)];
+    if (static_cast<std::size_t>(locatorField_) >= values.values.size())
+        return {};
+    return formatFieldValue(values.values[static_cast<std::size_t>(locatorField_)], {});
 }
 
 int BrowseList::locatorColumn() const
@@ -485,7 +503,7 @@ int BrowseList::locatorColumn() const
 bool BrowseList::locate(std::string_view text)
 {
     const std::string needle = upper(text);
-    if (needle.empty() || locatorColumn() < 0 || locatorColumn() >= columnCount())
+    if (needle.empty() || (locatorField_ < 0 && (locatorColumn() < 0 || locatorColumn() >= columnCount())))
         return false;
     locating_ = true;
     const bool found = locateFrom(0, needle);
@@ -495,10 +513,9 @@ bool BrowseList::locate(std::string_view text)
 
 bool BrowseList::locateFrom(int firstRow, const std::string& needle)
 {
-    const int column = locatorColumn();
     for (int row = firstRow;;) {
         for (; row < rowCount(); ++row)
-            if (startsWith(upper(model_->cellText(row, column)), needle)) {
+            if (startsWith(upper(locatorCellText(row)), needle)) {
                 selectRow(row);
                 return true;
             }

@@ -123,6 +123,9 @@ public:
     // The locator searches the column `column` (from 0), or with -1 the column of the order in
     // force.
     void setLocator(LocatorMode mode, int column = -1);
+    // The locator searches a field of the rows that no column shows (read with every row), by
+    // its plain value text; a later setLocator() puts it back on a column.
+    void setLocatorField(LocatorMode mode, std::string_view field);
     // Makes the first row whose locator column begins with `text` (without regard to case) the
     // current row, loading pages as needed; false when no row does.
     bool locate(std::string_view text);
@@ -188,6 +191,7 @@ private:
     bool loadPage();
     bool locateFrom(int firstRow, const std::string& needle);
     int locatorColumn() const;
+    std::string locatorCellText(int row) const;
     void applyColumns(std::vector<BrowseColumn> columns);
     void showColumnWidths();
     void newSelection();
@@ -211,6 +215,7 @@ private:
     bool locating_ = false;
     LocatorMode locatorMode_ = LocatorMode::None;
     int locatorColumn_ = -1;
+    int locatorField_ = -1; // a field searched in place of a column; -1: none
     std::string locatorText_;
     std::unique_ptr<BrowseTags> tags_;
     int tagField_ = -1;

@@ -338,6 +338,34 @@ TEST_F(BrowseClassTest, TypedCharactersFindTheFirstRowThatBeginsWithThemWithoutR
         });
 }
 
+// A locator on a field no column shows searches that field's value in every row read, on pages
+// not read yet too; setLocator() puts it back on a column.
+TEST_F(BrowseClassTest, ALocatorOnAFieldNoColumnShowsSearchesThatField)
+{
+    program.addAccount("100", "Bank", "0.00", "A");
+    program.addAccount("200", "Cash", "0.00", "A");
+    program.addAccount("300", "Loans", "0.00", "L");
+    program.addAccount("400", "Wages", "0.00", "E");
+    runList(
+        [](BrowseWindow& window) {
+            window.browse().setPageRows(2);
+            window.browse().setLocatorField(LocatorMode::Step, "ACC:Kind");
+        },
+        [&](BrowseWindow& window) {
+            window.pressKey(Qt::Key_E); // on a page not read yet
+            EXPECT_EQ(current(window), "400");
+            window.pressKey(Qt::Key_L);
+            EXPECT_EQ(current(window), "300");
+            window.pressKey(Qt::Key_A);
+            EXPECT_EQ(current(window), "100");
+            window.pressKey(Qt::Key_4); // no kind begins with it
+            EXPECT_EQ(current(window), "100");
+            window.browse().setLocator(LocatorMode::Step, AccountColumn);
+            window.pressKey(Qt::Key_4);
+            EXPECT_EQ(current(window), "400");
+        });
+}
+
 TEST_F(BrowseClassTest, TaggingFillsTheTagQueueByClickSpaceAndTagAll)
 {
     addThree();

@@ -19,6 +19,7 @@
 #include "cormisc/organiser/ReminderRights.h"
 #include "cormisc/organiser/ReminderSources.h"
 #include "cormisc/organiser/ReminderTree.h"
+#include "cormisc/frame/windows/SendToWindow.h"
 #include "cormisc/organiser/windows/SendListContents.h"
 #include "cormisc/resources/windows/IconImages.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -143,7 +144,10 @@ private:
         auto* help = button("&Help", "?HELP", [this] { openHelp(); });
         // The icon column stays out of what is sent.
         auto* sendTo = button("", "?SENDTO", [this] {
-            sendListContents(session(), *list_->model(), {1, 2, 3}, "Reminders", "Reminders");
+            SendToWindowParameters parameters;
+            parameters.list = listContents(*list_->model(), {1, 2, 3}, "Reminders");
+            parameters.folder = sendToFolder(session(), "Reminders");
+            SendTo_Window(session(), environment(), parameters, {nullptr, &registry_});
         });
         setIconImage(*sendTo, "sendto.ico");
         sendTo->setToolTip(QStringLiteral("Send list contents to ..."));

@@ -9,6 +9,7 @@
 #include "cormisc/organiser/ToDoEntityName.h"
 #include "cormisc/organiser/ToDoFilter.h"
 #include "cormisc/organiser/ToDoTime.h"
+#include "cormisc/frame/windows/SendToWindow.h"
 #include "cormisc/organiser/windows/SendListContents.h"
 #include "cormisc/resources/windows/IconImages.h"
 #include "framework/BrowseClass.h"
@@ -135,6 +136,8 @@ private:
         browse_ = std::make_unique<ToDoBrowse>(*this, *list_, TODOLIST::def());
         browse_->setControls({"", "", "", ""});
         browse_->addSortOrder(TODOLIST::KeyRecordID);
+        // Typed digits find the item of that number, which no column shows.
+        browse_->setLocatorField(fw::LocatorMode::Incremental, "TDL:RecordID");
         const int done = browse_->addComputedField("LOC:Done");
         const int time = browse_->addComputedField("LOC:Time");
         const int with = browse_->addComputedField("LOC:With");
@@ -244,8 +247,8 @@ private:
             sendTo_->setEnabled(browse_->rowCount() > 0);
     }
 
-    // Every row of the filter, in the list's order (a header sort's too), cells as shown; the
-    // headers without the sort marks.
+    // Every row of the filter, in the list's order (a header sort's too), cells as shown and the
+    // headers without the sort marks, handed to the send-to window under the choices' line.
     void sendTo()
     {
         if (browse_->rowCount() == 0)
@@ -254,12 +257,17 @@ private:
         std::vector<int> columns;
         for (int column = 0; column < browse_->columnCount(); ++column)
             columns.push_back(column);
-        kits::SendToList rows = listContents(browse_->model(), columns, "To Do List");
+        SendToWindowParameters parameters;
+        parameters.list = listContents(browse_->model(), columns, "To Do List");
         for (int column = 0; column < browse_->columnCount(); ++column)
-            rows.headers[static_cast<std::size_t>(column)] = sortHeader_.initialised()
-                                                                 ? sortHeader_.columnHeaderText(column + 1)
-                                                                 : browse_->columnHeader(column);
-        sendListContents(session(), rows, "To Do List");
+            parameters.list.headers[static_cast<std::size_t>(column)] = sortHeader_.initialised()
+                                                                            ? sortHeader_.columnHeaderText(column + 1)
+                                                                            : browse_->columnHeader(column);
+        parameters.list.description = toDoDescriptionLine(choices());
+        if (sortHeader_.initialised())
+            parameters.sortOrder = sortHeader_.getSortOrder();
+        parameters.folder = sendToFolder(session(), "To Do List");
+        SendTo_Window(session(), environment(), parameters, {nullptr, &registry_});
     }
 
     void runForm(std::uint8_t request)

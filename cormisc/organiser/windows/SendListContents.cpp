@@ -2,7 +2,6 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
-#include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 #include "runtime/UserFolders.h"
 
@@ -28,25 +27,12 @@ kits::SendToList listContents(const QAbstractItemModel& model, const std::vector
     return rows;
 }
 
-void sendListContents(data::Session& session, const kits::SendToList& rows, const std::string& folder)
+std::filesystem::path sendToFolder(data::Session& session, const std::string& folder)
 {
     data::Globals& globals = session.globals();
     if (clip(globals.APPDATAFOLDER.str()).empty())
         globals.APPDATAFOLDER = userAppDataFolder().string();
-    const std::filesystem::path target = std::filesystem::path(clip(globals.APPDATAFOLDER.str())) / "Darnmoor" / folder;
-    std::string errorText;
-    if (kits::sendToFile(rows, target, kits::SendToFormat::Csv, errorText).empty()) {
-        Message message;
-        message.text = errorText;
-        message.icon = MessageIcon::Exclamation;
-        session.context().messages().ask(message);
-    }
-}
-
-void sendListContents(data::Session& session, const QAbstractItemModel& model, const std::vector<int>& columns,
-                      const std::string& title, const std::string& folder)
-{
-    sendListContents(session, listContents(model, columns, title), folder);
+    return std::filesystem::path(clip(globals.APPDATAFOLDER.str())) / "Darnmoor" / folder;
 }
 
 } // namespace corlane::cormisc

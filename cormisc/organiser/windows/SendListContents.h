@@ -1,9 +1,11 @@
 #pragma once
-// A list window's "Send to": the list's rows, as it shows them and in its order, written by the
-// send-to kit into the user's folder "Darnmoor/<folder>" under the application-data folder.
+// A list window's "Send to": the list's rows, as it shows them and in its order, for the send-to
+// window, which writes them into the user's folder "Darnmoor/<folder>" under the
+// application-data folder.
 
 #include "framework/kits/SendTo.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,7 @@ namespace corlane::cormisc {
 kits::SendToList listContents(const QAbstractItemModel& model, const std::vector<int>& columns,
                               const std::string& title);
 
-// Writes the rows; a file that cannot be written is told in a message.
-void sendListContents(data::Session& session, const kits::SendToList& rows, const std::string& folder);
-
-// Both of the above at once.
-void sendListContents(data::Session& session, const QAbstractItemModel& model, const std::vector<int>& columns,
-                      const std::string& title, const std::string& folder);
+// "Darnmoor/<folder>" under APPDATAFOLDER; a blank APPDATAFOLDER takes the user's own first.
+std::filesystem::path sendToFolder(data::Session& session, const std::string& folder);
 
 } // namespace corlane::cormisc

@@ -103,6 +103,18 @@ protected:
         return lines;
     }
 
+    // The send-to window's next opening: its title and description line are noted ("title |
+    // description") and Send writes the file of its first choice, a CSV file.
+    void sendToFile(std::vector<std::string>& titles)
+    {
+        program.script.on("SendTo_Window", [&titles](fw::WindowBase& window) {
+            const QLabel* description = window.control<QLabel>("?LISTDESCRIPTION");
+            titles.push_back(window.control<QLabel>("?LISTTITLE")->text().toStdString() + " | " +
+                             (description->isVisibleTo(&window.window()) ? description->text().toStdString() : ""));
+            window.press("?OK");
+        });
+    }
+
     WindowTestProgram program{allTables()};
     fw::ProcedureRegistry registry;
 };
@@ -383,6 +395,9 @@ TEST_F(ReminderWindows, SendToWritesTheTreesRowsInItsOrderWithoutTheIcons)
 {
     program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
     std::vector<std::vector<std::string>> sent;
+    std::vector<std::string> titles;
+    sendToFile(titles);
+    sendToFile(titles);
     program.script.on("BrowseReminders", [&](fw::WindowBase& window) {
         auto* list = window.control<QTableWidget>("?REMINDERLIST");
         EXPECT_EQ(window.control("?SENDTO")->toolTip().toStdString(), "Send list contents to ...");
@@ -396,6 +411,7 @@ TEST_F(ReminderWindows, SendToWritesTheTreesRowsInItsOrderWithoutTheIcons)
         window.press("?CLOSE");
     });
     BrowseReminders(program.session(), program.environment, registry);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Reminders | ", "Reminders | "}));
     ASSERT_EQ(sent.size(), 2U);
     ASSERT_EQ(sent[0].size(), 18U);
     EXPECT_EQ(sent[0][0], "Description,Amount,Due Date");
@@ -407,9 +423,9 @@ TEST_F(ReminderWindows, SendToWritesTheTreesRowsInItsOrderWithoutTheIcons)
     EXPECT_EQ(sent[1][2], sent[0][3]);
 }
 
-// Send to writes every row the list's choices leave, in the list's order, cells as the list
-// shows them; with
-// no row left the button and the popup menu's "SendTo" send nothing.
+// Send to hands the send-to window every row the list's choices leave, in the list's order, cells
+// as the list shows them, under the line of the choices; with no row left the button and the
+// popup menu's "SendTo" open nothing.
 TEST_F(ReminderWindows, SendToWritesTheToDoListsRowsAndNothingWhenItIsEmpty)
 {
     add<TODOLIST>([](auto& r) {
@@ -419,6 +435,9 @@ TEST_F(ReminderWindows, SendToWritesTheToDoListsRowsAndNothingWhenItIsEmpty)
     });
     program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
     std::vector<std::vector<std::string>> sent;
+    std::vector<std::string> titles;
+    sendToFile(titles);
+    sendToFile(titles);
     program.script.on("BrowseToDoList", [&](fw::WindowBase& window) {
         auto* list = window.control<QTableView>("?BROWSE:1");
         ASSERT_EQ(list->model()->rowCount(), 2);
@@ -447,6 +466,11 @@ TEST_F(ReminderWindows, SendToWritesTheToDoListsRowsAndNothingWhenItIsEmpty)
         window.press("?CLOSE");
     });
     BrowseToDoList(program.session(), program.environment, registry);
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{
+                  "To Do List | Users: All   Status: All   With: All   Dates: All   Priority: All",
+                  "To Do List | Users: All   Status: Done   With: All   Dates: All   Priority: All"}));
+    EXPECT_EQ(program.script.remaining(), 0U);
     const std::string header = "Done,User,Priority,Due Date,,Type,With,Details";
     const std::string first = "\u2610,DEM,Medium,5/13/2027,,Call,,Call about the pour";
     const std::string second = "\u2611,JOE,High,5/20/2027,10:30 AM,Meeting,Prairie Ready Mix,\"Site walk, gate \"\"B\"\"\"";
@@ -557,6 +581,8 @@ TEST_F(ReminderWindows, TheToDoListSortsByAPressedHeaderAndFitsADoubleClickedCol
         {1, {"DEM", "DEM", "JOE"}}, // User: DEM (items 1 and 3 by their number), JOE
     };
     std::vector<std::string> sent;
+    std::vector<std::string> titles;
+    sendToFile(titles);
     program.script.on("BrowseToDoList", [&](fw::WindowBase& window) {
         auto* list = window.control<QTableView>("?BROWSE:1");
         const auto users = [&] {
@@ -588,6 +614,45 @@ TEST_F(ReminderWindows, TheToDoListSortsByAPressedHeaderAndFitsADoubleClickedCol
     EXPECT_EQ(sent[0], "Done,User,Priority,Due Date,,Type,With,Details");
     EXPECT_EQ(sent[1], "\u2610,DEM,Low,5/01/2027,,Task,,Order rebar");
     EXPECT_EQ(sent[3], "\u2610,JOE,High,5/20/2027,,Meeting,,Site walk with the owner's representative and the architect");
+}
+
+// Digits typed in the to-do list find the item of that number, which no column shows; they add
+// up, Backspace takes the last one back, and a number no item begins with leaves the list where
+// it is.
+TEST_F(ReminderWindows, DigitsTypedInTheToDoListMakeTheItemOfThatNumberCurrent)
+{
+    for (int item = 2; item <= 12; ++item)
+        add<TODOLIST>([item](auto& r) {
+            r.UserID = item % 2 == 0 ? "JOE" : "DEM"; r.Type = "Task"; r.Priority = "Low";
+            r.Date = makeDate(5, 30 - item, 2027); r.Details = "Item " + std::to_string(item); r.Status = "Active";
+        });
+    struct Typed {
+        int key;
+        const char* details; // of the current item afterwards
+    };
+    const std::vector<Typed> typed = {
+        {Qt::Key_7, "Item 7"},
+        {Qt::Key_Backspace, "Item 7"}, // nothing typed is left: the list stays
+        {Qt::Key_1, "Call about the pour"},
+        {Qt::Key_2, "Item 12"},
+        {Qt::Key_5, "Item 12"}, // no item 125
+        {Qt::Key_Backspace, "Call about the pour"},
+        {Qt::Key_Backspace, "Call about the pour"},
+        {Qt::Key_1, "Call about the pour"},
+        {Qt::Key_1, "Item 11"},
+    };
+    program.script.on("BrowseToDoList", [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableView>("?BROWSE:1");
+        ASSERT_EQ(list->model()->rowCount(), 12);
+        ASSERT_TRUE(window.select("?BROWSE:1"));
+        for (const Typed& key : typed) {
+            window.pressKey(key.key);
+            EXPECT_EQ(list->model()->index(list->currentIndex().row(), 7).data().toString().toStdString(), key.details)
+                << "after key " << key.key;
+        }
+        window.press("?CLOSE");
+    });
+    BrowseToDoList(program.session(), program.environment, registry);
 }
 
 } // namespace
