@@ -7,6 +7,7 @@
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
+#include "cormisc/backup/AbandonedBackupWork.h"
 #include "cormisc/backup/RestoreRecord.h"
 #include "cormisc/CormiscProcedures.h"
 #include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
@@ -117,6 +118,8 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
         return code;
     }
     loadContextGlobals(globals_, CompanyContext{data, control, userId, userAppDataFolder()}, setup);
+    // What backups killed on the way left in the company's destinations goes (the generations stay).
+    cormisc::backup::removeAbandonedBackupWork(*session_, setup.BackupDataPath.str());
     // A card-number key that an earlier program kept in CNSetup.ini goes into its own file.
     if (std::string warning = cormisc::moveCardNumberKeyToKeyFile(fs::path(std::string(globals_.INIPATH.clip())));
         !warning.empty())

@@ -44,7 +44,7 @@ bool IsAcceptableSignatureImage(std::string_view path)
 std::string SignatureTypeface(const data::IMAGES::Record& row)
 {
     // The first half is kept whole (blanks included) so that a name cut at a blank joins again.
-    return clip(row.String1.str() + std::string(static_cast<std::size_t>(HalfWidth - characterCount(row.String1.str())), ' ')
+    return corlane::clip(row.String1.str() + std::string(static_cast<std::size_t>(HalfWidth - characterCount(row.String1.str())), ' ')
                 + row.String2.str());
 }
 

@@ -135,6 +135,41 @@ TEST_F(BackupCallTest, ABackupKilledOnTheWayLeavesTheFormerGenerationsAndTheNext
     EXPECT_EQ(testsupport::runProgram({"unzip", "-t", (backups / "CNBackup.002").string()}).exitCode, 0);
 }
 
+TEST_F(BackupCallTest, OpeningTheCompanyClearsTheWorkOfAKilledBackupButNotThatOfALivingOne)
+{
+    ASSERT_EQ(backUp().exitCode, 0);
+    const fs::path backups = data() / "Backups";
+    const auto workFolders = [&] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(backups))
+            if (entry.path().filename().string().rfind(".CNBackup-", 0) == 0)
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    // A run at work on another station: its folder's owner file is locked.
+    const fs::path living = backups / ".CNBackup-living";
+    fs::create_directory(living);
+    const int owner = ::open((living / ".owner").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(owner, 0);
+    ASSERT_EQ(::flock(owner, LOCK_EX | LOCK_NB), 0);
+    for (const char* point : {"step:SnapshotsTaken", "step:ArchiveWritten"}) {
+        SCOPED_TRACE(point);
+        const testsupport::ProgramRun killed = call(
+            {"BACKUPENHANCED", "--set", "JOBFIELD=B", "--row", "BACKUPS:1", "--answer", "1"},
+            {std::string("CORLANE_TEST_FAULT=kill:") + point});
+        ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
+        ASSERT_EQ(workFolders().size(), 2u);
+
+        // Any program opening the company, here one that only shows an account.
+        const testsupport::ProgramRun opened = call({"EDITACCOUNTNUM", "1000"});
+        EXPECT_EQ(opened.exitCode, 0) << opened.output;
+        EXPECT_EQ(workFolders(), std::vector<std::string>{".CNBackup-living"});
+        EXPECT_FALSE(fs::exists(backups / "CNBackup.002"));
+        EXPECT_EQ(testsupport::runProgram({"unzip", "-t", (backups / "CNBackup.001").string()}).exitCode, 0);
+    }
+    ::close(owner);
+}
+
 TEST_F(BackupCallTest, ARestoreKilledInAnyPhaseLeavesTheCompanyAsItWasOnceItOpensAgain)
 {
     ASSERT_EQ(backUp().exitCode, 0);

@@ -24,6 +24,9 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc::backup {
 
@@ -82,6 +85,8 @@ public:
             if (folder_->hasFocus())
                 press("?LookupFolder");
         });
+        // Ctrl+' in one of the four fields brings back what it held in the record saved last.
+        onAlertKey(fw::CtrlKeyCode + fw::ApostropheKeyCode, [this] { recallField(); });
     }
 
 protected:
@@ -158,6 +163,8 @@ protected:
         }
         if (code != 0)
             return fw::Level::Notify;
+        if (request() != data::DeleteRecord)
+            rememberFields();
         descriptionHistory_->remember();
         folderHistory_->remember();
         return WindowBase::takeCompleted();
@@ -178,6 +185,43 @@ private:
         if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
             folder.pop_back();
         return folder;
+    }
+
+    // The fields whose value of the record saved last Ctrl+' recalls, under the session's
+    // field history ("UpdateBackups|BAK:DIRECTORY").
+    std::vector<std::pair<std::string, QWidget*>> historyFields() const
+    {
+        return {{"BAK:DESCRIPTION", description_},
+                {"BAK:DIRECTORY", folder_},
+                {"BAK:MAXBACKUPS", maximum_},
+                {"BAK:COMPRESSFILES", compress_}};
+    }
+
+    void rememberFields()
+    {
+        for (const auto& [name, field] : historyFields()) {
+            auto* entry = qobject_cast<QLineEdit*>(field);
+            session().fieldHistory()[procedureName() + "|" + name] =
+                entry != nullptr ? entry->text().toStdString() : compress_->isChecked() ? "1" : "0";
+        }
+    }
+
+    void recallField()
+    {
+        if (request() == data::ViewRecord)
+            return;
+        for (const auto& [name, field] : historyFields()) {
+            if (!field->hasFocus())
+                continue;
+            const auto saved = session().fieldHistory().find(procedureName() + "|" + name);
+            if (saved == session().fieldHistory().end())
+                return;
+            if (auto* entry = qobject_cast<QLineEdit*>(field); entry != nullptr)
+                entry->setText(QString::fromStdString(saved->second));
+            else
+                compress_->setChecked(saved->second == "1");
+            return;
+        }
     }
 
     std::unique_ptr<CaseModeEntry> caseMode_;

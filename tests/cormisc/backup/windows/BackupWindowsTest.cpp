@@ -568,6 +568,53 @@ TEST_F(BackupWindowsTest, TheDescriptionOfADefinitionTakesTheUsersCapitals)
     UpdateBackups(session(), program.environment, context);
 }
 
+// Ctrl with the apostrophe key in a field of a definition brings back what that field held in the
+// definition saved last, and only in the field that has the cursor.
+TEST_F(BackupWindowsTest, CtrlApostropheRecallsAFieldOfTheDefinitionSavedLast)
+{
+    program.script.on("UpdateBackups", [](fw::WindowBase& form) {
+        form.control<QLineEdit>("?BAK:Description")->setText("Monthly");
+        form.control<QLineEdit>("?BAK:Directory")->setText("/srv/monthly");
+        form.control<QLineEdit>("?BAK:MAXBACKUPS")->setText("12");
+        form.control<QCheckBox>("?BAK:COMPRESSFILES")->setChecked(true);
+        form.press("?OK");
+    });
+    session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateBackups(session(), program.environment, context);
+    ASSERT_EQ(session().thread().GLOBALRESPONSE, data::RequestCompleted);
+
+    const auto text = [](fw::WindowBase& form, const char* equate) {
+        if (auto* box = form.control<QCheckBox>(equate); box != nullptr)
+            return std::string(box->isChecked() ? "1" : "0");
+        return form.control<QLineEdit>(equate)->text().toStdString();
+    };
+    const struct {
+        const char* equate;
+        const char* recalled;
+    } fields[] = {
+        {"?BAK:Description", "Monthly"},
+        {"?BAK:Directory", "/srv/monthly"},
+        {"?BAK:MAXBACKUPS", "12"},
+        {"?BAK:COMPRESSFILES", "1"},
+    };
+    program.script.on("UpdateBackups", [&](fw::WindowBase& form) {
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            SCOPED_TRACE(fields[i].equate);
+            form.control(fields[i].equate)->setFocus();
+            form.pressKey(Qt::Key_H, Qt::ControlModifier);
+            EXPECT_NE(text(form, fields[i].equate), fields[i].recalled);
+            form.pressKey(Qt::Key_Apostrophe, Qt::ControlModifier);
+            EXPECT_EQ(text(form, fields[i].equate), fields[i].recalled);
+            for (std::size_t later = i + 1; later < std::size(fields); ++later)
+                EXPECT_NE(text(form, fields[later].equate), fields[later].recalled) << fields[later].equate;
+        }
+        form.press("?Cancel");
+    });
+    session().thread().GLOBALREQUEST = data::InsertRecord;
+    UpdateBackups(session(), program.environment, context);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
 TEST_F(BackupWindowsTest, TickingTheBoxAndSkippingSwitchesTheOfferOffWithoutABackup)
 {
     program.script.on("PrePostBackup", [](fw::WindowBase& window) {
