@@ -22,7 +22,6 @@
 namespace corlane::cormisc {
 
 using namespace corlane::data;
-using namespace corlane::data::filter;
 
 namespace {
 
@@ -132,8 +131,8 @@ int findLastPayment(Session& session, int periods, const std::string& account, T
     const auto fromPeriod = static_cast<std::int32_t>(session.globals().CURRENTFISCALPERIOD - periods);
     View view(session, lines);
     view.setOrder({OrderTerm{&lines, lines.fieldIndex("TransDate"), 0, true, false}});
-    view.setFilter(field(lines, "AccountNumber") == account && field(lines, "FiscalPeriod") >= fromPeriod &&
-                   field(lines, "CreditDebit") == "D");
+    view.setFilter(filter::field(lines, "AccountNumber") == account && filter::field(lines, "FiscalPeriod") >= fromPeriod &&
+                   filter::field(lines, "CreditDebit") == "D");
     if (int code = view.open())
         return code;
     int code = 0;
@@ -169,7 +168,7 @@ int gatherReconciliations(const ReminderContext& context, ReminderGathering& gat
     Session& session = context.session;
     View view(session, GLREC::def());
     view.setOrder(GLREC::KeyAccountNumber);
-    view.setFilter(field(GLREC::def(), "CompletionDate") > 0);
+    view.setFilter(filter::field(GLREC::def(), "CompletionDate") > 0);
     if (int code = view.open())
         return code;
     std::string current;

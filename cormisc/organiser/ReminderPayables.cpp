@@ -16,7 +16,6 @@
 namespace corlane::cormisc {
 
 using namespace corlane::data;
-using namespace corlane::data::filter;
 
 namespace {
 
@@ -151,7 +150,7 @@ int gatherPurchaseOrders(const ReminderContext& context, ReminderGathering& gath
     const TableDef& orders = POMASTER::def();
     View view(session, orders);
     view.setOrder(POMASTER::KeyPONumber);
-    view.setFilter(field(orders, "PrintFlag") == 0 && field(orders, "Reconciled") < 2);
+    view.setFilter(filter::field(orders, "PrintFlag") == 0 && filter::field(orders, "Reconciled") < 2);
     if (int code = view.open())
         return code;
     int code = 0;

@@ -13,7 +13,6 @@
 namespace corlane::cormisc {
 
 using namespace corlane::data;
-using namespace corlane::data::filter;
 
 namespace {
 
@@ -46,7 +45,7 @@ int gatherBatchInvoices(const ReminderContext& context, ReminderGathering& gathe
     Session& session = context.session;
     View view(session, ARINVB::def());
     view.setOrder(ARINVB::KeyCustomerID);
-    view.setFilter(field(ARINVB::def(), "PrintFlag") == 0);
+    view.setFilter(filter::field(ARINVB::def(), "PrintFlag") == 0);
     if (int code = view.open())
         return code;
     int code = 0;
@@ -135,7 +134,7 @@ int gatherStatements(const ReminderContext& context, ReminderGathering& gatherin
     const TableDef& customers = ARCUST::def();
     View view(session, customers);
     view.setOrder(ARCUST::KeyCustomerName);
-    view.setFilter(field(customers, "PrintStatements") == 1 && field(customers, "CurrentBalance") > 0);
+    view.setFilter(filter::field(customers, "PrintStatements") == 1 && filter::field(customers, "CurrentBalance") > 0);
     if (int code = view.open())
         return code;
     int code = 0;
@@ -155,7 +154,7 @@ int gatherSalesOrders(const ReminderContext& context, ReminderGathering& gatheri
     Session& session = context.session;
     View view(session, ORHEADER::def());
     view.setOrder(ORHEADER::KeyOrderNumber);
-    view.setFilter(field(ORHEADER::def(), "OrderPrinted") == 0);
+    view.setFilter(filter::field(ORHEADER::def(), "OrderPrinted") == 0);
     if (int code = view.open())
         return code;
     int code = 0;
