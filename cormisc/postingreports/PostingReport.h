@@ -78,6 +78,20 @@ public:
     // The report's content, on the first driver row, once the PDF name, the font and the
     // colours are set.
     virtual void produceContent(PostingReportFrame& frame) { (void)frame; }
+    // Pieces of the content the report prints one per step of the progress window, after
+    // produceContent; while there are any, the progress counts them instead of the driver's
+    // bytes. The number is asked once, after produceContent.
+    virtual int contentSteps(PostingReportFrame& frame) const
+    {
+        (void)frame;
+        return 0;
+    }
+    // Prints piece `step` (from 0) of those.
+    virtual void produceContentStep(PostingReportFrame& frame, int step)
+    {
+        (void)frame;
+        (void)step;
+    }
     // Every driver row, after the content.
     virtual void printDriverRow(PostingReportFrame& frame) { (void)frame; }
     // SetReportColors; the default colours the frame's controls (setPostingReportColors).

@@ -135,6 +135,8 @@ void PostingReportFrame::nextDriverRecord()
 void PostingReportFrame::showReportProgress()
 {
     recordsProcessed_ += driver_->def().recordSize;
+    if (contentSteps_ > 0)
+        return; // the report's own steps measured the progress
     if (percentProgress_ < 100 && recordsToProcess_ > 0)
         percentProgress_ = static_cast<int>(std::min<std::int64_t>(100, recordsProcessed_ * 100 / recordsToProcess_));
 }
@@ -173,13 +175,29 @@ fw::StepResult PostingReportFrame::step()
         contentDone_ = true;
         if (driverRowId_ != 0)
             deleteLimitsDriverRow(*driver_, driverRowId_);
+        contentSteps_ = std::max(0, definition_.contentSteps(*this));
+        if (contentSteps_ > 0)
+            return fw::StepResult::More;
     }
+    if (contentStepsLeft())
+        return fw::StepResult::More;
     definition_.printDriverRow(*this);
     nextDriverRecord();
     if (!exhausted_)
         return fw::StepResult::More;
     localResponse_ = FrameCompleted;
     return fw::StepResult::Done;
+}
+
+// Prints the report's next content step, if one is left; true while more are left after it.
+bool PostingReportFrame::contentStepsLeft()
+{
+    if (contentStepsDone_ >= contentSteps_)
+        return false;
+    definition_.produceContentStep(*this, contentStepsDone_);
+    ++contentStepsDone_;
+    percentProgress_ = static_cast<int>(std::int64_t{contentStepsDone_} * 100 / contentSteps_);
+    return contentStepsDone_ < contentSteps_;
 }
 
 bool PostingReportFrame::hasPages() const

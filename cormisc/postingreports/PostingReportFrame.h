@@ -86,9 +86,10 @@ public:
     const report::PageModel& pagesOut() const { return pages_; }
 
 private:
-    // PostingReportRows: one driver row per step.
-    std::int64_t total() const override { return recordsToProcess_; }
-    std::int64_t done() const override { return recordsProcessed_; }
+    // PostingReportRows: one driver row per step, or one of the report's content steps while
+    // it has any.
+    std::int64_t total() const override { return contentSteps_ > 0 ? contentSteps_ : recordsToProcess_; }
+    std::int64_t done() const override { return contentSteps_ > 0 ? contentStepsDone_ : recordsProcessed_; }
     fw::StepResult step() override;
     bool hasPages() const override;
 
@@ -99,6 +100,7 @@ private:
     void prepareReport();
     void fillFrameControls();
     void beginContent();
+    bool contentStepsLeft();
     PostingReportProduction produceRows();
     void outputPages(const PostingReportProduction& production);
     void showEmptyReport();
@@ -119,6 +121,8 @@ private:
     std::int64_t recordsToProcess_ = 0;
     std::int64_t recordsProcessed_ = 0;
     int percentProgress_ = 0;
+    int contentSteps_ = 0;     // the report's own content steps, known once the content is done
+    int contentStepsDone_ = 0;
     Date reportRunDate_ = 0;
     Time reportRunTime_ = 0;
     std::string localConfirmation_;

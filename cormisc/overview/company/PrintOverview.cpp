@@ -13,6 +13,7 @@
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -147,29 +148,50 @@ public:
             page.print("APOVERVIEW");
         if (kind_ == Kind::WholeCompany)
             page.print("COMPANYOVERVIEW");
+        payrollShown_ = extras.payrollShown;
         if (module_.IncludeGraphs == 1)
-            printGraphs(session, page, extras.payrollShown);
+            collectGraphBands();
+    }
+
+    // One graph band per step, so that the progress window counts the graphs.
+    int contentSteps(PostingReportFrame& frame) const override
+    {
+        (void)frame;
+        return static_cast<int>(graphBands_.size());
+    }
+
+    void produceContentStep(PostingReportFrame& frame, int step) override
+    {
+        printGraph(frame.session(), frame.page(), *graphBands_.at(static_cast<std::size_t>(step)));
     }
 
 private:
     enum class Kind { Nothing, WholeCompany, Receivables, Payables, Transaction };
 
-    void printGraphs(data::Session& session, report::Report& page, bool payrollShown)
+    // The graph bands of the form, in their order: every one for the whole company, the
+    // receivables' or the payables' alone for those forms.
+    void collectGraphBands()
     {
         for (const OverviewGraphBand& band : OverviewGraphBands) {
             const std::string group = band.group;
             if ((kind_ == Kind::Receivables && group != "AR") || (kind_ == Kind::Payables && group != "AP"))
                 continue;
-            report::Chart chart;
-            // The payroll graph shows wages: its points only for a user with the payroll right.
-            if (group != "PR" || payrollShown)
-                overviewGraph(session, module_.figures, module_.figures.OverviewStatement, group, chart);
-            if (chart.title.empty())
-                chart.title = graphTitle(group);
-            chart.background = GraphBackground;
-            page.control(std::string(band.band) + ":GRAPH").setChart(chart);
-            page.print(band.band);
+            graphBands_.push_back(&band);
         }
+    }
+
+    void printGraph(data::Session& session, report::Report& page, const OverviewGraphBand& band)
+    {
+        const std::string group = band.group;
+        report::Chart chart;
+        // The payroll graph shows wages: its points only for a user with the payroll right.
+        if (group != "PR" || payrollShown_)
+            overviewGraph(session, module_.figures, module_.figures.OverviewStatement, group, chart);
+        if (chart.title.empty())
+            chart.title = graphTitle(group);
+        chart.background = GraphBackground;
+        page.control(std::string(band.band) + ":GRAPH").setChart(chart);
+        page.print(band.band);
     }
 
     // The title a graph prints under when its points are not to be had.
@@ -193,6 +215,8 @@ private:
     const OverviewModule& module_;
     Kind kind_ = Kind::Nothing;
     std::string title_;
+    bool payrollShown_ = false;
+    std::vector<const OverviewGraphBand*> graphBands_;
 };
 
 class OverviewTransactionReport : public OverviewReportBase {

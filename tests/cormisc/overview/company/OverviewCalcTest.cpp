@@ -1,12 +1,14 @@
 // OverviewCalc: the period's snapshot and the statement's profit stored in one transaction, the
 // scope's columns only, the aging flags written where they changed, and the runs that store
-// nothing: an unknown mode, tables another station holds, a write that fails.
+// nothing: an unknown mode, tables another station holds, a write that fails; a failed flag
+// write shown while the others go on.
 
 #include "cordata/FaultInjector.h"
 #include "cordata/Transaction.h"
 #include "cordata/tables/OVDATA.h"
 #include "cordata/tables/OVPROFIT.h"
 #include "cormisc/overview/company/OverviewCalc.h"
+#include "runtime/Strings.h"
 #include "tests/cormisc/overview/company/OverviewCompany.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +191,25 @@ TEST_F(OverviewCalcTest, FlagsAreWrittenOnlyWhereTheyChanged)
     data::armFault(fault);
     ASSERT_EQ(run(), OverviewCalcResult::Stored);
     EXPECT_FALSE(data::faultStruck());
+}
+
+TEST_F(OverviewCalcTest, AFailedFlagWriteIsShownAndTheOtherRowsAreStillWrittenWhole)
+{
+    test.addARInvoice({.id = 2, .customer = 2, .amount = "50.00", .dueOffset = 3});
+    data::Fault fault;
+    std::string why;
+    ASSERT_TRUE(data::parseFault("update:ARCUST:1", fault, why)) << why;
+    data::armFault(fault);
+    test.company.port.answer(1);
+    ASSERT_EQ(run(), OverviewCalcResult::Stored);
+    EXPECT_TRUE(data::faultStruck());
+    ASSERT_EQ(test.company.port.shown().size(), 1u);
+    const std::string text = test.company.port.shown()[0].text;
+    EXPECT_NE(text.find(" Writing View:ARCust"), std::string::npos) << text;
+    EXPECT_EQ(customer(1).Aging1, 0);
+    const data::ARCUST::Record second = customer(2);
+    EXPECT_EQ(second.Aging0, 1);
+    EXPECT_EQ(corlane::clip(second.CustomerName.str()), "Customer 2");
 }
 
 } // namespace corlane::cormisc::overviewtest

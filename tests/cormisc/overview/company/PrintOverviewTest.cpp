@@ -13,6 +13,7 @@
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/OverviewReports.h"
 #include "support/TempFolder.h"
+#include "tests/cormisc/postingreports/RecordingReportOutput.h"
 #include "tests/cormisc/overview/company/OverviewCompany.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,57 @@ TEST_F(PrintOverviewTest, IncludeGraphsZeroPrintsTheFigureBandsOnly)
     EXPECT_NE(text.find("10,000.00"), std::string::npos) << text;
     EXPECT_EQ(text.find("Distribution"), std::string::npos) << text;
     EXPECT_EQ(text.find("Totals for All Jobs"), std::string::npos) << text;
+}
+
+// The graph bands printed on the pages, in their order.
+std::vector<std::string> graphBandsOn(const report::PageModel& pages)
+{
+    std::vector<std::string> graphs;
+    for (const report::Page& page : pages.pages)
+        for (const std::string& name : page.bandNames())
+            if (name.find("GRAPH") != std::string::npos)
+                graphs.push_back(name);
+    return graphs;
+}
+
+struct ProgressCase {
+    const char* scope;
+    int graphs;
+    std::vector<int> percents; // after each step of the progress window
+};
+
+TEST_F(PrintOverviewTest, TheProgressWindowCountsOneStepPerGraphBand)
+{
+    const std::vector<ProgressCase> cases = {
+        {"O", 1, {0, 11, 22, 33, 44, 55, 66, 77, 88, 100}},
+        {"R", 1, {0, 100}},
+        {"P", 1, {0, 100}},
+        {"O", 0, {100}},
+    };
+    for (const ProgressCase& c : cases) {
+        testing::RecordingReportOutput output;
+        test.company.globals.GLO_PRINTPREVIEW = 0;
+        test.company.globals.REPORTFILTER = "Company Overview";
+        test.company.globals.ACCOUNTFIELD = c.scope;
+        module.IncludeGraphs = c.graphs;
+        EXPECT_FALSE(PrintOverview(test.session(), module, &output).failed());
+        EXPECT_EQ(output.percents, c.percents) << c.scope << " graphs " << c.graphs;
+    }
+}
+
+TEST_F(PrintOverviewTest, ACancelBetweenTwoGraphStepsKeepsTheGraphsPrintedBeforeIt)
+{
+    testing::RecordingReportOutput output;
+    output.stopAfterRow = 4; // the figures, then three graphs
+    test.company.globals.GLO_PRINTPREVIEW = 0;
+    test.company.globals.REPORTFILTER = "Company Overview";
+    test.company.globals.ACCOUNTFIELD = "O";
+    module.IncludeGraphs = 1;
+    EXPECT_FALSE(PrintOverview(test.session(), module, &output).failed());
+    ASSERT_EQ(output.delivered.size(), 1u);
+    EXPECT_EQ(graphBandsOn(output.delivered.front().pages),
+              (std::vector<std::string>{"ARGRAPHBAND", "APGRAPHBAND", "CASHGRAPH"}));
+    EXPECT_EQ(output.percents, (std::vector<int>{0, 11, 22, 33}));
 }
 
 struct FormCase {

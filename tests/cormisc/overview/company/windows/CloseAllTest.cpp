@@ -1,18 +1,22 @@
 // Close All: from a window four calls deep above OverviewSaved every window of the chain closes,
 // innermost first, then "Closing..."; with no root registered only "Closing..." closes; a window
-// that refuses to close stops it there; two roots close each their own chain.
+// that refuses to close stops it there; two roots close each their own chain; a close-down of
+// the program while a window must not close now leaves the chain and "Closing..." open.
 
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/company/windows/OverviewSaved.h"
 #include "cormisc/windows/WindowTestProgram.h"
+#include "framework/ApplicationQuitGuard.h"
 #include "framework/StartWindow.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "support/EventsUntil.h"
 #include "tests/cormisc/overview/company/OverviewCompany.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -191,6 +195,30 @@ TEST_F(CloseAllTest, AWindowThatRefusesToCloseStopsCloseAll)
     program.script.on(CloseAllName, [](fw::WindowBase&) {});
     OverviewSaved(program.session(), program.environment, module, registry);
     EXPECT_EQ(closed, (std::vector<std::string>{"Drill4", "Drill3", "Drill2", "Drill1"}));
+}
+
+TEST_F(CloseAllTest, ACloseDownWhileAWindowMustNotCloseLeavesTheChainOpen)
+{
+    int quits = 0;
+    fw::ApplicationQuitGuard guard(*qApp, program.environment.runs(), program.globals(), [&] { ++quits; });
+    std::vector<std::string> closedAtCloseDown{"none"};
+    program.script.on(OverviewSavedName, [](fw::WindowBase& window) { window.press("?CURRENTARBALANCEREGION"); });
+    scriptChain([](fw::WindowBase& window) { window.press(CloseAllButton); });
+    program.script.on(CloseAllName, [&](fw::WindowBase&) {
+        // The desktop's session end while a window that must not close now is open.
+        program.globals().WE_CantCloseNow = 1;
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        closedAtCloseDown = closed;
+        program.globals().WE_CantCloseNow = 0;
+    });
+    OverviewSaved(program.session(), program.environment, module, registry);
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(program.globals().WE_MustClose, 1);
+    EXPECT_TRUE(closedAtCloseDown.empty());
+    // Close All then went on as asked.
+    EXPECT_EQ(closed, (std::vector<std::string>{"Drill4", "Drill3", "Drill2", "Drill1"}));
+    ASSERT_TRUE(testsupport::runEventsUntil([&] { return program.environment.startedCount() == 0; }));
 }
 
 } // namespace corlane::cormisc::overviewtest
