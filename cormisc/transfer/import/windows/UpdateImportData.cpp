@@ -15,6 +15,7 @@
 #include "cormisc/transfer/import/windows/UpdateImportItemM2.h"
 #include "framework/BrowseClass.h"
 #include "framework/BrowseQueue.h"
+#include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Queue.h"
@@ -60,7 +61,8 @@ public:
         setTitles({.insert = "Adding an Import Source  (New)", .change = "Changing an Import Source",
                    .remove = "Deleting an Import Source", .view = "View Record"});
         setHelpPage("html/SU_Import_Database_Information.htm#su_insert_or_change_an_import_source");
-        // The field-history key puts back what the entry held in the source last saved here.
+        // The field-history key, Ctrl+', puts back what the entry held in the source last saved here.
+        setHistoryKey(fw::CtrlKeyCode + fw::ApostropheKeyCode);
         addHistoryField("?JCL:ReportTitle");
         addHistoryField("?JCL:NameFrom");
         onAccepted("?Help", [this] { openHelp(); });

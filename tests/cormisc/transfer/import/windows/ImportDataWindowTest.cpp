@@ -267,7 +267,10 @@ TEST_F(ImportDataWindowTest, TheFieldHistoryKeyRecallsTheNameAndFileOfTheSourceL
         auto* file = form.control<QLineEdit>("?JCL:NameFrom");
         EXPECT_EQ(file->text().toStdString(), "");
         form.select("?JCL:NameFrom");
+        // Ctrl+H is not this form's history key.
         form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(file->text().toStdString(), "");
+        form.pressKey(Qt::Key_Apostrophe, Qt::ControlModifier);
         EXPECT_EQ(file->text().toStdString(), "Import/OldVendors.csv");
         form.press("?Cancel");
     });
