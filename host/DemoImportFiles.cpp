@@ -45,6 +45,11 @@ const std::pair<const char*, const char*> importFiles[] = {
      "101\tHank\tHale\t\t\t\t\t\t\t\t3200.00\t\t\t\n"
      "0\tTomas\tReyes\t19 Cook Street\tSpringfield\tIL\t62704\tM\t04/06/2026\tIL\t\tFirst Prairie Bank\t071000013\t44017722\n"
      "0\tLena\tFrost\t5 Bluff Road\tHannibal\tMO\t63401\tS\t02/02/2026\tMO\t\t\t\t\n"},
+    {"Items.csv",
+     "Item,Description,Unit,Category,Price,Vendor,Vendor price\n"
+     "DRAIN-KIT-4IN,,,Drainage,145.00,61,88.50\n"
+     "cmu-8in-std,Concrete block 8in standard,,Masonry,2.95,72,1.90\n"
+     "SILT-FENCE-100,Silt fence 36in x 100ft,ROLL,Erosion,74.00,,\n"},
     {"Accounts.txt",
      "1000Operating cash                DYNY\n"
      "1020Payroll cash                  DYNY\n"

@@ -214,6 +214,45 @@ TEST_F(ImportCallTest, TheCustomerSourceMergesTheKnownCustomerWithItsContactRowA
     EXPECT_EQ(added("CMMASTER", "|C|"), 1) << differencesText(changed);
 }
 
+TEST_F(ImportCallTest, TheItemSourceMergesTheKnownItemAndAddsTheNewOnesWithTheirPricesAndVendors)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun items = run("638", 1);
+    ASSERT_EQ(items.exitCode, ExitDone) << items.output;
+    // The items' writer keeps no count of its rows.
+    for (const char* printed : {"Preview: 3 Records", "Import Complete", "Import: committed, DECIMALVARIABLE = 0"})
+        EXPECT_NE(items.output.find(printed), std::string::npos) << printed << "\n" << items.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+    const auto changed = differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    const auto count = [&changed](const char* table, const std::string& start, const std::string& part) {
+        const std::vector<std::string> lines = changedLines(changed, table);
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.starts_with(start) && l.find(part) != std::string::npos;
+        });
+    };
+    // The merged drain kit keeps its description and unit and gains its category.
+    EXPECT_EQ(count("INMASTER", "- DRAIN-KIT-4IN|", ""), 1) << differencesText(changed);
+    EXPECT_EQ(count("INMASTER", "+ DRAIN-KIT-4IN|Foundation drain kit: 2 pipe lengths, 4 anchor bolts|", "|Drainage|"), 1)
+        << differencesText(changed);
+    EXPECT_EQ(count("INMASTER", "+ DRAIN-KIT-4IN|", "|EA|"), 1) << differencesText(changed);
+    // The new items: the id in capitals, "Each" where the file gives no unit.
+    EXPECT_EQ(count("INMASTER", "+ CMU-8IN-STD|Concrete block 8in standard|", "|Each|"), 1) << differencesText(changed);
+    EXPECT_EQ(count("INMASTER", "+ SILT-FENCE-100|Silt fence 36in x 100ft|", "|ROLL|"), 1) << differencesText(changed);
+    // The items gain columns, so every line differs: the header, the six demo items, two new.
+    EXPECT_EQ(count("INMASTER", "+ ", ""), 9) << differencesText(changed);
+    // The level-0 price in the item's unit, and the vendor as the first, at its price.
+    for (const char* price : {"|DRAIN-KIT-4IN|145.0000", "|CMU-8IN-STD|2.9500", "|SILT-FENCE-100|74.0000"})
+        EXPECT_EQ(count("INPRICE", "+ ", price), 1) << price << "\n" << differencesText(changed);
+    EXPECT_EQ(count("INPRICE", "+ ", "|CMU-8IN-STD|2.9500"), count("INPRICE", "+ ", "|Each"));
+    EXPECT_EQ(count("INVENDOR", "+ ", "|DRAIN-KIT-4IN|61|1|EA|88.5000"), 1) << differencesText(changed);
+    EXPECT_EQ(count("INVENDOR", "+ ", "|CMU-8IN-STD|72|1|Each|1.9000"), 1) << differencesText(changed);
+    EXPECT_EQ(count("INVENDOR", "+ ", "SILT-FENCE-100"), 0) << differencesText(changed);
+    for (const char* category : {"|INM Category|Drainage|", "|INM Category|Masonry|", "|INM Category|Erosion|"})
+        EXPECT_EQ(count("DROPLIST", "+ ", category), 1) << category << "\n" << differencesText(changed);
+}
+
 TEST_F(ImportCallTest, TheEmployeeSourceAsksTheYearOfItsFiguresAndAddsTheNewEmployees)
 {
     const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");

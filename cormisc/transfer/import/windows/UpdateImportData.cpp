@@ -5,6 +5,7 @@
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cormisc/frame/windows/ClipboardPopup.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/transfer/import/ImportAvailableFields.h"
 #include "cormisc/transfer/import/ImportColumns.h"
@@ -14,6 +15,7 @@
 #include "cormisc/transfer/import/windows/UpdateImportItemM2.h"
 #include "framework/BrowseClass.h"
 #include "framework/BrowseQueue.h"
+#include "framework/KeyCodes.h"
 #include "framework/UpdateForm.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Queue.h"
@@ -34,8 +36,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -51,10 +55,14 @@ public:
         : UpdateForm(session, environment, "UpdateImportData", data::JCLIMITS::def()), registry_(registry)
     {
         buildControls();
+        // The name and the file name offer what was typed in them before.
+        for (const char* entry : {"?JCL:NameFrom", "?JCL:ReportTitle"})
+            typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *control<QLineEdit>(entry), "UpdateImportData"));
         setTitles({.insert = "Adding an Import Source  (New)", .change = "Changing an Import Source",
                    .remove = "Deleting an Import Source", .view = "View Record"});
         setHelpPage("html/SU_Import_Database_Information.htm#su_insert_or_change_an_import_source");
-        // The field-history key puts back what the entry held in the source last saved here.
+        // The field-history key, Ctrl+', puts back what the entry held in the source last saved here.
+        setHistoryKey(fw::CtrlKeyCode + fw::ApostropheKeyCode);
         addHistoryField("?JCL:ReportTitle");
         addHistoryField("?JCL:NameFrom");
         onAccepted("?Help", [this] { openHelp(); });
@@ -113,6 +121,9 @@ protected:
 
     bool validate() override
     {
+        // OK by F10 leaves no entry, so the values typed are remembered here too.
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
         data::JCLIMITS::Record& source = session().rec<data::JCLIMITS>();
         if (request() == data::InsertRecord && clip(source.ReportTitle.str()) == ReservedSourceName) {
             Message message;
@@ -488,6 +499,7 @@ private:
     std::unique_ptr<fw::BrowseClass> costCodes_;
     const fw::ProcedureRegistry& registry_;
     ClipboardPopupAlert popup_{*this}; // the entries' right-click menu
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
 };
 
 } // namespace

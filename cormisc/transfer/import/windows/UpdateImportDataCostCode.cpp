@@ -4,6 +4,7 @@
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cormisc/frame/windows/ClipboardPopup.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/transfer/import/ImportSource.h"
 #include "framework/UpdateForm.h"
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,6 +43,8 @@ public:
         : UpdateForm(session, environment, "UpdateImportDataCostCode", data::LIMLIST::def()), registry_(registry)
     {
         buildControls();
+        // The cost code offers the codes typed in it before.
+        typeAhead_ = std::make_unique<AutoEntryField>(*this, *codeEdit(), "UpdateImportDataCostCode");
         setTitles({.insert = "Record Will Be Added", .change = "Changing a Commitment Detail",
                    .remove = "Deleting a Cost Code", .view = "View Record"});
         setHelpTopic("UpdateCostCodeList");
@@ -105,6 +109,8 @@ protected:
 
     bool validate() override
     {
+        // OK by F10 leaves the cost code without the focus moving, so it is remembered here too.
+        typeAhead_->remember();
         const std::string code = typedCode();
         if (code.empty())
             return refuse("Please enter a cost code.", "Missing Cost Code");
@@ -263,6 +269,7 @@ private:
     bool acceptingAll_ = false;
     bool picking_ = false;
     ClipboardPopupAlert popup_{*this}; // the entries' right-click menu
+    std::unique_ptr<AutoEntryField> typeAhead_;
 };
 
 } // namespace

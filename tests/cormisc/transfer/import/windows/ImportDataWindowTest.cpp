@@ -14,6 +14,7 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/droplists/AutoFillHistory.h"
 #include "cormisc/transfer/import/ImportSource.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
 #include "framework/BrowseWindow.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -37,6 +39,7 @@
 
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -79,6 +82,18 @@ void rightClick(fw::WindowBase& window, const char* equate)
     const QPoint inside = entry->rect().center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, inside, entry->mapToGlobal(inside));
     QApplication::sendEvent(entry, &click);
+}
+
+// Types `text` into the focused entry key by key, as the user does.
+void typeIntoImportEntry(QLineEdit& entry, const std::string& text)
+{
+    for (const QChar character : QString::fromStdString(text)) {
+        const int key = character.isLetter() ? character.toUpper().unicode() : character.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&entry, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&entry, &release);
+    }
 }
 
 class ImportDataWindowTest : public ::testing::Test {
@@ -252,7 +267,10 @@ TEST_F(ImportDataWindowTest, TheFieldHistoryKeyRecallsTheNameAndFileOfTheSourceL
         auto* file = form.control<QLineEdit>("?JCL:NameFrom");
         EXPECT_EQ(file->text().toStdString(), "");
         form.select("?JCL:NameFrom");
+        // Ctrl+H is not this form's history key.
         form.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(file->text().toStdString(), "");
+        form.pressKey(Qt::Key_Apostrophe, Qt::ControlModifier);
         EXPECT_EQ(file->text().toStdString(), "Import/OldVendors.csv");
         form.press("?Cancel");
     });
@@ -420,6 +438,72 @@ TEST_F(ImportDataWindowTest, AJobsSourceKeepsItsDefaultCostCodes)
                   list.rec().StringValue.str().substr(0, 7) + "|" + std::to_string(list.rec().NUMERICVALUE),
               "JCLimits|Cost Codes|010100M|150000");
     EXPECT_NE(list.tryNext(), 0);
+}
+
+// A source's name and file name and a default cost code are remembered when their form is saved,
+// each under its own form and entry, and offered again as the user types their first letter.
+TEST_F(ImportDataWindowTest, TheNameFileAndCostCodeOfferWhatWasTypedInThemBefore)
+{
+    globals().GLO_EASYAUTOENTRY = 1;
+    globals().COSTCODELEN = 6;
+    data::Table<data::JCCODE>& codes = session().access<data::JCCODE>();
+    ASSERT_EQ(codes.open(), 0);
+    codes.clear();
+    codes.rec().CostCode = "020200";
+    codes.rec().DESCRIPTION = "Steel";
+    ASSERT_EQ(codes.insert(), 0);
+    addSource("Jobs from estimating", "", "Jobs", "C", "J#04JN40");
+    program.messages().expect("Are you sure you want to cancel?", 1);
+    program.script.on("ImportData", [](fw::WindowBase& window) {
+        window.press("?INSERT");
+        window.press("?INSERT");
+        selectRow(window, "?LIST", 1);
+        window.press("?CHANGE");
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        form.control<QLineEdit>("?JCL:ReportTitle")->setText("Vendors from the old system");
+        form.control<QLineEdit>("?JCL:NameFrom")->setText("Import/OldVendors.csv");
+        auto* kinds = form.control<QComboBox>("?JCL:JobFrom");
+        kinds->setCurrentText("Vendors");
+        emit kinds->activated(kinds->currentIndex());
+        form.press("?ADDALL");
+        form.press("?OK");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        for (const auto& [equate, typed, offered] :
+             {std::tuple{"?JCL:ReportTitle", "V", "Vendors from the old system"},
+              std::tuple{"?JCL:NameFrom", "I", "Import/OldVendors.csv"}}) {
+            form.select(equate);
+            typeIntoImportEntry(*form.control<QLineEdit>(equate), typed);
+            EXPECT_EQ(form.control<QLineEdit>(equate)->text().toStdString(), offered) << equate;
+        }
+        form.press("?Cancel");
+    });
+    program.script.on("UpdateImportData", [](fw::WindowBase& form) {
+        form.control<QTabWidget>("?CurrentTab")->setCurrentIndex(1);
+        form.press("?COSTINSERT");
+        form.press("?COSTINSERT");
+        form.press("?Cancel");
+    });
+    program.script.on("UpdateImportDataCostCode", [](fw::WindowBase& code) {
+        code.control<QLineEdit>("?LOC:COSTCODE")->setText("020200");
+        code.control<QLineEdit>("?LOC:AMOUNT")->setText("10.00");
+        code.press("?OK");
+    });
+    program.script.on("UpdateImportDataCostCode", [](fw::WindowBase& code) {
+        auto* entry = code.control<QLineEdit>("?LOC:COSTCODE");
+        code.select("?LOC:COSTCODE");
+        typeIntoImportEntry(*entry, "0");
+        EXPECT_EQ(entry->text().toStdString(), "020200");
+        code.press("?Cancel");
+    });
+    ASSERT_TRUE(registry.call("IMPORTDATA", session(), program.environment));
+    for (const auto& [section, equate, value] :
+         {std::tuple{"UpdateImportData", "?JCL:ReportTitle", "Vendors from the old system"},
+          std::tuple{"UpdateImportData", "?JCL:NameFrom", "Import/OldVendors.csv"},
+          std::tuple{"UpdateImportDataCostCode", "?LOC:COSTCODE", "020200"}})
+        EXPECT_EQ(rememberedValues(session(), AutoFillPlace{section, equate, ""}), Strings{value}) << section << equate;
 }
 
 } // namespace
