@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldPosition{&PRPRIOR::def(), 322, "YTDFEDGROSSUSER", 8},
         FieldPosition{&PRPRIOR::def(), 562, "YTDSOCIALSECURITYUSER", 8},
         FieldPosition{&PRPRIOR::def(), 642, "YTDMEDICAREUSER", 8}, FieldPosition{&PRPRIOR::def(), 1564, "FUTAYTD", 8},
+        FieldPosition{&PRPRIOR::def(), 1002, "YTDTIPSTOTAL", 8},
         FieldPosition{&PRPRIORS::def(), 1068, "YTDUNEMPLOYMENTWAGESUSER", 8},
         FieldPosition{&PRPRIORF::def(), 10, "FringeID", 2}, FieldPosition{&PRUNTRAN::def(), 80, "WorkersComp", 1}));
 

@@ -18,6 +18,7 @@
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRPRIORD.h"
 #include "cordata/tables/PRPRIORS.h"
@@ -155,6 +156,103 @@ INSTANTIATE_TEST_SUITE_P(
                  "update:PRPRIOR:1"},
         CallCase{"UTRepairFiles", {"UTREPAIRFILES"}, "ran to its end", "delete:PRSTATE:1"}),
     [](const ::testing::TestParamInfo<CallCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// The demonstration has no line that the detail amounts adjust, so the company gets an unpaid
+// check of 50.00 gross with two lines from a fringe table (10.00 and 30.00): the step spreads
+// the difference of 10.00 over them by their amounts (12.50 and 37.50), in a transaction of its
+// own.
+class RecalculationDetailAmountsCallTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data::Session& session = company.program.session();
+        data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+        ASSERT_EQ(employees.open(), 0);
+        employees.setStored();
+        ASSERT_EQ(employees.next(), 0);
+        data::Table<data::PRTRANS>& checks = session.access<data::PRTRANS>();
+        ASSERT_EQ(checks.open(), 0);
+        checks.clear();
+        ASSERT_EQ(checks.primeAutoInc(), 0);
+        checks.rec().EmployeeID = employees.rec().EmployeeID;
+        checks.rec().CHECKDATE = makeDate(3, 5, 2027);
+        checks.rec().GROSSPAY = decimalOf("50.00");
+        ASSERT_EQ(checks.insert(), 0) << session.errorText();
+        const data::PRTRANS::Record check = checks.rec();
+        data::Table<data::PRDETAIL>& details = session.access<data::PRDETAIL>();
+        ASSERT_EQ(details.open(), 0);
+        for (const char* amount : {"10.00", "30.00"}) {
+            details.clear();
+            ASSERT_EQ(details.primeAutoInc(), 0);
+            details.rec().TransID = check.TransID;
+            details.rec().EmployeeID = static_cast<std::int32_t>(check.EmployeeID);
+            details.rec().RecordType = 3;
+            details.rec().FRTABLE = 1;
+            details.rec().AMOUNT = decimalOf(amount);
+            ASSERT_EQ(details.insert(), 0) << session.errorText();
+            fringeLines.push_back(details.rec().DetailID);
+        }
+    }
+
+    // The call of the window with the detail amounts ticked, the question and the closing note
+    // answered.
+    std::vector<std::string> detailAmountsCall()
+    {
+        const std::filesystem::path script = company.folder.path() / "detail-amounts.txt";
+        std::ofstream(script) << "set ?LOC:RECALCPRDETAIL on\npress Proceed\n";
+        return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "RECALCPAYROLL",
+                "--answer", "1", "--answer", "1", "--window-script", script.string()};
+    }
+
+    std::vector<Decimal> fringeLineAmounts()
+    {
+        std::vector<Decimal> amounts;
+        data::Table<data::PRDETAIL>& details = company.program.session().access<data::PRDETAIL>();
+        for (const std::uint32_t id : fringeLines) {
+            details.clear();
+            details.rec().DetailID = id;
+            amounts.push_back(details.fetch(data::PRDETAIL::KeyDetailID) == 0 ? Decimal(details.rec().AMOUNT)
+                                                                               : decimalOf("-1"));
+        }
+        return amounts;
+    }
+
+    HostTestProgram company;
+    testsupport::TempFolder work;
+    std::vector<std::uint32_t> fringeLines;
+};
+
+TEST_F(RecalculationDetailAmountsCallTest, TheFringeLinesTakeTheDifferenceToTheGross)
+{
+    std::vector<std::string> arguments = detailAmountsCall();
+    arguments.insert(arguments.begin(), programs().corlane.string());
+    const testsupport::ProgramRun run = testsupport::runProgram(arguments, testsupport::harmlessEnvironment());
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(fringeLineAmounts(), (std::vector<Decimal>{decimalOf("12.50"), decimalOf("37.50")}));
+}
+
+// Killed at the second line's write, after the first line was written: neither line changed.
+TEST_F(RecalculationDetailAmountsCallTest, KilledWithinTheStepLeavesTheCompanyAsItWas)
+{
+    testsupport::LeftOut leftOut = testsupport::killedRunLogAndStation();
+    // The repair of zero ids runs first, committed on its own.
+    leftOut.tables.insert({"NOTES", "PRSTATE"});
+    const testsupport::KillPlan plan{programs(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     detailAmountsCall(),
+                                     "update:PRDETAIL:2",
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     leftOut};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_EQ(differencesText(outcome.changed), "");
+    EXPECT_EQ(fringeLineAmounts(), (std::vector<Decimal>{decimalOf("10.00"), decimalOf("30.00")}));
+}
 
 // The stale rows of the demonstration, read back after each call.
 class RecalculationDemoRowsTest : public ::testing::Test {

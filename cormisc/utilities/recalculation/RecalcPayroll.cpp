@@ -180,6 +180,7 @@ private:
             if (keep) {
                 prior.SSEmployerYTD = Decimal(0);
                 prior.FUTAYTD = Decimal(0);
+                prior.YTDTIPSTOTAL = Decimal(0);
                 if (priors.tryUpdate() != 0)
                     transaction_.reportFailure(" Saving PRPrior");
             } else if (priors.tryRemove() != 0) {
@@ -356,6 +357,7 @@ private:
         addToComputed(prior, additionalMedicareFigures(), quarter, check.AddMedicareWH);
         prior.SSEmployerYTD += check.SSEmployer;
         prior.FUTAYTD += check.FUTA;
+        prior.YTDTIPSTOTAL += check.TipsOtherPay + check.REPORTEDTIPS;
         prior.SSExempt += check.GROSSPAY - check.SSWages;
         prior.MCExempt += check.GROSSPAY - check.MedicareWages;
     }

@@ -340,6 +340,35 @@ TEST(RecalcPayrollTest, ACheckAddsItsFiguresToItsQuarterAndTheYearOnly)
         EXPECT_EQ(prior.*other, Decimal(0));
 }
 
+// The year's tips total is derived anew from the paid checks of the year, whatever quarter they
+// fall in: the stale figure of a row kept for its override goes, and an unpaid check adds nothing.
+TEST(RecalcPayrollTest, TheYearsTipsTotalHoldsTheTipsOfThePaidChecksOfTheYear)
+{
+    RecalculationCompany company;
+    addEmployee(company, 101);
+    addPrior(company, 101, 2027, [](Prior& prior) {
+        prior.YTDFEDERAL = money("500.00");
+        prior.YTDFEDERALUSER = money("650.00"); // an override: the row stays
+        prior.YTDTIPSTOTAL = money("999.00");
+    });
+    addCheck(company, 1, makeDate(2, 5, 2027), [](data::PRTRANS::Record& check) {
+        check.TipsOtherPay = money("12.50");
+        check.REPORTEDTIPS = money("30.00");
+    });
+    addCheck(company, 2, makeDate(8, 6, 2027), [](data::PRTRANS::Record& check) { check.REPORTEDTIPS = money("5.25"); });
+    addCheck(company, 3, makeDate(9, 3, 2027), [](data::PRTRANS::Record& check) {
+        check.Paid = 0;
+        check.REPORTEDTIPS = money("100.00");
+    });
+    addCheck(company, 4, makeDate(1, 8, 2026), [](data::PRTRANS::Record& check) { check.REPORTEDTIPS = money("7.00"); });
+    ASSERT_EQ(recalculate(company), RecalcPayrollEnd::Done);
+    const Prior prior = *priorOf(company, 101, 2027);
+    EXPECT_EQ(prior.YTDTIPSTOTAL, money("47.75"));
+    EXPECT_EQ(prior.YTDTIPS, money("47.75"));
+    EXPECT_EQ(prior.YTDFEDERALUSER, money("650.00"));
+    EXPECT_EQ(priorOf(company, 101, 2026)->YTDTIPSTOTAL, money("7.00"));
+}
+
 TEST(RecalcPayrollTest, EveryPairOfTheRowIsFoundFromTheDeclaration)
 {
     const std::vector<PriorPair> pairs = priorPairs(data::PRPRIOR::def());
