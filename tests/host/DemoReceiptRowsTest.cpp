@@ -6,11 +6,15 @@
 
 #include "cordata/TestCompany.h"
 #include "cordata/tables/ARBATCHR.h"
+#include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREB.h"
+#include "cordata/tables/ARINVREC.h"
+#include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
 #include "cordata/tables/GLBATCH.h"
 #include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/posting/engine/JobCostPrimitives.h"
@@ -20,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -88,6 +93,46 @@ TEST_F(DemoReceiptRows, TheReceiptBatchIsReadyToPost)
         EXPECT_TRUE(std::any_of(accounts.begin(), accounts.end(),
                                 [&](const auto& row) { return !account->empty() && row.AccountNumber == *account; }))
             << account->str();
+}
+
+// The posted receipts: each of a customer, its unapplied amount what no application of it takes,
+// and its cash line (GLTID) beside the line that credits the trade receivable with the same
+// amount in the same journal. One of them waits wholly unapplied.
+TEST_F(DemoReceiptRows, APostedReceiptWaitsUnappliedWithItsLedgerLines)
+{
+    const auto receipts = demoRowsOf<ARRCPT>(session());
+    const auto links = demoRowsOf<ARINVREC>(session());
+    const auto customers = demoRowsOf<ARCUST>(session());
+    const auto lines = demoRowsOf<GLTRANS>(session());
+    const auto setup = demoRowsOf<SYSTEMS>(session());
+    ASSERT_EQ(setup.size(), 1u);
+    bool whollyUnapplied = false;
+    for (const auto& receipt : receipts) {
+        EXPECT_EQ(receipt.Posted, 1) << receipt.ReceiptNumber;
+        EXPECT_TRUE(std::any_of(customers.begin(), customers.end(), [&](const auto& customer) {
+            return static_cast<std::int32_t>(customer.CUSTOMERID) == receipt.CUSTOMERID;
+        })) << receipt.ReceiptNumber;
+        Decimal applied;
+        for (const auto& link : links)
+            if (static_cast<std::int64_t>(link.ReceiptNumber) == receipt.ReceiptNumber)
+                applied += Decimal(link.AmountReceived);
+        EXPECT_EQ(Decimal(receipt.UnappliedAmount), Decimal(receipt.Amount) - applied) << receipt.ReceiptNumber;
+        whollyUnapplied = whollyUnapplied || (applied.isZero() && !Decimal(receipt.Amount).isZero());
+
+        const auto cash = std::find_if(lines.begin(), lines.end(),
+                                       [&](const auto& line) { return line.RecordID == receipt.GLTID; });
+        ASSERT_NE(cash, lines.end()) << receipt.ReceiptNumber;
+        EXPECT_EQ(cash->AccountNumber.str(), receipt.GLAccount.str());
+        EXPECT_EQ(cash->CreditDebit.str(), "D");
+        EXPECT_EQ(Decimal(cash->Amount), Decimal(receipt.Amount));
+        EXPECT_EQ(cash->FiscalPeriod.toInt(), static_cast<std::int64_t>(receipt.FPPosted));
+        EXPECT_EQ(cash->JournalNo.toInt(), static_cast<std::int64_t>(receipt.PostedJournalNo));
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+            return line.JournalNo == cash->JournalNo && line.AccountNumber.str() == setup[0].AccountsReceivableTrade.str() &&
+                   line.CreditDebit.str() == "C" && Decimal(line.Amount) == Decimal(receipt.Amount);
+        })) << receipt.ReceiptNumber;
+    }
+    EXPECT_TRUE(whollyUnapplied);
 }
 
 } // namespace

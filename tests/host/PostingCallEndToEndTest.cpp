@@ -749,12 +749,13 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     EXPECT_EQ(januaryBalance("1000") - cashBefore, money("6268.03"));
     EXPECT_EQ(januaryBalance("1100") - receivableBefore, money("-6341.00"));
 
-    // Receipts 101 to 105 of the batch are receipts 1 to 5.
+    // Receipts 101 to 105 of the batch are receipts 2 to 6, after the demonstration's posted
+    // receipt 1.
     data::Table<data::ARRCPT>& receipts = test.program.session().access<data::ARRCPT>();
     ASSERT_EQ(receipts.tryOpen(), 0);
-    EXPECT_EQ(receipts.records(), 5);
+    EXPECT_EQ(receipts.records(), 6);
     receipts.clear();
-    receipts.rec().ReceiptNumber = 4;
+    receipts.rec().ReceiptNumber = 5;
     ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
     EXPECT_EQ(receipts.rec().PayerName.clip(), "Midstate Scrap Recycling");
     EXPECT_EQ(receipts.rec().Posted, 1); // posted, and printed on the receipt report
@@ -782,7 +783,8 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
         EXPECT_EQ(customers.tryFetch(data::ARCUST::KeyCustomerID), 0) << id;
         return Decimal(customers.rec().CurrentBalance);
     };
-    EXPECT_EQ(balanceOf(1), money("8675.00"));
+    // The library district's balance is also lowered by its unapplied receipt 1 of 250.00.
+    EXPECT_EQ(balanceOf(1), money("8425.00"));
     EXPECT_EQ(balanceOf(2), money("583.75"));
 
     data::Table<data::GLTRANSGROUP>& groups = test.program.session().access<data::GLTRANSGROUP>();
@@ -790,7 +792,7 @@ TEST_F(PostingCallTest, TheReceiptBatchIsPostedWithItsDepositsRefundAndGenerated
     bool refundFound = false;
     ASSERT_EQ(groups.setStored(), 0);
     while (groups.tryNext() == 0) {
-        if (groups.rec().ReceiptNumber != 5)
+        if (groups.rec().ReceiptNumber != 6)
             continue;
         refundFound = true;
         EXPECT_EQ(groups.rec().BatchID.clip(), "1");
@@ -852,11 +854,11 @@ TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNot
                                             QString::number(DemoReceiptBatch), "--answer", "1"});
     ASSERT_EQ(posted, ExitDone) << postOutput << runLog();
 
-    // Receipt 2 paid invoice 3, receipt 3 invoice 4 of job 2702, receipt 4 is the job's
-    // miscellaneous receipt.
+    // Receipt 3 paid invoice 3, receipt 4 invoice 4 of job 2702, receipt 5 is the job's
+    // miscellaneous receipt (receipt 1 is the demonstration's unapplied receipt).
     const auto [voided, voidOutput] =
         call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set", "DECIMALVARIABLE=1", "--set",
-              "GLTRANSDESC=Returned by the bank", "--tag", "2", "--tag", "3", "--tag", "4", "--answer", "1"});
+              "GLTRANSDESC=Returned by the bank", "--tag", "3", "--tag", "4", "--tag", "5", "--answer", "1"});
     ASSERT_EQ(voided, ExitDone) << voidOutput << runLog();
     EXPECT_NE(voidOutput.find("Receipts voiding process is completed"), std::string::npos) << voidOutput;
     const std::vector<data::POSTLOG::Record> log = postingLog();
@@ -875,10 +877,10 @@ TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNot
     ASSERT_EQ(batchReceipts.tryOpen(), 0);
     EXPECT_EQ(batchReceipts.records(), 3);
     const std::string report = mergedReportText(std::string(log.back().ConfirmationNo.clip()));
-    EXPECT_NE(report.find("Voids Receipt#: 4"), std::string::npos) << report;
+    EXPECT_NE(report.find("Voids Receipt#: 5"), std::string::npos) << report;
 
     const std::size_t runsBefore = postingLog().size();
-    for (const char* number : {"5", "2"}) {
+    for (const char* number : {"6", "3"}) {
         const auto [again, againOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set",
                                                 "DECIMALVARIABLE=0", "--tag", number, "--answer", "1"});
         EXPECT_NE(again, ExitDone) << againOutput;
@@ -888,10 +890,10 @@ TEST_F(PostingCallTest, PostedReceiptsAreVoidedIntoTheirBatchOnceAndARefundIsNot
     EXPECT_EQ(batchReceipts.records(), 3);
 }
 
-// Receipt 1 of the demonstration's batch paid invoice 1002, whose prepaid 300.00 its posting
-// turned into the generated invoice 5. Voiding the receipt voids the generated invoice too: the
-// prepaid amount waits on invoice 1002 again, and the customer, the receivable, the cash and the
-// income account are back where the receipt's posting found them.
+// The first receipt of the demonstration's batch (receipt 2) paid invoice 1002, whose prepaid
+// 300.00 its posting turned into the generated invoice 5. Voiding the receipt voids the generated
+// invoice too: the prepaid amount waits on invoice 1002 again, and the customer, the receivable,
+// the cash and the income account are back where the receipt's posting found them.
 TEST_F(PostingCallTest, VoidingAReceiptThatGeneratedAnInvoiceGivesThePrepaidAmountBack)
 {
     data::Table<data::ARCUST>& customers = test.program.session().access<data::ARCUST>();
@@ -920,7 +922,7 @@ TEST_F(PostingCallTest, VoidingAReceiptThatGeneratedAnInvoiceGivesThePrepaidAmou
     const Decimal cashPosted = januaryBalance("1000");
 
     const auto [voided, voidOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=36", "--set", "DECIMALVARIABLE=0",
-                                            "--set", "GLTRANSDESC=Check returned", "--tag", "1", "--answer", "1"});
+                                            "--set", "GLTRANSDESC=Check returned", "--tag", "2", "--answer", "1"});
     ASSERT_EQ(voided, ExitDone) << voidOutput << runLog();
     Decimal debits;
     Decimal credits;
@@ -934,7 +936,7 @@ TEST_F(PostingCallTest, VoidingAReceiptThatGeneratedAnInvoiceGivesThePrepaidAmou
     const data::ARINV::Record generated = invoice(DemoGeneratedInvoice);
     EXPECT_NE(generated.VoidLinkID, 0);
     EXPECT_EQ(generated.PayStatusFlag.clip(), "P");
-    // Only receipt 2 (211.68 and its 4.32 discount) stays applied for the customer.
+    // Only receipt 3 (211.68 and its 4.32 discount) stays applied for the customer.
     EXPECT_EQ(balanceOf(2), customerBefore - money("216.00"));
     EXPECT_EQ(januaryBalance("1000"), cashPosted - money("500.00"));
     EXPECT_EQ(januaryBalance("4200"), incomeBefore);

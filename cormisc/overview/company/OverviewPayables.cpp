@@ -4,10 +4,10 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
 #include "cormisc/overview/company/OverviewTables.h"
-#include "runtime/Strings.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace corlane::cormisc {
 
@@ -66,8 +66,10 @@ int readInvoices(data::Session& session, Date today, OverviewFigures& figures, V
     while (code == 0 && (code = invoices.tryNext()) == 0) {
         if (invoice.Voided != 0)
             continue;
-        const std::string status = corlane::upper(corlane::clip(invoice.PayStatusFlag.str()));
-        if (status == "O" || status == "U")
+        // The one-letter status read in place, without building a text for each invoice walked.
+        const std::string_view status = invoice.PayStatusFlag.clip();
+        const char letter = status.size() == 1 ? status[0] : 0;
+        if (letter == 'O' || letter == 'o' || letter == 'U' || letter == 'u')
             countInvoice(invoice, today, figures, vendors[invoice.VendorID]);
     }
     return code == data::ErrorCode::RecordNotAvailable ? 0 : code;

@@ -6,11 +6,11 @@
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cormisc/overview/company/OverviewTables.h"
-#include "runtime/Strings.h"
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -38,7 +38,7 @@ struct InvoiceEntry {
     Decimal amount;
     Decimal retentionReconciled;
     Decimal retentionBillingsApplied;
-    std::string payStatus;
+    char payStatus = 0;
     Decimal retention;
     Date dueDate = 0;
     LinkSums links;
@@ -56,6 +56,16 @@ struct ReceiptEntry {
     LinkSums links;
 };
 
+// The pay status as one capital letter ('O' open, 'P' paid), 0 for any other text: read without
+// building a text for each invoice walked.
+char payStatusLetter(std::string_view status)
+{
+    if (status.size() != 1)
+        return 0;
+    const char letter = status[0];
+    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
 InvoiceEntry invoiceEntryOf(const data::ARINV::Record& invoice)
 {
     InvoiceEntry entry;
@@ -68,7 +78,7 @@ InvoiceEntry invoiceEntryOf(const data::ARINV::Record& invoice)
         entry.amount += invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
     entry.retentionReconciled = invoice.RetentionReconciled;
     entry.retentionBillingsApplied = invoice.RetentionBillingsApplied;
-    entry.payStatus = corlane::upper(corlane::clip(invoice.PayStatusFlag.str()));
+    entry.payStatus = payStatusLetter(invoice.PayStatusFlag.clip());
     entry.retention = invoice.Retention;
     entry.dueDate = invoice.DueDate;
     return entry;
@@ -159,10 +169,11 @@ int readInvoices(data::Session& session, const ReceivablesInput& input,
     while (code == 0 && (code = invoices.tryNext()) == 0) {
         if (invoice.Voided != 0)
             continue;
-        InvoiceEntry entry = invoiceEntryOf(invoice);
-        if (entry.payStatus != "O" && entry.periodPosted != input.currentPeriod &&
-            yearOf(entry.invoiceDate) != thisYear)
+        // The selection is made on the record itself, before anything is copied out of it.
+        if (payStatusLetter(invoice.PayStatusFlag.clip()) != 'O' && invoice.FPPosted != input.currentPeriod &&
+            yearOf(invoice.InvoiceDate) != thisYear)
             continue;
+        InvoiceEntry entry = invoiceEntryOf(invoice);
         if ((code = links.sumsOf(invoice.InvoiceID, entry.links)) != 0)
             return code;
         count(entry);
@@ -267,7 +278,7 @@ void countInvoice(const InvoiceEntry& invoice, const ReceivablesInput& input, Ov
         customer.yearToDate = true;
     }
     // A paid invoice counts in the billings only.
-    if (invoice.payStatus == "P")
+    if (invoice.payStatus == 'P')
         return;
     if (invoice.retention != 0)
         figures.RetentionReceivable += invoice.retention - invoice.links.retention - invoice.retentionBillingsApplied;
