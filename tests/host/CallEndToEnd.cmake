@@ -64,3 +64,10 @@ expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call EDITDATE 2027-01-31
                TEXTS "corlane: EDITDATE takes 2 arguments: date (a date), keyCode (a text); 1 given")
 expect_corlane(2 ARGS --data "${FOLDER}" --user DEM call EDITZIPCODE 123456789 --print ZIPCODE
                TEXTS "corlane: there is no global named ZIPCODE")
+
+# The capitalisation mode the demonstration keeps for a contact's last name, and the switch of the
+# type-ahead, run as a user runs them.
+expect_corlane(0 ARGS --data "${FOLDER}" --user DEM call GETCASE 000CON:LastName
+               TEXTS "GETCASE returned \"CAP\"" "GETCASE ran to its end.")
+expect_corlane(0 ARGS --data "${FOLDER}" --user DEM call TOGGLEEASYAUTOENTRYMI
+               TEXTS "TOGGLEEASYAUTOENTRYMI ran to its end.")
