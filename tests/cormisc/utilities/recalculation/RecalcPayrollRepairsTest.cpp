@@ -23,7 +23,7 @@ namespace recalc_payroll_repairs_test {
 
 constexpr std::uint32_t Employee = 101;
 
-struct LineSpec {
+struct CheckLine {
     std::uint8_t type;
     bool fromFringeTable;
     const char* amount;
@@ -36,7 +36,7 @@ void addEmployee(RecalculationCompany& company)
 }
 
 void addCheck(RecalculationCompany& company, std::uint32_t id, Date date, const char* gross,
-              const std::vector<LineSpec>& lines, const std::function<void(data::PRTRANS::Record&)>& fill = {})
+              const std::vector<CheckLine>& lines, const std::function<void(data::PRTRANS::Record&)>& fill = {})
 {
     company.add<data::PRTRANS>([&](data::PRTRANS::Record& check) {
         check.TransID = id;
@@ -47,14 +47,14 @@ void addCheck(RecalculationCompany& company, std::uint32_t id, Date date, const 
         if (fill)
             fill(check);
     });
-    for (const LineSpec& spec : lines)
+    for (const CheckLine& given : lines)
         company.add<data::PRDETAIL>([&](data::PRDETAIL::Record& line) {
             line.TransID = id;
             line.EmployeeID = Employee;
-            line.RecordType = spec.type;
-            line.FRTABLE = spec.fromFringeTable ? 1 : 0;
-            line.AMOUNT = money(spec.amount);
-            line.StateWages = money(spec.stateWages);
+            line.RecordType = given.type;
+            line.FRTABLE = given.fromFringeTable ? 1 : 0;
+            line.AMOUNT = money(given.amount);
+            line.StateWages = money(given.stateWages);
             line.State = "CA";
         });
 }
@@ -82,7 +82,7 @@ std::vector<std::string> amountsOf(RecalculationCompany& company, std::uint32_t 
 struct DetailCase {
     const char* name;
     const char* gross;
-    std::vector<LineSpec> lines;
+    std::vector<CheckLine> lines;
     std::vector<std::string> expected;
 };
 
