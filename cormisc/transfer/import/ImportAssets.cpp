@@ -1,9 +1,9 @@
 #include "cormisc/transfer/import/ImportAssets.h"
 
 #include "cordata/Session.h"
-#include "cordata/tables/DROPLIST.h"
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/transfer/import/ImportDropListValue.h"
 #include "runtime/Strings.h"
 
 namespace corlane::cormisc {
@@ -15,27 +15,6 @@ using F = ImportField;
 constexpr const char* ClassCodeList = "EQH Class Code";
 // The first unit of an empty table.
 constexpr std::uint32_t FirstUnitId = 100000000;
-
-bool addDropListValue(ImportRun& run, const std::string& value)
-{
-    data::Session& session = run.session();
-    data::Table<data::DROPLIST>& values = session.access<data::DROPLIST>();
-    values.clear();
-    values.rec().FIELDNAME = ClassCodeList;
-    values.rec().StringVal = value;
-    if (values.tryFetch(data::DROPLIST::KEYFIELDVALUE) == 0)
-        return true;
-    values.clear();
-    values.rec().FIELDNAME = ClassCodeList;
-    values.rec().StringVal = value;
-    values.rec().USERID = session.globals().USERID;
-    values.rec().Date = session.context().today();
-    if (values.tryPrimeAutoInc() != 0 || values.tryInsert() != 0) {
-        run.noteStop(session.errorText());
-        return false;
-    }
-    return true;
-}
 
 // The fields a new unit takes whether blank or not, and a merge only when given.
 void copyFields(data::EQHEADER::Record& unit, const ImportRow& row, bool merging)
@@ -126,7 +105,7 @@ RowOutcome ImportAssets::write(ImportRun& run, const ImportRow& row)
         return RowOutcome::Failed;
     }
     ++lastId_;
-    if (!row.isBlank(F::IQCLASSCODE) && !addDropListValue(run, row.text(F::IQCLASSCODE)))
+    if (!row.isBlank(F::IQCLASSCODE) && !addImportDropListValue(run, ClassCodeList, row.text(F::IQCLASSCODE)))
         return RowOutcome::Stop;
     return RowOutcome::Written;
 }

@@ -1,12 +1,12 @@
 #include "cormisc/transfer/import/ImportItems.h"
 
 #include "cordata/Session.h"
-#include "cordata/tables/DROPLIST.h"
 #include "cordata/tables/INMASTER.h"
 #include "cordata/tables/INPRICE.h"
 #include "cordata/tables/INVENDOR.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/transfer/import/ImportColumns.h"
+#include "cormisc/transfer/import/ImportDropListValue.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
@@ -72,27 +72,6 @@ void copyGiven(data::INMASTER::Record& item, const ImportRow& row)
     }
     if (given(F::IQDEFAULTPURCHASEPRICE))
         item.DefaultPurchasePrice = row.amount(F::IQDEFAULTPURCHASEPRICE);
-}
-
-bool addCategory(ImportRun& run, const std::string& value)
-{
-    data::Session& session = run.session();
-    data::Table<data::DROPLIST>& values = session.access<data::DROPLIST>();
-    values.clear();
-    values.rec().FIELDNAME = CategoryList;
-    values.rec().StringVal = value;
-    if (values.tryFetch(data::DROPLIST::KEYFIELDVALUE) == 0)
-        return true;
-    values.clear();
-    values.rec().FIELDNAME = CategoryList;
-    values.rec().StringVal = value;
-    values.rec().USERID = session.globals().USERID;
-    values.rec().Date = session.context().today();
-    if (values.tryPrimeAutoInc() != 0 || values.tryInsert() != 0) {
-        run.noteStop(session.errorText());
-        return false;
-    }
-    return true;
 }
 
 bool writePrices(ImportRun& run, const ImportRow& row, const std::string& itemId, const std::string& unit)
@@ -207,7 +186,7 @@ RowOutcome ImportItems::write(ImportRun& run, const ImportRow& row)
             return RowOutcome::Failed;
         }
     }
-    if (!row.isBlank(F::IQCATEGORY) && !addCategory(run, row.text(F::IQCATEGORY)))
+    if (!row.isBlank(F::IQCATEGORY) && !addImportDropListValue(run, CategoryList, row.text(F::IQCATEGORY)))
         return RowOutcome::Stop;
     const std::string unit = clip(items.rec().Unit.str());
     if (!writePrices(run, row, itemId, unit) || !writeVendors(run, row, itemId, unit))

@@ -2,7 +2,6 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/ARCUST.h"
-#include "cordata/tables/DROPLIST.h"
 #include "cordata/tables/GLDEP.h"
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCCOST.h"
@@ -10,6 +9,7 @@
 #include "cordata/tables/JCMANAGER.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/transfer/import/ImportDropListValue.h"
 #include "cormisc/transfer/import/ImportLayout.h"
 #include "cormisc/transfer/import/ReadImportFile.h"
 #include "runtime/Strings.h"
@@ -282,23 +282,8 @@ RowOutcome ImportJobs::create(ImportRun& run, const ImportRow& row)
             return RowOutcome::Stop;
         }
     }
-    if (!row.isBlank(F::IQCATEGORY)) {
-        data::Table<data::DROPLIST>& values = session.access<data::DROPLIST>();
-        values.clear();
-        values.rec().FIELDNAME = ClassificationList;
-        values.rec().StringVal = row.text(F::IQCATEGORY);
-        if (values.tryFetch(data::DROPLIST::KEYFIELDVALUE) != 0) {
-            values.clear();
-            values.rec().FIELDNAME = ClassificationList;
-            values.rec().StringVal = row.text(F::IQCATEGORY);
-            values.rec().USERID = globals.USERID;
-            values.rec().Date = session.context().today();
-            if (values.tryPrimeAutoInc() != 0 || values.tryInsert() != 0) {
-                run.noteStop(session.errorText());
-                return RowOutcome::Stop;
-            }
-        }
-    }
+    if (!row.isBlank(F::IQCATEGORY) && !addImportDropListValue(run, ClassificationList, row.text(F::IQCATEGORY)))
+        return RowOutcome::Stop;
     if (!addManagers(run, row))
         return RowOutcome::Stop;
     if (!jobExists(session, jobId)) { // the buffer holds the job again for its budget lines
