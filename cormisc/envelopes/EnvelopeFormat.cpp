@@ -8,12 +8,12 @@ namespace corlane::cormisc {
 
 bool isFormatRow(const data::APLIMITS::Record& row)
 {
-    return row.Report == EnvelopeReport || row.Report == LabelReport;
+    return row.Report == EnvelopeFormatReport || row.Report == LabelFormatReport;
 }
 
 FormatKind formatKind(const data::APLIMITS::Record& row)
 {
-    return row.Report == EnvelopeReport ? FormatKind::Envelope : FormatKind::Label;
+    return row.Report == EnvelopeFormatReport ? FormatKind::Envelope : FormatKind::Label;
 }
 
 FormatFont EnvelopeFormat::addressFont() const
@@ -94,7 +94,7 @@ void primeFormatRow(data::APLIMITS::Record& row, std::string_view report, std::s
 
 void primeEnvelopeFormat(data::APLIMITS::Record& row, std::string_view userId, Date today)
 {
-    primeFormatRow(row, EnvelopeReport, userId, today);
+    primeFormatRow(row, EnvelopeFormatReport, userId, today);
     EnvelopeFormat format(row);
     format.setIncludeReturn(true);
     format.setLogoSize(100);
@@ -106,7 +106,7 @@ void primeEnvelopeFormat(data::APLIMITS::Record& row, std::string_view userId, D
 
 void primeLabelFormat(data::APLIMITS::Record& row, std::string_view userId, Date today)
 {
-    primeFormatRow(row, LabelReport, userId, today);
+    primeFormatRow(row, LabelFormatReport, userId, today);
     EnvelopeFormat format(row);
     format.setIncludeContact(true);
     format.setMeasureX(2800);

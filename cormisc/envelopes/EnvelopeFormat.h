@@ -16,8 +16,8 @@
 
 namespace corlane::cormisc {
 
-inline constexpr std::string_view EnvelopeReport = "Envelope";
-inline constexpr std::string_view LabelReport = "Label";
+inline constexpr std::string_view EnvelopeFormatReport = "Envelope";
+inline constexpr std::string_view LabelFormatReport = "Label";
 // The filter of the format list: limits rows of the payables reports never show there.
 inline constexpr std::string_view FormatRowFilter = "(APL:Report='Envelope' OR APL:Report='Label')";
 inline constexpr int LabelPositions = 30;

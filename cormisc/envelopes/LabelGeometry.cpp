@@ -117,15 +117,4 @@ bool printsEmptySheet(const LabelSheetPlan& plan)
                         [](const LabelSheetPlan::Position& position) { return position.marked; });
 }
 
-LabelCell labelCell(const LabelSheetPlan& plan, int index)
-{
-    const int width = std::max(plan.outline.width, 1);
-    const int height = std::max(plan.outline.height, 1);
-    const int across = std::max(LabelBodyWidth / width, 1);
-    const int down = std::max(LabelBodyHeight / height, 1);
-    const int perPage = across * down;
-    const int onPage = index % perPage;
-    return {index / perPage, plan.bodyX + (onPage % across) * width, plan.bodyY + (onPage / across) * height};
-}
-
 } // namespace corlane::cormisc

@@ -54,13 +54,5 @@ bool printsEmptySheet(const LabelSheetPlan& plan);
 // The first position printed in sheet mode: the first of the row that holds `firstPosition`.
 int firstPrintedPosition(int firstPosition, int columns);
 
-// Where the n-th band (from 0) of sheet and queue modes lands: bands go side by side across the
-// body, then row by row, then on to the next page.
-struct LabelCell {
-    int page = 0; // from 0
-    int x = 0;    // on the page
-    int y = 0;
-};
-LabelCell labelCell(const LabelSheetPlan& plan, int index);
 
 } // namespace corlane::cormisc

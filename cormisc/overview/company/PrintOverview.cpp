@@ -7,6 +7,7 @@
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/OverviewReportBands.h"
 #include "cormisc/overview/company/OverviewTables.h"
+#include "cormisc/postingreports/PdfOnRequest.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
@@ -25,7 +26,6 @@ namespace print_overview_detail {
 constexpr report::Rect OverviewReportBody{500, 1500, 7500, 8700};
 constexpr const char* CompanyOverviewMode = "Company Overview";
 constexpr const char* TransactionDetailMode = "Overview Transaction Detail";
-inline const PostingPreviewButton GeneratePdfFileButton{"?GeneratePDF", "Generate PDF File", "pdf.ico"};
 // The graph kit's silver behind every graph.
 constexpr report::Color GraphBackground = report::rgb(192, 192, 192);
 
@@ -69,32 +69,9 @@ public:
         globals.PDFFILENAME = (std::filesystem::path(clip(globals.PDFPATH.str())) / OverviewReportPdf).string();
     }
 
-    // Without an output the PDF is all a run leaves. In the previewer the e-mail button writes
-    // it under its name, "Generate PDF File" asks for the file first and whether to view it;
-    // printed straight away, no PDF is written.
     PostingReportPdfChoice choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer) override
     {
-        data::Globals& globals = frame.globals();
-        if (frame.output() == nullptr || globals.EMAILME == 1)
-            return {true, false};
-        if (!answer.pressed(previewButtons(), GeneratePdfFileButton))
-            return {false, false};
-        fw::FileDialogRequest request;
-        request.title = "PDF File Name and Location";
-        request.masks = "PDF Files|*.pdf|All Files|*.*";
-        request.start = globals.PDFFILENAME.str();
-        request.save = true;
-        std::string file;
-        if (!frame.output()->choosePdfFile(request, file))
-            return {false, false};
-        globals.PDFFILENAME = file;
-        Message question;
-        question.text = "Do you wish to view the PDF file when it is created?";
-        question.caption = "View PDF?";
-        question.icon = MessageIcon::Question;
-        question.buttons = "&Yes|&No";
-        question.escapeButton = 2;
-        return {true, frame.session().context().messages().ask(question) == 1};
+        return choosePdfOnRequest(frame, answer, previewButtons());
     }
 };
 

@@ -7,6 +7,8 @@
 #include "cordata/tables/CMMASTER.h"
 #include "cordata/tables/PREMP.h"
 
+#include "tests/cormisc/envelopes/EnvelopeTestRows.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,14 +16,7 @@
 namespace corlane::cormisc {
 namespace {
 
-template <class T>
-void addRow(data::Session& session, const typename T::Record& row)
-{
-    data::Table<T>& table = session.access<T>();
-    ASSERT_EQ(table.open(), 0);
-    table.rec() = row;
-    ASSERT_EQ(table.insert(), 0) << session.errorText();
-}
+using envelopetest::addRow;
 
 std::string filterOf(const char* word, const char* key)
 {

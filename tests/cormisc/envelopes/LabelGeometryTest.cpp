@@ -54,9 +54,6 @@ TEST(LabelGeometry, TwoMarkedPositionsPrintTheSheetFromTheirRowWithTheOthersEmpt
     for (const auto& position : plan.positions)
         EXPECT_EQ(position.marked, position.number == 4 || position.number == 5) << position.number;
     EXPECT_FALSE(printsEmptySheet(plan));
-    // Position 3 prints at the body's origin, 4 beside it, 5 below 3.
-    EXPECT_EQ(labelCell(plan, 1).x, 4250);
-    EXPECT_EQ(labelCell(plan, 2).y, 2163 + 1330);
 }
 
 TEST(LabelGeometry, TheFirstPositionPrintedIsTheFirstOfItsRow)
@@ -99,11 +96,9 @@ TEST(LabelGeometry, QueuesFillTheSheetAcrossThenDownFromTheMargins)
         const LabelSheetPlan plan = planLabelSheet(EnvelopeFormat(row), filter);
         EXPECT_EQ(plan.mode, LabelMode::Queue) << filter;
         EXPECT_EQ(plan.bodyX, 63);
-        EXPECT_EQ(labelCell(plan, 0).x, 63);
-        EXPECT_EQ(labelCell(plan, 2).x, 63 + 2 * 2625);
-        EXPECT_EQ(labelCell(plan, 3).x, 63);
-        EXPECT_EQ(labelCell(plan, 3).y, plan.bodyY + 1000);
-        EXPECT_EQ(labelCell(plan, 30).page, 1);
+        EXPECT_EQ(plan.bodyY, 500 + 2 * 1000); // the row of position 8
+        EXPECT_EQ(plan.outline, (ReportBox{0, 0, 2625, 1000}));
+        EXPECT_TRUE(plan.positions.empty());
     }
 }
 
