@@ -1,6 +1,7 @@
 #include "cormisc/CormiscProcedures.h"
 
 #include "cormisc/frame/attachments/AttachmentProcedures.h"
+#include "cormisc/envelopes/windows/EnvelopeProcedures.h"
 #include "cormisc/frame/calculations/CalculationProcedures.h"
 #include "cormisc/frame/attachments/windows/AttachmentWindowProcedures.h"
 #include "cormisc/backup/windows/BackupWindows.h"
@@ -65,6 +66,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerRecalculationProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
+    registerEnvelopeProcedures(registry, printer);
 }
 
 } // namespace corlane::cormisc

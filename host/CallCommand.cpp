@@ -45,6 +45,23 @@ void fillTags(data::Globals& globals, const CallRequest& request)
     }
 }
 
+// The entries --queue names: GLOGROUPQUE takes member ids, RXQUEUE lines whose "|" ends a line.
+void fillQueues(data::Globals& globals, const CallRequest& request)
+{
+    for (const GlobalAssignment& entry : request.queueEntries) {
+        if (entry.name == "GLOGROUPQUE") {
+            globals.GLOGROUPQUE.buffer.memberId = std::stoi(entry.value);
+            globals.GLOGROUPQUE.add();
+            continue;
+        }
+        std::string line;
+        for (char c : entry.value)
+            line += c == '|' ? std::string("\r\n") : std::string(1, c);
+        globals.RXQUEUE.buffer.line = line;
+        globals.RXQUEUE.add();
+    }
+}
+
 bool checkPrints(const CallRequest& request, std::string& errorText)
 {
     const data::Globals scratch;
@@ -140,6 +157,7 @@ ExitStatus runCall(HostProgram& program, const CallRequest& request, std::ostrea
         return ExitWrongCommand;
     }
     fillTags(program.globals(), request);
+    fillQueues(program.globals(), request);
     PreparedCall call;
     if (!fetchRows(program.session(), request.rows, errorText) || !prepareCall(program, request, call, errorText)) {
         errors << "corlane: " << errorText << "\n";

@@ -35,7 +35,7 @@ bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, 
     const std::string& option = arguments[i];
     std::string value;
     if (option != "--set" && option != "--tag" && option != "--answer" && option != "--print" && option != "--row"
-        && option != "--window-script") {
+        && option != "--window-script" && option != "--queue") {
         errorText = "unknown argument " + option;
         return false;
     }
@@ -58,6 +58,19 @@ bool parseCallOption(const std::vector<std::string>& arguments, std::size_t& i, 
             return false;
         }
         call.assignments.push_back({value.substr(0, equals), value.substr(equals + 1)});
+    } else if (option == "--queue") {
+        const std::size_t equals = value.find('=');
+        const std::string queue = value.substr(0, equals);
+        if (equals == std::string::npos || (queue != "GLOGROUPQUE" && queue != "RXQUEUE")) {
+            errorText = "--queue takes GLOGROUPQUE=ID or RXQUEUE=LINE, not " + value;
+            return false;
+        }
+        std::int32_t member = 0;
+        if (queue == "GLOGROUPQUE" && !parseNumber(value.substr(equals + 1), member)) {
+            errorText = "--queue GLOGROUPQUE takes a record id, not " + value.substr(equals + 1);
+            return false;
+        }
+        call.queueEntries.push_back({queue, value.substr(equals + 1)});
     } else if (option == "--tag") {
         std::int32_t id = 0;
         if (!parseNumber(value, id)) {
@@ -200,6 +213,7 @@ std::string usageText()
 {
     return "usage: corlane --demo DIR | --data DIR [--control DIR] [--database URL] [--user ID]\n"
            "               [call NAME [ARG]... [--set GLOBAL=VALUE]... [--tag ID]... [--answer N]...\n"
+           "                          [--queue QUEUE=VALUE]...\n"
            "                          [--row TABLE:ID]... [--print GLOBAL]... [--window-script FILE]\n"
            "                | station --answer N [--seconds S]]\n"
            "  --demo DIR      create the demonstration company in DIR when it has none, then open it\n"
@@ -217,6 +231,8 @@ std::string usageText()
            "                        prints \"NAME returned VALUE\" and the arguments it writes back\n"
            "    --set GLOBAL=VALUE  set a global first (USERID, REPORTFILTER, GLO:PRINTPREVIEW ...)\n"
            "    --tag ID            add a record id to TAGQUE\n"
+           "    --queue GLOGROUPQUE=ID | RXQUEUE=LINE  add an entry to the queue: a contact group's\n"
+           "                        member, or an address block (\"|\" between its lines)\n"
            "    --answer N          answer the next message box (or posting exceptions window:\n"
            "                        1 Abort, 2 Continue, 3 Print Log) with its N-th button\n"
            "    --row TABLE:ID      fetch the row into its table's buffer first, for a procedure that works\n"

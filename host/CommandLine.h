@@ -63,6 +63,8 @@ struct CallRequest {
     std::string procedure;
     std::vector<GlobalAssignment> assignments; // in the order given
     std::vector<std::int32_t> tags;
+    // --queue: entries of GLOGROUPQUE (a member id) or RXQUEUE (a line), in order.
+    std::vector<GlobalAssignment> queueEntries;
     std::vector<int> answers; // button positions, from 1
     std::vector<std::string> arguments; // the procedure's arguments, in order, as given
     std::vector<std::string> prints;    // globals to print after the call, in the order given

@@ -1,5 +1,6 @@
 #include "cormisc/envelopes/EnvelopeReportBase.h"
 
+#include "cordata/FaultInjector.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
@@ -42,6 +43,7 @@ void EnvelopeReportBase::printDriverRow(PostingReportFrame& frame)
         return;
     session.globals().EMAILME = 0;
     printFormat(frame, row);
+    data::faultAtStep("EnvelopeFormatPrinted");
 }
 
 void EnvelopeReportBase::tellAddressProblem(data::Session& session, const std::string& problem)

@@ -31,9 +31,11 @@ report::Report envelopeReportLayout()
     builder.jobName(PrintEnvelopeName).landscape().margins(0, 0, 0, 0).body(sheet).font({"Arial", 10});
     builder.detail(EnvelopeBand, EnvelopeSheetHeight, EnvelopeSheetWidth);
     const auto rect = [](const ReportBox& box) { return report::Rect{box.x, box.y, box.width, box.height}; };
-    builder.box("ENVGROUP", rect(EnvelopeDesignedOutline));
+    // The outline places the envelope; it is not printed on it.
+    builder.box("ENVGROUP", rect(EnvelopeDesignedOutline)).hidden();
     builder.text("RETURNADDRESS", rect(EnvelopeDesignedReturnAddress));
-    builder.image("IMAGE1", {EnvelopeDesignedReturnAddress.x, EnvelopeDesignedReturnAddress.y, 0, 0});
+    builder.image("IMAGE1", {EnvelopeDesignedReturnAddress.x, EnvelopeDesignedReturnAddress.y, 0, 0})
+        .imageFit(report::ImageFit::Stretch);
     builder.text("MAINADDRESS", rect(EnvelopeDesignedMainAddress));
     return builder.build();
 }

@@ -21,7 +21,8 @@ report::Report labelReportLayout()
     report::ReportBuilder builder;
     builder.jobName(PrintLabelName).portrait().margins(0, 0, 0, 0).body(LabelDesignedBody).font({"Arial", 10});
     builder.detail(LabelBand, 4000, LabelBodyWidth);
-    builder.box("ENVGROUP", {0, 0, LabelBodyWidth, 4000});
+    // The outline places the label; it is not printed on the stock.
+    builder.box("ENVGROUP", {0, 0, LabelBodyWidth, 4000}).hidden();
     builder.text("MAINADDRESS", {281, 365, 4125, 1667});
     return builder.build();
 }

@@ -35,6 +35,27 @@ TEST(CommandLine, ReadsACallWithItsGlobalsTagsAndAnswersInOrder)
     EXPECT_TRUE(options.call->prints.empty());
 }
 
+TEST(CommandLine, ReadsTheQueueEntriesOfACallAndRefusesOtherQueues)
+{
+    HostOptions options;
+    std::string errorText;
+    ASSERT_TRUE(parseCommandLine(Arguments{"--data", "/srv/tarn", "call", "PRINTLABEL", "--queue", "GLOGROUPQUE=740",
+                                           "--queue", "RXQUEUE=Ann Lee|1 Elm=Oak", "--queue", "GLOGROUPQUE=741"},
+                                 options, errorText))
+        << errorText;
+    ASSERT_TRUE(options.call.has_value());
+    EXPECT_EQ(options.call->queueEntries,
+              (std::vector<GlobalAssignment>{
+                  {"GLOGROUPQUE", "740"}, {"RXQUEUE", "Ann Lee|1 Elm=Oak"}, {"GLOGROUPQUE", "741"}}));
+    for (const char* refused : {"TAGQUE=1", "GLOGROUPQUE=first", "RXQUEUE"}) {
+        HostOptions other;
+        EXPECT_FALSE(parseCommandLine(Arguments{"--data", "/srv/tarn", "call", "PRINTLABEL", "--queue", refused}, other,
+                                      errorText))
+            << refused;
+        EXPECT_NE(errorText.find("--queue"), std::string::npos) << errorText;
+    }
+}
+
 TEST(CommandLine, ReadsTheProceduresArgumentsBeforeItsOptionsAndTheGlobalsToPrint)
 {
     HostOptions options;

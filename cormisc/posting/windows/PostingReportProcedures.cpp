@@ -26,12 +26,6 @@
 
 namespace corlane::cormisc {
 
-namespace {
-
-using PostingReportProcedure = PostingStepResult (*)(data::Session&, PostingReportOutput*);
-
-// A report that failed to write its PDF has already told the user why; the caller reads
-// GLOBALRESPONSE.
 fw::Procedure postingReportProcedure(PostingReportProcedure print, fw::ReportPrintPort* printer)
 {
     return [print, printer](data::Session& session, fw::WindowEnvironment& environment) {
@@ -41,8 +35,6 @@ fw::Procedure postingReportProcedure(PostingReportProcedure print, fw::ReportPri
         (void)print(session, reports ? &*reports : nullptr);
     };
 }
-
-} // namespace
 
 void registerPostingReportProcedures(fw::ProcedureRegistry& registry, fw::ReportPrintPort* printer)
 {

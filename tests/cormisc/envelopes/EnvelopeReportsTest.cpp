@@ -6,6 +6,7 @@
 #include "cordata/TestCompany.h"
 #include "cordata/tables/APLIMITS.h"
 #include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/IMAGES.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/envelopes/EnvelopeFormat.h"
 #include "cormisc/envelopes/LabelLayout.h"
@@ -16,6 +17,8 @@
 #include "tests/cormisc/envelopes/EnvelopeTestRows.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <array>
 #include <cstdio>
@@ -150,12 +153,12 @@ TEST_F(EnvelopeReportsTest, AnEnvelopeOnTheSheetLiesWhereItsPositionSays)
     ASSERT_EQ(pages.pageCount(), 1);
     const report::Page& page = pages.pages.front();
     EXPECT_EQ(page.format.width(), 11000);
-    const report::PlacedItem* outline = page.bands.front().item("ENVGROUP");
-    ASSERT_NE(outline, nullptr);
-    const report::Rect rect = std::get<report::BoxShape>(outline->content).rect;
-    EXPECT_EQ(rect.x, 625);
-    EXPECT_EQ(rect.y, 2000);
-    EXPECT_EQ(rect.width, 10375);
+    EXPECT_EQ(page.bands.front().item("ENVGROUP"), nullptr); // the outline is not printed
+    const report::PlacedItem* returnAddress = page.bands.front().item("RETURNADDRESS");
+    ASSERT_NE(returnAddress, nullptr);
+    const report::Rect rect = std::get<report::TextRun>(returnAddress->content).rect;
+    EXPECT_EQ(rect.x, 375 + 625);
+    EXPECT_EQ(rect.y, 385 + 2000);
 }
 
 TEST_F(EnvelopeReportsTest, APartlyUsedSheetPrintsFromTheRowOfTheFirstMarkedPosition)
@@ -213,6 +216,43 @@ TEST_F(EnvelopeReportsTest, AVendorThatIsGoneIsNamedAndItsEnvelopeLeftEmpty)
     ASSERT_EQ(pages.pageCount(), 1);
     const std::vector<std::string> texts = pages.pages.front().texts();
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "Ridge Supply"), texts.end());
+}
+
+TEST_F(EnvelopeReportsTest, TheStoredLogoIsPrintedAtItsFittedSizeWithTheReturnAddressBesideIt)
+{
+    // 210 x 280 dots at 200 per inch: 1.05 x 1.4 inches.
+    QImage picture(210, 280, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    picture.setDotsPerMeterX(7874);
+    picture.setDotsPerMeterY(7874);
+    const std::filesystem::path file = pdfFolder.path() / "logo.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
+    const std::uint32_t id = addEnvelope("#10", "1", true);
+    data::Table<data::APLIMITS>& formats = session().access<data::APLIMITS>();
+    formats.rec().LimitID = id;
+    ASSERT_EQ(formats.fetch(data::APLIMITS::KeyLimitID), 0);
+    formats.rec().StatusPaid = 1; // include the logo
+    formats.rec().AccountFrom = file.string();
+    ASSERT_EQ(formats.update(), 0);
+    data::IMAGES::Record logo{};
+    logo.RecordID = 1;
+    logo.Type = "Envelope";
+    logo.NumericID = static_cast<std::int32_t>(id);
+    logo.Filename = file.string();
+    addRow<data::IMAGES>(session(), logo);
+
+    const report::PageModel& pages = run(PrintEnvelope, id, Vendor12);
+    ASSERT_EQ(pages.pageCount(), 1);
+    const report::PlacedBand& band = pages.pages.front().bands.front();
+    const report::PlacedItem* image = band.item("IMAGE1");
+    ASSERT_NE(image, nullptr);
+    const report::Rect rect = std::get<report::ImageShape>(image->content).rect;
+    EXPECT_EQ(rect.width, 525);
+    EXPECT_EQ(rect.height, 700);
+    const report::PlacedItem* returnAddress = band.item("RETURNADDRESS");
+    ASSERT_NE(returnAddress, nullptr);
+    EXPECT_EQ(std::get<report::TextRun>(returnAddress->content).rect.x, 1000);
+    EXPECT_EQ(company.globals.PDFFILENAME.str(), (pdfFolder.path() / EnvelopePdfName).string());
 }
 
 TEST_F(EnvelopeReportsTest, WithoutAnOutputThePdfIsWrittenUnderItsNameAndIsSound)

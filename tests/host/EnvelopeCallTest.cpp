@@ -1,0 +1,109 @@
+// Envelopes and labels printed by call on the demonstration company: each PDF is sound and holds
+// the addresses, the forced #10 envelope is a page of its own size, the queues of a contact group
+// and a check run are handed over on the command line, and a run killed before its PDF is
+// written leaves none.
+
+#include "CorlaneProcess.h"
+#include "HostTestProgram.h"
+#include "support/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace corlane::host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HostTestProgram;
+
+std::string toolOutput(const std::string& command, int& status)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string text;
+    std::array<char, 4096> buffer{};
+    while (pipe && std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr)
+        text += buffer.data();
+    status = pipe ? ::pclose(pipe.release()) : -1;
+    return text;
+}
+
+class EnvelopeCallTest : public ::testing::Test {
+protected:
+    std::pair<int, std::string> call(const QStringList& arguments)
+    {
+        return testing::runCorlane(QStringList{"--data", QString::fromStdString(test.dataFolder().string()), "--user",
+                                               "DEM", "call"} +
+                                   arguments + QStringList{"--set", "GLO:PRINTPREVIEW=0"});
+    }
+
+    fs::path pdf(const char* name) const { return test.dataFolder() / "PDF" / name; }
+
+    // The PDF's text, once qpdf finds it sound.
+    std::string soundPdfText(const fs::path& file)
+    {
+        int status = -1;
+        toolOutput("qpdf --check '" + file.string() + "' >/dev/null 2>&1", status);
+        EXPECT_EQ(status, 0) << "qpdf --check " << file;
+        return toolOutput("pdftotext -layout '" + file.string() + "' - 2>/dev/null", status);
+    }
+
+    HostTestProgram test;
+};
+
+TEST_F(EnvelopeCallTest, TheForcedTenPrintsTheVendorWithTheReturnAddressOnItsOwnPaper)
+{
+    const auto [status, output] =
+        call({"PRINTENVELOPE", "--set", "DECIMALVARIABLE=740", "--set", "REPORTFILTER=APVendor  1"});
+    ASSERT_EQ(status, 0) << output;
+    const std::string text = soundPdfText(pdf("Envelope.pdf"));
+    EXPECT_NE(text.find("Prairie Ready Mix Concrete"), std::string::npos) << text;
+    EXPECT_NE(text.find("Darnmoor Demonstration Builders"), std::string::npos) << text;
+    int infoStatus = -1;
+    const std::string info = toolOutput("pdfinfo '" + pdf("Envelope.pdf").string() + "'", infoStatus);
+    EXPECT_NE(info.find("684 x 297 pts"), std::string::npos) << info; // 9.5 x 4.125 inches
+    const std::string images = toolOutput("pdfimages -list '" + pdf("Envelope.pdf").string() + "'", infoStatus);
+    EXPECT_NE(images.find("210   280"), std::string::npos) << images; // the stored logo
+}
+
+TEST_F(EnvelopeCallTest, AContactGroupsMembersFillTheLabelsOneEach)
+{
+    const auto [status, output] = call({"PRINTLABEL", "--set", "DECIMALVARIABLE=743", "--set", "REPORTFILTER=CMGroup",
+                                        "--row", "CMGROUP:740", "--queue", "GLOGROUPQUE=740", "--queue",
+                                        "GLOGROUPQUE=741", "--queue", "GLOGROUPQUE=999"});
+    ASSERT_EQ(status, 0) << output;
+    const std::string text = soundPdfText(pdf("Labels.pdf"));
+    EXPECT_NE(text.find("BRAMWELL ARCHITECTS"), std::string::npos) << text; // the format prints capitals
+    EXPECT_NE(text.find("FIRST BUILDERS BANK"), std::string::npos) << text;
+}
+
+TEST_F(EnvelopeCallTest, ACheckRunsBlocksPrintAsTheyAreHandedOver)
+{
+    const auto [status, output] =
+        call({"PRINTLABEL", "--set", "DECIMALVARIABLE=744", "--set", "REPORTFILTER=APCheckPrinting", "--queue",
+              "RXQUEUE=Sangamon Steel and Supply|18 Iron Way|Springfield, IL  62702"});
+    ASSERT_EQ(status, 0) << output;
+    const std::string text = soundPdfText(pdf("Labels.pdf"));
+    EXPECT_NE(text.find("18 Iron Way"), std::string::npos) << text;
+}
+
+TEST_F(EnvelopeCallTest, AnEnvelopeRunKilledBeforeItsPdfIsWrittenLeavesNone)
+{
+    const testsupport::ProgramRun killed = testsupport::runProgram(
+        {std::string(CORLANE_BUILD_DIR) + "/host/corlane", "--data", test.dataFolder().string(), "--user", "DEM", "call",
+         "PRINTENVELOPE", "--set", "DECIMALVARIABLE=740", "--set", "REPORTFILTER=APVendor  1", "--set",
+         "GLO:PRINTPREVIEW=0"},
+        {"CORLANE_TEST_FAULT=kill:step:EnvelopeFormatPrinted:1", "QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(killed.signal, SIGKILL) << killed.output;
+    EXPECT_FALSE(fs::exists(pdf("Envelope.pdf")));
+    const fs::path folder = test.dataFolder() / "PDF";
+    EXPECT_TRUE(!fs::exists(folder) || fs::is_empty(folder)) << "no partial PDF is left";
+}
+
+} // namespace
+} // namespace corlane::host
