@@ -7,6 +7,8 @@
 #include "HostTestProgram.h"
 #include "support/ProgramRun.h"
 
+#include "support/CommandOutput.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,16 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HostTestProgram;
 
-std::string toolOutput(const std::string& command, int& status)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string text;
-    std::array<char, 4096> buffer{};
-    while (pipe && std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr)
-        text += buffer.data();
-    status = pipe ? ::pclose(pipe.release()) : -1;
-    return text;
-}
+using testsupport::commandOutput;
 
 class EnvelopeCallTest : public ::testing::Test {
 protected:
@@ -48,9 +41,9 @@ protected:
     std::string soundPdfText(const fs::path& file)
     {
         int status = -1;
-        toolOutput("qpdf --check '" + file.string() + "' >/dev/null 2>&1", status);
+        commandOutput("qpdf --check '" + file.string() + "' >/dev/null 2>&1", status);
         EXPECT_EQ(status, 0) << "qpdf --check " << file;
-        return toolOutput("pdftotext -layout '" + file.string() + "' - 2>/dev/null", status);
+        return commandOutput("pdftotext -layout '" + file.string() + "' - 2>/dev/null", status);
     }
 
     HostTestProgram test;
@@ -65,9 +58,9 @@ TEST_F(EnvelopeCallTest, TheForcedTenPrintsTheVendorWithTheReturnAddressOnItsOwn
     EXPECT_NE(text.find("Prairie Ready Mix Concrete"), std::string::npos) << text;
     EXPECT_NE(text.find("Darnmoor Demonstration Builders"), std::string::npos) << text;
     int infoStatus = -1;
-    const std::string info = toolOutput("pdfinfo '" + pdf("Envelope.pdf").string() + "'", infoStatus);
+    const std::string info = commandOutput("pdfinfo '" + pdf("Envelope.pdf").string() + "'", infoStatus);
     EXPECT_NE(info.find("684 x 297 pts"), std::string::npos) << info; // 9.5 x 4.125 inches
-    const std::string images = toolOutput("pdfimages -list '" + pdf("Envelope.pdf").string() + "'", infoStatus);
+    const std::string images = commandOutput("pdfimages -list '" + pdf("Envelope.pdf").string() + "'", infoStatus);
     EXPECT_NE(images.find("210   280"), std::string::npos) << images; // the stored logo
 }
 

@@ -16,6 +16,8 @@
 
 #include "tests/cormisc/envelopes/EnvelopeTestRows.h"
 
+#include "support/CommandOutput.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -32,16 +34,7 @@ namespace {
 
 using envelopetest::addRow;
 
-std::string commandText(const std::string& command, int& status)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string text;
-    std::array<char, 4096> buffer{};
-    while (pipe && std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr)
-        text += buffer.data();
-    status = pipe ? ::pclose(pipe.release()) : -1;
-    return text;
-}
+using testsupport::commandOutput;
 
 class EnvelopeReportsTest : public ::testing::Test {
 protected:
@@ -263,11 +256,11 @@ TEST_F(EnvelopeReportsTest, WithoutAnOutputThePdfIsWrittenUnderItsNameAndIsSound
     const std::filesystem::path pdf = pdfFolder.path() / EnvelopePdfName;
     EXPECT_EQ(company.globals.PDFFILENAME.str(), pdf.string());
     int status = -1;
-    commandText("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1", status);
+    commandOutput("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1", status);
     EXPECT_EQ(status, 0);
-    const std::string info = commandText("pdfinfo '" + pdf.string() + "'", status);
+    const std::string info = commandOutput("pdfinfo '" + pdf.string() + "'", status);
     EXPECT_NE(info.find("684 x 297 pts"), std::string::npos) << info; // 9.5 x 4.125 inches
-    EXPECT_NE(commandText("pdftotext '" + pdf.string() + "' -", status).find("Ridge Supply"), std::string::npos);
+    EXPECT_NE(commandOutput("pdftotext '" + pdf.string() + "' -", status).find("Ridge Supply"), std::string::npos);
 }
 
 } // namespace
