@@ -93,6 +93,15 @@ std::string employeeAddressName(std::string_view firstName, std::string_view pre
     return first + " " + clip(lastName);
 }
 
+std::string addressModelText(bool includeContact, bool capitals)
+{
+    std::string model = "{Entity Name}\r\n";
+    if (includeContact)
+        model += "Attn: {Contact Name}\r\n";
+    model += "{Address Line 1}\r\n{Address Line 2}\r\n{City}, {State}  {Zip Code}\r\n";
+    return capitals ? upper(model) : model;
+}
+
 std::string cutAddressBlock(std::string_view block)
 {
     return sub(block, 1, AddressBlockWidth);

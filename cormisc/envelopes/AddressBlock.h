@@ -48,6 +48,11 @@ AddressLines customAddressLines(std::string_view reportFilter, bool extraLines);
 std::string employeeAddressName(std::string_view firstName, std::string_view preferredName,
                                 std::string_view lastName, bool lastNameFirst);
 
+// The model of the block the format forms show: "{Entity Name}", the "Attn: {Contact Name}"
+// line when the contact is included, the two address lines and "{City}, {State}  {Zip Code}",
+// each ended by CR LF; in capitals when the format prints capitals.
+std::string addressModelText(bool includeContact, bool capitals);
+
 // A block handed over whole (a check run's line): its first 500 characters.
 std::string cutAddressBlock(std::string_view block);
 

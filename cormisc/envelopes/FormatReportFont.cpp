@@ -1,5 +1,6 @@
 #include "cormisc/envelopes/FormatReportFont.h"
 
+#include "framework/core/DialogPort.h"
 #include "runtime/Strings.h"
 
 #include <cmath>
@@ -8,9 +9,6 @@ namespace corlane::cormisc {
 
 namespace {
 
-constexpr std::int32_t FontWeightMask = 0xFFF;
-constexpr std::int32_t FontItalic = 0x1000;
-constexpr std::int32_t FontUnderline = 0x2000;
 constexpr std::int32_t FontBoldWeight = 600;
 
 } // namespace
@@ -22,9 +20,9 @@ report::FontStyle formatReportFont(const FormatFont& font)
         style.name = clip(font.name);
     const long points = std::lround(font.size.toDouble());
     style.size = points > 0 ? static_cast<int>(points) : 10;
-    style.bold = (font.style & FontWeightMask) >= FontBoldWeight;
-    style.italic = (font.style & FontItalic) != 0;
-    style.underline = (font.style & FontUnderline) != 0;
+    style.bold = (font.style & fw::FontWeightMask) >= FontBoldWeight;
+    style.italic = (font.style & fw::FontItalic) != 0;
+    style.underline = (font.style & fw::FontUnderline) != 0;
     return style;
 }
 

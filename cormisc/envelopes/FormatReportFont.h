@@ -1,7 +1,7 @@
 #pragma once
 // A format's font as the report prints it: the font dialog's style number carries the weight
 // (700 bold) with italic and underline as flags above it; the colour integer is the report's
-// own (blue in the high byte), so it passes unchanged.
+// own (red in the low byte), so it passes unchanged.
 
 #include "cormisc/envelopes/EnvelopeFormat.h"
 #include "framework/report/ReportControl.h"

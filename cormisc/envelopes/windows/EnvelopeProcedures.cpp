@@ -1,6 +1,7 @@
 #include "cormisc/envelopes/windows/EnvelopeProcedures.h"
 
 #include "cormisc/envelopes/EnvelopeReports.h"
+#include "cormisc/envelopes/windows/EnvelopeWindows.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
@@ -10,6 +11,10 @@ void registerEnvelopeProcedures(fw::ProcedureRegistry& registry, fw::ReportPrint
 {
     registry.add(PrintEnvelopeName, "Print Envelopes", postingReportProcedure(PrintEnvelope, printer));
     registry.add(PrintLabelName, "Print Labels", postingReportProcedure(PrintLabel, printer));
+    registry.add("BrowseEnvelope", "Envelope & Label Printing",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     BrowseEnvelope(session, environment, registry);
+                 });
 }
 
 } // namespace corlane::cormisc

@@ -1,6 +1,6 @@
 #pragma once
-// Envelope and label printing for the program's registry: the envelope and label reports
-// (PRINTENVELOPE, PRINTLABEL), each printing the format whose id is in DECIMALVARIABLE for the
+// Envelope and label printing for the program's registry: the list of formats (BROWSEENVELOPE)
+// and the envelope and label reports (PRINTENVELOPE, PRINTLABEL), each printing the format whose id is in DECIMALVARIABLE for the
 // address source in REPORTFILTER.
 
 namespace corlane::fw {

@@ -86,6 +86,14 @@ TEST(AddressBlock, EmployeesGoByTheirPreferredName)
     EXPECT_EQ(employeeAddressName("Robert", "", "Jones", false), "Robert Jones");
 }
 
+TEST(AddressBlock, TheFormsModelHasTheContactLineOnlyWhenIncluded)
+{
+    EXPECT_EQ(addressModelText(false, false),
+              "{Entity Name}\r\n{Address Line 1}\r\n{Address Line 2}\r\n{City}, {State}  {Zip Code}\r\n");
+    EXPECT_EQ(addressModelText(true, true),
+              "{ENTITY NAME}\r\nATTN: {CONTACT NAME}\r\n{ADDRESS LINE 1}\r\n{ADDRESS LINE 2}\r\n{CITY}, {STATE}  {ZIP CODE}\r\n");
+}
+
 TEST(ReturnAddress, TheCompanyLinesWithTheCityLineOnlyWhenThereIsOne)
 {
     data::SYSTEMS::Record company{};
