@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -83,6 +84,33 @@ TEST_F(EnvelopeCallTest, ACheckRunsBlocksPrintAsTheyAreHandedOver)
     ASSERT_EQ(status, 0) << output;
     const std::string text = soundPdfText(pdf("Labels.pdf"));
     EXPECT_NE(text.find("18 Iron Way"), std::string::npos) << text;
+}
+
+TEST_F(EnvelopeCallTest, TheListPrintsTheHighlightedFormatAndAddsALabelThroughItsForm)
+{
+    const fs::path script = test.dataFolder() / "envelopes.txt";
+    const fs::path shot = test.dataFolder() / "envelopes.png";
+    std::ofstream(script) << "select BROWSE:1 1\n"
+                             "shot " + shot.string() + "\n"
+                             "press Print\n"
+                             "press Insert\n"
+                             "press Close\n"
+                             "window PickType\n"
+                             "press Label\n"
+                             "window UpdateLabel\n"
+                             "set APL:ReportTitle Crew labels\n"
+                             "press OK\n";
+    const auto [status, output] = call({"BrowseEnvelope", "--set", "REPORTFILTER=APVendor  1", "--window-script",
+                                        QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_NE(soundPdfText(pdf("Envelope.pdf")).find("Prairie Ready Mix Concrete"), std::string::npos);
+    const auto [listed, rows] = testing::runCorlane(
+        {"--data", QString::fromStdString(test.dataFolder().string()), "--user", "DEM", "call", "PRINTLABEL", "--set",
+         "DECIMALVARIABLE=745", "--set", "REPORTFILTER=APVendor  1", "--set", "GLO:PRINTPREVIEW=0"});
+    ASSERT_EQ(listed, 0) << rows;
+    EXPECT_NE(soundPdfText(pdf("Labels.pdf")).find("Prairie Ready Mix Concrete"), std::string::npos)
+        << "the label added through the form is format 745";
 }
 
 TEST_F(EnvelopeCallTest, AnEnvelopeRunKilledBeforeItsPdfIsWrittenLeavesNone)
