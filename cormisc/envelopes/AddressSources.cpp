@@ -48,6 +48,8 @@ void fillVendorLines(const data::APVENDOR::Record& vendor, AddressLines& lines)
     setAddressLine(lines.city, vendor.City);
     setAddressLine(lines.state, vendor.State);
     setAddressLine(lines.zip, vendor.Zip);
+    setAddressLine(lines.extra1, vendor.ExtraLine1);
+    setAddressLine(lines.extra2, vendor.ExtraLine2);
 }
 
 void fillCustomerLines(const data::ARCUST::Record& customer, AddressLines& lines)
@@ -59,6 +61,8 @@ void fillCustomerLines(const data::ARCUST::Record& customer, AddressLines& lines
     setAddressLine(lines.city, customer.City);
     setAddressLine(lines.state, customer.State);
     setAddressLine(lines.zip, customer.Zip);
+    setAddressLine(lines.extra1, customer.ExtraLine1);
+    setAddressLine(lines.extra2, customer.ExtraLine2);
 }
 
 void fillContactLines(const data::CMMASTER::Record& contact, AddressLines& lines)
@@ -71,6 +75,8 @@ void fillContactLines(const data::CMMASTER::Record& contact, AddressLines& lines
     setAddressLine(lines.city, contact.City);
     setAddressLine(lines.state, contact.State);
     setAddressLine(lines.zip, contact.Zip);
+    setAddressLine(lines.extra1, contact.ExtraLine1);
+    setAddressLine(lines.extra2, contact.ExtraLine2);
 }
 
 void fillEmployeeMailingLines(const data::PREMP::Record& employee, AddressLines& lines)
@@ -80,6 +86,8 @@ void fillEmployeeMailingLines(const data::PREMP::Record& employee, AddressLines&
     setAddressLine(lines.city, employee.City);
     setAddressLine(lines.state, employee.State);
     setAddressLine(lines.zip, employee.Zip);
+    setAddressLine(lines.extra1, employee.ExtraLine1);
+    setAddressLine(lines.extra2, employee.ExtraLine2);
 }
 
 void fillEmployeeSecondLines(const data::PREMP::Record& employee, AddressLines& lines)
@@ -89,6 +97,8 @@ void fillEmployeeSecondLines(const data::PREMP::Record& employee, AddressLines& 
     setAddressLine(lines.city, employee.PhysicalCity);
     setAddressLine(lines.state, employee.PhysicalState);
     setAddressLine(lines.zip, employee.PhysicalZip);
+    setAddressLine(lines.extra1, employee.PhysicalExtraLine1);
+    setAddressLine(lines.extra2, employee.PhysicalExtraLine2);
 }
 
 void fillShipToLines(const data::ARSHIPTO::Record& shipTo, AddressLines& lines)
@@ -99,29 +109,56 @@ void fillShipToLines(const data::ARSHIPTO::Record& shipTo, AddressLines& lines)
     setAddressLine(lines.city, shipTo.City);
     setAddressLine(lines.state, shipTo.State);
     setAddressLine(lines.zip, shipTo.Zip);
+    setAddressLine(lines.extra1, shipTo.ExtraLine1);
+    setAddressLine(lines.extra2, shipTo.ExtraLine2);
 }
 
+// One address of a job, its fields in the order of the lines.
+struct JobAddressFields {
+    std::string_view name, contact, street1, street2, city, state, zip, extra1, extra2;
+};
+
+void fillJobAddress(const JobAddressFields& fields, AddressLines& lines)
+{
+    setAddressLine(lines.name, fields.name);
+    setAddressLine(lines.contact, fields.contact);
+    setAddressLine(lines.street1, fields.street1);
+    setAddressLine(lines.street2, fields.street2);
+    setAddressLine(lines.city, fields.city);
+    setAddressLine(lines.state, fields.state);
+    setAddressLine(lines.zip, fields.zip);
+    setAddressLine(lines.extra1, fields.extra1);
+    setAddressLine(lines.extra2, fields.extra2);
+}
+
+// The job's own address or one of its parties', by the source word.
 void fillJobLines(std::string_view word, const data::JCHEADER::Record& job, AddressLines& lines)
 {
-    if (word == "JCHeader") {
-        setAddressLine(lines.name, job.JobName);
-        setAddressLine(lines.street1, job.Address);
-        setAddressLine(lines.city, job.City);
-        setAddressLine(lines.state, job.State);
-        setAddressLine(lines.zip, job.Zip);
-    } else if (word == "JCArch") {
-        setAddressLine(lines.name, job.ArchitectName);
-        setAddressLine(lines.street1, job.ArchitectAddress);
-        setAddressLine(lines.city, job.ArchitectCity);
-        setAddressLine(lines.state, job.ArchitectState);
-        setAddressLine(lines.zip, job.ArchitectZip);
-    } else if (word == "JCBank") {
-        setAddressLine(lines.name, job.BankName);
-        setAddressLine(lines.street1, job.BankAddress);
-        setAddressLine(lines.city, job.BankCity);
-        setAddressLine(lines.state, job.BankState);
-        setAddressLine(lines.zip, job.BankZip);
-    }
+    if (word == "JCHeader")
+        fillJobAddress({job.JobName, {}, job.Address, job.Address2, job.City, job.State, job.Zip, job.ExtraLine1,
+                        job.ExtraLine2},
+                       lines);
+    else if (word == "JCHeaderC")
+        fillJobAddress({job.CPartyName, {}, job.CPartyAddress, job.CPartyAddress2, job.CPartyCity, job.CPartyState,
+                        job.CPartyZip, job.CPartyExtraLine1, job.CPartyExtraLine2},
+                       lines);
+    else if (word == "JCHeaderG")
+        fillJobAddress({job.GPartyName, {}, job.GPartyAddress, {}, job.GPartyCity, job.GPartyState, job.GPartyZip,
+                        job.GPartyExtraLine1, job.GPartyExtraLine2},
+                       lines);
+    else if (word == "JCArch")
+        fillJobAddress({job.ArchitectName, job.ArchitectContact, job.ArchitectAddress, job.ArchitectAddress2,
+                        job.ArchitectCity, job.ArchitectState, job.ArchitectZip, job.ArchitectExtraLine1,
+                        job.ArchitectExtraLine2},
+                       lines);
+    else if (word == "JCBank")
+        fillJobAddress({job.BankName, job.BankContact, job.BankAddress, job.BankAddress2, job.BankCity, job.BankState,
+                        job.BankZip, job.BankExtraLine1, job.BankExtraLine2},
+                       lines);
+    else if (word == "JobOwner")
+        fillJobAddress({job.OwnerName, job.OwnerContact, job.OwnerAddress, {}, job.OwnerCity, job.OwnerState,
+                        job.OwnerZip, {}, {}},
+                       lines);
 }
 
 bool isJobSource(std::string_view word)

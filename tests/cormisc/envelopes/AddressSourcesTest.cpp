@@ -5,6 +5,7 @@
 #include "cordata/TestCompany.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/CMMASTER.h"
+#include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PREMP.h"
 
 #include "tests/cormisc/envelopes/EnvelopeTestRows.h"
@@ -51,7 +52,27 @@ protected:
         vendor.Contact = "Ann Lee";
         vendor.State = "TX";
         vendor.Zip = "75001";
+        vendor.ExtraLine1 = "Receiving door 4";
         addRow<data::APVENDOR>(session(), vendor);
+
+        data::JCHEADER::Record job{};
+        job.RecordID = 1;
+        job.JobID = "2701";
+        job.JobName = "Maple Street";
+        job.OwnerName = "Maple Holdings";
+        job.OwnerContact = "Dee Park";
+        job.OwnerAddress = "9 Oak Ct";
+        job.OwnerCity = "Waco";
+        job.OwnerState = "TX";
+        job.OwnerZip = "76701";
+        job.CPartyName = "Stone Paving";
+        job.CPartyAddress = "1 Quarry Rd";
+        job.CPartyAddress2 = "Gate B";
+        job.CPartyCity = "Temple";
+        job.CPartyState = "TX";
+        job.CPartyZip = "76501";
+        job.CPartyExtraLine1 = "Yard office";
+        addRow<data::JCHEADER>(session(), job);
 
         data::CMMASTER::Record contact{};
         contact.RecordID = 3;
@@ -96,8 +117,29 @@ TEST_F(AddressSourcesTest, AGroupMemberEmployeeGoesByTheFirstName)
 
 TEST_F(AddressSourcesTest, AVendorWithoutStreetOrCityEndsOnTheStateAndZip)
 {
-    EXPECT_EQ(buildAddressBlock(session(), filterOf("APVendor", "12"), {true, false, true}).block,
+    EXPECT_EQ(buildAddressBlock(session(), filterOf("APVendor", "12"), {true, false, false}).block,
               "Ridge Supply\r\nAttn: Ann Lee\r\n\r\nTX  75001");
+}
+
+TEST_F(AddressSourcesTest, TheJobsPartiesAreFoundByTheJobAndTheirWord)
+{
+    EXPECT_EQ(buildAddressBlock(session(), filterOf("JobOwner", "2701"), {true, false, true}).block,
+              "Maple Holdings\r\nAttn: Dee Park\r\n9 Oak Ct\r\nWaco, TX  76701");
+    EXPECT_EQ(buildAddressBlock(session(), filterOf("JCHeaderC", "2701"), {true, false, true}).block,
+              "Stone Paving\r\n1 Quarry Rd\r\nGate B\r\nTemple, TX  76501\r\nYard office");
+    EXPECT_EQ(buildAddressBlock(session(), filterOf("JCHeaderC", "2701"), {true, false, false}).block,
+              "Stone Paving\r\n1 Quarry Rd\r\nGate B\r\nTemple, TX  76501")
+        << "labels print no extra lines";
+    EXPECT_EQ(buildAddressBlock(session(), filterOf("JCHeader", "2701"), {}).block, "Maple Street\r\n\r\n");
+    EXPECT_FALSE(buildAddressBlock(session(), filterOf("JCBank", "2702"), {}).problem.empty());
+}
+
+TEST_F(AddressSourcesTest, AnEnvelopePrintsTheLinesAfterTheZipAndAGroupMemberDoesNot)
+{
+    EXPECT_EQ(buildAddressBlock(session(), filterOf("APVendor", "12"), {false, false, true}).block,
+              "Ridge Supply\r\n\r\nTX  75001\r\nReceiving door 4");
+    EXPECT_EQ(buildGroupMemberBlock(session(), "APVendor", 12, {false, false, true})->block,
+              "Ridge Supply\r\n\r\nTX  75001");
 }
 
 TEST_F(AddressSourcesTest, AContactWhosePersonIsItsNameHasNoAttnLine)
