@@ -11,12 +11,14 @@
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/PREMP.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,9 +80,10 @@ TEST_F(CapitalizationCallTest, TheVendorProcessRunsUnattendedAndKeepsTheExternal
     const testsupport::ProgramRun ran = run(call({"CAPITALIZEVENDORS"}));
     ASSERT_EQ(ran.exitCode, ExitDone) << ran.output;
     const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
-    const std::string changed =
-        differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation()));
-    EXPECT_NE(changed.find("SMITH PAVING LLC"), std::string::npos) << changed;
+    const std::map<std::string, std::string> changed =
+        differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
+    EXPECT_EQ(changed.count("APVENDOR"), 1u) << differencesText(changed);
 
     data::Table<data::APVENDOR>& vendors = company.program.session().access<data::APVENDOR>();
     ASSERT_EQ(vendors.open(), 0);
@@ -89,6 +92,32 @@ TEST_F(CapitalizationCallTest, TheVendorProcessRunsUnattendedAndKeepsTheExternal
     ASSERT_EQ(vendors.fetch(data::APVENDOR::KeyExternalID), 0);
     EXPECT_EQ(vendors.rec().VendorName, "Smith Paving Llc");
     EXPECT_EQ(vendors.rec().DueTerms, "NET 30");
+}
+
+TEST_F(CapitalizationCallTest, EmployeesOnTheDemoGetProperCaseAndOnlyTheirTableChanges)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun ran = run(call({"CAPITALIZEEMPLOYEES"}));
+    ASSERT_EQ(ran.exitCode, ExitDone) << ran.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    const std::map<std::string, std::string> changed =
+        differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
+    EXPECT_EQ(changed.count("PREMP"), 1u) << differencesText(changed);
+
+    data::Table<data::PREMP>& employees = company.program.session().access<data::PREMP>();
+    ASSERT_EQ(employees.open(), 0);
+    employees.clear();
+    employees.rec().EmployeeID = 150;
+    ASSERT_EQ(employees.fetch(data::PREMP::KeyEmployeeID), 0);
+    EXPECT_EQ(employees.rec().FirstName, "John");
+    EXPECT_EQ(employees.rec().LastName, "Smith");
+    EXPECT_EQ(employees.rec().Suffix, "III");
+    EXPECT_EQ(employees.rec().State, "TX");
+    EXPECT_EQ(employees.rec().PhysicalState, "Tx");
+    EXPECT_EQ(employees.rec().UD1, "UNION LOCAL 12");
+    EXPECT_EQ(employees.rec().UD11, "Boots Size 11");
 }
 
 TEST_F(CapitalizationCallTest, TheCapitalsModeConvertsTheJobGroupUnattended)

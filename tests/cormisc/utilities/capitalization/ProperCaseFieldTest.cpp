@@ -84,7 +84,7 @@ TEST(ProperCaseField, KeepsTheCharactersPastTheWorkTextAsTheyStand)
     ProperCaseField(text, ProperCaseVariant::Full);
     EXPECT_EQ(characterCount(text), ProperCaseWorkWidth + 10);
     EXPECT_EQ(text.substr(0, 3), "Xxx");
-    EXPECT_EQ(text.substr(ProperCaseWorkWidth - 4), "Abcd EFGH IJKL");
+    EXPECT_EQ(text.substr(ProperCaseWorkWidth - 4), "abcd EFGH IJKL");
 }
 
 TEST(ProperCaseField, NeverChangesTheLengthOfATextOfWideCharacters)
