@@ -124,7 +124,7 @@ TEST_F(CapitalizationCallTest, TheCapitalsModeConvertsTheJobGroupUnattended)
 {
     const testsupport::ProgramRun ran = run(capitalsCall());
     ASSERT_EQ(ran.exitCode, ExitDone) << ran.output;
-    EXPECT_EQ(jobName(90), "NORTH LOT PAVING - DE LA CRUZ");
+    EXPECT_EQ(jobName(4), "NORTH LOT PAVING - DE LA CRUZ");
     data::Table<data::JCCOST>& lines = company.program.session().access<data::JCCOST>();
     ASSERT_EQ(lines.open(), 0);
     lines.clear();

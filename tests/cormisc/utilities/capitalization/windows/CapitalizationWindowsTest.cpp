@@ -103,6 +103,11 @@ TEST(CapitalizationWindows, TheDriverChecksItsChoicesThenRunsTheGLProcessesInThe
     EXPECT_EQ(opened, (std::vector<std::string>{"CapitalizeFinancials", "CapitalizeAccounts"}));
     EXPECT_EQ(program.accountDescription(), "Cash In Bank");
     EXPECT_EQ(program.globals().WE_CantCloseNow, 0);
+    // Each process keeps its window's place under its own name; the driver keeps none.
+    fw::WindowPlacement placement;
+    EXPECT_TRUE(program.settings.fetchPlacement("CapitalizeFinancials", placement));
+    EXPECT_TRUE(program.settings.fetchPlacement("CapitalizeAccounts", placement));
+    EXPECT_FALSE(program.settings.fetchPlacement("CapitalizeProcess", placement));
     EXPECT_EQ(program.messages().remaining(), 0u);
     EXPECT_EQ(program.messages().shown().front().caption, "No Files Selected");
     EXPECT_EQ(program.messages().shown()[1].caption, "Confirm Proceed with Process");
@@ -164,6 +169,38 @@ TEST(CapitalizationWindows, AFailedProcessAnswersCancelledLowersTheCounterAndIsT
     EXPECT_EQ(tally.outcome, CapitalizationTally::Outcome::Failed);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
     EXPECT_EQ(program.globals().WE_CantCloseNow, 0);
+}
+
+// A run that keeps a picture of its window once two of its records are done.
+class CapitalizationRunWithPicture : public CapitalizationRun {
+public:
+    using CapitalizationRun::CapitalizationRun;
+    fw::StepResult step() override
+    {
+        if (done() == 2 && window != nullptr)
+            keepScreenshot(*window, "CapitalizeAccountsRunning");
+        return CapitalizationRun::step();
+    }
+    QWidget* window = nullptr;
+};
+
+TEST(CapitalizationWindows, TheProgressWindowIsPicturedMidRunAndTreatsEveryAccount)
+{
+    CapitalizationWindowProgram program;
+    data::Table<data::GLMASTER>& accounts = program.session().access<data::GLMASTER>();
+    for (const char* number : {"2000", "3000", "4000"}) {
+        accounts.clear();
+        accounts.rec().AccountNumber = number;
+        accounts.rec().Description = "RETAINED EARNINGS";
+        ASSERT_EQ(accounts.insert(), 0);
+    }
+    const CapitalizationProcess& process = *findCapitalizationProcess("CapitalizeAccounts");
+    CapitalizationRunWithPicture run(program.session(), program.errors, process);
+    CapitalizationProcessWindow window(program.session(), program.environment, process, run);
+    run.window = &window.window();
+    EXPECT_EQ(window.run(), data::RequestCompleted);
+    EXPECT_EQ(run.written(), 4);
+    EXPECT_EQ(program.accountDescription(), "Cash In Bank");
 }
 
 } // namespace
