@@ -1,7 +1,7 @@
 // The contacts' capitalization (CapitalizeContacts) over a company of many contacts typed in
 // capitals (200,000 unless given): the process, which reads each contact again and writes it in
-// a transaction of its own, against plain SQL that writes the same texts into the same rows on
-// a copy of the company, each row in a transaction of its own, and all rows in one. Prints both times, their
+// short transactions of 200 contacts, against plain SQL updates that write the same texts into
+// the same rows of a copy of the company in one transaction. Prints both times, their
 // ratio and the program's peak memory after filling and after the run.
 //
 //   bench_capitalization [contacts]
@@ -69,9 +69,9 @@ public:
         });
     }
 
-    // The texts the process writes, computed beforehand, then written by plain SQL updates:
-    // each row in a transaction of its own (as the process writes), or all in one.
-    double plainSql(int contacts, bool rowByRow)
+    // The texts the process writes, computed beforehand, then written by plain SQL updates in
+    // one transaction.
+    double plainSql(int contacts)
     {
         const std::string sql = "UPDATE CMMASTER SET Name = ?1, Address = ?2, City = 'Springfield', State = 'Il', "
                                 "ContactName = 'Mary O''Brien', ContactFirst = 'Mary', ContactLast = 'O''Brien', "
@@ -82,11 +82,8 @@ public:
             std::string errorText;
             data::SqlStatement statement;
             check(statement.prepare(store, sql) == 0, "preparing the update");
-            if (!rowByRow)
-                check(store.execute("BEGIN IMMEDIATE", errorText) == 0, "begin: " + errorText);
+            check(store.execute("BEGIN IMMEDIATE", errorText) == 0, "begin: " + errorText);
             for (int contact = 1; contact <= contacts; ++contact) {
-                if (rowByRow)
-                    check(store.execute("BEGIN IMMEDIATE", errorText) == 0, "begin: " + errorText);
                 const std::string name = "De la Cruz Construction " + std::to_string(contact);
                 const std::string address = "Po Box " + std::to_string(contact);
                 statement.bindText(1, name);
@@ -94,11 +91,8 @@ public:
                 statement.bindInt64(3, contact);
                 check(statement.step() == SQLITE_DONE, "the update");
                 statement.reset();
-                if (rowByRow)
-                    check(store.execute("COMMIT", errorText) == 0, "commit: " + errorText);
             }
-            if (!rowByRow)
-                check(store.execute("COMMIT", errorText) == 0, "commit: " + errorText);
+            check(store.execute("COMMIT", errorText) == 0, "commit: " + errorText);
         });
     }
 };
@@ -131,24 +125,16 @@ int main(int argc, char** argv)
         run = company.capitalize();
     }
     const long runMemory = capitalizationPeakMemoryKilobytes();
-    double plain = 0;
     double plainOnce = 0;
-    {
-        CapitalizationCompany company(folder.path() / "sql");
-        company.fill(contacts);
-        plain = company.plainSql(contacts, true);
-    }
     {
         CapitalizationCompany company(folder.path() / "sql-once");
         company.fill(contacts);
-        plainOnce = company.plainSql(contacts, false);
+        plainOnce = company.plainSql(contacts);
     }
     std::printf("capitalization of %d contacts\n", contacts);
     std::printf("CapitalizeContacts           %.3f s\n", run);
-    std::printf("plain SQL, the same texts    %.3f s\n", plain);
-    std::printf("ratio process / plain SQL    %.2f\n", plain > 0 ? run / plain : 0.0);
-    std::printf("plain SQL, one transaction   %.3f s\n", plainOnce);
-    std::printf("ratio to one transaction     %.2f\n", plainOnce > 0 ? run / plainOnce : 0.0);
+    std::printf("plain SQL, the same texts    %.3f s\n", plainOnce);
+    std::printf("ratio process / plain SQL    %.2f\n", plainOnce > 0 ? run / plainOnce : 0.0);
     std::printf("peak memory after filling    %ld kB\n", filledMemory);
     std::printf("peak memory after the run    %ld kB\n", runMemory);
     return 0;

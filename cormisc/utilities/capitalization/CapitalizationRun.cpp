@@ -7,6 +7,7 @@
 #include "framework/core/ErrorClass.h"
 #include "runtime/Utf8.h"
 
+#include <algorithm>
 #include <string>
 
 namespace corlane::cormisc {
@@ -63,6 +64,35 @@ CapitalizationRun::CapitalizationRun(data::Session& session, fw::ErrorClass& err
 {
     for (const data::KeyComponent& part : process.table->keys[static_cast<std::size_t>(fetchKey_)].components)
         keyFields_.push_back(part.field);
+    if (keyFields_.size() == 1) {
+        const data::FieldType type = process.table->fields[static_cast<std::size_t>(keyFields_[0])].type;
+        wholeKey_ = type != data::FieldType::String && type != data::FieldType::Real &&
+                    type != data::FieldType::Decimal && type != data::FieldType::Blob;
+    }
+}
+
+void CapitalizationRun::keepKey(const void* record)
+{
+    ++count_;
+    for (int field : keyFields_) {
+        data::FieldValue value = data::readField(process_.table->fields[static_cast<std::size_t>(field)], record);
+        if (wholeKey_)
+            wholeKeys_.push_back(data::toWhole(value));
+        else
+            keys_.push_back(std::move(value));
+    }
+}
+
+void CapitalizationRun::primeKey(std::size_t row)
+{
+    table_.clear();
+    for (std::size_t part = 0; part < keyFields_.size(); ++part) {
+        const data::FieldDef& field = process_.table->fields[static_cast<std::size_t>(keyFields_[part])];
+        if (wholeKey_)
+            data::writeField(field, table_.record(), 0, wholeKeys_[row]);
+        else
+            data::writeField(field, table_.record(), 0, keys_[row * keyFields_.size() + part]);
+    }
 }
 
 bool CapitalizationRun::gatherKeys()
@@ -77,13 +107,8 @@ bool CapitalizationRun::gatherKeys()
     const int reading = process_.readingKey[0] == '\0' ? -1 : process_.table->keyIndex(process_.readingKey);
     if ((reading >= 0 ? walk.setFirst(reading) : walk.setStored()) != 0 || walk.narrowWalk(keyFields_) != 0)
         return false;
-    while (walk.tryNext() == 0) {
-        std::vector<data::FieldValue> key;
-        key.reserve(keyFields_.size());
-        for (int field : keyFields_)
-            key.push_back(data::readField(process_.table->fields[static_cast<std::size_t>(field)], walk.record()));
-        keys_.push_back(std::move(key));
-    }
+    while (walk.tryNext() == 0)
+        keepKey(walk.record());
     return session_.errorCode() == data::ErrorCode::RecordNotAvailable || session_.errorCode() == 0;
 }
 
@@ -91,41 +116,63 @@ fw::StepResult CapitalizationRun::step()
 {
     if (!gathered_ && !gatherKeys())
         return fail(session_.errorCode(), session_.errorText());
-    if (next_ >= keys_.size())
+    if (next_ >= count_)
         return fw::StepResult::Done;
     int code = 0;
     std::string text;
-    if (!treat(keys_[next_], code, text))
-        return fail(code, text); // the record's transaction has ended: nothing is held now
-    ++next_;
-    return next_ < keys_.size() ? fw::StepResult::More : fw::StepResult::Done;
+    if (!treatSome(code, text))
+        return fail(code, text); // the transaction has ended: nothing is held now
+    return next_ < count_ ? fw::StepResult::More : fw::StepResult::Done;
 }
 
-bool CapitalizationRun::treat(const std::vector<data::FieldValue>& key, int& code, std::string& text)
+bool CapitalizationRun::treatSome(int& code, std::string& text)
 {
     data::Transaction transaction(session_);
-    const auto failed = [&](int failure) {
-        code = failure;
+    if (const int refused = transaction.begin(UtilityWaitSeconds, {process_.table})) {
+        code = refused;
         text = session_.errorText();
         return false;
-    };
-    if (const int refused = transaction.begin(UtilityWaitSeconds, {process_.table}))
-        return failed(refused);
-    table_.clear();
-    for (std::size_t part = 0; part < keyFields_.size(); ++part)
-        data::writeField(process_.table->fields[static_cast<std::size_t>(keyFields_[part])], table_.record(), 0,
-                         key[part]);
+    }
+    const std::size_t end = std::min(count_, next_ + perTransaction_);
+    std::size_t treated = 0;
+    std::int64_t written = 0;
+    bool failed = false;
+    while (next_ + treated < end && !failed) {
+        failed = !treat(next_ + treated, code, written);
+        if (failed)
+            text = session_.errorText();
+        else
+            ++treated;
+    }
+    // What was written before a failure is kept, as each record stands on its own.
+    if (treated > 0) {
+        if (const int committed = transaction.commit()) {
+            code = committed;
+            text = session_.errorText();
+            return false;
+        }
+    }
+    next_ += treated;
+    written_ += written;
+    return !failed;
+}
+
+bool CapitalizationRun::treat(std::size_t row, int& code, std::int64_t& written)
+{
+    primeKey(row);
     const int found = table_.tryFetch(fetchKey_);
     if (found == data::ErrorCode::RecordNotFound)
         return true; // deleted by another station meanwhile
-    if (found != 0)
-        return failed(found);
+    if (found != 0) {
+        code = found;
+        return false;
+    }
     properCaseRecord(*process_.table, table_.record(), fields_, process_.variant);
-    if (const int written = table_.tryUpdate())
-        return failed(written);
-    if (const int committed = transaction.commit())
-        return failed(committed);
-    ++written_;
+    if (const int failure = table_.tryUpdate()) {
+        code = failure;
+        return false;
+    }
+    ++written;
     return true;
 }
 

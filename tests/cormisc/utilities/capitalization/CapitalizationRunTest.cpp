@@ -171,6 +171,7 @@ TEST(CapitalizationRun, AnAmountPostedByAnotherStationWhileTheProcessRunsStays)
             v.VendorName = "ACME SUPPLY";
         });
     CapitalizationRun run(company.session(), company.errors, *findCapitalizationProcess("CapitalizeVendors"));
+    run.setRecordsPerTransaction(1);
     ASSERT_EQ(run.step(), fw::StepResult::More); // vendor 1 done, both keys read
 
     // The other station posts to vendor 2 before the process reaches it.

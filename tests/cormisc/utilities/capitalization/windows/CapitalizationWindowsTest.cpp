@@ -196,6 +196,7 @@ TEST(CapitalizationWindows, TheProgressWindowIsPicturedMidRunAndTreatsEveryAccou
     }
     const CapitalizationProcess& process = *findCapitalizationProcess("CapitalizeAccounts");
     CapitalizationRunWithPicture run(program.session(), program.errors, process);
+    run.setRecordsPerTransaction(1);
     CapitalizationProcessWindow window(program.session(), program.environment, process, run);
     run.window = &window.window();
     EXPECT_EQ(window.run(), data::RequestCompleted);
