@@ -1,6 +1,6 @@
 // The contacts' capitalization (CapitalizeContacts) over a company of many contacts typed in
 // capitals (200,000 unless given): the process, which reads each contact again and writes it in
-// short transactions of 200 contacts, against plain SQL updates that write the same texts into
+// short transactions of 2,000 contacts, against plain SQL updates that write the same texts into
 // the same rows of a copy of the company in one transaction. Prints both times, their
 // ratio and the program's peak memory after filling and after the run.
 //

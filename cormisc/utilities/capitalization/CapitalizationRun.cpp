@@ -52,7 +52,8 @@ void properCaseRecord(const data::TableDef& table, void* record, const std::vect
         auto& text = *static_cast<FixedText*>(field.member(record, 0));
         std::string work(text.clip());
         ProperCaseField(work, variant);
-        text = work;
+        if (work != text.clip()) // the rule keeps the length: the text still fits its field
+            text = work;
     }
 }
 

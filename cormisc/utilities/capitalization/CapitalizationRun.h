@@ -1,7 +1,7 @@
 #pragma once
 // One capitalization process as the framework's process class: it reads the keys of the
 // table's records in the process's reading order, then treats them a few at a time. Each record
-// is read again inside a short transaction (200 records at most, unless set) and only the
+// is read again inside a short transaction (2,000 records at most, unless set) and only the
 // text columns the rule changed are written, so that what another station posts meanwhile (an
 // amount, another field) is never written over. A record deleted meanwhile is passed over. A
 // write that fails ends the run: the error handler's put-failed message names "Process:View",
@@ -77,7 +77,7 @@ private:
     std::vector<std::int64_t> wholeKeys_;
     std::vector<data::FieldValue> keys_;
     std::size_t count_ = 0;
-    std::size_t perTransaction_ = 200;
+    std::size_t perTransaction_ = 2000;
     std::size_t next_ = 0;
     std::int64_t written_ = 0;
 };

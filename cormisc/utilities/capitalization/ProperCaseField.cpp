@@ -42,18 +42,29 @@ bool properCaseMark(char c)
 // each other, so every change is made in place.
 class ProperCaseText {
 public:
+    // A text of ASCII characters only (the usual case) is read byte by byte, with no table of
+    // where its characters start.
     ProperCaseText(std::string& text, std::size_t bytes) : text_(text)
     {
+        ascii_ = std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bytes),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii_) {
+            count_ = static_cast<int>(bytes);
+            return;
+        }
         for (std::size_t at = 0; at < bytes; at = characterEnd(text_, at))
             starts_.push_back(at);
         starts_.push_back(bytes);
+        count_ = static_cast<int>(starts_.size()) - 1;
     }
 
-    int count() const { return static_cast<int>(starts_.size()) - 1; }
+    int count() const { return count_; }
     // The character at p as one byte for the comparisons and marks; a character of several
     // bytes answers 0, which is no blank, no mark and no letter of any list.
     char at(int p) const
     {
+        if (ascii_)
+            return text_[static_cast<std::size_t>(p - 1)];
         const std::size_t start = starts_[static_cast<std::size_t>(p - 1)];
         return starts_[static_cast<std::size_t>(p)] - start == 1 ? text_[start] : '\0';
     }
@@ -94,8 +105,8 @@ public:
 private:
     void setCase(int p, bool capital)
     {
-        const std::size_t start = starts_[static_cast<std::size_t>(p - 1)];
-        const std::size_t length = starts_[static_cast<std::size_t>(p)] - start;
+        const std::size_t start = ascii_ ? static_cast<std::size_t>(p - 1) : starts_[static_cast<std::size_t>(p - 1)];
+        const std::size_t length = ascii_ ? 1 : starts_[static_cast<std::size_t>(p)] - start;
         auto& first = reinterpret_cast<unsigned char&>(text_[start]);
         if (length == 1) {
             if (capital && first >= 'a' && first <= 'z')
@@ -114,6 +125,8 @@ private:
     }
 
     std::string& text_;
+    bool ascii_ = false;
+    int count_ = 0;
     std::vector<std::size_t> starts_;
 };
 
