@@ -220,6 +220,66 @@ TEST(CapitalizationRun, AFailedWriteStopsTheRunWithTheMessageAndKeepsTheRecordsB
     }
 }
 
+// Asks for the cancel once the first record is done.
+class CapitalizationCancelAfterFirst : public fw::ProcessObserver {
+public:
+    explicit CapitalizationCancelAfterFirst(fw::ProcessClass& run) : run_(run) {}
+    void rowDone(const fw::ProcessClass& process) override
+    {
+        if (process.done() == 1)
+            run_.requestCancel();
+    }
+
+private:
+    fw::ProcessClass& run_;
+};
+
+TEST(CapitalizationRun, ACancelKeepsTheRecordsDoneAndLeavesTheOthersAsTheyWere)
+{
+    CapitalizationCompany company;
+    for (std::int32_t id : {1, 2, 3})
+        company.add<data::APVENDOR>([id](data::APVENDOR::Record& v) {
+            v.VendorID = id;
+            v.VendorName = "ACME SUPPLY";
+        });
+    CapitalizationRun run(company.session(), company.errors, *findCapitalizationProcess("CapitalizeVendors"));
+    run.setRecordsPerTransaction(1);
+    CapitalizationCancelAfterFirst observer(run);
+    EXPECT_EQ(run.run(&observer), fw::ProcessOutcome::Cancelled);
+    data::Table<data::APVENDOR>& vendors = company.session().access<data::APVENDOR>();
+    const char* expected[] = {"Acme Supply", "ACME SUPPLY", "ACME SUPPLY"};
+    for (std::int32_t id : {1, 2, 3}) {
+        vendors.rec().VendorID = id;
+        ASSERT_EQ(vendors.fetch(data::APVENDOR::KeyVendorID), 0);
+        EXPECT_EQ(vendors.rec().VendorName, expected[id - 1]) << id;
+    }
+    EXPECT_FALSE(company.session().transactionActive());
+}
+
+TEST(CapitalizationRun, ARecordDeletedByAnotherStationMeanwhileIsPassedOver)
+{
+    CapitalizationCompany company;
+    for (std::int32_t id : {1, 2, 3})
+        company.add<data::APVENDOR>([id](data::APVENDOR::Record& v) {
+            v.VendorID = id;
+            v.VendorName = "ACME SUPPLY";
+        });
+    CapitalizationRun run(company.session(), company.errors, *findCapitalizationProcess("CapitalizeVendors"));
+    run.setRecordsPerTransaction(1);
+    ASSERT_EQ(run.step(), fw::StepResult::More);
+    std::unique_ptr<data::Session> station = company.company.newSession();
+    data::Table<data::APVENDOR>& theirs = station->access<data::APVENDOR>();
+    ASSERT_EQ(theirs.open(), 0);
+    theirs.rec().VendorID = 2;
+    ASSERT_EQ(theirs.fetch(data::APVENDOR::KeyVendorID), 0);
+    ASSERT_EQ(theirs.remove(), 0);
+    EXPECT_EQ(run.step(), fw::StepResult::More);
+    EXPECT_EQ(run.step(), fw::StepResult::Done);
+    EXPECT_EQ(run.written(), 2);
+    EXPECT_FALSE(run.failed());
+    EXPECT_EQ(company.messages().remaining(), 0u);
+}
+
 TEST(CapitalizationRun, AnEmptyTableIsDoneAtOnce)
 {
     CapitalizationCompany company;
