@@ -9,20 +9,20 @@
 namespace corlane::cormisc {
 namespace {
 
-using Outcome = CapitalizationTally::Outcome;
+using TallyOutcome = CapitalizationTally::Outcome;
 
 TEST(CapitalizationSummary, AllFieldsHaveBeenModifiedOnlyWhenEverythingCompleted)
 {
     const Message done = capitalizationEndMessage(
-        {{"CapitalizeFinancials", Outcome::Completed, 4, 4}, {"CapitalizeAccounts", Outcome::Completed, 9, 9}});
+        {{"CapitalizeFinancials", TallyOutcome::Completed, 4, 4}, {"CapitalizeAccounts", TallyOutcome::Completed, 9, 9}});
     EXPECT_EQ(done.text, "All fields have been modified.");
     EXPECT_EQ(done.caption, "Process Complete");
     EXPECT_EQ(done.icon, MessageIcon::Tick);
 
-    const Message partly = capitalizationEndMessage({{"CapitalizeJobs", Outcome::Completed, 3, 3},
-                                                     {"CapitalizeCostCodes", Outcome::Cancelled, 12, 40},
-                                                     {"CapitalizeBudgets", Outcome::Failed, 2, 7},
-                                                     {"Vendor Records", Outcome::Refused, 0, 0}});
+    const Message partly = capitalizationEndMessage({{"CapitalizeJobs", TallyOutcome::Completed, 3, 3},
+                                                     {"CapitalizeCostCodes", TallyOutcome::Cancelled, 12, 40},
+                                                     {"CapitalizeBudgets", TallyOutcome::Failed, 2, 7},
+                                                     {"Vendor Records", TallyOutcome::Refused, 0, 0}});
     EXPECT_EQ(partly.caption, "Process Not Complete");
     EXPECT_EQ(partly.text, "Not all fields have been modified.||CapitalizeJobs: completed, 3 of 3 records."
                            "|CapitalizeCostCodes: cancelled after 12 of 40 records."
