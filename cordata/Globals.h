@@ -168,6 +168,15 @@ struct Globals {
     // thread than the window that reads it, so the byte is atomic.
     std::atomic<std::uint8_t> CLOSEDATAMESSAGE = 0;
 
+    // ---- The capitalization window's choices, kept until the program ends -------------------
+    std::uint8_t CAPPROCESS = 0;  // 0 upper and lower case, 1 all capitals
+    std::uint8_t CAPPREMP = 0;    // 1: "Employee Records" is ticked
+    std::uint8_t CAPGLMASTER = 0; // 1: "GL Accounts" is ticked
+    std::uint8_t CAPJCHEADER = 0; // 1: "Job Records" is ticked
+    std::uint8_t CAPARCUST = 0;   // 1: "Customer Records" is ticked
+    std::uint8_t CAPAPVENDOR = 0; // 1: "Vendor Records" is ticked
+    std::uint8_t CAPCMMASTER = 0; // 1: "Contacts" is ticked
+
     // ---- Queues ------------------------------------------------------------------------------
     Queue<TagEntry> TAGQUE;  // kept in id order: tags.add(ascending(&TagEntry::id))
     Queue<TagEntry> TAGQUE2;

@@ -30,6 +30,7 @@
 #include "cormisc/transfer/export/windows/ExportProcedures.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
+#include "cormisc/utilities/capitalization/windows/CapitalizationProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -64,6 +65,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerExportProcedures(registry);
     backup::registerBackupProcedures(registry);
     registerRecalculationProcedures(registry);
+    registerCapitalizationProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
     registerEnvelopeProcedures(registry, printer);

@@ -337,10 +337,10 @@ TEST_F(DemoCompanyRows, AddsAVendorWithItsPaymentHistory)
     EXPECT_EQ(history[1].VendorID, 61);
 }
 
-TEST_F(DemoCompanyRows, AddsTwoActiveCustomers)
+TEST_F(DemoCompanyRows, AddsThreeActiveCustomers)
 {
     const auto customers = demoRowsOf<ARCUST>(session());
-    ASSERT_EQ(customers.size(), 2u);
+    ASSERT_EQ(customers.size(), 3u);
     for (const auto& customer : customers) {
         EXPECT_FALSE(customer.CustomerName.empty());
         EXPECT_EQ(customer.Active, 1);

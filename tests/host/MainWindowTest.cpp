@@ -72,9 +72,11 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     // The library's own limit list editor stands under Update Forms, its notes lists under Lists,
     // its recalculations under Recalculation.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
-                                                            "&Lists", "&Posting", "Rec&alculation", "&Import",
+                                                            "&Lists", "&Posting", "Rec&alculation", "&Capitalization", "&Import",
                                                             "&Backup", "O&ther", "&Help"}));
     EXPECT_EQ(entriesOf(window, "&Import"), std::vector<std::string>{"Import Data"});
+    // The capitalization window and its nine processes.
+    EXPECT_EQ(entriesOf(window, "&Capitalization").size(), 10u);
     // Reports in name order, the library's own payables and receivables posting reports among them.
     EXPECT_EQ(entriesOf(window, "&Reports"),
               (std::vector<std::string>{"ACH Listing", "A/P Check Posting Reports",
