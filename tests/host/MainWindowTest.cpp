@@ -63,7 +63,6 @@ protected:
 
 TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnderHelp)
 {
-    registerProcedure("PrintLabel", "Labels");
     registerProcedure("OVPayroll", "Payroll Overview");
     registerProcedure("PRINTACH", "ACH Listing");
     registerProcedure("StatScreen", "Statistics");
@@ -88,7 +87,8 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "Receivables Trade Invoice Posted Journal", "A/R Receipt Posting Reports",
                                         "General Ledger Summary of Receipts Posting", "Receipts Posting Detail",
                                         "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
-                                        "Cash Sales Posting Detail", "Cost Distribution of A/P Posting", "Labels", "Notes Report",
+                                        "Cash Sales Posting Detail", "Print Envelopes", "Cost Distribution of A/P Posting",
+                                        "Print Labels", "Notes Report",
                                         "Print Company Overview", "Print Transaction Detail",
                                         "General Ledger Summary of Check Register Posting"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
