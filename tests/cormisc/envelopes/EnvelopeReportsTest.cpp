@@ -11,6 +11,7 @@
 #include "cormisc/envelopes/EnvelopeFormat.h"
 #include "cormisc/envelopes/LabelLayout.h"
 #include "cormisc/envelopes/LabelStocks.h"
+#include "framework/report/PagePainter.h"
 #include "support/TempFolder.h"
 #include "tests/cormisc/postingreports/RecordingReportOutput.h"
 
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <array>
 #include <cstdio>
@@ -33,6 +35,22 @@ namespace corlane::cormisc {
 namespace {
 
 using envelopetest::addRow;
+
+// The first page as the previewer shows it, kept beside the windows' pictures.
+void keepPreviewPicture(const report::PageModel& pages, const char* name)
+{
+    ASSERT_FALSE(pages.empty());
+    const report::Page& page = pages.pages.front();
+    QImage picture(page.format.width() / 10, page.format.height() / 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.scale(0.1, 0.1);
+    report::paintPage(painter, page);
+    painter.end();
+    const std::filesystem::path folder = std::filesystem::path(CORLANE_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(picture.save(QString::fromStdString((folder / (std::string(name) + ".png")).string())));
+}
 
 using testsupport::commandOutput;
 
@@ -144,6 +162,7 @@ TEST_F(EnvelopeReportsTest, AnEnvelopeOnTheSheetLiesWhereItsPositionSays)
 {
     const report::PageModel& pages = run(PrintEnvelope, addEnvelope("#11", "5", false), Vendor12);
     ASSERT_EQ(pages.pageCount(), 1);
+    keepPreviewPicture(pages, "PrintEnvelopePreview");
     const report::Page& page = pages.pages.front();
     EXPECT_EQ(page.format.width(), 11000);
     EXPECT_EQ(page.bands.front().item("ENVGROUP"), nullptr); // the outline is not printed
@@ -158,6 +177,7 @@ TEST_F(EnvelopeReportsTest, APartlyUsedSheetPrintsFromTheRowOfTheFirstMarkedPosi
 {
     const report::PageModel& pages = run(PrintLabel, addLabel(FourteenStock, {4, 5}), Vendor12);
     ASSERT_EQ(pages.pageCount(), 1);
+    keepPreviewPicture(pages, "PrintLabelPreview");
     const std::vector<const report::PlacedBand*> labels = pages.pages.front().bandsNamed("DETAIL");
     ASSERT_EQ(labels.size(), 12u); // positions 3 to 14
     EXPECT_EQ(labels[0]->rect.x, 250);

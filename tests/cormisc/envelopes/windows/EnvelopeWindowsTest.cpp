@@ -11,6 +11,7 @@
 #include "cormisc/envelopes/windows/EnvelopeWindows.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "cordata/FaultInjector.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -199,6 +200,12 @@ TEST_F(EnvelopeWindowsTest, ALabelFormShowsItsStockAndPreviewsTheLabelAtScale)
             shown += form.control<QToolButton>(equate)->isHidden() ? 0 : 1;
         }
         EXPECT_EQ(shown, 20);
+        form.control<QToolButton>("?LABEL03")->setChecked(true);
+        stocks->setCurrentRow(1); // another stock clears the marks
+        emit stocks->itemClicked(stocks->item(1));
+        EXPECT_FALSE(form.control<QToolButton>("?LABEL03")->isChecked());
+        stocks->setCurrentRow(2);
+        emit stocks->itemClicked(stocks->item(2));
         form.control<QToolButton>("?LABEL07")->setChecked(true);
         form.control<QLineEdit>("APL:ReportTitle")->setText("Crew labels");
         testing::keepScreenshot(form.window(), "UpdateLabelStandard");
@@ -216,6 +223,31 @@ TEST_F(EnvelopeWindowsTest, ALabelFormShowsItsStockAndPreviewsTheLabelAtScale)
     EXPECT_EQ(format.orientation(), "L");
     EXPECT_EQ(format.topMargin(), 500 + 3 * 1000);
     EXPECT_EQ(format.measureX(), 4000);
+}
+
+TEST_F(EnvelopeWindowsTest, SaveAndPrintPrintsNothingWhenTheSaveFails)
+{
+    data::Fault fault;
+    std::string why;
+    ASSERT_TRUE(data::parseFault("insert:APLIMITS", fault, why)) << why;
+    data::armFault(fault);
+    program.script.on("PickType", [](fw::WindowBase& window) { window.press("?Label"); });
+    program.script.on("UpdateLabel", [](fw::WindowBase& form) {
+        form.control<QLineEdit>("APL:ReportTitle")->setText("Crew labels");
+        form.press("?PRINT");
+        EXPECT_TRUE(form.window().isVisible()) << "the form stays open after a failed save";
+        form.press("?Cancel");
+    });
+    program.script.on("BrowseEnvelope", [](fw::WindowBase& window) {
+        window.press("?Insert");
+        EXPECT_TRUE(listTitles(window).empty());
+        window.press("?Close");
+    });
+    BrowseEnvelope(program.session(), program.environment, registry);
+    data::disarmFault();
+    EXPECT_TRUE(printed.empty());
+    ASSERT_FALSE(program.company.errors.reports.empty()) << "the failed insert is told";
+    EXPECT_EQ(program.company.errors.reports.front().table, "APLIMITS");
 }
 
 } // namespace
