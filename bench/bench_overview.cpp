@@ -1,10 +1,10 @@
 // OverviewCalc in mode "Overview" on a company of N AR invoices and as many AP invoices (200,000
-// unless given), N/2 receipts, and balances of 1,000 accounts over 14 periods, against the
-// receivables and payables balances summed by SQL aggregates run directly on the company's
-// file. Prints each time, their ratio, and the peak memory of the process (VmHWM), which should
-// not grow with N.
+// unless given), N/2 receipts, L general-ledger lines (1,000,000 unless given) and balances of
+// 1,000 accounts over 14 periods, against the receivables and payables balances summed by SQL
+// aggregates run directly on the company's file. Prints each time, their ratio, and the peak
+// memory of the process (VmHWM), which should not grow with N or L.
 //
-//   bench_overview [invoices]
+//   bench_overview [invoices] [ledger lines]
 
 #include "bench/common/BenchCompanySession.h"
 
@@ -39,11 +39,13 @@ constexpr int Periods = 14;
 
 class OverviewBench : BenchCompanySession {
 public:
-    OverviewBench(const std::filesystem::path& root, int invoices) : BenchCompanySession(root), invoices_(invoices)
+    OverviewBench(const std::filesystem::path& root, int invoices, int ledgerLines)
+        : BenchCompanySession(root), invoices_(invoices)
     {
         context_.setToday(makeDate(3, 15, 2027));
         globals_.CURRENTFISCALPERIOD = 3;
         fill();
+        fillLedger(ledgerLines);
     }
 
     cormisc::OverviewFigures throughOverviewCalc()
@@ -92,6 +94,24 @@ public:
     }
 
 private:
+    // The ledger lines, of the accounts whose balances the overview reads: they make the company
+    // its size.
+    void fillLedger(int lines)
+    {
+        sqlite3* db = nullptr;
+        const std::string file = (folders_.data / "Corlane.sqlite").string();
+        check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "raw open");
+        sqlite3_busy_timeout(db, 5000);
+        const std::string insert =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(lines) +
+            ") INSERT INTO GLTRANS (RecordID, AccountNumber, FiscalPeriod, JournalNo, Amount)"
+            " SELECT i, CAST(10001 + i % 1000 AS TEXT), 1 + i % 14, i / 10, (i % 997) * 100 FROM n";
+        char* error = nullptr;
+        check(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, &error) == SQLITE_OK,
+              error != nullptr ? error : "filling the ledger lines");
+        sqlite3_close(db);
+    }
+
     static long long scalar(sqlite3* db, const char* sql)
     {
         sqlite3_stmt* statement = nullptr;
@@ -204,24 +224,35 @@ int main(int argc, char** argv)
     using namespace corlane::bench;
     using namespace corlane::bench::overview_bench;
     const int invoices = argc > 1 ? std::atoi(argv[1]) : 200000;
+    const int ledgerLines = argc > 2 ? std::atoi(argv[2]) : 1000000;
     TemporaryFolder folder;
-    OverviewBench bench(folder.path(), invoices);
+    OverviewBench bench(folder.path(), invoices, ledgerLines);
     const long filled = peakMemoryKiB();
     constexpr int Runs = 3;
     double sql = 1e9;
     double overview = 1e9;
+    double sqlCpu = 1e9;
+    double overviewCpu = 1e9;
     for (int run = 0; run < Runs; ++run) {
         std::pair<long long, long long> sums;
         corlane::cormisc::OverviewFigures figures;
-        sql = std::min(sql, seconds([&] { sums = bench.throughSql(); }));
-        overview = std::min(overview, seconds([&] { figures = bench.throughOverviewCalc(); }));
+        sql = std::min(sql, seconds([&] {
+                           sqlCpu = std::min(sqlCpu, threadCpuSeconds([&] { sums = bench.throughSql(); }));
+                       }));
+        overview = std::min(overview, seconds([&] {
+                                overviewCpu = std::min(overviewCpu,
+                                                       threadCpuSeconds([&] { figures = bench.throughOverviewCalc(); }));
+                            }));
         check(corlane::Decimal(sums.first) == figures.CurrentARBalance * 100, "the same receivables both ways");
         check(corlane::Decimal(sums.second) == figures.CurrentAPBalance * 100, "the same payables both ways");
     }
-    std::printf("%d AR and AP invoices, %d receipts   SQL s  OverviewCalc s  ratio  peak KB (after filling)\n",
-                invoices, invoices / 2);
-    std::printf("Overview figures                      %7.3f  %8.3f  %8.2f  %ld (%ld)\n", sql, overview, overview / sql,
+    std::printf("%d AR and AP invoices, %d receipts, %d ledger lines   SQL s  OverviewCalc s  ratio  peak KB"
+                " (after filling)\n",
+                invoices, invoices / 2, ledgerLines);
+    std::printf("Overview figures, on the clock        %7.3f  %8.3f  %8.2f  %ld (%ld)\n", sql, overview, overview / sql,
                 peakMemoryKiB(), filled);
+    std::printf("Overview figures, processor time      %7.3f  %8.3f  %8.2f\n", sqlCpu, overviewCpu,
+                overviewCpu / sqlCpu);
     const std::vector<double> steps = bench.steps();
     const char* names[] = {"cash", "receivables", "payables", "ratio", "jobs", "payroll", "equipment", "orders"};
     for (std::size_t i = 0; i < steps.size(); ++i)

@@ -33,6 +33,7 @@ public:
     int tryPrimeAutoInc() { return manager_.tryPrimeAutoInc(); }
     int tryInsert() { return manager_.tryInsert(); }
     int tryUpdate() { return manager_.tryUpdate(); }
+    int tryUpdateFields(std::span<const int> fields) { return manager_.tryUpdateFields(fields); }
     int tryRemove() { return manager_.tryRemove(); }
 
     void clear() { manager_.clear(); }

@@ -819,6 +819,65 @@ int TableManager::tryUpdate()
     return ErrorCode::Ok;
 }
 
+int TableManager::tryUpdateFields(std::span<const int> fields)
+{
+    if (const int code = ready())
+        return code;
+    if (current_ == 0)
+        return session_.fail(ErrorCode::RecordNotAvailable);
+    std::vector<char> chosenField(table_.fields.size(), 0);
+    for (const int field : fields) {
+        if (field < 0 || static_cast<std::size_t>(field) >= chosenField.size())
+            return session_.fail(ErrorCode::InvalidRecordDeclaration);
+        chosenField[static_cast<std::size_t>(field)] = 1;
+    }
+    changedColumns_.assign(layout_.columns.size(), 0);
+    bool any = false;
+    for (std::size_t column = 0; column < layout_.columns.size(); ++column)
+        if (chosenField[static_cast<std::size_t>(layout_.columns[column].field)] != 0) {
+            changedColumns_[column] = 1;
+            any = true;
+        }
+    if (!any)
+        return session_.fail(ErrorCode::InvalidRecordDeclaration);
+    std::lock_guard lock(store_->mutex());
+    if (const int code = writable())
+        return code;
+    const bool onWalk = walkStandsOnCurrent();
+    const bool moved = onWalk && keyMoved();
+    SqlStatement* statement = changedColumnsUpdate();
+    if (statement == nullptr)
+        return session_.errorCode();
+    int parameter = 0;
+    for (std::size_t column = 0; column < layout_.columns.size(); ++column)
+        if (changedColumns_[column] != 0)
+            if (bindColumn(*statement, ++parameter, layout_.columns[column], record_) != ErrorCode::Ok) {
+                statement->reset();
+                return session_.fail(ErrorCode::ValueDoesNotFit,
+                                     std::string(table_.name) + "." + layout_.columns[column].name);
+            }
+    for (const int column : layout_.folded)
+        if (changedColumns_[static_cast<std::size_t>(column)] != 0) {
+            ++parameter;
+            bindFolded(*statement, parameter, layout_.columns[static_cast<std::size_t>(column)], record_,
+                       foldedTexts_[static_cast<std::size_t>(parameter - 1)]);
+        }
+    statement->bindInt64(parameter + 1, current_);
+    // The row as this manager knew it is no longer what the store holds.
+    storedRow_ = 0;
+    bool written = false;
+    if (const int code = writeCurrentRow(*statement, FaultOperation::Update, written);
+        code != ErrorCode::Ok || !written)
+        return code;
+    if (onWalk) {
+        walk_.pageWrites = *writes_;
+        if (moved)
+            walk_.movedOn.insert(current_);
+    }
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
 int TableManager::tryRemove()
 {
     if (const int code = readyToWrite())

@@ -74,6 +74,15 @@ public:
     int tryPrimeAutoInc();
     int tryInsert();
     int tryUpdate();
+    // PUT of some fields: the buffer's values of `fields` (indexes into the declaration's fields;
+    // an array field with all its elements) written into the current row, every other column
+    // left as the store holds it. Unlike tryUpdate() it also writes a row read in part by a
+    // narrowed walk, since the fields the walk left out are not written. One statement per set
+    // of fields is prepared once and reused, so that a run writing the same few fields of many
+    // rows costs one step per row. A walk standing on the row reads on from it as after
+    // tryUpdate(). RecordNotFound when another station removed the row meanwhile;
+    // InvalidRecordDeclaration for no field or an index that is no field.
+    int tryUpdateFields(std::span<const int> fields);
     int tryRemove();
 
     // Plain statements.
