@@ -825,16 +825,15 @@ int TableManager::tryUpdateFields(std::span<const int> fields)
         return code;
     if (current_ == 0)
         return session_.fail(ErrorCode::RecordNotAvailable);
-    std::vector<char> chosenField(table_.fields.size(), 0);
-    for (const int field : fields) {
-        if (field < 0 || static_cast<std::size_t>(field) >= chosenField.size())
+    for (const int field : fields)
+        if (field < 0 || static_cast<std::size_t>(field) >= table_.fields.size())
             return session_.fail(ErrorCode::InvalidRecordDeclaration);
-        chosenField[static_cast<std::size_t>(field)] = 1;
-    }
+    // The columns of the fields, marked as the changed columns of an update: a run writes the
+    // same few fields of many rows, so nothing is allocated per row.
     changedColumns_.assign(layout_.columns.size(), 0);
     bool any = false;
     for (std::size_t column = 0; column < layout_.columns.size(); ++column)
-        if (chosenField[static_cast<std::size_t>(layout_.columns[column].field)] != 0) {
+        if (std::find(fields.begin(), fields.end(), layout_.columns[column].field) != fields.end()) {
             changedColumns_[column] = 1;
             any = true;
         }
