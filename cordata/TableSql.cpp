@@ -150,6 +150,20 @@ std::string updateColumns(const TableDef& table, const ColumnLayout& layout, con
     return sql + " WHERE rowid = " + tablesql_detail::parameter(parameter + 1);
 }
 
+std::string updateColumnsOfRows(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed,
+                                int rows)
+{
+    std::string sql = updateColumns(table, layout, changed);
+    // The single row's " WHERE rowid = ?n" becomes a list of rows from ?n on.
+    const std::size_t where = sql.rfind(" WHERE rowid = ");
+    const int first = std::stoi(sql.substr(where + std::string(" WHERE rowid = ?").size()));
+    sql.resize(where);
+    sql += " WHERE rowid IN (";
+    for (int row = 0; row < rows; ++row)
+        sql += (row > 0 ? ", " : "") + tablesql_detail::parameter(first + row);
+    return sql + ")";
+}
+
 int rowIdParameter(const ColumnLayout& layout)
 {
     return static_cast<int>(layout.columns.size() + layout.folded.size()) + 1;

@@ -1,6 +1,6 @@
-// Writing some fields of the current row (tryUpdateFields): only those columns reach the store,
-// a row read in part by a narrowed walk may be written so, and the walk goes on over every row
-// once.
+// Writing some fields of the current row (tryUpdateFields) or of many rows at once
+// (tryUpdateFieldsOfRows): only those columns reach the store, a row read in part by a narrowed
+// walk may be written so, and the walk goes on over every row once.
 
 #include "PeopleAndLinesTest.h"
 
@@ -204,6 +204,123 @@ TEST_F(UpdateFields, ABadCallOrAFailedWriteLeavesTheRowAsStored)
     ASSERT_EQ(fresh->access<PEOPLE>().open(), 0);
     const int fields[] = {fieldOf("Amount")};
     EXPECT_EQ(fresh->access<PEOPLE>().tryUpdateFields(fields), ErrorCode::RecordNotAvailable);
+}
+
+// Many rows at once: every row named, and no other, takes the buffer's values of the fields,
+// whether the rows fill several statements, end one exactly or are a few; every other field
+// keeps its stored value.
+TEST_F(UpdateFields, ManyRowsTakeTheFieldsValuesAndNoOtherRowDoes)
+{
+    const auto idsOf = [](int first, int last, int step) {
+        std::vector<int> ids;
+        for (int id = first; id <= last; id += step)
+            ids.push_back(id);
+        return ids;
+    };
+    const struct {
+        const char* name;
+        std::vector<int> ids;
+    } cases[] = {
+        {"one row", {7}},
+        {"a few rows out of order", {90, 3, 41}},
+        {"one statement exactly", idsOf(1, 100, 1)},
+        {"one row past a statement", idsOf(1, 101, 1)},
+        {"every row", idsOf(1, Rows, 1)},
+        {"every third row", idsOf(2, Rows, 3)},
+        {"no row", {}},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++round;
+        std::vector<PEOPLE::Record> before;
+        std::vector<std::int64_t> rowIds;
+        for (int id = 1; id <= Rows; ++id)
+            before.push_back(theirRow(id));
+        for (const int id : c.ids) {
+            people().clear();
+            person().RecordID = id;
+            ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
+            rowIds.push_back(people().rowId());
+        }
+        people().clear();
+        person().Amount = Decimal(round);
+        person().Name = "Round" + std::to_string(round);
+        person().Score = -1; // not named: not written
+        const int fields[] = {fieldOf("Amount"), fieldOf("Name")};
+        ASSERT_EQ(people().tryUpdateFieldsOfRows(fields, rowIds), 0);
+        for (int id = 1; id <= Rows; ++id) {
+            PEOPLE::Record expected = before[static_cast<std::size_t>(id - 1)];
+            if (std::find(c.ids.begin(), c.ids.end(), id) != c.ids.end()) {
+                expected.Amount = Decimal(round);
+                expected.Name = "Round" + std::to_string(round);
+            }
+            const PEOPLE::Record now = theirRow(id);
+            EXPECT_EQ(now.Amount, expected.Amount) << "row " << id;
+            EXPECT_EQ(now.Name.str(), expected.Name.str()) << "row " << id;
+            EXPECT_EQ(now.Score, expected.Score) << "row " << id;
+            EXPECT_EQ(now.Figures, expected.Figures) << "row " << id;
+        }
+    }
+    // The folded text is written with the text: the case-insensitive key finds the rows.
+    people().clear();
+    person().Name = "ROUND6";
+    person().Born = theirRow(2).Born;
+    ASSERT_EQ(people().tryFetch(PEOPLE::KeyName), 0);
+    EXPECT_EQ(person().RecordID, 2);
+}
+
+// A row removed by another station is reported once the others are written; a failure of the
+// storage writes nothing of its statement; a value too wide writes nothing.
+TEST_F(UpdateFields, ManyRowsWithARowGoneOrAFailureSayWhatWasNotWritten)
+{
+    std::vector<std::int64_t> rowIds;
+    for (int id = 1; id <= 5; ++id) {
+        people().clear();
+        person().RecordID = id;
+        ASSERT_EQ(people().fetch(PEOPLE::KeyRecordID), 0);
+        rowIds.push_back(people().rowId());
+    }
+    const int fields[] = {fieldOf("Amount")};
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        int expected;
+        bool othersWritten;
+    } cases[] = {
+        {"a value too wide", [this] { person().Amount = Decimal(1000000000); }, ErrorCode::ValueDoesNotFit, false},
+        {"a failure of the storage",
+         [] {
+             Fault fault;
+             fault.operation = FaultOperation::Update;
+             fault.table = "PEOPLE";
+             armFault(fault);
+         },
+         ErrorCode::DatabaseError, false},
+        {"a row another station removed",
+         [this] {
+             theirRow(3);
+             ASSERT_EQ(other_->access<PEOPLE>().remove(), 0);
+         },
+         ErrorCode::RecordNotFound, true},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++round;
+        people().clear();
+        person().Amount = Decimal(100 + round);
+        c.prepare();
+        EXPECT_EQ(people().tryUpdateFieldsOfRows(fields, rowIds), c.expected);
+        disarmFault();
+        for (const int id : {1, 2, 4, 5}) {
+            const PEOPLE::Record now = theirRow(id);
+            if (c.othersWritten)
+                EXPECT_EQ(now.Amount, Decimal(100 + round)) << "row " << id;
+            else
+                EXPECT_NE(now.Amount, Decimal(100 + round)) << "row " << id;
+        }
+    }
 }
 
 } // namespace
