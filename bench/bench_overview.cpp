@@ -1,10 +1,12 @@
 // OverviewCalc in mode "Overview" on a company of N AR invoices and as many AP invoices (200,000
-// unless given), N/2 receipts, and balances of 1,000 accounts over 14 periods, against the
-// receivables and payables balances summed by SQL aggregates run directly on the company's
-// file. Prints each time, their ratio, and the peak memory of the process (VmHWM), which should
-// not grow with N.
+// unless given), N/2 receipts, L general-ledger lines (1,000,000 unless given) and balances of
+// 1,000 accounts over 14 periods, against the same receivables and payables figures (balances,
+// aging buckets, billings and receipts of the period and year, retention, the weeks ahead,
+// discounts) computed by SQL aggregates run directly on the company's file; the two balances
+// alone in SQL are timed too. Prints each time on the clock and in processor time, their ratio,
+// and the peak memory of the process (VmHWM), which should not grow with N or L.
 //
-//   bench_overview [invoices]
+//   bench_overview [invoices] [ledger lines]
 
 #include "bench/common/BenchCompanySession.h"
 
@@ -25,6 +27,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -39,11 +42,13 @@ constexpr int Periods = 14;
 
 class OverviewBench : BenchCompanySession {
 public:
-    OverviewBench(const std::filesystem::path& root, int invoices) : BenchCompanySession(root), invoices_(invoices)
+    OverviewBench(const std::filesystem::path& root, int invoices, int ledgerLines)
+        : BenchCompanySession(root), invoices_(invoices)
     {
         context_.setToday(makeDate(3, 15, 2027));
         globals_.CURRENTFISCALPERIOD = 3;
         fill();
+        fillLedger(ledgerLines);
     }
 
     cormisc::OverviewFigures throughOverviewCalc()
@@ -54,13 +59,102 @@ public:
         return figures;
     }
 
-    // The open receivables (invoices less their links, less unapplied receipts) and payables.
-    std::pair<long long, long long> throughSql()
+    // The receivables and payables figures of the overview as SQL aggregates: the balances, the
+    // aging buckets, the period's and year's billings and receipts, retention, the weeks ahead
+    // and the discounts, by the overview's rules. Amounts in hundredths, in the order of
+    // figuresOf().
+    std::vector<long long> throughSql()
     {
         sqlite3* db = nullptr;
         const std::string file = (folders_.data / "Corlane.sqlite").string();
         check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw open");
-        const char* receivables =
+        const Date today = context_.today();
+        const std::string t = std::to_string(today);
+        const std::string yearStart = std::to_string(makeDate(1, 1, yearOf(today)));
+        const std::string yearEnd = std::to_string(makeDate(12, 31, yearOf(today)));
+        const std::string period = "3";
+        // The sums of `amount` over the six buckets of a date `d` (not yet due, then past due by
+        // the aging periods 30, 60, 90 and 120), each bucket's range written out so that the
+        // rows are read once and no row is sorted.
+        const auto perBucket = [&](const std::string& d, const std::string& amount) {
+            const std::string ranges[] = {d + " >= " + t,
+                                          d + " >= " + t + " - 30 AND " + d + " < " + t,
+                                          d + " >= " + t + " - 60 AND " + d + " < " + t + " - 30",
+                                          d + " >= " + t + " - 90 AND " + d + " < " + t + " - 60",
+                                          d + " >= " + t + " - 120 AND " + d + " < " + t + " - 90",
+                                          d + " < " + t + " - 120"};
+            std::string columns;
+            for (const std::string& range : ranges)
+                columns += ", TOTAL(CASE WHEN " + range + " THEN " + amount + " END)";
+            return columns;
+        };
+        const std::string thisYear = " BETWEEN " + yearStart + " AND " + yearEnd;
+        const std::string amount = "(i.Amount + CASE WHEN i.Type = 2 THEN i.Tax1 + i.Tax2 + i.Tax3 + i.Tax4 + i.Tax5"
+                                   " ELSE 0 END)";
+        const std::string open = "(CASE WHEN UPPER(i.PayStatusFlag) <> 'P' THEN (" + amount +
+                                 " - i.Retention) - (IFNULL(l.applied, 0) - IFNULL(l.retention, 0)) END)";
+        const std::string net = "(" + amount + " - i.RetentionReconciled - i.RetentionBillingsApplied)";
+        const std::string invoices =
+            "SELECT TOTAL(" + open + "), TOTAL(CASE WHEN i.FPPosted = " + period + " THEN " + net +
+            " END), TOTAL(CASE WHEN i.InvoiceDate" + thisYear + " THEN " + net +
+            " END), TOTAL(CASE WHEN UPPER(i.PayStatusFlag) <> 'P' AND i.Retention <> 0"
+            " THEN i.Retention - IFNULL(l.retention, 0) - i.RetentionBillingsApplied END)" +
+            perBucket("i.DueDate", open) +
+            " FROM ARINV i LEFT JOIN (SELECT InvoiceID, SUM(AmountReceived) applied, SUM(RetentionReceived) retention"
+            "                           FROM ARINVREC GROUP BY InvoiceID) l ON l.InvoiceID = i.InvoiceID"
+            " WHERE i.Voided = 0 AND (UPPER(i.PayStatusFlag) = 'O' OR i.FPPosted = " + period +
+            " OR i.InvoiceDate" + thisYear + ")";
+        // A refund settles the receipt as a link would.
+        const std::string refunded = "(r.RefundAmount <> 0 AND r.RefundGroupID <> 0)";
+        const std::string linkRetention =
+            "(IFNULL(l.retention, 0) + CASE WHEN " + refunded + " THEN r.RefundRetention ELSE 0 END)";
+        const std::string unapplied = "(CASE WHEN r.MiscReceipt = 0 THEN (r.Amount - r.Retention) - (IFNULL(l.applied, 0)"
+                                      " + CASE WHEN " + refunded + " THEN r.RefundAmount ELSE 0 END - " +
+                                      linkRetention + ") END)";
+        const std::string receipts =
+            "SELECT TOTAL(" + unapplied + "), TOTAL(CASE WHEN r.FPPosted = " + period +
+            " THEN r.Amount END), TOTAL(CASE WHEN r.MiscReceipt = 0 AND r.Retention <> 0 THEN " + linkRetention +
+            " - r.Retention END)" + perBucket("r.RECEIPTDATE", unapplied) +
+            " FROM ARRCPT r LEFT JOIN (SELECT ReceiptNumber, SUM(AmountReceived) applied, SUM(RetentionReceived) retention"
+            "                            FROM ARINVREC GROUP BY ReceiptNumber) l ON l.ReceiptNumber = r.ReceiptNumber"
+            " WHERE r.VoidID = 0";
+        const std::string due = "(ApprovedAmount - Payments - RetentionBillingsApplied)";
+        const std::string payables =
+            "SELECT TOTAL(ApprovedAmount - Retention - Payments - DiscountTaken),"
+            "       TOTAL(CASE WHEN RetentionBillingsApplied <> Retention THEN Retention - RetentionBillingsApplied END),"
+            "       TOTAL(CASE WHEN DueDate >= " + t + " + 14 THEN " + due + " END),"
+            "       TOTAL(CASE WHEN DueDate >= " + t + " + 7 AND DueDate < " + t + " + 14 THEN " + due + " END),"
+            "       TOTAL(CASE WHEN DueDate > " + t + " AND DueDate < " + t + " + 7 THEN " + due + " END),"
+            "       TOTAL(CASE WHEN DISCOUNTEXPIRES >= " + t + " THEN DISCOUNT END)" +
+            perBucket("DueDate", "(ApprovedAmount - Payments - DiscountTaken - RetentionBillingsApplied)") +
+            " FROM APINV WHERE UPPER(PayStatusFlag) IN ('O', 'U') AND Voided = 0";
+        std::vector<long long> figures;
+        for (const std::string* sql : {&invoices, &receipts, &payables})
+            row(db, *sql, figures);
+        sqlite3_close(db);
+        // The receipts' columns are folded into the invoices': the balance and the buckets lose
+        // what is unapplied; retention gains what is applied of it.
+        std::vector<long long> combined;
+        combined.push_back(figures[0] - figures[10]);  // CurrentARBalance
+        combined.push_back(figures[1]);                // MTDSales
+        combined.push_back(figures[2]);                // YTDSales
+        combined.push_back(figures[11]);               // MTDReceipts
+        combined.push_back(figures[3] + figures[12]);  // RetentionReceivable
+        for (int b = 0; b < 6; ++b)
+            combined.push_back(figures[static_cast<std::size_t>(4 + b)] - figures[static_cast<std::size_t>(13 + b)]);
+        for (std::size_t i = 19; i < figures.size(); ++i)
+            combined.push_back(figures[i]);
+        return combined;
+    }
+
+    // The two balances alone (open receivables less unapplied receipts, open payables), the
+    // narrowest aggregate, for comparison: the overview computes far more than these.
+    void throughSqlBalancesAlone()
+    {
+        sqlite3* db = nullptr;
+        const std::string file = (folders_.data / "Corlane.sqlite").string();
+        check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw open");
+        const std::string receivables =
             "SELECT (SELECT TOTAL(i.Amount - i.Retention - IFNULL(l.applied, 0) + IFNULL(l.retention, 0))"
             "          FROM ARINV i LEFT JOIN (SELECT InvoiceID, SUM(AmountReceived) applied,"
             "                                          SUM(RetentionReceived) retention"
@@ -72,12 +166,28 @@ public:
             "                                     FROM ARINVREC GROUP BY ReceiptNumber) l"
             "            ON l.ReceiptNumber = r.ReceiptNumber"
             "         WHERE r.VoidID = 0 AND r.MiscReceipt = 0)";
-        const char* payables = "SELECT TOTAL(ApprovedAmount - Retention - Payments - DiscountTaken) FROM APINV"
-                               " WHERE UPPER(PayStatusFlag) IN ('O', 'U') AND Voided = 0";
-        const long long ar = scalar(db, receivables);
-        const long long ap = scalar(db, payables);
+        const std::string payables = "SELECT TOTAL(ApprovedAmount - Retention - Payments - DiscountTaken) FROM APINV"
+                                     " WHERE UPPER(PayStatusFlag) IN ('O', 'U') AND Voided = 0";
+        std::vector<long long> balances;
+        row(db, receivables, balances);
+        row(db, payables, balances);
         sqlite3_close(db);
-        return {ar, ap};
+    }
+
+    // The same figures of the overview, in hundredths, in the order of throughSql().
+    static std::vector<long long> figuresOf(const cormisc::OverviewFigures& f)
+    {
+        std::vector<Decimal> amounts = {f.CurrentARBalance, f.MTDSales, f.YTDSales, f.MTDReceipts,
+                                        f.RetentionReceivable, f.ARAgingCurrent};
+        amounts.insert(amounts.end(), f.ARAging.begin(), f.ARAging.end());
+        for (const Decimal& amount : {f.CurrentAPBalance, f.CurrentRetention, f.AP3Weeks, f.AP2Weeks, f.AP1Week,
+                                      f.APDiscount, f.APAgingCurrent})
+            amounts.push_back(amount);
+        amounts.insert(amounts.end(), f.APAging.begin(), f.APAging.end());
+        std::vector<long long> hundredths;
+        for (const Decimal& amount : amounts)
+            hundredths.push_back(static_cast<long long>((amount * 100).toInt()));
+        return hundredths;
     }
 
     // Each step of the figures on its own, in seconds: where a run spends its time.
@@ -92,14 +202,33 @@ public:
     }
 
 private:
-    static long long scalar(sqlite3* db, const char* sql)
+    // The ledger lines, of the accounts whose balances the overview reads: they make the company
+    // its size.
+    void fillLedger(int lines)
+    {
+        sqlite3* db = nullptr;
+        const std::string file = (folders_.data / "Corlane.sqlite").string();
+        check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "raw open");
+        sqlite3_busy_timeout(db, 5000);
+        const std::string insert =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(lines) +
+            ") INSERT INTO GLTRANS (RecordID, AccountNumber, FiscalPeriod, JournalNo, Amount)"
+            " SELECT i, CAST(10001 + i % 1000 AS TEXT), 1 + i % 14, i / 10, (i % 997) * 100 FROM n";
+        char* error = nullptr;
+        check(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, &error) == SQLITE_OK,
+              error != nullptr ? error : "filling the ledger lines");
+        sqlite3_close(db);
+    }
+
+    // The columns of an aggregate's one row, added to `values`.
+    static void row(sqlite3* db, const std::string& sql, std::vector<long long>& values)
     {
         sqlite3_stmt* statement = nullptr;
-        check(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
+        check(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
         check(sqlite3_step(statement) == SQLITE_ROW, "an aggregate row");
-        const long long value = static_cast<long long>(sqlite3_column_double(statement, 0));
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            values.push_back(std::llround(sqlite3_column_double(statement, column)));
         sqlite3_finalize(statement);
-        return value;
     }
 
     template <class T>
@@ -204,24 +333,39 @@ int main(int argc, char** argv)
     using namespace corlane::bench;
     using namespace corlane::bench::overview_bench;
     const int invoices = argc > 1 ? std::atoi(argv[1]) : 200000;
+    const int ledgerLines = argc > 2 ? std::atoi(argv[2]) : 1000000;
     TemporaryFolder folder;
-    OverviewBench bench(folder.path(), invoices);
+    OverviewBench bench(folder.path(), invoices, ledgerLines);
     const long filled = peakMemoryKiB();
     constexpr int Runs = 3;
     double sql = 1e9;
     double overview = 1e9;
+    double sqlCpu = 1e9;
+    double overviewCpu = 1e9;
     for (int run = 0; run < Runs; ++run) {
-        std::pair<long long, long long> sums;
+        std::vector<long long> sums;
         corlane::cormisc::OverviewFigures figures;
-        sql = std::min(sql, seconds([&] { sums = bench.throughSql(); }));
-        overview = std::min(overview, seconds([&] { figures = bench.throughOverviewCalc(); }));
-        check(corlane::Decimal(sums.first) == figures.CurrentARBalance * 100, "the same receivables both ways");
-        check(corlane::Decimal(sums.second) == figures.CurrentAPBalance * 100, "the same payables both ways");
+        sql = std::min(sql, seconds([&] {
+                           sqlCpu = std::min(sqlCpu, threadCpuSeconds([&] { sums = bench.throughSql(); }));
+                       }));
+        overview = std::min(overview, seconds([&] {
+                                overviewCpu = std::min(overviewCpu,
+                                                       threadCpuSeconds([&] { figures = bench.throughOverviewCalc(); }));
+                            }));
+        check(sums == OverviewBench::figuresOf(figures), "the same figures both ways");
     }
-    std::printf("%d AR and AP invoices, %d receipts   SQL s  OverviewCalc s  ratio  peak KB (after filling)\n",
-                invoices, invoices / 2);
-    std::printf("Overview figures                      %7.3f  %8.3f  %8.2f  %ld (%ld)\n", sql, overview, overview / sql,
+    std::printf("%d AR and AP invoices, %d receipts, %d ledger lines   SQL s  OverviewCalc s  ratio  peak KB"
+                " (after filling)\n",
+                invoices, invoices / 2, ledgerLines);
+    std::printf("Overview figures, on the clock        %7.3f  %8.3f  %8.2f  %ld (%ld)\n", sql, overview, overview / sql,
                 peakMemoryKiB(), filled);
+    std::printf("Overview figures, processor time      %7.3f  %8.3f  %8.2f\n", sqlCpu, overviewCpu,
+                overviewCpu / sqlCpu);
+    double balances = 1e9;
+    for (int run = 0; run < Runs; ++run)
+        balances = std::min(balances, threadCpuSeconds([&] { bench.throughSqlBalancesAlone(); }));
+    std::printf("The two balances alone in SQL, processor time  %7.3f  (ratio %.2f)\n", balances,
+                overviewCpu / balances);
     const std::vector<double> steps = bench.steps();
     const char* names[] = {"cash", "receivables", "payables", "ratio", "jobs", "payroll", "equipment", "orders"};
     for (std::size_t i = 0; i < steps.size(); ++i)

@@ -233,21 +233,30 @@ int main(int argc, char** argv)
     constexpr int Runs = 3;
     double sql = 1e9;
     double refresh = 1e9;
+    double sqlCpu = 1e9;
+    double refreshCpu = 1e9;
     for (int run = 0; run < Runs; ++run) {
         std::pair<long long, long long> sums;
         corlane::cormisc::OverviewFigures figures;
         bench.spoilFlags();
-        sql = std::min(sql, seconds([&] { sums = bench.throughSql(); }));
+        sql = std::min(sql, seconds([&] {
+                           sqlCpu = std::min(sqlCpu, threadCpuSeconds([&] { sums = bench.throughSql(); }));
+                       }));
         const long long sqlFlags = bench.flagSum();
         bench.spoilFlags();
-        refresh = std::min(refresh, seconds([&] { figures = bench.throughRefresh(); }));
+        refresh = std::min(refresh, seconds([&] {
+                               refreshCpu = std::min(refreshCpu,
+                                                     threadCpuSeconds([&] { figures = bench.throughRefresh(); }));
+                           }));
         check(corlane::Decimal(sums.first) == figures.CurrentARBalance * 100, "the same receivables both ways");
         check(corlane::Decimal(sums.second) == figures.CurrentAPBalance * 100, "the same payables both ways");
         check(bench.flagSum() == sqlFlags, "the same flags both ways");
     }
     std::printf("%d ledger lines, 50,000 customers, 20,000 vendors   SQL s  refresh s  ratio  peak KB (after filling)\n",
                 lines);
-    std::printf("Overview refresh with every flag rewritten         %7.3f  %8.3f  %6.2f  %ld (%ld)\n", sql, refresh,
+    std::printf("Overview refresh with every flag rewritten, clock  %7.3f  %8.3f  %6.2f  %ld (%ld)\n", sql, refresh,
                 refresh / sql, peakMemoryKiB(), filled);
+    std::printf("The same in processor time                         %7.3f  %8.3f  %6.2f\n", sqlCpu, refreshCpu,
+                refreshCpu / sqlCpu);
     return 0;
 }

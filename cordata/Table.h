@@ -33,6 +33,11 @@ public:
     int tryPrimeAutoInc() { return manager_.tryPrimeAutoInc(); }
     int tryInsert() { return manager_.tryInsert(); }
     int tryUpdate() { return manager_.tryUpdate(); }
+    int tryUpdateFields(std::span<const int> fields) { return manager_.tryUpdateFields(fields); }
+    int tryUpdateFieldsOfRows(std::span<const int> fields, std::span<const std::int64_t> rowIds)
+    {
+        return manager_.tryUpdateFieldsOfRows(fields, rowIds);
+    }
     int tryRemove() { return manager_.tryRemove(); }
 
     void clear() { manager_.clear(); }

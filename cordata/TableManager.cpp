@@ -27,6 +27,8 @@ constexpr int PageRows = 64;
 constexpr int AutoIncRetries = 3;
 // The most UPDATE statements of changed columns a manager keeps prepared at once.
 constexpr std::size_t ChangedColumnStatements = 16;
+// The rows one statement of tryUpdateFieldsOfRows writes.
+constexpr std::size_t RowsPerUpdate = 100;
 // The most statements of narrowed walks a manager keeps prepared at once.
 constexpr std::size_t NarrowWalkStatements = 16;
 
@@ -166,6 +168,7 @@ void TableManager::dropStatements()
     walks_.clear();
     narrowWalks_.clear();
     changedColumnUpdates_.clear();
+    rowsUpdates_.clear();
 }
 
 // ---- reading ------------------------------------------------------------------------------
@@ -815,6 +818,136 @@ int TableManager::tryUpdate()
         if (moved)
             walk_.movedOn.insert(current_);
     }
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+// Marks the columns of `fields` as the changed columns of an update; a run writes the same few
+// fields of many rows, so nothing is allocated per call.
+int TableManager::markFieldColumns(std::span<const int> fields)
+{
+    for (const int field : fields)
+        if (field < 0 || static_cast<std::size_t>(field) >= table_.fields.size())
+            return session_.fail(ErrorCode::InvalidRecordDeclaration);
+    changedColumns_.assign(layout_.columns.size(), 0);
+    bool any = false;
+    for (std::size_t column = 0; column < layout_.columns.size(); ++column)
+        if (std::find(fields.begin(), fields.end(), layout_.columns[column].field) != fields.end()) {
+            changedColumns_[column] = 1;
+            any = true;
+        }
+    return any ? ErrorCode::Ok : session_.fail(ErrorCode::InvalidRecordDeclaration);
+}
+
+// Binds the buffer's values of the marked columns and then their folded texts, from parameter 1;
+// `parameter` ends at the last one bound.
+int TableManager::bindMarkedColumns(SqlStatement& statement, int& parameter)
+{
+    parameter = 0;
+    for (std::size_t column = 0; column < layout_.columns.size(); ++column)
+        if (changedColumns_[column] != 0 &&
+            bindColumn(statement, ++parameter, layout_.columns[column], record_) != ErrorCode::Ok) {
+            statement.reset();
+            return session_.fail(ErrorCode::ValueDoesNotFit,
+                                 std::string(table_.name) + "." + layout_.columns[column].name);
+        }
+    for (const int column : layout_.folded)
+        if (changedColumns_[static_cast<std::size_t>(column)] != 0) {
+            ++parameter;
+            bindFolded(statement, parameter, layout_.columns[static_cast<std::size_t>(column)], record_,
+                       foldedTexts_[static_cast<std::size_t>(parameter - 1)]);
+        }
+    return ErrorCode::Ok;
+}
+
+int TableManager::tryUpdateFields(std::span<const int> fields)
+{
+    if (const int code = ready())
+        return code;
+    if (current_ == 0)
+        return session_.fail(ErrorCode::RecordNotAvailable);
+    if (const int code = markFieldColumns(fields))
+        return code;
+    std::lock_guard lock(store_->mutex());
+    if (const int code = writable())
+        return code;
+    const bool onWalk = walkStandsOnCurrent();
+    const bool moved = onWalk && keyMoved();
+    SqlStatement* statement = changedColumnsUpdate();
+    if (statement == nullptr)
+        return session_.errorCode();
+    int parameter = 0;
+    if (const int code = bindMarkedColumns(*statement, parameter))
+        return code;
+    statement->bindInt64(parameter + 1, current_);
+    // The row as this manager knew it is no longer what the store holds.
+    storedRow_ = 0;
+    bool written = false;
+    if (const int code = writeCurrentRow(*statement, FaultOperation::Update, written);
+        code != ErrorCode::Ok || !written)
+        return code;
+    if (onWalk) {
+        walk_.pageWrites = *writes_;
+        if (moved)
+            walk_.movedOn.insert(current_);
+    }
+    session_.clearError();
+    return ErrorCode::Ok;
+}
+
+int TableManager::tryUpdateFieldsOfRows(std::span<const int> fields, std::span<const std::int64_t> rowIds)
+{
+    if (const int code = ready())
+        return code;
+    if (const int code = markFieldColumns(fields))
+        return code;
+    if (rowIds.empty()) {
+        session_.clearError();
+        return ErrorCode::Ok;
+    }
+    std::lock_guard lock(store_->mutex());
+    if (const int code = writable())
+        return code;
+    const std::size_t chunk = manager_detail::RowsPerUpdate;
+    auto found = std::find_if(rowsUpdates_.begin(), rowsUpdates_.end(),
+                              [&](const auto& update) { return update.first == changedColumns_; });
+    if (found == rowsUpdates_.end()) {
+        if (rowsUpdates_.size() >= manager_detail::ChangedColumnStatements)
+            rowsUpdates_.clear();
+        found = rowsUpdates_.emplace(changedColumns_, SqlStatement()).first;
+    }
+    SqlStatement& statement = found->second;
+    if (const int code = prepare(statement, [&] {
+            return TableSql::updateColumnsOfRows(table_, layout_, changedColumns_, static_cast<int>(chunk));
+        }))
+        return code;
+    int parameter = 0;
+    if (const int code = bindMarkedColumns(statement, parameter))
+        return code;
+    // The rows this manager knew as stored may be among them.
+    storedRow_ = 0;
+    bool missing = false;
+    for (std::size_t start = 0; start < rowIds.size(); start += chunk) {
+        const std::size_t count = std::min(chunk, rowIds.size() - start);
+        // A short last statement names its last row again in the places left: a row named twice
+        // is written once.
+        for (std::size_t i = 0; i < chunk; ++i)
+            statement.bindInt64(parameter + 1 + static_cast<int>(i), rowIds[start + std::min(i, count - 1)]);
+        if (faultArmed()) [[unlikely]]
+            if (const int code = injectedFault(FaultOperation::Update)) {
+                statement.reset();
+                return code;
+            }
+        const int rc = statement.step();
+        const std::int64_t changed = rc == SQLITE_DONE ? statement.changes() : 0;
+        statement.reset();
+        if (rc != SQLITE_DONE)
+            return writeFailed(rc);
+        ++*writes_;
+        missing = missing || changed < static_cast<std::int64_t>(count);
+    }
+    if (missing)
+        return session_.fail(ErrorCode::RecordNotFound); // removed by another station meanwhile
     session_.clearError();
     return ErrorCode::Ok;
 }

@@ -74,6 +74,22 @@ public:
     int tryPrimeAutoInc();
     int tryInsert();
     int tryUpdate();
+    // PUT of some fields: the buffer's values of `fields` (indexes into the declaration's fields;
+    // an array field with all its elements) written into the current row, every other column
+    // left as the store holds it. Unlike tryUpdate() it also writes a row read in part by a
+    // narrowed walk, since the fields the walk left out are not written. One statement per set
+    // of fields is prepared once and reused, so that a run writing the same few fields of many
+    // rows costs one step per row. A walk standing on the row reads on from it as after
+    // tryUpdate(). RecordNotFound when another station removed the row meanwhile;
+    // InvalidRecordDeclaration for no field or an index that is no field.
+    int tryUpdateFields(std::span<const int> fields);
+    // The same write into many rows at once: the buffer's values of `fields` into every row whose
+    // row id is in `rowIds` (each once), in statements of up to a hundred rows, prepared once per
+    // set of fields: far less work for the store than a statement per row. The current row and
+    // any walk are left as they are. Each statement counts as one update for the fault injector
+    // (FaultInjector.h). RecordNotFound when some of the rows are no longer there (removed by
+    // another station), the others then written; the errors of tryUpdateFields otherwise.
+    int tryUpdateFieldsOfRows(std::span<const int> fields, std::span<const std::int64_t> rowIds);
     int tryRemove();
 
     // Plain statements.
@@ -193,6 +209,8 @@ private:
     SqlStatement* changedColumnsUpdate();
     int bindChangedColumns(SqlStatement& statement);
     int writeFailed(int result);
+    int markFieldColumns(std::span<const int> fields);
+    int bindMarkedColumns(SqlStatement& statement, int& parameter);
 
     Session& session_;
     const TableDef& table_;
@@ -239,6 +257,8 @@ private:
     std::vector<char> changedColumns_;    // per column: 1 when the buffer changed it
     // UPDATE statements by the set of columns they write, a bounded few (changedColumnsUpdate).
     std::map<std::vector<char>, SqlStatement> changedColumnUpdates_;
+    // UPDATE statements of many rows (tryUpdateFieldsOfRows) by the set of columns they write.
+    std::map<std::vector<char>, SqlStatement> rowsUpdates_;
     bool autoIncPrimed_ = false;
     // The highest value of the auto-increment key's last component among the rows whose leading
     // components are `leading`, as this manager last found it by a query and then raised by its

@@ -133,13 +133,18 @@ std::string update(const TableDef& table, const ColumnLayout& layout)
     return sql + " WHERE rowid = " + tablesql_detail::parameter(rowIdParameter(layout));
 }
 
-std::string updateColumns(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed)
+namespace tablesql_detail {
+
+// "UPDATE table SET" the columns marked in `changed` and their folded columns, bound to ?1 on;
+// `parameters` ends at the last one.
+std::string setChangedColumns(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed,
+                              int& parameters)
 {
     std::string sql = "UPDATE " + quoted(table.storedName()) + " SET ";
-    int parameter = 0;
+    parameters = 0;
     const auto set = [&](const std::string& name) {
-        ++parameter;
-        sql += (parameter > 1 ? ", " : "") + quoted(name) + " = " + tablesql_detail::parameter(parameter);
+        ++parameters;
+        sql += (parameters > 1 ? ", " : "") + quoted(name) + " = " + parameter(parameters);
     };
     for (std::size_t i = 0; i < layout.columns.size(); ++i)
         if (changed[i] != 0)
@@ -147,7 +152,26 @@ std::string updateColumns(const TableDef& table, const ColumnLayout& layout, con
     for (const int column : layout.folded)
         if (changed[static_cast<std::size_t>(column)] != 0)
             set(foldedColumnName(layout.columns[static_cast<std::size_t>(column)].name));
-    return sql + " WHERE rowid = " + tablesql_detail::parameter(parameter + 1);
+    return sql;
+}
+
+} // namespace tablesql_detail
+
+std::string updateColumns(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed)
+{
+    int parameters = 0;
+    const std::string sql = tablesql_detail::setChangedColumns(table, layout, changed, parameters);
+    return sql + " WHERE rowid = " + tablesql_detail::parameter(parameters + 1);
+}
+
+std::string updateColumnsOfRows(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed,
+                                int rows)
+{
+    int parameters = 0;
+    std::string sql = tablesql_detail::setChangedColumns(table, layout, changed, parameters) + " WHERE rowid IN (";
+    for (int row = 1; row <= rows; ++row)
+        sql += (row > 1 ? ", " : "") + tablesql_detail::parameter(parameters + row);
+    return sql + ")";
 }
 
 int rowIdParameter(const ColumnLayout& layout)

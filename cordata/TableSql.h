@@ -27,6 +27,9 @@ int rowIdParameter(const ColumnLayout& layout);
 // The update of the columns marked in `changed` (1 per column index) and of the folded columns
 // of those: parameters in that order, then the row id.
 std::string updateColumns(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed);
+// The same update of the rows whose row ids are the `rows` parameters after those of the columns.
+std::string updateColumnsOfRows(const TableDef& table, const ColumnLayout& layout, const std::vector<char>& changed,
+                                int rows);
 std::string remove(const TableDef& table);  // ?1 the row id
 std::string count(const TableDef& table);
 // The number of rows whose first `prefix` key terms equal ?1..?prefix: one range of the key's

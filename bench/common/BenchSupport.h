@@ -3,6 +3,7 @@
 // process's peak memory, and a temporary folder for the run's company.
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,18 @@ inline double seconds(const std::function<void()>& work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The processor time this thread spends on `work`, in seconds: on a machine shared with other
+// work it moves far less than the time on the clock, since waiting for a processor is not in it.
+inline double threadCpuSeconds(const std::function<void()>& work)
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9;
 }
 
 // The peak resident memory of this process in KiB (VmHWM) since it started or since the last

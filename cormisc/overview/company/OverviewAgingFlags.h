@@ -1,7 +1,8 @@
 #pragma once
 // The customers' and vendors' aging flags, which the receivables and payables overviews list by:
-// set from the buckets of the last computation, each row written only when a flag changed. A
-// row that cannot be written is reported and the others are still written.
+// set from the buckets of the last computation, each row written only when a flag changed, the
+// rows taking the same flags together. Rows that cannot be written are reported and the others
+// are still written.
 
 #include "cormisc/overview/company/OverviewPayables.h"
 #include "cormisc/overview/company/OverviewReceivables.h"
