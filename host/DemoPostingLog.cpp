@@ -9,8 +9,6 @@
 #include "cormisc/posting/engine/PostingPdfNames.h"
 #include "cormisc/utilities/logtools/BatchFileRecovery.h"
 #include "framework/kits/ZipArchive.h"
-#include "framework/report/ReportBuilder.h"
-#include "framework/report/ReportPdfWriter.h"
 #include "runtime/Strings.h"
 
 #include <filesystem>
@@ -46,14 +44,38 @@ std::vector<DemoReport> demoPostingReports(data::Session& session)
     return reports;
 }
 
-int writeDemoReport(const fs::path& file, const std::string& title)
+// A one-page PDF that reads `title`, written without the report engine: the demonstration is
+// made before the program has its display, which the engine's fonts need.
+std::string demoReportPdf(const std::string& title)
 {
-    report::ReportBuilder builder;
-    builder.detail("LINE", 300).caption(title, {0, 0, 7500, 300}).fontSize(12);
-    report::Report page = builder.build();
-    page.print("LINE");
-    page.endReport();
-    return report::writeReportPdf(page.pages(), file) ? 0 : data::ErrorCode::AccessDenied;
+    std::string text;
+    for (const char c : title) {
+        if (c == '(' || c == ')' || c == '\\')
+            text += '\\';
+        text += c;
+    }
+    const std::string content = "BT /F1 12 Tf 54 720 Td (" + text + ") Tj ET\n";
+    const std::vector<std::string> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream"};
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        std::string number = std::to_string(offset);
+        pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
 }
 
 } // namespace
@@ -61,20 +83,13 @@ int writeDemoReport(const fs::path& file, const std::string& title)
 int fillDemoPostingLog(data::Session& session)
 {
     const fs::path folder = session.company().folders().data;
-    const fs::path work = folder / "PDF";
-    std::error_code ignored;
-    fs::create_directories(work, ignored);
     for (const DemoReport& report : demoPostingReports(session)) {
-        const fs::path pdf = work / report.member;
-        if (const int code = writeDemoReport(pdf, report.title))
-            return session.fail(code, "The demonstration report " + pdf.string() + " cannot be written");
         kits::ZipArchive zip;
         int code = zip.open(folder / cormisc::plgArchiveName(report.recordId), kits::ZipOpenMode::LockedUpdate);
         if (code == 0)
-            code = zip.addFile(pdf, report.member);
+            code = zip.addBytes(report.member, demoReportPdf(report.title));
         if (code == 0)
             code = zip.close();
-        fs::remove(pdf, ignored);
         if (code != 0)
             return session.fail(data::ErrorCode::AccessDenied, "The posting log archive cannot be written: " + zip.lastError());
     }
