@@ -5,7 +5,10 @@
 #include "cormisc/frame/windows/ShellOpenFile.h"
 #include "cormisc/utilities/logtools/PostLogList.h"
 #include "cormisc/utilities/logtools/PostingReportRetrieval.h"
+#include "cormisc/utilities/logtools/windows/DirectDepositWindows.h"
 #include "cormisc/utilities/logtools/windows/LogToolWindows.h"
+#include "cordata/tables/POSTLOG.h"
+#include "runtime/MessagePort.h"
 
 #include <QBrush>
 #include <QColor>
@@ -44,6 +47,7 @@ public:
         fill();
         onAccepted("?PRINT", [this] { reports(); });
         onAccepted("?DASTAG", [this] { toggleSelected(); });
+        onAccepted("?ACH", [this] { directDeposit(); });
         onAccepted("?DASUNTAGALL", [this] {
             tags_.clear();
             fill();
@@ -88,6 +92,7 @@ private:
             buttons->addWidget(made);
         };
         button("&PDF Reports for Tagged Posting(s)", "?PRINT");
+        button("View ACH File", "?ACH");
         button("&Tag / Untag", "?DASTAG");
         button("&Untag all", "?DASUNTAGALL");
         button("Compress", "?COMPRESS");
@@ -156,6 +161,27 @@ private:
         fill();
         if (next < list_->rowCount())
             list_->setCurrentCell(next, 0);
+    }
+
+    void directDeposit()
+    {
+        const std::optional<std::int32_t> id = selected();
+        if (!id)
+            return;
+        data::Table<data::POSTLOG>& log = session().access<data::POSTLOG>();
+        log.clear();
+        log.rec().RecordID = *id;
+        if (log.tryFetch(data::POSTLOG::KeyRecordID) != 0)
+            return;
+        if (!postLogLookups(session()).hasDirectDeposit(log.rec().ConfirmationNo.clip())) {
+            Message message;
+            message.caption = "Posting ACH Information Found";
+            message.text = "No ACH File information was saved for this posting.";
+            message.icon = MessageIcon::Information;
+            session().context().messages().ask(message);
+            return;
+        }
+        BrowsePLDDep(session(), environment());
     }
 
     void reports()

@@ -10,6 +10,7 @@
 #include "runtime/Strings.h"
 
 #include <QButtonGroup>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,7 +5,12 @@
 
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/USERFILE.h"
+#include "cordata/tables/EMAILLOG.h"
+#include "cormisc/utilities/logtools/windows/BrowseEmailLog.h"
 #include "cormisc/utilities/logtools/windows/BrowsePostLog.h"
+#include "cormisc/utilities/logtools/windows/DirectDepositWindows.h"
+#include "cordata/tables/PLDDEP.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "cormisc/utilities/logtools/windows/LogToolWindows.h"
 #include "cormisc/utilities/logtools/windows/MergePDFs.h"
 #include "framework/kits/PdfDocument.h"
@@ -13,6 +18,7 @@
 #include "framework/report/ReportPdfWriter.h"
 #include "framework/WindowBase.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace corlane::cormisc::testing {
@@ -196,6 +203,96 @@ TEST(LogToolWindowsTest, TheMergeToolAddsOrdersAndMergesItsFilesThenOpensTheResu
     ASSERT_EQ(merged.readDocument(folder / "merged.pdf"), 0);
     EXPECT_EQ(merged.pageCount(), 2);
     EXPECT_EQ(program.desktop.opened, std::vector<std::string>{(folder / "merged.pdf").string()});
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+TEST(LogToolWindowsTest, TheEmailLogShowsNamesAndDeletesTaggedMessages)
+{
+    LogToolWindowProgram program;
+    data::Table<data::EMAILLOG>& log = program.session().access<data::EMAILLOG>();
+    for (const char* to : {"John Smith <js@x.com>", "Ann Lee (ann@x.com)"}) {
+        log.clear();
+        ASSERT_EQ(log.primeAutoInc(), 0);
+        log.rec().From = "Pat Quinn <pq@x.com>";
+        log.rec().Recipient = to;
+        log.rec().Subject = "Statement";
+        log.rec().Date = makeDate(6, 6, 2027);
+        log.rec().Time = makeTime(17, 30, 0);
+        ASSERT_EQ(log.insert(), 0);
+    }
+    fw::ProcedureRegistry registry;
+    program.script.on("BrowseEmailLog", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "Email Messages Sent");
+        EXPECT_EQ(window.control<QComboBox>("?LOC:SENDER")->currentText(), "All Users");
+        auto* list = window.control<QTableWidget>("?BROWSE:1");
+        EXPECT_EQ(list->rowCount(), 2);
+        if (list->rowCount() == 2) {
+            EXPECT_EQ(list->item(0, 2)->text(), "John Smith ");
+            EXPECT_EQ(list->item(1, 4)->text(), "Sun 6/06/2027 5:30PM");
+        }
+        keepScreenshot(window.window(), "BrowseEmailLog");
+        window.press("?DASTAG");
+        window.press("?DELETE");
+        EXPECT_EQ(list->rowCount(), 1);
+        window.press("?CLOSE");
+    });
+    program.messages().expect("Are you sure you want to delete the|tagged messages?", "Yes");
+    BrowseEmailLog(program.session(), program.environment, registry);
+    EXPECT_EQ(log.records(), 1);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+TEST(LogToolWindowsTest, TheAchLinesAreExportedAndChangedWithTheirStampAndPayrollLinesNeedTheRight)
+{
+    LogToolWindowProgram program;
+    data::Table<data::POSTLOG>& log = program.session().access<data::POSTLOG>();
+    log.clear();
+    ASSERT_EQ(log.primeAutoInc(), 0);
+    log.rec().Type = "P";
+    log.rec().ConfirmationNo = "1CK9D4E44";
+    log.rec().PostType = 6;
+    ASSERT_EQ(log.insert(), 0);
+    data::Table<data::PLDDEP>& lines = program.session().access<data::PLDDEP>();
+    for (const char* text : {"101 091000019 123456789", "5220CORLANE DEMO CO"}) {
+        lines.clear();
+        ASSERT_EQ(lines.primeAutoInc(), 0);
+        lines.rec().ConfirmationNo = "1CK9D4E44";
+        lines.rec().DataString = text;
+        ASSERT_EQ(lines.insert(), 0);
+    }
+    const std::filesystem::path exported = program.company.folders().furniture / "ACH.TXT";
+    program.dialogs.file(exported.string());
+    program.script.on("BrowsePLDDep", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "Viewing ACH File for Direct Deposit / Electronic Funds Transfer");
+        EXPECT_EQ(window.control<QListWidget>("?BROWSE:1")->count(), 2);
+        keepScreenshot(window.window(), "BrowsePLDDep");
+        window.press("?Export");
+        window.control<QListWidget>("?BROWSE:1")->setCurrentRow(1);
+        window.press("?CHANGE");
+        window.press("?CLOSE");
+    });
+    program.script.on("UpdatePLDDep", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "Changing a Line Item");
+        EXPECT_EQ(window.control<QLabel>("?MODIFYMESSAGE")->text(),
+                  "This line item has not been modified since the original check posting.");
+        window.control<QLineEdit>("?PLD:DataString")->setText("5220CORLANE DEMO COMPANY");
+        keepScreenshot(window.window(), "UpdatePLDDep");
+        window.press("?OK");
+    });
+    BrowsePLDDep(program.session(), program.environment);
+    std::ifstream in(exported, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes.size(), 2u * 96u);
+    lines.clear();
+    lines.rec().RecordID = 2;
+    ASSERT_EQ(lines.fetch(data::PLDDEP::KeyRecordID), 0);
+    EXPECT_EQ(lines.rec().DataString.clip(), "5220CORLANE DEMO COMPANY");
+    EXPECT_EQ(lines.rec().ModifiedDate, makeDate(6, 3, 2027));
+    EXPECT_EQ(lines.rec().ModifiedBy.clip(), "DEM");
+
+    log.rec().PostType = 7; // a payroll check posting's lines
+    program.messages().expect("You do not have the right to view payroll postings.", "OK");
+    EXPECT_EQ(BrowsePLDDep(program.session(), program.environment), data::RequestCancelled);
     EXPECT_EQ(program.messages().remaining(), 0u);
 }
 
