@@ -31,6 +31,7 @@
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "cormisc/utilities/capitalization/windows/CapitalizationProcedures.h"
+#include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -69,6 +70,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
     registerEnvelopeProcedures(registry, printer);
+    registerLogToolProcedures(registry);
 }
 
 } // namespace corlane::cormisc

@@ -15,6 +15,7 @@
 #include "cormisc/posting/engine/OverridePermission.h"
 #include "cormisc/posting/engine/PasswordHash.h"
 #include "host/DemoAttachments.h"
+#include "host/DemoPostingLog.h"
 #include "host/DemoBalances.h"
 #include "host/DemoBankFolder.h"
 #include "host/DemoCardKey.h"
@@ -137,6 +138,8 @@ int fillDemoCompany(Session& session)
     if (int code = fillDemoAttachments(session))
         return code;
     if (int code = fillDemoBankFolder(session))
+        return code;
+    if (int code = fillDemoPostingLog(session))
         return code;
     if (int code = fillDemoCardKey(session))
         return code;

@@ -168,9 +168,10 @@ TEST(Dictionary, LeavesABlobOutsideTheRecordLayout)
     EXPECT_EQ(report.type, FieldType::Blob);
     EXPECT_EQ(report.offset, -1);
     EXPECT_EQ(report.size, 0);
-    EXPECT_EQ(table.recordSize, 310);
+    EXPECT_EQ(table.recordSize, 311);
     EXPECT_EQ(table.fieldAtOffset(309), table.fieldIndex("ErrorCode"));
-    EXPECT_EQ(table.fieldAtOffset(310), -1);
+    EXPECT_EQ(table.fieldAtOffset(310), table.fieldIndex("ErrorCode"));
+    EXPECT_EQ(table.fieldAtOffset(311), -1);
 }
 
 TEST(RecordAccessors, ReachTheMemberAndTheArrayElementOfARecord)
