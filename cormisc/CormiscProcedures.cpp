@@ -29,6 +29,7 @@
 #include "cormisc/transfer/export/windows/ExportProcedures.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
+#include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -65,6 +66,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerRecalculationProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
+    registerGLDrillDownWindows(registry, library.glDrillDownModule());
 }
 
 } // namespace corlane::cormisc
