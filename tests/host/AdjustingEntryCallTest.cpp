@@ -3,6 +3,7 @@
 // and proceeds): one general-journal group with two balancing lines lands in batch 1, and a run
 // killed before its commit leaves the company as it was.
 
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
 #include "cordata/tables/GLTRANSGROUP.h"
 #include "cormisc/overview/accounting/AdjustingEntry.h"
@@ -87,6 +88,29 @@ TEST_F(AdjustingEntryCallTest, PlacesOneBalancedGroupInTheBatch)
         written.push_back(lines.rec().AccountNumber.str() + " " + lines.rec().CreditDebit.str() + " " +
                           lines.rec().Amount.toString(2));
     EXPECT_EQ(written, (std::vector<std::string>{"2000 D 125.50", "1000 C 125.50"}));
+}
+
+TEST_F(AdjustingEntryCallTest, TheGeneralJournalPostingPostsTheEntryToTheLedger)
+{
+    QStringList arguments;
+    for (const std::string& argument : adjustmentCall())
+        arguments << QString::fromStdString(argument);
+    ASSERT_EQ(testing::runCorlane(arguments).first, ExitDone);
+    const auto [status, output] = testing::runCorlane(
+        {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "POSTINGCONTROL",
+         "--set", "POSTTYPE=24", "--tag", "1", "--answer", "1"});
+    ASSERT_EQ(status, ExitDone) << output;
+
+    data::Table<data::GLTRANS>& lines = company.program.session().access<data::GLTRANS>();
+    ASSERT_EQ(lines.tryOpen(), 0);
+    lines.clear();
+    std::vector<std::string> posted;
+    int code = lines.setStored();
+    while (code == 0 && (code = lines.tryNext()) == 0)
+        if (lines.rec().Description.str() == cormisc::AdjustmentDescription)
+            posted.push_back(lines.rec().AccountNumber.str() + " " + lines.rec().CreditDebit.str() + " " +
+                             lines.rec().Amount.toString(2));
+    EXPECT_EQ(posted, (std::vector<std::string>{"2000 D 125.50", "1000 C 125.50"})) << output;
 }
 
 TEST_F(AdjustingEntryCallTest, ARunKilledBeforeItsCommitLeavesTheCompanyAsItWas)
