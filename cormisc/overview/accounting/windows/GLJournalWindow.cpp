@@ -72,6 +72,9 @@ public:
         onAccepted("?NoteAdd", [this] { noteForm(data::InsertRecord); });
         onAccepted("?NoteChange", [this] { noteForm(data::ChangeRecord); });
         onAccepted("?NoteDelete", [this] { noteForm(data::DeleteRecord); });
+        onAccepted("?NoteTag", [this] { notes_->toggleTag(); });
+        onAccepted("?NoteTagAll", [this] { notes_->tagAll(); });
+        onAccepted("?NoteUntagAll", [this] { notes_->untagAll(); });
     }
 
 protected:
@@ -134,7 +137,9 @@ private:
                                                    {"?AttachDelete", "&Delete"}, {"?AttachOpen", "Open"}}),
                       QStringLiteral("Attachments"));
         tabs_->addTab(buildListTab("?NoteList", {{"?NoteAdd", "&Add"}, {"?NoteChange", "&Change"},
-                                                 {"?NoteDelete", "&Delete"}, {"?NotePrint", "Print"}}),
+                                                 {"?NoteDelete", "&Delete"}, {"?NotePrint", "Print"},
+                                                 {"?NoteTag", "&Tag"}, {"?NoteTagAll", "Tag &All"},
+                                                 {"?NoteUntagAll", "&Untag All"}}),
                       QStringLiteral("Notes"));
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(frame, "?ViewPostingReports", "View &Posting Reports PDF", "", ""));
@@ -228,9 +233,12 @@ private:
         notes_->addSortOrder(data::NOTES::KeyEntityID);
         notes_->setRange(data::NOTES::KeyEntityID, {[] { return data::FieldValue(std::string(JournalNoteKind)); },
                                                     [group] { return data::FieldValue(std::to_string(group)); }});
+        notes_->addComputedField("TagStr");
+        notes_->addColumn("TagStr", "12L|~~@s1@");
         notes_->addColumn("NOTE:Date", "36R(2)|M*~Date~C(0)@d01b@");
         notes_->addColumn("NOTE:Heading", "72L(2)|M*~Heading~@s20@");
         notes_->addColumn("NOTE:Note", "1020L(2)|M*~Note~@s255@");
+        notes_->setTags(session().globals().TAGQUE2, "NOTE:RecordID", 0);
     }
 
     void showHeader()

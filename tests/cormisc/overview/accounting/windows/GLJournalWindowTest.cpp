@@ -3,11 +3,16 @@
 // user refused an attachment, and its picture.
 
 #include "cordata/tables/GLTGRPP.h"
+#include "cordata/tables/NOTES.h"
 #include "cordata/tables/PREMP.h"
 #include "tests/cormisc/overview/accounting/windows/DrillDownWindowTest.h"
 
 #include <QDialog>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <vector>
 
 namespace corlane::cormisc::drilldowntest {
 
@@ -76,6 +81,35 @@ TEST_F(GLJournalWindowTest, AMaskedPayrollLineKeepsThePostingReportsClosed)
         window.press("?Close");
     });
     OVBrowseGLJournal(program.session(), program.environment, registry, 70, 30);
+}
+
+TEST_F(GLJournalWindowTest, TagAllThenTagOnOneNoteLeavesTheOthersTagged)
+{
+    for (std::int32_t id : {41, 42, 43}) {
+        data::NOTES::Record note{};
+        note.RecordID = id;
+        note.Filename = "GLTP";
+        note.EntityID = "7";
+        note.Heading = "Accrual";
+        insertRow<data::NOTES>(program.session(), note);
+    }
+    program.script.on(OVBrowseGLJournalName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(rowCount(window, "?NoteList"), 3);
+        auto* tabs = window.control<QTabWidget>("?CurrentTab");
+        EXPECT_TRUE(tabs->widget(2)->property("marked").toBool()); // the Notes tab: the group has notes
+        EXPECT_FALSE(tabs->widget(1)->property("marked").toBool()); // no attachments
+        window.press("?NoteTagAll");
+        window.control<QTableView>("?NoteList")->setCurrentIndex(
+            window.control<QTableView>("?NoteList")->model()->index(0, 1));
+        window.press("?NoteTag");
+        std::vector<std::int32_t> tagged;
+        for (const data::TagEntry& entry : program.globals().TAGQUE2.entries())
+            tagged.push_back(entry.id);
+        EXPECT_EQ(tagged, (std::vector<std::int32_t>{42, 43}));
+        window.press("?Close");
+    });
+    OVBrowseGLJournal(program.session(), program.environment, registry, 1234, 10);
+    EXPECT_EQ(program.globals().TAGQUE2.records(), 0u); // tags live only while the window is open
 }
 
 } // namespace corlane::cormisc::drilldowntest
