@@ -10,6 +10,7 @@
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/GLDetail.h"
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
+#include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/accounting/windows/ListLayoutKeeper.h"
 #include "cormisc/overview/company/OverviewTables.h"
@@ -61,6 +62,13 @@ public:
             this->session().globals().GLO_PRINTPREVIEW = 1;
         });
         onAccepted("?HELP", [this] { openHelp(); });
+        onAccepted("?SENDTO", [this] {
+            sendListTo(*this, *view_,
+                       "GL Detail for Account (" + clip(module_.DetailAccount) + ") " +
+                           clip(this->session().rec<data::GLMASTER>().Description.str()) + ", Fiscal Period (" +
+                           std::to_string(module_.FPTo) + ") " + module_.TBFiscalDesc,
+                       "GL Detail by Account");
+        });
     }
 
 protected:
@@ -77,6 +85,7 @@ protected:
     {
         list_->open();
         layout_->restore();
+        updateSendToButton(*this, "?SENDTO", *view_);
     }
 
     void kill() override
@@ -118,6 +127,7 @@ private:
             grid->addWidget(label(equate), row++, 1);
         }
         auto* view = new QTableView(&frame);
+        view_ = view;
         setEquate(*view, "?BROWSE:1");
         using Row = GLDetailRow;
         list_ = std::make_unique<fw::BrowseQueue<Row>>(*this, *view, rows_);
@@ -146,6 +156,7 @@ private:
         totals->addWidget(label("?TOTALDEBITS"));
         totals->addWidget(label("?TOTALCREDITS"));
         totals->addWidget(layout_->makeResetButton(frame));
+        totals->addWidget(makeSendToButton(frame, "?SENDTO"));
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(frame, "?PRINT", "&Print Detail by Account", "", ""));
         buttons->addWidget(makeButton(frame, "?VIEWBUTTON", "&View Transaction", "", ""));
@@ -197,6 +208,7 @@ private:
         }
         if (reread)
             list_->resetFromView();
+        updateSendToButton(*this, "?SENDTO", *view_);
     }
 
     bool pick(const char* procedure)
@@ -283,6 +295,7 @@ private:
 
     GLDrillDownModule& module_;
     const fw::ProcedureRegistry& registry_;
+    QTableView* view_ = nullptr;
     Queue<GLDetailRow> rows_;
     std::unique_ptr<fw::BrowseQueue<GLDetailRow>> list_;
     std::unique_ptr<ListLayoutKeeper> layout_;

@@ -11,6 +11,7 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/GLJournal.h"
+#include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/accounting/windows/ListLayoutKeeper.h"
 #include "cormisc/overview/company/OverviewTables.h"
@@ -72,6 +73,10 @@ public:
         onAccepted("?NoteAdd", [this] { noteForm(data::InsertRecord); });
         onAccepted("?NoteChange", [this] { noteForm(data::ChangeRecord); });
         onAccepted("?NoteDelete", [this] { noteForm(data::DeleteRecord); });
+        onAccepted("?SENDTO", [this] {
+            sendListTo(*this, *control<QTableView>("?List"), window().windowTitle().toStdString(),
+                       "GL Summary of Posting");
+        });
         onAccepted("?NoteTag", [this] { notes_->toggleTag(); });
         onAccepted("?NoteTagAll", [this] { notes_->tagAll(); });
         onAccepted("?NoteUntagAll", [this] { notes_->untagAll(); });
@@ -100,6 +105,7 @@ protected:
     {
         lines_->open();
         layout_->restore();
+        updateSendToButton(*this, "?SENDTO", *control<QTableView>("?List"));
         if (!journal_.rows.empty())
             lines_->selectRow(static_cast<int>(journal_.highlighted));
         attachments_->open();
@@ -190,6 +196,7 @@ private:
         below->addWidget(count);
         below->addStretch(1);
         below->addWidget(layout_->makeResetButton(*page));
+        below->addWidget(makeSendToButton(*page, "?SENDTO"));
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(view, 1);
         layout->addLayout(below);

@@ -9,6 +9,7 @@
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
 #include "cormisc/overview/accounting/TransactionList.h"
+#include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/accounting/windows/ListLayoutKeeper.h"
 #include "cormisc/overview/company/OverviewTables.h"
@@ -56,9 +57,13 @@ public:
         onAccepted("?CLOSEALL", [this] { registry_.call("CloseAll", this->session(), this->environment()); });
         onAccepted("?PRINT", [this] { print(); });
         onAccepted("?HELP", [this] { openHelp(); });
+        onAccepted("?SENDTO:2", [this] {
+            sendListTo(*this, *view_,
+                       "Transaction List for Fiscal Period (" + std::to_string(module_.FPTo) + ") " +
+                           module_.TBFiscalDesc,
+                       "GL Transactions");
+        });
     }
-
-    Queue<TransactionListRow>& rows() { return rows_; }
 
 protected:
     fw::Level init() override
@@ -76,6 +81,7 @@ protected:
         load(false);
         list_->open();
         layout_->restore();
+        updateSendToButton(*this, "?SENDTO:2", *view_);
     }
 
     void kill() override
@@ -120,6 +126,7 @@ private:
         below->addWidget(count);
         below->addStretch(1);
         below->addWidget(layout_->makeResetButton(frame));
+        below->addWidget(makeSendToButton(frame, "?SENDTO:2"));
         below->addWidget(makeButton(frame, "?CHANGE", "&View Highlighted Transaction", "", ""));
         below->addWidget(makeButton(frame, "?GLSUMMARY", "G/L Summary", "", ""));
 
@@ -190,6 +197,7 @@ private:
         }
         if (reread)
             list_->resetFromView();
+        updateSendToButton(*this, "?SENDTO:2", *view_);
     }
 
     // The period typed or picked; one that GLFISCAL does not hold opens the picker.

@@ -60,4 +60,29 @@ TEST_F(TransactionListWindowTest, SalesOnlyShowsTheCurrentPeriodsSalesLinesAndCl
     EXPECT_EQ(program.globals().JOBFIELD.str(), "");
 }
 
+TEST_F(TransactionListWindowTest, SendToIsOfferedOnlyWhileTheListHasRows)
+{
+    module.FPTo = 3;
+    program.script.on(OVGLTransName, [&](fw::WindowBase& window) {
+        EXPECT_TRUE(window.control<QWidget>("?SENDTO:2")->isEnabled());
+        window.press("?SENDTO:2");
+        window.control<QLineEdit>("?FPTO")->setText("4");
+        window.press("?FPTO");
+        EXPECT_EQ(rowCount(window, "?LIST"), 0);
+        EXPECT_FALSE(window.control<QWidget>("?SENDTO:2")->isEnabled());
+        window.press("?CLOSE");
+    });
+    program.script.on("SendTo_Window", [&](fw::WindowBase& window) {
+        bool titled = false;
+        for (QWidget* shown : window.controls())
+            if (auto* text = qobject_cast<QLabel*>(shown))
+                titled = titled || text->text() == "Transaction List for Fiscal Period (3) Period 3 2027";
+        EXPECT_TRUE(titled);
+        window.press("?CANCEL");
+    });
+    OVGLTrans(program.session(), program.environment, module, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(module.TBFiscalDesc, "Period 4 2027");
+}
+
 } // namespace corlane::cormisc::drilldowntest
