@@ -2,14 +2,40 @@
 
 #include "cormisc/overview/accounting/AdjustingEntry.h"
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
+#include "cormisc/overview/accounting/GLJournalPostingReports.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "framework/DesktopOpener.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
+#include "runtime/MessagePort.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/Strings.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace corlane::cormisc {
+
+namespace gl_drill_down_procedures_detail {
+
+// Opens the stored posting-report PDF of the journal number in DECIMALVARIABLE.
+void VIEWPOSTINGREPORTS(data::Session& session, fw::WindowEnvironment& environment)
+{
+    std::filesystem::path pdf;
+    if (!extractJournalPostingReport(session, session.globals().DECIMALVARIABLE.value().toInt(), pdf)) {
+        Message missing;
+        missing.caption = "Posting Reports Not Found";
+        missing.text = "No posting report information was found for this posting.";
+        missing.icon = MessageIcon::Information;
+        session.context().messages().ask(missing);
+        return;
+    }
+    environment.desktop().open(pdf.string());
+}
+
+} // namespace gl_drill_down_procedures_detail
 
 void registerGLDrillDownWindows(fw::ProcedureRegistry& registry, GLDrillDownModule& module)
 {
@@ -37,6 +63,8 @@ void registerGLDrillDownWindows(fw::ProcedureRegistry& registry, GLDrillDownModu
                  [&module](data::Session& session, fw::WindowEnvironment& environment) {
                      SelectAdjustingEntryAccount(session, environment, module);
                  });
+    if (registry.find(ViewPostingReportsName) == nullptr)
+        registry.add(ViewPostingReportsName, "Posting Reports", gl_drill_down_procedures_detail::VIEWPOSTINGREPORTS);
     registry.add(OVBrowseGLJournalName, "G/L Summary of Posting",
                  {{fw::wholeParameter<std::int32_t>("journal"), fw::wholeParameter<std::int32_t>("line")}, {}},
                  [&registry](data::Session& session, fw::WindowEnvironment& environment,
