@@ -5,6 +5,7 @@
 #include "tests/cormisc/overview/accounting/windows/DrillDownWindowTest.h"
 
 #include <QDialog>
+#include <QLineEdit>
 
 namespace corlane::cormisc::drilldowntest {
 
@@ -36,6 +37,31 @@ TEST_F(GLDetailWindowTest, ShowsTheStoredBalancesBesideTheListedLines)
     OVGLDetail(program.session(), program.environment, module, registry);
     EXPECT_EQ(module.DetailAccount, "6100");
     EXPECT_EQ(program.globals().REPORTFILTER.str(), "");
+}
+
+TEST_F(GLDetailWindowTest, ATypedAccountThatDoesNotExistOpensThePickerAndShowsThePickedAccount)
+{
+    int picks = 0;
+    registry.add("BROWSEGLMASTER", "Chart of Accounts", [&](data::Session& session, fw::WindowEnvironment&) {
+        ++picks;
+        EXPECT_EQ(session.thread().GLOBALREQUEST, data::SelectRecord);
+        session.rec<data::GLMASTER>().AccountNumber = "1000";
+        session.thread().GLOBALRESPONSE = data::RequestCompleted;
+    });
+    rows.addLine({.id = 1, .account = "1000", .side = "D", .amount = "12.00"});
+    module.DetailAccount = "6100";
+    module.FPTo = 3;
+    program.script.on(OVGLDetailName, [&](fw::WindowBase& window) {
+        window.control<QLineEdit>("?DETAILACCOUNT")->setText("9999");
+        window.press("?DETAILACCOUNT");
+        EXPECT_EQ(window.control<QLineEdit>("?DETAILACCOUNT")->text().toStdString(), "1000");
+        EXPECT_EQ(label(window, "?GLM:DESCRIPTION"), "Checking");
+        EXPECT_EQ(label(window, "?TOTALDEBITS"), "12.00");
+        window.press("?CLOSE");
+    });
+    OVGLDetail(program.session(), program.environment, module, registry);
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(module.DetailAccount, "1000");
 }
 
 } // namespace corlane::cormisc::drilldowntest
