@@ -55,4 +55,22 @@ TEST_F(FiscalPeriodPickWindowTest, CancelKeepsTheSpunToPeriodAndTheSpinStopsAtTh
     EXPECT_EQ(module.FPSelectionCancelled, 1);
 }
 
+TEST_F(FiscalPeriodPickWindowTest, APickedPeriodShowsItsDescriptionAtOnce)
+{
+    registry.add("BROWSEGLFISCAL", "Fiscal Periods", [](data::Session& session, fw::WindowEnvironment&) {
+        session.rec<data::GLFISCAL>().FiscalPeriod = 9;
+        session.thread().GLOBALRESPONSE = data::RequestCompleted;
+    });
+    module.FPTo = 2;
+    program.script.on(OVGetFiscalPeriodName, [&](fw::WindowBase& window) {
+        window.press("?CALLLOOKUP");
+        EXPECT_EQ(window.control<QSpinBox>("?FPTO")->value(), 9);
+        EXPECT_EQ(label(window, "?FPDESCRIPTION"), "Period 9 2027");
+        window.press("?OK");
+    });
+    OVGetFiscalPeriod(program.session(), program.environment, module, registry);
+    EXPECT_EQ(module.FPTo, 9);
+    EXPECT_EQ(module.FPSelectionCancelled, 0);
+}
+
 } // namespace corlane::cormisc::drilldowntest
