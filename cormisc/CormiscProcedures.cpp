@@ -32,6 +32,7 @@
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "cormisc/utilities/capitalization/windows/CapitalizationProcedures.h"
 #include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
+#include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -71,6 +72,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
     registerEnvelopeProcedures(registry, printer);
     registerLogToolProcedures(registry);
+    registerGLDrillDownWindows(registry, library.glDrillDownModule());
 }
 
 } // namespace corlane::cormisc

@@ -1,5 +1,6 @@
 #include "areas/corgl/CorglProcedures.h"
 
+#include "cordata/tables/GLBATCH.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLMASTER.h"
 #include "framework/GenericPicker.h"
@@ -41,12 +42,27 @@ void BROWSEGLFISCAL(data::Session& session, fw::WindowEnvironment& environment)
                           {}});
 }
 
+// The general-journal batches as a record picker: called with GLOBALREQUEST 4 it leaves the
+// chosen batch in the GLBATCH buffer and answers completed.
+void SELECTGLBATCHYE(data::Session& session, fw::WindowEnvironment& environment)
+{
+    fw::runGenericPicker(session, environment,
+                         {SelectGLBatchName,
+                          "Select a Batch",
+                          &data::GLBATCH::def(),
+                          "KeyBatchID",
+                          {{"GLB:BatchID", "36R(2)|M~Batch~C(0)@n-7@"},
+                           {"GLB:Description", "120L(2)|M~Description~@s25@"}},
+                          {}});
+}
+
 } // namespace
 
 void registerCorglProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add(BrowseGLMasterName, "Chart of Accounts", BROWSEGLMASTER);
     registry.add(BrowseGLFiscalName, "Fiscal Periods", BROWSEGLFISCAL);
+    registry.add(SelectGLBatchName, "General Journal Batches", SELECTGLBATCHYE);
 }
 
 } // namespace corlane::areas

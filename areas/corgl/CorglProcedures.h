@@ -12,6 +12,7 @@ namespace corlane::areas {
 // The name it is registered and called by.
 inline constexpr const char* BrowseGLMasterName = "BROWSEGLMASTER";
 inline constexpr const char* BrowseGLFiscalName = "BROWSEGLFISCAL";
+inline constexpr const char* SelectGLBatchName = "SELECTGLBATCHYE";
 
 void registerCorglProcedures(fw::ProcedureRegistry& registry);
 

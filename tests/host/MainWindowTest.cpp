@@ -69,10 +69,10 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     MainWindow window(test.program, [this] { ++quitRequests; });
 
     // The library's own limit list editor stands under Update Forms, its notes lists under Lists,
-    // its recalculations under Recalculation.
+    // its recalculations under Recalculation, the stored posting report of a journal under Viewers.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
-                                                            "&Lists", "&Posting", "Rec&alculation", "&Capitalization", "&Import",
-                                                            "&Backup", "O&ther", "&Help"}));
+                                                            "&Lists", "&Viewers", "&Posting", "Rec&alculation",
+                                                            "&Capitalization", "&Import", "&Backup", "O&ther", "&Help"}));
     EXPECT_EQ(entriesOf(window, "&Import"), std::vector<std::string>{"Import Data"});
     // The capitalization window and its nine processes.
     EXPECT_EQ(entriesOf(window, "&Capitalization").size(), 10u);

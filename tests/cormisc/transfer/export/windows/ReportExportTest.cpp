@@ -8,6 +8,8 @@
 #include "framework/WindowBase.h"
 #include "support/TempFolder.h"
 
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,0 +1,26 @@
+#pragma once
+// The send-to button of a drill-down list: the list's rows as it shows them, in its order, go to
+// the send-to kit's window under a title, for a folder of the user's application-data folder.
+// The button is enabled only while the list has rows.
+
+#include <string>
+
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace corlane::fw {
+class WindowBase;
+}
+
+namespace corlane::cormisc {
+
+QPushButton* makeSendToButton(QWidget& parent, const char* equate);
+
+// Enables the button while the list has rows.
+void updateSendToButton(fw::WindowBase& window, const char* equate, const QTableView& list);
+
+// `folder` is the folder under APPDATAFOLDER/Darnmoor ("GL Transactions").
+void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder);
+
+} // namespace corlane::cormisc

@@ -1,0 +1,115 @@
+// The G/L summary window: its title and header from the posted group, the highlighted line, the
+// count, a journal with a masked payroll line that keeps its posting reports closed, a read-only
+// user refused an attachment, and its picture.
+
+#include "cordata/tables/GLTGRPP.h"
+#include "cordata/tables/NOTES.h"
+#include "cordata/tables/PREMP.h"
+#include "tests/cormisc/overview/accounting/windows/DrillDownWindowTest.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <vector>
+
+namespace corlane::cormisc::drilldowntest {
+
+class GLJournalWindowTest : public DrillDownWindowTest {
+protected:
+    GLJournalWindowTest()
+    {
+        data::GLTGRPP::Record group{};
+        group.GroupID = 7;
+        group.FISCALPERIOD = 3;
+        group.FPLabel = "P3";
+        group.DATE = makeDate(3, 9, 2027);
+        group.JournalID = "G/J";
+        group.JOURNALNO = 1234;
+        group.Description = "March accruals";
+        insertRow<data::GLTGRPP>(program.session(), group);
+        rows.addLine({.id = 10, .journalNo = 1234, .account = "6100", .side = "D", .amount = "75.00", .group = 7});
+        rows.addLine({.id = 11, .journalNo = 1234, .account = "2000", .side = "C", .amount = "75.00", .group = 7});
+    }
+};
+
+TEST_F(GLJournalWindowTest, ShowsThePostingUnderItsGroupsHeaderWithTheCallersLineHighlighted)
+{
+    program.globals().GLO_RECORDCOUNTS = 1;
+    program.script.on(OVBrowseGLJournalName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(),
+                  "General Ledger Summary of General Ledger Posting (Journal No. 1234)");
+        EXPECT_EQ(label(window, "?GLTP:Description"), "March accruals");
+        EXPECT_EQ(label(window, "?LOC:TOTALDEBITS"), "75.00");
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAY"), "2 Records");
+        EXPECT_EQ(rowCount(window, "?List"), 2);
+        EXPECT_EQ(window.control<QTableView>("?List")->currentIndex().row(), 1);
+        testing::keepScreenshot(window.window(), "OVBrowseGLJournal");
+        window.press("?Close");
+    });
+    OVBrowseGLJournal(program.session(), program.environment, registry, 1234, 11);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST_F(GLJournalWindowTest, AReadOnlyUserIsRefusedAnAttachment)
+{
+    program.globals().GLREADONLY = 1;
+    program.messages().expect("User DEM has read only privileges|in the General Ledger module.", 1);
+    program.script.on(OVBrowseGLJournalName, [&](fw::WindowBase& window) {
+        window.press("?AttachAdd");
+        window.press("?Close");
+    });
+    OVBrowseGLJournal(program.session(), program.environment, registry, 1234, 0);
+    EXPECT_EQ(program.messages().shown().size(), 1u);
+}
+
+TEST_F(GLJournalWindowTest, AMaskedPayrollLineKeepsThePostingReportsClosed)
+{
+    data::PREMP::Record person{};
+    person.EmployeeID = 4;
+    person.FullName = "Gail Ostrander";
+    person.Executive = 1;
+    insertRow<data::PREMP>(program.session(), person);
+    data::GLTRANS::Record line = rows.line({.id = 30, .journalId = "P/R", .journalNo = 70});
+    line.EmployeeID = 4;
+    rows.addLine(line);
+    program.script.on(OVBrowseGLJournalName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(),
+                  "General Ledger Summary of Payroll Posting (Journal No. 70)");
+        EXPECT_FALSE(window.control<QPushButton>("?ViewPostingReports")->isEnabled());
+        window.press("?Close");
+    });
+    OVBrowseGLJournal(program.session(), program.environment, registry, 70, 30);
+}
+
+TEST_F(GLJournalWindowTest, TagAllThenTagOnOneNoteLeavesTheOthersTagged)
+{
+    for (std::int32_t id : {41, 42, 43}) {
+        data::NOTES::Record note{};
+        note.RecordID = id;
+        note.Filename = "GLTP";
+        note.EntityID = "7";
+        note.Heading = "Accrual";
+        insertRow<data::NOTES>(program.session(), note);
+    }
+    program.script.on(OVBrowseGLJournalName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(rowCount(window, "?NoteList"), 3);
+        auto* tabs = window.control<QTabWidget>("?CurrentTab");
+        EXPECT_TRUE(tabs->widget(2)->property("marked").toBool()); // the Notes tab: the group has notes
+        EXPECT_FALSE(tabs->widget(1)->property("marked").toBool()); // no attachments
+        window.press("?NoteTagAll");
+        window.control<QTableView>("?NoteList")->setCurrentIndex(
+            window.control<QTableView>("?NoteList")->model()->index(0, 1));
+        window.press("?NoteTag");
+        std::vector<std::int32_t> tagged;
+        for (const data::TagEntry& entry : program.globals().TAGQUE2.entries())
+            tagged.push_back(entry.id);
+        EXPECT_EQ(tagged, (std::vector<std::int32_t>{42, 43}));
+        window.press("?Close");
+    });
+    OVBrowseGLJournal(program.session(), program.environment, registry, 1234, 10);
+    EXPECT_EQ(program.globals().TAGQUE2.records(), 0u); // tags live only while the window is open
+}
+
+} // namespace corlane::cormisc::drilldowntest
