@@ -27,6 +27,7 @@
 #include "cormisc/frame/shareddisplay/windows/SharedWindowProcedures.h"
 #include "cormisc/organiser/windows/OrganiserProcedures.h"
 #include "cormisc/transfer/export/windows/ExportProcedures.h"
+#include "cormisc/transfer/exports/windows/ExportsProcedures.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -61,6 +62,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOverviewProcedures(registry, library.overviewModule());
     registerImportProcedures(registry);
     registerExportProcedures(registry);
+    registerExportsProcedures(registry);
     backup::registerBackupProcedures(registry);
     registerRecalculationProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());

@@ -173,10 +173,11 @@ std::vector<data::JCLIMITS::Record> ReconciliationRun::layoutRows()
     return rows;
 }
 
-void ReconciliationRun::takeLayout(AccountLayout& layout, data::JCLIMITS::Record row, ReconciliationParse parse)
+void ReconciliationRun::takeLayout(AccountLayout& layout, data::JCLIMITS::Record row, ReconciliationParse parse,
+                                   bool everyRunOnly)
 {
     layout.hasRow = true;
-    if (row.PRINTAMOUNTS != 0 && !row.NameFrom.empty()) {
+    if ((row.PRINTAMOUNTS != 0 || !everyRunOnly) && !row.NameFrom.empty()) {
         if (row.ORIENTATION.empty()) {
             // A layout saved without a file type is a fixed-length one, and is kept so.
             row.ORIENTATION = "F";
@@ -231,6 +232,19 @@ void ReconciliationRun::startPayroll(std::string_view checkingAccount)
             takeLayout(layouts_.front(), row, ReconciliationParse::Payroll);
             break;
         }
+}
+
+void ReconciliationRun::startExport(std::string_view account, const data::JCLIMITS::Record& row)
+{
+    clear();
+    layouts_.push_back({runAccountPart(account)});
+    takeLayout(layouts_.front(), row, ReconciliationParse::Payroll, false);
+}
+
+void ReconciliationRun::addExportCheck(const ReconciliationCheck& check)
+{
+    if (hasFiles_)
+        addDetail(layouts_.front(), std::nullopt, check);
 }
 
 void ReconciliationRun::addPayablesCheck(std::string_view ledgerAccount, int handCheck,

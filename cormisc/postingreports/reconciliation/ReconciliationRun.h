@@ -11,6 +11,10 @@
 //   ... the posting commits ...
 //   run.publish(desktop);                    // the files in place, shown
 //
+// The export of posted check runs (ReconciliationSource::Export) uses the same run for one
+// account: startExport(), addExportCheck() for each check, writeFiles() and publish() at once,
+// since the checks are posted already.
+//
 // The posting keeps the run until its end: publish() after the commit, or the run destroyed
 // after a rollback. The run's state (the field lists, the detail lines, each account's figures)
 // lives in the object. Files are built in a private work folder and staged beside their final
@@ -49,7 +53,7 @@ namespace corlane::cormisc {
 
 class RunFiles;
 
-enum class ReconciliationSource { Payables, Payroll };
+enum class ReconciliationSource { Payables, Payroll, Export };
 
 // One check as the register prints it.
 struct ReconciliationCheck {
@@ -75,6 +79,9 @@ public:
     void startPayables(const Decimal& journalNo);
     // Payroll: the first layout of the run's one checking account, when it makes a file.
     void startPayroll(std::string_view checkingAccount);
+    // Export: the file of `account` by its layout `row` (found by the caller), whatever the
+    // row's "Generate at the End of Each Check Run" says.
+    void startExport(std::string_view account, const data::JCLIMITS::Record& row);
     // Whether at least one account of the run gets a file.
     bool hasFiles() const { return hasFiles_; }
 
@@ -85,6 +92,9 @@ public:
     // A payroll check: a direct deposit's number gains " (DDep)" (within its 15 characters), as
     // the register prints it; a number that begins with "DD" never enters.
     void addPayrollCheck(bool directDeposit, ReconciliationCheck& check);
+
+    // Export: a check the caller chose, as it stands.
+    void addExportCheck(const ReconciliationCheck& check);
 
     // Builds each account's file and stages it; a preview builds and checks but writes nothing.
     void writeFiles();
@@ -115,7 +125,8 @@ private:
 
     void clear();
     AccountLayout* layoutOf(std::string_view account);
-    void takeLayout(AccountLayout& layout, data::JCLIMITS::Record row, ReconciliationParse parse);
+    void takeLayout(AccountLayout& layout, data::JCLIMITS::Record row, ReconciliationParse parse,
+                    bool everyRunOnly = true);
     std::vector<data::JCLIMITS::Record> layoutRows();
     void addDetail(const AccountLayout& layout, std::optional<std::string_view> entries,
                    const ReconciliationCheck& check);
