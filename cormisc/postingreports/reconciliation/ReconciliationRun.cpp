@@ -108,6 +108,11 @@ std::string runNotWritten(const std::string& account)
 
 } // namespace
 
+bool reconciliationPaymentEnters(int handCheck, bool handwrittenIncluded, std::string_view checkNo)
+{
+    return handCheck == 0 || (handCheck == 1 && handwrittenIncluded && clip(checkNo) != "Card");
+}
+
 ReconciliationRun::ReconciliationRun(data::Session& session, ReconciliationSource source, bool preview,
                                      RunFiles* files)
     : session_(session), source_(source), preview_(preview),
@@ -254,7 +259,7 @@ void ReconciliationRun::addPayablesCheck(std::string_view ledgerAccount, int han
         return;
     const AccountLayout* layout = layoutOf(clip(ledgerAccount));
     const bool handwrittenIncluded = layout != nullptr && layout->hasRow && layout->row.TYPES == 1;
-    const bool enters = handCheck == 0 || (handCheck == 1 && handwrittenIncluded && clip(check.checkNo) != "Card");
+    const bool enters = reconciliationPaymentEnters(handCheck, handwrittenIncluded, check.checkNo);
     const std::string account = runAccountPart(check.checkingAccount);
     if (!enters || filedAccounts_.count(account) == 0)
         return;

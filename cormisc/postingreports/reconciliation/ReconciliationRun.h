@@ -65,6 +65,11 @@ struct ReconciliationCheck {
     std::string secondPayee;     // payablesSecondPayee; blank for payroll checks
 };
 
+// Whether a payables payment of kind `handCheck` (APINVPMT:HandCheck) enters the file: a printed
+// check (0) always; a handwritten check (1) when the layout includes handwritten checks and its
+// number is not "Card"; other kinds (EFT payments, other hand-entered payments) never.
+bool reconciliationPaymentEnters(int handCheck, bool handwrittenIncluded, std::string_view checkNo);
+
 class ReconciliationRun {
 public:
     // `files`: the posting run's files, with which the files are staged; none: files of the

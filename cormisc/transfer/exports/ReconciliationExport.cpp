@@ -178,11 +178,8 @@ std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, c
         const data::APINVPMT::Record payment = payments.rec();
         if (payment.GLTID != static_cast<std::int32_t>(line.RecordID))
             continue;
-        const std::string checkNo = clip(payment.CheckNo.str());
-        const bool enters = payment.HandCheck == 0 ||
-                            ((payment.HandCheck == 1 || payment.HandCheck == 3) && layout.TYPES == 1 &&
-                             checkNo != "Card");
-        if (!enters)
+        // The check register's own rule, so that both files hold the same checks.
+        if (!reconciliationPaymentEnters(payment.HandCheck, layout.TYPES == 1, payment.CheckNo.str()))
             continue;
         invoices.clear();
         invoices.rec().InvoiceID = payment.InvoiceID;

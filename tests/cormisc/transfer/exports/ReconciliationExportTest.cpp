@@ -126,8 +126,8 @@ TEST_F(ReconciliationExportTest, PaymentsEnterByTheirKindOfCheckAndTheLayout)
         bool enters;
     };
     const Case cases[] = {
-        {0, "501", false, true},  {1, "502", false, false}, {1, "503", true, true},  {3, "504", true, true},
-        {1, "Card", true, false}, {3, "Card", true, false}, {2, "505", true, false}, {0, "Card", false, true},
+        {0, "501", false, true},  {1, "502", false, false}, {1, "503", true, true},  {3, "EFT504", true, false},
+        {1, "Card", true, false}, {4, "506", true, false}, {2, "505", true, false}, {0, "Card", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.checkNo) + " of kind " + std::to_string(c.handCheck));
