@@ -70,10 +70,10 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     MainWindow window(test.program, [this] { ++quitRequests; });
 
     // The library's own limit list editor stands under Update Forms, its notes lists under Lists,
-    // its recalculations under Recalculation.
+    // its recalculations under Recalculation, its exports under Export.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
                                                             "&Lists", "&Posting", "Rec&alculation", "&Import",
-                                                            "&Backup", "O&ther", "&Help"}));
+                                                            "E&xport", "&Backup", "O&ther", "&Help"}));
     EXPECT_EQ(entriesOf(window, "&Import"), std::vector<std::string>{"Import Data"});
     // Reports in name order, the library's own payables and receivables posting reports among them.
     EXPECT_EQ(entriesOf(window, "&Reports"),
