@@ -139,6 +139,7 @@ void ReconciliationRun::clear()
     details_.clear();
     figures_.clear();
     refusals_.clear();
+    banks_.clear();
     withdrawStaged();
 }
 
@@ -292,7 +293,7 @@ void ReconciliationRun::addDetail(const AccountLayout& layout, std::optional<std
     values.amount = check.amount;
     values.payee = check.payee;
     values.secondPayee = check.secondPayee;
-    values.bank = runReadBank(session_, account);
+    values.bank = bankOf(account);
     // A count or total in a detail line gives the account's checks before this one.
     values.count = figures.count;
     values.total = figures.total;
@@ -314,6 +315,15 @@ void ReconciliationRun::addDetail(const AccountLayout& layout, std::optional<std
     figures.total += check.amount;
     ++figures.count;
     figures.lastCheck = values;
+}
+
+// Read once per account and run: every line of an account carries the same bank data.
+const ReconciliationBank& ReconciliationRun::bankOf(const std::string& account)
+{
+    auto found = banks_.find(account);
+    if (found == banks_.end())
+        found = banks_.emplace(account, runReadBank(session_, account)).first;
+    return found->second;
 }
 
 void ReconciliationRun::refuse(const std::string& account, const std::string& reason)
@@ -358,7 +368,7 @@ bool ReconciliationRun::buildFile(const AccountLayout& layout, std::vector<std::
 
     const AccountFigures& figures = figures_[layout.account];
     ReconciliationValues values = figures.lastCheck;
-    values.bank = runReadBank(session_, layout.account);
+    values.bank = bankOf(layout.account);
     values.count = figures.count;
     values.total = figures.total;
     values.fileDate = session_.context().today();

@@ -136,6 +136,7 @@ private:
     void addDetail(const AccountLayout& layout, std::optional<std::string_view> entries,
                    const ReconciliationCheck& check);
     void refuse(const std::string& account, const std::string& reason);
+    const ReconciliationBank& bankOf(const std::string& account);
     // The layout's file; a name the company stores inside its data folder is the one inside the
     // folder it is open in (cordata/CompanyPaths.h).
     std::filesystem::path layoutFileName(const data::JCLIMITS::Record& row);
@@ -167,6 +168,7 @@ private:
     std::vector<DetailLine> details_;
     std::map<std::string, AccountFigures> figures_;
     std::map<std::string, std::string> refusals_; // the first reason an account gets no file
+    std::map<std::string, ReconciliationBank> banks_; // each account's bank data, read once
     std::vector<StagedAccountFile> staged_;
     std::filesystem::path workFolder_;
 };
