@@ -10,9 +10,11 @@
 #include "cordata/tables/POSTLOG.h"
 #include "host/CommandLine.h"
 #include "support/FileBytes.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -90,6 +92,34 @@ TEST_F(ReconciliationExportCallTest, TheExportOfEachCheckRunIsTheFileTheRunWrote
     const auto [prStatus, prOutput] = call(testing::answered(testing::payrollCheckRun(), {1}));
     ASSERT_EQ(prStatus, ExitDone) << prOutput;
     exportMatchesTheCheckRunsFile("the payroll check run");
+}
+
+// Killed once the file is in place and before its dated copy is: the file stands whole, and the
+// next open of the company removes the staged copy, so no partial or stray file stays.
+TEST_F(ReconciliationExportCallTest, AnExportKilledBetweenItsTwoFilesLeavesTheFirstWholeAndNoStrayFile)
+{
+    const auto [apStatus, apOutput] = call(testing::answered(testing::apCheckRun(), {1}));
+    ASSERT_EQ(apStatus, ExitDone) << apOutput;
+    const std::string ownFile = testsupport::readBytes(bank() / "Checks1000.txt");
+    fs::remove(bank() / "Checks1000.txt");
+    for (const std::string& copy : datedCopies())
+        fs::remove(bank() / copy);
+
+    const testsupport::ProgramRun killed = testsupport::runProgram(
+        {std::string(CORLANE_BUILD_DIR) + "/host/corlane", "--data", test.dataFolder().string(), "--user", "DEM", "call",
+         "EXPORTACCOUNTRECONCILIATION", "--tag", std::to_string(lastCheckPosting()), "--answer", "1"},
+        {"CORLANE_TEST_FAULT=kill:step:FilePlaced:1", "QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(killed.signal, SIGKILL) << killed.output;
+    EXPECT_EQ(testsupport::readBytes(bank() / "Checks1000.txt"), ownFile);
+
+    // Any call opens the company again.
+    const auto [status, output] = call({"TESTACCOUNTRECONCILIATIONSETUP", "/"});
+    ASSERT_EQ(status, ExitDone) << output;
+    std::vector<std::string> left;
+    for (const std::string& name : testsupport::entriesOf(bank()))
+        if (name != "EFT.TXT" && name != "ACH.TXT")
+            left.push_back(name);
+    EXPECT_EQ(left, std::vector<std::string>{"Checks1000.txt"});
 }
 
 TEST_F(ReconciliationExportCallTest, ATagThatNamesNoCheckPostingWritesNothing)
