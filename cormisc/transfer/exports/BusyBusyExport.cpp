@@ -1,6 +1,7 @@
 #include "cormisc/transfer/exports/BusyBusyExport.h"
 
 #include "cormisc/transfer/exports/BusyBusyFiles.h"
+#include "cormisc/transfer/exports/BusyBusyWorkbook.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -60,7 +61,18 @@ bool runBusyBusyExport(data::Session& session)
 {
     const std::filesystem::path folder = clip(session.globals().DATAPATH.str());
     std::string failure;
-    if (!writeBusyBusyFiles(busyBusyCsvFiles(session), folder, failure)) {
+    data::Table<data::SYSTEMS>& systems = session.access<data::SYSTEMS>();
+    BusyBusySettings settings;
+    if (systems.tryOpen() == 0) {
+        systems.clear();
+        systems.setStored();
+        if (systems.tryNext() == 0)
+            settings = parseBusyBusySettings(systems.rec().BusyBusySettings.str());
+    }
+    const bool written = settings.exportType == 'S'
+                             ? writeBusyBusyWorkbook(session, folder / BusyBusyWorkbookName, failure)
+                             : writeBusyBusyFiles(busyBusyCsvFiles(session), folder, failure);
+    if (!written) {
         busyBusyTell(session, "The BusyBusy files could not be written:|" + failure);
         return false;
     }

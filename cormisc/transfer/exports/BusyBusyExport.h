@@ -24,7 +24,8 @@ BusyBusySettings parseBusyBusySettings(std::string_view stored);
 // The 20 characters stored, characters 9 to 20 taken over from `stored`.
 std::string storedBusyBusySettings(const BusyBusySettings& settings, std::string_view stored);
 
-// Reads the settings from the first SYSTEMS row and writes the files. A failed write is shown
+// Reads the settings from the first SYSTEMS row and writes the four CSV files, or with export
+// type "S" the workbook, into the data folder. A failed write is shown
 // (the files written before it stay) and answered false.
 bool runBusyBusyExport(data::Session& session);
 

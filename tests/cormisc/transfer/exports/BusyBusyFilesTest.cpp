@@ -3,6 +3,7 @@
 
 #include "cormisc/transfer/exports/BusyBusyExport.h"
 #include "cormisc/transfer/exports/BusyBusyFiles.h"
+#include "cormisc/transfer/exports/BusyBusyWorkbook.h"
 
 #include "cordata/TestCompany.h"
 #include "cordata/tables/GLMASTER.h"
@@ -11,6 +12,7 @@
 #include "cordata/tables/PREMP.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
+#include "support/XlsxCells.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,38 @@ TEST_F(BusyBusyFilesTest, TheFilesAreWrittenWholeIntoTheirFolder)
 
     EXPECT_FALSE(writeBusyBusyFiles(busyBusyCsvFiles(company.session()), folder.path() / "missing", failure));
     EXPECT_NE(failure.find("Accounts.csv"), std::string::npos) << failure;
+}
+
+TEST_F(BusyBusyFilesTest, TheWorkbookHoldsFourSheetsWithNumbersAsFigures)
+{
+    addEmployee();
+    addJob("2701", "Maple Street Medical", 1);
+    addCost("2701", "300", "L", 1);
+    addCost("2701", "310", "M");
+    testsupport::TempFolder folder;
+    const std::filesystem::path file = folder.path() / BusyBusyWorkbookName;
+    std::string failure;
+    ASSERT_TRUE(writeBusyBusyWorkbook(company.session(), file, failure)) << failure;
+
+    EXPECT_EQ(testsupport::xlsxSheetNames(file),
+              (std::vector<std::string>{"Employees", "Jobs", "Budgets", "Accounts"}));
+    const auto employees = testsupport::xlsxSheetCells(file, "xl/worksheets/sheet1.xml");
+    EXPECT_EQ(employees.at("A1").text, "PRE:EmployeeID");
+    EXPECT_EQ(employees.at("F1").text, "PRE:Status (1=active)");
+    EXPECT_EQ(employees.at("A2").text, "17");
+    EXPECT_EQ(employees.at("B2").text, "BB-17");
+    EXPECT_EQ(employees.at("F2").text, "1");
+    const auto jobs = testsupport::xlsxSheetCells(file, "xl/worksheets/sheet2.xml");
+    EXPECT_EQ(jobs.at("A2").text, "2701");
+    EXPECT_EQ(jobs.at("D2").text, "Suite \"B\"");
+    EXPECT_EQ(jobs.at("H2").text, "1");
+    EXPECT_EQ(jobs.count("A3"), 0U);
+    const auto budgets = testsupport::xlsxSheetCells(file, "xl/worksheets/sheet3.xml");
+    EXPECT_EQ(budgets.at("B2").text, "300");
+    EXPECT_EQ(budgets.at("G2").text, "1"); // the inactive flag, which the CSV file leaves out
+    EXPECT_EQ(budgets.count("A3"), 0U);   // the material line stays out
+    const auto accounts = testsupport::xlsxSheetCells(file, "xl/worksheets/sheet4.xml");
+    EXPECT_EQ(accounts.at("A1").text, "GLM:AccountNumber");
 }
 
 TEST(BusyBusySettingsTest, TheStoredCharactersReadAndWriteBack)
