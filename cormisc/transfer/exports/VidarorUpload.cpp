@@ -1,5 +1,6 @@
 #include "cormisc/transfer/exports/VidarorUpload.h"
 
+#include "framework/kits/HttpsPost.h"
 #include "runtime/Strings.h"
 
 #include <QByteArray>
@@ -111,6 +112,27 @@ VidarorOutcome vidarorOutcome(const VidarorReply& reply, std::string_view jobId,
                    "is|the data returned from the server:|" +
                    clip(kept);
     return outcome;
+}
+
+VidarorReply sendVidarorUpload(std::string_view host, std::string_view apiKey, const std::string& body,
+                               const std::filesystem::path& caFile, long timeoutSeconds)
+{
+    kits::HttpsRequest request;
+    std::string url = clip(host);
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
+    request.url = url + std::string(VidarorUploadPath);
+    request.headers = {"Content-Type: application/json", "Authorization: " + clip(apiKey)};
+    request.body = body;
+    request.caFile = caFile;
+    request.timeoutSeconds = timeoutSeconds;
+    const kits::HttpsReply answer = kits::httpsPost(request);
+    VidarorReply reply;
+    reply.received = answer.received;
+    reply.status = answer.status;
+    reply.body = answer.body;
+    reply.failure = answer.failure;
+    return reply;
 }
 
 } // namespace corlane::cormisc

@@ -5,6 +5,7 @@
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -43,5 +44,11 @@ struct VidarorOutcome {
 // says why.
 VidarorOutcome vidarorOutcome(const VidarorReply& reply, std::string_view jobId, std::string_view jobName,
                               std::string_view requestBody);
+
+// Posts `body` to `host` (the service's "https://name[:port]") + VidarorUploadPath as JSON, the
+// key as the Authorization header as stored (no scheme word), the server checked against the
+// system's roots or `caFile`; blocks until the reply or `timeoutSeconds`.
+VidarorReply sendVidarorUpload(std::string_view host, std::string_view apiKey, const std::string& body,
+                               const std::filesystem::path& caFile, long timeoutSeconds);
 
 } // namespace corlane::cormisc
