@@ -5,6 +5,7 @@
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PREMP.h"
+#include "framework/kits/FtpUpload.h"
 #include "runtime/DescriptorIo.h"
 #include "runtime/FileReplacement.h"
 #include "runtime/Strings.h"
@@ -135,6 +136,21 @@ std::vector<BusyBusyFile> busyBusyCsvFiles(data::Session& session)
         {"Jobs.csv", std::move(jobs)},
         {"CostCodes.csv", std::move(costCodes)},
     };
+}
+
+std::string uploadBusyBusyFiles(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                                const BusyBusyFtpSite& site)
+{
+    kits::FtpUploadRequest request;
+    request.host = clip(site.server);
+    const bool anonymous = clip(site.user).empty();
+    request.user = anonymous ? "anonymous" : clip(site.user);
+    request.password = anonymous ? site.anonymousPassword : site.password;
+    request.caFile = site.caFile;
+    for (const std::string& name : names)
+        request.files.emplace_back(folder / name, name);
+    const kits::FtpUploadResult result = kits::ftpUpload(request);
+    return result.failure;
 }
 
 bool writeBusyBusyFiles(const std::vector<BusyBusyFile>& files, const std::filesystem::path& folder,

@@ -32,4 +32,19 @@ std::string busyBusyCsvValue(std::string_view text, bool quoted);
 bool writeBusyBusyFiles(const std::vector<BusyBusyFile>& files, const std::filesystem::path& folder,
                         std::string& failure);
 
+// Where and as whom the files go: the FTP site ("name" or "name:port"), its user and password;
+// an empty user logs in as "anonymous" with `anonymousPassword` (a setting).
+struct BusyBusyFtpSite {
+    std::string server;
+    std::string user;
+    std::string password;
+    std::string anonymousPassword;
+    std::filesystem::path caFile; // blank: the system's roots
+};
+
+// Sends the files of `folder` named in `names`, in that order. Blank, or the first failure
+// (the files before it were sent).
+std::string uploadBusyBusyFiles(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                                const BusyBusyFtpSite& site);
+
 } // namespace corlane::cormisc
