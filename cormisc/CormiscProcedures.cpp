@@ -28,6 +28,7 @@
 #include "cormisc/frame/shareddisplay/windows/SharedWindowProcedures.h"
 #include "cormisc/organiser/windows/OrganiserProcedures.h"
 #include "cormisc/transfer/export/windows/ExportProcedures.h"
+#include "cormisc/transfer/exports/windows/ExportsProcedures.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "cormisc/utilities/capitalization/windows/CapitalizationProcedures.h"
@@ -65,6 +66,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOverviewProcedures(registry, library.overviewModule());
     registerImportProcedures(registry);
     registerExportProcedures(registry);
+    registerExportsProcedures(registry);
     backup::registerBackupProcedures(registry);
     registerRecalculationProcedures(registry);
     registerCapitalizationProcedures(registry);

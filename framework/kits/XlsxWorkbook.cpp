@@ -69,6 +69,20 @@ bool XlsxWorkbook::writeText(int row, int column, std::string_view text)
     return true;
 }
 
+bool XlsxWorkbook::writeNumber(int row, int column, double number)
+{
+    if (sheet_ == nullptr)
+        return fail(lastError_.empty() ? "the workbook is not open" : lastError_);
+    if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns)
+        return fail("the cell " + xlsxColumnName(column) + std::to_string(row) + " lies outside the sheet");
+    const lxw_error error = worksheet_write_number(sheet_, static_cast<lxw_row_t>(row - 1),
+                                                   static_cast<lxw_col_t>(column - 1), number, nullptr);
+    if (error != LXW_NO_ERROR)
+        return fail("the cell " + xlsxColumnName(column) + std::to_string(row) + " cannot be written: " +
+                    xlsxErrorText(error));
+    return true;
+}
+
 bool XlsxWorkbook::selectCell(int row, int column)
 {
     if (sheet_ == nullptr)

@@ -26,6 +26,8 @@ public:
     // Rows and columns count from 1, as the sheet shows them ("B3" is row 3, column 2). Each
     // call answers whether it succeeded; the reason of a failure stays in lastError().
     bool writeText(int row, int column, std::string_view text);
+    // A number cell (a figure the sheet can add up).
+    bool writeNumber(int row, int column, double number);
     bool selectCell(int row, int column);
 
     // Sheets, numbered from 1 in their order. addSheet() puts a new sheet last and makes it the

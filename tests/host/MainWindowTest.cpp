@@ -69,10 +69,12 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     MainWindow window(test.program, [this] { ++quitRequests; });
 
     // The library's own limit list editor stands under Update Forms, its notes lists under Lists,
-    // its recalculations under Recalculation, the stored posting report of a journal under Viewers.
+    // its recalculations under Recalculation, the stored posting report of a journal under Viewers,
+    // its exports under Export.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
                                                             "&Lists", "&Viewers", "&Posting", "Rec&alculation",
-                                                            "&Capitalization", "&Import", "&Backup", "O&ther", "&Help"}));
+                                                            "&Capitalization", "&Import", "E&xport", "&Backup",
+                                                            "O&ther", "&Help"}));
     EXPECT_EQ(entriesOf(window, "&Import"), std::vector<std::string>{"Import Data"});
     // The capitalization window and its nine processes.
     EXPECT_EQ(entriesOf(window, "&Capitalization").size(), 10u);

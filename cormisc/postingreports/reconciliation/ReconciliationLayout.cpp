@@ -93,7 +93,7 @@ void readLayoutEntries(std::string_view text, std::size_t from, const std::strin
 std::string_view reconciliationFieldLabel(std::string_view code)
 {
     static constexpr std::pair<std::string_view, std::string_view> labels[] = {
-        {"BNK", "Bank Number"},      {"ACT", "Account Number"},   {"CKN", "Serial/Check Number"},
+        {"BNK", "Bank Routing Number"}, {"ACT", "Account Number"},   {"CKN", "Serial/Check Number"},
         {"CKD", "Issue Date"},       {"AMT", "Amount"},           {"VOD", "Void"},
         {"PA1", "Payee 1"},          {"PA2", "Payee 2"},          {"CNT", "Number of Checks"},
         {"FLD", "File Date"},        {"A_T", "Account Total"},    {"F_T", "File Total"},

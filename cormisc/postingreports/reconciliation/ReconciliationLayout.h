@@ -66,7 +66,7 @@ enum class ReconciliationParse {
     Payroll,
 };
 
-// The label of a field code ("Bank Number" for "BNK"); blank for a code that is not known.
+// The label of a field code ("Bank Routing Number" for "BNK"); blank for a code that is not known.
 std::string_view reconciliationFieldLabel(std::string_view code);
 
 // Appends the entries of `row`'s layout text to `lists`. A section is read only when its

@@ -108,6 +108,11 @@ std::string runNotWritten(const std::string& account)
 
 } // namespace
 
+bool reconciliationPaymentEnters(int handCheck, bool handwrittenIncluded, std::string_view checkNo)
+{
+    return handCheck == 0 || (handCheck == 1 && handwrittenIncluded && clip(checkNo) != "Card");
+}
+
 ReconciliationRun::ReconciliationRun(data::Session& session, ReconciliationSource source, bool preview,
                                      RunFiles* files)
     : session_(session), source_(source), preview_(preview),
@@ -134,6 +139,7 @@ void ReconciliationRun::clear()
     details_.clear();
     figures_.clear();
     refusals_.clear();
+    banks_.clear();
     withdrawStaged();
 }
 
@@ -173,10 +179,11 @@ std::vector<data::JCLIMITS::Record> ReconciliationRun::layoutRows()
     return rows;
 }
 
-void ReconciliationRun::takeLayout(AccountLayout& layout, data::JCLIMITS::Record row, ReconciliationParse parse)
+void ReconciliationRun::takeLayout(AccountLayout& layout, data::JCLIMITS::Record row, ReconciliationParse parse,
+                                   bool everyRunOnly)
 {
     layout.hasRow = true;
-    if (row.PRINTAMOUNTS != 0 && !row.NameFrom.empty()) {
+    if ((row.PRINTAMOUNTS != 0 || !everyRunOnly) && !row.NameFrom.empty()) {
         if (row.ORIENTATION.empty()) {
             // A layout saved without a file type is a fixed-length one, and is kept so.
             row.ORIENTATION = "F";
@@ -233,6 +240,19 @@ void ReconciliationRun::startPayroll(std::string_view checkingAccount)
         }
 }
 
+void ReconciliationRun::startExport(std::string_view account, const data::JCLIMITS::Record& row)
+{
+    clear();
+    layouts_.push_back({runAccountPart(account)});
+    takeLayout(layouts_.front(), row, ReconciliationParse::Payroll, false);
+}
+
+void ReconciliationRun::addExportCheck(const ReconciliationCheck& check)
+{
+    if (hasFiles_)
+        addDetail(layouts_.front(), std::nullopt, check);
+}
+
 void ReconciliationRun::addPayablesCheck(std::string_view ledgerAccount, int handCheck,
                                          const ReconciliationCheck& check)
 {
@@ -240,7 +260,7 @@ void ReconciliationRun::addPayablesCheck(std::string_view ledgerAccount, int han
         return;
     const AccountLayout* layout = layoutOf(clip(ledgerAccount));
     const bool handwrittenIncluded = layout != nullptr && layout->hasRow && layout->row.TYPES == 1;
-    const bool enters = handCheck == 0 || (handCheck == 1 && handwrittenIncluded && clip(check.checkNo) != "Card");
+    const bool enters = reconciliationPaymentEnters(handCheck, handwrittenIncluded, check.checkNo);
     const std::string account = runAccountPart(check.checkingAccount);
     if (!enters || filedAccounts_.count(account) == 0)
         return;
@@ -273,7 +293,7 @@ void ReconciliationRun::addDetail(const AccountLayout& layout, std::optional<std
     values.amount = check.amount;
     values.payee = check.payee;
     values.secondPayee = check.secondPayee;
-    values.bank = runReadBank(session_, account);
+    values.bank = bankOf(account);
     // A count or total in a detail line gives the account's checks before this one.
     values.count = figures.count;
     values.total = figures.total;
@@ -295,6 +315,15 @@ void ReconciliationRun::addDetail(const AccountLayout& layout, std::optional<std
     figures.total += check.amount;
     ++figures.count;
     figures.lastCheck = values;
+}
+
+// Read once per account and run: every line of an account carries the same bank data.
+const ReconciliationBank& ReconciliationRun::bankOf(const std::string& account)
+{
+    auto found = banks_.find(account);
+    if (found == banks_.end())
+        found = banks_.emplace(account, runReadBank(session_, account)).first;
+    return found->second;
 }
 
 void ReconciliationRun::refuse(const std::string& account, const std::string& reason)
@@ -339,7 +368,7 @@ bool ReconciliationRun::buildFile(const AccountLayout& layout, std::vector<std::
 
     const AccountFigures& figures = figures_[layout.account];
     ReconciliationValues values = figures.lastCheck;
-    values.bank = runReadBank(session_, layout.account);
+    values.bank = bankOf(layout.account);
     values.count = figures.count;
     values.total = figures.total;
     values.fileDate = session_.context().today();

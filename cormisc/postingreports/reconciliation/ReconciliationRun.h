@@ -11,6 +11,10 @@
 //   ... the posting commits ...
 //   run.publish(desktop);                    // the files in place, shown
 //
+// The export of posted check runs (ReconciliationSource::Export) uses the same run for one
+// account: startExport(), addExportCheck() for each check, writeFiles() and publish() at once,
+// since the checks are posted already.
+//
 // The posting keeps the run until its end: publish() after the commit, or the run destroyed
 // after a rollback. The run's state (the field lists, the detail lines, each account's figures)
 // lives in the object. Files are built in a private work folder and staged beside their final
@@ -49,7 +53,7 @@ namespace corlane::cormisc {
 
 class RunFiles;
 
-enum class ReconciliationSource { Payables, Payroll };
+enum class ReconciliationSource { Payables, Payroll, Export };
 
 // One check as the register prints it.
 struct ReconciliationCheck {
@@ -60,6 +64,11 @@ struct ReconciliationCheck {
     std::string payee;           // payablesCheckPayee / payrollCheckPayee
     std::string secondPayee;     // payablesSecondPayee; blank for payroll checks
 };
+
+// Whether a payables payment of kind `handCheck` (APINVPMT:HandCheck) enters the file: a printed
+// check (0) always; a handwritten check (1) when the layout includes handwritten checks and its
+// number is not "Card"; other kinds (EFT payments, other hand-entered payments) never.
+bool reconciliationPaymentEnters(int handCheck, bool handwrittenIncluded, std::string_view checkNo);
 
 class ReconciliationRun {
 public:
@@ -75,6 +84,9 @@ public:
     void startPayables(const Decimal& journalNo);
     // Payroll: the first layout of the run's one checking account, when it makes a file.
     void startPayroll(std::string_view checkingAccount);
+    // Export: the file of `account` by its layout `row` (found by the caller), whatever the
+    // row's "Generate at the End of Each Check Run" says.
+    void startExport(std::string_view account, const data::JCLIMITS::Record& row);
     // Whether at least one account of the run gets a file.
     bool hasFiles() const { return hasFiles_; }
 
@@ -85,6 +97,9 @@ public:
     // A payroll check: a direct deposit's number gains " (DDep)" (within its 15 characters), as
     // the register prints it; a number that begins with "DD" never enters.
     void addPayrollCheck(bool directDeposit, ReconciliationCheck& check);
+
+    // Export: a check the caller chose, as it stands.
+    void addExportCheck(const ReconciliationCheck& check);
 
     // Builds each account's file and stages it; a preview builds and checks but writes nothing.
     void writeFiles();
@@ -115,11 +130,13 @@ private:
 
     void clear();
     AccountLayout* layoutOf(std::string_view account);
-    void takeLayout(AccountLayout& layout, data::JCLIMITS::Record row, ReconciliationParse parse);
+    void takeLayout(AccountLayout& layout, data::JCLIMITS::Record row, ReconciliationParse parse,
+                    bool everyRunOnly = true);
     std::vector<data::JCLIMITS::Record> layoutRows();
     void addDetail(const AccountLayout& layout, std::optional<std::string_view> entries,
                    const ReconciliationCheck& check);
     void refuse(const std::string& account, const std::string& reason);
+    const ReconciliationBank& bankOf(const std::string& account);
     // The layout's file; a name the company stores inside its data folder is the one inside the
     // folder it is open in (cordata/CompanyPaths.h).
     std::filesystem::path layoutFileName(const data::JCLIMITS::Record& row);
@@ -151,6 +168,7 @@ private:
     std::vector<DetailLine> details_;
     std::map<std::string, AccountFigures> figures_;
     std::map<std::string, std::string> refusals_; // the first reason an account gets no file
+    std::map<std::string, ReconciliationBank> banks_; // each account's bank data, read once
     std::vector<StagedAccountFile> staged_;
     std::filesystem::path workFolder_;
 };

@@ -111,7 +111,7 @@ TEST(ReconciliationLayout, LabelsAndNumbersEntriesWithinEachKind)
                               lists, ReconciliationParse::Payables);
     const ReconciliationFieldList& detail = lists[ReconKind::Detail];
     ASSERT_EQ(detail.size(), 3u);
-    EXPECT_EQ(detail[0].contents, "Bank Number");
+    EXPECT_EQ(detail[0].contents, "Bank Routing Number");
     EXPECT_EQ(detail[1].contents, "");
     EXPECT_EQ(detail[2].contents, "Payee 1");
     EXPECT_EQ(detail[2].sort, 3);

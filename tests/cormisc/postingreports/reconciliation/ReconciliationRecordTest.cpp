@@ -185,7 +185,7 @@ TEST(ReconciliationRecord, ANumberTooLongForItsFieldRefusesTheLineNamingCheckAnd
     values.checkNo = "123456789";
     for (const Case& c : std::vector<Case>{{reconField("AMT008RZN"), "the Amount 1234567890 is longer than its field of 8"},
                                            {reconField("CKN006RZN"), "the Serial/Check Number 123456789 is longer"},
-                                           {reconField("BNK004RZN"), "the Bank Number 091000019 is longer"}}) {
+                                           {reconField("BNK004RZN"), "the Bank Routing Number 091000019 is longer"}}) {
         const ReconciliationLine line = WriteReconciliationRecord(
             {reconField("USD002LSN", "X"), c.field}, std::nullopt, {ReconciliationFileType::FixedLength, ""}, values,
             "check 123456789");

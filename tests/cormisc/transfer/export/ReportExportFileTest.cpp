@@ -95,6 +95,22 @@ TEST_F(ReportExportFileTest, EachChoiceWritesTheLinesIntoItsOwnFile)
     }
 }
 
+// A report line is longer than the export table's 512 characters: it reaches the file whole.
+TEST_F(ReportExportFileTest, ALineOfSevenHundredCharactersIsWrittenWhole)
+{
+    std::string line;
+    for (int column = 0; line.size() < 700; ++column)
+        line += "cell" + std::to_string(column) + "\t";
+    line.resize(700);
+    for (const ReportExportChoice choice : {ReportExportChoice::Text, ReportExportChoice::Document}) {
+        queue({line});
+        std::string errorText;
+        const std::filesystem::path file = ExportReportLines(company.session(), choice, errorText);
+        ASSERT_FALSE(file.empty()) << errorText;
+        EXPECT_EQ(fileText(file), line + "\r\n") << file;
+    }
+}
+
 TEST_F(ReportExportFileTest, AFolderThatIsNotThereWritesNothingAndSaysWhy)
 {
     company.globals.GLO_TEMPPATH = (folder.path() / "gone").string();

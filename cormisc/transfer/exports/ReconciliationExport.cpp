@@ -1,0 +1,281 @@
+#include "cormisc/transfer/exports/ReconciliationExport.h"
+
+#include "cormisc/postingreports/reconciliation/ReconciliationChecks.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "framework/DesktopOpener.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace corlane::cormisc {
+
+namespace {
+
+const char* const ExportSetupAdvice =
+    ".|You must first set up the file layouts for your exported|Account Reconciliation file by clicking the Setup "
+    "button|below or selecting Setup > Accounting Options > Accounts|Payable and clicking the Account "
+    "Reconciliation File button|on the Checks and Due Terms tab.";
+
+void exportTell(data::Session& session, const std::string& text, const std::string& caption,
+                MessageIcon icon = MessageIcon::Exclamation)
+{
+    Message message;
+    message.text = text;
+    message.caption = caption;
+    message.icon = icon;
+    session.context().messages().ask(message);
+}
+
+bool exportCarriesCheck(const data::GLTRANS::Record& line)
+{
+    const std::string checkNo = clip(line.CheckNo.str());
+    return !checkNo.empty() && !(line.JournalID == "P/R" && checkNo.rfind("DD", 0) == 0);
+}
+
+template <typename Visit>
+void exportWalkJournal(data::Session& session, std::uint32_t journal, Visit visit)
+{
+    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
+    if (lines.tryOpen() != 0)
+        return;
+    lines.clear();
+    lines.rec().JournalNo = static_cast<std::int64_t>(journal);
+    lines.setPrefix(data::GLTRANS::KeyJournalNo, 1);
+    while (lines.tryNext() == 0)
+        if (!visit(lines.rec()))
+            return;
+}
+
+// The one checking account of the journals' checks; nothing when they draw on several.
+std::optional<std::string> exportCheckingAccount(data::Session& session, const std::vector<std::uint32_t>& journals)
+{
+    std::string account;
+    bool several = false;
+    for (const std::uint32_t journal : journals) {
+        exportWalkJournal(session, journal, [&](const data::GLTRANS::Record& line) {
+            if (!exportCarriesCheck(line))
+                return true;
+            if (account.empty())
+                account = line.AccountNumber.str();
+            else if (comparePadded(account, line.AccountNumber.str()) != 0)
+                several = true;
+            return !several;
+        });
+        if (several)
+            return std::nullopt;
+    }
+    return account;
+}
+
+// The account's layout row; `anyLayout` says whether some account has one with a file name.
+std::optional<data::JCLIMITS::Record> exportLayoutRow(data::Session& session, const std::string& account,
+                                                       bool& anyLayout)
+{
+    anyLayout = false;
+    data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+    if (limits.tryOpen() != 0)
+        return std::nullopt;
+    limits.clear();
+    limits.rec().Report = ReconciliationLayoutReport;
+    limits.setPrefix(data::JCLIMITS::KeyReport, 1);
+    while (limits.tryNext() == 0) {
+        if (limits.rec().NameFrom.empty())
+            continue;
+        anyLayout = true;
+        if (comparePadded(clip(sub(limits.rec().NameTo.clip(), 1, 12)), account) == 0)
+            return limits.rec();
+    }
+    return std::nullopt;
+}
+
+// The blank defaults a writer stores: the fixed-length kind and "mm-dd-yyyy".
+void exportStoreLayoutDefaults(data::Session& session, data::JCLIMITS::Record& row)
+{
+    if (!row.ORIENTATION.empty() && !row.ACCOUNTFROM.empty())
+        return;
+    if (row.ORIENTATION.empty())
+        row.ORIENTATION = "F";
+    if (row.ACCOUNTFROM.empty())
+        row.ACCOUNTFROM = "mm-dd-yyyy";
+    data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+    limits.clear();
+    limits.rec().LimitID = row.LimitID;
+    if (limits.tryFetch(data::JCLIMITS::KeyLimitID) != 0)
+        return;
+    limits.rec().ORIENTATION = row.ORIENTATION;
+    limits.rec().ACCOUNTFROM = row.ACCOUNTFROM;
+    if (limits.tryUpdate() != 0)
+        exportTell(session, session.errorText() + " Saving JCLimits", "Error");
+}
+
+struct ExportCheckEntry {
+    std::string sortKey;
+    std::uint32_t recordId = 0;
+};
+
+// The tagged journals' ledger lines that carry a check, each once, in check-number order: the
+// numbers padded on the left with "0" to the longest, so numbers come in numeric order.
+std::vector<ExportCheckEntry> exportChecks(data::Session& session, const std::vector<std::uint32_t>& journals)
+{
+    std::vector<std::pair<std::string, std::uint32_t>> found;
+    std::set<std::pair<std::string, std::uint32_t>> seen;
+    std::size_t longest = 0;
+    const std::set<std::uint32_t> tagged(journals.begin(), journals.end());
+    for (const std::uint32_t journal : tagged)
+        exportWalkJournal(session, journal, [&](const data::GLTRANS::Record& line) {
+            const std::string checkNo = clip(line.CheckNo.str());
+            if (checkNo.empty())
+                return true;
+            const std::pair<std::string, std::uint32_t> entry{checkNo, static_cast<std::uint32_t>(line.RecordID)};
+            if (seen.insert(entry).second) {
+                found.push_back(entry);
+                longest = std::max(longest, checkNo.size());
+            }
+            return true;
+        });
+    std::vector<ExportCheckEntry> checks;
+    for (const auto& [checkNo, recordId] : found)
+        checks.push_back({std::string(longest - checkNo.size(), '0') + checkNo, recordId});
+    std::stable_sort(checks.begin(), checks.end(),
+                     [](const ExportCheckEntry& a, const ExportCheckEntry& b) { return a.sortKey < b.sortKey; });
+    return checks;
+}
+
+bool exportDbaNaming(data::Session& session)
+{
+    data::Table<data::SYSTEMS>& systems = session.access<data::SYSTEMS>();
+    if (systems.tryOpen() != 0)
+        return false;
+    systems.clear();
+    systems.setStored();
+    return systems.tryNext() == 0 && systems.rec().PrintDBANames != 0;
+}
+
+// The payables check of `line`: its first payment that enters the file, if any.
+std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, const data::GLTRANS::Record& line,
+                                                       const data::JCLIMITS::Record& layout, bool dbaNaming)
+{
+    data::Table<data::APINVPMT>& payments = session.access<data::APINVPMT>();
+    data::Table<data::APINV>& invoices = session.access<data::APINV>();
+    if (payments.tryOpen() != 0 || invoices.tryOpen() != 0)
+        return std::nullopt;
+    payments.clear();
+    payments.rec().CheckNo = line.CheckNo;
+    payments.setPrefix(data::APINVPMT::KeyCheckNumber, 1);
+    while (payments.tryNext() == 0) {
+        const data::APINVPMT::Record payment = payments.rec();
+        if (payment.GLTID != static_cast<std::int32_t>(line.RecordID))
+            continue;
+        // The check register's own rule, so that both files hold the same checks.
+        if (!reconciliationPaymentEnters(payment.HandCheck, layout.TYPES == 1, payment.CheckNo.str()))
+            continue;
+        invoices.clear();
+        invoices.rec().InvoiceID = payment.InvoiceID;
+        if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
+            invoices.clear();
+        return payablesReconciliationCheck(session, line, payment, invoices.rec(), dbaNaming);
+    }
+    return std::nullopt;
+}
+
+std::optional<ReconciliationCheck> exportLineCheck(data::Session& session, std::uint32_t recordId,
+                                                   const data::JCLIMITS::Record& layout, bool dbaNaming)
+{
+    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
+    lines.clear();
+    lines.rec().RecordID = static_cast<std::int32_t>(recordId);
+    if (lines.tryFetch(data::GLTRANS::KeyRecordID) != 0)
+        return std::nullopt;
+    const data::GLTRANS::Record line = lines.rec();
+    if (line.JournalID == "A/P")
+        return exportPayablesCheck(session, line, layout, dbaNaming);
+    if (line.JournalID == "P/R" && clip(line.CheckNo.str()).rfind("DD", 0) != 0)
+        return payrollReconciliationCheck(session, line.AccountNumber.str(), line.CheckNo.str(), line.TransDate,
+                                          payablesCheckAmount(line), static_cast<std::uint32_t>(line.EmployeeID));
+    return std::nullopt;
+}
+
+} // namespace
+
+ReconciliationExportResult exportAccountReconciliation(data::Session& session, std::vector<CheckPostingRow>& rows,
+                                                       int highlighted, fw::DesktopOpener& desktop)
+{
+    const bool anyTagged = std::any_of(rows.begin(), rows.end(), [](const CheckPostingRow& row) { return row.tagged; });
+    if (!anyTagged) {
+        if (highlighted < 0 || highlighted >= static_cast<int>(rows.size())) {
+            exportTell(session, "Please tag one or more check postings for the file export.", "No Postings Tagged");
+            return {};
+        }
+        rows[static_cast<std::size_t>(highlighted)].tagged = true;
+    }
+    std::vector<std::uint32_t> journals;
+    for (const CheckPostingRow& row : rows)
+        if (row.tagged)
+            journals.push_back(row.journalId);
+    return exportAccountReconciliation(session, journals, desktop);
+}
+
+ReconciliationExportResult exportAccountReconciliation(data::Session& session,
+                                                       const std::vector<std::uint32_t>& journals,
+                                                       fw::DesktopOpener& desktop)
+{
+    ReconciliationExportResult result;
+    if (journals.empty()) {
+        exportTell(session, "Please tag one or more check postings for the file export.", "No Postings Tagged");
+        return result;
+    }
+    const std::optional<std::string> account = exportCheckingAccount(session, journals);
+    if (!account) {
+        result.outcome = ReconciliationExportOutcome::MultipleAccounts;
+        exportTell(session,
+                   "The system cannot create an account reconciliation file|for more than one account at a time. If "
+                   "you are going|to select multiple check runs, make sure they are all|checks from the same checking "
+                   "account.",
+                   "Multiple Accounts Selected");
+        return result;
+    }
+    result.account = *account;
+    bool anyLayout = false;
+    std::optional<data::JCLIMITS::Record> layout = exportLayoutRow(session, *account, anyLayout);
+    if (!layout) {
+        result.outcome = ReconciliationExportOutcome::NoLayout;
+        const std::string subject = anyLayout ? "account " + clip(*account) : "this company";
+        exportTell(session, "Account Reconciliation has not been set up for " + subject + ExportSetupAdvice,
+                   "Incomplete Setup");
+        return result;
+    }
+    exportStoreLayoutDefaults(session, *layout);
+
+    result.outcome = ReconciliationExportOutcome::Written;
+    ReconciliationRun run(session, ReconciliationSource::Export, false);
+    run.startExport(*account, *layout);
+    const bool dbaNaming = exportDbaNaming(session);
+    for (const ExportCheckEntry& entry : exportChecks(session, journals))
+        if (std::optional<ReconciliationCheck> check = exportLineCheck(session, entry.recordId, *layout, dbaNaming)) {
+            check->checkingAccount = *account;
+            run.addExportCheck(*check);
+        }
+    run.writeFiles();
+    result.files = run.stagedFiles();
+    run.publish(desktop);
+    if (result.files.empty())
+        return result;
+    const bool workbook = reconciliationFileType(layout->ORIENTATION) == ReconciliationFileType::Spreadsheet;
+    exportTell(session, workbook ? "Spreadsheet has been created." : "Export file has been created.",
+               "Process Complete", MessageIcon::Information);
+    return result;
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,59 @@
+#include "cormisc/transfer/exports/windows/ExportsProcedures.h"
+
+#include "cormisc/postingreports/reconciliation/ReconciliationSetupCheck.h"
+#include "cormisc/transfer/exports/BusyBusyExport.h"
+#include "cormisc/transfer/exports/windows/BrowseAccountReconciliation.h"
+#include "cormisc/transfer/exports/windows/ExportAccountReconciliation.h"
+#include "cormisc/transfer/exports/windows/UpdateAccountReconciliation.h"
+
+#include "framework/core/ProcedureFailed.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "runtime/FixedText.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace {
+
+fw::ProcedureValue exportsTextValue(const std::string& text)
+{
+    FixedText value(std::max<int>(1, static_cast<int>(text.size())));
+    value = text;
+    return fw::ProcedureValue::ofText(value);
+}
+
+} // namespace
+
+void registerExportsProcedures(fw::ProcedureRegistry& registry)
+{
+    registry.add("ExportAccountReconciliation", "Create Check Reconciliation File",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     ExportAccountReconciliation(session, environment, registry);
+                 });
+    registry.add("BrowseAccountReconciliation", "Setup Account Reconciliation",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     BrowseAccountReconciliation(session, environment, registry);
+                 });
+    registry.add("UpdateAccountReconciliation", "Setup Account Reconciliation File",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     UpdateAccountReconciliation(session, environment, registry);
+                 });
+    registry.add("ExportBusyBusyCodeWindow", "Export to BusyBusy", [](data::Session& session, fw::WindowEnvironment&) {
+        if (!runBusyBusyExport(session))
+            throw fw::ProcedureFailed("the BusyBusy files were not written");
+    });
+    registry.add("TESTACCOUNTRECONCILIATIONSETUP", "Test a Reconciliation File Name",
+                 {{fw::textParameter("file name")}, fw::ValueType::Text},
+                 [](data::Session&, fw::WindowEnvironment&, std::vector<fw::ProcedureValue>& arguments) {
+                     return exportsTextValue(TESTACCOUNTRECONCILIATIONSETUP(arguments[0].text().str()));
+                 });
+    registry.add("STRIPCRLF", "Remove a Line Break", {{fw::textParameter("text")}, fw::ValueType::Text},
+                 [](data::Session&, fw::WindowEnvironment&, std::vector<fw::ProcedureValue>& arguments) {
+                     return exportsTextValue(STRIPCRLF(arguments[0].text().str()));
+                 });
+}
+
+} // namespace corlane::cormisc
