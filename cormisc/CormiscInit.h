@@ -24,6 +24,7 @@
 #include "cormisc/frame/FuzzyClass.h"
 #include "cormisc/frame/SpellSettings.h"
 #include "cormisc/overview/company/OverviewModule.h"
+#include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/posting/engine/SourceRoutineTable.h"
 #include "framework/core/ErrorClass.h"
@@ -83,6 +84,8 @@ public:
     SourceRoutineTable& sourceRoutines() { return sourceRoutines_; }
     // The company overview's figures and hand-over values, shared by its windows and OverviewCalc.
     OverviewModule& overviewModule() { return overviewModule_; }
+    // The accounting overview's figures, periods and suspect lines, shared by its windows and reports.
+    AccountingOverviewModule& accountingOverviewModule() { return accountingOverviewModule_; }
 
     // PdfRequested: whether the report in hand is to be written as a PDF file (1) or not (0);
     // shared by all threads.
@@ -118,6 +121,7 @@ private:
     areas::LinkedLibraries& libraries_;
     PostingModule postingModule_;
     OverviewModule overviewModule_;
+    AccountingOverviewModule accountingOverviewModule_;
     SourceRoutineTable sourceRoutines_;
     fw::ErrorClass ownErrors_;
     fw::INIClass ownSettings_;

@@ -19,6 +19,7 @@
 #include "cormisc/overview/company/OverviewProcedures.h"
 #include "cormisc/overview/company/windows/OverviewWindowProcedures.h"
 #include "cormisc/overview/company/windows/OverviewStoredProcedures.h"
+#include "cormisc/overview/accounting/windows/AccountingOverviewProcedures.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
@@ -65,6 +66,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerRecalculationProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
+    registerAccountingOverviewProcedures(registry, library.accountingOverviewModule(), printer);
 }
 
 } // namespace corlane::cormisc
