@@ -51,38 +51,51 @@ bool billedByType3Invoice(data::Session& session, std::int32_t invoiceId)
     return invoices.tryFetch(data::ARINV::KeyInvoiceID) == 0 && invoices.rec().Type == 3;
 }
 
-// The job lines of the periods, summed per job; read once for the whole range.
+// The job lines of the periods, summed per job; read once for the whole range, in period order,
+// with only the columns the sums need.
 int jobLineSums(BalanceBackRun& run, std::map<std::string, JobSums>& sums)
 {
-    using namespace data::filter;
-    const data::TableDef& GLTRANS = data::GLTRANS::def();
-    data::View view(run.session, GLTRANS);
-    view.setOrder(data::GLTRANS::KeyJobID);
-    view.setFilter(upper(field(GLTRANS, "JobID")) != "" && field(GLTRANS, "FiscalPeriod") >= run.selection().fpFrom &&
-                   field(GLTRANS, "FiscalPeriod") <= run.selection().fpTo);
-    const data::GLTRANS::Record& line = run.session.rec<data::GLTRANS>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0) {
-        const std::string job = corlane::upper(corlane::clip(line.JobID.str()));
-        const std::string journal = line.JournalID.str();
-        const std::string costCode = line.CostCode.str();
-        const std::string costPart = sub(line.SubsidiaryCode.str(), 11, 10);
-        const std::string type = corlane::clip(line.CostType.str());
-        const Decimal amount = corlane::clip(line.CreditDebit.str()) == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
-        const std::int32_t invoiceId = static_cast<std::int32_t>(line.ARInvoiceID);
-        if (costCode == "0000000000" && journal == "C/R")
+    using F = data::GLTRANS::F;
+    static constexpr std::array<int, 9> Fields = {F::FiscalPeriod, F::JournalID, F::SubsidiaryCode, F::JobID,
+                                                  F::CostCode,     F::CostType,  F::CreditDebit,    F::Amount,
+                                                  F::ARInvoiceID};
+    data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(run.session);
+    const data::GLTRANS::Record& line = lines.rec();
+    lines.clear();
+    lines.rec().FiscalPeriod = Decimal(run.selection().fpFrom);
+    int code = lines.set(data::GLTRANS::KeyFiscalPeriod);
+    if (code == 0)
+        code = lines.narrowWalk(Fields);
+    const Decimal lastPeriod(run.selection().fpTo);
+    // The lines of a period come in job order only by chance: the job in hand is kept, so that
+    // a run of lines of one job looks it up once.
+    std::string lastJob;
+    JobSums* jobSums = nullptr;
+    while (code == 0 && (code = lines.tryNext()) == 0) {
+        if (Decimal(line.FiscalPeriod) > lastPeriod)
+            break;
+        const std::string_view jobId = line.JobID.clip();
+        if (jobId.empty())
             continue;
-        if (billedByType3Invoice(run.session, invoiceId))
+        const std::string_view journal = line.JournalID.clip();
+        if (line.CostCode.clip() == "0000000000" && journal == "C/R")
             continue;
-        JobSums& job_sums = sums[job];
+        if (billedByType3Invoice(run.session, static_cast<std::int32_t>(line.ARInvoiceID)))
+            continue;
+        if (jobSums == nullptr || jobId != lastJob) {
+            lastJob = jobId;
+            jobSums = &sums[corlane::upper(jobId)];
+        }
+        const Decimal amount = line.CreditDebit.clip() == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
+        const std::string_view code20 = line.SubsidiaryCode.clip();
+        const std::string_view costPart = code20.size() > 10 ? code20.substr(10, 10) : std::string_view();
         if (costPart != "0000000000") {
-            if (const int index = costTypeIndex(type); index >= 0)
-                job_sums.costs[static_cast<std::size_t>(index)] += amount;
+            if (const int index = costTypeIndex(line.CostType.clip()); index >= 0)
+                jobSums->costs[static_cast<std::size_t>(index)] += amount;
         } else if (journal == "S/J") {
-            job_sums.income -= amount;
+            jobSums->income -= amount;
         }
     }
-    view.close();
     return endOfRead(code);
 }
 

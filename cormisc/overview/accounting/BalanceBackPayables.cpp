@@ -9,10 +9,12 @@
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/GLMASTER.h"
+#include "cormisc/overview/accounting/BalanceBackLinkWalk.h"
 #include "cormisc/overview/accounting/BalanceBackRun.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 
@@ -134,42 +136,48 @@ void closeInvoice(BalanceBackRun& run, PayableSums& sums, const std::map<std::ui
                     sums.trade ? "Accounts Payable" : "Subcontracts Payable", sums.amount, Decimal(0), sums.account});
 }
 
+// Whether an invoice is one of the open invoices of the computation: historical, posted in the
+// 120 periods up to the as-of period; current, of the first open status.
+bool countsAsOpen(BalanceBackRun& run, const data::APINV::Record& invoice)
+{
+    if (!run.historical)
+        return invoice.PayStatusFlag.str() == "O";
+    const int posted = invoice.FPPosted;
+    return posted <= run.asOf() && (run.asOf() <= 120 || posted > run.asOf() - 120);
+}
+
+// Each invoice is read once, in id order, with its payments read alongside.
 int openInvoices(BalanceBackRun& run, const std::map<std::uint32_t, Decimal>& releases)
 {
-    using namespace data::filter;
-    const data::TableDef& APINV = data::APINV::def();
-    data::View view(run.session, APINV);
-    view.join(data::APINVPMT::def(), data::APINVPMT::KeyInvoiceID, {{&APINV, data::APINV::F::InvoiceID}},
-              data::JoinKind::Outer);
-    if (run.historical) {
-        view.setOrder(data::APINV::KeyFPPosted);
-        // The payable history reaches back 120 periods from the as-of period.
-        data::Predicate filter = field(APINV, "FPPosted") <= run.asOf();
-        if (run.asOf() > 120)
-            filter = field(APINV, "FPPosted") > run.asOf() - 120 && filter;
-        view.setFilter(filter);
-    } else {
-        view.setOrder(data::APINV::KeyPayStatusFlag);
-        view.setFilter(field(APINV, "PayStatusFlag") == "O");
-    }
-    const data::APINV::Record& invoice = run.session.rec<data::APINV>();
-    const data::APINVPMT::Record& payment = run.session.rec<data::APINVPMT>();
-    PayableSums sums;
-    bool open = false;
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0) {
-        if (!open || sums.id != invoice.InvoiceID) {
-            if (open)
-                closeInvoice(run, sums, releases);
-            open = true;
-            startInvoice(run, invoice, sums);
+    using F = data::APINV::F;
+    using P = data::APINVPMT::F;
+    static constexpr std::array<int, 11> InvoiceFields = {
+        F::InvoiceID, F::FPPosted, F::Type,     F::PayStatusFlag, F::APAccount, F::SPAccount,
+        F::DiscountTaken, F::ApprovedAmount, F::Retention, F::Payments, F::RetentionBillingsApplied};
+    static constexpr std::array<int, 6> PaymentFields = {P::InvoiceID,  P::POSTED,        P::FPPaid,
+                                                         P::AMOUNTPAID, P::DISCOUNTTAKEN, P::RETENTIONPAID};
+    BalanceBackLinkWalk<data::APINVPMT> payments(run.session, data::APINVPMT::KeyInvoiceID, PaymentFields,
+                                                 [](const data::APINVPMT::Record& payment) { return payment.InvoiceID; });
+    data::Table<data::APINV>& invoices = readyTable<data::APINV>(run.session);
+    const data::APINV::Record& invoice = invoices.rec();
+    invoices.clear();
+    int code = invoices.setFirst(data::APINV::KeyInvoiceID);
+    if (code == 0)
+        code = invoices.narrowWalk(InvoiceFields);
+    while (code == 0 && (code = invoices.tryNext()) == 0) {
+        if (!countsAsOpen(run, invoice))
+            continue;
+        PayableSums sums;
+        startInvoice(run, invoice, sums);
+        if (run.historical) {
+            const int paid = payments.forEachOf(invoice.InvoiceID, [&](const data::APINVPMT::Record& payment) {
+                countPayment(run, payment, sums);
+            });
+            if (paid != 0)
+                return paid;
         }
-        if (run.historical && view.rowId(data::APINVPMT::def()) != 0)
-            countPayment(run, payment, sums);
-    }
-    view.close();
-    if (open)
         closeInvoice(run, sums, releases);
+    }
     return endOfRead(code);
 }
 

@@ -11,13 +11,16 @@
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRETREC.h"
 #include "cordata/tables/SYSTEMS.h"
+#include "cormisc/overview/accounting/BalanceBackLinkWalk.h"
 #include "cormisc/overview/accounting/BalanceBackRun.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "runtime/MessagePort.h"
 #include "runtime/RuntimeContext.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace corlane::cormisc {
 
@@ -66,24 +69,6 @@ bool voidLeavesOut(BalanceBackRun& run, const data::ARINV::Record& invoice)
         return true; // the voiding invoice
     const int pairedPeriod = postedPeriodOf(run.session, static_cast<std::uint32_t>(invoice.VoidLinkID));
     return pairedPeriod < 0 || pairedPeriod <= run.asOf();
-}
-
-// Retention billed on later invoices counts as received when its billing was posted in time.
-Decimal retentionBilledBy(BalanceBackRun& run, std::uint32_t invoiceId, int& code)
-{
-    data::Table<data::ARRETREC>& billings = readyTable<data::ARRETREC>(run.session);
-    billings.clear();
-    billings.rec().InvoiceReconciled = static_cast<std::int32_t>(invoiceId);
-    Decimal sum;
-    code = billings.setPrefix(data::ARRETREC::KeyInvoiceReconciled, 1);
-    while (code == 0 && (code = billings.tryNext()) == 0) {
-        const Decimal amount = billings.rec().Amount;
-        const int period = postedPeriodOf(run.session, static_cast<std::uint32_t>(billings.rec().InvoiceID));
-        if (period >= 0 && period <= run.asOf())
-            sum += amount;
-    }
-    code = endOfRead(code);
-    return sum;
 }
 
 void closeInvoice(BalanceBackRun& run, const InvoiceSums& sums)
@@ -142,61 +127,73 @@ void repairReceiptAccount(BalanceBackRun& run, std::int32_t number, const std::s
 
 } // namespace balance_back_receivables_detail
 
+// Each invoice is read once, in id order, with its receipt links and the retention billed on later
+// invoices read alongside.
 int addReceivableInvoices(BalanceBackRun& run)
 {
     using namespace balance_back_receivables_detail;
-    using namespace data::filter;
-    const data::TableDef& ARINV = data::ARINV::def();
-    data::View view(run.session, ARINV);
-    view.join(data::ARINVREC::def(), data::ARINVREC::KeyInvoiceID, {{&ARINV, data::ARINV::F::InvoiceID}},
-              data::JoinKind::Outer);
-    view.setOrder(data::ARINV::KeyFPPosted);
-    data::Predicate filter = field(ARINV, "FPPosted") <= run.asOf();
-    if (!run.historical)
-        filter = filter && field(ARINV, "PayStatusFlag") != "P";
-    view.setFilter(filter);
-    const data::ARINV::Record& invoice = run.session.rec<data::ARINV>();
-    const data::ARINVREC::Record& link = run.session.rec<data::ARINVREC>();
+    using F = data::ARINV::F;
+    static constexpr std::array<int, 17> InvoiceFields = {
+        F::InvoiceID, F::FPPosted,  F::PayStatusFlag, F::Amount,    F::Tax1,
+        F::Tax2,      F::Tax3,      F::Tax4,          F::Tax5,      F::Type,
+        F::ARAccount, F::Retention, F::RetentionBillingsApplied, F::VoidLinkID, F::VoidsInvoiceID,
+        F::Description, F::VoidText};
+    static constexpr std::array<int, 5> LinkFields = {data::ARINVREC::F::InvoiceID, data::ARINVREC::F::FiscalPeriod,
+                                                      data::ARINVREC::F::AmountReceived, data::ARINVREC::F::Discount,
+                                                      data::ARINVREC::F::RetentionReceived};
+    static constexpr std::array<int, 3> BillingFields = {data::ARRETREC::F::InvoiceID, data::ARRETREC::F::Amount,
+                                                         data::ARRETREC::F::InvoiceReconciled};
+    BalanceBackLinkWalk<data::ARINVREC> links(run.session, data::ARINVREC::KeyInvoiceID, LinkFields,
+                                              [](const data::ARINVREC::Record& link) { return link.InvoiceID; });
+    std::optional<BalanceBackLinkWalk<data::ARRETREC>> billings;
+    if (run.historical)
+        billings.emplace(run.session, data::ARRETREC::KeyInvoiceReconciled, BillingFields,
+                         [](const data::ARRETREC::Record& billing) { return billing.InvoiceReconciled; });
 
-    InvoiceSums sums;
-    bool open = false;
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0) {
+    data::Table<data::ARINV>& invoices = readyTable<data::ARINV>(run.session);
+    const data::ARINV::Record& invoice = invoices.rec();
+    invoices.clear();
+    int code = invoices.setFirst(data::ARINV::KeyInvoiceID);
+    if (code == 0)
+        code = invoices.narrowWalk(InvoiceFields);
+    while (code == 0 && (code = invoices.tryNext()) == 0) {
+        if (invoice.FPPosted > run.asOf() || (!run.historical && invoice.PayStatusFlag.str() == "P"))
+            continue;
         if (invoice.VoidLinkID != 0 && voidLeavesOut(run, invoice))
             continue;
-        if (!open || sums.id != invoice.InvoiceID) {
-            if (open)
-                closeInvoice(run, sums);
-            open = true;
-            sums = InvoiceSums{};
-            sums.id = invoice.InvoiceID;
-            sums.account = corlane::clip(invoice.ARAccount.str());
-            sums.gross = invoice.Amount;
-            if (invoice.Type == 2)
-                sums.gross += Decimal(invoice.Tax1) + Decimal(invoice.Tax2) + Decimal(invoice.Tax3) +
-                              Decimal(invoice.Tax4) + Decimal(invoice.Tax5);
-            sums.retention = invoice.Retention;
-            if (run.historical) {
-                int billingCode = 0;
-                const Decimal billed = retentionBilledBy(run, invoice.InvoiceID, billingCode);
-                if (billingCode != 0)
-                    return billingCode;
-                sums.received = billed;
-                sums.retentionReceived = billed;
-            } else {
-                sums.received = invoice.RetentionBillingsApplied;
-                sums.retentionReceived = invoice.RetentionBillingsApplied;
-            }
+        InvoiceSums sums;
+        sums.id = invoice.InvoiceID;
+        sums.account = corlane::clip(invoice.ARAccount.str());
+        sums.gross = invoice.Amount;
+        if (invoice.Type == 2)
+            sums.gross += Decimal(invoice.Tax1) + Decimal(invoice.Tax2) + Decimal(invoice.Tax3) + Decimal(invoice.Tax4) +
+                          Decimal(invoice.Tax5);
+        sums.retention = invoice.Retention;
+        if (billings) {
+            const int walked = billings->forEachOf(invoice.InvoiceID, [&](const data::ARRETREC::Record& billing) {
+                const int period = postedPeriodOf(run.session, static_cast<std::uint32_t>(billing.InvoiceID));
+                if (period >= 0 && period <= run.asOf()) {
+                    sums.received += billing.Amount;
+                    sums.retentionReceived += billing.Amount;
+                }
+            });
+            if (walked != 0)
+                return walked;
+        } else {
+            sums.received = invoice.RetentionBillingsApplied;
+            sums.retentionReceived = invoice.RetentionBillingsApplied;
         }
-        if (view.rowId(data::ARINVREC::def()) != 0 && link.FiscalPeriod <= run.asOf()) {
+        const int linked = links.forEachOf(invoice.InvoiceID, [&](const data::ARINVREC::Record& link) {
+            if (link.FiscalPeriod > run.asOf())
+                return;
             sums.received += link.AmountReceived;
             sums.discount += link.Discount;
             sums.retentionReceived += link.RetentionReceived;
-        }
-    }
-    view.close();
-    if (open)
+        });
+        if (linked != 0)
+            return linked;
         closeInvoice(run, sums);
+    }
     return endOfRead(code);
 }
 
