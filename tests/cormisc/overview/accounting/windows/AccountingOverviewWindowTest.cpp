@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -171,6 +172,44 @@ TEST_F(AccountingOverviewWindow, ScansIntoTheSuspectListAndKeepsItsMarks)
     lines.rec().RecordID = 1;
     ASSERT_EQ(lines.tryFetch(data::GLTRANS::KeyRecordID), 0);
     EXPECT_EQ(lines.rec().SuspectMark, 1);
+}
+
+TEST_F(AccountingOverviewWindow, TotalsTheTrialBalanceOfItsPeriod)
+{
+    program.globals().GLO_RECORDCOUNTS = 1;
+    rows.balance("2000", 4, "-300.00", "-800.00");
+    open([&](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QTableView>("?LIST")->model()->rowCount(), 2);
+        EXPECT_EQ(text(window, "?LOC:RECORDCOUNTDISPLAY"), "2 Records");
+        EXPECT_EQ(text(window, "?TOTALENDINGBALANCE"), "300.00");
+        EXPECT_EQ(text(window, "?CREDITTOTAL"), "-300.00");
+        EXPECT_EQ(text(window, "?TOTALBEGINNINGBALANCE"), "600.00");
+        EXPECT_TRUE(window.control("?SENDTO")->isEnabled());
+        // A period without balances: an empty list, nothing totalled, nothing to send.
+        auto* period = window.control<QSpinBox>("?TRIALBALANCEFP");
+        period->setValue(7);
+        emit period->editingFinished();
+        EXPECT_EQ(window.control<QTableView>("?LIST")->model()->rowCount(), 0);
+        EXPECT_EQ(text(window, "?LOC:RECORDCOUNTDISPLAY"), "0 Records");
+        EXPECT_EQ(text(window, "?TOTALENDINGBALANCE"), "0.00");
+        EXPECT_NE(window.control<QLabel>("?TOTALENDINGBALANCE")->styleSheet().toStdString().find("0, 0, 0"),
+                  std::string::npos);
+        EXPECT_FALSE(window.control("?SENDTO")->isEnabled());
+    });
+}
+
+// In mode 0 the job period, the as-of period and the trial balance move together.
+TEST_F(AccountingOverviewWindow, MovesThePeriodsTogetherAsOfAPeriod)
+{
+    open([&](fw::WindowBase& window) {
+        auto* to = window.control<QSpinBox>("?FPTO");
+        to->setValue(5);
+        emit to->editingFinished();
+        EXPECT_EQ(text(window, "?APARFPDESC"), "Period 5");
+        EXPECT_EQ(text(window, "?TBFISCALDESC"), "Period 5");
+    });
+    EXPECT_EQ(module().selection.asOfPeriod, 5u);
+    EXPECT_EQ(module().TrialBalanceFP, 5u);
 }
 
 TEST_F(AccountingOverviewWindow, ListsClearedLinesOnlyWhenAsked)
