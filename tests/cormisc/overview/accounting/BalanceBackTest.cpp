@@ -1,5 +1,6 @@
 #include "cormisc/overview/accounting/BalanceBack.h"
 
+#include "cordata/FaultInjector.h"
 #include "cormisc/overview/accounting/BalanceBackPeriods.h"
 #include "tests/cormisc/overview/accounting/AccountingCompany.h"
 
@@ -18,6 +19,7 @@ protected:
         c.account("2010", "B", "Subcontracts Payable");
         c.account("2020", "X", "Retention Payable");
     }
+    ~BalanceBack() override { data::disarmFault(); }
 
     const BalanceBackFigures& run()
     {
@@ -257,6 +259,29 @@ TEST_F(BalanceBack, GivesAReceiptWithoutAccountTheTradeAccount)
     ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
     EXPECT_EQ(receipts.rec().GLAccount.str(), "1200");
     EXPECT_EQ(c.port().remaining(), 0u);
+}
+
+// The repair that cannot be stored is told, and the figures stand as with the repair.
+TEST_F(BalanceBack, TellsAReceiptRepairThatCannotBeStored)
+{
+    c.add<data::ARRCPT>([](data::ARRCPT::Record& row) {
+        row.ReceiptNumber = 7;
+        row.FPPosted = 3;
+        row.Amount = money("75.00");
+    });
+    data::Fault fault;
+    std::string why;
+    ASSERT_TRUE(data::parseFault("update:ARRCPT", fault, why)) << why;
+    data::armFault(fault);
+    c.port().expect(" Updating ARRcpt 7", 1);
+    EXPECT_EQ(run().arTrade.subsidiary, money("-75.00"));
+    data::disarmFault();
+    EXPECT_EQ(c.port().remaining(), 0u);
+    data::Table<data::ARRCPT>& receipts = c.session().access<data::ARRCPT>();
+    receipts.clear();
+    receipts.rec().ReceiptNumber = 7;
+    ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
+    EXPECT_EQ(receipts.rec().GLAccount.str(), "");
 }
 
 TEST_F(BalanceBack, LeavesOutAVoidedReceiptUntilItsVoid)
