@@ -151,6 +151,56 @@ bool adjustmentAllowed(data::Session& session, AdjustButton button, const Decima
     return differenceAllows(session, difference) && rightsAllow(session);
 }
 
+namespace accounting_overview_adjustments_detail {
+
+const std::vector<ExpandedAccountRow>* expandedListOf(const AccountingOverviewModule& module, AdjustButton button)
+{
+    switch (button) {
+    case AdjustButton::ARTrade: return &module.figures.expandedAR;
+    case AdjustButton::APTrade: return &module.figures.expandedAP;
+    case AdjustButton::APSub: return &module.figures.expandedSP;
+    default: return nullptr;
+    }
+}
+
+} // namespace accounting_overview_adjustments_detail
+
+bool adjustmentNeeded(data::Session& session, const Decimal& difference)
+{
+    return accounting_overview_adjustments_detail::differenceAllows(session, difference);
+}
+
+bool adjustsAChosenAccount(const AccountingOverviewModule& module, AdjustButton button)
+{
+    const std::vector<ExpandedAccountRow>* rows = accounting_overview_adjustments_detail::expandedListOf(module, button);
+    return rows != nullptr && rows->size() >= 2;
+}
+
+bool pickAdjustmentAccount(data::Session& session, const fw::ProcedureRegistry& registry,
+                           fw::WindowEnvironment& environment, AccountingOverviewModule& module, AdjustButton button,
+                           AdjustmentRequest& request)
+{
+    using namespace accounting_overview_adjustments_detail;
+    const std::vector<ExpandedAccountRow>* rows = expandedListOf(module, button);
+    if (rows == nullptr || rows->size() < 2 || registry.find("SelectAdjustingEntryAccount") == nullptr)
+        return false;
+    module.AccountChoices = *rows;
+    module.AccountChoicePicked = 0;
+    session.globals().POSTTYPE = 0;
+    registry.call("SelectAdjustingEntryAccount", session, environment);
+    if (session.globals().POSTTYPE != 1 || module.AccountChoicePicked >= module.AccountChoices.size())
+        return false;
+    const ExpandedAccountRow& picked = module.AccountChoices[module.AccountChoicePicked];
+    const ButtonRule rule = ruleOf(button);
+    const char other = rule.greaterLedgerSide == 'D' ? 'C' : 'D';
+    request.account = picked.account;
+    request.source = rule.source;
+    request.side = picked.ledgerBalance > picked.subsidiaryTotal ? rule.greaterLedgerSide : other;
+    request.amount = picked.difference.abs();
+    request.period = static_cast<int>(module.selection.asOfPeriod);
+    return true;
+}
+
 bool createAdjustment(data::Session& session, const fw::ProcedureRegistry& registry, fw::WindowEnvironment& environment,
                       const AdjustmentRequest& request)
 {

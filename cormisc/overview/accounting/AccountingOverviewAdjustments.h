@@ -38,6 +38,20 @@ AdjustmentRequest adjustmentFor(data::Session& session, const AccountingOverview
 // subcontract buttons test them first), then the difference. True: the entry may be made.
 bool adjustmentAllowed(data::Session& session, AdjustButton button, const Decimal& difference);
 
+// The difference check alone: "No Adjustment Necessary" and false for a zero difference.
+bool adjustmentNeeded(data::Session& session, const Decimal& difference);
+
+// The receivable and payable trade and subcontract buttons adjust one of several accounts when
+// their expanded list holds two or more: the user picks the row in SelectAdjustingEntryAccount.
+// False when the pick was cancelled (POSTTYPE not 1) or there is no such list; otherwise the
+// request for the picked row.
+bool pickAdjustmentAccount(data::Session& session, const fw::ProcedureRegistry& registry,
+                           fw::WindowEnvironment& environment, AccountingOverviewModule& module, AdjustButton button,
+                           AdjustmentRequest& request);
+
+// Whether the button adjusts one account of an expanded list of two or more.
+bool adjustsAChosenAccount(const AccountingOverviewModule& module, AdjustButton button);
+
 // Calls OVCreateAdjustment with the request's five arguments, in the types it declares. False
 // when no such procedure is registered.
 bool createAdjustment(data::Session& session, const fw::ProcedureRegistry& registry, fw::WindowEnvironment& environment,

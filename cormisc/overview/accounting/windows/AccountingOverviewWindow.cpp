@@ -762,7 +762,19 @@ private:
 
     void adjust(const FigureLine& line)
     {
-        const AdjustmentRequest request = adjustmentFor(session(), module_, line.button);
+        AdjustmentRequest request = adjustmentFor(session(), module_, line.button);
+        if (adjustsAChosenAccount(module_, line.button)) {
+            // These buttons test the rights first; the picked row's difference after the pick.
+            if (!adjustmentAllowed(session(), line.button, Decimal(1)))
+                return;
+            if (!pickAdjustmentAccount(session(), registry_, environment(), module_, line.button, request))
+                return;
+            if (!adjustmentNeeded(session(), request.amount))
+                return;
+            createAdjustment(session(), registry_, environment(), request);
+            calculate();
+            return;
+        }
         if (!adjustmentAllowed(session(), line.button, request.amount))
             return;
         createAdjustment(session(), registry_, environment(), request);

@@ -212,6 +212,45 @@ TEST_F(AccountingOverviewWindow, MovesThePeriodsTogetherAsOfAPeriod)
     EXPECT_EQ(module().TrialBalanceFP, 5u);
 }
 
+// With two receivable accounts the user picks the one to adjust; a cancelled pick adjusts nothing.
+TEST_F(AccountingOverviewWindow, AdjustsTheAccountPickedAmongSeveral)
+{
+    rows.account("1205", "R", "Receivables - Service");
+    rows.balance("1205", 4, "0", "40.00");
+    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+    users.rec().GLCreateAdjustments = 1;
+    ASSERT_EQ(users.tryUpdate(), 0);
+    int picks = 0;
+    registry.add("SelectAdjustingEntryAccount", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        EXPECT_EQ(module().AccountChoices.size(), 2u);
+        if (++picks == 2) { // the second pick chooses the service account
+            module().AccountChoicePicked = 1;
+            session.globals().POSTTYPE = 1;
+        }
+    });
+    std::vector<std::string> entries;
+    registry.add("OVCreateAdjustment", "",
+                 {{fw::textParameter("side"), fw::textParameter("account"), fw::textParameter("source"),
+                   fw::decimalParameter("amount", 15, 2), fw::wholeParameter("period", 0, 65535)}},
+                 [&](data::Session&, fw::WindowEnvironment&, std::vector<fw::ProcedureValue>& arguments) {
+                     entries.push_back(std::string(arguments[0].text().clip()) + " " +
+                                       std::string(arguments[1].text().clip()) + " " +
+                                       std::string(arguments[2].text().clip()) + " " +
+                                       arguments[3].decimal().toString(2) + " " +
+                                       std::to_string(arguments[4].wholeNumber()));
+                     return fw::ProcedureValue();
+                 });
+    open([&](fw::WindowBase& window) {
+        EXPECT_TRUE(window.control("?EXPANDAR")->isVisible());
+        window.press("?ADJUSTARBUTTON"); // cancelled
+        window.press("?ADJUSTARBUTTON"); // the service account, ledger 40.00 above nothing open
+    });
+    EXPECT_EQ(entries, (std::vector<std::string>{"C 1205 ARTrade 40.00 4"}));
+}
+
 TEST_F(AccountingOverviewWindow, ListsClearedLinesOnlyWhenAsked)
 {
     for (std::int32_t id : {1, 2}) {
