@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -249,6 +250,31 @@ TEST_F(AccountingOverviewWindow, AdjustsTheAccountPickedAmongSeveral)
         window.press("?ADJUSTARBUTTON"); // the service account, ledger 40.00 above nothing open
     });
     EXPECT_EQ(entries, (std::vector<std::string>{"C 1205 ARTrade 40.00 4"}));
+}
+
+// Ctrl+Alt+D shows the as-of date; hiding it again computes without a date.
+TEST_F(AccountingOverviewWindow, ComputesAsOfADateWhileItIsShown)
+{
+    rows.balance("1200", 3, "0", "500.00");
+    rows.line([](data::GLTRANS::Record& row) {
+        row.AccountNumber = "1200";
+        row.FiscalPeriod = Decimal(4);
+        row.TransDate = makeDate(4, 10, 2027);
+        row.Amount = money("80.00");
+    });
+    open([&](fw::WindowBase& window) {
+        EXPECT_FALSE(window.control("?LOC:ASOFDATE")->isVisible());
+        window.pressKey(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        auto* date = window.control<QLineEdit>("?LOC:ASOFDATE");
+        ASSERT_TRUE(date->isVisible());
+        date->setText("4/15/27");
+        emit date->editingFinished();
+        EXPECT_EQ(text(window, "?GLARTRADE"), "580.00"); // the period before, and the line up to the date
+        window.pressKey(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_FALSE(date->isVisible());
+        EXPECT_EQ(text(window, "?GLARTRADE"), "1,100.00");
+    });
+    EXPECT_EQ(module().selection.asOfDate, 0);
 }
 
 TEST_F(AccountingOverviewWindow, ListsClearedLinesOnlyWhenAsked)
