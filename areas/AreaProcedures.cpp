@@ -1,5 +1,6 @@
 #include "areas/AreaProcedures.h"
 
+#include "areas/LimitsRowReports.h"
 #include "areas/RecordPickers.h"
 #include "areas/ReminderAreaWindows.h"
 
@@ -26,6 +27,7 @@ void registerAreaProcedures(fw::ProcedureRegistry& registry)
     registerCorprProcedures(registry);
     registerRecordPickers(registry);
     registerReminderAreaWindows(registry);
+    registerLimitsRowReports(registry);
 }
 
 } // namespace corlane::areas

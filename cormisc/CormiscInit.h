@@ -25,6 +25,7 @@
 #include "cormisc/frame/SpellSettings.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
+#include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/posting/engine/SourceRoutineTable.h"
 #include "framework/core/ErrorClass.h"
@@ -85,6 +86,8 @@ public:
     // The company overview's figures and hand-over values, shared by its windows and OverviewCalc.
     OverviewModule& overviewModule() { return overviewModule_; }
     GLDrillDownModule& glDrillDownModule() { return glDrillDownModule_; }
+    // The accounting overview's figures, periods and suspect lines, shared by its windows and reports.
+    AccountingOverviewModule& accountingOverviewModule() { return accountingOverviewModule_; }
 
     // PdfRequested: whether the report in hand is to be written as a PDF file (1) or not (0);
     // shared by all threads.
@@ -121,6 +124,7 @@ private:
     PostingModule postingModule_;
     OverviewModule overviewModule_;
     GLDrillDownModule glDrillDownModule_;
+    AccountingOverviewModule accountingOverviewModule_;
     SourceRoutineTable sourceRoutines_;
     fw::ErrorClass ownErrors_;
     fw::INIClass ownSettings_;

@@ -20,6 +20,7 @@
 #include "cormisc/overview/company/OverviewProcedures.h"
 #include "cormisc/overview/company/windows/OverviewWindowProcedures.h"
 #include "cormisc/overview/company/windows/OverviewStoredProcedures.h"
+#include "cormisc/overview/accounting/windows/AccountingOverviewProcedures.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
@@ -75,6 +76,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerEnvelopeProcedures(registry, printer);
     registerLogToolProcedures(registry);
     registerGLDrillDownWindows(registry, library.glDrillDownModule());
+    registerAccountingOverviewProcedures(registry, library.accountingOverviewModule(), printer);
 }
 
 } // namespace corlane::cormisc

@@ -67,7 +67,7 @@ TEST(GltransDefinition, DescribesTheJournalAsDeclared)
     EXPECT_EQ(table.prefix, "GLT");
     EXPECT_EQ(table.messageName, "GLTrans");
     EXPECT_EQ(table.store, Store::Company);
-    EXPECT_EQ(table.recordSize, 535);
+    EXPECT_EQ(table.recordSize, 549);
     EXPECT_EQ(table.recordBytes, sizeof(GLTRANS::Record));
     EXPECT_EQ(table.autoIncKey, -1); // the posting runs number the lines themselves
 

@@ -80,19 +80,21 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     EXPECT_EQ(entriesOf(window, "&Capitalization").size(), 10u);
     // Reports in name order, the library's own payables and receivables posting reports among them.
     EXPECT_EQ(entriesOf(window, "&Reports"),
-              (std::vector<std::string>{"ACH Listing", "A/P Check Posting Reports",
+              (std::vector<std::string>{"ACH Listing", "PRINTAPAGINGSERVER", "A/P Check Posting Reports",
                                         "General Ledger Summary of Payables Check Posting",
                                         "Accounts Payable Check Register", "General Ledger Summary of Payables Posting",
-                                        "A/P Posting Reports", "Payables Detailed Posting Report",
-                                        "Payables Detailed Posting Report (compact)",
+                                        "A/P Posting Reports", "PRINTAPOPENASOF", "Payables Detailed Posting Report",
+                                        "Payables Detailed Posting Report (compact)", "PRINTARAGING",
                                         "General Ledger Summary of Receivables Posting", "A/R Invoice Posting Reports",
-                                        "Receivables Trade Invoice Posted Journal", "A/R Receipt Posting Reports",
-                                        "General Ledger Summary of Receipts Posting", "Receipts Posting Detail",
+                                        "Receivables Trade Invoice Posted Journal", "PRINTAROPENASOF",
+                                        "A/R Receipt Posting Reports", "General Ledger Summary of Receipts Posting",
+                                        "Receipts Posting Detail", "Print Balance Back Overview",
                                         "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
-                                        "Cash Sales Posting Detail", "Print Envelopes", "Cost Distribution of A/P Posting",
-                                        "Print Labels", "Notes Report",
-                                        "Print Company Overview", "Print Transaction Detail",
-                                        "General Ledger Summary of Check Register Posting"}));
+                                        "Cash Sales Posting Detail", "Print Envelopes", "PRINTGLTRIALBALANCE",
+                                        "Cost Distribution of A/P Posting", "PRINTJOBSUMMARYSERVER", "Print Labels",
+                                        "Notes Report", "Print Company Overview", "Print Transaction Detail",
+                                        "General Ledger Summary of Check Register Posting",
+                                        "Print Suspect Transactions"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");
     EXPECT_NE(std::find(others.begin(), others.end(), "Statistics"), others.end());

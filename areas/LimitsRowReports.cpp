@@ -1,0 +1,73 @@
+#include "areas/LimitsRowReports.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APLIMITS.h"
+#include "cordata/tables/ARLIMITS.h"
+#include "cordata/tables/GLLIMITS.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "runtime/MessagePort.h"
+#include "runtime/RuntimeContext.h"
+#include "runtime/Strings.h"
+
+#include <charconv>
+#include <string>
+
+namespace corlane::areas {
+
+namespace limits_row_reports_detail {
+
+template <class T>
+void printLimitsRow(data::Session& session, const std::string& procedure)
+{
+    const std::string filter = clip(session.globals().REPORTFILTER.str());
+    std::uint32_t id = 0;
+    const auto [end, error] = std::from_chars(filter.data(), filter.data() + filter.size(), id);
+    data::Table<T>& limits = session.access<T>();
+    if (!limits.manager().isOpen())
+        limits.tryOpen();
+    limits.clear();
+    limits.rec().LimitID = id;
+    const bool found = error == std::errc() && end == filter.data() + filter.size() &&
+                       limits.tryFetch(T::KeyLimitID) == 0;
+    Message shown;
+    shown.caption = procedure;
+    shown.icon = MessageIcon::Information;
+    shown.text = found ? procedure + " prints " + std::string(limits.def().messageName) + " row " + std::to_string(id) + " \"" +
+                             clip(limits.rec().Report.str()) + "\" (" + clip(limits.rec().ReportTitle.str()) + ")"
+                       : procedure + " found no " + std::string(limits.def().messageName) + " row " + filter;
+    session.context().messages().ask(shown);
+}
+
+void showLimitBrowser(data::Session& session, const std::string& procedure)
+{
+    Message shown;
+    shown.caption = procedure;
+    shown.icon = MessageIcon::Information;
+    shown.text = procedure + " lists the saved report limits";
+    session.context().messages().ask(shown);
+}
+
+template <class T>
+void addReport(fw::ProcedureRegistry& registry, const char* name)
+{
+    registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { printLimitsRow<T>(session, name); });
+}
+
+} // namespace limits_row_reports_detail
+
+void registerLimitsRowReports(fw::ProcedureRegistry& registry)
+{
+    using namespace limits_row_reports_detail;
+    // The reports and the limit browser the accounting overview prints through.
+    for (const char* name : {"PRINTARAGING", "PRINTAROPENASOF"})
+        addReport<data::ARLIMITS>(registry, name);
+    for (const char* name : {"PRINTAPAGINGSERVER", "PRINTAPOPENASOF"})
+        addReport<data::APLIMITS>(registry, name);
+    addReport<data::GLLIMITS>(registry, "PRINTGLTRIALBALANCE");
+    addReport<data::JCLIMITS>(registry, "PRINTJOBSUMMARYSERVER");
+    registry.add("BROWSEGLTRIALBALANCELIMITS", "BROWSEGLTRIALBALANCELIMITS",
+                 [](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, "BROWSEGLTRIALBALANCELIMITS"); });
+}
+
+} // namespace corlane::areas

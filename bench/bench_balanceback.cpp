@@ -1,0 +1,232 @@
+// CalculateBalanceBack, historical (as of period 2 with the company in period 3, job lines of
+// periods 1 and 2), on a company of L job ledger lines (1,000,000 unless given) and N AR and AP
+// invoices (200,000 unless given) with receipt links and payments, against the same open totals
+// summed by SQL aggregates run directly on the company's file. Prints each time, their ratio,
+// and the peak memory of the process (VmHWM) before and after, which should not grow with the
+// size of the company.
+//
+//   bench_balanceback [lines] [invoices]
+
+#include "bench/common/BenchCompanySession.h"
+
+#include "cordata/Session.h"
+#include "cordata/Transaction.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVREC.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/overview/accounting/AccountingOverviewModule.h"
+#include "cormisc/overview/accounting/BalanceBack.h"
+#include "runtime/Dates.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace corlane::bench {
+namespace balance_back_bench {
+
+constexpr int Jobs = 1000;
+
+struct Totals {
+    long long receivables = 0; // in cents
+    long long payables = 0;
+    long long labor = 0;
+};
+
+class BalanceBackBench : BenchCompanySession {
+public:
+    BalanceBackBench(const std::filesystem::path& root, int lines, int invoices)
+        : BenchCompanySession(root), lines_(lines), invoices_(invoices)
+    {
+        globals_.CURRENTFISCALPERIOD = 3;
+        fill();
+    }
+
+    Totals throughBalanceBack()
+    {
+        cormisc::AccountingOverviewModule module;
+        module.selection = {2, 2, 1, 2, 0};
+        check(cormisc::CalculateBalanceBack(*session_, module) == 0, "the balance back run");
+        const cormisc::BalanceBackFigures& f = module.figures;
+        return {(f.arTrade.subsidiary * 100).toInt(), (f.apTrade.subsidiary * 100).toInt(),
+                (f.labor.subsidiary * 100).toInt()};
+    }
+
+    Totals throughSql()
+    {
+        sqlite3* db = nullptr;
+        const std::string file = (folders_.data / "Corlane.sqlite").string();
+        check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw open");
+        Totals totals;
+        totals.receivables = scalar(db, "SELECT (SELECT TOTAL(Amount) FROM ARINV WHERE FPPosted <= 2)"
+                                        " - (SELECT TOTAL(l.AmountReceived) FROM ARINVREC l JOIN ARINV i"
+                                        "      ON i.InvoiceID = l.InvoiceID WHERE i.FPPosted <= 2 AND l.FiscalPeriod <= 2)");
+        totals.payables = scalar(db, "SELECT (SELECT TOTAL(ApprovedAmount) FROM APINV WHERE FPPosted <= 2)"
+                                     " - (SELECT TOTAL(p.AMOUNTPAID) FROM APINVPMT p JOIN APINV i"
+                                     "      ON i.InvoiceID = p.InvoiceID WHERE i.FPPosted <= 2 AND p.POSTED = 1"
+                                     "       AND p.FPPaid <= 2)");
+        totals.labor = scalar(db, "SELECT TOTAL(Amount) FROM GLTRANS WHERE JobID <> '' AND FiscalPeriod BETWEEN 1 AND 2"
+                                  " AND CostType = 'L'");
+        sqlite3_close(db);
+        return totals;
+    }
+
+private:
+    // Amounts are stored as scaled integers: the cents of a sum.
+    static long long scalar(sqlite3* db, const char* sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(db));
+        check(sqlite3_step(statement) == SQLITE_ROW, "an aggregate row");
+        const long long value = static_cast<long long>(sqlite3_column_double(statement, 0));
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+    template <class T>
+    data::Table<T>& opened()
+    {
+        data::Table<T>& table = session_->access<T>();
+        check(table.open() == 0, "opening a table");
+        return table;
+    }
+
+    void fill()
+    {
+        data::Transaction transaction(*session_);
+        check(transaction.begin(5, {&data::GLTRANS::def()}) == 0, "taking the transaction");
+        data::Table<data::SYSTEMS>& systems = opened<data::SYSTEMS>();
+        systems.clear();
+        systems.rec().CompanyName = "Balance Back Bench";
+        systems.rec().CurrentFiscalPeriod = Decimal(3);
+        systems.rec().AccountsReceivableTrade = "1100";
+        systems.rec().AccountsPayable = "2000";
+        systems.rec().JobIncome = "4000";
+        systems.rec().LaborOpen = "1410";
+        check(systems.tryInsert() == 0, "the setup row");
+        data::Table<data::GLFISCAL>& periods = opened<data::GLFISCAL>();
+        for (int period = 1; period <= 12; ++period) {
+            periods.clear();
+            periods.rec().FiscalPeriod = static_cast<std::uint16_t>(period);
+            check(periods.tryInsert() == 0, "a period");
+        }
+        data::Table<data::GLMASTER>& accounts = opened<data::GLMASTER>();
+        int accountId = 0;
+        for (const auto& [number, type] : {std::pair{"1100", "R"}, {"2000", "P"}, {"4000", "I"}, {"1410", "X"}}) {
+            accounts.clear();
+            accounts.rec().RecordID = ++accountId;
+            accounts.rec().AccountNumber = number;
+            accounts.rec().AccountType = type;
+            check(accounts.tryInsert() == 0, "an account");
+        }
+        data::Table<data::JCHEADER>& jobs = opened<data::JCHEADER>();
+        for (int job = 0; job < Jobs; ++job) {
+            jobs.clear();
+            jobs.rec().RecordID = job + 1;
+            jobs.rec().JobID = "J" + std::to_string(job);
+            check(jobs.tryInsert() == 0, "a job");
+        }
+        data::Table<data::GLTRANS>& journal = opened<data::GLTRANS>();
+        for (int id = 1; id <= lines_; ++id) {
+            journal.clear();
+            data::GLTRANS::Record& line = journal.rec();
+            line.RecordID = id;
+            line.AccountNumber = "1410";
+            line.JobID = "J" + std::to_string(id % Jobs);
+            line.FiscalPeriod = Decimal(1 + id % 3);
+            line.JournalID = "P/R";
+            line.CostCode = "01-100";
+            line.CostType = "L";
+            line.SubsidiaryCode = line.JobID.str() + std::string(10 - line.JobID.str().size(), ' ') + "01-100";
+            line.CreditDebit = "D";
+            line.Amount = Decimal(10 + id % 50);
+            check(journal.tryInsert() == 0, "a job line");
+        }
+        data::Table<data::ARINV>& arInvoices = opened<data::ARINV>();
+        data::Table<data::ARINVREC>& links = opened<data::ARINVREC>();
+        data::Table<data::APINV>& apInvoices = opened<data::APINV>();
+        data::Table<data::APINVPMT>& payments = opened<data::APINVPMT>();
+        for (int id = 1; id <= invoices_; ++id) {
+            arInvoices.clear();
+            data::ARINV::Record& invoice = arInvoices.rec();
+            invoice.InvoiceID = static_cast<std::uint32_t>(id);
+            invoice.Amount = Decimal(500 + id % 900);
+            invoice.PayStatusFlag = "O";
+            invoice.Type = 1;
+            invoice.ARAccount = "1100";
+            invoice.FPPosted = static_cast<std::int16_t>(1 + id % 3);
+            check(arInvoices.tryInsert() == 0, "an AR invoice");
+            if (id % 2 == 0) {
+                links.clear();
+                links.rec().RECORDID = static_cast<std::uint32_t>(id / 2);
+                links.rec().InvoiceID = static_cast<std::uint32_t>(id);
+                links.rec().ReceiptNumber = static_cast<std::uint32_t>(id / 2);
+                links.rec().FiscalPeriod = static_cast<std::int16_t>(1 + id % 4);
+                links.rec().AmountReceived = Decimal(100);
+                check(links.tryInsert() == 0, "a receipt link");
+            }
+            apInvoices.clear();
+            data::APINV::Record& payable = apInvoices.rec();
+            payable.InvoiceID = static_cast<std::uint32_t>(id);
+            payable.ApprovedAmount = Decimal(300 + id % 700);
+            payable.Type = "T";
+            payable.PayStatusFlag = "O";
+            payable.APAccount = "2000";
+            payable.FPPosted = static_cast<std::uint16_t>(1 + id % 3);
+            check(apInvoices.tryInsert() == 0, "an AP invoice");
+            if (id % 3 == 0) {
+                payments.clear();
+                payments.rec().RecordID = static_cast<std::uint32_t>(id / 3);
+                payments.rec().InvoiceID = static_cast<std::uint32_t>(id);
+                payments.rec().POSTED = 1;
+                payments.rec().FPPaid = static_cast<std::int16_t>(1 + id % 4);
+                payments.rec().AMOUNTPAID = Decimal(50);
+                check(payments.tryInsert() == 0, "a payment");
+            }
+        }
+        check(transaction.commit() == 0, "committing the company");
+    }
+
+    int lines_;
+    int invoices_;
+};
+
+} // namespace balance_back_bench
+} // namespace corlane::bench
+
+int main(int argc, char** argv)
+{
+    using namespace corlane::bench;
+    using namespace corlane::bench::balance_back_bench;
+    const int lines = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const int invoices = argc > 2 ? std::atoi(argv[2]) : 200000;
+    TemporaryFolder folder;
+    BalanceBackBench bench(folder.path(), lines, invoices);
+    const long filled = peakMemoryKiB();
+    constexpr int Runs = 3;
+    double sql = 1e9;
+    double balanceBack = 1e9;
+    for (int run = 0; run < Runs; ++run) {
+        Totals bySql;
+        Totals byRun;
+        sql = std::min(sql, seconds([&] { bySql = bench.throughSql(); }));
+        balanceBack = std::min(balanceBack, seconds([&] { byRun = bench.throughBalanceBack(); }));
+        check(bySql.receivables == byRun.receivables, "the same receivables both ways");
+        check(bySql.payables == byRun.payables, "the same payables both ways");
+        check(bySql.labor == byRun.labor, "the same labor both ways");
+    }
+    std::printf("lines %d, invoices %d\n", lines, invoices);
+    std::printf("CalculateBalanceBack %.3f s, SQL aggregates %.3f s, ratio %.2f\n", balanceBack, sql,
+                balanceBack / sql);
+    std::printf("peak memory after filling %ld KiB, after the runs %ld KiB\n", filled, peakMemoryKiB());
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The accounting overview's values for the whole program: the figures of the last computation,
+// the periods the windows hand each other, and the suspect transactions of the last scan.
+
+#include "cormisc/overview/accounting/BalanceBackFigures.h"
+#include "cormisc/overview/accounting/SuspectTransaction.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+// The rows of the diagnostic lists of BrowseTestQ; nothing in the library fills them.
+struct TestQueueRow {
+    std::uint32_t vendor = 0;
+    std::uint32_t invoice = 0;
+    Decimal trade, retention, subcontract;
+};
+
+struct AccountingOverviewModule {
+    BalanceBackSelection selection;
+    BalanceBackFigures figures;
+    // The receipt voids, by the voided receipt's number; read once when the window opens.
+    std::map<std::int32_t, ReceiptVoid> receiptVoids;
+
+    std::uint32_t TrialBalanceFP = 0;
+    std::string TBFiscalDesc;
+    std::string FPFromDesc, FPToDesc, APARFPDesc;
+    std::string DetailAccount;
+    std::uint16_t FirstFP = 0, LastFP = 0;
+    bool FPSelectionCancelled = false;
+    std::string APARPeriodText; // 50
+    std::string JobPeriodText;  // 100
+
+    // The account choice list of SelectAdjustingEntryAccount: the rows of an expanded list, and the
+    // position of the row picked (POSTTYPE 1 once a row is picked).
+    std::vector<ExpandedAccountRow> AccountChoices;
+    std::size_t AccountChoicePicked = 0;
+
+    char SuspectScanKind = ' '; // 'R', 'P' or 'J': the scan that filled TroubleQueue
+    std::vector<SuspectTransaction> TroubleQueue;
+
+    std::vector<TestQueueRow> TestQueue, TestQueueByVendor;
+    Decimal TQTotalAmt, TQTotalSub, TQTotalRet;
+};
+
+} // namespace corlane::cormisc

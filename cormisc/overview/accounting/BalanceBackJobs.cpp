@@ -1,0 +1,143 @@
+// The subsidiary side of the job lines: job income and the six cost types, from the jobs'
+// totals to date or from the job lines of the chosen periods.
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Globals.h"
+#include "cordata/Predicate.h"
+#include "cordata/Session.h"
+#include "cordata/View.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cormisc/overview/accounting/BalanceBackRun.h"
+#include "cormisc/overview/company/OverviewTables.h"
+#include "runtime/Strings.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace balance_back_jobs_detail {
+
+struct JobSums {
+    Decimal income;
+    std::array<Decimal, 6> costs{};
+};
+
+int endOfRead(int code)
+{
+    return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
+}
+
+int costTypeIndex(std::string_view type)
+{
+    static constexpr std::string_view Types = "LMSEGB";
+    if (type.size() != 1)
+        return -1;
+    const std::size_t at = Types.find(type[0]);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+// A line billed through a time-and-materials invoice (type 3) is counted by that invoice.
+bool billedByType3Invoice(data::Session& session, std::int32_t invoiceId)
+{
+    if (invoiceId == 0)
+        return false;
+    data::Table<data::ARINV>& invoices = readyTable<data::ARINV>(session);
+    invoices.clear();
+    invoices.rec().InvoiceID = static_cast<std::uint32_t>(invoiceId);
+    return invoices.tryFetch(data::ARINV::KeyInvoiceID) == 0 && invoices.rec().Type == 3;
+}
+
+// The job lines of the periods, summed per job; read once for the whole range, in period order,
+// with only the columns the sums need.
+int jobLineSums(BalanceBackRun& run, std::map<std::string, JobSums>& sums)
+{
+    using F = data::GLTRANS::F;
+    static constexpr std::array<int, 9> Fields = {F::FiscalPeriod, F::JournalID, F::SubsidiaryCode, F::JobID,
+                                                  F::CostCode,     F::CostType,  F::CreditDebit,    F::Amount,
+                                                  F::ARInvoiceID};
+    data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(run.session);
+    const data::GLTRANS::Record& line = lines.rec();
+    lines.clear();
+    lines.rec().FiscalPeriod = Decimal(run.selection().fpFrom);
+    int code = lines.set(data::GLTRANS::KeyFiscalPeriod);
+    if (code == 0)
+        code = lines.narrowWalk(Fields);
+    const Decimal lastPeriod(run.selection().fpTo);
+    // The lines of a period come in job order only by chance: the job in hand is kept, so that
+    // a run of lines of one job looks it up once.
+    std::string lastJob;
+    JobSums* jobSums = nullptr;
+    while (code == 0 && (code = lines.tryNext()) == 0) {
+        if (Decimal(line.FiscalPeriod) > lastPeriod)
+            break;
+        const std::string_view jobId = line.JobID.clip();
+        if (jobId.empty())
+            continue;
+        const std::string_view journal = line.JournalID.clip();
+        if (line.CostCode.clip() == "0000000000" && journal == "C/R")
+            continue;
+        if (billedByType3Invoice(run.session, static_cast<std::int32_t>(line.ARInvoiceID)))
+            continue;
+        if (jobSums == nullptr || jobId != lastJob) {
+            lastJob = jobId;
+            jobSums = &sums[corlane::upper(jobId)];
+        }
+        const Decimal amount = line.CreditDebit.clip() == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
+        const std::string_view code20 = line.SubsidiaryCode.clip();
+        const std::string_view costPart = code20.size() > 10 ? code20.substr(10, 10) : std::string_view();
+        if (costPart != "0000000000") {
+            if (const int index = costTypeIndex(line.CostType.clip()); index >= 0)
+                jobSums->costs[static_cast<std::size_t>(index)] += amount;
+        } else if (journal == "S/J") {
+            jobSums->income -= amount;
+        }
+    }
+    return endOfRead(code);
+}
+
+} // namespace balance_back_jobs_detail
+
+int addJobFigures(BalanceBackRun& run)
+{
+    using namespace balance_back_jobs_detail;
+    using namespace data::filter;
+    BalanceBackFigures& f = run.figures();
+    const bool before = run.selection().fpTo < run.session.globals().CURRENTFISCALPERIOD;
+    const bool fromLines = run.selection().periodMode != 0 || before;
+    std::map<std::string, JobSums> lineSums;
+    if (fromLines)
+        if (int code = jobLineSums(run, lineSums))
+            return code;
+
+    const data::TableDef& JCHEADER = data::JCHEADER::def();
+    data::View view(run.session, JCHEADER);
+    view.setOrder(data::JCHEADER::KeyJobID);
+    if (!before)
+        view.setFilter(field(JCHEADER, "Closed") == 0);
+    const data::JCHEADER::Record& job = run.session.rec<data::JCHEADER>();
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0) {
+        if (fromLines) {
+            const auto found = lineSums.find(corlane::upper(corlane::clip(job.JobID.str())));
+            if (found == lineSums.end())
+                continue;
+            f.jobIncome.subsidiary += found->second.income;
+            for (std::size_t type = 0; type < 6; ++type)
+                f.jobCostLines()[type]->subsidiary += found->second.costs[type];
+            continue;
+        }
+        f.jobIncome.subsidiary += job.Billed;
+        const Decimal costs[6] = {job.LaborCostToDate,     job.MaterialCostToDate, job.SubcontractCostToDate,
+                                  job.EquipmentCostToDate, job.GeneralCostToDate,  job.BurdenCostToDate};
+        for (std::size_t type = 0; type < 6; ++type)
+            f.jobCostLines()[type]->subsidiary += costs[type];
+    }
+    view.close();
+    return endOfRead(code);
+}
+
+} // namespace corlane::cormisc

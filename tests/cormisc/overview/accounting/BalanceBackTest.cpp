@@ -1,0 +1,506 @@
+#include "cormisc/overview/accounting/BalanceBack.h"
+
+#include "cordata/FaultInjector.h"
+#include "cormisc/overview/accounting/BalanceBackPeriods.h"
+#include "tests/cormisc/overview/accounting/AccountingCompany.h"
+
+#include <gtest/gtest.h>
+
+namespace corlane::cormisc::accountingtest {
+namespace {
+
+class BalanceBack : public ::testing::Test {
+protected:
+    BalanceBack()
+    {
+        c.account("1200", "R", "Accounts Receivable");
+        c.account("1210", "X", "Retention Receivable");
+        c.account("2000", "P", "Accounts Payable");
+        c.account("2010", "B", "Subcontracts Payable");
+        c.account("2020", "X", "Retention Payable");
+    }
+    ~BalanceBack() override { data::disarmFault(); }
+
+    const BalanceBackFigures& run()
+    {
+        EXPECT_EQ(LoadReceiptVoids(c.session(), c.module), 0);
+        EXPECT_EQ(CalculateBalanceBack(c.session(), c.module), 0);
+        return c.module.figures;
+    }
+
+    AccountingCompany c;
+};
+
+TEST_F(BalanceBack, SetsTheControlBalancesBesideTheOpenDocuments)
+{
+    c.balance("1200", CurrentPeriod, "100.00", "1500.00");
+    c.balance("2000", CurrentPeriod, "-50.00", "-800.00");
+    c.arInvoice(1, 2, "1000.00");
+    c.arInvoice(2, 3, "600.00");
+    c.arLink(2, 10, 4, "200.00");
+    c.apInvoice(5, 2, "900.00", [](data::APINV::Record& row) { row.Payments = money("100.00"); });
+
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.arTrade.description, "(1200) Accounts Receivable");
+    EXPECT_EQ(f.arTrade.ledger, money("1500.00"));
+    EXPECT_EQ(f.arTrade.subsidiary, money("1400.00"));
+    EXPECT_EQ(f.arTrade.difference, money("100.00"));
+    EXPECT_TRUE(f.arTrade.differenceRed);
+    EXPECT_EQ(f.apTrade.ledger, money("800.00")); // a credit balance shows positive
+    EXPECT_EQ(f.apTrade.subsidiary, money("800.00"));
+    EXPECT_TRUE(f.apTrade.difference.isZero());
+    EXPECT_FALSE(f.apTrade.differenceRed);
+    EXPECT_EQ(f.glARTotal, money("1500.00"));
+    EXPECT_EQ(f.apTotal, money("800.00"));
+}
+
+// The as-of period and activity in a later period choose the stored open amounts or history.
+struct ComputationCase {
+    const char* name;
+    int asOf;
+    bool laterActivity;
+    const char* tradeOpen; // of an invoice of 1000.00 marked paid, with 400.00 received in period 4
+};
+
+class BalanceBackComputation : public BalanceBack, public ::testing::WithParamInterface<ComputationCase> {};
+
+TEST_P(BalanceBackComputation, ChoosesCurrentOrHistorical)
+{
+    const ComputationCase& test = GetParam();
+    c.arInvoice(1, 2, "1000.00", [](data::ARINV::Record& row) { row.PayStatusFlag = "P"; });
+    c.arLink(1, 10, 4, "400.00");
+    c.arLink(1, 11, 5, "600.00");
+    if (test.laterActivity)
+        c.balance("5000", CurrentPeriod + 2, "10.00", "10.00");
+    c.module.selection.asOfPeriod = static_cast<std::uint32_t>(test.asOf);
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.laterActivity, test.laterActivity);
+    EXPECT_EQ(f.arTrade.subsidiary, money(test.tradeOpen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BalanceBackComputation,
+                         ::testing::Values(ComputationCase{"CurrentSkipsPaidInvoices", CurrentPeriod, false, "0"},
+                                           ComputationCase{"LaterActivityReadsHistory", CurrentPeriod, true, "0"},
+                                           ComputationCase{"AsOfPeriodFourHasOnlyTheFirstReceipt", 4, false, "600.00"},
+                                           ComputationCase{"AsOfPeriodThreeHasNoReceipt", 3, false, "1000.00"}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// A void pair in a historical computation: the voided invoice counts until the period its void
+// was posted in; the voiding invoice never counts.
+struct VoidCase {
+    const char* name;
+    int voidPeriod;
+    const char* open;
+};
+
+class BalanceBackVoids : public BalanceBack, public ::testing::WithParamInterface<VoidCase> {};
+
+TEST_P(BalanceBackVoids, CountsAVoidedInvoiceUntilItsVoid)
+{
+    const VoidCase& test = GetParam();
+    c.arInvoice(1, 2, "700.00", [](data::ARINV::Record& row) { row.VoidLinkID = 2; });
+    c.arInvoice(2, GetParam().voidPeriod, "-700.00", [](data::ARINV::Record& row) {
+        row.VoidLinkID = 1;
+        row.VoidsInvoiceID = 1;
+        row.Description = "Voids InvoiceID: 1";
+    });
+    c.module.selection.asOfPeriod = 4;
+    EXPECT_EQ(run().arTrade.subsidiary, money(test.open));
+    (void)test;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BalanceBackVoids,
+                         ::testing::Values(VoidCase{"VoidedAfterTheAsOfPeriodCounts", 5, "700.00"},
+                                           VoidCase{"VoidedInTheAsOfPeriodDropsOut", 4, "0"},
+                                           VoidCase{"VoidedBeforeDropsOut", 3, "0"}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct PaymentCase {
+    const char* name;
+    const char* received;
+    const char* discount;
+    const char* open;
+};
+
+class BalanceBackPayments : public BalanceBack, public ::testing::WithParamInterface<PaymentCase> {};
+
+TEST_P(BalanceBackPayments, TakesReceiptsAndDiscountsOffTheInvoice)
+{
+    const PaymentCase& test = GetParam();
+    c.arInvoice(1, 2, "1000.00", [](data::ARINV::Record& row) { row.Retention = money("100.00"); });
+    c.arLink(1, 10, 3, test.received, test.discount);
+    c.module.selection.asOfPeriod = 4; // historical
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.arTrade.subsidiary, money(test.open));
+    EXPECT_EQ(f.arRetention.subsidiary, money("100.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BalanceBackPayments,
+                         ::testing::Values(PaymentCase{"PaidInFullWithADiscount", "880.00", "20.00", "0"},
+                                           PaymentCase{"HalfPaidWithADiscount", "450.00", "10.00", "440.00"},
+                                           PaymentCase{"Unpaid", "0", "0", "900.00"}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Retention compared on its own account, or inside the trade difference.
+struct RetentionCase {
+    const char* name;
+    const char* retentionAccount;
+    bool hidden;
+    const char* tradeDifference;
+    const char* retentionDifference;
+};
+
+class BalanceBackRetention : public BalanceBack, public ::testing::WithParamInterface<RetentionCase> {};
+
+TEST_P(BalanceBackRetention, ComparesRetentionWhereItIsKept)
+{
+    const RetentionCase& test = GetParam();
+    c.setup([&](data::SYSTEMS::Record& row) { row.RetentionReceivable = test.retentionAccount; });
+    c.balance("1200", CurrentPeriod, "0", "1000.00");
+    c.balance("1210", CurrentPeriod, "0", "50.00");
+    c.arInvoice(1, 2, "1000.00", [](data::ARINV::Record& row) { row.Retention = money("100.00"); });
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.arRetention.hidden, test.hidden);
+    EXPECT_EQ(f.arTrade.difference, money(test.tradeDifference));
+    EXPECT_EQ(f.arRetention.difference, money(test.retentionDifference));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BalanceBackRetention,
+    ::testing::Values(RetentionCase{"OwnAccount", "1210", false, "100.00", "50.00"},
+                      RetentionCase{"Blank", "", true, "0", "0"},
+                      RetentionCase{"SameAsTrade", "1200", true, "0", "0"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(BalanceBack, NamesSeveralReceivableAccountsAndShowsTheirRows)
+{
+    c.account("1205", "R", "Receivables - Service");
+    c.balance("1200", CurrentPeriod, "0", "300.00");
+    c.balance("1205", CurrentPeriod, "0", "200.00");
+    c.arInvoice(1, 2, "300.00");
+    c.arInvoice(2, 2, "150.00", [](data::ARINV::Record& row) { row.ARAccount = "1205"; });
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.arTrade.description, "Multiple AR Accounts");
+    EXPECT_TRUE(f.expandARShown);
+    ASSERT_EQ(f.expandedAR.size(), 2u);
+    EXPECT_EQ(f.expandedAR[1].accountText, "(1205) Receivables - Service");
+    EXPECT_EQ(f.expandedAR[1].subsidiaryTotal, money("150.00"));
+    EXPECT_EQ(f.expandedAR[1].difference, money("50.00"));
+    EXPECT_EQ(f.arTrade.ledger, money("500.00"));
+}
+
+TEST_F(BalanceBack, OneReceivableAccountKeepsItsListHidden)
+{
+    EXPECT_FALSE(run().expandARShown);
+}
+
+TEST_F(BalanceBack, AddsARowForAPayableAccountNotInTheChart)
+{
+    c.apInvoice(1, 2, "250.00", [](data::APINV::Record& row) { row.APAccount = "2999"; });
+    const BalanceBackFigures& f = run();
+    ASSERT_EQ(f.expandedAP.size(), 2u);
+    EXPECT_EQ(f.expandedAP[1].accountText, "(2999) **Account Does Not Exist");
+    EXPECT_TRUE(f.expandedAP[1].ledgerBalance.isZero());
+    EXPECT_EQ(f.expandedAP[1].subsidiaryTotal, money("250.00"));
+    EXPECT_EQ(f.expandedAP[1].subsidiaryKind, "Accounts Payable");
+}
+
+// The payable history reaches back 120 periods from the as-of period.
+TEST_F(BalanceBack, ReadsPayablesOfTheLast120Periods)
+{
+    c.apInvoice(1, 1, "10.00");
+    c.apInvoice(2, 2, "20.00");
+    c.module.selection.asOfPeriod = 121;
+    EXPECT_EQ(run().apTrade.subsidiary, money("20.00"));
+    c.module.selection.asOfPeriod = 120;
+    EXPECT_EQ(run().apTrade.subsidiary, money("30.00"));
+}
+
+TEST_F(BalanceBack, HistoricalPayablesTakeOffPaymentsOfTheirTime)
+{
+    c.apInvoice(1, 2, "500.00", [](data::APINV::Record& row) {
+        row.Type = "S";
+        row.Retention = money("50.00");
+    });
+    c.add<data::APINVPMT>([](data::APINVPMT::Record& row) {
+        row.RecordID = 1;
+        row.InvoiceID = 1;
+        row.POSTED = 1;
+        row.FPPaid = 3;
+        row.AMOUNTPAID = money("200.00");
+        row.RETENTIONPAID = money("10.00");
+    });
+    c.add<data::APINVPMT>([](data::APINVPMT::Record& row) {
+        row.RecordID = 2;
+        row.InvoiceID = 1;
+        row.POSTED = 1;
+        row.FPPaid = 5;
+        row.AMOUNTPAID = money("100.00");
+    });
+    c.module.selection.asOfPeriod = 4;
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.apSubcontract.subsidiary, money("250.00"));
+    EXPECT_EQ(f.apRetention.subsidiary, money("40.00"));
+    ASSERT_EQ(f.expandedSP.size(), 1u);
+    EXPECT_EQ(f.expandedSP[0].subsidiaryTotal, money("250.00"));
+}
+
+TEST_F(BalanceBack, GivesAReceiptWithoutAccountTheTradeAccount)
+{
+    c.add<data::ARRCPT>([](data::ARRCPT::Record& row) {
+        row.ReceiptNumber = 7;
+        row.FPPosted = 3;
+        row.Amount = money("75.00");
+    });
+    EXPECT_EQ(run().arTrade.subsidiary, money("-75.00"));
+    data::Table<data::ARRCPT>& receipts = c.session().access<data::ARRCPT>();
+    receipts.clear();
+    receipts.rec().ReceiptNumber = 7;
+    ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
+    EXPECT_EQ(receipts.rec().GLAccount.str(), "1200");
+    EXPECT_EQ(c.port().remaining(), 0u);
+}
+
+// The repair that cannot be stored is told, and the figures stand as with the repair.
+TEST_F(BalanceBack, TellsAReceiptRepairThatCannotBeStored)
+{
+    c.add<data::ARRCPT>([](data::ARRCPT::Record& row) {
+        row.ReceiptNumber = 7;
+        row.FPPosted = 3;
+        row.Amount = money("75.00");
+    });
+    data::Fault fault;
+    std::string why;
+    ASSERT_TRUE(data::parseFault("update:ARRCPT", fault, why)) << why;
+    data::armFault(fault);
+    c.port().expect(" Updating ARRcpt 7", 1);
+    EXPECT_EQ(run().arTrade.subsidiary, money("-75.00"));
+    data::disarmFault();
+    EXPECT_EQ(c.port().remaining(), 0u);
+    data::Table<data::ARRCPT>& receipts = c.session().access<data::ARRCPT>();
+    receipts.clear();
+    receipts.rec().ReceiptNumber = 7;
+    ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
+    EXPECT_EQ(receipts.rec().GLAccount.str(), "");
+}
+
+TEST_F(BalanceBack, LeavesOutAVoidedReceiptUntilItsVoid)
+{
+    c.add<data::ARRCPT>([](data::ARRCPT::Record& row) {
+        row.ReceiptNumber = 7;
+        row.FPPosted = 3;
+        row.Amount = money("75.00");
+        row.GLAccount = "1200";
+        row.VoidID = 8;
+    });
+    c.add<data::ARRCPT>([](data::ARRCPT::Record& row) {
+        row.ReceiptNumber = 8;
+        row.FPPosted = 5;
+        row.Amount = money("-75.00");
+        row.GLAccount = "1200";
+        row.VoidID = 7;
+        row.Description = "Voids Receipt#: 7";
+    });
+    c.module.selection.asOfPeriod = 4;
+    EXPECT_EQ(run().arTrade.subsidiary, money("-75.00"));
+    c.module.selection.asOfPeriod = 5;
+    EXPECT_TRUE(run().arTrade.subsidiary.isZero());
+    ASSERT_EQ(c.module.receiptVoids.count(7), 1u);
+    EXPECT_EQ(c.module.receiptVoids.at(7).voidingReceipt, 8);
+}
+
+// Job lines of a period range: by cost type where they carry a cost code, S/J lines without
+// one as income, anything else left out.
+TEST_F(BalanceBack, SumsJobLinesOfTheRangeByCostType)
+{
+    c.add<data::JCHEADER>([](data::JCHEADER::Record& row) {
+        row.RecordID = 1;
+        row.JobID = "2701";
+    });
+    const auto jobLine = [&](const char* journal, const char* costPart, const char* type, const char* amount,
+                             const char* side) {
+        c.line([&](data::GLTRANS::Record& row) {
+            row.JobID = "2701";
+            row.FiscalPeriod = Decimal(5);
+            row.JournalID = journal;
+            row.SubsidiaryCode = std::string("2701      ") + costPart;
+            row.CostCode = costPart;
+            row.CostType = type;
+            row.Amount = money(amount);
+            row.CreditDebit = side;
+        });
+    };
+    jobLine("A/P", "03-300    ", "M", "400.00", "D");
+    jobLine("P/R", "01-100    ", "L", "250.00", "D");
+    jobLine("G/J", "01-100    ", "X", "99.00", "D");        // unknown cost type
+    jobLine("S/J", "0000000000", "", "1000.00", "C");      // income
+    jobLine("C/R", "0000000000", "", "500.00", "C");       // a receipt without cost code
+    c.module.selection.periodMode = 1;
+    c.module.selection.fpFrom = 5;
+    c.module.selection.fpTo = 5;
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.material.subsidiary, money("400.00"));
+    EXPECT_EQ(f.labor.subsidiary, money("250.00"));
+    EXPECT_EQ(f.jobIncome.subsidiary, money("1000.00"));
+    EXPECT_EQ(f.jobCostTotal, money("650.00"));
+}
+
+TEST_F(BalanceBack, TakesJobTotalsToDateAsOfTheCurrentPeriod)
+{
+    c.add<data::JCHEADER>([](data::JCHEADER::Record& row) {
+        row.RecordID = 1;
+        row.JobID = "2701";
+        row.Billed = money("5000.00");
+        row.LaborCostToDate = money("1200.00");
+    });
+    c.add<data::JCHEADER>([](data::JCHEADER::Record& row) {
+        row.RecordID = 2;
+        row.JobID = "2702";
+        row.Closed = 1;
+        row.Billed = money("9.00");
+    });
+    c.balance("4000", CurrentPeriod, "0", "-4800.00");
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.jobIncome.subsidiary, money("5000.00"));
+    EXPECT_EQ(f.jobIncome.ledger, money("4800.00"));
+    EXPECT_EQ(f.jobIncome.difference, money("200.00"));
+    EXPECT_EQ(f.labor.subsidiary, money("1200.00"));
+}
+
+TEST_F(BalanceBack, HidesTheLinesOfAccountsNotSet)
+{
+    c.setup([](data::SYSTEMS::Record& row) {
+        row.SubcontractsPayable = "2000";
+        row.RetentionPayable = "";
+        row.BurdenOpen = "";
+    });
+    const BalanceBackFigures& f = run();
+    EXPECT_TRUE(f.apSubcontract.hidden);
+    EXPECT_TRUE(f.apRetention.hidden);
+    EXPECT_TRUE(f.burden.hidden);
+    EXPECT_FALSE(f.labor.hidden);
+}
+
+TEST_F(BalanceBack, JoinsSubcontractsAndRetentionIntoTheTradeComparison)
+{
+    c.setup([](data::SYSTEMS::Record& row) {
+        row.SubcontractsPayable = "";
+        row.RetentionPayable = "2000";
+    });
+    c.balance("2000", CurrentPeriod, "0", "-1000.00");
+    c.apInvoice(1, 2, "600.00", [](data::APINV::Record& row) { row.Retention = money("60.00"); });
+    c.apInvoice(2, 2, "400.00", [](data::APINV::Record& row) { row.Type = "S"; });
+    const BalanceBackFigures& f = run();
+    EXPECT_EQ(f.apTrade.subsidiary, money("540.00"));
+    EXPECT_EQ(f.apSubcontract.subsidiary, money("400.00"));
+    EXPECT_EQ(f.apRetention.subsidiary, money("60.00"));
+    EXPECT_TRUE(f.apTrade.difference.isZero());
+}
+
+// The balance of a control account: as of a date inside its period, and in job mode from the
+// range's first period.
+TEST_F(BalanceBack, ReadsAControlBalanceAsOfADate)
+{
+    c.balance("1200", CurrentPeriod - 1, "0", "1000.00");
+    c.balance("1200", CurrentPeriod, "0", "9999.00");
+    c.line([](data::GLTRANS::Record& row) {
+        row.AccountNumber = "1200";
+        row.FiscalPeriod = Decimal(CurrentPeriod);
+        row.TransDate = makeDate(6, 10, 2027);
+        row.Amount = money("40.00");
+    });
+    c.line([](data::GLTRANS::Record& row) {
+        row.AccountNumber = "1200";
+        row.FiscalPeriod = Decimal(CurrentPeriod);
+        row.TransDate = makeDate(6, 12, 2027);
+        row.Amount = money("15.00");
+        row.CreditDebit = "C";
+    });
+    c.line([](data::GLTRANS::Record& row) {
+        row.AccountNumber = "1200";
+        row.FiscalPeriod = Decimal(CurrentPeriod);
+        row.TransDate = makeDate(6, 20, 2027);
+        row.Amount = money("500.00");
+    });
+    BalanceBackSelection selection = c.module.selection;
+    selection.asOfDate = makeDate(6, 15, 2027);
+    const ControlBalance balance = GetControlAccountBalance(c.session(), selection, "1200", false, false);
+    EXPECT_EQ(balance.balance, money("1025.00"));
+    EXPECT_EQ(balance.text, "(1200) Accounts Receivable");
+}
+
+TEST_F(BalanceBack, ReadsAJobRangeFromItsFirstPeriod)
+{
+    c.account("1410", "X", "Labor - Open Jobs");
+    c.balance("1410", 3, "100.00", "700.00");
+    c.balance("1410", 5, "50.00", "900.00");
+    BalanceBackSelection selection = c.module.selection;
+    selection.fpFrom = 3;
+    selection.fpTo = 5;
+    EXPECT_EQ(GetControlAccountBalance(c.session(), selection, "1410", true, false).balance, money("300.00"));
+    selection.fpFrom = 0;
+    EXPECT_EQ(GetControlAccountBalance(c.session(), selection, "1410", true, false).balance, money("900.00"));
+}
+
+TEST_F(BalanceBack, SumsTheDepartmentsOfAJobAccount)
+{
+    c.setup([](data::SYSTEMS::Record& row) {
+        row.UseDepartments = 1;
+        row.DepartmentSegment = 2;
+        row.AccountSegment1Length = 4;
+        row.AccountSegment2Length = 2;
+    });
+    c.account("141000", "X", "Labor - Open Jobs");
+    c.account("141010", "X", "Labor - Open Jobs East");
+    c.account("142000", "X", "Material - Open Jobs");
+    c.balance("141000", CurrentPeriod, "0", "100.00");
+    c.balance("141010", CurrentPeriod, "0", "25.00");
+    c.balance("142000", CurrentPeriod, "0", "7.00");
+    const ControlBalance balance = GetControlAccountBalance(c.session(), c.module.selection, "141000", true, true);
+    EXPECT_EQ(balance.balance, money("125.00"));
+    EXPECT_EQ(balance.text, "(1410XX) Labor - Open Jobs");
+    // Without the department switch the same account reads alone.
+    EXPECT_EQ(GetControlAccountBalance(c.session(), c.module.selection, "141000", true, false).balance,
+              money("100.00"));
+}
+
+// A balance beyond eleven digits stays whole.
+TEST_F(BalanceBack, KeepsLargeControlBalancesExact)
+{
+    c.balance("1200", CurrentPeriod, "0", "12345678901.25");
+    EXPECT_EQ(run().arTrade.ledger, money("12345678901.25"));
+}
+
+TEST_F(BalanceBack, ArrangesThePeriodRangeByMode)
+{
+    EXPECT_FALSE(ArrangePeriodRange(0).fromShown);
+    EXPECT_TRUE(ArrangePeriodRange(0).adjustButtonsShown);
+    EXPECT_FALSE(ArrangePeriodRange(1).adjustButtonsShown);
+    EXPECT_TRUE(ArrangePeriodRange(2).fromShown);
+    EXPECT_EQ(ArrangePeriodRange(2).toRowOffset, 13);
+}
+
+TEST_F(BalanceBack, DescribesThePeriodsAndTheirTexts)
+{
+    std::string arCaption = "Print AR Aging";
+    std::string apCaption = "Print AP Aging";
+    c.module.selection.asOfPeriod = 4;
+    LookupAsOfPeriod(c.session(), c.module, arCaption, apCaption);
+    EXPECT_EQ(arCaption, "Print AR Aging as of Period 4");
+    EXPECT_EQ(apCaption, "Print AP Aging as of Period 4");
+    c.module.selection.asOfPeriod = 40;
+    LookupAsOfPeriod(c.session(), c.module, arCaption, apCaption);
+    EXPECT_EQ(c.module.APARFPDesc, "");
+    EXPECT_EQ(arCaption, "Print AR Aging as of Period 4"); // kept
+    c.module.selection = {4, 2, 2, 5, 0};
+    LookupFromPeriod(c.session(), c.module);
+    LookupToPeriod(c.session(), c.module);
+    EXPECT_EQ(jobPeriodText(c.module), "Fiscal Periods from 2 (Period 2) to 5 (Period 5)");
+    c.module.selection.periodMode = 1;
+    EXPECT_EQ(jobPeriodText(c.module), "Fiscal Period 5 (Period 5) Only");
+    c.module.selection.periodMode = 0;
+    EXPECT_EQ(jobPeriodText(c.module), "As of Fiscal Period 5 (Period 5)");
+}
+
+} // namespace
+} // namespace corlane::cormisc::accountingtest

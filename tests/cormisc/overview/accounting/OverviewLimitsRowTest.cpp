@@ -1,0 +1,218 @@
+#include "cormisc/overview/accounting/OverviewLimitsRow.h"
+
+#include "cordata/FaultInjector.h"
+#include "cormisc/overview/accounting/AccountingOverviewPrints.h"
+#include "cormisc/overview/accounting/OverviewLimitsRowFills.h"
+#include "framework/core/ErrorClass.h"
+#include "framework/core/INIClass.h"
+#include "framework/core/RunRegistry.h"
+#include "framework/core/ScriptedDialogPort.h"
+#include "framework/core/WindowEnvironment.h"
+#include "framework/ScriptedDesktopOpener.h"
+#include "tests/cormisc/overview/accounting/AccountingCompany.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::accountingtest {
+namespace {
+
+// A report that notes the row it was handed, as the area's report reads it.
+struct HandedRow {
+    std::string filter;
+    std::string report;
+    std::string title;
+    std::string user;
+};
+
+class OverviewLimitsRow : public ::testing::Test {
+protected:
+    OverviewLimitsRow()
+    {
+        c.company.globals.GLO_PRINTPREVIEW = 1;
+        addReport<data::ARLIMITS>("PRINTARAGING");
+        addReport<data::ARLIMITS>("PRINTAROPENASOF");
+        addReport<data::APLIMITS>("PRINTAPAGINGSERVER");
+        addReport<data::APLIMITS>("PRINTAPOPENASOF");
+        addReport<data::JCLIMITS>("PRINTJOBSUMMARYSERVER");
+        addReport<data::GLLIMITS>("PRINTGLTRIALBALANCE");
+        registry.add("BROWSEGLTRIALBALANCELIMITS", "", [this](data::Session&, fw::WindowEnvironment&) {
+            handed.push_back({"", "limits", "", ""});
+        });
+    }
+    ~OverviewLimitsRow() override { data::disarmFault(); }
+
+    template <class T>
+    void addReport(const std::string& name)
+    {
+        registry.add(name, name, [this, name](data::Session& session, fw::WindowEnvironment&) {
+            const std::string filter = session.globals().REPORTFILTER.str();
+            data::Table<T>& limits = session.access<T>();
+            limits.clear();
+            limits.rec().LimitID = static_cast<std::uint32_t>(std::stoul(filter));
+            EXPECT_EQ(limits.tryFetch(T::KeyLimitID), 0) << name;
+            handed.push_back({filter, name + ":" + limits.rec().Report.str(), limits.rec().ReportTitle.str(),
+                              limits.rec().UserID.str()});
+            rows.push_back(limits.records());
+            // The report may leave anything in the shared global; the row goes by the id held.
+            session.globals().REPORTFILTER = "999";
+        });
+    }
+
+    template <class T>
+    std::int64_t rowsOf()
+    {
+        data::Table<T>& limits = c.session().access<T>();
+        if (!limits.manager().isOpen())
+            limits.tryOpen();
+        return limits.records();
+    }
+
+    AccountingCompany c;
+    fw::ProcedureRegistry registry;
+    fw::ErrorClass errors{c.port()};
+    fw::INIClass settings{c.company.folders().furniture / "test.INI"};
+    fw::ScriptedDialogPort dialogs;
+    fw::ScriptedDesktopOpener desktop;
+    fw::RunRegistry runs;
+    fw::WindowEnvironment environment{errors, settings, dialogs, desktop, runs};
+    std::vector<HandedRow> handed;
+    std::vector<std::int64_t> rows;
+};
+
+// Which aging each print hands over, as of the current period or another one.
+struct AgingCase {
+    const char* name;
+    int asOf;
+    bool receivables;
+    const char* report;
+};
+
+class OverviewLimitsRowAgings : public OverviewLimitsRow, public ::testing::WithParamInterface<AgingCase> {};
+
+TEST_P(OverviewLimitsRowAgings, PrintsThroughARowThatIsGoneAfterwards)
+{
+    const AgingCase& test = GetParam();
+    c.module.selection.asOfPeriod = static_cast<std::uint32_t>(test.asOf);
+    c.company.globals.GLO_PRINTPREVIEW = 0; // the print choice menu's direct print
+    if (test.receivables)
+        printReceivableAging(c.session(), registry, environment, c.module);
+    else
+        printPayableAging(c.session(), registry, environment, c.module);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].report, test.report);
+    EXPECT_EQ(handed[0].title, "Printed From Accounting Overview");
+    EXPECT_EQ(handed[0].user, "DEM");
+    EXPECT_EQ(rows, (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(test.receivables ? rowsOf<data::ARLIMITS>() : rowsOf<data::APLIMITS>(), 0);
+    EXPECT_EQ(c.company.globals.GLO_PRINTPREVIEW, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverviewLimitsRowAgings,
+    ::testing::Values(AgingCase{"ReceivablesCurrent", CurrentPeriod, true, "PRINTARAGING:Posted Invoice Analysis"},
+                      AgingCase{"ReceivablesAsOf", 4, true, "PRINTAROPENASOF:As Of Invoice Analysis"},
+                      AgingCase{"PayablesCurrent", CurrentPeriod, false, "PRINTAPAGINGSERVER:Posted Invoice Analysis"},
+                      AgingCase{"PayablesAsOf", 4, false, "PRINTAPOPENASOF:Open As Of"}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(OverviewLimitsRow, WritesTheAsOfRowOfTheReceivablesAging)
+{
+    data::ARLIMITS::Record row{};
+    fillReceivableAgingRow(row, "DEM", true, 4, makeDate(4, 30, 2027));
+    EXPECT_EQ(row.AsOfMode, 1);
+    EXPECT_EQ(row.AsOfPeriod, 4);
+    EXPECT_EQ(row.AsOfDate, makeDate(4, 30, 2027));
+    EXPECT_EQ(row.Option275.str(), ""); // the posted row's alone
+    EXPECT_EQ(row.AgingChoice.str(), "User");
+}
+
+// The job summary's period limit by the period mode.
+struct SummaryCase {
+    const char* name;
+    int mode;
+    int from;
+    int to;
+    int limit;
+    int first;
+    int last;
+};
+
+class OverviewLimitsRowSummaries : public OverviewLimitsRow, public ::testing::WithParamInterface<SummaryCase> {};
+
+TEST_P(OverviewLimitsRowSummaries, LimitsTheJobSummaryToItsPeriods)
+{
+    const SummaryCase& test = GetParam();
+    data::JCLIMITS::Record row{};
+    fillJobSummaryRow(row, "DEM", false, test.mode, test.from, test.to, CurrentPeriod);
+    EXPECT_EQ(row.PeriodLimit, test.limit);
+    EXPECT_EQ(row.PeriodFrom, Decimal(test.first));
+    EXPECT_EQ(row.PeriodTo, Decimal(test.last));
+    EXPECT_EQ(row.Option386.str(), "A");
+    EXPECT_EQ(row.ReportTitle.str(), "Printed from Accounting Overview");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverviewLimitsRowSummaries,
+                         ::testing::Values(SummaryCase{"AsOfTheCurrentPeriod", 0, 0, CurrentPeriod, 0, 0, 0},
+                                           SummaryCase{"AsOfAnEarlierPeriod", 0, 0, 4, 1, 0, 4},
+                                           SummaryCase{"SinglePeriod", 1, 4, 4, 1, 4, 4},
+                                           SummaryCase{"Range", 2, 2, 5, 1, 2, 5}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(OverviewLimitsRow, AsksBeforeTheTrialBalance)
+{
+    c.module.selection.fpTo = 4;
+    c.module.TrialBalanceFP = 5; // the period the list shows
+    c.port().expect("Please indicate whether you wish to print a Trial Balance for fiscal period 5, or choose from "
+                    "a list of GL Trial Balance Report limits.",
+                    "Print Now");
+    printTrialBalance(c.session(), registry, environment, c.module);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].report, "PRINTGLTRIALBALANCE:Trial Balance");
+    EXPECT_EQ(rowsOf<data::GLLIMITS>(), 0);
+    // "&View Limits" opens the list and inserts nothing.
+    c.port().answer("View Limits");
+    printTrialBalance(c.session(), registry, environment, c.module);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[1].report, "limits");
+    EXPECT_EQ(rowsOf<data::GLLIMITS>(), 0);
+}
+
+// A row that cannot be stored is never handed to a report, and the print stops there.
+TEST_F(OverviewLimitsRow, StopsWhenTheRowCannotBeStored)
+{
+    data::Fault fault;
+    std::string why;
+    ASSERT_TRUE(data::parseFault("insert:ARLIMITS", fault, why)) << why;
+    data::armFault(fault);
+    c.company.globals.GLO_PRINTPREVIEW = 0;
+    c.port().expect(" Inserting ARLimits", 1);
+    printReceivableAging(c.session(), registry, environment, c.module);
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(rowsOf<data::ARLIMITS>(), 0);
+    EXPECT_EQ(c.company.globals.GLO_PRINTPREVIEW, 1);
+}
+
+TEST_F(OverviewLimitsRow, KeepsTheWindowsFilterAndLimitsRow)
+{
+    data::Table<data::GLLIMITS>& limits = c.session().access<data::GLLIMITS>();
+    ASSERT_EQ(limits.open(), 0);
+    limits.clear();
+    ASSERT_EQ(limits.primeAutoInc(), 0);
+    limits.rec().Report = "My Trial Balance";
+    ASSERT_EQ(limits.insert(), 0);
+    const std::uint32_t mine = limits.rec().LimitID;
+    c.company.globals.REPORTFILTER = "UPPER(JCH:JobID) = '2701'";
+    printThroughTemporaryLimitsRow<data::GLLIMITS>(c.session(), registry, environment,
+                                                   {"PRINTGLTRIALBALANCE", true, mine},
+                                                   [](data::GLLIMITS::Record& row) { fillTrialBalanceRow(row, 3); });
+    EXPECT_EQ(c.company.globals.REPORTFILTER.str(), "UPPER(JCH:JobID) = '2701'");
+    EXPECT_EQ(limits.rec().LimitID, mine);
+    EXPECT_EQ(limits.rec().Report.str(), "My Trial Balance");
+    EXPECT_EQ(rowsOf<data::GLLIMITS>(), 1);
+}
+
+} // namespace
+} // namespace corlane::cormisc::accountingtest

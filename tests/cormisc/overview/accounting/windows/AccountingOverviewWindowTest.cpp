@@ -1,0 +1,314 @@
+// The accounting overview window: its figures and their colours for the chosen period, the
+// period selection that closes it when cancelled, the job tab of a company that keeps
+// prior-years accounts, the adjust checks, the scan into the suspect list and back, the print
+// choice menu, and a picture of each of its windows.
+
+#include "cordata/tables/USERFILE.h"
+#include "cormisc/overview/accounting/AccountingOverviewModule.h"
+#include "cormisc/overview/accounting/windows/AccountingOverviewWindow.h"
+#include "cormisc/overview/accounting/windows/BrowseTestQ.h"
+#include "cormisc/overview/accounting/windows/TroubleQueueWindow.h"
+#include "cormisc/windows/WindowTestProgram.h"
+#include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "tests/cormisc/overview/accounting/AccountingCompany.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc::accountingtest {
+namespace {
+
+class AccountingOverviewWindow : public ::testing::Test {
+protected:
+    AccountingOverviewWindow()
+    {
+        rows.account("1200", "R", "Accounts Receivable");
+        rows.account("2000", "P", "Accounts Payable");
+        rows.balance("1200", 4, "0", "1100.00");
+        rows.arInvoice(1, 2, "1000.00");
+        rows.add<data::USERFILE>([](data::USERFILE::Record& user) {
+            user.UserID = "DEM";
+            user.GLCreateTransactions = 1;
+            user.GLCreateAdjustments = 0;
+        });
+        registry.add("OVGetFiscalPeriod", "", [this](data::Session&, fw::WindowEnvironment&) {
+            module().selection.fpTo = static_cast<std::uint16_t>(chosenPeriod);
+            module().FPSelectionCancelled = chosenPeriod == 0;
+        });
+        registry.add(BrowseTroubleQueueName, "", [this](data::Session& session, fw::WindowEnvironment& environment) {
+            BrowseTroubleQueue(session, environment, module(), registry);
+        });
+        registry.add("PrintBalBack", "", [this](data::Session& session, fw::WindowEnvironment&) {
+            printed.push_back(module().APARPeriodText + " / " + module().JobPeriodText + " / preview " +
+                              std::to_string(session.globals().GLO_PRINTPREVIEW));
+        });
+        program.globals().GLO_PRINTPREVIEW = 1;
+    }
+
+    AccountingOverviewModule& module() { return rows.module; }
+
+    void open(const std::function<void(fw::WindowBase&)>& action)
+    {
+        program.script.on(OVBalanceBackName, [action](fw::WindowBase& window) {
+            action(window);
+            window.press("?CLOSE");
+        });
+        OVBalanceBack(program.session(), program.environment, module(), registry);
+        EXPECT_EQ(program.script.remaining(), 0u);
+        EXPECT_EQ(program.messages().remaining(), 0u);
+    }
+
+    static std::string text(fw::WindowBase& window, const char* equate)
+    {
+        auto* label = window.control<QLabel>(equate);
+        EXPECT_NE(label, nullptr) << equate;
+        return label != nullptr ? label->text().trimmed().toStdString() : std::string();
+    }
+
+    testing::WindowTestProgram program{data::allTables()};
+    AccountingCompany rows{program.company};
+    fw::ProcedureRegistry registry;
+    int chosenPeriod = 4;
+    std::vector<std::string> printed;
+};
+
+TEST_F(AccountingOverviewWindow, ShowsTheFiguresOfTheChosenPeriod)
+{
+    open([&](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Accounting Overview (Balance Back)");
+        EXPECT_EQ(text(window, "?ARTRADEDESC"), "(1200) Accounts Receivable");
+        EXPECT_EQ(text(window, "?GLARTRADE"), "1,100.00");
+        EXPECT_EQ(text(window, "?ARTRADE"), "1,000.00");
+        EXPECT_EQ(text(window, "?ARTRADEDIFF"), "100.00");
+        EXPECT_NE(window.control<QLabel>("?ARTRADEDIFF")->styleSheet().toStdString().find("255, 0, 0"),
+                  std::string::npos);
+        EXPECT_EQ(text(window, "?APARFPDESC"), "Period 4");
+        EXPECT_EQ(window.control<QPushButton>("?ARAGING")->text().toStdString(), "Print AR Aging as of Period 4");
+        EXPECT_FALSE(window.control("?EXPANDAR")->isVisible());
+        testing::keepScreenshot(window.window(), "OVBalanceBack");
+    });
+    EXPECT_EQ(module().selection.asOfPeriod, 4u);
+    EXPECT_EQ(module().TrialBalanceFP, 4u);
+}
+
+TEST_F(AccountingOverviewWindow, ClosesWhenThePeriodSelectionIsCancelled)
+{
+    chosenPeriod = 0;
+    program.script.on(OVBalanceBackName, [](fw::WindowBase&) {});
+    OVBalanceBack(program.session(), program.environment, module(), registry);
+    EXPECT_TRUE(module().figures.arTrade.description.empty()); // nothing computed
+}
+
+TEST_F(AccountingOverviewWindow, ShowsTheJobTabOnlyForPriorYearsAccounts)
+{
+    const auto jobTabShown = [this] {
+        bool shown = false;
+        open([&](fw::WindowBase& window) { shown = window.control<QTabWidget>("?SHEET1")->isTabVisible(1); });
+        return shown;
+    };
+    EXPECT_FALSE(jobTabShown());
+    rows.setup([](data::SYSTEMS::Record& row) { row.LaborClosed = "5010"; });
+    EXPECT_TRUE(jobTabShown());
+}
+
+TEST_F(AccountingOverviewWindow, ChecksRightsAndDifferenceBeforeAnAdjustment)
+{
+    program.messages()
+        .expect("Your user access level is insufficient to create|adjusting entries from this window.", 1)
+        .expect("There is no difference between the account balance and the|subsidiary ledger total.", 1);
+    open([&](fw::WindowBase& window) {
+        window.press("?ADJUSTARBUTTON");    // rights first: refused
+        window.press("?ADJUSTARRETBUTTON"); // difference first: none
+    });
+}
+
+TEST_F(AccountingOverviewWindow, PrintsTheBalanceBackOnceDirectlyFromTheMenu)
+{
+    program.menu.answer(2);
+    open([&](fw::WindowBase& window) {
+        auto* print = window.control<QPushButton>("?PRINT");
+        emit print->customContextMenuRequested(QPoint(2, 2));
+        window.press("?PRINT");
+    });
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0], "As of Fiscal Period 4 (Period 4) / As of Fiscal Period 4 (Period 4) / preview 0");
+    EXPECT_EQ(printed[1], "As of Fiscal Period 4 (Period 4) / As of Fiscal Period 4 (Period 4) / preview 1");
+    EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
+}
+
+TEST_F(AccountingOverviewWindow, ScansIntoTheSuspectListAndKeepsItsMarks)
+{
+    rows.line([](data::GLTRANS::Record& row) {
+        row.AccountNumber = "1200";
+        row.JournalID = "G/J";
+        row.Amount = money("100.00");
+        row.FiscalPeriod = Decimal(4);
+    });
+    program.messages().answer("No");
+    program.script.on(BrowseTroubleQueueName, [](fw::WindowBase& list) {
+        EXPECT_EQ(list.window().windowTitle().toStdString(), "Suspect GL Transactions");
+        auto* view = list.control<QTableView>("?LIST1");
+        ASSERT_EQ(view->model()->rowCount(), 1);
+        view->setCurrentIndex(view->model()->index(0, 1));
+        list.press("?TAG");
+        testing::keepScreenshot(list.window(), "BrowseTroubleQueue");
+        list.press("?CANCEL");
+    });
+    open([&](fw::WindowBase& window) { window.press("?ARTROUBLEBUTTON"); });
+    EXPECT_EQ(module().SuspectScanKind, 'R');
+    data::Table<data::GLTRANS>& lines = program.session().access<data::GLTRANS>();
+    lines.clear();
+    lines.rec().RecordID = 1;
+    ASSERT_EQ(lines.tryFetch(data::GLTRANS::KeyRecordID), 0);
+    EXPECT_EQ(lines.rec().SuspectMark, 1);
+}
+
+TEST_F(AccountingOverviewWindow, TotalsTheTrialBalanceOfItsPeriod)
+{
+    program.globals().GLO_RECORDCOUNTS = 1;
+    rows.balance("2000", 4, "-300.00", "-800.00");
+    open([&](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QTableView>("?LIST")->model()->rowCount(), 2);
+        EXPECT_EQ(text(window, "?LOC:RECORDCOUNTDISPLAY"), "2 Records");
+        EXPECT_EQ(text(window, "?TOTALENDINGBALANCE"), "300.00");
+        EXPECT_EQ(text(window, "?CREDITTOTAL"), "-300.00");
+        EXPECT_EQ(text(window, "?TOTALBEGINNINGBALANCE"), "600.00");
+        EXPECT_TRUE(window.control("?SENDTO")->isEnabled());
+        // A period without balances: an empty list, nothing totalled, nothing to send.
+        auto* period = window.control<QSpinBox>("?TRIALBALANCEFP");
+        period->setValue(7);
+        emit period->editingFinished();
+        EXPECT_EQ(window.control<QTableView>("?LIST")->model()->rowCount(), 0);
+        EXPECT_EQ(text(window, "?LOC:RECORDCOUNTDISPLAY"), "0 Records");
+        EXPECT_EQ(text(window, "?TOTALENDINGBALANCE"), "0.00");
+        EXPECT_NE(window.control<QLabel>("?TOTALENDINGBALANCE")->styleSheet().toStdString().find("0, 0, 0"),
+                  std::string::npos);
+        EXPECT_FALSE(window.control("?SENDTO")->isEnabled());
+    });
+}
+
+// In mode 0 the job period, the as-of period and the trial balance move together.
+TEST_F(AccountingOverviewWindow, MovesThePeriodsTogetherAsOfAPeriod)
+{
+    open([&](fw::WindowBase& window) {
+        auto* to = window.control<QSpinBox>("?FPTO");
+        to->setValue(5);
+        emit to->editingFinished();
+        EXPECT_EQ(text(window, "?APARFPDESC"), "Period 5");
+        EXPECT_EQ(text(window, "?TBFISCALDESC"), "Period 5");
+    });
+    EXPECT_EQ(module().selection.asOfPeriod, 5u);
+    EXPECT_EQ(module().TrialBalanceFP, 5u);
+}
+
+// With two receivable accounts the user picks the one to adjust; a cancelled pick adjusts nothing.
+TEST_F(AccountingOverviewWindow, AdjustsTheAccountPickedAmongSeveral)
+{
+    rows.account("1205", "R", "Receivables - Service");
+    rows.balance("1205", 4, "0", "40.00");
+    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+    users.rec().GLCreateAdjustments = 1;
+    ASSERT_EQ(users.tryUpdate(), 0);
+    int picks = 0;
+    registry.add("SelectAdjustingEntryAccount", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        EXPECT_EQ(module().AccountChoices.size(), 2u);
+        if (++picks == 2) { // the second pick chooses the service account
+            module().AccountChoicePicked = 1;
+            session.globals().POSTTYPE = 1;
+        }
+    });
+    std::vector<std::string> entries;
+    registry.add("OVCreateAdjustment", "",
+                 {{fw::textParameter("side"), fw::textParameter("account"), fw::textParameter("source"),
+                   fw::decimalParameter("amount", 15, 2), fw::wholeParameter("period", 0, 65535)}},
+                 [&](data::Session&, fw::WindowEnvironment&, std::vector<fw::ProcedureValue>& arguments) {
+                     entries.push_back(std::string(arguments[0].text().clip()) + " " +
+                                       std::string(arguments[1].text().clip()) + " " +
+                                       std::string(arguments[2].text().clip()) + " " +
+                                       arguments[3].decimal().toString(2) + " " +
+                                       std::to_string(arguments[4].wholeNumber()));
+                     return fw::ProcedureValue();
+                 });
+    open([&](fw::WindowBase& window) {
+        EXPECT_TRUE(window.control("?EXPANDAR")->isVisible());
+        window.press("?ADJUSTARBUTTON"); // cancelled
+        window.press("?ADJUSTARBUTTON"); // the service account, ledger 40.00 above nothing open
+    });
+    EXPECT_EQ(entries, (std::vector<std::string>{"C 1205 ARTrade 40.00 4"}));
+}
+
+// Ctrl+Alt+D shows the as-of date; hiding it again computes without a date.
+TEST_F(AccountingOverviewWindow, ComputesAsOfADateWhileItIsShown)
+{
+    rows.balance("1200", 3, "0", "500.00");
+    rows.line([](data::GLTRANS::Record& row) {
+        row.AccountNumber = "1200";
+        row.FiscalPeriod = Decimal(4);
+        row.TransDate = makeDate(4, 10, 2027);
+        row.Amount = money("80.00");
+    });
+    open([&](fw::WindowBase& window) {
+        EXPECT_FALSE(window.control("?LOC:ASOFDATE")->isVisible());
+        window.pressKey(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        auto* date = window.control<QLineEdit>("?LOC:ASOFDATE");
+        ASSERT_TRUE(date->isVisible());
+        date->setText("4/15/27");
+        emit date->editingFinished();
+        EXPECT_EQ(text(window, "?GLARTRADE"), "580.00"); // the period before, and the line up to the date
+        window.pressKey(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_FALSE(date->isVisible());
+        EXPECT_EQ(text(window, "?GLARTRADE"), "1,100.00");
+    });
+    EXPECT_EQ(module().selection.asOfDate, 0);
+}
+
+TEST_F(AccountingOverviewWindow, ListsClearedLinesOnlyWhenAsked)
+{
+    for (std::int32_t id : {1, 2}) {
+        SuspectTransaction entry;
+        entry.recordId = id;
+        entry.mark = id == 2 ? 2 : 0;
+        entry.type = 3;
+        module().TroubleQueue.push_back(entry);
+    }
+    program.script.on(BrowseTroubleQueueName, [](fw::WindowBase& list) {
+        auto* view = list.control<QTableView>("?LIST1");
+        EXPECT_EQ(view->model()->rowCount(), 1);
+        list.press("?SHOWCLEARED"); // a click turns it on
+        EXPECT_TRUE(list.control<QCheckBox>("?SHOWCLEARED")->isChecked());
+        EXPECT_EQ(view->model()->rowCount(), 2);
+        list.press("?CANCEL");
+    });
+    BrowseTroubleQueue(program.session(), program.environment, module(), registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST_F(AccountingOverviewWindow, ShowsTheTestLists)
+{
+    program.script.on(BrowseTestQName, [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Caption");
+        EXPECT_EQ(window.control<QTableView>("?LIST")->model()->rowCount(), 0);
+        testing::keepScreenshot(window.window(), "BrowseTestQ");
+        window.press("?CLOSE");
+    });
+    BrowseTestQ(program.session(), program.environment, module());
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+} // namespace
+} // namespace corlane::cormisc::accountingtest
