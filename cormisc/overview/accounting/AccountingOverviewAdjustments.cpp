@@ -127,12 +127,12 @@ fw::ProcedureValue argumentOf(const fw::ProcedureParameter& parameter, const std
 
 } // namespace accounting_overview_adjustments_detail
 
-AdjustmentRequest adjustmentFor(data::Session& session, const AccountingOverviewModule& module, AdjustButton button)
+AdjustButtonRequest adjustmentFor(data::Session& session, const AccountingOverviewModule& module, AdjustButton button)
 {
     using namespace accounting_overview_adjustments_detail;
     const ButtonRule rule = ruleOf(button);
     const BalanceBackLine& line = lineOf(module.figures, button);
-    AdjustmentRequest request;
+    AdjustButtonRequest request;
     request.account = accountOf(session.rec<data::SYSTEMS>(), button);
     request.source = rule.source;
     const char other = rule.greaterLedgerSide == 'D' ? 'C' : 'D';
@@ -178,7 +178,7 @@ bool adjustsAChosenAccount(const AccountingOverviewModule& module, AdjustButton 
 
 bool pickAdjustmentAccount(data::Session& session, const fw::ProcedureRegistry& registry,
                            fw::WindowEnvironment& environment, AccountingOverviewModule& module, AdjustButton button,
-                           AdjustmentRequest& request)
+                           AdjustButtonRequest& request)
 {
     using namespace accounting_overview_adjustments_detail;
     const std::vector<ExpandedAccountRow>* rows = expandedListOf(module, button);
@@ -202,7 +202,7 @@ bool pickAdjustmentAccount(data::Session& session, const fw::ProcedureRegistry& 
 }
 
 bool createAdjustment(data::Session& session, const fw::ProcedureRegistry& registry, fw::WindowEnvironment& environment,
-                      const AdjustmentRequest& request)
+                      const AdjustButtonRequest& request)
 {
     using namespace accounting_overview_adjustments_detail;
     const fw::ProcedureEntry* entry = registry.find("OVCreateAdjustment");

@@ -22,7 +22,7 @@ struct BalanceBackLine;
 
 enum class AdjustButton { ARTrade, ARRet, APTrade, APSub, APRet, Income, Labor, Material, Subcontract, Equipment, General, Burden };
 
-struct AdjustmentRequest {
+struct AdjustButtonRequest {
     char side = 'D';
     std::string account;
     std::string source; // "ARTrade", "APSub", "Labor" ...
@@ -32,7 +32,7 @@ struct AdjustmentRequest {
 
 // The request of a button, by its table: the side the button takes when the ledger total is the
 // greater, the other side otherwise; the as-of period for tab one, FPTo for the job lines.
-AdjustmentRequest adjustmentFor(data::Session& session, const AccountingOverviewModule& module, AdjustButton button);
+AdjustButtonRequest adjustmentFor(data::Session& session, const AccountingOverviewModule& module, AdjustButton button);
 
 // Tells what stops an adjustment and answers false: rights (the receivable and payable trade and
 // subcontract buttons test them first), then the difference. True: the entry may be made.
@@ -47,7 +47,7 @@ bool adjustmentNeeded(data::Session& session, const Decimal& difference);
 // request for the picked row.
 bool pickAdjustmentAccount(data::Session& session, const fw::ProcedureRegistry& registry,
                            fw::WindowEnvironment& environment, AccountingOverviewModule& module, AdjustButton button,
-                           AdjustmentRequest& request);
+                           AdjustButtonRequest& request);
 
 // Whether the button adjusts one account of an expanded list of two or more.
 bool adjustsAChosenAccount(const AccountingOverviewModule& module, AdjustButton button);
@@ -55,6 +55,6 @@ bool adjustsAChosenAccount(const AccountingOverviewModule& module, AdjustButton 
 // Calls OVCreateAdjustment with the request's five arguments, in the types it declares. False
 // when no such procedure is registered.
 bool createAdjustment(data::Session& session, const fw::ProcedureRegistry& registry, fw::WindowEnvironment& environment,
-                      const AdjustmentRequest& request);
+                      const AdjustButtonRequest& request);
 
 } // namespace corlane::cormisc

@@ -762,7 +762,7 @@ private:
 
     void adjust(const FigureLine& line)
     {
-        AdjustmentRequest request = adjustmentFor(session(), module_, line.button);
+        AdjustButtonRequest request = adjustmentFor(session(), module_, line.button);
         if (adjustsAChosenAccount(module_, line.button)) {
             // These buttons test the rights first; the picked row's difference after the pick.
             if (!adjustmentAllowed(session(), line.button, Decimal(1)))
