@@ -69,7 +69,7 @@ public:
         onAccepted("?Close", [this] { closeWindow(); });
         onAccepted("?Help", [this] { openHelp(); });
         onAccepted("?QBFileName", [this] {
-            session().globals().QBFILENAME = fileName_->text().toStdString();
+            this->session().globals().QBFILENAME = fileName_->text().toStdString();
         });
     }
 
