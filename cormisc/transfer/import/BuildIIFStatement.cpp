@@ -48,50 +48,50 @@ std::string iifParentTotalName(std::string_view type)
     return {};
 }
 
-struct ControlAccount {
+struct IIFControlAccount {
     const char* number;
     const char* description;
     String<12> data::SYSTEMS::Record::*field;
 };
 
-using S = data::SYSTEMS::Record;
+using IIFSystems = data::SYSTEMS::Record;
 
-constexpr std::array<ControlAccount, 3> revenueControlAccounts = {{
-    {"41100", "Contract Revenue - Open Jobs", &S::JobIncome},
-    {"41200", "Contract Revenue - Closed Jobs", &S::ClosedJobIncome},
-    {"41300", "Contract Revenue - Prior Years", &S::PriorYearsIncome},
+constexpr std::array<IIFControlAccount, 3> revenueControlAccounts = {{
+    {"41100", "Contract Revenue - Open Jobs", &IIFSystems::JobIncome},
+    {"41200", "Contract Revenue - Closed Jobs", &IIFSystems::ClosedJobIncome},
+    {"41300", "Contract Revenue - Prior Years", &IIFSystems::PriorYearsIncome},
 }};
 
-struct CostLine {
+struct IIFCostLine {
     const char* description;
-    std::array<ControlAccount, 3> accounts;
+    std::array<IIFControlAccount, 3> accounts;
 };
 
-const std::array<CostLine, 6> costLines = {{
+const std::array<IIFCostLine, 6> iifCostLines = {{
     {"Labor Costs",
-     {{{"45010", "Labor - Jobs in Progress", &S::LaborOpen},
-       {"45020", "Labor - Closed Jobs", &S::LaborClosed},
-       {"45030", "Labor - Prior Years", &S::LaborPrior}}}},
+     {{{"45010", "Labor - Jobs in Progress", &IIFSystems::LaborOpen},
+       {"45020", "Labor - Closed Jobs", &IIFSystems::LaborClosed},
+       {"45030", "Labor - Prior Years", &IIFSystems::LaborPrior}}}},
     {"Material Costs",
-     {{{"45110", "Material - Jobs in Progress", &S::MaterialOpen},
-       {"45120", "Material - Closed Jobs", &S::MaterialClosed},
-       {"45130", "Material - Prior Years", &S::MaterialPrior}}}},
+     {{{"45110", "Material - Jobs in Progress", &IIFSystems::MaterialOpen},
+       {"45120", "Material - Closed Jobs", &IIFSystems::MaterialClosed},
+       {"45130", "Material - Prior Years", &IIFSystems::MaterialPrior}}}},
     {"Subcontract Costs",
-     {{{"45210", "Subcontract - Jobs in Progress", &S::SubcontractOpen},
-       {"45220", "Subcontract - Closed Jobs", &S::SubcontractClosed},
-       {"45230", "Subcontract - Prior Years", &S::SubcontractPrior}}}},
+     {{{"45210", "Subcontract - Jobs in Progress", &IIFSystems::SubcontractOpen},
+       {"45220", "Subcontract - Closed Jobs", &IIFSystems::SubcontractClosed},
+       {"45230", "Subcontract - Prior Years", &IIFSystems::SubcontractPrior}}}},
     {"Equipment Costs",
-     {{{"45310", "Equipment - Jobs in Progress", &S::EquipmentOpen},
-       {"45320", "Equipment - Closed Jobs", &S::EquipmentClosed},
-       {"45330", "Equipment - Prior Years", &S::EquipmentPrior}}}},
+     {{{"45310", "Equipment - Jobs in Progress", &IIFSystems::EquipmentOpen},
+       {"45320", "Equipment - Closed Jobs", &IIFSystems::EquipmentClosed},
+       {"45330", "Equipment - Prior Years", &IIFSystems::EquipmentPrior}}}},
     {"General Costs",
-     {{{"45410", "General - Jobs in Progress", &S::GeneralOpen},
-       {"45420", "General - Closed Jobs", &S::GeneralClosed},
-       {"45430", "General - Prior Years", &S::GeneralPrior}}}},
+     {{{"45410", "General - Jobs in Progress", &IIFSystems::GeneralOpen},
+       {"45420", "General - Closed Jobs", &IIFSystems::GeneralClosed},
+       {"45430", "General - Prior Years", &IIFSystems::GeneralPrior}}}},
     {"Burden Costs",
-     {{{"45510", "Burden - Jobs in Progress", &S::BurdenOpen},
-       {"45520", "Burden - Closed Jobs", &S::BurdenClosed},
-       {"45530", "Burden - Prior Years", &S::BurdenPrior}}}},
+     {{{"45510", "Burden - Jobs in Progress", &IIFSystems::BurdenOpen},
+       {"45520", "Burden - Closed Jobs", &IIFSystems::BurdenClosed},
+       {"45530", "Burden - Prior Years", &IIFSystems::BurdenPrior}}}},
 }};
 
 class IIFStatementBuilder {
@@ -145,7 +145,7 @@ private:
     void sectionWithMaster(std::string_view type, std::string_view masterName, std::string_view totalName);
     void plainSection(std::string_view type, std::string_view totalName);
     void expenseSection();
-    void controlAccounts(std::uint16_t id, const std::array<ControlAccount, 3>& accounts, bool revenue);
+    void controlAccounts(std::uint16_t id, const std::array<IIFControlAccount, 3>& accounts, bool revenue);
     bool createdByImport(const std::string& number) const { return created_.count(number) != 0; }
 
     data::Session& session_;
@@ -473,11 +473,11 @@ void IIFStatementBuilder::expenseSection()
     });
 }
 
-void IIFStatementBuilder::controlAccounts(std::uint16_t id, const std::array<ControlAccount, 3>& controls, bool revenue)
+void IIFStatementBuilder::controlAccounts(std::uint16_t id, const std::array<IIFControlAccount, 3>& controls, bool revenue)
 {
     data::Table<data::GLMASTER>& accounts = session_.access<data::GLMASTER>();
     data::SYSTEMS::Record& company = session_.rec<data::SYSTEMS>();
-    for (const ControlAccount& control : controls) {
+    for (const IIFControlAccount& control : controls) {
         accounts.clear();
         accounts.rec().AccountNumber = control.number;
         if (accounts.tryFetch(data::GLMASTER::KeyAccount) != 0) {
@@ -577,7 +577,7 @@ void IIFStatementBuilder::writeLines()
     heading("", "L");
     heading("Construction Costs", "L");
     heading(hyphens, "L");
-    for (const CostLine& cost : costLines) {
+    for (const IIFCostLine& cost : iifCostLines) {
         const std::uint16_t id = line(cost.description, "M", [](data::GLGROUP::Record& row) {
             row.AccountNumber = "";
             row.CreditDebit = "D";

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 65> stateAndProvinceCodes = {
     "ND", "OH", "OK", "OR", "PA", "PR", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI",
     "WY", "AB", "BC", "MB", "NB", "NL", "NT", "NS", "NU", "ON", "PE", "QC", "SK", "YT"};
 
-bool fiveDigits(const std::u32string& line, std::size_t at)
+bool iifFiveDigits(const std::u32string& line, std::size_t at)
 {
     if (at + 5 > line.size())
         return false;
@@ -38,7 +38,7 @@ CityStateZipMatch matchCityStateZip(const std::string& text)
     const std::u32string line = toCharacters(clip(text));
     const int n = static_cast<int>(line.size());
     for (int p = 4; p <= n - 4; ++p) {
-        if (!fiveDigits(line, static_cast<std::size_t>(p - 1)))
+        if (!iifFiveDigits(line, static_cast<std::size_t>(p - 1)))
             continue;
         for (const int s : {p - 3, p - 4, p - 5}) {
             if (s < 1)

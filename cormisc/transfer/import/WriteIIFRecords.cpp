@@ -34,7 +34,7 @@ std::string iifEmployeeFullName(const IIFRecord& record)
     return name + record.last;
 }
 
-bool containsText(const std::string& line, const std::string& part)
+bool iifContainsText(const std::string& line, const std::string& part)
 {
     return !part.empty() && line.find(part) != std::string::npos;
 }
@@ -259,7 +259,7 @@ WriteIIFRecords::EntryOutcome WriteIIFRecords::writeEmployee(const IIFRecord& re
     employee.Mobile = record.phone;
     employee.Email = record.email;
     // A first address line that holds the employee's name is no address line.
-    const bool nameLine = containsText(record.ad1, clip(record.first)) && containsText(record.ad1, clip(record.last));
+    const bool nameLine = iifContainsText(record.ad1, clip(record.first)) && iifContainsText(record.ad1, clip(record.last));
     employee.Address1 = nameLine ? record.ad2 : record.ad1;
     employee.Address2 = nameLine ? std::string() : record.ad2;
     employee.City = clip(record.city);
@@ -292,9 +292,19 @@ WriteIIFRecords::EntryOutcome WriteIIFRecords::writeItem(const IIFRecord& record
     items.rec().ItemID = record.itemId;
     if (items.tryFetch(data::INMASTER::KeyItemID) == 0)
         return EntryOutcome::Skipped;
+    // The next record id past the highest (items added elsewhere keep 0). An item without its
+    // record id could not be found again to be given its id: it is left out.
+    std::uint32_t recordId = 1;
+    if (items.setLast(data::INMASTER::KeyRecordID) == 0 && items.tryPrevious() == 0)
+        recordId = items.rec().RecordID + 1;
+    if (recordId == 0) {
+        show("Unable to Autoincrement INMaster");
+        return EntryOutcome::Skipped;
+    }
     const data::SYSTEMS::Record& company = session_.rec<data::SYSTEMS>();
     items.clear();
     data::INMASTER::Record& item = items.rec();
+    item.RecordID = recordId;
     item.ItemID = record.itemId;
     item.DESCRIPTION = record.itemDescription;
     item.Unit = "Each";
@@ -304,16 +314,11 @@ WriteIIFRecords::EntryOutcome WriteIIFRecords::writeItem(const IIFRecord& record
     item.CostingMethod = sub(company.InventoryType.str(), 1, 1);
     item.StandardCost = record.itemCost.toDouble();
     item.Active = 1;
-    // An item without its record id could not be found again to be given its id: it is left out.
-    if (items.tryPrimeAutoInc() != 0) {
-        show("Unable to Autoincrement INMaster");
-        return EntryOutcome::Skipped;
-    }
     if (items.tryInsert() != 0) {
         show("Unable to Insert INMaster.");
         return EntryOutcome::Stop;
     }
-    insertedItems_.push_back(item.RecordID);
+    insertedItems_.push_back(recordId);
     ++counts_.items;
     return EntryOutcome::Written;
 }
@@ -340,8 +345,11 @@ bool WriteIIFItemVendors(data::Session& session, const IIFRecords& records,
         items.rec().DESCRIPTION = record.itemDescription;
         bool found = false;
         if (items.setPrefix(data::INMASTER::KeyDescription, 1) == 0)
-            for (int read = items.tryNext(); read == 0 && !found; read = found ? 0 : items.tryNext())
-                found = std::find(insertedItems.begin(), insertedItems.end(), items.rec().RecordID) != insertedItems.end();
+            for (int read = items.tryNext(); read == 0; read = items.tryNext())
+                if (std::find(insertedItems.begin(), insertedItems.end(), items.rec().RecordID) != insertedItems.end()) {
+                    found = true;
+                    break;
+                }
         if (!found)
             continue;
         vendors.clear();

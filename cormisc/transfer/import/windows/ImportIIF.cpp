@@ -38,8 +38,8 @@ namespace corlane::cormisc {
 
 namespace {
 
-constexpr const char* RecordList = "?List";
-constexpr const char* AccountList = "?List2";
+constexpr const char* IIFRecordList = "?List";
+constexpr const char* IIFAccountList = "?List2";
 
 // The count line of a list: "1 Record", "1,234 Records".
 std::string iifCountLine(std::size_t count)
@@ -89,8 +89,8 @@ protected:
         const bool counts = session().globals().GLO_RECORDCOUNTS != 0;
         recordCount_->setVisible(counts);
         accountCount_->setVisible(counts);
-        keys().addException(RecordList);
-        keys().addException(AccountList);
+        keys().addException(IIFRecordList);
+        keys().addException(IIFAccountList);
         return fw::Level::Benign;
     }
 
@@ -126,7 +126,7 @@ private:
         recordCount_ = new QLabel(recordTab);
         setEquate(*recordCount_, "?LOC:RecordCountDisplay");
         recordView_ = new QTableView(recordTab);
-        setEquate(*recordView_, RecordList);
+        setEquate(*recordView_, IIFRecordList);
         recordList_ = std::make_unique<fw::BrowseQueue<IIFRecord>>(*this, *recordView_, recordQueue_);
         recordList_->addField("IQTYPE", [](const IIFRecord& r) { return data::FieldValue(r.type); });
         recordList_->addField("IQDISPLAYNUMBER", [](const IIFRecord& r) { return data::FieldValue(static_cast<std::int64_t>(r.displayNumber)); });
@@ -153,7 +153,7 @@ private:
         accountCount_ = new QLabel(accountTab);
         setEquate(*accountCount_, "?LOC:RecordCountDisplay2");
         accountView_ = new QTableView(accountTab);
-        setEquate(*accountView_, AccountList);
+        setEquate(*accountView_, IIFAccountList);
         accountList_ = std::make_unique<fw::BrowseQueue<IIFAccount>>(*this, *accountView_, accountQueue_);
         accountList_->addField("QQIMPORTCODE", [](const IIFAccount& a) { return data::FieldValue(a.importCode); });
         accountList_->addField("QQGLACCOUNT", [](const IIFAccount& a) { return data::FieldValue(a.glAccount); });
