@@ -11,6 +11,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace corlane::cormisc {
 
@@ -104,12 +105,7 @@ bool completeIIFRecord(data::Session& session, IIFSection section, IIFRecord& re
     return false;
 }
 
-bool listedAlready(const IIFRecords& records, const IIFRecord& record)
-{
-    return std::any_of(records.begin(), records.end(), [&record](const IIFRecord& other) {
-        return other.type == record.type && other.displayName == record.displayName;
-    });
-}
+std::string listedIIFKey(const IIFRecord& record) { return record.type + '\t' + record.displayName; }
 
 } // namespace
 
@@ -144,6 +140,9 @@ void ReadIIFSection(data::Session& session, const std::vector<std::string>& line
                     const std::string& codes, IIFRecords& records, IIFAccounts& accounts)
 {
     accounts.clear();
+    std::unordered_set<std::string> listed;
+    for (const IIFRecord& record : records)
+        listed.insert(listedIIFKey(record));
     for (const std::string& line : lines) {
         if (clip(line).empty() || !isIIFDataLine(line, section))
             continue;
@@ -154,7 +153,7 @@ void ReadIIFSection(data::Session& session, const std::vector<std::string>& line
         }
         IIFRecord record = readIIFRecordFields(fields, codes);
         if (!completeIIFRecord(session, section, record) || record.displayName.empty() ||
-            listedAlready(records, record))
+            !listed.insert(listedIIFKey(record)).second)
             continue;
         records.push_back(std::move(record));
     }

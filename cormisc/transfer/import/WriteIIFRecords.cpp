@@ -13,7 +13,7 @@
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
-#include <algorithm>
+#include <set>
 
 namespace corlane::cormisc {
 
@@ -331,6 +331,7 @@ bool WriteIIFItemVendors(data::Session& session, const IIFRecords& records,
         failure = "The preferred vendors cannot be written: " + clip(session.errorText()) + ".";
         return false;
     }
+    const std::set<std::uint32_t> inserted(insertedItems.begin(), insertedItems.end());
     data::Table<data::INMASTER>& items = session.access<data::INMASTER>();
     data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
     data::Table<data::INVENDOR>& itemVendors = session.access<data::INVENDOR>();
@@ -346,7 +347,7 @@ bool WriteIIFItemVendors(data::Session& session, const IIFRecords& records,
         bool found = false;
         if (items.setPrefix(data::INMASTER::KeyDescription, 1) == 0)
             for (int read = items.tryNext(); read == 0; read = items.tryNext())
-                if (std::find(insertedItems.begin(), insertedItems.end(), items.rec().RecordID) != insertedItems.end()) {
+                if (inserted.count(items.rec().RecordID) != 0) {
                     found = true;
                     break;
                 }
