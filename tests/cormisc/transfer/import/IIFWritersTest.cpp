@@ -346,3 +346,31 @@ TEST_F(IIFWritersTest, AddingAStatementNamesItAfterTheOnesBefore)
 
 } // namespace
 } // namespace corlane::cormisc
+
+namespace corlane::cormisc {
+namespace {
+
+// Each writer takes its tables first: when another station holds one, it writes nothing and says
+// why.
+TEST_F(IIFWritersTest, TablesHeldByAnotherStationStopEachWriterBeforeAnyWrite)
+{
+    std::unique_ptr<data::Session> other = company.newSession();
+    ASSERT_EQ(other->logout(1, {&data::ARCUST::def(), &data::GLMASTER::def()}), 0);
+    WriteIIFRecords records(session(), {customer("One")}, true);
+    EXPECT_FALSE(records.start());
+    EXPECT_NE(records.failure().find("another station"), std::string::npos) << records.failure();
+    ImportIIFAccounts accounts(session(), {account("Checking", "BANK", "100000")}, false);
+    EXPECT_FALSE(accounts.start());
+    EXPECT_NE(accounts.failure().find("another station"), std::string::npos) << accounts.failure();
+    IIFAccounts list = {account("Checking", "BANK", "100000")};
+    const IIFStatementResult statement = BuildIIFStatement(session(), list, {}, IIFStatementAction::Replace);
+    EXPECT_FALSE(statement.built);
+    EXPECT_NE(statement.failure.find("another station"), std::string::npos) << statement.failure;
+    other->rollback();
+    EXPECT_EQ(rows<data::ARCUST>([](const data::ARCUST::Record& c) { return clip(c.CustomerName.str()); }), Strings{});
+    EXPECT_EQ(chart(), Strings{});
+    EXPECT_EQ(rows<data::GLGROUP>([](const data::GLGROUP::Record& g) { return clip(g.Description.str()); }), Strings{});
+}
+
+} // namespace
+} // namespace corlane::cormisc
