@@ -134,6 +134,9 @@ public:
         data::Table<data::INMASTER>& items = session_->access<data::INMASTER>();
         data::Table<data::GLMASTER>& chart = session_->access<data::GLMASTER>();
         data::Table<data::GLBAL>& balances = session_->access<data::GLBAL>();
+        check(customers.open() == 0 && vendors.open() == 0 && employees.open() == 0 && items.open() == 0 &&
+                  chart.open() == 0 && balances.open() == 0,
+              "opening the tables");
         for (int n = 1; n <= each; ++n) {
             customers.clear();
             check(customers.primeAutoInc() == 0, "numbering a customer");
