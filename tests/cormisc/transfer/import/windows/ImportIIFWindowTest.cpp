@@ -175,6 +175,33 @@ TEST_F(ImportIIFWindowTest, PreviewImportAndAStatementOnACompanyWithoutPostings)
     EXPECT_EQ(statements(), Strings{});
 }
 
+TEST_F(ImportIIFWindowTest, FurtherStatementsAreAddedUnderTheirOwnNames)
+{
+    const auto importChart = [this](const char* number, bool chartOnFile, const char* statementQuestion,
+                                    const char* statementAnswer) {
+        std::ofstream(file, std::ios::binary) << "!ACCNT\tNAME\tACCNTTYPE\tACCNUM\r\nACCNT\tChecking\tBANK\t" << number
+                                              << "\r\n";
+        program.messages().expect(chartOnFile ? "replace the existing chart of accounts?" : "you sure you wish to proceed?", "Yes");
+        program.messages().expect("The import process has been completed.", 1);
+        program.messages().expect("Do you want to also create a financial statement format", "Yes");
+        if (statementQuestion != nullptr)
+            program.messages().expect(statementQuestion, statementAnswer);
+        program.messages().expect("The new Financial Statement Format has been created.", 1);
+        program.script.on("ImportIIF", [](fw::WindowBase& window) {
+            ASSERT_TRUE(window.press("?Preview"));
+            ASSERT_TRUE(window.press("?Import:2"));
+            window.press("?Close");
+        });
+        ASSERT_TRUE(registry.call("IMPORTIIF", session(), program.environment));
+    };
+    importChart("1000", false, nullptr, "");
+    importChart("1010", true, "switch to allow Multiple Statements", "Add");
+    EXPECT_EQ(globals().MULTIPLESTATEMENTS, 1);
+    importChart("1020", true, "create|an additional Financial Statement Format?", "Yes");
+    EXPECT_EQ(statements(), (Strings{"Statement 1", "Statement Created During Quickbooks Import",
+                                     "Statement Created During Quickbooks Import (1)"}));
+}
+
 TEST_F(ImportIIFWindowTest, NoAndCancelLeaveEveryTableAsItWas)
 {
     std::ofstream(file, std::ios::binary) << "!ACCNT\tNAME\tACCNTTYPE\tACCNUM\r\nACCNT\tChecking\tBANK\t1000\r\n";
