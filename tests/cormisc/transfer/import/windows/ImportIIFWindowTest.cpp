@@ -18,6 +18,7 @@
 #include "cormisc/transfer/import/IIFEntries.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
 #include "cormisc/transfer/import/windows/PasteFromSpreadsheet.h"
+#include "cormisc/transfer/import/windows/AssignItemID.h"
 #include "cormisc/transfer/import/windows/UpdateIIFImport.h"
 #include "framework/BrowseList.h"
 #include "framework/WindowBase.h"
@@ -35,6 +36,7 @@
 
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -254,6 +256,34 @@ TEST_F(ImportIIFWindowTest, TheAccountFormChangesTheEntryOnlyOnOK)
     });
     UpdateIIFImport(session(), program.environment, entry);
     EXPECT_EQ(entry.description, "Water");
+}
+
+TEST_F(ImportIIFWindowTest, ItemIdsAreTypedInTheListInUpperCaseAndAllAreNeeded)
+{
+    data::Table<data::INMASTER>& items = session().access<data::INMASTER>();
+    ASSERT_EQ(items.open(), 0);
+    for (const auto& [id, description, recordId] :
+         {std::tuple{"", "Anchor bolt", 7u}, std::tuple{"OLD", "Not of this run", 0u}, std::tuple{"NUT", "Nut", 8u}}) {
+        items.clear();
+        items.rec().ItemID = id;
+        items.rec().DESCRIPTION = description;
+        items.rec().RecordID = recordId;
+        ASSERT_EQ(items.insert(), 0);
+    }
+    program.messages().expect("Please supply a valid Item ID number for ALL the listed items.", 1);
+    program.script.on("AssignItemID", [](fw::WindowBase& window) {
+        EXPECT_EQ(iifCells(window, "?List"), (Strings{"|Anchor bolt", "NUT|Nut"})) << "only the items of this run";
+        window.press("?OK");
+        QAbstractItemModel& model = *window.control<QTableView>("?List")->model();
+        EXPECT_TRUE(model.setData(model.index(0, 0), QStringLiteral("bolt-12"), Qt::EditRole));
+        EXPECT_EQ(iifCells(window, "?List"), (Strings{"BOLT-12|Anchor bolt", "NUT|Nut"}));
+        window.press("?OK");
+    });
+    AssignItemID(session(), program.environment, {7u, 8u});
+    items.clear();
+    items.rec().RecordID = 7;
+    ASSERT_EQ(items.tryFetch(data::INMASTER::KeyRecordID), 0);
+    EXPECT_EQ(clip(items.rec().ItemID.str()), "BOLT-12");
 }
 
 struct PasteCase {
