@@ -29,6 +29,7 @@ struct IIFRecord {
     std::uint8_t active = 0;
     std::string is1099, terms;
     bool marked = false;
+    std::int32_t entryId = 0; // the entry's own number in its list, by which the window marks it
 };
 
 struct IIFAccount {

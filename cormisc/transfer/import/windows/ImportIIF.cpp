@@ -1,5 +1,6 @@
 #include "cormisc/transfer/import/windows/ImportIIF.h"
 
+#include "cordata/GlobalQueues.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLGROUP.h"
 #include "cordata/tables/GLMASTER.h"
@@ -131,10 +132,13 @@ private:
         recordList_->addField("IQTYPE", [](const IIFRecord& r) { return data::FieldValue(r.type); });
         recordList_->addField("IQDISPLAYNUMBER", [](const IIFRecord& r) { return data::FieldValue(static_cast<std::int64_t>(r.displayNumber)); });
         recordList_->addField("IQDISPLAYNAME", [](const IIFRecord& r) { return data::FieldValue(r.displayName); });
+        recordList_->addField("IQENTRYID", [](const IIFRecord& r) { return data::FieldValue(static_cast<std::int64_t>(r.entryId)); });
         recordList_->addColumn("IQTYPE", "80L(2)|M~Type~@s20@");
         recordList_->addColumn("IQDISPLAYNUMBER", "50R(2)|M~Ref Number~@n_8b@");
         recordList_->addColumn("IQDISPLAYNAME", "200L(2)|M~Name~@s50@");
         recordList_->setQueueRecord([this](fw::BrowseRow& row) { shade(row); });
+        // Rows are marked with Space or a click in the Type column.
+        recordList_->setTags(marks_, "IQENTRYID", 0);
         auto* recordButtons = new QHBoxLayout;
         recordButtons->addStretch(1);
         QPushButton* remove = makeButton(*recordTab, "?Delete", "Remove (do not import) Record", "", "");
@@ -247,6 +251,7 @@ private:
         const IIFFile file = readIIFFile(clip(session().globals().QBFILENAME.str()));
         records_.clear();
         accounts_.clear();
+        marks_.free();
         for (const IIFSection section :
              {IIFSection::Customers, IIFSection::Vendors, IIFSection::Employees, IIFSection::Items, IIFSection::Accounts}) {
             const std::string codes = ReadIIFColumnCodes(file.lines, section);
@@ -262,6 +267,8 @@ private:
             std::stable_sort(records_.begin(), records_.end(), [](const IIFRecord& a, const IIFRecord& b) {
                 return a.type != b.type ? a.type < b.type : a.displayName < b.displayName;
             });
+            for (std::size_t at = 0; at < records_.size(); ++at)
+                records_[at].entryId = static_cast<std::int32_t>(at + 1);
             control("?Preview")->setEnabled(false);
             control("?Import")->setEnabled(true);
             control("?Delete")->setEnabled(true);
@@ -279,13 +286,36 @@ private:
         const int highlighted = recordList_->currentRow();
         if (highlighted < 0 || records_.empty())
             return;
+        for (IIFRecord& record : records_)
+            record.marked = markedEntry(record.entryId);
         const IIFRemoval removal = planIIFRemoval(records_, static_cast<std::size_t>(highlighted));
         if (ask(removal.question, "Confirm Remove", MessageIcon::Question, "&Yes|&No") != 1)
             return;
+        for (const std::size_t at : removal.positions)
+            unmark(records_[at].entryId);
         applyIIFRemoval(records_, removal);
         refresh();
         if (!records_.empty())
             recordList_->selectRow(static_cast<int>(removal.highlightAfter));
+    }
+
+    bool markedEntry(std::int32_t id) const
+    {
+        return std::any_of(marks_.entries().begin(), marks_.entries().end(),
+                           [id](const data::TagEntry& mark) { return mark.id == id; });
+    }
+
+    void unmark(std::int32_t id)
+    {
+        std::vector<data::TagEntry> kept;
+        for (const data::TagEntry& mark : marks_.entries())
+            if (mark.id != id)
+                kept.push_back(mark);
+        marks_.free();
+        for (const data::TagEntry& mark : kept) {
+            marks_.buffer = mark;
+            marks_.add();
+        }
     }
 
     void importRecords()
@@ -440,6 +470,7 @@ private:
     IIFRecords records_;
     IIFAccounts accounts_;
     Queue<IIFRecord> recordQueue_;
+    Queue<data::TagEntry> marks_;
     Queue<IIFAccount> accountQueue_;
     QLineEdit* fileName_ = nullptr;
     QTabWidget* tabs_ = nullptr;

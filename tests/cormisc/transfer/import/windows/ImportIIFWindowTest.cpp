@@ -204,6 +204,39 @@ TEST_F(ImportIIFWindowTest, FurtherStatementsAreAddedUnderTheirOwnNames)
                                      "Statement Created During Quickbooks Import (1)"}));
 }
 
+TEST_F(ImportIIFWindowTest, RemoveTakesTheHighlightedRowOrEveryMarkedRow)
+{
+    std::ofstream(file, std::ios::binary) << "!VEND\tNAME\r\nVEND\tA\r\nVEND\tB\r\nVEND\tC\r\nVEND\tD\r\nVEND\tE\r\n";
+    program.messages().expect("Are you sure you wish to remove this record?", "Yes");
+    program.messages().expect("Are you sure you wish to remove|all the marked records?", "Yes");
+    program.messages().expect("Are you sure you wish to close the window without importing", "Yes");
+    program.script.on("ImportIIF", [](fw::WindowBase& window) {
+        ASSERT_TRUE(window.press("?Preview"));
+        auto* view = window.control<QTableView>("?List");
+        const auto names = [&window] {
+            std::string text;
+            for (const std::string& row : iifCells(window, "?List"))
+                text += row.substr(row.rfind('|') + 1);
+            return text;
+        };
+        // One marked row, another highlighted: the highlighted one goes.
+        view->setCurrentIndex(view->model()->index(3, 0));
+        window.select("?List");
+        window.pressKey(Qt::Key_Space);
+        view->setCurrentIndex(view->model()->index(1, 0));
+        ASSERT_TRUE(window.press("?Delete"));
+        EXPECT_EQ(names(), "ACDE");
+        // Two more marked: all the marked ones go.
+        view->setCurrentIndex(view->model()->index(0, 0));
+        window.select("?List");
+        window.pressKey(Qt::Key_Space);
+        ASSERT_TRUE(window.press("?Delete"));
+        EXPECT_EQ(names(), "CE");
+        window.press("?Close");
+    });
+    ASSERT_TRUE(registry.call("IMPORTIIF", session(), program.environment));
+}
+
 TEST_F(ImportIIFWindowTest, NoAndCancelLeaveEveryTableAsItWas)
 {
     std::ofstream(file, std::ios::binary) << "!ACCNT\tNAME\tACCNTTYPE\tACCNUM\r\nACCNT\tChecking\tBANK\t1000\r\n";
