@@ -254,7 +254,8 @@ TEST_F(IIFWritersTest, ReplacingTheChartIsRefusedWhileTheCompanyHasPostings)
     lines.rec().RecordID = 1;
     lines.rec().AccountNumber = "100000";
     ASSERT_EQ(lines.insert(), 0);
-    ImportIIFAccounts run(session(), {account("Savings", "BANK", "102000")}, true);
+    const IIFAccounts savings = {account("Savings", "BANK", "102000")};
+    ImportIIFAccounts run(session(), savings, true);
     EXPECT_FALSE(run.start());
     EXPECT_EQ(run.failure(), "The chart of accounts cannot be replaced: the company has general-ledger postings.");
     EXPECT_EQ(chart(), Strings{"100000 Checking D"});
@@ -356,10 +357,12 @@ TEST_F(IIFWritersTest, TablesHeldByAnotherStationStopEachWriterBeforeAnyWrite)
 {
     std::unique_ptr<data::Session> other = company.newSession();
     ASSERT_EQ(other->logout(1, {&data::ARCUST::def(), &data::GLMASTER::def()}), 0);
-    WriteIIFRecords records(session(), {customer("One")}, true);
+    const IIFRecords one = {customer("One")};
+    WriteIIFRecords records(session(), one, true);
     EXPECT_FALSE(records.start());
     EXPECT_NE(records.failure().find("another station"), std::string::npos) << records.failure();
-    ImportIIFAccounts accounts(session(), {account("Checking", "BANK", "100000")}, false);
+    const IIFAccounts checking = {account("Checking", "BANK", "100000")};
+    ImportIIFAccounts accounts(session(), checking, false);
     EXPECT_FALSE(accounts.start());
     EXPECT_NE(accounts.failure().find("another station"), std::string::npos) << accounts.failure();
     IIFAccounts list = {account("Checking", "BANK", "100000")};
