@@ -4,11 +4,13 @@
 
 #include "host/CommandLine.h"
 #include "host/HostTestProgram.h"
+#include "support/KillHarness.h"
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,6 +91,40 @@ TEST(IIFCallTest, TheRecordsAreImportedAndThePostedChartIsNotReplaced)
     EXPECT_EQ(changed.count("GLBAL"), 0u);
     EXPECT_EQ(changed.count("GLGROUP"), 0u);
 }
+
+struct IIFKillCase {
+    const char* name;
+    const char* point;
+};
+
+class KilledIIFImportTest : public ::testing::TestWithParam<IIFKillCase> {};
+
+// Killed while it writes the records, or at their commit: the company reopens as it was.
+TEST_P(KilledIIFImportTest, LeavesACompanyThatReopensAsItWas)
+{
+    HostTestProgram company;
+    testsupport::TempFolder work;
+    const std::string file = (company.dataFolder() / "Import" / "Company.iif").string();
+    const testsupport::KillPlan plan{iifPrograms(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call", "IMPORTIIF",
+                                      "--set", "QBFILENAME=" + file, "--answer", "1", "--answer", "1"},
+                                     GetParam().point,
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call", "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_EQ(differencesText(outcome.changed), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, KilledIIFImportTest,
+                         ::testing::Values(IIFKillCase{"AtTheSecondVendor", "insert:APVENDOR:2"},
+                                           IIFKillCase{"AtTheCommit", "commit:company"}),
+                         [](const ::testing::TestParamInfo<IIFKillCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace iif_call_test
 } // namespace corlane::host
