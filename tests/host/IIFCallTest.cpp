@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,6 +91,26 @@ TEST(IIFCallTest, TheRecordsAreImportedAndThePostedChartIsNotReplaced)
     EXPECT_EQ(changed.count("GLMASTER"), 0u) << differencesText(changed);
     EXPECT_EQ(changed.count("GLBAL"), 0u);
     EXPECT_EQ(changed.count("GLGROUP"), 0u);
+}
+
+// Answering No to the replacement of the chart leaves every table as it was.
+TEST(IIFCallTest, NoToReplacingTheChartLeavesEveryTableAsItWas)
+{
+    HostTestProgram company;
+    testsupport::TempFolder work;
+    const std::filesystem::path file = work.path() / "Accounts.iif";
+    std::ofstream(file, std::ios::binary) << "!ACCNT\tNAME\tACCNTTYPE\tACCNUM\r\nACCNT\tNew Checking\tBANK\t1090\r\n";
+    const testsupport::Dump before = dumpRows(iifPrograms(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun run = testsupport::runProgram(
+        {iifPrograms().corlane.string(), "--data", company.dataFolder().string(), "--user", "DEM", "call", "IMPORTIIF",
+         "--set", "QBFILENAME=" + file.string(), "--answer", "2"},
+        {"QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_NE(run.output.find("Preview: 0 Records, 1 Record of accounts"), std::string::npos) << run.output;
+    const testsupport::Dump after = dumpRows(iifPrograms(), company.dataFolder(), work.path() / "after");
+    ASSERT_EQ(after.run.exitCode, 0) << after.run.output;
+    EXPECT_EQ(differencesText(differences(before.rows, after.rows, testsupport::killedRunLogAndStation())), "");
 }
 
 struct IIFKillCase {
