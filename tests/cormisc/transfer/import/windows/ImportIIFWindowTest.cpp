@@ -289,6 +289,26 @@ TEST_F(ImportIIFWindowTest, TheAccountFormChangesTheEntryOnlyOnOK)
     });
     UpdateIIFImport(session(), program.environment, entry);
     EXPECT_EQ(entry.description, "Water");
+    // Mapped onto an account of the chart: the group gives way to the drop list of accounts.
+    data::Table<data::GLMASTER>& chart = session().access<data::GLMASTER>();
+    ASSERT_EQ(chart.open(), 0);
+    chart.clear();
+    chart.rec().AccountNumber = "6000";
+    chart.rec().Description = "Utilities";
+    ASSERT_EQ(chart.insert(), 0);
+    program.script.on("UpdateIIFImport", [](fw::WindowBase& form) {
+        form.control<QComboBox>("?QQNEW")->setCurrentIndex(1);
+        form.press("?QQNEW");
+        EXPECT_FALSE(form.control("?GROUP1")->isEnabled());
+        EXPECT_TRUE(form.control("?QQGLACCOUNT:2")->isEnabled());
+        auto* accounts = form.control<QComboBox>("?QQGLACCOUNT:2");
+        accounts->setCurrentIndex(accounts->findData(QStringLiteral("6000")));
+        form.press("?QQGLACCOUNT:2");
+        form.press("?OK");
+    });
+    UpdateIIFImport(session(), program.environment, entry);
+    EXPECT_FALSE(entry.isNew);
+    EXPECT_EQ(entry.glAccount, "6000");
 }
 
 TEST_F(ImportIIFWindowTest, ItemIdsAreTypedInTheListInUpperCaseAndAllAreNeeded)
