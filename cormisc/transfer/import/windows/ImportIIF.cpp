@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QKeySequence>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -118,7 +120,11 @@ private:
         auto* fileRow = new QHBoxLayout;
         fileRow->addWidget(new QLabel(QStringLiteral("File Name"), &frame));
         fileRow->addWidget(fileName_, 1);
-        fileRow->addWidget(makeButton(frame, "?FileLookup", "...", "Select a QuickBooks IIF File", ""));
+        QPushButton* lookup = makeButton(frame, "?FileLookup", "...", "Select a QuickBooks IIF File", "");
+        fileRow->addWidget(lookup);
+        // F2 in the file name presses the lookup button.
+        auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), fileName_, nullptr, nullptr, Qt::WidgetShortcut);
+        QObject::connect(f2, &QShortcut::activated, lookup, &QPushButton::click);
         fileRow->addWidget(makeButton(frame, "?Preview", "Preview", "", ""));
 
         tabs_ = new QTabWidget(&frame);
