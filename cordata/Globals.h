@@ -97,6 +97,7 @@ struct Globals {
     String<3000> REPORTFILTER; // a limit text, a filter, a command word or a limits row's id
     String<10> JOBFIELD;       // a job id or another short key
     String<12> ACCOUNTFIELD;   // an account number (all 12 characters), or a mode letter
+    String<200> QBFILENAME;    // the IIF file the QuickBooks import read last, offered again
     String<10> EQUIPFIELD;     // an equipment id
     String<14> CODETYPEGROUPFIELD; // cost code, cost type and group code
     FixedDecimal<11, 2> DECIMALVARIABLE; // an amount, an id, a colour or a flag

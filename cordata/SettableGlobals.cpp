@@ -189,6 +189,7 @@ const std::vector<NamedGlobal>& namedGlobals()
         PROGRAM_GLOBAL(text, REPORTFILTER),
         PROGRAM_GLOBAL(text, JOBFIELD),
         PROGRAM_GLOBAL(text, ACCOUNTFIELD),
+        PROGRAM_GLOBAL(text, QBFILENAME),
         PROGRAM_GLOBAL(text, EQUIPFIELD),
         PROGRAM_GLOBAL(text, CODETYPEGROUPFIELD),
         PROGRAM_GLOBAL(text, GLTRANSDESC),

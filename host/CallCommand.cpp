@@ -6,6 +6,7 @@
 #include "cormisc/posting/clearance/windows/GetPostingClearance.h"
 #include "cormisc/posting/windows/PreviewPostingErrors.h"
 #include "cormisc/transfer/import/windows/ImportData.h"
+#include "cormisc/transfer/import/windows/ImportIIF.h"
 #include "framework/core/ProcedureFailed.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/ScriptedDialogPort.h"
@@ -138,6 +139,11 @@ void addUnattendedWindows(fw::WindowScript& script, const std::set<std::string>&
         script.on("BrowsePostingErrors", [](fw::WindowBase& window) { window.press("?CLOSE"); });
     if (scripted.count("ImportData") == 0)
         script.on("ImportData", [](fw::WindowBase& window) { cormisc::importDataUnattended(window, std::cout); });
+    if (scripted.count("ImportIIF") == 0)
+        script.on("ImportIIF", [](fw::WindowBase& window) { cormisc::importIIFUnattended(window, std::cout); });
+    // The items of an IIF file come with their ids: a call proceeds with them as they are.
+    if (scripted.count("AssignItemID") == 0)
+        script.on("AssignItemID", [](fw::WindowBase& window) { window.press("?OK"); });
     for (const char* utility : {"BackupBasic", "BackupEnhanced"})
         if (scripted.count(utility) == 0)
             script.on(utility, cormisc::backup::workBackupUtilityUnattended);

@@ -54,6 +54,45 @@ const std::pair<const char*, const char*> importFiles[] = {
      "1000Operating cash                DYNY\n"
      "1020Payroll cash                  DYNY\n"
      "4150Service income                CNYN\n"},
+    // A QuickBooks export: customers (one already on file, one job of a customer), vendors with
+    // terms, an employee, items with preferred vendors and a chart of accounts with sub-accounts.
+    {"Company.iif",
+     "!CUST\tNAME\tBADDR1\tBADDR2\tBADDR3\tPHONE1\tEMAIL\tCONT1\tTERMS\tHIDDEN\tREFNUM\r\n"
+     "CUST\tOakwood Public Library District\t410 Elm Street\tOakwood, IL 61858\t\t\t\t\t\tN\t1\r\n"
+     "CUST\tRidge Homes\tRidge Homes\t2200 Veterans Parkway\tSpringfield, IL 62704\t(217) 555-0191\tbuild@ridgehomes.example\tDana Ruiz\tNet 30\tN\t12\r\n"
+     "CUST\tRidge Homes:Lot 4\t\t\t\t\t\t\t\tN\t13\r\n"
+     "!VEND\tNAME\tADDR1\tADDR2\tADDR3\tPHONE1\tTAXID\t1099\tTERMS\tHIDDEN\tREFNUM\r\n"
+     "VEND\tIllini Tool Rental\tIllini Tool Rental\t88 Dirksen Parkway\tSpringfield, IL 62703\t(217) 555-0133\t37-1234567\tY\t2% 10 Net 30\tN\t0\r\n"
+     "VEND\tCorn Belt Hardware\t15 Main Street\tDecatur, IL 62523\t\t(217) 555-0150\t\tN\t\tN\t0\r\n"
+     "!EMP\tFIRSTNAME\tMIDINIT\tLASTNAME\tADDR1\tADDR2\tCITY\tSTATE\tZIP\tSSNO\tPHONE1\tHIDDEN\r\n"
+     "EMP\tMaria\tL\tSantos\tMaria Santos\t12 Walnut Street\tSpringfield\tIL\t62702\t321-54-9876\t(217) 555-0177\tN\r\n"
+     "!INVITEM\tNAME\tINVITEMTYPE\tDESC\tPRICE\tCOST\tREORDERPOINT\tPREFVEND\tHIDDEN\r\n"
+     "INVITEM\tANCHOR-BOLT-12\tINVENTORY\tAnchor bolt 1/2in\t1.95\t0.85\t200\tSangamon Steel and Supply\tN\r\n"
+     "INVITEM\tDRYWALL-4X8\tINVENTORY\tDrywall sheet 4x8 1/2in\t14.50\t9.25\t40\tCorn Belt Hardware\tN\r\n"
+     "INVITEM\tCLEANUP\tSERV\tSite cleanup\t65.00\t0\t0\t\tN\r\n"
+     "INVITEM\tDISCOUNT\tDISC\tPrompt payment discount\t0\t0\t0\t\tN\r\n"
+     "!ACCNT\tNAME\tACCNTTYPE\tACCNUM\tBANKNUM\r\n"
+     "ACCNT\tFirst Prairie Checking\tBANK\t1000\t44017722\r\n"
+     "ACCNT\tPayroll Checking\tBANK\t\t44017730\r\n"
+     "ACCNT\tAccounts Receivable\tAR\t1100\t\r\n"
+     "ACCNT\tRetainage Receivable\tOCASSET\t1200\t\r\n"
+     "ACCNT\tVehicles\tFIXASSET\t1500\t\r\n"
+     "ACCNT\tVehicles:Trucks\tFIXASSET\t1510\t\r\n"
+     "ACCNT\tVehicles:Trailers\tFIXASSET\t1520\t\r\n"
+     "ACCNT\tDeposits\tOASSET\t1800\t\r\n"
+     "ACCNT\tAccounts Payable\tAP\t2000\t\r\n"
+     "ACCNT\tCompany Card\tCCARD\t2100\t\r\n"
+     "ACCNT\tPayroll Liabilities\tOCLIAB\t2200\t\r\n"
+     "ACCNT\tEquipment Loan\tLTLIAB\t2700\t\r\n"
+     "ACCNT\tOwner Equity\tEQUITY\t3000\t\r\n"
+     "ACCNT\tService Revenue\tINC\t4100\t\r\n"
+     "ACCNT\tMaterials Resold\tCOGS\t5000\t\r\n"
+     "ACCNT\tUtilities\tEXP\t6100\t\r\n"
+     "ACCNT\tUtilities:Water\tEXP\t6110\t\r\n"
+     "ACCNT\tUtilities:Power\tEXP\t6120\t\r\n"
+     "ACCNT\tOffice Supplies\tEXP\t\t\r\n"
+     "ACCNT\tInterest Income\tEXINC\t7000\t\r\n"
+     "ACCNT\tPenalties\tEXEXP\t7500\t\r\n"},
 };
 
 } // namespace

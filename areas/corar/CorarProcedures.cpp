@@ -3,6 +3,9 @@
 #include "cordata/tables/ARLIMITS.h"
 #include "framework/GenericPicker.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "cordata/Session.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
 
 namespace corlane::areas {
 
@@ -20,6 +23,18 @@ void registerCorarProcedures(fw::ProcedureRegistry& registry)
     registry.add(dsoLimits.procedure, dsoLimits.title,
                  [dsoLimits](data::Session& session, fw::WindowEnvironment& environment) {
                      fw::runGenericPicker(session, environment, dsoLimits);
+                 });
+    // The AR invoice entry's "paste lines", until the receivables library brings its own: the
+    // preview of rows copied from a spreadsheet, laid out as invoice lines, and its answer.
+    registry.add("ARInvoicePasteLines", "Paste Invoice Lines",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     session.globals().ACCOUNTFIELD = "AR Invoice";
+                     registry.call("PASTEFROMSPREADSHEET", session, environment);
+                     Message message;
+                     const std::string answer = clip(session.globals().ACCOUNTFIELD.str());
+                     message.text = answer == "Proceed" ? "The copied lines are taken over." : "No lines were taken over.";
+                     message.caption = "Paste Lines";
+                     session.context().messages().ask(message);
                  });
 }
 

@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                                             "&Lists", "&Viewers", "&Posting", "Rec&alculation",
                                                             "&Capitalization", "&Import", "E&xport", "&Backup",
                                                             "O&ther", "&Help"}));
-    EXPECT_EQ(entriesOf(window, "&Import"), std::vector<std::string>{"Import Data"});
+    EXPECT_EQ(entriesOf(window, "&Import"), (std::vector<std::string>{"Import Data", "IIF Import"}));
     // The capitalization window and its nine processes.
     EXPECT_EQ(entriesOf(window, "&Capitalization").size(), 10u);
     // Reports in name order, the library's own payables and receivables posting reports among them.

@@ -80,10 +80,10 @@ bool writeCopy(const fs::path& copy, const std::string& text, std::string& failu
     return written;
 }
 
-std::vector<std::string> readThroughImportTable(const fs::path& copy, std::string& failure)
+std::vector<std::string> readThroughImportTable(const data::TableDef& def, const fs::path& copy, std::string& failure)
 {
     std::vector<std::string> lines;
-    data::TextTable table(data::IMPORT::def(), copy);
+    data::TextTable table(def, copy);
     if (const int code = table.open(data::TextAccess::Read); code != 0) {
         failure = "The work copy of the import file cannot be opened: " + std::string(data::errorText(code)) + ".";
         return lines;
@@ -224,6 +224,25 @@ ImportReadResult readImportLines(const ImportSource& source, const ImportReadSet
     return result;
 }
 
+std::vector<std::string> readImportWorkCopy(const std::filesystem::path& file, const data::TableDef& table,
+                                            std::string_view copyName, bool& windows1252, std::string& failure)
+{
+    windows1252 = false;
+    const std::string bytes = readBytes(file, failure);
+    if (!failure.empty())
+        return {};
+    const std::string text = importText(bytes, windows1252);
+    RunWorkFolder work;
+    const fs::path copy = work.file(copyName);
+    if (copy.empty()) {
+        failure = "No private folder can be made for the work copy of the import file.";
+        return {};
+    }
+    if (!writeCopy(copy, text, failure))
+        return {};
+    return readThroughImportTable(table, copy, failure);
+}
+
 ImportReadResult ReadImportFile(const ImportSource& source, const ImportReadSettings& settings)
 {
     ImportReadResult result;
@@ -231,20 +250,9 @@ ImportReadResult ReadImportFile(const ImportSource& source, const ImportReadSett
         result.failure = "The import source names no import file.";
         return result;
     }
-    const std::string bytes = readBytes(source.fileName, result.failure);
-    if (!result.failure.empty())
-        return result;
     bool windows1252 = false;
-    const std::string text = importText(bytes, windows1252);
-    RunWorkFolder work;
-    const fs::path copy = work.file("Import.txt");
-    if (copy.empty()) {
-        result.failure = "No private folder can be made for the work copy of the import file.";
-        return result;
-    }
-    if (!writeCopy(copy, text, result.failure))
-        return result;
-    const std::vector<std::string> lines = readThroughImportTable(copy, result.failure);
+    const std::vector<std::string> lines =
+        readImportWorkCopy(source.fileName, data::IMPORT::def(), "Import.txt", windows1252, result.failure);
     if (!result.failure.empty())
         return result;
     result = readImportLines(source, settings, lines);

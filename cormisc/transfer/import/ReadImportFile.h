@@ -9,6 +9,8 @@
 #include "cormisc/transfer/import/ImportSource.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <string_view>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 
 namespace corlane::data {
 class Session;
+struct TableDef;
 }
 
 namespace corlane::cormisc {
@@ -54,6 +57,13 @@ ImportReadResult ReadImportFile(const ImportSource& source, const ImportReadSett
 // The rows of lines already in hand (the file's text, in UTF-8), by the same rules.
 ImportReadResult readImportLines(const ImportSource& source, const ImportReadSettings& settings,
                                  const std::vector<std::string>& lines);
+
+// The lines of `file` as read from a private copy named `copyName` (a folder of its own,
+// readable by its owner only, removed before this returns) through the one-field text table
+// `table`: UTF-8 when the whole file is valid UTF-8, else read as Windows-1252. `failure` names
+// what could not be read; nothing is read then.
+std::vector<std::string> readImportWorkCopy(const std::filesystem::path& file, const data::TableDef& table,
+                                            std::string_view copyName, bool& windows1252, std::string& failure);
 
 // The bytes of a file as UTF-8: unchanged when they are valid UTF-8, else read as Windows-1252.
 std::string importText(const std::string& bytes, bool& windows1252);

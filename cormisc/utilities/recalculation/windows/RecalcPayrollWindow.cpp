@@ -10,6 +10,7 @@
 #include "runtime/Dates.h"
 #include "runtime/MessagePort.h"
 
+#include <QDialog>
 #include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
