@@ -28,6 +28,7 @@
 #include "cormisc/organiser/windows/OrganiserProcedures.h"
 #include "cormisc/transfer/export/windows/ExportProcedures.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
+#include "cormisc/utilities/moves/windows/MovesProcedures.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
@@ -63,6 +64,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerExportProcedures(registry);
     backup::registerBackupProcedures(registry);
     registerRecalculationProcedures(registry);
+    registerMovesProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
 }

@@ -2,6 +2,7 @@
 
 #include "cormisc/utilities/recalculation/windows/RecalcPayrollWindow.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationWindows.h"
+#include "cormisc/utilities/recalculation/windows/RebuildWindows.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -22,6 +23,11 @@ void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
                  });
     registry.add("UTRepairFiles", "Repair Files",
                  [](data::Session& session, fw::WindowEnvironment& environment) { UTRepairFiles(session, environment); });
+    // The rebuilds of stored totals.
+    registry.add("RecalcGLBal", "Recalculate Balances",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcGLBal(session, environment); });
+    registry.add("PayrollAccruals", "Payroll Accruals",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { PayrollAccruals(session, environment); });
 }
 
 } // namespace corlane::cormisc

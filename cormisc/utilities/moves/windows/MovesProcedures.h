@@ -1,0 +1,12 @@
+#pragma once
+// Registers the history moves' utilities: the fiscal period insertion.
+
+namespace corlane::fw {
+class ProcedureRegistry;
+}
+
+namespace corlane::cormisc {
+
+void registerMovesProcedures(fw::ProcedureRegistry& registry);
+
+} // namespace corlane::cormisc
