@@ -224,6 +224,8 @@ const std::vector<RenumberedTable>& renumberedTables()
 FiscalPeriodInsertion::Outcome FiscalPeriodInsertion::run(const NewFiscalPeriod& period)
 {
     const std::vector<const data::TableDef*> tables = insertionTables();
+    if (!openUtilityTables(session_, tables))
+        return Outcome::Failed;
     data::Transaction transaction(session_);
     if (transaction.begin(UtilityWaitSeconds, tables) != 0) {
         tellInsertion(session_, "Cannot Logout Files",

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -192,13 +193,17 @@ void EmployeeAccruals::addTimeOff(const Employee& employee, const AccrualKind& k
 
 bool PayrollAccrualsRun::run()
 {
+    const std::vector<const data::TableDef*> written = {&data::PREMP::def(), &data::PREMPHST::def(),
+                                                        &data::PRTOTRAN::def()};
+    if (!openUtilityTables(session_, written) || !openUtilityTables(session_, {&data::SYSTEMS::def()}))
+        return false;
     data::Table<data::SYSTEMS>& systems = session_.access<data::SYSTEMS>();
     systems.setStored();
     if (systems.next() != 0)
         systems.clear();
     const data::SYSTEMS::Record setup = systems.rec();
     UtilityTransaction transaction(session_, "Payroll Accruals");
-    if (!transaction.begin({&data::PREMP::def(), &data::PREMPHST::def(), &data::PRTOTRAN::def()}))
+    if (!transaction.begin(written))
         return false;
     data::Table<data::PREMP>& employees = session_.access<data::PREMP>();
     progress_.start(employees.records());

@@ -205,6 +205,8 @@ std::vector<const data::TableDef*> RecalcGLBalRun::tables() const
 
 void RecalcGLBalRun::rebuildIn(UtilityTransaction& transaction)
 {
+    if (!openUtilityTables(session_, tables()))
+        return;
     data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
     data::Table<data::GLMASTER>& accounts = session_.access<data::GLMASTER>();
     data::Table<data::GLFISCAL>& periods = session_.access<data::GLFISCAL>();
@@ -224,6 +226,8 @@ bool RecalcGLBalRun::run()
     const bool silent = silentRebuildAsked(session_);
     UTRepairFilesRun(session_).run();
     UtilityTransaction transaction(session_, GLBalCaption);
+    if (!openUtilityTables(session_, tables()))
+        return false;
     if (!transaction.begin(tables())) {
         refused_ = true;
         return false;

@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cormisc/utilities/moves/FiscalPeriodInsertion.h"
+#include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
@@ -192,6 +193,8 @@ int InsertFiscalPeriod(data::Session& session, fw::WindowEnvironment& environmen
         return outcome == FiscalPeriodInsertion::Outcome::Inserted;
     });
     shown = &window;
+    if (!openUtilityTables(session, {&data::GLFISCAL::def()}))
+        return data::RequestCancelled;
     buildInsertionControls(window, controls);
     fillPeriods(session, *controls.afterPeriod);
     QObject::connect(controls.afterPeriod, &QComboBox::activated, [&] {

@@ -11,6 +11,7 @@
 #include "runtime/MessagePort.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
