@@ -3,6 +3,7 @@
 #include "cormisc/utilities/recalculation/windows/RecalcPayrollWindow.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationWindows.h"
 #include "cormisc/utilities/recalculation/windows/RebuildWindows.h"
+#include "cormisc/utilities/recalculation/windows/ComparePRWindow.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -28,6 +29,8 @@ void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
                  [](data::Session& session, fw::WindowEnvironment& environment) { RecalcGLBal(session, environment); });
     registry.add("PayrollAccruals", "Payroll Accruals",
                  [](data::Session& session, fw::WindowEnvironment& environment) { PayrollAccruals(session, environment); });
+    registry.add("ComparePR", "Compare Payroll Totals with Transaction Detail",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { ComparePR(session, environment); });
 }
 
 } // namespace corlane::cormisc
