@@ -70,10 +70,12 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     MainWindow window(test.program, [this] { ++quitRequests; });
 
     // The library's own limit list editor stands under Update Forms, its notes lists under Lists,
-    // its recalculations under Recalculation.
-    EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
-                                                            "&Lists", "&Posting", "Rec&alculation", "&Import",
-                                                            "&Backup", "O&ther", "&Help"}));
+    // its recalculations under Recalculation, the distribution editor under Editors and the fiscal
+    // period insertion under Wizard Steps.
+    EXPECT_EQ(menuTitles(window),
+              (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms", "&Lists", "&Editors",
+                                        "&Wizard Steps", "&Posting", "Rec&alculation", "&Import", "&Backup", "O&ther",
+                                        "&Help"}));
     EXPECT_EQ(entriesOf(window, "&Import"), std::vector<std::string>{"Import Data"});
     // Reports in name order, the library's own payables and receivables posting reports among them.
     EXPECT_EQ(entriesOf(window, "&Reports"),

@@ -9,6 +9,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PREMPHST.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,25 @@ TEST(RebuildCallTest, TheInsertionPutsAYearEndPeriodAfterDecember)
     calendar.rec().FiscalPeriod = 15;
     ASSERT_EQ(calendar.fetch(data::GLFISCAL::KeyFiscalPeriodUp), 0);
     EXPECT_EQ(calendar.rec().Label.clip(), "YREND");
+}
+
+TEST(RebuildCallTest, TheDistributionEditorTakesAJobLineOffItsJob)
+{
+    HostTestProgram company;
+    const std::filesystem::path script = company.folder.path() / "distribution.txt";
+    std::ofstream(script) << "set GLT:SUBSIDIARYID:RADIO1 on\npress OK\n";
+    const testsupport::ProgramRun run =
+        runCall({"--data", company.dataFolder().string(), "--user", "DEM", "call", "EDITTRANSACTIONDIST", "--row",
+                 "GLTRANS:5", "--window-script", script.string()});
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    data::Table<data::GLTRANS>& lines = company.program.session().access<data::GLTRANS>();
+    ASSERT_EQ(lines.open(), 0);
+    lines.clear();
+    lines.rec().RecordID = 5;
+    ASSERT_EQ(lines.fetch(data::GLTRANS::KeyRecordID), 0);
+    EXPECT_EQ(lines.rec().SubsidiaryID.clip(), "N");
+    EXPECT_EQ(lines.rec().SubsidiaryCode.clip(), "");
+    EXPECT_EQ(lines.rec().JobID.clip(), "");
 }
 
 } // namespace rebuild_call_test

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the history moves' utilities: the fiscal period insertion.
+// Registers the history moves' utilities: the fiscal period insertion and the
+// distribution editor of one journal line.
 
 namespace corlane::fw {
 class ProcedureRegistry;

@@ -41,7 +41,7 @@ public:
     }
 };
 
-void enter(fw::WindowBase& window, const char* equate, const char* text)
+void enterPairField(fw::WindowBase& window, const char* equate, const char* text)
 {
     auto* field = window.control<QLineEdit>(equate);
     field->setText(text);
@@ -55,18 +55,18 @@ TEST(UpdateMoveHistoryEQTest, AnAddedPairIsStoredOnlyOnceBothSidesPass)
     pairs.addBlank();
     program.script.on("UpdateMoveHistoryEQ", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Cost Category Conversion");
-        enter(window, "?CCQEquipmentFrom", "EX-1");
-        enter(window, "?CCQCategoryFrom", "FUEL");
-        enter(window, "?CCQEquipmentTo", "EX-2");
-        enter(window, "?CCQCategoryTo", "TIRES");
+        enterPairField(window, "?CCQEquipmentFrom", "EX-1");
+        enterPairField(window, "?CCQCategoryFrom", "FUEL");
+        enterPairField(window, "?CCQEquipmentTo", "EX-2");
+        enterPairField(window, "?CCQCategoryTo", "TIRES");
         EXPECT_EQ(window.control<QLabel>("?CATEGORYTODESC1")->text(), "Coed Not In Dictionary");
         keepScreenshot(window.window(), "UpdateMoveHistoryEQ");
         window.press("?OK");
         EXPECT_FALSE(window.closing());
         EXPECT_EQ(window.control<QLineEdit>("?CCQEquipmentTo")->text(), "");
         EXPECT_EQ(window.control<QLineEdit>("?CCQEquipmentFrom")->text(), "EX-1");
-        enter(window, "?CCQEquipmentTo", "EX-2");
-        enter(window, "?CCQCategoryTo", "FUEL");
+        enterPairField(window, "?CCQEquipmentTo", "EX-2");
+        enterPairField(window, "?CCQCategoryTo", "FUEL");
         window.press("?OK");
     });
     program.messages().expect("The Equipment/Category To is Invalid.", "OK");
