@@ -27,6 +27,8 @@ void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
     // The rebuilds of stored totals.
     registry.add("RecalcGLBal", "Recalculate Balances",
                  [](data::Session& session, fw::WindowEnvironment& environment) { RecalcGLBal(session, environment); });
+    registry.add("RecalcEquipment", "Recalculate Equipment Costs",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcEquipment(session, environment); });
     registry.add("PayrollAccruals", "Payroll Accruals",
                  [](data::Session& session, fw::WindowEnvironment& environment) { PayrollAccruals(session, environment); });
     registry.add("ComparePR", "Compare Payroll Totals with Transaction Detail",

@@ -8,7 +8,11 @@
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PREMP.h"
+#include "cormisc/utilities/recalculation/RecalcEquipment.h"
 #include "cormisc/utilities/recalculation/RecalcGLBal.h"
 #include "cormisc/utilities/recalculation/windows/RebuildWindows.h"
 #include "framework/WindowBase.h"
@@ -117,6 +121,96 @@ TEST(RebuildWindowsTest, TheAccrualsWorkAsTheirWindowOpensAndCloseIt)
     employees.rec().EmployeeID = 7;
     ASSERT_EQ(employees.fetch(data::PREMP::KeyEmployeeID), 0);
     EXPECT_EQ(employees.rec().VacNextDate, makeDate(4, 1, 2027));
+}
+
+// A unit with a stale cost total and one posted fuel line of 60.00.
+void addEquipmentCost(RebuildWindowProgram& program)
+{
+    data::Session& session = program.session();
+    data::Table<data::EQHEADER>& units = session.access<data::EQHEADER>();
+    units.clear();
+    units.rec().EQUIPMENTID = "EX-1";
+    ASSERT_EQ(units.insert(), 0);
+    data::Table<data::EQCOST>& costs = session.access<data::EQCOST>();
+    costs.clear();
+    costs.rec().RecordID = "EX-1      FUEL";
+    costs.rec().CostCategory = "FUEL";
+    costs.rec().CumulativeAmount = money("5.00");
+    ASSERT_EQ(costs.insert(), 0);
+    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
+    lines.clear();
+    lines.rec().RecordID = 1;
+    lines.rec().SubsidiaryID = "E";
+    lines.rec().SubsidiaryCode = "EX-1      FUEL";
+    lines.rec().FiscalPeriod = 1;
+    lines.rec().Posted = 1;
+    lines.rec().CreditDebit = "D";
+    lines.rec().Amount = money("60.00");
+    ASSERT_EQ(lines.insert(), 0);
+}
+
+Decimal fuelTotal(RebuildWindowProgram& program)
+{
+    data::Table<data::EQCOST>& costs = program.session().access<data::EQCOST>();
+    costs.clear();
+    costs.rec().RecordID = "EX-1      FUEL";
+    EXPECT_EQ(costs.fetch(data::EQCOST::KeyRecordID), 0);
+    return costs.rec().CumulativeAmount;
+}
+
+struct EquipmentWindowCase {
+    const char* name;
+    const char* reportFilter;
+    const char* answer; // at "&Finish|&Undo"; blank: not asked
+    const char* total;
+};
+
+const EquipmentWindowCase equipmentWindowCases[] = {
+    {"finished", "", "Finish", "60.00"},
+    {"undone", "", "Undo", "5.00"},
+    {"called silently", "Automatic", "", "60.00"},
+};
+
+TEST(RebuildWindowsTest, TheEquipmentWindowEndsWithFinishOrUndoButNotWhenCalledSilently)
+{
+    for (const EquipmentWindowCase& c : equipmentWindowCases) {
+        RebuildWindowProgram program;
+        addEquipmentCost(program);
+        program.globals().REPORTFILTER = c.reportFilter;
+        const bool silent = std::string(c.reportFilter) == "Automatic";
+        program.script.on("RecalcEquipment", [&](fw::WindowBase& window) {
+            EXPECT_EQ(window.window().windowTitle(), "Recalculate Equipment Costs");
+            EXPECT_FALSE(window.control("?RESETCUMULATIVE")->isVisible()); // no period is locked
+            if (silent)
+                return;
+            keepScreenshot(window.window(), "RecalcEquipment");
+            window.press("?PROCEED");
+            if (!window.closing())
+                window.press("?CLOSE"); // undone: the window stayed open
+        });
+        if (!silent)
+            program.messages()
+                .expect(RecalcEquipmentQuestion, "Yes")
+                .expect("The Equipment Cost Recalculation process has been completed", c.answer);
+        RecalcEquipment(program.session(), program.environment);
+        EXPECT_EQ(fuelTotal(program), money(c.total)) << c.name;
+        EXPECT_EQ(program.messages().remaining(), 0u) << c.name;
+    }
+}
+
+TEST(RebuildWindowsTest, TheEquipmentWindowTellsThatThereIsNothingToRebuild)
+{
+    RebuildWindowProgram program;
+    program.script.on("RecalcEquipment", [](fw::WindowBase& window) {
+        window.press("?PROCEED");
+        EXPECT_FALSE(window.closing()); // the window stays open
+        window.press("?CLOSE");
+    });
+    program.messages()
+        .expect(RecalcEquipmentQuestion, "Yes")
+        .expect("There are no Equipment Cost records to recalculate", "OK");
+    RecalcEquipment(program.session(), program.environment);
+    EXPECT_EQ(program.messages().remaining(), 0u);
 }
 
 } // namespace
