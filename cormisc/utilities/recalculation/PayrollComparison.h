@@ -31,10 +31,25 @@ struct FederalComparison {
     std::array<Decimal, FederalColumns> stored{};
 };
 
+// The state comparison of one period: the gross and the state tax of the checks beside the
+// stored user-supplied figures.
+struct StateComparison {
+    std::string period;
+    Decimal transactionGross;
+    Decimal storedGross;
+    Decimal transactionTax;
+    Decimal storedTax;
+};
+
 // Whether the signed-on user may see the employee's payroll figures.
 bool mayComparePayroll(data::Session& session, std::uint32_t employee);
 
 // The five entries, year to date first; all zero for an employee the user may not see.
 std::vector<FederalComparison> compareFederalTotals(data::Session& session, std::uint32_t employee, int year);
+// The five entries for one state, or for "All" states: a check whose lines all lie in the state
+// (or that has none) counts whole, a check split over states only with its lines of the state.
+// "All" compares with the federal gross and the sum of the state taxes stored.
+std::vector<StateComparison> compareStateTotals(data::Session& session, std::uint32_t employee, int year,
+                                                const std::string& state);
 
 } // namespace corlane::cormisc

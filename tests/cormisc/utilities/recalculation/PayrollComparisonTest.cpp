@@ -3,7 +3,9 @@
 
 #include "cormisc/utilities/recalculation/RecalculationCompany.h"
 
+#include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
+#include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/USERFILE.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -96,6 +99,67 @@ TEST(PayrollComparisonTest, OnlyAUserWhoMaySeeTheEmployeesPayGetsFigures)
         const std::vector<FederalComparison> entries = compareFederalTotals(company.session(), 7, 2027);
         EXPECT_EQ(entries[0].transactions[Gross], c.shown ? money("1500.00") : Decimal(0)) << c.name;
         EXPECT_EQ(entries[0].stored[Gross], c.shown ? money("1400.00") : Decimal(0)) << c.name;
+    }
+}
+
+// A check of 1,000.00 split over two states (600.00 in IL with 30.00 tax, 400.00 in IN with
+// 12.00), and one of 500.00 without lines (25.00 tax); the stored IL figures of the first quarter.
+void addStateChecks(ComparisonCompany& company)
+{
+    company.add<data::PRTRANS>([](data::PRTRANS::Record& check) {
+        check.EmployeeID = 7;
+        check.CHECKDATE = makeDate(2, 1, 2027);
+        check.GROSSPAY = money("1000.00");
+        check.State = money("42.00");
+    });
+    const std::uint32_t split = company.session().access<data::PRTRANS>().rec().TransID;
+    for (const auto& [state, amount, tax] : {std::tuple{"IL", "600.00", "30.00"}, std::tuple{"IN", "400.00", "12.00"}})
+        company.add<data::PRDETAIL>([&](data::PRDETAIL::Record& line) {
+            line.TransID = split;
+            line.EmployeeID = 7;
+            line.State = state;
+            line.AMOUNT = money(amount);
+            line.StateWithholdingAmount = money(tax);
+        });
+    company.add<data::PRTRANS>([](data::PRTRANS::Record& check) {
+        check.EmployeeID = 7;
+        check.CHECKDATE = makeDate(3, 1, 2027);
+        check.GROSSPAY = money("500.00");
+        check.State = money("25.00");
+    });
+    company.add<data::PRPRIORS>([](data::PRPRIORS::Record& row) {
+        row.EmployeeID = 7;
+        row.EarningsYear = 2027;
+        row.STATEID = "IL";
+        row.Q1STATEGROSSUSER = money("1100.00");
+        row.Q1STATETAXUSER = money("55.00");
+    });
+}
+
+struct StateCase {
+    const char* state;
+    const char* gross;
+    const char* tax;
+    const char* storedTax;
+};
+
+// The fixture's January check of 1,000.00 (no lines, no state tax) counts whole in every view.
+const StateCase stateCases[] = {
+    {"IL", "2100.00", "55.00", "55.00"}, // the IL lines of the split check, the checks without lines whole
+    {"IN", "1900.00", "37.00", "0.00"},
+    {"All", "2500.00", "67.00", "55.00"}, // every check whole
+};
+
+TEST(PayrollComparisonTest, ACheckSplitOverStatesCountsInEachStateOnlyWithItsLines)
+{
+    for (const StateCase& c : stateCases) {
+        ComparisonCompany company(1, 0, 0);
+        addStateChecks(company);
+        const std::vector<StateComparison> entries = compareStateTotals(company.session(), 7, 2027, c.state);
+        ASSERT_EQ(entries.size(), 5u);
+        EXPECT_EQ(entries[1].transactionGross, money(c.gross)) << c.state;
+        EXPECT_EQ(entries[1].transactionTax, money(c.tax)) << c.state;
+        EXPECT_EQ(entries[1].storedTax, money(c.storedTax)) << c.state;
     }
 }
 
