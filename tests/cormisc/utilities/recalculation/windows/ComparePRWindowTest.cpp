@@ -11,6 +11,7 @@
 #include "cormisc/utilities/recalculation/windows/ComparePRWindow.h"
 #include "framework/WindowBase.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,8 @@ TEST(ComparePRWindowTest, TheQuarterOffShowsBothFiguresToAUserWhoMaySeeThem)
             EXPECT_EQ(list->item(2, 0)->text(), "1st Quarter");
             EXPECT_EQ(list->item(2, 5)->text(), c.checks);
             EXPECT_EQ(list->item(3, 5)->text(), c.stored);
+            EXPECT_EQ(window.control<QComboBox>("?COMPARESTATE")->currentText(), "All");
+            EXPECT_EQ(window.control<QTableWidget>("?LIST6")->item(2, 2)->text(), c.checks);
             if (c.viewPayroll != 0)
                 keepScreenshot(window.window(), "ComparePR");
             window.press("?CLOSE");
