@@ -31,6 +31,7 @@
 #include "cormisc/transfer/export/windows/ExportProcedures.h"
 #include "cormisc/transfer/exports/windows/ExportsProcedures.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
+#include "cormisc/utilities/moves/windows/MovesProcedures.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "cormisc/utilities/capitalization/windows/CapitalizationProcedures.h"
 #include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
@@ -71,6 +72,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     backup::registerBackupProcedures(registry);
     registerRecalculationProcedures(registry);
     registerCapitalizationProcedures(registry);
+    registerMovesProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
     registerEnvelopeProcedures(registry, printer);

@@ -47,6 +47,10 @@ bool UtilityTransaction::begin(const std::vector<const data::TableDef*>& tables)
 {
     if (transaction_.begin(UtilityWaitSeconds, tables) == 0)
         return true;
+    if (!refusedText_.empty()) {
+        tellUtilityProblem(session_, refusedText_, refusedCaption_);
+        return false;
+    }
     tellUtilityProblem(session_,
          "Another station is using the " + utilityTableNames(tables) + " tables.|Nothing was changed. "
          "Please try again when the other station is done.",

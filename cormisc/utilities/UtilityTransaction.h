@@ -25,6 +25,12 @@ public:
 
     // Takes the tables (5-second wait); false, after telling the user, when they cannot be had.
     bool begin(const std::vector<const data::TableDef*>& tables);
+    // The message begin() tells when the tables cannot be had, in place of the usual one.
+    void setRefusedMessage(std::string text, std::string caption)
+    {
+        refusedText_ = std::move(text);
+        refusedCaption_ = std::move(caption);
+    }
     // Commits; false, after telling the user that nothing was saved, when the commit fails.
     bool commit();
     bool active() const { return transaction_.active(); }
@@ -35,6 +41,8 @@ public:
 private:
     data::Session& session_;
     std::string caption_;
+    std::string refusedText_;
+    std::string refusedCaption_;
     data::Transaction transaction_;
 };
 

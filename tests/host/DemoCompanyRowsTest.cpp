@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <utility>
@@ -184,8 +185,18 @@ TEST_F(DemoCompanyRows, BalancesCoverEveryAccountAndPeriodAndAddUpToTheJournal)
             trialBalance[period.FiscalPeriod] += found->second.Balance;
         }
     }
+    // The line keyed with a short account (which the balance rebuild mends) has no account of
+    // the chart: the chart's balances are out of step with it by its amount.
+    std::set<std::string> chart;
+    for (const auto& account : demoRowsOf<GLMASTER>(session()))
+        chart.insert(account.AccountNumber.str());
+    std::map<int, Decimal> outsideChart;
+    for (const auto& [key, amount] : activity)
+        if (!chart.contains(key.first))
+            outsideChart[key.second] += amount;
+    EXPECT_EQ(outsideChart.size(), 1u);
     for (const auto& [period, total] : trialBalance)
-        EXPECT_EQ(total, 0) << "period " << period;
+        EXPECT_EQ(total + outsideChart[period], 0) << "period " << period;
 }
 
 TEST_F(DemoCompanyRows, TheFinishedJobIsOpenWithItsCostAndBillingsPosted)

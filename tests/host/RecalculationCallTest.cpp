@@ -154,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "delete:PRPRIOR:1", {"NOTES", "PRSTATE"}},
         CallCase{"RecalcAdditionalMedicare160b", {"RECALCADDITIONALMEDICARE160B"}, "ran to its end",
                  "update:PRPRIOR:1"},
-        CallCase{"UTRepairFiles", {"UTREPAIRFILES"}, "ran to its end", "delete:PRSTATE:1"}),
+        CallCase{"UTRepairFiles", {"UTREPAIRFILES"}, "ran to its end", "delete:PRSTATE:1"},
+        CallCase{"RecalcGLBal", {"RECALCGLBAL", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
+                 "update:GLTRANS:1", {"NOTES", "PRSTATE"}},
+        CallCase{"RecalcEquipment", {"RECALCEQUIPMENT", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
+                 "update:EQPRIORC:3"}),
     [](const ::testing::TestParamInfo<CallCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The demonstration has no line that the detail amounts adjust, so the company gets an unpaid

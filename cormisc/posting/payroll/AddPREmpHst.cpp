@@ -27,7 +27,12 @@ void failAccrualHistory(AccrualHandOver& handOver, const std::string& text)
 // without room for it is closed as past and a new current row starts with the line alone.
 std::uint8_t AddPREmpHst(PayrollRun& payroll, AccrualHandOver& handOver)
 {
-    data::Table<data::PREMPHST>& history = payroll.run.session.access<data::PREMPHST>();
+    return AddPREmpHst(payroll.run.session, handOver);
+}
+
+std::uint8_t AddPREmpHst(data::Session& session, AccrualHandOver& handOver, std::string_view userId)
+{
+    data::Table<data::PREMPHST>& history = session.access<data::PREMPHST>();
     data::PREMPHST::Record& row = history.rec();
     handOver.AccrualError = 0;
     const std::string title = clip(handOver.AccrualTitle.str());
@@ -72,6 +77,8 @@ std::uint8_t AddPREmpHst(PayrollRun& payroll, AccrualHandOver& handOver)
     row.Type = title;
     row.Description = description;
     row.Memo = line;
+    if (!userId.empty())
+        row.UserID = userId;
     if (history.tryInsert() != 0)
         failAccrualHistory(handOver, "PREmpHst Insert() Error, Emp#" + employee + " - AddPREmpHst03");
     return 0;

@@ -42,6 +42,8 @@ struct AccrualHandOver {
 std::uint8_t NewPRTransRec(PayrollRun& payroll, std::string_view payMonth);
 std::uint8_t AccrueTimeOff(PayrollRun& payroll);
 std::uint8_t AddPREmpHst(PayrollRun& payroll, AccrualHandOver& handOver);
+// The same outside a payroll run (the accruals utility): a new history row also takes `userId`.
+std::uint8_t AddPREmpHst(data::Session& session, AccrualHandOver& handOver, std::string_view userId = {});
 std::uint8_t ReverseCheckAmounts(PayrollRun& payroll, Decimal& checkReportedTips);
 std::uint8_t EmpFinalTrans(PayrollRun& payroll, const CheckClosingValues& check);
 

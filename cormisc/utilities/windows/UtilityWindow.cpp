@@ -64,7 +64,7 @@ void UtilityWindow::buildControls()
 bool UtilityWindow::silentlyCalled() const
 {
     return setup_.silentCall != SilentCall::Ignored &&
-           const_cast<UtilityWindow*>(this)->session().globals().REPORTFILTER.clip() == "AutoRun";
+           const_cast<UtilityWindow*>(this)->session().globals().REPORTFILTER.clip() == setup_.silentWord;
 }
 
 fw::Level UtilityWindow::init()
@@ -128,7 +128,8 @@ fw::Level UtilityWindow::proceed()
 bool UtilityWindow::doWork()
 {
     fw::ProgressRun progress(*this);
-    const fw::ProgressRun::Running running = progress.start([] {});
+    cancelRequested_ = false;
+    const fw::ProgressRun::Running running = progress.start([this] { cancelRequested_ = true; });
     percentBar_->setValue(0);
     percentBar_->show();
     QCoreApplication::processEvents();

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 class QProgressBar;
 class QVBoxLayout;
@@ -35,6 +36,7 @@ struct UtilitySetup {
     std::string questionCaption = "Confirm";
     bool hasButtons = true;      // false: the work runs as the window opens
     SilentCall silentCall = SilentCall::Ignored;
+    std::string silentWord = "AutoRun"; // the whole of REPORTFILTER, trailing blanks aside
     bool keepsPlacement = false; // the window's place and size kept under the procedure's name
 };
 
@@ -49,10 +51,14 @@ public:
 
     // The place for the utility's own controls, between the explanation and the progress bar.
     QVBoxLayout& extras() { return *extras_; }
-    // True while "AutoRun" stands in REPORTFILTER.
+    // True while the silent word stands in REPORTFILTER.
     bool silentlyCalled() const;
     // Before the work: false stops it (the window stays open as it was).
     void setBeforeWork(std::function<bool()> before) { beforeWork_ = std::move(before); }
+    // While the work runs: a close or quit request of the program, or requestCancel(), is noted
+    // here, for the work to take between two rows (true once per request).
+    bool takeCancelRequest() { return std::exchange(cancelRequested_, false); }
+    void requestCancel() { cancelRequested_ = true; }
 
 protected:
     fw::Level init() override;
@@ -70,6 +76,7 @@ private:
     std::function<bool()> beforeWork_;
     QVBoxLayout* extras_ = nullptr;
     QProgressBar* percentBar_ = nullptr;
+    bool cancelRequested_ = false;
 };
 
 } // namespace corlane::cormisc

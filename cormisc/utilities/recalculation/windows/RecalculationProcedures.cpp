@@ -2,6 +2,8 @@
 
 #include "cormisc/utilities/recalculation/windows/RecalcPayrollWindow.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationWindows.h"
+#include "cormisc/utilities/recalculation/windows/RebuildWindows.h"
+#include "cormisc/utilities/recalculation/windows/ComparePRWindow.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -22,6 +24,15 @@ void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
                  });
     registry.add("UTRepairFiles", "Repair Files",
                  [](data::Session& session, fw::WindowEnvironment& environment) { UTRepairFiles(session, environment); });
+    // The rebuilds of stored totals.
+    registry.add("RecalcGLBal", "Recalculate Balances",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcGLBal(session, environment); });
+    registry.add("RecalcEquipment", "Recalculate Equipment Costs",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcEquipment(session, environment); });
+    registry.add("PayrollAccruals", "Payroll Accruals",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { PayrollAccruals(session, environment); });
+    registry.add("ComparePR", "Compare Payroll Totals with Transaction Detail",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { ComparePR(session, environment); });
 }
 
 } // namespace corlane::cormisc

@@ -1,0 +1,176 @@
+#include "cormisc/utilities/moves/windows/UpdateMoveHistoryEQ.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/utilities/moves/CategoryPairs.h"
+#include "runtime/MessagePort.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace {
+
+struct PairField {
+    const char* equate;
+    const char* prompt;
+    int width;
+    const char* description;
+};
+
+// In the order of the pair's fields: From unit, From category, To unit, To category.
+const std::array<PairField, 4> PairFields = {{
+    {"?CCQEquipmentFrom", "Equipment", 10, "?EQUIPMENTFROMDESC1"},
+    {"?CCQCategoryFrom", "Cost Category", 10, "?CATEGORYFROMDESC1"},
+    {"?CCQEquipmentTo", "Equipment", 10, "?EQUIPMENTTODESC1"},
+    {"?CCQCategoryTo", "Cost Category", 14, "?CATEGORYTODESC1"},
+}};
+
+class CategoryPairForm : public CormiscWindow {
+public:
+    CategoryPairForm(data::Session& session, fw::WindowEnvironment& environment, CategoryPairQueue& pairs)
+        : CormiscWindow(session, environment, "UpdateMoveHistoryEQ"), pairs_(pairs)
+    {
+        setKeepPlacement(fw::KeepPlacement::Never);
+        setOkControl({});
+        setCancelControl("CANCEL");
+        buildControls();
+        for (const PairField& field : PairFields)
+            onAccepted(field.equate, [this] {
+                takeEntries();
+                showDescriptions();
+                return fw::Level::Benign;
+            });
+        onAccepted("?OK", [this] { return takeOk(); });
+    }
+
+    bool saved() const { return saved_; }
+
+protected:
+    fw::Level init() override
+    {
+        const fw::Level level = CormiscWindow::init();
+        if (level != fw::Level::Benign)
+            return level;
+        keys().addException("?OK");
+        showEntries();
+        if (pairs_.queueAction() == 'C')
+            showDescriptions();
+        return fw::Level::Benign;
+    }
+
+private:
+    void buildControls()
+    {
+        QDialog& frame = window();
+        frame.setWindowTitle(QStringLiteral("Cost Category Conversion"));
+        auto* layout = new QVBoxLayout(&frame);
+        auto* grid = new QGridLayout;
+        int row = 0;
+        for (std::size_t at = 0; at < PairFields.size(); ++at) {
+            if (at % 2 == 0)
+                grid->addWidget(new QLabel(at == 0 ? QStringLiteral("From:") : QStringLiteral("To:"), &frame), row++, 0);
+            const PairField& field = PairFields[at];
+            entries_[at] = new QLineEdit(&frame);
+            entries_[at]->setMaxLength(field.width);
+            setEquate(*entries_[at], field.equate);
+            descriptions_[at] = new QLabel(&frame);
+            descriptions_[at]->setMinimumWidth(descriptions_[at]->fontMetrics().averageCharWidth() * 40);
+            setEquate(*descriptions_[at], field.description);
+            grid->addWidget(new QLabel(QString::fromUtf8(field.prompt), &frame), row, 0);
+            grid->addWidget(entries_[at], row, 1);
+            grid->addWidget(descriptions_[at], row++, 2);
+        }
+        layout->addLayout(grid);
+        auto* buttons = new QHBoxLayout;
+        auto* ok = new QPushButton(QStringLiteral("OK"), &frame);
+        setEquate(*ok, "?OK");
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &frame);
+        setEquate(*cancel, "?CANCEL");
+        buttons->addStretch();
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        layout->addLayout(buttons);
+    }
+
+    std::array<FixedText*, 4> pairFields()
+    {
+        CategoryPair& pair = pairs_.buffer();
+        return {&pair.CCQEquipmentFrom, &pair.CCQCategoryFrom, &pair.CCQEquipmentTo, &pair.CCQCategoryTo};
+    }
+
+    void showEntries()
+    {
+        const std::array<FixedText*, 4> fields = pairFields();
+        for (std::size_t at = 0; at < fields.size(); ++at)
+            entries_[at]->setText(QString::fromStdString(std::string(fields[at]->clip())));
+    }
+
+    void takeEntries()
+    {
+        const std::array<FixedText*, 4> fields = pairFields();
+        for (std::size_t at = 0; at < fields.size(); ++at)
+            *fields[at] = entries_[at]->text().trimmed().toUpper().toStdString();
+    }
+
+    void showDescriptions()
+    {
+        const CategoryPairDescriptions shown = describeCategoryPair(session(), pairs_.buffer());
+        const std::array<const std::string*, 4> texts = {&shown.equipmentFrom, &shown.categoryFrom, &shown.equipmentTo,
+                                                         &shown.categoryTo};
+        for (std::size_t at = 0; at < texts.size(); ++at)
+            descriptions_[at]->setText(QString::fromStdString(*texts[at]));
+    }
+
+    fw::Level takeOk()
+    {
+        takeEntries();
+        const std::optional<CategoryPairProblem> problem = checkCategoryPair(session(), pairs_.buffer());
+        if (!problem) {
+            saved_ = true;
+            close(data::RequestCompleted);
+            return fw::Level::Benign;
+        }
+        Message message;
+        message.caption = problem->caption;
+        message.text = problem->text;
+        message.icon = MessageIcon::Exclamation;
+        session().context().messages().ask(message);
+        if (problem->side == CategoryPairProblem::Side::To) {
+            pairs_.buffer().CCQEquipmentTo = "";
+            pairs_.buffer().CCQCategoryTo = "";
+            showEntries();
+            descriptions_[2]->clear();
+            descriptions_[3]->clear();
+        }
+        entries_[problem->side == CategoryPairProblem::Side::From ? 0 : 2]->setFocus();
+        return fw::Level::Notify;
+    }
+
+    CategoryPairQueue& pairs_;
+    std::array<QLineEdit*, 4> entries_{};
+    std::array<QLabel*, 4> descriptions_{};
+    bool saved_ = false;
+};
+
+} // namespace
+
+int UpdateMoveHistoryEQ(data::Session& session, fw::WindowEnvironment& environment, CategoryPairQueue& pairs)
+{
+    CategoryPairForm form(session, environment, pairs);
+    const int response = form.run();
+    pairs.formClosed(form.saved());
+    return response;
+}
+
+} // namespace corlane::cormisc
