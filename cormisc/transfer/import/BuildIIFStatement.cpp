@@ -59,7 +59,7 @@ using IIFSystems = data::SYSTEMS::Record;
 constexpr std::array<IIFControlAccount, 3> revenueControlAccounts = {{
     {"41100", "Contract Revenue - Open Jobs", &IIFSystems::JobIncome},
     {"41200", "Contract Revenue - Closed Jobs", &IIFSystems::ClosedJobIncome},
-    {"41300", "Contract Revenue - Prior Years", &IIFSystems::PriorYearsIncome},
+    {"41300", "Contract Revenue - Prior Years", &IIFSystems::PriorJobIncome},
 }};
 
 struct IIFCostLine {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QVBoxLayout>
 
 namespace corlane::cormisc {

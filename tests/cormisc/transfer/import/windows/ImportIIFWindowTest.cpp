@@ -25,6 +25,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Strings.h"
 
+#include <QDialog>
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLabel>
