@@ -40,4 +40,21 @@ bool CheckJobNumber(data::Session& session, const std::string& typed)
     return false;
 }
 
+std::string startupEmployeeFullName(const std::string& last, const std::string& first, const std::string& initial,
+                             const std::string& current)
+{
+    const std::string lastName = clip(last);
+    if (lastName.empty())
+        return current;
+    std::string full = lastName;
+    const std::string firstName = clip(first);
+    if (firstName.empty())
+        return full;
+    full += ", " + firstName;
+    const std::string middle = clip(initial);
+    if (!middle.empty())
+        full += " " + middle.substr(0, 1) + ".";
+    return full;
+}
+
 } // namespace corlane::cormisc

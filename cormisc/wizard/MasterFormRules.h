@@ -19,4 +19,9 @@ std::optional<std::string> CheckedAccountNumber(data::Session& session, const st
 // ("You must enter a 5 digit job number.") and answers false.
 bool CheckJobNumber(data::Session& session, const std::string& typed);
 
+// An employee's full name from the name fields: "Smith, John q." (the initial's first letter as
+// typed); only the last name without a first name; `current` unchanged without a last name.
+std::string startupEmployeeFullName(const std::string& last, const std::string& first, const std::string& initial,
+                             const std::string& current);
+
 } // namespace corlane::cormisc

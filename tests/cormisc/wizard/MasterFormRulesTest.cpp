@@ -67,5 +67,26 @@ INSTANTIATE_TEST_SUITE_P(Jobs, CheckJobNumberTest,
                          ::testing::Values(JobCase{"1234", false}, JobCase{"123456", false}, JobCase{"12-34", true},
                                            JobCase{"12345", true}));
 
+struct FullNameCase {
+    const char* last;
+    const char* first;
+    const char* initial;
+    const char* full;
+};
+
+class EmployeeFullNameTest : public ::testing::TestWithParam<FullNameCase> {};
+
+TEST_P(EmployeeFullNameTest, BuildsLastCommaFirstAndInitial)
+{
+    const FullNameCase& c = GetParam();
+    EXPECT_EQ(startupEmployeeFullName(c.last, c.first, c.initial, "Kept"), c.full);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EmployeeFullNameTest,
+                         ::testing::Values(FullNameCase{"Smith", "John", "quincy", "Smith, John q."},
+                                           FullNameCase{"Smith", "", "quincy", "Smith"},
+                                           FullNameCase{"Smith", "John", "", "Smith, John"},
+                                           FullNameCase{"", "John", "q", "Kept"}));
+
 } // namespace master_form_rules_test
 } // namespace corlane::cormisc::testing
