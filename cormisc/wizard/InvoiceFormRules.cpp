@@ -1,0 +1,60 @@
+#include "cormisc/wizard/InvoiceFormRules.h"
+
+namespace corlane::cormisc {
+
+namespace {
+
+constexpr int CentsPerUnit = 100;
+
+// The integer part, cut toward zero.
+Decimal invoiceRulesWholePart(const Decimal& value)
+{
+    return Decimal(value.toInt());
+}
+
+} // namespace
+
+std::vector<Decimal> spreadInvoiceTax(const std::vector<Decimal>& amounts, const Decimal& tax)
+{
+    Decimal total;
+    for (const Decimal& amount : amounts)
+        total += amount;
+    std::vector<Decimal> shares(amounts.size());
+    if (total == Decimal() || tax == Decimal())
+        return shares;
+    Decimal carry = tax < Decimal() ? *Decimal::parse("-0.5") : *Decimal::parse("0.5");
+    for (std::size_t at = 0; at < amounts.size(); ++at) {
+        const Decimal cents = Decimal(CentsPerUnit) * amounts[at] * tax / total + carry;
+        const Decimal whole = invoiceRulesWholePart(cents);
+        shares[at] = whole / Decimal(CentsPerUnit);
+        carry = cents - whole;
+    }
+    return shares;
+}
+
+Date termsDate(Date from, std::string_view type, int days)
+{
+    if (type == "N")
+        return from + days;
+    int month = monthOf(from) + 1;
+    int year = yearOf(from);
+    if (month > 12) {
+        month = 1;
+        ++year;
+    }
+    return makeDate(month, 1, year) + days - 1;
+}
+
+Decimal rateOf(const Decimal& amount, const Decimal& base)
+{
+    if (base == Decimal())
+        return Decimal();
+    return amount / base * Decimal(CentsPerUnit);
+}
+
+Decimal amountAtRate(const Decimal& rate, const Decimal& base)
+{
+    return (rate / Decimal(CentsPerUnit) * base).roundedTo(2);
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,29 @@
+#pragma once
+// The figures the start-up wizard's invoice forms work out: an invoice's tax spread over its
+// taxable lines, the due and discount dates from a customer's or vendor's terms, and a rate and
+// its amount kept in step.
+
+#include "runtime/Dates.h"
+#include "runtime/Decimal.h"
+
+#include <string_view>
+#include <vector>
+
+namespace corlane::cormisc {
+
+// The tax of each taxable line (in line order), in proportion to its amount, cents carried from
+// line to line so that the shares add up to the tax: 10.00 over three equal lines gives 3.33,
+// 3.34 and 3.33. A taxable total of 0 gives every line 0.
+std::vector<Decimal> spreadInvoiceTax(const std::vector<Decimal>& amounts, const Decimal& tax);
+
+// A date from terms: type "N" is the date plus `days`; any other type is day `days` of the month
+// after the date's month, a day past that month's end running on into the next.
+Date termsDate(Date from, std::string_view type, int days);
+
+// The rate in percent that `amount` is of `base`; 0 when the base is 0.
+Decimal rateOf(const Decimal& amount, const Decimal& base);
+
+// `rate` percent of `base`, to the cent.
+Decimal amountAtRate(const Decimal& rate, const Decimal& base);
+
+} // namespace corlane::cormisc
