@@ -1,0 +1,12 @@
+#pragma once
+// Repairs of payroll, receivables, purchase-order and ledger-flag data in the support toolbox.
+
+#include "cormisc/support/RepairDescriptor.h"
+
+namespace corlane::cormisc {
+
+// Button 11: fills a blank cleared status with "N" and a blank journal id with "G/J" in the
+// posted ledger lines, then in those of the batches; a filled field is never changed.
+const RepairDescriptor& resetLedgerFlagsRepair();
+
+} // namespace corlane::cormisc
