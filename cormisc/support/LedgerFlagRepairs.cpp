@@ -2,6 +2,7 @@
 
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
+#include "cordata/tables/POMASTER.h"
 #include "cormisc/support/RepairWalks.h"
 
 namespace corlane::cormisc {
@@ -40,7 +41,45 @@ RepairDescriptor buildResetLedgerFlagsRepair()
     return repair;
 }
 
+RowVerdict clearOpenOrderMarks(data::Session&, data::POMASTER::Record& order)
+{
+    if (order.OpenVendorID == 0 && order.OpenPONumber.clip().empty())
+        return RowVerdict::Leave;
+    order.OpenVendorID = 0;
+    order.OpenPONumber = "";
+    return RowVerdict::Write;
+}
+
+RepairDescriptor buildResetOrderReconciliationRepair()
+{
+    RepairDescriptor repair;
+    repair.title = "12. Reset Purchase Order Reconciliation";
+    repair.confirmation.form = RepairConfirmation::Form::Question;
+    repair.confirmation.caption = "Reconciled Purchase Order Modification";
+    repair.confirmation.text = "This program will modify fully reconciled Purchase Orders so |that they do not show "
+                               "up on the Purchase Order Entry browse |window when they're not supposed to.||Proceed?";
+    repair.taken = {&data::POMASTER::def()};
+    RepairWalk walk = repairWalkByKeyPrefix<data::POMASTER>(
+        " Saving POMaster", data::POMASTER::KeyReconciled, 1,
+        [](data::POMASTER::Record& order) { order.Reconciled = 2; }, clearOpenOrderMarks);
+    walk.rows = [](data::Session& session) {
+        data::Table<data::POMASTER>& orders = session.access<data::POMASTER>();
+        orders.clear();
+        orders.rec().Reconciled = 2;
+        return orders.prefixEntries(data::POMASTER::KeyReconciled, 1);
+    };
+    repair.walks = {walk};
+    repair.completion.form = RepairCompletion::Form::Plain;
+    return repair;
+}
+
 } // namespace
+
+const RepairDescriptor& resetOrderReconciliationRepair()
+{
+    static const RepairDescriptor repair = buildResetOrderReconciliationRepair();
+    return repair;
+}
 
 const RepairDescriptor& resetLedgerFlagsRepair()
 {

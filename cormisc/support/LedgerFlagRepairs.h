@@ -9,4 +9,8 @@ namespace corlane::cormisc {
 // posted ledger lines, then in those of the batches; a filled field is never changed.
 const RepairDescriptor& resetLedgerFlagsRepair();
 
+// Button 12: clears the open-order vendor and number of fully reconciled purchase orders, so that
+// they leave the open-order key; other orders are not read.
+const RepairDescriptor& resetOrderReconciliationRepair();
+
 } // namespace corlane::cormisc

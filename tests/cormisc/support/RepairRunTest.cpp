@@ -9,6 +9,7 @@
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/GLTRANSB.h"
+#include "cordata/tables/POMASTER.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/support/LedgerFlagRepairs.h"
 #include "cormisc/support/LedgerTransactionRepairs.h"
@@ -242,6 +243,51 @@ TEST(RepairRunTest, LedgerLinksToMissingRecordsAreClearedAndLinksToExistingOnesK
     company.messages().expect("Proceed?", "Yes").expect("Process Complete", "OK");
     EXPECT_EQ(runRepair(company.session(), clearLedgerLinksRepair(), nullptr, &tally), RepairOutcome::Completed);
     EXPECT_EQ(tally.fixed, 0);
+}
+
+struct OrderMarksCase {
+    std::uint8_t reconciled;
+    std::int32_t openVendor;
+    const char* openNumber;
+    std::int32_t openVendorAfter;
+    const char* openNumberAfter;
+};
+
+TEST(RepairRunTest, OnlyFullyReconciledOrdersLoseTheirOpenOrderMarks)
+{
+    const std::vector<OrderMarksCase> cases{
+        {2, 14, "PO-100", 0, ""},       {2, 0, "PO-101", 0, ""},     {2, 14, "", 0, ""},
+        {1, 14, "PO-102", 14, "PO-102"}, {0, 14, "PO-103", 14, "PO-103"}, {2, 0, "", 0, ""},
+    };
+    RecalculationCompany company;
+    std::uint32_t id = 1;
+    for (const OrderMarksCase& order : cases)
+        company.add<data::POMASTER>([&](data::POMASTER::Record& row) {
+            row.POID = id++;
+            row.Reconciled = order.reconciled;
+            row.OpenVendorID = order.openVendor;
+            row.OpenPONumber = order.openNumber;
+        });
+    company.messages()
+        .expect("fully reconciled Purchase Orders", "Yes")
+        .expect("Process Complete", "OK");
+    RecordingRepairDisplay display;
+    RepairTally tally;
+    EXPECT_EQ(runRepair(company.session(), resetOrderReconciliationRepair(), &display, &tally),
+              RepairOutcome::Completed);
+    EXPECT_EQ(tally.read, 4); // the fully reconciled orders alone
+    EXPECT_EQ(tally.fixed, 3);
+    EXPECT_EQ(display.percents.back(), 100);
+    data::Table<data::POMASTER>& orders = company.session().access<data::POMASTER>();
+    id = 1;
+    for (const OrderMarksCase& order : cases) {
+        orders.clear();
+        orders.rec().POID = id;
+        ASSERT_EQ(orders.fetch(data::POMASTER::KeyPOID), 0);
+        EXPECT_EQ(orders.rec().OpenVendorID, order.openVendorAfter) << id;
+        EXPECT_EQ(orders.rec().OpenPONumber.clip(), order.openNumberAfter) << id;
+        ++id;
+    }
 }
 
 } // namespace repair_run_test
