@@ -191,6 +191,22 @@ TEST(RepairRunTest, TablesHeldByAnotherStationStopTheRepairWithNothingChanged)
     EXPECT_EQ(company.messages().remaining(), 0u);
 }
 
+TEST(RepairRunTest, AFailedCommitKeepsNoRowOfTheRepairAndShowsNoCompletion)
+{
+    RecalculationCompany company;
+    addFlagCases(company);
+    company.messages().expect("Proceed?", "Yes").expect("Nothing was changed.", "OK");
+    RecordingRepairDisplay display;
+    data::armFault({data::FaultAction::Fail, data::FaultOperation::Commit, "", data::Store::Company, 1});
+    const RepairOutcome outcome = runRepair(company.session(), resetLedgerFlagsRepair(), &display);
+    data::disarmFault();
+    EXPECT_EQ(outcome, RepairOutcome::NotSaved);
+    EXPECT_EQ(flagsInStoredOrder<data::GLTRANS>(company), FlagCasesBefore);
+    EXPECT_EQ(flagsInStoredOrder<data::GLTRANSB>(company), FlagCasesBefore);
+    EXPECT_FALSE(display.running);
+    EXPECT_EQ(company.messages().remaining(), 0u);
+}
+
 struct LedgerLinkCase {
     std::int32_t payroll;
     std::int32_t payables;
