@@ -62,7 +62,7 @@ struct RepairWalk {
 struct RepairDescriptor {
     std::string title; // the button's text, "11. Reset flags in GLTrans && GLTransB"
     RepairConfirmation confirmation;
-    std::vector<const data::TableDef*> taken; // into the one transaction
+    std::vector<const data::TableDef*> taken; // into the one transaction; none for a check
     std::vector<const data::TableDef*> read;  // only looked up; made ready for use too
     std::vector<RepairWalk> walks;            // run in turn
     RepairCompletion completion;

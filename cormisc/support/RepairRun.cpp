@@ -70,7 +70,8 @@ bool RepairRun::prepare()
         outcome_ = RepairOutcome::NotOpened;
         return false;
     }
-    if (!transaction_.begin(repair_.taken)) {
+    // A check that writes nothing takes no tables and commits nothing.
+    if (!repair_.taken.empty() && !transaction_.begin(repair_.taken)) {
         outcome_ = RepairOutcome::InUse;
         return false;
     }
@@ -120,7 +121,7 @@ void RepairRun::walkRow()
 
 void RepairRun::finish()
 {
-    if (!transaction_.commit()) {
+    if (transaction_.active() && !transaction_.commit()) {
         outcome_ = RepairOutcome::NotSaved;
         return;
     }
