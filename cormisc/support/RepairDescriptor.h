@@ -24,7 +24,7 @@ struct RepairConfirmation {
     };
     Form form = Form::Warning;
     std::string caption; // the question form's caption; the warning form always says "Warning!"
-    std::string text;    // the whole text, its closing "||Proceed?" included
+    std::string text;    // the whole text, its closing "||Proceed?" included; blank: nothing is asked
 };
 
 // What a run did: rows read, rows written back, rows whose write failed (never counted fixed).

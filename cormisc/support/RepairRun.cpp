@@ -62,7 +62,9 @@ RepairRun::RepairRun(data::Session& session, const RepairDescriptor& repair)
 bool RepairRun::prepare()
 {
     outcome_ = RepairOutcome::Declined;
-    if (session_.context().messages().ask(repairConfirmationMessage(repair_.confirmation)) != 1)
+    // A repair whose parameters were just entered in its own window asks nothing more.
+    if (!repair_.confirmation.text.empty() &&
+        session_.context().messages().ask(repairConfirmationMessage(repair_.confirmation)) != 1)
         return false;
     std::vector<const data::TableDef*> opened = repair_.taken;
     opened.insert(opened.end(), repair_.read.begin(), repair_.read.end());
