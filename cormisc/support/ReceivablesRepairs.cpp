@@ -3,6 +3,7 @@
 #include "cordata/Globals.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVB.h"
+#include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
 #include "cormisc/support/RepairWalks.h"
@@ -42,7 +43,45 @@ RepairWalk accountDigitsWalk(const char* tag, const AccountDigits& digits)
     });
 }
 
+RowVerdict removeOrphanedReceiptLink(data::Session& session, data::ARINVREC::Record& link)
+{
+    data::Table<data::ARINV>& invoices = session.access<data::ARINV>();
+    invoices.clear();
+    invoices.rec().InvoiceID = link.InvoiceID;
+    if (invoices.tryFetch(data::ARINV::KeyInvoiceID) != 0)
+        return RowVerdict::Remove;
+    data::Table<data::ARRCPT>& receipts = session.access<data::ARRCPT>();
+    receipts.clear();
+    receipts.rec().ReceiptNumber = link.ReceiptNumber;
+    return receipts.tryFetch(data::ARRCPT::KeyReceiptNumber) == 0 ? RowVerdict::Leave : RowVerdict::Remove;
+}
+
+RepairDescriptor buildOrphanedReceiptLinksRepair()
+{
+    RepairDescriptor repair;
+    repair.title = "36. Remove Orphaned ARInvRec Records";
+    repair.confirmation.form = RepairConfirmation::Form::Question;
+    repair.confirmation.caption = "Proceed with Process?";
+    repair.confirmation.text = "This program will search the ARInvRec file for |records tied to Invoice or Receipt "
+                               "records that|do not exist. It will then delete these ARInvRec|records. Are you sure "
+                               "you wish to proceed?";
+    repair.taken = {&data::ARINVREC::def()};
+    repair.read = {&data::ARINV::def(), &data::ARRCPT::def()};
+    repair.walks = {repairWalkInFileOrder<data::ARINVREC>(" Saving ARInvRec", removeOrphanedReceiptLink)};
+    repair.completion.form = RepairCompletion::Form::Result;
+    repair.completion.text = [](const RepairTally& tally) {
+        return "The program removed " + std::to_string(tally.fixed) + " orphaned ARInvRec records.";
+    };
+    return repair;
+}
+
 } // namespace
+
+const RepairDescriptor& orphanedReceiptLinksRepair()
+{
+    static const RepairDescriptor repair = buildOrphanedReceiptLinksRepair();
+    return repair;
+}
 
 RepairDescriptor addAccountDigitsRepair(const AccountDigits& digits)
 {

@@ -23,6 +23,9 @@ struct AccountDigits {
 // digits were asked for by their window: no question follows.
 RepairDescriptor addAccountDigitsRepair(const AccountDigits& digits);
 
+// Button 36: deletes the invoice-receipt links whose invoice or receipt does not exist.
+const RepairDescriptor& orphanedReceiptLinksRepair();
+
 // Runs button 32; blank digits run nothing (Declined).
 RepairOutcome runAddAccountDigits(data::Session& session, const AccountDigits& digits, RepairDisplay* display,
                                   RepairTally* tally = nullptr);

@@ -45,7 +45,7 @@ struct RepairCompletion {
 };
 
 // The rule's answer for the row in the buffer.
-enum class RowVerdict { Leave, Write };
+enum class RowVerdict { Leave, Write, Remove };
 
 // One walk over one table: where it starts, which rows it reads, what it does to each. The
 // functions work on the session's buffer of the table.
@@ -57,6 +57,8 @@ struct RepairWalk {
     std::function<int(data::Session&)> next;          // 0 while a row of the walk was read
     std::function<RowVerdict(data::Session&)> rule;   // tests the row and changes it in the buffer
     std::function<int(data::Session&)> write;         // writes the changed row back
+    std::string removeTag; // " Deleting ARInvRec": follows the error text of a failed delete
+    std::function<int(data::Session&)> remove;        // deletes the row
 };
 
 struct RepairDescriptor {

@@ -111,14 +111,16 @@ void RepairRun::walkRow()
     }
     ++done_;
     ++tally_.read;
-    if (walk.rule(session_) != RowVerdict::Write)
+    const RowVerdict verdict = walk.rule(session_);
+    if (verdict == RowVerdict::Leave)
         return;
-    if (walk.write(session_) == 0) {
+    const bool removing = verdict == RowVerdict::Remove;
+    if ((removing ? walk.remove(session_) : walk.write(session_)) == 0) {
         ++tally_.fixed;
         return;
     }
     ++tally_.failed;
-    transaction_.reportFailure(walk.writeTag);
+    transaction_.reportFailure(removing ? walk.removeTag : walk.writeTag);
 }
 
 void RepairRun::finish()

@@ -2,6 +2,7 @@
 // Walks for repair descriptors over a generated table: every row in stored order, or the rows of
 // a key from a primed prefix while the prefix holds. Each writes a changed row with a plain update.
 
+#include "cordata/Dictionary.h"
 #include "cordata/Session.h"
 #include "cordata/Table.h"
 #include "cormisc/support/RepairDescriptor.h"
@@ -30,6 +31,8 @@ RepairWalk repairWalkInFileOrder(std::string writeTag, RepairRowRule<T> rule)
     walk.next = [](data::Session& session) { return session.access<T>().next(); };
     walk.rule = [rule = std::move(rule)](data::Session& session) { return rule(session, session.access<T>().rec()); };
     walk.write = [](data::Session& session) { return session.access<T>().tryUpdate(); };
+    walk.removeTag = " Deleting " + std::string(T::def().messageName);
+    walk.remove = [](data::Session& session) { return session.access<T>().tryRemove(); };
     return walk;
 }
 

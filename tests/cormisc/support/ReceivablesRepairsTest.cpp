@@ -5,6 +5,8 @@
 
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVB.h"
+#include "cordata/tables/ARINVREC.h"
+#include "cordata/FaultInjector.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
 #include "cormisc/support/ReceivablesRepairs.h"
@@ -80,6 +82,52 @@ TEST(ReceivablesRepairsTest, BlankDigitsRunNothing)
     EXPECT_EQ(runAddAccountDigits(company.session(), {"  ", true}, nullptr), RepairOutcome::Declined);
     EXPECT_EQ(receivableAccounts<data::ARINV>(company), (std::vector<std::string>{"123456", "1234", "12345678", ""}));
     EXPECT_TRUE(company.messages().shown().empty());
+}
+
+struct ReceiptLinkCase {
+    std::uint32_t invoice;
+    std::uint32_t receipt;
+    bool kept;
+};
+
+TEST(ReceivablesRepairsTest, LinksWhoseInvoiceOrReceiptIsMissingAreDeletedAndCountedTruly)
+{
+    // Invoice 5 and receipt 7 exist.
+    const std::vector<ReceiptLinkCase> cases{
+        {5, 7, true}, {5, 70, false}, {50, 7, false}, {50, 70, false},
+    };
+    for (const bool failFirstDelete : {false, true}) {
+        RecalculationCompany company;
+        company.add<data::ARINV>([](data::ARINV::Record& invoice) { invoice.InvoiceID = 5; });
+        company.add<data::ARRCPT>([](data::ARRCPT::Record& receipt) { receipt.ReceiptNumber = 7; });
+        std::uint32_t id = 1;
+        for (const ReceiptLinkCase& link : cases)
+            company.add<data::ARINVREC>([&](data::ARINVREC::Record& row) {
+                row.RECORDID = id++;
+                row.InvoiceID = link.invoice;
+                row.ReceiptNumber = link.receipt;
+            });
+        company.messages().expect("delete these ARInvRec", "Yes");
+        if (failFirstDelete) {
+            company.messages()
+                .expect(" Deleting ARInvRec", "OK")
+                .expect("1 record could not be saved", "OK")
+                .expect("The program removed 2 orphaned ARInvRec records.", "OK");
+            data::armFault({data::FaultAction::Fail, data::FaultOperation::Delete, "ARINVREC", {}, 1});
+        } else {
+            company.messages().expect("The program removed 3 orphaned ARInvRec records.", "OK");
+        }
+        EXPECT_EQ(runRepair(company.session(), orphanedReceiptLinksRepair(), nullptr), RepairOutcome::Completed);
+        data::disarmFault();
+        std::vector<std::uint32_t> left;
+        data::Table<data::ARINVREC>& links = company.session().access<data::ARINVREC>();
+        links.clear();
+        links.setStored();
+        while (links.next() == 0)
+            left.push_back(links.rec().RECORDID);
+        EXPECT_EQ(left, failFirstDelete ? (std::vector<std::uint32_t>{1, 2}) : (std::vector<std::uint32_t>{1}));
+        EXPECT_EQ(company.messages().remaining(), 0u);
+    }
 }
 
 } // namespace receivables_repairs_test
