@@ -1,0 +1,73 @@
+#pragma once
+// A repair of the support toolbox as data: what it asks before it starts, the tables it takes
+// into its transaction, the walks over their rows with the rule that tests and changes each row,
+// and the message that ends it. RepairRun carries out every descriptor the same way.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+class Session;
+struct TableDef;
+} // namespace corlane::data
+
+namespace corlane::cormisc {
+
+// The question asked before anything happens; "&Yes|&No", "&No" the default and the answer
+// when the box is closed without a button.
+struct RepairConfirmation {
+    enum class Form {
+        Warning,  // caption "Warning!", the exclamation icon
+        Question, // the caption names the repair as a question, the question icon
+    };
+    Form form = Form::Warning;
+    std::string caption; // the question form's caption; the warning form always says "Warning!"
+    std::string text;    // the whole text, its closing "||Proceed?" included; blank: nothing is asked
+};
+
+// What a run did: rows read, rows written back, rows whose write failed (never counted fixed).
+struct RepairTally {
+    std::int64_t read = 0;
+    std::int64_t fixed = 0;
+    std::int64_t failed = 0;
+};
+
+struct RepairCompletion {
+    enum class Form {
+        Plain,  // the text alone, no caption, no icon
+        Result, // caption "Process Complete", the tick icon
+        Count,  // no caption, no icon; the text usually begins with the count
+    };
+    Form form = Form::Plain;
+    std::function<std::string(const RepairTally&)> text;
+};
+
+// The rule's answer for the row in the buffer.
+enum class RowVerdict { Leave, Write, Remove };
+
+// One walk over one table: where it starts, which rows it reads, what it does to each. The
+// functions work on the session's buffer of the table.
+struct RepairWalk {
+    const data::TableDef* table = nullptr;
+    std::string writeTag; // " Saving GLTrans": follows the runtime's error text of a failed write
+    std::function<std::int64_t(data::Session&)> rows; // the rows the walk will read, for progress
+    std::function<int(data::Session&)> start;         // positions before the first row
+    std::function<int(data::Session&)> next;          // 0 while a row of the walk was read
+    std::function<RowVerdict(data::Session&)> rule;   // tests the row and changes it in the buffer
+    std::function<int(data::Session&)> write;         // writes the changed row back
+    std::string removeTag; // " Deleting ARInvRec": follows the error text of a failed delete
+    std::function<int(data::Session&)> remove;        // deletes the row
+};
+
+struct RepairDescriptor {
+    std::string title; // the button's text, "11. Reset flags in GLTrans && GLTransB"
+    RepairConfirmation confirmation;
+    std::vector<const data::TableDef*> taken; // into the one transaction; none for a check
+    std::vector<const data::TableDef*> read;  // only looked up; made ready for use too
+    std::vector<RepairWalk> walks;            // run in turn
+    RepairCompletion completion;
+};
+
+} // namespace corlane::cormisc

@@ -1,0 +1,164 @@
+#include "cormisc/support/RepairRun.h"
+
+#include "cordata/Dictionary.h"
+#include "cordata/Session.h"
+#include "runtime/MessagePort.h"
+
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace {
+
+Message repairConfirmationMessage(const RepairConfirmation& confirmation)
+{
+    Message message;
+    message.text = confirmation.text;
+    message.buttons = "&Yes|&No";
+    message.defaultButton = 2;
+    message.escapeButton = 2;
+    if (confirmation.form == RepairConfirmation::Form::Warning) {
+        message.caption = "Warning!";
+        message.icon = MessageIcon::Exclamation;
+    } else {
+        message.caption = confirmation.caption;
+        message.icon = MessageIcon::Question;
+    }
+    return message;
+}
+
+Message repairCompletionMessage(const RepairCompletion& completion, const RepairTally& tally)
+{
+    Message message;
+    message.text = completion.text ? completion.text(tally) : std::string("Process Complete");
+    if (completion.form == RepairCompletion::Form::Result) {
+        message.caption = "Process Complete";
+        message.icon = MessageIcon::Tick;
+    }
+    return message;
+}
+
+class RepairProgressObserver : public fw::ProcessObserver {
+public:
+    explicit RepairProgressObserver(RepairDisplay* display) : display_(display) {}
+    void rowDone(const fw::ProcessClass& process) override
+    {
+        if (display_ != nullptr)
+            display_->showPercent(process.percent());
+    }
+
+private:
+    RepairDisplay* display_;
+};
+
+} // namespace
+
+RepairRun::RepairRun(data::Session& session, const RepairDescriptor& repair)
+    : session_(session), repair_(repair), transaction_(session, repair.title)
+{
+}
+
+bool RepairRun::prepare()
+{
+    outcome_ = RepairOutcome::Declined;
+    // A repair whose parameters were just entered in its own window asks nothing more.
+    if (!repair_.confirmation.text.empty() &&
+        session_.context().messages().ask(repairConfirmationMessage(repair_.confirmation)) != 1)
+        return false;
+    std::vector<const data::TableDef*> opened = repair_.taken;
+    opened.insert(opened.end(), repair_.read.begin(), repair_.read.end());
+    if (!openUtilityTables(session_, opened)) {
+        outcome_ = RepairOutcome::NotOpened;
+        return false;
+    }
+    // A check that writes nothing takes no tables and commits nothing.
+    if (!repair_.taken.empty() && !transaction_.begin(repair_.taken)) {
+        outcome_ = RepairOutcome::InUse;
+        return false;
+    }
+    total_ = 0;
+    for (const RepairWalk& walk : repair_.walks)
+        total_ += walk.rows(session_);
+    return true;
+}
+
+fw::StepResult RepairRun::step()
+{
+    if (walk_ >= repair_.walks.size()) {
+        finish();
+        return fw::StepResult::Done;
+    }
+    walkRow();
+    return fw::StepResult::More;
+}
+
+void RepairRun::walkRow()
+{
+    const RepairWalk& walk = repair_.walks[walk_];
+    if (!walkStarted_) {
+        walkStarted_ = true;
+        if (walk.start(session_) != 0) {
+            ++walk_;
+            walkStarted_ = false;
+            return;
+        }
+    }
+    if (walk.next(session_) != 0) {
+        ++walk_;
+        walkStarted_ = false;
+        return;
+    }
+    ++done_;
+    ++tally_.read;
+    const RowVerdict verdict = walk.rule(session_);
+    if (verdict == RowVerdict::Leave)
+        return;
+    const bool removing = verdict == RowVerdict::Remove;
+    if ((removing ? walk.remove(session_) : walk.write(session_)) == 0) {
+        ++tally_.fixed;
+        return;
+    }
+    ++tally_.failed;
+    transaction_.reportFailure(removing ? walk.removeTag : walk.writeTag);
+}
+
+void RepairRun::finish()
+{
+    if (transaction_.active() && !transaction_.commit()) {
+        outcome_ = RepairOutcome::NotSaved;
+        return;
+    }
+    outcome_ = RepairOutcome::Completed;
+    if (tally_.failed > 0) {
+        Message failures;
+        failures.caption = repair_.title;
+        failures.icon = MessageIcon::Exclamation;
+        failures.text = std::to_string(tally_.failed) +
+                        (tally_.failed == 1 ? " record could not be saved" : " records could not be saved") +
+                        " and kept its old values.";
+        session_.context().messages().ask(failures);
+    }
+    session_.context().messages().ask(repairCompletionMessage(repair_.completion, tally_));
+}
+
+RepairOutcome runRepair(data::Session& session, const RepairDescriptor& repair, RepairDisplay* display,
+                        RepairTally* tally)
+{
+    RepairRun run(session, repair);
+    if (!run.prepare())
+        return run.outcome();
+    if (display != nullptr) {
+        display->setRunning(true);
+        display->showPercent(0);
+    }
+    RepairProgressObserver observer(display);
+    run.run(&observer);
+    if (display != nullptr)
+        display->setRunning(false);
+    if (tally != nullptr)
+        *tally = run.tally();
+    return run.outcome();
+}
+
+} // namespace corlane::cormisc
