@@ -85,7 +85,7 @@ public:
     SourceRoutineTable& sourceRoutines() { return sourceRoutines_; }
     // The company overview's figures and hand-over values, shared by its windows and OverviewCalc.
     OverviewModule& overviewModule() { return overviewModule_; }
-    GLDrillDownModule& glDrillDownModule() { return glDrillDownModule_; }
+    GLDrillDownModule& glDrillDownModule() { return accountingOverviewModule_.drillDown; }
     // The accounting overview's figures, periods and suspect lines, shared by its windows and reports.
     AccountingOverviewModule& accountingOverviewModule() { return accountingOverviewModule_; }
 
@@ -123,7 +123,6 @@ private:
     areas::LinkedLibraries& libraries_;
     PostingModule postingModule_;
     OverviewModule overviewModule_;
-    GLDrillDownModule glDrillDownModule_;
     AccountingOverviewModule accountingOverviewModule_;
     SourceRoutineTable sourceRoutines_;
     fw::ErrorClass ownErrors_;

@@ -59,7 +59,9 @@ TEST_F(AccountingOverviewCallTest, TheScanFindsTheJournalLineOnTheReceivablesAcc
                              "select LIST1 3\n"
                              "press TAG\n"
                              "shot " + listShot.string() + "\n"
-                             "press CANCEL\n";
+                             "press CANCEL\n"
+                             "window OVGetFiscalPeriod\n"
+                             "press OK\n";
     const auto [status, output] =
         call({"OVBalanceBack", "--answer", "2", "--window-script", QString::fromStdString(script.string())});
     ASSERT_EQ(status, 0) << output;

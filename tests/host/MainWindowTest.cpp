@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     // its recalculations under Recalculation, the stored posting report of a journal under Viewers,
     // its exports under Export.
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
-                                                            "&Lists", "&Viewers", "&Posting", "Rec&alculation",
+                                                            "&Lists", "&Viewers", "&Editors", "&Wizard Steps", "&Posting", "Rec&alculation",
                                                             "&Capitalization", "&Import", "E&xport", "&Backup",
                                                             "O&ther", "&Help"}));
     EXPECT_EQ(entriesOf(window, "&Import"), (std::vector<std::string>{"Import Data", "IIF Import"}));

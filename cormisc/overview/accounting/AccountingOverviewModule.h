@@ -3,6 +3,7 @@
 // the periods the windows hand each other, and the suspect transactions of the last scan.
 
 #include "cormisc/overview/accounting/BalanceBackFigures.h"
+#include "cormisc/overview/accounting/GLDrillDownModule.h"
 #include "cormisc/overview/accounting/SuspectTransaction.h"
 
 #include <cstdint>
@@ -20,6 +21,9 @@ struct TestQueueRow {
 };
 
 struct AccountingOverviewModule {
+    // The values the overview and its general-ledger drill-downs (the period selection, the
+    // transaction list, the account detail, the adjusting entry) hand each other.
+    GLDrillDownModule drillDown;
     BalanceBackSelection selection;
     BalanceBackFigures figures;
     // The receipt voids, by the voided receipt's number; read once when the window opens.

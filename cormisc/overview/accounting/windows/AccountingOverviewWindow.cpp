@@ -521,7 +521,16 @@ private:
         module_.FPSelectionCancelled = true;
         if (registry_.find("OVGetFiscalPeriod") == nullptr)
             return true; // no selection to ask: the current period
+        // The selection answers in the drill-downs' values, which the overview then takes.
+        GLDrillDownModule& drillDown = module_.drillDown;
+        drillDown.FPTo = module_.selection.fpTo;
+        drillDown.FPSelectionCancelled = 1;
         registry_.call("OVGetFiscalPeriod", session(), environment());
+        module_.FPSelectionCancelled = drillDown.FPSelectionCancelled != 0;
+        if (!module_.FPSelectionCancelled) {
+            module_.selection.fpTo = drillDown.FPTo;
+            module_.TBFiscalDesc = drillDown.TBFiscalDesc;
+        }
         return !module_.FPSelectionCancelled;
     }
 
