@@ -43,9 +43,10 @@ protected:
             user.GLCreateTransactions = 1;
             user.GLCreateAdjustments = 0;
         });
+        // The period selection answers in the drill-downs' values, as the real one does.
         registry.add("OVGetFiscalPeriod", "", [this](data::Session&, fw::WindowEnvironment&) {
-            module().selection.fpTo = static_cast<std::uint16_t>(chosenPeriod);
-            module().FPSelectionCancelled = chosenPeriod == 0;
+            module().drillDown.FPTo = static_cast<std::uint16_t>(chosenPeriod);
+            module().drillDown.FPSelectionCancelled = chosenPeriod == 0 ? 1 : 0;
         });
         registry.add(BrowseTroubleQueueName, "", [this](data::Session& session, fw::WindowEnvironment& environment) {
             BrowseTroubleQueue(session, environment, module(), registry);
