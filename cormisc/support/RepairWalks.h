@@ -37,7 +37,7 @@ RepairWalk repairWalkInFileOrder(std::string writeTag, RepairRowRule<T> rule)
 }
 
 // The rows of `key` whose first `components` key fields equal those that `prime` sets.
-// `rows` counts what the progress goes over (the Parts often count the whole table).
+// `rows` counts what the progress goes over (often the whole table).
 template <class T>
 RepairWalk repairWalkByKeyPrefix(std::string writeTag, int key, int components,
                                  std::function<void(typename T::Record&)> prime, RepairRowRule<T> rule)
