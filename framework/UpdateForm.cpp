@@ -11,10 +11,15 @@
 #include "runtime/Strings.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
+
+#include <cstdlib>
+#include <optional>
 
 #include <stdexcept>
 
@@ -232,10 +237,22 @@ std::string UpdateForm::historyName(const std::string& equate) const
 void UpdateForm::saveHistory()
 {
     for (const std::string& equate : historyFields_)
-        if (const auto* entry = control<QLineEdit>(equate); entry != nullptr)
-            session().fieldHistory()[historyName(equate)] = entry->text().toStdString();
-        else if (const auto* text = control<QPlainTextEdit>(equate); text != nullptr)
-            session().fieldHistory()[historyName(equate)] = text->toPlainText().toStdString();
+        if (const std::optional<std::string> value = historyValue(equate))
+            session().fieldHistory()[historyName(equate)] = *value;
+}
+
+// What a history field holds: an entry's text, a check box's "1" or "0", a drop list's row.
+std::optional<std::string> UpdateForm::historyValue(const std::string& equate) const
+{
+    if (const auto* entry = control<QLineEdit>(equate); entry != nullptr)
+        return entry->text().toStdString();
+    if (const auto* text = control<QPlainTextEdit>(equate); text != nullptr)
+        return text->toPlainText().toStdString();
+    if (const auto* box = control<QCheckBox>(equate); box != nullptr)
+        return std::string(box->isChecked() ? "1" : "0");
+    if (const auto* list = control<QComboBox>(equate); list != nullptr)
+        return std::to_string(list->currentIndex());
+    return std::nullopt;
 }
 
 void UpdateForm::recallHistory()
@@ -244,18 +261,23 @@ void UpdateForm::recallHistory()
     if (focused == nullptr || focused->window() != &window())
         focused = window().focusWidget();
     for (const std::string& equate : historyFields_) {
-        auto* entry = control<QLineEdit>(equate);
-        auto* text = entry == nullptr ? control<QPlainTextEdit>(equate) : nullptr;
-        QWidget* field = entry != nullptr ? static_cast<QWidget*>(entry) : text;
-        if (field == nullptr || field != focused || (entry != nullptr ? entry->isReadOnly() : text->isReadOnly()))
+        QWidget* field = control(equate);
+        if (field == nullptr || field != focused || !field->isEnabled())
             continue;
         const auto saved = session().fieldHistory().find(historyName(equate));
         if (saved == session().fieldHistory().end())
             return;
-        if (entry != nullptr)
-            entry->setText(QString::fromStdString(saved->second));
-        else
-            text->setPlainText(QString::fromStdString(saved->second));
+        if (auto* entry = qobject_cast<QLineEdit*>(field); entry != nullptr) {
+            if (!entry->isReadOnly())
+                entry->setText(QString::fromStdString(saved->second));
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(field); text != nullptr) {
+            if (!text->isReadOnly())
+                text->setPlainText(QString::fromStdString(saved->second));
+        } else if (auto* box = qobject_cast<QCheckBox*>(field); box != nullptr) {
+            box->setChecked(saved->second == "1");
+        } else if (auto* list = qobject_cast<QComboBox*>(field); list != nullptr) {
+            list->setCurrentIndex(std::atoi(saved->second.c_str()));
+        }
         return;
     }
 }

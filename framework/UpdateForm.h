@@ -16,9 +16,9 @@
 // back into the buffer when the user leaves them and, all of them again, on OK. bind() names a
 // picture of a control's own, or binds a control named otherwise.
 //
-// A history field (addHistoryField) remembers, per thread, what it held when the form last
-// saved a record; the form's history key in the field (Ctrl+H unless the form names another)
-// brings that value back.
+// A history field (addHistoryField: an entry, a text, a check box or a drop list) remembers, per
+// thread, what it held when the form last saved a record; the form's history key in the field
+// (Ctrl+H unless the form names another) brings that value back.
 
 #include "framework/KeyCodes.h"
 #include "framework/UpdateFormBinding.h"
@@ -26,6 +26,7 @@
 #include "framework/WindowBase.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,7 @@ private:
     void setReadOnly();
     std::string historyName(const std::string& equate) const;
     void saveHistory();
+    std::optional<std::string> historyValue(const std::string& equate) const;
     void recallHistory();
 
     const data::TableDef& table_;

@@ -57,7 +57,10 @@ public:
         buildControls();
         setTitles({"Inserting an Envelope", "Changing an Envelope", "Deleting an Envelope", "Viewing an Envelope"});
         setHelpTopic("UpdateEnvelope");
-        addHistoryField("APL:ReportTitle");
+        // Ctrl+H in these fills them from the format saved last with this form.
+        for (const char* equate : {"APL:ReportTitle", "?APL:COLORBARS", "?APL:ORIENTATION", "?APL:OVERPAYMENTS",
+                                   "?APL:DUPLICATENUMBER"})
+            addHistoryField(equate);
         onAccepted("?Help", [this] { openHelp(); });
         onAccepted("?PRINT", [this] { saveAndPrint(); });
         onAccepted("?FONTRETURN", [this] { chooseFont(returnFont_); });

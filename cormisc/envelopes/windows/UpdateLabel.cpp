@@ -58,7 +58,9 @@ public:
         buildControls();
         setTitles({"Inserting a Label", "Changing a Label", "Deleting a Label", "Viewing a Label"});
         setHelpTopic("UpdateEnvelope");
-        addHistoryField("APL:ReportTitle");
+        // Ctrl+H in these fills them from the format saved last with this form.
+        for (const char* equate : {"APL:ReportTitle", "?APL:OVERPAYMENTS", "?APL:COLORBARS", "?APL:ORIENTATION"})
+            addHistoryField(equate);
         onAccepted("?Help", [this] { openHelp(); });
         onAccepted("?PRINT", [this] { saveAndPrint(); });
         onAccepted("?FONT", [this] {

@@ -15,6 +15,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,6 +249,37 @@ TEST_F(EnvelopeWindowsTest, SaveAndPrintPrintsNothingWhenTheSaveFails)
     EXPECT_TRUE(printed.empty());
     ASSERT_FALSE(program.company.errors.reports.empty()) << "the failed insert is told";
     EXPECT_EQ(program.company.errors.reports.front().table, "APLIMITS");
+}
+
+TEST_F(EnvelopeWindowsTest, CtrlHFillsTheFieldsFromTheEnvelopeSavedLast)
+{
+    program.script.on("PickType", [](fw::WindowBase& window) { window.press("?Envelope"); });
+    program.script.on("UpdateEnvelope", [](fw::WindowBase& window) {
+        window.control<QLineEdit>("APL:ReportTitle")->setText("Bank envelope");
+        window.control<QCheckBox>("?APL:DUPLICATENUMBER")->setChecked(true);
+        window.control<QComboBox>("?APL:ORIENTATION")->setCurrentIndex(4);
+        window.press("?OK");
+    });
+    program.script.on("PickType", [](fw::WindowBase& window) { window.press("?Envelope"); });
+    program.script.on("UpdateEnvelope", [](fw::WindowBase& window) {
+        EXPECT_FALSE(window.control<QCheckBox>("?APL:DUPLICATENUMBER")->isChecked());
+        window.control<QCheckBox>("?APL:DUPLICATENUMBER")->setFocus();
+        window.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_TRUE(window.control<QCheckBox>("?APL:DUPLICATENUMBER")->isChecked());
+        window.control<QComboBox>("?APL:ORIENTATION")->setFocus();
+        window.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(window.control<QComboBox>("?APL:ORIENTATION")->currentIndex(), 4);
+        window.control<QLineEdit>("APL:ReportTitle")->setFocus();
+        window.pressKey(Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(window.control<QLineEdit>("APL:ReportTitle")->text().toStdString(), "Bank envelope");
+        window.press("?Cancel");
+    });
+    program.script.on("BrowseEnvelope", [](fw::WindowBase& window) {
+        window.press("?Insert");
+        window.press("?Insert");
+        window.press("?Close");
+    });
+    BrowseEnvelope(program.session(), program.environment, registry);
 }
 
 } // namespace
