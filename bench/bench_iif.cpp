@@ -3,7 +3,8 @@
 // into the import's lists and written as the window does (WriteIIFRecords, then ImportIIFAccounts,
 // each in one transaction). Measured against writing the same customers, vendors, employees,
 // items, accounts and balance rows through the data layer alone in one transaction. Prints both
-// times, their ratio, and the import's peak memory on the company with and without its ledger.
+// times, their ratio, and for the company with and without its ledger what the process held before
+// the import and the peak the import added above it.
 //
 //   bench_iif [list records] [accounts] [ledger lines]     (50000 2000 500000 unless given)
 
@@ -30,6 +31,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace corlane::bench {
 namespace {
@@ -182,7 +186,8 @@ public:
 
 struct IIFMeasure {
     double seconds = 0;
-    long peakKiB = 0;
+    long heldKiB = 0;  // resident just before the import, the filled company included
+    long addedKiB = 0; // the import's peak above that
 };
 
 IIFMeasure measureIIF(const std::filesystem::path& root, const std::filesystem::path& file, int ledgerLines)
@@ -191,8 +196,34 @@ IIFMeasure measureIIF(const std::filesystem::path& root, const std::filesystem::
     company.fill(ledgerLines);
     resetPeakMemory();
     IIFMeasure measure;
+    measure.heldKiB = peakMemoryKiB();
     measure.seconds = seconds([&] { company.importFile(file); });
-    measure.peakKiB = peakMemoryKiB();
+    measure.addedKiB = peakMemoryKiB() - measure.heldKiB;
+    return measure;
+}
+
+// Each company is measured in a process of its own, started before any company is opened: what a
+// run before it left in the allocator (the freed lists, the allocator's raised threshold for
+// mapping large blocks) would otherwise change how much the next import adds.
+IIFMeasure measureIIFAlone(const std::filesystem::path& root, const std::filesystem::path& file, int ledgerLines)
+{
+    int channel[2];
+    check(pipe(channel) == 0, "opening a pipe to the measuring process");
+    const pid_t child = fork();
+    check(child >= 0, "starting the measuring process");
+    if (child == 0) {
+        close(channel[0]);
+        const IIFMeasure measure = measureIIF(root, file, ledgerLines);
+        const bool sent = write(channel[1], &measure, sizeof measure) == static_cast<ssize_t>(sizeof measure);
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    IIFMeasure measure;
+    const bool received = read(channel[0], &measure, sizeof measure) == static_cast<ssize_t>(sizeof measure);
+    close(channel[0]);
+    int status = 0;
+    check(waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && received,
+          "measuring the import on a company of " + std::to_string(ledgerLines) + " ledger lines");
     return measure;
 }
 
@@ -212,8 +243,8 @@ int main(int argc, char** argv)
     TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "Company.iif";
     std::ofstream(file, std::ios::binary) << iifBenchFile(records, accounts);
-    const IIFMeasure small = measureIIF(folder.path() / "small", file, 0);
-    const IIFMeasure large = measureIIF(folder.path() / "large", file, ledgerLines);
+    const IIFMeasure small = measureIIFAlone(folder.path() / "small", file, 0);
+    const IIFMeasure large = measureIIFAlone(folder.path() / "large", file, ledgerLines);
     double plain = 0;
     {
         IIFBenchCompany company(folder.path() / "plain");
@@ -225,7 +256,9 @@ int main(int argc, char** argv)
     std::printf("data layer alone, the same rows        %.3f s\n", plain);
     std::printf("ratio import / data layer              %.2f\n", plain > 0 ? large.seconds / plain : 0.0);
     std::printf("import, company of no ledger lines     %.3f s\n", small.seconds);
-    std::printf("peak memory of the import, no ledger   %ld KiB\n", small.peakKiB);
-    std::printf("peak memory of the import, %d lines   %ld KiB\n", ledgerLines, large.peakKiB);
+    std::printf("no ledger lines: held before %ld KiB, peak added by the import %ld KiB\n", small.heldKiB,
+                small.addedKiB);
+    std::printf("%d ledger lines: held before %ld KiB, peak added by the import %ld KiB\n", ledgerLines,
+                large.heldKiB, large.addedKiB);
     return 0;
 }
