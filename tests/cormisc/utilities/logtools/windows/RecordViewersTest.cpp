@@ -8,6 +8,7 @@
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/utilities/logtools/windows/BrowsePostLog.h"
 #include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
 #include "cormisc/utilities/logtools/windows/PostLogViewers.h"
 #include "cormisc/utilities/logtools/windows/ViewEmailLog.h"
@@ -16,7 +17,9 @@
 #include "framework/kits/ZipArchive.h"
 #include "runtime/Strings.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -281,6 +284,70 @@ TEST(RecordViewersTest, TheEmailFormWritesOnlyUnderAChangeRequest)
     EXPECT_EQ(log.rec().Date, makeDate(6, 6, 2027));
     EXPECT_EQ(log.rec().Time, makeTime(17, 30, 0));
     EXPECT_EQ(clip(log.rec().Text.str()), "Please find the invoice attached.");
+}
+
+TEST(RecordViewersTest, TheNotesGoToTheSendToWindowUnderThePostingsTitleAndItsNotesFolder)
+{
+    RecordViewerProgram program;
+    program.note("24B5E07ZQ", "Checked");
+    program.posting("0001 AP Invoice Posting COMPLETED", 2);
+    program.globals().APPDATAFOLDER = (program.company.folders().furniture / "appdata").string();
+    const std::filesystem::path folder = program.company.folders().furniture / "appdata" / "Darnmoor";
+    std::string shownFile;
+    const auto sendTo = [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LISTTITLE")->text(),
+                  "Notes for Posting Journal No. 812, Confirmation No. 24B5E07ZQ");
+        window.press("?SENDTOFILE");
+        shownFile = window.control<QLineEdit>("?FILENAME")->text().toStdString();
+        window.press("?CANCEL");
+    };
+    program.script.on("SendTo_Window", sendTo);
+    program.script.on("ViewPostLog", [](fw::WindowBase& window) {
+        window.press("?SENDTO");
+        window.press("?CANCEL");
+    });
+    ViewPostLog(program.session(), program.environment);
+    EXPECT_EQ(std::filesystem::path(shownFile).parent_path(), folder / "Posting Notes");
+
+    program.session().thread().GLOBALREQUEST = 2;
+    program.script.on("SendTo_Window", sendTo);
+    program.script.on("ViewBackupRestore", [](fw::WindowBase& window) {
+        window.press("?SENDTO");
+        window.press("?CANCEL");
+    });
+    ViewBackupRestore(program.session(), program.environment);
+    EXPECT_EQ(std::filesystem::path(shownFile).parent_path(), folder / "Backup Notes");
+}
+
+TEST(RecordViewersTest, ThePostingLogOpensAPostingInItsViewerAndABackupInTheBackupViewer)
+{
+    RecordViewerProgram program;
+    program.posting("0001 AP Invoice Posting Completed", 0);
+    data::Table<data::POSTLOG>& log = program.session().access<data::POSTLOG>();
+    log.clear();
+    ASSERT_EQ(log.primeAutoInc(), 0);
+    log.rec().Type = "B";
+    log.rec().Error = "Backup of all data files";
+    log.rec().Date = makeDate(6, 2, 2027);
+    ASSERT_EQ(log.insert(), 0);
+    std::vector<std::string> opened;
+    program.script.on("ViewPostLog", [&](fw::WindowBase& window) {
+        opened.push_back("ViewPostLog " + fieldText(window, "?PLG:CONFIRMATIONNO"));
+        EXPECT_EQ(window.window().windowTitle(), "Viewing a Posting or Backup Record");
+        window.press("?CANCEL");
+    });
+    program.script.on("ViewBackupRestore", [&](fw::WindowBase& window) {
+        opened.push_back("ViewBackupRestore " + fieldText(window, "?LOC:DESCRIPTION"));
+        window.press("?CANCEL");
+    });
+    program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
+        EXPECT_TRUE(window.press("?CHANGE:2"));
+        window.control<QTabBar>("?SHEET1")->setCurrentIndex(1);
+        EXPECT_TRUE(window.press("?CHANGE:2"));
+        window.press("?CLOSE");
+    });
+    BrowsePostLog(program.session(), program.environment);
+    EXPECT_EQ(opened, (std::vector<std::string>{"ViewPostLog 24B5E07ZQ", "ViewBackupRestore Backup of all data files"}));
 }
 
 TEST(RecordViewersTest, TheViewersAreRegisteredUnderTheirNames)
