@@ -3,6 +3,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/POSTLOG.h"
+#include "cormisc/frame/windows/ClipboardPopup.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/SendToWindow.h"
 #include "cormisc/frame/windows/ShellOpenFile.h"
@@ -54,6 +55,13 @@ public:
         onAccepted("?DELETE", [this] { note(3); });
         onAccepted("?SENDTO", [this] { sendTo(); });
         onAccepted("?PDF", [this] { openReport(); });
+    }
+
+protected:
+    void kill() override
+    {
+        popup_.kill();
+        CormiscWindow::kill();
     }
 
 private:
@@ -218,6 +226,7 @@ private:
 
     const bool backup_;
     const std::uint8_t request_;
+    ClipboardPopupAlert popup_{*this}; // the fields' copy menu
     const data::POSTLOG::Record row_;
     QTableWidget* list_ = nullptr;
     std::vector<data::NOTES::Record> notes_;

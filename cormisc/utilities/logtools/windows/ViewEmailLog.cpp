@@ -2,6 +2,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/EMAILLOG.h"
+#include "cormisc/frame/windows/ClipboardPopup.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
@@ -45,6 +46,13 @@ public:
             setCancelControl("CANCEL");
             onAccepted("?OK", [this] { save(); });
         }
+    }
+
+protected:
+    void kill() override
+    {
+        popup_.kill();
+        CormiscWindow::kill();
     }
 
 private:
@@ -142,6 +150,7 @@ private:
     }
 
     const std::uint8_t request_;
+    ClipboardPopupAlert popup_{*this}; // the fields' copy menu
     QLineEdit* userId_ = nullptr;
     QLineEdit* from_ = nullptr;
     QLineEdit* recipient_ = nullptr;

@@ -17,6 +17,9 @@
 #include "framework/kits/ZipArchive.h"
 #include "runtime/Strings.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -348,6 +351,43 @@ TEST(RecordViewersTest, ThePostingLogOpensAPostingInItsViewerAndABackupInTheBack
     });
     BrowsePostLog(program.session(), program.environment);
     EXPECT_EQ(opened, (std::vector<std::string>{"ViewPostLog 24B5E07ZQ", "ViewBackupRestore Backup of all data files"}));
+}
+
+struct CopyMenuCase {
+    const char* window;
+    const char* field;
+    const char* copied;
+};
+
+TEST(RecordViewersTest, ARightClickOnAReadOnlyFieldCopiesItsText)
+{
+    const std::vector<CopyMenuCase> cases{
+        {"ViewPostLog", "?PLG:CONFIRMATIONNO", "24B5E07ZQ"},
+        {"ViewBackupRestore", "?PLG:USERID", "DEM"},
+        {"ViewEmailLog", "?EML:From", "Dana Emery <de@x.com>"},
+    };
+    for (const CopyMenuCase& c : cases) {
+        RecordViewerProgram program;
+        program.posting("0001 AP Invoice Posting Completed", 6);
+        program.session().rec<data::EMAILLOG>().From = "Dana Emery <de@x.com>";
+        QApplication::clipboard()->clear();
+        program.menu.answer(1);
+        program.script.on(c.window, [&](fw::WindowBase& window) {
+            auto* field = window.control<QLineEdit>(c.field);
+            ASSERT_NE(field, nullptr) << c.window;
+            field->setFocus();
+            field->selectAll();
+            const QPoint middle = field->rect().center();
+            QContextMenuEvent click(QContextMenuEvent::Mouse, middle, field->mapToGlobal(middle));
+            QApplication::sendEvent(field, &click);
+            window.press("?CANCEL");
+        });
+        fw::ProcedureRegistry registry;
+        registerLogToolProcedures(registry);
+        ASSERT_TRUE(registry.call(c.window, program.session(), program.environment));
+        ASSERT_EQ(program.menu.shown().size(), 1u) << c.window;
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.copied) << c.window;
+    }
 }
 
 TEST(RecordViewersTest, TheViewersAreRegisteredUnderTheirNames)
