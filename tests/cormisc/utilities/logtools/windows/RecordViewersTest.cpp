@@ -390,6 +390,49 @@ TEST(RecordViewersTest, ARightClickOnAReadOnlyFieldCopiesItsText)
     }
 }
 
+TEST(RecordViewersTest, TheEmailFormAddsARowUnderAnInsertRequest)
+{
+    RecordViewerProgram program;
+    data::Table<data::EMAILLOG>& log = program.session().access<data::EMAILLOG>();
+    log.clear();
+    program.script.on("ViewEmailLog", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "Form EmailLog");
+        window.control<QLineEdit>("?EML:From")->setText("Dana Emery <de@x.com>");
+        window.control<QLineEdit>("?EML:Subject")->setText("Statement");
+        window.control<QLineEdit>("?EML:DATE")->setText("6/07/2027");
+        window.control<QLineEdit>("?EML:TIME")->setText("9:15 AM");
+        window.press("?OK");
+    });
+    program.session().thread().GLOBALREQUEST = 1;
+    EXPECT_EQ(ViewEmailLog(program.session(), program.environment), data::RequestCompleted);
+    log.clear();
+    log.rec().RecordID = 1;
+    ASSERT_EQ(log.fetch(data::EMAILLOG::KeyRecordID), 0);
+    EXPECT_EQ(clip(log.rec().Subject.str()), "Statement");
+    EXPECT_EQ(log.rec().Date, makeDate(6, 7, 2027));
+    EXPECT_EQ(log.rec().Time, makeTime(9, 15, 0));
+}
+
+struct EmailCancelCase {
+    std::uint8_t request;
+    bool asks;
+};
+
+TEST(RecordViewersTest, TheEmailFormAsksBeforeCancellingAnEditButNotAView)
+{
+    for (const EmailCancelCase c : {EmailCancelCase{2, true}, EmailCancelCase{1, true}, EmailCancelCase{6, false}}) {
+        RecordViewerProgram program;
+        program.globals().GLO_CONFIRMCANCEL = 1;
+        program.session().access<data::EMAILLOG>().clear();
+        if (c.asks)
+            program.messages().expect("Are you sure you want to cancel?", "Yes");
+        program.script.on("ViewEmailLog", [](fw::WindowBase& window) { window.press("?CANCEL"); });
+        program.session().thread().GLOBALREQUEST = c.request;
+        EXPECT_EQ(ViewEmailLog(program.session(), program.environment), data::RequestCancelled) << int(c.request);
+        EXPECT_EQ(program.messages().remaining(), 0u) << int(c.request);
+    }
+}
+
 TEST(RecordViewersTest, TheViewersAreRegisteredUnderTheirNames)
 {
     fw::ProcedureRegistry registry;
