@@ -433,6 +433,30 @@ TEST(RecordViewersTest, TheEmailFormAsksBeforeCancellingAnEditButNotAView)
     }
 }
 
+TEST(RecordViewersTest, ADoubleClickOnANoteChangesItThroughTheNotesForm)
+{
+    RecordViewerProgram program;
+    program.note("24B5E07ZQ", "Checked");
+    program.posting("0001 AP Invoice Posting Completed", 2);
+    program.script.on("UpdateNotes", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.control<QLineEdit>("NOTE:Heading")->text(), "Checked");
+        form.control<QLineEdit>("NOTE:Heading")->setText("Checked twice");
+        form.press("?OK");
+    });
+    program.script.on("ViewPostLog", [](fw::WindowBase& window) {
+        auto* list = window.control<QTableWidget>("?LIST");
+        emit list->cellDoubleClicked(0, 1);
+        ASSERT_EQ(list->rowCount(), 1);
+        EXPECT_EQ(list->item(0, 1)->text(), "Checked twice");
+        window.press("?CANCEL");
+    });
+    ViewPostLog(program.session(), program.environment);
+    const std::vector<data::NOTES::Record> notes = program.storedNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(clip(notes[0].Heading.str()), "Checked twice");
+    EXPECT_EQ(clip(notes[0].EntityID.str()), "24B5E07ZQ");
+}
+
 TEST(RecordViewersTest, TheViewersAreRegisteredUnderTheirNames)
 {
     fw::ProcedureRegistry registry;
