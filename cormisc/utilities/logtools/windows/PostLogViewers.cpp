@@ -9,6 +9,7 @@
 #include "cormisc/frame/windows/ShellOpenFile.h"
 #include "cormisc/organiser/windows/SendListContents.h"
 #include "cormisc/organiser/windows/UpdateNotes.h"
+#include "cormisc/resources/windows/IconImages.h"
 #include "cormisc/utilities/logtools/PostLogRecordView.h"
 #include "cormisc/utilities/logtools/PostLogRows.h"
 #include "cormisc/utilities/logtools/PostingReportRetrieval.h"
@@ -98,6 +99,7 @@ private:
     {
         QDialog& frame = window();
         frame.setWindowTitle(QString::fromStdString(postLogViewerTitle(backup_, request_)));
+        setIconImage(frame, "UtilitiesViewPostingsandBackups.ico");
         auto* layout = new QVBoxLayout(&frame);
         auto* sheet = new QTabWidget(&frame);
         setEquate(*sheet, "?SHEET1");

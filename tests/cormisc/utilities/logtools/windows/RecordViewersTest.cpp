@@ -230,6 +230,7 @@ TEST(RecordViewersTest, TheBackupViewerSplitsTheTextIntoTheSystemsAndTheUsersDes
     program.session().rec<data::POSTLOG>().Type = "B";
     program.script.on("ViewBackupRestore", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle(), "Viewing a Backup or Restore R");
+        EXPECT_EQ(window.window().property("icon").toString(), "UtilitiesViewPostingsandBackups.ico");
         EXPECT_EQ(fieldText(window, "?LOC:DESCRIPTION"), "Backup of all data files");
         EXPECT_EQ(fieldText(window, "?LOC:USERDESCRIPTION"), "Before year end");
         EXPECT_EQ(window.control("?PDF"), nullptr);
