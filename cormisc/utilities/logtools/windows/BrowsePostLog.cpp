@@ -7,6 +7,7 @@
 #include "cormisc/utilities/logtools/PostingReportRetrieval.h"
 #include "cormisc/utilities/logtools/windows/DirectDepositWindows.h"
 #include "cormisc/utilities/logtools/windows/LogToolWindows.h"
+#include "cormisc/utilities/logtools/windows/PostLogViewers.h"
 #include "cordata/tables/POSTLOG.h"
 #include "runtime/MessagePort.h"
 
@@ -47,6 +48,7 @@ public:
         fill();
         onAccepted("?PRINT", [this] { reports(); });
         onAccepted("?DASTAG", [this] { toggleSelected(); });
+        onAccepted("?CHANGE:2", [this] { viewDetail(); });
         onAccepted("?ACH", [this] { directDeposit(); });
         onAccepted("?DASUNTAGALL", [this] {
             tags_.clear();
@@ -93,6 +95,7 @@ private:
         };
         button("&PDF Reports for Tagged Posting(s)", "?PRINT");
         button("View ACH File", "?ACH");
+        button("&View Detail", "?CHANGE:2");
         button("&Tag / Untag", "?DASTAG");
         button("&Untag all", "?DASUNTAGALL");
         button("Compress", "?COMPRESS");
@@ -100,6 +103,7 @@ private:
         button("Close", "?CLOSE");
         layout->addLayout(buttons);
         QObject::connect(tabs_, &QTabBar::currentChanged, &frame, [this](int) { fill(); });
+        QObject::connect(list_, &QTableWidget::cellDoubleClicked, &frame, [this](int, int) { press("?CHANGE:2"); });
     }
 
     PostLogTab tab() const { return static_cast<PostLogTab>(tabs_->currentIndex() + 1); }
@@ -182,6 +186,26 @@ private:
             return;
         }
         BrowsePLDDep(session(), environment());
+    }
+
+    // The highlighted row in its viewer: the backups in the backup viewer, every other row in the
+    // posting viewer. A browser opened for viewing opens neither.
+    void viewDetail()
+    {
+        const std::optional<std::int32_t> id = selected();
+        if (!id || request() == 6)
+            return;
+        data::Table<data::POSTLOG>& log = session().access<data::POSTLOG>();
+        log.clear();
+        log.rec().RecordID = *id;
+        if (log.tryFetch(data::POSTLOG::KeyRecordID) != 0)
+            return;
+        session().thread().GLOBALREQUEST = 2;
+        if (tab() == PostLogTab::Backups)
+            ViewBackupRestore(session(), environment());
+        else
+            ViewPostLog(session(), environment());
+        fill();
     }
 
     void reports()

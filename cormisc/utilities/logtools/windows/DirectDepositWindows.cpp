@@ -42,7 +42,8 @@ public:
     {
         session.thread().GLOBALREQUEST = 0;
         opened_ = session.rec<data::PLDDEP>().DataString.str();
-        setOkControl("OK");
+        // The line is written here: a failed write keeps the form open, a view only closes it.
+        setOkControl({});
         setCancelControl("CANCEL");
         build();
         onAccepted("?OK", [this] { save(); });

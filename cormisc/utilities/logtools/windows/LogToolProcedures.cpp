@@ -5,6 +5,8 @@
 #include "cormisc/utilities/logtools/windows/DirectDepositWindows.h"
 #include "cormisc/utilities/logtools/windows/LogToolWindows.h"
 #include "cormisc/utilities/logtools/windows/MergePDFs.h"
+#include "cormisc/utilities/logtools/windows/PostLogViewers.h"
+#include "cormisc/utilities/logtools/windows/ViewEmailLog.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -34,6 +36,13 @@ void registerLogToolProcedures(fw::ProcedureRegistry& registry)
     registry.add("RecoverBatchFiles", "Recover Batch Files", [](data::Session& session, fw::WindowEnvironment& environment) {
         RecoverBatchFiles(session, environment);
     });
+    registry.add("ViewPostLog", "View a Posting",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { ViewPostLog(session, environment); });
+    registry.add("ViewBackupRestore", "View a Backup or Restore", [](data::Session& session, fw::WindowEnvironment& environment) {
+        ViewBackupRestore(session, environment);
+    });
+    registry.add("ViewEmailLog", "Form EmailLog",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { ViewEmailLog(session, environment); });
 }
 
 } // namespace corlane::cormisc

@@ -296,5 +296,26 @@ TEST(LogToolWindowsTest, TheAchLinesAreExportedAndChangedWithTheirStampAndPayrol
     EXPECT_EQ(program.messages().remaining(), 0u);
 }
 
+TEST(LogToolWindowsTest, TheAchLineFormUnderAViewRequestClosesOnOkAndWritesNothing)
+{
+    LogToolWindowProgram program;
+    data::Table<data::PLDDEP>& lines = program.session().access<data::PLDDEP>();
+    lines.clear();
+    ASSERT_EQ(lines.primeAutoInc(), 0);
+    lines.rec().ConfirmationNo = "24B5E07ZQ";
+    lines.rec().DataString = "101 091000019 1234567890";
+    ASSERT_EQ(lines.insert(), 0);
+    program.script.on("UpdatePLDDep", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "View Record");
+        window.press("?OK");
+    });
+    program.session().thread().GLOBALREQUEST = 6;
+    EXPECT_EQ(UpdatePLDDep(program.session(), program.environment), data::RequestCancelled);
+    lines.clear();
+    lines.rec().RecordID = 1;
+    ASSERT_EQ(lines.fetch(data::PLDDEP::KeyRecordID), 0);
+    EXPECT_EQ(lines.rec().ModifiedDate, 0);
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing
