@@ -2,6 +2,7 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLSTMT.h"
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/overview/accounting/GLListingPrints.h"
 #include "cormisc/overview/accounting/OverviewLimitsRow.h"
@@ -72,6 +73,8 @@ void printTrialBalance(data::Session& session, const fw::ProcedureRegistry& regi
 {
     // The period the list shows, which the user may have moved away from FPTo.
     const int period = static_cast<int>(module.TrialBalanceFP);
+    // The trial balance report reads the statement buffer's name; it prints none from here.
+    session.rec<data::GLSTMT>().Description = "";
     printGLListingAfterQuestion(
         session, registry, environment,
         {"Please indicate whether you wish to print a Trial Balance for fiscal period " + std::to_string(period) +

@@ -76,6 +76,7 @@ void fillTrialBalanceRow(data::GLLIMITS::Record& row, int period)
     row.PeriodTo = Decimal(period);
     row.CostTypeS = 0;
     row.SubsidiaryKind = "S";
+    row.Option357 = 1;
 }
 
 namespace overview_limits_row_fills_detail {

@@ -1,6 +1,7 @@
 #include "cormisc/overview/accounting/OverviewLimitsRow.h"
 
 #include "cordata/FaultInjector.h"
+#include "cordata/tables/GLSTMT.h"
 #include "cormisc/overview/accounting/AccountingOverviewPrints.h"
 #include "cormisc/overview/accounting/GLListingPrints.h"
 #include "cormisc/overview/accounting/OverviewLimitsRowFills.h"
@@ -172,12 +173,14 @@ TEST_F(OverviewLimitsRow, AsksBeforeTheTrialBalance)
 {
     c.module.selection.fpTo = 4;
     c.module.TrialBalanceFP = 5; // the period the list shows
+    c.session().rec<data::GLSTMT>().Description = "Balance Sheet";
     c.port().expect("Please indicate whether you wish to print a Trial Balance for fiscal period 5, or choose from "
                     "a list of GL Trial Balance Report limits.",
                     "Print Now");
     printTrialBalance(c.session(), registry, environment, c.module);
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].report, "PRINTGLTRIALBALANCE:Trial Balance");
+    EXPECT_EQ(c.session().rec<data::GLSTMT>().Description.str(), "");
     EXPECT_EQ(rowsOf<data::GLLIMITS>(), 0);
     // "&View Limits" opens the list and inserts nothing.
     c.port().answer("View Limits");
@@ -284,6 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OverviewLimitsRow, WritesTheRowsOfTheGLListings)
 {
+    data::GLLIMITS::Record trial{};
+    fillTrialBalanceRow(trial, 4);
+    EXPECT_EQ(trial.Option357, 1);
     data::GLLIMITS::Record listing{};
     fillTransactionListingRow(listing, 4);
     data::GLLIMITS::Record detail{};
@@ -301,6 +307,7 @@ TEST_F(OverviewLimitsRow, WritesTheRowsOfTheGLListings)
     EXPECT_EQ(listing.Report.str(), "Transaction File Listing");
     EXPECT_EQ(listing.SubsidiaryKind.str(), "A");
     EXPECT_EQ(listing.AccountMode, 0);
+    EXPECT_EQ(listing.Option357, 0);
     EXPECT_EQ(listing.Option353, 0);
     EXPECT_EQ(detail.Report.str(), "General Ledger Detail");
     EXPECT_EQ(detail.SubsidiaryKind.str(), "");
