@@ -68,6 +68,11 @@ void registerLimitsRowReports(fw::ProcedureRegistry& registry)
     addReport<data::JCLIMITS>(registry, "PRINTJOBSUMMARYSERVER");
     registry.add("BROWSEGLTRIALBALANCELIMITS", "BROWSEGLTRIALBALANCELIMITS",
                  [](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, "BROWSEGLTRIALBALANCELIMITS"); });
+    // The transaction list's and the account detail's listings.
+    addReport<data::GLLIMITS>(registry, "PRINTGLTRANS");
+    addReport<data::GLLIMITS>(registry, "PRINTGLDETAIL");
+    for (const char* name : {"BROWSEGLTRANSLIMITS", "BROWSEGLDETAILLIMITS"})
+        registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });
 }
 
 } // namespace corlane::areas

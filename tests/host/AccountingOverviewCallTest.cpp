@@ -5,6 +5,7 @@
 // whole PDF of the figures.
 
 #include "cordata/tables/GLTRANS.h"
+#include "cormisc/overview/accounting/AdjustingEntry.h"
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
 
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace corlane::host {
 namespace accounting_overview_call_test {
@@ -96,6 +98,48 @@ TEST_F(AccountingOverviewCallTest, ThePrintWritesAWholePdfOfTheFigures)
     for (const char* line : {"Balance Back Overview", "Accounts Receivable", "Retention Receivable",
                              "Total Payables in GL", "Job Income and Job Costs", "Total Job Costs"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// The adjusting entry made from the overview's receivables button, once the general journal
+// posting has posted it, leaves no receivables difference.
+TEST_F(AccountingOverviewCallTest, ThePostedAdjustmentClearsTheReceivablesDifference)
+{
+    const fs::path adjust = company.dataFolder() / "adjust.txt";
+    std::ofstream(adjust) << "expect ARTRADEDIFF 350.00\n"
+                             "press ADJUSTARBUTTON\n"
+                             "press Close\n"
+                             "window OVCreateAdjustment\n"
+                             "set LOC:OFFSETACCOUNT 1000\n"
+                             "press Proceed\n"
+                             "window OVGetFiscalPeriod\n"
+                             "press OK\n";
+    const auto [made, madeOutput] =
+        call({"OVBalanceBack", "--answer", "1", "--window-script", QString::fromStdString(adjust.string())});
+    ASSERT_EQ(made, 0) << madeOutput;
+    EXPECT_NE(madeOutput.find("Transaction Group Created"), std::string::npos) << madeOutput;
+    const auto [posted, postedOutput] = call({"POSTINGCONTROL", "--set", "POSTTYPE=24", "--tag", "1", "--answer", "1"});
+    ASSERT_EQ(posted, 0) << postedOutput;
+
+    data::Table<data::GLTRANS>& lines = company.program.session().access<data::GLTRANS>();
+    ASSERT_EQ(lines.tryOpen(), 0);
+    lines.clear();
+    std::vector<std::string> entry;
+    int code = lines.setStored();
+    while (code == 0 && (code = lines.tryNext()) == 0)
+        if (lines.rec().Description.str() == cormisc::AdjustmentDescription)
+            entry.push_back(lines.rec().AccountNumber.str() + " " + lines.rec().Amount.toString(2));
+    EXPECT_EQ(entry.size(), 2u);
+    for (const std::string& line : entry)
+        EXPECT_NE(line.find("350.00"), std::string::npos) << line;
+
+    const fs::path check = company.dataFolder() / "check.txt";
+    std::ofstream(check) << "expect ARTRADEDIFF 0.00\n"
+                            "press Close\n"
+                            "window OVGetFiscalPeriod\n"
+                            "press OK\n";
+    const auto [shown, shownOutput] =
+        call({"OVBalanceBack", "--answer", "1", "--window-script", QString::fromStdString(check.string())});
+    EXPECT_EQ(shown, 0) << shownOutput;
 }
 
 } // namespace accounting_overview_call_test

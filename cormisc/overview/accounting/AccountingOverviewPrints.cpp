@@ -2,7 +2,9 @@
 
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLSTMT.h"
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
+#include "cormisc/overview/accounting/GLListingPrints.h"
 #include "cormisc/overview/accounting/OverviewLimitsRow.h"
 #include "cormisc/overview/accounting/OverviewLimitsRowFills.h"
 #include "cormisc/overview/company/OverviewTables.h"
@@ -71,27 +73,14 @@ void printTrialBalance(data::Session& session, const fw::ProcedureRegistry& regi
 {
     // The period the list shows, which the user may have moved away from FPTo.
     const int period = static_cast<int>(module.TrialBalanceFP);
-    // The G/L limits row the buffer held before the question comes back after it.
-    data::Table<data::GLLIMITS>& limits = readyTable<data::GLLIMITS>(session);
-    const std::uint32_t kept = limits.rec().LimitID;
-    const int answer = askPrintingProcedure(
-        session,
-        "Please indicate whether you wish to print a Trial Balance for fiscal period " + std::to_string(period) +
-            ", or choose from a list of GL Trial Balance Report limits.",
-        false);
-    if (answer == 1) {
-        printThroughTemporaryLimitsRow<data::GLLIMITS>(session, registry, environment,
-                                                       {"PRINTGLTRIALBALANCE", false, kept},
-                                                       [&](data::GLLIMITS::Record& row) { fillTrialBalanceRow(row, period); });
-        return;
-    }
-    registry.call("BROWSEGLTRIALBALANCELIMITS", session, environment);
-    if (kept != 0) {
-        limits.clear();
-        limits.rec().LimitID = kept;
-        limits.tryFetch(data::GLLIMITS::KeyLimitID);
-    }
-    restorePrintPreview(session);
+    // The trial balance report reads the statement buffer's name; it prints none from here.
+    session.rec<data::GLSTMT>().Description = "";
+    printGLListingAfterQuestion(
+        session, registry, environment,
+        {"Please indicate whether you wish to print a Trial Balance for fiscal period " + std::to_string(period) +
+             ", or choose from a list of GL Trial Balance Report limits.",
+         false, "PRINTGLTRIALBALANCE", "BROWSEGLTRIALBALANCELIMITS"},
+        [period](data::GLLIMITS::Record& row) { fillTrialBalanceRow(row, period); });
 }
 
 } // namespace corlane::cormisc

@@ -76,6 +76,44 @@ void fillTrialBalanceRow(data::GLLIMITS::Record& row, int period)
     row.PeriodTo = Decimal(period);
     row.CostTypeS = 0;
     row.SubsidiaryKind = "S";
+    row.Option357 = 1;
+}
+
+namespace overview_limits_row_fills_detail {
+
+// The G/L listings of one period with every cost type.
+void fillGLListingPeriod(data::GLLIMITS::Record& row, int period)
+{
+    row.ReportTitle = "Accounting Overview";
+    row.PeriodMode = 1;
+    row.PeriodFrom = Decimal(period);
+    row.PeriodTo = Decimal(period);
+    row.CostTypeL = 1;
+    row.CostTypeM = 1;
+    row.CostTypeS = 1;
+    row.CostTypeE = 1;
+    row.CostTypeG = 1;
+    row.Option283 = 1;
+}
+
+} // namespace overview_limits_row_fills_detail
+
+void fillTransactionListingRow(data::GLLIMITS::Record& row, int period)
+{
+    overview_limits_row_fills_detail::fillGLListingPeriod(row, period);
+    row.Report = "Transaction File Listing";
+    row.SubsidiaryKind = "A";
+}
+
+void fillGeneralLedgerDetailRow(data::GLLIMITS::Record& row, const std::string& account, int period)
+{
+    overview_limits_row_fills_detail::fillGLListingPeriod(row, period);
+    row.Report = "General Ledger Detail";
+    row.AccountMode = 1;
+    row.AccountFrom = account;
+    row.AccountTo = account;
+    row.Option353 = 1;
+    row.PeriodBalances = 0;
 }
 
 } // namespace corlane::cormisc

@@ -25,5 +25,9 @@ void fillJobSummaryRow(data::JCLIMITS::Record& row, const std::string& user, boo
                        int fpFrom, int fpTo, int currentPeriod);
 // "Trial Balance" for a period.
 void fillTrialBalanceRow(data::GLLIMITS::Record& row, int period);
+// "Transaction File Listing" of one period.
+void fillTransactionListingRow(data::GLLIMITS::Record& row, int period);
+// "General Ledger Detail" of one account in one period.
+void fillGeneralLedgerDetailRow(data::GLLIMITS::Record& row, const std::string& account, int period);
 
 } // namespace corlane::cormisc

@@ -10,9 +10,11 @@
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/GLDetail.h"
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
+#include "cormisc/overview/accounting/GLListingPrints.h"
 #include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/accounting/windows/ListLayoutKeeper.h"
+#include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "framework/BrowseQueue.h"
 #include "framework/BrowseRecordCount.h"
@@ -57,9 +59,8 @@ public:
         onAccepted("?GLSUMMARY", [this] { summaryOfHighlighted(); });
         onAccepted("?CLOSEALL", [this] { registry_.call("CloseAll", this->session(), this->environment()); });
         onAccepted("?PRINT", [this] {
-            // The detail listing prints through the accounting overview's temporary limits row
-            // ("General Ledger Detail" with PRINTGLDETAIL); joined when that routine is merged.
-            this->session().globals().GLO_PRINTPREVIEW = 1;
+            printGeneralLedgerDetail(this->session(), registry_, this->environment(), module_.DetailAccount,
+                                     module_.FPTo);
         });
         onAccepted("?HELP", [this] { openHelp(); });
         onAccepted("?SENDTO", [this] {
@@ -158,7 +159,9 @@ private:
         totals->addWidget(layout_->makeResetButton(frame));
         totals->addWidget(makeSendToButton(frame, "?SENDTO"));
         auto* buttons = new QHBoxLayout;
-        buttons->addWidget(makeButton(frame, "?PRINT", "&Print Detail by Account", "", ""));
+        QPushButton* print = makeButton(frame, "?PRINT", "&Print Detail by Account", "", "");
+        installPrintChoiceMenu(*this, *print);
+        buttons->addWidget(print);
         buttons->addWidget(makeButton(frame, "?VIEWBUTTON", "&View Transaction", "", ""));
         buttons->addWidget(makeButton(frame, "?GLSUMMARY", "G/L Summary", "", ""));
         buttons->addStretch(1);

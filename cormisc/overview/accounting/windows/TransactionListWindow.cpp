@@ -8,10 +8,12 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
+#include "cormisc/overview/accounting/GLListingPrints.h"
 #include "cormisc/overview/accounting/TransactionList.h"
 #include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/accounting/windows/ListLayoutKeeper.h"
+#include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "framework/BrowseQueue.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -131,7 +133,9 @@ private:
         below->addWidget(makeButton(frame, "?GLSUMMARY", "G/L Summary", "", ""));
 
         auto* buttons = new QHBoxLayout;
-        buttons->addWidget(makeButton(frame, "?PRINT", "&Print GL Transaction Report", "", ""));
+        QPushButton* print = makeButton(frame, "?PRINT", "&Print GL Transaction Report", "", "");
+        installPrintChoiceMenu(*this, *print);
+        buttons->addWidget(print);
         buttons->addWidget(makeButton(frame, "?OUTOFBALANCEBUTTON", "&Out of Balance Transactions", "", ""));
         buttons->addStretch(1);
         buttons->addWidget(makeButton(frame, "?CLOSEALL", "Close &All", "", ""));
@@ -279,10 +283,7 @@ private:
 
     void print()
     {
-        // The transaction listing prints through the accounting overview's temporary limits row
-        // ("Transaction File Listing" for FPTo with PRINTGLTRANS); the lead joins that routine
-        // here when the accounting overview is merged. Every print leaves previews on.
-        session().globals().GLO_PRINTPREVIEW = 1;
+        printTransactionListing(session(), registry_, environment(), module_.FPTo);
     }
 
     GLDrillDownModule& module_;

@@ -1,7 +1,9 @@
 #include "cormisc/overview/accounting/OverviewLimitsRow.h"
 
 #include "cordata/FaultInjector.h"
+#include "cordata/tables/GLSTMT.h"
 #include "cormisc/overview/accounting/AccountingOverviewPrints.h"
+#include "cormisc/overview/accounting/GLListingPrints.h"
 #include "cormisc/overview/accounting/OverviewLimitsRowFills.h"
 #include "framework/core/ErrorClass.h"
 #include "framework/core/INIClass.h"
@@ -41,6 +43,12 @@ protected:
         registry.add("BROWSEGLTRIALBALANCELIMITS", "", [this](data::Session&, fw::WindowEnvironment&) {
             handed.push_back({"", "limits", "", ""});
         });
+        addReport<data::GLLIMITS>("PRINTGLTRANS");
+        addReport<data::GLLIMITS>("PRINTGLDETAIL");
+        for (const std::string name : {"BROWSEGLTRANSLIMITS", "BROWSEGLDETAILLIMITS"})
+            registry.add(name, "", [this, name](data::Session&, fw::WindowEnvironment&) {
+                handed.push_back({"", name, "", ""});
+            });
     }
     ~OverviewLimitsRow() override { data::disarmFault(); }
 
@@ -165,12 +173,14 @@ TEST_F(OverviewLimitsRow, AsksBeforeTheTrialBalance)
 {
     c.module.selection.fpTo = 4;
     c.module.TrialBalanceFP = 5; // the period the list shows
+    c.session().rec<data::GLSTMT>().Description = "Balance Sheet";
     c.port().expect("Please indicate whether you wish to print a Trial Balance for fiscal period 5, or choose from "
                     "a list of GL Trial Balance Report limits.",
                     "Print Now");
     printTrialBalance(c.session(), registry, environment, c.module);
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].report, "PRINTGLTRIALBALANCE:Trial Balance");
+    EXPECT_EQ(c.session().rec<data::GLSTMT>().Description.str(), "");
     EXPECT_EQ(rowsOf<data::GLLIMITS>(), 0);
     // "&View Limits" opens the list and inserts nothing.
     c.port().answer("View Limits");
@@ -212,6 +222,100 @@ TEST_F(OverviewLimitsRow, KeepsTheWindowsFilterAndLimitsRow)
     EXPECT_EQ(limits.rec().LimitID, mine);
     EXPECT_EQ(limits.rec().Report.str(), "My Trial Balance");
     EXPECT_EQ(rowsOf<data::GLLIMITS>(), 1);
+}
+
+// The listings of the transaction list and the account detail: the question names what would
+// print, and each answer prints, lists the saved limits or does nothing, never leaving a row.
+struct GLListingCase {
+    const char* name;
+    bool detail;
+    const char* answer;
+    const char* handedTo; // blank: nothing is called
+};
+
+class OverviewLimitsRowListings : public OverviewLimitsRow, public ::testing::WithParamInterface<GLListingCase> {};
+
+TEST_P(OverviewLimitsRowListings, AsksAndLeavesNoRowBehind)
+{
+    const GLListingCase& test = GetParam();
+    data::Table<data::GLLIMITS>& limits = c.session().access<data::GLLIMITS>();
+    ASSERT_EQ(limits.open(), 0);
+    limits.clear();
+    ASSERT_EQ(limits.primeAutoInc(), 0);
+    limits.rec().Report = "My Listing";
+    ASSERT_EQ(limits.insert(), 0);
+    const std::uint32_t mine = limits.rec().LimitID;
+    limits.clear();
+    limits.rec().LimitID = mine;
+    ASSERT_EQ(limits.tryFetch(data::GLLIMITS::KeyLimitID), 0);
+    c.company.globals.GLO_PRINTPREVIEW = 0;
+    if (test.detail) {
+        c.port().expect("Please indicate whether you wish to print |a GL Detail Listing for account 1100|and fiscal "
+                        "period 4, or choose from a |list of GL Trial Balance Report limits.",
+                        test.answer);
+        printGeneralLedgerDetail(c.session(), registry, environment, "1100        ", 4);
+    } else {
+        c.port().expect("Please indicate whether you wish to print |a GL Transaction Report for fiscal period |4, "
+                        "or choose from a list of GL Transaction |Report limits.",
+                        test.answer);
+        printTransactionListing(c.session(), registry, environment, 4);
+    }
+    if (std::string(test.handedTo).empty()) {
+        EXPECT_TRUE(handed.empty());
+    } else {
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_EQ(handed[0].report, test.handedTo);
+    }
+    if (!handed.empty() && !handed[0].title.empty()) {
+        EXPECT_EQ(handed[0].title, "Accounting Overview");
+    }
+    EXPECT_EQ(rowsOf<data::GLLIMITS>(), 1); // the user's own row alone
+    EXPECT_EQ(limits.rec().LimitID, mine);
+    EXPECT_EQ(limits.rec().Report.str(), "My Listing");
+    EXPECT_EQ(c.company.globals.GLO_PRINTPREVIEW, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverviewLimitsRowListings,
+    ::testing::Values(GLListingCase{"TransactionsPrintNow", false, "Print Now", "PRINTGLTRANS:Transaction File Listing"},
+                      GLListingCase{"TransactionsViewLimits", false, "View Limits", "BROWSEGLTRANSLIMITS"},
+                      GLListingCase{"TransactionsCancel", false, "Cancel", ""},
+                      GLListingCase{"DetailPrintNow", true, "Print Now", "PRINTGLDETAIL:General Ledger Detail"},
+                      GLListingCase{"DetailViewLimits", true, "View Limits", "BROWSEGLDETAILLIMITS"},
+                      GLListingCase{"DetailCancel", true, "Cancel", ""}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(OverviewLimitsRow, WritesTheRowsOfTheGLListings)
+{
+    data::GLLIMITS::Record trial{};
+    fillTrialBalanceRow(trial, 4);
+    EXPECT_EQ(trial.Option357, 1);
+    data::GLLIMITS::Record listing{};
+    fillTransactionListingRow(listing, 4);
+    data::GLLIMITS::Record detail{};
+    fillGeneralLedgerDetailRow(detail, "1100", 4);
+    for (const data::GLLIMITS::Record* row : {&listing, &detail}) {
+        EXPECT_EQ(row->ReportTitle.str(), "Accounting Overview");
+        EXPECT_EQ(row->UserID.str(), ""); // the G/L rows carry no user
+        EXPECT_EQ(row->PeriodMode, 1);
+        EXPECT_EQ(row->PeriodFrom, Decimal(4));
+        EXPECT_EQ(row->PeriodTo, Decimal(4));
+        EXPECT_EQ((std::vector<int>{row->CostTypeL, row->CostTypeM, row->CostTypeS, row->CostTypeE, row->CostTypeG,
+                                    row->CostTypeB, row->Option283}),
+                  (std::vector<int>{1, 1, 1, 1, 1, 0, 1}));
+    }
+    EXPECT_EQ(listing.Report.str(), "Transaction File Listing");
+    EXPECT_EQ(listing.SubsidiaryKind.str(), "A");
+    EXPECT_EQ(listing.AccountMode, 0);
+    EXPECT_EQ(listing.Option357, 0);
+    EXPECT_EQ(listing.Option353, 0);
+    EXPECT_EQ(detail.Report.str(), "General Ledger Detail");
+    EXPECT_EQ(detail.SubsidiaryKind.str(), "");
+    EXPECT_EQ(detail.AccountMode, 1);
+    EXPECT_EQ(detail.AccountFrom.str(), "1100");
+    EXPECT_EQ(detail.AccountTo.str(), "1100");
+    EXPECT_EQ(detail.Option353, 1);
+    EXPECT_EQ(detail.PeriodBalances, 0);
 }
 
 } // namespace
