@@ -13,6 +13,8 @@ struct JobCostOptions {
     bool currentContract = false;
     bool recalcClosedJobs = false;
     bool zeroPercent = false;
+    // Recreates the cost lines that journal lines of the selected jobs name but that are missing.
+    bool recoverBudgets = false;
     bool resetCloseDates = false;
     bool resetLastDateWorked = false;
 };

@@ -5,6 +5,7 @@
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PRDETAIL.h"
@@ -124,6 +125,12 @@ std::vector<const data::TableDef*> RecalcJobCostRun::tables() const
     return {&data::JCHEADER::def(), &data::JCCOST::def(), &data::GLTRANS::def(), &data::JCCOD::def()};
 }
 
+std::vector<const data::TableDef*> RecalcJobCostRun::readTables()
+{
+    return {&data::ARINV::def(), &data::ARDETAIL::def(), &data::PRDETAIL::def(), &data::PRTRANS::def(),
+            &data::JCCODE::def()};
+}
+
 std::vector<std::string> RecalcJobCostRun::selectedJobs()
 {
     std::vector<std::string> jobs;
@@ -162,19 +169,25 @@ std::int64_t RecalcJobCostRun::rowTotal(const std::vector<std::string>& jobs)
 
 void RecalcJobCostRun::prepareJournal(UtilityTransaction& transaction, const std::vector<std::string>& jobs)
 {
-    (void)jobs;
     currentCode_ = "        Preparing GLTrans";
     data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
     std::vector<data::GLTRANS::Record> changed;
+    std::vector<data::GLTRANS::Record> recover;
     lines.setStored();
     while (lines.next() == 0) {
         progress_.step();
         if (lines.rec().SubsidiaryID.clip() != "J")
             continue;
         data::GLTRANS::Record line = lines.rec();
-        if (tidyJobJournalLine(line))
+        const bool tidied = tidyJobJournalLine(line);
+        if (options_.recoverBudgets && line.CostCode.clip() != JobCostZeroCode &&
+            std::binary_search(jobs.begin(), jobs.end(), std::string(line.JobID.clip())))
+            recover.push_back(line);
+        if (tidied)
             changed.push_back(std::move(line));
     }
+    for (const data::GLTRANS::Record& line : recover)
+        recoverCostLine(transaction, line);
     for (const data::GLTRANS::Record& line : changed) {
         lines.clear();
         lines.rec().RecordID = line.RecordID;
@@ -184,6 +197,57 @@ void RecalcJobCostRun::prepareJournal(UtilityTransaction& transaction, const std
         if (lines.tryUpdate() != 0)
             transaction.reportFailure(" Saving GLTrans");
     }
+}
+
+void RecalcJobCostRun::recoverCostLine(UtilityTransaction& transaction, const data::GLTRANS::Record& entry)
+{
+    data::Table<data::JCHEADER>& headers = session_.access<data::JCHEADER>();
+    headers.clear();
+    headers.rec().JobID = upper(entry.JobID.clip());
+    if (headers.tryFetch(data::JCHEADER::KeyJobID) != 0)
+        return;
+    data::Table<data::JCCOST>& lines = session_.access<data::JCCOST>();
+    lines.clear();
+    lines.rec().RecordID = entry.SubsidiaryCode;
+    if (lines.tryFetch(data::JCCOST::KeyRecordID) == 0)
+        return;
+    std::int32_t last = 0;
+    lines.setStored();
+    while (lines.next() == 0)
+        last = std::max(last, lines.rec().PrimaryRecordID);
+    lines.clear();
+    data::JCCOST::Record& line = lines.rec();
+    line.PrimaryRecordID = last + 1;
+    line.RecordID = entry.SubsidiaryCode;
+    line.EntryMask = entry.CodeTypeGroup;
+    line.JobID = entry.JobID;
+    line.CostCode = entry.CostCode;
+    line.CostType = entry.CostType;
+    line.GroupCode = entry.GroupCode;
+    const std::string_view type = entry.CostType.clip();
+    if (type == "L")
+        line.UnitName = "Hours";
+    data::Table<data::JCCODE>& codes = session_.access<data::JCCODE>();
+    codes.clear();
+    codes.rec().CostCode = entry.CostCode;
+    if (codes.tryFetch(data::JCCODE::KeyCostCode) == 0) {
+        const data::JCCODE::Record& code = codes.rec();
+        line.Description = code.DESCRIPTION;
+        line.ControlAccount = type == "L"   ? code.LaborAccount
+                              : type == "M" ? code.MaterialAccount
+                              : type == "S" ? code.SubcontractAccount
+                              : type == "E" ? code.EquipmentAccount
+                              : type == "G" ? code.GeneralAccount
+                              : type == "B" ? code.BurdenAccount
+                                            : String<12>();
+        if (type == "L") {
+            line.LaborCode1 = code.LaborCode1;
+            line.LaborCode2 = code.LaborCode2;
+            line.LaborCode3 = code.LaborCode3;
+        }
+    }
+    if (lines.tryInsert() != 0)
+        transaction.reportFailure(" Inserting JCCost");
 }
 
 void RecalcJobCostRun::prepareJobs(UtilityTransaction& transaction)
@@ -280,8 +344,7 @@ void RecalcJobCostRun::resetCloseDates(UtilityTransaction& transaction)
 void RecalcJobCostRun::rebuildIn(UtilityTransaction& transaction)
 {
     if (!openUtilityTables(session_, tables()) ||
-        !openUtilityTables(session_, {&data::ARINV::def(), &data::ARDETAIL::def(), &data::PRDETAIL::def(),
-                                      &data::PRTRANS::def()}))
+        !openUtilityTables(session_, readTables()))
         return;
     currentCode_ = "        Please Wait...";
     const std::vector<std::string> jobs = selectedJobs();

@@ -7,6 +7,7 @@
 // it may also recover cost lines that journal lines name but that are missing, and reset the
 // closing dates of closed jobs. Then each selected job is rebuilt (RebuildJobTotals).
 
+#include "cordata/tables/GLTRANS.h"
 #include "cormisc/utilities/RebuildStep.h"
 #include "cormisc/utilities/recalculation/JobCostOptions.h"
 
@@ -48,9 +49,11 @@ public:
     void rebuildIn(UtilityTransaction& transaction) override;
 
 private:
+    static std::vector<const data::TableDef*> readTables();
     std::vector<std::string> selectedJobs();
     std::int64_t rowTotal(const std::vector<std::string>& jobs);
     void prepareJournal(UtilityTransaction& transaction, const std::vector<std::string>& jobs);
+    void recoverCostLine(UtilityTransaction& transaction, const data::GLTRANS::Record& entry);
     void prepareJobs(UtilityTransaction& transaction);
     void prepareCostLines(UtilityTransaction& transaction);
     void resetCloseDates(UtilityTransaction& transaction);

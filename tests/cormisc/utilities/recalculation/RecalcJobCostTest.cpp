@@ -7,6 +7,7 @@
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PRDETAIL.h"
@@ -370,6 +371,38 @@ TEST(RecalcJobCostTest, AnUndoneRunLeavesEveryJobLineAndJournalRowAsItWas)
         EXPECT_NE(company.figures(), before);
     } // rolled back, as "&Undo" does
     EXPECT_EQ(company.figures(), before);
+}
+
+TEST(RecalcJobCostTest, ALostCostLineOfASelectedJobIsRecoveredOnceWithItsCostCodesDefaults)
+{
+    JobCostCompany company;
+    company.add<data::JCCODE>([](data::JCCODE::Record& code) {
+        code.CostCode = "09-900";
+        code.DESCRIPTION = "Cleanup";
+        code.LaborAccount = "5100";
+        code.LaborCode1 = "WC1";
+    });
+    company.addEntry(20, "LAB1", "09-900", "L", "", "D", "80.00", "4");
+    company.addEntry(21, "LAB1", "09-900", "L", "", "D", "20.00", "1"); // the same line: one recovery
+    company.addEntry(22, "SUB1", "09-900", "L", "", "D", "30.00", "1");  // a job not selected
+    JobCostOptions options;
+    options.recoverBudgets = true;
+    ASSERT_TRUE(company.rebuild(options, {"LAB1"}));
+    data::Table<data::JCCOST>& lines = company.session().access<data::JCCOST>();
+    lines.clear();
+    lines.rec().RecordID = "LAB1      09-900    L";
+    ASSERT_EQ(lines.fetch(data::JCCOST::KeyRecordID), 0);
+    const data::JCCOST::Record line = lines.rec();
+    EXPECT_EQ(line.Description.clip(), "Cleanup");
+    EXPECT_EQ(line.ControlAccount.clip(), "5100");
+    EXPECT_EQ(line.LaborCode1.clip(), "WC1");
+    EXPECT_EQ(line.UnitName.clip(), "Hours");
+    EXPECT_EQ(line.EntryMask.clip(), "09-900L");
+    EXPECT_EQ(line.CostToDate, money("100.00")); // the job's rebuild sums it like any other line
+    EXPECT_EQ(lines.records(), 6);
+    lines.clear();
+    lines.rec().RecordID = "SUB1      09-900    L";
+    EXPECT_NE(lines.tryFetch(data::JCCOST::KeyRecordID), 0);
 }
 
 } // namespace recalc_job_cost_test
