@@ -4,6 +4,7 @@
 
 #include "cormisc/utilities/recalculation/RecalculationCompany.h"
 
+#include "cordata/FaultInjector.h"
 #include "cordata/tables/ARDETAIL.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/GLTRANS.h"
@@ -403,6 +404,38 @@ TEST(RecalcJobCostTest, ALostCostLineOfASelectedJobIsRecoveredOnceWithItsCostCod
     lines.clear();
     lines.rec().RecordID = "SUB1      09-900    L";
     EXPECT_NE(lines.tryFetch(data::JCCOST::KeyRecordID), 0);
+}
+
+struct JobCostFailedWrite {
+    data::FaultOperation operation;
+    const char* table;
+    const char* told;
+};
+
+const JobCostFailedWrite jobCostFailedWrites[] = {
+    {data::FaultOperation::Update, "GLTRANS", " Saving GLTrans"},
+    {data::FaultOperation::Update, "JCHEADER", " Saving JCHeader"},
+    {data::FaultOperation::Update, "JCCOST", " Saving JCCost"},
+    {data::FaultOperation::Insert, "JCCOST", " Inserting JCCost"},
+};
+
+TEST(RecalcJobCostTest, AFailedWriteIsToldWithItsTagAndTheRestIsCommitted)
+{
+    for (const JobCostFailedWrite& c : jobCostFailedWrites) {
+        JobCostCompany company;
+        company.addEntry(20, "LAB1", "09-900", "L", "", "D", "80.00", "4"); // its cost line is lost
+        company.messages().expect(c.told, "OK");
+        JobCostOptions options;
+        options.recoverBudgets = true;
+        data::armFault({data::FaultAction::Fail, c.operation, c.table, {}, 1});
+        const bool committed = company.rebuild(options);
+        const bool struck = data::faultStruck();
+        data::disarmFault();
+        EXPECT_TRUE(struck) << c.told;
+        EXPECT_TRUE(committed) << c.told;
+        EXPECT_EQ(company.messages().remaining(), 0u) << c.told;
+        EXPECT_EQ(company.job("LAB1").Billed, money("1700.00")) << c.told; // the rest of the run stands
+    }
 }
 
 } // namespace recalc_job_cost_test
