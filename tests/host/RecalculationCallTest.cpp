@@ -158,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"RecalcGLBal", {"RECALCGLBAL", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
                  "update:GLTRANS:1", {"NOTES", "PRSTATE"}},
         CallCase{"RecalcEquipment", {"RECALCEQUIPMENT", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
-                 "update:EQPRIORC:3"}),
+                 "update:EQPRIORC:3"},
+        CallCase{"RecalcJobCost", {"RECALCJOBCOST", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
+                 "update:JCCOST:1"}),
     [](const ::testing::TestParamInfo<CallCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The demonstration has no line that the detail amounts adjust, so the company gets an unpaid

@@ -4,6 +4,7 @@
 #include "cormisc/utilities/recalculation/windows/RecalculationWindows.h"
 #include "cormisc/utilities/recalculation/windows/RebuildWindows.h"
 #include "cormisc/utilities/recalculation/windows/ComparePRWindow.h"
+#include "cormisc/utilities/recalculation/windows/RecalcJobCostWindow.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -33,6 +34,9 @@ void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
                  [](data::Session& session, fw::WindowEnvironment& environment) { PayrollAccruals(session, environment); });
     registry.add("ComparePR", "Compare Payroll Totals with Transaction Detail",
                  [](data::Session& session, fw::WindowEnvironment& environment) { ComparePR(session, environment); });
+    // The job cost rebuild.
+    registry.add("RecalcJobCost", "Recalculate Job Cost Totals",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { RecalcJobCost(session, environment); });
 }
 
 } // namespace corlane::cormisc

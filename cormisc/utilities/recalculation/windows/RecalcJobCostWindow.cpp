@@ -1,0 +1,117 @@
+#include "cormisc/utilities/recalculation/windows/RecalcJobCostWindow.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cormisc/utilities/UtilityTransaction.h"
+#include "cormisc/utilities/recalculation/RecalcJobCost.h"
+#include "cormisc/utilities/windows/UtilityWindow.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace {
+
+struct JobCostSwitch {
+    const char* equate;
+    const char* text;
+    bool JobCostOptions::*option;
+};
+
+const std::vector<JobCostSwitch>& jobCostSwitches()
+{
+    static const std::vector<JobCostSwitch> switches = {
+        {"?COSTTODATETOTALS", "Cost to Date Totals", &JobCostOptions::costToDate},
+        {"?QUANTITYTODATETOTALS", "Quantity To Date Totals", &JobCostOptions::quantityToDate},
+        {"?BILLEDTODATETOTALS", "Billed to Date Totals", &JobCostOptions::billedToDate},
+        {"?RECEIVEDTODATETOTALS", "Received to Date Totals", &JobCostOptions::receivedToDate},
+        {"?CURRENTCONTRACTAMOUNT", "Current Contract (Original Contract + Approved Change Orders)",
+         &JobCostOptions::currentContract},
+        {"?RECALCCLOSEDJOBS", "Recalculate Figures for CLOSED Jobs", &JobCostOptions::recalcClosedJobs},
+        {"?ZEROPERCENT", "Percent Complete", &JobCostOptions::zeroPercent},
+        {"?RECOVERBUDGETS", "Recover Lost Cost Code Budget Records", &JobCostOptions::recoverBudgets},
+        {"?RESETCLOSEDATES", "Reset Closing Dates for Closed Jobs", &JobCostOptions::resetCloseDates},
+        {"?RESETLASTDATEWORKED", "Reset Date Last Worked", &JobCostOptions::resetLastDateWorked},
+    };
+    return switches;
+}
+
+int tellJobCost(data::Session& session, const std::string& text, const char* caption, const char* buttons)
+{
+    Message message;
+    message.text = text;
+    message.caption = caption;
+    message.icon = MessageIcon::Question;
+    message.buttons = buttons;
+    return session.context().messages().ask(message);
+}
+
+// The run: false leaves the window open (the tables held, or undone).
+bool runJobCostRebuild(data::Session& session, bool silent, const JobCostOptions& options,
+                       std::vector<std::string> jobs, const UtilityProgress::Listener& listener)
+{
+    RecalcJobCostRun step(session, options);
+    step.selectJobs(std::move(jobs));
+    step.progress().setListener(listener);
+    UtilityTransaction transaction(session, "Recalculate Job Cost Totals");
+    transaction.setRefusedMessage("Recalculation cannot occur at this time.  Please make sure no other network "
+                                  "stations are running " +
+                                      std::string(session.globals().GNAME.clip()) + " and try again",
+                                  "Recalculation Failed");
+    if (!transaction.begin(step.tables())) {
+        if (session.globals().GLO_AUDIBLEBEEPS != 0)
+            QApplication::beep();
+        return false;
+    }
+    step.rebuildIn(transaction);
+    if (!silent && tellJobCost(session, RecalcJobCostCompleted, "Confirm Completion", "&Finish|&Undo") != 1)
+        return false; // undone: the transaction rolls back as it goes
+    return transaction.commit();
+}
+
+} // namespace
+
+int RecalcJobCost(data::Session& session, fw::WindowEnvironment& environment)
+{
+    const JobCostSilentCall call = readJobCostSilentCall(session.globals().REPORTFILTER.str());
+    UtilitySetup setup;
+    setup.procedure = "RecalcJobCost";
+    setup.title = "Recalculate Job Cost Totals";
+    setup.prompt = "This utility will recalculate Job Cost totals from the General Ledger Transaction file.";
+    setup.question = RecalcJobCostQuestion;
+    setup.silentCall = SilentCall::PressesProceed;
+    // A silent call names its jobs after the word, so the whole filter is the word that matches.
+    setup.silentWord = call.silent ? clip(session.globals().REPORTFILTER.clip()) : std::string("Automatic");
+    std::vector<std::pair<const JobCostSwitch*, QCheckBox*>> boxes;
+    UtilityWindow* shown = nullptr;
+    UtilityWindow window(session, environment, setup, [&](const UtilityProgress::Listener& listener) {
+        if (shown->silentlyCalled())
+            return runJobCostRebuild(session, true, silentJobCostOptions(), call.jobIds, listener);
+        JobCostOptions options;
+        for (const auto& [what, box] : boxes)
+            options.*(what->option) = box->isChecked();
+        return runJobCostRebuild(session, false, options, {}, listener);
+    });
+    shown = &window;
+    window.extras().addWidget(new QLabel(QStringLiteral("Please select the items to be recalculated"),
+                                         &window.window()));
+    const JobCostOptions start;
+    for (const JobCostSwitch& item : jobCostSwitches()) {
+        auto* box = new QCheckBox(QString::fromUtf8(item.text), &window.window());
+        window.setEquate(*box, item.equate);
+        box->setChecked(start.*(item.option));
+        window.extras().addWidget(box);
+        boxes.emplace_back(&item, box);
+    }
+    return window.run();
+}
+
+} // namespace corlane::cormisc
