@@ -1,0 +1,187 @@
+#include "cormisc/utilities/merge/MergeRun.h"
+
+#include "cordata/Dictionary.h"
+#include "cordata/ErrorCodes.h"
+#include "cordata/FieldValue.h"
+#include "cordata/Session.h"
+#include "cordata/TableManager.h"
+#include "cormisc/utilities/UtilityProgress.h"
+#include "cormisc/utilities/UtilityTransaction.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corlane::cormisc {
+
+namespace {
+
+// A note's owner id as a number: digits, with blanks or zeros before them; nothing else.
+std::optional<std::int64_t> mergeIdInText(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty() || text.size() > 18)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char character : text) {
+        if (!std::isdigit(static_cast<unsigned char>(character)))
+            return std::nullopt;
+        value = value * 10 + (character - '0');
+    }
+    return value;
+}
+
+bool fieldHoldsMergeId(const data::FieldDef& field, const void* record, const MergeId& id, bool idInText)
+{
+    const data::FieldValue value = data::readField(field, record);
+    if (idInText) {
+        const std::optional<std::int64_t> number = mergeIdInText(data::toText(value));
+        return id.numeric && number && *number == id.number;
+    }
+    if (id.numeric)
+        return field.type != data::FieldType::String && data::toWhole(value) == id.number;
+    return clip(data::toText(value)) == clip(id.text);
+}
+
+data::FieldValue mergeIdValue(const MergeId& id, bool idInText)
+{
+    if (idInText)
+        return std::to_string(id.number);
+    if (id.numeric)
+        return id.number;
+    return id.text;
+}
+
+struct ReferenceFields {
+    std::vector<int> compared; // indexes of the referring fields, in the reference's order
+    int owner = -1;            // the owner-kind field, -1 when the reference has none
+    std::vector<int> read;     // every field the walk reads, ascending
+};
+
+std::optional<ReferenceFields> referenceFields(const MergeReference& reference)
+{
+    ReferenceFields fields;
+    for (const std::string& name : reference.fields) {
+        const int index = reference.table->fieldIndex(name);
+        if (index < 0)
+            return std::nullopt;
+        fields.compared.push_back(index);
+    }
+    if (!reference.ownerField.empty()) {
+        fields.owner = reference.table->fieldIndex(reference.ownerField);
+        if (fields.owner < 0)
+            return std::nullopt;
+    }
+    fields.read = fields.compared;
+    if (fields.owner >= 0)
+        fields.read.push_back(fields.owner);
+    std::sort(fields.read.begin(), fields.read.end());
+    fields.read.erase(std::unique(fields.read.begin(), fields.read.end()), fields.read.end());
+    return fields;
+}
+
+const data::FieldDef& fieldAt(const data::TableDef& table, int index)
+{
+    return table.fields[static_cast<std::size_t>(index)];
+}
+
+// The fields of the current row that hold the second id, as a mask over `compared`.
+unsigned matchingFields(const MergeReference& reference, const ReferenceFields& fields, const void* record,
+                        const MergeId& second)
+{
+    const data::TableDef& table = *reference.table;
+    if (fields.owner >= 0
+        && clip(data::toText(data::readField(fieldAt(table, fields.owner), record))) != reference.ownerKind)
+        return 0;
+    unsigned mask = 0;
+    for (std::size_t at = 0; at < fields.compared.size(); ++at)
+        if (fieldHoldsMergeId(fieldAt(table, fields.compared[at]), record, second, reference.idInText))
+            mask |= 1u << at;
+    return mask;
+}
+
+// The rows of the table that hold the second id, by the fields they hold it in.
+std::optional<std::map<unsigned, std::vector<std::int64_t>>>
+findMergeRows(data::Session& session, const MergeReference& reference, const ReferenceFields& fields,
+              const MergeId& second, UtilityProgress* progress)
+{
+    data::TableManager& table = session.manager(*reference.table);
+    if (table.open() != 0 || table.setStored() != 0 || table.narrowWalk(fields.read) != 0)
+        return std::nullopt;
+    std::map<unsigned, std::vector<std::int64_t>> rows;
+    int read = table.tryNext();
+    for (; read == 0; read = table.tryNext()) {
+        if (const unsigned mask = matchingFields(reference, fields, table.record(), second))
+            rows[mask].push_back(table.rowId());
+        if (progress && reference.perRow)
+            progress->step();
+    }
+    if (session.hasUnreadableValue())
+        return std::nullopt;
+    return rows;
+}
+
+} // namespace
+
+std::int64_t mergeProgressRows(data::Session& session, const std::vector<MergeReference>& references)
+{
+    std::int64_t rows = 0;
+    for (const MergeReference& reference : references)
+        if (reference.perRow)
+            rows += session.manager(*reference.table).records();
+    return rows;
+}
+
+bool mergeReferenceFound(data::Session& session, const MergeReference& reference, const MergeId& second)
+{
+    const std::optional<ReferenceFields> fields = referenceFields(reference);
+    if (!fields)
+        return false;
+    const auto rows = findMergeRows(session, reference, *fields, second, nullptr);
+    return rows && !rows->empty();
+}
+
+bool rewriteMergeReferences(data::Session& session, const std::vector<MergeReference>& references,
+                            const MergeId& first, const MergeId& second, UtilityTransaction& transaction,
+                            UtilityProgress& progress)
+{
+    for (const MergeReference& reference : references) {
+        const std::optional<ReferenceFields> fields = referenceFields(reference);
+        if (!fields) {
+            session.fail(data::ErrorCode::InvalidRecordDeclaration, reference.table->name);
+            transaction.reportFailure(reference.tag);
+            return false;
+        }
+        const auto rows = findMergeRows(session, reference, *fields, second, &progress);
+        if (!rows) {
+            transaction.reportFailure(reference.tag);
+            return false;
+        }
+        data::TableManager& table = session.manager(*reference.table);
+        const data::FieldValue firstValue = mergeIdValue(first, reference.idInText);
+        for (const auto& [mask, rowIds] : *rows) {
+            std::vector<int> written;
+            for (std::size_t at = 0; at < fields->compared.size(); ++at)
+                if (mask & (1u << at)) {
+                    written.push_back(fields->compared[at]);
+                    data::writeField(fieldAt(*reference.table, fields->compared[at]), table.record(), 0, firstValue);
+                }
+            if (table.tryUpdateFieldsOfRows(written, rowIds) != 0) {
+                transaction.reportFailure(reference.tag);
+                return false;
+            }
+        }
+        if (!reference.perRow)
+            progress.step();
+    }
+    return true;
+}
+
+} // namespace corlane::cormisc
