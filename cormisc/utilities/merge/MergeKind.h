@@ -43,4 +43,11 @@ struct MergeReference {
     std::string tag;
 };
 
+// A table whose `fields` hold the id.
+MergeReference mergeReference(const data::TableDef& table, std::vector<std::string> fields, std::string tag,
+                              bool perRow = false);
+// Notes or attachments: `field` of the rows whose `ownerField` holds `ownerKind`.
+MergeReference ownedMergeReference(const data::TableDef& table, std::string field, std::string ownerField,
+                                   std::string ownerKind, bool idInText, std::string tag);
+
 } // namespace corlane::cormisc

@@ -7,6 +7,7 @@
 #include "cordata/TableManager.h"
 #include "cormisc/utilities/UtilityProgress.h"
 #include "cormisc/utilities/UtilityTransaction.h"
+#include "cormisc/utilities/merge/MergeMessages.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace corlane::cormisc {
 
@@ -129,6 +131,52 @@ findMergeRows(data::Session& session, const MergeReference& reference, const Ref
 }
 
 } // namespace
+
+MergeReference mergeReference(const data::TableDef& table, std::vector<std::string> fields, std::string tag,
+                              bool perRow)
+{
+    MergeReference reference;
+    reference.table = &table;
+    reference.fields = std::move(fields);
+    reference.tag = std::move(tag);
+    reference.perRow = perRow;
+    return reference;
+}
+
+MergeReference ownedMergeReference(const data::TableDef& table, std::string field, std::string ownerField,
+                                   std::string ownerKind, bool idInText, std::string tag)
+{
+    MergeReference reference = mergeReference(table, {std::move(field)}, std::move(tag));
+    reference.ownerField = std::move(ownerField);
+    reference.ownerKind = std::move(ownerKind);
+    reference.idInText = idInText;
+    return reference;
+}
+
+bool runMerge(data::Session& session, const MergeSteps& steps, const MergeId& first, const MergeId& second,
+              UtilityProgress& progress)
+{
+    std::vector<const data::TableDef*> tables;
+    for (const MergeReference& reference : *steps.references)
+        if (std::find(tables.begin(), tables.end(), reference.table) == tables.end())
+            tables.push_back(reference.table);
+    for (const data::TableDef* table : steps.recordTables)
+        if (std::find(tables.begin(), tables.end(), table) == tables.end())
+            tables.push_back(table);
+    if (!openUtilityTables(session, tables))
+        return false;
+    progress.start(mergeProgressRows(session, *steps.references) + steps.onceSteps);
+    UtilityTransaction transaction(session, std::string(MergeCaption));
+    useMergeRefusedMessage(transaction);
+    if (!transaction.begin(tables))
+        return false;
+    if ((steps.beforeWalk && !steps.beforeWalk(transaction))
+        || !rewriteMergeReferences(session, *steps.references, first, second, transaction, progress)
+        || !steps.fold(transaction) || !transaction.commit())
+        return false;
+    tellMergeComplete(session);
+    return true;
+}
 
 std::int64_t mergeProgressRows(data::Session& session, const std::vector<MergeReference>& references)
 {

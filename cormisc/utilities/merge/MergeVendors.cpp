@@ -48,36 +48,6 @@ constexpr std::int64_t LargestBankVendor = 65535;
 // The walk's tables that advance the progress once each.
 constexpr std::int64_t VendorMergeOnceSteps = 25;
 
-MergeReference vendorReference(const data::TableDef& table, std::vector<std::string> fields, std::string tag,
-                               bool perRow = false)
-{
-    MergeReference reference;
-    reference.table = &table;
-    reference.fields = std::move(fields);
-    reference.tag = std::move(tag);
-    reference.perRow = perRow;
-    return reference;
-}
-
-MergeReference vendorOwnedReference(const data::TableDef& table, std::string field, std::string ownerField,
-                                    std::string ownerKind, bool idInText, std::string tag)
-{
-    MergeReference reference = vendorReference(table, {std::move(field)}, std::move(tag));
-    reference.ownerField = std::move(ownerField);
-    reference.ownerKind = std::move(ownerKind);
-    reference.idInText = idInText;
-    return reference;
-}
-
-std::vector<const data::TableDef*> vendorMergeTables()
-{
-    std::vector<const data::TableDef*> tables;
-    for (const MergeReference& reference : vendorMergeReferences())
-        tables.push_back(reference.table);
-    tables.push_back(&data::APVENDOR::def());
-    return tables;
-}
-
 bool vendorOnFile(data::Session& session, std::int64_t id)
 {
     data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
@@ -92,15 +62,8 @@ bool vendorOnFile(data::Session& session, std::int64_t id)
 // a vendor not on file, a first vendor too large for the bank rows that name the second.
 bool vendorMergeAllowed(data::Session& session, std::int64_t first, std::int64_t second)
 {
-    if (first == second) {
-        tellMergeRefused(session, "A vendor cannot be merged into itself.|Please choose two different vendors.");
+    if (!mergePairAllowed(session, "vendor", first, second, [&](std::int64_t id) { return vendorOnFile(session, id); }))
         return false;
-    }
-    for (const std::int64_t id : {first, second})
-        if (!vendorOnFile(session, id)) {
-            tellMergeRefused(session, "Vendor " + std::to_string(id) + " is not on file.|Nothing was merged.");
-            return false;
-        }
     if (first > LargestBankVendor
         && mergeReferenceFound(session, vendorMergeReferences()[9], MergeId::ofNumber(second))) {
         tellMergeRefused(session, "A bank account names vendor " + std::to_string(second) +
@@ -172,34 +135,34 @@ bool foldSecondVendor(data::Session& session, std::int64_t first, std::int64_t s
 const std::vector<MergeReference>& vendorMergeReferences()
 {
     static const std::vector<MergeReference> references = {
-        vendorReference(data::APINV::def(), {"VendorID"}, " Saving APInv", true),
-        vendorReference(data::APINVB::def(), {"VendorID"}, " Saving APInvB"),
-        vendorReference(data::APLIEN::def(), {"VendorID"}, " Saving APLien"),
-        vendorReference(data::APVOID::def(), {"VendorID"}, " Saving APVoid"),
-        vendorReference(data::ARINV::def(), {"ShipToVendor"}, " Saving ARInv"),
-        vendorReference(data::ARINVB::def(), {"ShipToVendor"}, " Saving ARInvB"),
-        vendorReference(data::ARSHIPTO::def(), {"VendorID"}, " Saving ARShipTo"),
-        vendorReference(data::CONTACT::def(), {"VendorID"}, " Saving Contact"),
-        vendorReference(data::EXPIRE::def(), {"VendorID"}, " Saving Expire"),
-        vendorReference(data::GLBANK::def(), {"VendorID"}, " Saving GLBank"),
-        vendorReference(data::GLTRANS::def(), {"VendorID"}, " Saving GLTrans", true),
-        vendorReference(data::GLLOAN::def(), {"VendorID"}, " Saving GLLoan"),
-        vendorReference(data::GLTRANSB::def(), {"VendorID"}, " Saving GLTransB"),
-        vendorReference(data::GLTRANSGROUP::def(), {"VendorID"}, " Saving GLTransGroup"),
-        vendorReference(data::INVENDOR::def(), {"VendorID"}, " Saving INVendor"),
-        vendorReference(data::JCCOD::def(), {"VendorID"}, " Saving JCCOD"),
-        vendorReference(data::JCCOST::def(), {"VendorNo"}, " Saving JCCost"),
-        vendorOwnedReference(data::NOTES::def(), "EntityID", "Filename", "APVendor", true, " Saving Notes"),
-        vendorReference(data::POMASTER::def(), {"VENDORID", "ShipToVendor", "OpenVendorID"}, " Saving POMaster"),
-        vendorReference(data::PREMPD::def(), {"APVendorID", "MatchAPVendorID"}, " Saving PREmpD"),
-        vendorReference(data::PRLOCAL::def(), {"APVendor"}, " Saving PRLocal"),
-        vendorReference(data::PRDED::def(), {"APVendorID", "MatchAPVendorID"}, " Saving PRDed"),
-        vendorReference(data::PRUNDET::def(), {"VendorID"}, " Saving PRUnDet"),
-        vendorReference(data::PHONE::def(), {"VendorID"}, " Saving Phone"),
-        vendorOwnedReference(data::IMAGES::def(), "NumericID", "Type", "Vendor", false, " Saving Images"),
-        vendorReference(data::SYSTEMS::def(), {"FederalAPVendor", "SocSecAPVendor", "MedicareAPVendor", "FUTAAPVendor"},
+        mergeReference(data::APINV::def(), {"VendorID"}, " Saving APInv", true),
+        mergeReference(data::APINVB::def(), {"VendorID"}, " Saving APInvB"),
+        mergeReference(data::APLIEN::def(), {"VendorID"}, " Saving APLien"),
+        mergeReference(data::APVOID::def(), {"VendorID"}, " Saving APVoid"),
+        mergeReference(data::ARINV::def(), {"ShipToVendor"}, " Saving ARInv"),
+        mergeReference(data::ARINVB::def(), {"ShipToVendor"}, " Saving ARInvB"),
+        mergeReference(data::ARSHIPTO::def(), {"VendorID"}, " Saving ARShipTo"),
+        mergeReference(data::CONTACT::def(), {"VendorID"}, " Saving Contact"),
+        mergeReference(data::EXPIRE::def(), {"VendorID"}, " Saving Expire"),
+        mergeReference(data::GLBANK::def(), {"VendorID"}, " Saving GLBank"),
+        mergeReference(data::GLTRANS::def(), {"VendorID"}, " Saving GLTrans", true),
+        mergeReference(data::GLLOAN::def(), {"VendorID"}, " Saving GLLoan"),
+        mergeReference(data::GLTRANSB::def(), {"VendorID"}, " Saving GLTransB"),
+        mergeReference(data::GLTRANSGROUP::def(), {"VendorID"}, " Saving GLTransGroup"),
+        mergeReference(data::INVENDOR::def(), {"VendorID"}, " Saving INVendor"),
+        mergeReference(data::JCCOD::def(), {"VendorID"}, " Saving JCCOD"),
+        mergeReference(data::JCCOST::def(), {"VendorNo"}, " Saving JCCost"),
+        ownedMergeReference(data::NOTES::def(), "EntityID", "Filename", "APVendor", true, " Saving Notes"),
+        mergeReference(data::POMASTER::def(), {"VENDORID", "ShipToVendor", "OpenVendorID"}, " Saving POMaster"),
+        mergeReference(data::PREMPD::def(), {"APVendorID", "MatchAPVendorID"}, " Saving PREmpD"),
+        mergeReference(data::PRLOCAL::def(), {"APVendor"}, " Saving PRLocal"),
+        mergeReference(data::PRDED::def(), {"APVendorID", "MatchAPVendorID"}, " Saving PRDed"),
+        mergeReference(data::PRUNDET::def(), {"VendorID"}, " Saving PRUnDet"),
+        mergeReference(data::PHONE::def(), {"VendorID"}, " Saving Phone"),
+        ownedMergeReference(data::IMAGES::def(), "NumericID", "Type", "Vendor", false, " Saving Images"),
+        mergeReference(data::SYSTEMS::def(), {"FederalAPVendor", "SocSecAPVendor", "MedicareAPVendor", "FUTAAPVendor"},
                         " Saving Systems"),
-        vendorReference(data::PRSTATE::def(),
+        mergeReference(data::PRSTATE::def(),
                         {"WithholdingAPVendor", "SDIAPVendor", "WCAPVendor", "UnempAPVendor", "LBAPVendor"},
                         " Saving PRState"),
     };
@@ -210,21 +173,15 @@ bool MergeVendors(data::Session& session, std::int64_t first, std::int64_t secon
 {
     if (!vendorMergeAllowed(session, first, second))
         return false;
-    const std::vector<const data::TableDef*> tables = vendorMergeTables();
-    if (!openUtilityTables(session, tables))
-        return false;
-    progress.start(mergeProgressRows(session, vendorMergeReferences()) + VendorMergeOnceSteps);
-    UtilityTransaction transaction(session, std::string(MergeCaption));
-    useMergeRefusedMessage(transaction);
-    if (!transaction.begin(tables))
-        return false;
-    if (!dropSecondVendorsItemRows(session, first, second, transaction)
-        || !rewriteMergeReferences(session, vendorMergeReferences(), MergeId::ofNumber(first),
-                                   MergeId::ofNumber(second), transaction, progress)
-        || !foldSecondVendor(session, first, second, transaction) || !transaction.commit())
-        return false;
-    tellMergeComplete(session);
-    return true;
+    MergeSteps steps;
+    steps.references = &vendorMergeReferences();
+    steps.recordTables = {&data::APVENDOR::def()};
+    steps.onceSteps = VendorMergeOnceSteps;
+    steps.beforeWalk = [&](UtilityTransaction& transaction) {
+        return dropSecondVendorsItemRows(session, first, second, transaction);
+    };
+    steps.fold = [&](UtilityTransaction& transaction) { return foldSecondVendor(session, first, second, transaction); };
+    return runMerge(session, steps, MergeId::ofNumber(first), MergeId::ofNumber(second), progress);
 }
 
 } // namespace corlane::cormisc
