@@ -3,6 +3,7 @@
 #include "cordata/Session.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
 
 namespace corlane::cormisc {
 
@@ -13,6 +14,16 @@ void tellMergeRefused(data::Session& session, const std::string& text)
     message.caption = std::string(MergeCaption);
     message.icon = MessageIcon::Exclamation;
     session.context().messages().ask(message);
+}
+
+std::string mergeConfirmationText(std::string_view kind, const MergePair& pair)
+{
+    const std::string named(kind);
+    const std::string second = pair.secondId + ") " + clip(pair.secondName);
+    return "This merge procedure will merge all detail from " + named + " (" + second + "|into " + named + " (" +
+           pair.firstId + ") " + clip(pair.firstName) + ".  It will also delete|" + named + " (" + second +
+           ".||This process cannot be reversed, so it is strongly recommended that you|perform a data file backup "
+           "prior to continuing.||Proceed with the merge process?|";
 }
 
 bool mergePairAllowed(data::Session& session, std::string_view kind, std::int64_t first, std::int64_t second,

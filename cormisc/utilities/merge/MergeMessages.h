@@ -16,6 +16,17 @@ class UtilityTransaction;
 
 inline constexpr std::string_view MergeCaption = "Merge Records";
 
+// The two records of a confirmation question: their ids as the user knows them and their names.
+struct MergePair {
+    std::string firstId;
+    std::string firstName;
+    std::string secondId;
+    std::string secondName;
+};
+
+// The question asked before a merge of `kind` ("Vendor", "customer", as the question spells it).
+std::string mergeConfirmationText(std::string_view kind, const MergePair& pair);
+
 // A merge refused before it starts (its ids cannot be merged); nothing was taken or written.
 void tellMergeRefused(data::Session& session, const std::string& text);
 // Two records of a kind can be merged only when they are two and both on file: a record merged

@@ -1,0 +1,252 @@
+#include "cormisc/utilities/merge/windows/MergeRecords.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
+#include "cormisc/utilities/UtilityProgress.h"
+#include "cormisc/utilities/merge/MergeCustomers.h"
+#include "cormisc/utilities/merge/MergeMessages.h"
+#include "cormisc/utilities/merge/MergeVendors.h"
+#include "cormisc/utilities/windows/UtilityWindow.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace corlane::cormisc {
+
+namespace {
+
+// One kind of merge: its choice in the drop list, its group of controls, its records and picker.
+struct MergeKindChoice {
+    const char* choice;
+    const char* group;
+    const char* groupTitle;
+    std::array<const char*, 2> entries; // first (stays), second (goes)
+    std::array<const char*, 2> prompts;
+    std::array<const char*, 2> lookups;
+    const char* picker;
+    const char* questionKind;
+    // The record's name, or nothing when no record has the id.
+    std::optional<std::string> (*describe)(data::Session&, std::int64_t);
+    // The id of the record a picker left in the buffer.
+    std::int64_t (*picked)(data::Session&);
+    bool (*merge)(data::Session&, std::int64_t, std::int64_t, UtilityProgress&);
+};
+
+std::optional<std::string> vendorName(data::Session& session, std::int64_t id)
+{
+    data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
+    vendors.clear();
+    vendors.rec().VendorID = static_cast<std::int32_t>(id);
+    if (vendors.open() != 0 || vendors.tryFetch(data::APVENDOR::KeyVendorID) != 0)
+        return std::nullopt;
+    return vendors.rec().VendorName.str();
+}
+
+std::optional<std::string> customerName(data::Session& session, std::int64_t id)
+{
+    data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
+    customers.clear();
+    customers.rec().CUSTOMERID = static_cast<std::uint32_t>(id);
+    if (customers.open() != 0 || customers.tryFetch(data::ARCUST::KeyCustomerID) != 0)
+        return std::nullopt;
+    return customers.rec().CustomerName.str();
+}
+
+const std::array<MergeKindChoice, 2> MergeKinds = {{
+    {"Merge Two Vendor Records", "?VENDORGROUP", "Select Vendors (Second Vendor Will Be Deleted)",
+     {"?VENDORONE", "?VENDORTWO"}, {"To Vendor", "From Vendor"}, {"?CALLLOOKUP", "?CALLLOOKUP:2"}, "BROWSEAPVENDOR",
+     "Vendor", vendorName, [](data::Session& session) -> std::int64_t { return session.rec<data::APVENDOR>().VendorID; },
+     MergeVendors},
+    {"Merge Two Customer Records", "?CUSTOMERGROUP", "Select Customers (Second Customer Will Be Deleted)",
+     {"?CUSTOMERONE", "?CUSTOMERTWO"}, {"To Customer", "From Customer"}, {"?CALLLOOKUP:5", "?CALLLOOKUP:6"},
+     "BROWSEARCUST", "customer", customerName,
+     [](data::Session& session) -> std::int64_t { return session.rec<data::ARCUST>().CUSTOMERID; }, MergeCustomers},
+}};
+
+class MergeRecordsWindow {
+public:
+    MergeRecordsWindow(data::Session& session, fw::WindowEnvironment& environment, fw::ProcedureRegistry& registry)
+        : session_(session), registry_(registry),
+          window_(session, environment, setup(), [this](const UtilityProgress::Listener& listener) {
+              return merge(listener);
+          })
+    {
+        buildControls();
+        window_.setBeforeWork([this] { return confirm(); });
+    }
+
+    int run() { return window_.run(); }
+
+private:
+    static UtilitySetup setup()
+    {
+        UtilitySetup setup;
+        setup.procedure = "MergeRecords";
+        setup.title = "Merge Records";
+        return setup;
+    }
+
+    struct KindControls {
+        QGroupBox* group = nullptr;
+        std::array<QLineEdit*, 2> entries{};
+    };
+
+    void buildControls()
+    {
+        QWidget& frame = window_.window();
+        auto* form = new QFormLayout;
+        kind_ = new QComboBox(&frame);
+        window_.setEquate(*kind_, "?MERGETYPE");
+        for (const MergeKindChoice& kind : MergeKinds)
+            kind_->addItem(QString::fromUtf8(kind.choice));
+        form->addRow(QStringLiteral("Merge Type"), kind_);
+        window_.extras().addLayout(form);
+        for (std::size_t at = 0; at < MergeKinds.size(); ++at)
+            window_.extras().addWidget(buildGroup(frame, MergeKinds[at], controls_[at]));
+        for (std::size_t side = 0; side < 2; ++side) {
+            descriptions_[side] = new QLabel(&frame);
+            window_.setEquate(*descriptions_[side], side == 0 ? "?DESCRIPTION1" : "?DESCRIPTION2");
+        }
+        auto* names = new QFormLayout;
+        names->addRow(QStringLiteral("To:"), descriptions_[0]);
+        names->addRow(QStringLiteral("From:"), descriptions_[1]);
+        window_.extras().addLayout(names);
+        window_.onAccepted("?MERGETYPE", [this] { showKind(); });
+        showKind();
+    }
+
+    QGroupBox* buildGroup(QWidget& frame, const MergeKindChoice& kind, KindControls& controls)
+    {
+        controls.group = new QGroupBox(QString::fromUtf8(kind.groupTitle), &frame);
+        window_.setEquate(*controls.group, kind.group);
+        auto* rows = new QFormLayout(controls.group);
+        for (std::size_t side = 0; side < 2; ++side) {
+            auto* entry = new QLineEdit(controls.group);
+            entry->setValidator(new QIntValidator(0, 9'999'999, entry));
+            entry->setMaxLength(7);
+            window_.setEquate(*entry, kind.entries[side]);
+            auto* lookup = new QPushButton(QStringLiteral("..."), controls.group);
+            window_.setEquate(*lookup, kind.lookups[side]);
+            auto* row = new QHBoxLayout;
+            row->addWidget(entry);
+            row->addWidget(lookup);
+            rows->addRow(QString::fromUtf8(kind.prompts[side]), row);
+            controls.entries[side] = entry;
+            window_.onAccepted(kind.entries[side], [this, side] { enteredId(side); });
+            window_.onAccepted(kind.lookups[side], [this, side] { pick(side); });
+        }
+        return controls.group;
+    }
+
+    std::size_t chosen() const { return static_cast<std::size_t>(std::max(0, kind_->currentIndex())); }
+    const MergeKindChoice& kind() const { return MergeKinds[chosen()]; }
+    QLineEdit& entry(std::size_t side) const { return *controls_[chosen()].entries[side]; }
+    std::int64_t id(std::size_t side) const { return entry(side).text().trimmed().toLongLong(); }
+
+    void showKind()
+    {
+        for (std::size_t at = 0; at < MergeKinds.size(); ++at)
+            controls_[at].group->setVisible(at == chosen());
+        describe(0);
+        describe(1);
+    }
+
+    void describe(std::size_t side)
+    {
+        const std::optional<std::string> name = kind().describe(session_, id(side));
+        descriptions_[side]->setText(QString::fromStdString(sub(name.value_or(""), 1, 40)));
+    }
+
+    // An id that names no record opens the kind's picker; cancelling it leaves the entry as typed.
+    void enteredId(std::size_t side)
+    {
+        describe(side);
+        if (id(side) != 0 && !kind().describe(session_, id(side)))
+            pick(side);
+    }
+
+    void pick(std::size_t side)
+    {
+        session_.thread().GLOBALREQUEST = data::SelectRecord;
+        if (registry_.call(kind().picker, session_, window_.environment())
+            && session_.thread().GLOBALRESPONSE == data::RequestCompleted)
+            entry(side).setText(QString::number(kind().picked(session_)));
+        else
+            entry(side).setFocus(Qt::OtherFocusReason);
+        describe(side);
+    }
+
+    // Both records named, and the user agrees to the kind's question.
+    bool confirm()
+    {
+        for (std::size_t side = 0; side < 2; ++side)
+            if (id(side) == 0) {
+                entry(side).setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        Message question;
+        question.text = mergeConfirmationText(kind().questionKind,
+                                              {std::to_string(id(0)), descriptions_[0]->text().toStdString(),
+                                               std::to_string(id(1)), descriptions_[1]->text().toStdString()});
+        question.caption = "Proceed with Merge?";
+        question.icon = MessageIcon::Question;
+        question.buttons = "&Yes|&No";
+        question.defaultButton = 2;
+        question.escapeButton = 2;
+        return session_.context().messages().ask(question) == 1;
+    }
+
+    // The window stays open: after a merge its kind's entries and both names are empty.
+    bool merge(const UtilityProgress::Listener& listener)
+    {
+        UtilityProgress progress;
+        progress.setListener(listener);
+        if (kind().merge(session_, id(0), id(1), progress))
+            for (std::size_t side = 0; side < 2; ++side) {
+                entry(side).clear();
+                descriptions_[side]->clear();
+            }
+        return false;
+    }
+
+    data::Session& session_;
+    fw::ProcedureRegistry& registry_;
+    UtilityWindow window_;
+    QComboBox* kind_ = nullptr;
+    std::array<KindControls, MergeKinds.size()> controls_{};
+    std::array<QLabel*, 2> descriptions_{};
+};
+
+} // namespace
+
+int MergeRecords(data::Session& session, fw::WindowEnvironment& environment, fw::ProcedureRegistry& registry)
+{
+    MergeRecordsWindow window(session, environment, registry);
+    return window.run();
+}
+
+void registerMergeProcedures(fw::ProcedureRegistry& registry)
+{
+    registry.add("MergeRecords", "Merge Records", [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+        MergeRecords(session, environment, registry);
+    });
+}
+
+} // namespace corlane::cormisc

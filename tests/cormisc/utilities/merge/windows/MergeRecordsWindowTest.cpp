@@ -1,0 +1,134 @@
+// The merge window: a vendor merge entered, asked with the kind's question and run, leaving the
+// window open with its entries empty; an empty "From" entry only takes the focus; "No" changes
+// nothing; an id that names no record opens the kind's picker; the customer group shows alone
+// when customers are chosen. Pictures of both kinds are kept.
+
+#include "cormisc/utilities/recalculation/RecalculationCompany.h"
+#include "cormisc/windows/WindowTestProgram.h"
+
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
+#include "cormisc/utilities/merge/windows/MergeRecords.h"
+#include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace corlane::cormisc::testing {
+namespace {
+
+constexpr const char* VendorQuestion =
+    "This merge procedure will merge all detail from Vendor (11) Prairie Ready-Mix|into Vendor (10) Prairie Ready "
+    "Mix.  It will also delete|Vendor (11) Prairie Ready-Mix.||This process cannot be reversed, so it is strongly "
+    "recommended that you|perform a data file backup prior to continuing.||Proceed with the merge process?|";
+
+class MergeWindowProgram : public WindowTestProgram {
+public:
+    MergeWindowProgram() : WindowTestProgram(data::allTables())
+    {
+        for (const data::TableDef* table : data::allTables())
+            if (table->store == data::Store::Company) {
+                EXPECT_EQ(session().manager(*table).open(), 0) << table->name;
+            }
+        addVendor(10, "Prairie Ready Mix");
+        addVendor(11, "Prairie Ready-Mix");
+        data::Table<data::ARCUST>& customers = session().access<data::ARCUST>();
+        customers.clear();
+        customers.rec().CUSTOMERID = 20;
+        customers.rec().CustomerName = "Springfield Library District";
+        EXPECT_EQ(customers.insert(), 0);
+        registerMergeProcedures(registry);
+        // The vendor picker: picks vendor 11.
+        registry.add("BROWSEAPVENDOR", "Vendors", [](data::Session& session, fw::WindowEnvironment&) {
+            session.rec<data::APVENDOR>().VendorID = 11;
+            session.thread().GLOBALRESPONSE = data::RequestCompleted;
+        });
+    }
+
+    void addVendor(std::int32_t id, const char* name)
+    {
+        data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
+        vendors.clear();
+        vendors.rec().VendorID = id;
+        vendors.rec().VendorName = name;
+        EXPECT_EQ(vendors.insert(), 0);
+    }
+    bool vendorOnFile(std::int32_t id)
+    {
+        data::Table<data::APVENDOR>& vendors = session().access<data::APVENDOR>();
+        vendors.clear();
+        vendors.rec().VendorID = id;
+        return vendors.tryFetch(data::APVENDOR::KeyVendorID) == 0;
+    }
+    void enter(fw::WindowBase& window, const char* equate, const char* value)
+    {
+        window.control<QLineEdit>(equate)->setText(value);
+        window.press(equate);
+    }
+    static std::string text(fw::WindowBase& window, const char* equate)
+    {
+        return window.control<QLabel>(equate)->text().toStdString();
+    }
+
+    fw::ProcedureRegistry registry;
+};
+
+TEST(MergeRecordsWindowTest, AVendorMergeIsAskedRunAndLeavesTheWindowOpenAndEmpty)
+{
+    MergeWindowProgram program;
+    program.script.on("MergeRecords", [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "Merge Records");
+        EXPECT_FALSE(window.control("?CUSTOMERGROUP")->isVisibleTo(&window.window()));
+        program.enter(window, "?VENDORONE", "10");
+        EXPECT_EQ(MergeWindowProgram::text(window, "?DESCRIPTION1"), "Prairie Ready Mix");
+        window.press("?PROCEED"); // no second vendor: the focus only
+        EXPECT_TRUE(program.vendorOnFile(11));
+        program.enter(window, "?VENDORTWO", "11");
+        EXPECT_EQ(MergeWindowProgram::text(window, "?DESCRIPTION2"), "Prairie Ready-Mix");
+        keepScreenshot(window.window(), "MergeRecords");
+        window.press("?PROCEED"); // answered No
+        EXPECT_TRUE(program.vendorOnFile(11));
+        EXPECT_EQ(window.control<QLineEdit>("?VENDORTWO")->text(), "11");
+        window.press("?PROCEED");
+        EXPECT_FALSE(window.closing());
+        EXPECT_FALSE(program.vendorOnFile(11));
+        EXPECT_EQ(window.control<QLineEdit>("?VENDORONE")->text(), "");
+        EXPECT_EQ(window.control<QLineEdit>("?VENDORTWO")->text(), "");
+        EXPECT_EQ(MergeWindowProgram::text(window, "?DESCRIPTION1"), "");
+        window.press("?CLOSE");
+    });
+    program.messages().expect(VendorQuestion, "&No").expect(VendorQuestion, "&Yes").expect("Process Complete", "&OK");
+    ASSERT_TRUE(program.registry.call("MergeRecords", program.session(), program.environment));
+    EXPECT_EQ(program.messages().remaining(), 0u);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST(MergeRecordsWindowTest, AnIdThatNamesNoRecordOpensThePickerAndCustomersShowTheirGroup)
+{
+    MergeWindowProgram program;
+    program.script.on("MergeRecords", [&](fw::WindowBase& window) {
+        program.enter(window, "?VENDORTWO", "99");
+        EXPECT_EQ(window.control<QLineEdit>("?VENDORTWO")->text(), "11") << "the picker's vendor";
+        EXPECT_EQ(MergeWindowProgram::text(window, "?DESCRIPTION2"), "Prairie Ready-Mix");
+        auto* kind = window.control<QComboBox>("?MERGETYPE");
+        kind->setCurrentIndex(kind->findText("Merge Two Customer Records"));
+        window.press("?MERGETYPE");
+        EXPECT_TRUE(window.control("?CUSTOMERGROUP")->isVisibleTo(&window.window()));
+        EXPECT_FALSE(window.control("?VENDORGROUP")->isVisibleTo(&window.window()));
+        program.enter(window, "?CUSTOMERONE", "20");
+        EXPECT_EQ(MergeWindowProgram::text(window, "?DESCRIPTION1"), "Springfield Library District");
+        EXPECT_EQ(MergeWindowProgram::text(window, "?DESCRIPTION2"), "");
+        keepScreenshot(window.window(), "MergeRecords-Customers");
+        window.press("?CLOSE");
+    });
+    ASSERT_TRUE(program.registry.call("MergeRecords", program.session(), program.environment));
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+} // namespace
+} // namespace corlane::cormisc::testing
