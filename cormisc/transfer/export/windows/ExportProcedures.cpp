@@ -1,6 +1,9 @@
 #include "cormisc/transfer/export/windows/ExportProcedures.h"
 
+#include "cormisc/transfer/export/ReportExportFile.h"
 #include "cormisc/transfer/export/windows/ReportExport.h"
+#include "cormisc/transfer/export/windows/ReportExportSpreadsheetSettings.h"
+#include "cordata/Session.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -8,6 +11,11 @@ namespace corlane::cormisc {
 void registerExportProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add("ReportExport", "Report Export Options", ReportExport);
+    registry.add("ReportExportSpreadsheetSettings", "Spreadsheet Export Settings",
+                 [](data::Session& session, fw::WindowEnvironment& environment) {
+                     ReportExportSheetSettings settings = reportExportSheetDefaults(session.globals());
+                     ReportExportSpreadsheetSettings(session, environment, settings);
+                 });
 }
 
 } // namespace corlane::cormisc

@@ -4,6 +4,8 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/transfer/export/ReportExportFile.h"
+#include "cormisc/transfer/export/windows/ReportExportSpreadsheetSettings.h"
+#include "framework/core/DialogPort.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <string>
 
 namespace corlane::cormisc {
@@ -30,7 +33,8 @@ public:
         setOkControl({});
         setCancelControl("?CANCEL");
         setKeepPlacement(fw::KeepPlacement::Never);
-        onAccepted("?SPREADSHEET", [this] { exportAs(ReportExportChoice::Spreadsheet); });
+        onAccepted("?SPREADSHEET", [this] { exportSpreadsheet(); });
+        onAccepted("?SAVE", [this] { saveToDisk(); });
         onAccepted("?WORDPROCESSOR", [this] { exportAs(ReportExportChoice::Document); });
         onAccepted("?NOTEPAD", [this] { exportAs(ReportExportChoice::Text); });
     }
@@ -53,6 +57,54 @@ private:
         close(data::RequestCompleted);
     }
 
+    // The layout starts from the defaults at every export; a cancelled settings window leaves
+    // this window open for another choice.
+    void exportSpreadsheet()
+    {
+        ReportExportSheetSettings settings = reportExportSheetDefaults(session().globals());
+        if (!ReportExportSpreadsheetSettings(session(), environment(), settings))
+            return;
+        std::string errorText;
+        const std::filesystem::path file = ExportReportSpreadsheet(session(), settings, errorText);
+        if (file.empty())
+            tell("The spreadsheet could not be written:|" + errorText);
+        else
+            environment().desktop().open(file.string());
+        close(data::RequestCompleted);
+    }
+
+    void saveToDisk()
+    {
+        std::string errorText;
+        const std::filesystem::path file = ExportReportLines(session(), ReportExportChoice::Text, errorText);
+        if (file.empty()) {
+            tell(errorText);
+            close(data::RequestCompleted);
+            return;
+        }
+        fw::FileDialogRequest request;
+        request.title = "Save File As ...";
+        request.masks = "All Files|*.*|Text Files|*.txt";
+        request.start = file.string();
+        request.save = true;
+        std::string chosen;
+        if (environment().dialogs().chooseFile(request, chosen)) {
+            if (copyExportFile(file, chosen, errorText))
+                session().globals().PDFFILENAME = chosen;
+            else
+                tell(errorText);
+        }
+        close(data::RequestCompleted);
+    }
+
+    void tell(const std::string& text)
+    {
+        Message message;
+        message.text = text;
+        message.icon = MessageIcon::Exclamation;
+        session().context().messages().ask(message);
+    }
+
     void buildControls()
     {
         QDialog& frame = window();
@@ -68,6 +120,7 @@ private:
         choices->addWidget(makeButton(*group, "?SPREADSHEET", "Open as a &Spreadsheet", "", ""));
         choices->addWidget(makeButton(*group, "?WORDPROCESSOR", "Open as a &Document", "", ""));
         choices->addWidget(makeButton(*group, "?NOTEPAD", "Open as a &Text File", "", ""));
+        choices->addWidget(makeButton(*group, "?SAVE", "Save &File to Disk", "", ""));
         auto* about = new QLabel(QStringLiteral("The Report Export function allows you to view the figures from your "
                                                 "report preview using any of the programs shown to the left. "),
                                  &frame);
