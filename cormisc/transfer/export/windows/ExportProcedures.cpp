@@ -10,7 +10,10 @@ namespace corlane::cormisc {
 
 void registerExportProcedures(fw::ProcedureRegistry& registry)
 {
-    registry.add("ReportExport", "Report Export Options", ReportExport);
+    registry.add("ReportExport", "Report Export Options",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     ReportExport(session, environment, &registry);
+                 });
     registry.add("ReportExportSpreadsheetSettings", "Spreadsheet Export Settings",
                  [](data::Session& session, fw::WindowEnvironment& environment) {
                      ReportExportSheetSettings settings = reportExportSheetDefaults(session.globals());

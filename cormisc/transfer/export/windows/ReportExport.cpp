@@ -6,6 +6,9 @@
 #include "cormisc/transfer/export/ReportExportFile.h"
 #include "cormisc/transfer/export/windows/ReportExportSpreadsheetSettings.h"
 #include "framework/core/DialogPort.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "cordata/Globals.h"
+#include "runtime/Strings.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
@@ -26,8 +29,9 @@ namespace {
 
 class ReportExportWindow : public CormiscWindow {
 public:
-    ReportExportWindow(data::Session& session, fw::WindowEnvironment& environment)
-        : CormiscWindow(session, environment, "ReportExport")
+    ReportExportWindow(data::Session& session, fw::WindowEnvironment& environment,
+                       const fw::ProcedureRegistry* registry)
+        : CormiscWindow(session, environment, "ReportExport"), registry_(registry)
     {
         buildControls();
         setOkControl({});
@@ -61,6 +65,8 @@ private:
     // this window open for another choice.
     void exportSpreadsheet()
     {
+        if (offerFormatted())
+            return;
         ReportExportSheetSettings settings = reportExportSheetDefaults(session().globals());
         if (!ReportExportSpreadsheetSettings(session(), environment(), settings))
             return;
@@ -71,6 +77,41 @@ private:
         else
             environment().desktop().open(file.string());
         close(data::RequestCompleted);
+    }
+
+    // The formatted spreadsheet of the report REPORTFILTER names, when the user wants it: the area
+    // library makes it and the window closes. True when it was made.
+    bool offerFormatted()
+    {
+        struct Formatted {
+            const char* filter;
+            const char* question;
+            const char* procedure;
+        };
+        static constexpr Formatted Kinds[] = {
+            {"ARInvPrt", "Do you wish to open a formatted invoice or plain text?", "ARINVOICESPREADSHEET"},
+            {"ARStatement", "Do you wish to open a formatted statement or plain text?", "PRINTARSTATEMENTSPREADSHEET"},
+            {"PrintPurchaseOrder", "Do you wish to open pre-formatted or plain text?", "PURCHASEORDERSPREADSHEET"},
+            {"ExportCO", "Do you wish to open pre-formatted or plain text?", "JCFORMSPREADSHEET"},
+        };
+        if (registry_ == nullptr)
+            return false;
+        const std::string filter = clip(session().globals().REPORTFILTER.str());
+        for (const Formatted& kind : Kinds) {
+            if (filter != kind.filter)
+                continue;
+            Message message;
+            message.text = kind.question;
+            message.caption = "Which Type of Spreadsheet?";
+            message.icon = MessageIcon::Question;
+            message.buttons = "&Formatted|&Plain";
+            if (session().context().messages().ask(message) != 1)
+                return false;
+            registry_->call(kind.procedure, session(), environment());
+            close(data::RequestCompleted);
+            return true;
+        }
+        return false;
     }
 
     void saveToDisk()
@@ -138,13 +179,15 @@ private:
         layout->addLayout(buttons);
         frame.resize(460, 240);
     }
+
+    const fw::ProcedureRegistry* registry_;
 };
 
 } // namespace
 
-void ReportExport(data::Session& session, fw::WindowEnvironment& environment)
+void ReportExport(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* registry)
 {
-    ReportExportWindow window(session, environment);
+    ReportExportWindow window(session, environment, registry);
     window.run();
 }
 

@@ -9,6 +9,7 @@
 #include "cordata/Session.h"
 #include "cormisc/transfer/export/windows/ReportExport.h"
 #include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "support/XlsxCells.h"
@@ -186,6 +187,30 @@ TEST_F(ReportExportTest, ACancelledSettingsWindowLeavesTheOptionsOpen)
     program.script.on("ReportExportSpreadsheetSettings", [](fw::WindowBase& window) { window.press("?CANCEL"); });
     ReportExport(program.session(), program.environment);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(ReportExportTest, AnInvoiceIsOfferedItsFormattedSpreadsheetOrThePlainOne)
+{
+    fw::ProcedureRegistry registry;
+    std::vector<std::string> started;
+    registry.add("ARINVOICESPREADSHEET", "Formatted Invoice Spreadsheet",
+                 [&started](data::Session&, fw::WindowEnvironment&) { started.push_back("ARINVOICESPREADSHEET"); });
+    program.globals().REPORTFILTER = "ARInvPrt";
+    struct Case {
+        const char* answer;
+        std::size_t started;
+        bool plainWritten;
+    };
+    const Case cases[] = {{"Formatted", 1, false}, {"Plain", 1, true}};
+    for (const Case& c : cases) {
+        program.messages().expect("Do you wish to open a formatted invoice or plain text?", c.answer);
+        program.script.on("ReportExport", [](fw::WindowBase& window) { window.press("?SPREADSHEET"); });
+        if (c.plainWritten)
+            program.script.on("ReportExportSpreadsheetSettings", [](fw::WindowBase& window) { window.press("?OK"); });
+        ReportExport(program.session(), program.environment, &registry);
+        EXPECT_EQ(started.size(), c.started) << c.answer;
+        EXPECT_EQ(std::filesystem::exists(folder.path() / "DEM-Export.xlsx"), c.plainWritten) << c.answer;
+    }
 }
 
 TEST_F(ReportExportTest, SaveFileToDiskCopiesTheTextFileToTheChosenName)
