@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,8 +53,11 @@ private:
         frame.setWindowTitle(QStringLiteral("API Key Entry"));
         auto* prompt =
             new QLabel(QStringLiteral("Please copy the API Key value provided by vidaroR and paste it here ..."), &frame);
-        key_ = new QPlainTextEdit(QString::fromStdString(module_.apiKey), &frame);
+        // The key is a secret: its entry shows it masked (a pasted key needs no second line).
+        key_ = new QLineEdit(QString::fromStdString(module_.apiKey), &frame);
         setEquate(*key_, "?MOD:APIKEY");
+        key_->setMaxLength(260);
+        key_->setEchoMode(QLineEdit::Password);
         auto* cardPrompt = new QLabel(QStringLiteral("Incentive Template Name"), &frame);
         card_ = new QLineEdit(QString::fromStdString(module_.compCard), &frame);
         setEquate(*card_, "?MOD:CompCard");
@@ -71,16 +73,17 @@ private:
         buttons->addWidget(makeButton(frame, "?Cancel", "&Cancel", "", ""));
         auto* layout = new QVBoxLayout(&frame);
         layout->addWidget(prompt);
-        layout->addWidget(key_, 1);
+        layout->addWidget(key_);
+        layout->addStretch(1);
         layout->addLayout(card);
         layout->addLayout(buttons);
-        frame.resize(460, 220);
+        frame.resize(460, 140);
     }
 
     // A key pasted with the line break after it is the key without it.
     void takeControls()
     {
-        std::string key = key_->toPlainText().toStdString();
+        std::string key = key_->text().toStdString();
         while (!key.empty() && (key.back() == '\n' || key.back() == '\r'))
             key.pop_back();
         module_.apiKey = clip(key).substr(0, 260);
@@ -97,7 +100,7 @@ private:
     }
 
     VidarorModule& module_;
-    QPlainTextEdit* key_ = nullptr;
+    QLineEdit* key_ = nullptr;
     QLineEdit* card_ = nullptr;
 };
 

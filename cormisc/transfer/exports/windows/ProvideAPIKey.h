@@ -1,5 +1,6 @@
 #pragma once
-// "API Key Entry": the user pastes the vidaroR API key and types the comp card's name. OK stores
+// "API Key Entry": the user pastes the vidaroR API key (shown masked) and types the comp card's
+// name. OK stores
 // the key (enciphered, Corlane.ini); the name is stored when the upload window closes. Cancel
 // stores nothing, and what was typed stays in the values.
 

@@ -20,7 +20,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -121,7 +120,8 @@ TEST_F(ExportVidarorTest, AChangedProfitIsShownAndSentWithTheKeyGivenFirst)
     program.script.on("ProvideAPIKey", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle().toStdString(), "API Key Entry");
         EXPECT_EQ(window.control<QLineEdit>("?MOD:CompCard")->text().toStdString(), "Standard Projects");
-        window.control<QPlainTextEdit>("?MOD:APIKEY")->setPlainText("reply-201  \n");
+        EXPECT_EQ(window.control<QLineEdit>("?MOD:APIKEY")->echoMode(), QLineEdit::Password);
+        window.control<QLineEdit>("?MOD:APIKEY")->setText("reply-201  ");
         window.control<QLineEdit>("?MOD:CompCard")->setText("Commercial");
         testing::keepScreenshot(window.window(), "ProvideAPIKey");
         window.press("?OK");
@@ -157,7 +157,7 @@ TEST_F(ExportVidarorTest, ACancelledChangeKeepsTheFigureAndAnUnconfirmedKeyIsNot
         window.press("?Cancel");
     });
     program.script.on("ProvideAPIKey", [](fw::WindowBase& window) {
-        window.control<QPlainTextEdit>("?MOD:APIKEY")->setPlainText("reply-200");
+        window.control<QLineEdit>("?MOD:APIKEY")->setText("reply-200");
         window.press("?Cancel");
     });
 
