@@ -1,5 +1,6 @@
 #include "areas/AreaProcedures.h"
 
+#include "areas/FormattedSpreadsheets.h"
 #include "areas/LimitsRowReports.h"
 #include "areas/RecordPickers.h"
 #include "areas/ReminderAreaWindows.h"
@@ -28,6 +29,7 @@ void registerAreaProcedures(fw::ProcedureRegistry& registry)
     registerRecordPickers(registry);
     registerReminderAreaWindows(registry);
     registerLimitsRowReports(registry);
+    registerFormattedSpreadsheets(registry);
 }
 
 } // namespace corlane::areas

@@ -17,8 +17,25 @@ namespace corlane::areas {
 
 namespace limits_row_reports_detail {
 
+// A report asked for an export (EXPORTME 1) hands its lines to ReportExport as it closes: its
+// title, the column headings and its one detail line, the columns split by tabs.
+void exportLimitsRowLines(const fw::ProcedureRegistry& registry, data::Session& session, fw::WindowEnvironment& environment,
+                          const std::string& procedure, const std::string& detail)
+{
+    if (session.globals().EXPORTME != 1)
+        return;
+    auto& lines = session.globals().RXQUEUE;
+    lines.free();
+    for (const std::string& line : {procedure, std::string("Limits Row\tReport\tTitle"), detail}) {
+        lines.buffer.line = line;
+        lines.add();
+    }
+    registry.call("ReportExport", session, environment);
+}
+
 template <class T>
-void printLimitsRow(data::Session& session, const std::string& procedure)
+void printLimitsRow(const fw::ProcedureRegistry& registry, data::Session& session, fw::WindowEnvironment& environment,
+                    const std::string& procedure)
 {
     const std::string filter = clip(session.globals().REPORTFILTER.str());
     std::uint32_t id = 0;
@@ -37,6 +54,10 @@ void printLimitsRow(data::Session& session, const std::string& procedure)
                              clip(limits.rec().Report.str()) + "\" (" + clip(limits.rec().ReportTitle.str()) + ")"
                        : procedure + " found no " + std::string(limits.def().messageName) + " row " + filter;
     session.context().messages().ask(shown);
+    if (found)
+        exportLimitsRowLines(registry, session, environment, procedure,
+                             std::to_string(id) + "\t" + clip(limits.rec().Report.str()) + "\t" +
+                                 clip(limits.rec().ReportTitle.str()));
 }
 
 void showLimitBrowser(data::Session& session, const std::string& procedure)
@@ -51,7 +72,9 @@ void showLimitBrowser(data::Session& session, const std::string& procedure)
 template <class T>
 void addReport(fw::ProcedureRegistry& registry, const char* name)
 {
-    registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { printLimitsRow<T>(session, name); });
+    registry.add(name, name, [&registry, name](data::Session& session, fw::WindowEnvironment& environment) {
+        printLimitsRow<T>(registry, session, environment, name);
+    });
 }
 
 } // namespace limits_row_reports_detail

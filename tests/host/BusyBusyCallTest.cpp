@@ -1,19 +1,29 @@
 // The BusyBusy export from the command line on the demonstration company: the four CSV files in
-// the data folder, each record after CR LF.
+// the data folder, each record after CR LF; with the upload on, the files sent to a local FTP
+// server in their order; killed after its first file, that file whole and no work file left.
 
 #include "DemoCheckRuns.h"
 #include "HostTestProgram.h"
 
+#include "cordata/Session.h"
+#include "cordata/tables/SYSTEMS.h"
 #include "host/CommandLine.h"
+#include "runtime/IniFile.h"
 #include "support/FileBytes.h"
+#include "support/FtpTestServer.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace corlane::host {
 namespace {
+
+constexpr const char* BusyBusyFileNames[] = {"Accounts.csv", "Employees.csv", "Jobs.csv", "CostCodes.csv"};
 
 TEST(BusyBusyCallTest, TheUnattendedExportWritesTheFourFiles)
 {
@@ -28,6 +38,55 @@ TEST(BusyBusyCallTest, TheUnattendedExportWritesTheFourFiles)
     EXPECT_NE(accounts.find("\r\n1000,\""), std::string::npos) << accounts;
     for (const char* file : {"Jobs.csv", "CostCodes.csv"})
         EXPECT_TRUE(std::filesystem::exists(test.dataFolder() / file)) << file;
+}
+
+TEST(BusyBusyCallTest, WithTheUploadOnTheFilesReachTheFtpSiteInTheirOrder)
+{
+    testing::HostTestProgram test;
+    testsupport::FtpTestServer ftp(test.folder.path() / "ftp");
+    auto& systems = test.program.session().access<data::SYSTEMS>();
+    ASSERT_EQ(systems.tryOpen(), 0);
+    systems.clear();
+    systems.setStored();
+    ASSERT_EQ(systems.tryNext(), 0);
+    systems.rec().BusyBusySettings = "0C825631";
+    ASSERT_EQ(systems.tryUpdate(), 0);
+    IniFile setup(test.dataFolder() / "CNSetup.ini");
+    ASSERT_TRUE(setup.set("Darnmoor Corlane", "BusyBusyFTPServer", ftp.host("plain")));
+    ASSERT_TRUE(setup.set("Darnmoor Corlane", "BusyBusyFTPUsername", testsupport::FtpTestServer::User));
+    // A password an earlier program stored in clear is read as it stands.
+    ASSERT_TRUE(setup.set("Darnmoor Corlane", "BusyBusyFTPpw", testsupport::FtpTestServer::Password));
+
+    const auto [status, output] = testing::call(test.dataFolder(), {"EXPORTBUSYBUSYCODEWINDOW"});
+
+    ASSERT_EQ(status, ExitDone) << output;
+    EXPECT_EQ(ftp.received(), "Accounts.csv\nEmployees.csv\nJobs.csv\nCostCodes.csv\n");
+    for (const char* name : BusyBusyFileNames)
+        EXPECT_EQ(ftp.file(name), testsupport::readBytes(test.dataFolder() / name)) << name;
+}
+
+TEST(BusyBusyCallTest, AnExportKilledAfterItsFirstFileLeavesItWholeAndNoWorkFile)
+{
+    testing::HostTestProgram test;
+    const auto [status, output] = testing::call(test.dataFolder(), {"EXPORTBUSYBUSYCODEWINDOW"});
+    ASSERT_EQ(status, ExitDone) << output;
+    const std::string accounts = testsupport::readBytes(test.dataFolder() / "Accounts.csv");
+    for (const char* name : BusyBusyFileNames)
+        std::filesystem::remove(test.dataFolder() / name);
+    const std::vector<std::string> before = testsupport::entriesOf(test.dataFolder());
+
+    const testsupport::ProgramRun killed = testsupport::runProgram(
+        {std::string(CORLANE_BUILD_DIR) + "/host/corlane", "--data", test.dataFolder().string(), "--user", "DEM", "call",
+         "EXPORTBUSYBUSYCODEWINDOW"},
+        {"CORLANE_TEST_FAULT=kill:step:BusyBusyFilePlaced:1", "QT_QPA_PLATFORM=offscreen"});
+
+    EXPECT_EQ(killed.signal, SIGKILL) << killed.output;
+    EXPECT_EQ(testsupport::readBytes(test.dataFolder() / "Accounts.csv"), accounts);
+    std::vector<std::string> after;
+    for (const std::string& name : testsupport::entriesOf(test.dataFolder()))
+        if (name != "Accounts.csv")
+            after.push_back(name);
+    EXPECT_EQ(after, before);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "General Ledger Summary of Receivables Posting", "A/R Invoice Posting Reports",
                                         "Receivables Trade Invoice Posted Journal", "PRINTAROPENASOF",
                                         "A/R Receipt Posting Reports", "General Ledger Summary of Receipts Posting",
-                                        "Receipts Posting Detail", "Print Balance Back Overview",
+                                        "Receipts Posting Detail", "Formatted Statement Spreadsheet", "Print Balance Back Overview",
                                         "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
                                         "Cash Sales Posting Detail", "Print Envelopes", "PRINTGLDETAIL", "PRINTGLTRANS", "PRINTGLTRIALBALANCE",
                                         "Cost Distribution of A/P Posting", "PRINTJOBSUMMARYSERVER", "Print Labels",

@@ -16,14 +16,21 @@ ReconciliationCheck payablesReconciliationCheck(data::Session& session, const da
                                                 const data::APINVPMT::Record& payment,
                                                 const data::APINV::Record& invoice, bool dbaNaming)
 {
+    // A remit-to id below 1 names no row.
+    const std::uint32_t remitTo = invoice.RemitTo > 0 ? static_cast<std::uint32_t>(invoice.RemitTo) : 0;
+    return payablesReconciliationCheck(
+        session, line, payment, payablesCheckPayee(session, static_cast<std::int32_t>(invoice.VendorID), remitTo, dbaNaming));
+}
+
+ReconciliationCheck payablesReconciliationCheck(data::Session& session, const data::GLTRANS::Record& line,
+                                                const data::APINVPMT::Record& payment, std::string payee)
+{
     ReconciliationCheck check;
     check.checkingAccount = payment.CheckingAccount.str();
     check.checkNo = payment.CheckNo.str();
     check.checkDate = line.TransDate;
     check.amount = payablesCheckAmount(line);
-    // A remit-to id below 1 names no row.
-    const std::uint32_t remitTo = invoice.RemitTo > 0 ? static_cast<std::uint32_t>(invoice.RemitTo) : 0;
-    check.payee = payablesCheckPayee(session, static_cast<std::int32_t>(invoice.VendorID), remitTo, dbaNaming);
+    check.payee = std::move(payee);
     check.secondPayee = payablesSecondPayee(session, payment.CoPayee);
     return check;
 }

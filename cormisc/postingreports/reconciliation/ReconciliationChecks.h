@@ -28,6 +28,10 @@ Decimal payablesCheckAmount(const data::GLTRANS::Record& line);
 ReconciliationCheck payablesReconciliationCheck(data::Session& session, const data::GLTRANS::Record& line,
                                                 const data::APINVPMT::Record& payment,
                                                 const data::APINV::Record& invoice, bool dbaNaming);
+// The same with the payee already known: a caller that names many checks of few vendors reads
+// each vendor once.
+ReconciliationCheck payablesReconciliationCheck(data::Session& session, const data::GLTRANS::Record& line,
+                                                const data::APINVPMT::Record& payment, std::string payee);
 
 // A payroll check: paid to the employee, with no second payee.
 ReconciliationCheck payrollReconciliationCheck(data::Session& session, std::string_view checkingAccount,

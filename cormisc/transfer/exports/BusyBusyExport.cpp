@@ -1,17 +1,15 @@
 #include "cormisc/transfer/exports/BusyBusyExport.h"
 
-#include "cormisc/transfer/exports/BusyBusyFiles.h"
+#include "cormisc/transfer/exports/BusyBusySite.h"
 #include "cormisc/transfer/exports/BusyBusyWorkbook.h"
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
-#include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 namespace corlane::cormisc {
 
@@ -19,13 +17,14 @@ namespace {
 
 constexpr std::size_t BusyBusySettingsWidth = 20;
 
-void busyBusyTell(data::Session& session, const std::string& text)
+// Puts the first SYSTEMS row into the buffer; false when there is none.
+bool busyBusyFirstSystemsRow(data::Table<data::SYSTEMS>& systems)
 {
-    Message message;
-    message.text = text;
-    message.caption = "BusyBusy Export";
-    message.icon = MessageIcon::Exclamation;
-    session.context().messages().ask(message);
+    if (systems.tryOpen() != 0)
+        return false;
+    systems.clear();
+    systems.setStored();
+    return systems.tryNext() == 0;
 }
 
 } // namespace
@@ -57,26 +56,52 @@ std::string storedBusyBusySettings(const BusyBusySettings& settings, std::string
            (settings.upload ? '1' : '0') + text.substr(8);
 }
 
-bool runBusyBusyExport(data::Session& session)
+BusyBusySettings readBusyBusySettings(data::Session& session)
+{
+    data::Table<data::SYSTEMS>& systems = session.access<data::SYSTEMS>();
+    if (!busyBusyFirstSystemsRow(systems))
+        return {};
+    return parseBusyBusySettings(systems.rec().BusyBusySettings.str());
+}
+
+bool storeBusyBusySettings(data::Session& session, const BusyBusySettings& settings, bool withUpload)
+{
+    data::Table<data::SYSTEMS>& systems = session.access<data::SYSTEMS>();
+    if (!busyBusyFirstSystemsRow(systems))
+        return false;
+    const std::string stored = systems.rec().BusyBusySettings.str();
+    BusyBusySettings written = settings;
+    if (!withUpload)
+        written.upload = parseBusyBusySettings(stored).upload;
+    systems.rec().BusyBusySettings = storedBusyBusySettings(written, stored);
+    return systems.tryUpdate() == 0;
+}
+
+std::filesystem::path busyBusySetupFile(data::Session& session)
+{
+    return std::filesystem::path(clip(session.globals().INIPATH.str())) / "CNSetup.ini";
+}
+
+BusyBusyModule loadBusyBusyModule(data::Session& session, const std::filesystem::path& keyFile)
+{
+    BusyBusyModule module;
+    module.settings = readBusyBusySettings(session);
+    module.site = readBusyBusySite(busyBusySetupFile(session), keyFile);
+    return module;
+}
+
+std::vector<std::string> busyBusyExportNames(char exportType)
+{
+    if (exportType == 'S')
+        return {BusyBusyWorkbookName};
+    return {"Accounts.csv", "Employees.csv", "Jobs.csv", "CostCodes.csv"};
+}
+
+bool writeBusyBusyExport(data::Session& session, char exportType, std::string& failure)
 {
     const std::filesystem::path folder = clip(session.globals().DATAPATH.str());
-    std::string failure;
-    data::Table<data::SYSTEMS>& systems = session.access<data::SYSTEMS>();
-    BusyBusySettings settings;
-    if (systems.tryOpen() == 0) {
-        systems.clear();
-        systems.setStored();
-        if (systems.tryNext() == 0)
-            settings = parseBusyBusySettings(systems.rec().BusyBusySettings.str());
-    }
-    const bool written = settings.exportType == 'S'
-                             ? writeBusyBusyWorkbook(session, folder / BusyBusyWorkbookName, failure)
+    return exportType == 'S' ? writeBusyBusyWorkbook(session, folder / BusyBusyWorkbookName, failure)
                              : writeBusyBusyFiles(busyBusyCsvFiles(session), folder, failure);
-    if (!written) {
-        busyBusyTell(session, "The BusyBusy files could not be written:|" + failure);
-        return false;
-    }
-    return true;
 }
 
 } // namespace corlane::cormisc

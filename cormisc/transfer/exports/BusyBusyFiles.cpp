@@ -1,5 +1,6 @@
 #include "cormisc/transfer/exports/BusyBusyFiles.h"
 
+#include "cordata/FaultInjector.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCCOST.h"
@@ -167,6 +168,8 @@ bool writeBusyBusyFiles(const std::vector<BusyBusyFile>& files, const std::files
             failure = error.message() + " Writing " + (folder / file.name).string();
             return false;
         }
+        // Killed here, the files placed so far are whole and no work file is left.
+        data::faultAtStep("BusyBusyFilePlaced");
     }
     return true;
 }

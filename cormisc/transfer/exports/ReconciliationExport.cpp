@@ -2,6 +2,7 @@
 
 #include "cormisc/postingreports/reconciliation/ReconciliationChecks.h"
 #include "cormisc/postingreports/reconciliation/ReconciliationLayout.h"
+#include "cormisc/postingreports/reconciliation/ReconciliationPayee.h"
 #include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
 #include "cordata/Session.h"
@@ -15,6 +16,8 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -50,9 +53,14 @@ void exportWalkJournal(data::Session& session, std::uint32_t journal, Visit visi
     data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
     if (lines.tryOpen() != 0)
         return;
+    // Only the columns the export reads: a year of checks is a long walk.
+    using F = data::GLTRANS::F;
+    static constexpr std::array<int, 8> Fields = {F::RecordID,    F::JournalID,   F::AccountNumber, F::CheckNo,
+                                                  F::TransDate, F::CreditDebit, F::Amount,        F::EmployeeID};
     lines.clear();
     lines.rec().JournalNo = static_cast<std::int64_t>(journal);
-    lines.setPrefix(data::GLTRANS::KeyJournalNo, 1);
+    if (lines.setPrefix(data::GLTRANS::KeyJournalNo, 1) != 0 || lines.narrowWalk(Fields) != 0)
+        return;
     while (lines.tryNext() == 0)
         if (!visit(lines.rec()))
             return;
@@ -120,16 +128,54 @@ void exportStoreLayoutDefaults(data::Session& session, data::JCLIMITS::Record& r
         exportTell(session, session.errorText() + " Saving JCLimits", "Error");
 }
 
+// A ledger line that carries a check, with what the file reads of it, so that no line is read
+// twice.
 struct ExportCheckEntry {
     std::string sortKey;
     std::uint32_t recordId = 0;
+    std::string journalId;
+    std::string account;
+    std::string checkNo;
+    Date date = 0;
+    std::string creditDebit;
+    Decimal amount;
+    std::int32_t employeeId = 0;
 };
+
+ExportCheckEntry exportCheckEntry(const data::GLTRANS::Record& line)
+{
+    ExportCheckEntry entry;
+    entry.recordId = static_cast<std::uint32_t>(line.RecordID);
+    entry.journalId = line.JournalID.str();
+    entry.account = line.AccountNumber.str();
+    entry.checkNo = line.CheckNo.str();
+    entry.date = line.TransDate;
+    entry.creditDebit = line.CreditDebit.str();
+    entry.amount = line.Amount;
+    entry.employeeId = static_cast<std::int32_t>(line.EmployeeID);
+    return entry;
+}
+
+// The ledger line as the check rules read it.
+data::GLTRANS::Record exportCheckLine(const ExportCheckEntry& entry)
+{
+    data::GLTRANS::Record line{};
+    line.RecordID = static_cast<std::int32_t>(entry.recordId);
+    line.JournalID = entry.journalId;
+    line.AccountNumber = entry.account;
+    line.CheckNo = entry.checkNo;
+    line.TransDate = entry.date;
+    line.CreditDebit = entry.creditDebit;
+    line.Amount = entry.amount;
+    line.EmployeeID = entry.employeeId;
+    return line;
+}
 
 // The tagged journals' ledger lines that carry a check, each once, in check-number order: the
 // numbers padded on the left with "0" to the longest, so numbers come in numeric order.
 std::vector<ExportCheckEntry> exportChecks(data::Session& session, const std::vector<std::uint32_t>& journals)
 {
-    std::vector<std::pair<std::string, std::uint32_t>> found;
+    std::vector<ExportCheckEntry> checks;
     std::set<std::pair<std::string, std::uint32_t>> seen;
     std::size_t longest = 0;
     const std::set<std::uint32_t> tagged(journals.begin(), journals.end());
@@ -138,16 +184,15 @@ std::vector<ExportCheckEntry> exportChecks(data::Session& session, const std::ve
             const std::string checkNo = clip(line.CheckNo.str());
             if (checkNo.empty())
                 return true;
-            const std::pair<std::string, std::uint32_t> entry{checkNo, static_cast<std::uint32_t>(line.RecordID)};
-            if (seen.insert(entry).second) {
-                found.push_back(entry);
+            if (seen.insert({checkNo, static_cast<std::uint32_t>(line.RecordID)}).second) {
+                checks.push_back(exportCheckEntry(line));
+                checks.back().sortKey = checkNo;
                 longest = std::max(longest, checkNo.size());
             }
             return true;
         });
-    std::vector<ExportCheckEntry> checks;
-    for (const auto& [checkNo, recordId] : found)
-        checks.push_back({std::string(longest - checkNo.size(), '0') + checkNo, recordId});
+    for (ExportCheckEntry& check : checks)
+        check.sortKey.insert(0, longest - check.sortKey.size(), '0');
     std::stable_sort(checks.begin(), checks.end(),
                      [](const ExportCheckEntry& a, const ExportCheckEntry& b) { return a.sortKey < b.sortKey; });
     return checks;
@@ -164,16 +209,24 @@ bool exportDbaNaming(data::Session& session)
 }
 
 // The payables check of `line`: its first payment that enters the file, if any.
+// The payees of the export by vendor and remit-to row: a year of checks names few vendors.
+using ExportPayees = std::map<std::pair<std::int32_t, std::uint32_t>, std::string>;
+
 std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, const data::GLTRANS::Record& line,
-                                                       const data::JCLIMITS::Record& layout, bool dbaNaming)
+                                                       const data::JCLIMITS::Record& layout, bool dbaNaming,
+                                                       ExportPayees& payees)
 {
     data::Table<data::APINVPMT>& payments = session.access<data::APINVPMT>();
     data::Table<data::APINV>& invoices = session.access<data::APINV>();
     if (payments.tryOpen() != 0 || invoices.tryOpen() != 0)
         return std::nullopt;
+    using F = data::APINVPMT::F;
+    static constexpr std::array<int, 6> Fields = {F::GLTID,     F::HandCheck,       F::CheckNo,
+                                                  F::InvoiceID, F::CheckingAccount, F::CoPayee};
     payments.clear();
     payments.rec().CheckNo = line.CheckNo;
-    payments.setPrefix(data::APINVPMT::KeyCheckNumber, 1);
+    if (payments.setPrefix(data::APINVPMT::KeyCheckNumber, 1) != 0 || payments.narrowWalk(Fields) != 0)
+        return std::nullopt;
     while (payments.tryNext() == 0) {
         const data::APINVPMT::Record payment = payments.rec();
         if (payment.GLTID != static_cast<std::int32_t>(line.RecordID))
@@ -181,26 +234,32 @@ std::optional<ReconciliationCheck> exportPayablesCheck(data::Session& session, c
         // The check register's own rule, so that both files hold the same checks.
         if (!reconciliationPaymentEnters(payment.HandCheck, layout.TYPES == 1, payment.CheckNo.str()))
             continue;
+        // The payee is all the file reads of the invoice.
+        static constexpr std::array<int, 2> InvoiceFields = {data::APINV::F::VendorID, data::APINV::F::RemitTo};
         invoices.clear();
         invoices.rec().InvoiceID = payment.InvoiceID;
-        if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
+        if (invoices.setPrefix(data::APINV::KeyInvoiceID, 1) != 0 || invoices.narrowWalk(InvoiceFields) != 0 ||
+            invoices.tryNext() != 0)
             invoices.clear();
-        return payablesReconciliationCheck(session, line, payment, invoices.rec(), dbaNaming);
+        const data::APINV::Record& invoice = invoices.rec();
+        // A remit-to id below 1 names no row.
+        const std::uint32_t remitTo = invoice.RemitTo > 0 ? static_cast<std::uint32_t>(invoice.RemitTo) : 0;
+        const std::pair<std::int32_t, std::uint32_t> payeeKey{static_cast<std::int32_t>(invoice.VendorID), remitTo};
+        auto payee = payees.find(payeeKey);
+        if (payee == payees.end())
+            payee = payees.emplace(payeeKey, payablesCheckPayee(session, payeeKey.first, remitTo, dbaNaming)).first;
+        return payablesReconciliationCheck(session, line, payment, payee->second);
     }
     return std::nullopt;
 }
 
-std::optional<ReconciliationCheck> exportLineCheck(data::Session& session, std::uint32_t recordId,
-                                                   const data::JCLIMITS::Record& layout, bool dbaNaming)
+std::optional<ReconciliationCheck> exportLineCheck(data::Session& session, const ExportCheckEntry& entry,
+                                                   const data::JCLIMITS::Record& layout, bool dbaNaming,
+                                                   ExportPayees& payees)
 {
-    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
-    lines.clear();
-    lines.rec().RecordID = static_cast<std::int32_t>(recordId);
-    if (lines.tryFetch(data::GLTRANS::KeyRecordID) != 0)
-        return std::nullopt;
-    const data::GLTRANS::Record line = lines.rec();
+    const data::GLTRANS::Record line = exportCheckLine(entry);
     if (line.JournalID == "A/P")
-        return exportPayablesCheck(session, line, layout, dbaNaming);
+        return exportPayablesCheck(session, line, layout, dbaNaming, payees);
     if (line.JournalID == "P/R" && clip(line.CheckNo.str()).rfind("DD", 0) != 0)
         return payrollReconciliationCheck(session, line.AccountNumber.str(), line.CheckNo.str(), line.TransDate,
                                           payablesCheckAmount(line), static_cast<std::uint32_t>(line.EmployeeID));
@@ -262,8 +321,9 @@ ReconciliationExportResult exportAccountReconciliation(data::Session& session,
     ReconciliationRun run(session, ReconciliationSource::Export, false);
     run.startExport(*account, *layout);
     const bool dbaNaming = exportDbaNaming(session);
+    ExportPayees payees;
     for (const ExportCheckEntry& entry : exportChecks(session, journals))
-        if (std::optional<ReconciliationCheck> check = exportLineCheck(session, entry.recordId, *layout, dbaNaming)) {
+        if (std::optional<ReconciliationCheck> check = exportLineCheck(session, entry, *layout, dbaNaming, payees)) {
             check->checkingAccount = *account;
             run.addExportCheck(*check);
         }

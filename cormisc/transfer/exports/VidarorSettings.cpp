@@ -23,6 +23,7 @@ VidarorSettings readVidarorSettings(const std::filesystem::path& iniFile, const 
     VidarorSettings settings;
     settings.apiKey = openMailPassword(ini.get(VidarorSection, VidarorKeyName), keyFile).value_or("");
     settings.compCard = ini.get(VidarorSection, VidarorCompCardName, "Standard Projects");
+    settings.host = ini.get(VidarorSection, "vidaroRAPIHost", VidarorDefaultHost);
     return settings;
 }
 

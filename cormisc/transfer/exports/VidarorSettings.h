@@ -1,7 +1,8 @@
 #pragma once
 // The vidaroR settings of Corlane.ini, section "Darnmoor Corlane": the API key ("vidaroRAPIKey"),
 // kept enciphered under the user's own key (the mail password's protection, MailPassword.h), and
-// the comp card ("vidaroRCompCard", "Standard Projects" when missing).
+// the comp card ("vidaroRCompCard", "Standard Projects" when missing), and the service's address
+// ("vidaroRAPIHost", "https://api.vidaror.com" when missing).
 
 #include <filesystem>
 #include <string>
@@ -11,7 +12,10 @@ namespace corlane::cormisc {
 struct VidarorSettings {
     std::string apiKey;   // plain; empty when none, or when a protected value cannot be opened
     std::string compCard;
+    std::string host;
 };
+
+inline constexpr const char* VidarorDefaultHost = "https://api.vidaror.com";
 
 VidarorSettings readVidarorSettings(const std::filesystem::path& iniFile, const std::filesystem::path& keyFile);
 

@@ -4,6 +4,11 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/transfer/export/ReportExportFile.h"
+#include "cormisc/transfer/export/windows/ReportExportSpreadsheetSettings.h"
+#include "framework/core/DialogPort.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "cordata/Globals.h"
+#include "runtime/Strings.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
@@ -15,6 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <string>
 
 namespace corlane::cormisc {
@@ -23,14 +29,16 @@ namespace {
 
 class ReportExportWindow : public CormiscWindow {
 public:
-    ReportExportWindow(data::Session& session, fw::WindowEnvironment& environment)
-        : CormiscWindow(session, environment, "ReportExport")
+    ReportExportWindow(data::Session& session, fw::WindowEnvironment& environment,
+                       const fw::ProcedureRegistry* registry)
+        : CormiscWindow(session, environment, "ReportExport"), registry_(registry)
     {
         buildControls();
         setOkControl({});
         setCancelControl("?CANCEL");
         setKeepPlacement(fw::KeepPlacement::Never);
-        onAccepted("?SPREADSHEET", [this] { exportAs(ReportExportChoice::Spreadsheet); });
+        onAccepted("?SPREADSHEET", [this] { exportSpreadsheet(); });
+        onAccepted("?SAVE", [this] { saveToDisk(); });
         onAccepted("?WORDPROCESSOR", [this] { exportAs(ReportExportChoice::Document); });
         onAccepted("?NOTEPAD", [this] { exportAs(ReportExportChoice::Text); });
     }
@@ -53,6 +61,91 @@ private:
         close(data::RequestCompleted);
     }
 
+    // The layout starts from the defaults at every export; a cancelled settings window leaves
+    // this window open for another choice.
+    void exportSpreadsheet()
+    {
+        if (offerFormatted())
+            return;
+        ReportExportSheetSettings settings = reportExportSheetDefaults(session().globals());
+        if (!ReportExportSpreadsheetSettings(session(), environment(), settings))
+            return;
+        std::string errorText;
+        const std::filesystem::path file = ExportReportSpreadsheet(session(), settings, errorText);
+        if (file.empty())
+            tell("The spreadsheet could not be written:|" + errorText);
+        else
+            environment().desktop().open(file.string());
+        close(data::RequestCompleted);
+    }
+
+    // The formatted spreadsheet of the report REPORTFILTER names, when the user wants it: the area
+    // library makes it and the window closes. True when it was made.
+    bool offerFormatted()
+    {
+        struct Formatted {
+            const char* filter;
+            const char* question;
+            const char* procedure;
+        };
+        static constexpr Formatted Kinds[] = {
+            {"ARInvPrt", "Do you wish to open a formatted invoice or plain text?", "ARINVOICESPREADSHEET"},
+            {"ARStatement", "Do you wish to open a formatted statement or plain text?", "PRINTARSTATEMENTSPREADSHEET"},
+            {"PrintPurchaseOrder", "Do you wish to open pre-formatted or plain text?", "PURCHASEORDERSPREADSHEET"},
+            {"ExportCO", "Do you wish to open pre-formatted or plain text?", "JCFORMSPREADSHEET"},
+        };
+        if (registry_ == nullptr)
+            return false;
+        const std::string filter = clip(session().globals().REPORTFILTER.str());
+        for (const Formatted& kind : Kinds) {
+            if (filter != kind.filter)
+                continue;
+            Message message;
+            message.text = kind.question;
+            message.caption = "Which Type of Spreadsheet?";
+            message.icon = MessageIcon::Question;
+            message.buttons = "&Formatted|&Plain";
+            if (session().context().messages().ask(message) != 1)
+                return false;
+            registry_->call(kind.procedure, session(), environment());
+            close(data::RequestCompleted);
+            return true;
+        }
+        return false;
+    }
+
+    void saveToDisk()
+    {
+        std::string errorText;
+        const std::filesystem::path file = ExportReportLines(session(), ReportExportChoice::Text, errorText);
+        if (file.empty()) {
+            tell(errorText);
+            close(data::RequestCompleted);
+            return;
+        }
+        fw::FileDialogRequest request;
+        request.title = "Save File As ...";
+        request.masks = "All Files|*.*|Text Files|*.txt";
+        request.start = file.string();
+        request.save = true;
+        std::string chosen;
+        if (environment().dialogs().chooseFile(request, chosen)) {
+            if (copyExportFile(file, chosen, errorText))
+                session().globals().PDFFILENAME = chosen;
+            else
+                tell(errorText);
+        }
+        close(data::RequestCompleted);
+    }
+
+    void tell(const std::string& text)
+    {
+        Message message;
+        message.text = text;
+        message.icon = MessageIcon::Exclamation;
+        session().context().messages().ask(message);
+    }
+
     void buildControls()
     {
         QDialog& frame = window();
@@ -68,6 +161,7 @@ private:
         choices->addWidget(makeButton(*group, "?SPREADSHEET", "Open as a &Spreadsheet", "", ""));
         choices->addWidget(makeButton(*group, "?WORDPROCESSOR", "Open as a &Document", "", ""));
         choices->addWidget(makeButton(*group, "?NOTEPAD", "Open as a &Text File", "", ""));
+        choices->addWidget(makeButton(*group, "?SAVE", "Save &File to Disk", "", ""));
         auto* about = new QLabel(QStringLiteral("The Report Export function allows you to view the figures from your "
                                                 "report preview using any of the programs shown to the left. "),
                                  &frame);
@@ -85,13 +179,15 @@ private:
         layout->addLayout(buttons);
         frame.resize(460, 240);
     }
+
+    const fw::ProcedureRegistry* registry_;
 };
 
 } // namespace
 
-void ReportExport(data::Session& session, fw::WindowEnvironment& environment)
+void ReportExport(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* registry)
 {
-    ReportExportWindow window(session, environment);
+    ReportExportWindow window(session, environment, registry);
     window.run();
 }
 

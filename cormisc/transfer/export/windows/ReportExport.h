@@ -8,11 +8,16 @@ class Session;
 }
 
 namespace corlane::fw {
+class ProcedureRegistry;
 class WindowEnvironment;
 }
 
 namespace corlane::cormisc {
 
-void ReportExport(data::Session& session, fw::WindowEnvironment& environment);
+// With `registry`, the reports REPORTFILTER names ("ARInvPrt", "ARStatement",
+// "PrintPurchaseOrder", "ExportCO") are first offered their formatted spreadsheet, which the
+// area libraries make.
+void ReportExport(data::Session& session, fw::WindowEnvironment& environment,
+                  const fw::ProcedureRegistry* registry = nullptr);
 
 } // namespace corlane::cormisc

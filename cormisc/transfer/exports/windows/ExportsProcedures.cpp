@@ -4,6 +4,10 @@
 #include "cormisc/transfer/exports/BusyBusyExport.h"
 #include "cormisc/transfer/exports/windows/BrowseAccountReconciliation.h"
 #include "cormisc/transfer/exports/windows/ExportAccountReconciliation.h"
+#include "cormisc/transfer/exports/windows/ExportBusyBusyCodeWindow.h"
+#include "cormisc/transfer/exports/windows/ExportBusyBusyControl.h"
+#include "cormisc/transfer/exports/windows/ExportVidaror.h"
+#include "cormisc/transfer/exports/windows/ProvideAPIKey.h"
 #include "cormisc/transfer/exports/windows/UpdateAccountReconciliation.h"
 
 #include "framework/core/ProcedureFailed.h"
@@ -41,9 +45,23 @@ void registerExportsProcedures(fw::ProcedureRegistry& registry)
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      UpdateAccountReconciliation(session, environment, registry);
                  });
-    registry.add("ExportBusyBusyCodeWindow", "Export to BusyBusy", [](data::Session& session, fw::WindowEnvironment&) {
-        if (!runBusyBusyExport(session))
-            throw fw::ProcedureFailed("the BusyBusy files were not written");
+    registry.add("ExportBusyBusyCodeWindow", "Export to BusyBusy",
+                 [](data::Session& session, fw::WindowEnvironment& environment) {
+                     BusyBusyModule module;
+                     if (!ExportBusyBusyCodeWindow(session, environment, module))
+                         throw fw::ProcedureFailed("the BusyBusy files were not written or not sent");
+                 });
+    registry.add("ExportBusyBusyControl", "Export Data for BusyBusy",
+                 [](data::Session& session, fw::WindowEnvironment& environment) {
+                     ExportBusyBusyControl(session, environment);
+                 });
+    registry.add("ExportVidaror", "Upload Jobs to vidaroR", [](data::Session& session, fw::WindowEnvironment& environment) {
+        ExportVidaror(session, environment);
+    });
+    // Run on its own, the key window starts from empty values; OK still stores the key.
+    registry.add("ProvideAPIKey", "API Key Entry", [](data::Session& session, fw::WindowEnvironment& environment) {
+        VidarorModule module;
+        ProvideAPIKey(session, environment, module);
     });
     registry.add("TESTACCOUNTRECONCILIATIONSETUP", "Test a Reconciliation File Name",
                  {{fw::textParameter("file name")}, fw::ValueType::Text},
