@@ -16,6 +16,7 @@
 #include "cormisc/utilities/merge/MergeCustomers.h"
 #include "cormisc/utilities/merge/MergeKind.h"
 #include "cormisc/utilities/merge/MergeRun.h"
+#include "runtime/Strings.h"
 
 #include <gtest/gtest.h>
 

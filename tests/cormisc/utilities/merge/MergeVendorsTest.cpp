@@ -18,6 +18,7 @@
 #include "cormisc/utilities/UtilityProgress.h"
 #include "cormisc/utilities/merge/MergeKind.h"
 #include "cormisc/utilities/merge/MergeRun.h"
+#include "runtime/Strings.h"
 #include "cormisc/utilities/merge/MergeVendors.h"
 
 #include <gtest/gtest.h>
