@@ -5,6 +5,7 @@
 #include "cormisc/postingreports/reconciliation/ReconciliationPayee.h"
 #include "cormisc/postingreports/reconciliation/ReconciliationRun.h"
 
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
@@ -322,11 +323,15 @@ ReconciliationExportResult exportAccountReconciliation(data::Session& session,
     run.startExport(*account, *layout);
     const bool dbaNaming = exportDbaNaming(session);
     ExportPayees payees;
-    for (const ExportCheckEntry& entry : exportChecks(session, journals))
-        if (std::optional<ReconciliationCheck> check = exportLineCheck(session, entry, *layout, dbaNaming, payees)) {
-            check->checkingAccount = *account;
-            run.addExportCheck(*check);
-        }
+    {
+        // The checks' lines, payments, invoices and payees are read as of one moment.
+        const data::ReadRun reads(session);
+        for (const ExportCheckEntry& entry : exportChecks(session, journals))
+            if (std::optional<ReconciliationCheck> check = exportLineCheck(session, entry, *layout, dbaNaming, payees)) {
+                check->checkingAccount = *account;
+                run.addExportCheck(*check);
+            }
+    }
     run.writeFiles();
     result.files = run.stagedFiles();
     run.publish(desktop);
