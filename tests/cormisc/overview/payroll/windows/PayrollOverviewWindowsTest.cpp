@@ -14,6 +14,8 @@
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/IniFile.h"
+#include "support/CommandOutput.h"
+#include "support/TempFolder.h"
 #include "tests/cormisc/overview/payroll/PayrollCompany.h"
 
 #include <QLabel>
@@ -66,6 +68,19 @@ protected:
         return table->item(row, column) != nullptr ? table->item(row, column)->text().toStdString() : "";
     }
 
+    // The text of the overview PDF the print wrote, after qpdf has checked it; the file is removed.
+    std::string printedText()
+    {
+        const std::filesystem::path pdf = pdfFolder.path() / "Overview Report.pdf";
+        int status = -1;
+        testsupport::commandOutput("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1", status);
+        EXPECT_EQ(status, 0) << "qpdf --check " << pdf;
+        const std::string text =
+            testsupport::commandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null", status);
+        std::filesystem::remove(pdf);
+        return text;
+    }
+
     static void shootTabs(fw::WindowBase& window, const std::string& name)
     {
         auto* sheet = window.control<QTabWidget>("?SHEET1");
@@ -75,6 +90,7 @@ protected:
         }
     }
 
+    testsupport::TempFolder pdfFolder;
     testing::WindowTestProgram program{data::allTables()};
     PayrollCompany company{program.company};
     PayrollOverviewModule module;
@@ -269,6 +285,43 @@ TEST_F(PayrollOverviewWindowsTest, TheTimesheetLineAndTheEquipmentEntryShowTheir
     OVViewEQLog(program.session(), program.environment, registry);
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+}
+
+TEST_F(PayrollOverviewWindowsTest, EachWindowPrintsItsOwnFiguresWhateverAnotherComputedSince)
+{
+    addUser(1, 1);
+    company.addDeductionDefinition(7, "Union Pension", 1);
+    company.addDeductionYear(1, 7, 2027, "0", "100.00");
+    program.globals().PDFPATH = pdfFolder.path().string();
+    std::string payrollText;
+    std::string employeeText;
+    program.script.on(OVPayrollName, [&](fw::WindowBase& window) {
+        data::Table<data::PREMP>& employees = program.session().access<data::PREMP>();
+        employees.rec().EmployeeID = 1;
+        ASSERT_EQ(employees.tryFetch(data::PREMP::KeyEmployeeID), 0);
+        program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+        program.script.on(OVViewEmpName, [&](fw::WindowBase& employee) {
+            // A second computation meanwhile, as another window would leave it.
+            module.employeeCost.total[1] = money("99999.00");
+            module.figures.at(PayrollMeasure::PAYROLL, 0) = money("88888.00");
+            program.globals().GLO_PRINTPREVIEW = 0;
+            employee.press("?PRINT");
+            EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
+            employeeText = printedText();
+            program.globals().GLO_PRINTPREVIEW = 0;
+            window.press("?PRINT"); // the payroll overview's, with the employee's window open
+            payrollText = printedText();
+            employee.press("?OK");
+        });
+        OVViewEmp(program.session(), program.environment, module, registry, nullptr);
+        window.press("?CLOSE");
+    });
+    OVPayroll(program.session(), program.environment, module, registry, nullptr);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_NE(employeeText.find("11,500.00"), std::string::npos) << employeeText;
+    EXPECT_EQ(employeeText.find("99,999.00"), std::string::npos) << employeeText;
+    EXPECT_NE(payrollText.find("12,500.00"), std::string::npos) << payrollText;
+    EXPECT_EQ(payrollText.find("88,888.00"), std::string::npos) << payrollText;
 }
 
 } // namespace corlane::cormisc::payrolltest
