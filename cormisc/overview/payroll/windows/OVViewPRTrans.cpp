@@ -14,6 +14,7 @@
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/GLJournalPostingReports.h"
 #include "cormisc/overview/company/OverviewTables.h"
+#include "cormisc/overview/payroll/CreateReplacementCheckPdf.h"
 #include "cormisc/overview/payroll/PayrollCheckPdf.h"
 #include "cormisc/overview/payroll/PayrollCheckView.h"
 #include "cormisc/overview/payroll/PayrollEmployeeList.h"
@@ -287,10 +288,16 @@ private:
         fillListTable(*control<QTableWidget>("?IMAGELIST"), imageRows, greenbar);
     }
 
-    // The first ledger row of the check (its employee's) with a stored PDF: copied out and opened.
+    // The first of the check's ledger rows (its employee's) without a PDF gets one made; then the
+    // first row's PDF is copied out and opened.
     void viewCheck()
     {
         const std::vector<std::int32_t> rows = checkLedgerRows(session(), check_);
+        for (std::int32_t row : rows)
+            if (ledgerRowPdf(session(), row) == 0) {
+                CREATEREPLACEMENTCHECKPDF(session(), row, 0);
+                break;
+            }
         const std::int32_t pdf = rows.empty() ? 0 : ledgerRowPdf(session(), rows.front());
         if (pdf != 0) {
             data::Table<data::IMAGES>& images = readyTable<data::IMAGES>(session());

@@ -3,9 +3,12 @@
 // and its missing PDF, the timesheet line and the equipment entry; each window's picture, and the
 // pay rights that keep a viewer from opening.
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/EQLOG.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/IMAGES.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/overview/payroll/PayrollOverviewModule.h"
 #include "cormisc/overview/payroll/windows/PayrollOverviewWindows.h"
@@ -47,12 +50,13 @@ protected:
         company.addState(2, "IL", 2027, "2000.00", "99.00");
     }
 
-    void addUser(std::uint8_t payroll, std::uint8_t executives)
+    void addUser(std::uint8_t payroll, std::uint8_t executives, std::uint8_t attachments = 0)
     {
         data::USERFILE::Record user{};
         user.UserID = "DEM";
         user.ViewPayroll = payroll;
         user.PRExecutive = executives;
+        user.EditAttachments = attachments;
         insertRow<data::USERFILE>(program.session(), user);
     }
 
@@ -285,6 +289,44 @@ TEST_F(PayrollOverviewWindowsTest, TheTimesheetLineAndTheEquipmentEntryShowTheir
     OVViewEQLog(program.session(), program.environment, registry);
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+}
+
+TEST_F(PayrollOverviewWindowsTest, ACheckWithoutAStoredPdfGetsOneMadeAndOpened)
+{
+    addUser(1, 1, 1); // the made PDF is stored as an attachment, in the user's right
+    data::Table<data::PRTRANS>& checks = program.session().access<data::PRTRANS>();
+    checks.rec().TransID = 10;
+    ASSERT_EQ(checks.tryFetch(data::PRTRANS::KeyTransID), 0);
+    checks.rec().CHECKNO = "10101";
+    ASSERT_EQ(checks.update(), 0);
+    data::GLTRANS::Record line{};
+    line.RecordID = 500;
+    line.CheckNo = "10101";
+    line.EmployeeID = 1;
+    line.Amount = money("-812.40");
+    line.Description = "Payroll Check";
+    insertRow<data::GLTRANS>(program.session(), line);
+    line.RecordID = 501;
+    line.EmployeeID = 2; // the same number, another employee's: not this check's
+    insertRow<data::GLTRANS>(program.session(), line);
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    program.script.on(OVViewPRTransName, [&](fw::WindowBase& window) {
+        window.press("?VIEWCHECKPDF");
+        window.press("?VIEWCHECKPDF"); // the second time the stored PDF opens, none is made
+        window.press("?OK");
+    });
+    OVViewPRTrans(program.session(), program.environment, registry);
+    ASSERT_EQ(program.desktop.opened.size(), 2u);
+    EXPECT_EQ(program.desktop.opened[0], program.desktop.opened[1]);
+    data::Table<data::IMAGES>& images = program.session().access<data::IMAGES>();
+    images.clear();
+    images.rec().Type = "GLTrans";
+    images.rec().NumericID = 500;
+    ASSERT_EQ(images.setPrefix(data::IMAGES::KeyTypeNumericID, 2), 0);
+    ASSERT_EQ(images.tryNext(), 0);
+    EXPECT_EQ(images.tryNext(), data::ErrorCode::RecordNotAvailable);
+    // The copy opened leaves the disk with the window.
+    EXPECT_FALSE(std::filesystem::exists(program.desktop.opened[0]));
 }
 
 TEST_F(PayrollOverviewWindowsTest, EachWindowPrintsItsOwnFiguresWhateverAnotherComputedSince)
