@@ -21,7 +21,10 @@
 #include "support/TempFolder.h"
 #include "tests/cormisc/overview/payroll/PayrollCompany.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -162,10 +165,22 @@ TEST_F(PayrollOverviewWindowsTest, TheEmployeeOverviewShowsTheYearAndItsCostOnIt
     addUser(1, 1);
     company.addDeductionDefinition(7, "Union Pension", 1);
     company.addDeductionYear(1, 7, 2027, "0", "100.00");
-    data::Table<data::PREMP>& employees = program.session().access<data::PREMP>();
-    employees.rec().EmployeeID = 1;
-    ASSERT_EQ(employees.tryFetch(data::PREMP::KeyEmployeeID), 0);
-    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    // John's photo, a portrait taller than its box.
+    const std::filesystem::path photo = pdfFolder.path() / "John Smith.png";
+    QImage portrait(300, 400, QImage::Format_RGB32);
+    portrait.fill(QColor(70, 110, 160));
+    ASSERT_TRUE(portrait.save(QString::fromStdString(photo.string())));
+    data::IMAGES::Record image{};
+    image.RecordID = 1;
+    image.Type = "Employee";
+    image.NumericID = 1;
+    image.Filename = photo.string();
+    image.ImageType = "Bitmap";
+    insertRow<data::IMAGES>(program.session(), image);
+    program.script.on(OVViewEmpName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(label(window, "?IMAGE1"), "No Photo"); // Gail has none
+        window.press("?OK");
+    });
     program.script.on(OVViewEmpName, [&](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle().toStdString(), "Viewing an Employee  (John Q. Smith)");
         EXPECT_EQ(label(window, "?Q1FEDGROSS"), "10,000.00");
@@ -174,11 +189,19 @@ TEST_F(PayrollOverviewWindowsTest, TheEmployeeOverviewShowsTheYearAndItsCostOnIt
         EXPECT_EQ(label(window, "?Q1COSTRATE"), "25.00");
         EXPECT_EQ(label(window, "?Q1COSTTRATE"), "28.75");
         EXPECT_EQ(cell(window, "?LIST:3", 0, 0), "A");
-        EXPECT_EQ(label(window, "?IMAGE1"), "No Photo");
+        const QPixmap shown = window.control<QLabel>("?IMAGE1")->pixmap();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_LE(shown.width(), shown.height()); // the portrait keeps its shape
         shootTabs(window, "OVViewEmp");
         window.press("?OK");
     });
-    OVViewEmp(program.session(), program.environment, module, registry, nullptr);
+    data::Table<data::PREMP>& employees = program.session().access<data::PREMP>();
+    for (std::uint32_t id : {2u, 1u}) {
+        employees.rec().EmployeeID = id;
+        ASSERT_EQ(employees.tryFetch(data::PREMP::KeyEmployeeID), 0);
+        program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+        OVViewEmp(program.session(), program.environment, module, registry, nullptr);
+    }
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(module.employeeCost.total[1], money("11500.00"));
 }
