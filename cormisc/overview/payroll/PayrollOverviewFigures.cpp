@@ -12,6 +12,8 @@
 #include "cormisc/overview/payroll/PayrollYearRows.h"
 #include "runtime/Strings.h"
 
+#include <unordered_map>
+
 namespace corlane::cormisc {
 
 namespace payroll_overview_figures_detail {
@@ -115,15 +117,18 @@ int addStateRows(data::Session& session, std::uint32_t employee, int year, Payro
     return 0;
 }
 
-int addEmployerFringes(data::Session& session, std::uint32_t check, int column, PayrollOverviewFigures& figures)
+// The employer-paid union fringes of every check, read in one pass over the fringe lines rather
+// than a read per check.
+using CheckFringes = std::unordered_map<std::uint32_t, Decimal>;
+
+int readEmployerFringes(data::Session& session, CheckFringes& fringes)
 {
+    fringes.clear();
     data::Table<data::PRUNTRAN>& lines = readyTable<data::PRUNTRAN>(session);
-    lines.clear();
-    lines.rec().TransID = static_cast<std::int32_t>(check);
-    int code = lines.setPrefix(data::PRUNTRAN::KeyTransID, 1);
+    int code = lines.setStored();
     while (code == 0 && (code = lines.tryNext()) == 0)
         if (clip(lines.rec().PaidBy.str()) == "Employer")
-            figures.at(M::FRINGE, column) += lines.rec().Amount;
+            fringes[static_cast<std::uint32_t>(lines.rec().TransID)] += lines.rec().Amount;
     return endOfWalk(code);
 }
 
@@ -146,30 +151,21 @@ void addCheck(const data::PRTRANS::Record& check, int column, PayrollOverviewFig
 }
 
 int addChecks(data::Session& session, std::uint32_t employee, const FiscalYearSpan& year,
-              const PayrollPeriods& periods, PayrollOverviewFigures& figures)
+              const PayrollPeriods& periods, const CheckFringes& fringes, PayrollOverviewFigures& figures)
 {
     data::Table<data::PRTRANS>& checks = readyTable<data::PRTRANS>(session);
     checks.clear();
     checks.rec().EmployeeID = employee;
-    struct Counted {
-        std::uint32_t id;
-        int column;
-    };
-    std::vector<Counted> counted;
     int code = checks.setPrefix(data::PRTRANS::KeyEmployeeID, 1);
     while (code == 0 && (code = checks.tryNext()) == 0) {
         const int quarter = quarterOfPeriod(periods, checks.rec().FPPaid);
         if (!year.holds(checks.rec().FPPaid) || quarter < 1 || quarter > 4)
-            continue;
+            continue; // neither the check nor its fringe lines count
         addCheck(checks.rec(), quarter - 1, figures);
-        counted.push_back({checks.rec().TransID, quarter - 1});
+        if (const auto fringe = fringes.find(checks.rec().TransID); fringe != fringes.end())
+            figures.at(M::FRINGE, quarter - 1) += fringe->second;
     }
-    if ((code = endOfWalk(code)) != 0)
-        return code;
-    for (const Counted& check : counted)
-        if ((code = addEmployerFringes(session, check.id, check.column, figures)) != 0)
-            return code;
-    return 0;
+    return endOfWalk(code);
 }
 
 void sumQuartersIntoYear(PayrollOverviewFigures& figures, M measure)
@@ -256,9 +252,12 @@ int computePayrollOverview(data::Session& session, Date today, int currentPeriod
     const int year = yearOf(today);
     FiscalYearSpan span;
     PayrollPeriods periods;
+    CheckFringes fringes;
     int code = fiscalYearSpan(session, fiscalYearStartPeriod(session, currentPeriod), span);
     if (code == 0)
         code = readPayrollPeriods(session, periods);
+    if (code == 0)
+        code = readEmployerFringes(session, fringes);
     if (code != 0)
         return code;
     data::Table<data::PREMP>& employees = readyTable<data::PREMP>(session);
@@ -273,7 +272,7 @@ int computePayrollOverview(data::Session& session, Date today, int currentPeriod
             continue; // an employee without the year's row adds nothing, not even burden
         addYearRow(figures, session.rec<data::PRPRIOR>());
         if ((code = addStateRows(session, employee, year, figures)) != 0 ||
-            (code = addChecks(session, employee, span, periods, figures)) != 0)
+            (code = addChecks(session, employee, span, periods, fringes, figures)) != 0)
             return code;
     }
     deriveFigures(figures);
