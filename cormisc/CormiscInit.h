@@ -26,6 +26,7 @@
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/accounting/GLDrillDownModule.h"
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
+#include "cormisc/overview/payroll/PayrollOverviewModule.h"
 #include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/posting/engine/SourceRoutineTable.h"
 #include "framework/core/ErrorClass.h"
@@ -85,6 +86,7 @@ public:
     SourceRoutineTable& sourceRoutines() { return sourceRoutines_; }
     // The company overview's figures and hand-over values, shared by its windows and OverviewCalc.
     OverviewModule& overviewModule() { return overviewModule_; }
+    PayrollOverviewModule& payrollOverviewModule() { return payrollOverviewModule_; }
     GLDrillDownModule& glDrillDownModule() { return accountingOverviewModule_.drillDown; }
     // The accounting overview's figures, periods and suspect lines, shared by its windows and reports.
     AccountingOverviewModule& accountingOverviewModule() { return accountingOverviewModule_; }
@@ -123,6 +125,7 @@ private:
     areas::LinkedLibraries& libraries_;
     PostingModule postingModule_;
     OverviewModule overviewModule_;
+    PayrollOverviewModule payrollOverviewModule_;
     AccountingOverviewModule accountingOverviewModule_;
     SourceRoutineTable sourceRoutines_;
     fw::ErrorClass ownErrors_;

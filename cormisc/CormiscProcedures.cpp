@@ -37,6 +37,7 @@
 #include "cormisc/utilities/capitalization/windows/CapitalizationProcedures.h"
 #include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
+#include "cormisc/overview/payroll/windows/PayrollOverviewWindows.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -81,6 +82,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerLogToolProcedures(registry);
     registerGLDrillDownWindows(registry, library.glDrillDownModule());
     registerAccountingOverviewProcedures(registry, library.accountingOverviewModule(), printer);
+    registerPayrollOverviewWindows(registry, library.payrollOverviewModule(), printer);
 }
 
 } // namespace corlane::cormisc

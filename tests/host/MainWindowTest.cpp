@@ -63,7 +63,7 @@ protected:
 
 TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnderHelp)
 {
-    registerProcedure("OVPayroll", "Payroll Overview");
+    registerProcedure("OVTrialOverview", "Trial Overview");
     registerProcedure("PRINTACH", "ACH Listing");
     registerProcedure("StatScreen", "Statistics");
     MainWindow window(test.program, [this] { ++quitRequests; });
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
                                         "Cash Sales Posting Detail", "Print Envelopes", "PRINTGLDETAIL", "PRINTGLTRANS", "PRINTGLTRIALBALANCE",
                                         "Cost Distribution of A/P Posting", "PRINTJOBSUMMARYSERVER", "Print Labels",
-                                        "Notes Report", "Print Company Overview", "Print Transaction Detail",
+                                        "Notes Report", "Print Company Overview", "Print Payroll Overview", "Print Transaction Detail",
                                         "General Ledger Summary of Check Register Posting",
                                         "Print Suspect Transactions"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
@@ -103,14 +103,14 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
 
 TEST_F(MainWindowTest, AChosenProcedureRunsOnTheMainSession)
 {
-    registerProcedure("OVPayroll", "Payroll Overview");
+    registerProcedure("OVTrialOverview", "Trial Overview");
     MainWindow window(test.program, [this] { ++quitRequests; });
 
-    auto* entry = window.findChild<QAction*>(QStringLiteral("OVPayroll"));
+    auto* entry = window.findChild<QAction*>(QStringLiteral("OVTrialOverview"));
     ASSERT_NE(entry, nullptr);
     entry->trigger();
 
-    EXPECT_EQ(ran, std::vector<std::string>{"OVPayroll"});
+    EXPECT_EQ(ran, std::vector<std::string>{"OVTrialOverview"});
     EXPECT_EQ(sessions, std::vector<const data::Session*>{&test.program.session()});
 }
 

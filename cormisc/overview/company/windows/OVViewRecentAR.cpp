@@ -366,17 +366,7 @@ void registerRecentViewers(fw::ProcedureRegistry& registry)
                       {"ARR:RECEIPTDATE", "Date:"}, {"ARR:Amount", "Amount:"}, {"ARR:CheckNumber", "Check #:"},
                       {"ARR:DepositRef", "Deposit Ref:"}, {"ARR:Description", "Description:"}},
                      {.view = "AR Receipt"}, true});
-    addRecentViewer(registry, "Payroll Check",
-                    {"OVViewPRTrans", &data::PRTRANS::def(),
-                     {{"PRTR:TransID", "Transaction:"}, {"PRTR:EmployeeID", "Employee:"},
-                      {"PRTR:PERIODENDDATE", "Period End:"}, {"PRTR:CHECKDATE", "Check Date:"},
-                      {"PRTR:CHECKNO", "Check No:"}, {"PRTR:GROSSPAY", "Gross Pay:"}, {"PRTR:NETPAY", "Net Pay:"}},
-                     {.view = "Payroll Check"}, true});
-    addRecentViewer(registry, "Equipment Log Entry",
-                    {"OVViewEQLog", &data::EQLOG::def(),
-                     {{"EQL:LOGID", "Log Entry:"}, {"EQL:EquipmentID", "Equipment:"}, {"EQL:DATE", "Date:"},
-                      {"EQL:UNITS", "Quantity:"}, {"EQL:ADJUSTEDAMOUNT", "Amount:"}, {"EQL:DETAILTYPE", "Charged To:"}},
-                     {.view = "Equipment Log Entry"}, true});
+    // The payroll check and equipment log viewers are the payroll overview's own windows.
 }
 
 } // namespace corlane::cormisc
