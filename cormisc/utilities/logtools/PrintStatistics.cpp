@@ -1,5 +1,6 @@
 #include "cormisc/utilities/logtools/PrintStatistics.h"
 
+#include "cordata/FaultInjector.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/SYSTEMS.h"
@@ -141,6 +142,7 @@ public:
         fillHeader(page);
         printFileLines(page);
         printBackups(page);
+        data::faultAtStep("StatisticsPagePrinted");
     }
 
 private:

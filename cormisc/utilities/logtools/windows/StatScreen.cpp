@@ -63,11 +63,11 @@ private:
         groups->addWidget(computerGroup(frame));
         layout->addLayout(groups);
         auto* files = new QHBoxLayout;
-        files->addLayout(fileList(frame, "Main Data Files", "?LIST2", {"Filename", "Size", "Records"}, dataRows()), 1);
-        files->addLayout(fileList(frame, "Program Files", "?LIST1", {"Filename", "Date", "Time", "Size"}, programRows()), 1);
+        files->addLayout(fileList(frame, "Main Data Files", "?LIST2", {"Filename", "Size", "Records"}, dataRows(), 12), 1);
+        files->addLayout(fileList(frame, "Program Files", "?LIST1", {"Filename", "Date", "Time", "Size"}, programRows(), 12), 1);
         layout->addLayout(files, 1);
         layout->addLayout(fileList(frame, "Most Recent Backups", "?LIST3",
-                                   {"User", "Date", "Time", "Backup Destination Folder"}, backupRows()));
+                                   {"User", "Date", "Time", "Backup Destination Folder"}, backupRows(), 5));
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
         for (const auto& [caption, equate] : {std::pair{"&Print", "?PRINT"}, std::pair{"&OK", "?OK"}}) {
@@ -145,9 +145,10 @@ private:
         return rows;
     }
 
-    // A headed list; odd rows (the first, the third ...) on the list shading colour.
+    // A headed list of `height` lines; odd rows (the first, the third ...) on the list shading
+    // colour.
     QVBoxLayout* fileList(QDialog& frame, const char* heading, const char* equate, const QStringList& columns,
-                          const Rows& rows)
+                          const Rows& rows, int height)
     {
         auto* column = new QVBoxLayout;
         column->addWidget(new QLabel(QString::fromUtf8(heading), &frame));
@@ -169,6 +170,8 @@ private:
                 list->setItem(r, c, item);
             }
         list->resizeColumnsToContents();
+        list->horizontalHeader()->setStretchLastSection(true);
+        list->setMinimumHeight(list->verticalHeader()->defaultSectionSize() * (height + 1));
         column->addWidget(list);
         return column;
     }
