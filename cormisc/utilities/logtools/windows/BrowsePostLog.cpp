@@ -2,6 +2,7 @@
 
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/ShellOpenFile.h"
 #include "cormisc/utilities/logtools/EmailVouchers.h"
 #include "cormisc/organiser/windows/SendListContents.h"
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -154,6 +156,7 @@ private:
         searchText_ = new QLineEdit(&frame);
         setEquate(*searchText_, "?LOC:SearchString");
         searchText_->setMaxLength(40);
+        searchHistory_ = std::make_unique<AutoEntryField>(*this, *searchText_, "BrowsePostLog");
         searchDate_ = new QDateEdit(&frame);
         setEquate(*searchDate_, "?LOC:SearchDate");
         searchDate_->setCalendarPopup(true);
@@ -216,6 +219,7 @@ private:
 
     void find()
     {
+        searchHistory_->remember();
         const std::optional<PostLogSearchKind> kind = postLogSearchKind(searchKind_->currentText().toStdString());
         if (!kind)
             return;
@@ -366,6 +370,7 @@ private:
     QTabBar* tabs_ = nullptr;
     QComboBox* searchKind_ = nullptr;
     QLineEdit* searchText_ = nullptr;
+    std::unique_ptr<AutoEntryField> searchHistory_; // the searches typed before
     QDateEdit* searchDate_ = nullptr;
     PostLogTagView tagView_ = PostLogTagView::All;
     int sortColumn_ = -1; // -1: the tab's own order

@@ -1,11 +1,15 @@
 // The posting log browser's Find, tag buttons, column order and "Send List Contents To...":
 // Find moves to the next matching row or tells that none matches; "tag All", "Rev tags" and
 // "show tags" work on the rows listed; a header click orders the list; the list goes to the
-// send-to window under the window's caption and the postings folder.
+// send-to window under the window's caption and the postings folder. The search text and the
+// e-mail form's entries remember what was typed into them.
 
 #include "cormisc/windows/WindowTestProgram.h"
 
+#include "cordata/tables/EMAILLOG.h"
 #include "cordata/tables/POSTLOG.h"
+#include "cormisc/frame/droplists/AutoFillHistory.h"
+#include "cormisc/utilities/logtools/windows/ViewEmailLog.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/utilities/logtools/windows/BrowsePostLog.h"
 #include "framework/WindowBase.h"
@@ -72,6 +76,7 @@ std::vector<std::string> column(QTableWidget& list, int at)
 TEST(PostLogBrowserTest, FindTagButtonsAndTheColumnOrderWorkOnTheRowsListed)
 {
     PostLogBrowserProgram program;
+    program.globals().GLO_EASYAUTOENTRY = 1;
     program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
         auto* list = window.control<QTableWidget>("?BROWSE:1");
         ASSERT_EQ(column(*list, 5), (std::vector<std::string>{"43", "42", "41"})); // newest first
@@ -122,6 +127,31 @@ TEST(PostLogBrowserTest, FindTagButtonsAndTheColumnOrderWorkOnTheRowsListed)
     BrowsePostLog(program.session(), program.environment);
     EXPECT_EQ(std::filesystem::path(shownFile).parent_path(),
               program.company.folders().furniture / "appdata" / "Darnmoor" / "Postings");
+    EXPECT_EQ(rememberedValues(program.session(), {"BrowsePostLog", "?LOC:SearchString", ""}),
+              (std::vector<std::string>{"ap", "purge"}));
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+TEST(PostLogBrowserTest, TheEmailFormRemembersWhatWasTypedUnderAChangeButNotUnderAView)
+{
+    PostLogBrowserProgram program;
+    program.globals().GLO_EASYAUTOENTRY = 1;
+    data::Table<data::EMAILLOG>& log = program.session().access<data::EMAILLOG>();
+    log.clear();
+    ASSERT_EQ(log.primeAutoInc(), 0);
+    log.rec().Subject = "Invoice 1042";
+    ASSERT_EQ(log.insert(), 0);
+    for (const std::uint8_t request : {std::uint8_t{6}, std::uint8_t{2}}) {
+        SCOPED_TRACE(request);
+        program.session().thread().GLOBALREQUEST = request;
+        program.script.on("ViewEmailLog", [](fw::WindowBase& window) {
+            window.control<QLineEdit>("?EML:Subject")->setText("Invoice 1042 resent");
+            window.press("?OK");
+        });
+        ViewEmailLog(program.session(), program.environment);
+    }
+    EXPECT_EQ(rememberedValues(program.session(), {"ViewEmailLog", "?EML:Subject", ""}),
+              (std::vector<std::string>{"Invoice 1042 resent"}));
     EXPECT_EQ(program.messages().remaining(), 0u);
 }
 
