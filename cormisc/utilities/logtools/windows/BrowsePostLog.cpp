@@ -104,8 +104,22 @@ private:
         list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list_->verticalHeader()->hide();
         list_->setMinimumSize(list_->fontMetrics().averageCharWidth() * 110, list_->fontMetrics().height() * 16);
+        backups_ = new QTableWidget(&frame);
+        setEquate(*backups_, "?BACKUPLIST");
+        backups_->setColumnCount(5);
+        backups_->setHorizontalHeaderLabels({"Date", "Time", "User ID", "System Description", "User Description"});
+        backups_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        backups_->setSelectionMode(QAbstractItemView::SingleSelection);
+        backups_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        backups_->verticalHeader()->hide();
+        backups_->setMinimumSize(list_->minimumSize());
+        backups_->hide();
         layout->addLayout(searchLine(frame));
         layout->addWidget(list_);
+        layout->addWidget(backups_);
+        count_ = new QLabel(&frame);
+        setEquate(*count_, "?LOC:RECORDCOUNTDISPLAY");
+        layout->addWidget(count_);
         auto* note = new QLabel(QStringLiteral("Postings shown in RED were finished with Warnings or Errors"), &frame);
         note->setStyleSheet(QStringLiteral("color: red"));
         setEquate(*note, "?ERRORPROMPT");
@@ -142,6 +156,7 @@ private:
             fill();
         });
         QObject::connect(list_, &QTableWidget::cellDoubleClicked, &frame, [this](int, int) { press("?CHANGE:2"); });
+        QObject::connect(backups_, &QTableWidget::cellDoubleClicked, &frame, [this](int, int) { press("?CHANGE:2"); });
     }
 
     // The search kind, its text or date, and Find.
@@ -180,12 +195,34 @@ private:
 
     PostLogTab tab() const { return static_cast<PostLogTab>(tabs_->currentIndex() + 1); }
 
+    // The list of the tab: the backups have one of their own.
+    QTableWidget* shownList() const { return tab() == PostLogTab::Backups ? backups_ : list_; }
+
+    // What each tab shows: the backups list and no tag buttons on the backups tab, the postings
+    // list on the others, without the tag buttons on the purges tab.
+    void showTabControls()
+    {
+        const bool backups = tab() == PostLogTab::Backups;
+        list_->setVisible(!backups);
+        backups_->setVisible(backups);
+        const bool tags = !backups && tab() != PostLogTab::Purges;
+        for (const char* button : {"?DASTAG", "?DASUNTAGALL", "?DASTAGALL", "?DASREVTAG", "?DASSHOWTAG"})
+            if (QWidget* found = control(button))
+                found->setVisible(tags);
+    }
+
     void fill()
     {
-        const int keep = list_->currentRow();
+        const int keep = shownList()->currentRow();
+        showTabControls();
         rows_ = rowsInTagView(postLogTabRows(session(), tab(), tags_), tagView_);
         if (sortColumn_ >= 0)
             sortPostLogRows(rows_, sortColumn_, sortAscending_);
+        showCount();
+        if (tab() == PostLogTab::Backups) {
+            fillBackups(keep);
+            return;
+        }
         list_->setRowCount(static_cast<int>(rows_.size()));
         for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
             const PostLogListRow& row = rows_[static_cast<std::size_t>(r)];
@@ -204,6 +241,30 @@ private:
             list_->setCurrentCell(std::clamp(keep, 0, static_cast<int>(rows_.size()) - 1), 0);
         if (QWidget* sendTo = control("?SENDTO"))
             sendTo->setEnabled(!rows_.empty());
+    }
+
+    void fillBackups(int keep)
+    {
+        backups_->setRowCount(static_cast<int>(rows_.size()));
+        for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+            const PostLogListRow& row = rows_[static_cast<std::size_t>(r)];
+            const BackupTexts texts = backupTexts(row.text);
+            const std::vector<std::string> cells{row.date, row.time, row.userId, texts.system, texts.user};
+            for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+                backups_->setItem(r, c, new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(c)])));
+        }
+        backups_->resizeColumnsToContents();
+        if (!rows_.empty())
+            backups_->setCurrentCell(std::clamp(keep, 0, static_cast<int>(rows_.size()) - 1), 0);
+    }
+
+    // "3 Records", "1 Record", while the user asked for record counts.
+    void showCount()
+    {
+        const bool counted = session().globals().GLO_RECORDCOUNTS == 1;
+        count_->setVisible(counted);
+        if (counted)
+            count_->setText(QString::fromStdString(std::to_string(rows_.size()) + (rows_.size() == 1 ? " Record" : " Records")));
     }
 
     void cycleTagView()
@@ -228,7 +289,7 @@ private:
         search.text = searchText_->text().toStdString();
         const QDate chosen = searchDate_->date();
         search.date = makeDate(chosen.month(), chosen.day(), chosen.year());
-        const int current = list_->currentRow();
+        const int current = shownList()->currentRow();
         const std::optional<std::size_t> found =
             findPostLogRow(rows_, current >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(current)) : std::nullopt,
                            search, tab() == PostLogTab::Backups);
@@ -240,7 +301,7 @@ private:
             session().context().messages().ask(message);
             return;
         }
-        list_->setCurrentCell(static_cast<int>(*found), 0);
+        shownList()->setCurrentCell(static_cast<int>(*found), 0);
     }
 
     void sendTo()
@@ -269,7 +330,7 @@ private:
 
     std::optional<std::int32_t> selected() const
     {
-        const int row = list_->currentRow();
+        const int row = shownList()->currentRow();
         if (row < 0 || row >= static_cast<int>(rows_.size()))
             return std::nullopt;
         return rows_[static_cast<std::size_t>(row)].recordId;
@@ -376,6 +437,8 @@ private:
     int sortColumn_ = -1; // -1: the tab's own order
     bool sortAscending_ = true;
     QTableWidget* list_ = nullptr;
+    QTableWidget* backups_ = nullptr;
+    QLabel* count_ = nullptr;
     std::vector<PostLogListRow> rows_;
     std::vector<std::int32_t> tags_; // the window's own tags, in id order
 };

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,36 @@ TEST(PostLogBrowserTest, FindTagButtonsAndTheColumnOrderWorkOnTheRowsListed)
               program.company.folders().furniture / "appdata" / "Darnmoor" / "Postings");
     EXPECT_EQ(rememberedValues(program.session(), {"BrowsePostLog", "?LOC:SearchString", ""}),
               (std::vector<std::string>{"ap", "purge"}));
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+TEST(PostLogBrowserTest, TheBackupsTabHasItsOwnListWithBothDescriptionsAndTheCountsShowWhenAsked)
+{
+    PostLogBrowserProgram program;
+    program.globals().GLO_RECORDCOUNTS = 1;
+    data::Table<data::POSTLOG>& log = program.session().access<data::POSTLOG>();
+    log.clear();
+    ASSERT_EQ(log.primeAutoInc(), 0);
+    log.rec().Type = "B";
+    log.rec().Error = std::string("Compressed Data File Backup #001 to /backups").append(220 - 44, ' ') + "Month end";
+    log.rec().Date = makeDate(6, 3, 2027);
+    ASSERT_EQ(log.insert(), 0);
+    program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text(), "3 Records");
+        window.control<QTabBar>("?SHEET1")->setCurrentIndex(1);
+        auto* backups = window.control<QTableWidget>("?BACKUPLIST");
+        EXPECT_TRUE(backups->isVisible());
+        EXPECT_FALSE(window.control<QTableWidget>("?BROWSE:1")->isVisible());
+        EXPECT_FALSE(window.control<QPushButton>("?DASTAG")->isVisible());
+        ASSERT_EQ(backups->rowCount(), 1);
+        EXPECT_EQ(backups->item(0, 3)->text(), "Compressed Data File Backup #001 to /backups");
+        EXPECT_EQ(backups->item(0, 4)->text(), "Month end");
+        EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text(), "1 Record");
+        window.control<QTabBar>("?SHEET1")->setCurrentIndex(0);
+        EXPECT_TRUE(window.control<QPushButton>("?DASTAG")->isVisible());
+        window.press("?CLOSE");
+    });
+    BrowsePostLog(program.session(), program.environment);
     EXPECT_EQ(program.messages().remaining(), 0u);
 }
 
