@@ -233,6 +233,7 @@ private:
                 auto* item = new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
                 if (row.red)
                     item->setForeground(QBrush(postLogColour(PostLogRedText)));
+                shadeOddRow(*item, r);
                 list_->setItem(r, c, item);
             }
         }
@@ -250,12 +251,23 @@ private:
             const PostLogListRow& row = rows_[static_cast<std::size_t>(r)];
             const BackupTexts texts = backupTexts(row.text);
             const std::vector<std::string> cells{row.date, row.time, row.userId, texts.system, texts.user};
-            for (int c = 0; c < static_cast<int>(cells.size()); ++c)
-                backups_->setItem(r, c, new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(c)])));
+            for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+                auto* item = new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
+                shadeOddRow(*item, r);
+                backups_->setItem(r, c, item);
+            }
         }
         backups_->resizeColumnsToContents();
         if (!rows_.empty())
             backups_->setCurrentCell(std::clamp(keep, 0, static_cast<int>(rows_.size()) - 1), 0);
+    }
+
+    // The first, third ... rows on the list shading colour, when the user has one.
+    void shadeOddRow(QTableWidgetItem& item, int row)
+    {
+        const std::int32_t shading = session().globals().GLO_LISTBOXGREENBAR;
+        if (row % 2 == 0 && shading != -1)
+            item.setBackground(QBrush(postLogColour(shading)));
     }
 
     // "3 Records", "1 Record", while the user asked for record counts.

@@ -133,10 +133,11 @@ TEST(PostLogBrowserTest, FindTagButtonsAndTheColumnOrderWorkOnTheRowsListed)
     EXPECT_EQ(program.messages().remaining(), 0u);
 }
 
-TEST(PostLogBrowserTest, TheBackupsTabHasItsOwnListWithBothDescriptionsAndTheCountsShowWhenAsked)
+TEST(PostLogBrowserTest, TheBackupsTabHasItsOwnListWithBothDescriptionsAndTheCountsAndShadingShowWhenAsked)
 {
     PostLogBrowserProgram program;
     program.globals().GLO_RECORDCOUNTS = 1;
+    program.globals().GLO_LISTBOXGREENBAR = 0xE0FFE0;
     data::Table<data::POSTLOG>& log = program.session().access<data::POSTLOG>();
     log.clear();
     ASSERT_EQ(log.primeAutoInc(), 0);
@@ -146,6 +147,10 @@ TEST(PostLogBrowserTest, TheBackupsTabHasItsOwnListWithBothDescriptionsAndTheCou
     ASSERT_EQ(log.insert(), 0);
     program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
         EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text(), "3 Records");
+        auto* postings = window.control<QTableWidget>("?BROWSE:1");
+        EXPECT_EQ(postings->item(0, 4)->background().color(), QColor(0xE0, 0xFF, 0xE0)); // odd rows shaded
+        EXPECT_EQ(postings->item(1, 4)->background().style(), Qt::NoBrush);
+        EXPECT_EQ(postings->item(2, 1)->background().color(), QColor(0xE0, 0xFF, 0xE0));
         window.control<QTabBar>("?SHEET1")->setCurrentIndex(1);
         auto* backups = window.control<QTableWidget>("?BACKUPLIST");
         EXPECT_TRUE(backups->isVisible());
