@@ -209,6 +209,22 @@ private:
         for (const char* button : {"?DASTAG", "?DASUNTAGALL", "?DASTAGALL", "?DASREVTAG", "?DASSHOWTAG"})
             if (QWidget* found = control(button))
                 found->setVisible(tags);
+        setTabHeaders();
+    }
+
+    // The last three columns: a check's number, amount and whether it was posted on the instant
+    // checks tab; nothing on the purges tab; the journal, the confirmation and the ACH lines
+    // elsewhere.
+    void setTabHeaders()
+    {
+        QStringList headers{"", "Date", "Time", "User ID", "Description", "Journal", "Confirmation", "ACH"};
+        if (tab() == PostLogTab::InstantChecks)
+            headers = {"", "Date", "Time", "User ID", "Description", "Check #", "Amount", "Posted"};
+        else if (tab() == PostLogTab::Purges)
+            headers = {"", "Date", "Time", "User ID", "Description", "", "", ""};
+        list_->setHorizontalHeaderLabels(headers);
+        list_->horizontalHeaderItem(6)->setTextAlignment(tab() == PostLogTab::InstantChecks ? Qt::AlignRight | Qt::AlignVCenter
+                                                                                            : Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     void fill()

@@ -160,7 +160,20 @@ TEST(PostLogBrowserTest, TheBackupsTabHasItsOwnListWithBothDescriptionsAndTheCou
         EXPECT_EQ(backups->item(0, 3)->text(), "Compressed Data File Backup #001 to /backups");
         EXPECT_EQ(backups->item(0, 4)->text(), "Month end");
         EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text(), "1 Record");
+        const auto headers = [&window] {
+            auto* list = window.control<QTableWidget>("?BROWSE:1");
+            std::vector<std::string> texts;
+            for (int c = 5; c < 8; ++c)
+                texts.push_back(list->horizontalHeaderItem(c)->text().toStdString());
+            return texts;
+        };
+        window.control<QTabBar>("?SHEET1")->setCurrentIndex(3);
+        EXPECT_EQ(headers(), (std::vector<std::string>{"Check #", "Amount", "Posted"}));
+        window.control<QTabBar>("?SHEET1")->setCurrentIndex(2);
+        EXPECT_EQ(headers(), (std::vector<std::string>{"", "", ""}));
+        EXPECT_FALSE(window.control<QPushButton>("?DASTAG")->isVisible());
         window.control<QTabBar>("?SHEET1")->setCurrentIndex(0);
+        EXPECT_EQ(headers(), (std::vector<std::string>{"Journal", "Confirmation", "ACH"}));
         EXPECT_TRUE(window.control<QPushButton>("?DASTAG")->isVisible());
         window.press("?CLOSE");
     });
