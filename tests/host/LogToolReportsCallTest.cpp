@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace corlane::host {
@@ -62,6 +63,19 @@ TEST_F(LogToolReportsCallTest, TheAchLinesOfTheDemoCheckPostingReprintUnderItsNu
     EXPECT_NE(text.find("Direct Deposit ACH Summary"), std::string::npos) << text;
     EXPECT_NE(text.find("Control Number: 1CK9D4E44"), std::string::npos) << text;
     EXPECT_NE(text.find("101 "), std::string::npos) << text; // the file header record
+}
+
+TEST_F(LogToolReportsCallTest, TheStatisticsWindowPrintsFromItsPrintButtonUnderAWindowScript)
+{
+    const fs::path script = test.dataFolder() / "statistics.txt";
+    const fs::path shot = test.dataFolder() / "statistics.png";
+    std::ofstream(script) << "shot " + shot.string() + "\n"
+                             "press Print\n"
+                             "press OK\n";
+    const auto [status, output] = call({"STATSCREEN", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_NE(soundPdfText(pdf("Statistics.pdf")).find("Corlane Program Information"), std::string::npos);
 }
 
 TEST_F(LogToolReportsCallTest, AStatisticsRunKilledBeforeItsPdfIsWrittenLeavesNone)
