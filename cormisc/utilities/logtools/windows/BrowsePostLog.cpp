@@ -59,6 +59,7 @@ public:
         onAccepted("?PRINT", [this] { reports(); });
         onAccepted("?DASTAG", [this] { toggleSelected(); });
         onAccepted("?CHANGE:2", [this] { viewDetail(); });
+        onAccepted("?CHANGEPOSTING", [this] { viewDetail(); });
         onAccepted("?ACH", [this] { directDeposit(); });
         onAccepted("?EMAILVOUCHERS", [this] { emailVouchers(); });
         onAccepted("?DASUNTAGALL", [this] {
@@ -134,6 +135,7 @@ private:
         button("View ACH File", "?ACH");
         button("Email Vouchers", "?EMAILVOUCHERS");
         button("&View Detail", "?CHANGE:2");
+        button("&View Detail", "?CHANGEPOSTING");
         button("&Tag / Untag", "?DASTAG");
         button("&Untag all", "?DASUNTAGALL");
         button("tag &All", "?DASTAGALL");
@@ -156,7 +158,7 @@ private:
             fill();
         });
         QObject::connect(list_, &QTableWidget::cellDoubleClicked, &frame, [this](int, int) { press("?CHANGE:2"); });
-        QObject::connect(backups_, &QTableWidget::cellDoubleClicked, &frame, [this](int, int) { press("?CHANGE:2"); });
+        QObject::connect(backups_, &QTableWidget::cellDoubleClicked, &frame, [this](int, int) { press("?CHANGEPOSTING"); });
     }
 
     // The search kind, its text or date, and Find.
@@ -205,6 +207,11 @@ private:
         const bool backups = tab() == PostLogTab::Backups;
         list_->setVisible(!backups);
         backups_->setVisible(backups);
+        // Each list has its own detail button.
+        if (QWidget* postings = control("?CHANGE:2"))
+            postings->setVisible(!backups);
+        if (QWidget* backupDetail = control("?CHANGEPOSTING"))
+            backupDetail->setVisible(backups);
         const bool tags = !backups && tab() != PostLogTab::Purges;
         for (const char* button : {"?DASTAG", "?DASUNTAGALL", "?DASTAGALL", "?DASREVTAG", "?DASSHOWTAG"})
             if (QWidget* found = control(button))

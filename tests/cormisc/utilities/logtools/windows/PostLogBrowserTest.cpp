@@ -156,6 +156,8 @@ TEST(PostLogBrowserTest, TheBackupsTabHasItsOwnListWithBothDescriptionsAndTheCou
         EXPECT_TRUE(backups->isVisible());
         EXPECT_FALSE(window.control<QTableWidget>("?BROWSE:1")->isVisible());
         EXPECT_FALSE(window.control<QPushButton>("?DASTAG")->isVisible());
+        EXPECT_TRUE(window.control<QPushButton>("?CHANGEPOSTING")->isVisible());
+        EXPECT_FALSE(window.control<QPushButton>("?CHANGE:2")->isVisible());
         ASSERT_EQ(backups->rowCount(), 1);
         EXPECT_EQ(backups->item(0, 3)->text(), "Compressed Data File Backup #001 to /backups");
         EXPECT_EQ(backups->item(0, 4)->text(), "Month end");
