@@ -79,7 +79,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
     registerEnvelopeProcedures(registry, printer);
-    registerLogToolProcedures(registry);
+    registerLogToolProcedures(registry, printer);
     registerGLDrillDownWindows(registry, library.glDrillDownModule());
     registerAccountingOverviewProcedures(registry, library.accountingOverviewModule(), printer);
     registerPayrollOverviewWindows(registry, library.payrollOverviewModule(), printer);

@@ -1,8 +1,11 @@
 #include "areas/corpr/CorprProcedures.h"
 
+#include "cordata/Session.h"
 #include "cordata/tables/PREMP.h"
 #include "framework/GenericPicker.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
 
 namespace corlane::areas {
 
@@ -22,11 +25,25 @@ void BROWSEPREMP(data::Session& session, fw::WindowEnvironment& environment)
                           {}});
 }
 
+void EMAILVOUCHERS(data::Session& session, fw::WindowEnvironment& environment)
+{
+    (void)environment;
+    const data::Globals& globals = session.globals();
+    Message message;
+    message.caption = "Email Vouchers";
+    message.text = "The " + clip(globals.REPORTFILTER.str()) + " vouchers of journal "
+                   + Decimal(globals.DECIMALVARIABLE).toString(0)
+                   + " are e-mailed by the payroll library, which this installation does not include.";
+    message.icon = MessageIcon::Information;
+    session.context().messages().ask(message);
+}
+
 } // namespace
 
 void registerCorprProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add(BrowsePREmpName, "Employees", BROWSEPREMP);
+    registry.add(EmailVouchersProcedureName, "Email Vouchers", EMAILVOUCHERS);
 }
 
 } // namespace corlane::areas

@@ -11,6 +11,10 @@ namespace corlane::areas {
 
 // The name it is registered and called by.
 inline constexpr const char* BrowsePREmpName = "BROWSEPREMP";
+// The voucher e-mailer of a check posting: the journal in DECIMALVARIABLE, the kind
+// ("Paychecks" or "APChecks") in REPORTFILTER. A stand-in: the payroll library's e-mailer is
+// not part of this installation, and it says so, naming what it was handed.
+inline constexpr const char* EmailVouchersProcedureName = "EMAILVOUCHERS";
 
 void registerCorprProcedures(fw::ProcedureRegistry& registry);
 

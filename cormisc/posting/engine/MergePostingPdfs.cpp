@@ -150,6 +150,7 @@ private:
         data::POSTLOG::Record& row = postLog.rec();
         row.Type = "A";
         row.Error = "Abandoned Posting";
+        row.PostType = PostType::logged(module_.RunPostType);
         row.UserID = globals_.USERID;
         row.VersionNumber = globals_.REVISIONLEVEL;
         row.Date = session_.context().today();

@@ -59,10 +59,7 @@ void stampPostLogRow(PostingRun& run, data::POSTLOG::Record& row, int stations)
     row.UsersOnline = static_cast<std::uint8_t>(std::min(stations, 255));
     row.ConfirmationNo = confirmationFileText(globals.CONFIRMATIONNO);
     row.Type = "P";
-    // The posting's own type, also of a run started by a program (22 is an AR invoice posting).
-    row.PostType = static_cast<std::uint8_t>(globals.POSTTYPE > PostType::ProgramStarted && globals.POSTTYPE < PostType::Committed
-                                                 ? globals.POSTTYPE - PostType::ProgramStarted
-                                                 : globals.POSTTYPE);
+    row.PostType = PostType::logged(globals.POSTTYPE);
     row.Date = run.today();
     row.Time = run.now();
 }

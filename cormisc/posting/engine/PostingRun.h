@@ -69,6 +69,14 @@ inline constexpr std::uint8_t ARReceiptVoid = 16;
 inline constexpr std::uint8_t CashSales = 17;
 inline constexpr std::uint8_t ProgramStarted = 20; // added to a code: started by a program
 inline constexpr std::uint8_t Committed = 99;      // after a committed run
+
+// The posting's own type as the posting log keeps it, also of a run started by a program
+// (22 is an AR invoice posting).
+inline constexpr std::uint8_t logged(std::uint8_t postType)
+{
+    return postType > ProgramStarted && postType < Committed ? static_cast<std::uint8_t>(postType - ProgramStarted)
+                                                             : postType;
+}
 } // namespace PostType
 
 // One row of the table of source routines: the routine that posts a code and the names that
@@ -141,6 +149,8 @@ struct PostingModule {
     // back at the end.
     std::uint8_t PreviewMode = 0;
     String<1> EndStateByte;        // EndState::Finished, Undone or None
+    // POSTTYPE as the run began, which the run's end clears: the type of an abandoned run's row.
+    std::uint8_t RunPostType = 0;
     // How the last run ended, more finely than POSTTYPE tells it; a caller that reads it clears
     // it (NotRun) before it starts a posting.
     PostingRunEnd RunEnd = PostingRunEnd::NotRun;

@@ -113,6 +113,7 @@ private:
     void enter()
     {
         runPostingType_ = globals().POSTTYPE;
+        run_.module.RunPostType = runPostingType_;
         globals().POSTTYPE = PostType::NotCommitted;
         run_.WorkNumber = run_.LogErrorCount + 1;
         run_.MemoryStatus = run_.session.context().memoryStatus();

@@ -8,7 +8,9 @@
 #include "cormisc/organiser/CurrentUser.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <unordered_set>
 
 namespace corlane::cormisc {
 
@@ -34,6 +36,23 @@ PostLogLookups postLogLookups(data::Session& session)
     return lookups;
 }
 
+namespace {
+
+std::unordered_set<std::string> postingsWithDirectDeposit(data::Session& session)
+{
+    std::unordered_set<std::string> found;
+    data::Table<data::PLDDEP>& lines = session.access<data::PLDDEP>();
+    static constexpr std::array<int, 1> Fields = {data::PLDDEP::F::ConfirmationNo};
+    int code = lines.setStored();
+    if (code == 0)
+        code = lines.narrowWalk(Fields);
+    while (code == 0 && lines.tryNext() == 0)
+        found.insert(std::string(lines.rec().ConfirmationNo.clip()));
+    return found;
+}
+
+} // namespace
+
 bool userViewsPayrollPostings(data::Session& session)
 {
     if (ReadCurrentUser(session) != 0)
@@ -51,7 +70,14 @@ std::vector<PostLogListRow> postLogTabRows(data::Session& session, PostLogTab ta
                                            const std::vector<std::int32_t>& tags)
 {
     const bool viewPayroll = userViewsPayrollPostings(session);
-    const PostLogLookups lookups = postLogLookups(session);
+    PostLogLookups lookups = postLogLookups(session);
+    // The postings with direct-deposit lines, read once for the whole tab.
+    const std::unordered_set<std::string> withLines = postingsWithDirectDeposit(session);
+    lookups.hasDirectDeposit = [&withLines](std::string_view confirmationNo) {
+        return withLines.count(std::string(confirmationNo)) > 0;
+    };
+    std::vector<std::int32_t> sortedTags = tags;
+    std::sort(sortedTags.begin(), sortedTags.end());
     data::Table<data::POSTLOG>& log = session.access<data::POSTLOG>();
     struct Found {
         PostLogListRow row;
@@ -59,12 +85,18 @@ std::vector<PostLogListRow> postLogTabRows(data::Session& session, PostLogTab ta
         Time time;
     };
     std::vector<Found> found;
-    log.setStored();
-    while (log.tryNext() == 0) {
+    // The columns the list shows; the stored report is never read.
+    using F = data::POSTLOG::F;
+    static constexpr std::array<int, 9> Fields = {F::RecordID, F::Type,  F::Error,          F::UserID,  F::JournalID,
+                                                  F::Date,     F::Time,  F::ConfirmationNo, F::PostType};
+    int code = log.setStored();
+    if (code == 0)
+        code = log.narrowWalk(Fields);
+    while (code == 0 && log.tryNext() == 0) {
         const data::POSTLOG::Record& row = log.rec();
         if (!postLogRowOnTab(row, tab, viewPayroll))
             continue;
-        const bool tagged = std::find(tags.begin(), tags.end(), row.RecordID) != tags.end();
+        const bool tagged = std::binary_search(sortedTags.begin(), sortedTags.end(), row.RecordID);
         found.push_back({postLogListRow(row, tagged, lookups), row.Date, row.Time});
     }
     if (postLogTabNewestFirst(tab))

@@ -123,6 +123,9 @@ PostLogListRow postLogListRow(const data::POSTLOG::Record& row, bool tagged, con
     shown.userId = row.UserID.str();
     const std::string text = row.Error.str();
     shown.description = clip(sub(text, 1, 100));
+    shown.dateValue = row.Date;
+    shown.timeValue = row.Time;
+    shown.text = clip(text);
     const std::string type(row.Type.clip());
     if (type == "P") {
         if (lookups.hasDirectDeposit && lookups.hasDirectDeposit(row.ConfirmationNo.clip()))

@@ -59,6 +59,9 @@ struct PostLogListRow {
     std::string confirmationAmount;
     PostLogAch ach = PostLogAch::None;
     bool red = false;        // a posting that finished with warnings or errors
+    Date dateValue = 0;      // for the search and the order by date
+    Time timeValue = 0;
+    std::string text;        // the row's whole text, for the order by description
 };
 
 // The colours of a red row: text and selected text.

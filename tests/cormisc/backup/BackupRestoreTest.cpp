@@ -109,6 +109,7 @@ protected:
 
 TEST_F(BackupRestoreTest, ACompressedGenerationHoldsEverySnapshotSoundAndLogsItsBackupRow)
 {
+    const int demoBackups = logRows("B"); // the demonstration's own
     backUp();
     kits::ZipArchive zip;
     ASSERT_EQ(zip.open(archive(), kits::ZipOpenMode::Read), 0);
@@ -125,14 +126,16 @@ TEST_F(BackupRestoreTest, ACompressedGenerationHoldsEverySnapshotSoundAndLogsIts
         EXPECT_EQ(integrityProblems(out.path() / store), "") << store;
     }
     EXPECT_FALSE(fs::exists(company.destination() / "CNBackup.zip"));
-    EXPECT_EQ(logRows("B"), 1);
+    EXPECT_EQ(logRows("B"), demoBackups + 1);
     data::Table<data::POSTLOG>& log = session().access<data::POSTLOG>();
     log.setStored();
-    while (log.tryNext() == 0 && log.rec().Type != "B") {
-    }
-    EXPECT_EQ(log.rec().Error.str().substr(0, 36), "Compressed Data File Backup #001 to ");
-    EXPECT_EQ(log.rec().Error.str().substr(220), "Nightly");
-    EXPECT_EQ(log.rec().UserID.str(), "DEM");
+    data::POSTLOG::Record logged{};
+    while (log.tryNext() == 0)
+        if (log.rec().Type == "B")
+            logged = log.rec(); // the last one added
+    EXPECT_EQ(logged.Error.str().substr(0, 36), "Compressed Data File Backup #001 to ");
+    EXPECT_EQ(logged.Error.str().substr(220), "Nightly");
+    EXPECT_EQ(logged.UserID.str(), "DEM");
 }
 
 TEST_F(BackupRestoreTest, ABackupRemovesTheWorkFoldersOfKilledRunsAndLeavesThoseOfLivingOnes)
@@ -166,6 +169,7 @@ TEST_F(BackupRestoreTest, ABackupRemovesTheWorkFoldersOfKilledRunsAndLeavesThose
 
 TEST_F(BackupRestoreTest, AWholeRestoreGivesBackExactlyWhatWasBackedUpAndLogsItsRestoreRow)
 {
+    const int demoRestores = logRows("R"); // the demonstration's own
     for (const bool compressed : {true, false}) {
         SCOPED_TRACE(compressed ? "compressed" : "plain copies");
         const Dump backedUp = backUp(compressed);
@@ -175,7 +179,8 @@ TEST_F(BackupRestoreTest, AWholeRestoreGivesBackExactlyWhatWasBackedUpAndLogsIts
         EXPECT_EQ(restore({}, compressed, lastGeneration.c_str()), RestoreOutcome::Restored)
             << lastFailure;
         EXPECT_EQ(withoutLog(orderedDump(session())), withoutLog(backedUp));
-        EXPECT_EQ(logRows("R"), compressed ? 1 : 2) << "the first restore's row was backed up with the second generation";
+        EXPECT_EQ(logRows("R"), demoRestores + (compressed ? 1 : 2))
+            << "the first restore's row was backed up with the second generation";
         EXPECT_FALSE(fs::exists(company.dataFolder() / RestoreRecordName));
         EXPECT_EQ(port().remaining(), 0u);
     }

@@ -7,6 +7,7 @@
 #include "cormisc/utilities/logtools/DirectDepositLines.h"
 #include "cormisc/utilities/logtools/PostLogList.h"
 #include "framework/core/DialogPort.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
@@ -121,14 +122,15 @@ private:
 
 class LinesWindow : public CormiscWindow {
 public:
-    LinesWindow(data::Session& session, fw::WindowEnvironment& environment)
-        : CormiscWindow(session, environment, "BrowsePLDDep"),
+    LinesWindow(data::Session& session, fw::WindowEnvironment& environment, fw::ProcedureRegistry* registry)
+        : CormiscWindow(session, environment, "BrowsePLDDep"), registry_(registry),
           confirmation_(clip(session.rec<data::POSTLOG>().ConfirmationNo.str()))
     {
         setOkControl({});
         setCancelControl("CLOSE");
         build();
         fill();
+        onAccepted("?PRINT", [this] { print(); });
         onAccepted("?Export", [this] { exportLines(); });
         onAccepted("?INSERT", [this] { form(1); });
         onAccepted("?CHANGE", [this] { form(2); });
@@ -147,6 +149,7 @@ private:
                               list_->fontMetrics().height() * 14);
         layout->addWidget(list_);
         auto* buttons = new QHBoxLayout;
+        directDepositButton(*this, *buttons, "&Print", "?PRINT");
         directDepositButton(*this, *buttons, "&Export", "?Export");
         buttons->addStretch();
         directDepositButton(*this, *buttons, "&Add", "?INSERT");
@@ -184,6 +187,14 @@ private:
             list_->setCurrentRow(list_->count() - 1);
     }
 
+    // The report reads the posting from the POSTLOG buffer, which still holds it.
+    void print()
+    {
+        if (registry_ != nullptr)
+            registry_->call("PrintACHFile", session(), environment());
+        fill();
+    }
+
     void exportLines()
     {
         fw::FileDialogRequest request;
@@ -198,6 +209,7 @@ private:
         exportDirectDepositLines(session(), confirmation_, chosen);
     }
 
+    fw::ProcedureRegistry* registry_;
     std::string confirmation_;
     QListWidget* list_ = nullptr;
     std::vector<data::PLDDEP::Record> lines_;
@@ -211,7 +223,7 @@ int UpdatePLDDep(data::Session& session, fw::WindowEnvironment& environment)
     return form.run();
 }
 
-int BrowsePLDDep(data::Session& session, fw::WindowEnvironment& environment)
+int BrowsePLDDep(data::Session& session, fw::WindowEnvironment& environment, fw::ProcedureRegistry* registry)
 {
     if (!userMayOpenDirectDeposit(session, session.rec<data::POSTLOG>())) {
         Message message;
@@ -221,7 +233,7 @@ int BrowsePLDDep(data::Session& session, fw::WindowEnvironment& environment)
         session.context().messages().ask(message);
         return data::RequestCancelled;
     }
-    LinesWindow window(session, environment);
+    LinesWindow window(session, environment, registry);
     return window.run();
 }
 

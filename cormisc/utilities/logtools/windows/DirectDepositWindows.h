@@ -8,12 +8,14 @@ namespace corlane::data {
 class Session;
 }
 namespace corlane::fw {
+class ProcedureRegistry;
 class WindowEnvironment;
-}
+} // namespace corlane::fw
 
 namespace corlane::cormisc {
 
-int BrowsePLDDep(data::Session& session, fw::WindowEnvironment& environment);
+// "&Print" runs "PrintACHFile" of `registry` on the posting (none: the button does nothing).
+int BrowsePLDDep(data::Session& session, fw::WindowEnvironment& environment, fw::ProcedureRegistry* registry = nullptr);
 // The line in the PLDDEP buffer; GLOBALREQUEST 1 insert, 2 change, 6 view.
 int UpdatePLDDep(data::Session& session, fw::WindowEnvironment& environment);
 

@@ -1,26 +1,33 @@
 #include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
 
+#include "cormisc/posting/windows/PostingReportProcedures.h"
+#include "cormisc/utilities/logtools/PrintACHFile.h"
+#include "cormisc/utilities/logtools/PrintStatistics.h"
+#include "cormisc/utilities/logtools/ProgramInformation.h"
 #include "cormisc/utilities/logtools/windows/BrowseEmailLog.h"
 #include "cormisc/utilities/logtools/windows/BrowsePostLog.h"
 #include "cormisc/utilities/logtools/windows/DirectDepositWindows.h"
 #include "cormisc/utilities/logtools/windows/LogToolWindows.h"
 #include "cormisc/utilities/logtools/windows/MergePDFs.h"
 #include "cormisc/utilities/logtools/windows/PostLogViewers.h"
+#include "cormisc/utilities/logtools/windows/StatScreen.h"
 #include "cormisc/utilities/logtools/windows/ViewEmailLog.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
 
-void registerLogToolProcedures(fw::ProcedureRegistry& registry)
+void registerLogToolProcedures(fw::ProcedureRegistry& registry, fw::ReportPrintPort* printer)
 {
-    registry.add("BrowsePostLog", "Postings and Backups",
-                 [](data::Session& session, fw::WindowEnvironment& environment) { BrowsePostLog(session, environment); });
+    registry.add("BrowsePostLog", "Postings and Backups", [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+        BrowsePostLog(session, environment, &registry);
+    });
     registry.add("BrowseEmailLog", "Email Messages Sent",
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      BrowseEmailLog(session, environment, registry);
                  });
-    registry.add("BrowsePLDDep", "ACH File of a Posting",
-                 [](data::Session& session, fw::WindowEnvironment& environment) { BrowsePLDDep(session, environment); });
+    registry.add("BrowsePLDDep", "ACH File of a Posting", [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+        BrowsePLDDep(session, environment, &registry);
+    });
     registry.add("UpdatePLDDep", "ACH File Line",
                  [](data::Session& session, fw::WindowEnvironment& environment) { UpdatePLDDep(session, environment); });
     registry.add("MergePDFs", "Merge PDF Files",
@@ -43,6 +50,17 @@ void registerLogToolProcedures(fw::ProcedureRegistry& registry)
     });
     registry.add("ViewEmailLog", "Form EmailLog",
                  [](data::Session& session, fw::WindowEnvironment& environment) { ViewEmailLog(session, environment); });
+    registry.add(PrintACHFileName, "Direct Deposit ACH Summary", postingReportProcedure(PrintACHFile, printer));
+    registry.add("StatScreen", "Statistics", [printer](data::Session& session, fw::WindowEnvironment& environment) {
+        StatScreen(session, environment, printer);
+    });
+    // Called by name, outside the window, the report prints what the window would show now.
+    registry.add(PrintStatisticsName, "Program Information Report",
+                 postingReportProcedure(
+                     [](data::Session& session, PostingReportOutput* output) {
+                         return PrintStatistics(session, output, gatherProgramInformation(session));
+                     },
+                     printer));
 }
 
 } // namespace corlane::cormisc

@@ -4,6 +4,7 @@
 #include "cordata/tables/EMAILLOG.h"
 #include "cormisc/frame/windows/ClipboardPopup.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/Strings.h"
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 #include <string>
 
 namespace corlane::cormisc {
@@ -45,6 +48,9 @@ public:
             setOkControl({});
             setCancelControl("CANCEL");
             onAccepted("?OK", [this] { save(); });
+            // What the user types into the entries is offered again next time.
+            for (QLineEdit* typed : {userId_, from_, recipient_, cc_, subject_, attachments_})
+                typeAhead_.push_back(std::make_unique<AutoEntryField>(*this, *typed, "ViewEmailLog"));
         }
     }
 
@@ -117,6 +123,8 @@ private:
 
     void save()
     {
+        for (const std::unique_ptr<AutoEntryField>& field : typeAhead_)
+            field->remember();
         data::Table<data::EMAILLOG>& log = session().access<data::EMAILLOG>();
         data::EMAILLOG::Record filled = log.rec();
         filled.UserID = userId_->text().toStdString();
@@ -160,6 +168,7 @@ private:
     QLineEdit* time_ = nullptr;
     QLineEdit* attachments_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
+    std::vector<std::unique_ptr<AutoEntryField>> typeAhead_;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "cordata/tables/BACKUPS.h"
 #include "cordata/tables/NETUSER.h"
+#include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cordata/Company.h"
@@ -119,6 +120,14 @@ TEST_F(BackupWindowsTest, TheBasicUtilityKeepsItsDestinationWhenItsCloseButtonCl
     ASSERT_EQ(systems.next(), 0);
     systems.rec().BackupDataPath = "";
     ASSERT_EQ(systems.update(), 0);
+    // The demonstration's own backup row goes too: no backup is logged.
+    data::Table<data::POSTLOG>& log = session().access<data::POSTLOG>();
+    ASSERT_EQ(log.open(), 0);
+    log.clear();
+    log.rec().Type = "B";
+    ASSERT_EQ(log.setPrefix(data::POSTLOG::KeyType, 1), 0);
+    while (log.tryNext() == 0)
+        ASSERT_EQ(log.remove(), 0);
     globals().JOBFIELD = "B";
     program.script.on("BackupBasic", [](fw::WindowBase& window) {
         EXPECT_EQ(window.window().windowTitle().toStdString(), "Data File Backup Utility");

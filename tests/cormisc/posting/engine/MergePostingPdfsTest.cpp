@@ -113,6 +113,8 @@ TEST_F(MergePostingPdfsTest, KeepsAnUndoneRunsFinalPageWithOneAbandonedPostingRo
 {
     writeReports(RunFiles, {9});
     posting.module.EndStateByte = EndState::Undone;
+    // An AP check posting started by a program: the row keeps the posting's own type.
+    posting.module.RunPostType = PostType::ProgramStarted + 6;
 
     ASSERT_TRUE(MERGEPOSTINGPDFS(posting.session(), posting.module));
 
@@ -121,6 +123,7 @@ TEST_F(MergePostingPdfsTest, KeepsAnUndoneRunsFinalPageWithOneAbandonedPostingRo
     const data::POSTLOG::Record& row = rows.front();
     EXPECT_EQ(row.Type.str(), "A");
     EXPECT_EQ(row.Error.str(), "Abandoned Posting");
+    EXPECT_EQ(row.PostType, 6);
     EXPECT_EQ(row.UserID.str(), "ABC");
     EXPECT_EQ(row.VersionNumber, dec("2.50"));
     EXPECT_EQ(row.Date, makeDate(11, 5, 2024));

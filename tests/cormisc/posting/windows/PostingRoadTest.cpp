@@ -149,6 +149,7 @@ TEST_F(PostingRoadTest, UndoLeavesEveryBusinessTableAsItWasAndKeepsTheRunLog)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.front().Type, "A");
     EXPECT_EQ(rows.front().Error, "Abandoned Posting");
+    EXPECT_EQ(rows.front().PostType, PostType::GeneralLedger); // the run's type, cleared by its end
 }
 
 TEST_F(PostingRoadTest, APreviewRollsBackAndDeletesItsReportFiles)

@@ -347,7 +347,7 @@ TEST(RecordViewersTest, ThePostingLogOpensAPostingInItsViewerAndABackupInTheBack
     program.script.on("BrowsePostLog", [](fw::WindowBase& window) {
         EXPECT_TRUE(window.press("?CHANGE:2"));
         window.control<QTabBar>("?SHEET1")->setCurrentIndex(1);
-        EXPECT_TRUE(window.press("?CHANGE:2"));
+        EXPECT_TRUE(window.press("?CHANGEPOSTING")); // the backups list's own detail button
         window.press("?CLOSE");
     });
     BrowsePostLog(program.session(), program.environment);
