@@ -18,6 +18,7 @@
 #include "framework/report/ReportPdfWriter.h"
 #include "framework/WindowBase.h"
 
+#include <QDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -17,6 +17,7 @@
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QTableWidget>
 

@@ -17,6 +17,7 @@
 #include "framework/kits/ZipArchive.h"
 #include "runtime/Strings.h"
 
+#include <QDialog>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
