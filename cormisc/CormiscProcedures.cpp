@@ -36,6 +36,7 @@
 #include "cormisc/utilities/capitalization/windows/CapitalizationProcedures.h"
 #include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
+#include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -64,6 +65,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerMailProcedures(registry);
     registerMailWindowProcedures(registry);
     registerOrganiserReminderProcedures(registry);
+    registerPayablesOverviewProcedures(registry);
     registerOverviewRecordViewers(registry);
     registerOverviewProcedures(registry, library.overviewModule());
     registerImportProcedures(registry);

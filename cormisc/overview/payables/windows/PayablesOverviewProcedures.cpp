@@ -1,0 +1,47 @@
+#include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cormisc/overview/payables/StoredPostingReport.h"
+#include "cormisc/overview/payables/windows/OVHoldPayment.h"
+#include "framework/DesktopOpener.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
+#include "runtime/MessagePort.h"
+#include "runtime/RuntimeContext.h"
+
+#include <filesystem>
+
+namespace corlane::cormisc {
+
+namespace payables_overview_procedures_detail {
+
+// Opens the stored posting reports of the journal number in DECIMALVARIABLE.
+void viewPostingReports(data::Session& session, fw::WindowEnvironment& environment)
+{
+    const std::int64_t journal = session.globals().DECIMALVARIABLE.value().toInt();
+    std::filesystem::path pdf;
+    if (journal <= 0 || !extractStoredPostingReport(session, journal, postingReportFolder(session), pdf)) {
+        Message missing;
+        missing.caption = PostingReportsNotFoundCaption;
+        missing.text = PostingReportsNotFoundText;
+        missing.icon = MessageIcon::Information;
+        session.context().messages().ask(missing);
+        return;
+    }
+    environment.desktop().open(pdf.string());
+}
+
+} // namespace payables_overview_procedures_detail
+
+void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry)
+{
+    registry.add(OVHoldPaymentName, "Placing a Payment Hold",
+                 [](data::Session& session, fw::WindowEnvironment& environment) {
+                     askPaymentHold(session, environment);
+                 });
+    registry.add(ViewPostingReportsProcedure, "Posting Reports",
+                 payables_overview_procedures_detail::viewPostingReports);
+}
+
+} // namespace corlane::cormisc

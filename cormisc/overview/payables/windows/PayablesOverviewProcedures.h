@@ -1,0 +1,14 @@
+#pragma once
+// The payables overview's procedures, registered by name: OVHoldPayment and
+// VIEWPOSTINGREPORTS. Registered before the overview's stand-ins, which then leave these names
+// to them.
+
+namespace corlane::fw {
+class ProcedureRegistry;
+}
+
+namespace corlane::cormisc {
+
+void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry);
+
+} // namespace corlane::cormisc
