@@ -3,6 +3,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cormisc/overview/payables/StoredPostingReport.h"
+#include "cormisc/overview/payables/windows/OVBrowseAPInv.h"
 #include "cormisc/overview/payables/windows/OVHoldPayment.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -39,6 +40,10 @@ void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry)
     registry.add(OVHoldPaymentName, "Placing a Payment Hold",
                  [](data::Session& session, fw::WindowEnvironment& environment) {
                      askPaymentHold(session, environment);
+                 });
+    registry.add(OVBrowseAPInvName, "Accounts Payable Overview",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVBrowseAPInv(session, environment, registry);
                  });
     registry.add(ViewPostingReportsProcedure, "Posting Reports",
                  payables_overview_procedures_detail::viewPostingReports);

@@ -1,5 +1,5 @@
 #pragma once
-// The payables overview's procedures, registered by name: OVHoldPayment and
+// The payables overview's procedures, registered by name: OVBrowseAPInv, OVHoldPayment and
 // VIEWPOSTINGREPORTS. Registered before the overview's stand-ins, which then leave these names
 // to them.
 

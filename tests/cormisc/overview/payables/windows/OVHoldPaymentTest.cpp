@@ -10,6 +10,7 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/kits/ZipArchive.h"
 
+#include <QDialog>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
