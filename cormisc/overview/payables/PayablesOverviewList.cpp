@@ -9,7 +9,9 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <string_view>
 #include <tuple>
 
 namespace corlane::cormisc {
@@ -71,6 +73,30 @@ int loadPayablesOverviewList(data::Session& session, bool hideVoided, Date today
         return std::tie(a.payStatus, a.vendorId, a.invoiceNo) < std::tie(b.payStatus, b.vendorId, b.invoiceNo);
     });
     rows = std::move(read);
+    return 0;
+}
+
+int countPayablesOverviewList(data::Session& session, bool hideVoided, std::int64_t& count)
+{
+    using F = data::APINV::F;
+    static constexpr std::array<int, 2> Fields = {F::PayStatusFlag, F::Voided};
+    data::Table<data::APINV>& invoices = readyTable<data::APINV>(session);
+    invoices.clear();
+    int code = invoices.setStored();
+    if (code == 0)
+        code = invoices.narrowWalk(Fields);
+    std::int64_t listed = 0;
+    const data::APINV::Record& invoice = invoices.rec();
+    while (code == 0 && (code = invoices.tryNext()) == 0) {
+        // The one-letter status read in place, without building a text for each invoice.
+        const std::string_view status = invoice.PayStatusFlag.clip();
+        const char letter = status.size() == 1 ? status[0] : 0;
+        if ((letter == 'O' || letter == 'o' || letter == 'R' || letter == 'r') && (!hideVoided || invoice.Voided == 0))
+            ++listed;
+    }
+    if (code != data::ErrorCode::RecordNotAvailable)
+        return code;
+    count = listed;
     return 0;
 }
 

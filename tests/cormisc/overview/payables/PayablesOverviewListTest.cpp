@@ -52,6 +52,15 @@ TEST_F(PayablesOverviewListTest, OpenAndReadyInvoicesInEitherCaseByStatusVendorA
     EXPECT_EQ(ids(false), (std::vector<std::uint32_t>{2, 4, 6, 7, 1, 3}));
 }
 
+TEST_F(PayablesOverviewListTest, TheCountPassCountsWhatTheListShows)
+{
+    std::int64_t count = -1;
+    ASSERT_EQ(countPayablesOverviewList(c.session(), true, count), 0);
+    EXPECT_EQ(count, 4);
+    ASSERT_EQ(countPayablesOverviewList(c.session(), false, count), 0);
+    EXPECT_EQ(count, 6);
+}
+
 TEST_F(PayablesOverviewListTest, RowsCarryTheirVendorOpenAmountAndIcons)
 {
     std::vector<PayablesOverviewRow> rows;
