@@ -65,7 +65,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerMailProcedures(registry);
     registerMailWindowProcedures(registry);
     registerOrganiserReminderProcedures(registry);
-    registerPayablesOverviewProcedures(registry);
+    registerPayablesOverviewProcedures(registry, library.overviewModule());
     registerOverviewRecordViewers(registry);
     registerOverviewProcedures(registry, library.overviewModule());
     registerImportProcedures(registry);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corlane::data {
 class Session;
@@ -34,5 +35,38 @@ struct OverdueVendorTotals {
 // left as they were on a failure.
 int overdueVendorTotals(data::Session& session, std::uint32_t vendorId, int period, bool hideVoided, Date today,
                         OverdueVendorTotals& totals);
+
+} // namespace corlane::cormisc
+
+namespace corlane::cormisc {
+
+// One row of the invoice list, with what the list works out for it.
+struct OverdueInvoiceRow {
+    std::uint32_t invoiceId = 0;
+    std::string invoiceNo;
+    Date invoiceDate = 0;
+    Date dueDate = 0;
+    Decimal openAmount;
+    Decimal openRetention;
+    int holdIcon = 0;
+    int attachmentIcon = 0;
+};
+
+// The vendor's listed invoices in key order; the read's error code, `rows` left as they were.
+int loadOverdueInvoices(data::Session& session, std::uint32_t vendorId, int period, bool hideVoided, Date today,
+                        std::vector<OverdueInvoiceRow>& rows);
+
+// A vendor of the vendor list: every vendor whose flag of the period is set (all vendors with
+// `showAll`), in name order.
+struct OverdueVendorRow {
+    std::uint32_t vendorId = 0;
+    std::string name;
+    std::string contact;
+    std::string phone;
+    std::string fax;
+    std::string email;
+    int attachmentIcon = 0;
+};
+int loadOverdueVendors(data::Session& session, int period, bool showAll, std::vector<OverdueVendorRow>& rows);
 
 } // namespace corlane::cormisc

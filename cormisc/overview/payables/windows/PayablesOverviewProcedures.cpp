@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cormisc/overview/payables/StoredPostingReport.h"
 #include "cormisc/overview/payables/windows/OVBrowseAPInv.h"
+#include "cormisc/overview/payables/windows/OVBrowseAPVendorByPeriod.h"
 #include "cormisc/overview/payables/windows/OVHoldPayment.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -35,7 +36,7 @@ void viewPostingReports(data::Session& session, fw::WindowEnvironment& environme
 
 } // namespace payables_overview_procedures_detail
 
-void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry)
+void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry, const OverviewModule& module)
 {
     registry.add(OVHoldPaymentName, "Placing a Payment Hold",
                  [](data::Session& session, fw::WindowEnvironment& environment) {
@@ -44,6 +45,10 @@ void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry)
     registry.add(OVBrowseAPInvName, "Accounts Payable Overview",
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVBrowseAPInv(session, environment, registry);
+                 });
+    registry.add(OVBrowseAPVendorByPeriodName, "Overdue Invoices by Vendor by Aging Period",
+                 [&registry, &module](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVBrowseAPVendorByPeriod(session, environment, registry, module);
                  });
     registry.add(ViewPostingReportsProcedure, "Posting Reports",
                  payables_overview_procedures_detail::viewPostingReports);

@@ -1,7 +1,7 @@
 #pragma once
-// The payables overview's procedures, registered by name: OVBrowseAPInv, OVHoldPayment and
-// VIEWPOSTINGREPORTS. Registered before the overview's stand-ins, which then leave these names
-// to them.
+// The payables overview's procedures, registered by name: OVBrowseAPInv,
+// OVBrowseAPVendorByPeriod, OVHoldPayment and VIEWPOSTINGREPORTS. Registered before the
+// overview's stand-ins, which then leave these names to them.
 
 namespace corlane::fw {
 class ProcedureRegistry;
@@ -9,6 +9,8 @@ class ProcedureRegistry;
 
 namespace corlane::cormisc {
 
-void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry);
+struct OverviewModule;
+
+void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry, const OverviewModule& module);
 
 } // namespace corlane::cormisc

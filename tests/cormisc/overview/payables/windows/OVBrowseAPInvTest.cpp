@@ -7,6 +7,7 @@
 #include "cormisc/overview/payables/PayablesAgingPrint.h"
 #include "cormisc/overview/payables/windows/OVBrowseAPInv.h"
 #include "cormisc/overview/payables/windows/OVHoldPayment.h"
+#include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
@@ -34,7 +35,7 @@ protected:
         program.globals().USERID = "DEM";
         program.globals().GLO_RECORDCOUNTS = 1;
         program.globals().CURRENTFISCALPERIOD = 6;
-        registerPayablesOverviewProcedures(registry);
+        registerPayablesOverviewProcedures(registry, module);
         registry.add(PayablesAgingReport, "", [this](data::Session& session, fw::WindowEnvironment&) {
             printedFilters.push_back(session.globals().REPORTFILTER.str());
         });
@@ -101,6 +102,7 @@ protected:
     }
 
     testing::WindowTestProgram program{data::allTables()};
+    OverviewModule module;
     fw::ProcedureRegistry registry;
     std::vector<std::string> printedFilters;
 };

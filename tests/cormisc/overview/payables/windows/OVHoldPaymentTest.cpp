@@ -4,6 +4,7 @@
 #include "cordata/tables/POSTLOG.h"
 #include "cormisc/overview/payables/StoredPostingReport.h"
 #include "cormisc/overview/payables/windows/OVHoldPayment.h"
+#include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
@@ -20,9 +21,10 @@ namespace {
 
 class OVHoldPaymentTest : public ::testing::Test {
 protected:
-    OVHoldPaymentTest() { registerPayablesOverviewProcedures(registry); }
+    OVHoldPaymentTest() { registerPayablesOverviewProcedures(registry, module); }
 
     testing::WindowTestProgram program{data::allTables()};
+    OverviewModule module;
     fw::ProcedureRegistry registry;
 };
 
