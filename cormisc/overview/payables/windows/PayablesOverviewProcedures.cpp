@@ -5,6 +5,7 @@
 #include "cormisc/overview/payables/StoredPostingReport.h"
 #include "cormisc/overview/payables/windows/OVBrowseAPInv.h"
 #include "cormisc/overview/payables/windows/OVBrowseAPVendorByPeriod.h"
+#include "cormisc/overview/payables/windows/OVBrowsePO.h"
 #include "cormisc/overview/payables/windows/OVHoldPayment.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -49,6 +50,10 @@ void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry, const O
     registry.add(OVBrowseAPVendorByPeriodName, "Overdue Invoices by Vendor by Aging Period",
                  [&registry, &module](data::Session& session, fw::WindowEnvironment& environment) {
                      OVBrowseAPVendorByPeriod(session, environment, registry, module);
+                 });
+    registry.add(OVBrowsePOName, "Purchase Order Overview",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVBrowsePO(session, environment, registry);
                  });
     registry.add(ViewPostingReportsProcedure, "Posting Reports",
                  payables_overview_procedures_detail::viewPostingReports);
