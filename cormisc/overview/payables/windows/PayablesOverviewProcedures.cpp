@@ -7,6 +7,7 @@
 #include "cormisc/overview/payables/windows/OVBrowseAPVendorByPeriod.h"
 #include "cormisc/overview/payables/windows/OVBrowsePO.h"
 #include "cormisc/overview/payables/windows/OVHoldPayment.h"
+#include "cormisc/overview/payables/windows/UpdateAPRetRecDetail.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
@@ -55,6 +56,7 @@ void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry, const O
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVBrowsePO(session, environment, registry);
                  });
+    registry.add(UpdateAPRetRecDetailName, "Form APDetail", UpdateAPRetRecDetail);
     registry.add(ViewPostingReportsProcedure, "Posting Reports",
                  payables_overview_procedures_detail::viewPostingReports);
 }

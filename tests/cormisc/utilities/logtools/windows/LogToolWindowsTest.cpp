@@ -19,6 +19,7 @@
 #include "framework/WindowBase.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
