@@ -7,6 +7,7 @@
 #include "cormisc/overview/payables/windows/OVBrowseAPVendorByPeriod.h"
 #include "cormisc/overview/payables/windows/OVBrowsePO.h"
 #include "cormisc/overview/payables/windows/OVHoldPayment.h"
+#include "cormisc/overview/payables/windows/OVViewAPInv.h"
 #include "cormisc/overview/payables/windows/UpdateAPRetRecDetail.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -56,6 +57,9 @@ void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry, const O
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVBrowsePO(session, environment, registry);
                  });
+    registry.add(OVViewAPInvName, "AP Invoice", [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+        OVViewAPInv(session, environment, registry);
+    });
     registry.add(UpdateAPRetRecDetailName, "Form APDetail", UpdateAPRetRecDetail);
     registry.add(ViewPostingReportsProcedure, "Posting Reports",
                  payables_overview_procedures_detail::viewPostingReports);

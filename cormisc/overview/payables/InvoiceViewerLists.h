@@ -1,0 +1,47 @@
+#pragma once
+// The rows of the AP invoice viewer's lists: the invoice's distribution lines with their
+// distribution text, and its payment rows with the payment totals.
+
+#include "cormisc/overview/payables/InvoiceViewerTexts.h"
+#include "runtime/Dates.h"
+#include "runtime/Decimal.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc {
+
+struct InvoiceLineRow {
+    std::uint32_t detailId = 0;
+    Decimal quantity;
+    Decimal unitCost;
+    Decimal amount;
+    Decimal tax;
+    Decimal shipping;
+    Decimal total;
+    std::string distribution;
+    std::string description;
+};
+
+struct InvoicePaymentRow {
+    std::uint32_t recordId = 0;
+    Date paidDate = 0;
+    std::string checkNo;
+    std::string fiscalLabel;
+    std::string checkingAccount;
+    Decimal selected;
+    Decimal paid;
+};
+
+// The invoice's lines in key order; the read's error code, `rows` left as they were.
+int loadInvoiceLines(data::Session& session, std::uint32_t invoiceId, std::vector<InvoiceLineRow>& rows);
+// The invoice's payment rows and their totals; the read's error code, both left as they were.
+int loadInvoicePayments(data::Session& session, std::uint32_t invoiceId, std::vector<InvoicePaymentRow>& rows,
+                        PaymentTotals& totals);
+
+} // namespace corlane::cormisc

@@ -1,0 +1,152 @@
+// The AP invoice viewer: its header, figures and lists; a corrected invoice number saved on
+// Close with its note, and a payment posted meanwhile kept; the view mode saving nothing.
+
+#include "cordata/tables/APDETAIL.h"
+#include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/NOTES.h"
+#include "cormisc/overview/payables/windows/OVViewAPInv.h"
+#include "cormisc/windows/WindowTestProgram.h"
+#include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "tests/cormisc/overview/payables/PayablesCompany.h"
+
+#include <QAbstractItemModel>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace corlane::cormisc::payablestest {
+namespace {
+
+class OVViewAPInvTest : public ::testing::Test {
+protected:
+    OVViewAPInvTest()
+    {
+        program.company.context.setToday(Today);
+        program.globals().USERID = "DEM";
+        program.globals().GLO_RECORDCOUNTS = 1;
+        add<data::APVENDOR>([](auto& r) {
+            r.VendorID = 10;
+            r.VendorName = "Harbor Steel Supply";
+            r.City = "Austin";
+            r.State = "TX";
+            r.Zip = "78701";
+        });
+        add<data::APINV>([](auto& r) {
+            r.InvoiceID = 77;
+            r.VendorID = 10;
+            r.InvoiceNo = "A1";
+            r.Type = "T";
+            r.PayStatusFlag = "O";
+            r.Posted = 1;
+            r.ApprovedAmount = money("500.00");
+            r.Payments = money("100.00");
+            r.DueDate = Today + 10;
+            r.HoldPayment = 1;
+            r.HoldReason = "Short shipped";
+        });
+        add<data::APDETAIL>([](auto& r) {
+            r.DetailID = 1;
+            r.InvoiceID = 77;
+            r.DetailType = "G/L Account";
+            r.ControlAccount = "5000";
+            r.Amount = money("500.00");
+            r.TotalAmount = money("500.00");
+        });
+        add<data::APINVPMT>([](auto& r) {
+            r.RecordID = 1;
+            r.InvoiceID = 77;
+            r.POSTED = 1;
+            r.CheckNo = "1201";
+            r.AMOUNTPAID = money("100.00");
+            r.RETENTIONPAID = money("0");
+        });
+        add<data::APINVPMT>([](auto& r) {
+            r.RecordID = 2;
+            r.InvoiceID = 77;
+            r.POSTED = 0;
+            r.AMOUNTPAID = money("150.00");
+        });
+    }
+
+    template <class T>
+    void add(const std::function<void(typename T::Record&)>& set)
+    {
+        data::Table<T>& table = program.session().template access<T>();
+        ASSERT_EQ(table.open(), 0);
+        table.clear();
+        set(table.rec());
+        ASSERT_EQ(table.insert(), 0);
+    }
+    data::APINV::Record stored()
+    {
+        data::Table<data::APINV>& invoices = program.session().access<data::APINV>();
+        invoices.clear();
+        invoices.rec().InvoiceID = 77;
+        EXPECT_EQ(invoices.tryFetch(data::APINV::KeyInvoiceID), 0);
+        return invoices.rec();
+    }
+    void open(std::uint8_t request)
+    {
+        program.session().access<data::APINV>().clear();
+        program.session().access<data::APINV>().rec().InvoiceID = 77;
+        program.session().thread().GLOBALREQUEST = request;
+        OVViewAPInv(program.session(), program.environment, registry);
+    }
+    static std::string text(fw::WindowBase& window, const char* equate)
+    {
+        return window.control<QLabel>(equate)->text().trimmed().toStdString();
+    }
+
+    testing::WindowTestProgram program{data::allTables()};
+    fw::ProcedureRegistry registry;
+};
+
+TEST_F(OVViewAPInvTest, ACorrectedNumberIsSavedWithItsNoteAndAPaymentPostedMeanwhileSurvives)
+{
+    program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(text(window, "?APVA:VendorName"), "Harbor Steel Supply");
+        EXPECT_EQ(text(window, "?VCITYSTATEZIP"), "Austin, TX  78701");
+        EXPECT_EQ(text(window, "?AMOUNTSTILLOPEN"), "400.00");
+        EXPECT_TRUE(window.control<QLabel>("?HOLDPROMPT")->isVisibleTo(&window.window()));
+        EXPECT_EQ(text(window, "?TOTALPAYMENTS"), "100.00");
+        EXPECT_EQ(text(window, "?TOTALSELECTED"), "150.00");
+        EXPECT_EQ(window.control<QTableView>("?LIST")->model()->rowCount(), 1);
+        EXPECT_EQ(window.control<QTableView>("?PAYMENTLIST")->model()->rowCount(), 2);
+        testing::keepScreenshot(window.window(), "OVViewAPInv");
+        window.control<QLineEdit>("?API:InvoiceNo")->setText(QStringLiteral("B2"));
+        // A check run posts a payment while the viewer is open.
+        auto other = program.company.newSession();
+        data::Table<data::APINV>& invoices = other->access<data::APINV>();
+        ASSERT_EQ(invoices.open(), 0);
+        invoices.clear();
+        invoices.rec().InvoiceID = 77;
+        ASSERT_EQ(invoices.fetch(data::APINV::KeyInvoiceID), 0);
+        invoices.rec().Payments = money("400.00");
+        ASSERT_EQ(invoices.update(), 0);
+        window.press("?OK");
+    });
+    open(data::ChangeRecord);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    EXPECT_EQ(stored().InvoiceNo.str(), "B2");
+    EXPECT_EQ(stored().Payments, money("400.00"));
+    EXPECT_EQ(program.session().access<data::NOTES>().records(), 1);
+}
+
+TEST_F(OVViewAPInvTest, TheViewModeSavesNothing)
+{
+    program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+        EXPECT_TRUE(window.control<QLineEdit>("?API:InvoiceNo")->isReadOnly());
+        window.control<QLineEdit>("?API:InvoiceNo")->setText(QStringLiteral("B2"));
+        window.press("?OK");
+    });
+    open(data::ViewRecord);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+    EXPECT_EQ(stored().InvoiceNo.str(), "A1");
+}
+
+} // namespace
+} // namespace corlane::cormisc::payablestest
