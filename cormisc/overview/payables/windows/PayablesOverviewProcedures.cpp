@@ -8,6 +8,7 @@
 #include "cormisc/overview/payables/windows/OVBrowsePO.h"
 #include "cormisc/overview/payables/windows/OVHoldPayment.h"
 #include "cormisc/overview/payables/windows/OVViewAPInv.h"
+#include "cormisc/overview/payables/windows/OVViewAPVendor.h"
 #include "cormisc/overview/payables/windows/UpdateAPRetRecDetail.h"
 #include "framework/DesktopOpener.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -60,6 +61,10 @@ void registerPayablesOverviewProcedures(fw::ProcedureRegistry& registry, const O
     registry.add(OVViewAPInvName, "AP Invoice", [&registry](data::Session& session, fw::WindowEnvironment& environment) {
         OVViewAPInv(session, environment, registry);
     });
+    registry.add(OVViewAPVendorName, "Vendor Information",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVViewAPVendor(session, environment, registry);
+                 });
     registry.add(UpdateAPRetRecDetailName, "Form APDetail", UpdateAPRetRecDetail);
     registry.add(ViewPostingReportsProcedure, "Posting Reports",
                  payables_overview_procedures_detail::viewPostingReports);

@@ -1,7 +1,7 @@
 #pragma once
 // The payables overview's procedures, registered by name: OVBrowseAPInv,
 // OVBrowseAPVendorByPeriod, OVBrowsePO, OVHoldPayment,
-// OVViewAPInv, UpdateAPRetRecDetail and VIEWPOSTINGREPORTS. Registered before the
+// OVViewAPInv, OVViewAPVendor, UpdateAPRetRecDetail and VIEWPOSTINGREPORTS. Registered before the
 // overview's stand-ins, which then leave these names to them.
 
 namespace corlane::fw {
