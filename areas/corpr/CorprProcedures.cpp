@@ -1,5 +1,6 @@
 #include "areas/corpr/CorprProcedures.h"
 
+#include "cordata/tables/APBATCH.h"
 #include "cordata/tables/PREMP.h"
 #include "framework/GenericPicker.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -22,11 +23,26 @@ void BROWSEPREMP(data::Session& session, fw::WindowEnvironment& environment)
                           {}});
 }
 
+// The AP batches as a picker: with GLOBALREQUEST 4 the chosen batch is left in the APBATCH
+// buffer (its number the first field) and the answer is completed; closed without one, cancelled.
+void SELECTAPBATCHPR(data::Session& session, fw::WindowEnvironment& environment)
+{
+    fw::runGenericPicker(session, environment,
+                         {"SELECTAPBATCHPR",
+                          "Select an AP Batch",
+                          &data::APBATCH::def(),
+                          "KeyBatchID",
+                          {{"APB:BatchID", "40R(2)|M~Batch~C(0)@n_9@"},
+                           {"APB:Description", "160L(2)|M~Description~@s30@"}},
+                          {}});
+}
+
 } // namespace
 
 void registerCorprProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add(BrowsePREmpName, "Employees", BROWSEPREMP);
+    registry.add("SELECTAPBATCHPR", "AP Batches", SELECTAPBATCHPR);
 }
 
 } // namespace corlane::areas

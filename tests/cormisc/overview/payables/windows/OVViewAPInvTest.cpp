@@ -1,7 +1,10 @@
 // The AP invoice viewer: its header, figures and lists; a corrected invoice number saved on
 // Close with its note, and a payment posted meanwhile kept; the view mode saving nothing.
 
+#include "cordata/tables/APBATCH.h"
 #include "cordata/tables/APDETAIL.h"
+#include "cordata/tables/APDETB.h"
+#include "cordata/tables/APINVB.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/NOTES.h"
 #include "cormisc/overview/payables/windows/OVViewAPInv.h"
@@ -145,6 +148,35 @@ TEST_F(OVViewAPInvTest, TheViewModeSavesNothing)
     });
     open(data::ViewRecord);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+    EXPECT_EQ(stored().InvoiceNo.str(), "A1");
+}
+
+TEST_F(OVViewAPInvTest, ADuplicateCancelledInItsFormLeavesNothingAndOneKeptStaysInTheBatch)
+{
+    registry.add("SELECTAPBATCHPR", "", [](data::Session& session, fw::WindowEnvironment&) {
+        EXPECT_EQ(session.thread().GLOBALREQUEST, 4);
+        session.access<data::APBATCH>().rec().BatchID = 7;
+        session.thread().GLOBALRESPONSE = data::RequestCompleted;
+    });
+    std::vector<std::string> forms;
+    std::uint8_t answer = data::RequestCancelled;
+    registry.add("UPDATEAPINV", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        forms.push_back(session.access<data::APINVB>().rec().BatchNo.str() + "/" +
+                        session.access<data::APINVB>().rec().InvoiceNo.str());
+        session.thread().GLOBALRESPONSE = answer;
+    });
+    program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+        window.press("?DUPLICATE");
+        EXPECT_EQ(program.session().access<data::APINVB>().records(), 0);
+        EXPECT_EQ(program.session().access<data::APDETB>().records(), 0);
+        answer = data::RequestCompleted;
+        window.press("?DUPLICATE");
+        window.press("?OK");
+    });
+    open(data::ChangeRecord);
+    EXPECT_EQ(forms, (std::vector<std::string>{"7/A1", "7/A1"}));
+    EXPECT_EQ(program.session().access<data::APINVB>().records(), 1);
+    EXPECT_EQ(program.session().access<data::APDETB>().records(), 1);
     EXPECT_EQ(stored().InvoiceNo.str(), "A1");
 }
 
