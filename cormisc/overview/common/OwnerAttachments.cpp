@@ -1,5 +1,6 @@
 #include "cormisc/overview/common/OwnerAttachments.h"
 
+#include "cordata/ErrorCodes.h"
 #include "cordata/FileHelpers.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
@@ -98,6 +99,40 @@ int attachOwnerFiles(data::Session& session, const AttachmentOwner& owner, const
             images.tryRemove();
     }
     return attached;
+}
+
+int loadOwnerAttachments(data::Session& session, const AttachmentOwner& owner, std::vector<OwnerAttachmentRow>& rows)
+{
+    data::Table<data::IMAGES>& images = readyTable<data::IMAGES>(session);
+    std::vector<OwnerAttachmentRow> read;
+    images.clear();
+    images.rec().Type = owner.kind;
+    images.rec().NumericID = owner.id;
+    int code = images.setPrefix(data::IMAGES::KeyTypeNumericID, 2);
+    while (code == 0 && (code = images.tryNext()) == 0)
+        read.push_back({images.rec().RecordID, clip(images.rec().Caption.str()), images.rec().FileDate,
+                        clip(images.rec().ImageType.str())});
+    if (code != data::ErrorCode::RecordNotAvailable)
+        return code;
+    rows = std::move(read);
+    return 0;
+}
+
+int loadOwnerNotes(data::Session& session, const AttachmentOwner& owner, std::vector<OwnerNoteRow>& rows)
+{
+    data::Table<data::NOTES>& notes = readyTable<data::NOTES>(session);
+    std::vector<OwnerNoteRow> read;
+    notes.clear();
+    notes.rec().Filename = owner.kind;
+    notes.rec().EntityID = std::to_string(owner.id);
+    int code = notes.setPrefix(data::NOTES::KeyEntityID, 2);
+    while (code == 0 && (code = notes.tryNext()) == 0)
+        read.push_back({notes.rec().RecordID, notes.rec().Date, clip(notes.rec().Heading.str()),
+                        clip(sub(notes.rec().Note.str(), 1, 255))});
+    if (code != data::ErrorCode::RecordNotAvailable)
+        return code;
+    rows = std::move(read);
+    return 0;
 }
 
 bool ownerHasAttachments(data::Session& session, const AttachmentOwner& owner)

@@ -43,6 +43,23 @@ std::string ownerAttachDropQuestion(std::size_t files, const std::string& dropOw
 // attached.
 int attachOwnerFiles(data::Session& session, const AttachmentOwner& owner, const std::vector<std::string>& files);
 
+// The owner's attachments and notes as their lists show them, in key order; the read's error
+// code, `rows` left as they were on a failure.
+struct OwnerAttachmentRow {
+    std::int32_t recordId = 0;
+    std::string caption;
+    std::int32_t fileDate = 0;
+    std::string imageType;
+};
+int loadOwnerAttachments(data::Session& session, const AttachmentOwner& owner, std::vector<OwnerAttachmentRow>& rows);
+struct OwnerNoteRow {
+    std::int32_t recordId = 0;
+    std::int32_t date = 0;
+    std::string heading;
+    std::string note;
+};
+int loadOwnerNotes(data::Session& session, const AttachmentOwner& owner, std::vector<OwnerNoteRow>& rows);
+
 // Whether the owner has an attachment, and a note.
 bool ownerHasAttachments(data::Session& session, const AttachmentOwner& owner);
 bool ownerHasNotes(data::Session& session, const AttachmentOwner& owner);

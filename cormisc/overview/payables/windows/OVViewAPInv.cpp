@@ -8,6 +8,7 @@
 #include "cordata/tables/APVENDORALIAS.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/overview/common/windows/OwnerTabs.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/payables/InvoiceCorrections.h"
@@ -84,6 +85,8 @@ protected:
         discount_->setReadOnly(!discountOpen);
         discountExpires_->setReadOnly(!discountOpen);
         control<QWidget>("?DUPLICATE")->setEnabled(true);
+        ownerTabs_->setChangeMode(editable);
+        ownerTabs_->refresh();
         loadLists(false);
         lineList_->open();
         paymentList_->open();
@@ -191,6 +194,12 @@ private:
         paymentLayout->addLayout(totals);
         tabs->addTab(payments, QStringLiteral("Payments"));
         buildLists();
+        const std::string number = clip(i.InvoiceNo.str());
+        const AttachmentOwner owner{"APInv", static_cast<std::int32_t>(i.InvoiceID),
+                                    "Invoice" + (number.empty() ? std::string() : " #" + number) + " from Vendor (" +
+                                        std::to_string(i.VendorID) + ") " + clip(vendor_.VendorName.str()),
+                                    "to this invoice?"};
+        ownerTabs_ = std::make_unique<OwnerTabs>(*this, registry_, *tabs, owner);
 
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(frame, "?DUPLICATE", "&Duplicate This Invoice", "", ""));
@@ -301,7 +310,8 @@ private:
             close(data::RequestCancelled);
             return;
         }
-        const std::uint8_t attachments = loaded_.Attachments;
+        // The flag follows the attachments the invoice has now.
+        const std::uint8_t attachments = ownerTabs_ != nullptr && ownerTabs_->hasAttachments() ? 1 : 0;
         if (saveInvoiceCorrections(session(), loaded_, edited(), attachments) != CorrectionOutcome::Saved)
             return; // the message has said why; the window stays open
         close(data::RequestCompleted);
@@ -342,6 +352,7 @@ private:
     QLineEdit* discount_ = nullptr;
     QLineEdit* discountExpires_ = nullptr;
     QLineEdit* description_ = nullptr;
+    std::unique_ptr<OwnerTabs> ownerTabs_;
     QTableView* lineView_ = nullptr;
     QTableView* paymentView_ = nullptr;
     Queue<InvoiceLineRow> lines_;

@@ -6,7 +6,9 @@
 #include "cordata/tables/APDETB.h"
 #include "cordata/tables/APINVB.h"
 #include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/IMAGES.h"
 #include "cordata/tables/NOTES.h"
+#include "cordata/tables/USERFILE.h"
 #include "cormisc/overview/payables/windows/OVViewAPInv.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
@@ -20,6 +22,9 @@
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace corlane::cormisc::payablestest {
 namespace {
@@ -137,6 +142,58 @@ TEST_F(OVViewAPInvTest, ACorrectedNumberIsSavedWithItsNoteAndAPaymentPostedMeanw
     EXPECT_EQ(stored().InvoiceNo.str(), "B2");
     EXPECT_EQ(stored().Payments, money("400.00"));
     EXPECT_EQ(program.session().access<data::NOTES>().records(), 1);
+}
+
+TEST_F(OVViewAPInvTest, AnAttachedFileSetsTheFlagOnCloseAndACancelledDialogAttachesNothing)
+{
+    program.globals().USERID = "DEM";
+    add<data::USERFILE>([](auto& r) {
+        r.UserID = "DEM";
+        r.EditAttachments = 1;
+    });
+    program.globals().DATAPATH = program.company.folders().data.string();
+    program.globals().INIPATH = program.company.folders().data.string();
+    program.globals().APPDATAFOLDER = (program.company.folders().furniture / "appdata").string();
+    const std::filesystem::path file = program.company.folders().furniture / "bill, final.pdf";
+    std::ofstream(file) << "%PDF-1.4 bill";
+    program.dialogs.cancel();
+    program.dialogs.file(file.string());
+    program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+        window.press("?INSERTIMAGE"); // cancelled
+        EXPECT_EQ(window.control<QTableView>("?IMAGELIST")->model()->rowCount(), 0);
+        window.press("?INSERTIMAGE");
+        EXPECT_EQ(window.control<QTableView>("?IMAGELIST")->model()->rowCount(), 1);
+        window.press("?OK");
+    });
+    open(data::ChangeRecord);
+    EXPECT_EQ(stored().Attachments, 1);
+    data::Table<data::IMAGES>& images = program.session().access<data::IMAGES>();
+    ASSERT_EQ(images.setStored(), 0);
+    ASSERT_EQ(images.next(), 0);
+    EXPECT_EQ(images.rec().Type.str(), "APInv");
+    EXPECT_EQ(images.rec().NumericID, 77);
+    EXPECT_EQ(images.rec().Caption.str(), "bill, final.pdf");
+    EXPECT_EQ(images.rec().ImageType.str(), "PDF");
+}
+
+TEST_F(OVViewAPInvTest, ANoteIsAddedForTheInvoiceInChangeModeOnly)
+{
+    std::vector<std::string> asked;
+    registry.add("UpdateNotes", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        asked.push_back(std::to_string(session.thread().GLOBALREQUEST) + ":" + session.globals().JOBFIELD.str() + ":" +
+                        session.globals().REPORTFILTER.str());
+    });
+    program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+        window.press("?INSERT:2");
+        window.press("?OK");
+    });
+    open(data::ChangeRecord);
+    program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+        EXPECT_FALSE(window.press("?INSERT:2"));
+        window.press("?OK");
+    });
+    open(data::ViewRecord);
+    EXPECT_EQ(asked, (std::vector<std::string>{"1:APInv:77"}));
 }
 
 TEST_F(OVViewAPInvTest, TheViewModeSavesNothing)
