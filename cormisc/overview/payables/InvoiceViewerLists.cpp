@@ -3,6 +3,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APDETAIL.h"
+#include "cordata/tables/APINVALIAS.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "runtime/Strings.h"
@@ -47,6 +48,41 @@ int loadInvoicePayments(data::Session& session, std::uint32_t invoiceId, std::ve
         return code;
     rows = std::move(read);
     totals = summed;
+    return 0;
+}
+
+int loadRetentionInvoices(data::Session& session, std::uint32_t invoiceId, std::vector<RetentionInvoiceRow>& rows,
+                          Decimal& total)
+{
+    data::Table<data::APDETAIL>& lines = readyTable<data::APDETAIL>(session);
+    std::vector<RetentionInvoiceRow> read;
+    Decimal summed;
+    lines.clear();
+    int code = lines.setStored();
+    while (code == 0 && (code = lines.tryNext()) == 0) {
+        const data::APDETAIL::Record& line = lines.rec();
+        if (line.RecInvID == 0 || static_cast<std::uint32_t>(line.RecInvID) != invoiceId)
+            continue;
+        read.push_back({line.DetailID, line.InvoiceID, "", 0, 0, line.AmtRec, "", 0, ""});
+        summed += line.AmtRec;
+    }
+    if (code != data::ErrorCode::RecordNotAvailable)
+        return code;
+    data::Table<data::APINVALIAS>& others = readyTable<data::APINVALIAS>(session);
+    for (RetentionInvoiceRow& row : read) {
+        others.clear();
+        others.rec().InvoiceID = row.invoiceId;
+        if (others.tryFetch(data::APINVALIAS::KeyInvoiceID) != 0)
+            continue;
+        row.invoiceNo = clip(sub(others.rec().InvoiceNo.str(), 1, 20));
+        row.invoiceDate = others.rec().INVOICEDATE;
+        row.dueDate = others.rec().DueDate;
+        row.status = retentionInvoiceStatus(others.rec().PayStatusFlag.str());
+        row.paidDate = others.rec().PaidDate;
+        row.checkNo = clip(others.rec().CheckNo.str());
+    }
+    rows = std::move(read);
+    total = summed;
     return 0;
 }
 

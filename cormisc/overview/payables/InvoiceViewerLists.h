@@ -38,10 +38,28 @@ struct InvoicePaymentRow {
     Decimal paid;
 };
 
+// A line of another invoice that reconciled this invoice's retention, with that invoice.
+struct RetentionInvoiceRow {
+    std::uint32_t detailId = 0;
+    std::uint32_t invoiceId = 0;
+    std::string invoiceNo;
+    Date invoiceDate = 0;
+    Date dueDate = 0;
+    Decimal reconciled;
+    std::string status;
+    Date paidDate = 0;
+    std::string checkNo;
+};
+
 // The invoice's lines in key order; the read's error code, `rows` left as they were.
 int loadInvoiceLines(data::Session& session, std::uint32_t invoiceId, std::vector<InvoiceLineRow>& rows);
 // The invoice's payment rows and their totals; the read's error code, both left as they were.
 int loadInvoicePayments(data::Session& session, std::uint32_t invoiceId, std::vector<InvoicePaymentRow>& rows,
                         PaymentTotals& totals);
+
+// The lines that reconciled the invoice's retention and their total; the read's error code, both
+// left as they were on a failure.
+int loadRetentionInvoices(data::Session& session, std::uint32_t invoiceId, std::vector<RetentionInvoiceRow>& rows,
+                          Decimal& total);
 
 } // namespace corlane::cormisc

@@ -4,6 +4,7 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APBATCH.h"
+#include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APVENDORALIAS.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
@@ -21,7 +22,9 @@
 #include "framework/core/ErrorClass.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
+#include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/Queue.h"
 #include "runtime/Strings.h"
 
@@ -57,6 +60,7 @@ public:
         onAccepted("?OK", [this] { closeSaving(); });
         onAccepted("?VIEWPOSTINGREPORTS", [this] { viewPostingReports(); });
         onAccepted("?DUPLICATE", [this] { duplicate(); });
+        onAccepted("?DELETE:3", [this] { deleteRetentionLine(); });
         onAccepted("?CLOSEALL", [this] { startCloseAll(*this); });
         onAccepted("?HELP", [this] { openHelp(); });
     }
@@ -90,6 +94,7 @@ protected:
         loadLists(false);
         lineList_->open();
         paymentList_->open();
+        retentionList_->open();
     }
 
 private:
@@ -193,6 +198,23 @@ private:
         paymentLayout->addWidget(paymentView_, 1);
         paymentLayout->addLayout(totals);
         tabs->addTab(payments, QStringLiteral("Payments"));
+        // Subcontract invoices list the retention invoices that reconciled their retention.
+        auto* retention = new QWidget(tabs);
+        retentionView_ = new QTableView(retention);
+        setEquate(*retentionView_, "?RETENTIONLIST");
+        auto* retentionTotal = new QLabel(retention);
+        setEquate(*retentionTotal, "?LOC:RETENTIONRECTOTAL");
+        auto* retentionButtons = new QHBoxLayout;
+        retentionButtons->addWidget(retentionTotal);
+        retentionButtons->addStretch(1);
+        retentionButtons->addWidget(makeButton(*retention, "?DELETE:3", "&Delete", "", ""));
+        auto* retentionLayout = new QVBoxLayout(retention);
+        retentionLayout->addWidget(retentionView_, 1);
+        retentionLayout->addLayout(retentionButtons);
+        if (clip(i.Type.str()) == "S")
+            tabs->addTab(retention, QStringLiteral("Retention Payment Invoices"));
+        else
+            retention->setVisible(false);
         buildLists();
         const std::string number = clip(i.InvoiceNo.str());
         const AttachmentOwner owner{"APInv", static_cast<std::int32_t>(i.InvoiceID),
@@ -259,6 +281,27 @@ private:
                 "55R(2)|M~Amount Selected~C(0)@n-15.2b@");
         payment("LOC:AmountPaid", [](const Payment& r) { return data::FieldValue(r.paid); },
                 "55R(2)|M~Amount Paid~C(0)@n-15.2b@");
+
+        using Retention = RetentionInvoiceRow;
+        retentionList_ = std::make_unique<fw::BrowseQueue<Retention>>(*this, *retentionView_, retentions_);
+        const auto retention = [this](const char* name, auto read, const char* format) {
+            retentionList_->addField(name, read);
+            retentionList_->addColumn(name, format);
+        };
+        retention("LOC:RecInvoiceNo", [](const Retention& r) { return data::FieldValue(r.invoiceNo); },
+                  "60L(2)|M~Invoice No.~@s20@");
+        retention("LOC:RecInvoiceDate", [](const Retention& r) { return data::FieldValue(std::int64_t(r.invoiceDate)); },
+                  "40R(2)|M~Invoice Date~C(0)@d1b@");
+        retention("LOC:RecInvoiceDueDate", [](const Retention& r) { return data::FieldValue(std::int64_t(r.dueDate)); },
+                  "40R(2)|M~Due Date~C(0)@d1b@");
+        retention("APD:AMTREC", [](const Retention& r) { return data::FieldValue(r.reconciled); },
+                  "60R(2)|M~Retention Reconciled~C(0)@n-15.2b@");
+        retention("LOC:RecInvoicePayStatus", [](const Retention& r) { return data::FieldValue(r.status); },
+                  "50L(2)|M~Status~@s40@");
+        retention("LOC:RecInvoiceID", [](const Retention& r) { return data::FieldValue(std::int64_t(r.invoiceId)); },
+                  "40R(2)|M~Inv. Ref.~C(0)@n_10@");
+        retention("APD:DetailID", [](const Retention& r) { return data::FieldValue(std::int64_t(r.detailId)); },
+                  "40R(2)|M~Det. Ref.~C(0)@n_10@");
     }
 
     void loadLists(bool reread)
@@ -284,9 +327,21 @@ private:
                 ->setText(QString::fromStdString(format(loaded_.Payments + totals.postedRetention, "@n-15.2")));
             control<QLabel>("?TOTALSELECTED")->setText(QString::fromStdString(format(totals.selected, "@n-15.2")));
         }
+        std::vector<RetentionInvoiceRow> retentions;
+        Decimal reconciled;
+        if (clip(loaded_.Type.str()) == "S" && loadRetentionInvoices(session(), loaded_.InvoiceID, retentions, reconciled) == 0) {
+            retentions_.free();
+            for (const RetentionInvoiceRow& row : retentions) {
+                retentions_.buffer = row;
+                retentions_.add();
+            }
+            control<QLabel>("?LOC:RETENTIONRECTOTAL")->setText(QString::fromStdString(format(reconciled, "@n-15.2b")));
+        }
+        control<QWidget>("?DELETE:3")->setEnabled(request() == data::ChangeRecord && !retentions_.entries().empty());
         if (reread) {
             lineList_->resetFromView();
             paymentList_->resetFromView();
+            retentionList_->resetFromView();
         }
     }
 
@@ -315,6 +370,33 @@ private:
         if (saveInvoiceCorrections(session(), loaded_, edited(), attachments) != CorrectionOutcome::Saved)
             return; // the message has said why; the window stays open
         close(data::RequestCompleted);
+    }
+
+    // Removes a reconciliation line made by mistake: that APDETAIL row alone, through the line form.
+    void deleteRetentionLine()
+    {
+        const int row = retentionList_->currentRow();
+        if (request() != data::ChangeRecord || row < 0 || static_cast<std::size_t>(row) >= retentions_.entries().size())
+            return;
+        Message question;
+        question.text = "Are you sure you want to delete this reconciliation detail|line item? This should only be "
+                        "done if this detail line|item was created by mistake and is causing this invoice to|"
+                        "incorrectly be included on an As-Of Aging Report.";
+        question.caption = "Confirm Delete";
+        question.icon = MessageIcon::Exclamation;
+        question.buttons = "&Yes|&No";
+        question.defaultButton = 2;
+        question.escapeButton = 2;
+        if (session().context().messages().ask(question) != 1)
+            return;
+        data::Table<data::APDETAIL>& lines = readyTable<data::APDETAIL>(session());
+        lines.clear();
+        lines.rec().DetailID = retentions_.entries()[static_cast<std::size_t>(row)].detailId;
+        if (lines.tryFetch(data::APDETAIL::KeyDetailID) != 0)
+            return;
+        session().thread().GLOBALREQUEST = data::DeleteRecord;
+        registry_.call("UpdateAPRetRecDetail", session(), environment());
+        loadLists(true);
     }
 
     void viewPostingReports()
@@ -357,6 +439,9 @@ private:
     QTableView* paymentView_ = nullptr;
     Queue<InvoiceLineRow> lines_;
     Queue<InvoicePaymentRow> payments_;
+    QTableView* retentionView_ = nullptr;
+    Queue<RetentionInvoiceRow> retentions_;
+    std::unique_ptr<fw::BrowseQueue<RetentionInvoiceRow>> retentionList_;
     std::unique_ptr<fw::BrowseQueue<InvoiceLineRow>> lineList_;
     std::unique_ptr<fw::BrowseQueue<InvoicePaymentRow>> paymentList_;
 };

@@ -10,6 +10,7 @@
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/overview/payables/windows/OVViewAPInv.h"
+#include "cormisc/overview/payables/windows/UpdateAPRetRecDetail.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -194,6 +195,56 @@ TEST_F(OVViewAPInvTest, ANoteIsAddedForTheInvoiceInChangeModeOnly)
     });
     open(data::ViewRecord);
     EXPECT_EQ(asked, (std::vector<std::string>{"1:APInv:77"}));
+}
+
+TEST_F(OVViewAPInvTest, ASubcontractInvoiceListsItsRetentionInvoicesAndDeletesOneLineAlone)
+{
+    add<data::APINV>([](auto& r) {
+        r.InvoiceID = 80;
+        r.VendorID = 10;
+        r.InvoiceNo = "S-80";
+        r.Type = "S";
+        r.Posted = 1;
+        r.ApprovedAmount = money("1000.00");
+        r.Retention = money("100.00");
+    });
+    add<data::APINV>([](auto& r) {
+        r.InvoiceID = 81;
+        r.VendorID = 10;
+        r.InvoiceNo = "R-81";
+        r.Type = "R";
+        r.PayStatusFlag = "P";
+    });
+    for (const std::uint32_t id : {11U, 12U})
+        add<data::APDETAIL>([&](auto& r) {
+            r.DetailID = id;
+            r.InvoiceID = 81;
+            r.RecInvID = 80;
+            r.AmtRec = money("40.00");
+        });
+    registry.add(UpdateAPRetRecDetailName, "", UpdateAPRetRecDetail);
+    program.script.on(UpdateAPRetRecDetailName, [](fw::WindowBase& window) { window.press("?OK"); });
+    program.messages().expect("Are you sure you want to delete this reconciliation detail", "Yes");
+    program.messages().answer(1); // the form's own question before it deletes
+    program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableView>("?RETENTIONLIST");
+        EXPECT_EQ(list->model()->rowCount(), 2);
+        EXPECT_EQ(text(window, "?LOC:RETENTIONRECTOTAL"), "80.00");
+        list->selectRow(1);
+        window.press("?DELETE:3");
+        EXPECT_EQ(list->model()->rowCount(), 1);
+        window.press("?OK");
+    });
+    program.session().access<data::APINV>().clear();
+    program.session().access<data::APINV>().rec().InvoiceID = 80;
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    OVViewAPInv(program.session(), program.environment, registry);
+    data::Table<data::APDETAIL>& lines = program.session().access<data::APDETAIL>();
+    EXPECT_EQ(lines.records(), 2); // the trade invoice's line and one reconciliation line
+    lines.clear();
+    lines.rec().DetailID = 11;
+    EXPECT_EQ(lines.tryFetch(data::APDETAIL::KeyDetailID), 0);
+    EXPECT_EQ(program.messages().remaining(), 0U);
 }
 
 TEST_F(OVViewAPInvTest, TheViewModeSavesNothing)
