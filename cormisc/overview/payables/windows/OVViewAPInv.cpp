@@ -16,9 +16,11 @@
 #include "cormisc/overview/payables/InvoiceDuplicate.h"
 #include "cormisc/overview/payables/InvoiceViewerLists.h"
 #include "cormisc/overview/payables/PayablesOpenAmounts.h"
+#include "cormisc/overview/payables/PaymentCheckImage.h"
 #include "cormisc/overview/payables/StoredPostingReport.h"
 #include "cormisc/overview/payables/VendorAgingFigures.h"
 #include "framework/BrowseQueue.h"
+#include "framework/DesktopOpener.h"
 #include "framework/core/ErrorClass.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
@@ -61,6 +63,7 @@ public:
         onAccepted("?VIEWPOSTINGREPORTS", [this] { viewPostingReports(); });
         onAccepted("?DUPLICATE", [this] { duplicate(); });
         onAccepted("?DELETE:3", [this] { deleteRetentionLine(); });
+        onAccepted("?VIEWCHECKIMAGE", [this] { viewCheckImage(); });
         onAccepted("?CLOSEALL", [this] { startCloseAll(*this); });
         onAccepted("?HELP", [this] { openHelp(); });
     }
@@ -194,6 +197,7 @@ private:
             setEquate(*total, equate);
             totals->addWidget(total);
         }
+        totals->insertWidget(0, makeButton(*payments, "?VIEWCHECKIMAGE", "Check Image", "View PDF of Highlighted Payment", ""));
         auto* paymentLayout = new QVBoxLayout(payments);
         paymentLayout->addWidget(paymentView_, 1);
         paymentLayout->addLayout(totals);
@@ -397,6 +401,23 @@ private:
         session().thread().GLOBALREQUEST = data::DeleteRecord;
         registry_.call("UpdateAPRetRecDetail", session(), environment());
         loadLists(true);
+    }
+
+    // Opens the image of the highlighted payment's check, the file the attachment store gave out.
+    void viewCheckImage()
+    {
+        const int row = paymentList_->currentRow();
+        std::string path;
+        if (row >= 0 && static_cast<std::size_t>(row) < payments_.entries().size())
+            path = extractPaymentCheckImage(session(), payments_.entries()[static_cast<std::size_t>(row)].checkNo,
+                                            static_cast<std::int32_t>(loaded_.VendorID));
+        if (!path.empty() && environment().desktop().open(path))
+            return;
+        Message none;
+        none.text = NoCheckImageText;
+        none.caption = NoCheckImageCaption;
+        none.icon = MessageIcon::Information;
+        session().context().messages().ask(none);
     }
 
     void viewPostingReports()

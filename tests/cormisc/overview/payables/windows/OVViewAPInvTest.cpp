@@ -247,6 +247,19 @@ TEST_F(OVViewAPInvTest, ASubcontractInvoiceListsItsRetentionInvoicesAndDeletesOn
     EXPECT_EQ(program.messages().remaining(), 0U);
 }
 
+TEST_F(OVViewAPInvTest, APaymentWithoutACheckImageSaysSo)
+{
+    program.messages().expect("No image is available for viewing.", 1);
+    program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
+        window.control<QTableView>("?PAYMENTLIST")->selectRow(0);
+        window.press("?VIEWCHECKIMAGE");
+        window.press("?OK");
+    });
+    open(data::ViewRecord);
+    EXPECT_EQ(program.messages().shown().back().caption, "Image Unavailable");
+    EXPECT_TRUE(program.desktop.opened.empty());
+}
+
 TEST_F(OVViewAPInvTest, TheViewModeSavesNothing)
 {
     program.script.on(OVViewAPInvName, [&](fw::WindowBase& window) {
