@@ -12,6 +12,7 @@
 #include "cormisc/organiser/windows/SendEmailMessage.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/common/OwnerAttachments.h"
+#include "cormisc/overview/common/windows/OwnerTabs.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/payables/PayablesAgingPrint.h"
@@ -33,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -84,6 +86,8 @@ protected:
     {
         load(false);
         list_->open();
+        ownerTabs_->setChangeMode(request() == data::ChangeRecord);
+        ownerTabs_->refresh();
         control<QWidget>("?CHANGE")->setEnabled(!rows_.entries().empty());
     }
 
@@ -124,12 +128,23 @@ private:
         top->addLayout(misc, 1);
         top->addWidget(makeButton(frame, "?SENDEMAIL", "E-mail", "Send an Email Message", ""));
 
-        view_ = new QTableView(&frame);
+        auto* sheet = new QTabWidget(&frame);
+        setEquate(*sheet, "?SHEET1");
+        auto* invoices = new QWidget(sheet);
+        view_ = new QTableView(invoices);
         setEquate(*view_, "?LIST");
         buildList();
         auto* count = new QLabel(&frame);
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
         list_->setRecordCountControl(*count);
+        auto* invoicesLayout = new QVBoxLayout(invoices);
+        invoicesLayout->addWidget(view_, 1);
+        sheet->addTab(invoices, QStringLiteral("Open Invoices"));
+        ownerTabs_ = std::make_unique<OwnerTabs>(
+            *this, registry_, *sheet,
+            AttachmentOwner{"APVendor", vendor_.VendorID,
+                            clip(sub("Vendor (" + std::to_string(vendor_.VendorID) + ") " + clip(vendor_.VendorName.str()), 1, 50)),
+                            "to this vendor?"});
 
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(count);
@@ -149,7 +164,7 @@ private:
 
         auto* layout = new QVBoxLayout(&frame);
         layout->addLayout(top);
-        layout->addWidget(view_, 1);
+        layout->addWidget(sheet, 1);
         layout->addLayout(buttons);
         frame.resize(900, 500);
     }
@@ -240,8 +255,7 @@ private:
             close(data::RequestCancelled);
             return;
         }
-        const AttachmentOwner owner{"APVendor", vendor_.VendorID, "", "to this vendor?"};
-        const std::uint8_t attachments = ownerHasAttachments(session(), owner) ? 1 : 0;
+        const std::uint8_t attachments = ownerTabs_->hasAttachments() ? 1 : 0;
         if (writeVendorAttachmentsFlag(session(), static_cast<std::uint32_t>(vendor_.VendorID), attachments) != 0) {
             Message failed;
             failed.text = clip(session().errorText()) + " Saving APVendor";
@@ -257,6 +271,7 @@ private:
     const data::APVENDOR::Record vendor_;
     VendorAgingFigures figures_;
     QTableView* view_ = nullptr;
+    std::unique_ptr<OwnerTabs> ownerTabs_;
     Queue<VendorOpenInvoiceRow> rows_;
     std::unique_ptr<fw::BrowseQueue<VendorOpenInvoiceRow>> list_;
 };
