@@ -1,5 +1,6 @@
 #include "areas/LimitsRowReports.h"
 
+#include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APLIMITS.h"
 #include "cordata/tables/ARLIMITS.h"
@@ -69,6 +70,17 @@ void showLimitBrowser(data::Session& session, const std::string& procedure)
     session.context().messages().ask(shown);
 }
 
+// The purchase order print: the order whose id DECIMALVARIABLE holds.
+void printPurchaseOrder(data::Session& session)
+{
+    Message shown;
+    shown.caption = "PRINTPURCHASEORDERSERVER";
+    shown.icon = MessageIcon::Information;
+    shown.text = "PRINTPURCHASEORDERSERVER prints purchase order " +
+                 std::to_string(session.globals().DECIMALVARIABLE.value().toInt());
+    session.context().messages().ask(shown);
+}
+
 template <class T>
 void addReport(fw::ProcedureRegistry& registry, const char* name)
 {
@@ -96,6 +108,12 @@ void registerLimitsRowReports(fw::ProcedureRegistry& registry)
     addReport<data::GLLIMITS>(registry, "PRINTGLDETAIL");
     for (const char* name : {"BROWSEGLTRANSLIMITS", "BROWSEGLDETAILLIMITS"})
         registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });
+    // The payables overview's aging and purchase order prints.
+    addReport<data::APLIMITS>(registry, "PRINTAPAGINGSTANDARD");
+    for (const char* name : {"BROWSEAPAGINGLIMITS", "BROWSEPOLISTLIMITS"})
+        registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });
+    registry.add("PRINTPURCHASEORDERSERVER", "PRINTPURCHASEORDERSERVER",
+                 [](data::Session& session, fw::WindowEnvironment&) { printPurchaseOrder(session); });
 }
 
 } // namespace corlane::areas

@@ -38,6 +38,7 @@
 #include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/payroll/windows/PayrollOverviewWindows.h"
+#include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -66,6 +67,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerMailProcedures(registry);
     registerMailWindowProcedures(registry);
     registerOrganiserReminderProcedures(registry);
+    registerPayablesOverviewProcedures(registry, library.overviewModule());
     registerOverviewRecordViewers(registry);
     registerOverviewProcedures(registry, library.overviewModule());
     registerImportProcedures(registry);

@@ -1,12 +1,40 @@
 #include "areas/corap/CorapProcedures.h"
 
+#include "cordata/tables/APINVB.h"
+#include "framework/GenericForm.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::areas {
 
-void registerCorapProcedures(fw::ProcedureRegistry& /*registry*/)
+namespace {
+
+// The payables library's invoice forms as the payables overview opens them on a batch invoice
+// it has just made: the batch invoice in the APINVB buffer, GLOBALREQUEST 2; they answer
+// cancelled when the user cancels.
+void addBatchInvoiceForm(fw::ProcedureRegistry& registry, const char* name, const char* title)
 {
-    // No procedure of cormisc calls into corap yet.
+    registry.add(name, title, [name, title](data::Session& session, fw::WindowEnvironment& environment) {
+        fw::runGenericForm(session, environment,
+                           {name,
+                            &data::APINVB::def(),
+                            {{"APIB:BatchNo", "Batch:"},
+                             {"APIB:VendorID", "Vendor:"},
+                             {"APIB:InvoiceNo", "Invoice #:"},
+                             {"APIB:INVOICEDATE", "Invoice Date:"},
+                             {"APIB:DueDate", "Due Date:"},
+                             {"APIB:ApprovedAmount", "Amount:"},
+                             {"APIB:Description", "Description:"}},
+                            {.change = title}});
+    });
+}
+
+} // namespace
+
+void registerCorapProcedures(fw::ProcedureRegistry& registry)
+{
+    addBatchInvoiceForm(registry, "UPDATEAPINV", "Changing an AP Invoice");
+    addBatchInvoiceForm(registry, "UPDATEAPSUBINVOICE", "Changing a Subcontract Invoice");
+    addBatchInvoiceForm(registry, "UPDATEAPRETINVOICE", "Changing a Retention Invoice");
 }
 
 } // namespace corlane::areas

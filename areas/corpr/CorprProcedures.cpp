@@ -1,6 +1,7 @@
 #include "areas/corpr/CorprProcedures.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/APBATCH.h"
 #include "cordata/tables/PREMP.h"
 #include "framework/GenericPicker.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -38,12 +39,27 @@ void EMAILVOUCHERS(data::Session& session, fw::WindowEnvironment& environment)
     session.context().messages().ask(message);
 }
 
+// The AP batches as a picker: with GLOBALREQUEST 4 the chosen batch is left in the APBATCH
+// buffer (its number the first field) and the answer is completed; closed without one, cancelled.
+void SELECTAPBATCHPR(data::Session& session, fw::WindowEnvironment& environment)
+{
+    fw::runGenericPicker(session, environment,
+                         {"SELECTAPBATCHPR",
+                          "Select an AP Batch",
+                          &data::APBATCH::def(),
+                          "KeyBatchID",
+                          {{"APB:BatchID", "40R(2)|M~Batch~C(0)@n_9@"},
+                           {"APB:Description", "160L(2)|M~Description~@s30@"}},
+                          {}});
+}
+
 } // namespace
 
 void registerCorprProcedures(fw::ProcedureRegistry& registry)
 {
     registry.add(BrowsePREmpName, "Employees", BROWSEPREMP);
     registry.add(EmailVouchersProcedureName, "Email Vouchers", EMAILVOUCHERS);
+    registry.add("SELECTAPBATCHPR", "AP Batches", SELECTAPBATCHPR);
 }
 
 } // namespace corlane::areas

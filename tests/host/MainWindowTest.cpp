@@ -80,7 +80,8 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     EXPECT_EQ(entriesOf(window, "&Capitalization").size(), 10u);
     // Reports in name order, the library's own payables and receivables posting reports among them.
     EXPECT_EQ(entriesOf(window, "&Reports"),
-              (std::vector<std::string>{"ACH Listing", "Direct Deposit ACH Summary", "PRINTAPAGINGSERVER", "A/P Check Posting Reports",
+              (std::vector<std::string>{"ACH Listing", "Direct Deposit ACH Summary", "PRINTAPAGINGSERVER", "PRINTAPAGINGSTANDARD",
+                                        "A/P Check Posting Reports",
                                         "General Ledger Summary of Payables Check Posting",
                                         "Accounts Payable Check Register", "General Ledger Summary of Payables Posting",
                                         "A/P Posting Reports", "PRINTAPOPENASOF", "Payables Detailed Posting Report",
@@ -94,7 +95,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "Cost Distribution of A/P Posting", "PRINTJOBSUMMARYSERVER", "Print Labels",
                                         "Notes Report", "Print Company Overview", "Print Payroll Overview", "Print Transaction Detail",
                                         "General Ledger Summary of Check Register Posting",
-                                        "Program Information Report", "Print Suspect Transactions"}));
+                                        "Program Information Report", "PRINTPURCHASEORDERSERVER", "Print Suspect Transactions"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");
     EXPECT_NE(std::find(others.begin(), others.end(), "Field Tour"), others.end());

@@ -14,6 +14,8 @@ namespace {
 void addForm(fw::ProcedureRegistry& registry, const char* title, fw::GenericFormConfig config)
 {
     const std::string name = config.procedure;
+    if (registry.find(name) != nullptr)
+        return; // the viewer itself is registered
     registry.add(name, title, [config](data::Session& session, fw::WindowEnvironment& environment) {
         // A viewer asked to change its record (as the recent lists ask) shows it.
         if (config.viewOnly && session.thread().GLOBALREQUEST == data::ChangeRecord)

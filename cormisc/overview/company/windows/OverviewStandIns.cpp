@@ -127,6 +127,8 @@ using namespace overview_stand_ins_detail;
 void registerOverviewStandIns(fw::ProcedureRegistry& registry, OverviewModule& module)
 {
     for (const fw::GenericPickerConfig& config : standIns()) {
+        if (registry.find(config.procedure) != nullptr)
+            continue; // the window itself is registered
         const bool jobList = config.procedure == "OVBrowseJCHeader";
         registry.add(config.procedure, config.title,
                      [config, jobList, &module](data::Session& session, fw::WindowEnvironment& environment) {

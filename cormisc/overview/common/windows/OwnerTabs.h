@@ -1,0 +1,45 @@
+#pragma once
+// The "Attachments" and "Notes" tabs of an overview viewer, for any owner: the owner's kind and
+// id, how a new attachment is captioned and what the drop question calls the owner come with
+// the AttachmentOwner; the viewer says whether its update buttons act (change mode). The AP
+// invoice and vendor viewers use them; the AR, payroll and job viewers can take them the same way.
+
+#include "cormisc/overview/common/OwnerAttachments.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTabWidget;
+
+namespace corlane::fw {
+class ProcedureRegistry;
+class WindowBase;
+} // namespace corlane::fw
+
+namespace corlane::cormisc {
+
+class OwnerTabs {
+public:
+    // Made with the window's controls, before the window opens.
+    OwnerTabs(fw::WindowBase& window, const fw::ProcedureRegistry& registry, QTabWidget& tabs, AttachmentOwner owner);
+    ~OwnerTabs();
+    OwnerTabs(const OwnerTabs&) = delete;
+    OwnerTabs& operator=(const OwnerTabs&) = delete;
+
+    // Whether the update buttons act; the window says so once it knows its request.
+    void setChangeMode(bool changeMode);
+    // Reads both lists; the window calls it when it opens and after its refreshes.
+    void refresh();
+    // Files dropped on the window: attached, after the question, while the Attachments tab is
+    // the current one; the names come as the drop gave them, one per entry.
+    void dropFiles(const std::vector<std::string>& files);
+    // Whether the owner has an attachment, as the Attachments tab's caption shows it.
+    bool hasAttachments() const;
+
+private:
+    class Lists;
+    std::unique_ptr<Lists> lists_;
+};
+
+} // namespace corlane::cormisc

@@ -1,0 +1,287 @@
+#include "cormisc/overview/payables/windows/OVViewAPVendor.h"
+
+#include "cordata/FieldValue.h"
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/organiser/ContactEmail.h"
+#include "cormisc/organiser/EmailClientHandOff.h"
+#include "cormisc/organiser/windows/SendEmailMessage.h"
+#include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
+#include "cormisc/overview/common/OwnerAttachments.h"
+#include "cormisc/overview/common/windows/OwnerTabs.h"
+#include "cormisc/overview/company/OverviewTables.h"
+#include "cormisc/overview/company/windows/CloseAll.h"
+#include "cormisc/overview/payables/PayablesAgingPrint.h"
+#include "cormisc/overview/payables/PayablesOpenAmounts.h"
+#include "cormisc/overview/payables/VendorAgingFigures.h"
+#include "cormisc/overview/payables/VendorViewerRows.h"
+#include "framework/BrowseQueue.h"
+#include "framework/core/ErrorClass.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Picture.h"
+#include "runtime/Queue.h"
+#include "runtime/RuntimeContext.h"
+#include "runtime/Strings.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace ov_view_ap_vendor_detail {
+
+class VendorInformationWindow : public CormiscWindow {
+public:
+    VendorInformationWindow(data::Session& session, fw::WindowEnvironment& environment,
+                            const fw::ProcedureRegistry& registry)
+        : CormiscWindow(session, environment, OVViewAPVendorName), registry_(registry),
+          vendor_(session.access<data::APVENDOR>().rec())
+    {
+        setOkControl({});
+        setCancelControl("?CLOSE");
+        setHelpPage("html/OV_Accounts_Payable.htm#ov_overdue_invoices_by_vendor_by_aging_period");
+        computeVendorAgingFigures(session, static_cast<std::uint32_t>(vendor_.VendorID), session.context().today(),
+                                  figures_);
+        buildWindow();
+        onAccepted("?OK", [this] { closeSaving(); });
+        onAccepted("?CHANGE", [this] { viewInvoice(); });
+        onAccepted("?PRINTAGING", [this] { print(); });
+        onAccepted("?SENDEMAIL", [this] { emailVendor(); });
+        onAccepted("?CLOSEALL", [this] { startCloseAll(*this); });
+        onAccepted("?HELP", [this] { openHelp(); });
+    }
+
+protected:
+    fw::Level init() override
+    {
+        if (const fw::Level level = CormiscWindow::init(); level != fw::Level::Benign)
+            return level;
+        if (request() == data::InsertRecord || request() == data::DeleteRecord) {
+            environment().errors().throwMessage(request() == data::InsertRecord ? fw::StandardMessage::InsertIllegal
+                                                                                : fw::StandardMessage::DeleteIllegal);
+            return fw::Level::Notify;
+        }
+        if (request() == data::ViewRecord)
+            window().setWindowTitle(QStringLiteral("View Record"));
+        return fw::Level::Benign;
+    }
+
+    void open() override
+    {
+        load(false);
+        list_->open();
+        ownerTabs_->setChangeMode(request() == data::ChangeRecord);
+        ownerTabs_->refresh();
+        control<QWidget>("?CHANGE")->setEnabled(!rows_.entries().empty());
+    }
+
+private:
+    void buildWindow()
+    {
+        QDialog& frame = window();
+        frame.setWindowTitle(QString::fromStdString("Open AP Invoices  (" + vendorCaptionText(vendor_) + ")"));
+        const auto label = [&](QFormLayout& form, const char* prompt, const char* equate, const std::string& text) {
+            auto* shown = new QLabel(QString::fromStdString(text), &frame);
+            setEquate(*shown, equate);
+            form.addRow(QString::fromUtf8(prompt), shown);
+        };
+        auto* address = new QFormLayout;
+        label(*address, "Vendor #:", "?APV:VendorID", std::to_string(vendor_.VendorID));
+        label(*address, "", "?APV:VendorName", clip(vendor_.VendorName.str()));
+        label(*address, "", "?APV:Address", clip(vendor_.Address.str()));
+        label(*address, "", "?APV:Address2", clip(vendor_.Address2.str()));
+        label(*address, "", "?CITYSTATEZIP", vendorCityLine(vendor_, 30));
+        label(*address, "Phone:", "?APV:Phone", clip(vendor_.Phone.str()));
+        label(*address, "Fax:", "?APV:Fax", clip(vendor_.Fax.str()));
+        label(*address, "Contact:", "?APV:Contact", clip(vendor_.Contact.str()));
+        label(*address, "Email:", "?APV:Email", clip(vendor_.Email.str()));
+        auto* aging = new QFormLayout;
+        label(*aging, "Total Balance", "?TOTALOPEN", format(figures_.totalOpen, "@n-19.2"));
+        label(*aging, "Current", "?CURRENTOPEN", format(figures_.current, "@n-19.2"));
+        const char* prompts[] = {"1-30 Days", "31-60 Days", "61-90 Days", "91-120 Days", "121+ Days"};
+        const char* equates[] = {"?AGING1", "?AGING2", "?AGING3", "?AGING4", "?AGING5"};
+        for (std::size_t bucket = 0; bucket < 5; ++bucket)
+            label(*aging, prompts[bucket], equates[bucket], format(figures_.aging[bucket], "@n-19.2"));
+        auto* misc = new QFormLayout;
+        label(*misc, "Vendor Type", "?TYPEDESC", vendorTypeDescription(vendor_));
+        label(*misc, "Due Terms", "?APV:DueTerms", clip(vendor_.DueTerms.str()));
+        label(*misc, "Discount Terms", "?APV:DiscountTerms", clip(vendor_.DiscountTerms.str()));
+        auto* top = new QHBoxLayout;
+        top->addLayout(address, 1);
+        top->addLayout(aging, 1);
+        top->addLayout(misc, 1);
+        top->addWidget(makeButton(frame, "?SENDEMAIL", "E-mail", "Send an Email Message", ""));
+
+        auto* sheet = new QTabWidget(&frame);
+        setEquate(*sheet, "?SHEET1");
+        auto* invoices = new QWidget(sheet);
+        view_ = new QTableView(invoices);
+        setEquate(*view_, "?LIST");
+        buildList();
+        auto* count = new QLabel(&frame);
+        setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
+        list_->setRecordCountControl(*count);
+        auto* invoicesLayout = new QVBoxLayout(invoices);
+        invoicesLayout->addWidget(view_, 1);
+        sheet->addTab(invoices, QStringLiteral("Open Invoices"));
+        ownerTabs_ = std::make_unique<OwnerTabs>(
+            *this, registry_, *sheet,
+            AttachmentOwner{"APVendor", vendor_.VendorID,
+                            clip(sub("Vendor (" + std::to_string(vendor_.VendorID) + ") " + clip(vendor_.VendorName.str()), 1, 50)),
+                            "to this vendor?"});
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(count);
+        buttons->addStretch(1);
+        buttons->addWidget(makeButton(frame, "?CHANGE", "&View Invoice", "", ""));
+        QPushButton* print = makeButton(frame, "?PRINTAGING", "&Print Aging", "", "");
+        installPrintChoiceMenu(*this, *print);
+        buttons->addWidget(print);
+        buttons->addWidget(makeButton(frame, "?CLOSEALL", "Close &All", "", ""));
+        QPushButton* ok = makeButton(frame, "?OK", "&Close", "", "");
+        ok->setDefault(true); // F10 presses it
+        buttons->addWidget(ok);
+        QPushButton* cancel = makeButton(frame, "?CLOSE", "Cancel", "", "");
+        cancel->setVisible(false);
+        buttons->addWidget(cancel);
+        buttons->addWidget(makeButton(frame, "?HELP", "Help", "", ""));
+
+        auto* layout = new QVBoxLayout(&frame);
+        layout->addLayout(top);
+        layout->addWidget(sheet, 1);
+        layout->addLayout(buttons);
+        frame.resize(900, 500);
+    }
+
+    void buildList()
+    {
+        using Row = VendorOpenInvoiceRow;
+        list_ = std::make_unique<fw::BrowseQueue<Row>>(*this, *view_, rows_);
+        const auto add = [this](const char* name, auto read, const char* format) {
+            list_->addField(name, read);
+            list_->addColumn(name, format);
+        };
+        add("AttachIcon", [](const Row& r) { return data::FieldValue(std::int64_t(r.attachmentIcon)); }, "10L(2)|MI@n3b@");
+        add("API:InvoiceNo", [](const Row& r) { return data::FieldValue(r.invoiceNo); }, "43L(2)|M~Invoice #~@s10@");
+        add("API:InvoiceDate", [](const Row& r) { return data::FieldValue(std::int64_t(r.invoiceDate)); },
+            "38R(2)|M~Inv. Date~C(0)@d1@");
+        add("API:DueDate", [](const Row& r) { return data::FieldValue(std::int64_t(r.dueDate)); },
+            "40R(2)|M~Due Date~C(0)@d1b@");
+        add("API:ApprovedAmount", [](const Row& r) { return data::FieldValue(r.original); },
+            "62R(2)|M~Original~C(0)@n-19.2b@");
+        add("AmountOpen", [](const Row& r) { return data::FieldValue(r.open); }, "56R(2)|M~Net Open~C(0)@n-19.2b@");
+        add("API:Retention", [](const Row& r) { return data::FieldValue(r.retention); },
+            "62R(2)|M~Retention~C(0)@n-19.2b@");
+        add("RetentionOpen", [](const Row& r) { return data::FieldValue(r.retentionOpen); },
+            "56R(2)|M~Open~C(0)@n-19.2b@");
+        list_->setQueueRecord([](fw::BrowseRow& row) {
+            if (!row.cells.empty())
+                row.cells[0].icon = data::toWhole(row.values[0]) == IconAttachment ? "~attach.ico" : "~checkoff.ico";
+        });
+        list_->onActivated([this] { viewInvoice(); });
+    }
+
+    void load(bool reread)
+    {
+        std::vector<VendorOpenInvoiceRow> loaded;
+        if (loadVendorOpenInvoices(session(), static_cast<std::uint32_t>(vendor_.VendorID), loaded) != 0)
+            return;
+        rows_.free();
+        for (const VendorOpenInvoiceRow& row : loaded) {
+            rows_.buffer = row;
+            rows_.add();
+        }
+        if (reread)
+            list_->resetFromView();
+    }
+
+    void viewInvoice()
+    {
+        const int row = list_->currentRow();
+        if (row < 0 || static_cast<std::size_t>(row) >= rows_.entries().size())
+            return;
+        if (request() == data::ViewRecord) {
+            session().thread().GLOBALRESPONSE = data::RequestCancelled;
+            return;
+        }
+        data::Table<data::APINV>& invoices = readyTable<data::APINV>(session());
+        invoices.clear();
+        invoices.rec().InvoiceID = rows_.entries()[static_cast<std::size_t>(row)].invoiceId;
+        if (invoices.tryFetch(data::APINV::KeyInvoiceID) != 0)
+            return;
+        session().thread().GLOBALREQUEST = data::ChangeRecord;
+        registry_.call("OVViewAPInv", session(), environment());
+        load(true);
+    }
+
+    void print()
+    {
+        const std::uint32_t vendorId = static_cast<std::uint32_t>(vendor_.VendorID);
+        printPayablesAging(session(), registry_, environment(),
+                           payablesVendorPrintQuestion(vendorId, vendor_.VendorName.str()),
+                           [vendorId](data::APLIMITS::Record& row) { fillPayablesVendorAgingRow(row, vendorId); });
+    }
+
+    void emailVendor()
+    {
+        emailContact(
+            session(), clip(vendor_.Contact.str()), "", clip(vendor_.Email.str()),
+            [this] { SendEmailMessage(session(), environment()); },
+            [this](const std::string& address, const std::string& name) {
+                SENDVIAEMAILCLIENT(session(), address, name, startDetachedProgram);
+            });
+    }
+
+    // In change mode the vendor keeps whether it has attachments now; nothing else is written.
+    void closeSaving()
+    {
+        if (request() != data::ChangeRecord) {
+            close(data::RequestCancelled);
+            return;
+        }
+        const std::uint8_t attachments = ownerTabs_->hasAttachments() ? 1 : 0;
+        if (writeVendorAttachmentsFlag(session(), static_cast<std::uint32_t>(vendor_.VendorID), attachments) != 0) {
+            Message failed;
+            failed.text = clip(session().errorText()) + " Saving APVendor";
+            failed.caption = "Vendor Information";
+            failed.icon = MessageIcon::Exclamation;
+            session().context().messages().ask(failed);
+            return;
+        }
+        close(data::RequestCompleted);
+    }
+
+    const fw::ProcedureRegistry& registry_;
+    const data::APVENDOR::Record vendor_;
+    VendorAgingFigures figures_;
+    QTableView* view_ = nullptr;
+    std::unique_ptr<OwnerTabs> ownerTabs_;
+    Queue<VendorOpenInvoiceRow> rows_;
+    std::unique_ptr<fw::BrowseQueue<VendorOpenInvoiceRow>> list_;
+};
+
+} // namespace ov_view_ap_vendor_detail
+
+void OVViewAPVendor(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry)
+{
+    ov_view_ap_vendor_detail::VendorInformationWindow window(session, environment, registry);
+    window.run();
+}
+
+} // namespace corlane::cormisc
