@@ -74,16 +74,16 @@ private:
             list_->addColumn(name, format);
         };
         add("JCCOH:CHANGEORDERID", [](const Row& r) { return data::FieldValue(r.CHANGEORDERID.str()); },
-            "44L(2)|M~Change Order~@s10@");
+            "60L(2)|M~Change Order~@s10@");
         add("JCCOH:DESCRIPTION", [](const Row& r) { return data::FieldValue(r.DESCRIPTION.str()); },
             "120L(2)|M~~@s30@");
         add("JCCOH:ORIGINATIONDATE", [](const Row& r) { return data::FieldValue(std::int64_t(r.ORIGINATIONDATE)); },
             "44R(2)|M~Date~C(0)@d1b@");
-        add("JCCOH:Status", [](const Row& r) { return data::FieldValue(r.Status.str()); }, "40L(2)|M~Status~@s8@");
+        add("JCCOH:Status", [](const Row& r) { return data::FieldValue(r.Status.str()); }, "52L(2)|M~Status~@s8@");
         add("JCCOH:APPROVEDAMT", [](const Row& r) { return data::FieldValue(Decimal(r.APPROVEDAMT)); },
-            "70R(2)|M~Contract Change~C(0)@n-19.2@");
+            "84R(2)|M~Contract Change~C(0)@n-19.2@");
         add("JCCOH:BUDGETAMT", [](const Row& r) { return data::FieldValue(Decimal(r.BUDGETAMT)); },
-            "70R(2)|M~Budget Change~C(0)@n-19.2@");
+            "84R(2)|M~Budget Change~C(0)@n-19.2@");
         const int statusField = list_->fieldIndex("JCCOH:Status");
         list_->setQueueRecord([statusField](fw::BrowseRow& row) {
             const ChangeOrderStatusColours colours =
@@ -135,7 +135,7 @@ private:
         layout->addWidget(view, 1);
         layout->addLayout(totals);
         layout->addLayout(buttons);
-        frame.resize(640, 420);
+        frame.resize(720, 420);
     }
 
     // Reads the job's change orders and their totals again; a failed read keeps what is shown.
