@@ -103,6 +103,11 @@ struct Globals {
     FixedDecimal<11, 2> DECIMALVARIABLE; // an amount, an id, a colour or a flag
     std::int32_t JCLIMITID = 0;          // the id of a job report's limits row
     std::int32_t GLOBALREPORTLIMIT = 0;  // a journal number, or 7777: the caller's job form is open
+    // 1 while a job overview opened with "Close &All" hidden is open: its viewers hide theirs too.
+    std::uint8_t CloseAllHidden = 0;
+    // The job report selectors' request ("C": offer the saved limits) and answer (a format letter,
+    // "X" for the saved limits, blank when cancelled).
+    String<1> SelectorChoice;
     String<80> GLTRANSDESC;              // a readable source text for general-ledger lines
     String<1> BADTYPE;                   // "*" while the reminders have the AP invoice viewer open
     String<20> MOD_Request;              // "SaveRecord", "SelectRecord", "InsertRecord" ...

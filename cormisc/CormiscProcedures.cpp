@@ -21,6 +21,7 @@
 #include "cormisc/overview/company/windows/OverviewWindowProcedures.h"
 #include "cormisc/overview/company/windows/OverviewStoredProcedures.h"
 #include "cormisc/overview/accounting/windows/AccountingOverviewProcedures.h"
+#include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
 #include "cormisc/limits/windows/UserDefLimitProcedures.h"
 #include "cormisc/posting/windows/PostingProcedures.h"
 #include "cormisc/posting/windows/PostingReportProcedures.h"
@@ -85,6 +86,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerGLDrillDownWindows(registry, library.glDrillDownModule());
     registerAccountingOverviewProcedures(registry, library.accountingOverviewModule(), printer);
     registerPayrollOverviewWindows(registry, library.payrollOverviewModule(), printer);
+    registerJobOverviewWindows(registry);
 }
 
 } // namespace corlane::cormisc

@@ -501,7 +501,7 @@ void PayablesJournalReport::printJobLine(PostingReportFrame& frame, const data::
         changeOrders.rec().CODID = invoice.CODID;
         std::string changeOrder;
         if (changeOrders.tryOpen() == 0 && changeOrders.tryFetch(data::JCCOD::KeyCODID) == 0)
-            changeOrder = changeOrders.rec().COID.str();
+            changeOrder = changeOrders.rec().CHANGEORDERID.str();
         text = clip(text) + " " + changeOrder;
     }
     report::Report& page = frame.page();

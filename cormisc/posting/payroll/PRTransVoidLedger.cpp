@@ -229,7 +229,7 @@ void PaycheckReversal::chargeChangeOrder(const data::PRDETAIL::Record& line, con
     }
     cost.COCostToDate = Decimal(cost.COCostToDate) + amount;
     cost.COUnitsToDate = Decimal(cost.COUnitsToDate) + hours;
-    ledgerLine.ChangeOrder = changeOrder.COID;
+    ledgerLine.ChangeOrder = changeOrder.CHANGEORDERID;
     ledgerLine.CODID = changeOrder.CODID;
 }
 

@@ -222,7 +222,7 @@ void TimesheetLineDistribution::chargeChangeOrder(const Decimal& hours)
     }
     cost.COCostToDate = Decimal(cost.COCostToDate) + amount;
     cost.COUnitsToDate = Decimal(cost.COUnitsToDate) + hours;
-    line.ChangeOrder = changeOrder.COID;
+    line.ChangeOrder = changeOrder.CHANGEORDERID;
     line.CODID = changeOrder.CODID;
 }
 

@@ -214,7 +214,7 @@ void EquipmentCostStep::chargeChangeOrder(const Decimal& units)
     }
     cost.COCostToDate = Decimal(cost.COCostToDate) + signedAmount_;
     cost.COUnitsToDate = Decimal(cost.COUnitsToDate) + units;
-    line.ChangeOrder = changeOrder.COID;
+    line.ChangeOrder = changeOrder.CHANGEORDERID;
     line.CODID = changeOrder.CODID;
 }
 

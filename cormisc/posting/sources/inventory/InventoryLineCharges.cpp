@@ -185,7 +185,7 @@ void InventoryLine::chargeChangeOrder(const Decimal& quantity)
     }
     cost.COCostToDate = Decimal(cost.COCostToDate) + work_.signedAmount;
     cost.COUnitsToDate = Decimal(cost.COUnitsToDate) + quantity;
-    line.ChangeOrder = changeOrder.COID;
+    line.ChangeOrder = changeOrder.CHANGEORDERID;
     line.CODID = changeOrder.CODID;
 }
 

@@ -156,7 +156,7 @@ bool APInvoicePosting::chargeChangeOrder(std::int32_t codId, std::string_view ch
     }
     cost.COCostToDate = cost.COCostToDate + work_.signedAmount;
     cost.COUnitsToDate = cost.COUnitsToDate + quantity;
-    ledger.ChangeOrder = row.COID;
+    ledger.ChangeOrder = row.CHANGEORDERID;
     ledger.CODID = row.CODID;
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -38,7 +38,7 @@ TEST(UTRepairFilesTest, GivesAZeroIdTheNextIdAndRemovesBlankStatesAndZeroVendors
     for (const std::int32_t id : {5, 0, 9})
         company.add<data::JCCOD>([&](data::JCCOD::Record& line) {
             line.CODID = id;
-            line.COID = "CO-1";
+            line.CHANGEORDERID = "CO-1";
         });
     for (const std::uint32_t id : {0u, 0u, 0u})
         company.add<data::GLDEPR>([&](data::GLDEPR::Record& row) { row.RecordID = id; });

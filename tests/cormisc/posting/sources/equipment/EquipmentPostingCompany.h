@@ -169,7 +169,7 @@ public:
         data::Table<data::JCCOD>& lines = session().access<data::JCCOD>();
         EXPECT_EQ(lines.tryOpen(), 0);
         lines.clear();
-        lines.rec().COID = changeOrder;
+        lines.rec().CHANGEORDERID = changeOrder;
         EXPECT_EQ(lines.tryPrimeAutoInc(), 0);
         EXPECT_EQ(lines.tryInsert(), 0);
         return lines.rec().CODID;

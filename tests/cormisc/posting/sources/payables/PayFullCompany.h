@@ -320,7 +320,7 @@ public:
         data::Table<data::JCCOD>& changeOrders = session().access<data::JCCOD>();
         changeOrders.clear();
         EXPECT_EQ(changeOrders.tryPrimeAutoInc(), 0);
-        changeOrders.rec().COID = "CO-7";
+        changeOrders.rec().CHANGEORDERID = "CO-7";
         changeOrders.rec().Committed = dec(committed);
         EXPECT_EQ(changeOrders.tryInsert(), 0);
         return changeOrders.rec().CODID;

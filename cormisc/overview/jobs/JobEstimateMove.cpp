@@ -1,0 +1,69 @@
+#include "cormisc/overview/jobs/JobEstimateMove.h"
+
+#include "cordata/Session.h"
+#include "cordata/Transaction.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/USERFILE.h"
+#include "runtime/Picture.h"
+#include "runtime/Strings.h"
+
+#include <array>
+
+namespace corlane::cormisc {
+
+namespace {
+
+Message estimateMoveFailure(data::Session& session)
+{
+    Message message;
+    message.text = session.errorText() + " Saving JCHeader";
+    message.icon = MessageIcon::Exclamation;
+    return message;
+}
+
+} // namespace
+
+Message moveEstimateQuestion(const Decimal& whatIf)
+{
+    Message question;
+    if (whatIf.isZero()) {
+        question.text = "Are you sure you want to set the User Defined |Latest Cost Estimate figure to zero?";
+        question.caption = "Confirm Setting Figure to Zero";
+    } else {
+        std::string figure = clip(format(whatIf, "@n-21.2"));
+        figure.erase(0, figure.find_first_not_of(' '));
+        question.text = "Are you sure you want to set the User Defined |Latest Cost Estimate figure to " + figure + "?";
+        question.caption = "Confirm Setting Figure";
+    }
+    question.icon = MessageIcon::Question;
+    question.buttons = "&Yes|&No";
+    return question;
+}
+
+std::optional<Message> moveLatestCostEstimate(data::Session& session, const std::string& jobId, const Decimal& whatIf)
+{
+    const data::USERFILE::Record& user = session.rec<data::USERFILE>();
+    if (user.JCChangeJobs == 0) {
+        Message refusal;
+        refusal.text = "User " + clip(user.FullName.str()) + " does not have sufficient access|" +
+                       "to change job information.";
+        refusal.caption = "Insufficient Access Level";
+        refusal.icon = MessageIcon::Information;
+        return refusal;
+    }
+    data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
+    data::Transaction transaction(session);
+    if (jobs.tryOpen() != 0 || transaction.begin(5, {&data::JCHEADER::def()}) != 0)
+        return estimateMoveFailure(session);
+    jobs.clear();
+    jobs.rec().JobID = jobId;
+    if (jobs.tryFetch(data::JCHEADER::KeyJobID) != 0)
+        return estimateMoveFailure(session);
+    jobs.rec().EstimatedTotalCost = whatIf;
+    const std::array<int, 1> estimate = {data::JCHEADER::F::EstimatedTotalCost};
+    if (jobs.tryUpdateFields(estimate) != 0 || transaction.commit() != 0)
+        return estimateMoveFailure(session);
+    return std::nullopt;
+}
+
+} // namespace corlane::cormisc

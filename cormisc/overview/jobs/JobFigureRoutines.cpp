@@ -1,0 +1,348 @@
+#include "cormisc/overview/jobs/JobFigureRoutines.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Session.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/overview/jobs/JobLedgerSums.h"
+#include "runtime/Strings.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace corlane::cormisc {
+
+namespace {
+
+Decimal jobFiguresWhole(const Decimal& value)
+{
+    return value.roundedTo(0);
+}
+
+Decimal jobFiguresMoney(const Decimal& value)
+{
+    return value.roundedTo(2);
+}
+
+Decimal jobFiguresNotNegative(const Decimal& value)
+{
+    return value.isNegative() ? Decimal(0) : value;
+}
+
+bool countsUnspentSubcontracts(data::Session& session)
+{
+    return ReadSystemsRecord(session) == 0 && session.rec<data::SYSTEMS>().UnspentSubcontractCommitted == 1;
+}
+
+// The calculation entries by cost line, for the walk of the job's lines.
+std::unordered_map<std::string, const data::JobCostCalcEntry*> jobCalculationByLine(const JobCalculation& calculation)
+{
+    std::unordered_map<std::string, const data::JobCostCalcEntry*> byLine;
+    for (const data::JobCostCalcEntry& entry : calculation.entries())
+        byLine.emplace(clip(entry.costLineId.str()), &entry);
+    return byLine;
+}
+
+class JobLineSums {
+public:
+    JobLineSums(JobFigures& figures, bool unspentCommitted) : f_(figures), unspentCommitted_(unspentCommitted) {}
+
+    void add(const data::JCCOST::Record& line, const data::JobCostCalcEntry& calc)
+    {
+        const Decimal budget = line.CurrentBudget;
+        const Decimal original = line.OriginalBudget;
+        const Decimal cost = line.CostToDate;
+        const std::string letter = line.CostType.str();
+        const int type = letter.empty() ? -1 : jobCostTypeIndex(letter[0]);
+        if (type >= 0) {
+            JobTypeSums& sums = f_.types[static_cast<std::size_t>(type)];
+            sums.budget += budget;
+            sums.originalBudget += original;
+            sums.actual += cost;
+            sums.projected += calc.projectedCost;
+            sums.currentVariance += calc.currentVariance;
+            sums.projectedVariance += calc.projectedVariance;
+            if (type == static_cast<int>(JobCostType::Labor)) {
+                f_.budgetHours += line.CurrentUnitBudget;
+                f_.hoursToDate += line.UnitsToDate;
+            }
+            if (type == static_cast<int>(JobCostType::Subcontract) && unspentCommitted_)
+                f_.unspentSubcontractBudget += budget - cost;
+        }
+        f_.calculatedCostEstimate += calc.projectedCost;
+        f_.totalCost += calc.costToDate;
+        f_.totalVar += calc.currentVariance;
+        f_.totalProjectedVariance += calc.projectedVariance;
+        f_.totalBudget += budget;
+        f_.totalOrigBudget += original;
+        f_.totalBudgetChangeOrders += budget - original;
+        addGraphRow(line, calc);
+    }
+
+private:
+    void addGraphRow(const data::JCCOST::Record& line, const data::JobCostCalcEntry& calc)
+    {
+        JobCostCodeGraphRow row;
+        row.number = static_cast<int>(f_.costCodeGraph.size()) + 1;
+        row.costCode = clip(line.EntryMask.str());
+        row.description = clip(line.Description.str());
+        row.budget = line.CurrentBudget;
+        row.costToDate = line.CostToDate;
+        row.projected = calc.projectedCost;
+        row.budgetUnits = jobFiguresMoney(line.CurrentUnitBudget);
+        row.unitsToDate = jobFiguresMoney(line.UnitsToDate);
+        row.unit = clip(line.UnitName.str());
+        row.costPercent = jobFiguresMoney(row.costToDate / row.budget * 100);
+        row.projectedPercent = jobFiguresMoney(row.projected / row.budget * 100);
+        f_.costCodeGraph.push_back(row);
+    }
+
+    JobFigures& f_;
+    bool unspentCommitted_;
+};
+
+int walkJobLines(data::Session& session, const std::string& jobId, const JobCalculation& calculation,
+                 JobFigures& figures)
+{
+    const auto byLine = jobCalculationByLine(calculation);
+    JobLineSums sums(figures, countsUnspentSubcontracts(session));
+    data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
+    if (const int code = lines.tryOpen())
+        return code;
+    lines.clear();
+    lines.rec().JobID = jobId;
+    if (const int code = lines.setPrefix(data::JCCOST::KeyJobID, 1))
+        return code;
+    const data::JobCostCalcEntry none{};
+    int code = 0;
+    while ((code = lines.tryNext()) == 0) {
+        const auto found = byLine.find(clip(lines.rec().RecordID.str()));
+        sums.add(lines.rec(), found == byLine.end() ? none : *found->second);
+    }
+    return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
+}
+
+std::string jobCostTypeName(const String<12>& userName, const char* fallback)
+{
+    const std::string name = clip(userName.str());
+    return name.empty() ? fallback : name;
+}
+
+void fillJobCostInformation(data::Session& session, JobFigures& f)
+{
+    const data::Globals& g = session.globals();
+    const std::array<std::string, 6> names = {jobCostTypeName(g.UDCOSTTYPEL, "Labor"),     jobCostTypeName(g.UDCOSTTYPEM, "Material"),
+                                              jobCostTypeName(g.UDCOSTTYPES, "Subcontract"), jobCostTypeName(g.UDCOSTTYPEE, "Equipment"),
+                                              jobCostTypeName(g.UDCOSTTYPEG, "General"),   jobCostTypeName(g.UDCOSTTYPE, "Burden")};
+    f.costInformation.clear();
+    const auto typeRow = [&](int type) {
+        const JobTypeSums& s = f.types[static_cast<std::size_t>(type)];
+        f.costInformation.push_back({names[static_cast<std::size_t>(type)], s.budget, s.committed, s.actual,
+                                     jobFiguresNotNegative(s.budget - s.actual), s.percentComplete, s.projected,
+                                     s.currentVariance});
+    };
+    typeRow(0);
+    f.costInformation.push_back({"Man Hours", f.budgetHours, f.committedHours, f.hoursToDate,
+                                 jobFiguresNotNegative(f.budgetHours - f.hoursToDate), f.hoursPercent.toDouble(), Decimal(0),
+                                 Decimal(0)});
+    for (int type = 1; type < JobCostTypeCount; ++type)
+        typeRow(type);
+    f.costInformation.push_back({"      Totals:", f.totalBudget, f.totalCommitted, f.totalCost,
+                                 jobFiguresNotNegative(f.totalBudget - f.totalCost), f.totalPercent.toDouble(), f.totalProjected,
+                                 f.totalVar});
+}
+
+void fillJobBreakdown(data::Session& session, JobFigures& f)
+{
+    const std::array<std::string, 6> names = {"Labor", "Material", "Sub", "Equip", "General",
+                                              jobCostTypeName(session.globals().UDCOSTTYPE, "Burden")};
+    f.breakdown.clear();
+    for (int type = 0; type < JobCostTypeCount; ++type) {
+        const JobTypeSums& s = f.types[static_cast<std::size_t>(type)];
+        f.breakdown.push_back({names[static_cast<std::size_t>(type)], s.percentComplete, s.percentOfBudget,
+                               s.originalBudget, s.budget, s.actual, s.projected, s.currentVariance,
+                               s.currentVariancePercent, s.projectedVariance, s.projectedVariancePercent});
+    }
+    JobBreakdownRow totals;
+    totals.name = "      Totals:";
+    totals.originalBudget = f.totalOrigBudget;
+    totals.currentBudget = f.totalBudget;
+    totals.costToDate = f.totalCost;
+    totals.projected = f.totalProjected;
+    totals.currentVariance = f.totalVar;
+    totals.projectedVariance = f.totalProjectedVariance;
+    f.breakdown.push_back(totals);
+}
+
+// Odd rows (1, 3, 5 ...) take the green bar.
+template <class Row>
+void stripeJobList(std::vector<Row>& rows, std::int32_t greenBar)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].background = i % 2 == 0 ? greenBar : -1;
+}
+
+void clearJobSums(JobFigures& f)
+{
+    f.costCodeGraph.clear();
+    f.types = {};
+    f.unspentSubcontractBudget = f.budgetHours = f.hoursToDate = f.committedHours = f.hoursPercent = 0;
+    f.totalProjected = f.totalProjectedVariance = f.totalCommitted = 0;
+    f.calculatedCostEstimate = f.totalCost = f.totalVar = f.totalBudget = f.totalOrigBudget = 0;
+    f.totalBudgetChangeOrders = f.totalPercent = f.contractChangeOrders = 0;
+}
+
+void deriveJobProfit(const data::JCHEADER::Record& job, JobFigures& f)
+{
+    const Decimal contract = job.CurrentContract;
+    const Decimal billed = job.Billed;
+    if (!f.latestCostEst.isZero())
+        f.totalPercent = (f.totalCost * 100 / f.latestCostEst).roundedTo(4);
+    f.estimatedFinalProfit = contract - f.latestCostEst;
+    if (f.estimatedFinalProfit.sign() > 0)
+        f.grossProfitToDate = f.latestCostEst.isZero() ? Decimal(0)
+                                                        : jobFiguresMoney(f.totalPercent / 100 * f.estimatedFinalProfit);
+    else
+        f.grossProfitToDate = f.estimatedFinalProfit; // a projected loss is taken in full
+    if (!f.latestCostEst.isZero()) {
+        f.profitRate = (f.estimatedFinalProfit * 100 / contract).roundedTo(2);
+        f.grossMarginPercent = contract.isZero() ? 0 : 100 * f.estimatedFinalProfit.toDouble() / contract.toDouble();
+    }
+    f.capitalContribution = jobFiguresNotNegative(billed - f.totalCost);
+    f.requiredCapital = jobFiguresNotNegative(f.totalCost - billed);
+    f.earnedToDate = f.totalCost + f.grossProfitToDate;
+    f.overBillings = jobFiguresNotNegative(billed - f.earnedToDate);
+    f.underBillings = jobFiguresNotNegative(f.earnedToDate - billed);
+}
+
+void deriveJobPercents(JobFigures& f)
+{
+    for (JobTypeSums& s : f.types) {
+        s.percentComplete = s.projected.isZero() ? 0 : (s.actual / s.projected * 100).toDouble();
+        if (f.totalBudget.isZero())
+            continue;
+        s.percentOfBudget = jobFiguresWhole(s.budget / f.totalBudget * 100);
+        if (!s.budget.isZero())
+            s.projectedVariancePercent = jobFiguresWhole(s.projectedVariance / s.budget * 100);
+        const Decimal earnedBudget = Decimal::fromDouble(s.percentComplete / 100) * s.budget;
+        if (!earnedBudget.isZero())
+            s.currentVariancePercent = jobFiguresWhole(s.currentVariance / earnedBudget * 100);
+    }
+}
+
+void deriveJobBillings(const data::JCHEADER::Record& job, JobFigures& f)
+{
+    const Decimal contract = job.CurrentContract;
+    if (!f.totalBudget.isZero())
+        f.totalCostRemaining = f.totalBudget - f.totalCost;
+    if (!contract.isZero())
+        f.remainingToBill = contract - job.Billed;
+    f.billedNotReceived = Decimal(job.Billed) - job.Received;
+    f.cashMargin = Decimal(job.Received) - f.totalCost;
+    f.percentMarkup = f.totalBudget.isZero() ? Decimal(0) : (contract / f.totalBudget * 100 - 100).roundedTo(2);
+    f.hoursPercent = f.budgetHours.isZero() ? Decimal(0) : (f.hoursToDate / f.budgetHours * 100).roundedTo(2);
+}
+
+void deriveJobYears(const data::JCHEADER::Record& job, JobFigures& f)
+{
+    f.currentYearCost = f.totalCost - job.PriorYearsCost;
+    f.costToComplete = f.latestCostEst - f.totalCost;
+    f.earnedPriorYears = Decimal(job.PriorYearsCost) + job.PriorYearsProfit;
+    f.earnedCurrentYear = f.earnedToDate - f.earnedPriorYears;
+    f.currentYearProfit = f.grossProfitToDate - job.PriorYearsProfit;
+    f.currentYearBillings = Decimal(job.Billed) - job.PriorYearsBillings;
+    // Shown in place of a negative earned figure; the figures above keep the sum they used.
+    if (f.earnedToDate.isNegative())
+        f.earnedToDate = f.grossProfitToDate;
+}
+
+} // namespace
+
+int jobCostTypeIndex(char letter)
+{
+    for (int type = 0; type < JobCostTypeCount; ++type)
+        if (JobCostTypeLetters[type] == letter)
+            return type;
+    return -1;
+}
+
+int LoadJobCalculation(data::Session& session, const data::JCHEADER::Record& job, std::uint8_t fieldReports,
+                       const JobCalculationSource& source, JobCalculation& calculation)
+{
+    calculation.free();
+    if (source)
+        source(session, clip(job.JobID.str()), fieldReports == 1 ? "1" : "0", calculation);
+    return 0;
+}
+
+int ComputeJobFigures(data::Session& session, const data::JCHEADER::Record& job, const JobCalculation& calculation,
+                      JobFigures& figures)
+{
+    clearJobSums(figures);
+    if (const int code = walkJobLines(session, clip(job.JobID.str()), calculation, figures))
+        return code;
+    const Decimal stored = job.EstimatedTotalCost;
+    figures.latestCostEstimateToUse = stored.isZero() ? JobEstimateMode::Calculated : JobEstimateMode::UserSupplied;
+    figures.latestCostEst = stored.isZero() ? figures.calculatedCostEstimate : stored;
+    if (const int code = ComputeDerivedFigures(session, job, figures))
+        return code;
+    fillJobCostInformation(session, figures);
+    fillJobBreakdown(session, figures);
+    stripeJobList(figures.costInformation, session.globals().GLO_LISTBOXGREENBAR);
+    stripeJobList(figures.breakdown, session.globals().GLO_LISTBOXGREENBAR);
+    return 0;
+}
+
+int ComputeDerivedFigures(data::Session& session, const data::JCHEADER::Record& job, JobFigures& f)
+{
+    const std::string jobId = clip(job.JobID.str());
+    f.paidOut = 0;
+    f.totalProjected = 0;
+    for (const JobTypeSums& s : f.types)
+        f.totalProjected += s.projected;
+    deriveJobProfit(job, f);
+    deriveJobPercents(f);
+    deriveJobBillings(job, f);
+    deriveJobYears(job, f);
+    if (const int code = addJobPaidOut(session, jobId, f.paidOut))
+        return code;
+    if (const int code = sumJobCommitted(session, jobId, f))
+        return code;
+    f.contractChangeOrders = 0;
+    if (const int code = sumApprovedChangeOrders(session, jobId, f.contractChangeOrders))
+        return code;
+    f.totalCommitted = 0;
+    for (const JobTypeSums& s : f.types)
+        f.totalCommitted += s.committed;
+    const Decimal received = job.Received;
+    if (received <= f.paidOut)
+        f.negativeCashFlow = f.paidOut - received;
+    else
+        f.positiveCashFlow = received - f.paidOut;
+    f.contractChangeOrdersLink = !f.contractChangeOrders.isZero();
+    f.billedLink = !Decimal(job.Billed).isZero();
+    f.receivedLink = !Decimal(job.Received).isZero();
+    return 0;
+}
+
+int ChooseJobEstimate(data::Session& session, const data::JCHEADER::Record& job, JobEstimateMode mode,
+                      JobFigures& figures)
+{
+    figures.latestCostEstimateToUse = mode;
+    switch (mode) {
+    case JobEstimateMode::Calculated: figures.latestCostEst = figures.calculatedCostEstimate; break;
+    case JobEstimateMode::UserSupplied: figures.latestCostEst = job.EstimatedTotalCost; break;
+    case JobEstimateMode::WhatIf: figures.latestCostEst = figures.latestCostWhatIf; break;
+    }
+    return ComputeDerivedFigures(session, job, figures);
+}
+
+int EnterWhatIfEstimate(data::Session& session, const data::JCHEADER::Record& job, const Decimal& whatIf,
+                        JobFigures& figures)
+{
+    figures.latestCostWhatIf = jobFiguresMoney(whatIf);
+    return ChooseJobEstimate(session, job, JobEstimateMode::WhatIf, figures);
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,165 @@
+#include "cormisc/overview/jobs/JobLedgerSums.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Predicate.h"
+#include "cordata/Session.h"
+#include "cordata/View.h"
+#include "cordata/tables/APDETAIL.h"
+#include "cordata/tables/APDETPMT.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APINVPMT.h"
+#include "cordata/tables/JCCOH.h"
+#include "cordata/tables/PODETAIL.h"
+#include "cordata/tables/PRDETAIL.h"
+#include "cordata/tables/PRTRANS.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "runtime/Strings.h"
+
+#include <array>
+
+namespace corlane::cormisc {
+
+namespace {
+
+int ledgerSumsEnd(int code)
+{
+    return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
+}
+
+// The type letter of a cost code as shown: the character after the cost code's digits.
+char ledgerSumsTypeLetter(data::Session& session, const std::string& codeAsShown)
+{
+    const std::size_t at = session.globals().COSTCODELEN;
+    return at < codeAsShown.size() ? codeAsShown[at] : ' ';
+}
+
+int addSubcontractPayments(data::Session& session, const std::string& jobId, Decimal& paidOut)
+{
+    using namespace data::filter;
+    const data::TableDef& APINV = data::APINV::def();
+    data::View view(session, APINV);
+    view.join(data::APINVPMT::def(), data::APINVPMT::KeyInvoiceID, {{&APINV, data::APINV::F::InvoiceID}});
+    view.setFilter(upper(field(APINV, "JobID")) == jobId && field(APINV, "Type") == "S");
+    const data::APINVPMT::Record& payment = session.rec<data::APINVPMT>();
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0)
+        paidOut += Decimal(payment.AMOUNTPAID) + Decimal(payment.RETENTIONPAID);
+    view.close();
+    return ledgerSumsEnd(code);
+}
+
+int addInvoiceLinePayments(data::Session& session, const std::string& jobId, Decimal& paidOut)
+{
+    using namespace data::filter;
+    const data::TableDef& APDETAIL = data::APDETAIL::def();
+    data::View view(session, APDETAIL);
+    view.join(data::APDETPMT::def(), data::APDETPMT::KeyDetailID, {{&APDETAIL, data::APDETAIL::F::DetailID}});
+    view.setFilter(upper(field(APDETAIL, "JobID")) == jobId);
+    const data::APDETPMT::Record& payment = session.rec<data::APDETPMT>();
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0)
+        if (payment.Posted == 1)
+            paidOut += payment.Amount;
+    view.close();
+    return ledgerSumsEnd(code);
+}
+
+// An employer cost counts as paid out to the job when its setting distributes it, or charges
+// it to a cost code of one of the six cost types.
+bool burdenCountsForJob(data::Session& session, const std::string& setting)
+{
+    if (clip(setting) == "Distribute")
+        return true;
+    const char letter = ledgerSumsTypeLetter(session, setting);
+    return letter != ' ' && std::string_view("LMSEGB").find(letter) != std::string_view::npos;
+}
+
+int addPaidPayroll(data::Session& session, const std::string& jobId, Decimal& paidOut)
+{
+    std::array<bool, 5> counts{};
+    if (ReadSystemsRecord(session) == 0) {
+        const data::SYSTEMS::Record& systems = session.rec<data::SYSTEMS>();
+        counts = {burdenCountsForJob(session, systems.BurdenDistribution1.str()),
+                  burdenCountsForJob(session, systems.BurdenDistribution2.str()),
+                  burdenCountsForJob(session, systems.BurdenDistribution3.str()),
+                  burdenCountsForJob(session, systems.BurdenDistribution4.str()),
+                  burdenCountsForJob(session, systems.BurdenDistribution5.str())};
+    }
+    using namespace data::filter;
+    const data::TableDef& PRDETAIL = data::PRDETAIL::def();
+    const data::TableDef& PRTRANS = data::PRTRANS::def();
+    data::View view(session, PRDETAIL);
+    view.join(PRTRANS, data::PRTRANS::KeyTransID, {{&PRDETAIL, data::PRDETAIL::F::TransID}});
+    view.setOrder(data::PRDETAIL::KeyJobID);
+    view.setRange({data::FieldValue(jobId)});
+    view.setFilter(field(PRTRANS, "Paid") == 1);
+    const data::PRDETAIL::Record& line = session.rec<data::PRDETAIL>();
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0) {
+        paidOut += line.AMOUNT;
+        const std::array<Decimal, 5> items = {
+            Decimal::fromDouble(line.SocialSecurity + line.EmployerMedicare, 2),
+            Decimal(line.FEDUNEMPACCR) + Decimal(line.STATEUNEMPACCR), Decimal(line.WorkComp),
+            Decimal(line.LBEMPLR), Decimal(line.FRTOTAL)};
+        for (std::size_t item = 0; item < items.size(); ++item)
+            if (counts[item])
+                paidOut += items[item];
+    }
+    view.close();
+    return ledgerSumsEnd(code);
+}
+
+} // namespace
+
+int addJobPaidOut(data::Session& session, const std::string& jobId, Decimal& paidOut)
+{
+    if (const int code = addSubcontractPayments(session, jobId, paidOut))
+        return code;
+    if (const int code = addInvoiceLinePayments(session, jobId, paidOut))
+        return code;
+    return addPaidPayroll(session, jobId, paidOut);
+}
+
+int sumJobCommitted(data::Session& session, const std::string& jobId, JobFigures& figures)
+{
+    figures.committedHours = 0;
+    for (JobTypeSums& type : figures.types)
+        type.committed = 0;
+    figures.types[static_cast<int>(JobCostType::Subcontract)].committed = figures.unspentSubcontractBudget;
+    using namespace data::filter;
+    const data::TableDef& PODETAIL = data::PODETAIL::def();
+    data::View view(session, PODETAIL);
+    view.setFilter(field(PODETAIL, "Reconciliation") < 2 && field(PODETAIL, "DetailType") == "Job" &&
+                   field(PODETAIL, "JobID") == jobId);
+    const data::PODETAIL::Record& line = session.rec<data::PODETAIL>();
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0) {
+        const int type = jobCostTypeIndex(ledgerSumsTypeLetter(session, line.CostCode.str()));
+        if (type < 0)
+            continue;
+        figures.types[static_cast<std::size_t>(type)].committed += Decimal(line.TotalAmount) - line.AmountReconciled;
+        if (type == static_cast<int>(JobCostType::Labor))
+            figures.committedHours += Decimal(line.QtyOrdered) - line.QuantityReconciled;
+    }
+    view.close();
+    return ledgerSumsEnd(code);
+}
+
+int sumApprovedChangeOrders(data::Session& session, const std::string& jobId, Decimal& total)
+{
+    using namespace data::filter;
+    const data::TableDef& JCCOH = data::JCCOH::def();
+    data::View view(session, JCCOH);
+    view.setOrder(data::JCCOH::KeyJobID);
+    view.setRange({data::FieldValue(jobId)});
+    view.setFilter(field(JCCOH, "Status") == "Approved");
+    const data::JCCOH::Record& changeOrder = session.rec<data::JCCOH>();
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0)
+        total += changeOrder.APPROVEDAMT;
+    view.close();
+    return ledgerSumsEnd(code);
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,19 @@
+#include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
+
+#include "framework/core/ProcedureRegistry.h"
+
+namespace corlane::cormisc {
+
+void registerJobOverviewWindows(fw::ProcedureRegistry& registry)
+{
+    registry.add(OVBrowseJCCOHName, "Change Orders", [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+        OVBrowseJCCOH(session, environment, registry);
+    });
+    registry.add(OVViewChangeOrdersName, "Change Order",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVViewChangeOrders(session, environment, registry);
+                 });
+    registry.add(OVReportSelectorName, "Select a Printing Procedure", OVReportSelector);
+}
+
+} // namespace corlane::cormisc
