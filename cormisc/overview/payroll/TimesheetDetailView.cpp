@@ -180,11 +180,9 @@ std::array<std::string, 3> timesheetDistributionLines(data::Session& session, co
             const bool detailFound =
                 lookUp<data::JCCOD>(session, data::JCCOD::KeyCODID, [&](auto& r) { r.CODID = line.CODID; });
             if (detailFound) {
-                const auto header = Decimal::parse(clip(session.rec<data::JCCOD>().COID.str()));
+                const std::int32_t header = session.rec<data::JCCOD>().COID;
                 const bool headerFound =
-                    header && lookUp<data::JCCOH>(session, data::JCCOH::KeyCOID, [&](auto& r) {
-                        r.COID = static_cast<std::int32_t>(header->toInt());
-                    });
+                    lookUp<data::JCCOH>(session, data::JCCOH::KeyCOID, [&](auto& r) { r.COID = header; });
                 lines[2] = withFound(lines[2], headerFound, session.rec<data::JCCOH>().DESCRIPTION.str());
             }
         }

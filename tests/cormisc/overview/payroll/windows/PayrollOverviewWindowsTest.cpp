@@ -21,6 +21,7 @@
 #include "support/TempFolder.h"
 #include "tests/cormisc/overview/payroll/PayrollCompany.h"
 
+#include <QDialog>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
