@@ -17,9 +17,11 @@
 #include "cormisc/overview/accounting/BalanceBackPeriods.h"
 #include "cormisc/overview/accounting/OverviewLimitsRow.h"
 #include "cormisc/overview/accounting/SuspectScan.h"
+#include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
+#include "cormisc/resources/windows/IconImages.h"
 #include "framework/BrowseClass.h"
 #include "framework/BrowseQueue.h"
 #include "framework/KeyCodes.h"
@@ -355,6 +357,7 @@ private:
         top->addWidget(desc, 1);
         auto* view = new QTableView(page);
         setEquate(*view, "?LIST");
+        addSendToMenuItem(*this, *view, "?SENDTO");
         auto* count = new QLabel(page);
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
         auto* totals = new QHBoxLayout;
@@ -365,7 +368,9 @@ private:
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(*page, "?TRANSBUTTON", "View &Transactions", "", ""));
         buttons->addWidget(makeButton(*page, "?DETAILBUTTON", "View &Detail by Account", "", ""));
-        buttons->addWidget(makeButton(*page, "?SENDTO", "", "Send List Contents To...", ""));
+        QPushButton* sendTo = makeButton(*page, "?SENDTO", "", "Send List Contents To...", "");
+        setIconImage(*sendTo, "sendto.ico");
+        buttons->addWidget(sendTo);
         buttons->addWidget(makeButton(*page, "?RESETLIST", "", "Reset column widths", ""));
         buttons->addStretch(1);
         buttons->addWidget(makeButton(*page, "?FINANCIALSTATEMENT", "View Financial Statement", "", ""));
@@ -473,6 +478,7 @@ private:
         onAccepted("?DETAILBUTTON", [this] { openDetail(); });
         onAccepted("?FINANCIALSTATEMENT", [this] { openFinancialStatement(); });
         onAccepted("?RESETLIST", [this] { trialBalance_->resetColumnWidths(); });
+        onAccepted("?SENDTO", [this] { sendTrialBalance(); });
         onAccepted("?TRAINING", [this] {
             if (registry_.find("PLAYTRAINING") != nullptr) {
                 std::vector<fw::ProcedureValue> arguments;
@@ -818,6 +824,15 @@ private:
         if (registry_.find("PrintBalBack") != nullptr)
             registry_.call("PrintBalBack", session(), environment());
         restorePrintPreview(session());
+    }
+
+    // The list of the period it shows, which may differ from the tabs' period.
+    void sendTrialBalance()
+    {
+        sendListTo(*this, *control<QTableView>("?LIST"),
+                   "Trial Balance for Fiscal Period (" + std::to_string(module_.TrialBalanceFP) + ") " +
+                       corlane::clip(module_.TBFiscalDesc),
+                   "GL Account Balances");
     }
 
     void openAndRefresh(const char* procedure)

@@ -9,6 +9,7 @@
 #include "runtime/UserFolders.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -23,6 +24,23 @@ QPushButton* makeSendToButton(QWidget& parent, const char* equate)
     QPushButton* button = makeButton(parent, equate, "Send To", "Send list contents to ...", "");
     button->setEnabled(false);
     return button;
+}
+
+void addSendToMenuItem(fw::WindowBase& window, QTableView& list, const char* equate)
+{
+    list.setContextMenuPolicy(Qt::ActionsContextMenu);
+    if (!list.actions().isEmpty()) {
+        auto* separator = new QAction(&list);
+        separator->setSeparator(true);
+        list.addAction(separator);
+    }
+    auto* item = new QAction(QStringLiteral("SendTo"), &list);
+    const std::string pressed = equate;
+    QObject::connect(item, &QAction::triggered, &list, [&window, pressed] {
+        if (QWidget* button = window.control(pressed.c_str()); button != nullptr && button->isEnabled())
+            window.press(pressed.c_str());
+    });
+    list.addAction(item);
 }
 
 void updateSendToButton(fw::WindowBase& window, const char* equate, const QTableView& list)

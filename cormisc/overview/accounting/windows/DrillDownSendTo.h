@@ -17,6 +17,10 @@ namespace corlane::cormisc {
 
 QPushButton* makeSendToButton(QWidget& parent, const char* equate);
 
+// The list's pop-up menu: a separator (when the menu already has items), then "SendTo", which
+// presses the button.
+void addSendToMenuItem(fw::WindowBase& window, QTableView& list, const char* equate);
+
 // Enables the button while the list has rows.
 void updateSendToButton(fw::WindowBase& window, const char* equate, const QTableView& list);
 

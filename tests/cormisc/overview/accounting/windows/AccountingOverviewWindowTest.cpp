@@ -13,7 +13,9 @@
 #include "framework/core/ProcedureRegistry.h"
 #include "tests/cormisc/overview/accounting/AccountingCompany.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +80,19 @@ protected:
         auto* label = window.control<QLabel>(equate);
         EXPECT_NE(label, nullptr) << equate;
         return label != nullptr ? label->text().trimmed().toStdString() : std::string();
+    }
+
+    // The lines of the file the send-to window wrote from the list, and that it opened.
+    std::vector<std::string> sentLines(const std::string& folder, const std::string& title)
+    {
+        const std::filesystem::path file =
+            program.company.folders().furniture / "Darnmoor" / folder / (title + ".csv");
+        EXPECT_EQ(program.desktop.opened, std::vector<std::string>{file.string()});
+        std::ifstream sent(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(sent, line);)
+            lines.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+        return lines;
     }
 
     testing::WindowTestProgram program{data::allTables()};
@@ -297,6 +314,76 @@ TEST_F(AccountingOverviewWindow, ListsClearedLinesOnlyWhenAsked)
     });
     BrowseTroubleQueue(program.session(), program.environment, module(), registry);
     EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+// The trial balance goes to a file from the list's pop-up menu, titled with the period it shows.
+TEST_F(AccountingOverviewWindow, SendsTheTrialBalanceOfThePeriodItShows)
+{
+    rows.balance("1200", 5, "25.00", "1125.00");
+    rows.balance("2000", 5, "0", "-800.00");
+    program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LISTTITLE")->text().toStdString(),
+                  "Trial Balance for Fiscal Period (5) Period 5");
+        window.press("?OK");
+    });
+    open([&](fw::WindowBase& window) {
+        auto* period = window.control<QSpinBox>("?TRIALBALANCEFP");
+        period->setValue(5);
+        emit period->editingFinished();
+        QAction* sendTo = nullptr;
+        for (QAction* item : window.control<QTableView>("?LIST")->actions())
+            if (item->text() == "SendTo")
+                sendTo = item;
+        ASSERT_NE(sendTo, nullptr);
+        sendTo->trigger();
+    });
+    EXPECT_EQ(module().selection.fpTo, 4); // the tabs stay on their period
+    EXPECT_EQ(sentLines("GL Account Balances", "Trial Balance for Fiscal Period (5) Period 5"),
+              (std::vector<std::string>{"Account,Description,Prior Balance,Debits,Credits,Ending Balance",
+                                        "1200,Accounts Receivable,\"1,100.00\",0.00,0.00,\"1,125.00\"",
+                                        "2000,Accounts Payable,-800.00,0.00,0.00,-800.00"}));
+}
+
+// The suspect list goes to a file as it shows it, newest line first, without the cleared lines;
+// every other row carries the green bar.
+TEST_F(AccountingOverviewWindow, SendsTheSuspectListAsItShowsIt)
+{
+    for (std::int32_t id : {11, 12, 13}) {
+        SuspectTransaction entry;
+        entry.recordId = id;
+        entry.mark = id == 12 ? 2 : 0;
+        entry.type = 3;
+        entry.journalId = "G/J";
+        entry.journalNo = 40 + id;
+        entry.lineNo = 1;
+        entry.amount = money(id == 11 ? "350.00" : "-20.00");
+        entry.account = "1200";
+        entry.periodLabel = "APR27";
+        entry.date = makeDate(4, 9, 2027);
+        module().TroubleQueue.push_back(entry);
+    }
+    program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
+    program.globals().GLO_LISTBOXGREENBAR = 0x00E0FFE0;
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LISTTITLE")->text().toStdString(), "Suspect GL Transactions");
+        window.press("?OK");
+    });
+    program.script.on(BrowseTroubleQueueName, [](fw::WindowBase& list) {
+        const QAbstractItemModel* model = list.control<QTableView>("?LIST1")->model();
+        ASSERT_EQ(model->rowCount(), 2);
+        EXPECT_EQ(model->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(0xE0, 0xFF, 0xE0));
+        EXPECT_FALSE(model->index(1, 3).data(Qt::BackgroundRole).isValid());
+        list.press("?SENDTO");
+        list.press("?CANCEL");
+    });
+    BrowseTroubleQueue(program.session(), program.environment, module(), registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    const std::vector<std::string> lines = sentLines("Suspect Transaction List", "Suspect GL Transactions");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], ",Type,Rec #,Date,FP,ID,Number,Line,Amount,GL Account,Subsidiary");
+    EXPECT_EQ(lines[1], "1,3,13,04/09/27,APR27,G/J,53,1,-20.00,1200,");
+    EXPECT_EQ(lines[2], "1,3,11,04/09/27,APR27,G/J,51,1,350.00,1200,");
 }
 
 TEST_F(AccountingOverviewWindow, ShowsTheTestLists)
