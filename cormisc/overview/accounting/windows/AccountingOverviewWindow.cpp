@@ -25,7 +25,10 @@
 #include "framework/BrowseClass.h"
 #include "framework/BrowseQueue.h"
 #include "framework/KeyCodes.h"
+#include "framework/core/DialogPort.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
+#include "runtime/Dates.h"
 #include "runtime/Picture.h"
 #include "runtime/Queue.h"
 #include "runtime/Strings.h"
@@ -280,8 +283,12 @@ private:
         auto* date = new QLineEdit(page);
         setEquate(*date, "?LOC:ASOFDATE");
         date->hide();
+        QPushButton* calendar = makeButton(*page, "?POPCALENDAR", "", "", "");
+        setIconImage(*calendar, "calendar.ico");
+        calendar->hide();
         periods->addWidget(datePrompt);
         periods->addWidget(date);
+        periods->addWidget(calendar);
         periods->addWidget(new QLabel("As of Fiscal Period", page));
         auto* period = new QSpinBox(page);
         setEquate(*period, "?APARFP");
@@ -452,6 +459,7 @@ private:
             takeAsOfDate();
             calculate();
         });
+        onAccepted("?POPCALENDAR", [this] { pickAsOfDate(); });
         onAccepted("?TRIALBALANCEFP", [this] {
             module_.TrialBalanceFP = static_cast<std::uint32_t>(spinValue("?TRIALBALANCEFP"));
             LookupTrialBalancePeriod(session(), module_);
@@ -666,6 +674,7 @@ private:
         const bool shown = date->isVisible();
         date->setVisible(!shown);
         control("?LOC:ASOFDATE:PROMPT")->setVisible(!shown);
+        control("?POPCALENDAR")->setVisible(!shown);
         if (shown) {
             control<QLineEdit>("?LOC:ASOFDATE")->clear();
             module_.selection.asOfDate = 0;
@@ -673,7 +682,17 @@ private:
         }
     }
 
-    // ---- Figures ----
+    // The chosen date goes into the field; the figures follow when the field is accepted.
+    void pickAsOfDate()
+    {
+        takeAsOfDate();
+        Date date = module_.selection.asOfDate;
+        if (!environment().dialogs().chooseDate("Select a Date", date))
+            return;
+        control<QLineEdit>("?LOC:ASOFDATE")->setText(QString::fromStdString(format(Decimal(date), "@d1")).trimmed());
+    }
+
+        // ---- Figures ----
 
     void calculate()
     {

@@ -270,7 +270,7 @@ TEST_F(AccountingOverviewWindow, AdjustsTheAccountPickedAmongSeveral)
     EXPECT_EQ(entries, (std::vector<std::string>{"C 1205 ARTrade 40.00 4"}));
 }
 
-// Ctrl+Alt+D shows the as-of date; hiding it again computes without a date.
+// Ctrl+Alt+D shows the as-of date and its calendar; hiding them again computes without a date.
 TEST_F(AccountingOverviewWindow, ComputesAsOfADateWhileItIsShown)
 {
     rows.balance("1200", 3, "0", "500.00");
@@ -280,18 +280,25 @@ TEST_F(AccountingOverviewWindow, ComputesAsOfADateWhileItIsShown)
         row.TransDate = makeDate(4, 10, 2027);
         row.Amount = money("80.00");
     });
+    program.dialogs.date(makeDate(4, 15, 2027));
     open([&](fw::WindowBase& window) {
         EXPECT_FALSE(window.control("?LOC:ASOFDATE")->isVisible());
         window.pressKey(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
         auto* date = window.control<QLineEdit>("?LOC:ASOFDATE");
         ASSERT_TRUE(date->isVisible());
-        date->setText("4/15/27");
+        ASSERT_TRUE(window.control("?POPCALENDAR")->isVisible());
+        window.press("?POPCALENDAR"); // the calendar puts its date into the field
+        EXPECT_EQ(date->text().toStdString(), "4/15/27");
+        EXPECT_EQ(text(window, "?GLARTRADE"), "1,100.00"); // the figures follow the field's acceptance
         emit date->editingFinished();
         EXPECT_EQ(text(window, "?GLARTRADE"), "580.00"); // the period before, and the line up to the date
         window.pressKey(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
         EXPECT_FALSE(date->isVisible());
+        EXPECT_FALSE(window.control("?POPCALENDAR")->isVisible());
         EXPECT_EQ(text(window, "?GLARTRADE"), "1,100.00");
     });
+    EXPECT_EQ(program.dialogs.titles(), std::vector<std::string>{"Select a Date"});
+    EXPECT_EQ(program.dialogs.remaining(), 0u);
     EXPECT_EQ(module().selection.asOfDate, 0);
 }
 
