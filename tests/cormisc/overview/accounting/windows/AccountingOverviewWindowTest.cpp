@@ -7,6 +7,7 @@
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/overview/accounting/windows/AccountingOverviewWindow.h"
 #include "cormisc/overview/accounting/windows/BrowseTestQ.h"
+#include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/accounting/windows/TroubleQueueWindow.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
@@ -242,14 +243,24 @@ TEST_F(AccountingOverviewWindow, AdjustsTheAccountPickedAmongSeveral)
     ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
     users.rec().GLCreateAdjustments = 1;
     ASSERT_EQ(users.tryUpdate(), 0);
-    int picks = 0;
-    registry.add("SelectAdjustingEntryAccount", "", [&](data::Session& session, fw::WindowEnvironment&) {
-        EXPECT_EQ(module().AccountChoices.size(), 2u);
-        if (++picks == 2) { // the second pick chooses the service account
-            module().AccountChoicePicked = 1;
-            session.globals().POSTTYPE = 1;
-        }
+    // The account picker itself, on the values the overview shares with the drill-downs.
+    registry.add(SelectAdjustingEntryAccountName, "", [this](data::Session& session, fw::WindowEnvironment& environment) {
+        SelectAdjustingEntryAccount(session, environment, module().drillDown);
     });
+    int picks = 0;
+    const auto pick = [&](fw::WindowBase& picker) {
+        auto* list = picker.control<QTableView>("?LIST1");
+        ASSERT_EQ(list->model()->rowCount(), 2);
+        EXPECT_EQ(list->model()->index(1, 0).data().toString().trimmed().toStdString(),
+                  "(1205) Receivables - Service");
+        if (++picks == 1) {
+            picker.press("?CANCEL");
+            return;
+        }
+        list->setCurrentIndex(list->model()->index(1, 0)); // the service account
+        picker.press("?SELECT");
+    };
+    program.script.on(SelectAdjustingEntryAccountName, pick).on(SelectAdjustingEntryAccountName, pick);
     std::vector<std::string> entries;
     registry.add("OVCreateAdjustment", "",
                  {{fw::textParameter("side"), fw::textParameter("account"), fw::textParameter("source"),
