@@ -49,13 +49,15 @@ void updateSendToButton(fw::WindowBase& window, const char* equate, const QTable
         button->setEnabled(list.model() != nullptr && list.model()->rowCount() > 0);
 }
 
-void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder)
+void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder,
+                const std::string& sortOrder)
 {
     const QAbstractItemModel* model = list.model();
     if (model == nullptr || model->rowCount() == 0)
         return;
     SendToWindowParameters parameters;
     parameters.list.title = title;
+    parameters.sortOrder = sortOrder;
     std::vector<int> shown;
     for (int column = 0; column < model->columnCount(); ++column)
         if (!list.isColumnHidden(column) && list.horizontalHeader()->sectionSize(column) > 0) {

@@ -24,7 +24,9 @@ void addSendToMenuItem(fw::WindowBase& window, QTableView& list, const char* equ
 // Enables the button while the list has rows.
 void updateSendToButton(fw::WindowBase& window, const char* equate, const QTableView& list);
 
-// `folder` is the folder under APPDATAFOLDER/Darnmoor ("GL Transactions").
-void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder);
+// `folder` is the folder under APPDATAFOLDER/Darnmoor ("GL Transactions"); `sortOrder` the list's
+// header order, when it has one.
+void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder,
+                const std::string& sortOrder = {});
 
 } // namespace corlane::cormisc
