@@ -130,6 +130,7 @@ private:
 
         view_ = new QTableView(&frame);
         setEquate(*view_, "?LIST");
+        addSendToMenuItem(*this, *view_, "?SENDTO:2");
         buildList();
         auto* count = new QLabel(&frame);
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
