@@ -1,17 +1,24 @@
 // The G/L summary window: its title and header from the posted group, the highlighted line, the
 // count, a journal with a masked payroll line that keeps its posting reports closed, a read-only
-// user refused an attachment, and its picture.
+// user refused an attachment, the preview of the highlighted attachment, and its pictures.
 
 #include "cordata/tables/GLTGRPP.h"
+#include "cordata/tables/IMAGES.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/PREMP.h"
 #include "tests/cormisc/overview/accounting/windows/DrillDownWindowTest.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::drilldowntest {
@@ -49,6 +56,43 @@ TEST_F(GLJournalWindowTest, ShowsThePostingUnderItsGroupsHeaderWithTheCallersLin
         window.press("?Close");
     });
     OVBrowseGLJournal(program.session(), program.environment, registry, 1234, 11);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+// The preview follows the highlighted attachment: a document's symbol, a picture itself.
+TEST_F(GLJournalWindowTest, ThePreviewShowsTheHighlightedAttachment)
+{
+    const std::filesystem::path photo = program.company.folders().furniture / "site.png";
+    QImage site(QSize(400, 100), QImage::Format_RGB32);
+    site.fill(QColor(60, 120, 60));
+    site.save(QString::fromStdString(photo.string()));
+    std::int32_t id = 0;
+    for (const auto& [kind, file] : {std::pair{"PDF", std::string("invoice.pdf")}, std::pair{"Bitmap", photo.string()}}) {
+        data::IMAGES::Record image{};
+        image.RecordID = ++id;
+        image.Type = "GLTGrpP";
+        image.NumericID = 7;
+        image.Caption = kind;
+        image.ImageType = kind;
+        image.Filename = file;
+        insertRow<data::IMAGES>(program.session(), image);
+    }
+    program.script.on(OVBrowseGLJournalName, [&](fw::WindowBase& window) {
+        window.control<QTabWidget>("?CurrentTab")->setCurrentIndex(1);
+        auto* list = window.control<QTableView>("?AttachList");
+        ASSERT_EQ(list->model()->rowCount(), 2);
+        QWidget* picture = window.control("?AttachPicture");
+        list->setCurrentIndex(list->model()->index(0, 0));
+        EXPECT_EQ(picture->property("iconName").toString().toStdString(), "~pdf.png");
+        list->setCurrentIndex(list->model()->index(1, 0));
+        EXPECT_EQ(picture->property("iconName").toString().toStdString(), "");
+        EXPECT_EQ(picture->property("pictureFile").toString().toStdString(), photo.string());
+        EXPECT_EQ(picture->width(), 240); // as wide as the preview, in its proportions
+        EXPECT_EQ(picture->height(), 60);
+        testing::keepScreenshot(window.window(), "OVBrowseGLJournalAttachments");
+        window.press("?Close");
+    });
+    OVBrowseGLJournal(program.session(), program.environment, registry, 1234, 0);
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
