@@ -409,6 +409,8 @@ private:
         trialBalance_->addColumn("Debits", "47R(2)|M~Debits~L(2)@n-19.2@");
         trialBalance_->addColumn("Credits", "47R(2)|M~Credits~L(2)@n-19.2@");
         trialBalance_->addColumn("GLBAL:RunningBalance", "68R(2)|M~Ending Balance~L(2)@n-19.2@");
+        // A typed character moves to the next account that begins with it.
+        trialBalance_->setLocator(fw::LocatorMode::Step, 0);
         trialBalance_->addField("GLBAL:Balance");
         trialBalance_->addField("GLM:AccountNumber");
         trialBalance_->setQueueRecord([this, beginning, debits, credits](fw::BrowseRow& row) {

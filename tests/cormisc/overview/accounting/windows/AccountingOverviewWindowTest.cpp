@@ -205,6 +205,11 @@ TEST_F(AccountingOverviewWindow, TotalsTheTrialBalanceOfItsPeriod)
         EXPECT_EQ(text(window, "?CREDITTOTAL"), "-300.00");
         EXPECT_EQ(text(window, "?TOTALBEGINNINGBALANCE"), "600.00");
         EXPECT_TRUE(window.control("?SENDTO")->isEnabled());
+        // A typed character moves to the account that begins with it.
+        auto* list = window.control<QTableView>("?LIST");
+        list->setFocus();
+        window.pressKey(Qt::Key_2);
+        EXPECT_EQ(list->model()->index(list->currentIndex().row(), 0).data().toString().trimmed().toStdString(), "2000");
         // A period without balances: an empty list, nothing totalled, nothing to send.
         auto* period = window.control<QSpinBox>("?TRIALBALANCEFP");
         period->setValue(7);
