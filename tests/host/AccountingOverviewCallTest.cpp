@@ -177,6 +177,24 @@ TEST_F(AccountingOverviewCallTest, ThePostedAdjustmentClearsTheReceivablesDiffer
     EXPECT_EQ(shown, 0) << shownOutput;
 }
 
+// The demonstration's journal 5501 shows its deposit slip and the controller's note.
+TEST_F(AccountingOverviewCallTest, TheDemonstrationJournalHasAnAttachmentAndANote)
+{
+    const fs::path script = company.dataFolder() / "journal.txt";
+    const fs::path shot = company.dataFolder() / "journal.png";
+    std::ofstream(script) << "tab Attachments\n"
+                             "select AttachList 1\n"
+                             "shot " + shot.string() + "\n"
+                             "tab Notes\n"
+                             "select NoteList 1\n"
+                             "press Close\n";
+    const auto [status, output] =
+        call({"OVBrowseGLJournal", "5501", "5501", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("(Journal No. 5501)"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 // Two lines tagged in the suspect list are stored as the list closes, together or not at all.
 TEST_F(AccountingOverviewCallTest, ARunKilledWhileItStoresTheMarksLeavesNoneOfThem)
 {
