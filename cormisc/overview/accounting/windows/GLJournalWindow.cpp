@@ -82,6 +82,10 @@ public:
             sendListTo(*this, *control<QTableView>("?List"), window().windowTitle().toStdString(),
                        "GL Summary of Posting");
         });
+        onAccepted("?NoteSendTo", [this] {
+            sendListTo(*this, *control<QTableView>("?NoteList"), window().windowTitle().toStdString(),
+                       "GL Summary of Posting");
+        });
         onAccepted("?NoteTag", [this] { notes_->toggleTag(); });
         onAccepted("?NoteTagAll", [this] { notes_->tagAll(); });
         onAccepted("?NoteUntagAll", [this] { notes_->untagAll(); });
@@ -153,8 +157,10 @@ private:
         tabs_->addTab(buildListTab("?NoteList", {{"?NoteAdd", "&Add"}, {"?NoteChange", "&Change"},
                                                  {"?NoteDelete", "&Delete"}, {"?NotePrint", "Print"},
                                                  {"?NoteTag", "&Tag"}, {"?NoteTagAll", "Tag &All"},
-                                                 {"?NoteUntagAll", "&Untag All"}}),
+                                                 {"?NoteUntagAll", "&Untag All"}, {"?NoteSendTo", "Send To"}}),
                       QStringLiteral("Notes"));
+        control("?NoteSendTo")->setToolTip(QStringLiteral("Send list contents to ..."));
+        addSendToMenuItem(*this, *control<QTableView>("?NoteList"), "?NoteSendTo");
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(frame, "?ViewPostingReports", "View &Posting Reports PDF", "", ""));
         buttons->addWidget(makeButton(frame, "?ViewTransaction", "&View Transaction Information", "", ""));
@@ -176,6 +182,7 @@ private:
         auto* page = new QWidget(tabs_);
         auto* view = new QTableView(page);
         setEquate(*view, "?List");
+        addSendToMenuItem(*this, *view, "?SENDTO");
         using Row = GLJournalRow;
         lines_ = std::make_unique<fw::BrowseQueue<Row>>(*this, *view, rows_);
         const auto add = [this](const char* name, auto read, const char* format) {
@@ -326,6 +333,8 @@ private:
             tabs_->tabBar()->setTabTextColor(tab, marked ? QColor(0, 0, 128) : tabs_->tabBar()->tabTextColor(0));
             tabs_->widget(tab)->setProperty("marked", marked);
         }
+        // The notes' send-to is offered only while the group has notes.
+        updateSendToButton(*this, "?NoteSendTo", *control<QTableView>("?NoteList"));
     }
 
     bool refusedReadOnly()

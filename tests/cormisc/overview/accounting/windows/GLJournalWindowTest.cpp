@@ -8,9 +8,11 @@
 #include "cordata/tables/PREMP.h"
 #include "tests/cormisc/overview/accounting/windows/DrillDownWindowTest.h"
 
+#include <QAction>
 #include <QColor>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -127,7 +129,7 @@ TEST_F(GLJournalWindowTest, AMaskedPayrollLineKeepsThePostingReportsClosed)
     OVBrowseGLJournal(program.session(), program.environment, registry, 70, 30);
 }
 
-TEST_F(GLJournalWindowTest, TagAllThenTagOnOneNoteLeavesTheOthersTagged)
+TEST_F(GLJournalWindowTest, TagAllThenTagOnOneNoteLeavesTheOthersTaggedAndTheNotesSendTo)
 {
     for (std::int32_t id : {41, 42, 43}) {
         data::NOTES::Record note{};
@@ -150,9 +152,20 @@ TEST_F(GLJournalWindowTest, TagAllThenTagOnOneNoteLeavesTheOthersTagged)
         for (const data::TagEntry& entry : program.globals().TAGQUE2.entries())
             tagged.push_back(entry.id);
         EXPECT_EQ(tagged, (std::vector<std::int32_t>{42, 43}));
+        // The notes go to the send-to kit from the notes list's pop-up menu.
+        EXPECT_TRUE(window.control("?NoteSendTo")->isEnabled());
+        for (QAction* item : window.control<QTableView>("?NoteList")->actions())
+            if (item->text() == "SendTo")
+                item->trigger();
         window.press("?Close");
     });
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LISTTITLE")->text().toStdString(),
+                  "General Ledger Summary of General Ledger Posting (Journal No. 1234)");
+        window.press("?CANCEL");
+    });
     OVBrowseGLJournal(program.session(), program.environment, registry, 1234, 10);
+    EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.globals().TAGQUE2.records(), 0u); // tags live only while the window is open
 }
 
