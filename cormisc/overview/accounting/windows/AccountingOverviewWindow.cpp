@@ -1,5 +1,7 @@
 #include "cormisc/overview/accounting/windows/AccountingOverviewWindow.h"
 
+#include "areas/corgl/CorglProcedures.h"
+#include "cordata/Globals.h"
 #include "cordata/Predicate.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLBAL.h"
@@ -96,6 +98,14 @@ constexpr std::array<FigureLine, 7> JobLines = {{
      "?ADJUSTGENERAL", AdjustButton::General},
     {&BalanceBackFigures::burden, "", "?BURDENPROMPT", "?JCBURDENDESC", "?GLBURDEN", "?JCBURDEN", "?BURDENDIFF",
      "?ADJUSTBURDEN", AdjustButton::Burden},
+}};
+
+// The period fields and their lookup buttons.
+constexpr std::array<std::pair<const char*, const char*>, 4> PeriodLookups = {{
+    {"?CALLLOOKUP:APARFP", "?APARFP"},
+    {"?CALLLOOKUP:FPFROM", "?FPFROM"},
+    {"?CALLLOOKUP:FPTO", "?FPTO"},
+    {"?CALLLOOKUP:TRIALBALANCEFP", "?TRIALBALANCEFP"},
 }};
 
 // Account and GL balance, subsidiary and its total, difference.
@@ -218,6 +228,14 @@ private:
         frame.resize(900, 600);
     }
 
+    QPushButton* lookupButton(QWidget& parent, const char* equate)
+    {
+        QPushButton* button = makeButton(parent, equate, "...", "Select a fiscal period", "");
+        if (!iconImage("lookup.ico").isNull()) // else the dots stand for it
+            setIconImage(*button, "lookup.ico");
+        return button;
+    }
+
     void addFigureLine(QGridLayout& grid, QWidget& parent, int row, const FigureLine& line)
     {
         auto* prompt = new QLabel(line.caption, &parent);
@@ -283,8 +301,9 @@ private:
         auto* date = new QLineEdit(page);
         setEquate(*date, "?LOC:ASOFDATE");
         date->hide();
-        QPushButton* calendar = makeButton(*page, "?POPCALENDAR", "", "", "");
-        setIconImage(*calendar, "calendar.ico");
+        QPushButton* calendar = makeButton(*page, "?POPCALENDAR", "...", "Select a Date", "");
+        if (!iconImage("calendar.ico").isNull())
+            setIconImage(*calendar, "calendar.ico");
         calendar->hide();
         periods->addWidget(datePrompt);
         periods->addWidget(date);
@@ -293,6 +312,7 @@ private:
         auto* period = new QSpinBox(page);
         setEquate(*period, "?APARFP");
         periods->addWidget(period);
+        periods->addWidget(lookupButton(*page, "?CALLLOOKUP:APARFP"));
         auto* periodDesc = new QLabel(page);
         setEquate(*periodDesc, "?APARFPDESC");
         periods->addWidget(periodDesc, 1);
@@ -321,7 +341,7 @@ private:
         setEquate(*mode, "?LOC:FPRANGE");
         mode->addItems({"As of Fiscal Period", "Single Fiscal Period", "Range of Fiscal Periods"});
         auto* range = new QGridLayout;
-        range->addWidget(mode, 0, 0, 1, 3);
+        range->addWidget(mode, 0, 0, 1, 4);
         const char* rows[2][3] = {{"?FPFROM", "?FPFROMDESC", "?FPFROM:PROMPT"}, {"?FPTO", "?FPTODESC", "?FPTO:PROMPT"}};
         for (int row = 0; row < 2; ++row) {
             auto* prompt = new QLabel(row == 0 ? "From" : "Fiscal Period", page);
@@ -332,7 +352,8 @@ private:
             setEquate(*desc, rows[row][1]);
             range->addWidget(prompt, row + 1, 0);
             range->addWidget(spin, row + 1, 1);
-            range->addWidget(desc, row + 1, 2);
+            range->addWidget(lookupButton(*page, row == 0 ? "?CALLLOOKUP:FPFROM" : "?CALLLOOKUP:FPTO"), row + 1, 2);
+            range->addWidget(desc, row + 1, 3);
         }
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(*page, "?JCTROUBLEBUTTON", "Trouble Scan", "", ""));
@@ -359,6 +380,7 @@ private:
         auto* period = new QSpinBox(page);
         setEquate(*period, "?TRIALBALANCEFP");
         top->addWidget(period);
+        top->addWidget(lookupButton(*page, "?CALLLOOKUP:TRIALBALANCEFP"));
         auto* desc = new QLabel(page);
         setEquate(*desc, "?TBFISCALDESC");
         top->addWidget(desc, 1);
@@ -462,6 +484,17 @@ private:
             calculate();
         });
         onAccepted("?POPCALENDAR", [this] { pickAsOfDate(); });
+        for (const auto& lookup : PeriodLookups) {
+            const char* spin = lookup.second;
+            onAccepted(lookup.first, [this, spin] { lookUpPeriod(spin); });
+        }
+        // F2 in a period field presses its lookup button.
+        onAlertKey(fw::F2KeyCode, [this] {
+            for (const auto& [lookup, spin] : PeriodLookups)
+                if (window().focusWidget() == control(spin))
+                    press(lookup);
+        });
+        alert(fw::F2KeyCode);
         onAccepted("?TRIALBALANCEFP", [this] {
             module_.TrialBalanceFP = static_cast<std::uint32_t>(spinValue("?TRIALBALANCEFP"));
             LookupTrialBalancePeriod(session(), module_);
@@ -598,7 +631,7 @@ private:
     void arrangePeriodRange()
     {
         const PeriodRangeLayout layout = ArrangePeriodRange(module_.selection.periodMode);
-        for (const char* equate : {"?FPFROM", "?FPFROMDESC", "?FPFROM:PROMPT"})
+        for (const char* equate : {"?FPFROM", "?FPFROMDESC", "?FPFROM:PROMPT", "?CALLLOOKUP:FPFROM"})
             control(equate)->setVisible(layout.fromShown);
         for (const FigureLine& line : JobLines)
             control(line.adjust)->setVisible(layout.adjustButtonsShown);
@@ -682,6 +715,24 @@ private:
             module_.selection.asOfDate = 0;
             calculate();
         }
+    }
+
+    // The period picker on the field's value; a picked period goes into the field, which is then
+    // accepted.
+    void lookUpPeriod(const char* spin)
+    {
+        auto* box = control<QSpinBox>(spin);
+        data::Table<data::GLFISCAL>& periods = readyTable<data::GLFISCAL>(session());
+        periods.clear();
+        periods.rec().FiscalPeriod = static_cast<std::uint16_t>(box->value());
+        if (registry_.find(areas::BrowseGLFiscalName) == nullptr)
+            return;
+        session().thread().GLOBALREQUEST = data::SelectRecord;
+        registry_.call(areas::BrowseGLFiscalName, session(), environment());
+        if (closeWhenClosingAll() || session().thread().GLOBALRESPONSE != data::RequestCompleted)
+            return;
+        box->setValue(periods.rec().FiscalPeriod);
+        press(spin);
     }
 
     // The chosen date goes into the field; the figures follow when the field is accepted.

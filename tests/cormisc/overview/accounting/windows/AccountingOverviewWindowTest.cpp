@@ -3,6 +3,7 @@
 // prior-years accounts, the adjust checks, the scan into the suspect list and back, the print
 // choice menu, and a picture of each of its windows.
 
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/overview/accounting/windows/AccountingOverviewWindow.h"
@@ -235,6 +236,35 @@ TEST_F(AccountingOverviewWindow, MovesThePeriodsTogetherAsOfAPeriod)
     });
     EXPECT_EQ(module().selection.asOfPeriod, 5u);
     EXPECT_EQ(module().TrialBalanceFP, 5u);
+}
+
+// A period's lookup button, or F2 in its field, picks a period into the field, which is then
+// accepted; a cancelled pick leaves it.
+TEST_F(AccountingOverviewWindow, PicksAPeriodIntoItsField)
+{
+    std::vector<int> picks = {5, 0, 6};
+    std::vector<int> openedOn;
+    registry.add("BROWSEGLFISCAL", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        EXPECT_EQ(session.thread().GLOBALREQUEST, data::SelectRecord);
+        openedOn.push_back(session.rec<data::GLFISCAL>().FiscalPeriod);
+        const int pick = picks.front();
+        picks.erase(picks.begin());
+        session.thread().GLOBALRESPONSE = pick == 0 ? 0 : data::RequestCompleted;
+        if (pick != 0)
+            session.rec<data::GLFISCAL>().FiscalPeriod = static_cast<std::uint16_t>(pick);
+    });
+    open([&](fw::WindowBase& window) {
+        window.press("?CALLLOOKUP:TRIALBALANCEFP");
+        EXPECT_EQ(text(window, "?TBFISCALDESC"), "Period 5");
+        window.press("?CALLLOOKUP:APARFP"); // cancelled
+        EXPECT_EQ(text(window, "?APARFPDESC"), "Period 4");
+        window.control("?APARFP")->setFocus();
+        window.pressKey(Qt::Key_F2);
+        EXPECT_EQ(text(window, "?APARFPDESC"), "Period 6");
+    });
+    EXPECT_EQ(openedOn, (std::vector<int>{4, 4, 4}));
+    EXPECT_EQ(module().selection.asOfPeriod, 6u);
+    EXPECT_EQ(module().TrialBalanceFP, 6u); // as of a period, the trial balance follows
 }
 
 // With two receivable accounts the user picks the one to adjust; a cancelled pick adjusts nothing.
