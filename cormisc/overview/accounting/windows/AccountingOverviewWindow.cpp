@@ -52,6 +52,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace corlane::cormisc {
 
@@ -168,9 +169,11 @@ protected:
         session().globals().CLOSEALL = 0;
         captionCostLines();
         readFirstAndLastPeriods(session(), module_);
+        settingSpins_ = true; // a range that moves a value is no click
         for (const char* spin : {"?APARFP", "?FPFROM", "?FPTO", "?TRIALBALANCEFP"})
             if (auto* box = control<QSpinBox>(spin))
                 box->setRange(module_.FirstFP, module_.LastFP);
+        settingSpins_ = false;
         arrangePeriodRange();
         if (!chooseFirstPeriod()) {
             requestClose();
@@ -487,6 +490,10 @@ private:
         for (const auto& lookup : PeriodLookups) {
             const char* spin = lookup.second;
             onAccepted(lookup.first, [this, spin] { lookUpPeriod(spin); });
+            // Typed digits count once the field is left; the arrows at once.
+            auto* box = control<QSpinBox>(spin);
+            box->setKeyboardTracking(false);
+            QObject::connect(box, &QSpinBox::valueChanged, &window(), [this, spin](int) { spinClicked(spin); });
         }
         // F2 in a period field presses its lookup button.
         onAlertKey(fw::F2KeyCode, [this] {
@@ -593,8 +600,38 @@ private:
 
     void setSpin(const char* equate, int value)
     {
-        if (auto* box = control<QSpinBox>(equate))
+        if (auto* box = control<QSpinBox>(equate)) {
+            settingSpins_ = true;
             box->setValue(value);
+            settingSpins_ = false;
+        }
+    }
+
+    // A click on a spin box's arrows looks up the period's description only; the figures follow
+    // when the field is accepted.
+    void spinClicked(std::string_view spin)
+    {
+        if (settingSpins_)
+            return;
+        BalanceBackSelection& selection = module_.selection;
+        if (spin == "?APARFP") {
+            selection.asOfPeriod = static_cast<std::uint32_t>(spinValue("?APARFP"));
+            lookupAsOfPeriod();
+        } else if (spin == "?FPFROM") {
+            selection.fpFrom = static_cast<std::uint16_t>(spinValue("?FPFROM"));
+            LookupFromPeriod(session(), module_);
+        } else if (spin == "?FPTO") {
+            selection.fpTo = static_cast<std::uint16_t>(spinValue("?FPTO"));
+            LookupToPeriod(session(), module_);
+            if (selection.periodMode == 1 && selection.fpFrom != selection.fpTo) {
+                selection.fpFrom = selection.fpTo;
+                LookupFromPeriod(session(), module_);
+            }
+        } else {
+            module_.TrialBalanceFP = static_cast<std::uint32_t>(spinValue("?TRIALBALANCEFP"));
+            LookupTrialBalancePeriod(session(), module_);
+        }
+        showPeriods();
     }
 
     void setText(const char* equate, const std::string& text)
@@ -964,6 +1001,7 @@ private:
     std::array<bool, LedgerLines.size() + JobLines.size()> hidden_{};
     TrialBalanceTotals totals_;
     bool expandedOpened_ = false;
+    bool settingSpins_ = false; // the window itself is putting values into the spin boxes
 };
 
 } // namespace accounting_overview_window_detail

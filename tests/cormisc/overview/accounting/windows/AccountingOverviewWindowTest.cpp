@@ -238,6 +238,22 @@ TEST_F(AccountingOverviewWindow, MovesThePeriodsTogetherAsOfAPeriod)
     EXPECT_EQ(module().TrialBalanceFP, 5u);
 }
 
+// A click on a period's arrows shows that period's description; the figures wait for the field
+// to be accepted.
+TEST_F(AccountingOverviewWindow, ASpinClickLooksUpThePeriodOnly)
+{
+    open([&](fw::WindowBase& window) {
+        window.control<QSpinBox>("?APARFP")->stepBy(1);
+        EXPECT_EQ(text(window, "?APARFPDESC"), "Period 5");
+        EXPECT_EQ(window.control<QPushButton>("?ARAGING")->text().toStdString(), "Print AR Aging as of Period 5");
+        EXPECT_EQ(text(window, "?GLARTRADE"), "1,100.00"); // not computed again
+        window.control<QSpinBox>("?TRIALBALANCEFP")->stepBy(-1);
+        EXPECT_EQ(text(window, "?TBFISCALDESC"), "Period 3");
+    });
+    EXPECT_EQ(module().selection.asOfPeriod, 5u);
+    EXPECT_EQ(module().TrialBalanceFP, 3u);
+}
+
 // A period's lookup button, or F2 in its field, picks a period into the field, which is then
 // accepted; a cancelled pick leaves it.
 TEST_F(AccountingOverviewWindow, PicksAPeriodIntoItsField)
