@@ -3,8 +3,8 @@
 // into the import's lists and written as the window does (WriteIIFRecords, then ImportIIFAccounts,
 // each in one transaction). Measured against writing the same customers, vendors, employees,
 // items, accounts and balance rows through the data layer alone in one transaction. Prints both
-// times, their ratio, and for the company with and without its ledger what the process held before
-// the import and the peak the import added above it.
+// times (each the best of three), their ratio, and for the company with and without its ledger
+// what the process held before the import and the peak the import added above it.
 //
 //   bench_iif [list records] [accounts] [ledger lines]     (50000 2000 500000 unless given)
 
@@ -26,6 +26,7 @@
 #include "cormisc/transfer/import/WriteIIFRecords.h"
 #include "runtime/Dates.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -244,12 +245,19 @@ int main(int argc, char** argv)
     const std::filesystem::path file = folder.path() / "Company.iif";
     std::ofstream(file, std::ios::binary) << iifBenchFile(records, accounts);
     const IIFMeasure small = measureIIFAlone(folder.path() / "small", file, 0);
-    const IIFMeasure large = measureIIFAlone(folder.path() / "large", file, ledgerLines);
+    // Both times are the best of three runs, each on a fresh company: on a shared machine one
+    // run alone says more about the other programs than about the import.
+    IIFMeasure large;
     double plain = 0;
-    {
-        IIFBenchCompany company(folder.path() / "plain");
+    for (int run = 0; run < 3; ++run) {
+        const std::string name = std::to_string(run);
+        const IIFMeasure measured = measureIIFAlone(folder.path() / ("large" + name), file, ledgerLines);
+        if (run == 0 || measured.seconds < large.seconds)
+            large = measured;
+        IIFBenchCompany company(folder.path() / ("plain" + name));
         company.fill(ledgerLines);
-        plain = seconds([&] { company.writePlain(records, accounts); });
+        const double written = seconds([&] { company.writePlain(records, accounts); });
+        plain = run == 0 ? written : std::min(plain, written);
     }
     std::printf("IIF import of %d list records and %d accounts (%d periods)\n", records, accounts, BenchPeriods);
     std::printf("import, company of %d ledger lines   %.3f s\n", ledgerLines, large.seconds);

@@ -8,6 +8,7 @@
 
 #include "bench/common/BenchCompanySession.h"
 
+#include "cordata/ReadRun.h"
 #include "cordata/Transaction.h"
 #include "cordata/tables/APLIMITS.h"
 #include "cordata/tables/CMGROUP.h"
@@ -52,6 +53,7 @@ public:
     {
         std::size_t characters = 0;
         const cormisc::AddressBlockRequest request{true, false, false};
+        const data::ReadRun reads(*session_);
         for (int member = 1; member <= members_; ++member)
             if (const auto block = cormisc::buildGroupMemberBlock(*session_, "CMMaster", member, request))
                 characters += block->block.size();

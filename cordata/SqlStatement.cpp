@@ -12,6 +12,8 @@ void SqlStatement::finalize()
     statement_ = nullptr;
     delete pg_;
     pg_ = nullptr;
+    store_ = nullptr;
+    readRun_ = &NoReadRun;
 }
 
 int SqlStatement::prepare(StoreConnection& store, std::string_view sql, bool persistent)
@@ -25,6 +27,8 @@ int SqlStatement::prepare(StoreConnection& store, std::string_view sql, bool per
             finalize();
         return rc;
     }
+    store_ = &store;
+    readRun_ = store.readRunFlag();
     sqlite3* db = static_cast<SqliteStore&>(store).handle();
     return sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
                               persistent ? SQLITE_PREPARE_PERSISTENT : 0, &statement_, nullptr);
@@ -43,5 +47,10 @@ int SqlStatement::pgColumnType(int column) const { return pg_->columnType(column
 void SqlStatement::pgReset() { pg_->reset(); }
 std::int64_t SqlStatement::pgChanges() const { return pg_->changes(); }
 std::int64_t SqlStatement::pgLastInsertRowId() const { return pg_->lastInsertRowId(); }
+
+void SqlStatement::stepInReadRun()
+{
+    store_->beforeStepInReadRun(sqlite3_stmt_readonly(statement_) != 0);
+}
 
 } // namespace corlane::data

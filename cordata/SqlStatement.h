@@ -27,11 +27,16 @@ public:
     SqlStatement(const SqlStatement&) = delete;
     SqlStatement& operator=(const SqlStatement&) = delete;
     SqlStatement(SqlStatement&& other) noexcept
-        : statement_(std::exchange(other.statement_, nullptr)), pg_(std::exchange(other.pg_, nullptr)) {}
+        : statement_(std::exchange(other.statement_, nullptr)), pg_(std::exchange(other.pg_, nullptr)),
+          store_(std::exchange(other.store_, nullptr)), readRun_(std::exchange(other.readRun_, &NoReadRun))
+    {
+    }
     SqlStatement& operator=(SqlStatement&& other) noexcept
     {
         std::swap(statement_, other.statement_);
         std::swap(pg_, other.pg_);
+        std::swap(store_, other.store_);
+        std::swap(readRun_, other.readRun_);
         return *this;
     }
 
@@ -80,6 +85,8 @@ public:
     {
         if (pg_) [[unlikely]]
             return pgStep();
+        if (*readRun_) [[unlikely]]
+            stepInReadRun();
         return sqlite3_step(statement_);
     }
 
@@ -159,9 +166,17 @@ private:
     void pgReset();
     std::int64_t pgChanges() const;
     std::int64_t pgLastInsertRowId() const;
+    // Lets the store's read run open or end its snapshot before this statement steps.
+    void stepInReadRun();
+
+    static constexpr bool NoReadRun = false;
 
     sqlite3_stmt* statement_ = nullptr;
     PgStatement* pg_ = nullptr; // owned
+    StoreConnection* store_ = nullptr;
+    // The store's read-run flag (StoreConnection::readRunFlag); a SQLite statement tests it
+    // before each step.
+    const bool* readRun_ = &NoReadRun;
 };
 
 } // namespace corlane::data

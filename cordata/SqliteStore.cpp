@@ -147,6 +147,7 @@ int SqliteStore::configure(bool durableCommits, std::string& errorText)
 
 int SqliteStore::execute(const char* sql, std::string& errorText)
 {
+    endReadSnapshot();
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
     if (rc == SQLITE_OK)
@@ -160,10 +161,25 @@ int SqliteStore::tryBegin(std::chrono::milliseconds)
 {
     // The wait is the caller's, between tries; SQLite itself must not sleep holding the
     // connection.
+    endReadSnapshot();
     sqlite3_busy_timeout(db_, 0);
     const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_busy_timeout(db_, busyTimeoutMs_);
     return rc;
+}
+
+bool SqliteStore::openReadSnapshot()
+{
+    // A deferred transaction: the first read takes the snapshot, and nothing is locked for
+    // writing.
+    return sqlite3_exec(db_, "BEGIN DEFERRED", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteStore::closeReadSnapshot()
+{
+    // Reads still stepping keep their rows: SQLite ends the snapshot when the last of them ends.
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 int SqliteStore::endCommit()

@@ -38,6 +38,8 @@ public:
 
 protected:
     int tryBegin(std::chrono::milliseconds left) override;
+    bool openReadSnapshot() override;
+    void closeReadSnapshot() override;
     int endCommit() override;
     void abandonFailedCommit() override;
     int endRollback() override;

@@ -56,6 +56,30 @@ int StoreConnection::begin(const void* owner, std::chrono::milliseconds wait, st
     }
 }
 
+void StoreConnection::beginReadRun()
+{
+    std::lock_guard lock(mutex_);
+    ++readRuns_;
+    readRunOn_ = true;
+}
+
+void StoreConnection::endReadRun()
+{
+    std::lock_guard lock(mutex_);
+    if (readRuns_ > 0 && --readRuns_ == 0) {
+        readRunOn_ = false;
+        endReadSnapshot();
+    }
+}
+
+void StoreConnection::beforeStepInReadRun(bool readOnly)
+{
+    if (!readOnly)
+        endReadSnapshot();
+    else if (!snapshotOpen_ && owner_ == nullptr)
+        snapshotOpen_ = openReadSnapshot();
+}
+
 int StoreConnection::commit(const void* owner, std::string& errorText)
 {
     std::lock_guard lock(mutex_);

@@ -65,6 +65,21 @@ public:
     // caller holds mutex().
     std::uint64_t undoneCount() const { return undone_; }
 
+    // A run of reads served by one snapshot of the store (ReadRun.h). While a run is on, the
+    // first read outside a transaction opens the snapshot and the reads after it share it, so
+    // that a report reading row after row by key does not take and drop the file's read lock
+    // for each one. A write through the connection, whichever session makes it, and a
+    // transaction's begin end the snapshot first, so no write ever joins it; the next read opens
+    // a new one. Runs nest; the snapshot ends with the last. Both take mutex().
+    void beginReadRun();
+    void endReadRun();
+    // Set while a read run is on: statements look at it before each step. The address stays
+    // valid while the store lives.
+    const bool* readRunFlag() const { return &readRunOn_; }
+    // Called by a statement about to step while a read run is on; `readOnly` tells whether the
+    // statement only reads. The caller holds mutex().
+    void beforeStepInReadRun(bool readOnly);
+
     // Whether the connection can only read (the file's permissions, a server's read-only
     // setting).
     virtual bool readOnly() const = 0;
@@ -124,6 +139,20 @@ protected:
     // half written.
     virtual void abandonFailedCommit() = 0;
     virtual int endRollback() = 0;
+    // Opens a read snapshot outside any transaction; answers whether it is open. A store that
+    // keeps no snapshots answers false, and its reads go on one by one.
+    virtual bool openReadSnapshot() { return false; }
+    // Ends the open read snapshot; it never wrote, so nothing is lost whatever the result.
+    virtual void closeReadSnapshot() {}
+    // Ends the read snapshot, when one is open, before a write or a transaction. The caller
+    // holds mutex().
+    void endReadSnapshot()
+    {
+        if (snapshotOpen_) {
+            snapshotOpen_ = false;
+            closeReadSnapshot();
+        }
+    }
 
     StoreConnection(StoreBackend backend, data::Store kind, std::string location)
         : backend_(backend), kind_(kind), location_(std::move(location)) {}
@@ -132,6 +161,9 @@ protected:
     const void* owner_ = nullptr;
     std::uint64_t transaction_ = 0; // the number of the transaction begun last
     std::uint64_t undone_ = 0;      // transactions rolled back or lost with their commit
+    int readRuns_ = 0;              // read runs on, nested
+    bool readRunOn_ = false;        // readRuns_ > 0, for the statements' one test
+    bool snapshotOpen_ = false;     // a read snapshot of a run is open
 
 private:
     StoreBackend backend_;

@@ -1,5 +1,6 @@
 #include "cormisc/transfer/import/IIFReader.h"
 
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
@@ -143,6 +144,9 @@ void ReadIIFSection(data::Session& session, const std::vector<std::string>& line
     std::unordered_set<std::string> listed;
     for (const IIFRecord& record : records)
         listed.insert(listedIIFKey(record));
+    // Each entry is looked up among the rows on file; the lookups read the company as of one
+    // moment.
+    const data::ReadRun lookups(session);
     for (const std::string& line : lines) {
         if (clip(line).empty() || !isIIFDataLine(line, section))
             continue;

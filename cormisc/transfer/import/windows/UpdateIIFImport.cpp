@@ -1,8 +1,11 @@
 #include "cormisc/transfer/import/windows/UpdateIIFImport.h"
 
 #include "cordata/Session.h"
+#include "framework/core/WindowEnvironment.h"
 #include "cordata/tables/GLMASTER.h"
+#include "cormisc/frame/windows/CaseModeEntry.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/frame/windows/EasyAutoEntryClass.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/transfer/import/IIFEntries.h"
 #include "runtime/Strings.h"
@@ -17,7 +20,9 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -32,8 +37,17 @@ public:
         : CormiscWindow(session, environment, "UpdateIIFImport"), entry_(entry), edited_(entry)
     {
         buildControls();
+        // The user's capitals for the description, and the values typed before in the three
+        // entries.
+        if (fw::PopupMenu* menu = environment.popupMenu())
+            descriptionCase_ = std::make_unique<CaseModeEntry>(*this, *description_, "QQDescription", *menu);
+        for (QLineEdit* field : {bank_, description_, number_})
+            history_.push_back(std::make_unique<AutoEntryField>(*this, *field, "UpdateIIFImport"));
         setHelpTopic("UpdateQBConversion");
         onAccepted("?OK", [this] {
+            // F10 finishes without leaving an entry: its value is remembered as leaving it would.
+            for (const auto& field : history_)
+                field->remember();
             readControls();
             entry_ = edited_;
             close(data::RequestCompleted);
@@ -57,7 +71,16 @@ protected:
         fillExistingAccounts();
         showEntry();
         applyChoice();
+        if (descriptionCase_)
+            descriptionCase_->start();
         return fw::Level::Benign;
+    }
+
+    void kill() override
+    {
+        if (descriptionCase_)
+            descriptionCase_->kill();
+        CormiscWindow::kill();
     }
 
 private:
@@ -173,6 +196,8 @@ private:
     QComboBox* type_ = nullptr;
     QLabel* existingPrompt_ = nullptr;
     QComboBox* existing_ = nullptr;
+    std::unique_ptr<CaseModeEntry> descriptionCase_;
+    std::vector<std::unique_ptr<AutoEntryField>> history_;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // picture of each window.
 
 #include "cormisc/windows/WindowTestProgram.h"
+#include "cormisc/frame/droplists/DropListsCompany.h"
 
 #include "cordata/tables/AllTables.h"
 #include "cordata/tables/ARCUST.h"
@@ -23,9 +24,13 @@
 #include "framework/BrowseList.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "framework/core/ScriptedPopupMenu.h"
 #include "runtime/Strings.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLabel>
@@ -310,6 +315,68 @@ TEST_F(ImportIIFWindowTest, TheAccountFormChangesTheEntryOnlyOnOK)
     UpdateIIFImport(session(), program.environment, entry);
     EXPECT_FALSE(entry.isNew);
     EXPECT_EQ(entry.glAccount, "6000");
+}
+
+void typeIntoIIFEntry(QLineEdit* entry, const std::string& text)
+{
+    for (const QChar character : QString::fromStdString(text)) {
+        const int key = character.isLetter() ? character.toUpper().unicode() : character.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(entry, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(entry, &release);
+    }
+}
+
+void ctrlClickIIFEntry(QLineEdit* entry)
+{
+    const QPointF local(5, 5);
+    const QPointF global(entry->mapToGlobal(QPoint(5, 5)));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(entry, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+    QApplication::sendEvent(entry, &release);
+}
+
+TEST_F(ImportIIFWindowTest, TheAccountFormKeepsTheDescriptionsCapitalsAndRemembersWhatWasTyped)
+{
+    auto menu = std::make_shared<fw::ScriptedPopupMenu>();
+    program.environment.setPopupMenu(*menu);
+    globals().GLO_EASYAUTOENTRY = 1;
+    addHistoryRow(session(), "UpdateIIFImport", "?QQBANKNUMBER", "000123456");
+    menu->answer(3);
+    IIFAccount entry;
+    entry.importCode = "Checking";
+    entry.creditDebit = "D";
+    entry.accountType = "C";
+    program.script.on("UpdateIIFImport", [&](fw::WindowBase& form) {
+        auto* description = form.control<QLineEdit>("?QQDESCRIPTION");
+        ctrlClickIIFEntry(description);
+        ASSERT_EQ(menu->shown().size(), 1u);
+        EXPECT_EQ(menu->shown()[0].items, "\u2022small text|   Capitalized Text|   ALL CAPS");
+        typeIntoIIFEntry(description, "first bank");
+        EXPECT_EQ(description->text().toStdString(), "FIRST BANK");
+        auto* bank = form.control<QLineEdit>("?QQBANKNUMBER");
+        bank->setFocus(Qt::TabFocusReason);
+        typeIntoIIFEntry(bank, "000");
+        EXPECT_EQ(bank->text().toStdString(), "000123456") << "the number typed before is offered";
+        form.press("?OK");
+    });
+    UpdateIIFImport(session(), program.environment, entry);
+    EXPECT_EQ(entry.description, "FIRST BANK");
+    EXPECT_EQ(entry.bankNumber, "000123456");
+    EXPECT_EQ(historyRows(session()), (Strings{"UpdateIIFImport|?QQBANKNUMBER||000123456",
+                                               "UpdateIIFImport|?QQDESCRIPTION||FIRST BANK"}));
+    // The mode chosen is the user's for the field from now on.
+    program.script.on("UpdateIIFImport", [](fw::WindowBase& form) {
+        auto* description = form.control<QLineEdit>("?QQDESCRIPTION");
+        description->clear();
+        typeIntoIIFEntry(description, "savings");
+        EXPECT_EQ(description->text().toStdString(), "SAVINGS");
+        form.press("?CANCEL");
+    });
+    UpdateIIFImport(session(), program.environment, entry);
+    EXPECT_EQ(menu->remaining(), 0u);
 }
 
 TEST_F(ImportIIFWindowTest, ItemIdsAreTypedInTheListInUpperCaseAndAllAreNeeded)
