@@ -126,6 +126,8 @@ void repairReceiptAccounts(BalanceBackRun& run, const std::vector<std::pair<std:
                                              std::to_string(repairs.front().first));
         return;
     }
+    // Failures are told once the transaction is over, not while it holds the table.
+    std::vector<std::string> failures;
     for (const auto& [number, account] : repairs) {
         receipts.clear();
         receipts.rec().ReceiptNumber = number;
@@ -135,12 +137,16 @@ void repairReceiptAccounts(BalanceBackRun& run, const std::vector<std::pair<std:
             code = receipts.tryUpdate();
         }
         if (code != 0)
-            tellReceiptRepairFailed(session, corlane::clip(session.errorText()) + " Updating ARRcpt " +
-                                                 std::to_string(number));
+            failures.push_back(corlane::clip(session.errorText()) + " Updating ARRcpt " + std::to_string(number));
     }
-    if (transaction.commit() != 0)
-        tellReceiptRepairFailed(session, corlane::clip(session.errorText()) + " Updating ARRcpt " +
-                                             std::to_string(repairs.front().first));
+    if (transaction.commit() != 0) {
+        failures.push_back(corlane::clip(session.errorText()) + " Updating ARRcpt " +
+                           std::to_string(repairs.front().first));
+        if (transaction.active())
+            transaction.rollback();
+    }
+    for (const std::string& failure : failures)
+        tellReceiptRepairFailed(session, failure);
 }
 
 } // namespace balance_back_receivables_detail

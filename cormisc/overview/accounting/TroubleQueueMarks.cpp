@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -94,6 +95,8 @@ int SaveSuspectMarks(data::Session& session, const std::vector<SuspectTransactio
     // first mark that changed, so a close without changes takes no table.
     data::Transaction transaction(session);
     int written = 0;
+    // A line that cannot be saved is told once the transaction is over, not while it holds the table.
+    std::vector<std::string> failures;
     for (const SuspectTransaction& entry : queue) {
         if (!markDiffers(lines, entry))
             continue;
@@ -111,12 +114,16 @@ int SaveSuspectMarks(data::Session& session, const std::vector<SuspectTransactio
         if (lines.tryUpdate() == 0)
             ++written;
         else
-            tellMarksNotSaved(session, corlane::clip(session.errorText()) + " Saving GLTrans");
+            failures.push_back(corlane::clip(session.errorText()) + " Saving GLTrans");
     }
     if (transaction.active() && transaction.commit() != 0) {
-        tellMarksNotSaved(session, corlane::clip(session.errorText()) + " Saving GLTrans");
-        return 0;
+        failures.push_back(corlane::clip(session.errorText()) + " Saving GLTrans");
+        written = 0;
+        if (transaction.active())
+            transaction.rollback();
     }
+    for (const std::string& failure : failures)
+        tellMarksNotSaved(session, failure);
     return written;
 }
 
