@@ -2,16 +2,21 @@
 // receivables difference of the general journal line keyed to the control account, its scan
 // lists that line (after the opening balance, also keyed by general journal) and the suspect
 // list keeps the tag put on it, and `call PrintBalBack` writes a
-// whole PDF of the figures.
+// whole PDF of the figures. A run killed while it stores the marks of the suspect list, or the
+// accounts it gives receipts that had none, leaves the company as it was.
 
+#include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cormisc/overview/accounting/AdjustingEntry.h"
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
+#include "support/KillHarness.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,8 +41,38 @@ std::string accountingToolText(const std::string& command, int& status)
     return text;
 }
 
+const testsupport::Programs& accountingOverviewPrograms()
+{
+    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    return both;
+}
+
 class AccountingOverviewCallTest : public ::testing::Test {
 protected:
+    std::vector<std::string> overviewCall(const fs::path& script) const
+    {
+        return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "OVBalanceBack",
+                "--answer", "2", "--window-script", script.string()};
+    }
+
+    // Kills the run at each point in turn; the company must hold what it held before.
+    void expectKilledRunsLeaveTheCompany(const fs::path& script, std::initializer_list<const char*> points)
+    {
+        testsupport::TempFolder work;
+        for (const char* point : points) {
+            const testsupport::KillOutcome outcome = testsupport::killAndReopen(
+                {accountingOverviewPrograms(), company.dataFolder(), work.path(), overviewCall(script), point,
+                 {"--data", company.dataFolder().string(), "--user", "DEM", "call", "EDITACCOUNTNUM", "1000"},
+                 testsupport::killedRunLogAndStation()});
+            ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+            EXPECT_EQ(outcome.killed.signal, SIGKILL) << point << "\n" << outcome.killed.output;
+            ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+            EXPECT_EQ(outcome.reopened.exitCode, 0) << outcome.reopened.output;
+            EXPECT_EQ(testsupport::differencesText(outcome.changed), "") << point;
+        }
+    }
+
     std::pair<int, std::string> call(const QStringList& arguments)
     {
         return testing::runCorlane(QStringList{"--data", QString::fromStdString(company.dataFolder().string()),
@@ -140,6 +175,81 @@ TEST_F(AccountingOverviewCallTest, ThePostedAdjustmentClearsTheReceivablesDiffer
     const auto [shown, shownOutput] =
         call({"OVBalanceBack", "--answer", "1", "--window-script", QString::fromStdString(check.string())});
     EXPECT_EQ(shown, 0) << shownOutput;
+}
+
+// The demonstration's journal 5501 shows its deposit slip and the controller's note.
+TEST_F(AccountingOverviewCallTest, TheDemonstrationJournalHasAnAttachmentAndANote)
+{
+    const fs::path script = company.dataFolder() / "journal.txt";
+    const fs::path shot = company.dataFolder() / "journal.png";
+    std::ofstream(script) << "tab Attachments\n"
+                             "select AttachList 1\n"
+                             "shot " + shot.string() + "\n"
+                             "tab Notes\n"
+                             "select NoteList 1\n"
+                             "press Close\n";
+    const auto [status, output] =
+        call({"OVBrowseGLJournal", "5501", "5501", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("(Journal No. 5501)"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+// Two lines tagged in the suspect list are stored as the list closes, together or not at all.
+TEST_F(AccountingOverviewCallTest, ARunKilledWhileItStoresTheMarksLeavesNoneOfThem)
+{
+    const fs::path script = company.dataFolder() / "marks.txt";
+    std::ofstream(script) << "press ARTROUBLEBUTTON\n"
+                             "press Close\n"
+                             "window BrowseTroubleQueue\n"
+                             "select LIST1 1\n"
+                             "press TAG\n"
+                             "select LIST1 3\n"
+                             "press TAG\n"
+                             "press CANCEL\n"
+                             "window OVGetFiscalPeriod\n"
+                             "press OK\n";
+    expectKilledRunsLeaveTheCompany(script, {"update:GLTRANS:2", "commit:company"});
+    // Not killed, the run stores both marks.
+    const auto [status, output] = call(
+        {"OVBalanceBack", "--answer", "2", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    data::Table<data::GLTRANS>& lines = company.program.session().access<data::GLTRANS>();
+    ASSERT_EQ(lines.tryOpen(), 0);
+    int tagged = 0;
+    int code = lines.setStored();
+    while (code == 0 && (code = lines.tryNext()) == 0)
+        tagged += lines.rec().SuspectMark == 1 ? 1 : 0;
+    EXPECT_EQ(tagged, 2);
+}
+
+// Two receipts without an account get the trade account in one transaction after the read.
+TEST_F(AccountingOverviewCallTest, ARunKilledWhileItRepairsReceiptsRepairsNone)
+{
+    data::Table<data::ARRCPT>& receipts = company.program.session().access<data::ARRCPT>();
+    ASSERT_EQ(receipts.tryOpen(), 0);
+    receipts.clear();
+    receipts.rec().ReceiptNumber = 1;
+    ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
+    receipts.rec().GLAccount = "";
+    ASSERT_EQ(receipts.tryUpdate(), 0);
+    receipts.rec().ReceiptNumber = 2;
+    receipts.rec().CheckNumber = "88108";
+    ASSERT_EQ(receipts.tryInsert(), 0);
+    const fs::path script = company.dataFolder() / "figures.txt";
+    std::ofstream(script) << "press Close\n"
+                             "window OVGetFiscalPeriod\n"
+                             "press OK\n";
+    expectKilledRunsLeaveTheCompany(script, {"update:ARRCPT:2", "commit:company"});
+    const auto [status, output] = call(
+        {"OVBalanceBack", "--answer", "2", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    for (std::int32_t number : {1, 2}) {
+        receipts.clear();
+        receipts.rec().ReceiptNumber = number;
+        ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
+        EXPECT_EQ(receipts.rec().GLAccount.str(), "1100") << number;
+    }
 }
 
 } // namespace accounting_overview_call_test

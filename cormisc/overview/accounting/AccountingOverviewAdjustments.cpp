@@ -184,13 +184,15 @@ bool pickAdjustmentAccount(data::Session& session, const fw::ProcedureRegistry& 
     const std::vector<ExpandedAccountRow>* rows = expandedListOf(module, button);
     if (rows == nullptr || rows->size() < 2 || registry.find("SelectAdjustingEntryAccount") == nullptr)
         return false;
-    module.AccountChoices = *rows;
-    module.AccountChoicePicked = 0;
+    // The picker lists the choices of the drill-downs' values and answers the row picked there.
+    GLDrillDownModule& values = module.drillDown;
+    values.accountChoices = *rows;
+    values.pickedChoice = {};
     session.globals().POSTTYPE = 0;
     registry.call("SelectAdjustingEntryAccount", session, environment);
-    if (session.globals().POSTTYPE != 1 || module.AccountChoicePicked >= module.AccountChoices.size())
+    if (session.globals().POSTTYPE != 1)
         return false;
-    const ExpandedAccountRow& picked = module.AccountChoices[module.AccountChoicePicked];
+    const ExpandedAccountRow& picked = values.pickedChoice;
     const ButtonRule rule = ruleOf(button);
     const char other = rule.greaterLedgerSide == 'D' ? 'C' : 'D';
     request.account = picked.account;

@@ -38,11 +38,6 @@ struct AccountingOverviewModule {
     std::string APARPeriodText; // 50
     std::string JobPeriodText;  // 100
 
-    // The account choice list of SelectAdjustingEntryAccount: the rows of an expanded list, and the
-    // position of the row picked (POSTTYPE 1 once a row is picked).
-    std::vector<ExpandedAccountRow> AccountChoices;
-    std::size_t AccountChoicePicked = 0;
-
     char SuspectScanKind = ' '; // 'R', 'P' or 'J': the scan that filled TroubleQueue
     std::vector<SuspectTransaction> TroubleQueue;
 

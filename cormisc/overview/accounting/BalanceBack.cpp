@@ -3,6 +3,7 @@
 #include "cordata/ErrorCodes.h"
 #include "cordata/Globals.h"
 #include "cordata/Predicate.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/View.h"
 #include "cordata/tables/GLBAL.h"
@@ -251,6 +252,9 @@ int CalculateBalanceBack(data::Session& session, AccountingOverviewModule& modul
     };
     if (int code = ReadSystemsRecord(session); code != 0 && code != data::ErrorCode::RecordNotAvailable)
         return code;
+    // One snapshot of the company serves the run's reads; a receipt repair's transaction ends it
+    // and the reads after it take a new one.
+    const data::ReadRun reads(session);
     BalanceBackRun run{session, module};
     module.figures = BalanceBackFigures{};
     BalanceBackFigures& f = module.figures;

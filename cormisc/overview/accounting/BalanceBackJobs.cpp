@@ -14,8 +14,9 @@
 #include "runtime/Strings.h"
 
 #include <array>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace corlane::cormisc {
 
@@ -53,7 +54,24 @@ bool billedByType3Invoice(data::Session& session, std::int32_t invoiceId)
 
 // The job lines of the periods, summed per job; read once for the whole range, in period order,
 // with only the columns the sums need.
-int jobLineSums(BalanceBackRun& run, std::map<std::string, JobSums>& sums)
+using JobSumsById = std::unordered_map<std::string, JobSums>;
+
+// The key of a job in the sums, its id upper-cased, built in `key`: a plain id is cased in place,
+// without a new string for each line.
+void jobKeyInto(std::string& key, std::string_view jobId)
+{
+    key.assign(jobId);
+    for (char& c : key) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            key = corlane::upper(jobId);
+            return;
+        }
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+}
+
+int jobLineSums(BalanceBackRun& run, JobSumsById& sums)
 {
     using F = data::GLTRANS::F;
     static constexpr std::array<int, 9> Fields = {F::FiscalPeriod, F::JournalID, F::SubsidiaryCode, F::JobID,
@@ -70,6 +88,7 @@ int jobLineSums(BalanceBackRun& run, std::map<std::string, JobSums>& sums)
     // The lines of a period come in job order only by chance: the job in hand is kept, so that
     // a run of lines of one job looks it up once.
     std::string lastJob;
+    std::string key;
     JobSums* jobSums = nullptr;
     while (code == 0 && (code = lines.tryNext()) == 0) {
         if (Decimal(line.FiscalPeriod) > lastPeriod)
@@ -84,7 +103,8 @@ int jobLineSums(BalanceBackRun& run, std::map<std::string, JobSums>& sums)
             continue;
         if (jobSums == nullptr || jobId != lastJob) {
             lastJob = jobId;
-            jobSums = &sums[corlane::upper(jobId)];
+            jobKeyInto(key, jobId);
+            jobSums = &sums[key];
         }
         const Decimal amount = line.CreditDebit.clip() == "D" ? Decimal(line.Amount) : -Decimal(line.Amount);
         const std::string_view code20 = line.SubsidiaryCode.clip();
@@ -108,7 +128,8 @@ int addJobFigures(BalanceBackRun& run)
     BalanceBackFigures& f = run.figures();
     const bool before = run.selection().fpTo < run.session.globals().CURRENTFISCALPERIOD;
     const bool fromLines = run.selection().periodMode != 0 || before;
-    std::map<std::string, JobSums> lineSums;
+    JobSumsById lineSums;
+    std::string key;
     if (fromLines)
         if (int code = jobLineSums(run, lineSums))
             return code;
@@ -122,7 +143,8 @@ int addJobFigures(BalanceBackRun& run)
     int code = view.open();
     while (code == 0 && (code = view.next()) == 0) {
         if (fromLines) {
-            const auto found = lineSums.find(corlane::upper(corlane::clip(job.JobID.str())));
+            jobKeyInto(key, job.JobID.clip());
+            const auto found = lineSums.find(key);
             if (found == lineSums.end())
                 continue;
             f.jobIncome.subsidiary += found->second.income;

@@ -21,6 +21,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -99,30 +102,51 @@ void closeReceipt(BalanceBackRun& run, const ReceiptSums& sums)
 
 // A receipt without a GL account takes the trade receivable account, stored in a short
 // transaction of its own; a failure is told and the figures go on with the account.
-void repairReceiptAccount(BalanceBackRun& run, std::int32_t number, const std::string& account)
+void tellReceiptRepairFailed(data::Session& session, const std::string& text)
 {
-    data::Session& session = run.session;
-    data::Table<data::ARRCPT>& receipts = session.access<data::ARRCPT>();
-    data::Transaction transaction(session);
-    int code = transaction.begin(5, {&data::ARRCPT::def()});
-    if (code == 0) {
-        receipts.clear();
-        receipts.rec().ReceiptNumber = number;
-        code = receipts.tryFetch(data::ARRCPT::KeyReceiptNumber);
-    }
-    if (code == 0 && corlane::clip(receipts.rec().GLAccount.str()).empty()) {
-        receipts.rec().GLAccount = account;
-        code = receipts.tryUpdate();
-    }
-    if (code == 0)
-        code = transaction.commit();
-    if (code == 0)
-        return;
     Message message;
-    message.text = corlane::clip(session.errorText()) + " Updating ARRcpt " + std::to_string(number);
+    message.text = text;
     message.caption = "Receipt Account Not Stored";
     message.icon = MessageIcon::Exclamation;
     session.context().messages().ask(message);
+}
+
+// Gives each receipt read without an account the trade account, all in one short transaction:
+// a receipt whose row cannot be stored is told and the others go on; tables another station
+// holds, or a failed commit, are told and leave every receipt as it was.
+void repairReceiptAccounts(BalanceBackRun& run, const std::vector<std::pair<std::int32_t, std::string>>& repairs)
+{
+    if (repairs.empty())
+        return;
+    data::Session& session = run.session;
+    data::Table<data::ARRCPT>& receipts = session.access<data::ARRCPT>();
+    data::Transaction transaction(session);
+    if (transaction.begin(5, {&data::ARRCPT::def()}) != 0) {
+        tellReceiptRepairFailed(session, corlane::clip(session.errorText()) + " Updating ARRcpt " +
+                                             std::to_string(repairs.front().first));
+        return;
+    }
+    // Failures are told once the transaction is over, not while it holds the table.
+    std::vector<std::string> failures;
+    for (const auto& [number, account] : repairs) {
+        receipts.clear();
+        receipts.rec().ReceiptNumber = number;
+        int code = receipts.tryFetch(data::ARRCPT::KeyReceiptNumber);
+        if (code == 0 && corlane::clip(receipts.rec().GLAccount.str()).empty()) {
+            receipts.rec().GLAccount = account;
+            code = receipts.tryUpdate();
+        }
+        if (code != 0)
+            failures.push_back(corlane::clip(session.errorText()) + " Updating ARRcpt " + std::to_string(number));
+    }
+    if (transaction.commit() != 0) {
+        failures.push_back(corlane::clip(session.errorText()) + " Updating ARRcpt " +
+                           std::to_string(repairs.front().first));
+        if (transaction.active())
+            transaction.rollback();
+    }
+    for (const std::string& failure : failures)
+        tellReceiptRepairFailed(session, failure);
 }
 
 } // namespace balance_back_receivables_detail
@@ -256,8 +280,7 @@ int addReceipts(BalanceBackRun& run)
     if (open)
         closeReceipt(run, sums);
     // Written once the read is over, so that no write disturbs the walk.
-    for (const auto& [number, account] : repairs)
-        repairReceiptAccount(run, number, account);
+    repairReceiptAccounts(run, repairs);
     return endOfRead(code);
 }
 

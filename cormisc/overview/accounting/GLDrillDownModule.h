@@ -3,7 +3,7 @@
 // for the whole program: the fiscal period and account shown, the answer of the period dialog,
 // and the control accounts offered for an adjusting entry.
 
-#include "runtime/Decimal.h"
+#include "cormisc/overview/accounting/BalanceBackFigures.h"
 
 #include <cstdint>
 #include <string>
@@ -11,15 +11,9 @@
 
 namespace corlane::cormisc {
 
-// One control account that an adjusting entry may correct.
-struct AdjustingAccountChoice {
-    std::string description; // 60
-    Decimal glBalance;
-    std::string subsidiaryName; // 40
-    Decimal subsidiaryTotal;
-    Decimal difference;
-    std::string account; // 12
-};
+// One control account that an adjusting entry may correct: a row of the overview's expanded
+// account lists, as the overview offers them to the account picker.
+using AdjustingAccountChoice = ExpandedAccountRow;
 
 struct GLDrillDownModule {
     std::uint16_t FPTo = 0;

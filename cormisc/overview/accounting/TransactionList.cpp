@@ -82,13 +82,6 @@ void markTransactionList(std::vector<TransactionListRow>& rows)
     }
 }
 
-void sortByRecordNumber(std::vector<TransactionListRow>& rows)
-{
-    std::stable_sort(rows.begin(), rows.end(), [](const TransactionListRow& a, const TransactionListRow& b) {
-        return a.recordId < b.recordId;
-    });
-}
-
 Message outOfBalanceMessage(const std::vector<TransactionListRow>& rows)
 {
     using namespace transaction_list_detail;

@@ -44,9 +44,6 @@ int loadTransactionList(data::Session& session, std::uint16_t period, bool sales
 // The running balance and the posting marks over the rows in the order they have now.
 void markTransactionList(std::vector<TransactionListRow>& rows);
 
-// The rows in record-number order, as the out-of-balance scan reads them.
-void sortByRecordNumber(std::vector<TransactionListRow>& rows);
-
 // The out-of-balance scan over rows in record-number order: a posting is a run of consecutive
 // rows of one journal id and number; every posting whose lines do not come to zero is listed
 // with its last row and its balance.

@@ -1,5 +1,6 @@
 #include "cormisc/overview/accounting/TransactionViewer.h"
 
+#include "cordata/FieldValue.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
@@ -9,6 +10,8 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/IMAGES.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOH.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PREMP.h"
@@ -53,6 +56,26 @@ std::string costTypeName(const data::Globals& globals, std::string_view type)
     return {};
 }
 
+// The change order of a change-order line: the line by its id, then its header. Anything not
+// found leaves the description blank.
+std::string changeOrderDescription(data::Session& session, std::int32_t lineId)
+{
+    data::Table<data::JCCOD>& lines = readyTable<data::JCCOD>(session);
+    lines.clear();
+    lines.rec().CODID = lineId;
+    if (lines.tryFetch(data::JCCOD::KeyCODID) != 0)
+        return {};
+    data::Table<data::JCCOH>& headers = readyTable<data::JCCOH>(session);
+    headers.clear();
+    // The line keeps its change order's id in a column of its own type; the runtime's
+    // conversion carries it into the header's key.
+    data::writeField(data::JCCOH::def().fields[data::JCCOH::F::COID], &headers.rec(), 0,
+                     data::readField(data::JCCOD::def().fields[data::JCCOD::F::COID], &lines.rec()));
+    if (headers.tryFetch(data::JCCOH::KeyCOID) != 0)
+        return {};
+    return clip(headers.rec().DESCRIPTION.str());
+}
+
 void readJobLine(data::Session& session, const data::GLTRANS::Record& line, TransactionView& view)
 {
     data::Table<data::JCHEADER>& jobs = readyTable<data::JCHEADER>(session);
@@ -70,6 +93,11 @@ void readJobLine(data::Session& session, const data::GLTRANS::Record& line, Tran
             view.subsidiary2 = clip(left(costs.rec().Description.str(), 30));
     }
     view.costTypeName = costTypeName(session.globals(), line.CostType.str());
+    // The setup keeps no change-order option of its own yet, so a line that names a change order
+    // shows it.
+    view.changeOrderShown = !clip(line.ChangeOrder.str()).empty() || line.CODID != 0;
+    if (line.CODID != 0)
+        view.changeOrderDescription = changeOrderDescription(session, line.CODID);
 }
 
 void readEquipmentLine(data::Session& session, const data::GLTRANS::Record& line, TransactionView& view)

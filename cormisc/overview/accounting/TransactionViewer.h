@@ -42,6 +42,8 @@ struct TransactionView {
     std::string subsidiary1; // the job's name or the equipment's description
     std::string subsidiary2; // the cost code's or the cost category's description
     std::string costTypeName;
+    bool changeOrderShown = false;   // a job line that names a change order
+    std::string changeOrderDescription; // the description of the change order its line belongs to
     bool apInvoiceLink = false;
     bool arInvoiceLink = false;
     bool receiptsLink = false;

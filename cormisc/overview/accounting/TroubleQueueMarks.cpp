@@ -1,6 +1,7 @@
 #include "cormisc/overview/accounting/TroubleQueueMarks.h"
 
 #include "cordata/Session.h"
+#include "cordata/Transaction.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "runtime/MessagePort.h"
@@ -8,6 +9,8 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -62,26 +65,65 @@ int clearTaggedSuspects(data::Session& session, std::vector<SuspectTransaction>&
     return cleared;
 }
 
+namespace trouble_queue_marks_detail {
+
+constexpr int MarksTransactionWait = 5;
+
+void tellMarksNotSaved(data::Session& session, const std::string& text)
+{
+    Message failed;
+    failed.text = text;
+    failed.icon = MessageIcon::Exclamation;
+    session.context().messages().ask(failed);
+}
+
+// Reads the entry's line into the buffer; true when the line is there and its stored mark differs.
+bool markDiffers(data::Table<data::GLTRANS>& lines, const SuspectTransaction& entry)
+{
+    lines.clear();
+    lines.rec().RecordID = entry.recordId;
+    return lines.tryFetch(data::GLTRANS::KeyRecordID) == 0 && lines.rec().SuspectMark != entry.mark;
+}
+
+} // namespace trouble_queue_marks_detail
+
 int SaveSuspectMarks(data::Session& session, const std::vector<SuspectTransaction>& queue)
 {
+    using namespace trouble_queue_marks_detail;
     data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session);
+    // All the marks of one close land together or not at all; the transaction begins only at the
+    // first mark that changed, so a close without changes takes no table.
+    data::Transaction transaction(session);
     int written = 0;
+    // A line that cannot be saved is told once the transaction is over, not while it holds the table.
+    std::vector<std::string> failures;
     for (const SuspectTransaction& entry : queue) {
-        lines.clear();
-        lines.rec().RecordID = entry.recordId;
-        if (lines.tryFetch(data::GLTRANS::KeyRecordID) != 0 || lines.rec().SuspectMark == entry.mark)
+        if (!markDiffers(lines, entry))
             continue;
+        if (!transaction.active()) {
+            if (transaction.begin(MarksTransactionWait, {&data::GLTRANS::def()}) != 0) {
+                tellMarksNotSaved(session, "Another station is using the GLTrans table, so the marks of the "
+                                           "suspect transactions could not be saved.");
+                return 0;
+            }
+            if (!markDiffers(lines, entry)) // read again inside the transaction
+                continue;
+        }
         // Only the mark changes in the row just read, so only the mark is written.
         lines.rec().SuspectMark = entry.mark;
-        if (lines.tryUpdate() == 0) {
+        if (lines.tryUpdate() == 0)
             ++written;
-            continue;
-        }
-        Message failed;
-        failed.text = corlane::clip(session.errorText()) + " Saving GLTrans";
-        failed.icon = MessageIcon::Exclamation;
-        session.context().messages().ask(failed);
+        else
+            failures.push_back(corlane::clip(session.errorText()) + " Saving GLTrans");
     }
+    if (transaction.active() && transaction.commit() != 0) {
+        failures.push_back(corlane::clip(session.errorText()) + " Saving GLTrans");
+        written = 0;
+        if (transaction.active())
+            transaction.rollback();
+    }
+    for (const std::string& failure : failures)
+        tellMarksNotSaved(session, failure);
     return written;
 }
 

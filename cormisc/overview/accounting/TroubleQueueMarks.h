@@ -24,8 +24,10 @@ void toggleSuspectTag(data::Session& session, SuspectTransaction& entry);
 int clearTaggedSuspects(data::Session& session, std::vector<SuspectTransaction>& queue);
 
 // Writes each line's mark into its GLTRANS row where it differs, the mark column alone after a
-// fresh read. A line that is gone keeps no mark; a failed save is told and the rest go on.
-// Answers how many rows were written.
+// fresh read, all in one transaction: a close stores every changed mark or none. A line that is
+// gone keeps no mark; a failed save of one line is told and the rest go on; tables another
+// station holds, or a failed commit, are told and store nothing. Answers how many rows were
+// written.
 int SaveSuspectMarks(data::Session& session, const std::vector<SuspectTransaction>& queue);
 
 } // namespace corlane::cormisc

@@ -1,5 +1,7 @@
 #include "cormisc/overview/accounting/windows/AccountingOverviewWindow.h"
 
+#include "areas/corgl/CorglProcedures.h"
+#include "cordata/Globals.h"
 #include "cordata/Predicate.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLBAL.h"
@@ -17,13 +19,18 @@
 #include "cormisc/overview/accounting/BalanceBackPeriods.h"
 #include "cormisc/overview/accounting/OverviewLimitsRow.h"
 #include "cormisc/overview/accounting/SuspectScan.h"
+#include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
+#include "cormisc/resources/windows/IconImages.h"
 #include "framework/BrowseClass.h"
 #include "framework/BrowseQueue.h"
 #include "framework/KeyCodes.h"
+#include "framework/core/DialogPort.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
+#include "runtime/Dates.h"
 #include "runtime/Picture.h"
 #include "runtime/Queue.h"
 #include "runtime/Strings.h"
@@ -45,6 +52,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace corlane::cormisc {
 
@@ -91,6 +99,14 @@ constexpr std::array<FigureLine, 7> JobLines = {{
      "?ADJUSTGENERAL", AdjustButton::General},
     {&BalanceBackFigures::burden, "", "?BURDENPROMPT", "?JCBURDENDESC", "?GLBURDEN", "?JCBURDEN", "?BURDENDIFF",
      "?ADJUSTBURDEN", AdjustButton::Burden},
+}};
+
+// The period fields and their lookup buttons.
+constexpr std::array<std::pair<const char*, const char*>, 4> PeriodLookups = {{
+    {"?CALLLOOKUP:APARFP", "?APARFP"},
+    {"?CALLLOOKUP:FPFROM", "?FPFROM"},
+    {"?CALLLOOKUP:FPTO", "?FPTO"},
+    {"?CALLLOOKUP:TRIALBALANCEFP", "?TRIALBALANCEFP"},
 }};
 
 // Account and GL balance, subsidiary and its total, difference.
@@ -153,9 +169,11 @@ protected:
         session().globals().CLOSEALL = 0;
         captionCostLines();
         readFirstAndLastPeriods(session(), module_);
+        settingSpins_ = true; // a range that moves a value is no click
         for (const char* spin : {"?APARFP", "?FPFROM", "?FPTO", "?TRIALBALANCEFP"})
             if (auto* box = control<QSpinBox>(spin))
                 box->setRange(module_.FirstFP, module_.LastFP);
+        settingSpins_ = false;
         arrangePeriodRange();
         if (!chooseFirstPeriod()) {
             requestClose();
@@ -211,6 +229,14 @@ private:
         layout->addWidget(sheet, 1);
         layout->addLayout(buttons);
         frame.resize(900, 600);
+    }
+
+    QPushButton* lookupButton(QWidget& parent, const char* equate)
+    {
+        QPushButton* button = makeButton(parent, equate, "...", "Select a fiscal period", "");
+        if (!iconImage("lookup.ico").isNull()) // else the dots stand for it
+            setIconImage(*button, "lookup.ico");
+        return button;
     }
 
     void addFigureLine(QGridLayout& grid, QWidget& parent, int row, const FigureLine& line)
@@ -278,12 +304,18 @@ private:
         auto* date = new QLineEdit(page);
         setEquate(*date, "?LOC:ASOFDATE");
         date->hide();
+        QPushButton* calendar = makeButton(*page, "?POPCALENDAR", "...", "Select a Date", "");
+        if (!iconImage("calendar.ico").isNull())
+            setIconImage(*calendar, "calendar.ico");
+        calendar->hide();
         periods->addWidget(datePrompt);
         periods->addWidget(date);
+        periods->addWidget(calendar);
         periods->addWidget(new QLabel("As of Fiscal Period", page));
         auto* period = new QSpinBox(page);
         setEquate(*period, "?APARFP");
         periods->addWidget(period);
+        periods->addWidget(lookupButton(*page, "?CALLLOOKUP:APARFP"));
         auto* periodDesc = new QLabel(page);
         setEquate(*periodDesc, "?APARFPDESC");
         periods->addWidget(periodDesc, 1);
@@ -312,7 +344,7 @@ private:
         setEquate(*mode, "?LOC:FPRANGE");
         mode->addItems({"As of Fiscal Period", "Single Fiscal Period", "Range of Fiscal Periods"});
         auto* range = new QGridLayout;
-        range->addWidget(mode, 0, 0, 1, 3);
+        range->addWidget(mode, 0, 0, 1, 4);
         const char* rows[2][3] = {{"?FPFROM", "?FPFROMDESC", "?FPFROM:PROMPT"}, {"?FPTO", "?FPTODESC", "?FPTO:PROMPT"}};
         for (int row = 0; row < 2; ++row) {
             auto* prompt = new QLabel(row == 0 ? "From" : "Fiscal Period", page);
@@ -323,7 +355,8 @@ private:
             setEquate(*desc, rows[row][1]);
             range->addWidget(prompt, row + 1, 0);
             range->addWidget(spin, row + 1, 1);
-            range->addWidget(desc, row + 1, 2);
+            range->addWidget(lookupButton(*page, row == 0 ? "?CALLLOOKUP:FPFROM" : "?CALLLOOKUP:FPTO"), row + 1, 2);
+            range->addWidget(desc, row + 1, 3);
         }
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(*page, "?JCTROUBLEBUTTON", "Trouble Scan", "", ""));
@@ -350,11 +383,13 @@ private:
         auto* period = new QSpinBox(page);
         setEquate(*period, "?TRIALBALANCEFP");
         top->addWidget(period);
+        top->addWidget(lookupButton(*page, "?CALLLOOKUP:TRIALBALANCEFP"));
         auto* desc = new QLabel(page);
         setEquate(*desc, "?TBFISCALDESC");
         top->addWidget(desc, 1);
         auto* view = new QTableView(page);
         setEquate(*view, "?LIST");
+        addSendToMenuItem(*this, *view, "?SENDTO");
         auto* count = new QLabel(page);
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
         auto* totals = new QHBoxLayout;
@@ -365,7 +400,9 @@ private:
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(*page, "?TRANSBUTTON", "View &Transactions", "", ""));
         buttons->addWidget(makeButton(*page, "?DETAILBUTTON", "View &Detail by Account", "", ""));
-        buttons->addWidget(makeButton(*page, "?SENDTO", "", "Send List Contents To...", ""));
+        QPushButton* sendTo = makeButton(*page, "?SENDTO", "", "Send List Contents To...", "");
+        setIconImage(*sendTo, "sendto.ico");
+        buttons->addWidget(sendTo);
         buttons->addWidget(makeButton(*page, "?RESETLIST", "", "Reset column widths", ""));
         buttons->addStretch(1);
         buttons->addWidget(makeButton(*page, "?FINANCIALSTATEMENT", "View Financial Statement", "", ""));
@@ -397,6 +434,8 @@ private:
         trialBalance_->addColumn("Debits", "47R(2)|M~Debits~L(2)@n-19.2@");
         trialBalance_->addColumn("Credits", "47R(2)|M~Credits~L(2)@n-19.2@");
         trialBalance_->addColumn("GLBAL:RunningBalance", "68R(2)|M~Ending Balance~L(2)@n-19.2@");
+        // A typed character moves to the next account that begins with it.
+        trialBalance_->setLocator(fw::LocatorMode::Step, 0);
         trialBalance_->addField("GLBAL:Balance");
         trialBalance_->addField("GLM:AccountNumber");
         trialBalance_->setQueueRecord([this, beginning, debits, credits](fw::BrowseRow& row) {
@@ -447,6 +486,22 @@ private:
             takeAsOfDate();
             calculate();
         });
+        onAccepted("?POPCALENDAR", [this] { pickAsOfDate(); });
+        for (const auto& lookup : PeriodLookups) {
+            const char* spin = lookup.second;
+            onAccepted(lookup.first, [this, spin] { lookUpPeriod(spin); });
+            // Typed digits count once the field is left; the arrows at once.
+            auto* box = control<QSpinBox>(spin);
+            box->setKeyboardTracking(false);
+            QObject::connect(box, &QSpinBox::valueChanged, &window(), [this, spin](int) { spinClicked(spin); });
+        }
+        // F2 in a period field presses its lookup button.
+        onAlertKey(fw::F2KeyCode, [this] {
+            for (const auto& [lookup, spin] : PeriodLookups)
+                if (window().focusWidget() == control(spin))
+                    press(lookup);
+        });
+        alert(fw::F2KeyCode);
         onAccepted("?TRIALBALANCEFP", [this] {
             module_.TrialBalanceFP = static_cast<std::uint32_t>(spinValue("?TRIALBALANCEFP"));
             LookupTrialBalancePeriod(session(), module_);
@@ -473,6 +528,7 @@ private:
         onAccepted("?DETAILBUTTON", [this] { openDetail(); });
         onAccepted("?FINANCIALSTATEMENT", [this] { openFinancialStatement(); });
         onAccepted("?RESETLIST", [this] { trialBalance_->resetColumnWidths(); });
+        onAccepted("?SENDTO", [this] { sendTrialBalance(); });
         onAccepted("?TRAINING", [this] {
             if (registry_.find("PLAYTRAINING") != nullptr) {
                 std::vector<fw::ProcedureValue> arguments;
@@ -544,8 +600,38 @@ private:
 
     void setSpin(const char* equate, int value)
     {
-        if (auto* box = control<QSpinBox>(equate))
+        if (auto* box = control<QSpinBox>(equate)) {
+            settingSpins_ = true;
             box->setValue(value);
+            settingSpins_ = false;
+        }
+    }
+
+    // A click on a spin box's arrows looks up the period's description only; the figures follow
+    // when the field is accepted.
+    void spinClicked(std::string_view spin)
+    {
+        if (settingSpins_)
+            return;
+        BalanceBackSelection& selection = module_.selection;
+        if (spin == "?APARFP") {
+            selection.asOfPeriod = static_cast<std::uint32_t>(spinValue("?APARFP"));
+            lookupAsOfPeriod();
+        } else if (spin == "?FPFROM") {
+            selection.fpFrom = static_cast<std::uint16_t>(spinValue("?FPFROM"));
+            LookupFromPeriod(session(), module_);
+        } else if (spin == "?FPTO") {
+            selection.fpTo = static_cast<std::uint16_t>(spinValue("?FPTO"));
+            LookupToPeriod(session(), module_);
+            if (selection.periodMode == 1 && selection.fpFrom != selection.fpTo) {
+                selection.fpFrom = selection.fpTo;
+                LookupFromPeriod(session(), module_);
+            }
+        } else {
+            module_.TrialBalanceFP = static_cast<std::uint32_t>(spinValue("?TRIALBALANCEFP"));
+            LookupTrialBalancePeriod(session(), module_);
+        }
+        showPeriods();
     }
 
     void setText(const char* equate, const std::string& text)
@@ -582,7 +668,7 @@ private:
     void arrangePeriodRange()
     {
         const PeriodRangeLayout layout = ArrangePeriodRange(module_.selection.periodMode);
-        for (const char* equate : {"?FPFROM", "?FPFROMDESC", "?FPFROM:PROMPT"})
+        for (const char* equate : {"?FPFROM", "?FPFROMDESC", "?FPFROM:PROMPT", "?CALLLOOKUP:FPFROM"})
             control(equate)->setVisible(layout.fromShown);
         for (const FigureLine& line : JobLines)
             control(line.adjust)->setVisible(layout.adjustButtonsShown);
@@ -660,6 +746,7 @@ private:
         const bool shown = date->isVisible();
         date->setVisible(!shown);
         control("?LOC:ASOFDATE:PROMPT")->setVisible(!shown);
+        control("?POPCALENDAR")->setVisible(!shown);
         if (shown) {
             control<QLineEdit>("?LOC:ASOFDATE")->clear();
             module_.selection.asOfDate = 0;
@@ -667,7 +754,35 @@ private:
         }
     }
 
-    // ---- Figures ----
+    // The period picker on the field's value; a picked period goes into the field, which is then
+    // accepted.
+    void lookUpPeriod(const char* spin)
+    {
+        auto* box = control<QSpinBox>(spin);
+        data::Table<data::GLFISCAL>& periods = readyTable<data::GLFISCAL>(session());
+        periods.clear();
+        periods.rec().FiscalPeriod = static_cast<std::uint16_t>(box->value());
+        if (registry_.find(areas::BrowseGLFiscalName) == nullptr)
+            return;
+        session().thread().GLOBALREQUEST = data::SelectRecord;
+        registry_.call(areas::BrowseGLFiscalName, session(), environment());
+        if (closeWhenClosingAll() || session().thread().GLOBALRESPONSE != data::RequestCompleted)
+            return;
+        box->setValue(periods.rec().FiscalPeriod);
+        press(spin);
+    }
+
+    // The chosen date goes into the field; the figures follow when the field is accepted.
+    void pickAsOfDate()
+    {
+        takeAsOfDate();
+        Date date = module_.selection.asOfDate;
+        if (!environment().dialogs().chooseDate("Select a Date", date))
+            return;
+        control<QLineEdit>("?LOC:ASOFDATE")->setText(QString::fromStdString(format(Decimal(date), "@d1")).trimmed());
+    }
+
+        // ---- Figures ----
 
     void calculate()
     {
@@ -820,6 +935,15 @@ private:
         restorePrintPreview(session());
     }
 
+    // The list of the period it shows, which may differ from the tabs' period.
+    void sendTrialBalance()
+    {
+        sendListTo(*this, *control<QTableView>("?LIST"),
+                   "Trial Balance for Fiscal Period (" + std::to_string(module_.TrialBalanceFP) + ") " +
+                       corlane::clip(module_.TBFiscalDesc),
+                   "GL Account Balances");
+    }
+
     void openAndRefresh(const char* procedure)
     {
         if (registry_.find(procedure) != nullptr)
@@ -877,6 +1001,7 @@ private:
     std::array<bool, LedgerLines.size() + JobLines.size()> hidden_{};
     TrialBalanceTotals totals_;
     bool expandedOpened_ = false;
+    bool settingSpins_ = false; // the window itself is putting values into the spin boxes
 };
 
 } // namespace accounting_overview_window_detail

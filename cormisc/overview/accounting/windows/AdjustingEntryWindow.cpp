@@ -320,10 +320,10 @@ public:
             list_->addField(name, read);
             list_->addColumn(name, format);
         };
-        add("ACQ:Description", [](const Row& r) { return data::FieldValue(r.description); }, "112L(2)|M~Account~@s60@");
-        add("ACQ:GLBalance", [](const Row& r) { return data::FieldValue(r.glBalance); },
+        add("ACQ:Description", [](const Row& r) { return data::FieldValue(r.accountText); }, "112L(2)|M~Account~@s60@");
+        add("ACQ:GLBalance", [](const Row& r) { return data::FieldValue(r.ledgerBalance); },
             "64R(2)|M~Balance~C(0)@n-21.2@");
-        add("ACQ:Subsidiary", [](const Row& r) { return data::FieldValue(r.subsidiaryName); },
+        add("ACQ:Subsidiary", [](const Row& r) { return data::FieldValue(r.subsidiaryKind); },
             "99L(2)|M~Subsidiary~@s40@");
         add("ACQ:Amount", [](const Row& r) { return data::FieldValue(r.subsidiaryTotal); },
             "64R(2)|M~Amount~C(0)@n-21.2@");

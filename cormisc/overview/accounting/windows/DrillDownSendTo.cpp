@@ -9,6 +9,7 @@
 #include "runtime/UserFolders.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -25,19 +26,38 @@ QPushButton* makeSendToButton(QWidget& parent, const char* equate)
     return button;
 }
 
+void addSendToMenuItem(fw::WindowBase& window, QTableView& list, const char* equate)
+{
+    list.setContextMenuPolicy(Qt::ActionsContextMenu);
+    if (!list.actions().isEmpty()) {
+        auto* separator = new QAction(&list);
+        separator->setSeparator(true);
+        list.addAction(separator);
+    }
+    auto* item = new QAction(QStringLiteral("SendTo"), &list);
+    const std::string pressed = equate;
+    QObject::connect(item, &QAction::triggered, &list, [&window, pressed] {
+        if (QWidget* button = window.control(pressed.c_str()); button != nullptr && button->isEnabled())
+            window.press(pressed.c_str());
+    });
+    list.addAction(item);
+}
+
 void updateSendToButton(fw::WindowBase& window, const char* equate, const QTableView& list)
 {
     if (QWidget* button = window.control(equate); button != nullptr)
         button->setEnabled(list.model() != nullptr && list.model()->rowCount() > 0);
 }
 
-void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder)
+void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder,
+                const std::string& sortOrder)
 {
     const QAbstractItemModel* model = list.model();
     if (model == nullptr || model->rowCount() == 0)
         return;
     SendToWindowParameters parameters;
     parameters.list.title = title;
+    parameters.sortOrder = sortOrder;
     std::vector<int> shown;
     for (int column = 0; column < model->columnCount(); ++column)
         if (!list.isColumnHidden(column) && list.horizontalHeader()->sectionSize(column) > 0) {

@@ -17,10 +17,16 @@ namespace corlane::cormisc {
 
 QPushButton* makeSendToButton(QWidget& parent, const char* equate);
 
+// The list's pop-up menu: a separator (when the menu already has items), then "SendTo", which
+// presses the button.
+void addSendToMenuItem(fw::WindowBase& window, QTableView& list, const char* equate);
+
 // Enables the button while the list has rows.
 void updateSendToButton(fw::WindowBase& window, const char* equate, const QTableView& list);
 
-// `folder` is the folder under APPDATAFOLDER/Darnmoor ("GL Transactions").
-void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder);
+// `folder` is the folder under APPDATAFOLDER/Darnmoor ("GL Transactions"); `sortOrder` the list's
+// header order, when it has one.
+void sendListTo(fw::WindowBase& window, const QTableView& list, const std::string& title, const std::string& folder,
+                const std::string& sortOrder = {});
 
 } // namespace corlane::cormisc

@@ -18,6 +18,7 @@
 #include "cormisc/overview/company/OverviewTables.h"
 #include "framework/BrowseQueue.h"
 #include "framework/BrowseRecordCount.h"
+#include "framework/SortHeaderClass.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/Picture.h"
 #include "runtime/Queue.h"
@@ -68,7 +69,7 @@ public:
                        "GL Detail for Account (" + clip(module_.DetailAccount) + ") " +
                            clip(this->session().rec<data::GLMASTER>().Description.str()) + ", Fiscal Period (" +
                            std::to_string(module_.FPTo) + ") " + module_.TBFiscalDesc,
-                       "GL Detail by Account");
+                       "GL Detail by Account", sortHeader_.getSortOrder());
         });
     }
 
@@ -85,12 +86,20 @@ protected:
     void open() override
     {
         list_->open();
+        sortHeader_.init(*list_);
+        sortHeader_.setShowIndicator(false);
+        // A header order is kept for the reads of other periods too.
+        sortHeader_.onApplyOrder([this](const std::string& order) {
+            order_ = order;
+            load(true);
+        });
         layout_->restore();
         updateSendToButton(*this, "?SENDTO", *view_);
     }
 
     void kill() override
     {
+        sortHeader_.kill();
         layout_->store();
         CormiscWindow::kill();
     }
@@ -130,6 +139,7 @@ private:
         auto* view = new QTableView(&frame);
         view_ = view;
         setEquate(*view, "?BROWSE:1");
+        addSendToMenuItem(*this, *view, "?SENDTO");
         using Row = GLDetailRow;
         list_ = std::make_unique<fw::BrowseQueue<Row>>(*this, *view, rows_);
         const auto add = [this](const char* name, auto read, const char* format) {
@@ -209,7 +219,9 @@ private:
             rows_.buffer = row;
             rows_.add();
         }
-        if (reread)
+        // Sorting by the header order shows the rows itself.
+        const bool shown = !order_.empty() && list_->sortRows(order_);
+        if (reread && !shown)
             list_->resetFromView();
         updateSendToButton(*this, "?SENDTO", *view_);
     }
@@ -301,6 +313,8 @@ private:
     QTableView* view_ = nullptr;
     Queue<GLDetailRow> rows_;
     std::unique_ptr<fw::BrowseQueue<GLDetailRow>> list_;
+    fw::SortHeaderClass sortHeader_;
+    std::string order_; // the header order in force; blank: the list's own order
     std::unique_ptr<ListLayoutKeeper> layout_;
 };
 

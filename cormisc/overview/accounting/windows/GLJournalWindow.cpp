@@ -11,10 +11,12 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/GLJournal.h"
+#include "cormisc/overview/accounting/JournalAttachmentPreview.h"
 #include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/accounting/windows/ListLayoutKeeper.h"
 #include "cormisc/overview/company/OverviewTables.h"
+#include "cormisc/resources/windows/IconImages.h"
 #include "framework/BrowseClass.h"
 #include "framework/BrowseQueue.h"
 #include "framework/BrowseRecordCount.h"
@@ -32,10 +34,13 @@
 #include <QColor>
 #include <QDialog>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -77,6 +82,10 @@ public:
             sendListTo(*this, *control<QTableView>("?List"), window().windowTitle().toStdString(),
                        "GL Summary of Posting");
         });
+        onAccepted("?NoteSendTo", [this] {
+            sendListTo(*this, *control<QTableView>("?NoteList"), window().windowTitle().toStdString(),
+                       "GL Summary of Posting");
+        });
         onAccepted("?NoteTag", [this] { notes_->toggleTag(); });
         onAccepted("?NoteTagAll", [this] { notes_->tagAll(); });
         onAccepted("?NoteUntagAll", [this] { notes_->untagAll(); });
@@ -109,6 +118,8 @@ protected:
         if (!journal_.rows.empty())
             lines_->selectRow(static_cast<int>(journal_.highlighted));
         attachments_->open();
+        onNewSelection("?AttachList", [this] { showAttachmentPreview(); });
+        showAttachmentPreview();
         notes_->open();
         markTabs();
         control<QPushButton>("?ViewPostingReports")->setEnabled(!journal_.anyMasked);
@@ -142,11 +153,14 @@ private:
         tabs_->addTab(buildListTab("?AttachList", {{"?AttachChange", "&Change"}, {"?AttachAdd", "&Add"},
                                                    {"?AttachDelete", "&Delete"}, {"?AttachOpen", "Open"}}),
                       QStringLiteral("Attachments"));
+        addAttachmentPreview();
         tabs_->addTab(buildListTab("?NoteList", {{"?NoteAdd", "&Add"}, {"?NoteChange", "&Change"},
                                                  {"?NoteDelete", "&Delete"}, {"?NotePrint", "Print"},
                                                  {"?NoteTag", "&Tag"}, {"?NoteTagAll", "Tag &All"},
-                                                 {"?NoteUntagAll", "&Untag All"}}),
+                                                 {"?NoteUntagAll", "&Untag All"}, {"?NoteSendTo", "Send To"}}),
                       QStringLiteral("Notes"));
+        control("?NoteSendTo")->setToolTip(QStringLiteral("Send list contents to ..."));
+        addSendToMenuItem(*this, *control<QTableView>("?NoteList"), "?NoteSendTo");
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(makeButton(frame, "?ViewPostingReports", "View &Posting Reports PDF", "", ""));
         buttons->addWidget(makeButton(frame, "?ViewTransaction", "&View Transaction Information", "", ""));
@@ -168,6 +182,7 @@ private:
         auto* page = new QWidget(tabs_);
         auto* view = new QTableView(page);
         setEquate(*view, "?List");
+        addSendToMenuItem(*this, *view, "?SENDTO");
         using Row = GLJournalRow;
         lines_ = std::make_unique<fw::BrowseQueue<Row>>(*this, *view, rows_);
         const auto add = [this](const char* name, auto read, const char* format) {
@@ -201,6 +216,50 @@ private:
         layout->addWidget(view, 1);
         layout->addLayout(below);
         return page;
+    }
+
+    // Beside the attachments list: the highlighted attachment's symbol or picture, fitted into
+    // the preview's frame.
+    void addAttachmentPreview()
+    {
+        auto* list = control<QTableView>("?AttachList");
+        auto* area = new QFrame(list->parentWidget());
+        setEquate(*area, "?AttachPreview");
+        area->setFrameShape(QFrame::StyledPanel);
+        area->setFixedSize(240, 180);
+        previewFrame_ = {0, 0, area->width(), area->height()};
+        previewPicture_ = new QLabel(area);
+        setEquate(*previewPicture_, "?AttachPicture");
+        previewPicture_->hide();
+        auto* row = new QHBoxLayout;
+        auto* layout = static_cast<QVBoxLayout*>(list->parentWidget()->layout());
+        layout->removeWidget(list);
+        row->addWidget(list, 1);
+        row->addWidget(area, 0, Qt::AlignTop);
+        layout->insertLayout(0, row, 1);
+    }
+
+    void showAttachmentPreview()
+    {
+        previewPicture_->hide();
+        if (attachments_->rowCount() == 0 || !attachments_->fetchCurrent())
+            return;
+        const JournalAttachmentPreview shown = journalAttachmentPreview(session(), session().rec<data::IMAGES>());
+        QPixmap picture;
+        if (shown.icon.empty())
+            picture.load(QString::fromStdString(shown.pictureFile));
+        else
+            picture = iconImage(shown.icon).pixmap(48, 48);
+        if (picture.isNull()) // a symbol without an image of its own
+            picture = window().style()->standardIcon(QStyle::SP_FileIcon).pixmap(48, 48);
+        previewPicture_->setProperty("iconName", QString::fromStdString(shown.icon));
+        previewPicture_->setProperty("pictureFile", QString::fromStdString(shown.pictureFile));
+        // The preview keeps its size as the window grows, so the height to fill is its own.
+        const PreviewRect place = fitJournalPreview(picture.width(), picture.height(), previewFrame_.height, previewFrame_);
+        previewPicture_->setPixmap(
+            picture.scaled(place.width, place.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        previewPicture_->setGeometry(place.x, place.y, place.width, place.height);
+        previewPicture_->show();
     }
 
     QWidget* buildListTab(const char* listEquate, std::vector<std::pair<const char*, const char*>> buttons)
@@ -274,6 +333,8 @@ private:
             tabs_->tabBar()->setTabTextColor(tab, marked ? QColor(0, 0, 128) : tabs_->tabBar()->tabTextColor(0));
             tabs_->widget(tab)->setProperty("marked", marked);
         }
+        // The notes' send-to is offered only while the group has notes.
+        updateSendToButton(*this, "?NoteSendTo", *control<QTableView>("?NoteList"));
     }
 
     bool refusedReadOnly()
@@ -405,6 +466,8 @@ private:
     std::unique_ptr<fw::BrowseQueue<GLJournalRow>> lines_;
     std::unique_ptr<ListLayoutKeeper> layout_;
     std::unique_ptr<fw::BrowseClass> attachments_;
+    QLabel* previewPicture_ = nullptr;
+    PreviewRect previewFrame_;
     std::unique_ptr<fw::BrowseClass> notes_;
     std::unique_ptr<fw::FileDrop> drop_;
 };

@@ -16,6 +16,7 @@
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "framework/BrowseQueue.h"
+#include "framework/SortHeaderClass.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Queue.h"
@@ -63,7 +64,7 @@ public:
             sendListTo(*this, *view_,
                        "Transaction List for Fiscal Period (" + std::to_string(module_.FPTo) + ") " +
                            module_.TBFiscalDesc,
-                       "GL Transactions");
+                       "GL Transactions", sortHeader_.getSortOrder());
         });
     }
 
@@ -82,12 +83,21 @@ protected:
     {
         load(false);
         list_->open();
+        sortHeader_.init(*list_);
+        sortHeader_.setShowIndicator(false);
+        // A header order reads the list again in that order, so that its running balance and
+        // posting marks follow the rows as shown.
+        sortHeader_.onApplyOrder([this](const std::string& order) {
+            order_ = order;
+            load(true);
+        });
         layout_->restore();
         updateSendToButton(*this, "?SENDTO:2", *view_);
     }
 
     void kill() override
     {
+        sortHeader_.kill();
         session().globals().JOBFIELD = "";
         layout_->store();
         CormiscWindow::kill();
@@ -120,6 +130,7 @@ private:
 
         view_ = new QTableView(&frame);
         setEquate(*view_, "?LIST");
+        addSendToMenuItem(*this, *view_, "?SENDTO:2");
         buildList();
         auto* count = new QLabel(&frame);
         setEquate(*count, "?LOC:RECORDCOUNTDISPLAY");
@@ -191,17 +202,23 @@ private:
         // A read that fails leaves the list as it was.
         if (loadTransactionList(session(), module_.FPTo, salesOnly_, loaded) != 0)
             return;
-        if (byRecordNumber_)
-            sortByRecordNumber(loaded);
+        fillRows(loaded);
+        if (!order_.empty() && list_->sortRows(order_))
+            loaded = rows_.entries();
         markTransactionList(loaded);
+        fillRows(loaded);
+        if (reread)
+            list_->resetFromView();
+        updateSendToButton(*this, "?SENDTO:2", *view_);
+    }
+
+    void fillRows(const std::vector<TransactionListRow>& loaded)
+    {
         rows_.free();
         for (const TransactionListRow& row : loaded) {
             rows_.buffer = row;
             rows_.add();
         }
-        if (reread)
-            list_->resetFromView();
-        updateSendToButton(*this, "?SENDTO:2", *view_);
     }
 
     // The period typed or picked; one that GLFISCAL does not hold opens the picker.
@@ -248,7 +265,9 @@ private:
 
     void scanOutOfBalance()
     {
-        byRecordNumber_ = true; // the list stays in record-number order afterwards
+        // The list stays in record-number order afterwards.
+        sortHeader_.setSortOrder("GLT:RecordID");
+        order_ = "GLT:RecordID";
         load(true);
         session().context().messages().ask(outOfBalanceMessage(rows_.entries()));
     }
@@ -289,11 +308,12 @@ private:
     GLDrillDownModule& module_;
     const fw::ProcedureRegistry& registry_;
     const bool salesOnly_;
-    bool byRecordNumber_ = false;
+    std::string order_; // the header order in force; blank: the list's own order
     QTableView* view_ = nullptr;
     Queue<TransactionListRow> rows_;
     std::unique_ptr<fw::BrowseQueue<TransactionListRow>> list_;
     std::unique_ptr<ListLayoutKeeper> layout_;
+    fw::SortHeaderClass sortHeader_;
 };
 
 } // namespace transaction_list_window_detail

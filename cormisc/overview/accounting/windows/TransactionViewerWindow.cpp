@@ -160,6 +160,9 @@ private:
                   clip(line_.CostCode.str()) + "  " + view_.subsidiary2);
             value(*subsidiary, *subForm, "?LOC:COSTTYPE", "Cost Type:", view_.costTypeName);
             value(*subsidiary, *subForm, "?GLT:GROUPCODE", "Group Code:", line_.GroupCode.str());
+            if (view_.changeOrderShown)
+                value(*subsidiary, *subForm, "?CHANGEORDERDESCRIPTION", "Change Order:",
+                      clip(line_.ChangeOrder.str()) + "  " + view_.changeOrderDescription);
         } else if (view_.subsidiaryId == "E") {
             value(*subsidiary, *subForm, "?SUBSIDIARYDESCRIPTION1", "Equipment ID:",
                   clip(line_.EquipmentID.str()) + "  " + view_.subsidiary1);

@@ -7,9 +7,11 @@
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/overview/accounting/OverviewLimitsRow.h"
 #include "cormisc/overview/accounting/TroubleQueueMarks.h"
+#include "cormisc/overview/accounting/windows/DrillDownSendTo.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
+#include "cormisc/resources/windows/IconImages.h"
 #include "framework/BrowseQueue.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
@@ -64,6 +66,7 @@ protected:
         onAccepted("?CLEAR", [this] { clearTagged(); });
         onAccepted("?VIEWBUTTON", [this] { view(); });
         onAccepted("?PRINT", [this] { print(); });
+        onAccepted("?SENDTO", [this] { sendListTo(*this, *view_, "Suspect GL Transactions", "Suspect Transaction List"); });
         onAccepted(CloseAllButton, [this] { startCloseAll(*this); });
         return fw::Level::Benign;
     }
@@ -100,7 +103,9 @@ private:
             lines->addWidget(new QLabel(suspectTypeLegend(type), legend), type, 1);
         }
         auto* buttons = new QHBoxLayout;
-        buttons->addWidget(makeButton(frame, "?SENDTO", "", "Send List Contents To...", ""));
+        QPushButton* sendTo = makeButton(frame, "?SENDTO", "", "Send List Contents To...", "");
+        setIconImage(*sendTo, "sendto.ico");
+        buttons->addWidget(sendTo);
         QPushButton* print = makeButton(frame, "?PRINT", "Print List", "", "");
         installPrintChoiceMenu(*this, *print);
         buttons->addWidget(print);

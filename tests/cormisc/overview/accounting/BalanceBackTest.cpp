@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace corlane::cormisc::accountingtest {
 namespace {
 
@@ -282,6 +285,54 @@ TEST_F(BalanceBack, TellsAReceiptRepairThatCannotBeStored)
     receipts.rec().ReceiptNumber = 7;
     ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
     EXPECT_EQ(receipts.rec().GLAccount.str(), "");
+}
+
+// The repairs of one computation are stored together: a receipt that cannot be stored is told
+// and the other repaired; a commit that fails repairs none.
+TEST_F(BalanceBack, StoresTheReceiptRepairsOfOneComputationTogether)
+{
+    for (std::int32_t number : {7, 8})
+        c.add<data::ARRCPT>([number](data::ARRCPT::Record& row) {
+            row.ReceiptNumber = number;
+            row.FPPosted = 3;
+            row.Amount = money("75.00");
+        });
+    struct Case {
+        const char* fault;
+        const char* told;
+        std::vector<std::string> accounts; // of receipts 7 and 8 afterwards
+    };
+    const Case cases[] = {
+        {"update:ARRCPT:2", " Updating ARRcpt 8", {"1200", ""}},
+        {"commit:company", " Updating ARRcpt 7", {"", ""}},
+    };
+    data::Table<data::ARRCPT>& receipts = c.session().access<data::ARRCPT>();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.fault);
+        std::vector<std::string> accounts;
+        for (std::int32_t number : {7, 8}) {
+            receipts.clear();
+            receipts.rec().ReceiptNumber = number;
+            ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
+            receipts.rec().GLAccount = "";
+            ASSERT_EQ(receipts.tryUpdate(), 0);
+        }
+        data::Fault fault;
+        std::string why;
+        ASSERT_TRUE(data::parseFault(test.fault, fault, why)) << why;
+        data::armFault(fault);
+        c.port().expect(test.told, 1);
+        EXPECT_EQ(run().arTrade.subsidiary, money("-150.00"));
+        data::disarmFault();
+        EXPECT_EQ(c.port().remaining(), 0u);
+        for (std::int32_t number : {7, 8}) {
+            receipts.clear();
+            receipts.rec().ReceiptNumber = number;
+            ASSERT_EQ(receipts.tryFetch(data::ARRCPT::KeyReceiptNumber), 0);
+            accounts.push_back(receipts.rec().GLAccount.str());
+        }
+        EXPECT_EQ(accounts, test.accounts);
+    }
 }
 
 TEST_F(BalanceBack, LeavesOutAVoidedReceiptUntilItsVoid)

@@ -3,6 +3,8 @@
 #include "cormisc/overview/accounting/TroubleQueueMarks.h"
 #include "tests/cormisc/overview/accounting/AccountingCompany.h"
 
+#include "cordata/FaultInjector.h"
+
 #include <gtest/gtest.h>
 
 namespace corlane::cormisc::accountingtest {
@@ -179,6 +181,54 @@ TEST_F(SuspectScan, KeepsTheMarksInTheLines)
     EXPECT_EQ(markOf(1), 1);
     EXPECT_EQ(lines.rec().JournalID.str(), "G/J"); // the rest of the line as it was
     EXPECT_EQ(SaveSuspectMarks(c.session(), queue), 0); // nothing changed since
+}
+
+// A close stores its changed marks together: a line that cannot be saved is told and the others
+// are kept, a commit that fails keeps none of them.
+TEST_F(SuspectScan, StoresTheMarksOfOneCloseTogether)
+{
+    line("1200", "G/J");
+    line("1200", "P/R");
+    line("1200", "A/P");
+    struct Case {
+        const char* fault;
+        int written;
+        std::vector<int> stored; // the marks of lines 1, 2, 3 afterwards
+    };
+    const Case cases[] = {
+        {"update:GLTRANS:2", 2, {1, 0, 1}},
+        {"commit:company", 0, {0, 0, 0}},
+    };
+    data::Table<data::GLTRANS>& lines = c.session().access<data::GLTRANS>();
+    const auto storedMarks = [&] {
+        std::vector<int> marks;
+        for (std::int32_t id : {1, 2, 3}) {
+            lines.clear();
+            lines.rec().RecordID = id;
+            EXPECT_EQ(lines.tryFetch(data::GLTRANS::KeyRecordID), 0);
+            marks.push_back(lines.rec().SuspectMark);
+        }
+        return marks;
+    };
+    std::vector<SuspectTransaction> queue(3);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.fault);
+        for (std::int32_t id : {1, 2, 3})
+            queue[static_cast<std::size_t>(id - 1)] = {.mark = static_cast<std::uint8_t>(id == 2 ? 2 : 1), .recordId = id};
+        data::Fault fault;
+        std::string why;
+        ASSERT_TRUE(data::parseFault(test.fault, fault, why)) << why;
+        c.port().expect(" Saving GLTrans", 1);
+        data::armFault(fault);
+        const int written = SaveSuspectMarks(c.session(), queue);
+        data::disarmFault();
+        EXPECT_EQ(written, test.written);
+        EXPECT_EQ(storedMarks(), test.stored);
+        EXPECT_EQ(c.port().remaining(), 0u);
+        for (SuspectTransaction& entry : queue)
+            entry.mark = 0;
+        SaveSuspectMarks(c.session(), queue);
+    }
 }
 
 TEST_F(SuspectScan, ClearingWithNothingTaggedSaysSo)

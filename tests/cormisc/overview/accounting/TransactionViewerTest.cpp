@@ -2,10 +2,13 @@
 // the side, the check tips of a checking line, the job and equipment descriptions, the links and
 // what the payroll rights mask.
 
+#include "cordata/FieldValue.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/EQCODE.h"
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/IMAGES.h"
+#include "cordata/tables/JCCOD.h"
+#include "cordata/tables/JCCOH.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PREMP.h"
 #include "cormisc/overview/accounting/TransactionViewer.h"
@@ -13,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::drilldowntest {
@@ -150,6 +155,46 @@ TEST_F(TransactionViewerTest, DescribesTheJobOrEquipmentTheLineWasChargedTo)
         });
         EXPECT_EQ(shown.subsidiary1, "Caterpillar D6");
         EXPECT_EQ(shown.subsidiary2, c.description);
+    }
+}
+
+// A job line that names a change order shows it, with the description of the change order its
+// change-order line belongs to; what is not found leaves the description blank.
+TEST_F(TransactionViewerTest, DescribesTheChangeOrderOfAJobLine)
+{
+    data::JCCOH::Record header{};
+    header.COID = 7;
+    header.JOBID = "2603";
+    header.CHANGEORDERID = "CO-3";
+    header.DESCRIPTION = "Added storm drain";
+    insertRow<data::JCCOH>(company.session(), header);
+    for (const auto& [lineId, changeOrder] : {std::pair{5, std::int64_t{7}}, std::pair{6, std::int64_t{8}}}) {
+        data::JCCOD::Record line{};
+        line.CODID = lineId;
+        // The line's column holds the change order's id in its own type.
+        data::writeField(data::JCCOD::def().fields[data::JCCOD::F::COID], &line, 0, data::FieldValue(changeOrder));
+        insertRow<data::JCCOD>(company.session(), line);
+    }
+    struct Case {
+        const char* changeOrder;
+        std::int32_t lineId;
+        bool shown;
+        const char* description;
+    };
+    for (const Case& c : std::vector<Case>{{"", 0, false, ""},
+                                           {"CO-3", 0, true, ""},
+                                           {"CO-3", 5, true, "Added storm drain"},
+                                           {"CO-4", 6, true, ""},  // its header is gone
+                                           {"CO-5", 9, true, ""}}) { // the line is gone
+        SCOPED_TRACE(c.lineId);
+        const TransactionView shown = view([&](data::GLTRANS::Record& l) {
+            l.SubsidiaryID = "J";
+            l.JobID = "2603";
+            l.ChangeOrder = c.changeOrder;
+            l.CODID = c.lineId;
+        });
+        EXPECT_EQ(shown.changeOrderShown, c.shown);
+        EXPECT_EQ(shown.changeOrderDescription, c.description);
     }
 }
 

@@ -3,17 +3,21 @@
 // prior-years accounts, the adjust checks, the scan into the suspect list and back, the print
 // choice menu, and a picture of each of its windows.
 
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/overview/accounting/AccountingOverviewModule.h"
 #include "cormisc/overview/accounting/windows/AccountingOverviewWindow.h"
 #include "cormisc/overview/accounting/windows/BrowseTestQ.h"
+#include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/accounting/windows/TroubleQueueWindow.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "tests/cormisc/overview/accounting/AccountingCompany.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +82,19 @@ protected:
         auto* label = window.control<QLabel>(equate);
         EXPECT_NE(label, nullptr) << equate;
         return label != nullptr ? label->text().trimmed().toStdString() : std::string();
+    }
+
+    // The lines of the file the send-to window wrote from the list, and that it opened.
+    std::vector<std::string> sentLines(const std::string& folder, const std::string& title)
+    {
+        const std::filesystem::path file =
+            program.company.folders().furniture / "Darnmoor" / folder / (title + ".csv");
+        EXPECT_EQ(program.desktop.opened, std::vector<std::string>{file.string()});
+        std::ifstream sent(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(sent, line);)
+            lines.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+        return lines;
     }
 
     testing::WindowTestProgram program{data::allTables()};
@@ -187,6 +206,11 @@ TEST_F(AccountingOverviewWindow, TotalsTheTrialBalanceOfItsPeriod)
         EXPECT_EQ(text(window, "?CREDITTOTAL"), "-300.00");
         EXPECT_EQ(text(window, "?TOTALBEGINNINGBALANCE"), "600.00");
         EXPECT_TRUE(window.control("?SENDTO")->isEnabled());
+        // A typed character moves to the account that begins with it.
+        auto* list = window.control<QTableView>("?LIST");
+        list->setFocus();
+        window.pressKey(Qt::Key_2);
+        EXPECT_EQ(list->model()->index(list->currentIndex().row(), 0).data().toString().trimmed().toStdString(), "2000");
         // A period without balances: an empty list, nothing totalled, nothing to send.
         auto* period = window.control<QSpinBox>("?TRIALBALANCEFP");
         period->setValue(7);
@@ -214,6 +238,51 @@ TEST_F(AccountingOverviewWindow, MovesThePeriodsTogetherAsOfAPeriod)
     EXPECT_EQ(module().TrialBalanceFP, 5u);
 }
 
+// A click on a period's arrows shows that period's description; the figures wait for the field
+// to be accepted.
+TEST_F(AccountingOverviewWindow, ASpinClickLooksUpThePeriodOnly)
+{
+    open([&](fw::WindowBase& window) {
+        window.control<QSpinBox>("?APARFP")->stepBy(1);
+        EXPECT_EQ(text(window, "?APARFPDESC"), "Period 5");
+        EXPECT_EQ(window.control<QPushButton>("?ARAGING")->text().toStdString(), "Print AR Aging as of Period 5");
+        EXPECT_EQ(text(window, "?GLARTRADE"), "1,100.00"); // not computed again
+        window.control<QSpinBox>("?TRIALBALANCEFP")->stepBy(-1);
+        EXPECT_EQ(text(window, "?TBFISCALDESC"), "Period 3");
+    });
+    EXPECT_EQ(module().selection.asOfPeriod, 5u);
+    EXPECT_EQ(module().TrialBalanceFP, 3u);
+}
+
+// A period's lookup button, or F2 in its field, picks a period into the field, which is then
+// accepted; a cancelled pick leaves it.
+TEST_F(AccountingOverviewWindow, PicksAPeriodIntoItsField)
+{
+    std::vector<int> picks = {5, 0, 6};
+    std::vector<int> openedOn;
+    registry.add("BROWSEGLFISCAL", "", [&](data::Session& session, fw::WindowEnvironment&) {
+        EXPECT_EQ(session.thread().GLOBALREQUEST, data::SelectRecord);
+        openedOn.push_back(session.rec<data::GLFISCAL>().FiscalPeriod);
+        const int pick = picks.front();
+        picks.erase(picks.begin());
+        session.thread().GLOBALRESPONSE = pick == 0 ? 0 : data::RequestCompleted;
+        if (pick != 0)
+            session.rec<data::GLFISCAL>().FiscalPeriod = static_cast<std::uint16_t>(pick);
+    });
+    open([&](fw::WindowBase& window) {
+        window.press("?CALLLOOKUP:TRIALBALANCEFP");
+        EXPECT_EQ(text(window, "?TBFISCALDESC"), "Period 5");
+        window.press("?CALLLOOKUP:APARFP"); // cancelled
+        EXPECT_EQ(text(window, "?APARFPDESC"), "Period 4");
+        window.control("?APARFP")->setFocus();
+        window.pressKey(Qt::Key_F2);
+        EXPECT_EQ(text(window, "?APARFPDESC"), "Period 6");
+    });
+    EXPECT_EQ(openedOn, (std::vector<int>{4, 4, 4}));
+    EXPECT_EQ(module().selection.asOfPeriod, 6u);
+    EXPECT_EQ(module().TrialBalanceFP, 6u); // as of a period, the trial balance follows
+}
+
 // With two receivable accounts the user picks the one to adjust; a cancelled pick adjusts nothing.
 TEST_F(AccountingOverviewWindow, AdjustsTheAccountPickedAmongSeveral)
 {
@@ -225,14 +294,24 @@ TEST_F(AccountingOverviewWindow, AdjustsTheAccountPickedAmongSeveral)
     ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
     users.rec().GLCreateAdjustments = 1;
     ASSERT_EQ(users.tryUpdate(), 0);
-    int picks = 0;
-    registry.add("SelectAdjustingEntryAccount", "", [&](data::Session& session, fw::WindowEnvironment&) {
-        EXPECT_EQ(module().AccountChoices.size(), 2u);
-        if (++picks == 2) { // the second pick chooses the service account
-            module().AccountChoicePicked = 1;
-            session.globals().POSTTYPE = 1;
-        }
+    // The account picker itself, on the values the overview shares with the drill-downs.
+    registry.add(SelectAdjustingEntryAccountName, "", [this](data::Session& session, fw::WindowEnvironment& environment) {
+        SelectAdjustingEntryAccount(session, environment, module().drillDown);
     });
+    int picks = 0;
+    const auto pick = [&](fw::WindowBase& picker) {
+        auto* list = picker.control<QTableView>("?LIST1");
+        ASSERT_EQ(list->model()->rowCount(), 2);
+        EXPECT_EQ(list->model()->index(1, 0).data().toString().trimmed().toStdString(),
+                  "(1205) Receivables - Service");
+        if (++picks == 1) {
+            picker.press("?CANCEL");
+            return;
+        }
+        list->setCurrentIndex(list->model()->index(1, 0)); // the service account
+        picker.press("?SELECT");
+    };
+    program.script.on(SelectAdjustingEntryAccountName, pick).on(SelectAdjustingEntryAccountName, pick);
     std::vector<std::string> entries;
     registry.add("OVCreateAdjustment", "",
                  {{fw::textParameter("side"), fw::textParameter("account"), fw::textParameter("source"),
@@ -253,7 +332,7 @@ TEST_F(AccountingOverviewWindow, AdjustsTheAccountPickedAmongSeveral)
     EXPECT_EQ(entries, (std::vector<std::string>{"C 1205 ARTrade 40.00 4"}));
 }
 
-// Ctrl+Alt+D shows the as-of date; hiding it again computes without a date.
+// Ctrl+Alt+D shows the as-of date and its calendar; hiding them again computes without a date.
 TEST_F(AccountingOverviewWindow, ComputesAsOfADateWhileItIsShown)
 {
     rows.balance("1200", 3, "0", "500.00");
@@ -263,18 +342,25 @@ TEST_F(AccountingOverviewWindow, ComputesAsOfADateWhileItIsShown)
         row.TransDate = makeDate(4, 10, 2027);
         row.Amount = money("80.00");
     });
+    program.dialogs.date(makeDate(4, 15, 2027));
     open([&](fw::WindowBase& window) {
         EXPECT_FALSE(window.control("?LOC:ASOFDATE")->isVisible());
         window.pressKey(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
         auto* date = window.control<QLineEdit>("?LOC:ASOFDATE");
         ASSERT_TRUE(date->isVisible());
-        date->setText("4/15/27");
+        ASSERT_TRUE(window.control("?POPCALENDAR")->isVisible());
+        window.press("?POPCALENDAR"); // the calendar puts its date into the field
+        EXPECT_EQ(date->text().toStdString(), "4/15/27");
+        EXPECT_EQ(text(window, "?GLARTRADE"), "1,100.00"); // the figures follow the field's acceptance
         emit date->editingFinished();
         EXPECT_EQ(text(window, "?GLARTRADE"), "580.00"); // the period before, and the line up to the date
         window.pressKey(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
         EXPECT_FALSE(date->isVisible());
+        EXPECT_FALSE(window.control("?POPCALENDAR")->isVisible());
         EXPECT_EQ(text(window, "?GLARTRADE"), "1,100.00");
     });
+    EXPECT_EQ(program.dialogs.titles(), std::vector<std::string>{"Select a Date"});
+    EXPECT_EQ(program.dialogs.remaining(), 0u);
     EXPECT_EQ(module().selection.asOfDate, 0);
 }
 
@@ -297,6 +383,76 @@ TEST_F(AccountingOverviewWindow, ListsClearedLinesOnlyWhenAsked)
     });
     BrowseTroubleQueue(program.session(), program.environment, module(), registry);
     EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+// The trial balance goes to a file from the list's pop-up menu, titled with the period it shows.
+TEST_F(AccountingOverviewWindow, SendsTheTrialBalanceOfThePeriodItShows)
+{
+    rows.balance("1200", 5, "25.00", "1125.00");
+    rows.balance("2000", 5, "0", "-800.00");
+    program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LISTTITLE")->text().toStdString(),
+                  "Trial Balance for Fiscal Period (5) Period 5");
+        window.press("?OK");
+    });
+    open([&](fw::WindowBase& window) {
+        auto* period = window.control<QSpinBox>("?TRIALBALANCEFP");
+        period->setValue(5);
+        emit period->editingFinished();
+        QAction* sendTo = nullptr;
+        for (QAction* item : window.control<QTableView>("?LIST")->actions())
+            if (item->text() == "SendTo")
+                sendTo = item;
+        ASSERT_NE(sendTo, nullptr);
+        sendTo->trigger();
+    });
+    EXPECT_EQ(module().selection.fpTo, 4); // the tabs stay on their period
+    EXPECT_EQ(sentLines("GL Account Balances", "Trial Balance for Fiscal Period (5) Period 5"),
+              (std::vector<std::string>{"Account,Description,Prior Balance,Debits,Credits,Ending Balance",
+                                        "1200,Accounts Receivable,\"1,100.00\",0.00,0.00,\"1,125.00\"",
+                                        "2000,Accounts Payable,-800.00,0.00,0.00,-800.00"}));
+}
+
+// The suspect list goes to a file as it shows it, newest line first, without the cleared lines;
+// every other row carries the green bar.
+TEST_F(AccountingOverviewWindow, SendsTheSuspectListAsItShowsIt)
+{
+    for (std::int32_t id : {11, 12, 13}) {
+        SuspectTransaction entry;
+        entry.recordId = id;
+        entry.mark = id == 12 ? 2 : 0;
+        entry.type = 3;
+        entry.journalId = "G/J";
+        entry.journalNo = 40 + id;
+        entry.lineNo = 1;
+        entry.amount = money(id == 11 ? "350.00" : "-20.00");
+        entry.account = "1200";
+        entry.periodLabel = "APR27";
+        entry.date = makeDate(4, 9, 2027);
+        module().TroubleQueue.push_back(entry);
+    }
+    program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
+    program.globals().GLO_LISTBOXGREENBAR = 0x00E0FFE0;
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LISTTITLE")->text().toStdString(), "Suspect GL Transactions");
+        window.press("?OK");
+    });
+    program.script.on(BrowseTroubleQueueName, [](fw::WindowBase& list) {
+        const QAbstractItemModel* model = list.control<QTableView>("?LIST1")->model();
+        ASSERT_EQ(model->rowCount(), 2);
+        EXPECT_EQ(model->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(0xE0, 0xFF, 0xE0));
+        EXPECT_FALSE(model->index(1, 3).data(Qt::BackgroundRole).isValid());
+        list.press("?SENDTO");
+        list.press("?CANCEL");
+    });
+    BrowseTroubleQueue(program.session(), program.environment, module(), registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    const std::vector<std::string> lines = sentLines("Suspect Transaction List", "Suspect GL Transactions");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], ",Type,Rec #,Date,FP,ID,Number,Line,Amount,GL Account,Subsidiary");
+    EXPECT_EQ(lines[1], "1,3,13,04/09/27,APR27,G/J,53,1,-20.00,1200,");
+    EXPECT_EQ(lines[2], "1,3,11,04/09/27,APR27,G/J,51,1,350.00,1200,");
 }
 
 TEST_F(AccountingOverviewWindow, ShowsTheTestLists)

@@ -1,11 +1,19 @@
 // The general ledger detail window: the three balances and the totals of the listed lines for
-// the account the chart-of-accounts form hands over, and its picture.
+// the account the chart-of-accounts form hands over, the header order its send-to keeps, and
+// its picture.
 
 #include "cordata/tables/GLBAL.h"
 #include "tests/cormisc/overview/accounting/windows/DrillDownWindowTest.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::drilldowntest {
 
@@ -37,6 +45,37 @@ TEST_F(GLDetailWindowTest, ShowsTheStoredBalancesBesideTheListedLines)
     OVGLDetail(program.session(), program.environment, module, registry);
     EXPECT_EQ(module.DetailAccount, "6100");
     EXPECT_EQ(program.globals().REPORTFILTER.str(), "");
+}
+
+// A header press orders the lines; the list's pop-up menu sends them in that order.
+TEST_F(GLDetailWindowTest, SendsTheLinesInTheOrderAHeaderPressGaveThem)
+{
+    rows.addLine({.id = 1, .account = "6100", .side = "D", .amount = "100.00"});
+    rows.addLine({.id = 2, .account = "6100", .side = "C", .amount = "30.00"});
+    module.DetailAccount = "6100";
+    module.FPTo = 3;
+    program.globals().APPDATAFOLDER = program.company.folders().furniture.string();
+    program.script.on(OVGLDetailName, [&](fw::WindowBase& window) {
+        auto* list = window.control<QTableView>("?BROWSE:1");
+        Q_EMIT list->horizontalHeader()->sectionClicked(7);
+        Q_EMIT list->horizontalHeader()->sectionClicked(7); // the second press reverses the order
+        EXPECT_EQ(cell(window, "?BROWSE:1", 0, 7), "2");
+        for (QAction* item : list->actions())
+            if (item->text() == "SendTo")
+                item->trigger();
+        window.press("?CLOSE");
+    });
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) { window.press("?OK"); });
+    OVGLDetail(program.session(), program.environment, module, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    ASSERT_EQ(program.desktop.opened.size(), 1u);
+    std::ifstream sent(program.desktop.opened[0]);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(sent, line);)
+        lines.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(lines[1].rfind(',')), ",2");
+    EXPECT_EQ(lines[2].substr(lines[2].rfind(',')), ",1");
 }
 
 TEST_F(GLDetailWindowTest, ATypedAccountThatDoesNotExistOpensThePickerAndShowsThePickedAccount)

@@ -1,17 +1,26 @@
 // The G/L summary window: its title and header from the posted group, the highlighted line, the
 // count, a journal with a masked payroll line that keeps its posting reports closed, a read-only
-// user refused an attachment, and its picture.
+// user refused an attachment, the preview of the highlighted attachment, and its pictures.
 
 #include "cordata/tables/GLTGRPP.h"
+#include "cordata/tables/IMAGES.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/PREMP.h"
 #include "tests/cormisc/overview/accounting/windows/DrillDownWindowTest.h"
 
+#include <QAction>
+#include <QColor>
 #include <QDialog>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc::drilldowntest {
@@ -52,6 +61,43 @@ TEST_F(GLJournalWindowTest, ShowsThePostingUnderItsGroupsHeaderWithTheCallersLin
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
+// The preview follows the highlighted attachment: a document's symbol, a picture itself.
+TEST_F(GLJournalWindowTest, ThePreviewShowsTheHighlightedAttachment)
+{
+    const std::filesystem::path photo = program.company.folders().furniture / "site.png";
+    QImage site(QSize(400, 100), QImage::Format_RGB32);
+    site.fill(QColor(60, 120, 60));
+    site.save(QString::fromStdString(photo.string()));
+    std::int32_t id = 0;
+    for (const auto& [kind, file] : {std::pair{"PDF", std::string("invoice.pdf")}, std::pair{"Bitmap", photo.string()}}) {
+        data::IMAGES::Record image{};
+        image.RecordID = ++id;
+        image.Type = "GLTGrpP";
+        image.NumericID = 7;
+        image.Caption = kind;
+        image.ImageType = kind;
+        image.Filename = file;
+        insertRow<data::IMAGES>(program.session(), image);
+    }
+    program.script.on(OVBrowseGLJournalName, [&](fw::WindowBase& window) {
+        window.control<QTabWidget>("?CurrentTab")->setCurrentIndex(1);
+        auto* list = window.control<QTableView>("?AttachList");
+        ASSERT_EQ(list->model()->rowCount(), 2);
+        QWidget* picture = window.control("?AttachPicture");
+        list->setCurrentIndex(list->model()->index(0, 0));
+        EXPECT_EQ(picture->property("iconName").toString().toStdString(), "~pdf.png");
+        list->setCurrentIndex(list->model()->index(1, 0));
+        EXPECT_EQ(picture->property("iconName").toString().toStdString(), "");
+        EXPECT_EQ(picture->property("pictureFile").toString().toStdString(), photo.string());
+        EXPECT_EQ(picture->width(), 240); // as wide as the preview, in its proportions
+        EXPECT_EQ(picture->height(), 60);
+        testing::keepScreenshot(window.window(), "OVBrowseGLJournalAttachments");
+        window.press("?Close");
+    });
+    OVBrowseGLJournal(program.session(), program.environment, registry, 1234, 0);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
 TEST_F(GLJournalWindowTest, AReadOnlyUserIsRefusedAnAttachment)
 {
     program.globals().GLREADONLY = 1;
@@ -83,7 +129,7 @@ TEST_F(GLJournalWindowTest, AMaskedPayrollLineKeepsThePostingReportsClosed)
     OVBrowseGLJournal(program.session(), program.environment, registry, 70, 30);
 }
 
-TEST_F(GLJournalWindowTest, TagAllThenTagOnOneNoteLeavesTheOthersTagged)
+TEST_F(GLJournalWindowTest, TagAllThenTagOnOneNoteLeavesTheOthersTaggedAndTheNotesSendTo)
 {
     for (std::int32_t id : {41, 42, 43}) {
         data::NOTES::Record note{};
@@ -106,9 +152,20 @@ TEST_F(GLJournalWindowTest, TagAllThenTagOnOneNoteLeavesTheOthersTagged)
         for (const data::TagEntry& entry : program.globals().TAGQUE2.entries())
             tagged.push_back(entry.id);
         EXPECT_EQ(tagged, (std::vector<std::int32_t>{42, 43}));
+        // The notes go to the send-to kit from the notes list's pop-up menu.
+        EXPECT_TRUE(window.control("?NoteSendTo")->isEnabled());
+        for (QAction* item : window.control<QTableView>("?NoteList")->actions())
+            if (item->text() == "SendTo")
+                item->trigger();
         window.press("?Close");
     });
+    program.script.on("SendTo_Window", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.control<QLabel>("?LISTTITLE")->text().toStdString(),
+                  "General Ledger Summary of General Ledger Posting (Journal No. 1234)");
+        window.press("?CANCEL");
+    });
     OVBrowseGLJournal(program.session(), program.environment, registry, 1234, 10);
+    EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.globals().TAGQUE2.records(), 0u); // tags live only while the window is open
 }
 

@@ -4,8 +4,13 @@
 #include "tests/cormisc/overview/accounting/windows/DrillDownWindowTest.h"
 
 #include <QDialog>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLineEdit>
 #include <QWidget>
+
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::drilldowntest {
 
@@ -42,6 +47,30 @@ TEST_F(TransactionListWindowTest, ShowsTheRunningBalanceAndFindsTheOutOfBalanceP
     OVGLTrans(program.session(), program.environment, module, registry);
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.messages().shown().size(), 2u);
+}
+
+// A header press orders the list and its running balance follows the rows as shown; the
+// out-of-balance scan puts it back in record-number order, marked in the header.
+TEST_F(TransactionListWindowTest, AHeaderPressOrdersTheListAndItsRunningBalance)
+{
+    program.messages().expect("The following posting is out of balance:", 1);
+    program.script.on(OVGLTransName, [&](fw::WindowBase& window) {
+        QHeaderView& header = *window.control<QTableView>("?LIST")->horizontalHeader();
+        Q_EMIT header.sectionClicked(0);
+        Q_EMIT header.sectionClicked(0); // the second press reverses the order
+        EXPECT_EQ(header.model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Rec #[-]");
+        std::vector<std::string> shown;
+        for (int row = 0; row < rowCount(window, "?LIST"); ++row)
+            shown.push_back(cell(window, "?LIST", row, 0) + " " + cell(window, "?LIST", row, 9));
+        EXPECT_EQ(shown, (std::vector<std::string>{"4 50.00", "3 0.00", "2 -9.99", "1 0.01"}));
+        window.press("?OUTOFBALANCEBUTTON");
+        EXPECT_EQ(header.model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Rec #[+]");
+        EXPECT_EQ(cell(window, "?LIST", 0, 0), "1");
+        EXPECT_EQ(cell(window, "?LIST", 0, 9), "10.00");
+        window.press("?CLOSE");
+    });
+    OVGLTrans(program.session(), program.environment, module, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
 }
 
 TEST_F(TransactionListWindowTest, SalesOnlyShowsTheCurrentPeriodsSalesLinesAndClearsTheMode)
