@@ -73,6 +73,11 @@ void registerLimitsRowReports(fw::ProcedureRegistry& registry)
     addReport<data::GLLIMITS>(registry, "PRINTGLDETAIL");
     for (const char* name : {"BROWSEGLTRANSLIMITS", "BROWSEGLDETAILLIMITS"})
         registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });
+    // The financial statement window's statement and subsidiary schedule.
+    addReport<data::GLLIMITS>(registry, "PRINTGLFINANCIALS");
+    addReport<data::GLLIMITS>(registry, "PRINTGLSUBSIDIARY");
+    for (const char* name : {"BROWSEGLFINANCIALLIMITS", "BROWSEGLSUBSIDIARYLIMITS"})
+        registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });
 }
 
 } // namespace corlane::areas

@@ -37,6 +37,7 @@
 #include "cormisc/utilities/logtools/windows/LogToolProcedures.h"
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "cormisc/overview/statements/windows/StatementWindows.h"
 
 namespace corlane::cormisc {
 
@@ -79,6 +80,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerLogToolProcedures(registry);
     registerGLDrillDownWindows(registry, library.glDrillDownModule());
     registerAccountingOverviewProcedures(registry, library.accountingOverviewModule(), printer);
+    registerStatementProcedures(registry);
 }
 
 } // namespace corlane::cormisc

@@ -1,0 +1,35 @@
+#pragma once
+// The financial statement windows: the statement tree (OVFinancialStatementTree), the export's
+// confirmation (ConfirmFinancialExport), the accounts no statement line holds
+// (OVViewUnassignedAccounts) and the over/under billing estimate (OVOverUnder).
+
+#include "cormisc/overview/statements/StatementModule.h"
+#include "cormisc/overview/statements/UnassignedAccounts.h"
+
+#include <vector>
+
+namespace corlane::data {
+class Session;
+}
+namespace corlane::fw {
+class ProcedureRegistry;
+class WindowEnvironment;
+} // namespace corlane::fw
+
+namespace corlane::cormisc {
+
+inline constexpr const char* OVFinancialStatementTreeName = "OVFinancialStatementTree";
+inline constexpr const char* ConfirmFinancialExportName = "ConfirmFinancialExport";
+inline constexpr const char* OVViewUnassignedAccountsName = "OVViewUnassignedAccounts";
+inline constexpr const char* OVOverUnderName = "OVOverUnder";
+
+void OVFinancialStatementTree(data::Session& session, fw::WindowEnvironment& environment, StatementModule& module,
+                              const fw::ProcedureRegistry& registry);
+void ConfirmFinancialExport(data::Session& session, fw::WindowEnvironment& environment, StatementModule& module);
+void OVViewUnassignedAccounts(data::Session& session, fw::WindowEnvironment& environment,
+                              const std::vector<UnassignedAccount>& accounts);
+void OVOverUnder(data::Session& session, fw::WindowEnvironment& environment, const StatementModule& module);
+
+void registerStatementProcedures(fw::ProcedureRegistry& registry);
+
+} // namespace corlane::cormisc
