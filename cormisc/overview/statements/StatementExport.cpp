@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -28,6 +29,19 @@ void removeFile(const std::filesystem::path& file)
 {
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
+}
+
+// The work files an earlier export of the same workbook left when it was stopped.
+void removeStaleWorkFiles(const std::filesystem::path& file)
+{
+    const std::string prefix = "." + file.filename().string() + ".writing-";
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(file.parent_path(), error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().rfind(prefix, 0) == 0)
+            stale.push_back(it->path());
+    for (const std::filesystem::path& path : stale)
+        removeFile(path);
 }
 
 } // namespace statement_export_detail
@@ -56,7 +70,7 @@ bool writeStatementWorkbookFile(FinancialStatement& statement, const StatementEx
     // The workbook is made under a work name beside its own and renamed once it is whole.
     const std::filesystem::path work =
         file.parent_path() / ("." + file.filename().string() + ".writing-" + std::to_string(::getpid()));
-    statement_export_detail::removeFile(work);
+    statement_export_detail::removeStaleWorkFiles(file);
     {
         kits::XlsxWorkbook workbook(work, {}, plan.sheets.front());
         if (!writeStatementWorkbook(plan, workbook, errorText))
