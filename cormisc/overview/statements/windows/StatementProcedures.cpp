@@ -24,6 +24,10 @@ void registerStatementProcedures(fw::ProcedureRegistry& registry)
                  [module](data::Session& session, fw::WindowEnvironment& environment) {
                      OVOverUnder(session, environment, *module);
                  });
+    registry.add(CashManagementOverviewName, "Cash Management Overview",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVCashManagementOverview(session, environment, registry);
+                 });
     // Called from outside the statement window it has no list to show.
     registry.add(OVViewUnassignedAccountsName, "Accounts Not Assigned To Financial Statement",
                  [](data::Session& session, fw::WindowEnvironment& environment) {

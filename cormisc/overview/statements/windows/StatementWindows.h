@@ -1,8 +1,10 @@
 #pragma once
 // The financial statement windows: the statement tree (OVFinancialStatementTree), the export's
 // confirmation (ConfirmFinancialExport), the accounts no statement line holds
-// (OVViewUnassignedAccounts) and the over/under billing estimate (OVOverUnder).
+// (OVViewUnassignedAccounts), the over/under billing estimate (OVOverUnder) and the cash
+// management overview (OVCashManagementOverview).
 
+#include "cormisc/overview/company/windows/OverviewFinancialStandIns.h"
 #include "cormisc/overview/statements/StatementModule.h"
 #include "cormisc/overview/statements/UnassignedAccounts.h"
 
@@ -29,6 +31,8 @@ void ConfirmFinancialExport(data::Session& session, fw::WindowEnvironment& envir
 void OVViewUnassignedAccounts(data::Session& session, fw::WindowEnvironment& environment,
                               const std::vector<UnassignedAccount>& accounts);
 void OVOverUnder(data::Session& session, fw::WindowEnvironment& environment, const StatementModule& module);
+void OVCashManagementOverview(data::Session& session, fw::WindowEnvironment& environment,
+                              const fw::ProcedureRegistry& registry);
 
 void registerStatementProcedures(fw::ProcedureRegistry& registry);
 

@@ -12,6 +12,7 @@
 #include "tests/cormisc/overview/statements/StatementCompany.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
