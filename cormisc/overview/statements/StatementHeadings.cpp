@@ -6,18 +6,13 @@
 
 namespace corlane::cormisc {
 
-namespace statement_headings_detail {
-
-// The token's first occurrence replaced by a blank, the value and a blank.
-std::string replaceToken(std::string text, std::string_view token, std::string_view value)
+std::string replaceHeadingToken(std::string text, std::string_view token, std::string_view value)
 {
     const std::size_t at = text.find(token);
     if (at == std::string::npos)
         return text;
     return text.substr(0, at) + " " + std::string(value) + " " + text.substr(at + token.size());
 }
-
-} // namespace statement_headings_detail
 
 std::string statementDateText(Date date)
 {
@@ -28,11 +23,10 @@ std::string statementDateText(Date date)
 
 std::string applyHeadingTokens(std::string_view description, const HeadingValues& values)
 {
-    using statement_headings_detail::replaceToken;
     std::string text = clip(description);
-    text = replaceToken(std::move(text), "[Date]", statementDateText(values.periodEnd));
-    text = replaceToken(std::move(text), "[Company]", clip(values.company));
-    text = replaceToken(std::move(text), "[Today]", statementDateText(values.today));
+    text = replaceHeadingToken(std::move(text), "[Date]", statementDateText(values.periodEnd));
+    text = replaceHeadingToken(std::move(text), "[Company]", clip(values.company));
+    text = replaceHeadingToken(std::move(text), "[Today]", statementDateText(values.today));
     if (const std::size_t at = text.find("[Heading]"); at != std::string::npos)
         text.erase(at);
     const std::size_t first = text.find_first_not_of(' ');

@@ -22,6 +22,9 @@ std::string statementDateText(Date date);
 
 std::string applyHeadingTokens(std::string_view description, const HeadingValues& values);
 
+// The token's first occurrence replaced by a blank, the value and a blank.
+std::string replaceHeadingToken(std::string text, std::string_view token, std::string_view value);
+
 // The Statement Heading mark: the description holds "[HEADING]", compared in capitals.
 bool holdsStatementHeading(std::string_view description);
 

@@ -28,6 +28,10 @@ void registerStatementProcedures(fw::ProcedureRegistry& registry)
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVCashManagementOverview(session, environment, registry);
                  });
+    registry.add(OVFinancialStatementName, "Financial Statement (Lists)",
+                 [module, &registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVFinancialStatement(session, environment, *module, registry);
+                 });
     // Called from outside the statement window it has no list to show.
     registry.add(OVViewUnassignedAccountsName, "Accounts Not Assigned To Financial Statement",
                  [](data::Session& session, fw::WindowEnvironment& environment) {

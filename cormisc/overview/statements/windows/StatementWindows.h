@@ -2,7 +2,7 @@
 // The financial statement windows: the statement tree (OVFinancialStatementTree), the export's
 // confirmation (ConfirmFinancialExport), the accounts no statement line holds
 // (OVViewUnassignedAccounts), the over/under billing estimate (OVOverUnder) and the cash
-// management overview (OVCashManagementOverview).
+// management overview (OVCashManagementOverview) and the flat statement (OVFinancialStatement).
 
 #include "cormisc/overview/company/windows/OverviewFinancialStandIns.h"
 #include "cormisc/overview/statements/StatementModule.h"
@@ -24,6 +24,7 @@ inline constexpr const char* OVFinancialStatementTreeName = "OVFinancialStatemen
 inline constexpr const char* ConfirmFinancialExportName = "ConfirmFinancialExport";
 inline constexpr const char* OVViewUnassignedAccountsName = "OVViewUnassignedAccounts";
 inline constexpr const char* OVOverUnderName = "OVOverUnder";
+inline constexpr const char* OVFinancialStatementName = "OVFinancialStatement";
 
 void OVFinancialStatementTree(data::Session& session, fw::WindowEnvironment& environment, StatementModule& module,
                               const fw::ProcedureRegistry& registry);
@@ -33,6 +34,9 @@ void OVViewUnassignedAccounts(data::Session& session, fw::WindowEnvironment& env
 void OVOverUnder(data::Session& session, fw::WindowEnvironment& environment, const StatementModule& module);
 void OVCashManagementOverview(data::Session& session, fw::WindowEnvironment& environment,
                               const fw::ProcedureRegistry& registry);
+
+void OVFinancialStatement(data::Session& session, fw::WindowEnvironment& environment, StatementModule& module,
+                          const fw::ProcedureRegistry& registry);
 
 void registerStatementProcedures(fw::ProcedureRegistry& registry);
 

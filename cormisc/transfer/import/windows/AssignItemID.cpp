@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 

@@ -11,6 +11,7 @@
 #include "support/XlsxFormulas.h"
 #include "tests/cormisc/overview/statements/StatementCompany.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -191,6 +192,50 @@ TEST_F(StatementWindowTest, OverUnderStartsFromTheStatementsProfitTurned)
         window.press("?CLOSE");
     });
     run();
+}
+
+TEST_F(StatementWindowTest, TheFlatStatementListsTheSheetsAndOpensTheTree)
+{
+    program.globals().CURRENTFISCALPERIOD = 27;
+    program.globals().DECIMALVARIABLE = Decimal(0);
+    bool treeOpened = false;
+    program.script.on(OVFinancialStatementTreeName, [&](fw::WindowBase& window) {
+        treeOpened = true;
+        window.press("?OKBUTTON");
+    });
+    program.script.on(OVFinancialStatementName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(cellText(window, "?LIST1", 1, 1), "Cash");
+        EXPECT_EQ(cellText(window, "?LIST1", 1, 2), "-1,500.00");
+        EXPECT_EQ(cellText(window, "?LIST1", 2, 2), "1,500.00") << "a credit line's balance turned";
+        EXPECT_EQ(cellText(window, "?LIST2", 3, 1), "Net income");
+        EXPECT_EQ(cellText(window, "?LIST2", 3, 3), "3,000.00");
+        EXPECT_EQ(labelText(window, "?YTDPROFIT"), "3,000.00") << "the profit of this statement and period";
+        testing::keepScreenshot(window.window(), "OVFinancialStatement");
+        window.press("?BUTTON9");
+        window.press("?CLOSE");
+    });
+    registry.call(OVFinancialStatementName, program.session(), program.environment);
+    EXPECT_TRUE(treeOpened);
+}
+
+TEST_F(StatementWindowTest, ThePickerListsNoStatementForSeveralCompanies)
+{
+    fw::ProcedureRegistry picks;
+    registerOverviewStatementPickStandIn(picks);
+    rows.addStatement(1, "Standard Financial Statement");
+    rows.addStatement(2, "Consolidated Companies", 1);
+    rows.addStatement(3, "Bank Format");
+    program.script.on(PickStatementName, [&](fw::WindowBase& window) {
+        auto* list = window.control<QAbstractItemView>("?Browse:1");
+        ASSERT_NE(list, nullptr);
+        std::vector<std::string> shown;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            shown.push_back(list->model()->data(list->model()->index(row, 1)).toString().trimmed().toStdString());
+        EXPECT_EQ(shown, (std::vector<std::string>{"Standard Financial Statement", "Bank Format"}));
+        window.press("?Close");
+    });
+    program.session().thread().GLOBALREQUEST = 4;
+    picks.call(PickStatementName, program.session(), program.environment);
 }
 
 } // namespace
