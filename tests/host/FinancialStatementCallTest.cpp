@@ -4,6 +4,7 @@
 
 #include "CorlaneProcess.h"
 #include "HostTestProgram.h"
+#include "cormisc/overview/statements/FlatStatement.h"
 #include "cormisc/overview/statements/StatementBuild.h"
 #include "support/ProgramRun.h"
 #include "support/XlsxFormulas.h"
@@ -77,6 +78,22 @@ TEST_F(FinancialStatementCallTest, TheWorkbookOfTheDemonstrationCompanyAgreesWit
         }
     }
     EXPECT_GE(compared, 4) << "the master lines and the totals";
+
+    // The flat statement's income lines show the same figures as the tree.
+    cormisc::FlatStatement flat;
+    ASSERT_EQ(cormisc::BuildFinancialStatement(session, 1, "", flat), 0);
+    int agreed = 0;
+    for (const cormisc::StatementRow& row : statement.rows) {
+        if (row.department == "BAL" || (row.type != "MA" && row.type != "TO"))
+            continue;
+        for (const cormisc::FlatStatementRow& line : flat.incomeStatement)
+            if (line.description == row.description.substr(0, 35)) {
+                EXPECT_EQ(line.yearToDate, cormisc::shownFigure(row, row.yearToDate)) << line.description;
+                EXPECT_EQ(line.monthToDate, cormisc::shownFigure(row, row.monthToDate)) << line.description;
+                ++agreed;
+            }
+    }
+    EXPECT_GE(agreed, 4) << "the income lines";
 }
 
 TEST_F(FinancialStatementCallTest, AnExportKilledBeforeItsWorkbookIsWholeLeavesNone)

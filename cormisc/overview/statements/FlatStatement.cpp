@@ -13,6 +13,7 @@
 #include "runtime/Strings.h"
 
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace corlane::cormisc {
@@ -31,26 +32,63 @@ public:
                 Date today, FlatStatement& statement)
         : sources_(sources), department_(department), company_(companyName), statement_(statement)
     {
-        for (const StatementLine& line : sources.lines)
+        bool income = false;
+        for (const StatementLine& line : sources.lines) {
+            income = income || line.statementStart != 0;
             byId_.emplace(line.groupId, &line);
+            incomePart_[line.groupId] = income;
+        }
         periodEnd_ = sources.period.endDate == 0 ? std::string() : corlane::clip(format(Decimal(sources.period.endDate), "@d1"));
         today_ = corlane::clip(format(Decimal(today), "@d1"));
     }
 
     void run()
     {
-        bool income = false;
         for (const StatementLine& line : sources_.lines) {
-            income = income || line.statementStart != 0;
-            if (income)
-                incomeLine(line);
-            else
-                balanceLine(line);
+            const Computed* computed = lineOf(line.groupId);
+            if (computed == nullptr)
+                continue;
+            if (!incomePart_[line.groupId]) {
+                statement_.balanceSheet.push_back(computed->row);
+                continue;
+            }
+            const bool otherDepartment = sources_.options.departments && line.everyDepartment == 0 &&
+                                         upper(line.department) != upper(department_);
+            if (!otherDepartment)
+                statement_.incomeStatement.push_back(computed->row);
         }
         subsidiarySchedules();
     }
 
 private:
+    struct Computed {
+        FlatStatementRow row;
+        LineTotal total;
+    };
+
+    // A line of the statement with its figures, its member lines first whichever stands below it;
+    // null for a line the statement does not hold and for one met again while it is being
+    // worked out (a cycle), which then counts nothing.
+    const Computed* lineOf(std::uint16_t id)
+    {
+        if (const auto done = computed_.find(id); done != computed_.end())
+            return &done->second;
+        const auto line = byId_.find(id);
+        if (line == byId_.end() || !working_.insert(id).second)
+            return nullptr;
+        Computed computed;
+        computed.row = incomePart_[id] ? incomeLine(*line->second) : balanceLine(*line->second);
+        computed.total = {line->second->creditDebit, computed.row.monthToDate, computed.row.yearToDate};
+        working_.erase(id);
+        return &computed_.emplace(id, std::move(computed)).first->second;
+    }
+
+    const LineTotal* totalOf(std::uint16_t id)
+    {
+        const Computed* computed = lineOf(id);
+        return computed == nullptr ? nullptr : &computed->total;
+    }
+
     const PeriodBalance* balanceOf(const std::string& account) const
     {
         const auto found = sources_.balances.find(account);
@@ -64,7 +102,7 @@ private:
 
     static std::string shortText(const std::string& description) { return corlane::clip(sub(description, 1, 35)); }
 
-    void balanceLine(const StatementLine& line)
+    FlatStatementRow balanceLine(const StatementLine& line)
     {
         FlatStatementRow row;
         if (line.type == "H") {
@@ -85,11 +123,10 @@ private:
         } else if (line.type == "T") {
             row.description = shortText(line.description);
             for (const StatementLineMember& member : line.members)
-                if (const auto total = totals_.find(member.memberGroup); member.type == "I" && total != totals_.end())
-                    row.monthToDate += total->second.first;
+                if (const LineTotal* total = member.type == "I" ? totalOf(member.memberGroup) : nullptr)
+                    row.monthToDate += total->first;
         }
-        statement_.balanceSheet.push_back(row);
-        totals_[line.groupId] = {line.creditDebit, row.monthToDate, Decimal(0)};
+        return row;
     }
 
     // A member line's totals taken into a total, by the member's own sign.
@@ -104,14 +141,14 @@ private:
         }
     }
 
-    void addLineTotals(const StatementLine& line, Decimal& first, Decimal& second) const
+    void addLineTotals(const StatementLine& line, Decimal& first, Decimal& second)
     {
         for (const StatementLineMember& member : line.members)
-            if (const auto total = totals_.find(member.memberGroup); member.type == "I" && total != totals_.end())
-                addTotal(total->second, first, second);
+            if (const LineTotal* total = member.type == "I" ? totalOf(member.memberGroup) : nullptr)
+                addTotal(*total, first, second);
     }
 
-    void consolidationMember(const StatementLine& member, Decimal& first, Decimal& second, bool& totaling) const
+    void consolidationMember(const StatementLine& member, Decimal& first, Decimal& second, bool& totaling)
     {
         if (member.type == "M" || member.type == "S") {
             for (const StatementLineMember& account : member.members)
@@ -126,13 +163,13 @@ private:
                 addLineTotals(member, first, second);
             } else {
                 for (const std::uint16_t id : member.departmentMembers)
-                    if (const auto total = totals_.find(id); total != totals_.end())
-                        addTotal(total->second, first, second);
+                    if (const LineTotal* total = totalOf(id))
+                        addTotal(*total, first, second);
             }
         }
     }
 
-    void incomeLine(const StatementLine& line)
+    FlatStatementRow incomeLine(const StatementLine& line)
     {
         FlatStatementRow row;
         if (line.type == "H") {
@@ -169,11 +206,7 @@ private:
                 row.yearToDate = -row.yearToDate;
             }
         }
-        totals_[line.groupId] = {line.creditDebit, row.monthToDate, row.yearToDate};
-        const bool otherDepartment = sources_.options.departments && line.everyDepartment == 0 &&
-                                     upper(line.department) != upper(department_);
-        if (!otherDepartment)
-            statement_.incomeStatement.push_back(row);
+        return row;
     }
 
     void subsidiarySchedules()
@@ -211,7 +244,9 @@ private:
     std::string periodEnd_;
     std::string today_;
     std::unordered_map<std::uint16_t, const StatementLine*> byId_;
-    std::map<std::uint16_t, LineTotal> totals_;
+    std::unordered_map<std::uint16_t, bool> incomePart_;
+    std::map<std::uint16_t, Computed> computed_;
+    std::set<std::uint16_t> working_;
 };
 
 Decimal statementYearProfit(const StatementSources& sources)

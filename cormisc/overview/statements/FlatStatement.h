@@ -2,9 +2,10 @@
 // The flat financial statement (OVFinancialStatement): one statement layout worked out for the
 // current fiscal period as three lists: the balance sheet (one balance per line), the income
 // statement (month and year to date per line, for one department) and the subsidiary schedules
-// (the accounts of every master line with their total). Totaling lines take the lines above them
-// from the running line totals. Before it builds, member lines whose owner line is gone are
-// deleted, in one transaction that checks each owner again.
+// (the accounts of every master line with their total). Totaling lines take their member lines'
+// totals wherever those stand, a member placed below included; a cycle counts nothing. Before it
+// builds, member lines whose owner line is gone are deleted, in one transaction that checks each
+// owner again.
 
 #include "runtime/Decimal.h"
 

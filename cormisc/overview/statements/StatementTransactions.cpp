@@ -101,7 +101,7 @@ int loadStatementTransactions(data::Session& session, const StatementTransaction
 
 std::string statementRecordCountText(std::size_t count)
 {
-    const std::string number = clip(left(format(Decimal(static_cast<long long>(count)), "N_13"), 13));
+    const std::string number = clip(left(format(Decimal(static_cast<long long>(count)), "@n13"), 13));
     return number + (count == 1 ? " Record" : " Records");
 }
 

@@ -76,6 +76,16 @@ TEST_F(FlatStatementTest, TotalsTakeTheirMemberLinesBySign)
     EXPECT_EQ(statement.profit, money("-10.00")) << "income 100 less costs 110";
 }
 
+TEST_F(FlatStatementTest, ATotalCountsAMemberLinePlacedBelowIt)
+{
+    company.addLine({.id = 11, .type = "T", .description = "Early total", .creditDebit = "D"});
+    company.addLineMember(11, 12);
+    company.addLine({.id = 12, .type = "S", .description = "Late line", .creditDebit = "D"});
+    company.addAccountMember(12, "6000");
+    const FlatStatement statement = build();
+    EXPECT_EQ(rowNamed(statement.incomeStatement, "Early total").yearToDate, money("30.00"));
+}
+
 TEST_F(FlatStatementTest, AHeadingIsSetInAndCutTo35AndKeepsItsHeadingTokenOnTheBalanceSheet)
 {
     const FlatStatement statement = build();
