@@ -75,6 +75,7 @@ public:
         setHelpPage("html/OV_Cash_Management_Overview.htm");
         buildWindow();
         onAccepted("?APPLYJOBFILTER", [this] { apply(); });
+        onAccepted("?HELP", [this] { openHelp(); });
         onAccepted("?EDITJOBLIST", [this] { editJobList(); });
         onAccepted("?CHANGEARINV", [this] { viewInvoice(false); });
         onAccepted("?CHANGEAPINV", [this] { viewInvoice(true); });

@@ -115,6 +115,7 @@ public:
         onAccepted("?CHANGE", [this] { viewTransaction(); });
         onAccepted("?GLSUMMARY", [this] { openSummary(); });
         onAccepted("?CLOSEALL", [this] { startCloseAll(*this); });
+        onAccepted("?HELP", [this] { openHelp(); });
     }
 
 protected:

@@ -74,6 +74,7 @@ public:
                                     statementId_);
         });
         onAccepted("?CLOSEALL", [this] { startCloseAll(*this); });
+        onAccepted("?HELP", [this] { openHelp(); });
         onAccepted("?SENDTO", [this] { sendListTo(*this, *lists_[0], "Balance Sheet", "Financial Statement Balance Sheet"); });
         onAccepted("?SENDTO:2",
                    [this] { sendListTo(*this, *lists_[1], "Income Statement", "Financial Statement Income Statement"); });

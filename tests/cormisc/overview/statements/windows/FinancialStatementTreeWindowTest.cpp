@@ -112,6 +112,25 @@ TEST_F(StatementWindowTest, TheTreeShowsTheHandedPeriodTurnsCreditLinesAndLeaves
     EXPECT_EQ(program.globals().DECIMALVARIABLE.value(), Decimal(30));
 }
 
+TEST_F(StatementWindowTest, AMemberDoubleClickedInTheMemberListOpensItsLineAndIsHighlighted)
+{
+    program.script.on(OVFinancialStatementTreeName, [&](fw::WindowBase& window) {
+        auto* tree = window.control<QTableWidget>("?LINEITEMBROWSE");
+        window.press("?CONTRACTALL");
+        EXPECT_EQ(tree->rowCount(), 7) << "the master lines' accounts hidden";
+        tree->setCurrentCell(4, 1);
+        EXPECT_EQ(cellText(window, "?DETAILBROWSE", 0, 0), "4000 Contract income");
+        auto* members = window.control<QTableWidget>("?DETAILBROWSE");
+        emit members->cellDoubleClicked(0, 0);
+        EXPECT_EQ(tree->rowCount(), 8);
+        EXPECT_EQ(tree->currentRow(), 5);
+        EXPECT_EQ(cellText(window, "?LINEITEMBROWSE", 5, 1), "4000 Contract income");
+        EXPECT_TRUE(window.control("?GLTRANSBROWSE")->isVisibleTo(&window.window())) << "an account shows its transactions";
+        window.press("?OKBUTTON");
+    });
+    run();
+}
+
 TEST_F(StatementWindowTest, TheExportConfirmedWritesTheWorkbookAndOpensIt)
 {
     program.script.on(OVFinancialStatementTreeName, [&](fw::WindowBase& window) { window.press("?EXPORT"); window.press("?OKBUTTON"); });
