@@ -114,6 +114,11 @@ void registerLimitsRowReports(fw::ProcedureRegistry& registry)
         registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });
     registry.add("PRINTPURCHASEORDERSERVER", "PRINTPURCHASEORDERSERVER",
                  [](data::Session& session, fw::WindowEnvironment&) { printPurchaseOrder(session); });
+    // The financial statement window's statement and subsidiary schedule.
+    addReport<data::GLLIMITS>(registry, "PRINTGLFINANCIALS");
+    addReport<data::GLLIMITS>(registry, "PRINTGLSUBSIDIARY");
+    for (const char* name : {"BROWSEGLFINANCIALLIMITS", "BROWSEGLSUBSIDIARYLIMITS"})
+        registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });
 }
 
 } // namespace corlane::areas

@@ -41,6 +41,7 @@
 #include "cormisc/overview/payroll/windows/PayrollOverviewWindows.h"
 #include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "cormisc/overview/statements/windows/StatementWindows.h"
 
 namespace corlane::cormisc {
 
@@ -87,6 +88,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerAccountingOverviewProcedures(registry, library.accountingOverviewModule(), printer);
     registerPayrollOverviewWindows(registry, library.payrollOverviewModule(), printer);
     registerJobOverviewWindows(registry);
+    registerStatementProcedures(registry);
 }
 
 } // namespace corlane::cormisc

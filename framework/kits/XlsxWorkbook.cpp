@@ -54,33 +54,105 @@ bool XlsxWorkbook::fail(std::string reason)
     return false;
 }
 
-bool XlsxWorkbook::writeText(int row, int column, std::string_view text)
+bool XlsxWorkbook::checkCell(int row, int column)
 {
     if (sheet_ == nullptr)
         return fail(lastError_.empty() ? "the workbook is not open" : lastError_);
     if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns)
         return fail("the cell " + xlsxColumnName(column) + std::to_string(row) + " lies outside the sheet");
+    return true;
+}
+
+lxw_format* XlsxWorkbook::format(XlsxCellStyle style)
+{
+    if (workbook_ == nullptr || style == XlsxCellStyle::Plain)
+        return nullptr;
+    lxw_format*& made = style == XlsxCellStyle::Centred ? centred_ : money_;
+    if (made == nullptr) {
+        made = workbook_add_format(workbook_);
+        if (made != nullptr && style == XlsxCellStyle::Centred)
+            format_set_align(made, LXW_ALIGN_CENTER);
+        if (made != nullptr && style == XlsxCellStyle::Money)
+            format_set_num_format(made, "#,##0.00;-#,##0.00");
+    }
+    return made;
+}
+
+bool XlsxWorkbook::writeText(int row, int column, std::string_view text, XlsxCellStyle style)
+{
+    if (!checkCell(row, column))
+        return false;
     const std::string value(text);
     const lxw_error error = worksheet_write_string(sheet_, static_cast<lxw_row_t>(row - 1),
-                                                   static_cast<lxw_col_t>(column - 1), value.c_str(), nullptr);
+                                                   static_cast<lxw_col_t>(column - 1), value.c_str(), format(style));
     if (error != LXW_NO_ERROR)
         return fail("the cell " + xlsxColumnName(column) + std::to_string(row) + " cannot be written: " +
                     xlsxErrorText(error));
     return true;
 }
 
-bool XlsxWorkbook::writeNumber(int row, int column, double number)
+bool XlsxWorkbook::writeNumber(int row, int column, double number, XlsxCellStyle style)
 {
-    if (sheet_ == nullptr)
-        return fail(lastError_.empty() ? "the workbook is not open" : lastError_);
-    if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns)
-        return fail("the cell " + xlsxColumnName(column) + std::to_string(row) + " lies outside the sheet");
+    if (!checkCell(row, column))
+        return false;
     const lxw_error error = worksheet_write_number(sheet_, static_cast<lxw_row_t>(row - 1),
-                                                   static_cast<lxw_col_t>(column - 1), number, nullptr);
+                                                   static_cast<lxw_col_t>(column - 1), number, format(style));
     if (error != LXW_NO_ERROR)
         return fail("the cell " + xlsxColumnName(column) + std::to_string(row) + " cannot be written: " +
                     xlsxErrorText(error));
     return true;
+}
+
+bool XlsxWorkbook::writeFormula(int row, int column, std::string_view formula, double result, XlsxCellStyle style)
+{
+    if (!checkCell(row, column))
+        return false;
+    const std::string text(formula);
+    const lxw_error error =
+        worksheet_write_formula_num(sheet_, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1),
+                                    text.c_str(), format(style), result);
+    if (error != LXW_NO_ERROR)
+        return fail("the cell " + xlsxColumnName(column) + std::to_string(row) + " cannot take its formula: " +
+                    xlsxErrorText(error));
+    return true;
+}
+
+bool XlsxWorkbook::mergeCells(int row, int firstColumn, int lastColumn, std::string_view text, XlsxCellStyle style)
+{
+    if (!checkCell(row, firstColumn) || !checkCell(row, lastColumn))
+        return false;
+    if (lastColumn <= firstColumn)
+        return writeText(row, firstColumn, text, style);
+    const std::string value(text);
+    const auto r = static_cast<lxw_row_t>(row - 1);
+    const lxw_error error = worksheet_merge_range(sheet_, r, static_cast<lxw_col_t>(firstColumn - 1), r,
+                                                  static_cast<lxw_col_t>(lastColumn - 1), value.c_str(), format(style));
+    if (error != LXW_NO_ERROR)
+        return fail("the cells " + xlsxColumnName(firstColumn) + std::to_string(row) + ":" + xlsxColumnName(lastColumn) +
+                    std::to_string(row) + " cannot be merged: " + xlsxErrorText(error));
+    return true;
+}
+
+bool XlsxWorkbook::setColumnWidth(int firstColumn, int lastColumn, double width)
+{
+    if (!checkCell(1, firstColumn) || !checkCell(1, lastColumn))
+        return false;
+    const lxw_error error = worksheet_set_column(sheet_, static_cast<lxw_col_t>(firstColumn - 1),
+                                                 static_cast<lxw_col_t>(lastColumn - 1), width, nullptr);
+    if (error != LXW_NO_ERROR)
+        return fail("the columns " + xlsxColumnName(firstColumn) + ":" + xlsxColumnName(lastColumn) +
+                    " cannot take their width: " + xlsxErrorText(error));
+    return true;
+}
+
+bool XlsxWorkbook::writeText(int row, int column, std::string_view text)
+{
+    return writeText(row, column, text, XlsxCellStyle::Plain);
+}
+
+bool XlsxWorkbook::writeNumber(int row, int column, double number)
+{
+    return writeNumber(row, column, number, XlsxCellStyle::Plain);
 }
 
 bool XlsxWorkbook::selectCell(int row, int column)
@@ -135,6 +207,8 @@ bool XlsxWorkbook::close()
     const lxw_error error = workbook_close(workbook_);
     workbook_ = nullptr;
     sheet_ = nullptr;
+    centred_ = nullptr;
+    money_ = nullptr;
     sheets_.clear();
     if (error != LXW_NO_ERROR) {
         std::error_code ignored;

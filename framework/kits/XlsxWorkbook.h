@@ -11,8 +11,13 @@
 
 struct lxw_workbook;
 struct lxw_worksheet;
+struct lxw_format;
 
 namespace corlane::kits {
+
+// How a cell is shown: as written, centred, or a figure with thousands separators and two
+// decimals (negative figures with a minus sign).
+enum class XlsxCellStyle { Plain, Centred, Money };
 
 class XlsxWorkbook {
 public:
@@ -26,8 +31,19 @@ public:
     // Rows and columns count from 1, as the sheet shows them ("B3" is row 3, column 2). Each
     // call answers whether it succeeded; the reason of a failure stays in lastError().
     bool writeText(int row, int column, std::string_view text);
+    bool writeText(int row, int column, std::string_view text, XlsxCellStyle style);
     // A number cell (a figure the sheet can add up).
     bool writeNumber(int row, int column, double number);
+    bool writeNumber(int row, int column, double number, XlsxCellStyle style);
+    // A formula cell ("=SUM(D2:D4)", the "=" optional) with the result it computes today, which a
+    // reader that does not compute formulas shows.
+    bool writeFormula(int row, int column, std::string_view formula, double result,
+                      XlsxCellStyle style = XlsxCellStyle::Plain);
+    // The cells from `firstColumn` to `lastColumn` of a row become one, holding `text`.
+    bool mergeCells(int row, int firstColumn, int lastColumn, std::string_view text,
+                    XlsxCellStyle style = XlsxCellStyle::Plain);
+    // The width of the columns, in characters of the sheet's default font.
+    bool setColumnWidth(int firstColumn, int lastColumn, double width);
     bool selectCell(int row, int column);
 
     // Sheets, numbered from 1 in their order. addSheet() puts a new sheet last and makes it the
@@ -45,10 +61,14 @@ public:
 
 private:
     bool fail(std::string reason);
+    bool checkCell(int row, int column);
+    lxw_format* format(XlsxCellStyle style);
 
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::vector<lxw_worksheet*> sheets_;
+    lxw_format* centred_ = nullptr;
+    lxw_format* money_ = nullptr;
     std::string workFolder_;
     std::string lastError_;
 };

@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "A/R Receipt Posting Reports", "General Ledger Summary of Receipts Posting",
                                         "Receipts Posting Detail", "Formatted Statement Spreadsheet", "Print Balance Back Overview",
                                         "Cash Sales Posting Reports", "General Ledger Summary of Cash Sales Posting",
-                                        "Cash Sales Posting Detail", "Print Envelopes", "PRINTGLDETAIL", "PRINTGLTRANS", "PRINTGLTRIALBALANCE",
+                                        "Cash Sales Posting Detail", "Print Envelopes", "PRINTGLDETAIL", "PRINTGLFINANCIALS", "PRINTGLSUBSIDIARY", "PRINTGLTRANS", "PRINTGLTRIALBALANCE",
                                         "Cost Distribution of A/P Posting", "PRINTJOBSUMMARYSERVER", "Print Labels",
                                         "Notes Report", "Print Company Overview", "Print Payroll Overview", "Print Transaction Detail",
                                         "General Ledger Summary of Check Register Posting",

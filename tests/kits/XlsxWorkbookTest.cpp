@@ -6,11 +6,13 @@
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "support/XlsxCells.h"
+#include "support/XlsxFormulas.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace corlane::kits {
 namespace {
@@ -72,6 +74,30 @@ TEST(XlsxWorkbook, AFolderThatDoesNotExistFailsAtCloseWithTheFileName)
     EXPECT_FALSE(book.close());
     EXPECT_NE(book.lastError().find(file.string()), std::string::npos) << book.lastError();
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(XlsxWorkbook, FormulasMergesAndFiguresReadBackAsWritten)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "Statement.xlsx";
+    XlsxWorkbook book(file, folder.path(), "Balance Sheet");
+    ASSERT_TRUE(book.setColumnWidth(1, 2, 2)) << book.lastError();
+    ASSERT_TRUE(book.mergeCells(1, 1, 5, "Heading", XlsxCellStyle::Centred)) << book.lastError();
+    ASSERT_TRUE(book.writeNumber(2, 4, -1500.25, XlsxCellStyle::Money));
+    ASSERT_TRUE(book.writeNumber(3, 4, 500, XlsxCellStyle::Money));
+    ASSERT_TRUE(book.writeFormula(4, 4, "=-SUM(D2:D3)", 1000.25, XlsxCellStyle::Money)) << book.lastError();
+    ASSERT_TRUE(book.mergeCells(5, 4, 6, ""));
+    EXPECT_FALSE(book.setColumnWidth(0, 2, 2)) << "no column 0";
+    ASSERT_TRUE(book.close()) << book.lastError();
+
+    const testsupport::XlsxBook cells = testsupport::xlsxBook(file);
+    const testsupport::XlsxSheet& sheet = cells.at("Balance Sheet");
+    EXPECT_EQ(sheet.at("A1").text, "Heading");
+    EXPECT_TRUE(sheet.at("D2").number);
+    EXPECT_EQ(sheet.at("D2").text, "-1500.25");
+    EXPECT_EQ(sheet.at("D4").formula, "-SUM(D2:D3)");
+    EXPECT_DOUBLE_EQ(testsupport::XlsxSumEvaluator(cells).value("Balance Sheet", "D4"), 1000.25);
+    EXPECT_EQ(testsupport::xlsxMergedRanges(file, 1), (std::vector<std::string>{"A1:E1", "D5:F5"}));
 }
 
 } // namespace

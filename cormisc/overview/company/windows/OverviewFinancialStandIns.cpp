@@ -52,7 +52,7 @@ public:
 
 } // namespace overview_financial_stand_ins_detail
 
-void registerOverviewFinancialStandIns(fw::ProcedureRegistry& registry)
+void registerOverviewStatementPickStandIn(fw::ProcedureRegistry& registry)
 {
     using namespace overview_financial_stand_ins_detail;
     registry.add(PickStatementName, "Select a Financial Statement",
@@ -60,6 +60,12 @@ void registerOverviewFinancialStandIns(fw::ProcedureRegistry& registry)
                      StatementPick pick(session, environment);
                      pick.run();
                  });
+}
+
+void registerOverviewFinancialStandIns(fw::ProcedureRegistry& registry)
+{
+    using namespace overview_financial_stand_ins_detail;
+    registerOverviewStatementPickStandIn(registry);
     registry.add(CashManagementOverviewName, "Cash Management Overview",
                  [](data::Session& session, fw::WindowEnvironment& environment) {
                      CashManagementList list(session, environment);

@@ -15,5 +15,7 @@ inline constexpr const char* PickStatementName = "OVPickStatement";
 inline constexpr const char* CashManagementOverviewName = "OVCashManagementOverview";
 
 void registerOverviewFinancialStandIns(fw::ProcedureRegistry& registry);
+// The statement pick alone, for a program whose cash management overview is the real window.
+void registerOverviewStatementPickStandIn(fw::ProcedureRegistry& registry);
 
 } // namespace corlane::cormisc

@@ -79,8 +79,6 @@ std::vector<fw::GenericPickerConfig> standIns()
          {{"GLM:AccountNumber", "60L(2)|M~Account~@s12@"}, {"GLM:Description", "160L(2)|M~Description~@s60@"}}, {}},
         {"OVBrowseCredit", "Credit Card Account Overview", &data::GLMASTER::def(), "KeyAccount",
          {{"GLM:AccountNumber", "60L(2)|M~Account~@s12@"}, {"GLM:Description", "160L(2)|M~Description~@s60@"}}, {}},
-        {"OVFinancialStatementTree", "Financial Statement", &data::GLGROUP::def(), "KeySortID",
-         {{"GLG:Description", "160L(2)|M~Line~@s40@"}, {"GLG:Type", "20L(2)|M~Type~@s1@"}}, {}},
         {"OVBrowseJCHeader", "Job Cost Overview", &data::JCHEADER::def(), "KeyJobID",
          {{"JCH:JobID", "50L(2)|M~Job~@s10@"}, {"JCH:JobName", "160L(2)|M~Name~@s50@"}}, {}},
         {"OVBrowsePO", "Purchase Order Overview", &data::POMASTER::def(), "KeyPOID",

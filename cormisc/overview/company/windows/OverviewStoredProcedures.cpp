@@ -54,7 +54,8 @@ void registerOverviewStoredProcedures(fw::ProcedureRegistry& registry, OverviewM
                          return PrintOverviewTransaction(session, output);
                      });
                  });
-    registerOverviewFinancialStandIns(registry);
+    // The cash management overview is the statement windows' own (registerStatementProcedures).
+    registerOverviewStatementPickStandIn(registry);
 }
 
 } // namespace corlane::cormisc
