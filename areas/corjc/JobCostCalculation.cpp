@@ -12,7 +12,10 @@ data::JobCostCalcEntry calculateCostLine(const data::JCCOST::Record& line)
     const Decimal budget = line.CurrentBudget;
     const Decimal cost = line.CostToDate;
     const Decimal percent = line.PercentComplete;
-    const Decimal projected = percent.isZero() ? budget : (cost / percent * 100).roundedTo(2);
+    // Without a percent complete the line is projected at its budget, or at what it has cost when
+    // that is more: a line never costs less than it has already cost.
+    const Decimal projected =
+        percent.isZero() ? (cost > budget ? cost : budget) : (cost / percent * 100).roundedTo(2);
     data::JobCostCalcEntry entry;
     entry.job = line.JobID.str();
     entry.costLineId = line.RecordID.str();
@@ -31,11 +34,15 @@ bool JCCALC(data::Session& session, std::string_view, std::string_view costLineI
     data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
     if (lines.tryOpen() != 0)
         return false;
+    const data::JCCOST::Record saved = lines.rec();
     lines.clear();
     lines.rec().RecordID = std::string(costLineId);
-    if (lines.tryFetch(data::JCCOST::KeyRecordID) != 0)
+    const bool found = lines.tryFetch(data::JCCOST::KeyRecordID) == 0;
+    const data::JCCOST::Record line = lines.rec();
+    lines.rec() = saved;
+    if (!found)
         return false;
-    const data::JobCostCalcEntry entry = calculateCostLine(lines.rec());
+    const data::JobCostCalcEntry entry = calculateCostLine(line);
     results.fill(0);
     results[0] = entry.percentComplete;
     results[1] = Decimal(entry.projectedCost).toDouble();

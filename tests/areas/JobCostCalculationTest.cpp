@@ -29,7 +29,7 @@ struct LineCase {
 
 class CostLineCalculation : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(CostLineCalculation, ProjectsTheCostFromThePercentCompleteElseTheBudget)
+TEST_P(CostLineCalculation, ProjectsTheCostFromThePercentCompleteElseTheBudgetOrTheCostWhenMore)
 {
     const LineCase& c = GetParam();
     data::JCCOST::Record line{};
@@ -46,7 +46,8 @@ TEST_P(CostLineCalculation, ProjectsTheCostFromThePercentCompleteElseTheBudget)
 INSTANTIATE_TEST_SUITE_P(Cases, CostLineCalculation,
                          ::testing::Values(LineCase{"80000", "40000", "50", "80000", "0", "0"},
                                            LineCase{"10000", "6000", "40", "15000", "-5000", "-2000"},
-                                           LineCase{"3000", "3500", "0", "3000", "0", "-3500"},
+                                           LineCase{"3000", "3500", "0", "3500", "-500", "-3500"},
+                                           LineCase{"3000", "2500", "0", "3000", "0", "-2500"},
                                            LineCase{"900", "100", "30", "333.33", "566.67", "170"}));
 
 TEST(JobCostCalculation, TheViewFillsOneEntryPerLineOfTheJobAndJcCalcAgreesWithIt)

@@ -3,7 +3,7 @@
 // billing adjustment of the statement's year-to-date profit, with the statement's prints and
 // the statement tree one button away.
 
-#include "areas/corjc/JobCostCalc.h"
+#include "areas/corjc/JobCostCalculation.h"
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/View.h"
@@ -316,7 +316,7 @@ private:
         data::Session& session = this->session();
         OverUnderFigures figures;
         const CostLineCalculation calculation = [&session](std::string_view key, std::array<double, 15>& result) {
-            return areas::JCCALC(session, key, "D", result);
+            return areas::JCCALC(session, "D", key, result);
         };
         if (ComputeOverUnderBillings(session, calculation, figures) != 0)
             tell(session.errorText());

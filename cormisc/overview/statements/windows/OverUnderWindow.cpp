@@ -2,7 +2,7 @@
 // the open jobs' under and over billings as computed and as the user supplies them, and the net
 // profit including them. Nothing is stored.
 
-#include "areas/corjc/JobCostCalc.h"
+#include "areas/corjc/JobCostCalculation.h"
 #include "cordata/Session.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
@@ -101,7 +101,7 @@ private:
         OverUnderFigures figures;
         data::Session& session = this->session();
         const CostLineCalculation calculation = [&session](std::string_view key, std::array<double, 15>& result) {
-            return areas::JCCALC(session, key, "D", result);
+            return areas::JCCALC(session, "D", key, result);
         };
         const auto progress = [this](long long done, long long total) {
             if (total <= 1000)
