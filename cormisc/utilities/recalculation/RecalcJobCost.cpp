@@ -134,7 +134,7 @@ std::vector<const data::TableDef*> RecalcJobCostRun::readTables()
 std::vector<std::string> RecalcJobCostRun::selectedJobs()
 {
     std::vector<std::string> jobs;
-    if (!chosen_.empty()) {
+    if (!chosen_.empty() || onlyChosen_) {
         for (const std::string& id : chosen_)
             jobs.push_back(upper(clip(id)));
     } else {

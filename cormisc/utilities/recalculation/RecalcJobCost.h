@@ -42,6 +42,12 @@ public:
 
     // The jobs to rebuild; with none chosen, every open job (and the closed ones when asked).
     void selectJobs(std::vector<std::string> jobIds) { chosen_ = std::move(jobIds); }
+    // Only these jobs, none when the list is empty (the user's own list of jobs).
+    void selectOnly(std::vector<std::string> jobIds)
+    {
+        chosen_ = std::move(jobIds);
+        onlyChosen_ = true;
+    }
     // The status line: what the run is doing now.
     const std::string& currentCode() const { return currentCode_; }
 
@@ -61,6 +67,7 @@ private:
     data::Session& session_;
     JobCostOptions options_;
     std::vector<std::string> chosen_;
+    bool onlyChosen_ = false;
     std::string currentCode_;
 };
 

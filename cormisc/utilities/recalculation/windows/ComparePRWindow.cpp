@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -102,6 +103,7 @@ private:
         states_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         stateLayout->addWidget(states_);
         sheet->addTab(statePage, QStringLiteral("State Totals"));
+        sheet->addTab(buildPayPeriodPage(*sheet), QStringLiteral("Pay Period Detail"));
         layout->addWidget(sheet);
         auto* buttons = new QHBoxLayout;
         auto* close = new QPushButton(QStringLiteral("&Close"), &frame);
@@ -109,6 +111,85 @@ private:
         buttons->addStretch();
         buttons->addWidget(close);
         layout->addLayout(buttons);
+    }
+
+    static QTableWidget* listOf(QWidget& parent, const QStringList& headers)
+    {
+        auto* list = new QTableWidget(0, static_cast<int>(headers.size()), &parent);
+        list->setHorizontalHeaderLabels(headers);
+        list->verticalHeader()->hide();
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    }
+
+    QWidget* buildPayPeriodPage(QWidget& sheet)
+    {
+        auto* page = new QWidget(&sheet);
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->addWidget(new QLabel(QStringLiteral("Payroll Transactions"), page));
+        transactions_ = listOf(*page, {QStringLiteral("ID"), QStringLiteral("Period End"), QStringLiteral("Check No."),
+                                       QStringLiteral("Check Date"), QStringLiteral("Gross Pay"),
+                                       QStringLiteral("Reg Hours"), QStringLiteral("Ovt Hours"),
+                                       QStringLiteral("Prem Hours"), QStringLiteral("Net Pay"),
+                                       QStringLiteral("Federal Tax"), QStringLiteral("SS Withheld"),
+                                       QStringLiteral("MC Withheld")});
+        setEquate(*transactions_, "?LIST");
+        pageLayout->addWidget(transactions_);
+        pageLayout->addWidget(new QLabel(QStringLiteral("Line Item Detail for Highlighted Transaction"), page));
+        details_ = listOf(*page, {QStringLiteral("ID"), QStringLiteral("State"), QStringLiteral("Amount"),
+                                  QStringLiteral("State Tax")});
+        setEquate(*details_, "?LIST:2");
+        pageLayout->addWidget(details_);
+        QObject::connect(transactions_, &QTableWidget::currentCellChanged, [this] { showDetailLines(); });
+        return page;
+    }
+
+    static QTableWidgetItem* text(const std::string& value) { return new QTableWidgetItem(QString::fromStdString(value)); }
+    static QTableWidgetItem* date(Date value)
+    {
+        return new QTableWidgetItem(QString::fromStdString(format(Decimal(value), "@d1")).trimmed());
+    }
+
+    void showPayPeriods(std::uint32_t id)
+    {
+        shownTransactions_ = payPeriodTransactions(session(), id, year_->text().toInt());
+        transactions_->setRowCount(static_cast<int>(shownTransactions_.size()));
+        for (std::size_t at = 0; at < shownTransactions_.size(); ++at) {
+            const PayPeriodTransaction& check = shownTransactions_[at];
+            const int row = static_cast<int>(at);
+            transactions_->setItem(row, 0, text(std::to_string(check.transId)));
+            transactions_->setItem(row, 1, date(check.periodEnd));
+            transactions_->setItem(row, 2, text(check.checkNo));
+            transactions_->setItem(row, 3, date(check.checkDate));
+            int column = 4;
+            for (const Decimal* value : {&check.grossPay, &check.regularHours, &check.overtimeHours,
+                                         &check.premiumHours, &check.netPay, &check.federalTax,
+                                         &check.socialSecurity, &check.medicare})
+                transactions_->setItem(row, column++, figure(*value));
+        }
+        if (!shownTransactions_.empty())
+            transactions_->setCurrentCell(0, 0);
+        showDetailLines();
+    }
+
+    void showDetailLines()
+    {
+        const int row = transactions_->currentRow();
+        const bool chosen = row >= 0 && row < static_cast<int>(shownTransactions_.size());
+        const std::vector<PayPeriodDetailLine> lines =
+            chosen ? payPeriodDetailLines(session(), static_cast<std::uint32_t>(employee_->text().toUInt()),
+                                          shownTransactions_[static_cast<std::size_t>(row)].transId)
+                   : std::vector<PayPeriodDetailLine>{};
+        details_->setRowCount(static_cast<int>(lines.size()));
+        for (std::size_t at = 0; at < lines.size(); ++at) {
+            const int line = static_cast<int>(at);
+            details_->setItem(line, 0, text(std::to_string(lines[at].detailId)));
+            details_->setItem(line, 1, text(lines[at].state));
+            details_->setItem(line, 2, figure(lines[at].amount));
+            details_->setItem(line, 3, figure(lines[at].stateTax));
+        }
     }
 
     void showName(std::uint32_t id)
@@ -162,6 +243,7 @@ private:
         }
         showStates();
         showName(id);
+        showPayPeriods(id);
         const std::vector<FederalComparison> entries = compareFederalTotals(session(), id, year_->text().toInt());
         for (std::size_t at = 0; at < entries.size(); ++at) {
             const int row = static_cast<int>(at) * 2;
@@ -189,6 +271,9 @@ private:
     QTableWidget* federal_ = nullptr;
     QComboBox* state_ = nullptr;
     QTableWidget* states_ = nullptr;
+    QTableWidget* transactions_ = nullptr;
+    QTableWidget* details_ = nullptr;
+    std::vector<PayPeriodTransaction> shownTransactions_;
     std::uint32_t shownEmployee_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/recalculation/RecalcJobCost.h"
+#include "cormisc/utilities/recalculation/windows/JobSelectionPage.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
@@ -11,8 +12,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -55,11 +58,15 @@ int tellJobCost(data::Session& session, const std::string& text, const char* cap
 }
 
 // The run: false leaves the window open (the tables held, or undone).
+// `onlyJobs`: the jobs are the user's own list, rebuilt even when it is empty (then none).
 bool runJobCostRebuild(data::Session& session, bool silent, const JobCostOptions& options,
-                       std::vector<std::string> jobs, const UtilityProgress::Listener& listener)
+                       std::vector<std::string> jobs, const UtilityProgress::Listener& listener, bool onlyJobs = false)
 {
     RecalcJobCostRun step(session, options);
-    step.selectJobs(std::move(jobs));
+    if (onlyJobs)
+        step.selectOnly(std::move(jobs));
+    else
+        step.selectJobs(std::move(jobs));
     step.progress().setListener(listener);
     UtilityTransaction transaction(session, "Recalculate Job Cost Totals");
     transaction.setRefusedMessage("Recalculation cannot occur at this time.  Please make sure no other network "
@@ -92,25 +99,41 @@ int RecalcJobCost(data::Session& session, fw::WindowEnvironment& environment)
     setup.silentWord = call.silent ? clip(session.globals().REPORTFILTER.clip()) : std::string("Automatic");
     std::vector<std::pair<const JobCostSwitch*, QCheckBox*>> boxes;
     UtilityWindow* shown = nullptr;
+    std::unique_ptr<JobSelectionPage> jobs;
     UtilityWindow window(session, environment, setup, [&](const UtilityProgress::Listener& listener) {
         if (shown->silentlyCalled())
             return runJobCostRebuild(session, true, silentJobCostOptions(), call.jobIds, listener);
         JobCostOptions options;
         for (const auto& [what, box] : boxes)
             options.*(what->option) = box->isChecked();
+        if (jobs->selectedOnly())
+            return runJobCostRebuild(session, false, options, jobs->chosenJobIds(), listener, true);
         return runJobCostRebuild(session, false, options, {}, listener);
     });
     shown = &window;
-    window.extras().addWidget(new QLabel(QStringLiteral("Please select the items to be recalculated"),
-                                         &window.window()));
+    auto* sheet = new QTabWidget(&window.window());
+    UtilityWindow::setEquate(*sheet, "?SHEET1");
+    auto* choices = new QWidget(sheet);
+    auto* choiceLayout = new QVBoxLayout(choices);
+    choiceLayout->addWidget(new QLabel(QStringLiteral("Please select the items to be recalculated"), choices));
     const JobCostOptions start;
     for (const JobCostSwitch& item : jobCostSwitches()) {
-        auto* box = new QCheckBox(QString::fromUtf8(item.text), &window.window());
+        auto* box = new QCheckBox(QString::fromUtf8(item.text), choices);
         window.setEquate(*box, item.equate);
         box->setChecked(start.*(item.option));
-        window.extras().addWidget(box);
+        choiceLayout->addWidget(box);
         boxes.emplace_back(&item, box);
     }
+    sheet->addTab(choices, QStringLiteral(" Calculation Type Selection"));
+    jobs = std::make_unique<JobSelectionPage>(window, session, *sheet);
+    sheet->addTab(&jobs->page(), QStringLiteral("  Job Selection"));
+    window.extras().addWidget(sheet);
+    // The closed jobs show among those to choose from as they are rebuilt or not.
+    QCheckBox* closedJobs = nullptr;
+    for (const auto& [what, box] : boxes)
+        if (what->option == &JobCostOptions::recalcClosedJobs)
+            closedJobs = box;
+    window.onAccepted("?RECALCCLOSEDJOBS", [&jobs, closedJobs] { jobs->followRecalcClosedJobs(closedJobs->isChecked()); });
     return window.run();
 }
 

@@ -5,6 +5,7 @@
 #include "cormisc/utilities/recalculation/windows/RebuildWindows.h"
 #include "cormisc/utilities/recalculation/windows/ComparePRWindow.h"
 #include "cormisc/utilities/recalculation/windows/RecalcJobCostWindow.h"
+#include "cormisc/utilities/recalculation/windows/RecalcInventoryWindow.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -37,6 +38,11 @@ void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
     // The job cost rebuild.
     registry.add("RecalcJobCost", "Recalculate Job Cost Totals",
                  [](data::Session& session, fw::WindowEnvironment& environment) { RecalcJobCost(session, environment); });
+    // The inventory rebuild.
+    registry.add("RecalcInventory", "Recalculate Inventory Balances",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     RecalcInventory(session, environment, registry);
+                 });
 }
 
 } // namespace corlane::cormisc

@@ -4,6 +4,8 @@
 #include "cormisc/utilities/recalculation/RecalculationCompany.h"
 #include "cormisc/windows/WindowTestProgram.h"
 
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRTRANS.h"
@@ -15,6 +17,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -91,6 +94,61 @@ TEST(ComparePRWindowTest, TheQuarterOffShowsBothFiguresToAUserWhoMaySeeThem)
         ComparePR(program.session(), program.environment);
         EXPECT_EQ(program.script.remaining(), 0u);
     }
+}
+
+TEST(ComparePRWindowTest, ThePayPeriodTabListsTheYearsTransactionsAndTheHighlightedOnesLines)
+{
+    ComparisonWindowProgram program(1);
+    data::Table<data::GLFISCAL>& periods = program.session().access<data::GLFISCAL>();
+    periods.clear();
+    periods.rec().FiscalPeriod = 1;
+    periods.rec().StartDate = makeDate(1, 1, 2027);
+    periods.rec().EndDate = makeDate(12, 31, 2027);
+    ASSERT_EQ(periods.insert(), 0);
+    data::Table<data::PRTRANS>& checks = program.session().access<data::PRTRANS>();
+    std::vector<std::uint32_t> ids;
+    for (const char* checkNo : {"5001", "5002"}) {
+        checks.clear();
+        ASSERT_EQ(checks.primeAutoInc(), 0);
+        checks.rec().EmployeeID = 7;
+        checks.rec().FPPaid = 1;
+        checks.rec().CHECKNO = checkNo;
+        checks.rec().CHECKDATE = makeDate(3, 5, 2027);
+        checks.rec().GROSSPAY = money("1000.00");
+        ASSERT_EQ(checks.insert(), 0);
+        ids.push_back(checks.rec().TransID);
+    }
+    data::Table<data::PRDETAIL>& lines = program.session().access<data::PRDETAIL>();
+    for (const auto& [trans, state] : {std::pair<std::uint32_t, const char*>{ids[0], "IL"}, {ids[1], "IL"}, {ids[1], "WI"}}) {
+        lines.clear();
+        ASSERT_EQ(lines.primeAutoInc(), 0);
+        lines.rec().TransID = trans;
+        lines.rec().EmployeeID = 7;
+        lines.rec().State = state;
+        lines.rec().AMOUNT = money("500.00");
+        ASSERT_EQ(lines.insert(), 0);
+    }
+    program.script.on("ComparePR", [&](fw::WindowBase& window) {
+        auto* employee = window.control<QLineEdit>("?COMPAREEMPLOYEE");
+        employee->setText("7");
+        emit employee->editingFinished();
+        window.control<QTabWidget>("?SHEET1")->setCurrentIndex(2);
+        auto* transactions = window.control<QTableWidget>("?LIST");
+        auto* detail = window.control<QTableWidget>("?LIST:2");
+        ASSERT_EQ(transactions->rowCount(), 2); // the check without a paid period is not listed
+        EXPECT_EQ(transactions->item(0, 2)->text(), "5001");
+        EXPECT_EQ(transactions->item(0, 3)->text(), "3/05/27");
+        EXPECT_EQ(transactions->item(0, 4)->text(), "1,000.00");
+        EXPECT_EQ(detail->rowCount(), 1);
+        transactions->setCurrentCell(1, 0);
+        ASSERT_EQ(detail->rowCount(), 2);
+        EXPECT_EQ(detail->item(1, 1)->text(), "WI");
+        EXPECT_EQ(detail->item(1, 2)->text(), "500.00");
+        keepScreenshot(window.window(), "ComparePR-PayPeriodDetail");
+        window.press("?CLOSE");
+    });
+    ComparePR(program.session(), program.environment);
+    EXPECT_EQ(program.script.remaining(), 0u);
 }
 
 } // namespace
