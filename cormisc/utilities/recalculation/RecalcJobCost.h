@@ -8,6 +8,8 @@
 // closing dates of closed jobs. Then each selected job is rebuilt (RebuildJobTotals).
 
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCODE.h"
+#include "cordata/tables/JCCOST.h"
 #include "cormisc/utilities/RebuildStep.h"
 #include "cormisc/utilities/recalculation/JobCostOptions.h"
 
@@ -56,6 +58,8 @@ public:
 
 private:
     static std::vector<const data::TableDef*> readTables();
+    static void copyCostCodeDefaults(const data::JCCODE::Record& code, std::string_view type,
+                                     data::JCCOST::Record& line);
     std::vector<std::string> selectedJobs();
     std::int64_t rowTotal(const std::vector<std::string>& jobs);
     void prepareJournal(UtilityTransaction& transaction, const std::vector<std::string>& jobs);

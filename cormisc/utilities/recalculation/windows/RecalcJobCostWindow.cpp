@@ -40,6 +40,8 @@ const std::vector<JobCostSwitch>& jobCostSwitches()
          &JobCostOptions::currentContract},
         {"?RECALCCLOSEDJOBS", "Recalculate Figures for CLOSED Jobs", &JobCostOptions::recalcClosedJobs},
         {"?ZEROPERCENT", "Percent Complete", &JobCostOptions::zeroPercent},
+        {"?ZEROCOSTTOCOMPLETE", "Cost to Complete", &JobCostOptions::zeroCostToComplete},
+        {"?ZEROADDLCOST", "Additional Cost to Complete", &JobCostOptions::zeroAddlCost},
         {"?RECOVERBUDGETS", "Recover Lost Cost Code Budget Records", &JobCostOptions::recoverBudgets},
         {"?RESETCLOSEDATES", "Reset Closing Dates for Closed Jobs", &JobCostOptions::resetCloseDates},
         {"?RESETLASTDATEWORKED", "Reset Date Last Worked", &JobCostOptions::resetLastDateWorked},
