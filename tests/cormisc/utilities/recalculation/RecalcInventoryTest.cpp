@@ -2,7 +2,7 @@
 // move it, the committed and on-order figures, the repairs on the way, the costs, a range of
 // items, "FixedErrors.txt", held tables and failed writes.
 
-#include "cormisc/utilities/recalculation/InventoryCompany.h"
+#include "cormisc/utilities/recalculation/InventoryRebuildCompany.h"
 
 #include "cordata/FaultInjector.h"
 #include "cordata/tables/INBIN.h"
@@ -31,7 +31,7 @@ InventoryOptions onlyItems(const char* from, const char* to)
 
 TEST(RecalcInventoryTest, EveryItemsStockIsRebuiltFromTheDocumentsThatMoveIt)
 {
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     ASSERT_TRUE(company.rebuild({}));
     const std::map<std::string, std::string> expected = {
         {"BOLT A/1", "15.0000/7.0000"},         // -5 moved away, +20 added; 6 on order 1, 1 on a cash sale
@@ -56,7 +56,7 @@ TEST(RecalcInventoryTest, EveryItemsStockIsRebuiltFromTheDocumentsThatMoveIt)
 
 TEST(RecalcInventoryTest, AnOverReceivedOrderLineLowersTheOnOrderFigureBelowZero)
 {
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     company.addPurchaseLine(20, "NUT", "EA", "10", "8", "5", 1);
     ASSERT_TRUE(company.rebuild({}));
     EXPECT_EQ(company.item("NUT").OnOrder, money("-3"));
@@ -64,7 +64,7 @@ TEST(RecalcInventoryTest, AnOverReceivedOrderLineLowersTheOnOrderFigureBelowZero
 
 TEST(RecalcInventoryTest, TheDocumentsAreRepairedOnTheWay)
 {
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     ASSERT_TRUE(company.rebuild({}));
     data::Table<data::INTKDET>& lines = company.session().access<data::INTKDET>();
     std::map<std::string, std::string> ticketLines;
@@ -135,7 +135,7 @@ TEST(RecalcInventoryTest, TheCostsFollowTheLotsOnlyWhenAsked)
         {true, true, 27.0 / 11.0, "3.0000"},
     };
     for (const CostCase& c : cases) {
-        InventoryCompany company;
+        InventoryRebuildCompany company;
         InventoryOptions options;
         options.resetAverage = c.average;
         options.resetLastCost = c.last;
@@ -148,7 +148,7 @@ TEST(RecalcInventoryTest, TheCostsFollowTheLotsOnlyWhenAsked)
 
 TEST(RecalcInventoryTest, LotsAllReconciledLeaveTheAverageCostAsItWas)
 {
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     company.addItem("WASHER", "Washer", "EA");
     company.addLot("WASHER", makeDate(1, 1, 2027), "5", 1.0, "5");
     InventoryOptions options;
@@ -159,7 +159,7 @@ TEST(RecalcInventoryTest, LotsAllReconciledLeaveTheAverageCostAsItWas)
 
 TEST(RecalcInventoryTest, AUnitCostIsRepairedWhenItDiffersAtFourPlaces)
 {
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     company.addLot("NUT", makeDate(2, 1, 2027), "3", 3.3333, "0", [](data::INPURCH::Record& lot) {
         lot.ExtendedCost = money("10.00"); // 3.33333...: the same at four places
     });
@@ -182,7 +182,7 @@ TEST(RecalcInventoryTest, AUnitCostIsRepairedWhenItDiffersAtFourPlaces)
 
 TEST(RecalcInventoryTest, AReservationForAnInvoiceLineThatIsGoneIsFreed)
 {
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     company.add<data::ARDETB>([](data::ARDETB::Record& line) { line.ItemID = "NUT"; });
     const std::int32_t kept = company.session().rec<data::ARDETB>().DetailID;
     for (const std::int32_t saleLine : {kept, kept + 50}) {
@@ -208,7 +208,7 @@ TEST(RecalcInventoryTest, AReservationForAnInvoiceLineThatIsGoneIsFreed)
 
 TEST(RecalcInventoryTest, ARangeOfOneItemLeavesTheOthersAsTheyWere)
 {
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     ASSERT_TRUE(company.rebuild(onlyItems("BOLT", "BOLT")));
     const std::map<std::string, std::string> stock = company.stock();
     EXPECT_EQ(stock.at("BOLT A/1"), "15.0000/7.0000");
@@ -225,7 +225,7 @@ TEST(RecalcInventoryTest, ARangeOfOneItemLeavesTheOthersAsTheyWere)
 
 TEST(RecalcInventoryTest, SelectedItemsWithBothFieldsBlankChangeNoItem)
 {
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     ASSERT_TRUE(company.rebuild(onlyItems("", "")));
     EXPECT_EQ(company.item("BOLT").OnHand, money("999"));
     const std::map<std::string, std::string> stock = company.stock();
@@ -239,7 +239,7 @@ TEST(RecalcInventoryTest, SelectedItemsWithBothFieldsBlankChangeNoItem)
 
 TEST(RecalcInventoryTest, ASecondRunChangesNothing)
 {
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     InventoryOptions options;
     options.resetAverage = options.resetLastCost = options.resetUnitCost = true;
     ASSERT_TRUE(company.rebuild(options));
@@ -256,7 +256,7 @@ TEST(RecalcInventoryTest, TheListOfRepairsIsWrittenOnlyOnceTheRunCommits)
 {
     testsupport::TempFolder folder;
     {
-        InventoryCompany company;
+        InventoryRebuildCompany company;
         RecalcInventoryRun run(company.session(), {});
         ASSERT_TRUE(run.run(folder.path()));
         EXPECT_EQ(run.fixedErrorsFile(), folder.path() / "FixedErrors.txt");
@@ -267,7 +267,7 @@ TEST(RecalcInventoryTest, TheListOfRepairsIsWrittenOnlyOnceTheRunCommits)
         EXPECT_NE(text.str().find("\t-3\t-4\t"), std::string::npos);
     }
     std::filesystem::remove(folder.path() / "FixedErrors.txt");
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     const std::string before = company.everything();
     company.messages().expect("Nothing was changed.", "OK");
     data::armFault({data::FaultAction::Fail, data::FaultOperation::Commit, {}, {}, 1});
@@ -283,7 +283,7 @@ TEST(RecalcInventoryTest, TheListOfRepairsIsWrittenOnlyOnceTheRunCommits)
 TEST(RecalcInventoryTest, TablesThatAnotherStationHoldsStopTheRunBeforeItWritesAnything)
 {
     testsupport::TempFolder folder;
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     const std::string before = company.everything();
     std::unique_ptr<data::Session> other = company.company.newSession();
     ASSERT_EQ(other->logout(0, {&data::INITEM::def()}), 0);
@@ -318,7 +318,7 @@ const InventoryFailedWrite inventoryFailedWrites[] = {
 TEST(RecalcInventoryTest, AFailedWriteIsToldWithItsTagAndTheRestIsCommitted)
 {
     for (const InventoryFailedWrite& c : inventoryFailedWrites) {
-        InventoryCompany company;
+        InventoryRebuildCompany company;
         company.messages().expect(c.told, "OK");
         data::armFault({data::FaultAction::Fail, c.operation, c.table, {}, 1});
         const bool committed = company.rebuild({});
@@ -333,7 +333,7 @@ TEST(RecalcInventoryTest, AFailedWriteIsToldWithItsTagAndTheRestIsCommitted)
 
 TEST(RecalcInventoryTest, AFailedRewriteOfALotIsTold)
 {
-    InventoryCompany company;
+    InventoryRebuildCompany company;
     company.addLot("NUT", makeDate(2, 2, 2027), "10", 2.5, "0", [](data::INPURCH::Record& lot) {
         lot.ExtendedCost = money("30.00");
     });

@@ -44,9 +44,9 @@ struct InventoryTicketLine {
     std::int32_t journalLine = 0;
 };
 
-class InventoryCompany : public RecalculationCompany {
+class InventoryRebuildCompany : public RecalculationCompany {
 public:
-    InventoryCompany()
+    InventoryRebuildCompany()
     {
         addItem("BOLT", "Hex bolt", "EA");
         addItem("NUT", "Hex nut", "EA");
