@@ -54,7 +54,8 @@ TEST(DemoRebuildsTest, TheInventoryRebuildKeepsTheDemonstrationsStock)
     ASSERT_TRUE(run.run(company.dataFolder()));
     EXPECT_EQ(stockFigures(session), before);
     EXPECT_TRUE(run.fixedLines().empty());
-    // What the unposted sale lines take is committed: 10 lengths on an AR invoice, 10 at the registers.
+    // What the unposted sale lines take is committed: 10 lengths on an AR invoice, 10 at the
+    // registers.
     data::Table<data::INMASTER>& items = session.access<data::INMASTER>();
     items.clear();
     items.rec().ItemID = "PVC-4IN-SCH40-20FT";
