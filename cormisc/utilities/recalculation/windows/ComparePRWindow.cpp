@@ -6,6 +6,7 @@
 #include "cordata/tables/PREMPS.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/recalculation/PayrollComparison.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "runtime/Dates.h"
 #include "runtime/Picture.h"
 
@@ -28,17 +29,30 @@ namespace corlane::cormisc {
 
 namespace {
 
+constexpr const char* ComparePREmployeePicker = "BROWSEPREMP";
+// The runtime's key code of F2, which opens the picker from the employee entry.
+constexpr int ComparePRF2KeyCode = 113;
+
 class ComparePRForm : public CormiscWindow {
 public:
-    ComparePRForm(data::Session& session, fw::WindowEnvironment& environment)
-        : CormiscWindow(session, environment, "ComparePR")
+    ComparePRForm(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* registry)
+        : CormiscWindow(session, environment, "ComparePR"), registry_(registry)
     {
         setOkControl({});
         setCancelControl("CLOSE");
         buildControls();
         onAccepted("?COMPAREEMPLOYEE", [this] {
             refresh();
-            return fw::Level::Benign;
+            return checkEmployee();
+        });
+        onAccepted("?CALLLOOKUP", [this] {
+            if (pickEmployee())
+                refresh();
+        });
+        alert(ComparePRF2KeyCode);
+        onAlertKey(ComparePRF2KeyCode, [this] {
+            if (employee_->hasFocus() && pickEmployee())
+                refresh();
         });
         onAccepted("?COMPAREYEAR", [this] {
             refresh();
@@ -71,7 +85,14 @@ private:
         year_ = new QLineEdit(QString::number(yearOf(session().context().today())), &frame);
         year_->setMaxLength(4);
         setEquate(*year_, "?COMPAREYEAR");
-        choice->addRow(QStringLiteral("Employee"), employee_);
+        auto* employeeRow = new QHBoxLayout;
+        employeeRow->addWidget(employee_);
+        auto* lookup = new QPushButton(QStringLiteral("..."), &frame);
+        lookup->setFocusPolicy(Qt::NoFocus);
+        lookup->setVisible(registry_ != nullptr); // the picker comes with the program's registry
+        setEquate(*lookup, "?CALLLOOKUP");
+        employeeRow->addWidget(lookup);
+        choice->addRow(QStringLiteral("Employee"), employeeRow);
         choice->addRow(QString(), name_);
         choice->addRow(QStringLiteral("Earnings Year"), year_);
         layout->addLayout(choice);
@@ -192,6 +213,43 @@ private:
         }
     }
 
+    // The payroll library's picker on the id typed; true when the user chose an employee.
+    bool pickEmployee()
+    {
+        if (registry_ == nullptr)
+            return false;
+        data::Table<data::PREMP>& employees = session().access<data::PREMP>();
+        if (employees.open() != 0)
+            return false;
+        employees.clear();
+        employees.rec().EmployeeID = employee_->text().toUInt();
+        session().thread().GLOBALREQUEST = data::SelectRecord;
+        registry_->call(ComparePREmployeePicker, session(), environment());
+        if (session().thread().GLOBALRESPONSE != data::RequestCompleted)
+            return false;
+        employee_->setText(QString::number(employees.rec().EmployeeID));
+        return true;
+    }
+
+    // An id that names no employee opens the picker; without a choice the entry keeps the focus.
+    fw::Level checkEmployee()
+    {
+        const auto id = static_cast<std::uint32_t>(employee_->text().toUInt());
+        if (registry_ == nullptr || id == 0)
+            return fw::Level::Benign;
+        data::Table<data::PREMP>& employees = session().access<data::PREMP>();
+        employees.clear();
+        employees.rec().EmployeeID = id;
+        if (employees.tryFetch(data::PREMP::KeyEmployeeID) == 0)
+            return fw::Level::Benign;
+        if (pickEmployee()) {
+            refresh();
+            return fw::Level::Benign;
+        }
+        employee_->setFocus();
+        return fw::Level::Notify;
+    }
+
     void showName(std::uint32_t id)
     {
         data::Table<data::PREMP>& employees = session().access<data::PREMP>();
@@ -265,6 +323,7 @@ private:
         return item;
     }
 
+    const fw::ProcedureRegistry* registry_;
     QLineEdit* employee_ = nullptr;
     QLabel* name_ = nullptr;
     QLineEdit* year_ = nullptr;
@@ -279,9 +338,9 @@ private:
 
 } // namespace
 
-int ComparePR(data::Session& session, fw::WindowEnvironment& environment)
+int ComparePR(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry* registry)
 {
-    ComparePRForm form(session, environment);
+    ComparePRForm form(session, environment, registry);
     return form.run();
 }
 

@@ -34,7 +34,9 @@ void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
     registry.add("PayrollAccruals", "Payroll Accruals",
                  [](data::Session& session, fw::WindowEnvironment& environment) { PayrollAccruals(session, environment); });
     registry.add("ComparePR", "Compare Payroll Totals with Transaction Detail",
-                 [](data::Session& session, fw::WindowEnvironment& environment) { ComparePR(session, environment); });
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     ComparePR(session, environment, &registry);
+                 });
     // The job cost rebuild.
     registry.add("RecalcJobCost", "Recalculate Job Cost Totals",
                  [](data::Session& session, fw::WindowEnvironment& environment) { RecalcJobCost(session, environment); });

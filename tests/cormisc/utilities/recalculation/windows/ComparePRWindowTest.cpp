@@ -12,6 +12,7 @@
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/utilities/recalculation/windows/ComparePRWindow.h"
 #include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -21,6 +22,8 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -149,6 +152,40 @@ TEST(ComparePRWindowTest, ThePayPeriodTabListsTheYearsTransactionsAndTheHighligh
     });
     ComparePR(program.session(), program.environment);
     EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST(ComparePRWindowTest, TheEmployeeLooksUpThroughThePayrollLibrarysPicker)
+{
+    ComparisonWindowProgram program(1);
+    std::vector<std::uint32_t> openedOn;
+    bool picks = true;
+    fw::ProcedureRegistry registry;
+    registry.add("BROWSEPREMP", "Employees", [&](data::Session& session, fw::WindowEnvironment&) {
+        openedOn.push_back(session.rec<data::PREMP>().EmployeeID);
+        EXPECT_EQ(session.thread().GLOBALREQUEST, data::SelectRecord);
+        if (!picks) {
+            session.thread().GLOBALRESPONSE = data::RequestCancelled;
+            return;
+        }
+        data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+        employees.rec().EmployeeID = 7;
+        EXPECT_EQ(employees.fetch(data::PREMP::KeyEmployeeID), 0);
+        session.thread().GLOBALRESPONSE = data::RequestCompleted;
+    });
+    program.script.on("ComparePR", [&](fw::WindowBase& window) {
+        auto* employee = window.control<QLineEdit>("?COMPAREEMPLOYEE");
+        employee->setText("99"); // no such employee: the picker
+        emit employee->editingFinished();
+        EXPECT_EQ(employee->text(), "7");
+        EXPECT_EQ(window.control<QLabel>("?LOCALEMPLOYEENAME")->text(), "Hale, Hank");
+        EXPECT_EQ(window.control<QTableWidget>("?LIST5")->item(2, 5)->text(), "1,000.00");
+        picks = false;
+        window.press("?CALLLOOKUP"); // the button opens it on the id shown; nothing picked
+        EXPECT_EQ(employee->text(), "7");
+        window.press("?CLOSE");
+    });
+    ComparePR(program.session(), program.environment, &registry);
+    EXPECT_EQ(openedOn, (std::vector<std::uint32_t>{99, 7}));
 }
 
 } // namespace
