@@ -106,8 +106,9 @@ void JobTotalsPass::costLines()
         if (lines.tryFetch(data::JCCOST::KeyPrimaryRecordID) != 0)
             continue;
         data::JCCOST::Record line = lines.rec();
-        progress_.step();
+        // The status line names the line before the step redraws it.
         currentCode_ = "Job: " + jobId_ + "  CostCode: " + std::string(line.EntryMask.clip());
+        progress_.step();
         if (options_.billedToDate)
             line.BilledToDate = Decimal(0);
         if (options_.costToDate)

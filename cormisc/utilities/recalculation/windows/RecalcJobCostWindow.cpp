@@ -61,15 +61,21 @@ int tellJobCost(data::Session& session, const std::string& text, const char* cap
 
 // The run: false leaves the window open (the tables held, or undone).
 // `onlyJobs`: the jobs are the user's own list, rebuilt even when it is empty (then none).
+// `status` shows what the run is doing (the status line), when given.
 bool runJobCostRebuild(data::Session& session, bool silent, const JobCostOptions& options,
-                       std::vector<std::string> jobs, const UtilityProgress::Listener& listener, bool onlyJobs = false)
+                       std::vector<std::string> jobs, const UtilityProgress::Listener& listener, bool onlyJobs = false,
+                       QLabel* status = nullptr)
 {
     RecalcJobCostRun step(session, options);
     if (onlyJobs)
         step.selectOnly(std::move(jobs));
     else
         step.selectJobs(std::move(jobs));
-    step.progress().setListener(listener);
+    step.progress().setListener([&step, &listener, status](double percent) {
+        if (status != nullptr)
+            status->setText(QString::fromStdString(step.currentCode()));
+        listener(percent);
+    });
     UtilityTransaction transaction(session, "Recalculate Job Cost Totals");
     transaction.setRefusedMessage("Recalculation cannot occur at this time.  Please make sure no other network "
                                   "stations are running " +
@@ -102,15 +108,16 @@ int RecalcJobCost(data::Session& session, fw::WindowEnvironment& environment)
     std::vector<std::pair<const JobCostSwitch*, QCheckBox*>> boxes;
     UtilityWindow* shown = nullptr;
     std::unique_ptr<JobSelectionPage> jobs;
+    QLabel* status = nullptr;
     UtilityWindow window(session, environment, setup, [&](const UtilityProgress::Listener& listener) {
         if (shown->silentlyCalled())
-            return runJobCostRebuild(session, true, silentJobCostOptions(), call.jobIds, listener);
+            return runJobCostRebuild(session, true, silentJobCostOptions(), call.jobIds, listener, false, status);
         JobCostOptions options;
         for (const auto& [what, box] : boxes)
             options.*(what->option) = box->isChecked();
         if (jobs->selectedOnly())
-            return runJobCostRebuild(session, false, options, jobs->chosenJobIds(), listener, true);
-        return runJobCostRebuild(session, false, options, {}, listener);
+            return runJobCostRebuild(session, false, options, jobs->chosenJobIds(), listener, true, status);
+        return runJobCostRebuild(session, false, options, {}, listener, false, status);
     });
     shown = &window;
     auto* sheet = new QTabWidget(&window.window());
@@ -130,6 +137,10 @@ int RecalcJobCost(data::Session& session, fw::WindowEnvironment& environment)
     jobs = std::make_unique<JobSelectionPage>(window, session, *sheet);
     sheet->addTab(&jobs->page(), QStringLiteral("  Job Selection"));
     window.extras().addWidget(sheet);
+    status = new QLabel(&window.window());
+    UtilityWindow::setEquate(*status, "?CURRENTCODE");
+    status->setMinimumWidth(status->fontMetrics().averageCharWidth() * 60);
+    window.extras().addWidget(status);
     // The closed jobs show among those to choose from as they are rebuilt or not.
     QCheckBox* closedJobs = nullptr;
     for (const auto& [what, box] : boxes)

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -195,7 +196,10 @@ TEST(RecalcJobCostWindowTest, OnlyTheJobsMovedToTheSelectedListAreRebuilt)
         EXPECT_EQ(jobsListed(window, "?LIST2"), (std::vector<std::string>{"J2"}));
         EXPECT_EQ(jobsListed(window, "?LIST1"), (std::vector<std::string>{"J1", "J3"}));
         keepScreenshot(window.window(), "RecalcJobCost-JobSelection");
+        EXPECT_EQ(window.control<QLabel>("?CURRENTCODE")->text(), "");
         window.press("?PROCEED");
+        // The status line shows where the run got to: the chosen job.
+        EXPECT_NE(window.control<QLabel>("?CURRENTCODE")->text().indexOf("J2"), -1);
     });
     program.messages().expect(RecalcJobCostQuestion, "Yes").expect(RecalcJobCostCompleted, "Finish");
     RecalcJobCost(program.session(), program.environment);
