@@ -19,4 +19,9 @@ namespace corlane::areas {
 // buffer and answers completed; closed without a choice it answers cancelled.
 inline constexpr const char* BrowseJCCodeName = "BROWSEJCCODE";
 
+// The picker of the job cost lines (a job's cost code, type and group): called with
+// GLOBALREQUEST 4 it leaves the chosen line in the JCCOST buffer and answers completed; closed
+// without a choice it answers cancelled.
+inline constexpr const char* BrowseJCCostName = "BROWSEJCCOST";
+
 } // namespace corlane::areas

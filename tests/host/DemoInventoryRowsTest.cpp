@@ -194,8 +194,13 @@ TEST_F(DemoInventoryRows, PickTicketsWaitInBatchOneAndAdjustmentsInTheirOwnBatch
     int pickTickets = 0;
     int adjustments = 0;
     int assemblies = 0;
+    int posted = 0;
     for (const INTICKET::Record& ticket : demoRowsOf<INTICKET>(session())) {
-        EXPECT_EQ(ticket.Posted, 0);
+        if (ticket.Posted != 0) { // the opening count, posted before the first period
+            ++posted;
+            EXPECT_EQ(ticket.BatchID, -2);
+            continue;
+        }
         pickTickets += ticket.BatchID == 1 ? 1 : 0;
         adjustments += ticket.BatchID == -2 ? 1 : 0;
         assemblies += ticket.TicketType == "A" ? 1 : 0;
@@ -203,6 +208,7 @@ TEST_F(DemoInventoryRows, PickTicketsWaitInBatchOneAndAdjustmentsInTheirOwnBatch
     EXPECT_EQ(pickTickets, 2);
     EXPECT_EQ(adjustments, 2);
     EXPECT_EQ(assemblies, 1);
+    EXPECT_EQ(posted, 1);
     for (const INASHD::Record& assembly : demoRowsOf<INASHD>(session())) {
         EXPECT_TRUE(isItem(assembly.ItemID.str()));
         EXPECT_TRUE(isBin(assembly.LocationID, assembly.BinID));

@@ -160,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"RecalcEquipment", {"RECALCEQUIPMENT", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
                  "update:EQPRIORC:3"},
         CallCase{"RecalcJobCost", {"RECALCJOBCOST", "--set", "REPORTFILTER=Automatic"}, "ran to its end",
-                 "update:JCCOST:1"}),
+                 "update:JCCOST:1"},
+        CallCase{"RecalcInventory",
+                 {"RECALCINVENTORY", "--answer", "1", "--answer", "1", "--window-script", "PROCEED"},
+                 "Recalculation has been completed.", "update:INMASTER:2"}),
     [](const ::testing::TestParamInfo<CallCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The demonstration has no line that the detail amounts adjust, so the company gets an unpaid

@@ -13,6 +13,9 @@ struct JobCostOptions {
     bool currentContract = false;
     bool recalcClosedJobs = false;
     bool zeroPercent = false;
+    // The field reports' cost to complete and additional cost to complete, zeroed.
+    bool zeroCostToComplete = false;
+    bool zeroAddlCost = false;
     // Recreates the cost lines that journal lines of the selected jobs name but that are missing.
     bool recoverBudgets = false;
     bool resetCloseDates = false;

@@ -2,6 +2,7 @@
 
 #include "cordata/FieldValue.h"
 #include "cordata/Session.h"
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PRPRIOR.h"
@@ -192,6 +193,68 @@ std::vector<FederalComparison> compareFederalTotals(data::Session& session, std:
     readStoredFigures(session, employee, year, entries);
     sumChecks(session, employee, year, entries);
     return entries;
+}
+
+YearPeriods findYearPeriods(data::Session& session, int year)
+{
+    YearPeriods periods;
+    data::Table<data::GLFISCAL>& calendar = session.access<data::GLFISCAL>();
+    if (calendar.open() != 0)
+        return periods;
+    calendar.clear();
+    calendar.setFirst(data::GLFISCAL::KeyFiscalPeriodUp);
+    while (calendar.next() == 0) {
+        const data::GLFISCAL::Record& period = calendar.rec();
+        if (yearOf(period.StartDate) > year)
+            break;
+        if (periods.start == 0 && yearOf(period.StartDate) == year)
+            periods.start = period.FiscalPeriod;
+        if (periods.start != 0 && yearOf(period.EndDate) == year)
+            periods.end = period.FiscalPeriod;
+    }
+    if (periods.start != 0 && periods.end == 0)
+        periods.end = periods.start;
+    return periods;
+}
+
+std::vector<PayPeriodTransaction> payPeriodTransactions(data::Session& session, std::uint32_t employee, int year)
+{
+    std::vector<PayPeriodTransaction> shown;
+    if (!mayComparePayroll(session, employee) || session.access<data::PRTRANS>().open() != 0)
+        return shown;
+    const YearPeriods periods = findYearPeriods(session, year);
+    data::Table<data::PRTRANS>& rows = session.access<data::PRTRANS>();
+    rows.clear();
+    rows.rec().EmployeeID = employee;
+    rows.setPrefix(data::PRTRANS::KeyEmployeeID, 1);
+    while (rows.next() == 0) {
+        const data::PRTRANS::Record& check = rows.rec();
+        if (periods.start == 0 || check.FPPaid < periods.start || check.FPPaid > periods.end)
+            continue;
+        shown.push_back({check.TransID, check.PERIODENDDATE, std::string(check.CHECKNO.clip()), check.CHECKDATE,
+                         check.GROSSPAY, check.REGHOURS, check.OVTHOURS, check.PREMIUMHOURS, check.NETPAY,
+                         check.FEDERAL, check.SSWITHHELD, check.MCWITHHELD});
+    }
+    return shown;
+}
+
+std::vector<PayPeriodDetailLine> payPeriodDetailLines(data::Session& session, std::uint32_t employee,
+                                                      std::uint32_t transId)
+{
+    std::vector<PayPeriodDetailLine> lines;
+    if (!mayComparePayroll(session, employee) || session.access<data::PRDETAIL>().open() != 0)
+        return lines;
+    data::Table<data::PRDETAIL>& details = session.access<data::PRDETAIL>();
+    details.clear();
+    details.rec().TransID = transId;
+    details.setPrefix(data::PRDETAIL::KeyTransID, 1);
+    while (details.next() == 0) {
+        const data::PRDETAIL::Record& line = details.rec();
+        if (line.EmployeeID != static_cast<std::int32_t>(employee))
+            continue; // another employee's line under the id is not this employee's to show
+        lines.push_back({line.DetailID, std::string(line.State.clip()), line.AMOUNT, line.StateWithholdingAmount});
+    }
+    return lines;
 }
 
 } // namespace corlane::cormisc

@@ -5,6 +5,7 @@
 // ("Emp. Record", its user-supplied figures), for the year to date and each quarter. Only a
 // user with payroll access sees them, and an executive's only with the executive right too.
 
+#include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 
 #include <array>
@@ -51,5 +52,44 @@ std::vector<FederalComparison> compareFederalTotals(data::Session& session, std:
 // "All" compares with the federal gross and the sum of the state taxes stored.
 std::vector<StateComparison> compareStateTotals(data::Session& session, std::uint32_t employee, int year,
                                                 const std::string& state);
+
+// The fiscal periods of an earnings year: the first that starts in it and the last that ends in
+// it from there on; both 0 when no period starts in the year.
+struct YearPeriods {
+    int start = 0;
+    int end = 0;
+};
+YearPeriods findYearPeriods(data::Session& session, int year);
+
+// One of the employee's payroll transactions, as the pay period list shows it.
+struct PayPeriodTransaction {
+    std::uint32_t transId = 0;
+    Date periodEnd = 0;
+    std::string checkNo;
+    Date checkDate = 0;
+    Decimal grossPay;
+    Decimal regularHours;
+    Decimal overtimeHours;
+    Decimal premiumHours;
+    Decimal netPay;
+    Decimal federalTax;
+    Decimal socialSecurity;
+    Decimal medicare;
+};
+
+// One detail line of a transaction: its id, state, amount and state tax.
+struct PayPeriodDetailLine {
+    std::uint32_t detailId = 0;
+    std::string state;
+    Decimal amount;
+    Decimal stateTax;
+};
+
+// The employee's transactions paid in the year's fiscal periods, in transaction order; none for
+// an employee the user may not see.
+std::vector<PayPeriodTransaction> payPeriodTransactions(data::Session& session, std::uint32_t employee, int year);
+// The detail lines of one of the employee's transactions; none for an employee the user may not see.
+std::vector<PayPeriodDetailLine> payPeriodDetailLines(data::Session& session, std::uint32_t employee,
+                                                      std::uint32_t transId);
 
 } // namespace corlane::cormisc

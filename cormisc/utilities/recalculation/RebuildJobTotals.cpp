@@ -26,6 +26,12 @@ std::string jobTotalsPadded(std::string_view text, std::size_t width)
 }
 
 // A journal line's cost: a debit adds, a credit takes off.
+// A revenue line without an item bills the job: it counts as billed, never as cost.
+bool jobTotalsRevenueBilling(const data::GLTRANS::Record& line)
+{
+    return line.RevenueFlag == 1 && line.ItemID.clip().empty();
+}
+
 Decimal jobTotalsCost(const data::GLTRANS::Record& line)
 {
     return line.CreditDebit.clip() == "D" ? Decimal(line.Amount) : -line.Amount;
@@ -100,8 +106,9 @@ void JobTotalsPass::costLines()
         if (lines.tryFetch(data::JCCOST::KeyPrimaryRecordID) != 0)
             continue;
         data::JCCOST::Record line = lines.rec();
-        progress_.step();
+        // The status line names the line before the step redraws it.
         currentCode_ = "Job: " + jobId_ + "  CostCode: " + std::string(line.EntryMask.clip());
+        progress_.step();
         if (options_.billedToDate)
             line.BilledToDate = Decimal(0);
         if (options_.costToDate)
@@ -135,12 +142,16 @@ void JobTotalsPass::rebuildCostLine(data::JCCOST::Record& line)
     entries.setPrefix(data::GLTRANS::KeySubsidiaryCode, 1);
     while (entries.next() == 0) {
         const data::GLTRANS::Record& entry = entries.rec();
-        if (entry.SubsidiaryID.clip() != "J" || entry.JournalID.clip() == "J/C")
+        if (entry.SubsidiaryID.clip() != "J" || entry.JournalID.clip() == "J/C" || jobTotalsRevenueBilling(entry))
             continue;
         addCost(line, entry);
     }
     if (options_.zeroPercent)
         line.PercentComplete = Decimal(0);
+    if (options_.zeroCostToComplete)
+        line.CostToComplete = Decimal(0);
+    if (options_.zeroAddlCost)
+        line.AddlCostToComplete = Decimal(0);
 }
 
 void JobTotalsPass::addCost(data::JCCOST::Record& line, const data::GLTRANS::Record& entry)
@@ -208,7 +219,7 @@ void JobTotalsPass::billedAndReceived()
             break;
         if (entries.rec().SubsidiaryID.clip() != "J" || entries.rec().JournalID.clip() == "J/C")
             continue;
-        if (code.substr(10, 10) == "0000000000")
+        if (code.substr(10, 10) == "0000000000" || jobTotalsRevenueBilling(entries.rec()))
             counted.push_back(entries.rec());
     }
     for (const data::GLTRANS::Record& entry : counted) {

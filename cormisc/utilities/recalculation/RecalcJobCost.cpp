@@ -115,7 +115,7 @@ JobCostOptions silentJobCostOptions()
 {
     JobCostOptions options;
     options.costToDate = options.quantityToDate = options.billedToDate = options.receivedToDate = true;
-    options.currentContract = options.zeroPercent = false;
+    options.currentContract = options.zeroPercent = options.zeroCostToComplete = options.zeroAddlCost = false;
     options.recalcClosedJobs = options.resetCloseDates = options.resetLastDateWorked = false;
     return options;
 }
@@ -123,6 +123,38 @@ JobCostOptions silentJobCostOptions()
 std::vector<const data::TableDef*> RecalcJobCostRun::tables() const
 {
     return {&data::JCHEADER::def(), &data::JCCOST::def(), &data::GLTRANS::def(), &data::JCCOD::def()};
+}
+
+// The rate and percent of the cost code for the line's cost type (burden has none), the labour
+// codes of a labour line and the unit of a material line.
+void RecalcJobCostRun::copyCostCodeDefaults(const data::JCCODE::Record& code, std::string_view type,
+                                            data::JCCOST::Record& line)
+{
+    struct TypeDefaults {
+        const char* type;
+        Decimal data::JCCODE::Record::*rate;
+        double data::JCCODE::Record::*percent;
+    };
+    static const TypeDefaults defaults[] = {
+        {"L", &data::JCCODE::Record::LaborRate, &data::JCCODE::Record::LaborPercent},
+        {"M", &data::JCCODE::Record::MaterialRate, &data::JCCODE::Record::MaterialPercent},
+        {"S", &data::JCCODE::Record::SubcontractRate, &data::JCCODE::Record::SubcontractPercent},
+        {"E", &data::JCCODE::Record::EquipmentRate, &data::JCCODE::Record::EquipmentPercent},
+        {"G", &data::JCCODE::Record::GeneralRate, &data::JCCODE::Record::GeneralPercent},
+    };
+    for (const TypeDefaults& entry : defaults) {
+        if (type != entry.type)
+            continue;
+        line.DefaultRate = code.*(entry.rate);
+        line.DefaultPercent = code.*(entry.percent);
+    }
+    if (type == "L") {
+        line.LaborCode1 = code.LaborCode1;
+        line.LaborCode2 = code.LaborCode2;
+        line.LaborCode3 = code.LaborCode3;
+    }
+    if (type == "M")
+        line.UnitName = code.MaterialUnit.clip();
 }
 
 std::vector<const data::TableDef*> RecalcJobCostRun::readTables()
@@ -134,7 +166,7 @@ std::vector<const data::TableDef*> RecalcJobCostRun::readTables()
 std::vector<std::string> RecalcJobCostRun::selectedJobs()
 {
     std::vector<std::string> jobs;
-    if (!chosen_.empty()) {
+    if (!chosen_.empty() || onlyChosen_) {
         for (const std::string& id : chosen_)
             jobs.push_back(upper(clip(id)));
     } else {
@@ -240,11 +272,7 @@ void RecalcJobCostRun::recoverCostLine(UtilityTransaction& transaction, const da
                               : type == "G" ? code.GeneralAccount
                               : type == "B" ? code.BurdenAccount
                                             : String<12>();
-        if (type == "L") {
-            line.LaborCode1 = code.LaborCode1;
-            line.LaborCode2 = code.LaborCode2;
-            line.LaborCode3 = code.LaborCode3;
-        }
+        copyCostCodeDefaults(code, type, line);
     }
     if (lines.tryInsert() != 0)
         transaction.reportFailure(" Inserting JCCost");

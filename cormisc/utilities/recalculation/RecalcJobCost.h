@@ -8,6 +8,8 @@
 // closing dates of closed jobs. Then each selected job is rebuilt (RebuildJobTotals).
 
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCODE.h"
+#include "cordata/tables/JCCOST.h"
 #include "cormisc/utilities/RebuildStep.h"
 #include "cormisc/utilities/recalculation/JobCostOptions.h"
 
@@ -42,6 +44,12 @@ public:
 
     // The jobs to rebuild; with none chosen, every open job (and the closed ones when asked).
     void selectJobs(std::vector<std::string> jobIds) { chosen_ = std::move(jobIds); }
+    // Only these jobs, none when the list is empty (the user's own list of jobs).
+    void selectOnly(std::vector<std::string> jobIds)
+    {
+        chosen_ = std::move(jobIds);
+        onlyChosen_ = true;
+    }
     // The status line: what the run is doing now.
     const std::string& currentCode() const { return currentCode_; }
 
@@ -50,6 +58,8 @@ public:
 
 private:
     static std::vector<const data::TableDef*> readTables();
+    static void copyCostCodeDefaults(const data::JCCODE::Record& code, std::string_view type,
+                                     data::JCCOST::Record& line);
     std::vector<std::string> selectedJobs();
     std::int64_t rowTotal(const std::vector<std::string>& jobs);
     void prepareJournal(UtilityTransaction& transaction, const std::vector<std::string>& jobs);
@@ -61,6 +71,7 @@ private:
     data::Session& session_;
     JobCostOptions options_;
     std::vector<std::string> chosen_;
+    bool onlyChosen_ = false;
     std::string currentCode_;
 };
 

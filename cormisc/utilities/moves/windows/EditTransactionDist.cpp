@@ -2,9 +2,15 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/TransactionDistribution.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "runtime/Decimal.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
@@ -19,6 +25,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 
 namespace corlane::cormisc {
@@ -30,16 +37,60 @@ QString qtText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The runtime's key code of F2, which opens an entry's picker.
+constexpr int DistributionF2KeyCode = 113;
+constexpr std::size_t DistributionKeyWidth = 10;
+
+// The entries that look up their rows: the entry, its button and the area library's picker.
+enum class DistributionLookup { Account, Job, CostCode, Equipment, Category };
+struct DistributionLookupField {
+    DistributionLookup lookup;
+    const char* entry;
+    const char* button;
+    const char* picker;
+};
+const DistributionLookupField DistributionLookups[] = {
+    {DistributionLookup::Account, "?GLT:ACCOUNTNUMBER", "?CALLLOOKUP:ACCOUNT", "BROWSEGLMASTER"},
+    {DistributionLookup::Job, "?GLT:JOBID", "?CALLLOOKUP:JOB", "BROWSEJCHEADER"},
+    {DistributionLookup::CostCode, "?GLT:CODETYPEGROUP", "?CALLLOOKUP:COSTCODE", "BROWSEJCCOST"},
+    {DistributionLookup::Equipment, "?GLT:EQUIPMENTID", "?CALLLOOKUP:EQUIPMENT", "BROWSEEQHEADER"},
+    {DistributionLookup::Category, "?GLT:COSTCATEGORY", "?CALLLOOKUP:COSTCATEGORY", "BROWSEEQCOST"},
+};
+
+std::string distributionPadded(std::string_view text, std::size_t width)
+{
+    std::string padded(text.substr(0, width));
+    padded.resize(width, ' ');
+    return padded;
+}
+
 class DistributionForm : public CormiscWindow {
 public:
-    DistributionForm(data::Session& session, fw::WindowEnvironment& environment, std::uint8_t request)
+    DistributionForm(data::Session& session, fw::WindowEnvironment& environment, std::uint8_t request,
+                     const fw::ProcedureRegistry* registry)
         : CormiscWindow(session, environment, "EditTransactionDist"), request_(request),
-          line_(session.access<data::GLTRANS>().rec())
+          line_(session.access<data::GLTRANS>().rec()), registry_(registry)
     {
         setOkControl({});
         setCancelControl("CANCEL");
         buildControls();
-        onAccepted("?GLT:CODETYPEGROUP", [this] { return takeCostCode(); });
+        onAccepted("?GLT:CODETYPEGROUP", [this] {
+            const fw::Level checked = checkEntry(DistributionLookups[2]);
+            if (checked != fw::Level::Benign)
+                return checked;
+            return takeCostCode();
+        });
+        for (const DistributionLookupField& field : DistributionLookups) {
+            if (field.lookup != DistributionLookup::CostCode)
+                onAccepted(field.entry, [this, &field] { return checkEntry(field); });
+            onAccepted(field.button, [this, &field] { lookUp(field); });
+        }
+        alert(DistributionF2KeyCode);
+        onAlertKey(DistributionF2KeyCode, [this] {
+            for (const DistributionLookupField& field : DistributionLookups)
+                if (control(field.entry)->hasFocus())
+                    lookUp(field);
+        });
         onAccepted("?OK", [this] { return takeOk(); });
         for (QRadioButton* kind : {none_, job_, equipment_})
             QObject::connect(kind, &QRadioButton::toggled, [this] { showKind(); });
@@ -62,8 +113,128 @@ private:
         auto* field = new QLineEdit(qtText(value.clip()), &window());
         field->setMaxLength(width);
         setEquate(*field, equate);
-        form.addRow(QString::fromUtf8(prompt), field);
+        const DistributionLookupField* lookup = lookupOf(equate);
+        if (lookup == nullptr || registry_ == nullptr) {
+            form.addRow(QString::fromUtf8(prompt), field);
+            return field;
+        }
+        auto* row = new QHBoxLayout;
+        row->addWidget(field);
+        auto* button = new QPushButton(QStringLiteral("..."), &window());
+        button->setFocusPolicy(Qt::NoFocus);
+        setEquate(*button, lookup->button);
+        row->addWidget(button);
+        form.addRow(QString::fromUtf8(prompt), row);
         return field;
+    }
+
+    static const DistributionLookupField* lookupOf(std::string_view equate)
+    {
+        for (const DistributionLookupField& field : DistributionLookups)
+            if (equate == field.entry)
+                return &field;
+        return nullptr;
+    }
+
+    QLineEdit* entryOf(const DistributionLookupField& field) const
+    {
+        return static_cast<QLineEdit*>(control(field.entry));
+    }
+
+    // Primes the key of the entry's table with `value`; true when the row is on file.
+    bool primeLookup(const DistributionLookupField& field, const std::string& value)
+    {
+        data::Session& s = session();
+        switch (field.lookup) {
+        case DistributionLookup::Account:
+            s.access<data::GLMASTER>().clear();
+            s.rec<data::GLMASTER>().AccountNumber = value;
+            return s.access<data::GLMASTER>().tryOpen() == 0 &&
+                   s.access<data::GLMASTER>().tryFetch(data::GLMASTER::KeyAccount) == 0;
+        case DistributionLookup::Job:
+            s.access<data::JCHEADER>().clear();
+            s.rec<data::JCHEADER>().JobID = value;
+            return s.access<data::JCHEADER>().tryOpen() == 0 &&
+                   s.access<data::JCHEADER>().tryFetch(data::JCHEADER::KeyJobID) == 0;
+        case DistributionLookup::CostCode: {
+            // The cost line of the job: the job in 10, the cost code in 10, type and group.
+            const std::string job = jobId_->text().trimmed().toUpper().toStdString();
+            s.globals().JOBFIELD = job;
+            const auto length = static_cast<std::size_t>(std::max(0, static_cast<int>(s.globals().COSTCODELEN)));
+            const std::string code = value.substr(0, std::min(length, value.size()));
+            const std::string rest = value.size() > length ? value.substr(length, 4) : std::string();
+            s.access<data::JCCOST>().clear();
+            s.rec<data::JCCOST>().RecordID =
+                distributionPadded(job, DistributionKeyWidth) + distributionPadded(code, DistributionKeyWidth) + rest;
+            return s.access<data::JCCOST>().tryOpen() == 0 &&
+                   s.access<data::JCCOST>().tryFetch(data::JCCOST::KeyRecordID) == 0;
+        }
+        case DistributionLookup::Equipment:
+            s.access<data::EQHEADER>().clear();
+            s.rec<data::EQHEADER>().EQUIPMENTID = value;
+            return s.access<data::EQHEADER>().tryOpen() == 0 &&
+                   s.access<data::EQHEADER>().tryFetch(data::EQHEADER::KeyEquipmentID) == 0;
+        case DistributionLookup::Category: {
+            const std::string unit = equipmentId_->text().trimmed().toUpper().toStdString();
+            s.globals().EQUIPFIELD = unit;
+            s.access<data::EQCOST>().clear();
+            s.rec<data::EQCOST>().RecordID = distributionPadded(unit, DistributionKeyWidth) + value;
+            return s.access<data::EQCOST>().tryOpen() == 0 &&
+                   s.access<data::EQCOST>().tryFetch(data::EQCOST::KeyRecordID) == 0;
+        }
+        }
+        return false;
+    }
+
+    // What the picker left in its table's buffer, as the entry holds it.
+    std::string chosenValue(const DistributionLookupField& field)
+    {
+        data::Session& s = session();
+        switch (field.lookup) {
+        case DistributionLookup::Account:
+            return std::string(s.rec<data::GLMASTER>().AccountNumber.clip());
+        case DistributionLookup::Job:
+            return std::string(s.rec<data::JCHEADER>().JobID.clip());
+        case DistributionLookup::CostCode:
+            return std::string(s.rec<data::JCCOST>().EntryMask.clip());
+        case DistributionLookup::Equipment:
+            return std::string(s.rec<data::EQHEADER>().EQUIPMENTID.clip());
+        case DistributionLookup::Category:
+            return std::string(s.rec<data::EQCOST>().CostCategory.clip());
+        }
+        return {};
+    }
+
+    // The picker on the entry's value; true when the user chose a row, which the entry takes.
+    bool pick(const DistributionLookupField& field)
+    {
+        if (registry_ == nullptr || request_ == data::ViewRecord)
+            return false;
+        QLineEdit* shownEntry = entryOf(field);
+        primeLookup(field, shownEntry->text().trimmed().toUpper().toStdString());
+        session().thread().GLOBALREQUEST = data::SelectRecord;
+        registry_->call(field.picker, session(), environment());
+        if (session().thread().GLOBALRESPONSE != data::RequestCompleted)
+            return false;
+        shownEntry->setText(QString::fromStdString(chosenValue(field)));
+        return true;
+    }
+
+    void lookUp(const DistributionLookupField& field)
+    {
+        if (pick(field) && field.lookup == DistributionLookup::CostCode)
+            takeCostCode();
+    }
+
+    // A value that names no row opens the picker; without a choice the entry keeps the focus.
+    fw::Level checkEntry(const DistributionLookupField& field)
+    {
+        QLineEdit* shownEntry = entryOf(field);
+        const std::string value = shownEntry->text().trimmed().toUpper().toStdString();
+        if (registry_ == nullptr || value.empty() || primeLookup(field, value) || pick(field))
+            return fw::Level::Benign;
+        shownEntry->setFocus();
+        return fw::Level::Notify;
     }
 
     QLabel* shown(QFormLayout& form, const char* prompt, const char* equate, const std::string& value)
@@ -237,6 +408,7 @@ private:
 
     std::uint8_t request_;
     const data::GLTRANS::Record line_;
+    const fw::ProcedureRegistry* registry_;
     QLineEdit* account_ = nullptr;
     QLineEdit* description_ = nullptr;
     QLabel* employee_ = nullptr;
@@ -261,7 +433,8 @@ void tellRefusedRequest(data::Session& session, const char* text)
 
 } // namespace
 
-int EditTransactionDist(data::Session& session, fw::WindowEnvironment& environment)
+int EditTransactionDist(data::Session& session, fw::WindowEnvironment& environment,
+                        const fw::ProcedureRegistry* registry)
 {
     std::uint8_t& request = session.thread().GLOBALREQUEST;
     const std::uint8_t asked = request;
@@ -274,7 +447,7 @@ int EditTransactionDist(data::Session& session, fw::WindowEnvironment& environme
     }
     if (session.access<data::GLTRANS>().open() != 0)
         return data::RequestCancelled;
-    DistributionForm form(session, environment, asked);
+    DistributionForm form(session, environment, asked, registry);
     return form.run();
 }
 

@@ -13,8 +13,8 @@ void registerMovesProcedures(fw::ProcedureRegistry& registry)
                      InsertFiscalPeriod(session, environment);
                  });
     registry.add("EditTransactionDist", "Modifying a Transaction",
-                 [](data::Session& session, fw::WindowEnvironment& environment) {
-                     EditTransactionDist(session, environment);
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     EditTransactionDist(session, environment, &registry);
                  });
 }
 

@@ -2,8 +2,11 @@
 
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
+#include "cordata/tables/EQCOST.h"
+#include "cordata/tables/EQHEADER.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/CategoryPairs.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
 
 #include <QDialog>
@@ -26,20 +29,28 @@ struct PairField {
     const char* prompt;
     int width;
     const char* description;
+    const char* lookup;
 };
 
 // In the order of the pair's fields: From unit, From category, To unit, To category.
 const std::array<PairField, 4> PairFields = {{
-    {"?CCQEquipmentFrom", "Equipment", 10, "?EQUIPMENTFROMDESC1"},
-    {"?CCQCategoryFrom", "Cost Category", 10, "?CATEGORYFROMDESC1"},
-    {"?CCQEquipmentTo", "Equipment", 10, "?EQUIPMENTTODESC1"},
-    {"?CCQCategoryTo", "Cost Category", 14, "?CATEGORYTODESC1"},
+    {"?CCQEquipmentFrom", "Equipment", 10, "?EQUIPMENTFROMDESC1", "?CALLLOOKUP:7"},
+    {"?CCQCategoryFrom", "Cost Category", 10, "?CATEGORYFROMDESC1", "?CALLLOOKUP:8"},
+    {"?CCQEquipmentTo", "Equipment", 10, "?EQUIPMENTTODESC1", "?CALLLOOKUP:9"},
+    {"?CCQCategoryTo", "Cost Category", 14, "?CATEGORYTODESC1", "?CALLLOOKUP:10"},
 }};
+
+constexpr const char* PairUnitPicker = "BROWSEEQHEADER";
+constexpr const char* PairCategoryPicker = "BROWSEEQCOST";
+// The runtime's key code of F2, which opens the picker from an entry.
+constexpr int PairF2KeyCode = 113;
+constexpr std::size_t PairUnitWidth = 10;
 
 class CategoryPairForm : public CormiscWindow {
 public:
-    CategoryPairForm(data::Session& session, fw::WindowEnvironment& environment, CategoryPairQueue& pairs)
-        : CormiscWindow(session, environment, "UpdateMoveHistoryEQ"), pairs_(pairs)
+    CategoryPairForm(data::Session& session, fw::WindowEnvironment& environment, CategoryPairQueue& pairs,
+                     const fw::ProcedureRegistry* registry)
+        : CormiscWindow(session, environment, "UpdateMoveHistoryEQ"), pairs_(pairs), registry_(registry)
     {
         setKeepPlacement(fw::KeepPlacement::Never);
         setOkControl({});
@@ -52,6 +63,14 @@ public:
                 return fw::Level::Benign;
             });
         onAccepted("?OK", [this] { return takeOk(); });
+        for (std::size_t at = 0; at < PairFields.size(); ++at)
+            onAccepted(PairFields[at].lookup, [this, at] { lookUp(at); });
+        alert(PairF2KeyCode);
+        onAlertKey(PairF2KeyCode, [this] {
+            for (std::size_t at = 0; at < entries_.size(); ++at)
+                if (entries_[at]->hasFocus())
+                    lookUp(at);
+        });
     }
 
     bool saved() const { return saved_; }
@@ -89,7 +108,12 @@ private:
             setEquate(*descriptions_[at], field.description);
             grid->addWidget(new QLabel(QString::fromUtf8(field.prompt), &frame), row, 0);
             grid->addWidget(entries_[at], row, 1);
-            grid->addWidget(descriptions_[at], row++, 2);
+            auto* lookup = new QPushButton(QStringLiteral("..."), &frame);
+            lookup->setFocusPolicy(Qt::NoFocus);
+            lookup->setVisible(registry_ != nullptr); // the pickers come with the program's registry
+            setEquate(*lookup, field.lookup);
+            grid->addWidget(lookup, row, 2);
+            grid->addWidget(descriptions_[at], row++, 3);
         }
         layout->addLayout(grid);
         auto* buttons = new QHBoxLayout;
@@ -132,6 +156,39 @@ private:
             descriptions_[at]->setText(QString::fromStdString(*texts[at]));
     }
 
+    // The unit picker for a unit entry; the cost-row picker, on the side's unit, for a category
+    // entry. A pick replaces the entry's value.
+    void lookUp(std::size_t at)
+    {
+        if (registry_ == nullptr)
+            return;
+        takeEntries();
+        const bool unit = at % 2 == 0;
+        const std::string unitId = entries_[at - at % 2]->text().trimmed().toUpper().toStdString();
+        const std::string value = entries_[at]->text().trimmed().toUpper().toStdString();
+        if (unit) {
+            data::Table<data::EQHEADER>& units = session().access<data::EQHEADER>();
+            units.clear();
+            units.rec().EQUIPMENTID = value;
+        } else {
+            session().globals().EQUIPFIELD = unitId;
+            data::Table<data::EQCOST>& costs = session().access<data::EQCOST>();
+            costs.clear();
+            std::string key = unitId.substr(0, PairUnitWidth);
+            key.resize(PairUnitWidth, ' ');
+            costs.rec().RecordID = key + value;
+        }
+        session().thread().GLOBALREQUEST = data::SelectRecord;
+        registry_->call(unit ? PairUnitPicker : PairCategoryPicker, session(), environment());
+        if (session().thread().GLOBALRESPONSE != data::RequestCompleted)
+            return;
+        const std::string chosen = unit ? std::string(session().rec<data::EQHEADER>().EQUIPMENTID.clip())
+                                        : std::string(session().rec<data::EQCOST>().CostCategory.clip());
+        entries_[at]->setText(QString::fromStdString(chosen));
+        takeEntries();
+        showDescriptions();
+    }
+
     fw::Level takeOk()
     {
         takeEntries();
@@ -158,6 +215,7 @@ private:
     }
 
     CategoryPairQueue& pairs_;
+    const fw::ProcedureRegistry* registry_;
     std::array<QLineEdit*, 4> entries_{};
     std::array<QLabel*, 4> descriptions_{};
     bool saved_ = false;
@@ -165,9 +223,10 @@ private:
 
 } // namespace
 
-int UpdateMoveHistoryEQ(data::Session& session, fw::WindowEnvironment& environment, CategoryPairQueue& pairs)
+int UpdateMoveHistoryEQ(data::Session& session, fw::WindowEnvironment& environment, CategoryPairQueue& pairs,
+                        const fw::ProcedureRegistry* registry)
 {
-    CategoryPairForm form(session, environment, pairs);
+    CategoryPairForm form(session, environment, pairs, registry);
     const int response = form.run();
     pairs.formClosed(form.saved());
     return response;

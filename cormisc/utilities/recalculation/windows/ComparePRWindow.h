@@ -9,11 +9,15 @@ class Session;
 }
 
 namespace corlane::fw {
+class ProcedureRegistry;
 class WindowEnvironment;
-}
+} // namespace corlane::fw
 
 namespace corlane::cormisc {
 
-int ComparePR(data::Session& session, fw::WindowEnvironment& environment);
+// With the program's registry the employee looks up through the payroll library's picker
+// (BROWSEPREMP): its button, F2, or an id that names no employee.
+int ComparePR(data::Session& session, fw::WindowEnvironment& environment,
+              const fw::ProcedureRegistry* registry = nullptr);
 
 } // namespace corlane::cormisc

@@ -4,6 +4,7 @@
 #include "cordata/Session.h"
 #include "cormisc/utilities/UtilityTransaction.h"
 #include "cormisc/utilities/recalculation/RecalcJobCost.h"
+#include "cormisc/utilities/recalculation/windows/JobSelectionPage.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
@@ -12,8 +13,10 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -38,6 +41,8 @@ const std::vector<JobCostSwitch>& jobCostSwitches()
          &JobCostOptions::currentContract},
         {"?RECALCCLOSEDJOBS", "Recalculate Figures for CLOSED Jobs", &JobCostOptions::recalcClosedJobs},
         {"?ZEROPERCENT", "Percent Complete", &JobCostOptions::zeroPercent},
+        {"?ZEROCOSTTOCOMPLETE", "Cost to Complete", &JobCostOptions::zeroCostToComplete},
+        {"?ZEROADDLCOST", "Additional Cost to Complete", &JobCostOptions::zeroAddlCost},
         {"?RECOVERBUDGETS", "Recover Lost Cost Code Budget Records", &JobCostOptions::recoverBudgets},
         {"?RESETCLOSEDATES", "Reset Closing Dates for Closed Jobs", &JobCostOptions::resetCloseDates},
         {"?RESETLASTDATEWORKED", "Reset Date Last Worked", &JobCostOptions::resetLastDateWorked},
@@ -56,12 +61,22 @@ int tellJobCost(data::Session& session, const std::string& text, const char* cap
 }
 
 // The run: false leaves the window open (the tables held, or undone).
+// `onlyJobs`: the jobs are the user's own list, rebuilt even when it is empty (then none).
+// `status` shows what the run is doing (the status line), when given.
 bool runJobCostRebuild(data::Session& session, bool silent, const JobCostOptions& options,
-                       std::vector<std::string> jobs, const UtilityProgress::Listener& listener)
+                       std::vector<std::string> jobs, const UtilityProgress::Listener& listener, bool onlyJobs = false,
+                       QLabel* status = nullptr)
 {
     RecalcJobCostRun step(session, options);
-    step.selectJobs(std::move(jobs));
-    step.progress().setListener(listener);
+    if (onlyJobs)
+        step.selectOnly(std::move(jobs));
+    else
+        step.selectJobs(std::move(jobs));
+    step.progress().setListener([&step, &listener, status](double percent) {
+        if (status != nullptr)
+            status->setText(QString::fromStdString(step.currentCode()));
+        listener(percent);
+    });
     UtilityTransaction transaction(session, "Recalculate Job Cost Totals");
     transaction.setRefusedMessage("Recalculation cannot occur at this time.  Please make sure no other network "
                                   "stations are running " +
@@ -93,25 +108,46 @@ int RecalcJobCost(data::Session& session, fw::WindowEnvironment& environment)
     setup.silentWord = call.silent ? clip(session.globals().REPORTFILTER.clip()) : std::string("Automatic");
     std::vector<std::pair<const JobCostSwitch*, QCheckBox*>> boxes;
     UtilityWindow* shown = nullptr;
+    std::unique_ptr<JobSelectionPage> jobs;
+    QLabel* status = nullptr;
     UtilityWindow window(session, environment, setup, [&](const UtilityProgress::Listener& listener) {
         if (shown->silentlyCalled())
-            return runJobCostRebuild(session, true, silentJobCostOptions(), call.jobIds, listener);
+            return runJobCostRebuild(session, true, silentJobCostOptions(), call.jobIds, listener, false, status);
         JobCostOptions options;
         for (const auto& [what, box] : boxes)
             options.*(what->option) = box->isChecked();
-        return runJobCostRebuild(session, false, options, {}, listener);
+        if (jobs->selectedOnly())
+            return runJobCostRebuild(session, false, options, jobs->chosenJobIds(), listener, true, status);
+        return runJobCostRebuild(session, false, options, {}, listener, false, status);
     });
     shown = &window;
-    window.extras().addWidget(new QLabel(QStringLiteral("Please select the items to be recalculated"),
-                                         &window.window()));
+    auto* sheet = new QTabWidget(&window.window());
+    UtilityWindow::setEquate(*sheet, "?SHEET1");
+    auto* choices = new QWidget(sheet);
+    auto* choiceLayout = new QVBoxLayout(choices);
+    choiceLayout->addWidget(new QLabel(QStringLiteral("Please select the items to be recalculated"), choices));
     const JobCostOptions start;
     for (const JobCostSwitch& item : jobCostSwitches()) {
-        auto* box = new QCheckBox(QString::fromUtf8(item.text), &window.window());
+        auto* box = new QCheckBox(QString::fromUtf8(item.text), choices);
         window.setEquate(*box, item.equate);
         box->setChecked(start.*(item.option));
-        window.extras().addWidget(box);
+        choiceLayout->addWidget(box);
         boxes.emplace_back(&item, box);
     }
+    sheet->addTab(choices, QStringLiteral(" Calculation Type Selection"));
+    jobs = std::make_unique<JobSelectionPage>(window, session, *sheet);
+    sheet->addTab(&jobs->page(), QStringLiteral("  Job Selection"));
+    window.extras().addWidget(sheet);
+    status = new QLabel(&window.window());
+    UtilityWindow::setEquate(*status, "?CURRENTCODE");
+    status->setMinimumWidth(status->fontMetrics().averageCharWidth() * 60);
+    window.extras().addWidget(status);
+    // The closed jobs show among those to choose from as they are rebuilt or not.
+    QCheckBox* closedJobs = nullptr;
+    for (const auto& [what, box] : boxes)
+        if (what->option == &JobCostOptions::recalcClosedJobs)
+            closedJobs = box;
+    window.onAccepted("?RECALCCLOSEDJOBS", [&jobs, closedJobs] { jobs->followRecalcClosedJobs(closedJobs->isChecked()); });
     return window.run();
 }
 

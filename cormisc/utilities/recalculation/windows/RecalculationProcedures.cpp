@@ -5,6 +5,7 @@
 #include "cormisc/utilities/recalculation/windows/RebuildWindows.h"
 #include "cormisc/utilities/recalculation/windows/ComparePRWindow.h"
 #include "cormisc/utilities/recalculation/windows/RecalcJobCostWindow.h"
+#include "cormisc/utilities/recalculation/windows/RecalcInventoryWindow.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -33,10 +34,17 @@ void registerRecalculationProcedures(fw::ProcedureRegistry& registry)
     registry.add("PayrollAccruals", "Payroll Accruals",
                  [](data::Session& session, fw::WindowEnvironment& environment) { PayrollAccruals(session, environment); });
     registry.add("ComparePR", "Compare Payroll Totals with Transaction Detail",
-                 [](data::Session& session, fw::WindowEnvironment& environment) { ComparePR(session, environment); });
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     ComparePR(session, environment, &registry);
+                 });
     // The job cost rebuild.
     registry.add("RecalcJobCost", "Recalculate Job Cost Totals",
                  [](data::Session& session, fw::WindowEnvironment& environment) { RecalcJobCost(session, environment); });
+    // The inventory rebuild.
+    registry.add("RecalcInventory", "Recalculate Inventory Balances",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     RecalcInventory(session, environment, registry);
+                 });
 }
 
 } // namespace corlane::cormisc

@@ -3,6 +3,7 @@
 
 #include "cormisc/utilities/recalculation/RecalculationCompany.h"
 
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRPRIORS.h"
@@ -160,6 +161,89 @@ TEST(PayrollComparisonTest, ACheckSplitOverStatesCountsInEachStateOnlyWithItsLin
         EXPECT_EQ(entries[1].transactionGross, money(c.gross)) << c.state;
         EXPECT_EQ(entries[1].transactionTax, money(c.tax)) << c.state;
         EXPECT_EQ(entries[1].storedTax, money(c.storedTax)) << c.state;
+    }
+}
+
+// Periods: December 2026; January and February 2027; a week from 26 December 2027 to 5 January
+// 2028; January 2028.
+void addComparisonPeriods(RecalculationCompany& company)
+{
+    const struct {
+        std::uint16_t number;
+        Date start;
+        Date end;
+    } periods[] = {
+        {1, makeDate(12, 1, 2026), makeDate(12, 31, 2026)}, {2, makeDate(1, 1, 2027), makeDate(1, 31, 2027)},
+        {3, makeDate(2, 1, 2027), makeDate(2, 28, 2027)},   {4, makeDate(12, 26, 2027), makeDate(1, 5, 2028)},
+        {5, makeDate(1, 6, 2028), makeDate(1, 31, 2028)},
+    };
+    for (const auto& period : periods)
+        company.add<data::GLFISCAL>([&](data::GLFISCAL::Record& row) {
+            row.FiscalPeriod = period.number;
+            row.StartDate = period.start;
+            row.EndDate = period.end;
+        });
+}
+
+TEST(PayrollComparisonTest, AYearsPeriodsRunFromTheFirstStartingInItToTheLastEndingInIt)
+{
+    ComparisonCompany company(1, 0, 0);
+    addComparisonPeriods(company);
+    const struct {
+        int year;
+        int start;
+        int end;
+    } cases[] = {{2026, 1, 1}, {2027, 2, 3}, {2028, 5, 5}, {2029, 0, 0}};
+    for (const auto& c : cases) {
+        const YearPeriods periods = findYearPeriods(company.session(), c.year);
+        EXPECT_EQ(periods.start, c.start) << c.year;
+        EXPECT_EQ(periods.end, c.end) << c.year;
+    }
+}
+
+TEST(PayrollComparisonTest, ThePayPeriodListHoldsTheYearsTransactionsAndTheirLines)
+{
+    for (const std::uint8_t viewPayroll : {std::uint8_t{1}, std::uint8_t{0}}) {
+        ComparisonCompany company(viewPayroll, 0, 0);
+        addComparisonPeriods(company);
+        std::vector<std::uint32_t> ids;
+        for (const std::uint16_t paid : {std::uint16_t{1}, std::uint16_t{2}, std::uint16_t{3}, std::uint16_t{4}}) {
+            company.add<data::PRTRANS>([&](data::PRTRANS::Record& check) {
+                check.EmployeeID = 7;
+                check.FPPaid = paid;
+                check.CHECKNO = "10" + std::to_string(paid);
+                check.GROSSPAY = money("100.00");
+            });
+            ids.push_back(company.session().rec<data::PRTRANS>().TransID);
+        }
+        company.add<data::PRTRANS>([](data::PRTRANS::Record& check) {
+            check.EmployeeID = 8; // another employee's
+            check.FPPaid = 2;
+        });
+        for (const char* state : {"IL", "WI"})
+            company.add<data::PRDETAIL>([&](data::PRDETAIL::Record& line) {
+                line.TransID = ids[1];
+                line.EmployeeID = 7;
+                line.State = state;
+                line.AMOUNT = money("50.00");
+                line.StateWithholdingAmount = money("2.50");
+            });
+        const std::vector<PayPeriodTransaction> shown = payPeriodTransactions(company.session(), 7, 2027);
+        const std::vector<PayPeriodDetailLine> lines = payPeriodDetailLines(company.session(), 7, ids[1]);
+        if (viewPayroll == 0) {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 2u); // periods 2 and 3; December 2026 and the week into 2028 are not
+        EXPECT_EQ(shown[0].transId, ids[1]);
+        EXPECT_EQ(shown[0].checkNo, "102");
+        EXPECT_EQ(shown[1].checkNo, "103");
+        EXPECT_EQ(shown[1].grossPay, money("100.00"));
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].state, "WI");
+        EXPECT_EQ(lines[1].stateTax, money("2.50"));
+        EXPECT_TRUE(payPeriodDetailLines(company.session(), 8, ids[1]).empty()); // not that employee's lines
     }
 }
 

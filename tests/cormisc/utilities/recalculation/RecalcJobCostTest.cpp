@@ -438,5 +438,104 @@ TEST(RecalcJobCostTest, AFailedWriteIsToldWithItsTagAndTheRestIsCommitted)
     }
 }
 
+struct RevenueLineCase {
+    std::uint8_t revenueFlag;
+    const char* item;
+    const char* billed;
+    const char* lineCost;
+};
+
+TEST(RecalcJobCostTest, ARevenueLineWithoutAnItemBillsTheJobInsteadOfCostingIt)
+{
+    const RevenueLineCase cases[] = {
+        {1, "", "1950.00", "275.00"},    // billed, not a cost
+        {1, "PIPE", "1700.00", "25.00"}, // with an item it is a cost like any other (a credit)
+        {0, "", "1700.00", "25.00"},
+    };
+    for (const RevenueLineCase& c : cases) {
+        JobCostCompany company;
+        company.addEntry(30, "LAB1", "04-100", "M", "", "C", "250.00", "0", [&](data::GLTRANS::Record& line) {
+            line.RevenueFlag = c.revenueFlag;
+            line.ItemID = c.item;
+        });
+        ASSERT_TRUE(company.rebuild({}));
+        EXPECT_EQ(company.job("LAB1").Billed, money(c.billed)) << c.revenueFlag << c.item;
+        EXPECT_EQ(company.costLine(3).CostToDate, money(c.lineCost)) << c.revenueFlag << c.item;
+    }
+}
+
+struct FieldReportCase {
+    bool percent;
+    bool costToComplete;
+    bool additional;
+    const char* expected; // percent, cost to complete, additional cost to complete
+};
+
+TEST(RecalcJobCostTest, TheFieldReportFiguresAreZeroedOnlyAsAsked)
+{
+    const FieldReportCase cases[] = {
+        {false, false, false, "40.00 900.00 120.00"},
+        {true, false, false, "0.00 900.00 120.00"},
+        {false, true, false, "40.00 0.00 120.00"},
+        {false, false, true, "40.00 900.00 0.00"},
+    };
+    for (const FieldReportCase& c : cases) {
+        JobCostCompany company;
+        data::Table<data::JCCOST>& lines = company.session().access<data::JCCOST>();
+        data::JCCOST::Record& line = company.row<data::JCCOST>(data::JCCOST::KeyPrimaryRecordID,
+                                                               &data::JCCOST::Record::PrimaryRecordID, 1);
+        line.PercentComplete = money("40.00");
+        line.CostToComplete = money("900.00");
+        line.AddlCostToComplete = money("120.00");
+        ASSERT_EQ(lines.update(), 0);
+        JobCostOptions options;
+        options.zeroPercent = c.percent;
+        options.zeroCostToComplete = c.costToComplete;
+        options.zeroAddlCost = c.additional;
+        ASSERT_TRUE(company.rebuild(options));
+        const data::JCCOST::Record rebuilt = company.costLine(1);
+        EXPECT_EQ(rebuilt.PercentComplete.toString() + " " + rebuilt.CostToComplete.toString() + " " +
+                      rebuilt.AddlCostToComplete.toString(),
+                  c.expected);
+    }
+}
+
+struct RecoveredDefaultsCase {
+    const char* type;
+    const char* rate;
+    double percent;
+    const char* unit;
+};
+
+TEST(RecalcJobCostTest, ARecoveredLineTakesItsCostTypesRateAndPercentFromTheCostCode)
+{
+    const RecoveredDefaultsCase cases[] = {
+        {"L", "45.00", 12.5, "Hours"}, {"M", "3.25", 8.0, "EA"}, {"S", "0.00", 2.0, ""}, {"B", "0.00", 0.0, ""},
+    };
+    for (const RecoveredDefaultsCase& c : cases) {
+        JobCostCompany company;
+        company.add<data::JCCODE>([](data::JCCODE::Record& code) {
+            code.CostCode = "09-900";
+            code.LaborRate = money("45.00");
+            code.LaborPercent = 12.5;
+            code.MaterialRate = money("3.25");
+            code.MaterialPercent = 8.0;
+            code.MaterialUnit = "EA";
+            code.SubcontractPercent = 2.0;
+        });
+        company.addEntry(20, "LAB1", "09-900", c.type, "", "D", "80.00", "4");
+        JobCostOptions options;
+        options.recoverBudgets = true;
+        ASSERT_TRUE(company.rebuild(options, {"LAB1"}));
+        data::Table<data::JCCOST>& lines = company.session().access<data::JCCOST>();
+        lines.clear();
+        lines.rec().RecordID = std::string("LAB1      09-900    ") + c.type;
+        ASSERT_EQ(lines.fetch(data::JCCOST::KeyRecordID), 0) << c.type;
+        EXPECT_EQ(lines.rec().DefaultRate, money(c.rate)) << c.type;
+        EXPECT_EQ(lines.rec().DefaultPercent, c.percent) << c.type;
+        EXPECT_EQ(lines.rec().UnitName.clip(), c.unit) << c.type;
+    }
+}
+
 } // namespace recalc_job_cost_test
 } // namespace corlane::cormisc::testing

@@ -9,11 +9,13 @@
 #include "cordata/tables/EQHEADER.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/utilities/moves/windows/EditTransactionDist.h"
 #include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -21,6 +23,9 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -143,6 +148,82 @@ TEST(EditTransactionDistTest, NoneBlanksTheSubsidiaryAndASalesLineKeepsItsKind)
     sales.session().access<data::GLTRANS>().rec() = sales.storedLine();
     EXPECT_EQ(EditTransactionDist(sales.session(), sales.environment), data::RequestCompleted);
     EXPECT_EQ(sales.storedLine().SubsidiaryCode.clip(), "2603      01-100    E");
+}
+
+// Each picker stands in as a procedure that notes the key it was opened on and picks its row
+// (or, once told to, nothing).
+struct DistributionPickers {
+    std::vector<std::string> opened;
+    bool picks = true;
+
+    template <class T>
+    void add(fw::ProcedureRegistry& registry, const char* name, int key,
+             const std::function<std::string(typename T::Record&)>& keyText,
+             const std::function<void(typename T::Record&)>& chosen)
+    {
+        registry.add(name, name, [=, this](data::Session& session, fw::WindowEnvironment&) {
+            opened.push_back(std::string(name) + " " + keyText(session.rec<T>()));
+            EXPECT_EQ(session.thread().GLOBALREQUEST, data::SelectRecord);
+            if (!picks) {
+                session.thread().GLOBALRESPONSE = data::RequestCancelled;
+                return;
+            }
+            data::Table<T>& table = session.access<T>();
+            table.clear();
+            chosen(table.rec());
+            EXPECT_EQ(table.fetch(key), 0) << name;
+            session.thread().GLOBALRESPONSE = data::RequestCompleted;
+        });
+    }
+};
+
+TEST(EditTransactionDistTest, TheEntriesLookUpTheirRowsThroughTheAreaLibrarysPickers)
+{
+    DistributionProgram program;
+    program.addLine("G/J");
+    program.insert<data::GLMASTER>([](auto& account) { account.AccountNumber = "1410"; });
+    program.insert<data::JCCOST>([](auto& line) {
+        line.PrimaryRecordID = 1;
+        line.RecordID = "2603      01-100    L";
+        line.JobID = "2603";
+        line.CostCode = "01-100";
+        line.CostType = "L";
+        line.EntryMask = "01-100L";
+        line.ControlAccount = "1410";
+    });
+    fw::ProcedureRegistry registry;
+    DistributionPickers pickers;
+    pickers.add<data::GLMASTER>(
+        registry, "BROWSEGLMASTER", data::GLMASTER::KeyAccount,
+        [](auto& row) { return std::string(row.AccountNumber.clip()); }, [](auto& row) { row.AccountNumber = "1440"; });
+    pickers.add<data::JCCOST>(
+        registry, "BROWSEJCCOST", data::JCCOST::KeyRecordID, [](auto& row) { return std::string(row.RecordID.clip()); },
+        [](auto& row) { row.RecordID = "2603      01-100    L"; });
+    pickers.add<data::EQCOST>(
+        registry, "BROWSEEQCOST", data::EQCOST::KeyRecordID, [](auto& row) { return std::string(row.RecordID.clip()); },
+        [](auto& row) { row.RecordID = "EX-1      FUEL"; });
+    program.script.on("EditTransactionDist", [&](fw::WindowBase& window) {
+        enterDistributionField(window, "?GLT:ACCOUNTNUMBER", "1440"); // on file: no picker
+        EXPECT_TRUE(pickers.opened.empty());
+        enterDistributionField(window, "?GLT:ACCOUNTNUMBER", "9999"); // not on file: the picker
+        EXPECT_EQ(window.control<QLineEdit>("?GLT:ACCOUNTNUMBER")->text(), "1440");
+        window.control<QLineEdit>("?GLT:CODETYPEGROUP")->setText("01-1");
+        window.press("?CALLLOOKUP:COSTCODE"); // the job's cost line, and its account
+        EXPECT_EQ(window.control<QLineEdit>("?GLT:CODETYPEGROUP")->text(), "01-100L");
+        EXPECT_EQ(window.control<QLineEdit>("?GLT:ACCOUNTNUMBER")->text(), "1410");
+        pickers.picks = false;
+        window.control<QRadioButton>("?GLT:SUBSIDIARYID:RADIO3")->setChecked(true);
+        enterDistributionField(window, "?GLT:EQUIPMENTID", "EX-1");
+        enterDistributionField(window, "?GLT:COSTCATEGORY", "TIRES"); // nothing picked: the value stays
+        EXPECT_EQ(window.control<QLineEdit>("?GLT:COSTCATEGORY")->text(), "TIRES");
+        window.press("?CANCEL");
+    });
+    program.session().access<data::GLTRANS>().rec() = program.storedLine();
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    EditTransactionDist(program.session(), program.environment, &registry);
+    EXPECT_EQ(pickers.opened, (std::vector<std::string>{"BROWSEGLMASTER 9999", "BROWSEJCCOST 2603      01-1",
+                                                        "BROWSEEQCOST EX-1      TIRES"}));
+    EXPECT_EQ(program.storedLine().AccountNumber.clip(), "1440"); // cancelled: nothing written
 }
 
 } // namespace

@@ -4,20 +4,26 @@
 #include "cormisc/utilities/recalculation/RecalculationCompany.h"
 #include "cormisc/windows/WindowTestProgram.h"
 
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/PRDETAIL.h"
 #include "cordata/tables/PREMP.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/utilities/recalculation/windows/ComparePRWindow.h"
 #include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -91,6 +97,95 @@ TEST(ComparePRWindowTest, TheQuarterOffShowsBothFiguresToAUserWhoMaySeeThem)
         ComparePR(program.session(), program.environment);
         EXPECT_EQ(program.script.remaining(), 0u);
     }
+}
+
+TEST(ComparePRWindowTest, ThePayPeriodTabListsTheYearsTransactionsAndTheHighlightedOnesLines)
+{
+    ComparisonWindowProgram program(1);
+    data::Table<data::GLFISCAL>& periods = program.session().access<data::GLFISCAL>();
+    periods.clear();
+    periods.rec().FiscalPeriod = 1;
+    periods.rec().StartDate = makeDate(1, 1, 2027);
+    periods.rec().EndDate = makeDate(12, 31, 2027);
+    ASSERT_EQ(periods.insert(), 0);
+    data::Table<data::PRTRANS>& checks = program.session().access<data::PRTRANS>();
+    std::vector<std::uint32_t> ids;
+    for (const char* checkNo : {"5001", "5002"}) {
+        checks.clear();
+        ASSERT_EQ(checks.primeAutoInc(), 0);
+        checks.rec().EmployeeID = 7;
+        checks.rec().FPPaid = 1;
+        checks.rec().CHECKNO = checkNo;
+        checks.rec().CHECKDATE = makeDate(3, 5, 2027);
+        checks.rec().GROSSPAY = money("1000.00");
+        ASSERT_EQ(checks.insert(), 0);
+        ids.push_back(checks.rec().TransID);
+    }
+    data::Table<data::PRDETAIL>& lines = program.session().access<data::PRDETAIL>();
+    for (const auto& [trans, state] : {std::pair<std::uint32_t, const char*>{ids[0], "IL"}, {ids[1], "IL"}, {ids[1], "WI"}}) {
+        lines.clear();
+        ASSERT_EQ(lines.primeAutoInc(), 0);
+        lines.rec().TransID = trans;
+        lines.rec().EmployeeID = 7;
+        lines.rec().State = state;
+        lines.rec().AMOUNT = money("500.00");
+        ASSERT_EQ(lines.insert(), 0);
+    }
+    program.script.on("ComparePR", [&](fw::WindowBase& window) {
+        auto* employee = window.control<QLineEdit>("?COMPAREEMPLOYEE");
+        employee->setText("7");
+        emit employee->editingFinished();
+        window.control<QTabWidget>("?SHEET1")->setCurrentIndex(2);
+        auto* transactions = window.control<QTableWidget>("?LIST");
+        auto* detail = window.control<QTableWidget>("?LIST:2");
+        ASSERT_EQ(transactions->rowCount(), 2); // the check without a paid period is not listed
+        EXPECT_EQ(transactions->item(0, 2)->text(), "5001");
+        EXPECT_EQ(transactions->item(0, 3)->text(), "3/05/27");
+        EXPECT_EQ(transactions->item(0, 4)->text(), "1,000.00");
+        EXPECT_EQ(detail->rowCount(), 1);
+        transactions->setCurrentCell(1, 0);
+        ASSERT_EQ(detail->rowCount(), 2);
+        EXPECT_EQ(detail->item(1, 1)->text(), "WI");
+        EXPECT_EQ(detail->item(1, 2)->text(), "500.00");
+        keepScreenshot(window.window(), "ComparePR-PayPeriodDetail");
+        window.press("?CLOSE");
+    });
+    ComparePR(program.session(), program.environment);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST(ComparePRWindowTest, TheEmployeeLooksUpThroughThePayrollLibrarysPicker)
+{
+    ComparisonWindowProgram program(1);
+    std::vector<std::uint32_t> openedOn;
+    bool picks = true;
+    fw::ProcedureRegistry registry;
+    registry.add("BROWSEPREMP", "Employees", [&](data::Session& session, fw::WindowEnvironment&) {
+        openedOn.push_back(session.rec<data::PREMP>().EmployeeID);
+        EXPECT_EQ(session.thread().GLOBALREQUEST, data::SelectRecord);
+        if (!picks) {
+            session.thread().GLOBALRESPONSE = data::RequestCancelled;
+            return;
+        }
+        data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+        employees.rec().EmployeeID = 7;
+        EXPECT_EQ(employees.fetch(data::PREMP::KeyEmployeeID), 0);
+        session.thread().GLOBALRESPONSE = data::RequestCompleted;
+    });
+    program.script.on("ComparePR", [&](fw::WindowBase& window) {
+        auto* employee = window.control<QLineEdit>("?COMPAREEMPLOYEE");
+        employee->setText("99"); // no such employee: the picker
+        emit employee->editingFinished();
+        EXPECT_EQ(employee->text(), "7");
+        EXPECT_EQ(window.control<QLabel>("?LOCALEMPLOYEENAME")->text(), "Hale, Hank");
+        EXPECT_EQ(window.control<QTableWidget>("?LIST5")->item(2, 5)->text(), "1,000.00");
+        picks = false;
+        window.press("?CALLLOOKUP"); // the button opens it on the id shown; nothing picked
+        EXPECT_EQ(employee->text(), "7");
+        window.press("?CLOSE");
+    });
+    ComparePR(program.session(), program.environment, &registry);
+    EXPECT_EQ(openedOn, (std::vector<std::uint32_t>{99, 7}));
 }
 
 } // namespace

@@ -13,10 +13,16 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -135,6 +141,101 @@ TEST(RecalcJobCostWindowTest, ATotalLeftUncheckedIsNotRebuilt)
     RecalcJobCost(program.session(), program.environment);
     EXPECT_EQ(program.costOf("J1"), "5.00");
     EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+// J1 and J2 active, J3 open but not active, J4 closed.
+void markJobs(JobCostWindowProgram& program)
+{
+    program.addJob(3, "J3");
+    program.addJob(4, "J4");
+    data::Table<data::JCHEADER>& headers = program.session().access<data::JCHEADER>();
+    for (const auto& [job, active, closed] : {std::tuple<const char*, int, int>{"J1", 1, 0}, {"J2", 1, 0},
+                                              {"J3", 0, 0}, {"J4", 1, 1}}) {
+        headers.clear();
+        headers.rec().JobID = job;
+        ASSERT_EQ(headers.fetch(data::JCHEADER::KeyJobID), 0);
+        headers.rec().Active = static_cast<std::uint8_t>(active);
+        headers.rec().Closed = static_cast<std::uint8_t>(closed);
+        headers.rec().JobName = std::string("Job ") + job;
+        ASSERT_EQ(headers.update(), 0);
+    }
+}
+
+std::vector<std::string> jobsListed(fw::WindowBase& window, const char* list)
+{
+    std::vector<std::string> jobs;
+    auto* table = window.control<QTableWidget>(list);
+    for (int row = 0; row < table->rowCount(); ++row)
+        jobs.push_back(table->item(row, 0)->text().toStdString());
+    return jobs;
+}
+
+TEST(RecalcJobCostWindowTest, OnlyTheJobsMovedToTheSelectedListAreRebuilt)
+{
+    JobCostWindowProgram program;
+    markJobs(program);
+    program.script.on("RecalcJobCost", [&](fw::WindowBase& window) {
+        window.control<QTabWidget>("?SHEET1")->setCurrentIndex(1);
+        EXPECT_FALSE(window.control("?LIST1")->isVisible()); // all jobs: no lists
+        window.press("?RECALCJOBSELECTION:RADIO2");
+        EXPECT_TRUE(window.control("?LIST1")->isVisible());
+        EXPECT_EQ(jobsListed(window, "?LIST1"), (std::vector<std::string>{"J1", "J2", "J3"}));
+        window.press("?SHOWINACTIVEJOBS");
+        EXPECT_EQ(jobsListed(window, "?LIST1"), (std::vector<std::string>{"J1", "J2"}));
+        window.press("?SHOWCLOSEDJOBS");
+        EXPECT_EQ(jobsListed(window, "?LIST1"), (std::vector<std::string>{"J1", "J2", "J4"}));
+        auto* available = window.control<QTableWidget>("?LIST1");
+        EXPECT_EQ(available->item(2, 0)->foreground().color(), QColor(255, 0, 0)); // closed
+        window.press("?SELECTALL"); // every open job
+        EXPECT_EQ(jobsListed(window, "?LIST2"), (std::vector<std::string>{"J1", "J2", "J3"}));
+        EXPECT_TRUE(jobsListed(window, "?LIST1").empty());
+        window.press("?DESELECTALL");
+        EXPECT_EQ(jobsListed(window, "?LIST1"), (std::vector<std::string>{"J1", "J2", "J3"}));
+        available->setCurrentCell(1, 0);
+        window.press("?SELECT");
+        EXPECT_EQ(jobsListed(window, "?LIST2"), (std::vector<std::string>{"J2"}));
+        EXPECT_EQ(jobsListed(window, "?LIST1"), (std::vector<std::string>{"J1", "J3"}));
+        keepScreenshot(window.window(), "RecalcJobCost-JobSelection");
+        EXPECT_EQ(window.control<QLabel>("?CURRENTCODE")->text(), "");
+        window.press("?PROCEED");
+        // The status line shows where the run got to: the chosen job.
+        EXPECT_NE(window.control<QLabel>("?CURRENTCODE")->text().indexOf("J2"), -1);
+    });
+    program.messages().expect(RecalcJobCostQuestion, "Yes").expect(RecalcJobCostCompleted, "Finish");
+    RecalcJobCost(program.session(), program.environment);
+    EXPECT_EQ(program.costOf("J1"), "5.00");
+    EXPECT_EQ(program.costOf("J2"), "60.00");
+    EXPECT_EQ(program.messages().remaining(), 0u);
+}
+
+TEST(RecalcJobCostWindowTest, SelectedJobsOnlyWithNoJobChosenRebuildsNone)
+{
+    JobCostWindowProgram program;
+    markJobs(program);
+    program.script.on("RecalcJobCost", [&](fw::WindowBase& window) {
+        window.press("?RECALCJOBSELECTION:RADIO2");
+        window.press("?PROCEED");
+    });
+    program.messages().expect(RecalcJobCostQuestion, "Yes").expect(RecalcJobCostCompleted, "Finish");
+    RecalcJobCost(program.session(), program.environment);
+    EXPECT_EQ(program.costOf("J1"), "5.00");
+    EXPECT_EQ(program.costOf("J2"), "5.00");
+}
+
+TEST(RecalcJobCostWindowTest, RebuildingClosedJobsShowsThemToChooseFrom)
+{
+    JobCostWindowProgram program;
+    markJobs(program);
+    program.script.on("RecalcJobCost", [&](fw::WindowBase& window) {
+        window.press("?RECALCJOBSELECTION:RADIO2");
+        window.press("?RECALCCLOSEDJOBS");
+        EXPECT_TRUE(window.control<QCheckBox>("?SHOWCLOSEDJOBS")->isChecked());
+        EXPECT_EQ(jobsListed(window, "?LIST1"), (std::vector<std::string>{"J1", "J2", "J3", "J4"}));
+        window.press("?SELECTALL");
+        EXPECT_EQ(jobsListed(window, "?LIST2"), (std::vector<std::string>{"J1", "J2", "J3", "J4"}));
+        window.press("?CLOSE");
+    });
+    RecalcJobCost(program.session(), program.environment);
 }
 
 } // namespace

@@ -1,0 +1,134 @@
+// The rebuilds of stored totals on the demonstration company keep what its detail holds: the
+// stock rows and item figures come out of the inventory rebuild as the demonstration has them,
+// the job cost rebuild keeps the cost of the library steps and what job 2603 received, and the
+// equipment rebuild keeps the units' yearly costs.
+
+#include "host/HostTestProgram.h"
+
+#include "cordata/Session.h"
+#include "cordata/Dictionary.h"
+#include "cordata/tables/AllTables.h"
+#include "cordata/tables/EQPRIORC.h"
+#include "cordata/tables/INITEM.h"
+#include "cordata/tables/INMASTER.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cormisc/utilities/UtilityTransaction.h"
+#include "cormisc/utilities/recalculation/RecalcEquipment.h"
+#include "cormisc/utilities/recalculation/RecalcInventory.h"
+#include "cormisc/utilities/recalculation/RecalcJobCost.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace corlane::host {
+namespace {
+
+using testing::HostTestProgram;
+
+// On hand (and pick quantity) by stock row, on hand and on order by item.
+std::map<std::string, std::string> stockFigures(data::Session& session)
+{
+    std::map<std::string, std::string> figures;
+    data::Table<data::INITEM>& rows = session.access<data::INITEM>();
+    rows.setStored();
+    while (rows.next() == 0)
+        figures[rows.rec().ItemID.str() + " " + rows.rec().LocationID.str() + "/" + rows.rec().BinID.str()] =
+            rows.rec().OnHand.toString() + " " + rows.rec().PickQuantity.toString();
+    data::Table<data::INMASTER>& items = session.access<data::INMASTER>();
+    items.setStored();
+    while (items.next() == 0)
+        figures[items.rec().ItemID.str()] = items.rec().OnHand.toString() + " " + items.rec().OnOrder.toString();
+    return figures;
+}
+
+TEST(DemoRebuildsTest, TheInventoryRebuildKeepsTheDemonstrationsStock)
+{
+    HostTestProgram company;
+    data::Session& session = company.program.session();
+    cormisc::RecalcInventoryRun run(session, {});
+    ASSERT_TRUE(cormisc::openUtilityTables(session, run.tables()));
+    const std::map<std::string, std::string> before = stockFigures(session);
+    ASSERT_TRUE(run.run(company.dataFolder()));
+    EXPECT_EQ(stockFigures(session), before);
+    EXPECT_TRUE(run.fixedLines().empty());
+    // What the unposted sale lines take is committed: 10 lengths on an AR invoice, 10 at the
+    // registers.
+    data::Table<data::INMASTER>& items = session.access<data::INMASTER>();
+    items.clear();
+    items.rec().ItemID = "PVC-4IN-SCH40-20FT";
+    ASSERT_EQ(items.fetch(data::INMASTER::KeyItemID), 0);
+    EXPECT_EQ(items.rec().Committed, *Decimal::parse("20"));
+}
+
+void openCompanyTables(data::Session& session)
+{
+    for (const data::TableDef* table : data::allTables()) {
+        if (table->store == data::Store::Company) {
+            ASSERT_EQ(session.manager(*table).open(), 0) << table->name;
+        }
+    }
+}
+
+// The cost of each cost line and the billed and received figures of each job.
+std::map<std::string, std::string> jobFigures(data::Session& session)
+{
+    std::map<std::string, std::string> figures;
+    data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
+    lines.setStored();
+    while (lines.next() == 0)
+        figures[lines.rec().RecordID.str()] = lines.rec().CostToDate.toString();
+    data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
+    jobs.setStored();
+    while (jobs.next() == 0)
+        figures[jobs.rec().JobID.str()] = jobs.rec().Billed.toString() + " " + jobs.rec().Received.toString();
+    return figures;
+}
+
+TEST(DemoRebuildsTest, TheJobCostRebuildKeepsTheDemonstrationsCostsAndReceipts)
+{
+    HostTestProgram company;
+    data::Session& session = company.program.session();
+    openCompanyTables(session);
+    const std::map<std::string, std::string> before = jobFigures(session);
+    cormisc::RecalcJobCostRun step(session, cormisc::silentJobCostOptions());
+    cormisc::UtilityTransaction transaction(session, "Recalculate Job Cost Totals");
+    ASSERT_TRUE(transaction.begin(step.tables()));
+    step.rebuildIn(transaction);
+    ASSERT_TRUE(transaction.commit());
+    const std::map<std::string, std::string> after = jobFigures(session);
+    EXPECT_EQ(after.at("2740      03-300    M"), "11200.00");
+    EXPECT_EQ(after.at("2603"), "118500.00 118500.00");
+    EXPECT_EQ(after, before);
+}
+
+// Units and amount of each unit, category and year.
+std::map<std::string, std::string> equipmentYears(data::Session& session)
+{
+    std::map<std::string, std::string> figures;
+    data::Table<data::EQPRIORC>& years = session.access<data::EQPRIORC>();
+    years.setStored();
+    while (years.next() == 0)
+        figures[years.rec().EquipmentID.str() + " " + years.rec().Category.str() + " " +
+                std::to_string(years.rec().Year)] = years.rec().UNITS.toString() + "/" + years.rec().AMOUNT.toString();
+    return figures;
+}
+
+TEST(DemoRebuildsTest, TheEquipmentRebuildKeepsTheUnitsYearlyCosts)
+{
+    HostTestProgram company;
+    data::Session& session = company.program.session();
+    openCompanyTables(session);
+    const std::map<std::string, std::string> before = equipmentYears(session);
+    cormisc::RecalcEquipmentRun step(session);
+    cormisc::UtilityTransaction transaction(session, "Recalculate Equipment Costs");
+    ASSERT_TRUE(transaction.begin(step.tables()));
+    step.rebuildIn(transaction);
+    ASSERT_TRUE(transaction.commit());
+    EXPECT_EQ(equipmentYears(session), before);
+}
+
+} // namespace
+} // namespace corlane::host
