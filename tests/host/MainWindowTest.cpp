@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
                                         "Cost Distribution of A/P Posting", "PRINTJOBSUMMARYSERVER", "Print Labels",
                                         "Notes Report", "Print Company Overview", "Print Payroll Overview", "Print Transaction Detail",
                                         "General Ledger Summary of Check Register Posting",
-                                        "Program Information Report", "PRINTPURCHASEORDERSERVER", "Print Suspect Transactions"}));
+                                        "PRINTPURCHASEORDERSERVER", "Program Information Report", "Print Suspect Transactions"}));
     // The library's own procedures without a family stand under Other beside the one registered here.
     const std::vector<std::string> others = entriesOf(window, "O&ther");
     EXPECT_NE(std::find(others.begin(), others.end(), "Field Tour"), others.end());
