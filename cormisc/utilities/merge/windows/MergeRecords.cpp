@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <array>
@@ -33,6 +35,7 @@ namespace corlane::cormisc {
 namespace {
 
 // One kind of merge: its choice in the drop list, its group of controls, its records and picker.
+// Ids are the entries' texts: a number for vendors and customers, a code for the others.
 struct MergeKindChoice {
     const char* choice;
     const char* group;
@@ -42,15 +45,23 @@ struct MergeKindChoice {
     std::array<const char*, 2> lookups;
     const char* picker;
     const char* questionKind;
+    int width;    // characters of an id
+    bool numeric; // whole numbers of up to `width` digits
     // The record's name, or nothing when no record has the id.
-    std::optional<std::string> (*describe)(data::Session&, std::int64_t);
+    std::optional<std::string> (*describe)(data::Session&, const std::string&);
     // The id of the record a picker left in the buffer.
-    std::int64_t (*picked)(data::Session&);
-    bool (*merge)(data::Session&, std::int64_t, std::int64_t, UtilityProgress&);
+    std::string (*picked)(data::Session&);
+    bool (*merge)(data::Session&, const std::string&, const std::string&, UtilityProgress&);
 };
 
-std::optional<std::string> vendorName(data::Session& session, std::int64_t id)
+std::int64_t numericMergeId(const std::string& id)
 {
+    return QString::fromStdString(id).trimmed().toLongLong();
+}
+
+std::optional<std::string> vendorName(data::Session& session, const std::string& text)
+{
+    const std::int64_t id = numericMergeId(text);
     data::Table<data::APVENDOR>& vendors = session.access<data::APVENDOR>();
     vendors.clear();
     vendors.rec().VendorID = static_cast<std::int32_t>(id);
@@ -59,8 +70,9 @@ std::optional<std::string> vendorName(data::Session& session, std::int64_t id)
     return vendors.rec().VendorName.str();
 }
 
-std::optional<std::string> customerName(data::Session& session, std::int64_t id)
+std::optional<std::string> customerName(data::Session& session, const std::string& text)
 {
+    const std::int64_t id = numericMergeId(text);
     data::Table<data::ARCUST>& customers = session.access<data::ARCUST>();
     customers.clear();
     customers.rec().CUSTOMERID = static_cast<std::uint32_t>(id);
@@ -72,12 +84,18 @@ std::optional<std::string> customerName(data::Session& session, std::int64_t id)
 const std::array<MergeKindChoice, 2> MergeKinds = {{
     {"Merge Two Vendor Records", "?VENDORGROUP", "Select Vendors (Second Vendor Will Be Deleted)",
      {"?VENDORONE", "?VENDORTWO"}, {"To Vendor", "From Vendor"}, {"?CALLLOOKUP", "?CALLLOOKUP:2"}, "BROWSEAPVENDOR",
-     "Vendor", vendorName, [](data::Session& session) -> std::int64_t { return session.rec<data::APVENDOR>().VendorID; },
-     MergeVendors},
+     "Vendor", 7, true, vendorName,
+     [](data::Session& session) { return std::to_string(session.rec<data::APVENDOR>().VendorID); },
+     [](data::Session& session, const std::string& first, const std::string& second, UtilityProgress& progress) {
+         return MergeVendors(session, numericMergeId(first), numericMergeId(second), progress);
+     }},
     {"Merge Two Customer Records", "?CUSTOMERGROUP", "Select Customers (Second Customer Will Be Deleted)",
      {"?CUSTOMERONE", "?CUSTOMERTWO"}, {"To Customer", "From Customer"}, {"?CALLLOOKUP:5", "?CALLLOOKUP:6"},
-     "BROWSEARCUST", "customer", customerName,
-     [](data::Session& session) -> std::int64_t { return session.rec<data::ARCUST>().CUSTOMERID; }, MergeCustomers},
+     "BROWSEARCUST", "customer", 7, true, customerName,
+     [](data::Session& session) { return std::to_string(session.rec<data::ARCUST>().CUSTOMERID); },
+     [](data::Session& session, const std::string& first, const std::string& second, UtilityProgress& progress) {
+         return MergeCustomers(session, numericMergeId(first), numericMergeId(second), progress);
+     }},
 }};
 
 class MergeRecordsWindow {
@@ -139,8 +157,9 @@ private:
         auto* rows = new QFormLayout(controls.group);
         for (std::size_t side = 0; side < 2; ++side) {
             auto* entry = new QLineEdit(controls.group);
-            entry->setValidator(new QIntValidator(0, 9'999'999, entry));
-            entry->setMaxLength(7);
+            if (kind.numeric)
+                entry->setValidator(new QIntValidator(0, 9'999'999, entry));
+            entry->setMaxLength(kind.width);
             window_.setEquate(*entry, kind.entries[side]);
             auto* lookup = new QPushButton(QStringLiteral("..."), controls.group);
             window_.setEquate(*lookup, kind.lookups[side]);
@@ -151,6 +170,9 @@ private:
             controls.entries[side] = entry;
             window_.onAccepted(kind.entries[side], [this, side] { enteredId(side); });
             window_.onAccepted(kind.lookups[side], [this, side] { pick(side); });
+            // F2 in the entry opens the picker, as its button does.
+            auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), entry, nullptr, nullptr, Qt::WidgetShortcut);
+            QObject::connect(f2, &QShortcut::activated, lookup, &QPushButton::click);
         }
         return controls.group;
     }
@@ -158,7 +180,12 @@ private:
     std::size_t chosen() const { return static_cast<std::size_t>(std::max(0, kind_->currentIndex())); }
     const MergeKindChoice& kind() const { return MergeKinds[chosen()]; }
     QLineEdit& entry(std::size_t side) const { return *controls_[chosen()].entries[side]; }
-    std::int64_t id(std::size_t side) const { return entry(side).text().trimmed().toLongLong(); }
+    // The entry's id; blank (or 0 for a number) when nothing is entered.
+    std::string id(std::size_t side) const
+    {
+        const std::string text = clip(entry(side).text().trimmed().toStdString());
+        return kind().numeric && numericMergeId(text) == 0 ? std::string() : text;
+    }
 
     void showKind()
     {
@@ -178,7 +205,7 @@ private:
     void enteredId(std::size_t side)
     {
         describe(side);
-        if (id(side) != 0 && !kind().describe(session_, id(side)))
+        if (!id(side).empty() && !kind().describe(session_, id(side)))
             pick(side);
     }
 
@@ -187,7 +214,7 @@ private:
         session_.thread().GLOBALREQUEST = data::SelectRecord;
         if (registry_.call(kind().picker, session_, window_.environment())
             && session_.thread().GLOBALRESPONSE == data::RequestCompleted)
-            entry(side).setText(QString::number(kind().picked(session_)));
+            entry(side).setText(QString::fromStdString(clip(kind().picked(session_))));
         else
             entry(side).setFocus(Qt::OtherFocusReason);
         describe(side);
@@ -197,14 +224,14 @@ private:
     bool confirm()
     {
         for (std::size_t side = 0; side < 2; ++side)
-            if (id(side) == 0) {
+            if (id(side).empty()) {
                 entry(side).setFocus(Qt::OtherFocusReason);
                 return false;
             }
         Message question;
         question.text = mergeConfirmationText(kind().questionKind,
-                                              {std::to_string(id(0)), descriptions_[0]->text().toStdString(),
-                                               std::to_string(id(1)), descriptions_[1]->text().toStdString()});
+                                              {id(0), descriptions_[0]->text().toStdString(), id(1),
+                                               descriptions_[1]->text().toStdString()});
         question.caption = "Proceed with Merge?";
         question.icon = MessageIcon::Question;
         question.buttons = "&Yes|&No";

@@ -130,5 +130,20 @@ TEST(MergeRecordsWindowTest, AnIdThatNamesNoRecordOpensThePickerAndCustomersShow
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
+TEST(MergeRecordsWindowTest, FTwoInAnIdEntryOpensThePicker)
+{
+    MergeWindowProgram program;
+    program.script.on("MergeRecords", [&](fw::WindowBase& window) {
+        auto* second = window.control<QLineEdit>("?VENDORTWO");
+        second->setFocus(Qt::OtherFocusReason);
+        window.pressKey(Qt::Key_F2);
+        EXPECT_EQ(second->text(), "11") << "the picker's vendor";
+        EXPECT_EQ(MergeWindowProgram::text(window, "?DESCRIPTION2"), "Prairie Ready-Mix");
+        window.press("?CLOSE");
+    });
+    ASSERT_TRUE(program.registry.call("MergeRecords", program.session(), program.environment));
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
 } // namespace
 } // namespace corlane::cormisc::testing
