@@ -26,6 +26,16 @@ std::string mergeConfirmationText(std::string_view kind, const MergePair& pair)
            "prior to continuing.||Proceed with the merge process?|";
 }
 
+std::string jobMergeConfirmationText(const std::string& firstJob, const std::string& secondJob)
+{
+    return "This merge procedure will merge all cost code budgets, change|orders, and cost and billing information "
+           "from Job " +
+           clip(secondJob) + "|into Job " + clip(firstJob) + ". It will also delete Job " + clip(secondJob) +
+           " and all of its|subsidiary records, including billing phases, wage rate table,|and critical path.||This "
+           "process cannot be reversed, so it is strongly recommended|that you perform a data file backup prior to "
+           "continuing.||Proceed with the merge process?|";
+}
+
 bool mergePairAllowed(data::Session& session, std::string_view kind, std::int64_t first, std::int64_t second,
                       const std::function<bool(std::int64_t)>& onFile)
 {

@@ -27,6 +27,9 @@ struct MergePair {
 // The question asked before a merge of `kind` ("Vendor", "customer", as the question spells it).
 std::string mergeConfirmationText(std::string_view kind, const MergePair& pair);
 
+// The question asked before a job merge, which names the two jobs by their ids only.
+std::string jobMergeConfirmationText(const std::string& firstJob, const std::string& secondJob);
+
 // A merge refused before it starts (its ids cannot be merged); nothing was taken or written.
 void tellMergeRefused(data::Session& session, const std::string& text);
 // Two records of a kind can be merged only when they are two and both on file: a record merged
