@@ -1,5 +1,7 @@
 #include "cormisc/envelopes/AddressSources.h"
 
+#include "cordata/Globals.h"
+#include "cordata/ReadRun.h"
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
@@ -281,6 +283,24 @@ std::optional<BuiltAddressBlock> buildGroupMemberBlock(data::Session& session, s
                                                     "\" is none of CMMaster, APVendor, ARCust and PREmp."};
     }
     return BuiltAddressBlock{composeAddressBlock(lines, {request.includeContact, false}), {}};
+}
+
+std::string printGroupMemberBlocks(data::Session& session, std::string_view memberType,
+                                   const AddressBlockRequest& request,
+                                   const std::function<void(const std::string& block)>& print)
+{
+    data::Globals& globals = session.globals();
+    const data::ReadRun reads(session);
+    for (std::size_t entry = 1; entry <= globals.GLOGROUPQUE.records(); ++entry) {
+        globals.GLOGROUPQUE.get(entry);
+        const auto member = buildGroupMemberBlock(session, memberType, globals.GLOGROUPQUE.buffer.memberId, request);
+        if (!member)
+            continue;
+        if (!member->problem.empty())
+            return member->problem;
+        print(member->block);
+    }
+    return {};
 }
 
 } // namespace corlane::cormisc

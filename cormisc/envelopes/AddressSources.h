@@ -9,6 +9,7 @@
 #include "cormisc/envelopes/AddressBlock.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,5 +52,13 @@ BuiltAddressBlock buildAddressBlock(data::Session& session, std::string_view rep
 // None when the member's record cannot be read (the member is skipped).
 std::optional<BuiltAddressBlock> buildGroupMemberBlock(data::Session& session, std::string_view memberType,
                                                        std::int32_t memberId, const AddressBlockRequest& request);
+
+// The blocks of the members in the group queue (GLOGROUPQUE), in its order, each handed to
+// `print`; the members are read as of one moment and a member not on file is skipped. Answers
+// the problem that stopped the pass (an unknown member type), blank when there was none; the
+// caller tells it once the reads are over.
+std::string printGroupMemberBlocks(data::Session& session, std::string_view memberType,
+                                   const AddressBlockRequest& request,
+                                   const std::function<void(const std::string& block)>& print);
 
 } // namespace corlane::cormisc

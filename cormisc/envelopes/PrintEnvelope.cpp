@@ -1,6 +1,5 @@
 #include "cormisc/envelopes/EnvelopeReports.h"
 
-#include "cordata/ReadRun.h"
 #include "cordata/tables/CMGROUP.h"
 #include "cordata/tables/IMAGES.h"
 #include "cordata/tables/SYSTEMS.h"
@@ -147,23 +146,8 @@ private:
         const AddressSource source = readAddressSource(globals.REPORTFILTER.str());
         if (source.mode == AddressMode::Group) {
             const std::string memberType = session.rec<data::CMGROUP>().MemberType.str();
-            std::string problem;
-            {
-                // The members are read as of one moment, and the problem told once the reads end.
-                data::ReadRun reads(session);
-                for (std::size_t entry = 1; entry <= globals.GLOGROUPQUE.records(); ++entry) {
-                    globals.GLOGROUPQUE.get(entry);
-                    const auto member =
-                        buildGroupMemberBlock(session, memberType, globals.GLOGROUPQUE.buffer.memberId, request);
-                    if (!member)
-                        continue;
-                    if (!member->problem.empty()) {
-                        problem = member->problem;
-                        break;
-                    }
-                    printEnvelope(frame, format, member->block);
-                }
-            }
+            const std::string problem = printGroupMemberBlocks(
+                session, memberType, request, [&](const std::string& block) { printEnvelope(frame, format, block); });
             if (!problem.empty())
                 tellAddressProblem(session, problem);
         } else if (source.mode == AddressMode::CheckPrinting) {

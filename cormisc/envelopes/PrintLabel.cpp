@@ -1,6 +1,5 @@
 #include "cormisc/envelopes/EnvelopeReports.h"
 
-#include "cordata/ReadRun.h"
 #include "cordata/tables/CMGROUP.h"
 #include "cormisc/envelopes/EnvelopeFormat.h"
 #include "cormisc/envelopes/EnvelopeReportBase.h"
@@ -123,23 +122,8 @@ private:
             return;
         }
         const std::string memberType = session.rec<data::CMGROUP>().MemberType.str();
-        std::string problem;
-        {
-            // The members are read as of one moment, and the problem told once the reads end.
-            data::ReadRun reads(session);
-            for (std::size_t entry = 1; entry <= globals.GLOGROUPQUE.records(); ++entry) {
-                globals.GLOGROUPQUE.get(entry);
-                const auto member =
-                    buildGroupMemberBlock(session, memberType, globals.GLOGROUPQUE.buffer.memberId, request);
-                if (!member)
-                    continue;
-                if (!member->problem.empty()) {
-                    problem = member->problem;
-                    break;
-                }
-                printLabel(frame.page(), format, member->block);
-            }
-        }
+        const std::string problem = printGroupMemberBlocks(
+            session, memberType, request, [&](const std::string& block) { printLabel(frame.page(), format, block); });
         if (!problem.empty())
             tellAddressProblem(session, problem);
     }
