@@ -83,6 +83,12 @@ EmployeeTotalsTable employeeTotalsTable(const data::TableDef& table, std::string
     totals.table = &table;
     totals.walkKey = std::move(walkKey);
     totals.lookupKey = std::move(lookupKey);
+    // A key field is never added, even where it is held as a decimal (a deduction number).
+    std::erase_if(added, [&](const std::string& name) {
+        return std::any_of(keyFields.begin(), keyFields.end(), [&](const std::string& key) {
+            return employeeTotalsUpper(key) == employeeTotalsUpper(name);
+        });
+    });
     totals.keyFields = std::move(keyFields);
     totals.added = std::move(added);
     totals.savingText = " Saving " + std::string(message);

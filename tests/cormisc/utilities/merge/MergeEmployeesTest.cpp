@@ -19,8 +19,11 @@
 #include "cordata/tables/PREMPD.h"
 #include "cordata/tables/PREMPDEP.h"
 #include "cordata/tables/PREMPF.h"
+#include "cordata/tables/PREMPL.h"
 #include "cordata/tables/PREMPS.h"
 #include "cordata/tables/PRPRIOR.h"
+#include "cordata/tables/PRPRIORD.h"
+#include "cordata/tables/PRPRIORL.h"
 #include "cordata/tables/PRPRIORS.h"
 #include "cordata/tables/PRTIMHDJ.h"
 #include "cordata/tables/PRTRANS.h"
@@ -289,6 +292,65 @@ TEST(EmployeeMergeTest, EveryReferenceMovesAndTheSummaryRowsCombineOrMoveByKey)
     EXPECT_EQ(survivor.VACEARNED, 14.75);
     EXPECT_EQ(survivor.REGULARRATE, 22.0);
     EXPECT_EQ(clip(survivor.LastName.str()), "Alvarez");
+}
+
+TEST(EmployeeMergeTest, DeductionAndLocalityRowsOfOneKeyAddTheirPostedFiguresAndOtherKeysMove)
+{
+    EmployeeMergeCompany company;
+    // Deduction 3 of 2026 is the survivor's too; deduction 3 of 2025 and deduction 5 are not.
+    for (const auto& [employee, deduction, year, amount, override] :
+         {std::tuple{30, 3, 2026, "10.00", "1.00"}, std::tuple{31, 3, 2026, "0.05", "2.00"},
+          std::tuple{31, 3, 2025, "7.00", "3.00"}, std::tuple{31, 5, 2026, "4.00", "4.00"}})
+        company.add<data::PRPRIORD>([&](data::PRPRIORD::Record& row) {
+            row.EmployeeID = employee;
+            row.DEDNUMBER = Decimal(deduction);
+            row.EarningsYear = static_cast<short>(year);
+            row.Q2Amount = money(amount);
+            row.Q2AmountUser = money(override);
+            row.MonthAmount[4] = money(amount);
+        });
+    for (const auto& [employee, locality, year, gross, override] :
+         {std::tuple{30, "CLE", 2026, "300.00", "5.00"}, std::tuple{31, "CLE", 2026, "0.99", "6.00"},
+          std::tuple{31, "COL", 2026, "12.00", "7.00"}})
+        company.add<data::PRPRIORL>([&](data::PRPRIORL::Record& row) {
+            row.EmployeeID = employee;
+            row.LOCALITYID = locality;
+            row.EarningsYear = static_cast<short>(year);
+            row.Q1Gross = money(gross);
+            row.Q1LOCALGROSSUSER = money(override);
+        });
+    for (const auto& [employee, gross, check] : {std::tuple{30, "1.10", 80.0}, std::tuple{31, "2.20", 90.0}})
+        company.add<data::PREMPL>([&](data::PREMPL::Record& row) {
+            row.EmployeeID = employee;
+            row.LOCALITYID = "CLE";
+            row.Q3LOCALGROSS = money(gross);
+            row.CheckGross = check;
+        });
+    company.messages().expect("Process Complete", "&OK");
+    ASSERT_TRUE(company.merge());
+    EXPECT_EQ(company.rowsOf<data::PRPRIORD>(data::PRPRIORD::KeyEmployeeDedYear,
+                                             [](const data::PRPRIORD::Record& row) {
+                                                 return std::to_string(row.EmployeeID) + "|" +
+                                                        row.DEDNUMBER.toString() + "|" +
+                                                        std::to_string(row.EarningsYear) + "|" +
+                                                        amount(row.Q2Amount) + "|" + amount(row.Q2AmountUser) + "|" +
+                                                        amount(row.MonthAmount[4]);
+                                             }),
+              (Strings{"30|3|2025|7.00|3.00|7.00", "30|3|2026|10.05|1.00|10.05", "30|5|2026|4.00|4.00|4.00"}));
+    EXPECT_EQ(company.rowsOf<data::PRPRIORL>(data::PRPRIORL::KeyEmployeeLocalityYear,
+                                             [](const data::PRPRIORL::Record& row) {
+                                                 return std::to_string(row.EmployeeID) + "|" +
+                                                        clip(row.LOCALITYID.str()) + "|" + amount(row.Q1Gross) + "|" +
+                                                        amount(row.Q1LOCALGROSSUSER);
+                                             }),
+              (Strings{"30|CLE|300.99|5.00", "30|COL|12.00|7.00"}));
+    EXPECT_EQ(company.rowsOf<data::PREMPL>(data::PREMPL::KeyEmployeeLocality,
+                                           [](const data::PREMPL::Record& row) {
+                                               return std::to_string(row.EmployeeID) + "|" +
+                                                      amount(row.Q3LOCALGROSS) + "|" +
+                                                      std::to_string(static_cast<int>(row.CheckGross));
+                                           }),
+              (Strings{"30|3.30|80"}));
 }
 
 TEST(EmployeeMergeTest, AnEmployeeNamedNowhereElseStillAddsItsTotalsAndGoes)
