@@ -181,6 +181,25 @@ TEST(ItemMergeTest, EveryReferenceMovesTheQuantitiesAddAndTheSecondItemGoes)
     EXPECT_EQ(company.quantitiesOf(Third), "7.0000|0.0000|0.0000|0.0000|0.0000");
 }
 
+TEST(ItemMergeTest, TheProgressCountsTheRowsOfTheThreeLargeTablesAndEndsFull)
+{
+    ItemMergeCompany company;
+    company.addRowsNamingEveryReference(Second);
+    company.addRowsNamingEveryReference(Third);
+    // Three more payable lines: the payable lines, receivable lines and ledger lines advance the
+    // bar per row, every other table once.
+    for (int line = 0; line < 3; ++line)
+        company.addRowNaming(itemMergeReferences()[3], Third);
+    ASSERT_EQ(std::string(itemMergeReferences()[3].table->name), "APDETAIL");
+    const std::int64_t onceTables = static_cast<std::int64_t>(itemMergeReferences().size()) - 3;
+    company.messages().expect("Process Complete", "&OK");
+    UtilityProgress progress;
+    ASSERT_TRUE(MergeItems(company.session(), First, Second, progress));
+    EXPECT_EQ(progress.total(), (5 + 2 + 2) + onceTables);
+    EXPECT_EQ(progress.done(), progress.total());
+    EXPECT_EQ(progress.percent(), 100.0);
+}
+
 TEST(ItemMergeTest, AnAssemblyLineNamingTheItemTwiceIsWrittenOnce)
 {
     ItemMergeCompany company;
