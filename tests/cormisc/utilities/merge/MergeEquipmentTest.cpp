@@ -492,6 +492,25 @@ TEST(EquipmentMergeTest, AMergeThatCannotBeRightIsRefusedAndNothingChanges)
     }
 }
 
+TEST(EquipmentMergeTest, TheProgressCountsTheDetailRowsAndEndsShortOfFullByTheCostRows)
+{
+    EquipmentMergeCompany company;
+    company.messages().expect("Process Complete", "&OK");
+    UtilityProgress progress;
+    std::vector<double> percents;
+    progress.setListener([&](double percent) { percents.push_back(percent); });
+    ASSERT_TRUE(MergeEquipment(company.session(), "EX-1", "EX-2", progress));
+    // One payables, one receivables and one payroll line and two journal lines, read one step
+    // each, the 5 cost rows and 20 once-steps; the walk's other 15 tables and the 4 yearly and
+    // per-period tables step once each.
+    EXPECT_EQ(progress.total(), 30);
+    EXPECT_EQ(progress.done(), 24);
+    ASSERT_FALSE(percents.empty());
+    EXPECT_EQ(percents.front(), 0.0);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(percents.back(), 80.0);
+}
+
 // Units EX-1 and EX-2 with posted fuel and rental lines, their totals first rebuilt, so that they
 // agree with the lines.
 class RebuiltEquipmentCompany : public RecalculationCompany {
