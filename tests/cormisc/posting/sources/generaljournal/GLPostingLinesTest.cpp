@@ -123,14 +123,14 @@ TEST_F(GLPostingLinesTest, ADepreciationEntryChangesOnlyTheFirstRowItBooksOrRele
         company.post();
 
         const std::int32_t debitLine = company.journalLines()[1].RecordID;
-        // The rows' own ids (the last field) stay 0: the posting does not number them.
-        const std::string booked = "1|3|P03|250.00|0|";
-        const std::string released = "0|0||250.00|0|";
+        // The rows' own ids stay 0: the posting does not number them; the unit after them is blank.
+        const std::string booked = "1|3|P03|250.00|0||";
+        const std::string released = "0|0||250.00|0||";
         const std::vector<std::string> after = company.rows(data::GLDEPR::def());
         if (c.bookedRowFirst) {
-            EXPECT_EQ(after, (std::vector<std::string>{std::to_string(debitLine) + "|" + booked, "1234|1|2||500.00|0|"}));
+            EXPECT_EQ(after, (std::vector<std::string>{std::to_string(debitLine) + "|" + booked, "1234|1|2||500.00|0||"}));
         } else {
-            EXPECT_EQ(after, (std::vector<std::string>{"0|" + released, std::to_string(debitId) + "|0|0||0.00|0|"}));
+            EXPECT_EQ(after, (std::vector<std::string>{"0|" + released, std::to_string(debitId) + "|0|0||0.00|0||"}));
         }
     }
 }
