@@ -474,6 +474,16 @@ TEST(JobMergeTest, TheProgressCountsTheLedgerPayablesPayrollAndBothCostLinePasse
     EXPECT_DOUBLE_EQ(company.percents.back(), 95.0);
 }
 
+TEST(JobMergeTest, TheQuestionNamesBothJobsWithoutTheirTrailingBlanks)
+{
+    EXPECT_EQ(jobMergeConfirmationText("2601      ", "2601A     "),
+              "This merge procedure will merge all cost code budgets, change|orders, and cost and billing "
+              "information from Job 2601A|into Job 2601. It will also delete Job 2601A and all of its|subsidiary "
+              "records, including billing phases, wage rate table,|and critical path.||This process cannot be "
+              "reversed, so it is strongly recommended|that you perform a data file backup prior to continuing.||"
+              "Proceed with the merge process?|");
+}
+
 // Journal lines, invoices and pay of both jobs, the stored figures rebuilt from them: after the
 // merge the survivor's figures are what a rebuild of the merged detail makes of them.
 class JobMergeRebuildCompany : public JobMergeCompany {
