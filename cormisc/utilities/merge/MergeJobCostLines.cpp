@@ -8,9 +8,11 @@
 #include "runtime/Decimal.h"
 #include "runtime/Strings.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,9 +20,9 @@ namespace corlane::cormisc {
 
 namespace {
 
-using CostLine = data::JCCOST::Record;
+using MergeCostLine = data::JCCOST::Record;
 
-std::string costLinePadded(std::string_view text, std::size_t width)
+std::string mergeCostLinePadded(std::string_view text, std::size_t width)
 {
     std::string padded(text.substr(0, std::min(text.size(), width)));
     padded.resize(width, ' ');
@@ -28,28 +30,28 @@ std::string costLinePadded(std::string_view text, std::size_t width)
 }
 
 // What a line is within its job: its cost code, cost type and group, as its key text holds them.
-std::string costLineCode(const CostLine& line)
+std::string mergeCostLineCode(const MergeCostLine& line)
 {
-    return costLinePadded(line.CostCode.clip(), 10) + costLinePadded(line.CostType.clip(), 1) +
-           costLinePadded(line.GroupCode.clip(), 3);
+    return mergeCostLinePadded(line.CostCode.clip(), 10) + mergeCostLinePadded(line.CostType.clip(), 1) +
+           mergeCostLinePadded(line.GroupCode.clip(), 3);
 }
 
-struct CostLineRow {
+struct MergeCostLineRow {
     std::int32_t id = 0;
     std::string job;
     std::string code;
 };
 
 // Every line in stored order, one progress step each; nullopt when the table cannot be read.
-std::optional<std::vector<CostLineRow>> readCostLineRows(data::Session& session, UtilityProgress& progress)
+std::optional<std::vector<MergeCostLineRow>> readMergeCostLineRows(data::Session& session, UtilityProgress& progress)
 {
     data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
     if (lines.setStored() != 0)
         return std::nullopt;
-    std::vector<CostLineRow> rows;
+    std::vector<MergeCostLineRow> rows;
     int result = lines.tryNext();
     for (; result == 0; result = lines.tryNext()) {
-        rows.push_back({lines.rec().PrimaryRecordID, clip(lines.rec().JobID.str()), costLineCode(lines.rec())});
+        rows.push_back({lines.rec().PrimaryRecordID, clip(lines.rec().JobID.str()), mergeCostLineCode(lines.rec())});
         progress.step();
     }
     if (result != data::ErrorCode::RecordNotAvailable || session.hasUnreadableValue())
@@ -57,7 +59,7 @@ std::optional<std::vector<CostLineRow>> readCostLineRows(data::Session& session,
     return rows;
 }
 
-std::optional<CostLine> fetchCostLine(data::Session& session, std::int32_t id)
+std::optional<MergeCostLine> fetchMergeCostLine(data::Session& session, std::int32_t id)
 {
     data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
     lines.clear();
@@ -70,37 +72,37 @@ std::optional<CostLine> fetchCostLine(data::Session& session, std::int32_t id)
 // The figures of a cost line that add: budgets, change orders and units, the cost, units, hours
 // and pay to date with their change-order, tax, back-charge and burden parts, the commitments,
 // the billings, the subcontract and the estimates of what is still to come.
-void addCostLineFigures(CostLine& survivor, const CostLine& merged)
+void addMergeCostLineFigures(MergeCostLine& survivor, const MergeCostLine& merged)
 {
-    for (Decimal CostLine::*figure :
-         {&CostLine::OriginalBudget, &CostLine::ChangeOrders, &CostLine::CurrentBudget, &CostLine::CostToDate,
-          &CostLine::OriginalUnitBudget, &CostLine::ChangeOrderUnits, &CostLine::CurrentUnitBudget,
-          &CostLine::UnitsToDate, &CostLine::OriginalContract, &CostLine::BurdenToDate, &CostLine::COCostToDate,
-          &CostLine::COUnitsToDate, &CostLine::TaxToDate, &CostLine::BackChargeToDate, &CostLine::Committed,
-          &CostLine::COCommitted, &CostLine::BilledToDate, &CostLine::RegularAmount, &CostLine::OvertimeAmount,
-          &CostLine::PremiumAmount, &CostLine::RegularHours, &CostLine::OvertimeHours, &CostLine::PremiumHours,
-          &CostLine::NewCostToDate, &CostLine::NewUnitsToDate, &CostLine::CostToComplete,
-          &CostLine::AddlCostToComplete})
+    for (Decimal MergeCostLine::*figure :
+         {&MergeCostLine::OriginalBudget, &MergeCostLine::ChangeOrders, &MergeCostLine::CurrentBudget, &MergeCostLine::CostToDate,
+          &MergeCostLine::OriginalUnitBudget, &MergeCostLine::ChangeOrderUnits, &MergeCostLine::CurrentUnitBudget,
+          &MergeCostLine::UnitsToDate, &MergeCostLine::OriginalContract, &MergeCostLine::BurdenToDate, &MergeCostLine::COCostToDate,
+          &MergeCostLine::COUnitsToDate, &MergeCostLine::TaxToDate, &MergeCostLine::BackChargeToDate, &MergeCostLine::Committed,
+          &MergeCostLine::COCommitted, &MergeCostLine::BilledToDate, &MergeCostLine::RegularAmount, &MergeCostLine::OvertimeAmount,
+          &MergeCostLine::PremiumAmount, &MergeCostLine::RegularHours, &MergeCostLine::OvertimeHours, &MergeCostLine::PremiumHours,
+          &MergeCostLine::NewCostToDate, &MergeCostLine::NewUnitsToDate, &MergeCostLine::CostToComplete,
+          &MergeCostLine::AddlCostToComplete})
         survivor.*figure = survivor.*figure + merged.*figure;
 }
 
-bool combineCostLinePair(data::Session& session, std::int32_t survivorId, std::int32_t mergedId,
+bool combineMergeCostLinePair(data::Session& session, std::int32_t survivorId, std::int32_t mergedId,
                          UtilityTransaction& transaction)
 {
-    const std::optional<CostLine> merged = fetchCostLine(session, mergedId);
-    std::optional<CostLine> survivor = fetchCostLine(session, survivorId);
+    const std::optional<MergeCostLine> merged = fetchMergeCostLine(session, mergedId);
+    std::optional<MergeCostLine> survivor = fetchMergeCostLine(session, survivorId);
     if (!merged || !survivor) {
         transaction.reportFailure(" Saving JCCost");
         return false;
     }
-    addCostLineFigures(*survivor, *merged);
+    addMergeCostLineFigures(*survivor, *merged);
     data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
     lines.rec() = *survivor;
     if (lines.tryUpdate() != 0) {
         transaction.reportFailure(" Saving JCCost");
         return false;
     }
-    if (!fetchCostLine(session, mergedId) || lines.tryRemove() != 0) {
+    if (!fetchMergeCostLine(session, mergedId) || lines.tryRemove() != 0) {
         transaction.reportFailure(" Saving JCCostAlias");
         return false;
     }
@@ -117,22 +119,22 @@ std::int64_t mergeJobCostLineRows(data::Session& session)
 bool combineMergeJobCostLines(data::Session& session, const std::string& first, const std::string& second,
                               UtilityTransaction& transaction, UtilityProgress& progress)
 {
-    const std::optional<std::vector<CostLineRow>> rows = readCostLineRows(session, progress);
+    const std::optional<std::vector<MergeCostLineRow>> rows = readMergeCostLineRows(session, progress);
     if (!rows) {
         transaction.reportFailure(" Saving JCCost");
         return false;
     }
     std::map<std::string, std::int32_t> secondLines;
-    for (const CostLineRow& row : *rows)
+    for (const MergeCostLineRow& row : *rows)
         if (row.job == second)
             secondLines.emplace(row.code, row.id);
-    for (const CostLineRow& row : *rows) {
+    for (const MergeCostLineRow& row : *rows) {
         if (row.job != first)
             continue;
         const auto match = secondLines.find(row.code);
         if (match == secondLines.end())
             continue;
-        if (!combineCostLinePair(session, row.id, match->second, transaction))
+        if (!combineMergeCostLinePair(session, row.id, match->second, transaction))
             return false;
         secondLines.erase(match);
     }
@@ -142,22 +144,22 @@ bool combineMergeJobCostLines(data::Session& session, const std::string& first, 
 bool moveMergeJobCostLines(data::Session& session, const std::string& first, const std::string& second,
                            UtilityTransaction& transaction, UtilityProgress& progress)
 {
-    const std::optional<std::vector<CostLineRow>> rows = readCostLineRows(session, progress);
+    const std::optional<std::vector<MergeCostLineRow>> rows = readMergeCostLineRows(session, progress);
     if (!rows) {
         transaction.reportFailure(" Saving JCCost");
         return false;
     }
     data::Table<data::JCCOST>& lines = session.access<data::JCCOST>();
-    for (const CostLineRow& row : *rows) {
+    for (const MergeCostLineRow& row : *rows) {
         if (row.job != second)
             continue;
-        std::optional<CostLine> line = fetchCostLine(session, row.id);
+        std::optional<MergeCostLine> line = fetchMergeCostLine(session, row.id);
         if (!line) {
             transaction.reportFailure(" Saving JCCost");
             return false;
         }
         line->JobID = first;
-        line->RecordID = costLinePadded(first, 10) + costLineCode(*line);
+        line->RecordID = mergeCostLinePadded(first, 10) + mergeCostLineCode(*line);
         lines.rec() = *line;
         if (lines.tryUpdate() != 0) {
             transaction.reportFailure(" Saving JCCost");

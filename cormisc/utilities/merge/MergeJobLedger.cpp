@@ -21,20 +21,20 @@ namespace corlane::cormisc {
 
 namespace {
 
-constexpr std::size_t LedgerJobWidth = 10;
-constexpr std::size_t LedgerCodeWidth = 24;
+constexpr std::size_t JobLedgerJobWidth = 10;
+constexpr std::size_t JobLedgerCodeWidth = 24;
 
-struct LedgerFields {
+struct JobLedgerFields {
     int job = -1;
     int kind = -1;
     int code = -1;
 };
 
-std::optional<LedgerFields> ledgerFields(const MergeReference& reference)
+std::optional<JobLedgerFields> jobLedgerFields(const MergeReference& reference)
 {
     if (reference.fields.size() != 1)
         return std::nullopt;
-    LedgerFields fields;
+    JobLedgerFields fields;
     fields.job = reference.table->fieldIndex(reference.fields.front());
     fields.kind = reference.table->fieldIndex("SubsidiaryID");
     fields.code = reference.table->fieldIndex("SubsidiaryCode");
@@ -43,12 +43,12 @@ std::optional<LedgerFields> ledgerFields(const MergeReference& reference)
     return fields;
 }
 
-std::string ledgerText(const data::TableDef& table, int field, const void* record)
+std::string jobLedgerText(const data::TableDef& table, int field, const void* record)
 {
     return data::toText(data::readField(table.fields[static_cast<std::size_t>(field)], record));
 }
 
-std::string ledgerPadded(std::string text, std::size_t width)
+std::string jobLedgerPadded(std::string text, std::size_t width)
 {
     text.resize(width, ' ');
     return text;
@@ -56,31 +56,31 @@ std::string ledgerPadded(std::string text, std::size_t width)
 
 // What a line of the walk changes: whether its job field names the second job, and the
 // subsidiary code it gets (empty: the code is left as it is).
-struct LedgerChange {
+struct JobLedgerChange {
     bool job = false;
     std::string code;
 
     bool any() const { return job || !code.empty(); }
-    bool operator<(const LedgerChange& other) const { return std::tie(job, code) < std::tie(other.job, other.code); }
+    bool operator<(const JobLedgerChange& other) const { return std::tie(job, code) < std::tie(other.job, other.code); }
 };
 
-LedgerChange ledgerChange(const data::TableDef& table, const LedgerFields& fields, const void* record,
+JobLedgerChange jobLedgerChange(const data::TableDef& table, const JobLedgerFields& fields, const void* record,
                           const MergeId& first, const MergeId& second)
 {
-    LedgerChange change;
+    JobLedgerChange change;
     const std::string secondJob = clip(second.text);
-    change.job = clip(ledgerText(table, fields.job, record)) == secondJob;
-    if (clip(ledgerText(table, fields.kind, record)) != "J")
+    change.job = clip(jobLedgerText(table, fields.job, record)) == secondJob;
+    if (clip(jobLedgerText(table, fields.kind, record)) != "J")
         return change;
-    const std::string code = ledgerPadded(ledgerText(table, fields.code, record), LedgerCodeWidth);
-    if (clip(code.substr(0, LedgerJobWidth)) == secondJob)
-        change.code = ledgerPadded(clip(first.text), LedgerJobWidth) + code.substr(LedgerJobWidth);
+    const std::string code = jobLedgerPadded(jobLedgerText(table, fields.code, record), JobLedgerCodeWidth);
+    if (clip(code.substr(0, JobLedgerJobWidth)) == secondJob)
+        change.code = jobLedgerPadded(clip(first.text), JobLedgerJobWidth) + code.substr(JobLedgerJobWidth);
     return change;
 }
 
 // The lines that name the second job, by what they change; nullopt when the table cannot be read.
-std::optional<std::map<LedgerChange, std::vector<std::int64_t>>>
-findLedgerRows(data::Session& session, const MergeReference& reference, const LedgerFields& fields,
+std::optional<std::map<JobLedgerChange, std::vector<std::int64_t>>>
+findJobLedgerRows(data::Session& session, const MergeReference& reference, const JobLedgerFields& fields,
                const MergeId& first, const MergeId& second, UtilityProgress* progress)
 {
     data::TableManager& table = session.manager(*reference.table);
@@ -88,10 +88,10 @@ findLedgerRows(data::Session& session, const MergeReference& reference, const Le
     std::sort(read.begin(), read.end());
     if (table.open() != 0 || table.setStored() != 0 || table.narrowWalk(read) != 0)
         return std::nullopt;
-    std::map<LedgerChange, std::vector<std::int64_t>> rows;
+    std::map<JobLedgerChange, std::vector<std::int64_t>> rows;
     int result = table.tryNext();
     for (; result == 0; result = table.tryNext()) {
-        LedgerChange change = ledgerChange(*reference.table, fields, table.record(), first, second);
+        JobLedgerChange change = jobLedgerChange(*reference.table, fields, table.record(), first, second);
         if (change.any())
             rows[std::move(change)].push_back(table.rowId());
         if (progress && reference.perRow)
@@ -107,13 +107,13 @@ findLedgerRows(data::Session& session, const MergeReference& reference, const Le
 bool rewriteMergeJobLedger(data::Session& session, const MergeReference& reference, const MergeId& first,
                            const MergeId& second, UtilityTransaction& transaction, UtilityProgress& progress)
 {
-    const std::optional<LedgerFields> fields = ledgerFields(reference);
+    const std::optional<JobLedgerFields> fields = jobLedgerFields(reference);
     if (!fields) {
         session.fail(data::ErrorCode::InvalidRecordDeclaration, reference.table->name);
         transaction.reportFailure(reference.tag);
         return false;
     }
-    const auto rows = findLedgerRows(session, reference, *fields, first, second, &progress);
+    const auto rows = findJobLedgerRows(session, reference, *fields, first, second, &progress);
     if (!rows) {
         transaction.reportFailure(reference.tag);
         return false;
@@ -143,10 +143,10 @@ bool rewriteMergeJobLedger(data::Session& session, const MergeReference& referen
 
 bool mergeJobLedgerFound(data::Session& session, const MergeReference& reference, const MergeId& job)
 {
-    const std::optional<LedgerFields> fields = ledgerFields(reference);
+    const std::optional<JobLedgerFields> fields = jobLedgerFields(reference);
     if (!fields)
         return false;
-    const auto rows = findLedgerRows(session, reference, *fields, job, job, nullptr);
+    const auto rows = findJobLedgerRows(session, reference, *fields, job, job, nullptr);
     return rows && !rows->empty();
 }
 

@@ -50,6 +50,9 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -58,7 +61,7 @@ namespace {
 // The walks that advance the progress once each, and one more: the bar ends just short of 100.
 constexpr std::int64_t JobMergeOnceSteps = 28;
 
-bool jobOnFile(data::Session& session, const std::string& id)
+bool mergeJobOnFile(data::Session& session, const std::string& id)
 {
     data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
     if (clip(id).empty() || jobs.open() != 0)
@@ -77,7 +80,7 @@ bool jobPairAllowed(data::Session& session, const std::string& first, const std:
         return false;
     }
     for (const std::string& id : {first, second})
-        if (!jobOnFile(session, id)) {
+        if (!mergeJobOnFile(session, id)) {
             tellMergeRefused(session, "Job " + clip(id) + " is not on file.|Nothing was merged.");
             return false;
         }
@@ -186,7 +189,7 @@ bool deleteSecondJobsOwnRows(data::Session& session, const std::string& second, 
                                             transaction);
 }
 
-bool isJobLedger(const MergeReference& reference)
+bool isMergeJobLedger(const MergeReference& reference)
 {
     return reference.table == &data::GLTRANS::def() || reference.table == &data::GLTRANSB::def();
 }
@@ -195,7 +198,7 @@ bool rewriteJobReferences(data::Session& session, const MergeId& first, const Me
                           UtilityTransaction& transaction, UtilityProgress& progress)
 {
     for (const MergeReference& reference : jobMergeReferences()) {
-        const bool rewritten = isJobLedger(reference)
+        const bool rewritten = isMergeJobLedger(reference)
                                    ? rewriteMergeJobLedger(session, reference, first, second, transaction, progress)
                                    : rewriteMergeReferences(session, {reference}, first, second, transaction, progress);
         if (!rewritten)
