@@ -258,16 +258,6 @@ const std::vector<MergeReference>& jobMergeReferences()
     return references;
 }
 
-std::string jobMergeConfirmationText(const std::string& first, const std::string& second)
-{
-    return "This merge procedure will merge all cost code budgets, change|orders, and cost and billing information "
-           "from Job " +
-           clip(second) + "|into Job " + clip(first) + ". It will also delete Job " + clip(second) +
-           " and all of its|subsidiary records, including billing phases, wage rate table,|and critical path.||This "
-           "process cannot be reversed, so it is strongly recommended|that you perform a data file backup prior to "
-           "continuing.||Proceed with the merge process?|";
-}
-
 bool MergeJobs(data::Session& session, const std::string& first, const std::string& second,
                UtilityProgress& progress)
 {

@@ -22,10 +22,6 @@ struct MergeReference;
 // subsidiary code, which the walk of those two tables moves with the job field.
 const std::vector<MergeReference>& jobMergeReferences();
 
-// The question asked before job `second` is merged into job `first`: it names the jobs, not
-// their descriptions.
-std::string jobMergeConfirmationText(const std::string& first, const std::string& second);
-
 // Merges job `second` into job `first`, telling the user what stops it and, at the end,
 // "Process Complete". True when the merge was committed.
 bool MergeJobs(data::Session& session, const std::string& first, const std::string& second,

@@ -3,8 +3,16 @@
 #include "cordata/Session.h"
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
+#include "cordata/tables/EQHEADER.h"
+#include "cordata/tables/INMASTER.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/PREMP.h"
 #include "cormisc/utilities/UtilityProgress.h"
 #include "cormisc/utilities/merge/MergeCustomers.h"
+#include "cormisc/utilities/merge/MergeEmployees.h"
+#include "cormisc/utilities/merge/MergeEquipment.h"
+#include "cormisc/utilities/merge/MergeItems.h"
+#include "cormisc/utilities/merge/MergeJobs.h"
 #include "cormisc/utilities/merge/MergeMessages.h"
 #include "cormisc/utilities/merge/MergeVendors.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
@@ -44,7 +52,7 @@ struct MergeKindChoice {
     std::array<const char*, 2> prompts;
     std::array<const char*, 2> lookups;
     const char* picker;
-    const char* questionKind;
+    const char* questionKind; // nullptr: the job merge's question, which names the ids only
     int width;    // characters of an id
     bool numeric; // whole numbers of up to `width` digits
     // The record's name, or nothing when no record has the id.
@@ -81,7 +89,48 @@ std::optional<std::string> customerName(data::Session& session, const std::strin
     return customers.rec().CustomerName.str();
 }
 
-const std::array<MergeKindChoice, 2> MergeKinds = {{
+std::optional<std::string> employeeName(data::Session& session, const std::string& text)
+{
+    data::Table<data::PREMP>& employees = session.access<data::PREMP>();
+    employees.clear();
+    employees.rec().EmployeeID = static_cast<std::uint32_t>(numericMergeId(text));
+    if (employees.open() != 0 || employees.tryFetch(data::PREMP::KeyEmployeeID) != 0)
+        return std::nullopt;
+    return employees.rec().FullName.str();
+}
+
+std::optional<std::string> jobName(data::Session& session, const std::string& id)
+{
+    data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = id;
+    if (jobs.open() != 0 || jobs.tryFetch(data::JCHEADER::KeyJobID) != 0)
+        return std::nullopt;
+    return jobs.rec().JobName.str();
+}
+
+std::optional<std::string> equipmentName(data::Session& session, const std::string& id)
+{
+    data::Table<data::EQHEADER>& units = session.access<data::EQHEADER>();
+    units.clear();
+    units.rec().EQUIPMENTID = id;
+    if (units.open() != 0 || units.tryFetch(data::EQHEADER::KeyEquipmentID) != 0)
+        return std::nullopt;
+    return units.rec().DESCRIPTION.str();
+}
+
+// An item id is entered with 20 characters and read with all 25 of the stored id.
+std::optional<std::string> itemName(data::Session& session, const std::string& id)
+{
+    data::Table<data::INMASTER>& items = session.access<data::INMASTER>();
+    items.clear();
+    items.rec().ItemID = id;
+    if (items.open() != 0 || items.tryFetch(data::INMASTER::KeyItemID) != 0)
+        return std::nullopt;
+    return items.rec().DESCRIPTION.str();
+}
+
+const std::array<MergeKindChoice, 6> MergeKinds = {{
     {"Merge Two Vendor Records", "?VENDORGROUP", "Select Vendors (Second Vendor Will Be Deleted)",
      {"?VENDORONE", "?VENDORTWO"}, {"To Vendor", "From Vendor"}, {"?CALLLOOKUP", "?CALLLOOKUP:2"}, "BROWSEAPVENDOR",
      "Vendor", 7, true, vendorName,
@@ -96,6 +145,24 @@ const std::array<MergeKindChoice, 2> MergeKinds = {{
      [](data::Session& session, const std::string& first, const std::string& second, UtilityProgress& progress) {
          return MergeCustomers(session, numericMergeId(first), numericMergeId(second), progress);
      }},
+    {"Merge Two Employee Records", "?EMPLOYEEGROUP", "Select Employees (Second Employee Will Be Deleted)",
+     {"?EMPLOYEEONE", "?EMPLOYEETWO"}, {"To Employee", "From Employee"}, {"?CALLLOOKUP:7", "?CALLLOOKUP:8"},
+     "BROWSEPREMP", "employee", 7, true, employeeName,
+     [](data::Session& session) { return std::to_string(session.rec<data::PREMP>().EmployeeID); },
+     [](data::Session& session, const std::string& first, const std::string& second, UtilityProgress& progress) {
+         return MergeEmployees(session, numericMergeId(first), numericMergeId(second), progress);
+     }},
+    {"Merge Two Jobs", "?JOBGROUP", "Select Jobs (Second Job Will Be Deleted)", {"?JOBONE", "?JOBTWO"},
+     {"To Job", "From Job"}, {"?CALLLOOKUP:3", "?CALLLOOKUP:4"}, "BROWSEJCHEADER", nullptr, 10, false, jobName,
+     [](data::Session& session) { return session.rec<data::JCHEADER>().JobID.str(); }, MergeJobs},
+    {"Merge Two Equipment Records", "?EQUIPMENTGROUP", "Select Equipment (Second Equipment ID Will Be Deleted)",
+     {"?EQUIPMENTONE", "?EQUIPMENTTWO"}, {"To Equipment", "From Equipment"},
+     {"?CALLLOOKUP:EQUIPMENTONE", "?CALLLOOKUP:EQUIPMENTTWO"}, "BROWSEEQHEADER", "equipment", 10, false,
+     equipmentName, [](data::Session& session) { return session.rec<data::EQHEADER>().EQUIPMENTID.str(); },
+     MergeEquipment},
+    {"Merge Two Items", "?ITEMGROUP", "Select Item ID (Second Item ID Will Be Deleted)", {"?ITEMONE", "?ITEMTWO"},
+     {"To Item ID", "From Item ID"}, {"?CALLLOOKUP:ITEMONE", "?CALLLOOKUP:ITEMTWO"}, "BROWSEINMASTER", "Item", 20,
+     false, itemName, [](data::Session& session) { return session.rec<data::INMASTER>().ItemID.str(); }, MergeItems},
 }};
 
 class MergeRecordsWindow {
@@ -229,9 +296,11 @@ private:
                 return false;
             }
         Message question;
-        question.text = mergeConfirmationText(kind().questionKind,
-                                              {id(0), descriptions_[0]->text().toStdString(), id(1),
-                                               descriptions_[1]->text().toStdString()});
+        question.text = kind().questionKind == nullptr
+                            ? jobMergeConfirmationText(id(0), id(1))
+                            : mergeConfirmationText(kind().questionKind,
+                                                    {id(0), descriptions_[0]->text().toStdString(), id(1),
+                                                     descriptions_[1]->text().toStdString()});
         question.caption = "Proceed with Merge?";
         question.icon = MessageIcon::Question;
         question.buttons = "&Yes|&No";

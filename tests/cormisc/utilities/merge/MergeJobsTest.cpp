@@ -32,6 +32,7 @@
 #include "cormisc/utilities/recalculation/RecalcJobCost.h"
 #include "cormisc/utilities/merge/MergeJobLedger.h"
 #include "cormisc/utilities/merge/MergeJobs.h"
+#include "cormisc/utilities/merge/MergeMessages.h"
 #include "cormisc/utilities/merge/MergeKind.h"
 #include "cormisc/utilities/merge/MergeRun.h"
 #include "runtime/Strings.h"

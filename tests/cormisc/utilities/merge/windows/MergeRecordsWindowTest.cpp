@@ -8,6 +8,7 @@
 
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
+#include "cordata/tables/JCHEADER.h"
 #include "cormisc/utilities/merge/windows/MergeRecords.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -18,6 +19,9 @@
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 namespace corlane::cormisc::testing {
 namespace {
@@ -142,6 +146,47 @@ TEST(MergeRecordsWindowTest, FTwoInAnIdEntryOpensThePicker)
         window.press("?CLOSE");
     });
     ASSERT_TRUE(program.registry.call("MergeRecords", program.session(), program.environment));
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST(MergeRecordsWindowTest, AJobMergeIsAskedByTheJobsIdsAndEveryKindShowsItsOwnGroup)
+{
+    MergeWindowProgram program;
+    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+    for (const auto& [record, id, name] : {std::tuple{1, "2701", "Maple Street Clinic"}, std::tuple{2, "2799", "Maple St Clinic"}}) {
+        jobs.clear();
+        jobs.rec().RecordID = record;
+        jobs.rec().JobID = id;
+        jobs.rec().JobName = name;
+        ASSERT_EQ(jobs.insert(), 0);
+    }
+    program.script.on("MergeRecords", [&](fw::WindowBase& window) {
+        auto* kind = window.control<QComboBox>("?MERGETYPE");
+        ASSERT_EQ(kind->count(), 6);
+        const char* groups[] = {"?VENDORGROUP", "?CUSTOMERGROUP", "?EMPLOYEEGROUP", "?JOBGROUP", "?EQUIPMENTGROUP",
+                                "?ITEMGROUP"};
+        for (int at = 0; at < kind->count(); ++at) {
+            kind->setCurrentIndex(at);
+            window.press("?MERGETYPE");
+            for (int other = 0; other < 6; ++other)
+                EXPECT_EQ(window.control(groups[other])->isVisibleTo(&window.window()), other == at) << groups[other];
+            keepScreenshot(window.window(), "MergeRecords-" + std::to_string(at + 1));
+        }
+        kind->setCurrentIndex(kind->findText("Merge Two Jobs"));
+        window.press("?MERGETYPE");
+        program.enter(window, "?JOBONE", "2701");
+        program.enter(window, "?JOBTWO", "2799");
+        EXPECT_EQ(MergeWindowProgram::text(window, "?DESCRIPTION2"), "Maple St Clinic");
+        window.press("?PROCEED"); // answered No
+        EXPECT_EQ(window.control<QLineEdit>("?JOBTWO")->text(), "2799");
+        window.press("?CLOSE");
+    });
+    program.messages().expect(
+        "This merge procedure will merge all cost code budgets, change|orders, and cost and billing information from "
+        "Job 2799|into Job 2701. It will also delete Job 2799 and all of its|subsidiary records",
+        "&No");
+    ASSERT_TRUE(program.registry.call("MergeRecords", program.session(), program.environment));
+    EXPECT_EQ(program.messages().remaining(), 0u);
     EXPECT_EQ(program.script.remaining(), 0u);
 }
 
