@@ -53,6 +53,9 @@ struct FieldDef {
     // The name the field's column was stored under before it was renamed ("was NAME" in its
     // declaration): a company that still holds that column has it renamed when it opens.
     std::string_view formerName;
+    // A figure that adds up when the rows of two records combine into one (a record merge adds
+    // the second record's figures into the first's): the "additive" of its declaration.
+    bool additive = false;
 };
 
 struct KeyComponent {

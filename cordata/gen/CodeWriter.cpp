@@ -214,6 +214,8 @@ void writeFieldDef(std::ostringstream& out, const FieldDecl& field)
         out << ", .upgradeValue = " << field.upgradeValue;
     if (!field.formerName.empty())
         out << ", .formerName = \"" << field.formerName << "\"";
+    if (field.additive)
+        out << ", .additive = true";
     out << "},\n";
 }
 

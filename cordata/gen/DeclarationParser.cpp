@@ -182,6 +182,12 @@ bool wholeNumberKind(FieldKind kind)
            kind == FieldKind::Long || kind == FieldKind::ULong;
 }
 
+// A number that two rows can add: a whole number, a decimal or a real.
+bool figureKind(FieldKind kind)
+{
+    return wholeNumberKind(kind) || kind == FieldKind::Decimal || kind == FieldKind::Real;
+}
+
 int parseOffset(const std::string& word)
 {
     return parseWholeNumber(std::string_view(word).substr(1), "an offset", 0, LargestOffset);
@@ -342,10 +348,12 @@ private:
                                                       "an upgrade value", 0, 255);
             else if (word == "was" && field.formerName.empty() && field.dim == 1)
                 field.formerName = cursor.name("the field's former name");
+            else if (word == "additive" && !field.additive && figureKind(field.kind))
+                field.additive = true;
             else
                 throw DeclLineError{"unexpected '" + word +
-                                    "' after the field type (expected dim N, @offset, was NAME or, for "
-                                    "a whole number, upgrade N)"};
+                                    "' after the field type (expected dim N, @offset, was NAME, for a "
+                                    "whole number upgrade N or, for a number, additive)"};
         }
         if (field.kind == FieldKind::Blob && field.dim != 1)
             throw DeclLineError{"a BLOB field cannot be an array"};

@@ -25,6 +25,7 @@ struct FieldDecl {
     int statedOffset = -1;   // the "@n" of the declaration, -1 when none is stated
     int upgradeValue = 0;    // the "upgrade N": the value of rows stored before the field
     std::string formerName;  // the "was NAME": the column name rows were stored under before
+    bool additive = false;   // the "additive": a figure that adds up when two records' rows combine
     int offset = -1;         // computed; -1 for a BLOB, which is outside the layout
     int size = 0;            // computed: bytes of all elements
     SourcePlace where;

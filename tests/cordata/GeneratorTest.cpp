@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"relation_unknown", "PARENT.table:4: error: relation to the undeclared table ORPHANS"},
         FaultCase{"misnamed_file", "WRONGNAME.table:1: error: the file declares RIGHTNAME but is named WRONGNAME.table"},
         FaultCase{"duplicate_field", "TWICE.table:3: error: field amount is declared twice (also at line 2)"},
+        FaultCase{"additive_text", "ADDTEXT.table:3: error: unexpected 'additive' after the field type"},
         FaultCase{"text_two_fields", "TEXTTWO.table:1: error: text table TEXTTWO must have exactly one string field"}),
     [](const ::testing::TestParamInfo<FaultCase>& caseInfo) { return std::string(caseInfo.param.fixture); });
 

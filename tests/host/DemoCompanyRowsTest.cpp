@@ -348,10 +348,11 @@ TEST_F(DemoCompanyRows, AddsAVendorWithItsPaymentHistory)
     EXPECT_EQ(history[1].VendorID, 61);
 }
 
-TEST_F(DemoCompanyRows, AddsThreeActiveCustomers)
+// Three customers and the library district's second record, which the record merge folds in.
+TEST_F(DemoCompanyRows, AddsFourActiveCustomers)
 {
     const auto customers = demoRowsOf<ARCUST>(session());
-    ASSERT_EQ(customers.size(), 3u);
+    ASSERT_EQ(customers.size(), 4u);
     for (const auto& customer : customers) {
         EXPECT_FALSE(customer.CustomerName.empty());
         EXPECT_EQ(customer.Active, 1);

@@ -240,14 +240,15 @@ TEST_F(ImportCallTest, TheItemSourceMergesTheKnownItemAndAddsTheNewOnesWithTheir
     // The new items: the id in capitals, "Each" where the file gives no unit.
     EXPECT_EQ(count("INMASTER", "+ CMU-8IN-STD|Concrete block 8in standard|", "|Each|"), 1) << differencesText(changed);
     EXPECT_EQ(count("INMASTER", "+ SILT-FENCE-100|Silt fence 36in x 100ft|", "|ROLL|"), 1) << differencesText(changed);
-    // The items gain columns, so every line differs: the header, the six demo items, two new.
-    EXPECT_EQ(count("INMASTER", "+ ", ""), 9) << differencesText(changed);
+    // The items gain columns, so every line differs: the header, the seven demo items (the PVC
+    // pipe's second number among them), two new.
+    EXPECT_EQ(count("INMASTER", "+ ", ""), 10) << differencesText(changed);
     // The level-0 price in the item's unit, and the vendor as the first, at its price.
-    for (const char* price : {"|DRAIN-KIT-4IN|145.0000", "|CMU-8IN-STD|2.9500", "|SILT-FENCE-100|74.0000"})
+    for (const char* price : {"|DRAIN-KIT-4IN||145.0000", "|CMU-8IN-STD||2.9500", "|SILT-FENCE-100||74.0000"})
         EXPECT_EQ(count("INPRICE", "+ ", price), 1) << price << "\n" << differencesText(changed);
-    EXPECT_EQ(count("INPRICE", "+ ", "|CMU-8IN-STD|2.9500"), count("INPRICE", "+ ", "|Each"));
-    EXPECT_EQ(count("INVENDOR", "+ ", "|DRAIN-KIT-4IN|61|1|EA|88.5000"), 1) << differencesText(changed);
-    EXPECT_EQ(count("INVENDOR", "+ ", "|CMU-8IN-STD|72|1|Each|1.9000"), 1) << differencesText(changed);
+    EXPECT_EQ(count("INPRICE", "+ ", "|CMU-8IN-STD||2.9500"), count("INPRICE", "+ ", "|Each"));
+    EXPECT_EQ(count("INVENDOR", "+ ", "|DRAIN-KIT-4IN|61|1||EA|88.5000"), 1) << differencesText(changed);
+    EXPECT_EQ(count("INVENDOR", "+ ", "|CMU-8IN-STD|72|1||Each|1.9000"), 1) << differencesText(changed);
     EXPECT_EQ(count("INVENDOR", "+ ", "SILT-FENCE-100"), 0) << differencesText(changed);
     for (const char* category : {"|INM Category|Drainage|", "|INM Category|Masonry|", "|INM Category|Erosion|"})
         EXPECT_EQ(count("DROPLIST", "+ ", category), 1) << category << "\n" << differencesText(changed);

@@ -48,10 +48,9 @@ TEST_F(JobOverviewDemo, MapleStreetHasAChangeOrderOfEachStatusWithLinesAndItsApp
     std::set<std::int32_t> headers;
     for (const data::JCCOH::Record& order : orders)
         headers.insert(order.COID);
-    for (const data::JCCOD::Record& line : testing::demoRowsOf<data::JCCOD>(session())) {
-        EXPECT_EQ(headers.count(line.COID), 1u) << line.CODID;
-        EXPECT_EQ(line.JOBID.str(), "2701");
-    }
+    // Every line of job 2701 belongs to one of its change orders (the canopy job's line to its own).
+    for (const data::JCCOD::Record& line : testing::demoRowsOf<data::JCCOD>(session()))
+        EXPECT_EQ(headers.count(line.COID), line.JOBID.str() == "2701" ? 1u : 0u) << line.CODID;
 
     data::Table<data::JCHEADER>& jobs = session().access<data::JCHEADER>();
     jobs.clear();

@@ -80,7 +80,7 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     const fs::path script = company.dataFolder() / "overview.txt";
     const fs::path shot = company.dataFolder() / "overview.png";
     // The figures that no day changes: the open jobs' contracts and the open orders.
-    std::ofstream(script) << "expect TOTALJOBCONTRACTS 657,200.00\n"
+    std::ofstream(script) << "expect TOTALJOBCONTRACTS 666,700.00\n"
                              "expect OPENPOS 1,810.00\n"
                              "shot " + shot.string() + "\n"
                              "press Close\n";
@@ -91,7 +91,7 @@ TEST_F(OverviewStoredCallTest, TheOverviewRefreshesAndShowsThePeriodsStoredRow)
     EXPECT_TRUE(fs::exists(shot));
     const std::optional<data::OVDATA::Record> row = storedRow(period);
     ASSERT_TRUE(row.has_value()) << "the refresh stores the period's row";
-    EXPECT_EQ(row->TotalJobContracts.toString(2), "657200.00");
+    EXPECT_EQ(row->TotalJobContracts.toString(2), "666700.00");
     EXPECT_EQ(row->OpenPOs.toString(2), "1810.00");
 }
 

@@ -436,8 +436,10 @@ TEST_F(RecalculationDemoRowsTest, AfterThePayrollPostingTheRebuiltRowsHoldWhatTh
     const auto postedDeductions = deductionFigures(session());
     ASSERT_EQ(posted.count({301, 2027}), 1u);
     EXPECT_EQ(posted.at({301, 2027}).at(1), "215000.00"); // the carried-over wages, as her own figure
-    // The demonstration's stale row of 2026 holds figures no check shows; it goes.
+    // The demonstration's stale rows of 2026 (Gail Ostrander's under both her numbers) hold
+    // figures no check shows; they go.
     ASSERT_EQ(posted.erase({301, 2026}), 1u);
+    ASSERT_EQ(posted.erase({300, 2026}), 1u);
 
     call({"RECALCPAYROLL", "--set", "REPORTFILTER=AutoRun"});
     EXPECT_EQ(postedFigures(session()), posted);

@@ -17,7 +17,6 @@
 #include "cormisc/utilities/UtilityTransaction.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <optional>
 #include <string_view>
@@ -37,40 +36,14 @@ std::string employeeTotalsUpper(std::string_view name)
     return upper;
 }
 
-bool employeeTotalsFigure(const data::FieldDef& field)
-{
-    return field.type == data::FieldType::Decimal || field.type == data::FieldType::Real;
-}
-
-// The figures of a row that add up over a period: the month, week, quarter and year totals (and
-// the amounts kept "to date"); the current check's figures and the settings do not.
-bool employeeTotalsPeriodFigure(const data::FieldDef& field)
-{
-    if (!employeeTotalsFigure(field))
-        return false;
-    const std::string name = employeeTotalsUpper(field.name);
-    if (name.starts_with("CHECK"))
-        return false;
-    static constexpr std::array<std::string_view, 11> periods = {"MTD", "WTD", "QTD", "Q1", "Q2", "Q3",
-                                                                 "Q4", "YTD", "YEAR", "MONTH", "QUARTER"};
-    for (const std::string_view period : periods)
-        if (name.starts_with(period))
-            return true;
-    return name.ends_with("YTD") || name.ends_with("TODATE");
-}
-
-// Every figure of the row but the override copies the user keeps beside the posted ones.
-bool employeeTotalsPostedFigure(const data::FieldDef& field)
-{
-    return employeeTotalsFigure(field) && !employeeTotalsUpper(field.name).ends_with("USER");
-}
-
-template <class Rule>
-std::vector<std::string> employeeTotalsFields(const data::TableDef& table, Rule rule)
+// The figures the dictionary marks additive: the month, week, quarter and year totals and the
+// amounts kept "to date" of a row; the current check's figures, the settings and the override
+// copies the user keeps beside the posted figures are not.
+std::vector<std::string> employeeTotalsFields(const data::TableDef& table)
 {
     std::vector<std::string> names;
     for (const data::FieldDef& field : table.fields)
-        if (rule(field))
+        if (field.additive)
             names.emplace_back(field.name);
     return names;
 }
@@ -94,30 +67,6 @@ EmployeeTotalsTable employeeTotalsTable(const data::TableDef& table, std::string
     totals.savingText = " Saving " + std::string(message);
     totals.deletingText = " Deleting " + std::string(message);
     return totals;
-}
-
-// The employee record's running totals: the month's hours and pay, the three time-off balances
-// with what was taken in the period, the month and the year, and the year's wage bases.
-std::vector<std::string> employeeRecordTotals()
-{
-    return {"MTDREGHOURS",      "MTDOVERTIMEHOURS",  "MTDPREMIUMHOURS",   "MTDFEDGROSS",     "MTDOTHERPAY",
-            "MTDFEDERAL",       "MTDSOCIALSECURITY", "MTDMEDICARE",       "MTDT2WITHHELD",   "MTDT2EMPLOYER",
-            "MTDVACATIONHOURS", "MTDVACATIONPAY",    "MTDSICKHOURS",      "MTDSICKPAY",      "MTDPENSIONHOURS",
-            "MTDPENSIONPAY",    "VACEARNED",         "VacYTDAccrued",     "Accrual1Taken",   "VACPAYPERIOD",
-            "VACHOURSMONTH",    "VACPAYMONTH",       "VACHOURSYEAR",      "VACPAYYEAR",      "SICKEARNED",
-            "SickYTDAccrued",   "Accrual2Taken",     "SICKPAYPERIOD",     "SICKHOURSMONTH",  "SICKPAYMONTH",
-            "SICKHOURSYEAR",    "SICKPAYYEAR",       "PensionEarned",     "PensionYTDAccrued", "Accrual3Taken",
-            "PENSIONPAYPERIOD", "PENSIONHOURSMONTH", "PENSIONPAYMONTH",   "PENSIONHOURSYEAR", "PENSIONPAYYEAR",
-            "UnempWagesYTD",    "YTDFUTAWages",      "WCGrossYTD",        "LiabGrossYTD",    "WageBaseToDate1",
-            "WageBaseToDate2",  "WageBaseToDate3",   "WageBaseToDate4"};
-}
-
-// The deductions' amounts deducted and matched in the week, the month, the quarters and the year.
-std::vector<std::string> employeeDeductionTotals()
-{
-    return {"MONTH",       "QUARTER1",    "QUARTER2",      "QUARTER3",      "QUARTER4",      "YEAR",
-            "WTDAmount",   "WTDMatch",    "MatchTotal",    "YearToDate",    "MonthToDate",   "MatchToDate",
-            "QTDMatch",    "MatchQuarter1", "MatchQuarter2", "MatchQuarter3", "MatchQuarter4", "MatchYear"};
 }
 
 struct ResolvedTotals {
@@ -267,25 +216,25 @@ const std::vector<EmployeeTotalsTable>& employeeTotalsTables()
 {
     static const std::vector<EmployeeTotalsTable> tables = {
         employeeTotalsTable(data::PREMPD::def(), "KeyEmployeeID", "KeyEmployeeDed", {"DedNumber"},
-                            employeeDeductionTotals(), "PREmpD"),
+                            employeeTotalsFields(data::PREMPD::def()), "PREmpD"),
         employeeTotalsTable(data::PREMPF::def(), "KeyEmployeeID", "KeyEmployeeFringe", {"FringeID"},
-                            employeeTotalsFields(data::PREMPF::def(), employeeTotalsFigure), "PREmpF"),
+                            employeeTotalsFields(data::PREMPF::def()), "PREmpF"),
         employeeTotalsTable(data::PREMPL::def(), "KeyEmployeeID", "KeyEmployeeLocality", {"LOCALITYID"},
-                            employeeTotalsFields(data::PREMPL::def(), employeeTotalsPeriodFigure), "PREmpL"),
+                            employeeTotalsFields(data::PREMPL::def()), "PREmpL"),
         employeeTotalsTable(data::PREMPS::def(), "KeyEmployeeID", "KeyEmployeeState", {"STATEID"},
-                            employeeTotalsFields(data::PREMPS::def(), employeeTotalsPeriodFigure), "PREmpS"),
+                            employeeTotalsFields(data::PREMPS::def()), "PREmpS"),
         employeeTotalsTable(data::PRPRIOR::def(), "KeyEmployeeID", "KeyEmployeeYear", {"EarningsYear"},
-                            employeeTotalsFields(data::PRPRIOR::def(), employeeTotalsFigure), "PRPrior"),
+                            employeeTotalsFields(data::PRPRIOR::def()), "PRPrior"),
         employeeTotalsTable(data::PRPRIORD::def(), "KeyEmployeeDed", "KeyEmployeeDedYear",
                             {"DEDNUMBER", "EarningsYear"},
-                            employeeTotalsFields(data::PRPRIORD::def(), employeeTotalsPostedFigure), "PRPriorD"),
+                            employeeTotalsFields(data::PRPRIORD::def()), "PRPriorD"),
         employeeTotalsTable(data::PRPRIORL::def(), "KeyEmployeeID", "KeyEmployeeLocalityYear",
                             {"LOCALITYID", "EarningsYear"},
-                            employeeTotalsFields(data::PRPRIORL::def(), employeeTotalsPostedFigure), "PRPriorL"),
+                            employeeTotalsFields(data::PRPRIORL::def()), "PRPriorL"),
         employeeTotalsTable(data::PRPRIORS::def(), "KeyEmployeeID", "KeyEmployeeStateYear",
                             {"STATEID", "EarningsYear"},
-                            employeeTotalsFields(data::PRPRIORS::def(), employeeTotalsPostedFigure), "PRPriorS"),
-        employeeTotalsTable(data::PREMP::def(), "KeyEmployeeID", "KeyEmployeeID", {}, employeeRecordTotals(),
+                            employeeTotalsFields(data::PRPRIORS::def()), "PRPriorS"),
+        employeeTotalsTable(data::PREMP::def(), "KeyEmployeeID", "KeyEmployeeID", {}, employeeTotalsFields(data::PREMP::def()),
                             "PREmp"),
     };
     return tables;

@@ -1,5 +1,7 @@
 #include "cormisc/utilities/merge/MergeEquipmentTotals.h"
 
+#include "cordata/Dictionary.h"
+#include "cordata/FieldValue.h"
 #include "cordata/Session.h"
 #include "cordata/tables/EQCODE.h"
 #include "cordata/tables/EQCOST.h"
@@ -42,14 +44,21 @@ std::vector<data::EQCOST::Record> secondUnitsCostRows(data::Session& session, co
     return rows;
 }
 
+// The figures the dictionary marks additive: the units and amounts of the cost row's totals.
 void addEquipmentCostFigures(data::EQCOST::Record& into, const data::EQCOST::Record& from)
 {
-    into.CumulativeUnitUsed = into.CumulativeUnitUsed + from.CumulativeUnitUsed;
-    into.UsageTotal2 = into.UsageTotal2 + from.UsageTotal2;
-    into.UsageTotal3 = into.UsageTotal3 + from.UsageTotal3;
-    into.CumulativeAmount = into.CumulativeAmount + from.CumulativeAmount;
-    into.CostTotal2 = into.CostTotal2 + from.CostTotal2;
-    into.CostTotal3 = into.CostTotal3 + from.CostTotal3;
+    for (const data::FieldDef& field : data::EQCOST::def().fields) {
+        if (!field.additive)
+            continue;
+        for (int element = 0; element < field.dim; ++element) {
+            const data::FieldValue kept = data::readField(field, &into, element);
+            const data::FieldValue added = data::readField(field, &from, element);
+            if (field.type == data::FieldType::Real)
+                data::writeField(field, &into, element, data::toReal(kept) + data::toReal(added));
+            else
+                data::writeField(field, &into, element, data::toDecimal(kept) + data::toDecimal(added));
+        }
+    }
 }
 
 // A new cost row takes the category's own settings when the category is on file.

@@ -161,7 +161,7 @@ const std::array<MergeKindChoice, 6> MergeKinds = {{
      equipmentName, [](data::Session& session) { return session.rec<data::EQHEADER>().EQUIPMENTID.str(); },
      MergeEquipment},
     {"Merge Two Items", "?ITEMGROUP", "Select Item ID (Second Item ID Will Be Deleted)", {"?ITEMONE", "?ITEMTWO"},
-     {"To Item ID", "From Item ID"}, {"?CALLLOOKUP:ITEMONE", "?CALLLOOKUP:ITEMTWO"}, "BROWSEINMASTER", "Item", 20,
+     {"To Item ID", "From Item ID"}, {"?CALLLOOKUP:ITEMONE", "?CALLLOOKUP:ITEMTWO"}, "BROWSEINMASTER", "Item", 25,
      false, itemName, [](data::Session& session) { return session.rec<data::INMASTER>().ItemID.str(); }, MergeItems},
 }};
 

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,18 @@ TEST(MergeRecordsWindowTest, AVendorMergeIsAskedRunAndLeavesTheWindowOpenAndEmpt
         window.press("?PROCEED"); // answered No
         EXPECT_TRUE(program.vendorOnFile(11));
         EXPECT_EQ(window.control<QLineEdit>("?VENDORTWO")->text(), "11");
+        // Half way through the merge the window shows its progress.
+        auto* bar = window.window().findChild<QProgressBar*>();
+        ASSERT_NE(bar, nullptr);
+        bool shown = false;
+        QObject::connect(bar, &QProgressBar::valueChanged, &window.window(), [&](int value) {
+            if (!shown && value >= 50 && value < 100) {
+                shown = true;
+                keepScreenshot(window.window(), "MergeRecords-Progress");
+            }
+        });
         window.press("?PROCEED");
+        EXPECT_TRUE(shown) << "the progress bar moved through the middle";
         EXPECT_FALSE(window.closing());
         EXPECT_FALSE(program.vendorOnFile(11));
         EXPECT_EQ(window.control<QLineEdit>("?VENDORONE")->text(), "");
@@ -172,6 +184,9 @@ TEST(MergeRecordsWindowTest, AJobMergeIsAskedByTheJobsIdsAndEveryKindShowsItsOwn
                 EXPECT_EQ(window.control(groups[other])->isVisibleTo(&window.window()), other == at) << groups[other];
             keepScreenshot(window.window(), "MergeRecords-" + std::to_string(at + 1));
         }
+        // An item's id is 25 characters long: the entries take all of them.
+        EXPECT_EQ(window.control<QLineEdit>("?ITEMONE")->maxLength(), 25);
+        EXPECT_EQ(window.control<QLineEdit>("?ITEMTWO")->maxLength(), 25);
         kind->setCurrentIndex(kind->findText("Merge Two Jobs"));
         window.press("?MERGETYPE");
         program.enter(window, "?JOBONE", "2701");
