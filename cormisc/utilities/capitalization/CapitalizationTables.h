@@ -6,7 +6,8 @@
 //
 // Left alone on purpose, although they are text: the keys by which other procedures find a
 // record again (a vendor's or customer's external id, a contact's entity kind), file names,
-// states of the first address, terms, and the first ten user-defined texts.
+// states of the first address, terms, the first ten user-defined texts, and a statement line's
+// department code (the statements compare it with "CON").
 
 #include "cormisc/utilities/capitalization/ProperCaseField.h"
 

@@ -62,7 +62,10 @@ TEST(CapitalizationTables, TheTextsOtherProceduresCompareAreOnNoList)
                 {"CapitalizeEmployees", "UD1"},        {"CapitalizeEmployees", "UD10"},
                 {"CapitalizeVendors", "State"},        {"CapitalizeVendors", "DueTerms"},
                 {"CapitalizeJobs", "JobID"},           {"CapitalizeCostCodes", "CostCode"},
-                {"CapitalizeAccounts", "AccountNumber"}, {"CapitalizeContacts", "Email"}};
+                {"CapitalizeAccounts", "AccountNumber"}, {"CapitalizeContacts", "Email"},
+                {"CapitalizeVendors", "POFileName"},   {"CapitalizeVendors", "RemitState"},
+                {"CapitalizeFinancials", "Department"}, {"CapitalizeFinancials", "Type"},
+                {"CapitalizeEmployees", "TaxTable"}};
     for (const auto& k : kept)
         EXPECT_FALSE(listed(findCapitalizationProcess(k.procedure)->fields, k.field)) << k.procedure << ":" << k.field;
 }
