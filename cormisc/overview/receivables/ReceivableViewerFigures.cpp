@@ -2,9 +2,12 @@
 
 #include "cordata/ErrorCodes.h"
 #include "cordata/Session.h"
+#include "cordata/Transaction.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "runtime/Strings.h"
+
+#include <span>
 
 namespace corlane::cormisc {
 
@@ -96,6 +99,38 @@ int computeCustomerViewerFigures(data::Session& session, std::uint32_t customerI
 bool customerViewerListsInvoice(const data::ARINV::Record& invoice)
 {
     return invoice.Posted != 0 && receivableIsOpen(invoice);
+}
+
+int listCustomerViewerInvoices(data::Session& session, std::uint32_t customerId, std::vector<data::ARINV::Record>& rows)
+{
+    rows.clear();
+    data::Table<data::ARINV>& invoices = readyTable<data::ARINV>(session);
+    invoices.clear();
+    invoices.rec().CustomerID = customerId;
+    int code = invoices.setPrefix(data::ARINV::KeyCustomerInvoiceNo, 1);
+    while (code == 0 && (code = invoices.tryNext()) == 0)
+        if (customerViewerListsInvoice(invoices.rec()))
+            rows.push_back(invoices.rec());
+    return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
+}
+
+int writeCustomerAttachmentsFlag(data::Session& session, std::uint32_t customerId, std::uint8_t attachments)
+{
+    data::Table<data::ARCUST>& customers = readyTable<data::ARCUST>(session);
+    data::Transaction transaction(session);
+    if (const int code = transaction.begin(5, {&data::ARCUST::def()}); code != 0)
+        return code;
+    customers.clear();
+    customers.rec().CUSTOMERID = customerId;
+    if (const int code = customers.tryFetch(data::ARCUST::KeyCustomerID); code != 0)
+        return code;
+    if (customers.rec().ATTACHMENTS == attachments)
+        return 0;
+    customers.rec().ATTACHMENTS = attachments;
+    const int field = data::ARCUST::F::ATTACHMENTS;
+    if (const int code = customers.tryUpdateFields(std::span<const int>(&field, 1)); code != 0)
+        return code;
+    return transaction.commit();
 }
 
 std::string customerCityLine(const data::ARCUST::Record& customer)

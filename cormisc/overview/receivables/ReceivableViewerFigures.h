@@ -48,6 +48,13 @@ int computeCustomerViewerFigures(data::Session& session, std::uint32_t customerI
 // Listed in the viewer's "Open Invoices": posted, with an open amount.
 bool customerViewerListsInvoice(const data::ARINV::Record& invoice);
 
+// The viewer's "Open Invoices": the customer's invoices by invoice number that it lists.
+int listCustomerViewerInvoices(data::Session& session, std::uint32_t customerId, std::vector<data::ARINV::Record>& rows);
+
+// Writes the customer's attachments flag alone, when it changed (another station's changes to
+// the customer stay); 0 or the error code of the step that failed.
+int writeCustomerAttachmentsFlag(data::Session& session, std::uint32_t customerId, std::uint8_t attachments);
+
 // "City, ST  ZIP", or "ST  ZIP" without a city, cut at 30.
 std::string customerCityLine(const data::ARCUST::Record& customer);
 // "Customer 12 - Acme", cut at 50.

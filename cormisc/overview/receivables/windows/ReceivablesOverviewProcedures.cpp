@@ -4,6 +4,7 @@
 #include "cormisc/overview/receivables/windows/OVBrowseARCustByPeriod.h"
 #include "cormisc/overview/receivables/windows/OVBrowseARInv.h"
 #include "cormisc/overview/receivables/windows/OVBrowseARRcptByJob.h"
+#include "cormisc/overview/receivables/windows/OVViewARCust.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::cormisc {
@@ -24,6 +25,10 @@ void registerReceivablesOverviewProcedures(fw::ProcedureRegistry& registry, cons
     registry.add(OVBrowseARInvName, "Open Accounts Receivable Invoices",
                  [&registry](data::Session& session, fw::WindowEnvironment& environment) {
                      OVBrowseARInv(session, environment, registry);
+                 });
+    registry.add(OVViewARCustName, "Open AR Invoices",
+                 [&registry, &module](data::Session& session, fw::WindowEnvironment& environment) {
+                     OVViewARCust(session, environment, registry, module);
                  });
 }
 
