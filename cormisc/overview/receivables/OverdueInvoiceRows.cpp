@@ -66,7 +66,7 @@ OverduePeriodView overduePeriodView(int index, const OverviewFigures& company)
 }
 
 int listOverdueInvoices(data::Session& session, std::uint32_t customerId, const ReceivableSelection& selection,
-                        std::vector<OverdueInvoiceRow>& rows, Decimal& total)
+                        std::vector<PeriodInvoiceRow>& rows, Decimal& total)
 {
     rows.clear();
     total = {};
@@ -77,7 +77,7 @@ int listOverdueInvoices(data::Session& session, std::uint32_t customerId, const 
     while (code == 0 && (code = invoices.tryNext()) == 0) {
         if (!receivableSelected(invoices.rec(), selection))
             continue;
-        OverdueInvoiceRow row{invoices.rec(), overdueInvoiceFigures(invoices.rec(), selection.index)};
+        PeriodInvoiceRow row{invoices.rec(), overdueInvoiceFigures(invoices.rec(), selection.index)};
         total += row.figures.openAmount;
         rows.push_back(row);
     }

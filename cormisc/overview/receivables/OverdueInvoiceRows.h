@@ -42,14 +42,14 @@ struct OverduePeriodView {
 };
 OverduePeriodView overduePeriodView(int index, const OverviewFigures& company);
 
-struct OverdueInvoiceRow {
+struct PeriodInvoiceRow {
     data::ARINV::Record invoice;
     OverdueInvoiceFigures figures;
 };
 // The selected customer's invoices of the figure by invoice number, each with its figures, and
 // their total; answers 0 or the error code of a read that failed.
 int listOverdueInvoices(data::Session& session, std::uint32_t customerId, const ReceivableSelection& selection,
-                        std::vector<OverdueInvoiceRow>& rows, Decimal& total);
+                        std::vector<PeriodInvoiceRow>& rows, Decimal& total);
 
 // "Invoices To Customer (12) Acme Overdue 1-30 Days".
 std::string overdueInvoicesSendToTitle(std::uint32_t customerId, const std::string& name,

@@ -79,7 +79,7 @@ protected:
     }
 
 private:
-    using InvoiceRow = OverdueInvoiceRow;
+    using InvoiceRow = PeriodInvoiceRow;
     using CustomerRow = PeriodCustomerRow;
 
     void buildWindow()

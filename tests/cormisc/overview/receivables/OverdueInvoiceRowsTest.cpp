@@ -9,10 +9,10 @@
 namespace corlane::cormisc::receivablestest {
 namespace {
 
-std::vector<std::string> numbers(const std::vector<OverdueInvoiceRow>& rows)
+std::vector<std::string> numbers(const std::vector<PeriodInvoiceRow>& rows)
 {
     std::vector<std::string> listed;
-    for (const OverdueInvoiceRow& row : rows)
+    for (const PeriodInvoiceRow& row : rows)
         listed.push_back(row.invoice.InvoiceNo.str());
     return listed;
 }
@@ -48,7 +48,7 @@ TEST(OverdueInvoiceRows, TheSelectedCustomersInvoicesOfTheFigureAndTheirTotal)
     c.invoice(6, 13, "999.00", 40);
 
     ReceivableSelection selection{2, Today, 6, StandardLimits, true};
-    std::vector<OverdueInvoiceRow> rows;
+    std::vector<PeriodInvoiceRow> rows;
     Decimal total;
     ASSERT_EQ(listOverdueInvoices(c.session(), 12, selection, rows, total), 0);
     EXPECT_EQ(numbers(rows), (std::vector<std::string>{"I1", "I2"}));
@@ -73,7 +73,7 @@ TEST(OverdueInvoiceRows, BillingFiguresShowTheGrossLessRetentionReceivedAndBille
         r.PayStatusFlag = "P";
     });
     ReceivableSelection selection{MonthToDateIndex, Today, 6, StandardLimits, true};
-    std::vector<OverdueInvoiceRow> rows;
+    std::vector<PeriodInvoiceRow> rows;
     Decimal total;
     ASSERT_EQ(listOverdueInvoices(c.session(), 12, selection, rows, total), 0);
     ASSERT_EQ(rows.size(), 1u);
