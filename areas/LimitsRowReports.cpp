@@ -8,6 +8,7 @@
 #include "cordata/tables/JCLIMITS.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
+#include "runtime/Picture.h"
 #include "runtime/RuntimeContext.h"
 #include "runtime/Strings.h"
 
@@ -81,6 +82,21 @@ void printPurchaseOrder(data::Session& session)
     session.context().messages().ask(shown);
 }
 
+// The receivables library's reprints: each says what it was handed.
+void showReceivablesPrint(data::Session& session, const std::string& procedure, const std::string& what)
+{
+    Message shown;
+    shown.caption = procedure;
+    shown.icon = MessageIcon::Information;
+    shown.text = procedure + " prints " + what;
+    session.context().messages().ask(shown);
+}
+
+std::string decimalVariableText(data::Session& session)
+{
+    return format(session.globals().DECIMALVARIABLE.value(), "@n-14.2");
+}
+
 template <class T>
 void addReport(fw::ProcedureRegistry& registry, const char* name)
 {
@@ -119,6 +135,19 @@ void registerLimitsRowReports(fw::ProcedureRegistry& registry)
     addReport<data::GLLIMITS>(registry, "PRINTGLSUBSIDIARY");
     for (const char* name : {"BROWSEGLFINANCIALLIMITS", "BROWSEGLSUBSIDIARYLIMITS"})
         registry.add(name, name, [name](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, name); });
+    // The receivables overview's prints: the statements by a limits row, the saved limits, and
+    // the reprints of an invoice (with its stamp code), a draw request and a receipt.
+    addReport<data::ARLIMITS>(registry, "PRINTARSTATEMENTSERVER");
+    registry.add("BROWSEARAGINGLIMITS", "BROWSEARAGINGLIMITS",
+                 [](data::Session& session, fw::WindowEnvironment&) { showLimitBrowser(session, "BROWSEARAGINGLIMITS"); });
+    registry.add("ARINVOICESERVER", "ARINVOICESERVER", [](data::Session& session, fw::WindowEnvironment&) {
+        showReceivablesPrint(session, "ARINVOICESERVER", "invoice " + clip(left(decimalVariableText(session), 14)));
+    });
+    registry.add("CREATEARINVPRTREC", "CREATEARINVPRTREC", [](data::Session&, fw::WindowEnvironment&) {});
+    registry.add("PRINTCASHRECEIPT", "PRINTCASHRECEIPT", [](data::Session& session, fw::WindowEnvironment&) {
+        showReceivablesPrint(session, "PRINTCASHRECEIPT",
+                             "receipt " + std::to_string(session.globals().DECIMALVARIABLE.value().toInt()));
+    });
 }
 
 } // namespace corlane::areas

@@ -40,6 +40,7 @@
 #include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
 #include "cormisc/overview/payroll/windows/PayrollOverviewWindows.h"
 #include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
+#include "cormisc/overview/receivables/windows/ReceivablesOverviewProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "cormisc/overview/statements/windows/StatementWindows.h"
 
@@ -70,6 +71,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerMailWindowProcedures(registry);
     registerOrganiserReminderProcedures(registry);
     registerPayablesOverviewProcedures(registry, library.overviewModule());
+    registerReceivablesOverviewProcedures(registry, library.overviewModule());
     registerOverviewRecordViewers(registry);
     registerOverviewProcedures(registry, library.overviewModule());
     registerImportProcedures(registry);

@@ -81,4 +81,36 @@ int askPrintingProcedure(data::Session& session, const std::string& text, bool w
 // Every print leaves the next one to preview, whatever the print choice menu chose for it.
 void restorePrintPreview(data::Session& session);
 
+// "Print Aging Report" of the AP and AR overviews: asks `question` with "&Print Now", "&View
+// Limits" and "&Cancel"; Print Now prints `report` through a temporary row that `fill` completes,
+// View Limits opens `limitsBrowser`. The user's own row in the buffer and the preview choice are
+// as before afterwards, Cancel included.
+template <class T>
+void printNowOrFromLimits(data::Session& session, const fw::ProcedureRegistry& registry,
+                          fw::WindowEnvironment& environment, const std::string& question, const std::string& report,
+                          const std::string& limitsBrowser, const std::function<void(typename T::Record&)>& fill)
+{
+    data::Table<T>& limits = session.access<T>();
+    if (!limits.manager().isOpen())
+        limits.tryOpen();
+    const std::uint32_t kept = limits.rec().LimitID;
+    const int answer = askPrintingProcedure(session, question, true);
+    if (answer == 1) {
+        LimitsRowPrint print;
+        print.reportProcedure = report;
+        print.keptLimitId = kept;
+        printThroughTemporaryLimitsRow<T>(session, registry, environment, print, fill);
+        return;
+    }
+    if (answer == 2) {
+        registry.call(limitsBrowser, session, environment);
+        if (kept != 0) {
+            limits.clear();
+            limits.rec().LimitID = kept;
+            limits.tryFetch(T::KeyLimitID);
+        }
+    }
+    overview_limits_row_detail::afterPrint(session);
+}
+
 } // namespace corlane::cormisc

@@ -6,6 +6,7 @@
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/USERLOG.h"
 #include "cormisc/organiser/NoteRecord.h"
+#include "cormisc/overview/common/CorrectedColumns.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "runtime/MessagePort.h"
 #include "runtime/RuntimeContext.h"
@@ -19,23 +20,16 @@ namespace {
 
 using InvoiceRecord = data::APINV::Record;
 
-// One editable column: whether two records differ in it, and the copy of it.
-struct CorrectedColumn {
-    int field;
-    bool (*differs)(const InvoiceRecord&, const InvoiceRecord&);
-    void (*copy)(InvoiceRecord& to, const InvoiceRecord& from);
-};
-
 #define CORRECTED_COLUMN(NAME)                                                                                   \
-    CorrectedColumn                                                                                              \
+    CorrectedColumn<InvoiceRecord>                                                                               \
     {                                                                                                            \
         data::APINV::F::NAME, [](const InvoiceRecord& a, const InvoiceRecord& b) { return !(a.NAME == b.NAME); }, \
             [](InvoiceRecord& to, const InvoiceRecord& from) { to.NAME = from.NAME; }                            \
     }
 
-const std::vector<CorrectedColumn>& correctedColumns()
+const std::vector<CorrectedColumn<InvoiceRecord>>& correctedColumns()
 {
-    static const std::vector<CorrectedColumn> Columns = {
+    static const std::vector<CorrectedColumn<InvoiceRecord>> Columns = {
         CORRECTED_COLUMN(InvoiceNo),   CORRECTED_COLUMN(PurchaseOrderID), CORRECTED_COLUMN(INVOICEDATE),
         CORRECTED_COLUMN(DueDate),     CORRECTED_COLUMN(Description),     CORRECTED_COLUMN(DISCOUNT),
         CORRECTED_COLUMN(DISCOUNTEXPIRES)};
@@ -128,16 +122,10 @@ CorrectionOutcome saveInvoiceCorrections(data::Session& session, const data::API
     }
     InvoiceRecord& stored = invoices.rec();
     std::vector<int> fields;
-    for (const CorrectedColumn& column : correctedColumns()) {
-        if (!column.differs(edited, loaded))
-            continue;
-        if (column.differs(stored, loaded)) {
-            tellCorrectionProblem(session, "This invoice was changed by another station after it was opened.|"
-                                           "Your changes were not saved.");
-            return CorrectionOutcome::Refused;
-        }
-        column.copy(stored, edited);
-        fields.push_back(column.field);
+    if (mergeCorrectedColumns(correctedColumns(), loaded, edited, stored, fields) == ColumnsMerge::ChangedElsewhere) {
+        tellCorrectionProblem(session, "This invoice was changed by another station after it was opened.|"
+                                       "Your changes were not saved.");
+        return CorrectionOutcome::Refused;
     }
     stored.Attachments = attachments;
     fields.push_back(data::APINV::F::Attachments);

@@ -65,27 +65,8 @@ void printPayablesAging(data::Session& session, const fw::ProcedureRegistry& reg
                         fw::WindowEnvironment& environment, const std::string& question,
                         const std::function<void(data::APLIMITS::Record&)>& fill)
 {
-    data::Table<data::APLIMITS>& limits = session.access<data::APLIMITS>();
-    if (!limits.manager().isOpen())
-        limits.tryOpen();
-    const std::uint32_t kept = limits.rec().LimitID;
-    const int answer = askPrintingProcedure(session, question, true);
-    if (answer == 1) {
-        LimitsRowPrint print;
-        print.reportProcedure = PayablesAgingReport;
-        print.keptLimitId = kept;
-        printThroughTemporaryLimitsRow<data::APLIMITS>(session, registry, environment, print, fill);
-        return;
-    }
-    if (answer == 2) {
-        registry.call(PayablesAgingLimits, session, environment);
-        if (kept != 0) {
-            limits.clear();
-            limits.rec().LimitID = kept;
-            limits.tryFetch(data::APLIMITS::KeyLimitID);
-        }
-    }
-    restorePrintPreview(session);
+    printNowOrFromLimits<data::APLIMITS>(session, registry, environment, question, PayablesAgingReport,
+                                         PayablesAgingLimits, fill);
 }
 
 } // namespace corlane::cormisc

@@ -15,6 +15,7 @@
 #include "framework/core/ProcedureRegistry.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,0 +1,144 @@
+// The customer viewer: the city line, type and caption, the aging figures as the viewer counts
+// them, the open invoices it lists, and a Close that writes the attachments flag alone; the view
+// mode writes nothing.
+
+#include "cordata/tables/IMAGES.h"
+#include "cormisc/overview/company/OverviewModule.h"
+#include "cormisc/overview/receivables/windows/OVViewARCust.h"
+#include "cormisc/windows/WindowTestProgram.h"
+#include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
+#include "tests/cormisc/overview/receivables/ReceivablesCompany.h"
+
+#include <QAbstractItemModel>
+#include <QDialog>
+#include <QLabel>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace corlane::cormisc::receivablestest {
+namespace {
+
+class OVViewARCustTest : public ::testing::Test {
+protected:
+    OVViewARCustTest()
+    {
+        program.company.context.setToday(Today);
+        program.globals().GLO_RECORDCOUNTS = 1;
+        module.figures.AgingPeriodDays = StandardLimits;
+        module.figures.AgingDesc = {"1-30 Days", "31-60 Days", "61-90 Days", "91-120 Days", "121+ Days"};
+        add<data::ARCUST>([](auto& r) {
+            r.CUSTOMERID = 7;
+            r.CustomerName = "Acme Builders";
+            r.State = "TX";
+            r.Zip = "75001";
+            r.BalanceType = "O";
+        });
+        const auto invoice = [this](std::uint32_t id, const char* amount, int daysPastDue, std::uint8_t posted,
+                                    const std::function<void(data::ARINV::Record&)>& more) {
+            add<data::ARINV>([&](data::ARINV::Record& r) {
+                r.InvoiceID = id;
+                r.CustomerID = 7;
+                r.InvoiceNo = "A-" + std::to_string(id);
+                r.Posted = posted;
+                r.Amount = money(amount);
+                r.DueDate = Today - daysPastDue;
+                more(r);
+            });
+        };
+        invoice(1, "1000.00", -10, 1, [](auto& r) { // kind 2: the list counts its taxes, so do the figures
+            r.Type = 2;
+            r.Tax1 = money("50.00");
+            r.Tax2 = money("25.00");
+        });
+        invoice(2, "200.00", 0, 1, [](auto&) {});   // due today: 1-30 Days
+        invoice(3, "300.00", 121, 0, [](auto&) {}); // unposted: counted, not listed
+        add<data::ARRCPT>([](auto& r) {
+            r.ReceiptNumber = 1;
+            r.CUSTOMERID = 7;
+            r.Amount = money("500.00");
+        });
+        add<data::IMAGES>([](auto& r) {
+            r.RecordID = 1;
+            r.Type = "ARCust";
+            r.NumericID = 7;
+        });
+        data::Table<data::ARCUST>& customers = program.session().access<data::ARCUST>();
+        customers.clear();
+        customers.rec().CUSTOMERID = 7;
+        EXPECT_EQ(customers.fetch(data::ARCUST::KeyCustomerID), 0);
+    }
+
+    template <class T>
+    void add(const std::function<void(typename T::Record&)>& set)
+    {
+        data::Table<T>& table = program.session().template access<T>();
+        ASSERT_EQ(table.open(), 0);
+        table.clear();
+        set(table.rec());
+        ASSERT_EQ(table.insert(), 0);
+    }
+    data::ARCUST::Record stored()
+    {
+        data::Table<data::ARCUST>& customers = program.session().access<data::ARCUST>();
+        customers.clear();
+        customers.rec().CUSTOMERID = 7;
+        EXPECT_EQ(customers.tryFetch(data::ARCUST::KeyCustomerID), 0);
+        return customers.rec();
+    }
+    static std::string text(fw::WindowBase& window, const char* equate)
+    {
+        return window.control<QLabel>(equate)->text().trimmed().toStdString();
+    }
+
+    testing::WindowTestProgram program{data::allTables()};
+    OverviewModule module;
+    fw::ProcedureRegistry registry;
+};
+
+TEST_F(OVViewARCustTest, TheFiguresAndListAndACloseThatWritesTheAttachmentsFlagAlone)
+{
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    program.script.on(OVViewARCustName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Open AR Invoices  (Customer 7 - Acme Builders)");
+        EXPECT_EQ(text(window, "?CITYSTATEZIP"), "TX  75001");
+        EXPECT_EQ(text(window, "?TYPEDESC"), "Open Item");
+        EXPECT_EQ(text(window, "?TOTALOPEN"), "1,575.00");
+        EXPECT_EQ(text(window, "?CURRENTOPEN"), "575.00"); // 1,075.00 less the unapplied 500.00
+        EXPECT_EQ(text(window, "?AGING1"), "200.00");
+        EXPECT_EQ(text(window, "?AGING5"), "300.00");
+        EXPECT_EQ(text(window, "?UNRECONCILEDRECEIPTS"), "500.00");
+        EXPECT_EQ(window.control<QTableView>("?BROWSE:12")->model()->rowCount(), 2);
+        EXPECT_EQ(text(window, "?LOC:RECORDCOUNTDISPLAY"), "2 Records");
+        testing::keepScreenshot(window.window(), "OVViewARCust");
+        auto other = program.company.newSession();
+        data::Table<data::ARCUST>& customers = other->access<data::ARCUST>();
+        ASSERT_EQ(customers.open(), 0);
+        customers.clear();
+        customers.rec().CUSTOMERID = 7;
+        ASSERT_EQ(customers.fetch(data::ARCUST::KeyCustomerID), 0);
+        customers.rec().Phone = "512-555-0100";
+        ASSERT_EQ(customers.update(), 0);
+        window.press("?OK");
+    });
+    OVViewARCust(program.session(), program.environment, registry, module);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    EXPECT_EQ(stored().ATTACHMENTS, 1);
+    EXPECT_EQ(stored().Phone.str(), "512-555-0100");
+}
+
+TEST_F(OVViewARCustTest, TheViewModeWritesNothing)
+{
+    program.session().thread().GLOBALREQUEST = data::ViewRecord;
+    program.script.on(OVViewARCustName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Open AR Invoices");
+        EXPECT_FALSE(window.control<QWidget>("?CHANGE:13")->isEnabled());
+        window.press("?OK");
+    });
+    OVViewARCust(program.session(), program.environment, registry, module);
+    EXPECT_EQ(stored().ATTACHMENTS, 0);
+}
+
+} // namespace
+} // namespace corlane::cormisc::receivablestest
