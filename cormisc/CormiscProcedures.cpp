@@ -42,6 +42,7 @@
 #include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "cormisc/overview/statements/windows/StatementWindows.h"
+#include "cormisc/wizard/windows/WizardProcedures.h"
 
 namespace corlane::cormisc {
 
@@ -89,6 +90,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerPayrollOverviewWindows(registry, library.payrollOverviewModule(), printer);
     registerJobOverviewWindows(registry);
     registerStatementProcedures(registry);
+    registerWizardProcedures(registry);
 }
 
 } // namespace corlane::cormisc

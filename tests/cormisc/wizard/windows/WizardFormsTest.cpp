@@ -1,0 +1,291 @@
+// The start-up wizard's forms: vendors and customers in series with their primed terms, cost
+// codes fitted to their length with the company's accounts, a new account with its balance rows
+// stored together, and the job form's refusals.
+
+#include "cormisc/windows/WindowTestProgram.h"
+
+#include "cordata/FaultInjector.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/JCCODE.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/wizard/windows/WizardFormWindows.h"
+#include "runtime/Strings.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+namespace {
+
+using testing::WindowTestProgram;
+
+class WizardFormsTest : public ::testing::Test {
+protected:
+    WizardFormsTest()
+    {
+        for (const data::TableDef* table : tables)
+            EXPECT_EQ(program.session().manager(*table).open(), 0);
+        add<data::SYSTEMS>([](data::SYSTEMS::Record& setup) {
+            setup.CompanyName = "Startup Builders";
+            setup.LaborOpen = "5100";
+            setup.MaterialOpen = "5200";
+            setup.BurdenOpen = "5600";
+            setup.CustomerDueTerms = "Net 15";
+            setup.CustomerDueType = "N";
+            setup.CustomerDueDays = 15;
+        });
+        EXPECT_EQ(ReadSystemsRecord(program.session()), 0);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(program.script.remaining(), 0U);
+        EXPECT_EQ(program.messages().remaining(), 0U);
+    }
+
+    template <class T>
+    void add(const std::function<void(typename T::Record&)>& fill)
+    {
+        data::Table<T>& table = program.session().access<T>();
+        table.clear();
+        if (table.def().autoIncKey >= 0) {
+            ASSERT_EQ(table.primeAutoInc(), 0);
+        }
+        fill(table.rec());
+        ASSERT_EQ(table.insert(), 0) << program.session().errorText();
+    }
+
+    template <class T>
+    std::vector<typename T::Record> rowsOf(int key)
+    {
+        std::vector<typename T::Record> rows;
+        data::Table<T>& table = program.session().access<T>();
+        if (table.setFirst(key) == 0)
+            while (table.tryNext() == 0)
+                rows.push_back(table.rec());
+        return rows;
+    }
+
+    void request(std::uint8_t code)
+    {
+        program.session().thread().GLOBALREQUEST = code;
+    }
+
+    static void type(fw::WindowBase& form, const char* equate, const char* text)
+    {
+        auto* entry = form.control<QLineEdit>(equate);
+        entry->setText(QString::fromUtf8(text));
+        emit entry->editingFinished();
+    }
+
+    std::vector<const data::TableDef*> tables{&data::APVENDOR::def(), &data::ARCUST::def(),   &data::GLBAL::def(),
+                                              &data::GLFISCAL::def(), &data::GLMASTER::def(), &data::JCCODE::def(),
+                                              &data::JCHEADER::def(), &data::SYSTEMS::def()};
+    WindowTestProgram program{tables};
+};
+
+TEST_F(WizardFormsTest, ThreeVendorsInARowGetConsecutiveIdsAndTheUsualTerms)
+{
+    program.script.on("InsertVendors", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a New Vendor  (New)");
+        EXPECT_FALSE(form.control("?APV:VendorID")->isEnabled());
+        for (const char* name : {"Acme Lumber", "Brick Supply", "Crane Rental"}) {
+            type(form, "?APV:VendorName", name);
+            type(form, "?APV:Phone", "5551234567");
+            if (std::string(name) == "Acme Lumber")
+                testing::keepScreenshot(form.window(), "InsertVendors");
+            form.press("?OK");
+            EXPECT_TRUE(form.control<QLineEdit>("?APV:VendorName")->text().isEmpty()); // the next one, primed
+        }
+        form.press("?Cancel");
+    });
+    request(data::InsertRecord);
+    InsertVendors(program.session(), program.environment);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    const std::vector<data::APVENDOR::Record> vendors = rowsOf<data::APVENDOR>(data::APVENDOR::KeyVendorID);
+    ASSERT_EQ(vendors.size(), 3U);
+    for (std::size_t index = 0; index < vendors.size(); ++index) {
+        EXPECT_EQ(vendors[index].VendorID, vendors[0].VendorID + static_cast<std::int32_t>(index));
+        EXPECT_EQ(clip(vendors[index].DueTerms.str()), "Net 30");
+        EXPECT_EQ(vendors[index].DueDays, 30);
+        EXPECT_EQ(clip(vendors[index].Type.str()), "V");
+        EXPECT_EQ(vendors[index].ACTIVE, 1);
+    }
+    EXPECT_EQ(clip(vendors[1].VendorName.str()), "Brick Supply");
+    EXPECT_NE(clip(vendors[0].Phone.str()), "5551234567"); // formatted as a phone number
+}
+
+TEST_F(WizardFormsTest, CancelRightAwayStoresNoVendor)
+{
+    program.script.on("InsertVendors", [](fw::WindowBase& form) { form.press("?Cancel"); });
+    request(data::InsertRecord);
+    InsertVendors(program.session(), program.environment);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+    EXPECT_TRUE(rowsOf<data::APVENDOR>(data::APVENDOR::KeyVendorID).empty());
+}
+
+TEST_F(WizardFormsTest, CustomersOfASeriesTakeTheCompanysDefaultTerms)
+{
+    program.script.on("InsertCustomers", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a New Customer  (New)");
+        for (const char* name : {"City Schools", "County Roads"}) {
+            type(form, "?ARC:CustomerName", name);
+            form.press("?OK");
+        }
+        testing::keepScreenshot(form.window(), "InsertCustomers");
+        form.press("?Cancel");
+    });
+    request(data::InsertRecord);
+    InsertCustomers(program.session(), program.environment);
+    const std::vector<data::ARCUST::Record> customers = rowsOf<data::ARCUST>(data::ARCUST::KeyCustomerID);
+    ASSERT_EQ(customers.size(), 2U);
+    for (const data::ARCUST::Record& customer : customers) {
+        EXPECT_EQ(clip(customer.DueTerms.str()), "Net 15");
+        EXPECT_EQ(customer.DueDays, 15);
+        EXPECT_EQ(clip(customer.BalanceType.str()), "O");
+    }
+}
+
+TEST_F(WizardFormsTest, CostCodesAreFittedToTheirLengthAndTakeTheCompanysAccounts)
+{
+    program.globals().COSTCODELEN = 4;
+    program.script.on("InsertCostCodes", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a Cost Code");
+        type(form, "?JCD:CostCode", "12");
+        EXPECT_EQ(form.control<QLineEdit>("?JCD:CostCode")->text().toStdString(), "1200");
+        type(form, "?JCD:DESCRIPTION", "Site work");
+        form.press("?OK");
+        type(form, "?JCD:CostCode", "12345");
+        EXPECT_EQ(form.control<QLineEdit>("?JCD:CostCode")->text().toStdString(), "1234");
+        testing::keepScreenshot(form.window(), "InsertCostCodes");
+        form.press("?OK");
+        form.press("?Cancel");
+    });
+    request(data::InsertRecord);
+    InsertCostCodes(program.session(), program.environment);
+    const std::vector<data::JCCODE::Record> codes = rowsOf<data::JCCODE>(data::JCCODE::KeyCostCode);
+    ASSERT_EQ(codes.size(), 2U);
+    EXPECT_EQ(clip(codes[0].CostCode.str()), "1200");
+    EXPECT_EQ(clip(codes[1].CostCode.str()), "1234");
+    for (const data::JCCODE::Record& code : codes) {
+        EXPECT_EQ(clip(code.LaborAccount.str()), "5100");
+        EXPECT_EQ(clip(code.MaterialAccount.str()), "5200");
+        EXPECT_EQ(clip(code.BurdenAccount.str()), "5600");
+    }
+}
+
+class WizardAccountFormTest : public WizardFormsTest {
+protected:
+    WizardAccountFormTest()
+    {
+        program.globals().ACCNUMLEN = {4, 2, 0};
+        for (std::uint16_t period : {1, 2, 3})
+            add<data::GLFISCAL>([period](data::GLFISCAL::Record& row) { row.FiscalPeriod = period; });
+    }
+};
+
+TEST_F(WizardAccountFormTest, ANewAccountIsStoredWithABalanceRowForEveryPeriod)
+{
+    program.script.on("InsertGLMaster", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a GL Account  (New)");
+        type(form, "?GLM:AccountNumber", "1000");
+        EXPECT_EQ(form.control<QLineEdit>("?GLM:AccountNumber")->text().toStdString(), "100000");
+        form.press("?OK"); // no description: the form stays, without a word
+        EXPECT_FALSE(form.closing());
+        type(form, "?GLM:Description", "Operating Cash");
+        testing::keepScreenshot(form.window(), "InsertGLMaster");
+        form.press("?OK");
+    });
+    request(data::InsertRecord);
+    InsertGLMaster(program.session(), program.environment);
+    const std::vector<data::GLMASTER::Record> accounts = rowsOf<data::GLMASTER>(data::GLMASTER::KeyAccount);
+    ASSERT_EQ(accounts.size(), 1U);
+    EXPECT_EQ(clip(accounts[0].AccountNumber.str()), "100000");
+    EXPECT_EQ(clip(accounts[0].DebitCredit.str()), "D");
+    EXPECT_EQ(clip(accounts[0].AccountType.str()), "U");
+    const std::vector<data::GLBAL::Record> balances = rowsOf<data::GLBAL>(data::GLBAL::KeyAccountFP);
+    ASSERT_EQ(balances.size(), 3U);
+    EXPECT_EQ(clip(balances[2].AccountNumber.str()), "100000");
+    EXPECT_EQ(balances[2].FiscalPeriod, 3);
+}
+
+TEST_F(WizardAccountFormTest, AnAccountThatCannotBeStoredLeavesNoBalanceRows)
+{
+    data::armFault({data::FaultAction::Fail, data::FaultOperation::Insert, "GLMASTER", {}, 1});
+    program.script.on("InsertGLMaster", [](fw::WindowBase& form) {
+        type(form, "?GLM:AccountNumber", "2000");
+        type(form, "?GLM:Description", "Accounts Payable");
+        form.press("?OK");
+        EXPECT_FALSE(form.closing());
+        form.press("?Cancel");
+    });
+    request(data::InsertRecord);
+    InsertGLMaster(program.session(), program.environment);
+    data::disarmFault();
+    EXPECT_TRUE(rowsOf<data::GLMASTER>(data::GLMASTER::KeyAccount).empty());
+    EXPECT_TRUE(rowsOf<data::GLBAL>(data::GLBAL::KeyAccountFP).empty());
+}
+
+TEST_F(WizardAccountFormTest, AnAccountNumberLongerThanTheStructureIsRefused)
+{
+    program.messages().expect("This Account Number does not conform to the account number structure", 1);
+    program.script.on("InsertGLMaster", [](fw::WindowBase& form) {
+        type(form, "?GLM:AccountNumber", "10-0000");
+        form.press("?Cancel");
+    });
+    request(data::InsertRecord);
+    InsertGLMaster(program.session(), program.environment);
+    EXPECT_EQ(program.messages().shown().back().caption, "Incorrect Account Number Format");
+}
+
+TEST_F(WizardFormsTest, AJobNumberOfTheWrongLengthIsNotStored)
+{
+    program.globals().JOBIDLEN = 5;
+    JobAmountQueue queue;
+    program.messages().expect("You must enter a 5 digit job number.", 1);
+    program.script.on("InsertJobs", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a Job  (New)");
+        form.control<QLineEdit>("?JCH:JobID")->setText("1234");
+        form.control<QLineEdit>("?BILLED")->setText("500.00");
+        form.press("?OK");
+        EXPECT_FALSE(form.closing());
+        form.control<QLineEdit>("?JCH:JobID")->setText("12-34");
+        form.press("?OK");
+    });
+    request(data::InsertRecord);
+    InsertJobs(program.session(), program.environment, &queue);
+    const std::vector<data::JCHEADER::Record> jobs = rowsOf<data::JCHEADER>(data::JCHEADER::KeyJobID);
+    ASSERT_EQ(jobs.size(), 1U);
+    EXPECT_EQ(clip(jobs[0].JobID.str()), "12-34");
+    EXPECT_EQ(Decimal(jobs[0].Billed), Decimal()); // the entered amount waits in the queue
+    ASSERT_EQ(queue.size(), 1U);
+    EXPECT_EQ(queue[0].newBilled, *Decimal::parse("500.00"));
+    EXPECT_EQ(queue[0].oldBilled, Decimal());
+}
+
+TEST_F(WizardFormsTest, TheJobFormRefusesToDelete)
+{
+    add<data::JCHEADER>([](data::JCHEADER::Record& job) {
+        job.RecordID = 1;
+        job.JobID = "100";
+    });
+    program.messages().answer(1); // the framework's message for a delete it does not allow
+    request(data::DeleteRecord);
+    InsertJobs(program.session(), program.environment, nullptr);
+    EXPECT_EQ(rowsOf<data::JCHEADER>(data::JCHEADER::KeyJobID).size(), 1U);
+}
+
+} // namespace
+} // namespace corlane::cormisc
