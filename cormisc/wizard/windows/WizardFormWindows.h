@@ -17,6 +17,8 @@ namespace corlane::cormisc {
 // Vendors and customers, in series: each OK stores the row and offers the next, primed.
 void InsertVendors(data::Session& session, fw::WindowEnvironment& environment);
 void InsertCustomers(data::Session& session, fw::WindowEnvironment& environment);
+// Employees, in series; each is stored with its state tax row for the company's default state.
+void InsertEmployees(data::Session& session, fw::WindowEnvironment& environment);
 // Cost codes, in series on insert; each new code takes the company's job cost accounts.
 void InsertCostCodes(data::Session& session, fw::WindowEnvironment& environment);
 // An account; a new one gets its balance rows for every fiscal period with it.

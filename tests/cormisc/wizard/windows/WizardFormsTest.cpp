@@ -12,11 +12,16 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/PREMPS.h"
+#include "cordata/tables/PRSTATE.h"
+#include "cordata/tables/PRTAXTBL.h"
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/wizard/windows/WizardFormWindows.h"
 #include "runtime/Strings.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 
@@ -24,6 +29,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corlane::cormisc {
@@ -45,6 +51,7 @@ protected:
             setup.CustomerDueTerms = "Net 15";
             setup.CustomerDueType = "N";
             setup.CustomerDueDays = 15;
+            setup.DEFAULTSTATE = "TX";
         });
         EXPECT_EQ(ReadSystemsRecord(program.session()), 0);
     }
@@ -92,7 +99,8 @@ protected:
 
     std::vector<const data::TableDef*> tables{&data::APVENDOR::def(), &data::ARCUST::def(),   &data::GLBAL::def(),
                                               &data::GLFISCAL::def(), &data::GLMASTER::def(), &data::JCCODE::def(),
-                                              &data::JCHEADER::def(), &data::SYSTEMS::def()};
+                                              &data::JCHEADER::def(), &data::SYSTEMS::def(),   &data::PREMP::def(),
+                                              &data::PREMPS::def(),   &data::PRSTATE::def(),  &data::PRTAXTBL::def()};
     WindowTestProgram program{tables};
 };
 
@@ -285,6 +293,65 @@ TEST_F(WizardFormsTest, TheJobFormRefusesToDelete)
     request(data::DeleteRecord);
     InsertJobs(program.session(), program.environment, nullptr);
     EXPECT_EQ(rowsOf<data::JCHEADER>(data::JCHEADER::KeyJobID).size(), 1U);
+}
+
+TEST_F(WizardFormsTest, EachEmployeeOfASeriesIsStoredWithItsStateTaxRow)
+{
+    add<data::PRSTATE>([](data::PRSTATE::Record& state) {
+        state.StateID = "TX";
+        state.WithholdsTax = 1;
+    });
+    for (const auto& [id, name] : {std::pair{7, "Single"}, std::pair{8, "Married"}})
+        add<data::PRTAXTBL>([&](data::PRTAXTBL::Record& table) {
+            table.TableID = static_cast<std::uint16_t>(id);
+            table.StateID = "TX";
+            table.Name = name;
+        });
+    program.script.on("InsertEmployees", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a New Employee  (New)");
+        type(form, "?PRE:LastName", "Smith");
+        type(form, "?PRE:FirstName", "John");
+        type(form, "?PRE:Middle", "quincy");
+        EXPECT_EQ(form.control<QLineEdit>("?PRE:FullName")->text().toStdString(), "Smith, John q.");
+        testing::keepScreenshot(form.window(), "InsertEmployees");
+        form.press("?OK");
+        type(form, "?PRE:LastName", "Jones");
+        auto* marital = form.control<QComboBox>("?PRE:MaritalStatus");
+        marital->setCurrentText("Married");
+        emit marital->activated(marital->currentIndex());
+        form.press("?OK");
+        form.press("?Cancel");
+    });
+    request(data::InsertRecord);
+    InsertEmployees(program.session(), program.environment);
+    const std::vector<data::PREMP::Record> employees = rowsOf<data::PREMP>(data::PREMP::KeyEmployeeID);
+    ASSERT_EQ(employees.size(), 2U);
+    EXPECT_EQ(clip(employees[0].FullName.str()), "Smith, John q.");
+    EXPECT_EQ(clip(employees[0].TAXSTATE.str()), "TX");
+    EXPECT_EQ(employees[1].Married, 1);
+    const std::vector<data::PREMPS::Record> states = rowsOf<data::PREMPS>(data::PREMPS::KeyRecordID);
+    ASSERT_EQ(states.size(), 2U);
+    EXPECT_EQ(states[0].EmployeeID, employees[0].EmployeeID);
+    EXPECT_EQ(states[0].TableID, 7);
+    EXPECT_EQ(states[1].EmployeeID, employees[1].EmployeeID);
+    EXPECT_EQ(states[1].TableID, 8);
+    EXPECT_EQ(clip(states[1].STATEID.str()), "TX");
+}
+
+TEST_F(WizardFormsTest, AnEmployeeThatCannotBeStoredLeavesNoStateTaxRow)
+{
+    data::armFault({data::FaultAction::Fail, data::FaultOperation::Insert, "PREMP", {}, 1});
+    program.script.on("InsertEmployees", [](fw::WindowBase& form) {
+        type(form, "?PRE:LastName", "Smith");
+        form.press("?OK");
+        EXPECT_FALSE(form.closing());
+        form.press("?Cancel");
+    });
+    request(data::InsertRecord);
+    InsertEmployees(program.session(), program.environment);
+    data::disarmFault();
+    EXPECT_TRUE(rowsOf<data::PREMP>(data::PREMP::KeyEmployeeID).empty());
+    EXPECT_TRUE(rowsOf<data::PREMPS>(data::PREMPS::KeyRecordID).empty());
 }
 
 } // namespace
