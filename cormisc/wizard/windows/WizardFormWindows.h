@@ -21,6 +21,8 @@ void InsertCustomers(data::Session& session, fw::WindowEnvironment& environment)
 void InsertEmployees(data::Session& session, fw::WindowEnvironment& environment);
 // Cost codes, in series on insert; each new code takes the company's job cost accounts.
 void InsertCostCodes(data::Session& session, fw::WindowEnvironment& environment);
+// The cost code picker: selected, the chosen code is left in the JCCODE buffer.
+void LookupCostCodes(data::Session& session, fw::WindowEnvironment& environment);
 // An account; a new one gets its balance rows for every fiscal period with it.
 void InsertGLMaster(data::Session& session, fw::WindowEnvironment& environment);
 // A job; its billed and received to date go into the wizard's queue (when the wizard is open),

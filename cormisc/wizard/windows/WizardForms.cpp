@@ -12,6 +12,7 @@ void registerWizardForms(fw::ProcedureRegistry& registry, const std::shared_ptr<
     registry.add("InsertCustomers", "Add Customers", InsertCustomers);
     registry.add("InsertEmployees", "Add Employees", InsertEmployees);
     registry.add("InsertCostCodes", "Add Cost Codes", InsertCostCodes);
+    registry.add("LookupCostCodes", "Cost Code Lookup", LookupCostCodes);
     registry.add("InsertGLMaster", "Add a GL Account", InsertGLMaster);
     registry.add("InsertJobs", "Add Jobs", [state](data::Session& session, fw::WindowEnvironment& environment) {
         InsertJobs(session, environment, state->jobAmounts);

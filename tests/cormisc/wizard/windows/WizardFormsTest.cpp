@@ -295,6 +295,26 @@ TEST_F(WizardFormsTest, TheJobFormRefusesToDelete)
     EXPECT_EQ(rowsOf<data::JCHEADER>(data::JCHEADER::KeyJobID).size(), 1U);
 }
 
+TEST_F(WizardFormsTest, TheCostCodeLookupLeavesTheChosenCodeAndAnswersCancelledOnClose)
+{
+    for (const char* code : {"1000", "2000"})
+        add<data::JCCODE>([code](data::JCCODE::Record& row) { row.CostCode = code; });
+    program.script.on("LookupCostCodes", [](fw::WindowBase& list) {
+        EXPECT_EQ(list.window().windowTitle().toStdString(), "Cost Code Lookup");
+        testing::keepScreenshot(list.window(), "LookupCostCodes");
+        list.pressKey(Qt::Key_Down);
+        list.press("?Select");
+    });
+    program.script.on("LookupCostCodes", [](fw::WindowBase& list) { list.press("?Close"); });
+    request(data::SelectRecord);
+    LookupCostCodes(program.session(), program.environment);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
+    EXPECT_EQ(clip(program.session().rec<data::JCCODE>().CostCode.str()), "2000");
+    request(data::SelectRecord);
+    LookupCostCodes(program.session(), program.environment);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+}
+
 TEST_F(WizardFormsTest, EachEmployeeOfASeriesIsStoredWithItsStateTaxRow)
 {
     add<data::PRSTATE>([](data::PRSTATE::Record& state) {
