@@ -14,6 +14,8 @@ class WindowEnvironment;
 
 namespace corlane::cormisc {
 
+// A line of the financial statement layout; its members are written as they are chosen.
+void InsertGLGroup(data::Session& session, fw::WindowEnvironment& environment);
 // Vendors and customers, in series: each OK stores the row and offers the next, primed.
 void InsertVendors(data::Session& session, fw::WindowEnvironment& environment);
 void InsertCustomers(data::Session& session, fw::WindowEnvironment& environment);

@@ -13,6 +13,7 @@ void registerWizardForms(fw::ProcedureRegistry& registry, const std::shared_ptr<
     registry.add("InsertEmployees", "Add Employees", InsertEmployees);
     registry.add("InsertCostCodes", "Add Cost Codes", InsertCostCodes);
     registry.add("LookupCostCodes", "Cost Code Lookup", LookupCostCodes);
+    registry.add("InsertGLGroup", "Add a Financial Statement Item", InsertGLGroup);
     registry.add("InsertGLMaster", "Add a GL Account", InsertGLMaster);
     registry.add("InsertJobs", "Add Jobs", [state](data::Session& session, fw::WindowEnvironment& environment) {
         InsertJobs(session, environment, state->jobAmounts);

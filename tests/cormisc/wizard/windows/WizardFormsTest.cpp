@@ -9,6 +9,8 @@
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLGROUP.h"
+#include "cordata/tables/GLGRPMEM.h"
 #include "cordata/tables/GLMASTER.h"
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCHEADER.h"
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +103,8 @@ protected:
     std::vector<const data::TableDef*> tables{&data::APVENDOR::def(), &data::ARCUST::def(),   &data::GLBAL::def(),
                                               &data::GLFISCAL::def(), &data::GLMASTER::def(), &data::JCCODE::def(),
                                               &data::JCHEADER::def(), &data::SYSTEMS::def(),   &data::PREMP::def(),
-                                              &data::PREMPS::def(),   &data::PRSTATE::def(),  &data::PRTAXTBL::def()};
+                                              &data::PREMPS::def(),   &data::PRSTATE::def(),  &data::PRTAXTBL::def(),
+                                              &data::GLGROUP::def(),  &data::GLGRPMEM::def()};
     WindowTestProgram program{tables};
 };
 
@@ -313,6 +317,68 @@ TEST_F(WizardFormsTest, TheCostCodeLookupLeavesTheChosenCodeAndAnswersCancelledO
     request(data::SelectRecord);
     LookupCostCodes(program.session(), program.environment);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+}
+
+TEST_F(WizardFormsTest, AMasterLineTakesItsAccountsAndACancelledNewLineLeavesNoMember)
+{
+    for (const char* number : {"1000", "1010"})
+        add<data::GLMASTER>([number](data::GLMASTER::Record& account) {
+            account.AccountNumber = number;
+            account.Description = "Cash";
+        });
+    program.messages().expect("Please select one or more General Ledger Account for this Master Account.", 1);
+    program.script.on("InsertGLGroup", [](fw::WindowBase& form) {
+        EXPECT_EQ(form.window().windowTitle().toStdString(), "Adding a Financial Statement Item  (New)");
+        auto* type = form.control<QComboBox>("?GLG:Type");
+        type->setCurrentText("M");
+        emit type->activated(type->currentIndex());
+        form.press("?OK"); // no account yet
+        auto* accounts = form.control<QListWidget>("?AVAILABLEACCOUNTS");
+        ASSERT_EQ(accounts->count(), 2);
+        accounts->setCurrentRow(0);
+        form.press("?ADDACCOUNT");
+        EXPECT_EQ(accounts->count(), 1);
+        EXPECT_EQ(form.control<QListWidget>("?INCLUDED")->count(), 1);
+        testing::keepScreenshot(form.window(), "InsertGLGroup");
+        form.press("?Cancel");
+    });
+    request(data::InsertRecord);
+    InsertGLGroup(program.session(), program.environment);
+    EXPECT_TRUE(rowsOf<data::GLGRPMEM>(data::GLGRPMEM::KeyRecordID).empty());
+    EXPECT_TRUE(rowsOf<data::GLGROUP>(data::GLGROUP::KeyGroupID).empty());
+}
+
+TEST_F(WizardFormsTest, ATotalCannotTakeALineThatHoldsIt)
+{
+    // Line 1 is a total holding line 2; line 2, being changed, may not take line 1.
+    for (std::uint16_t id : {1, 2})
+        add<data::GLGROUP>([id](data::GLGROUP::Record& line) {
+            line.GroupID = id;
+            line.SortID = id;
+            line.Type = "T";
+            line.Description = id == 1 ? "Total assets" : "Current assets";
+        });
+    add<data::GLGRPMEM>([](data::GLGRPMEM::Record& member) {
+        member.GroupID = 1;
+        member.Type = "I";
+        member.MemberGroupID = 2;
+    });
+    data::Table<data::GLGROUP>& lines = program.session().access<data::GLGROUP>();
+    lines.clear();
+    lines.rec().GroupID = 2;
+    ASSERT_EQ(lines.fetch(data::GLGROUP::KeyGroupID), 0);
+    program.messages().expect("A line item cannot include itself.", 1);
+    program.script.on("InsertGLGroup", [](fw::WindowBase& form) {
+        auto* items = form.control<QListWidget>("?AVAILABLEITEMS");
+        ASSERT_EQ(items->count(), 1); // line 1; line 2 itself is not offered
+        items->setCurrentRow(0);
+        form.press("?ADDITEM");
+        EXPECT_EQ(form.control<QListWidget>("?INCLUDED")->count(), 0);
+        form.press("?Cancel");
+    });
+    request(data::ChangeRecord);
+    InsertGLGroup(program.session(), program.environment);
+    EXPECT_EQ(rowsOf<data::GLGRPMEM>(data::GLGRPMEM::KeyRecordID).size(), 1U);
 }
 
 TEST_F(WizardFormsTest, EachEmployeeOfASeriesIsStoredWithItsStateTaxRow)
