@@ -86,6 +86,9 @@ protected:
         } else {
             setTitles({.change = "Changing a GL Account  (" + clip(account.Description.str()) + ")"});
         }
+        for (const data::TableDef* table : {&data::GLFISCAL::def(), &data::GLBAL::def()})
+            if (session().manager(*table).open() != 0)
+                return fw::Level::Notify; // the manager told the user
         if (const fw::Level level = GenericForm::init(); level != fw::Level::Benign)
             return level;
         control("?GLM:AccountNumber")->setEnabled(request() != data::ChangeRecord);
