@@ -26,12 +26,14 @@
 #include "cordata/tables/SYSTEMS.h"
 #include "cormisc/frame/CompanyRecords.h"
 #include "cormisc/organiser/PhoneNumber.h"
+#include "cormisc/organiser/TrainingVideos.h"
 #include "cormisc/wizard/CompanySetup.h"
 #include "cormisc/wizard/StartupWizardState.h"
 #include "cormisc/wizard/windows/StartupWizardWindow.h"
 #include "framework/BrowseClass.h"
 #include "framework/KeyCodes.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "framework/core/WindowEnvironment.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
@@ -191,7 +193,7 @@ StartupWizardWindow::StartupWizardWindow(data::Session& runSession, fw::WindowEn
             select("?SYS:DEFAULTSTATE");
             return;
         }
-        lists_[4]->askInsert();
+        employees_->askInsert();
     });
     onAccepted("?DELETECODE", [this] { deleteCostCode(); });
     onAccepted("?DELETEALLCODES", [this] { deleteAllCostCodes(); });
@@ -213,8 +215,7 @@ StartupWizardWindow::StartupWizardWindow(data::Session& runSession, fw::WindowEn
     });
     onAccepted("?RESETTARGETBALANCES", [this] { resetTargetBalances(); });
     onAccepted("?TRAINING", [this] {
-        session().globals().DECIMALVARIABLE = Decimal();
-        registry_.call("PLAYTRAINING", session(), environment());
+        PLAYTRAINING("Wizard", session().globals(), session().context().messages(), environment().desktop());
     });
     onAlertKey(45, [this] { insertKey(); });
     onAlertKey(fw::AltKeyCode + fw::letterKeyCode('I'), [this] { insertKey(); });

@@ -124,6 +124,7 @@ void StartupWizardWindow::buildLists()
         employees->addColumn("PRE:EmployeeID", "40R(2)|M~Employee ID~@n_5@");
         employees->addColumn("PRE:FullName", "200L(2)|M~Name~@s50@");
         employees->setControls({"", "", "", ""}); // ?INSERTE checks the default state first
+        employees_ = employees.get();
         lists_.push_back(std::move(employees));
     }
     {

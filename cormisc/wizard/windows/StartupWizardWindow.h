@@ -122,6 +122,7 @@ private:
     QTableView* balanceList_ = nullptr;
     std::vector<fw::FieldBinding> systemsFields_;
     std::vector<std::unique_ptr<fw::BrowseClass>> lists_;
+    fw::BrowseClass* employees_ = nullptr;
     fw::BrowseClass* codes_ = nullptr;
     fw::BrowseClass* arInvoices_ = nullptr;
     fw::BrowseClass* costs_ = nullptr;

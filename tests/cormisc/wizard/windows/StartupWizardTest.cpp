@@ -329,6 +329,25 @@ TEST_F(StartupWizardTest, AnEmployeeNeedsADefaultStateFirst)
     EXPECT_EQ(program.messages().shown().back().caption, "Set Default State");
 }
 
+TEST_F(StartupWizardTest, WithADefaultStateTheEmployeeFormOpensAndItsEmployeeIsListed)
+{
+    program.session().rec<data::SYSTEMS>().DEFAULTSTATE = "TX";
+    ASSERT_EQ(WriteSystemsRecord(program.session()), 0);
+    program.script.on("InsertEmployees", [](fw::WindowBase& form) {
+        auto* last = form.control<QLineEdit>("?PRE:LastName");
+        last->setText("Smith");
+        emit last->editingFinished();
+        form.press("?OK");
+        form.press("?Cancel");
+    });
+    runWizard([](StartupWizardWindow& wizard) {
+        EXPECT_EQ(listRows(wizard, "?LIST:3"), 0);
+        wizard.press("?INSERTE");
+        EXPECT_EQ(listRows(wizard, "?LIST:3"), 1);
+        wizard.requestClose();
+    });
+}
+
 TEST_F(StartupWizardTest, ClosingWithUnpostedJobAmountsSaysSoOnceAndKeepsTheJob)
 {
     add<data::JCHEADER>([](data::JCHEADER::Record& job) {
