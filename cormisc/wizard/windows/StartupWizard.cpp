@@ -37,6 +37,7 @@
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -273,6 +274,9 @@ void StartupWizardWindow::open()
     CormiscWindow::open();
     for (const std::unique_ptr<fw::BrowseClass>& list : lists_)
         list->open();
+    // An edited cost or target moves the totals under its list at once.
+    for (QTableView* edited : {costList_, balanceList_})
+        QObject::connect(edited->model(), &QAbstractItemModel::dataChanged, edited, [this] { showTotals(); });
     selectStep(FirstStep);
 }
 

@@ -26,6 +26,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -346,6 +347,28 @@ TEST_F(StartupWizardTest, WithADefaultStateTheEmployeeFormOpensAndItsEmployeeIsL
         EXPECT_EQ(listRows(wizard, "?LIST:3"), 1);
         wizard.requestClose();
     });
+}
+
+TEST_F(StartupWizardTest, AnEditedTargetMovesTheRunningBalanceAtOnce)
+{
+    addChart();
+    runWizard([](StartupWizardWindow& wizard) {
+        auto* balances = wizard.control<QTableView>("?LIST:10");
+        ASSERT_EQ(balances->model()->rowCount(), 5);
+        const auto total = [&wizard] { return wizard.control<QLabel>("?RUNNINGBALANCE")->text().trimmed().toStdString(); };
+        EXPECT_EQ(total(), "0.00");
+        // Row 0 is 1000, a debit account; row 2 is 2000, a credit account.
+        ASSERT_TRUE(balances->model()->setData(balances->model()->index(0, 3), "500.00"));
+        EXPECT_EQ(total(), "500.00");
+        ASSERT_TRUE(balances->model()->setData(balances->model()->index(2, 3), "200.00"));
+        EXPECT_EQ(total(), "300.00");
+        wizard.requestClose();
+    });
+    data::Table<data::GLMASTER>& chart = program.session().access<data::GLMASTER>();
+    chart.clear();
+    chart.rec().AccountNumber = "2000";
+    ASSERT_EQ(chart.fetch(data::GLMASTER::KeyAccount), 0);
+    EXPECT_EQ(Decimal(chart.rec().TEMPBALANCE), *Decimal::parse("200.00")); // written in place
 }
 
 TEST_F(StartupWizardTest, ClosingWithUnpostedJobAmountsSaysSoOnceAndKeepsTheJob)
