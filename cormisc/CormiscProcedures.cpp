@@ -43,6 +43,7 @@
 #include "cormisc/overview/receivables/windows/ReceivablesOverviewProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "cormisc/overview/statements/windows/StatementWindows.h"
+#include "cormisc/wizard/windows/WizardProcedures.h"
 
 namespace corlane::cormisc {
 
@@ -91,6 +92,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerPayrollOverviewWindows(registry, library.payrollOverviewModule(), printer);
     registerJobOverviewWindows(registry);
     registerStatementProcedures(registry);
+    registerWizardProcedures(registry);
 }
 
 } // namespace corlane::cormisc

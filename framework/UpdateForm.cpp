@@ -216,7 +216,32 @@ Level UpdateForm::takeCompleted()
     if (!saved)
         return Level::Notify; // the user was told; the form stays open
     saveHistory();
+    if (request() == data::InsertRecord && primeNext_)
+        return startNextInSeries();
     return WindowBase::takeCompleted();
+}
+
+Level UpdateForm::startNextInSeries()
+{
+    ++storedInSeries_;
+    manager().clear();
+    primeNext_();
+    if (table_.autoIncKey >= 0 && manager().primeAutoInc() != data::ErrorCode::Ok) {
+        close(data::RequestCompleted); // the manager told the user; the stored rows stay
+        return Level::Notify;
+    }
+    display();
+    if (!bindings_.empty())
+        bindings_.front().control->setFocus(Qt::OtherFocusReason);
+    return Level::Notify;
+}
+
+Level UpdateForm::takeCancelled()
+{
+    if (storedInSeries_ == 0)
+        return WindowBase::takeCancelled();
+    close(data::RequestCompleted); // the rows of the series are stored; the one shown is not
+    return Level::Notify;
 }
 
 // ---- Field history ----------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "framework/WindowBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,12 @@ public:
     // Called before the first addHistoryField, which binds the key.
     void setHistoryKey(int keyCode) { historyKey_ = keyCode; }
 
+    // Insert in series: after each stored row the buffer is cleared, `prime` fills the next row,
+    // its auto-increment key is drawn and the form stays open for it. Cancel then closes the
+    // form, answering completed once a row of the series was stored.
+    void setInsertInSeries(std::function<void()> prime) { primeNext_ = std::move(prime); }
+    int storedInSeries() const { return storedInSeries_; }
+
     // Every bound control shows the buffer's value.
     void display();
     // Every bound control's value into the buffer; false when one does not fit its field (that
@@ -79,6 +86,7 @@ protected:
     Level init() override;
     Level takeAccepted(QWidget& control) override;
     Level takeCompleted() override;
+    Level takeCancelled() override;
     // Called on OK after every field was accepted, before the record is written; a form refuses
     // the save by answering false (after telling the user why).
     virtual bool validate() { return true; }
@@ -89,6 +97,7 @@ private:
     bool accept(FieldBinding& binding);
     Level deleteRecord();
     bool insertRecord();
+    Level startNextInSeries();
     bool changeRecord();
     bool haveCurrentRow();
     void setReadOnly();
@@ -104,6 +113,8 @@ private:
     int historyKey_ = CtrlKeyCode + letterKeyCode('H');
     RecordSnapshot whenRead_;
     std::int64_t rowId_ = 0;
+    std::function<void()> primeNext_;
+    int storedInSeries_ = 0;
 };
 
 } // namespace corlane::fw

@@ -199,6 +199,12 @@ int openMainWindow(int argc, char** argv, const HostOptions& options)
     window.show();
     if (opensOverviewAtStartup(program.session()))
         QTimer::singleShot(0, &window, [&window] { window.start(StartupOverviewName); });
+    // A company not yet through its start-up: the wizard opens by itself, offering to stay closed.
+    if (globals.NOSTARTUPWIZARD == 0)
+        QTimer::singleShot(0, &window, [&window, &globals] {
+            globals.DECIMALVARIABLE = Decimal(41101);
+            window.start("STARTUPWIZARD");
+        });
     return application.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "cormisc/wizard/InvoiceFormRules.h"
 
+#include "runtime/Strings.h"
+
 namespace corlane::cormisc {
 
 namespace {
@@ -55,6 +57,14 @@ Decimal rateOf(const Decimal& amount, const Decimal& base)
 Decimal amountAtRate(const Decimal& rate, const Decimal& base)
 {
     return (rate / Decimal(CentsPerUnit) * base).roundedTo(2);
+}
+
+std::string completedJobId(const std::string& typed, int jobIdLength)
+{
+    std::string id = clip(typed);
+    if (!id.empty() && static_cast<int>(id.size()) < jobIdLength)
+        id.append(static_cast<std::size_t>(jobIdLength) - id.size(), '0');
+    return id;
 }
 
 } // namespace corlane::cormisc

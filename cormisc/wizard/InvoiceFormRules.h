@@ -6,6 +6,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,5 +26,9 @@ Decimal rateOf(const Decimal& amount, const Decimal& base);
 
 // `rate` percent of `base`, to the cent.
 Decimal amountAtRate(const Decimal& rate, const Decimal& base);
+
+// A typed job id shorter than the company's job id length, filled up with "0" at its end: with
+// a length of 6, "12" is "120000". An empty id, and one already as long or longer, stay as typed.
+std::string completedJobId(const std::string& typed, int jobIdLength);
 
 } // namespace corlane::cormisc

@@ -80,5 +80,23 @@ TEST(InvoiceRates, KeepRateAndAmountInStep)
     EXPECT_EQ(rateOf(rulesMoney("60.00"), Decimal()), Decimal()); // no base, no rate
 }
 
+struct JobIdCase {
+    const char* typed;
+    int length;
+    const char* completed;
+};
+
+class CompletedJobIdTest : public ::testing::TestWithParam<JobIdCase> {};
+
+TEST_P(CompletedJobIdTest, FillsAShortIdWithZerosAtItsEnd)
+{
+    EXPECT_EQ(completedJobId(GetParam().typed, GetParam().length), GetParam().completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, CompletedJobIdTest,
+                         ::testing::Values(JobIdCase{"12", 6, "120000"}, JobIdCase{"12  ", 6, "120000"},
+                                           JobIdCase{"123456", 6, "123456"}, JobIdCase{"1234567", 6, "1234567"},
+                                           JobIdCase{"", 6, ""}, JobIdCase{"A1", 4, "A100"}));
+
 } // namespace invoice_form_rules_test
 } // namespace corlane::cormisc::testing

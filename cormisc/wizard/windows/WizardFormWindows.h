@@ -1,0 +1,34 @@
+#pragma once
+// The start-up wizard's forms. Each runs on the caller's session with the request in
+// GLOBALREQUEST and answers in GLOBALRESPONSE.
+
+#include "cormisc/wizard/StartupPostings.h"
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::fw {
+class WindowEnvironment;
+}
+
+namespace corlane::cormisc {
+
+// A line of the financial statement layout; its members are written as they are chosen.
+void InsertGLGroup(data::Session& session, fw::WindowEnvironment& environment);
+// Vendors and customers, in series: each OK stores the row and offers the next, primed.
+void InsertVendors(data::Session& session, fw::WindowEnvironment& environment);
+void InsertCustomers(data::Session& session, fw::WindowEnvironment& environment);
+// Employees, in series; each is stored with its state tax row for the company's default state.
+void InsertEmployees(data::Session& session, fw::WindowEnvironment& environment);
+// Cost codes, in series on insert; each new code takes the company's job cost accounts.
+void InsertCostCodes(data::Session& session, fw::WindowEnvironment& environment);
+// The cost code picker: selected, the chosen code is left in the JCCODE buffer.
+void LookupCostCodes(data::Session& session, fw::WindowEnvironment& environment);
+// An account; a new one gets its balance rows for every fiscal period with it.
+void InsertGLMaster(data::Session& session, fw::WindowEnvironment& environment);
+// A job; its billed and received to date go into the wizard's queue (when the wizard is open),
+// never into the job, until they are posted.
+void InsertJobs(data::Session& session, fw::WindowEnvironment& environment, JobAmountQueue* jobAmounts);
+
+} // namespace corlane::cormisc
