@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,13 @@ std::vector<std::string> auditTexts(HostTestProgram& company)
     return texts;
 }
 
+// The audit rows the purges of a test add after the demonstration company's own.
+std::vector<std::string> newAuditTexts(HostTestProgram& company, std::size_t before)
+{
+    const std::vector<std::string> texts = auditTexts(company);
+    return {texts.begin() + static_cast<std::ptrdiff_t>(std::min(before, texts.size())), texts.end()};
+}
+
 // The day's archives in the data folder ("GT" + the date + ".arc").
 std::vector<std::filesystem::path> archives(const std::filesystem::path& folder)
 {
@@ -99,6 +107,7 @@ std::int64_t archivedLines(const std::filesystem::path& file)
 TEST(PurgeCallTest, TheActivityLogPurgeRemovesTheEntriesUpToItsCutoff)
 {
     HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
     const testsupport::ProgramRun run =
         runPurgeCall(purgeCall(company, "set FILETOPURGE \"Activity Log\"\nset DATETO 01/31/2027\n"));
     ASSERT_EQ(run.exitCode, ExitDone) << run.output;
@@ -109,15 +118,16 @@ TEST(PurgeCallTest, TheActivityLogPurgeRemovesTheEntriesUpToItsCutoff)
     while (log.tryNext() == 0)
         kept.push_back(log.rec().RecordID);
     EXPECT_EQ(kept, (std::vector<std::int32_t>{4, 5}));
-    EXPECT_EQ(auditTexts(company), (std::vector<std::string>{"Purged Activity Log Entries for dates through 01/31/27."}));
+    EXPECT_EQ(newAuditTexts(company, before), (std::vector<std::string>{"Purged Activity Log Entries for dates through 01/31/27."}));
 }
 
 TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArchive)
 {
     HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
     const testsupport::ProgramRun run = runPurgeCall(ledgerCall(company));
     ASSERT_EQ(run.exitCode, ExitDone) << run.output;
-    EXPECT_EQ(auditTexts(company),
+    EXPECT_EQ(newAuditTexts(company, before),
               (std::vector<std::string>{"Purged transactions for all accounts, through fiscal period (2)JAN27,"}));
     data::Table<data::GLFISCAL>& calendar = company.program.session().access<data::GLFISCAL>();
     ASSERT_EQ(calendar.open(), 0);
