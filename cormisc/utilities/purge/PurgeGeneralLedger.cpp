@@ -19,6 +19,7 @@
 #include "runtime/Strings.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <utility>
@@ -116,6 +117,72 @@ std::vector<std::pair<int, int>> archivedFieldPairs()
     return pairs;
 }
 
+// The records that have notes of the kind, by their ids read as numbers: one read of the notes,
+// so that a line without notes costs no search.
+std::set<std::int64_t> ownersOfNotes(data::Session& session, const char* kind)
+{
+    std::set<std::int64_t> owners;
+    data::Table<data::NOTES>& notes = session.access<data::NOTES>();
+    notes.clear();
+    notes.rec().Filename = kind;
+    notes.setPrefix(data::NOTES::KeyEntityID, 1);
+    while (notes.tryNext() == 0)
+        owners.insert(std::atoll(std::string(notes.rec().EntityID.clip()).c_str()));
+    return owners;
+}
+
+std::set<std::int64_t> ownersOfLineImages(data::Session& session)
+{
+    std::set<std::int64_t> owners;
+    data::Table<data::IMAGES>& images = session.access<data::IMAGES>();
+    images.clear();
+    images.rec().Type = "GLTrans";
+    images.setPrefix(data::IMAGES::KeyTypeNumericID, 1);
+    while (images.tryNext() == 0)
+        owners.insert(images.rec().NumericID);
+    return owners;
+}
+
+// The notes of a line whose entity id, read as a number, is the line's id.
+bool removeLineNotes(PurgeRun& run, data::Table<data::NOTES>& notes, std::int32_t id, const std::string& row)
+{
+    std::vector<std::int32_t> noteIds;
+    notes.clear();
+    notes.rec().Filename = "GLTrans";
+    notes.setPrefix(data::NOTES::KeyEntityID, 1);
+    while (notes.tryNext() == 0)
+        if (std::atoll(std::string(notes.rec().EntityID.clip()).c_str()) == id)
+            noteIds.push_back(notes.rec().RecordID);
+    for (const std::int32_t note : noteIds) {
+        notes.clear();
+        notes.rec().RecordID = note;
+        if (notes.tryFetch(data::NOTES::KeyRecordID) != 0 || notes.tryRemove() != 0)
+            return run.failed(" Deleting Notes", row);
+    }
+    return true;
+}
+
+// The attachment rows of a line; their documents leave the archive after the commit.
+bool removeLineImages(PurgeRun& run, data::Table<data::IMAGES>& images, std::int32_t id, const std::string& row,
+                      std::vector<std::pair<std::int32_t, std::string>>& removed)
+{
+    std::vector<std::pair<std::int32_t, std::string>> found;
+    images.clear();
+    images.rec().Type = "GLTrans";
+    images.rec().NumericID = id;
+    images.setPrefix(data::IMAGES::KeyTypeNumericID, 2);
+    while (images.tryNext() == 0)
+        found.emplace_back(images.rec().RecordID, images.rec().Filename.str());
+    for (const auto& image : found) {
+        images.clear();
+        images.rec().RecordID = image.first;
+        if (images.tryFetch(data::IMAGES::KeyRecordID) != 0 || images.tryRemove() != 0)
+            return run.failed(" Deleting Images", row);
+        removed.push_back(image);
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<const data::TableDef*> PurgeGeneralLedger::tables() const
@@ -166,7 +233,7 @@ bool PurgeGeneralLedger::balancesAgree(PurgeRun& run)
         bool first = true;
         for (const LedgerPeriod& period : periods) {
             if (period.number <= settings_.fpTo)
-                purgedPeriods_.push_back(period.number);
+                purgedPeriods_.insert(period.number);
             run.counters.accountDesc = "Account: " + account + "  Fiscal Period: " + std::to_string(period.number);
             run.progress.step();
             const auto row = stored.find({account, period.number});
@@ -236,6 +303,8 @@ bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
             continue;
         purged.push_back(line.RecordID);
     }
+    const std::set<std::int64_t> noteOwners = ownersOfNotes(session, "GLTrans");
+    const std::set<std::int64_t> imageOwners = ownersOfLineImages(session);
     const std::vector<std::pair<int, int>> pairs = archivedFieldPairs();
     data::Table<data::GLTARC>& archive = session.access<data::GLTARC>();
     data::Table<data::NOTES>& notes = session.access<data::NOTES>();
@@ -256,41 +325,14 @@ bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
         if (archive.tryInsert() != 0)
             return run.failed(" Adding GLTArc", row);
         const auto period = static_cast<std::uint16_t>(journal.rec().FiscalPeriod.toInt());
-        if (std::find(purgedPeriods_.begin(), purgedPeriods_.end(), period) == purgedPeriods_.end())
-            purgedPeriods_.push_back(period);
+        purgedPeriods_.insert(period);
 
-        std::vector<std::int32_t> noteIds;
-        notes.clear();
-        notes.rec().Filename = "GLTrans";
-        notes.rec().EntityID = std::to_string(id);
-        notes.setPrefix(data::NOTES::KeyEntityID, 2);
-        while (notes.tryNext() == 0)
-            noteIds.push_back(notes.rec().RecordID);
-        for (const std::int32_t note : noteIds) {
-            notes.clear();
-            notes.rec().RecordID = note;
-            if (notes.tryFetch(data::NOTES::KeyRecordID) != 0 || notes.tryRemove() != 0)
-                return run.failed(" Deleting Notes", row);
-        }
+        if (noteOwners.count(id) > 0 && !removeLineNotes(run, notes, id, row))
+            return false;
+        if (imageOwners.count(id) > 0 && !removeLineImages(run, images, id, row, removedImages_))
+            return false;
 
-        std::vector<std::pair<std::int32_t, std::string>> found;
-        images.clear();
-        images.rec().Type = "GLTrans";
-        images.rec().NumericID = id;
-        images.setPrefix(data::IMAGES::KeyTypeNumericID, 2);
-        while (images.tryNext() == 0)
-            found.emplace_back(images.rec().RecordID, images.rec().Filename.str());
-        for (const auto& image : found) {
-            images.clear();
-            images.rec().RecordID = image.first;
-            if (images.tryFetch(data::IMAGES::KeyRecordID) != 0 || images.tryRemove() != 0)
-                return run.failed(" Deleting Images", row);
-            removedImages_.push_back(image);
-        }
-
-        journal.clear();
-        journal.rec().RecordID = id;
-        if (journal.tryFetch(data::GLTRANS::KeyRecordID) != 0 || journal.tryRemove() != 0)
+        if (journal.tryRemove() != 0) // the line is still the journal's current row
             return run.failed(" Deleting GLTrans", row);
         ++run.counters.newRecordTotal;
     }

@@ -11,6 +11,7 @@
 
 #include "cormisc/utilities/purge/PurgeFrame.h"
 
+#include <set>
 #include <string>
 
 namespace corlane::cormisc {
@@ -42,7 +43,7 @@ private:
 
     PurgeSettings settings_;
     std::string archiveName_;
-    std::vector<std::uint16_t> purgedPeriods_;
+    std::set<std::uint16_t> purgedPeriods_;
     std::vector<std::pair<std::int32_t, std::string>> removedImages_;
 };
 
