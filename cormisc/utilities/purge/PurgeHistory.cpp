@@ -8,6 +8,7 @@
 #include "cormisc/utilities/purge/PurgeActivityLog.h"
 #include "cormisc/utilities/purge/PurgeGeneralLedger.h"
 #include "cormisc/utilities/purge/PurgeJobCosts.h"
+#include "cormisc/utilities/purge/PurgeSalesDocuments.h"
 #include "runtime/MessagePort.h"
 #include "runtime/Strings.h"
 
@@ -108,6 +109,10 @@ std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::
         return std::make_unique<PurgeJobCosts>(purgeJobList(session));
     if (module == "Activity Log")
         return std::make_unique<PurgeActivityLog>();
+    if (module == "Price Quotes")
+        return std::make_unique<PurgePriceQuotes>();
+    if (module == "Sales Orders")
+        return std::make_unique<PurgeSalesOrders>();
     return nullptr;
 }
 
