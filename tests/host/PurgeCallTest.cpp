@@ -11,6 +11,8 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTARC.h"
+#include "cordata/tables/ORHEADER.h"
+#include "cordata/tables/ORQHEAD.h"
 #include "cordata/tables/POSTLOG.h"
 #include "cordata/tables/PURGEFILE.h"
 #include "cordata/tables/USERLOG.h"
@@ -119,6 +121,31 @@ TEST(PurgeCallTest, TheActivityLogPurgeRemovesTheEntriesUpToItsCutoff)
         kept.push_back(log.rec().RecordID);
     EXPECT_EQ(kept, (std::vector<std::int32_t>{4, 5}));
     EXPECT_EQ(newAuditTexts(company, before), (std::vector<std::string>{"Purged Activity Log Entries for dates through 01/31/27."}));
+}
+
+TEST(PurgeCallTest, TheQuoteAndOrderPurgesRemoveTheExpiredQuoteAndTheFilledOrder)
+{
+    HostTestProgram company;
+    for (const char* module : {"Price Quotes", "Sales Orders"}) {
+        const testsupport::ProgramRun run = runPurgeCall(
+            purgeCall(company, "set FILETOPURGE \"" + std::string(module) + "\"\nset DATETO 01/31/2027\n"));
+        ASSERT_EQ(run.exitCode, ExitDone) << module << run.output;
+    }
+    std::vector<std::uint32_t> quotes;
+    data::Table<data::ORQHEAD>& quoteRows = company.program.session().access<data::ORQHEAD>();
+    ASSERT_EQ(quoteRows.open(), 0);
+    quoteRows.setStored();
+    while (quoteRows.tryNext() == 0)
+        quotes.push_back(quoteRows.rec().RecordID);
+    EXPECT_EQ(quotes, (std::vector<std::uint32_t>{2}));
+    std::vector<std::int32_t> orders;
+    data::Table<data::ORHEADER>& orderRows = company.program.session().access<data::ORHEADER>();
+    ASSERT_EQ(orderRows.open(), 0);
+    orderRows.setStored();
+    while (orderRows.tryNext() == 0)
+        orders.push_back(orderRows.rec().OrderID);
+    EXPECT_EQ(std::count(orders.begin(), orders.end(), 9), 0);
+    EXPECT_EQ(std::count(orders.begin(), orders.end(), 1), 1);
 }
 
 TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArchive)

@@ -6,6 +6,7 @@
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/PRLIMITS.h"
 #include "cormisc/utilities/purge/PurgeActivityLog.h"
+#include "cormisc/utilities/purge/PurgeEquipmentLogs.h"
 #include "cormisc/utilities/purge/PurgeGeneralLedger.h"
 #include "cormisc/utilities/purge/PurgeJobCosts.h"
 #include "cormisc/utilities/purge/PurgeSalesDocuments.h"
@@ -109,6 +110,8 @@ std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::
         return std::make_unique<PurgeJobCosts>(purgeJobList(session));
     if (module == "Activity Log")
         return std::make_unique<PurgeActivityLog>();
+    if (module == "Equipment Logs")
+        return std::make_unique<PurgeEquipmentLogs>();
     if (module == "Price Quotes")
         return std::make_unique<PurgePriceQuotes>();
     if (module == "Sales Orders")
