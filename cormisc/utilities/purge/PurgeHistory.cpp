@@ -5,6 +5,7 @@
 #include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/LIMLIST.h"
 #include "cordata/tables/PRLIMITS.h"
+#include "cormisc/utilities/purge/PurgeAccountsPayable.h"
 #include "cormisc/utilities/purge/PurgeActivityLog.h"
 #include "cormisc/utilities/purge/PurgeEquipmentLogs.h"
 #include "cormisc/utilities/purge/PurgeGeneralLedger.h"
@@ -106,6 +107,8 @@ std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::
 {
     if (module == "General Ledger")
         return std::make_unique<PurgeGeneralLedger>();
+    if (module == "Accounts Payable")
+        return std::make_unique<PurgeAccountsPayable>();
     if (module == "Job Costs")
         return std::make_unique<PurgeJobCosts>(purgeJobList(session));
     if (module == "Activity Log")
