@@ -9,6 +9,7 @@
 #include "support/ProgramRun.h"
 
 #include "cordata/Session.h"
+#include "cordata/tables/APINV.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTARC.h"
 #include "cordata/tables/ORHEADER.h"
@@ -146,6 +147,23 @@ TEST(PurgeCallTest, TheQuoteAndOrderPurgesRemoveTheExpiredQuoteAndTheFilledOrder
         orders.push_back(orderRows.rec().OrderID);
     EXPECT_EQ(std::count(orders.begin(), orders.end(), 9), 0);
     EXPECT_EQ(std::count(orders.begin(), orders.end(), 1), 1);
+}
+
+TEST(PurgeCallTest, ThePayablesPurgeRemovesThePaidInvoicesOfTheFirstPeriods)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run =
+        runPurgeCall(purgeCall(company, "set FILETOPURGE \"Accounts Payable\"\nset FPTO 2\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged AP History for all vendors, through fiscal period (2)JAN27,"}));
+    data::Table<data::APINV>& invoices = company.program.session().access<data::APINV>();
+    ASSERT_EQ(invoices.open(), 0);
+    invoices.setStored();
+    while (invoices.tryNext() == 0)
+        EXPECT_FALSE(invoices.rec().PayStatusFlag.clip() == "P" && invoices.rec().FPPosted <= 2)
+            << invoices.rec().InvoiceID;
 }
 
 TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArchive)
