@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corlane::cormisc::testing {
@@ -145,6 +146,39 @@ TEST(PurgeJobCostsTest, AListSkipsTheJobsBetweenItsJobsAndIsUsedOnceByACommitted
     EXPECT_EQ(jobDetail(company), (std::vector<std::string>{"30  N 0.0000", "31 J100 J 1.2345", "32 J150 J 1.2345",
                                                             "33  N 0.0000"}));
     EXPECT_TRUE(purgeJobList(company.session()).empty());
+}
+
+TEST(PurgeJobCostsTest, AFailedWriteOfALineOrOfTheListUndoesTheRemoval)
+{
+    for (const auto& [operation, table, step] :
+         {std::tuple{data::FaultOperation::Update, "GLTRANS", " Saving GLTrans"},
+          std::tuple{data::FaultOperation::Delete, "LIMLIST", " Deleting LimList"}}) {
+        PurgeCompany company;
+        addJobLines(company);
+        company.add<data::JCLIMITS>([](data::JCLIMITS::Record& row) {
+            row.Report = "Purge";
+            row.ReportTitle = "Job List";
+        });
+        const std::uint32_t limit = company.session().access<data::JCLIMITS>().rec().LimitID;
+        company.add<data::LIMLIST>([&](data::LIMLIST::Record& row) {
+            row.LimitFile = "JCLimits";
+            row.LimitID = limit;
+            row.LimitType = "JobID";
+            row.StringValue = "J100";
+        });
+        const std::vector<std::string> before = jobDetail(company);
+        PurgeSettings settings;
+        settings.fpTo = 3;
+        settings.jobLimitType = "L";
+        PurgeJobCosts module(purgeJobList(company.session()));
+        company.messages().expect(step, "&OK");
+        data::armFault({data::FaultAction::Fail, operation, table, {}, 1});
+        EXPECT_EQ(runModule(company, module, settings), PurgeOutcome::Failed) << table;
+        data::disarmFault();
+        EXPECT_EQ(jobDetail(company), before) << table;
+        EXPECT_EQ(purgeJobList(company.session()), (std::vector<std::string>{"J100"})) << table;
+        EXPECT_TRUE(company.auditTexts().empty()) << table;
+    }
 }
 
 TEST(PurgeHistoryRunTest, ProceedChecksAsksRunsTheModuleAndResetsTheChoice)
