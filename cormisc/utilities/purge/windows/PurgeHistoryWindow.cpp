@@ -322,6 +322,9 @@ void showPurgeSettings(PurgeControls& c)
     c.selectEquipment->setVisible(module == "Equipment Logs");
     c.equipmentGroup->setVisible(module == "Equipment Logs");
     c.pdfGroup->setVisible(module == "Posting Log");
+    // The window takes the size of what it shows now, without the room of the hidden groups.
+    if (QWidget* window = c.module->window())
+        window->adjustSize();
 }
 
 void showJobLimitType(PurgeControls& c)
