@@ -33,6 +33,7 @@
 #include "cormisc/transfer/exports/windows/ExportsProcedures.h"
 #include "cormisc/transfer/import/windows/ImportProcedures.h"
 #include "cormisc/utilities/moves/windows/MovesProcedures.h"
+#include "cormisc/utilities/purge/windows/PurgeHistoryWindow.h"
 #include "cormisc/utilities/merge/windows/MergeRecords.h"
 #include "cormisc/utilities/recalculation/windows/RecalculationProcedures.h"
 #include "cormisc/utilities/capitalization/windows/CapitalizationProcedures.h"
@@ -82,6 +83,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerRecalculationProcedures(registry);
     registerCapitalizationProcedures(registry);
     registerMovesProcedures(registry);
+    registerPurgeProcedures(registry);
     registerMergeProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);

@@ -12,6 +12,7 @@
 #include "cormisc/CormiscProcedures.h"
 #include "cormisc/posting/sources/receivables/CardNumberKeyFile.h"
 #include "cormisc/posting/runfiles/FinishPendingPostingFiles.h"
+#include "cormisc/utilities/purge/PurgeFileSteps.h"
 #include "host/ContextGlobals.h"
 #include "host/DemoCompany.h"
 #include "host/HostProcedures.h"
@@ -144,6 +145,9 @@ int HostProgram::open(const HostFolders& folders, bool demo, std::string& errorT
     // yet archived) is finished before anything can post.
     postingNotices_ = cormisc::FinishPendingPostingFiles(*session_);
     warnings_.insert(warnings_.end(), postingNotices_.begin(), postingNotices_.end());
+    // The files of a history purge that stopped after its commit (the day's journal archive).
+    const std::vector<std::string> purgeNotices = cormisc::finishPurgeFileSteps(*session_);
+    warnings_.insert(warnings_.end(), purgeNotices.begin(), purgeNotices.end());
     fillTrainingQueue(globals_);
     return 0;
 }

@@ -1,0 +1,289 @@
+#include "cormisc/utilities/purge/PurgeFileSteps.h"
+
+#include "cordata/Dictionary.h"
+#include "cordata/FaultInjector.h"
+#include "cordata/FieldValue.h"
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/GLTARC.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/IMAGES.h"
+#include "cordata/tables/PURGEFILE.h"
+#include "cormisc/frame/attachments/ImageStore.h"
+#include "runtime/SharedFileModes.h"
+#include "runtime/Strings.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <system_error>
+
+namespace corlane::cormisc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string archiveColumnType(const data::FieldDef& field)
+{
+    switch (field.type) {
+    case data::FieldType::Decimal:
+        return "DECIMAL(" + std::to_string(field.digits) + "," + std::to_string(field.places) + ")";
+    case data::FieldType::String:
+        return "CHAR(" + std::to_string(field.width) + ")";
+    case data::FieldType::Real:
+        return "REAL";
+    case data::FieldType::Date:
+        return "DATE";
+    case data::FieldType::Time:
+        return "TIME";
+    case data::FieldType::Blob:
+        return "BLOB";
+    default:
+        return "INTEGER";
+    }
+}
+
+std::vector<const data::FieldDef*> journalFields()
+{
+    std::vector<const data::FieldDef*> fields;
+    for (const data::FieldDef& field : data::GLTRANS::def().fields)
+        if (!field.gap)
+            fields.push_back(&field);
+    return fields;
+}
+
+class ArchiveDatabase {
+public:
+    ~ArchiveDatabase()
+    {
+        if (db_ != nullptr)
+            sqlite3_close(db_);
+    }
+
+    std::string open(const fs::path& file)
+    {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            return why("cannot be opened");
+        return {};
+    }
+    bool execute(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    sqlite3* handle() const { return db_; }
+    std::string why(const char* what) const
+    {
+        return std::string(what) + ": " + (db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");
+    }
+    void close()
+    {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+std::string createArchiveTable(ArchiveDatabase& archive, const std::vector<const data::FieldDef*>& fields)
+{
+    std::string sql = "CREATE TABLE IF NOT EXISTS GLTRANS (";
+    for (std::size_t at = 0; at < fields.size(); ++at)
+        sql += (at == 0 ? "" : ", ") + std::string(fields[at]->name) + " " + archiveColumnType(*fields[at]) +
+               (at == 0 ? " PRIMARY KEY" : "");
+    sql += ")";
+    if (!archive.execute(sql))
+        return archive.why("the table cannot be made");
+    return {};
+}
+
+int bindArchiveValue(sqlite3_stmt* statement, int column, const data::FieldDef& field, const void* record)
+{
+    const data::FieldValue value = data::readField(field, record);
+    switch (field.type) {
+    case data::FieldType::String: {
+        const std::string text = clip(data::toText(value));
+        return sqlite3_bind_text(statement, column, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    case data::FieldType::Decimal: {
+        // Kept as its exact text with the field's places, never as a binary fraction.
+        const std::string text = data::toDecimal(value).toString(field.places);
+        return sqlite3_bind_text(statement, column, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    case data::FieldType::Blob:
+        return sqlite3_bind_null(statement, column);
+    default:
+        return sqlite3_bind_int64(statement, column, data::toWhole(value));
+    }
+}
+
+// Copies the GLTARC rows of the archive into it; rows it already holds stay as they are.
+std::string copyArchivedRows(data::Session& session, ArchiveDatabase& archive, const std::string& name,
+                             const std::vector<const data::FieldDef*>& fields)
+{
+    std::string sql = "INSERT OR IGNORE INTO GLTRANS (";
+    std::string marks;
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        sql += (at == 0 ? "" : ", ") + std::string(fields[at]->name);
+        marks += at == 0 ? "?" : ", ?";
+    }
+    sql += ") VALUES (" + marks + ")";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(archive.handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        return archive.why("the rows cannot be written");
+    const data::TableDef& archived = data::GLTARC::def();
+    data::Table<data::GLTARC>& rows = session.access<data::GLTARC>();
+    std::string problem;
+    if (rows.tryOpen() != 0)
+        problem = "GLTArc: " + session.errorText();
+    rows.clear();
+    rows.rec().ArchiveName = name;
+    if (problem.empty() && rows.setPrefix(data::GLTARC::KeyArchiveName, 1) != 0)
+        problem = "GLTArc: " + session.errorText();
+    int read = problem.empty() ? rows.tryNext() : 0;
+    for (; problem.empty() && read == 0; read = rows.tryNext()) {
+        sqlite3_reset(statement);
+        int column = 1;
+        for (const data::FieldDef* field : fields) {
+            const int index = archived.fieldIndex(field->name);
+            bindArchiveValue(statement, column++, archived.fields[static_cast<std::size_t>(index)], &rows.rec());
+        }
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            problem = archive.why("a row cannot be written");
+    }
+    if (problem.empty() && read != 33)
+        problem = "GLTArc: " + session.errorText();
+    sqlite3_finalize(statement);
+    return problem;
+}
+
+std::error_code syncFile(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {errno, std::generic_category()};
+    const int rc = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    return rc == 0 ? std::error_code() : std::error_code(error, std::generic_category());
+}
+
+fs::path purgeDataFolder(data::Session& session)
+{
+    return fs::path(clip(session.globals().DATAPATH.str()));
+}
+
+// The document of an attachment row the purge deleted leaves its archive; the row is rebuilt in
+// the buffer from what the step kept of it.
+std::string removeAttachmentMember(data::Session& session, const data::PURGEFILE::Record& step)
+{
+    data::Table<data::IMAGES>& images = session.access<data::IMAGES>();
+    if (images.tryOpen() != 0)
+        return "Images: " + session.errorText();
+    images.clear();
+    images.rec().RecordID = step.ImageID;
+    images.rec().Filename = step.FinalFile.str();
+    if (removeImageFile(session) != 0)
+        return "The attachment " + clip(step.FinalFile.str()) + " was not removed from its archive.";
+    return {};
+}
+
+} // namespace
+
+std::string journalArchiveName(Date day)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "GT%02d%02d%02d.arc", monthOf(day), dayOf(day), yearOf(day) % 100);
+    return name;
+}
+
+bool recordJournalArchiveStep(data::Session& session, const std::string& name)
+{
+    data::Table<data::PURGEFILE>& steps = session.access<data::PURGEFILE>();
+    steps.clear();
+    if (steps.tryPrimeAutoInc() != 0)
+        return false;
+    steps.rec().Kind = "A";
+    steps.rec().FinalFile = name;
+    steps.rec().ArchiveName = name;
+    steps.rec().Date = session.context().today();
+    steps.rec().Time = session.context().clock();
+    return steps.tryInsert() == 0;
+}
+
+std::string writeJournalArchive(data::Session& session, const fs::path& folder, const std::string& name)
+{
+    const fs::path final = folder / name;
+    const fs::path staged = folder / (name + ".part");
+    std::error_code error;
+    fs::remove(staged, error);
+    fs::remove(fs::path(staged.string() + "-journal"), error);
+    if (fs::exists(final, error) && !fs::copy_file(final, staged, fs::copy_options::overwrite_existing, error))
+        return name + " cannot be copied: " + error.message();
+    const std::vector<const data::FieldDef*> fields = journalFields();
+    ArchiveDatabase archive;
+    std::string problem = archive.open(staged);
+    if (problem.empty())
+        problem = createArchiveTable(archive, fields);
+    if (problem.empty() && !archive.execute("BEGIN"))
+        problem = archive.why("cannot be written");
+    if (problem.empty())
+        problem = copyArchivedRows(session, archive, name, fields);
+    if (problem.empty() && !archive.execute("COMMIT"))
+        problem = archive.why("cannot be written");
+    archive.close();
+    if (problem.empty())
+        if (const std::error_code synced = syncFile(staged))
+            problem = "cannot be written: " + synced.message();
+    if (problem.empty()) {
+        setMode(staged, 0660);
+        fs::rename(staged, final, error);
+        if (error)
+            problem = "cannot be put in place: " + error.message();
+    }
+    if (!problem.empty()) {
+        fs::remove(staged, error);
+        return name + " " + problem;
+    }
+    syncFile(folder);
+    data::faultAtStep("PurgeFilePlaced");
+    return {};
+}
+
+std::vector<std::string> finishPurgeFileSteps(data::Session& session)
+{
+    std::vector<std::string> problems;
+    data::Table<data::PURGEFILE>& steps = session.access<data::PURGEFILE>();
+    if (steps.tryOpen() != 0)
+        return {"PurgeFile: " + session.errorText()};
+    std::vector<data::PURGEFILE::Record> owed;
+    steps.setStored();
+    while (steps.tryNext() == 0)
+        owed.push_back(steps.rec());
+    for (const data::PURGEFILE::Record& step : owed) {
+        std::string problem;
+        if (clip(step.Kind.str()) == "A")
+            problem = writeJournalArchive(session, purgeDataFolder(session), clip(step.ArchiveName.str()));
+        else if (clip(step.Kind.str()) == "I")
+            problem = removeAttachmentMember(session, step);
+        if (!problem.empty()) {
+            problems.push_back(problem);
+            continue;
+        }
+        // The work is done and can be done again: the row goes in a transaction of its own.
+        if (session.logout(5, {&data::PURGEFILE::def()}) != 0) {
+            problems.push_back("PurgeFile: " + session.errorText());
+            continue;
+        }
+        steps.clear();
+        steps.rec().RecordID = step.RecordID;
+        if (steps.tryFetch(data::PURGEFILE::KeyRecordID) == 0 && steps.tryRemove() == 0 && session.commit() == 0)
+            continue;
+        problems.push_back("PurgeFile: " + session.errorText());
+        if (session.transactionActive())
+            session.rollback();
+    }
+    return problems;
+}
+
+} // namespace corlane::cormisc

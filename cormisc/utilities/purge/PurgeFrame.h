@@ -1,0 +1,95 @@
+#pragma once
+// The frame every module of the history purge runs in: the module's tables taken into one
+// transaction (5 seconds; the module's lock message when another station holds one), the work
+// with its progress, the question "Confirm Purge Completion" ("&OK|&Undo"), and on "&OK" the
+// audit row of type "G" in the posting log and the file work the module owes, both written in
+// the same transaction, then the commit. A row operation that fails stops the purge: the user is
+// told the row and the step, and everything is rolled back. The files a purge writes outside the
+// database are only written after its commit (PurgeFileSteps.h).
+
+#include "cormisc/utilities/UtilityProgress.h"
+#include "cormisc/utilities/purge/PurgeSettings.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corlane::data {
+class Session;
+struct TableDef;
+} // namespace corlane::data
+
+namespace corlane::cormisc {
+
+class UtilityTransaction;
+
+// What a running module shows in the window's progress group.
+struct PurgeCounters {
+    std::string processDescription;
+    std::string accountDesc;
+    std::int64_t oldRecordTotal = 0;
+    std::int64_t recordsRead = 0;
+    std::int64_t newRecordTotal = 0;
+};
+
+class PurgeRun {
+public:
+    PurgeRun(data::Session& session_, const PurgeSettings& settings_, UtilityTransaction& transaction,
+             UtilityProgress& progress_, PurgeCounters& counters_)
+        : session(session_), settings(settings_), transaction_(transaction), progress(progress_), counters(counters_)
+    {
+    }
+
+    // Tells the user that the row operation of `step` (" Deleting GLTrans") failed on `row`,
+    // with the runtime's error text; answers false, for the module to stop with.
+    bool failed(std::string_view step, std::string_view row);
+    // One record read: the progress and the counters move on.
+    void read();
+
+    data::Session& session;
+    const PurgeSettings& settings;
+
+private:
+    UtilityTransaction& transaction_;
+
+public:
+    UtilityProgress& progress;
+    PurgeCounters& counters;
+};
+
+class PurgeModule {
+public:
+    virtual ~PurgeModule() = default;
+
+    // The module's text in the window's list ("General Ledger").
+    virtual std::string_view name() const = 0;
+    // The tables the purge takes into its transaction; POSTLOG and PURGEFILE go with them.
+    virtual std::vector<const data::TableDef*> tables() const = 0;
+    // The records the progress counts to.
+    virtual std::int64_t total(PurgeRun& run) = 0;
+    // The work inside the transaction: false when it stopped (told), and everything is undone.
+    virtual bool work(PurgeRun& run) = 0;
+    // "General Ledger Purge and Recalculation has been completed."
+    virtual std::string completionText() const = 0;
+    // The audit row's text ("Purged transactions for  all accounts, through fiscal period ...").
+    virtual std::string auditText(data::Session& session) const = 0;
+    // The file work the purge owes after its commit, recorded in PURGEFILE inside the
+    // transaction; false when it cannot be recorded (told).
+    virtual bool recordFileWork(PurgeRun&) { return true; }
+    // True for the modules whose lock message is "File Access Denied".
+    virtual bool asksExclusiveAccess() const { return false; }
+};
+
+enum class PurgeOutcome { Refused, Failed, Undone, Committed };
+
+// Runs the module in the frame; the listener hears the counters as they change.
+PurgeOutcome runPurgeModule(data::Session& session, const PurgeSettings& settings, PurgeModule& module,
+                            UtilityProgress& progress, PurgeCounters& counters);
+
+// The texts the frame shows.
+inline constexpr const char* PurgeCompletionCaption = "Confirm Purge Completion";
+inline constexpr const char* PurgeCompletionButtons = "&OK|&Undo";
+
+} // namespace corlane::cormisc

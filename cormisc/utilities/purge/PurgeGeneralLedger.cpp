@@ -1,0 +1,440 @@
+#include "cormisc/utilities/purge/PurgeGeneralLedger.h"
+
+#include "cordata/FieldValue.h"
+#include "cordata/Session.h"
+#include "cordata/tables/GLBAL.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLMASTER.h"
+#include "cordata/tables/GLTARC.h"
+#include "cordata/tables/GLTGRPP.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/IMAGES.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/NOTES.h"
+#include "cordata/tables/PURGEFILE.h"
+#include "cormisc/utilities/purge/PurgeFileSteps.h"
+#include "cormisc/utilities/purge/PurgePhrases.h"
+#include "runtime/Decimal.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace corlane::cormisc {
+
+namespace {
+
+struct LedgerPeriod {
+    std::uint16_t number;
+    bool locked;
+};
+
+struct StoredBalance {
+    Decimal balance;
+    Decimal running;
+};
+
+using AccountPeriod = std::pair<std::string, std::int64_t>;
+
+std::vector<LedgerPeriod> ledgerPeriods(data::Session& session)
+{
+    std::vector<LedgerPeriod> periods;
+    data::Table<data::GLFISCAL>& calendar = session.access<data::GLFISCAL>();
+    calendar.clear();
+    calendar.setFirst(data::GLFISCAL::KeyFiscalPeriodUp);
+    while (calendar.tryNext() == 0)
+        periods.push_back({calendar.rec().FiscalPeriod, clip(calendar.rec().Status.str()) == "L"});
+    return periods;
+}
+
+std::vector<std::string> ledgerAccounts(data::Session& session, std::set<std::string>& checking)
+{
+    std::vector<std::string> accounts;
+    data::Table<data::GLMASTER>& chart = session.access<data::GLMASTER>();
+    chart.clear();
+    chart.setFirst(data::GLMASTER::KeyAccount);
+    while (chart.tryNext() == 0) {
+        accounts.push_back(clip(chart.rec().AccountNumber.str()));
+        if (chart.rec().CheckingAccount != 0)
+            checking.insert(clip(accounts.back().substr(0, 10)));
+    }
+    return accounts;
+}
+
+std::map<AccountPeriod, StoredBalance> storedBalances(data::Session& session)
+{
+    std::map<AccountPeriod, StoredBalance> balances;
+    data::Table<data::GLBAL>& rows = session.access<data::GLBAL>();
+    rows.setStored();
+    while (rows.tryNext() == 0)
+        balances[{clip(rows.rec().AccountNumber.str()), rows.rec().FiscalPeriod}] = {rows.rec().Balance,
+                                                                                   rows.rec().RunningBalance};
+    return balances;
+}
+
+std::map<AccountPeriod, Decimal> journalNetChanges(data::Session& session)
+{
+    std::map<AccountPeriod, Decimal> changes;
+    data::Table<data::GLTRANS>& journal = session.access<data::GLTRANS>();
+    using F = data::GLTRANS::F;
+    const int fields[] = {F::AccountNumber, F::FiscalPeriod, F::CreditDebit, F::Amount};
+    journal.setStored();
+    journal.narrowWalk(fields);
+    while (journal.tryNext() == 0) {
+        const data::GLTRANS::Record& line = journal.rec();
+        Decimal& change = changes[{clip(line.AccountNumber.str()), line.FiscalPeriod.toInt()}];
+        if (clip(line.CreditDebit.str()) == "C")
+            change = change - line.Amount;
+        else
+            change = change + line.Amount;
+    }
+    return changes;
+}
+
+std::string recordIdText(std::int64_t id)
+{
+    return "Reference # " + std::to_string(id);
+}
+
+// The pairs of field indexes (journal, archive) of every field the archive copies.
+std::vector<std::pair<int, int>> archivedFieldPairs()
+{
+    std::vector<std::pair<int, int>> pairs;
+    const data::TableDef& journal = data::GLTRANS::def();
+    const data::TableDef& archive = data::GLTARC::def();
+    for (std::size_t at = 0; at < journal.fields.size(); ++at) {
+        const data::FieldDef& field = journal.fields[at];
+        if (field.gap)
+            continue;
+        const int target = archive.fieldIndex(field.name);
+        if (target >= 0)
+            pairs.emplace_back(static_cast<int>(at), target);
+    }
+    return pairs;
+}
+
+// The records that have notes of the kind, by their ids read as numbers: one read of the notes,
+// so that a line without notes costs no search.
+std::set<std::int64_t> ownersOfNotes(data::Session& session, const char* kind)
+{
+    std::set<std::int64_t> owners;
+    data::Table<data::NOTES>& notes = session.access<data::NOTES>();
+    notes.clear();
+    notes.rec().Filename = kind;
+    notes.setPrefix(data::NOTES::KeyEntityID, 1);
+    while (notes.tryNext() == 0)
+        owners.insert(std::atoll(std::string(notes.rec().EntityID.clip()).c_str()));
+    return owners;
+}
+
+std::set<std::int64_t> ownersOfLineImages(data::Session& session)
+{
+    std::set<std::int64_t> owners;
+    data::Table<data::IMAGES>& images = session.access<data::IMAGES>();
+    images.clear();
+    images.rec().Type = "GLTrans";
+    images.setPrefix(data::IMAGES::KeyTypeNumericID, 1);
+    while (images.tryNext() == 0)
+        owners.insert(images.rec().NumericID);
+    return owners;
+}
+
+// The notes of a line whose entity id, read as a number, is the line's id.
+bool removeLineNotes(PurgeRun& run, data::Table<data::NOTES>& notes, std::int32_t id, const std::string& row)
+{
+    std::vector<std::int32_t> noteIds;
+    notes.clear();
+    notes.rec().Filename = "GLTrans";
+    notes.setPrefix(data::NOTES::KeyEntityID, 1);
+    while (notes.tryNext() == 0)
+        if (std::atoll(std::string(notes.rec().EntityID.clip()).c_str()) == id)
+            noteIds.push_back(notes.rec().RecordID);
+    for (const std::int32_t note : noteIds) {
+        notes.clear();
+        notes.rec().RecordID = note;
+        if (notes.tryFetch(data::NOTES::KeyRecordID) != 0 || notes.tryRemove() != 0)
+            return run.failed(" Deleting Notes", row);
+    }
+    return true;
+}
+
+// The attachment rows of a line; their documents leave the archive after the commit.
+bool removeLineImages(PurgeRun& run, data::Table<data::IMAGES>& images, std::int32_t id, const std::string& row,
+                      std::vector<std::pair<std::int32_t, std::string>>& removed)
+{
+    std::vector<std::pair<std::int32_t, std::string>> found;
+    images.clear();
+    images.rec().Type = "GLTrans";
+    images.rec().NumericID = id;
+    images.setPrefix(data::IMAGES::KeyTypeNumericID, 2);
+    while (images.tryNext() == 0)
+        found.emplace_back(images.rec().RecordID, images.rec().Filename.str());
+    for (const auto& image : found) {
+        images.clear();
+        images.rec().RecordID = image.first;
+        if (images.tryFetch(data::IMAGES::KeyRecordID) != 0 || images.tryRemove() != 0)
+            return run.failed(" Deleting Images", row);
+        removed.push_back(image);
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<const data::TableDef*> PurgeGeneralLedger::tables() const
+{
+    return {&data::GLMASTER::def(), &data::GLBAL::def(),  &data::GLTRANS::def(), &data::GLFISCAL::def(),
+            &data::GLTARC::def(),   &data::NOTES::def(),  &data::GLTGRPP::def(), &data::IMAGES::def(),
+            &data::JCHEADER::def()};
+}
+
+std::int64_t PurgeGeneralLedger::total(PurgeRun& run)
+{
+    settings_ = run.settings;
+    data::Table<data::GLTRANS>& journal = run.session.access<data::GLTRANS>();
+    journal.clear();
+    journal.setFirst(data::GLTRANS::KeyFiscalPeriod);
+    std::int64_t lines = 0;
+    const int fields[] = {data::GLTRANS::F::FiscalPeriod};
+    journal.narrowWalk(fields);
+    while (journal.tryNext() == 0 && journal.rec().FiscalPeriod.toInt() <= settings_.fpTo)
+        ++lines;
+    run.counters.oldRecordTotal = lines;
+    return run.session.access<data::GLFISCAL>().records() * run.session.access<data::GLMASTER>().records() + lines;
+}
+
+bool PurgeGeneralLedger::work(PurgeRun& run)
+{
+    archiveName_ = journalArchiveName(run.session.context().today());
+    purgedPeriods_.clear();
+    removedImages_.clear();
+    run.counters.processDescription = "Recalculating General Ledger Balances";
+    if (!balancesAgree(run))
+        return false;
+    run.counters.processDescription = "Removing General Ledger Transactions";
+    return archiveLines(run) && removeOrphanGroups(run) && lockPeriods(run);
+}
+
+bool PurgeGeneralLedger::balancesAgree(PurgeRun& run)
+{
+    data::Session& session = run.session;
+    std::set<std::string> checking;
+    const std::vector<LedgerPeriod> periods = ledgerPeriods(session);
+    const std::vector<std::string> accounts = ledgerAccounts(session, checking);
+    const std::map<AccountPeriod, StoredBalance> stored = storedBalances(session);
+    const std::map<AccountPeriod, Decimal> changes = journalNetChanges(session);
+    bool agree = true;
+    for (const std::string& account : accounts) {
+        Decimal running;
+        bool first = true;
+        for (const LedgerPeriod& period : periods) {
+            if (period.number <= settings_.fpTo)
+                purgedPeriods_.insert(period.number);
+            run.counters.accountDesc = "Account: " + account + "  Fiscal Period: " + std::to_string(period.number);
+            run.progress.step();
+            const auto row = stored.find({account, period.number});
+            if (row == stored.end()) {
+                agree = false; // a row the purge would have to add
+                continue;
+            }
+            Decimal balance = row->second.balance;
+            if (!period.locked) {
+                const auto change = changes.find({account, period.number});
+                balance = change == changes.end() ? Decimal() : change->second;
+            }
+            if (first)
+                running = row->second.running;
+            else
+                running = running + balance;
+            if (balance != row->second.balance || running != row->second.running)
+                agree = false;
+            first = false;
+        }
+    }
+    run.counters.accountDesc.clear();
+    if (agree)
+        return true;
+    Message message;
+    message.caption = PurgeFailedCaption;
+    message.text = PurgeFailedText;
+    message.icon = MessageIcon::Exclamation;
+    session.context().messages().ask(message);
+    return false;
+}
+
+bool PurgeGeneralLedger::archiveLines(PurgeRun& run)
+{
+    data::Session& session = run.session;
+    std::set<std::string> checking;
+    ledgerAccounts(session, checking);
+    data::Table<data::GLTRANS>& journal = session.access<data::GLTRANS>();
+    data::Table<data::JCHEADER>& jobs = session.access<data::JCHEADER>();
+    std::map<std::string, bool> jobExists;
+    std::vector<std::int32_t> purged;
+    journal.clear();
+    journal.setFirst(data::GLTRANS::KeyFiscalPeriod);
+    while (journal.tryNext() == 0) {
+        const data::GLTRANS::Record& line = journal.rec();
+        if (line.FiscalPeriod.toInt() > settings_.fpTo)
+            break;
+        run.counters.accountDesc = recordIdText(line.RecordID);
+        run.read();
+        const std::string account = clip(line.AccountNumber.str());
+        if (line.Posted == 0)
+            continue;
+        if (settings_.selectAccounts == 1 && (account < clip(settings_.accountFrom) || account > clip(settings_.accountTo)))
+            continue;
+        if (clip(line.SubsidiaryID.str()) == "J") {
+            const std::string job = clip(line.JobID.str());
+            auto known = jobExists.find(job);
+            if (known == jobExists.end()) {
+                jobs.clear();
+                jobs.rec().JobID = job;
+                known = jobExists.emplace(job, jobs.tryFetch(data::JCHEADER::KeyJobID) == 0).first;
+            }
+            if (known->second)
+                continue;
+        }
+        if (clip(line.ClearedStatus.str()) != "C" && checking.count(clip(account.substr(0, 10))) > 0)
+            continue;
+        purged.push_back(line.RecordID);
+    }
+    const std::set<std::int64_t> noteOwners = ownersOfNotes(session, "GLTrans");
+    const std::set<std::int64_t> imageOwners = ownersOfLineImages(session);
+    const std::vector<std::pair<int, int>> pairs = archivedFieldPairs();
+    data::Table<data::GLTARC>& archive = session.access<data::GLTARC>();
+    data::Table<data::NOTES>& notes = session.access<data::NOTES>();
+    data::Table<data::IMAGES>& images = session.access<data::IMAGES>();
+    const data::TableDef& journalDef = data::GLTRANS::def();
+    const data::TableDef& archiveDef = data::GLTARC::def();
+    for (const std::int32_t id : purged) {
+        const std::string row = recordIdText(id);
+        journal.clear();
+        journal.rec().RecordID = id;
+        if (journal.tryFetch(data::GLTRANS::KeyRecordID) != 0)
+            return run.failed(" Reading GLTrans", row);
+        archive.clear();
+        for (const auto& [from, to] : pairs)
+            data::writeField(archiveDef.fields[static_cast<std::size_t>(to)], &archive.rec(), 0,
+                             data::readField(journalDef.fields[static_cast<std::size_t>(from)], &journal.rec()));
+        archive.rec().ArchiveName = archiveName_;
+        if (archive.tryInsert() != 0)
+            return run.failed(" Adding GLTArc", row);
+        const auto period = static_cast<std::uint16_t>(journal.rec().FiscalPeriod.toInt());
+        purgedPeriods_.insert(period);
+
+        if (noteOwners.count(id) > 0 && !removeLineNotes(run, notes, id, row))
+            return false;
+        if (imageOwners.count(id) > 0 && !removeLineImages(run, images, id, row, removedImages_))
+            return false;
+
+        if (journal.tryRemove() != 0) // the line is still the journal's current row
+            return run.failed(" Deleting GLTrans", row);
+        ++run.counters.newRecordTotal;
+    }
+    run.counters.accountDesc.clear();
+    return true;
+}
+
+bool PurgeGeneralLedger::removeOrphanGroups(PurgeRun& run)
+{
+    data::Session& session = run.session;
+    data::Table<data::GLTGRPP>& groups = session.access<data::GLTGRPP>();
+    data::Table<data::GLTRANS>& journal = session.access<data::GLTRANS>();
+    data::Table<data::NOTES>& notes = session.access<data::NOTES>();
+    std::vector<std::int16_t> orphans;
+    groups.setStored();
+    std::vector<std::int16_t> all;
+    while (groups.tryNext() == 0)
+        all.push_back(groups.rec().GroupID);
+    for (const std::int16_t group : all) {
+        journal.clear();
+        journal.rec().GroupID = group;
+        journal.setPrefix(data::GLTRANS::KeyGroupID, 1);
+        if (journal.tryNext() != 0)
+            orphans.push_back(group);
+    }
+    for (const std::int16_t group : orphans) {
+        const std::string row = "Entry " + std::to_string(group);
+        std::vector<std::int32_t> noteIds;
+        notes.clear();
+        notes.rec().Filename = "GLTrnGrp";
+        notes.rec().EntityID = std::to_string(group);
+        notes.setPrefix(data::NOTES::KeyEntityID, 2);
+        while (notes.tryNext() == 0)
+            noteIds.push_back(notes.rec().RecordID);
+        for (const std::int32_t note : noteIds) {
+            notes.clear();
+            notes.rec().RecordID = note;
+            if (notes.tryFetch(data::NOTES::KeyRecordID) != 0 || notes.tryRemove() != 0)
+                return run.failed(" Deleting Notes", row);
+        }
+        groups.clear();
+        groups.rec().GroupID = group;
+        if (groups.tryFetch(data::GLTGRPP::KeyGroupID) != 0 || groups.tryRemove() != 0)
+            return run.failed(" Deleting GLTGrpP", row);
+    }
+    return true;
+}
+
+bool PurgeGeneralLedger::lockPeriods(PurgeRun& run)
+{
+    data::Table<data::GLFISCAL>& calendar = run.session.access<data::GLFISCAL>();
+    for (const std::uint16_t period : purgedPeriods_) {
+        calendar.clear();
+        calendar.rec().FiscalPeriod = period;
+        if (calendar.tryFetch(data::GLFISCAL::KeyFiscalPeriodDown) != 0 || clip(calendar.rec().Status.str()) == "L")
+            continue;
+        calendar.rec().Status = "L";
+        if (calendar.tryUpdate() != 0)
+            return run.failed(" Saving GLFiscal", "Fiscal Period " + std::to_string(period));
+    }
+    return true;
+}
+
+bool PurgeGeneralLedger::recordFileWork(PurgeRun& run)
+{
+    if (run.counters.newRecordTotal > 0 && !recordJournalArchiveStep(run.session, archiveName_))
+        return run.failed(" Adding PurgeFile", archiveName_);
+    data::Table<data::PURGEFILE>& steps = run.session.access<data::PURGEFILE>();
+    for (const auto& [id, file] : removedImages_) {
+        steps.clear();
+        if (steps.tryPrimeAutoInc() != 0)
+            return run.failed(" Adding PurgeFile", file);
+        steps.rec().Kind = "I";
+        steps.rec().ImageID = id;
+        steps.rec().FinalFile = file;
+        steps.rec().Date = run.session.context().today();
+        steps.rec().Time = run.session.context().clock();
+        if (steps.tryInsert() != 0)
+            return run.failed(" Adding PurgeFile", file);
+    }
+    return true;
+}
+
+std::string PurgeGeneralLedger::auditText(data::Session& session) const
+{
+    return auditTextFor(session, settings_);
+}
+
+std::string PurgeGeneralLedger::auditTextFor(data::Session& session, const PurgeSettings& settings)
+{
+    // Each part follows the text without its trailing blanks, as the posting log keeps it.
+    std::string text = "Purged transactions for";
+    const std::string from = clip(settings.accountFrom);
+    const std::string to = clip(settings.accountTo);
+    if (settings.selectAccounts != 1)
+        text += " all accounts,";
+    else if (from == to)
+        text += " account " + from + ",";
+    else
+        text += " accounts " + from + " to " + to + ",";
+    appendCutoffPeriodPhrase(session, text, settings.fpTo);
+    return text;
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,162 @@
+#include "cormisc/utilities/purge/PurgeHistory.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/LIMLIST.h"
+#include "cordata/tables/PRLIMITS.h"
+#include "cormisc/utilities/purge/PurgeAccountsPayable.h"
+#include "cormisc/utilities/purge/PurgeActivityLog.h"
+#include "cormisc/utilities/purge/PurgeEquipmentLogs.h"
+#include "cormisc/utilities/purge/PurgeGeneralLedger.h"
+#include "cormisc/utilities/purge/PurgeJobCosts.h"
+#include "cormisc/utilities/purge/PurgeSalesDocuments.h"
+#include "runtime/MessagePort.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+
+namespace corlane::cormisc {
+
+namespace {
+
+int askPurgeQuestion(data::Session& session, const std::string& caption, const std::string& text)
+{
+    Message question;
+    question.caption = caption;
+    question.text = text;
+    question.icon = MessageIcon::Question;
+    question.buttons = "&Yes|&No";
+    question.defaultButton = 2;
+    return session.context().messages().ask(question);
+}
+
+void tellPurgeProblem(data::Session& session, const PurgeProblem& problem)
+{
+    Message message;
+    message.caption = problem.caption;
+    message.text = problem.text;
+    message.icon = problem.exclamation ? MessageIcon::Exclamation : MessageIcon::Information;
+    session.context().messages().ask(message);
+}
+
+// The saved job list's row, fetched into the JCLIMITS buffer; false when there is none.
+bool fetchPurgeJobListRow(data::Session& session)
+{
+    data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+    if (limits.tryOpen() != 0)
+        return false;
+    limits.clear();
+    limits.rec().Report = "Purge";
+    limits.rec().ReportTitle = "Job List";
+    limits.setPrefix(data::JCLIMITS::KeyReport, 2);
+    return limits.tryNext() == 0;
+}
+
+} // namespace
+
+std::vector<std::string> purgeJobList(data::Session& session)
+{
+    std::vector<std::string> jobs;
+    if (!fetchPurgeJobListRow(session))
+        return jobs;
+    data::Table<data::LIMLIST>& list = session.access<data::LIMLIST>();
+    if (list.tryOpen() != 0)
+        return jobs;
+    const std::uint32_t limit = session.access<data::JCLIMITS>().rec().LimitID;
+    list.clear();
+    list.rec().LimitFile = "JCLimits";
+    list.rec().LimitID = limit;
+    list.rec().LimitType = "JobID";
+    list.setPrefix(data::LIMLIST::KEYSTRING, 3);
+    while (list.tryNext() == 0)
+        jobs.push_back(clip(std::string(list.rec().StringValue.clip()).substr(0, 10)));
+    std::sort(jobs.begin(), jobs.end());
+    return jobs;
+}
+
+std::uint32_t ensurePurgeEmployeeList(data::Session& session)
+{
+    data::Table<data::PRLIMITS>& limits = session.access<data::PRLIMITS>();
+    if (limits.tryOpen() != 0)
+        return 0;
+    limits.setStored();
+    while (limits.tryNext() == 0)
+        if (clip(limits.rec().Report.str()) == "Purge")
+            return limits.rec().LimitID;
+    if (session.logout(5, {&data::PRLIMITS::def()}) != 0)
+        return 0;
+    limits.clear();
+    int rc = limits.tryPrimeAutoInc();
+    limits.rec().UserID = session.globals().USERID.str();
+    limits.rec().Report = "Purge";
+    limits.rec().ReportTitle = "Purge";
+    if (rc == 0)
+        rc = limits.tryInsert();
+    if (rc == 0)
+        rc = session.commit();
+    if (rc != 0) {
+        if (session.transactionActive())
+            session.rollback();
+        return 0;
+    }
+    return limits.rec().LimitID;
+}
+
+std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::string& module)
+{
+    if (module == "General Ledger")
+        return std::make_unique<PurgeGeneralLedger>();
+    if (module == "Accounts Payable")
+        return std::make_unique<PurgeAccountsPayable>();
+    if (module == "Job Costs")
+        return std::make_unique<PurgeJobCosts>(purgeJobList(session));
+    if (module == "Activity Log")
+        return std::make_unique<PurgeActivityLog>();
+    if (module == "Equipment Logs")
+        return std::make_unique<PurgeEquipmentLogs>();
+    if (module == "Price Quotes")
+        return std::make_unique<PurgePriceQuotes>();
+    if (module == "Sales Orders")
+        return std::make_unique<PurgeSalesOrders>();
+    return nullptr;
+}
+
+bool PurgeHistoryRun::confirmed(const PurgeSettings& settings)
+{
+    const std::string module = clip(settings.fileToPurge);
+    if (askPurgeQuestion(session_, "Confirm Purge Process", purgeConfirmationText(module)) != 1)
+        return false;
+    const bool openInvoices = module == "Accounts Payable" || module == "Accounts Receivable";
+    return !openInvoices || settings.purgeOpenInvoices == 0
+           || askPurgeQuestion(session_, "Confirm Purging Open Invoices", openInvoicesConfirmationText(module)) == 1;
+}
+
+std::optional<PurgeOutcome> PurgeHistoryRun::proceed(PurgeSettings& settings)
+{
+    focus_.clear();
+    const std::string module = clip(settings.fileToPurge);
+    const std::size_t listed =
+        module == "Job Costs" && settings.jobLimitType == "L" ? purgeJobList(session_).size() : 0;
+    if (const std::optional<PurgeProblem> problem = checkPurgeSettings(settings, listed)) {
+        tellPurgeProblem(session_, *problem);
+        focus_ = problem->focus;
+        return std::nullopt;
+    }
+    std::unique_ptr<PurgeModule> routine = makePurgeModule(session_, module);
+    if (!routine) {
+        tellPurgeProblem(session_, {"History File Purge", "The " + module + " purge is not available in this version.",
+                                    "", true});
+        return std::nullopt;
+    }
+    if (!confirmed(settings))
+        return std::nullopt;
+    counters_ = {};
+    const PurgeOutcome outcome = runPurgeModule(session_, settings, *routine, progress_, counters_);
+    counters_.processDescription.clear();
+    settings.fileToPurge.clear();
+    resetPurgeSettings(settings);
+    return outcome;
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,55 @@
+#pragma once
+// "Proceed With Purge" of the window "History File Purge" (PurgeHistory): the chosen module's
+// settings checked, the question "Confirm Purge Process" (and "Confirm Purging Open Invoices"),
+// the module run in the purge frame, then the module choice blanked and the settings reset for
+// the next purge. The saved lists the purge reads live in the report-limit tables: the job list
+// (JCLIMITS "Purge" / "Job List") and the employee list (PRLIMITS "Purge").
+
+#include "cormisc/utilities/UtilityProgress.h"
+#include "cormisc/utilities/purge/PurgeFrame.h"
+#include "cormisc/utilities/purge/PurgeSettings.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corlane::data {
+class Session;
+}
+
+namespace corlane::cormisc {
+
+// The module's routine, or none for a module this program cannot purge yet.
+std::unique_ptr<PurgeModule> makePurgeModule(data::Session& session, const std::string& module);
+
+// The jobs of the saved job list, sorted; none when the list row does not exist.
+std::vector<std::string> purgeJobList(data::Session& session);
+
+// The employee list's row (PRLIMITS "Purge"), made when missing; its id, 0 when it cannot be.
+std::uint32_t ensurePurgeEmployeeList(data::Session& session);
+
+class PurgeHistoryRun {
+public:
+    explicit PurgeHistoryRun(data::Session& session) : session_(session) {}
+
+    // The start of a purge. None when a check or a question stopped it before the module ran
+    // (the settings kept; focus() names the entry of a failed check); else how the module ended,
+    // with the module choice blanked and the settings reset.
+    std::optional<PurgeOutcome> proceed(PurgeSettings& settings);
+
+    const std::string& focus() const { return focus_; }
+    UtilityProgress& progress() { return progress_; }
+    PurgeCounters& counters() { return counters_; }
+
+private:
+    bool confirmed(const PurgeSettings& settings);
+
+    data::Session& session_;
+    std::string focus_;
+    UtilityProgress progress_;
+    PurgeCounters counters_;
+};
+
+} // namespace corlane::cormisc

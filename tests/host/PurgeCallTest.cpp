@@ -1,0 +1,251 @@
+// The history purge through `corlane ... call PURGEHISTORY` on the demonstration company, its
+// window filled by a window script and its questions answered: the activity log and the general
+// ledger purged, and a ledger purge killed at points before and after its commit, after which the
+// next opening leaves the company either as it was or purged with its archive file in place.
+
+#include "host/CommandLine.h"
+#include "host/HostTestProgram.h"
+#include "support/KillHarness.h"
+#include "support/ProgramRun.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/GLFISCAL.h"
+#include "cordata/tables/GLTARC.h"
+#include "cordata/tables/ORHEADER.h"
+#include "cordata/tables/ORQHEAD.h"
+#include "cordata/tables/POSTLOG.h"
+#include "cordata/tables/PURGEFILE.h"
+#include "cordata/tables/USERLOG.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace purge_call_test {
+
+using testing::HostTestProgram;
+using testsupport::differencesText;
+
+const testsupport::Programs& purgePrograms()
+{
+    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    return both;
+}
+
+std::vector<std::string> purgeCall(const HostTestProgram& company, const std::string& settings)
+{
+    const std::filesystem::path script = company.folder.path() / "purge.txt";
+    std::ofstream(script) << settings << "press PROCEED\nclose\n";
+    return {"--data",   company.dataFolder().string(), "--user", "DEM", "call",     "PURGEHISTORY",
+            "--answer", "1",                           "--answer", "1", "--window-script", script.string()};
+}
+
+std::vector<std::string> ledgerCall(const HostTestProgram& company)
+{
+    return purgeCall(company, "set FILETOPURGE \"General Ledger\"\nset FPTO 2\n");
+}
+
+testsupport::ProgramRun runPurgeCall(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), purgePrograms().corlane.string());
+    return testsupport::runProgram(arguments, testsupport::harmlessEnvironment());
+}
+
+std::vector<std::string> auditTexts(HostTestProgram& company)
+{
+    std::vector<std::string> texts;
+    data::Table<data::POSTLOG>& log = company.program.session().access<data::POSTLOG>();
+    EXPECT_EQ(log.open(), 0);
+    log.setStored();
+    while (log.tryNext() == 0)
+        if (log.rec().Type.clip() == "G")
+            texts.push_back(std::string(log.rec().Error.clip()));
+    return texts;
+}
+
+// The audit rows the purges of a test add after the demonstration company's own.
+std::vector<std::string> newAuditTexts(HostTestProgram& company, std::size_t before)
+{
+    const std::vector<std::string> texts = auditTexts(company);
+    return {texts.begin() + static_cast<std::ptrdiff_t>(std::min(before, texts.size())), texts.end()};
+}
+
+// The day's archives in the data folder ("GT" + the date + ".arc").
+std::vector<std::filesystem::path> archives(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("GT") && entry.path().extension() == ".arc")
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+std::int64_t archivedLines(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    std::int64_t count = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM GLTRANS", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+TEST(PurgeCallTest, TheActivityLogPurgeRemovesTheEntriesUpToItsCutoff)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run =
+        runPurgeCall(purgeCall(company, "set FILETOPURGE \"Activity Log\"\nset DATETO 01/31/2027\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    std::vector<std::int32_t> kept;
+    data::Table<data::USERLOG>& log = company.program.session().access<data::USERLOG>();
+    ASSERT_EQ(log.open(), 0);
+    log.setStored();
+    while (log.tryNext() == 0)
+        kept.push_back(log.rec().RecordID);
+    EXPECT_EQ(kept, (std::vector<std::int32_t>{4, 5}));
+    EXPECT_EQ(newAuditTexts(company, before), (std::vector<std::string>{"Purged Activity Log Entries for dates through 01/31/27."}));
+}
+
+TEST(PurgeCallTest, TheQuoteAndOrderPurgesRemoveTheExpiredQuoteAndTheFilledOrder)
+{
+    HostTestProgram company;
+    for (const char* module : {"Price Quotes", "Sales Orders"}) {
+        const testsupport::ProgramRun run = runPurgeCall(
+            purgeCall(company, "set FILETOPURGE \"" + std::string(module) + "\"\nset DATETO 01/31/2027\n"));
+        ASSERT_EQ(run.exitCode, ExitDone) << module << run.output;
+    }
+    std::vector<std::uint32_t> quotes;
+    data::Table<data::ORQHEAD>& quoteRows = company.program.session().access<data::ORQHEAD>();
+    ASSERT_EQ(quoteRows.open(), 0);
+    quoteRows.setStored();
+    while (quoteRows.tryNext() == 0)
+        quotes.push_back(quoteRows.rec().RecordID);
+    EXPECT_EQ(quotes, (std::vector<std::uint32_t>{2}));
+    std::vector<std::int32_t> orders;
+    data::Table<data::ORHEADER>& orderRows = company.program.session().access<data::ORHEADER>();
+    ASSERT_EQ(orderRows.open(), 0);
+    orderRows.setStored();
+    while (orderRows.tryNext() == 0)
+        orders.push_back(orderRows.rec().OrderID);
+    EXPECT_EQ(std::count(orders.begin(), orders.end(), 9), 0);
+    EXPECT_EQ(std::count(orders.begin(), orders.end(), 1), 1);
+}
+
+TEST(PurgeCallTest, ThePayablesPurgeRemovesThePaidInvoicesOfTheFirstPeriods)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run =
+        runPurgeCall(purgeCall(company, "set FILETOPURGE \"Accounts Payable\"\nset FPTO 2\n"));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged AP History for all vendors, through fiscal period (2)JAN27,"}));
+    data::Table<data::APINV>& invoices = company.program.session().access<data::APINV>();
+    ASSERT_EQ(invoices.open(), 0);
+    invoices.setStored();
+    while (invoices.tryNext() == 0)
+        EXPECT_FALSE(invoices.rec().PayStatusFlag.clip() == "P" && invoices.rec().FPPosted <= 2)
+            << invoices.rec().InvoiceID;
+}
+
+TEST(PurgeCallTest, TheLedgerPurgeArchivesTheLinesLocksThePeriodsAndWritesItsArchive)
+{
+    HostTestProgram company;
+    const std::size_t before = auditTexts(company).size();
+    const testsupport::ProgramRun run = runPurgeCall(ledgerCall(company));
+    ASSERT_EQ(run.exitCode, ExitDone) << run.output;
+    EXPECT_EQ(newAuditTexts(company, before),
+              (std::vector<std::string>{"Purged transactions for all accounts, through fiscal period (2)JAN27,"}));
+    data::Table<data::GLFISCAL>& calendar = company.program.session().access<data::GLFISCAL>();
+    ASSERT_EQ(calendar.open(), 0);
+    for (std::uint16_t period : {1, 2, 3}) {
+        calendar.clear();
+        calendar.rec().FiscalPeriod = period;
+        ASSERT_EQ(calendar.fetch(data::GLFISCAL::KeyFiscalPeriodUp), 0);
+        EXPECT_EQ(calendar.rec().Status.clip(), period <= 2 ? "L" : "O") << period;
+    }
+    const std::vector<std::filesystem::path> written = archives(company.dataFolder());
+    ASSERT_EQ(written.size(), 1u);
+    data::Table<data::GLTARC>& archived = company.program.session().access<data::GLTARC>();
+    ASSERT_EQ(archived.open(), 0);
+    EXPECT_GT(archived.records(), 0);
+    EXPECT_EQ(archivedLines(written.front()), archived.records());
+}
+
+struct KilledPurge {
+    const char* name;
+    const char* point;
+    bool committed; // the kill comes after the commit: the next opening finishes the purge
+};
+
+void PrintTo(const KilledPurge& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PurgeKilledCallTest : public ::testing::TestWithParam<KilledPurge> {
+protected:
+    HostTestProgram company;
+    testsupport::TempFolder work;
+};
+
+TEST_P(PurgeKilledCallTest, TheNextOpeningShowsTheCompanyAsItWasOrWhollyPurged)
+{
+    const testsupport::KillPlan plan{purgePrograms(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     ledgerCall(company),
+                                     GetParam().point,
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    const std::vector<std::filesystem::path> written = archives(company.dataFolder());
+    if (!GetParam().committed) {
+        EXPECT_EQ(differencesText(outcome.changed), "");
+        EXPECT_TRUE(written.empty());
+        return;
+    }
+    EXPECT_NE(outcome.changed.count("GLTRANS"), 0u);
+    ASSERT_EQ(written.size(), 1u);
+    data::Table<data::GLTARC>& archived = company.program.session().access<data::GLTARC>();
+    ASSERT_EQ(archived.open(), 0);
+    EXPECT_EQ(archivedLines(written.front()), archived.records());
+    data::Table<data::PURGEFILE>& owed = company.program.session().access<data::PURGEFILE>();
+    ASSERT_EQ(owed.open(), 0);
+    EXPECT_EQ(owed.records(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PurgeKilledCallTest,
+                         ::testing::Values(KilledPurge{"ArchivingALine", "insert:GLTARC:2", false},
+                                           KilledPurge{"RemovingALine", "delete:GLTRANS:3", false},
+                                           KilledPurge{"LockingAPeriod", "update:GLFISCAL:1", false},
+                                           KilledPurge{"WritingTheAuditRow", "insert:POSTLOG:1", false},
+                                           KilledPurge{"JustCommitted", "step:PurgeCommitted:1", true},
+                                           KilledPurge{"ArchivePlaced", "step:PurgeFilePlaced:1", true}),
+                         [](const ::testing::TestParamInfo<KilledPurge>& caseInfo) { return std::string(caseInfo.param.name); });
+
+} // namespace purge_call_test
+} // namespace corlane::host
