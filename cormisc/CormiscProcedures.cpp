@@ -78,7 +78,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     backup::registerBackupProcedures(registry);
     registerRecalculationProcedures(registry);
     registerCapitalizationProcedures(registry);
-    registerMovesProcedures(registry);
+    registerMovesProcedures(registry, library.postingModule(), printer);
     registerMergeProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
