@@ -119,7 +119,8 @@ public:
             if (lines.tryFetch(data::GLTRANS::KeyRecordID) != 0)
                 continue;
             const data::GLTRANS::Record& row = lines.rec();
-            const std::string from = std::string(entry.TQJobFrom.padded()) + std::string(entry.TQCodeFrom.clip());
+            // Blank after a move of one pair: no sub-heading then.
+            const std::string from = clip(std::string(entry.TQJobFrom.padded()) + std::string(entry.TQCodeFrom.clip()));
             if (from != lastFrom) {
                 lastFrom = from;
                 const bool equipment = row.SubsidiaryID.clip() == "E";
