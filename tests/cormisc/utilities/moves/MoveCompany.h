@@ -25,6 +25,7 @@
 #include "cormisc/utilities/recalculation/RecalcEquipment.h"
 #include "cormisc/utilities/recalculation/RecalcGLBal.h"
 #include "cormisc/utilities/recalculation/RecalcJobCost.h"
+#include "runtime/FixedRuntimeContext.h"
 
 #include <map>
 #include <memory>
@@ -35,13 +36,17 @@ namespace corlane::cormisc::testing {
 
 using MoveRows = std::map<std::string, std::vector<std::string>>;
 
-class MoveCompany : public RecalculationCompany {
+// The rows of the company, written into any session (a test company's, a window test's).
+class MoveCompanyRows {
 public:
-    MoveCompany()
+    explicit MoveCompanyRows(data::Session& session) : session_(session) {}
+
+    void fill(FixedRuntimeContext& context)
     {
-        session().globals().COSTCODELEN = 4;
-        session().globals().USERID = "DEM";
-        company.context.setClock(14 * 360000 + 5 * 6000 + 1);
+        context.setToday(makeDate(3, 15, 2027));
+        session_.globals().COSTCODELEN = 4;
+        session_.globals().USERID = "DEM";
+        context.setClock(14 * 360000 + 5 * 6000 + 1);
         for (int period = 1; period <= 3; ++period)
             add<data::GLFISCAL>([&](data::GLFISCAL::Record& row) {
                 row.FiscalPeriod = static_cast<std::uint16_t>(period);
@@ -87,6 +92,19 @@ public:
         addUnitLine(42, "EQ1", "FUEL", "20.00");
         addUnitLine(43, "EQ1", "REPR", "75.00");
         rebuildEverything();
+    }
+
+    template <class T>
+    void add(const std::function<void(typename T::Record&)>& fill)
+    {
+        data::Table<T>& table = session_.access<T>();
+        ASSERT_EQ(table.open(), 0);
+        table.clear();
+        if (table.def().autoIncKey >= 0) {
+            ASSERT_EQ(table.primeAutoInc(), 0);
+        }
+        fill(table.rec());
+        ASSERT_EQ(table.insert(), 0) << session_.errorText();
     }
 
     void addLine(std::int32_t id, const char* account, const char* side, const char* amount,
@@ -203,11 +221,11 @@ public:
     void rebuildEverything()
     {
         std::vector<std::unique_ptr<RebuildStep>> steps;
-        steps.push_back(std::make_unique<RecalcGLBalRun>(session()));
-        steps.push_back(std::make_unique<RecalcJobCostRun>(session(), silentJobCostOptions()));
-        steps.push_back(std::make_unique<RecalcEquipmentRun>(session()));
+        steps.push_back(std::make_unique<RecalcGLBalRun>(session_));
+        steps.push_back(std::make_unique<RecalcJobCostRun>(session_, silentJobCostOptions()));
+        steps.push_back(std::make_unique<RecalcEquipmentRun>(session_));
         for (const std::unique_ptr<RebuildStep>& step : steps) {
-            UtilityTransaction transaction(session(), "Test");
+            UtilityTransaction transaction(session_, "Test");
             ASSERT_TRUE(transaction.begin(step->tables()));
             step->rebuildIn(transaction);
             ASSERT_EQ(transaction.failures(), 0);
@@ -219,7 +237,7 @@ public:
     {
         MoveRows rows;
         for (const data::TableDef* table : tables) {
-            data::TableManager& manager = session().manager(*table);
+            data::TableManager& manager = session_.manager(*table);
             EXPECT_EQ(manager.setStored(), 0);
             while (manager.tryNext() == 0) {
                 std::string row;
@@ -249,12 +267,16 @@ public:
 
     data::GLTRANS::Record line(std::int32_t id)
     {
-        return row<data::GLTRANS>(data::GLTRANS::KeyRecordID, &data::GLTRANS::Record::RecordID, id);
+        data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
+        lines.clear();
+        lines.rec().RecordID = id;
+        EXPECT_EQ(lines.fetch(data::GLTRANS::KeyRecordID), 0) << id;
+        return lines.rec();
     }
 
     data::GLMASTER::Record account(const char* number)
     {
-        data::Table<data::GLMASTER>& chart = session().access<data::GLMASTER>();
+        data::Table<data::GLMASTER>& chart = session_.access<data::GLMASTER>();
         chart.clear();
         chart.rec().AccountNumber = number;
         EXPECT_EQ(chart.fetch(data::GLMASTER::KeyAccount), 0) << number;
@@ -264,7 +286,7 @@ public:
     std::vector<data::POSTLOG::Record> logRows()
     {
         std::vector<data::POSTLOG::Record> rows;
-        data::Table<data::POSTLOG>& log = session().access<data::POSTLOG>();
+        data::Table<data::POSTLOG>& log = session_.access<data::POSTLOG>();
         log.clear();
         EXPECT_EQ(log.setFirst(data::POSTLOG::KeyRecordID), 0);
         while (log.tryNext() == 0)
@@ -275,8 +297,16 @@ public:
     HistoryMoveData moves;
 
 private:
+    data::Session& session_;
     std::int32_t budgets_ = 0;
     std::int32_t units_ = 0;
+};
+
+class MoveCompany : public RecalculationCompany, public MoveCompanyRows {
+public:
+    MoveCompany() : MoveCompanyRows(session()) { fill(company.context); }
+
+    using MoveCompanyRows::add;
 };
 
 } // namespace corlane::cormisc::testing
