@@ -9,6 +9,8 @@
 
 #include "cormisc/posting/engine/PostingRun.h"
 #include "cormisc/utilities/moves/windows/MoveGLHistoryWindow.h"
+#include "cormisc/utilities/moves/windows/MovesProcedures.h"
+#include "framework/core/ProcedureRegistry.h"
 #include "cormisc/utilities/moves/windows/UpdateMoveHistory.h"
 #include "framework/WindowBase.h"
 
@@ -198,6 +200,35 @@ TEST(MoveGLHistoryTest, ThePairFormRefusesAFromSideWithoutPostedLines)
     UpdateMoveHistory(program.session(), program.environment, program.moves.CodePairQ);
     EXPECT_EQ(program.messages().remaining(), 0u);
     EXPECT_TRUE(program.moves.CodePairQ.entries().empty()) << "the added pair is gone";
+}
+
+// A line whose distribution was changed from the list of single transactions: "&Proceed" there
+// rebuilds the totals the change touched (those of a fresh rebuild) and writes no "M" row.
+TEST(MoveGLHistoryTest, AChangedDistributionIsRebuiltWhenTheIndividualTabProceeds)
+{
+    MoveWindowProgram program;
+    fw::ProcedureRegistry registry;
+    registerMovesProcedures(registry, program.module, nullptr);
+    program.script.on("MoveGLHistory", [](fw::WindowBase& window) {
+        window.control<QTabWidget>("?SHEET1")->setCurrentIndex(3);
+        window.control<QTableWidget>("?LIST")->selectRow(3); // record 11, job 100 CONCL2
+        window.press("?CHANGEDISTRIBUTION");
+        EXPECT_EQ(window.control<QTableWidget>("?LIST")->item(3, 6)->text(), "5300");
+        window.press("?PROCEED");
+        EXPECT_TRUE(window.closing());
+    });
+    program.script.on("EditTransactionDist", [](fw::WindowBase& window) {
+        enter(window, "?GLT:ACCOUNTNUMBER", "5300");
+        window.press("?OK");
+    });
+    program.messages().expect("Process Complete", 1);
+    registry.call("MoveGLHistory", program.session(), program.environment);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+    EXPECT_EQ(program.line(11).AccountNumber.clip(), "5300");
+    EXPECT_TRUE(program.logRows().empty());
+    const MoveRows rebuilt = program.totals();
+    program.rebuildEverything();
+    EXPECT_TRUE(program.totals() == rebuilt) << "the changed line's balances were rebuilt";
 }
 
 } // namespace move_gl_history_test
