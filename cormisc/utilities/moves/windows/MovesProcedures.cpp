@@ -1,6 +1,8 @@
 #include "cormisc/utilities/moves/windows/MovesProcedures.h"
 
 #include "cormisc/utilities/moves/HistoryMoveData.h"
+#include "cormisc/utilities/moves/TransactionForm.h"
+#include "cormisc/utilities/moves/windows/BrowseGLTrans.h"
 #include "cormisc/utilities/moves/windows/EditTransactionDist.h"
 #include "cormisc/utilities/moves/windows/InsertFiscalPeriodWindow.h"
 #include "cormisc/utilities/moves/windows/MoveGLHistoryWindow.h"
@@ -31,6 +33,15 @@ void registerMovesProcedures(fw::ProcedureRegistry& registry, PostingModule& mod
     registry.add("UpdateMoveHistory", "Cost Code Conversion",
                  [&registry, moves](data::Session& session, fw::WindowEnvironment& environment) {
                      UpdateMoveHistory(session, environment, moves->CodePairQ, &registry);
+                 });
+    // The recalculations the journal line form asks the transaction list for: one for the program.
+    auto requests = std::make_shared<RecalculationRequests>();
+    registry.add("BrowseGLTrans", "GLTrans File", [requests](data::Session& session, fw::WindowEnvironment& environment) {
+        BrowseGLTrans(session, environment, *requests);
+    });
+    registry.add("UpdateGLTransUT", "Changing a GLTrans Record",
+                 [requests](data::Session& session, fw::WindowEnvironment& environment) {
+                     UpdateGLTransUT(session, environment, *requests);
                  });
     registry.add("UpdateMoveHistoryEQ", "Cost Category Conversion",
                  [&registry, moves](data::Session& session, fw::WindowEnvironment& environment) {
