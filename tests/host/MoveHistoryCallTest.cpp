@@ -116,6 +116,53 @@ TEST_F(MoveHistoryCallTest, TheAccountsHistoryMovesWithItsBeginningBalanceAndIts
         << second.output;
 }
 
+// The other tabs through their controls: a whole unit's history (truck TR-105 into skid steer
+// SK-300, which has both its categories), and an entire job (2603) into one (9001) that lacks three of its budgets.
+TEST_F(MoveHistoryCallTest, TheJobAndEquipmentTabsMoveOrRefuseThroughTheirControls)
+{
+    const std::filesystem::path units = work.path() / "units.txt";
+    std::ofstream(units) << "tab \"Equipment Costs\"\npress ?MULTIPLECATEGORIES:RADIO2\n"
+                            "set ?LOC:EQUIPMENTFROM TR-105\nset ?LOC:EQUIPMENTTO SK-300\npress PROCEED\n";
+    const testsupport::ProgramRun moved = testsupport::runProgram(
+        {programs().corlane.string(), "--data", company.dataFolder().string(), "--user", "DEM", "call",
+         "MOVEGLHISTORY", "--answer", "1", "--window-script", units.string()},
+        testsupport::harmlessEnvironment());
+    ASSERT_EQ(moved.exitCode, ExitDone) << moved.output;
+    data::Session& session = company.program.session();
+    data::Table<data::GLTRANS>& lines = session.access<data::GLTRANS>();
+    ASSERT_EQ(lines.open(), 0);
+    lines.clear();
+    lines.rec().RecordID = 935;
+    ASSERT_EQ(lines.fetch(data::GLTRANS::KeyRecordID), 0);
+    EXPECT_EQ(lines.rec().EquipmentID.clip(), "SK-300");
+    EXPECT_EQ(lines.rec().SubsidiaryCode.clip(), "SK-300    FUEL");
+    data::Table<data::POSTLOG>& log = session.access<data::POSTLOG>();
+    ASSERT_EQ(log.open(), 0);
+    ASSERT_EQ(log.last(data::POSTLOG::KeyRecordID), 0);
+    EXPECT_EQ(log.rec().Error.clip(), "Moved 1 equipment transactions from TR-105 FUEL to SK-300 FUEL.");
+    const std::int64_t logRows = log.records();
+
+    const std::filesystem::path jobs = work.path() / "jobs.txt";
+    std::ofstream(jobs) << "tab \"Job Costs\"\npress ?MULTIPLECODES:RADIO2\nset JOBFROM 2603\nset JOBTO 9001\n"
+                           "press PROCEED\npress CLOSE\n";
+    const testsupport::ProgramRun refused = testsupport::runProgram(
+        {programs().corlane.string(), "--data", company.dataFolder().string(), "--user", "DEM", "call",
+         "MOVEGLHISTORY", "--answer", "1", "--window-script", jobs.string()},
+        testsupport::harmlessEnvironment());
+    EXPECT_EQ(refused.exitCode, ExitDone) << refused.output;
+    for (const char* told : {"Missing Cost Code Budgets", "01-100E", "01-100L", "02-700M",
+                             "These budgets must be added to job 9001"})
+        EXPECT_NE(refused.output.find(told), std::string::npos) << told << "\n" << refused.output;
+    EXPECT_EQ(log.records(), logRows) << "nothing was written";
+    lines.clear();
+    lines.rec().JobID = "2603";
+    ASSERT_EQ(lines.setPrefix(data::GLTRANS::KeyJobID, 1), 0);
+    int onJob = 0;
+    while (lines.tryNext() == 0)
+        ++onJob;
+    EXPECT_GT(onJob, 0) << "job 2603 keeps its lines";
+}
+
 TEST_F(MoveHistoryCallTest, KilledBeforeItsCommitTheMoveLeavesTheCompanyAsItWas)
 {
     for (const char* point : {"update:GLMASTER:1", "update:GLTRANS:2", "insert:POSTLOG:1", "commit:company"}) {

@@ -138,16 +138,22 @@ std::optional<MoveRefusal> EquipmentMove::checkWholeUnit()
                            MessageIcon::Information, {}};
     std::vector<CategoryPair>& pairs = data_.CategoryPairQ.entries();
     pairs.clear();
+    // The unit's cost rows by their key (the unit in its first 10 characters): rows written
+    // before the unit had a field of its own carry it there only.
     data::Table<data::EQCOST>& costs = session_.access<data::EQCOST>();
+    const std::string unit = padTo(data_.EquipmentFrom.clip(), 10);
     costs.clear();
-    costs.rec().EquipmentID = data_.EquipmentFrom;
-    if (costs.setPrefix(data::EQCOST::KeyEquipmentID, 1) == 0)
+    costs.rec().RecordID = unit;
+    if (costs.set(data::EQCOST::KeyRecordID) == 0)
         while (costs.tryNext() == 0) {
+            const std::string key(costs.rec().RecordID.padded());
+            if (key.compare(0, unit.size(), unit) != 0)
+                break;
             CategoryPair pair;
             pair.CCQEquipmentFrom = data_.EquipmentFrom;
-            pair.CCQCategoryFrom = costs.rec().CostCategory;
+            pair.CCQCategoryFrom = clip(key.substr(unit.size()));
             pair.CCQEquipmentTo = data_.EquipmentTo;
-            pair.CCQCategoryTo = costs.rec().CostCategory;
+            pair.CCQCategoryTo = pair.CCQCategoryFrom;
             pairs.push_back(pair);
         }
     return std::nullopt;
