@@ -186,6 +186,9 @@ constexpr std::array<FormEntry, 13> FormEntries = {{
     {"?GLT:CostCategory", "Cost Category", 10},
 }};
 
+// The quantity keeps its four places in the entry, so that saving a line never cuts it.
+constexpr const char* QuantityPicture = "@n-15.4";
+
 enum FormField : std::size_t { Account, Period, Journal, JournalNo, LineNo, TransDate, CheckNo, Amount, Quantity, Job,
                                Code, Unit, Category };
 
@@ -291,7 +294,7 @@ private:
         const std::array<std::string, 13> texts = {
             line_.AccountNumber.str(), glNumber(line_.FiscalPeriod), line_.JournalID.str(), glNumber(line_.JournalNo),
             glNumber(line_.LineNo), glDate(line_.TransDate), line_.CheckNo.str(),
-            format(Decimal(line_.Amount), "@n-15.2"), format(Decimal(line_.SubsidiaryQuantity), "@n-15.2"),
+            format(Decimal(line_.Amount), "@n-15.2"), format(Decimal(line_.SubsidiaryQuantity), QuantityPicture),
             line_.JobID.str(), line_.CodeTypeGroup.str(), line_.EquipmentID.str(), line_.CostCategory.str()};
         for (std::size_t at = 0; at < texts.size(); ++at)
             entries_[at]->setText(glText(texts[at]).trimmed());
@@ -322,7 +325,7 @@ private:
         line_.TransDate = date.empty() ? 0 : static_cast<Date>(deformat(date, "@d1").toInt());
         line_.CheckNo = entries_[CheckNo]->text().trimmed().toStdString();
         line_.Amount = deformat(entries_[Amount]->text().trimmed().toStdString(), "@n-15.2");
-        line_.SubsidiaryQuantity = deformat(entries_[Quantity]->text().trimmed().toStdString(), "@n-15.2");
+        line_.SubsidiaryQuantity = deformat(entries_[Quantity]->text().trimmed().toStdString(), QuantityPicture);
         line_.JobID = entry(Job);
         line_.CodeTypeGroup = entry(Code);
         line_.EquipmentID = entry(Unit);

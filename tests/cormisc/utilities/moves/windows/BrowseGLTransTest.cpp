@@ -45,6 +45,12 @@ void enterLineField(fw::WindowBase& window, const char* equate, const char* text
 TEST(BrowseGLTransTest, AJobChangedInTheFormIsSavedAndRebuiltWhenTheListCloses)
 {
     ListProgram program;
+    {
+        data::Table<data::GLTRANS>& lines = program.session().access<data::GLTRANS>();
+        program.line(11);
+        lines.rec().SubsidiaryQuantity = money("2.1234");
+        EXPECT_EQ(lines.update(), 0);
+    }
     RecalculationRequests requests;
     requests.RecalcEquipmentNeeded = true; // left from before: the list clears it when it opens
     program.script.on("BrowseGLTrans", [](fw::WindowBase& window) {
@@ -71,7 +77,13 @@ TEST(BrowseGLTransTest, AJobChangedInTheFormIsSavedAndRebuiltWhenTheListCloses)
         window.press("?OK");
     });
     BrowseGLTrans(program.session(), program.environment, requests);
-    EXPECT_EQ(program.line(11).JobID.clip(), "200");
+    const data::GLTRANS::Record saved = program.line(11);
+    EXPECT_EQ(saved.JobID.clip(), "200");
+    // What the form shows and takes back stands as it was.
+    EXPECT_EQ(saved.TransDate, makeDate(2, 10, 2027));
+    EXPECT_EQ(Decimal(saved.Amount), money("10.00"));
+    EXPECT_EQ(Decimal(saved.SubsidiaryQuantity), money("2.1234"));
+    EXPECT_EQ(Decimal(saved.FiscalPeriod), Decimal(2));
     EXPECT_EQ(program.line(11).SubsidiaryCode.clip(), "200       CONC      L2");
     EXPECT_TRUE(requests.RecalcJobCostNeeded);
     EXPECT_FALSE(requests.RecalcEquipmentNeeded);
