@@ -82,7 +82,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     backup::registerBackupProcedures(registry);
     registerRecalculationProcedures(registry);
     registerCapitalizationProcedures(registry);
-    registerMovesProcedures(registry);
+    registerMovesProcedures(registry, library.postingModule(), printer);
     registerPurgeProcedures(registry);
     registerMergeProcedures(registry);
     registerOverviewWindowProcedures(registry, library.overviewModule());

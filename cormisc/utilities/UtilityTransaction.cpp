@@ -68,6 +68,7 @@ bool UtilityTransaction::commit()
 
 void UtilityTransaction::reportFailure(std::string_view tag)
 {
+    ++failures_;
     tellUtilityProblem(session_, session_.errorText() + std::string(tag), caption_);
 }
 

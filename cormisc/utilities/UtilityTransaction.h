@@ -37,6 +37,8 @@ public:
 
     // Tells the user of a failed row write: ERROR() followed by the tag.
     void reportFailure(std::string_view tag);
+    // How many failed writes were told: a caller that must be whole rolls back when any was.
+    int failures() const { return failures_; }
 
 private:
     data::Session& session_;
@@ -44,6 +46,7 @@ private:
     std::string refusedText_;
     std::string refusedCaption_;
     data::Transaction transaction_;
+    int failures_ = 0;
 };
 
 // Makes the tables ready for use (the utility's window opens them); false when one cannot be,

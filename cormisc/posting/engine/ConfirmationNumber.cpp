@@ -15,7 +15,7 @@ namespace {
 constexpr int HundredthsPerHour = 360000;
 constexpr int HundredthsPerMinute = 6000;
 
-char randomBase36(RuntimeContext& context) { return Base36Digit(context.random(0, 35)); }
+char randomBase36(RuntimeContext& context, int lowest = 0) { return Base36Digit(context.random(lowest, 35)); }
 
 char randomDecimal(RuntimeContext& context) { return Base36Digit(context.random(0, 9)); }
 
@@ -24,20 +24,20 @@ std::string twoDigits(int number)
     return std::string(1, static_cast<char>('0' + number / 10 % 10)) + static_cast<char>('0' + number % 10);
 }
 
-std::string postingNumber(RuntimeContext& context)
+std::string postingNumber(RuntimeContext& context, int lowestRandom)
 {
     const Date today = context.today();
     const Time clock = context.clock();
     const int hour = clock / HundredthsPerHour;
     const int minutes = (clock - hour * HundredthsPerHour) / HundredthsPerMinute;
     std::string number = "E";
-    number += randomBase36(context);
+    number += randomBase36(context, lowestRandom);
     number += twoDigits(yearOf(today) % 100);
     number += Base36Digit(monthOf(today));
     number += Base36Digit(dayOf(today));
     number += Base36Digit(hour);
     number += twoDigits(minutes);
-    number += randomBase36(context);
+    number += randomBase36(context, lowestRandom);
     return number;
 }
 
@@ -63,9 +63,9 @@ char Base36Digit(int value)
     return static_cast<char>(value);
 }
 
-std::string drawConfirmationNo(RuntimeContext& context, bool preview)
+std::string drawConfirmationNo(RuntimeContext& context, bool preview, int lowestRandom)
 {
-    return preview ? previewNumber(context) : postingNumber(context);
+    return preview ? previewNumber(context) : postingNumber(context, lowestRandom);
 }
 
 void NewConfirmationNo(PostingRun& run)

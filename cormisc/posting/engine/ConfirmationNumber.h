@@ -23,7 +23,9 @@ char Base36Digit(int value);
 // One drawing of a number from the context's date, clock and random numbers. The hour is the
 // stored clock value divided by 360000 and the minutes what remains divided by 6000, whole
 // parts both.
-std::string drawConfirmationNo(RuntimeContext& context, bool preview);
+// `lowestRandom` is the smallest value of the random digits of a posting's number (a history
+// move draws them from 1, so that neither is "0").
+std::string drawConfirmationNo(RuntimeContext& context, bool preview, int lowestRandom = 0);
 
 // Draws the run's number into CONFIRMATIONNO, drawing again (date, time and random digits
 // anew) while POSTLOG holds its nine characters; leaves them in PLG:ConfirmationNo.

@@ -43,34 +43,6 @@ std::string categoryDescription(data::Session& session, const FixedText& categor
 
 } // namespace
 
-void CategoryPairQueue::addBlank()
-{
-    entries_.push_back({});
-    current_ = entries_.size() - 1;
-    buffer_ = {};
-    queueAction_ = 'I';
-}
-
-bool CategoryPairQueue::fetch(std::size_t at)
-{
-    if (at >= entries_.size())
-        return false;
-    current_ = at;
-    buffer_ = entries_[at];
-    queueAction_ = 'C';
-    return true;
-}
-
-void CategoryPairQueue::formClosed(bool saved)
-{
-    if (current_ >= entries_.size())
-        return;
-    if (saved)
-        entries_[current_] = buffer_;
-    else if (queueAction_ == 'I')
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(current_));
-}
-
 CategoryPairDescriptions describeCategoryPair(data::Session& session, const CategoryPair& pair)
 {
     return {unitDescription(session, pair.CCQEquipmentFrom),

@@ -10,6 +10,7 @@
 // subsidiary code, the unit in 10 characters and the category in 14), the To pair a cost row of
 // its unit (EQC:RecordID, the unit in 10 characters and the first 10 of the category).
 
+#include "cormisc/utilities/moves/PairQueue.h"
 #include "runtime/FixedText.h"
 
 #include <cstddef>
@@ -30,27 +31,8 @@ struct CategoryPair {
     String<14> CCQCategoryTo;
 };
 
-class CategoryPairQueue {
-public:
-    std::vector<CategoryPair>& entries() { return entries_; }
-    const std::vector<CategoryPair>& entries() const { return entries_; }
-    CategoryPair& buffer() { return buffer_; }
-
-    // "&Add": a blank entry appended and made current, QueueAction "I".
-    void addBlank();
-    // "&Change": entry `at` fetched into the buffer, QueueAction "C"; false when there is none.
-    bool fetch(std::size_t at);
-    // The pair form closed: `saved` after its OK passed both checks.
-    void formClosed(bool saved);
-
-    char queueAction() const { return queueAction_; }
-
-private:
-    std::vector<CategoryPair> entries_;
-    std::size_t current_ = 0;
-    CategoryPair buffer_;
-    char queueAction_ = ' ';
-};
+// The pairs of a multiple-category move (CategoryPairQ).
+class CategoryPairQueue : public PairQueue<CategoryPair> {};
 
 // The four descriptions of the form: a unit's or category's description, or the words for one
 // not on file ("Equipment ID Not In Dictionary", "Code Not In Dictionary", "Coed Not In Dictionary").

@@ -1,0 +1,152 @@
+#include "cormisc/utilities/moves/HistoryMove.h"
+
+#include "cordata/Dictionary.h"
+#include "cordata/Session.h"
+#include "cordata/tables/POSTLOG.h"
+#include "cordata/tables/SYSTEMS.h"
+#include "cormisc/frame/CompanyRecords.h"
+#include "cormisc/posting/engine/ConfirmationNumber.h"
+#include "cormisc/posting/engine/PostingPdfNames.h"
+#include "cormisc/utilities/UtilityTransaction.h"
+#include "cormisc/utilities/moves/MoveLogRecord.h"
+
+#include <algorithm>
+
+namespace corlane::cormisc {
+
+namespace {
+
+// The random digits of a move's number are drawn from 1, so that neither is "0".
+constexpr int MoveNumberLowestDigit = 1;
+
+void tellRefusal(data::Session& session, const MoveRefusal& refusal)
+{
+    if (refusal.text.empty())
+        return;
+    Message message;
+    message.text = refusal.text;
+    message.caption = refusal.caption;
+    message.icon = refusal.icon;
+    session.context().messages().ask(message);
+}
+
+} // namespace
+
+HistoryMove::Outcome HistoryMove::run()
+{
+    refusal_.reset();
+    confirmationNo_.clear();
+    lastLogRow_ = 0;
+    accountsChanged_ = false;
+    if (std::optional<MoveRefusal> refused = check()) {
+        tellRefusal(session_, *refused);
+        refusal_ = std::move(refused);
+        return Outcome::Refused;
+    }
+    std::vector<const data::TableDef*> tables = transactionTables(rebuilds(true));
+    if (!openUtilityTables(session_, tables))
+        return Outcome::Stopped;
+    // The company record gives the log rows their data revision level; without one they log 0.
+    if (ReadSystemsRecord(session_) != 0)
+        session_.access<data::SYSTEMS>().clear();
+    UtilityTransaction transaction(session_, MoveCaption);
+    if (!transaction.begin(tables))
+        return Outcome::Stopped;
+    confirmationNo_ = drawMoveNumber();
+    data_.MovedTransQ.clear();
+    if (!moveIn(transaction) || transaction.failures() > 0)
+        return Outcome::Stopped;
+    for (const std::unique_ptr<RebuildStep>& step : rebuilds(false)) {
+        step->rebuildIn(transaction);
+        if (transaction.failures() > 0)
+            return Outcome::Stopped;
+    }
+    if (!transaction.commit())
+        return Outcome::Stopped;
+    return Outcome::Moved;
+}
+
+std::vector<const data::TableDef*>
+HistoryMove::transactionTables(const std::vector<std::unique_ptr<RebuildStep>>& steps) const
+{
+    std::vector<const data::TableDef*> tables{&data::GLTRANS::def(), &data::POSTLOG::def()};
+    const auto add = [&tables](const data::TableDef* table) {
+        if (std::find(tables.begin(), tables.end(), table) == tables.end())
+            tables.push_back(table);
+    };
+    for (const data::TableDef* table : movedTables())
+        add(table);
+    for (const std::unique_ptr<RebuildStep>& step : steps)
+        for (const data::TableDef* table : step->tables())
+            add(table);
+    return tables;
+}
+
+std::string HistoryMove::drawMoveNumber()
+{
+    data::Table<data::POSTLOG>& log = session_.access<data::POSTLOG>();
+    for (;;) {
+        std::string number = drawConfirmationNo(session_.context(), false, MoveNumberLowestDigit);
+        log.clear();
+        log.rec().ConfirmationNo = confirmationFileText(number);
+        if (log.tryFetch(data::POSTLOG::KeyConfirmation) != 0)
+            return number;
+    }
+}
+
+std::vector<std::int32_t> HistoryMove::lineIds(int key, const std::function<void(data::GLTRANS::Record&)>& prime)
+{
+    data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
+    std::vector<std::int32_t> ids;
+    lines.clear();
+    prime(lines.rec());
+    if (lines.setPrefix(key, 1) != 0)
+        return ids;
+    while (lines.tryNext() == 0)
+        ids.push_back(lines.rec().RecordID);
+    return ids;
+}
+
+bool HistoryMove::moveLines(UtilityTransaction& transaction, const std::vector<std::int32_t>& ids,
+                            const std::function<void(data::GLTRANS::Record&)>& rewrite, std::string_view fromJob,
+                            std::string_view fromCode)
+{
+    data::Table<data::GLTRANS>& lines = session_.access<data::GLTRANS>();
+    for (const std::int32_t id : ids) {
+        lines.clear();
+        lines.rec().RecordID = id;
+        const std::string tag = " Saving GLTrans (record " + std::to_string(id) + ")";
+        if (lines.tryFetch(data::GLTRANS::KeyRecordID) != 0) {
+            transaction.reportFailure(tag);
+            return false;
+        }
+        const std::string accountBefore(lines.rec().AccountNumber.clip());
+        rewrite(lines.rec());
+        noteAccountChange(lines.rec().AccountNumber.clip() != accountBefore);
+        if (lines.tryUpdate() != 0) {
+            transaction.reportFailure(tag);
+            return false;
+        }
+        MovedTrans moved;
+        moved.TQRecordID = id;
+        moved.TQJobFrom = fromJob;
+        moved.TQCodeFrom = fromCode;
+        data_.MovedTransQ.push_back(moved);
+        progress_.step();
+    }
+    return true;
+}
+
+bool HistoryMove::logMove(UtilityTransaction& transaction, std::int64_t moved, const std::string& description)
+{
+    if (moved == 0)
+        return true;
+    if (const PostingStepResult written = WriteMoveLogRecord(session_, confirmationNo_, description); written.failed()) {
+        transaction.reportFailure(" Saving PostLog");
+        return false;
+    }
+    lastLogRow_ = session_.rec<data::POSTLOG>().RecordID;
+    return true;
+}
+
+} // namespace corlane::cormisc

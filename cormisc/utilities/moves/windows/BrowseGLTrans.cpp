@@ -1,0 +1,417 @@
+#include "cormisc/utilities/moves/windows/BrowseGLTrans.h"
+
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cormisc/frame/windows/CormiscWindow.h"
+#include "cormisc/utilities/moves/DistributionRebuild.h"
+#include "cormisc/utilities/moves/TransactionForm.h"
+#include "framework/BrowseRecordCount.h"
+#include "runtime/Decimal.h"
+#include "runtime/Picture.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace {
+
+QString glText(std::string_view text)
+{
+    return QString::fromStdString(std::string(text));
+}
+
+std::string glDate(Date date)
+{
+    return date == 0 ? std::string() : format(Decimal(date), "@d1");
+}
+
+std::string glNumber(const Decimal& value)
+{
+    return std::to_string(value.toInt());
+}
+
+class TransactionListWindow : public CormiscWindow {
+public:
+    TransactionListWindow(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests,
+                          std::uint8_t request)
+        : CormiscWindow(session, environment, "BrowseGLTrans"), requests_(requests), request_(request)
+    {
+        setOkControl({});
+        setCancelControl("CLOSE");
+        build();
+        fill();
+        onAccepted("?LookerUpper", [this] { locate(); });
+        onAccepted("?Change:2", [this] { change(); });
+    }
+
+private:
+    void build()
+    {
+        QDialog& frame = window();
+        frame.setWindowTitle(QStringLiteral("GLTrans File"));
+        auto* layout = new QVBoxLayout(&frame);
+        auto* top = new QHBoxLayout;
+        locator_ = new QLineEdit(&frame);
+        setEquate(*locator_, "?LookerUpper");
+        count_ = new QLabel(&frame);
+        setEquate(*count_, "?LOC:RECORDCOUNTDISPLAY");
+        count_->setVisible(session().globals().GLO_RECORDCOUNTS != 0);
+        top->addWidget(locator_);
+        top->addStretch();
+        top->addWidget(count_);
+        layout->addLayout(top);
+        list_ = new QTableWidget(0, 9, &frame);
+        list_->setHorizontalHeaderLabels({"Record ID", "Account Number", "Fiscal Period", "", "ID", "Number", "Line",
+                                          "Date", "Subsidiary Code"});
+        list_->verticalHeader()->hide();
+        list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list_->setSelectionMode(QAbstractItemView::SingleSelection);
+        list_->horizontalHeader()->setStretchLastSection(true);
+        setEquate(*list_, "?Browse:1");
+        layout->addWidget(list_);
+        auto* buttons = new QHBoxLayout;
+        auto* changeButton = new QPushButton(QStringLiteral("&Change"), &frame);
+        setEquate(*changeButton, "?Change:2");
+        changeButton->setVisible(request_ != data::ViewRecord);
+        auto* close = new QPushButton(QStringLiteral("Close"), &frame);
+        setEquate(*close, "?Close");
+        QObject::connect(close, &QPushButton::clicked, [this] { this->close(closeAnswer()); });
+        buttons->addStretch();
+        buttons->addWidget(changeButton);
+        buttons->addWidget(close);
+        layout->addLayout(buttons);
+    }
+
+    std::uint8_t closeAnswer() const
+    {
+        return request_ == data::SelectRecord ? data::RequestCancelled : data::RequestCompleted;
+    }
+
+    void fill()
+    {
+        data::Table<data::GLTRANS>& lines = session().access<data::GLTRANS>();
+        ids_.clear();
+        std::vector<std::array<std::string, 9>> rows;
+        lines.clear();
+        if (lines.setFirst(data::GLTRANS::KeyRecordID) == 0)
+            while (lines.tryNext() == 0) {
+                const data::GLTRANS::Record& line = lines.rec();
+                ids_.push_back(line.RecordID);
+                rows.push_back({std::to_string(line.RecordID), line.AccountNumber.str(), glNumber(line.FiscalPeriod),
+                                line.FiscalPeriodLabel.str(), line.JournalID.str(), glNumber(line.JournalNo),
+                                glNumber(line.LineNo), glDate(line.TransDate), line.SubsidiaryCode.str()});
+            }
+        list_->setRowCount(static_cast<int>(rows.size()));
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            for (std::size_t column = 0; column < rows[row].size(); ++column)
+                list_->setItem(static_cast<int>(row), static_cast<int>(column),
+                               new QTableWidgetItem(glText(rows[row][column])));
+        count_->setText(glText(fw::recordCountText(static_cast<std::int64_t>(rows.size()))));
+    }
+
+    // The first row whose record number is at or after the typed one; the focus back on the list.
+    void locate()
+    {
+        const long long wanted = locator_->text().trimmed().toLongLong();
+        for (std::size_t row = 0; row < ids_.size(); ++row)
+            if (ids_[row] >= wanted) {
+                list_->selectRow(static_cast<int>(row));
+                break;
+            }
+        list_->setFocus();
+    }
+
+    void change()
+    {
+        const int row = list_->currentRow();
+        if (request_ == data::ViewRecord || row < 0 || row >= static_cast<int>(ids_.size()))
+            return;
+        data::Table<data::GLTRANS>& lines = session().access<data::GLTRANS>();
+        lines.clear();
+        lines.rec().RecordID = ids_[static_cast<std::size_t>(row)];
+        if (lines.tryFetch(data::GLTRANS::KeyRecordID) != 0)
+            return;
+        session().thread().GLOBALREQUEST = data::ChangeRecord;
+        UpdateGLTransUT(session(), environment(), requests_);
+        fill();
+        list_->selectRow(row);
+    }
+
+    RecalculationRequests& requests_;
+    std::uint8_t request_;
+    QLineEdit* locator_ = nullptr;
+    QLabel* count_ = nullptr;
+    QTableWidget* list_ = nullptr;
+    std::vector<std::int32_t> ids_;
+};
+
+// ---- the form --------------------------------------------------------------------------------
+
+struct FormEntry {
+    const char* equate;
+    const char* prompt;
+    int width;
+};
+
+constexpr std::array<FormEntry, 13> FormEntries = {{
+    {"?GLT:AccountNumber", "Account Number", 12},
+    {"?GLT:FiscalPeriod", "Fiscal Period", 3},
+    {"?GLT:JournalID", "Journal ID", 3},
+    {"?GLT:JournalNo", "Journal No.", 7},
+    {"?GLT:LineNo", "Line No", 4},
+    {"?GLT:TransDate", "Transaction Date", 10},
+    {"?GLT:CheckNo", "Check No.", 15},
+    {"?GLT:AMOUNT", "Amount", 18},
+    {"?GLT:SUBSIDIARYQUANTITY", "Quantity", 18},
+    {"?GLT:JobID", "Job ID", 10},
+    {"?GLT:CodeTypeGroup", "Cost Code", 14},
+    {"?GLT:EquipmentID", "Equipment ID", 10},
+    {"?GLT:CostCategory", "Cost Category", 10},
+}};
+
+// The quantity keeps its four places in the entry, so that saving a line never cuts it.
+constexpr const char* QuantityPicture = "@n-15.4";
+
+enum FormField : std::size_t { Account, Period, Journal, JournalNo, LineNo, TransDate, CheckNo, Amount, Quantity, Job,
+                               Code, Unit, Category };
+
+class TransactionForm : public CormiscWindow {
+public:
+    TransactionForm(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests)
+        : CormiscWindow(session, environment, "UpdateGLTransUT"), requests_(requests),
+          request_(session.thread().GLOBALREQUEST), line_(session.rec<data::GLTRANS>()),
+          opening_(transactionOpening(line_))
+    {
+        setKeepPlacement(fw::KeepPlacement::Never);
+        setOkControl({});
+        setCancelControl("?Cancel");
+        build();
+        show();
+        onAccepted("?OK", [this] { return takeOk(); });
+        for (const char* radio : {"?GLT:SubsidiaryID:RADIO1", "?GLT:SubsidiaryID:RADIO2", "?GLT:SubsidiaryID:RADIO3"})
+            onAccepted(radio, [this] { showGroups(); });
+        onAccepted("?GLT:JobID", [this] {
+            entries_[Job]->setText(glText(filledJobId(entries_[Job]->text().trimmed().toUpper().toStdString(),
+                                                      this->session().globals().JOBIDLEN)));
+        });
+    }
+
+private:
+    QRadioButton* radio(QWidget& parent, QButtonGroup& group, QLayout& layout, const char* text, const std::string& equate)
+    {
+        auto* button = new QRadioButton(QString::fromUtf8(text), &parent);
+        setEquate(*button, equate);
+        group.addButton(button);
+        layout.addWidget(button);
+        return button;
+    }
+
+    void build()
+    {
+        QDialog& frame = window();
+        frame.setWindowTitle(glText(transactionFormTitle(request_)));
+        auto* layout = new QVBoxLayout(&frame);
+        auto* record = new QLabel(QStringLiteral("Record #: %1").arg(line_.RecordID), &frame);
+        setEquate(*record, "?GLT:RecordID");
+        layout->addWidget(record);
+        auto* general = new QGroupBox(QStringLiteral("General Information"), &frame);
+        auto* fields = new QFormLayout(general);
+        for (std::size_t at = 0; at < FormEntries.size(); ++at) {
+            entries_[at] = new QLineEdit(general);
+            entries_[at]->setMaxLength(FormEntries[at].width);
+            setEquate(*entries_[at], FormEntries[at].equate);
+        }
+        for (std::size_t at = Account; at <= Quantity; ++at)
+            fields->addRow(QString::fromUtf8(FormEntries[at].prompt), entries_[at]);
+        layout->addWidget(general);
+        auto* kinds = new QGroupBox(QStringLiteral("Subsidiary Information"), &frame);
+        auto* kindRow = new QHBoxLayout(kinds);
+        auto* kindGroup = new QButtonGroup(kinds);
+        none_ = radio(*kinds, *kindGroup, *kindRow, "None", "?GLT:SubsidiaryID:RADIO1");
+        job_ = radio(*kinds, *kindGroup, *kindRow, "Job", "?GLT:SubsidiaryID:RADIO2");
+        equipment_ = radio(*kinds, *kindGroup, *kindRow, "Equipment", "?GLT:SubsidiaryID:RADIO3");
+        layout->addWidget(kinds);
+        auto* sides = new QGroupBox(QStringLiteral("Amount"), &frame);
+        auto* sideRow = new QHBoxLayout(sides);
+        auto* sideGroup = new QButtonGroup(sides);
+        debit_ = radio(*sides, *sideGroup, *sideRow, "Debit", "?GLT:CREDITDEBIT:RADIO1");
+        credit_ = radio(*sides, *sideGroup, *sideRow, "Credit", "?GLT:CREDITDEBIT:RADIO2");
+        layout->addWidget(sides);
+        jobGroup_ = new QGroupBox(&frame);
+        setEquate(*jobGroup_, "?JobGroup");
+        auto* jobFields = new QFormLayout(jobGroup_);
+        for (std::size_t at : {Job, Code}) {
+            entries_[at]->setParent(jobGroup_);
+            jobFields->addRow(QString::fromUtf8(FormEntries[at].prompt), entries_[at]);
+        }
+        layout->addWidget(jobGroup_);
+        equipmentGroup_ = new QGroupBox(&frame);
+        setEquate(*equipmentGroup_, "?EquipmentGroup");
+        auto* unitFields = new QFormLayout(equipmentGroup_);
+        for (std::size_t at : {Unit, Category}) {
+            entries_[at]->setParent(equipmentGroup_);
+            unitFields->addRow(QString::fromUtf8(FormEntries[at].prompt), entries_[at]);
+        }
+        layout->addWidget(equipmentGroup_);
+        auto* cleared = new QGroupBox(QStringLiteral("Cleared Status"), &frame);
+        auto* clearedRow = new QHBoxLayout(cleared);
+        auto* clearedGroup = new QButtonGroup(cleared);
+        const std::array<const char*, 3> clearedTexts = {"Not Cleared", "Marked for Clearing", "Cleared"};
+        for (std::size_t at = 0; at < clearedTexts.size(); ++at)
+            cleared_[at] = radio(*cleared, *clearedGroup, *clearedRow, clearedTexts[at],
+                                 "?GLT:CLEAREDSTATUS:RADIO" + std::to_string(at + 1));
+        layout->addWidget(cleared);
+        auto* buttons = new QHBoxLayout;
+        auto* ok = new QPushButton(QStringLiteral("OK"), &frame);
+        setEquate(*ok, "?OK");
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &frame);
+        setEquate(*cancel, "?Cancel");
+        buttons->addStretch();
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        layout->addLayout(buttons);
+    }
+
+    void show()
+    {
+        const std::array<std::string, 13> texts = {
+            line_.AccountNumber.str(), glNumber(line_.FiscalPeriod), line_.JournalID.str(), glNumber(line_.JournalNo),
+            glNumber(line_.LineNo), glDate(line_.TransDate), line_.CheckNo.str(),
+            format(Decimal(line_.Amount), "@n-15.2"), format(Decimal(line_.SubsidiaryQuantity), QuantityPicture),
+            line_.JobID.str(), line_.CodeTypeGroup.str(), line_.EquipmentID.str(), line_.CostCategory.str()};
+        for (std::size_t at = 0; at < texts.size(); ++at)
+            entries_[at]->setText(glText(texts[at]).trimmed());
+        const std::string kind(line_.SubsidiaryID.clip());
+        (kind == "J" ? job_ : kind == "E" ? equipment_ : none_)->setChecked(true);
+        (line_.CreditDebit.clip() == "C" ? credit_ : debit_)->setChecked(true);
+        const std::string status(line_.ClearedStatus.clip());
+        cleared_[status == "M" ? 1 : status == "C" ? 2 : 0]->setChecked(true);
+        showGroups();
+    }
+
+    void showGroups()
+    {
+        jobGroup_->setVisible(job_->isChecked());
+        equipmentGroup_->setVisible(equipment_->isChecked());
+    }
+
+    std::string entry(FormField field) const { return entries_[field]->text().trimmed().toUpper().toStdString(); }
+
+    void take()
+    {
+        line_.AccountNumber = entry(Account);
+        line_.FiscalPeriod = Decimal(entries_[Period]->text().trimmed().toLongLong());
+        line_.JournalID = entry(Journal);
+        line_.JournalNo = Decimal(entries_[JournalNo]->text().trimmed().toLongLong());
+        line_.LineNo = Decimal(entries_[LineNo]->text().trimmed().toLongLong());
+        const std::string date = entries_[TransDate]->text().trimmed().toStdString();
+        line_.TransDate = date.empty() ? 0 : static_cast<Date>(deformat(date, "@d1").toInt());
+        line_.CheckNo = entries_[CheckNo]->text().trimmed().toStdString();
+        line_.Amount = deformat(entries_[Amount]->text().trimmed().toStdString(), "@n-15.2");
+        line_.SubsidiaryQuantity = deformat(entries_[Quantity]->text().trimmed().toStdString(), QuantityPicture);
+        line_.JobID = entry(Job);
+        line_.CodeTypeGroup = entry(Code);
+        line_.EquipmentID = entry(Unit);
+        line_.CostCategory = entry(Category);
+        line_.SubsidiaryID = job_->isChecked() ? "J" : equipment_->isChecked() ? "E" : "N";
+        line_.CreditDebit = credit_->isChecked() ? "C" : "D";
+        line_.ClearedStatus = cleared_[1]->isChecked() ? "M" : cleared_[2]->isChecked() ? "C" : "N";
+    }
+
+    fw::Level takeOk()
+    {
+        if (request_ == data::ViewRecord) {
+            close(data::RequestCancelled);
+            return fw::Level::Benign;
+        }
+        take();
+        settleTransactionLine(line_, session().globals().COSTCODELEN);
+        if (line_.SubsidiaryID.clip() == "E")
+            line_.SubsidiaryCode = std::string(line_.EquipmentID.padded()) + std::string(line_.CostCategory.clip());
+        noteTransactionChange(session(), opening_, line_, requests_);
+        data::Table<data::GLTRANS>& lines = session().access<data::GLTRANS>();
+        const data::GLTRANS::Record changed = line_;
+        lines.clear();
+        lines.rec().RecordID = changed.RecordID;
+        if (lines.fetch(data::GLTRANS::KeyRecordID) != 0)
+            return fw::Level::Notify;
+        lines.rec() = changed;
+        if (lines.update() != 0)
+            return fw::Level::Notify;
+        close(data::RequestCompleted);
+        return fw::Level::Benign;
+    }
+
+    RecalculationRequests& requests_;
+    std::uint8_t request_;
+    data::GLTRANS::Record line_;
+    TransactionOpening opening_;
+    std::array<QLineEdit*, 13> entries_{};
+    QRadioButton* none_ = nullptr;
+    QRadioButton* job_ = nullptr;
+    QRadioButton* equipment_ = nullptr;
+    QRadioButton* debit_ = nullptr;
+    QRadioButton* credit_ = nullptr;
+    std::array<QRadioButton*, 3> cleared_{};
+    QGroupBox* jobGroup_ = nullptr;
+    QGroupBox* equipmentGroup_ = nullptr;
+};
+
+// The requests become the rebuild of what they name: the queued jobs only.
+DistributionChanges requestedRebuilds(const RecalculationRequests& requests)
+{
+    DistributionChanges changes;
+    changes.generalLedger = requests.RecalcGLNeeded;
+    changes.jobCost = requests.RecalcJobCostNeeded;
+    changes.equipment = requests.RecalcEquipmentNeeded;
+    for (const RecalcJobEntry& entry : requests.RecalcJobQueue)
+        if (!entry.CQJOBID.empty())
+            changes.jobs.push_back(std::string(entry.CQJOBID.clip()));
+    return changes;
+}
+
+} // namespace
+
+int BrowseGLTrans(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests)
+{
+    const std::uint8_t request = session.thread().GLOBALREQUEST;
+    session.thread().GLOBALREQUEST = 0;
+    session.thread().GLOBALRESPONSE = 0;
+    if (session.access<data::GLTRANS>().open() != 0)
+        return data::RequestCancelled;
+    requests = {};
+    TransactionListWindow window(session, environment, requests, request);
+    const int response = window.run();
+    if (rebuildDistributionChanges(session, requestedRebuilds(requests)))
+        requests.RecalcJobQueue.clear();
+    return response;
+}
+
+int UpdateGLTransUT(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests)
+{
+    TransactionForm form(session, environment, requests);
+    session.thread().GLOBALREQUEST = 0;
+    session.thread().GLOBALRESPONSE = 0;
+    const int response = form.run();
+    session.thread().GLOBALRESPONSE = static_cast<std::uint8_t>(response);
+    return response;
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,108 @@
+// The list "GLTrans File" and its form: a row changed from job 100 to job 200 in the form is
+// saved with its subsidiary code rebuilt, and closing the list rebuilds the totals the change
+// asked for (those of a fresh rebuild); the record count, the locator and pictures of both.
+
+#include "cormisc/utilities/moves/MoveCompany.h"
+#include "cormisc/windows/WindowTestProgram.h"
+
+#include "cormisc/utilities/moves/TransactionForm.h"
+#include "cormisc/utilities/moves/windows/BrowseGLTrans.h"
+#include "framework/WindowBase.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace corlane::cormisc::testing {
+namespace browse_gl_trans_test {
+
+class ListProgram : public WindowTestProgram, public MoveCompanyRows {
+public:
+    ListProgram() : WindowTestProgram(data::allTables()), MoveCompanyRows(session())
+    {
+        for (const data::TableDef* table : data::allTables())
+            if (table->store == data::Store::Company) {
+                EXPECT_EQ(session().manager(*table).open(), 0) << table->name;
+            }
+        fill(company.context);
+        globals().GLO_RECORDCOUNTS = 1;
+        globals().JOBIDLEN = 3;
+    }
+};
+
+void enterLineField(fw::WindowBase& window, const char* equate, const char* text)
+{
+    auto* field = window.control<QLineEdit>(equate);
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+TEST(BrowseGLTransTest, AJobChangedInTheFormIsSavedAndRebuiltWhenTheListCloses)
+{
+    ListProgram program;
+    {
+        data::Table<data::GLTRANS>& lines = program.session().access<data::GLTRANS>();
+        program.line(11);
+        lines.rec().SubsidiaryQuantity = money("2.1234");
+        EXPECT_EQ(lines.update(), 0);
+    }
+    RecalculationRequests requests;
+    requests.RecalcEquipmentNeeded = true; // left from before: the list clears it when it opens
+    program.script.on("BrowseGLTrans", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "GLTrans File");
+        EXPECT_EQ(window.control<QLabel>("?LOC:RECORDCOUNTDISPLAY")->text(), "22 Records");
+        enterLineField(window, "?LookerUpper", "12");
+        auto* list = window.control<QTableWidget>("?Browse:1");
+        EXPECT_EQ(list->item(list->currentRow(), 0)->text(), "12");
+        enterLineField(window, "?LookerUpper", "29");
+        EXPECT_EQ(list->item(list->currentRow(), 0)->text(), "31") << "the next higher record";
+        keepScreenshot(window.window(), "BrowseGLTrans");
+        enterLineField(window, "?LookerUpper", "11");
+        window.press("?Change:2");
+        EXPECT_EQ(list->item(list->currentRow(), 8)->text().trimmed(), "200       CONC      L2");
+        window.press("?Close");
+    });
+    program.script.on("UpdateGLTransUT", [](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle(), "Changing a GLTrans Record");
+        EXPECT_TRUE(window.control<QWidget>("?JobGroup")->isVisible());
+        EXPECT_FALSE(window.control<QWidget>("?EquipmentGroup")->isVisible());
+        enterLineField(window, "?GLT:JobID", "2");
+        EXPECT_EQ(window.control<QLineEdit>("?GLT:JobID")->text(), "200") << "filled to the job id length";
+        keepScreenshot(window.window(), "UpdateGLTransUT");
+        window.press("?OK");
+    });
+    BrowseGLTrans(program.session(), program.environment, requests);
+    const data::GLTRANS::Record saved = program.line(11);
+    EXPECT_EQ(saved.JobID.clip(), "200");
+    // What the form shows and takes back stands as it was.
+    EXPECT_EQ(saved.TransDate, makeDate(2, 10, 2027));
+    EXPECT_EQ(Decimal(saved.Amount), money("10.00"));
+    EXPECT_EQ(Decimal(saved.SubsidiaryQuantity), money("2.1234"));
+    EXPECT_EQ(Decimal(saved.FiscalPeriod), Decimal(2));
+    EXPECT_EQ(program.line(11).SubsidiaryCode.clip(), "200       CONC      L2");
+    EXPECT_TRUE(requests.RecalcJobCostNeeded);
+    EXPECT_FALSE(requests.RecalcEquipmentNeeded);
+    const MoveRows rebuilt = program.totals();
+    program.rebuildEverything();
+    EXPECT_TRUE(program.totals() == rebuilt) << "the jobs' totals were rebuilt as the list closed";
+}
+
+TEST(BrowseGLTransTest, OpenedForViewTheListOffersNoChange)
+{
+    ListProgram program;
+    RecalculationRequests requests;
+    program.script.on("BrowseGLTrans", [](fw::WindowBase& window) {
+        EXPECT_FALSE(window.control<QWidget>("?Change:2")->isVisible());
+        window.press("?Close");
+    });
+    program.session().thread().GLOBALREQUEST = data::ViewRecord;
+    EXPECT_EQ(BrowseGLTrans(program.session(), program.environment, requests), data::RequestCompleted);
+}
+
+} // namespace browse_gl_trans_test
+} // namespace corlane::cormisc::testing
