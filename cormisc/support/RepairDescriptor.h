@@ -39,8 +39,10 @@ struct RepairCompletion {
         Plain,  // the text alone, no caption, no icon
         Result, // caption "Process Complete", the tick icon
         Count,  // no caption, no icon; the text usually begins with the count
+        None,   // the repair ends without a message
     };
     Form form = Form::Plain;
+    std::string caption; // a plain completion under a caption of its own ("Note"); blank: none
     std::function<std::string(const RepairTally&)> text;
 };
 
@@ -59,6 +61,8 @@ struct RepairWalk {
     std::function<int(data::Session&)> write;         // writes the changed row back
     std::string removeTag; // " Deleting ARInvRec": follows the error text of a failed delete
     std::function<int(data::Session&)> remove;        // deletes the row
+    // The text of a failed write where it is not the runtime's error text and the tag.
+    std::function<std::string(data::Session&)> failureText;
 };
 
 struct RepairDescriptor {

@@ -32,6 +32,7 @@ Message repairCompletionMessage(const RepairCompletion& completion, const Repair
 {
     Message message;
     message.text = completion.text ? completion.text(tally) : std::string("Process Complete");
+    message.caption = completion.caption;
     if (completion.form == RepairCompletion::Form::Result) {
         message.caption = "Process Complete";
         message.icon = MessageIcon::Tick;
@@ -120,6 +121,12 @@ void RepairRun::walkRow()
         return;
     }
     ++tally_.failed;
+    if (!removing && walk.failureText) {
+        Message failure;
+        failure.text = walk.failureText(session_);
+        session_.context().messages().ask(failure);
+        return;
+    }
     transaction_.reportFailure(removing ? walk.removeTag : walk.writeTag);
 }
 
@@ -139,7 +146,8 @@ void RepairRun::finish()
                         " and kept its old values.";
         session_.context().messages().ask(failures);
     }
-    session_.context().messages().ask(repairCompletionMessage(repair_.completion, tally_));
+    if (repair_.completion.form != RepairCompletion::Form::None)
+        session_.context().messages().ask(repairCompletionMessage(repair_.completion, tally_));
 }
 
 RepairOutcome runRepair(data::Session& session, const RepairDescriptor& repair, RepairDisplay* display,
