@@ -41,6 +41,7 @@
 #include "cormisc/overview/payroll/windows/PayrollOverviewWindows.h"
 #include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "cormisc/support/windows/SupportWindows.h"
 #include "cormisc/overview/statements/windows/StatementWindows.h"
 
 namespace corlane::cormisc {
@@ -89,6 +90,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerPayrollOverviewWindows(registry, library.payrollOverviewModule(), printer);
     registerJobOverviewWindows(registry);
     registerStatementProcedures(registry);
+    registerSupportProcedures(registry);
 }
 
 } // namespace corlane::cormisc

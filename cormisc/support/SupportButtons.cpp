@@ -5,6 +5,7 @@
 #include "cormisc/support/JobCostRepairs.h"
 #include "cormisc/support/LedgerFlagRepairs.h"
 #include "cormisc/support/LedgerTransactionRepairs.h"
+#include "cormisc/support/OffsettingInvoicesRepair.h"
 #include "cormisc/support/OrderNoteRepairs.h"
 #include "cormisc/support/PayablesRepairs.h"
 #include "cormisc/support/PayrollRepairs.h"
@@ -47,7 +48,7 @@ std::vector<SupportButton> buildSupportButtons()
         supportOtherButton(5, "5.  Check Integrity of JCCost", Kind::RepairLists),
         supportOtherButton(6, "6. Remove ShipTo from ARInv", Kind::Procedure, "RemoveARIShipTo"),
         supportOtherButton(7, "7. Recover Records from Old PRDetail", Kind::Inert),
-        supportOtherButton(8, "8. Remove Offsetting AP Invoices from Aging", Kind::Inert),
+        supportRepairButton(8, "8. Remove Offsetting AP Invoices from Aging", [] { return offsettingInvoicesRepair(); }),
         supportOtherButton(9, "9. Recover Lost JC Budgets", Kind::JobBudgets),
         supportOtherButton(10, "10. Repair AmountPaid field for voided AP Invoices", Kind::Inert),
         supportRepairButton(11, "11. Reset flags in GLTrans && GLTransB", [] { return resetLedgerFlagsRepair(); }),
