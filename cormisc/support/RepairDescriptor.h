@@ -25,6 +25,7 @@ struct RepairConfirmation {
     Form form = Form::Warning;
     std::string caption; // the question form's caption; the warning form always says "Warning!"
     std::string text;    // the whole text, its closing "||Proceed?" included; blank: nothing is asked
+    bool yesIsDefault = false; // "&Yes" the default button (closing the box still answers "&No")
 };
 
 // What a run did: rows read, rows written back, rows whose write failed (never counted fixed).
@@ -71,6 +72,9 @@ struct RepairDescriptor {
     std::vector<const data::TableDef*> taken; // into the one transaction; none for a check
     std::vector<const data::TableDef*> read;  // only looked up; made ready for use too
     std::vector<RepairWalk> walks;            // run in turn
+    // Asked once the tables are ready and before the transaction; false ends the repair with
+    // nothing changed (it has told the user why).
+    std::function<bool(data::Session&)> guard;
     RepairCompletion completion;
 };
 

@@ -16,7 +16,7 @@ Message repairConfirmationMessage(const RepairConfirmation& confirmation)
     Message message;
     message.text = confirmation.text;
     message.buttons = "&Yes|&No";
-    message.defaultButton = 2;
+    message.defaultButton = confirmation.yesIsDefault ? 1 : 2;
     message.escapeButton = 2;
     if (confirmation.form == RepairConfirmation::Form::Warning) {
         message.caption = "Warning!";
@@ -73,6 +73,8 @@ bool RepairRun::prepare()
         outcome_ = RepairOutcome::NotOpened;
         return false;
     }
+    if (repair_.guard && !repair_.guard(session_))
+        return false;
     // A check that writes nothing takes no tables and commits nothing.
     if (!repair_.taken.empty() && !transaction_.begin(repair_.taken)) {
         outcome_ = RepairOutcome::InUse;

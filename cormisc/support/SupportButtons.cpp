@@ -8,6 +8,7 @@
 #include "cormisc/support/OffsettingInvoicesRepair.h"
 #include "cormisc/support/OrderNoteRepairs.h"
 #include "cormisc/support/PayablesRepairs.h"
+#include "cormisc/support/PaymentTotalRepairs.h"
 #include "cormisc/support/PayrollRepairs.h"
 #include "cormisc/support/ReceivablesRepairs.h"
 
@@ -50,7 +51,8 @@ std::vector<SupportButton> buildSupportButtons()
         supportOtherButton(7, "7. Recover Records from Old PRDetail", Kind::Inert),
         supportRepairButton(8, "8. Remove Offsetting AP Invoices from Aging", [] { return offsettingInvoicesRepair(); }),
         supportOtherButton(9, "9. Recover Lost JC Budgets", Kind::JobBudgets),
-        supportOtherButton(10, "10. Repair AmountPaid field for voided AP Invoices", Kind::Inert),
+        supportRepairButton(10, "10. Repair AmountPaid field for voided AP Invoices",
+                            [] { return voidedRetentionPaymentsRepair(); }),
         supportRepairButton(11, "11. Reset flags in GLTrans && GLTransB", [] { return resetLedgerFlagsRepair(); }),
         supportRepairButton(12, "12. Reset Purchase Order Reconciliation",
                             [] { return resetOrderReconciliationRepair(); }),
@@ -79,7 +81,7 @@ std::vector<SupportButton> buildSupportButtons()
         supportRepairButton(36, "36. Remove Orphaned ARInvRec Records", [] { return orphanedReceiptLinksRepair(); }),
         supportOtherButton(37, "37. Repair Payroll Transactions", Kind::Procedure, "FixPRTransDDep"),
         supportRepairButton(38, "38. Repair Notes File", [] { return equipmentNotesRepair(); }),
-        supportOtherButton(39, "39. Recalc AP Payments and Discounts Taken", Kind::Inert),
+        supportRepairButton(39, "39. Recalc AP Payments and Discounts Taken", [] { return paymentTotalsRepair(); }),
         supportOtherButton(40, "40. Repair Overtime Transactions", Kind::Inert),
         supportOtherButton(41, "41. Supply APIP:FPPaid if needed", Kind::Inert),
         supportOtherButton(43, "43. Repair Job Closing Postings", Kind::Inert),
