@@ -44,7 +44,7 @@ std::vector<SupportButton> buildSupportButtons()
     std::vector<SupportButton> buttons{
         supportRepairButton(1, "1.  Clear Delta YTD SUTA", [] { return clearDeltaSutaRepair(); }),
         supportOtherButton(2, "2.  Fix Inventory Serial Numbers", Kind::Procedure, "FixInSerial"),
-        supportOtherButton(3, "3.  Fix FP Labels in GLTrans", Kind::Inert),
+        supportRepairButton(3, "3.  Fix FP Labels in GLTrans", [] { return periodLabelsRepair(); }),
         supportRepairButton(4, "4.  Check for missing APIP Records", [] { return missingPaymentRowsCheck(); }),
         supportOtherButton(5, "5.  Check Integrity of JCCost", Kind::RepairLists),
         supportOtherButton(6, "6. Remove ShipTo from ARInv", Kind::Procedure, "RemoveARIShipTo"),
