@@ -43,6 +43,7 @@
 #include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
 #include "cormisc/overview/receivables/windows/ReceivablesOverviewProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "cormisc/support/windows/SupportWindows.h"
 #include "cormisc/overview/statements/windows/StatementWindows.h"
 #include "cormisc/wizard/windows/WizardProcedures.h"
 
@@ -95,6 +96,7 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerJobOverviewWindows(registry);
     registerStatementProcedures(registry);
     registerWizardProcedures(registry);
+    registerSupportProcedures(registry);
 }
 
 } // namespace corlane::cormisc

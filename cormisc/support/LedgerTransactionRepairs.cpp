@@ -2,9 +2,11 @@
 
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/ARINV.h"
+#include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/PRTRANS.h"
 #include "cormisc/support/RepairWalks.h"
+#include "runtime/Decimal.h"
 
 #include <cstdint>
 
@@ -61,7 +63,44 @@ RepairDescriptor buildClearLedgerLinksRepair()
     return repair;
 }
 
+// The label of the line's period, or of the nearest lower one when it is missing; a line below
+// every period is left. Every other line is written, its label changed or not.
+RowVerdict setLedgerPeriodLabel(data::Session& session, data::GLTRANS::Record& line)
+{
+    const long long number = Decimal(line.FiscalPeriod).toInt();
+    if (number < 0)
+        return RowVerdict::Leave;
+    data::Table<data::GLFISCAL>& periods = session.access<data::GLFISCAL>();
+    periods.clear();
+    periods.rec().FiscalPeriod = static_cast<std::uint16_t>(number);
+    if (periods.set(data::GLFISCAL::KeyFiscalPeriodDown) != 0 || periods.next() != 0)
+        return RowVerdict::Leave;
+    line.FiscalPeriodLabel = periods.rec().Label;
+    return RowVerdict::Write;
+}
+
+RepairDescriptor buildPeriodLabelsRepair()
+{
+    RepairDescriptor repair;
+    repair.title = "3.  Fix FP Labels in GLTrans";
+    repair.confirmation.form = RepairConfirmation::Form::Warning;
+    repair.confirmation.text = "This process will change FP Labels in posted |GL Transactions to match FP Setup.  "
+                               "|YOU SHOULD ONLY PERFORM THIS PROCEDURE AFTER |VERIFYING THE ACCURACY OF FP "
+                               "SETUP.||Proceed?";
+    repair.taken = {&data::GLTRANS::def()};
+    repair.read = {&data::GLFISCAL::def()};
+    repair.walks = {repairWalkInFileOrder<data::GLTRANS>(" Saving GLTrans", setLedgerPeriodLabel)};
+    repair.completion.form = RepairCompletion::Form::Plain;
+    return repair;
+}
+
 } // namespace
+
+const RepairDescriptor& periodLabelsRepair()
+{
+    static const RepairDescriptor repair = buildPeriodLabelsRepair();
+    return repair;
+}
 
 const RepairDescriptor& clearLedgerLinksRepair()
 {

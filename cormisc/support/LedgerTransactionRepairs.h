@@ -9,4 +9,8 @@ namespace corlane::cormisc {
 // that does not exist.
 const RepairDescriptor& clearLedgerLinksRepair();
 
+// Button 3: each posted ledger line takes the label of its fiscal period (or of the nearest lower
+// period when its own is missing) from the period setup.
+const RepairDescriptor& periodLabelsRepair();
+
 } // namespace corlane::cormisc

@@ -6,10 +6,13 @@
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
+#include "cordata/tables/ARRETREC.h"
 #include "cormisc/support/RepairWalks.h"
+#include "runtime/Decimal.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace corlane::cormisc {
 
@@ -75,7 +78,57 @@ RepairDescriptor buildOrphanedReceiptLinksRepair()
     return repair;
 }
 
+// A retention row billed by an invoice that is no retention payment invoice goes; one whose
+// billing invoice no longer exists stays.
+RowVerdict removeRetentionRowOfOtherInvoice(data::Session& session, data::ARRETREC::Record& row)
+{
+    data::Table<data::ARINV>& invoices = session.access<data::ARINV>();
+    invoices.clear();
+    invoices.rec().InvoiceID = row.InvoiceID;
+    if (invoices.tryFetch(data::ARINV::KeyInvoiceID) != 0 || invoices.rec().Type == 3)
+        return RowVerdict::Leave;
+    return RowVerdict::Remove;
+}
+
+RowVerdict totalRetentionBilled(data::Session& session, data::ARINV::Record& invoice)
+{
+    Decimal total(0);
+    data::Table<data::ARRETREC>& rows = session.access<data::ARRETREC>();
+    rows.clear();
+    rows.rec().InvoiceReconciled = invoice.InvoiceID;
+    if (rows.setPrefix(data::ARRETREC::KeyInvoiceReconciled, 1) == 0) {
+        while (rows.next() == 0)
+            total = total + Decimal(rows.rec().Amount);
+    }
+    if (invoice.RetentionBillingsApplied == total)
+        return RowVerdict::Leave;
+    invoice.RetentionBillingsApplied = total;
+    return RowVerdict::Write;
+}
+
+RepairDescriptor buildRetentionBillingsRepair()
+{
+    RepairDescriptor repair;
+    repair.title = "27. Recalc ARI:RetentionBillingsApplied";
+    repair.confirmation.form = RepairConfirmation::Form::Question;
+    repair.confirmation.caption = "Recalculate Amounts?";
+    repair.confirmation.text = "This program will search for Retention Payment Invoices|and reset the total amount "
+                               "in the AR Invoice file.||Proceed?";
+    repair.taken = {&data::ARINV::def(), &data::ARRETREC::def()};
+    RepairWalk cleanUp =
+        repairWalkInFileOrder<data::ARRETREC>(" Saving ARRetRec", removeRetentionRowOfOtherInvoice);
+    repair.walks = {cleanUp, repairWalkInFileOrder<data::ARINV>(" Saving ARInv", totalRetentionBilled)};
+    repair.completion.form = RepairCompletion::Form::Plain;
+    return repair;
+}
+
 } // namespace
+
+const RepairDescriptor& retentionBillingsRepair()
+{
+    static const RepairDescriptor repair = buildRetentionBillingsRepair();
+    return repair;
+}
 
 const RepairDescriptor& orphanedReceiptLinksRepair()
 {

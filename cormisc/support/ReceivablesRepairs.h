@@ -26,6 +26,10 @@ RepairDescriptor addAccountDigitsRepair(const AccountDigits& digits);
 // Button 36: deletes the invoice-receipt links whose invoice or receipt does not exist.
 const RepairDescriptor& orphanedReceiptLinksRepair();
 
+// Button 27: each AR invoice's retention billings applied becomes the total that retention
+// payment invoices bill against it; rows billed by invoices of another kind are deleted first.
+const RepairDescriptor& retentionBillingsRepair();
+
 // Runs button 32; blank digits run nothing (Declined).
 RepairOutcome runAddAccountDigits(data::Session& session, const AccountDigits& digits, RepairDisplay* display,
                                   RepairTally* tally = nullptr);

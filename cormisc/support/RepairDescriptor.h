@@ -25,6 +25,7 @@ struct RepairConfirmation {
     Form form = Form::Warning;
     std::string caption; // the question form's caption; the warning form always says "Warning!"
     std::string text;    // the whole text, its closing "||Proceed?" included; blank: nothing is asked
+    bool yesIsDefault = false; // "&Yes" the default button (closing the box still answers "&No")
 };
 
 // What a run did: rows read, rows written back, rows whose write failed (never counted fixed).
@@ -39,8 +40,10 @@ struct RepairCompletion {
         Plain,  // the text alone, no caption, no icon
         Result, // caption "Process Complete", the tick icon
         Count,  // no caption, no icon; the text usually begins with the count
+        None,   // the repair ends without a message
     };
     Form form = Form::Plain;
+    std::string caption; // a plain completion under a caption of its own ("Note"); blank: none
     std::function<std::string(const RepairTally&)> text;
 };
 
@@ -59,6 +62,8 @@ struct RepairWalk {
     std::function<int(data::Session&)> write;         // writes the changed row back
     std::string removeTag; // " Deleting ARInvRec": follows the error text of a failed delete
     std::function<int(data::Session&)> remove;        // deletes the row
+    // The text of a failed write where it is not the runtime's error text and the tag.
+    std::function<std::string(data::Session&)> failureText;
 };
 
 struct RepairDescriptor {
@@ -67,6 +72,9 @@ struct RepairDescriptor {
     std::vector<const data::TableDef*> taken; // into the one transaction; none for a check
     std::vector<const data::TableDef*> read;  // only looked up; made ready for use too
     std::vector<RepairWalk> walks;            // run in turn
+    // Asked once the tables are ready and before the transaction; false ends the repair with
+    // nothing changed (it has told the user why).
+    std::function<bool(data::Session&)> guard;
     RepairCompletion completion;
 };
 

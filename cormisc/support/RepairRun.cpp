@@ -16,7 +16,7 @@ Message repairConfirmationMessage(const RepairConfirmation& confirmation)
     Message message;
     message.text = confirmation.text;
     message.buttons = "&Yes|&No";
-    message.defaultButton = 2;
+    message.defaultButton = confirmation.yesIsDefault ? 1 : 2;
     message.escapeButton = 2;
     if (confirmation.form == RepairConfirmation::Form::Warning) {
         message.caption = "Warning!";
@@ -32,6 +32,7 @@ Message repairCompletionMessage(const RepairCompletion& completion, const Repair
 {
     Message message;
     message.text = completion.text ? completion.text(tally) : std::string("Process Complete");
+    message.caption = completion.caption;
     if (completion.form == RepairCompletion::Form::Result) {
         message.caption = "Process Complete";
         message.icon = MessageIcon::Tick;
@@ -72,6 +73,8 @@ bool RepairRun::prepare()
         outcome_ = RepairOutcome::NotOpened;
         return false;
     }
+    if (repair_.guard && !repair_.guard(session_))
+        return false;
     // A check that writes nothing takes no tables and commits nothing.
     if (!repair_.taken.empty() && !transaction_.begin(repair_.taken)) {
         outcome_ = RepairOutcome::InUse;
@@ -120,6 +123,12 @@ void RepairRun::walkRow()
         return;
     }
     ++tally_.failed;
+    if (!removing && walk.failureText) {
+        Message failure;
+        failure.text = walk.failureText(session_);
+        session_.context().messages().ask(failure);
+        return;
+    }
     transaction_.reportFailure(removing ? walk.removeTag : walk.writeTag);
 }
 
@@ -139,7 +148,8 @@ void RepairRun::finish()
                         " and kept its old values.";
         session_.context().messages().ask(failures);
     }
-    session_.context().messages().ask(repairCompletionMessage(repair_.completion, tally_));
+    if (repair_.completion.form != RepairCompletion::Form::None)
+        session_.context().messages().ask(repairCompletionMessage(repair_.completion, tally_));
 }
 
 RepairOutcome runRepair(data::Session& session, const RepairDescriptor& repair, RepairDisplay* display,

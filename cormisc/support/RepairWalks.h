@@ -52,4 +52,17 @@ RepairWalk repairWalkByKeyPrefix(std::string writeTag, int key, int components,
     return walk;
 }
 
+// Every row in the order of `key`.
+template <class T>
+RepairWalk repairWalkByKey(std::string writeTag, int key, RepairRowRule<T> rule)
+{
+    RepairWalk walk = repairWalkInFileOrder<T>(std::move(writeTag), std::move(rule));
+    walk.start = [key](data::Session& session) {
+        data::Table<T>& table = session.access<T>();
+        table.clear();
+        return table.setFirst(key);
+    };
+    return walk;
+}
+
 } // namespace corlane::cormisc

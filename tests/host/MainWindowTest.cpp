@@ -74,7 +74,9 @@ TEST_F(MainWindowTest, OffersTheRegisteredProceduresOneMenuPerFamilyAndAboutUnde
     EXPECT_EQ(menuTitles(window), (std::vector<std::string>{"&File", "&Reports", "&Overviews", "&Update Forms",
                                                             "&Lists", "&Viewers", "&Editors", "&Wizard Steps", "&Posting", "Rec&alculation",
                                                             "&Capitalization", "&Import", "E&xport", "&Backup",
-                                                            "O&ther", "&Help"}));
+                                                            "Repair&s", "O&ther", "&Help"}));
+    // The inventory ticket repair stands under Repairs.
+    EXPECT_EQ(entriesOf(window, "Repair&s"), std::vector<std::string>{"Repair Inventory Files"});
     EXPECT_EQ(entriesOf(window, "&Import"), (std::vector<std::string>{"Import Data", "IIF Import"}));
     // The capitalization window and its nine processes.
     EXPECT_EQ(entriesOf(window, "&Capitalization").size(), 10u);

@@ -9,6 +9,7 @@
 #include "cordata/FaultInjector.h"
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/ARRCPTB.h"
+#include "cordata/tables/ARRETREC.h"
 #include "cormisc/support/ReceivablesRepairs.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,57 @@ TEST(ReceivablesRepairsTest, LinksWhoseInvoiceOrReceiptIsMissingAreDeletedAndCou
         EXPECT_EQ(left, failFirstDelete ? (std::vector<std::uint32_t>{1, 2}) : (std::vector<std::uint32_t>{1}));
         EXPECT_EQ(company.messages().remaining(), 0u);
     }
+}
+
+struct RetentionRow {
+    std::uint32_t billedBy; // the retention payment invoice (3), another kind (4) or none (40)
+    const char* amount;
+    std::uint32_t billedAgainst;
+};
+
+TEST(ReceivablesRepairsTest, RetentionBilledAgainstEachInvoiceIsTotalledFromRetentionPaymentInvoicesOnly)
+{
+    RecalculationCompany company;
+    struct Invoice {
+        std::uint32_t id;
+        std::uint8_t type;
+        const char* applied;
+        const char* expected;
+    };
+    const std::vector<Invoice> invoices{
+        {1, 1, "0.00", "150.00"}, {2, 1, "99.00", "0.00"}, {3, 3, "0.00", "0.00"}, {4, 1, "0.00", "0.00"},
+    };
+    for (const Invoice& invoice : invoices)
+        company.add<data::ARINV>([&](data::ARINV::Record& row) {
+            row.InvoiceID = invoice.id;
+            row.Type = invoice.type;
+            row.RetentionBillingsApplied = money(invoice.applied);
+        });
+    for (const RetentionRow& row : {RetentionRow{3, "100.00", 1}, RetentionRow{3, "50.00", 1},
+                                    RetentionRow{4, "70.00", 1}, RetentionRow{40, "0.00", 4}})
+        company.add<data::ARRETREC>([&](data::ARRETREC::Record& retention) {
+            retention.InvoiceID = row.billedBy;
+            retention.Amount = money(row.amount);
+            retention.InvoiceReconciled = row.billedAgainst;
+        });
+    company.messages().expect("Retention Payment Invoices", "Yes").expect("Process Complete", "OK");
+    RepairTally tally;
+    EXPECT_EQ(runRepair(company.session(), retentionBillingsRepair(), nullptr, &tally), RepairOutcome::Completed);
+    for (const Invoice& invoice : invoices)
+        EXPECT_EQ(Decimal(company.row<data::ARINV>(data::ARINV::KeyInvoiceID, &data::ARINV::Record::InvoiceID,
+                                                   invoice.id)
+                              .RetentionBillingsApplied)
+                      .toString(2),
+                  invoice.expected)
+            << invoice.id;
+    std::vector<std::uint32_t> billedBy;
+    data::Table<data::ARRETREC>& rows = company.session().access<data::ARRETREC>();
+    rows.clear();
+    rows.setStored();
+    while (rows.next() == 0)
+        billedBy.push_back(rows.rec().InvoiceID);
+    EXPECT_EQ(billedBy, (std::vector<std::uint32_t>{3, 3, 40}));
+    EXPECT_EQ(tally.fixed, 3); // one row deleted, two invoices rewritten
 }
 
 } // namespace receivables_repairs_test

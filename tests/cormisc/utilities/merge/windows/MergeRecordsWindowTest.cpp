@@ -9,6 +9,9 @@
 #include "cordata/tables/APVENDOR.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/INMASTER.h"
+#include "cordata/tables/EQHEADER.h"
 #include "cormisc/utilities/merge/windows/MergeRecords.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -203,6 +206,64 @@ TEST(MergeRecordsWindowTest, AJobMergeIsAskedByTheJobsIdsAndEveryKindShowsItsOwn
     ASSERT_TRUE(program.registry.call("MergeRecords", program.session(), program.environment));
     EXPECT_EQ(program.messages().remaining(), 0u);
     EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+// The question of each kind that names its records by id and name, word for word, with the
+// kind's own word in its three places; answered No, nothing is merged.
+TEST(MergeRecordsWindowTest, EachKindAsksItsOwnQuestionNamingBothRecords)
+{
+    struct Case {
+        const char* choice;
+        const char* entries[2];
+        const char* ids[2];
+        const char* word;
+        const char* names[2];
+    };
+    for (const Case& c : {Case{"Merge Two Employee Records", {"?EMPLOYEEONE", "?EMPLOYEETWO"}, {"301", "300"}, "employee",
+                               {"Ostrander, Gail", "Ostrander, Gail A."}},
+                          Case{"Merge Two Equipment Records", {"?EQUIPMENTONE", "?EQUIPMENTTWO"}, {"EX-220", "EX-220-2"},
+                               "equipment", {"Excavator CAT 320 GC", "Excavator CAT 320GC"}},
+                          Case{"Merge Two Items", {"?ITEMONE", "?ITEMTWO"}, {"PVC-4IN-SCH40-20FT", "PVC-4IN-S40-20"},
+                               "Item", {"PVC pipe 4in schedule 40", "PVC pipe 4 in sch 40"}}}) {
+        MergeWindowProgram program;
+        for (int side = 0; side < 2; ++side) {
+            data::Table<data::PREMP>& employees = program.session().access<data::PREMP>();
+            employees.clear();
+            employees.rec().EmployeeID = 300 + (1 - side);
+            employees.rec().FullName = side == 0 ? "Ostrander, Gail" : "Ostrander, Gail A.";
+            EXPECT_EQ(employees.insert(), 0);
+            data::Table<data::EQHEADER>& units = program.session().access<data::EQHEADER>();
+            units.clear();
+            units.rec().EQUIPMENTID = side == 0 ? "EX-220" : "EX-220-2";
+            units.rec().DESCRIPTION = side == 0 ? "Excavator CAT 320 GC" : "Excavator CAT 320GC";
+            EXPECT_EQ(units.insert(), 0);
+            data::Table<data::INMASTER>& items = program.session().access<data::INMASTER>();
+            items.clear();
+            items.rec().ItemID = side == 0 ? "PVC-4IN-SCH40-20FT" : "PVC-4IN-S40-20";
+            items.rec().DESCRIPTION = side == 0 ? "PVC pipe 4in schedule 40" : "PVC pipe 4 in sch 40";
+            EXPECT_EQ(items.insert(), 0);
+        }
+        const std::string word = c.word;
+        const std::string second = "(" + std::string(c.ids[1]) + ") " + c.names[1];
+        const std::string question = "This merge procedure will merge all detail from " + word + " " + second + "|into " +
+                                     word + " (" + c.ids[0] + ") " + c.names[0] + ".  It will also delete|" + word +
+                                     " " + second +
+                                     ".||This process cannot be reversed, so it is strongly recommended that you|"
+                                     "perform a data file backup prior to continuing.||Proceed with the merge process?|";
+        program.script.on("MergeRecords", [&](fw::WindowBase& window) {
+            auto* kind = window.control<QComboBox>("?MERGETYPE");
+            kind->setCurrentIndex(kind->findText(c.choice));
+            window.press("?MERGETYPE");
+            program.enter(window, c.entries[0], c.ids[0]);
+            program.enter(window, c.entries[1], c.ids[1]);
+            window.press("?PROCEED"); // answered No
+            EXPECT_EQ(window.control<QLineEdit>(c.entries[1])->text().toStdString(), c.ids[1]) << c.choice;
+            window.press("?CLOSE");
+        });
+        program.messages().expect(question, "&No");
+        ASSERT_TRUE(program.registry.call("MergeRecords", program.session(), program.environment));
+        EXPECT_EQ(program.messages().remaining(), 0u) << c.choice;
+    }
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#include "cormisc/support/windows/SupportWindows.h"
+
+#include "framework/core/ProcedureRegistry.h"
+
+namespace corlane::cormisc {
+
+void registerSupportProcedures(fw::ProcedureRegistry& registry)
+{
+    registry.add(SupportDocPrintName, "Support Toolbox",
+                 [&registry](data::Session& session, fw::WindowEnvironment& environment) {
+                     SupportDocPrint(session, environment, &registry);
+                 });
+    registry.add(GetFixDigitsName, "Account Number Fix Utility",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { GetFixDigits(session, environment); });
+    registry.add(FixINTkDetName, "Repair Inventory Files",
+                 [](data::Session& session, fw::WindowEnvironment& environment) { FixINTkDet(session, environment); });
+}
+
+} // namespace corlane::cormisc

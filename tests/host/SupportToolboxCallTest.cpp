@@ -1,0 +1,102 @@
+// The support toolbox through `corlane ... call SUPPORTDOCPRINT` on the demonstration company: a
+// window script presses a repair button, the repair fixes the demonstration's case and a second
+// run finds none; killed inside the repair, the company reopens as it was.
+
+#include "host/CommandLine.h"
+#include "host/HostTestProgram.h"
+#include "support/KillHarness.h"
+#include "support/ProgramRun.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/NOTES.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corlane::host {
+namespace support_toolbox_call_test {
+
+using testing::HostTestProgram;
+using testsupport::differences;
+using testsupport::differencesText;
+using testsupport::dumpRows;
+
+const testsupport::Programs& programs()
+{
+    static const testsupport::Programs both{std::string(CORLANE_BUILD_DIR) + "/host/corlane",
+                                            std::string(CORLANE_BUILD_DIR) + "/cordata/corlane_rows"};
+    return both;
+}
+
+class SupportToolboxCallTest : public ::testing::Test {
+protected:
+    // Button 38 pressed, its question answered "&Yes" and its completion box closed.
+    std::vector<std::string> notesRepairCall() const
+    {
+        const std::filesystem::path script = company.folder.path() / "toolbox.txt";
+        std::ofstream(script) << "press BUTTON38\npress Close\n";
+        return {"--data", company.dataFolder().string(), "--user", "DEM", "call", "SUPPORTDOCPRINT",
+                "--answer", "1", "--answer", "1", "--window-script", script.string()};
+    }
+    testsupport::ProgramRun run(std::vector<std::string> arguments) const
+    {
+        arguments.insert(arguments.begin(), programs().corlane.string());
+        return testsupport::runProgram(arguments, testsupport::harmlessEnvironment());
+    }
+
+    HostTestProgram company;
+    testsupport::TempFolder work;
+};
+
+TEST_F(SupportToolboxCallTest, TheNotesRepairFixesTheDemonstrationNoteAndASecondRunFindsNone)
+{
+    const testsupport::Dump before = dumpRows(programs(), company.dataFolder(), work.path() / "before");
+    ASSERT_EQ(before.run.exitCode, 0) << before.run.output;
+    const testsupport::ProgramRun first = run(notesRepairCall());
+    ASSERT_EQ(first.exitCode, ExitDone) << first.output;
+    EXPECT_NE(first.output.find("The program repaired 1 note records."), std::string::npos) << first.output;
+    const testsupport::Dump after = dumpRows(programs(), company.dataFolder(), work.path() / "after");
+    const std::map<std::string, std::string> changed =
+        differences(before.rows, after.rows, testsupport::killedRunLogAndStation());
+    EXPECT_EQ(changed.size(), 1u) << differencesText(changed);
+    EXPECT_EQ(changed.count("NOTES"), 1u) << differencesText(changed);
+
+    data::Table<data::NOTES>& notes = company.program.session().access<data::NOTES>();
+    ASSERT_EQ(notes.open(), 0);
+    notes.clear();
+    notes.rec().RecordID = 9101;
+    ASSERT_EQ(notes.fetch(data::NOTES::KeyRecordID), 0);
+    EXPECT_EQ(notes.rec().Filename, "EQHeader");
+    EXPECT_EQ(notes.rec().EntityID, "EX-220");
+
+    const testsupport::ProgramRun second = run(notesRepairCall());
+    ASSERT_EQ(second.exitCode, ExitDone) << second.output;
+    EXPECT_NE(second.output.find("The program repaired 0 note records."), std::string::npos) << second.output;
+}
+
+TEST_F(SupportToolboxCallTest, KilledInsideTheRepairLeavesTheCompanyAsItWas)
+{
+    const testsupport::KillPlan plan{programs(),
+                                     company.dataFolder(),
+                                     work.path(),
+                                     notesRepairCall(),
+                                     "update:NOTES:1",
+                                     {"--data", company.dataFolder().string(), "--user", "DEM", "call",
+                                      "EDITACCOUNTNUM", "1000"},
+                                     testsupport::killedRunLogAndStation()};
+    const testsupport::KillOutcome outcome = testsupport::killAndReopen(plan);
+    ASSERT_EQ(outcome.before.run.exitCode, 0) << outcome.before.run.output;
+    EXPECT_EQ(outcome.killed.signal, SIGKILL) << outcome.killed.output;
+    ASSERT_EQ(outcome.after.run.exitCode, 0) << outcome.after.run.output;
+    EXPECT_EQ(outcome.reopened.exitCode, ExitDone) << outcome.reopened.output;
+    EXPECT_TRUE(outcome.changed.empty()) << differencesText(outcome.changed);
+}
+
+} // namespace support_toolbox_call_test
+} // namespace corlane::host
