@@ -42,6 +42,7 @@
 #include "cormisc/overview/payables/windows/PayablesOverviewProcedures.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "cormisc/overview/statements/windows/StatementWindows.h"
+#include "cormisc/overview/statements/windows/FinancialOverviewWindows.h"
 
 namespace corlane::cormisc {
 
@@ -80,6 +81,8 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerCapitalizationProcedures(registry);
     registerMovesProcedures(registry);
     registerMergeProcedures(registry);
+    // Before the company overview's windows, whose stand-ins give way to the cash windows.
+    registerFinancialOverviewProcedures(registry, library.overviewModule(), printer);
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
     registerEnvelopeProcedures(registry, printer);

@@ -21,6 +21,7 @@
 #include "runtime/Strings.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

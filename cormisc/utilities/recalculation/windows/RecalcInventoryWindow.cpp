@@ -13,6 +13,7 @@
 #include "runtime/Strings.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
