@@ -36,8 +36,8 @@ namespace financial_overview_bench {
 
 constexpr int Period = 12;
 constexpr int IncomeStart = 1000;           // the SortID of the first income line
-constexpr std::uint16_t CurrentAssets = 398; // the totaling line over the balance sheet's lines
-constexpr std::uint16_t NetProfit = 399;     // the totaling line over the income lines
+constexpr std::uint16_t CurrentAssets = 900; // the totaling line over the balance sheet's lines
+constexpr std::uint16_t NetProfit = 901;     // the totaling line over the income lines
 constexpr int BalanceLines = 200;
 constexpr int IncomeLines = 198;
 constexpr int CostLinesPerJob = 40;

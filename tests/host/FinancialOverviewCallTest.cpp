@@ -10,6 +10,7 @@
 #include "cordata/tables/GLMASTER.h"
 #include "cormisc/overview/statements/CashAccounts.h"
 #include "cormisc/overview/statements/FinancialOverview.h"
+#include "runtime/Strings.h"
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ protected:
         int code = view.open();
         while (code == 0 && (code = view.next()) == 0)
             if (row.FiscalPeriod == session.globals().CURRENTFISCALPERIOD)
-                balances[clip(row.AccountNumber.str())] = row.RunningBalance;
+                balances[corlane::clip(row.AccountNumber.str())] = row.RunningBalance;
         view.close();
         return balances;
     }
@@ -125,7 +126,7 @@ TEST_F(FinancialOverviewCallTest, TheCashListsTotalIsTheCashAccountsBalances)
     int code = view.open();
     while (code == 0 && (code = view.next()) == 0)
         if (row.FiscalPeriod == period)
-            last[clip(row.AccountNumber.str())] = row.RunningBalance;
+            last[corlane::clip(row.AccountNumber.str())] = row.RunningBalance;
     view.close();
     data::View accounts(session, data::GLMASTER::def());
     accounts.setOrder(data::GLMASTER::KeyAccount);
@@ -135,7 +136,7 @@ TEST_F(FinancialOverviewCallTest, TheCashListsTotalIsTheCashAccountsBalances)
     while (code == 0 && (code = accounts.next()) == 0)
         if (account.AccountType.str() == "C" && account.Active == 1) {
             ++cashAccounts;
-            expected += last[clip(account.AccountNumber.str())];
+            expected += last[corlane::clip(account.AccountNumber.str())];
         }
     accounts.close();
 

@@ -8,8 +8,10 @@
 #include "cordata/tables/JCHEADER.h"
 #include "runtime/Strings.h"
 
+#include <array>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace corlane::cormisc {
 
@@ -68,27 +70,44 @@ int costTypeIndex(const std::string& type)
     return -1;
 }
 
-// Every cost line of those jobs, in one pass of the cost lines.
+struct OverviewCostLine {
+    std::string key;
+    std::string type;
+    Decimal cost;
+};
+
+// Every cost line of those jobs, in one pass over the cost lines that reads only the fields the
+// totals need; the projected costs are asked for after the pass, so that the job cost library's
+// reads of the cost lines do not meet the walk.
 int addCostLines(data::Session& session, const CostLineCalculation& calculate,
                  const std::unordered_set<std::string>& jobs, FinancialOverviewFigures& f)
 {
-    data::View view(session, data::JCCOST::def());
-    view.setOrder(data::JCCOST::KeyJobID);
-    const data::JCCOST::Record& line = session.rec<data::JCCOST>();
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0) {
-        if (jobs.count(line.JobID.str()) == 0)
-            continue;
-        f.TOTALJOBCOSTS += line.CostToDate;
-        if (const int type = costTypeIndex(upper(corlane::clip(line.CostType.str()))); type >= 0)
-            f.jobCost[static_cast<std::size_t>(type)] += line.CostToDate;
-        const std::string key = line.RecordID.str();
+    using F = data::JCCOST::F;
+    static constexpr std::array<int, 4> Fields = {F::RecordID, F::JobID, F::CostType, F::CostToDate};
+    data::Table<data::JCCOST>& table = session.access<data::JCCOST>();
+    int code = table.manager().isOpen() ? 0 : table.tryOpen();
+    const data::JCCOST::Record& line = table.rec();
+    std::vector<OverviewCostLine> lines;
+    if (code == 0) {
+        table.clear();
+        code = table.set(data::JCCOST::KeyJobID);
+    }
+    if (code == 0)
+        code = table.narrowWalk(Fields);
+    while (code == 0 && (code = table.tryNext()) == 0)
+        if (jobs.count(line.JobID.str()) != 0)
+            lines.push_back({line.RecordID.str(), upper(corlane::clip(line.CostType.str())), line.CostToDate});
+    if ((code = endOfJobsRead(code)) != 0)
+        return code;
+    for (const OverviewCostLine& costLine : lines) {
+        f.TOTALJOBCOSTS += costLine.cost;
+        if (const int type = costTypeIndex(costLine.type); type >= 0)
+            f.jobCost[static_cast<std::size_t>(type)] += costLine.cost;
         std::array<double, 15> result{};
-        if (calculate && calculate(key, result))
+        if (calculate && calculate(costLine.key, result))
             f.TOTALPROJECTEDCOST += Decimal::fromDouble(result[1], 2);
     }
-    view.close();
-    return endOfJobsRead(code);
+    return 0;
 }
 
 Decimal percentOfJobs(const Decimal& part, const Decimal& base)

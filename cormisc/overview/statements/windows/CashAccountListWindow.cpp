@@ -95,6 +95,8 @@ private:
                    : makeCashList(frame, {"Account", "Description", "Current Balance"});
         setEquate(*list, "?LIST");
         list->setColumnWidth(1, 220);
+        for (int column = 2; column < list->columnCount(); ++column)
+            list->setColumnWidth(column, 125);
         QObject::connect(list, &QTableWidget::cellDoubleClicked, &frame, [this](int, int) { viewAccount(); });
         layout->addWidget(list, 1);
         if (!cards_) {

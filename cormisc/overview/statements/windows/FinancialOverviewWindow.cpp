@@ -29,6 +29,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -187,7 +188,7 @@ private:
         sheet->addTab(incomeTab(*sheet), QStringLiteral("Income Statement"));
         sheet->addTab(burdenTab(*sheet), QStringLiteral("Burden Percentages"));
         sheet->addTab(jobProfitTab(*sheet), QStringLiteral("Job Profit Totals"));
-        sheet->addTab(jobCostTab(*sheet), QStringLiteral("Job Cost & Billing Totals"));
+        sheet->addTab(jobCostTab(*sheet), QStringLiteral("Job Cost && Billing Totals"));
         layout->addWidget(sheet, 1);
 
         auto* buttons = new QHBoxLayout;
@@ -197,6 +198,8 @@ private:
         buttons->addWidget(printButton);
         QPushButton* training = makeButton(frame, "?TRAINING", "", "Play training video", "");
         training->setIcon(QIcon(QStringLiteral(":/icons/training.ico")));
+        if (training->icon().isNull())
+            training->setText(QStringLiteral("Training"));
         buttons->addWidget(training);
         buttons->addStretch();
         buttons->addWidget(makeButton(frame, "?HELP", "&Help", "", ""));

@@ -2,6 +2,8 @@
 
 #include "FinancialOverviewCompany.h"
 
+#include "runtime/Strings.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -200,7 +202,7 @@ TEST(FinancialOverviewTest, TheStatementsSlotsAreCopiedToTheCompanyRowAndNothing
     for (std::size_t slot = 0; slot < OverviewCategorySlots; ++slot)
         EXPECT_EQ(setup.OverviewCategoryLines[slot], company.slotLines()[slot]) << "slot " << slot;
     EXPECT_EQ(setup.LastJournalNo, 4711u);
-    EXPECT_EQ(clip(setup.RetentionReceivable.str()), "1200");
+    EXPECT_EQ(corlane::clip(setup.RetentionReceivable.str()), "1200");
 }
 
 TEST(FinancialOverviewTest, AStatementNotOnFileIsComputedOnTheCompanysSlotsWhichStayAsTheyWere)

@@ -29,7 +29,7 @@ protected:
         company.company.globals.PDFPATH = pdfFolder.path().string();
         company.company.globals.GLO_PRINTPREVIEW = 0;
         company.company.globals.UDCOSTTYPE = "Burden";
-        ASSERT_EQ(company.compute(module).code, 0);
+        EXPECT_EQ(company.compute(module).code, 0);
         module.figures.TOTALRETAINED = money("123456789012.34"); // wider than eleven digits
     }
 

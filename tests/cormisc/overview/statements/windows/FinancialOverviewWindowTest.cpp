@@ -13,6 +13,7 @@
 #include "framework/ChartView.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
+#include "runtime/Strings.h"
 #include "support/CommandOutput.h"
 #include "support/TempFolder.h"
 #include "tests/cormisc/overview/statements/FinancialOverviewCompany.h"
@@ -141,7 +142,7 @@ TEST_F(FinancialOverviewWindowTest, CancelInTheGraphsQuestionPrintsNothing)
     });
     run();
     EXPECT_FALSE(std::filesystem::exists(pdfFolder.path() / OverviewReportPdf));
-    EXPECT_EQ(clip(program.globals().REPORTFILTER.str()), FinancialOverviewLayout);
+    EXPECT_EQ(corlane::clip(program.globals().REPORTFILTER.str()), FinancialOverviewLayout);
     EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1) << "the preview setting is back";
 }
 
