@@ -114,8 +114,9 @@ private:
         QTableWidget* list = makeCashList(*detail, {"", "Date", "FP", "Journal ID", "#", "Line", "Description",
                                                     "Check No", "Debit", "Credit", "Rec ID"});
         setEquate(*list, "?LIST");
-        list->setColumnWidth(0, 24);
-        list->setColumnWidth(6, 260);
+        const int widths[] = {36, 80, 45, 45, 60, 40, 240, 80, 90, 90, 70};
+        for (int column = 0; column < list->columnCount(); ++column)
+            list->setColumnWidth(column, widths[column]);
         QObject::connect(list, &QTableWidget::cellDoubleClicked, &frame, [this](int, int) { viewTransaction(); });
         detailLayout->addWidget(list, 1);
         auto* under = new QHBoxLayout;

@@ -115,7 +115,9 @@ private:
         QTableWidget* lines = makeCashList(frame, {"Date", "FP", "Journal ID", "#", "Line", "Description", "Check No",
                                                    "Debit", "Credit", "Rec ID"});
         setEquate(*lines, "?TRANSACTIONLIST");
-        lines->setColumnWidth(5, 260);
+        const int widths[] = {80, 45, 45, 60, 40, 260, 80, 90, 90, 70};
+        for (int column = 0; column < lines->columnCount(); ++column)
+            lines->setColumnWidth(column, widths[column]);
         QObject::connect(lines, &QTableWidget::cellDoubleClicked, &frame, [this](int, int) { viewTransaction(); });
         layout->addWidget(lines, 2);
         auto* buttons = new QHBoxLayout;
