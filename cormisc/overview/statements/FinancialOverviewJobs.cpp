@@ -134,8 +134,12 @@ void fillJobGraphs(data::Session& session, FinancialOverviewModule& module)
                                  g.UDCOSTTYPEE.str(), g.UDCOSTTYPEG.str(), g.UDCOSTTYPE.str()};
     std::vector<OverviewGraphPoint>& byType = module.graph(OverviewGraph::JobCostByCostType);
     byType.clear();
-    for (std::size_t type = 0; type < OverviewCostTypes.size(); ++type)
-        byType.push_back({static_cast<int>(type) + 1, f.jobCost[type], corlane::clip(names[type])});
+    const char* const designs[] = {"Labor", "Material", "Subcontract", "Equipment", "General", "Burden"};
+    for (std::size_t type = 0; type < OverviewCostTypes.size(); ++type) {
+        // A company that has not named a cost type keeps its design name.
+        const std::string named = corlane::clip(names[type]);
+        byType.push_back({static_cast<int>(type) + 1, f.jobCost[type], named.empty() ? designs[type] : named});
+    }
 }
 
 } // namespace financial_overview_jobs_detail

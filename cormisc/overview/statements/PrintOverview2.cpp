@@ -315,10 +315,11 @@ public:
     }
 
 private:
-    // The company's own name of the burden cost type, when it has one, on the burden rows alone.
+    // The company's own name of the burden cost type, when it has one, on the burden rows alone
+    // (a blank name keeps the design's).
     void relabelBurden(report::Report& page) const
     {
-        if (burdenName_ == "Burden")
+        if (burdenName_ == "Burden" || burdenName_.empty())
             return;
         page.control("LABEL:YTDBURDEN").setText(burdenName_);
         page.control("LABEL:TOTALBURDEN").setText(burdenName_ + " Costs");

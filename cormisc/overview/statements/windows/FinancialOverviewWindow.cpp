@@ -466,7 +466,9 @@ private:
         const std::string names[] = {g.UDCOSTTYPEL.str(), g.UDCOSTTYPEM.str(), g.UDCOSTTYPES.str(),
                                      g.UDCOSTTYPEE.str(), g.UDCOSTTYPEG.str(), g.UDCOSTTYPE.str()};
         for (std::size_t type = 0; type < 6; ++type) {
-            const QString name = QString::fromStdString(clip(names[type]));
+            // A company that has not named a cost type keeps its design name.
+            const std::string named = clip(names[type]);
+            const QString name = QString::fromStdString(named.empty() ? std::string(CostTypeDesigns[type]) : named);
             control<QLabel>("?COSTTYPE" + std::to_string(type + 1))->setText(name);
             control<QLabel>("?JOBCOSTTYPE" + std::to_string(type + 1))->setText(name + QStringLiteral(" Costs"));
         }

@@ -251,6 +251,7 @@ TEST(FinancialOverviewTest, TheSixGraphListsCarryTheFigures)
     const std::vector<std::string> byType = points(OverviewGraph::JobCostByCostType);
     ASSERT_EQ(byType.size(), 6u);
     EXPECT_EQ(byType.front(), "1 Labor 0");
+    EXPECT_EQ(byType[1], "2 Material 0") << "an unnamed cost type keeps its design name";
     EXPECT_EQ(byType.back(), "6 Overhead 0");
 }
 

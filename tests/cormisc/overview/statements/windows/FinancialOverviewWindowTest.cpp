@@ -126,6 +126,7 @@ TEST_F(FinancialOverviewWindowTest, TheCostTypeRowsTakeTheCompanysNames)
     program.script.on(OVManagementName, [&](fw::WindowBase& window) {
         EXPECT_EQ(shownText(window, "?COSTTYPE1"), "Wages");
         EXPECT_EQ(shownText(window, "?COSTTYPE6"), "Overhead");
+        EXPECT_EQ(shownText(window, "?COSTTYPE2"), "Material") << "an unnamed cost type keeps its design name";
         EXPECT_EQ(shownText(window, "?JOBCOSTTYPE1"), "Wages Costs");
         EXPECT_EQ(shownText(window, "?JOBCOSTTYPE6"), "Overhead Costs");
         window.press("?CLOSE");
