@@ -46,6 +46,7 @@
 #include "cormisc/support/windows/SupportWindows.h"
 #include "cormisc/overview/statements/windows/StatementWindows.h"
 #include "cormisc/wizard/windows/WizardProcedures.h"
+#include "cormisc/overview/statements/windows/FinancialOverviewWindows.h"
 
 namespace corlane::cormisc {
 
@@ -86,6 +87,8 @@ void registerCormiscProcedures(fw::ProcedureRegistry& registry, CormiscLibrary& 
     registerMovesProcedures(registry, library.postingModule(), printer);
     registerPurgeProcedures(registry);
     registerMergeProcedures(registry);
+    // Before the company overview's windows, whose stand-ins give way to the cash windows.
+    registerFinancialOverviewProcedures(registry, library.overviewModule(), printer);
     registerOverviewWindowProcedures(registry, library.overviewModule());
     registerOverviewStoredProcedures(registry, library.overviewModule(), printer);
     registerEnvelopeProcedures(registry, printer);

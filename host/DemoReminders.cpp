@@ -9,6 +9,7 @@
 #include "cordata/tables/TODOLIST.h"
 #include "runtime/Dates.h"
 #include "runtime/RuntimeContext.h"
+#include "runtime/Strings.h"
 
 namespace corlane::host {
 
@@ -31,7 +32,11 @@ int insertRow(Session& session, Fill fill)
     return table.insert();
 }
 
-// Every account of the demonstration's chart is in use.
+// The savings account the demonstration has closed (GLMASTER.types_overview.rows): the cash lists
+// show it among the inactive accounts.
+constexpr const char* ClosedSavingsAccount = "1040";
+
+// Every account of the demonstration's chart is in use, but the closed savings account.
 int activateChart(Session& session)
 {
     auto& chart = session.access<GLMASTER>();
@@ -40,7 +45,7 @@ int activateChart(Session& session)
     if (int code = chart.setStored())
         return code;
     while (chart.tryNext() == 0) {
-        chart.rec().Active = 1;
+        chart.rec().Active = clip(chart.rec().AccountNumber.str()) == ClosedSavingsAccount ? 0 : 1;
         if (int code = chart.update())
             return code;
     }

@@ -1,5 +1,7 @@
 #include "areas/corgl/CorglProcedures.h"
 
+#include "areas/corgl/windows/CheckRegisterStandIns.h"
+
 #include "cordata/tables/GLBATCH.h"
 #include "cordata/tables/GLFISCAL.h"
 #include "cordata/tables/GLMASTER.h"
@@ -63,6 +65,8 @@ void registerCorglProcedures(fw::ProcedureRegistry& registry)
     registry.add(BrowseGLMasterName, "Chart of Accounts", BROWSEGLMASTER);
     registry.add(BrowseGLFiscalName, "Fiscal Periods", BROWSEGLFISCAL);
     registry.add(SelectGLBatchName, "General Journal Batches", SELECTGLBATCHYE);
+    registry.add(BrowseCheckRegisterProcedure, "Check Register", BROWSECHECKREGISTER);
+    registry.add(ViewCheckInfoProcedure, "Check Information", VIEWCHECKINFO);
 }
 
 } // namespace corlane::areas

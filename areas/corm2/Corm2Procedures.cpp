@@ -1,12 +1,13 @@
 #include "areas/corm2/Corm2Procedures.h"
 
+#include "areas/corm2/windows/SetupOverview.h"
 #include "framework/core/ProcedureRegistry.h"
 
 namespace corlane::areas {
 
-void registerCorm2Procedures(fw::ProcedureRegistry& /*registry*/)
+void registerCorm2Procedures(fw::ProcedureRegistry& registry)
 {
-    // No procedure of cormisc calls into corm2 yet.
+    registry.add(SetupOverviewProcedure, "Financial Overview Set Up", SETUPOVERVIEW);
 }
 
 } // namespace corlane::areas

@@ -92,6 +92,8 @@ std::vector<fw::GenericPickerConfig> standIns()
 // credit-card accounts for "Cash" and "Credit", every line for "Adj".
 void registerRecentCashStandIn(fw::ProcedureRegistry& registry, const OverviewModule& module)
 {
+    if (registry.find("OVViewRecentCash") != nullptr)
+        return; // the window itself is registered
     registry.add("OVViewRecentCash", "Recent Ledger Transactions",
                  [&module](data::Session& session, fw::WindowEnvironment& environment) {
                      const data::TableDef& GLTRANS = data::GLTRANS::def();

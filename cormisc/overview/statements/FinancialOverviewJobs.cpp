@@ -1,0 +1,163 @@
+#include "cormisc/overview/statements/FinancialOverviewJobs.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Predicate.h"
+#include "cordata/Session.h"
+#include "cordata/View.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "runtime/Strings.h"
+
+#include <array>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace financial_overview_jobs_detail {
+
+int endOfJobsRead(int code)
+{
+    return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
+}
+
+// Puts JOBFIELD back when the pass ends, however it ends.
+class OverviewJobFieldKeeper {
+public:
+    explicit OverviewJobFieldKeeper(data::Session& session)
+        : session_(session), saved_(session.globals().JOBFIELD.str())
+    {
+        session_.globals().JOBFIELD = "OpenFiles";
+    }
+    ~OverviewJobFieldKeeper() { session_.globals().JOBFIELD = saved_; }
+    OverviewJobFieldKeeper(const OverviewJobFieldKeeper&) = delete;
+    OverviewJobFieldKeeper& operator=(const OverviewJobFieldKeeper&) = delete;
+
+private:
+    data::Session& session_;
+    std::string saved_;
+};
+
+// The active, open jobs: their header amounts are added here, once each.
+int addJobHeaders(data::Session& session, FinancialOverviewFigures& f, std::unordered_set<std::string>& jobs)
+{
+    using namespace data::filter;
+    const data::TableDef& JCHEADER = data::JCHEADER::def();
+    data::View view(session, JCHEADER);
+    view.setOrder(data::JCHEADER::KeyJobID);
+    view.setFilter(field(JCHEADER, "Active") == 1LL && field(JCHEADER, "Closed") == 0LL);
+    const data::JCHEADER::Record& job = session.rec<data::JCHEADER>();
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0) {
+        if (!jobs.insert(job.JobID.str()).second)
+            continue;
+        f.TOTALJOBORIGINALCONTRACTS += job.OriginalContract;
+        f.TOTALJOBCONTRACTS += job.CurrentContract;
+        f.TOTALBILLED += job.Billed;
+        f.TOTALRECEIVED += job.Received;
+        f.TOTALRETAINED += job.Retained;
+    }
+    view.close();
+    return endOfJobsRead(code);
+}
+
+int costTypeIndex(const std::string& type)
+{
+    for (std::size_t at = 0; at < OverviewCostTypes.size(); ++at)
+        if (type.size() == 1 && type[0] == OverviewCostTypes[at])
+            return static_cast<int>(at);
+    return -1;
+}
+
+struct OverviewCostLine {
+    std::string key;
+    std::string type;
+    Decimal cost;
+};
+
+// Every cost line of those jobs, in one pass over the cost lines that reads only the fields the
+// totals need; the projected costs are asked for after the pass, so that the job cost library's
+// reads of the cost lines do not meet the walk.
+int addCostLines(data::Session& session, const CostLineCalculation& calculate,
+                 const std::unordered_set<std::string>& jobs, FinancialOverviewFigures& f)
+{
+    using F = data::JCCOST::F;
+    static constexpr std::array<int, 4> Fields = {F::RecordID, F::JobID, F::CostType, F::CostToDate};
+    data::Table<data::JCCOST>& table = session.access<data::JCCOST>();
+    int code = table.manager().isOpen() ? 0 : table.tryOpen();
+    const data::JCCOST::Record& line = table.rec();
+    std::vector<OverviewCostLine> lines;
+    if (code == 0) {
+        table.clear();
+        code = table.set(data::JCCOST::KeyJobID);
+    }
+    if (code == 0)
+        code = table.narrowWalk(Fields);
+    while (code == 0 && (code = table.tryNext()) == 0)
+        if (jobs.count(line.JobID.str()) != 0)
+            lines.push_back({line.RecordID.str(), upper(corlane::clip(line.CostType.str())), line.CostToDate});
+    if ((code = endOfJobsRead(code)) != 0)
+        return code;
+    for (const OverviewCostLine& costLine : lines) {
+        f.TOTALJOBCOSTS += costLine.cost;
+        if (const int type = costTypeIndex(costLine.type); type >= 0)
+            f.jobCost[static_cast<std::size_t>(type)] += costLine.cost;
+        std::array<double, 15> result{};
+        if (calculate && calculate(costLine.key, result))
+            f.TOTALPROJECTEDCOST += Decimal::fromDouble(result[1], 2);
+    }
+    return 0;
+}
+
+Decimal percentOfJobs(const Decimal& part, const Decimal& base)
+{
+    return base.isZero() ? Decimal(0) : (part / base * Decimal(100)).roundedTo(2);
+}
+
+void deriveJobFigures(FinancialOverviewFigures& f)
+{
+    f.TOTALCHANGEORDERS = f.TOTALJOBCONTRACTS - f.TOTALJOBORIGINALCONTRACTS;
+    f.TOTALPROJECTEDPROFIT = f.TOTALJOBCONTRACTS - f.TOTALPROJECTEDCOST;
+    f.TOTALPERCENTCOMPLETE = percentOfJobs(f.TOTALJOBCOSTS, f.TOTALPROJECTEDCOST);
+    f.TOTALPROFITTODATE = (f.TOTALPROJECTEDPROFIT * f.TOTALPERCENTCOMPLETE / Decimal(100)).roundedTo(2);
+    f.TOTALPROFITRATE = percentOfJobs(f.TOTALPROFITTODATE, f.TOTALJOBCONTRACTS);
+}
+
+void fillJobGraphs(data::Session& session, FinancialOverviewModule& module)
+{
+    const FinancialOverviewFigures& f = module.figures;
+    module.graph(OverviewGraph::AnticipatedCostsAndProfit) = {{1, f.TOTALPROJECTEDCOST, "Anticipated Costs"},
+                                                              {2, f.TOTALPROJECTEDPROFIT, "Anticipated Profit"}};
+    const data::Globals& g = session.globals();
+    const std::string names[] = {g.UDCOSTTYPEL.str(), g.UDCOSTTYPEM.str(), g.UDCOSTTYPES.str(),
+                                 g.UDCOSTTYPEE.str(), g.UDCOSTTYPEG.str(), g.UDCOSTTYPE.str()};
+    std::vector<OverviewGraphPoint>& byType = module.graph(OverviewGraph::JobCostByCostType);
+    byType.clear();
+    const char* const designs[] = {"Labor", "Material", "Subcontract", "Equipment", "General", "Burden"};
+    for (std::size_t type = 0; type < OverviewCostTypes.size(); ++type) {
+        // A company that has not named a cost type keeps its design name.
+        const std::string named = corlane::clip(names[type]);
+        byType.push_back({static_cast<int>(type) + 1, f.jobCost[type], named.empty() ? designs[type] : named});
+    }
+}
+
+} // namespace financial_overview_jobs_detail
+
+int addActiveJobTotals(data::Session& session, const CostLineCalculation& calculate, FinancialOverviewModule& module)
+{
+    using namespace financial_overview_jobs_detail;
+    FinancialOverviewFigures& f = module.figures;
+    const OverviewJobFieldKeeper jobField(session);
+    std::unordered_set<std::string> jobs;
+    int code = addJobHeaders(session, f, jobs);
+    if (code == 0 && !jobs.empty())
+        code = addCostLines(session, calculate, jobs, f);
+    if (code != 0)
+        return code;
+    deriveJobFigures(f);
+    fillJobGraphs(session, module);
+    return 0;
+}
+
+} // namespace corlane::cormisc
