@@ -29,7 +29,7 @@ TEST(JobOverviewCall, OpensTheJobOfTheRowAndWalksItsTabs)
                              "shot " + summary.string() + "\n"
                              "tab Breakdown\n"
                              "shot " + breakdown.string() + "\n"
-                             "tab Budget & Costs\n"
+                             "tab ?COSTTAB\n"
                              "press CANCEL\n";
     const auto [status, output] = testing::runCorlane(
         {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "OVViewJCHeader",

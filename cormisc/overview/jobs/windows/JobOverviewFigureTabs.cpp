@@ -189,14 +189,18 @@ void jobTabSetRow(QTableView& view, int row, const std::vector<std::string>& cel
     }
 }
 
+// A figure as its picture shows it, without the blanks that pad it to the picture's width (the
+// label aligns it).
 std::string jobTabShown(const Decimal& value, const char* picture)
 {
-    return format(value, picture);
+    const std::string text = format(value, picture);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 std::string jobTabShownPercent(double value, const char* picture)
 {
-    return format(Decimal::fromDouble(value, 1), picture);
+    return jobTabShown(Decimal::fromDouble(value, 1), picture);
 }
 
 } // namespace job_overview_figure_tabs_detail
@@ -251,7 +255,7 @@ public:
             }
             grid.addWidget(prompt(parent, figure), row, at);
             grid.addWidget(figureLabel(parent, figure.equate), row, at + 1);
-            shownFigures.push_back(&figure);
+            shownFigures.push_back(figure);
             ++row;
         }
     }
@@ -285,7 +289,7 @@ public:
     }
 
     fw::WindowBase& window;
-    std::vector<const job_overview_figure_tabs_detail::JobTabFigure*> shownFigures;
+    std::vector<job_overview_figure_tabs_detail::JobTabFigure> shownFigures; // copies: the groups are built from temporaries
     QTableView* costInformation = nullptr;
     QTableView* breakdown = nullptr;
     QButtonGroup* summaryGraphChoice = nullptr;
@@ -305,7 +309,6 @@ QWidget* JobOverviewFigureTabs::summaryTab(QWidget& parent)
     auto* page = new QWidget(&parent);
     fw::WindowBase::setEquate(*page, "?SUMMARYTAB");
     QGroupBox* contract = parts_->group(*page, "Contract && Billing Information", "?GROUP1", {jobTabContractFigures()});
-    contract->setTitle(QStringLiteral("Contract & Billing Information"));
     auto* costBox = new QGroupBox(QStringLiteral("Cost Information"), page);
     fw::WindowBase::setEquate(*costBox, "?GROUPCOSTINFORMATION");
     parts_->costInformation = jobTabTextTable(*costBox, "?LIST1",
@@ -339,7 +342,7 @@ QWidget* JobOverviewFigureTabs::bondingTab(QWidget& parent)
     using namespace job_overview_figure_tabs_detail;
     auto* page = new QWidget(&parent);
     fw::WindowBase::setEquate(*page, "?BONDINGTAB");
-    QGroupBox* contract = parts_->group(*page, "Contract & Billing Information", "?GROUP2", {jobTabBondingContractFigures()});
+    QGroupBox* contract = parts_->group(*page, "Contract && Billing Information", "?GROUP2", {jobTabBondingContractFigures()});
     QGroupBox* status = parts_->group(*page, "Financial Status (Bonding) Information", "?GROUP3", jobTabBondingStatusColumns());
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(contract);
@@ -414,7 +417,7 @@ QWidget* JobOverviewFigureTabs::breakdownTab(QWidget& parent)
     }
     paging->addStretch(1);
     graphs->addLayout(paging);
-    auto* settings = new QGroupBox(QStringLiteral("Graph Legend & Settings"), page);
+    auto* settings = new QGroupBox(QStringLiteral("Graph Legend && Settings"), page);
     fw::WindowBase::setEquate(*settings, "?GRAPHSETTINGSGROUP");
     auto* settingsLayout = new QVBoxLayout(settings);
     for (const char* legend : {"Cost to Date", "Budget", "Projected Cost (Within Budget)", "Projected Cost (Overrun)"})
@@ -439,9 +442,9 @@ QWidget* JobOverviewFigureTabs::breakdownTab(QWidget& parent)
 void JobOverviewFigureTabs::show(const data::JCHEADER::Record& job, const JobFigures& figures)
 {
     using namespace job_overview_figure_tabs_detail;
-    for (const JobTabFigure* figure : parts_->shownFigures)
-        if (auto* label = parts_->window.control<QLabel>(figure->equate))
-            label->setText(QString::fromStdString(jobTabShown(figure->read(job, figures), figure->picture)));
+    for (const JobTabFigure& figure : parts_->shownFigures)
+        if (auto* label = parts_->window.control<QLabel>(figure.equate))
+            label->setText(QString::fromStdString(jobTabShown(figure.read(job, figures), figure.picture)));
     // Figures that stand for a list of documents read as links while they are not zero.
     const auto showLink = [this](const char* equate, bool linked) {
         if (auto* label = parts_->window.control<QLabel>(equate))

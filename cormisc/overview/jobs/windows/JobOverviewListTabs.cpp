@@ -107,9 +107,12 @@ public:
             label->setText(QString::fromStdString(text));
     }
 
+    // Without the blanks that pad the figure to its picture's width: the label aligns it.
     void setMoney(const char* equate, const Decimal& value, const char* picture = "@n-19.2")
     {
-        setText(equate, format(value, picture));
+        const std::string text = format(value, picture);
+        const std::size_t first = text.find_first_not_of(' ');
+        setText(equate, first == std::string::npos ? std::string() : text.substr(first));
     }
 
     std::string countText(std::size_t rows) const

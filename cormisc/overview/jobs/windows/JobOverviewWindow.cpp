@@ -178,7 +178,7 @@ private:
         auto* layout = new QVBoxLayout(&frame);
         layout->addWidget(sheet_, 1);
         layout->addLayout(buttons);
-        frame.resize(1100, 640);
+        frame.resize(1240, 660);
     }
 
     // The job's calculation, its figures and everything shown from them.

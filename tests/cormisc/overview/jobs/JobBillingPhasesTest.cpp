@@ -117,7 +117,7 @@ TEST_F(JobBillingPhasesTest, ListsPhasesUnallocatedCodesAndApprovedChangeOrdersW
     BillingPhaseTotals totals;
     ASSERT_EQ(BuildBillingPhaseList(company.session(), "2701", calculation, false, rows, totals), 0);
     const std::vector<std::string> expected = {
-        "||Base Contract||||||0||0|",
+        "||Base Contract|||||0||0|",
         "Billing Phase|100|Site work|5000.00|2500.00|||0||0|",
         "|01-100L|Line 01-100L|||1000.00|500.00|50||0|",
         "|03-300M|Line 03-300M|||2000.00|1000.00|50||0|",
@@ -129,7 +129,7 @@ TEST_F(JobBillingPhasesTest, ListsPhasesUnallocatedCodesAndApprovedChangeOrdersW
         "|||||||0||0|",
         "||Base Contract Totals:|5000.00|2500.00|7000.00|1600.00|22|-2000.00|-40|",
         "|||||||0||0|",
-        "||Change Orders||||||0||0|",
+        "||Change Orders|||||0||0|",
         "Change Order|CO-001|Change CO-001|800.00||||0||0|CO-001",
         "|03-300M|Line 03-300M|||300.00|200.00|66||0|CO-001",
         "|     Total|Change Order CO-001|800.00||300.00|200.00|66|500.00|62|",

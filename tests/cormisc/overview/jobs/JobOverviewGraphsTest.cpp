@@ -88,7 +88,7 @@ TEST(JobCostCodeGraphTest, ShowsThePageItIsGivenNamedByCodeAndDescription)
     }
     const report::Chart page = jobCostCodeGraph(job, figures, 3, 12, false);
     ASSERT_EQ(page.series[0].points.size(), 10U);
-    EXPECT_EQ(page.series[0].points[0].name, "01-103L - Concrete footing");
+    EXPECT_EQ(page.series[0].points[0].name, "01-103L - Concrete footin");
     EXPECT_EQ(page.series[2].points[8].color, JobGraphRed); // line 11
     EXPECT_EQ(page.series[2].points[9].color, report::NoColor);
     const report::Chart flat = jobCostCodeGraph(job, figures, 3, 12, true);

@@ -294,11 +294,15 @@ TEST(JobOwnerNotes, JoinTheNotesOfTheOwnerWithDatesAndCutAt250)
     note("APInv", "41", 0, "Call the vendor");
     note("APInv", "42", 80'000, "Other invoice");
     note("ARInv", "41", 80'000, "Other kind");
-    const std::string day = clip(format(Decimal(80'000), "@d2"));
-    EXPECT_EQ(jobOwnerNotesText(company.session(), "APInv", 41), day + " - Short shipped     - Call the vendor");
+    const std::string day = clip(format(Decimal(80'000), "@d2")); // as the date picture shows it
+    const std::string leading = day.substr(day.find_first_not_of(' '));
+    EXPECT_EQ(jobOwnerNotesText(company.session(), "APInv", 41),
+              leading + " - Short shipped     - Call the vendor"); // the second note has no date
     note("POMaster", "7", 80'000, std::string(300, 'x'));
     const std::string cut = jobOwnerNotesText(company.session(), "POMaster", 7);
-    EXPECT_EQ(cut, (day + " - " + std::string(300, 'x')).substr(0, 246)); // 250 with the four leading blanks
+    // 250 characters with the four blanks that led the first note, which are then taken off.
+    const std::string whole = (std::string(4, ' ') + day + " - " + std::string(300, 'x')).substr(0, 250);
+    EXPECT_EQ(cut, whole.substr(whole.find_first_not_of(' ')));
 }
 
 TEST(JobJournalString, NamesTheJournalItsNumberAndTheLine)
