@@ -22,6 +22,7 @@
 #include <QAbstractItemModel>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -307,6 +308,60 @@ TEST_F(JobOverviewWindowTest, AnInsertRequestIsRefusedAndAnUnknownJobOpensNothin
     OVViewJCHeader(program.session(), program.environment, registry);
     EXPECT_EQ(program.messages().remaining(), 0U);
     EXPECT_EQ(program.globals().JOBFIELD.str(), "");
+}
+
+TEST_F(JobOverviewWindowTest, MoveKeepsTheTotalsAPostingWroteWhileTheOverviewWasOpen)
+{
+    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+    users.rec().JCChangeJobs = 1;
+    ASSERT_EQ(users.update(), 0);
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        // Another station posts a billing to the job while the overview is open.
+        data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+        jobs.clear();
+        jobs.rec().JobID = "2701";
+        ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+        jobs.rec().Billed = money("52000");
+        ASSERT_EQ(jobs.update(), 0);
+        auto* whatIf = window.control<QLineEdit>("?LATESTCOSTWHATIF");
+        whatIf->setText(QStringLiteral("90000"));
+        emit whatIf->editingFinished();
+        EXPECT_EQ(label(window, "?LATESTCOSTEST"), "90,000.00");
+        EXPECT_EQ(label(window, "?ESTIMATEDFINALPROFIT"), "10,000.00");
+        program.messages().expect("Latest Cost Estimate figure to 90,000.00?", "Yes");
+        window.press("?MOVELATESTCOST");
+        EXPECT_EQ(label(window, "?JCH:ESTIMATEDTOTALCOST"), "90,000.00");
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = "2701";
+    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    EXPECT_EQ(Decimal(jobs.rec().EstimatedTotalCost), money("90000"));
+    EXPECT_EQ(Decimal(jobs.rec().Billed), money("52000")); // the posting's total is kept
+}
+
+TEST_F(JobOverviewWindowTest, AViewRequestMovesNothing)
+{
+    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = "2701";
+    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    program.session().thread().GLOBALREQUEST = data::ViewRecord;
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        EXPECT_FALSE(window.control("?MOVELATESTCOST")->isEnabled());
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
 }
 
 } // namespace
