@@ -23,6 +23,8 @@
 #include "cormisc/overview/jobs/JobFigureRoutines.h"
 #include "cormisc/overview/jobs/JobOverviewEntry.h"
 #include "cormisc/overview/jobs/JobOverviewLists.h"
+#include "cormisc/overview/jobs/JobOverviewPrints.h"
+#include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/jobs/JobTabMarkers.h"
 #include "cormisc/overview/jobs/windows/JobOverviewFigureTabs.h"
 #include "cormisc/overview/jobs/windows/JobOverviewListTabs.h"
@@ -46,6 +48,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace corlane::cormisc {
 
@@ -71,6 +74,8 @@ public:
             onAccepted(region, [this] { openForJob("OVBrowseARInv"); });
         for (const char* region : {"?JCH:RECEIVEDREGION", "?JCH:RECEIVED:2REGION"})
             onAccepted(region, [this] { openForJob("OVBrowseARRcptByJob"); });
+        onAccepted("?PRINTSUMMARY", [this] { print(JobOverviewReport::Summary); });
+        onAccepted("?PRINTBONDING", [this] { print(JobOverviewReport::Bonding); });
         onAccepted("?CHANGE", [this] { viewCostLine(); });
         onAccepted("?CHANGE:5", [this] { viewSubcontract(); });
         onAccepted("?CHANGE:APINV", [this] { viewApInvoice(); });
@@ -167,8 +172,12 @@ private:
                                    {"?PRINTANALYSIS", "Print Analysis"},
                                    {"?PRINTDETAIL", "Print &Detail Listing"},
                                    {"?EDITFIELDREPORTS", "Edit Field Reports"}};
-        for (const auto& print : prints)
-            buttons->addWidget(makeButton(frame, print[0], print[1], "", ""));
+        for (const auto& print : prints) {
+            QPushButton* button = makeButton(frame, print[0], print[1], "", "");
+            if (std::string_view(print[0]) != "?EDITFIELDREPORTS")
+                installPrintChoiceMenu(*this, *button);
+            buttons->addWidget(button);
+        }
         buttons->addStretch(1);
         buttons->addWidget(makeButton(frame, "?CLOSEALL", "Close &All", "", ""));
         QPushButton* close = makeButton(frame, "?CANCEL", "Close", "", "");
@@ -235,6 +244,16 @@ private:
         control("?PRINTSUMMARY")->setEnabled(RightWithAccess(access, user.JCPrintSummary));
         control("?PRINTDETAIL")->setEnabled(RightWithAccess(access, user.JCPrintDetail));
         control("?EDITFIELDREPORTS")->setEnabled(RightWithAccess(access, user.JCEditFieldReports));
+    }
+
+    void print(JobOverviewReport report)
+    {
+        printJobOverviewReport(session(), registry_, environment(), report, jobId_);
+        // The report reads the job into the buffer; this window's job is the one it shows.
+        data::Table<data::JCHEADER>& jobs = readyTable<data::JCHEADER>(session());
+        jobs.clear();
+        jobs.rec().JobID = jobId_;
+        jobs.tryFetch(data::JCHEADER::KeyJobID);
     }
 
     // Opens a procedure of another area for this job, when the program has it.

@@ -10,6 +10,7 @@
 #include "cordata/tables/ARRCPT.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/JCLIMITS.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/POMASTER.h"
 #include "cordata/tables/USERFILE.h"
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace corlane::cormisc {
 namespace {
@@ -363,6 +365,71 @@ TEST_F(JobOverviewWindowTest, AViewRequestMovesNothing)
     EXPECT_EQ(program.script.remaining(), 0u);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
 }
+
+struct PrintCase {
+    const char* name;
+    const char* button;
+    const char* report;
+    const char* question;
+    const char* answer;
+    bool printed;
+    const char* reportName; // JCL:Report of the row handed over
+    const char* kind;       // the summary's report letter; blank for the bonding row
+};
+
+class JobOverviewPrint : public JobOverviewWindowTest, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(JobOverviewPrint, HandsTheReportARowOfTheJobAndLeavesNone)
+{
+    const PrintCase& c = GetParam();
+    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+    users.rec().JCPrintBonding = 1;
+    ASSERT_EQ(users.update(), 0);
+    std::vector<data::JCLIMITS::Record> handed;
+    registry.add(c.report, c.report, [&](data::Session& session, fw::WindowEnvironment&) {
+        data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+        limits.clear();
+        limits.rec().LimitID = static_cast<std::uint32_t>(std::stoul(session.globals().REPORTFILTER.str()));
+        ASSERT_EQ(limits.tryFetch(data::JCLIMITS::KeyLimitID), 0);
+        handed.push_back(limits.rec());
+        session.globals().REPORTFILTER = "999"; // a report may leave anything there
+    });
+    program.globals().JOBFIELD = "2701";
+    program.globals().GLO_PRINTPREVIEW = 1;
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        program.messages().expect(c.question, c.answer);
+        window.press(c.button);
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    ASSERT_EQ(handed.size(), c.printed ? 1U : 0U);
+    if (c.printed) {
+        EXPECT_EQ(handed[0].Report.str(), c.reportName);
+        EXPECT_EQ(handed[0].ReportTitle.str(), "Job Cost Overview");
+        EXPECT_EQ(handed[0].SELECTEDJOBS, 1);
+        EXPECT_EQ(handed[0].JobFrom.str(), "2701");
+        EXPECT_EQ(handed[0].JobTo.str(), "2701");
+        EXPECT_EQ(handed[0].Option386.str(), c.kind);
+    }
+    data::Table<data::JCLIMITS>& limits = program.session().access<data::JCLIMITS>();
+    EXPECT_EQ(limits.records(), 0);
+    EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobOverviewPrint,
+    ::testing::Values(PrintCase{"Summary", "?PRINTSUMMARY", "PRINTJOBSUMMARYSERVER",
+                                "Job Summary Report for Job 2701", "Print Now", true, "Summary Report", "D"},
+                      PrintCase{"Bonding", "?PRINTBONDING", "PRINTJCBONDING", "Report for Job 2701", "Print Now", true,
+                                "Bonding Report", ""},
+                      PrintCase{"Cancelled", "?PRINTSUMMARY", "PRINTJOBSUMMARYSERVER", "Job Summary Report", "Cancel",
+                                false, "", ""}),
+    [](const ::testing::TestParamInfo<PrintCase>& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace corlane::cormisc
