@@ -10,6 +10,9 @@
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/USERFILE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/NOTES.h"
 #include "cordata/tables/PODETAIL.h"
@@ -356,6 +359,84 @@ int loadJobReceipts(data::Session& session, std::string_view jobId, std::vector<
                      [](const JobReceiptRow& a, const JobReceiptRow& b) { return a.date < b.date; });
     rows = std::move(read);
     totals = sums;
+    return 0;
+}
+
+namespace {
+
+// Who a journal line is about; an employee's name only to a user who may see it.
+std::string jobListsWho(data::Session& session, const data::GLTRANS::Record& line)
+{
+    const std::string description = corlane::clip(sub(line.Description.str(), 1, 60));
+    if (line.EmployeeID != 0) {
+        const data::USERFILE::Record& user = session.rec<data::USERFILE>();
+        data::Table<data::PREMP>& employees = readyTable<data::PREMP>(session);
+        employees.clear();
+        employees.rec().EmployeeID = static_cast<std::uint32_t>(line.EmployeeID);
+        // An employee that cannot be read counts as an executive.
+        const bool found = employees.tryFetch(data::PREMP::KeyEmployeeID) == 0;
+        const bool executive = !found || employees.rec().Executive == 1;
+        if (user.ViewWages != 0 && (user.PRExecutive != 0 || !executive))
+            return "(" + std::to_string(line.EmployeeID) + ") " + corlane::clip(employees.rec().FullName.str()) + " - " +
+                   description;
+        return "Employee " + description;
+    }
+    if (line.VendorID != 0)
+        return "(" + std::to_string(line.VendorID) + ") " + jobListsVendorName(session, line.VendorID);
+    if (line.CustomerID != 0)
+        return "(" + std::to_string(line.CustomerID) + ") " + jobListsCustomerName(session, line.CustomerID);
+    return {};
+}
+
+std::string jobListsInvoicePrefix(data::Session& session, const data::GLTRANS::Record& line)
+{
+    if (line.APInvoiceID != 0) {
+        data::Table<data::APINV>& invoices = readyTable<data::APINV>(session);
+        invoices.clear();
+        invoices.rec().InvoiceID = static_cast<std::uint32_t>(line.APInvoiceID);
+        const std::string number =
+            invoices.tryFetch(data::APINV::KeyInvoiceID) == 0 ? corlane::clip(invoices.rec().InvoiceNo.str()) : "";
+        return number.empty() ? "AP Invoice - " : "APInv #" + number + " - ";
+    }
+    if (line.ARInvoiceID != 0) {
+        data::Table<data::ARINV>& invoices = readyTable<data::ARINV>(session);
+        invoices.clear();
+        invoices.rec().InvoiceID = static_cast<std::uint32_t>(line.ARInvoiceID);
+        const std::string number =
+            invoices.tryFetch(data::ARINV::KeyInvoiceID) == 0 ? corlane::clip(invoices.rec().InvoiceNo.str()) : "";
+        return number.empty() ? "AR Billing - " : "ARInv #" + number + " - ";
+    }
+    return {};
+}
+
+} // namespace
+
+int loadCostLineTransactions(data::Session& session, std::string_view costLineId, std::vector<JobTransactionRow>& rows)
+{
+    data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session);
+    lines.clear();
+    lines.rec().SubsidiaryCode = std::string(costLineId);
+    std::vector<data::GLTRANS::Record> found;
+    int code = lines.setPrefix(data::GLTRANS::KeySubsidiaryCode, 1);
+    while (code == 0 && (code = lines.tryNext()) == 0)
+        found.push_back(lines.rec());
+    if ((code = jobListsEnd(code)) != 0)
+        return code;
+    std::vector<JobTransactionRow> read;
+    for (const data::GLTRANS::Record& line : found) {
+        JobTransactionRow row;
+        row.recordId = line.RecordID;
+        row.journal = jobJournalString(line.JournalID.str(), Decimal(line.JournalNo), Decimal(line.LineNo));
+        row.date = line.TransDate;
+        row.description = sub(jobListsInvoicePrefix(session, line) + jobListsWho(session, line), 1, 100);
+        row.unit = corlane::clip(line.SubsidiaryUnit.str());
+        const bool debit = corlane::clip(line.CreditDebit.str()) == "D";
+        row.amount = debit ? Decimal(line.Amount) : -Decimal(line.Amount);
+        const Decimal quantity = Decimal(line.SubsidiaryQuantity).roundedTo(2);
+        row.quantity = debit ? quantity : -quantity;
+        read.push_back(std::move(row));
+    }
+    rows = std::move(read);
     return 0;
 }
 

@@ -144,6 +144,23 @@ int loadJobReceipts(data::Session& session, std::string_view jobId, std::vector<
 // date, " - " and its text, four blanks between notes, at most 250 characters.
 std::string jobOwnerNotesText(data::Session& session, std::string_view kind, std::int64_t ownerId);
 
+// A journal line posted to a cost line, as the list under the cost lines shows it. The
+// description names who (the employee only to a user who may see wages, and an executive only to
+// a user with the executive right; else "Employee "), the vendor or the customer, prefixed by
+// its AP or AR invoice; a credit shows its amount and quantity negated.
+struct JobTransactionRow {
+    std::int32_t recordId = 0;
+    std::string journal; // "A/P 1052-3"
+    Date date = 0;
+    std::string description;
+    Decimal quantity;
+    std::string unit;
+    Decimal amount;
+};
+// The lines whose subsidiary code is the cost line's JCC:RecordID, in key order. The user is the
+// session's USERFILE buffer (ReadCurrentUser).
+int loadCostLineTransactions(data::Session& session, std::string_view costLineId, std::vector<JobTransactionRow>& rows);
+
 // A journal line as the transactions list names it: "A/P 1052-3".
 std::string jobJournalString(std::string_view journalId, const Decimal& journalNo, const Decimal& lineNo);
 

@@ -173,6 +173,7 @@ public:
     job_overview_list_tabs_detail::RowList<JobArInvoiceRow> ar;
     job_overview_list_tabs_detail::RowList<JobReceiptRow> receipts;
     job_overview_list_tabs_detail::RowList<BillingPhaseRow> phases;
+    job_overview_list_tabs_detail::RowList<JobTransactionRow> transactions;
     QCheckBox* internalInBase = nullptr;
     QTabBar* apSheet = nullptr;
     QTabBar* poSheet = nullptr;
@@ -220,10 +221,6 @@ QWidget* JobOverviewListTabs::costsTab(QWidget& parent, const JobFigures&)
     fw::WindowBase::setEquate(*vendor, "?LOC:VENDORNAME");
     top->addWidget(vendor, 1);
     top->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYBUDGET"));
-    QObject::connect(list.view, &QTableView::clicked, page, [this, vendor] {
-        const JobCostLineRow* line = highlightedCostLine();
-        vendor->setText(line != nullptr ? QString::fromStdString(line->vendorName) : QString());
-    });
     auto* totals = new QHBoxLayout;
     totals->addWidget(makeButton(*page, "?CHANGE", "&View Cost Code", "", ""));
     totals->addStretch(1);
@@ -231,10 +228,22 @@ QWidget* JobOverviewListTabs::costsTab(QWidget& parent, const JobFigures&)
     for (const char* equate : {"?TOTALORIGBUDGET", "?TOTALBUDGETCHANGEORDERS", "?TOTALBUDGET:3", "?TOTALCOST:3",
                                "?TOTALCOSTREMAINING", "?LATESTCOSTEST:3", "?TOTALPERCENT:3", "?TOTALVAR:2"})
         totals->addWidget(l.figure(*page, equate));
+    using Line = JobTransactionRow;
+    auto& lines = l.transactions;
+    lines.make(l.window, *page, "?GLTRANSLIST");
+    lines.column("GLT:RecordID", [](const Line& r) { return std::int64_t(r.recordId); }, "40R(2)|M~Record #~C(0)@n_13@");
+    lines.column("LOC:JournalString", [](const Line& r) { return r.journal; }, "80L(2)|M~Journal~@s20@");
+    lines.column("GLT:TransDate", [](const Line& r) { return std::int64_t(r.date); }, "50R(2)|M~Date~C(0)@d1b@");
+    lines.column("LOC:GLTDescription", [](const Line& r) { return r.description; }, "260L(2)|M~Description~@s100@");
+    lines.column("LOC:GLTQuantity", [](const Line& r) { return r.quantity; }, "70R(2)|M~Quantity~C(0)@n-21.2b@");
+    lines.column("GLT:SubsidiaryUnit", [](const Line& r) { return r.unit; }, "40L(2)|M~Unit~@s10@");
+    lines.column("LOC:GLTAmount", [](const Line& r) { return r.amount; }, "90R(2)|M~Amount~C(0)@n-21.2b@");
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
-    layout->addWidget(list.view, 1);
+    layout->addWidget(list.view, 2);
     layout->addLayout(totals);
+    layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYDETAIL"));
+    layout->addWidget(lines.view, 1);
     return page;
 }
 
@@ -472,6 +481,18 @@ void JobOverviewListTabs::read(const JobCalculation& calculation)
     }
     l.readDocuments();
     readBillingPhases(calculation);
+}
+
+void JobOverviewListTabs::showCostLineDetail()
+{
+    Lists& l = *lists_;
+    const JobCostLineRow* line = highlightedCostLine();
+    l.setText("?LOC:VENDORNAME", line != nullptr ? line->vendorName : std::string());
+    std::vector<JobTransactionRow> rows;
+    if (line != nullptr && loadCostLineTransactions(l.window.session(), line->recordId, rows) != 0)
+        return;
+    l.transactions.fill(rows);
+    l.setText("?LOC:RECORDCOUNTDISPLAYDETAIL", l.clipCount(rows.size()));
 }
 
 void JobOverviewListTabs::showCostTotals(const JobFigures& figures)

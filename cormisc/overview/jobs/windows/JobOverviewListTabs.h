@@ -41,6 +41,8 @@ public:
     void read(const JobCalculation& calculation);
     // The billing phase list again, as "Keep "Internal" Change Orders in Base Costs" says.
     void readBillingPhases(const JobCalculation& calculation);
+    // The highlighted cost line's subcontractor and journal lines.
+    void showCostLineDetail();
     // The tab totals row of "Budget && Costs" from the figures.
     void showCostTotals(const JobFigures& figures);
 

@@ -77,6 +77,7 @@ public:
         onAccepted("?PRINTSUMMARY", [this] { print(JobOverviewReport::Summary); });
         onAccepted("?PRINTBONDING", [this] { print(JobOverviewReport::Bonding); });
         onAccepted("?CHANGE", [this] { viewCostLine(); });
+        onNewSelection("?COSTSONLYBROWSE", [this] { listTabs_.showCostLineDetail(); });
         onAccepted("?CHANGE:5", [this] { viewSubcontract(); });
         onAccepted("?CHANGE:APINV", [this] { viewApInvoice(); });
         onAccepted("?CHANGE:3", [this] { viewPurchaseOrder(); });

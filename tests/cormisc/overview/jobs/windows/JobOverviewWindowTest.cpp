@@ -8,6 +8,7 @@
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
 #include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/GLTRANS.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
 #include "cordata/tables/JCLIMITS.h"
@@ -105,6 +106,14 @@ protected:
             r.JobID = "2701";
             r.AmountReceived = money("30000");
         });
+        add<data::GLTRANS>([](auto& r) {
+            r.RecordID = 5001;
+            r.SubsidiaryCode = "2701      03-300S";
+            r.JournalID = "A/P";
+            r.CreditDebit = "D";
+            r.Amount = money("20000");
+            r.VendorID = 310;
+        });
         add<data::NOTES>([](auto& r) {
             r.RecordID = 1;
             r.Filename = "JCHeader";
@@ -170,6 +179,10 @@ TEST_F(JobOverviewWindowTest, OpensTheJobInJobFieldOnTwelveTabsWithItsFiguresLis
         EXPECT_EQ(label(window, "?TOTALBUDGET:3"), "80,000.00");
         EXPECT_EQ(rowCount(window, "?COSTSONLYBROWSE"), 2);
         EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAYBUDGET"), "2 Records");
+        window.control<QTableView>("?COSTSONLYBROWSE")->selectRow(1); // the subcontract line
+        EXPECT_EQ(label(window, "?LOC:VENDORNAME"), "Coastal Concrete");
+        EXPECT_EQ(rowCount(window, "?GLTRANSLIST"), 1);
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAYDETAIL"), "1 Record");
         EXPECT_EQ(rowCount(window, "?LIST"), 1);
         EXPECT_EQ(label(window, "?SUBCURRENTCONTRACTTOTAL"), "30,000.00");
         EXPECT_EQ(rowCount(window, "?LIST:3"), 1);
