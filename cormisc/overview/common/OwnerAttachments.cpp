@@ -34,6 +34,24 @@ void tellOwnerAttachFailure(data::Session& session, const std::string& text)
     session.context().messages().ask(message);
 }
 
+
+// The owner's attachments from the first in key order: by its text id, else by its number.
+int ownerImagesPrefix(data::Table<data::IMAGES>& images, const AttachmentOwner& owner)
+{
+    images.rec().Type = owner.kind;
+    if (!owner.stringId.empty()) {
+        images.rec().StringID = owner.stringId;
+        return images.setPrefix(data::IMAGES::KeyTypeStringID, 2);
+    }
+    images.rec().NumericID = owner.id;
+    return images.setPrefix(data::IMAGES::KeyTypeNumericID, 2);
+}
+
+std::string ownerEntityId(const AttachmentOwner& owner)
+{
+    return owner.stringId.empty() ? std::to_string(owner.id) : owner.stringId;
+}
+
 } // namespace
 
 std::string ownerAttachmentKind(std::string_view path)
@@ -74,8 +92,8 @@ int attachOwnerFiles(data::Session& session, const AttachmentOwner& owner, const
         }
         data::IMAGES::Record& row = images.rec();
         row.Type = owner.kind;
-        row.NumericID = owner.id;
-        row.StringID = "";
+        row.NumericID = owner.stringId.empty() ? owner.id : 0;
+        row.StringID = owner.stringId;
         row.Filename = file;
         row.Caption = ownerAttachmentCaption(owner, file, captionSetting);
         row.ImageType = ownerAttachmentKind(file);
@@ -106,9 +124,7 @@ int loadOwnerAttachments(data::Session& session, const AttachmentOwner& owner, s
     data::Table<data::IMAGES>& images = readyTable<data::IMAGES>(session);
     std::vector<OwnerAttachmentRow> read;
     images.clear();
-    images.rec().Type = owner.kind;
-    images.rec().NumericID = owner.id;
-    int code = images.setPrefix(data::IMAGES::KeyTypeNumericID, 2);
+    int code = ownerImagesPrefix(images, owner);
     while (code == 0 && (code = images.tryNext()) == 0)
         read.push_back({images.rec().RecordID, clip(images.rec().Caption.str()), images.rec().FileDate,
                         clip(images.rec().ImageType.str())});
@@ -124,7 +140,7 @@ int loadOwnerNotes(data::Session& session, const AttachmentOwner& owner, std::ve
     std::vector<OwnerNoteRow> read;
     notes.clear();
     notes.rec().Filename = owner.kind;
-    notes.rec().EntityID = std::to_string(owner.id);
+    notes.rec().EntityID = ownerEntityId(owner);
     int code = notes.setPrefix(data::NOTES::KeyEntityID, 2);
     while (code == 0 && (code = notes.tryNext()) == 0)
         read.push_back({notes.rec().RecordID, notes.rec().Date, clip(notes.rec().Heading.str()),
@@ -139,9 +155,7 @@ bool ownerHasAttachments(data::Session& session, const AttachmentOwner& owner)
 {
     data::Table<data::IMAGES>& images = readyTable<data::IMAGES>(session);
     images.clear();
-    images.rec().Type = owner.kind;
-    images.rec().NumericID = owner.id;
-    return images.setPrefix(data::IMAGES::KeyTypeNumericID, 2) == 0 && images.tryNext() == 0;
+    return ownerImagesPrefix(images, owner) == 0 && images.tryNext() == 0;
 }
 
 bool ownerHasNotes(data::Session& session, const AttachmentOwner& owner)
@@ -149,7 +163,7 @@ bool ownerHasNotes(data::Session& session, const AttachmentOwner& owner)
     data::Table<data::NOTES>& notes = readyTable<data::NOTES>(session);
     notes.clear();
     notes.rec().Filename = owner.kind;
-    notes.rec().EntityID = std::to_string(owner.id);
+    notes.rec().EntityID = ownerEntityId(owner);
     return notes.setPrefix(data::NOTES::KeyEntityID, 2) == 0 && notes.tryNext() == 0;
 }
 

@@ -23,6 +23,7 @@ struct AttachmentOwner {
     std::int32_t id = 0;          // IMG:NumericID, and as text NOTE:EntityID
     std::string describedCaption; // the caption of a new attachment unless it takes the file's name
     std::string dropOwner;        // "to this invoice?", "to this vendor?"
+    std::string stringId;         // an owner known by text (a job): IMG:StringID and NOTE:EntityID
 };
 
 // The document kind by the first two letters of the extension of the file's bare name (a dot

@@ -211,7 +211,7 @@ private:
         data::Session& session = window_.session();
         if (request == data::InsertRecord) {
             session.globals().JOBFIELD = owner_.kind;
-            session.globals().REPORTFILTER = std::to_string(owner_.id);
+            session.globals().REPORTFILTER = owner_.stringId.empty() ? std::to_string(owner_.id) : owner_.stringId;
         } else {
             const int row = noteList_->currentRow();
             if (row < 0 || static_cast<std::size_t>(row) >= notes_.entries().size())

@@ -1,7 +1,9 @@
 #pragma once
-// The windows of the job cost overview built so far: the list of one job's change orders
-// (OVBrowseJCCOH), the form of one change order (OVViewChangeOrders) and the analysis report's
-// format selector (OVReportSelector).
+// The windows of the job cost overview: the overview of one job (OVViewJCHeader), the list of
+// one job's change orders (OVBrowseJCCOH), the form of one change order (OVViewChangeOrders) and
+// the analysis report's format selector (OVReportSelector).
+
+#include <string>
 
 namespace corlane::data {
 class Session;
@@ -17,6 +19,7 @@ namespace corlane::cormisc {
 inline constexpr const char* OVBrowseJCCOHName = "OVBrowseJCCOH";
 inline constexpr const char* OVViewChangeOrdersName = "OVViewChangeOrders";
 inline constexpr const char* OVReportSelectorName = "OVReportSelector";
+inline constexpr const char* OVViewJCHeaderName = "OVViewJCHeader";
 
 // The change orders of the job whose id is in JOBFIELD when the list opens.
 void OVBrowseJCCOH(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
@@ -28,6 +31,14 @@ void OVViewChangeOrders(data::Session& session, fw::WindowEnvironment& environme
 // The format of the job cost analysis report: SelectorChoice "C" offers the saved limits; the
 // answer is left in SelectorChoice.
 void OVReportSelector(data::Session& session, fw::WindowEnvironment& environment);
+
+// The Active Job Cost Overview of one job: the job whose id is in JOBFIELD, else the job in the
+// JCHEADER buffer, else one the user picks. GLOBALRESPONSE is 2 after it.
+void OVViewJCHeader(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry);
+
+// The overview of the job `jobId`, for the windows that list jobs.
+void openJobOverview(data::Session& session, fw::WindowEnvironment& environment, const fw::ProcedureRegistry& registry,
+                     const std::string& jobId);
 
 void registerJobOverviewWindows(fw::ProcedureRegistry& registry);
 

@@ -1,0 +1,468 @@
+#include "cormisc/overview/jobs/JobOverviewLists.h"
+
+#include "cordata/ErrorCodes.h"
+#include "cordata/Predicate.h"
+#include "cordata/Session.h"
+#include "cordata/View.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVREC.h"
+#include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/USERFILE.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/NOTES.h"
+#include "cordata/tables/PODETAIL.h"
+#include "cordata/tables/POMASTER.h"
+#include "cormisc/overview/company/OverviewTables.h"
+#include "runtime/Picture.h"
+#include "runtime/Strings.h"
+
+#include <algorithm>
+#include <map>
+
+namespace corlane::cormisc {
+
+namespace {
+
+int jobListsEnd(int code)
+{
+    return code == data::ErrorCode::RecordNotAvailable ? 0 : code;
+}
+
+std::string jobListsJobKey(std::string_view jobId)
+{
+    return upper(corlane::clip(std::string(jobId)));
+}
+
+std::string jobListsVendorName(data::Session& session, std::int64_t vendorId)
+{
+    if (vendorId == 0)
+        return {};
+    data::Table<data::APVENDOR>& vendors = readyTable<data::APVENDOR>(session);
+    vendors.clear();
+    vendors.rec().VendorID = static_cast<std::int32_t>(vendorId);
+    return vendors.tryFetch(data::APVENDOR::KeyVendorID) == 0 ? corlane::clip(vendors.rec().VendorName.str()) : std::string();
+}
+
+std::string jobListsCustomerName(data::Session& session, std::int64_t customerId)
+{
+    data::Table<data::ARCUST>& customers = readyTable<data::ARCUST>(session);
+    customers.clear();
+    customers.rec().CUSTOMERID = static_cast<std::uint32_t>(customerId);
+    return customers.tryFetch(data::ARCUST::KeyCustomerID) == 0 ? corlane::clip(sub(customers.rec().CustomerName.str(), 1, 50))
+                                                               : std::string();
+}
+
+// The job's cost lines in cost code order, each handed to `take`.
+template <class Take>
+int walkJobCostLines(data::Session& session, std::string_view jobId, Take take)
+{
+    using namespace data::filter;
+    readyTable<data::JCCOST>(session);
+    const data::TableDef& JCCOST = data::JCCOST::def();
+    data::View view(session, JCCOST);
+    view.setOrder(data::JCCOST::KeyJobCodeType);
+    view.setFilter(upper(field(JCCOST, "JobID")) == jobListsJobKey(jobId));
+    const data::JCCOST::Record& line = session.rec<data::JCCOST>();
+    int code = view.open();
+    std::vector<data::JCCOST::Record> read;
+    while (code == 0 && (code = view.next()) == 0)
+        read.push_back(line);
+    view.close();
+    if ((code = jobListsEnd(code)) != 0)
+        return code;
+    for (const data::JCCOST::Record& each : read)
+        take(each);
+    return 0;
+}
+
+} // namespace
+
+int loadJobCostLines(data::Session& session, std::string_view jobId, const JobCalculation& calculation,
+                     bool remainingFromProjected, std::vector<JobCostLineRow>& rows)
+{
+    std::map<std::string, const data::JobCostCalcEntry*> byLine;
+    for (const data::JobCostCalcEntry& entry : calculation.entries())
+        byLine.emplace(corlane::clip(entry.costLineId.str()), &entry);
+    std::vector<JobCostLineRow> read;
+    const int code = walkJobCostLines(session, jobId, [&](const data::JCCOST::Record& line) {
+        JobCostLineRow row;
+        row.recordId = corlane::clip(line.RecordID.str());
+        row.entryMask = corlane::clip(line.EntryMask.str());
+        row.description = corlane::clip(line.Description.str());
+        row.originalBudget = Decimal(line.OriginalBudget);
+        row.currentBudget = Decimal(line.CurrentBudget);
+        row.budgetChangeOrders = row.currentBudget - row.originalBudget;
+        row.costToDate = Decimal(line.CostToDate);
+        row.inactive = line.Inactive == 1;
+        row.costType = line.CostType.str().empty() ? ' ' : line.CostType.str()[0];
+        const auto found = byLine.find(row.recordId);
+        if (found != byLine.end()) {
+            row.percentComplete = Decimal::fromDouble(found->second->percentComplete, 1);
+            row.variance = Decimal(found->second->currentVariance);
+            row.projectedCost = Decimal(found->second->projectedCost);
+        }
+        if (!remainingFromProjected)
+            row.costRemaining = row.currentBudget - row.costToDate;
+        else
+            row.costRemaining = row.projectedCost > Decimal() ? row.projectedCost - row.costToDate : row.currentBudget;
+        row.vendorName = jobListsVendorName(session, line.VendorNo);
+        read.push_back(std::move(row));
+    });
+    if (code != 0)
+        return code;
+    rows = std::move(read);
+    return 0;
+}
+
+int loadJobSubcontracts(data::Session& session, std::string_view jobId, std::vector<JobSubcontractRow>& rows,
+                        JobSubcontractTotals& totals)
+{
+    std::vector<JobSubcontractRow> read;
+    JobSubcontractTotals sums;
+    const int code = walkJobCostLines(session, jobId, [&](const data::JCCOST::Record& line) {
+        if (corlane::clip(line.CostType.str()) != "S")
+            return;
+        JobSubcontractRow row;
+        row.primaryRecordId = line.PrimaryRecordID;
+        row.entryMask = corlane::clip(line.EntryMask.str());
+        row.description = corlane::clip(line.Description.str());
+        row.vendorId = line.VendorNo;
+        row.vendorName = jobListsVendorName(session, line.VendorNo);
+        row.originalContract = Decimal(line.OriginalContract);
+        row.changes = Decimal(line.ChangeOrders);
+        row.currentContract = Decimal(line.CurrentBudget);
+        row.costToDate = Decimal(line.CostToDate);
+        sums.currentContract += row.currentContract;
+        sums.costToDate += row.costToDate;
+        read.push_back(std::move(row));
+    });
+    if (code != 0)
+        return code;
+    rows = std::move(read);
+    totals = sums;
+    return 0;
+}
+
+int loadJobApInvoices(data::Session& session, std::string_view jobId, bool openOnly,
+                      std::vector<JobApInvoiceRow>& rows, JobOpenTotals& totals)
+{
+    using namespace data::filter;
+    readyTable<data::APINV>(session);
+    const data::TableDef& APINV = data::APINV::def();
+    data::View view(session, APINV);
+    view.setOrder(data::APINV::KeyInvoiceID);
+    view.setFilter(upper(field(APINV, "JobID")) == jobListsJobKey(jobId));
+    const data::APINV::Record& invoice = session.rec<data::APINV>();
+    std::vector<data::APINV::Record> found;
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0)
+        found.push_back(invoice);
+    view.close();
+    if ((code = jobListsEnd(code)) != 0)
+        return code;
+    std::vector<JobApInvoiceRow> read;
+    JobOpenTotals sums;
+    for (const data::APINV::Record& each : found) {
+        JobApInvoiceRow row;
+        row.invoiceId = each.InvoiceID;
+        row.vendorId = each.VendorID;
+        row.invoiceNo = corlane::clip(sub(each.InvoiceNo.str(), 1, 30));
+        row.invoiceDate = each.INVOICEDATE;
+        row.dueDate = each.DueDate;
+        row.amount = Decimal(each.ApprovedAmount);
+        row.open = Decimal(each.ApprovedAmount) - Decimal(each.Payments) - Decimal(each.DiscountTaken) -
+                   Decimal(each.RetentionBillingsApplied);
+        row.retention = Decimal(each.Retention);
+        row.openRetention = Decimal(each.Retention) - Decimal(each.RetentionBillingsApplied);
+        if (openOnly && row.open == Decimal() && row.openRetention == Decimal())
+            continue;
+        row.vendorName = jobListsVendorName(session, each.VendorID);
+        row.notes = jobOwnerNotesText(session, "APInv", each.InvoiceID);
+        sums.open += row.open;
+        sums.openRetention += row.openRetention;
+        read.push_back(std::move(row));
+    }
+    if (!openOnly)
+        std::stable_sort(read.begin(), read.end(),
+                         [](const JobApInvoiceRow& a, const JobApInvoiceRow& b) { return a.vendorName < b.vendorName; });
+    rows = std::move(read);
+    totals = sums;
+    return 0;
+}
+
+namespace {
+
+// What the order's lines reconciled; a failed read of the lines counts nothing.
+Decimal jobListsOrderReconciled(data::Session& session, std::uint32_t poId)
+{
+    data::Table<data::PODETAIL>& lines = readyTable<data::PODETAIL>(session);
+    lines.clear();
+    lines.rec().POID = static_cast<std::int32_t>(poId);
+    Decimal reconciled;
+    if (lines.setPrefix(data::PODETAIL::KeyPOID, 1) != 0)
+        return reconciled;
+    while (lines.tryNext() == 0)
+        reconciled += Decimal(lines.rec().AmountReconciled);
+    return reconciled;
+}
+
+} // namespace
+
+int loadJobPurchaseOrders(data::Session& session, std::string_view jobId, bool openOnly,
+                          std::vector<JobPurchaseOrderRow>& rows, Decimal& openTotal)
+{
+    using namespace data::filter;
+    readyTable<data::POMASTER>(session);
+    const data::TableDef& POMASTER = data::POMASTER::def();
+    data::View view(session, POMASTER);
+    view.setOrder(data::POMASTER::KeyPOID);
+    data::Predicate filter = upper(field(POMASTER, "DefaultJob")) == jobListsJobKey(jobId);
+    if (openOnly)
+        filter = filter && field(POMASTER, "Reconciled") < std::int64_t(2);
+    view.setFilter(filter);
+    const data::POMASTER::Record& order = session.rec<data::POMASTER>();
+    std::vector<data::POMASTER::Record> found;
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0)
+        found.push_back(order);
+    view.close();
+    if ((code = jobListsEnd(code)) != 0)
+        return code;
+    std::vector<JobPurchaseOrderRow> read;
+    Decimal open;
+    for (const data::POMASTER::Record& each : found) {
+        JobPurchaseOrderRow row;
+        row.poId = each.POID;
+        row.icon = each.Reconciled == 1 ? 3 : each.Reconciled == 2 ? 2 : 1;
+        row.vendorId = each.VENDORID;
+        row.vendorName = jobListsVendorName(session, each.VENDORID);
+        row.poNumber = corlane::clip(each.PONumber.str());
+        row.issueDate = each.IssueDate;
+        row.amount = Decimal(each.POAmount);
+        row.reconciled = jobListsOrderReconciled(session, each.POID);
+        row.open = each.Reconciled == 2 ? Decimal() : row.amount - row.reconciled;
+        row.notes = jobOwnerNotesText(session, "POMaster", each.POID);
+        open += row.open;
+        read.push_back(std::move(row));
+    }
+    if (!openOnly)
+        std::stable_sort(read.begin(), read.end(), [](const JobPurchaseOrderRow& a, const JobPurchaseOrderRow& b) {
+            return a.vendorName != b.vendorName ? a.vendorName < b.vendorName : a.poNumber < b.poNumber;
+        });
+    rows = std::move(read);
+    openTotal = open;
+    return 0;
+}
+
+int loadJobArInvoices(data::Session& session, std::string_view jobId, bool openOnly,
+                      std::vector<JobArInvoiceRow>& rows, JobOpenTotals& totals)
+{
+    using namespace data::filter;
+    readyTable<data::ARINV>(session);
+    const data::TableDef& ARINV = data::ARINV::def();
+    data::View view(session, ARINV);
+    view.setOrder(data::ARINV::KeyJobID);
+    view.setFilter(upper(field(ARINV, "JobID")) == jobListsJobKey(jobId));
+    const data::ARINV::Record& invoice = session.rec<data::ARINV>();
+    std::vector<data::ARINV::Record> found;
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0)
+        found.push_back(invoice);
+    view.close();
+    if ((code = jobListsEnd(code)) != 0)
+        return code;
+    std::vector<JobArInvoiceRow> read;
+    JobOpenTotals sums;
+    for (const data::ARINV::Record& each : found) {
+        JobArInvoiceRow row;
+        row.invoiceId = each.InvoiceID;
+        row.customerId = each.CustomerID;
+        row.invoiceNo = corlane::clip(each.InvoiceNo.str());
+        row.invoiceDate = each.InvoiceDate;
+        row.dueDate = each.DueDate;
+        const Decimal amount(each.Amount);
+        const Decimal retention(each.Retention);
+        const Decimal applied(each.RetentionBillingsApplied);
+        row.invoiceAmount = amount - applied;
+        row.open = amount - Decimal(each.AmountReconciled) - Decimal(each.DiscountReconciled);
+        row.retention = retention - applied;
+        row.openRetention = retention - Decimal(each.RetentionReconciled) - applied;
+        row.amountDue = row.open - row.openRetention;
+        if (openOnly && row.open == Decimal() && row.openRetention == Decimal())
+            continue;
+        row.customerName = jobListsCustomerName(session, each.CustomerID);
+        row.notes = jobOwnerNotesText(session, "ARInv", each.InvoiceID);
+        sums.open += row.open;
+        sums.openRetention += row.openRetention;
+        read.push_back(std::move(row));
+    }
+    if (!openOnly)
+        std::stable_sort(read.begin(), read.end(),
+                         [](const JobArInvoiceRow& a, const JobArInvoiceRow& b) { return a.invoiceNo < b.invoiceNo; });
+    rows = std::move(read);
+    totals = sums;
+    return 0;
+}
+
+int loadJobReceipts(data::Session& session, std::string_view jobId, std::vector<JobReceiptRow>& rows,
+                    JobReceiptTotals& totals)
+{
+    using namespace data::filter;
+    readyTable<data::ARINVREC>(session);
+    const data::TableDef& ARINVREC = data::ARINVREC::def();
+    data::View view(session, ARINVREC);
+    view.setOrder(data::ARINVREC::KeyJobID);
+    view.setFilter(upper(field(ARINVREC, "JobID")) == jobListsJobKey(jobId));
+    const data::ARINVREC::Record& application = session.rec<data::ARINVREC>();
+    std::vector<data::ARINVREC::Record> found;
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0)
+        found.push_back(application);
+    view.close();
+    if ((code = jobListsEnd(code)) != 0)
+        return code;
+    std::vector<JobReceiptRow> read;
+    JobReceiptTotals sums;
+    data::Table<data::ARRCPT>& receipts = readyTable<data::ARRCPT>(session);
+    for (const data::ARINVREC::Record& each : found) {
+        sums.amount += Decimal(each.AmountReceived);
+        sums.retention += Decimal(each.RetentionReceived);
+        const auto same = std::find_if(read.begin(), read.end(), [&](const JobReceiptRow& row) {
+            return row.receiptNumber == static_cast<std::int32_t>(each.ReceiptNumber);
+        });
+        if (same != read.end()) {
+            same->amount += Decimal(each.AmountReceived);
+            same->retention += Decimal(each.RetentionReceived);
+            continue;
+        }
+        receipts.clear();
+        receipts.rec().ReceiptNumber = static_cast<std::int32_t>(each.ReceiptNumber);
+        if (receipts.tryFetch(data::ARRCPT::KeyReceiptNumber) != 0)
+            continue; // an application without its receipt is not shown
+        JobReceiptRow row;
+        row.receiptNumber = receipts.rec().ReceiptNumber;
+        row.customerId = receipts.rec().CUSTOMERID;
+        row.date = receipts.rec().RECEIPTDATE;
+        row.checkNumber = corlane::clip(sub(receipts.rec().CheckNumber.str(), 1, 15));
+        row.depositRef = corlane::clip(sub(receipts.rec().DepositRef.str(), 1, 15));
+        row.customerName = jobListsCustomerName(session, row.customerId);
+        row.amount = Decimal(each.AmountReceived);
+        row.retention = Decimal(each.RetentionReceived);
+        read.push_back(std::move(row));
+    }
+    std::stable_sort(read.begin(), read.end(),
+                     [](const JobReceiptRow& a, const JobReceiptRow& b) { return a.date < b.date; });
+    rows = std::move(read);
+    totals = sums;
+    return 0;
+}
+
+namespace {
+
+// Who a journal line is about; an employee's name only to a user who may see it.
+std::string jobListsWho(data::Session& session, const data::GLTRANS::Record& line)
+{
+    const std::string description = corlane::clip(sub(line.Description.str(), 1, 60));
+    if (line.EmployeeID != 0) {
+        const data::USERFILE::Record& user = session.rec<data::USERFILE>();
+        data::Table<data::PREMP>& employees = readyTable<data::PREMP>(session);
+        employees.clear();
+        employees.rec().EmployeeID = static_cast<std::uint32_t>(line.EmployeeID);
+        // An employee that cannot be read counts as an executive.
+        const bool found = employees.tryFetch(data::PREMP::KeyEmployeeID) == 0;
+        const bool executive = !found || employees.rec().Executive == 1;
+        if (user.ViewWages != 0 && (user.PRExecutive != 0 || !executive))
+            return "(" + std::to_string(line.EmployeeID) + ") " + corlane::clip(employees.rec().FullName.str()) + " - " +
+                   description;
+        return "Employee " + description;
+    }
+    if (line.VendorID != 0)
+        return "(" + std::to_string(line.VendorID) + ") " + jobListsVendorName(session, line.VendorID);
+    if (line.CustomerID != 0)
+        return "(" + std::to_string(line.CustomerID) + ") " + jobListsCustomerName(session, line.CustomerID);
+    return {};
+}
+
+std::string jobListsInvoicePrefix(data::Session& session, const data::GLTRANS::Record& line)
+{
+    if (line.APInvoiceID != 0) {
+        data::Table<data::APINV>& invoices = readyTable<data::APINV>(session);
+        invoices.clear();
+        invoices.rec().InvoiceID = static_cast<std::uint32_t>(line.APInvoiceID);
+        const std::string number =
+            invoices.tryFetch(data::APINV::KeyInvoiceID) == 0 ? corlane::clip(invoices.rec().InvoiceNo.str()) : "";
+        return number.empty() ? "AP Invoice - " : "APInv #" + number + " - ";
+    }
+    if (line.ARInvoiceID != 0) {
+        data::Table<data::ARINV>& invoices = readyTable<data::ARINV>(session);
+        invoices.clear();
+        invoices.rec().InvoiceID = static_cast<std::uint32_t>(line.ARInvoiceID);
+        const std::string number =
+            invoices.tryFetch(data::ARINV::KeyInvoiceID) == 0 ? corlane::clip(invoices.rec().InvoiceNo.str()) : "";
+        return number.empty() ? "AR Billing - " : "ARInv #" + number + " - ";
+    }
+    return {};
+}
+
+} // namespace
+
+int loadCostLineTransactions(data::Session& session, std::string_view costLineId, std::vector<JobTransactionRow>& rows)
+{
+    data::Table<data::GLTRANS>& lines = readyTable<data::GLTRANS>(session);
+    lines.clear();
+    lines.rec().SubsidiaryCode = std::string(costLineId);
+    std::vector<data::GLTRANS::Record> found;
+    int code = lines.setPrefix(data::GLTRANS::KeySubsidiaryCode, 1);
+    while (code == 0 && (code = lines.tryNext()) == 0)
+        found.push_back(lines.rec());
+    if ((code = jobListsEnd(code)) != 0)
+        return code;
+    std::vector<JobTransactionRow> read;
+    for (const data::GLTRANS::Record& line : found) {
+        JobTransactionRow row;
+        row.recordId = line.RecordID;
+        row.journal = jobJournalString(line.JournalID.str(), Decimal(line.JournalNo), Decimal(line.LineNo));
+        row.date = line.TransDate;
+        row.description = sub(jobListsInvoicePrefix(session, line) + jobListsWho(session, line), 1, 100);
+        row.unit = corlane::clip(line.SubsidiaryUnit.str());
+        const bool debit = corlane::clip(line.CreditDebit.str()) == "D";
+        row.amount = debit ? Decimal(line.Amount) : -Decimal(line.Amount);
+        const Decimal quantity = Decimal(line.SubsidiaryQuantity).roundedTo(2);
+        row.quantity = debit ? quantity : -quantity;
+        read.push_back(std::move(row));
+    }
+    rows = std::move(read);
+    return 0;
+}
+
+std::string jobOwnerNotesText(data::Session& session, std::string_view kind, std::int64_t ownerId)
+{
+    data::Table<data::NOTES>& notes = readyTable<data::NOTES>(session);
+    notes.clear();
+    notes.rec().Filename = std::string(kind);
+    notes.rec().EntityID = std::to_string(ownerId);
+    std::string text;
+    if (notes.setPrefix(data::NOTES::KeyEntityID, 2) != 0)
+        return text;
+    while (notes.tryNext() == 0) {
+        const data::NOTES::Record& note = notes.rec();
+        text = sub(corlane::clip(text) + "    " + (note.Date == 0 ? std::string() : corlane::clip(format(Decimal(note.Date), "@d2"))) + " - " +
+                       corlane::clip(note.Note.str()),
+                   1, 250);
+    }
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string jobJournalString(std::string_view journalId, const Decimal& journalNo, const Decimal& lineNo)
+{
+    return corlane::clip(std::string(journalId)) + " " + journalNo.roundedTo(0).toString() + "-" +
+           lineNo.roundedTo(0).toString();
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,536 @@
+#include "cormisc/overview/jobs/windows/JobOverviewListTabs.h"
+
+#include "cordata/FieldValue.h"
+#include "cordata/Globals.h"
+#include "cordata/Session.h"
+#include "cormisc/frame/windows/WindowButton.h"
+#include "cormisc/overview/jobs/JobBillingPhases.h"
+#include "cormisc/overview/jobs/JobOverviewLists.h"
+#include "framework/BrowseQueue.h"
+#include "framework/WindowBase.h"
+#include "runtime/Picture.h"
+#include "runtime/Queue.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace corlane::cormisc {
+
+namespace job_overview_list_tabs_detail {
+
+// A list of one kind of row: its queue, its browse and its record count.
+template <class Row>
+struct RowList {
+    Queue<Row> rows;
+    std::unique_ptr<fw::BrowseQueue<Row>> browse;
+    QTableView* view = nullptr;
+
+    void make(fw::WindowBase& window, QWidget& parent, const char* equate)
+    {
+        view = new QTableView(&parent);
+        fw::WindowBase::setEquate(*view, equate);
+        browse = std::make_unique<fw::BrowseQueue<Row>>(window, *view, rows);
+        browse->model().setGreenBar(window.session().globals().GLO_LISTBOXGREENBAR);
+    }
+
+    template <class Read>
+    void column(const char* name, Read read, const char* format)
+    {
+        browse->addField(name, [read](const Row& row) { return data::FieldValue(read(row)); });
+        browse->addColumn(name, format);
+    }
+
+    void fill(const std::vector<Row>& read)
+    {
+        rows.free();
+        for (const Row& row : read) {
+            rows.buffer = row;
+            rows.add();
+        }
+        browse->open();
+    }
+
+    const Row* highlighted() const
+    {
+        const int row = browse->currentRow();
+        return row < 0 || static_cast<std::size_t>(row) >= rows.entries().size()
+                   ? nullptr
+                   : &rows.entries()[static_cast<std::size_t>(row)];
+    }
+};
+
+
+} // namespace job_overview_list_tabs_detail
+
+class JobOverviewListTabs::Lists {
+public:
+    Lists(fw::WindowBase& owner, std::string id) : window(owner), jobId(std::move(id)) {}
+
+    QLabel* figure(QWidget& parent, const char* equate)
+    {
+        auto* label = new QLabel(&parent);
+        fw::WindowBase::setEquate(*label, equate);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setMinimumWidth(90);
+        return label;
+    }
+
+    QLabel* count(QWidget& parent, const char* equate)
+    {
+        auto* label = new QLabel(&parent);
+        fw::WindowBase::setEquate(*label, equate);
+        label->setVisible(window.session().globals().GLO_RECORDCOUNTS == 1);
+        return label;
+    }
+
+    QTabBar* innerTabs(QWidget& parent, const char* equate, std::initializer_list<const char*> captions)
+    {
+        auto* bar = new QTabBar(&parent);
+        fw::WindowBase::setEquate(*bar, equate);
+        for (const char* caption : captions)
+            bar->addTab(QString::fromUtf8(caption));
+        QObject::connect(bar, &QTabBar::currentChanged, &parent, [this] { readDocuments(); });
+        return bar;
+    }
+
+    void setText(const char* equate, const std::string& text)
+    {
+        if (auto* label = window.control<QLabel>(equate))
+            label->setText(QString::fromStdString(text));
+    }
+
+    // Without the blanks that pad the figure to its picture's width: the label aligns it.
+    void setMoney(const char* equate, const Decimal& value, const char* picture = "@n-19.2")
+    {
+        const std::string text = format(value, picture);
+        const std::size_t first = text.find_first_not_of(' ');
+        setText(equate, first == std::string::npos ? std::string() : text.substr(first));
+    }
+
+    std::string countText(std::size_t rows) const
+    {
+        return format(Decimal(static_cast<std::int64_t>(rows)), "@n13") + (rows == 1 ? " Record" : " Records");
+    }
+
+    // The lists whose rows the inner tabs choose: "Open" is the second tab of each strip.
+    void readDocuments()
+    {
+        data::Session& session = window.session();
+        std::vector<JobApInvoiceRow> apRead;
+        JobOpenTotals apTotals;
+        if (loadJobApInvoices(session, jobId, apSheet->currentIndex() == 1, apRead, apTotals) == 0) {
+            ap.fill(apRead);
+            setMoney("?TOTALAPOPENAMOUNT", apTotals.open, "@n-15.2");
+            setMoney("?TOTALAPOPENRETENTION", apTotals.openRetention, "@n-15.2");
+            setText("?LOC:RECORDCOUNTDISPLAYAP", clipCount(apRead.size()));
+        }
+        std::vector<JobPurchaseOrderRow> poRead;
+        Decimal poOpen;
+        if (loadJobPurchaseOrders(session, jobId, poSheet->currentIndex() == 1, poRead, poOpen) == 0) {
+            po.fill(poRead);
+            setMoney("?TOTALPOOPENAMOUNT", poOpen);
+            setText("?LOC:RECORDCOUNTDISPLAYPO", clipCount(poRead.size()));
+        }
+        const bool receiptsShown = arSheet->currentIndex() == 2;
+        for (const char* equate : {"?ARINVOICELIST", "?TOTALAROPENAMOUNT", "?TOTALAROPENRETENTION", "?CHANGE:ARINV"})
+            window.control(equate)->setVisible(!receiptsShown);
+        window.control("?LOC:RECORDCOUNTDISPLAYAR")
+            ->setVisible(!receiptsShown && session.globals().GLO_RECORDCOUNTS == 1);
+        for (const char* equate : {"?RECEIPTLIST", "?TOTALARRAMOUNT", "?TOTALARRRETENTION", "?CHANGE:ARRCPT"})
+            window.control(equate)->setVisible(receiptsShown);
+        window.control("?LOC:RECORDCOUNTDISPLAYREC")->setVisible(receiptsShown && session.globals().GLO_RECORDCOUNTS == 1);
+        std::vector<JobArInvoiceRow> arRead;
+        JobOpenTotals arTotals;
+        if (loadJobArInvoices(session, jobId, arSheet->currentIndex() == 1, arRead, arTotals) == 0) {
+            ar.fill(arRead);
+            setMoney("?TOTALAROPENAMOUNT", arTotals.open);
+            setMoney("?TOTALAROPENRETENTION", arTotals.openRetention);
+            setText("?LOC:RECORDCOUNTDISPLAYAR", clipCount(arRead.size()));
+        }
+    }
+
+    std::string clipCount(std::size_t rows) const
+    {
+        std::string text = countText(rows);
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? text : text.substr(first);
+    }
+
+    fw::WindowBase& window;
+    const std::string jobId;
+    job_overview_list_tabs_detail::RowList<JobCostLineRow> costs;
+    job_overview_list_tabs_detail::RowList<JobSubcontractRow> subcontracts;
+    job_overview_list_tabs_detail::RowList<JobApInvoiceRow> ap;
+    job_overview_list_tabs_detail::RowList<JobPurchaseOrderRow> po;
+    job_overview_list_tabs_detail::RowList<JobArInvoiceRow> ar;
+    job_overview_list_tabs_detail::RowList<JobReceiptRow> receipts;
+    job_overview_list_tabs_detail::RowList<BillingPhaseRow> phases;
+    job_overview_list_tabs_detail::RowList<JobTransactionRow> transactions;
+    QCheckBox* internalInBase = nullptr;
+    QTabBar* apSheet = nullptr;
+    QTabBar* poSheet = nullptr;
+    QTabBar* arSheet = nullptr;
+};
+
+JobOverviewListTabs::JobOverviewListTabs(fw::WindowBase& window, std::string jobId)
+    : lists_(std::make_unique<Lists>(window, std::move(jobId)))
+{
+}
+
+JobOverviewListTabs::~JobOverviewListTabs() = default;
+
+QWidget* JobOverviewListTabs::costsTab(QWidget& parent, const JobFigures&)
+{
+    using Row = JobCostLineRow;
+    auto* page = new QWidget(&parent);
+    fw::WindowBase::setEquate(*page, "?COSTTAB");
+    Lists& l = *lists_;
+    auto& list = l.costs;
+    list.make(l.window, *page, "?COSTSONLYBROWSE");
+    list.column("JCC:EntryMask", [](const Row& r) { return r.entryMask; }, "54L(2)|M~Code~@s14@");
+    list.column("JCC:Description", [](const Row& r) { return r.description; }, "200L(2)|M~Description~@s100@");
+    list.column("JCC:OriginalBudget", [](const Row& r) { return r.originalBudget; }, "70R(2)|M~Original~C(0)@n-19.2@");
+    list.column("BudgetChangeOrders", [](const Row& r) { return r.budgetChangeOrders; },
+                "70R(2)|M~Change Orders~C(0)@n-21.2@");
+    list.column("JCC:CurrentBudget", [](const Row& r) { return r.currentBudget; }, "70R(2)|M~Current~C(0)@n-19.2@");
+    list.column("JCC:CostToDate", [](const Row& r) { return r.costToDate; }, "70R(2)|M~To Date~C(0)@n-19.2@");
+    list.column("CostRemaining", [](const Row& r) { return r.costRemaining; }, "70R(2)|M~Remaining~C(0)@n-15.2@");
+    list.column("ProjectedCost", [](const Row& r) { return r.projectedCost; }, "70R(2)|M~Projected~C(0)@n-15.2@");
+    list.column("PercentComplete", [](const Row& r) { return r.percentComplete; }, "24R(2)|M~%~C(0)@n5@");
+    list.column("Variance", [](const Row& r) { return r.variance; }, "70R(2)|M~Variance~C(0)@n-15.2@");
+    const int inactiveField = list.browse->addField("JCC:Inactive", [](const Row& r) {
+        return data::FieldValue(std::int64_t(r.inactive ? 1 : 0));
+    });
+    list.browse->setQueueRecord([inactiveField](fw::BrowseRow& row) {
+        if (data::toWhole(row.values[static_cast<std::size_t>(inactiveField)]) != 1)
+            return;
+        for (fw::BrowseCellStyle& cell : row.cells)
+            cell.foreground = 0x8000; // an inactive line reads green
+    });
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Subcontractor:"), page));
+    auto* vendor = new QLabel(page);
+    fw::WindowBase::setEquate(*vendor, "?LOC:VENDORNAME");
+    top->addWidget(vendor, 1);
+    top->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYBUDGET"));
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(makeButton(*page, "?CHANGE", "&View Cost Code", "", ""));
+    totals->addStretch(1);
+    totals->addWidget(new QLabel(QStringLiteral("Totals"), page));
+    for (const char* equate : {"?TOTALORIGBUDGET", "?TOTALBUDGETCHANGEORDERS", "?TOTALBUDGET:3", "?TOTALCOST:3",
+                               "?TOTALCOSTREMAINING", "?LATESTCOSTEST:3", "?TOTALPERCENT:3", "?TOTALVAR:2"})
+        totals->addWidget(l.figure(*page, equate));
+    using Line = JobTransactionRow;
+    auto& lines = l.transactions;
+    lines.make(l.window, *page, "?GLTRANSLIST");
+    lines.column("GLT:RecordID", [](const Line& r) { return std::int64_t(r.recordId); }, "40R(2)|M~Record #~C(0)@n_13@");
+    lines.column("LOC:JournalString", [](const Line& r) { return r.journal; }, "80L(2)|M~Journal~@s20@");
+    lines.column("GLT:TransDate", [](const Line& r) { return std::int64_t(r.date); }, "50R(2)|M~Date~C(0)@d1b@");
+    lines.column("LOC:GLTDescription", [](const Line& r) { return r.description; }, "260L(2)|M~Description~@s100@");
+    lines.column("LOC:GLTQuantity", [](const Line& r) { return r.quantity; }, "70R(2)|M~Quantity~C(0)@n-21.2b@");
+    lines.column("GLT:SubsidiaryUnit", [](const Line& r) { return r.unit; }, "40L(2)|M~Unit~@s10@");
+    lines.column("LOC:GLTAmount", [](const Line& r) { return r.amount; }, "90R(2)|M~Amount~C(0)@n-21.2b@");
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addWidget(list.view, 2);
+    layout->addLayout(totals);
+    layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYDETAIL"));
+    layout->addWidget(lines.view, 1);
+    return page;
+}
+
+QWidget* JobOverviewListTabs::subcontractsTab(QWidget& parent)
+{
+    using Row = JobSubcontractRow;
+    auto* page = new QWidget(&parent);
+    fw::WindowBase::setEquate(*page, "?SUBTAB");
+    Lists& l = *lists_;
+    auto& list = l.subcontracts;
+    list.make(l.window, *page, "?LIST");
+    list.column("JCC:EntryMask", [](const Row& r) { return r.entryMask; }, "54L(2)|M~Cost Code~@s14@");
+    list.column("JCC:Description", [](const Row& r) { return r.description; }, "120L(2)|M~~@s30@");
+    list.column("JCC:VendorNo", [](const Row& r) { return std::int64_t(r.vendorId); }, "34R(2)|M~Subcontractor~C(0)@n_6b@");
+    list.column("APV:VendorName", [](const Row& r) { return r.vendorName; }, "140L(2)|M~~@s50@");
+    list.column("JCC:OriginalContract", [](const Row& r) { return r.originalContract; },
+                "80R(2)|M~Original Contract~C(0)@n-21.2@");
+    list.column("JCC:ChangeOrders", [](const Row& r) { return r.changes; }, "80R(2)|M~Changes~C(0)@n-21.2@");
+    list.column("JCC:CurrentBudget", [](const Row& r) { return r.currentContract; },
+                "80R(2)|M~Current Contract~C(0)@n-19.2@");
+    list.column("JCC:CostToDate", [](const Row& r) { return r.costToDate; }, "80R(2)|M~Cost To Date~C(0)@n-19.2@");
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(makeButton(*page, "?CHANGE:5", "&View Subcontract", "", ""));
+    bottom->addWidget(makeButton(*page, "?SUBREVIEW", "On-Screen Subcontract Review", "", ""));
+    bottom->addStretch(1);
+    bottom->addWidget(l.figure(*page, "?SUBCURRENTCONTRACTTOTAL"));
+    bottom->addWidget(l.figure(*page, "?SUBCOSTTODATETOTAL"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYSUB"));
+    layout->addWidget(list.view, 1);
+    layout->addLayout(bottom);
+    return page;
+}
+
+QWidget* JobOverviewListTabs::apTab(QWidget& parent)
+{
+    using Row = JobApInvoiceRow;
+    auto* page = new QWidget(&parent);
+    fw::WindowBase::setEquate(*page, "?APTAB");
+    Lists& l = *lists_;
+    l.apSheet = l.innerTabs(*page, "?APSHEET", {"All Invoices", "Open Invoices"});
+    auto& list = l.ap;
+    list.make(l.window, *page, "?LIST:3");
+    list.column("API:VendorID", [](const Row& r) { return std::int64_t(r.vendorId); }, "30R(2)|M~ID~C(0)@n_6@");
+    list.column("APV:VendorName", [](const Row& r) { return r.vendorName; }, "120L(2)|M~Name~@s35@");
+    list.column("API:InvoiceNo", [](const Row& r) { return r.invoiceNo; }, "60L(2)|M~Invoice #~@s15@");
+    list.column("API:INVOICEDATE", [](const Row& r) { return std::int64_t(r.invoiceDate); }, "50R(2)|M~Invoice~C(0)@d1b@");
+    list.column("API:DueDate", [](const Row& r) { return std::int64_t(r.dueDate); }, "50R(2)|M~Due~C(0)@d1b@");
+    list.column("API:ApprovedAmount", [](const Row& r) { return r.amount; }, "70R(2)|M~Invoice Amount~C(0)@n-19.2@");
+    list.column("InvOpenAmount", [](const Row& r) { return r.open; }, "70R(2)|M~Open Amount~C(0)@n-19.2@");
+    list.column("API:Retention", [](const Row& r) { return r.retention; }, "70R(2)|M~Orig. Retention~C(0)@n-19.2@");
+    list.column("InvOpenRet", [](const Row& r) { return r.openRetention; }, "70R(2)|M~Open Retention~C(0)@n-19.2@");
+    list.column("LOC:Notes", [](const Row& r) { return r.notes; }, "400L(2)|M~Notes~@s250@");
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(makeButton(*page, "?CHANGE:APINV", "&View Highlighted Invoice", "", ""));
+    bottom->addStretch(1);
+    bottom->addWidget(l.figure(*page, "?TOTALAPOPENAMOUNT"));
+    bottom->addWidget(l.figure(*page, "?TOTALAPOPENRETENTION"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(l.apSheet);
+    layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYAP"));
+    layout->addWidget(list.view, 1);
+    layout->addLayout(bottom);
+    return page;
+}
+
+QWidget* JobOverviewListTabs::poTab(QWidget& parent)
+{
+    using Row = JobPurchaseOrderRow;
+    auto* page = new QWidget(&parent);
+    fw::WindowBase::setEquate(*page, "?POTAB");
+    Lists& l = *lists_;
+    l.poSheet = l.innerTabs(*page, "?POSHEET", {"All Purchase Orders", "Open Purchase Orders"});
+    auto& list = l.po;
+    list.make(l.window, *page, "?LIST:4");
+    list.column("ReconciledIcon", [](const Row& r) { return std::int64_t(r.icon); }, "14L(2)|MI@n3@");
+    list.column("POM:VENDORID", [](const Row& r) { return std::int64_t(r.vendorId); }, "30R(2)|M~Vendor~C(0)@n_6@");
+    list.column("APV:VendorName", [](const Row& r) { return r.vendorName; }, "130L(2)|M~~@s35@");
+    list.column("POM:PONumber", [](const Row& r) { return r.poNumber; }, "80L(2)|M~PO Number~@s12@");
+    list.column("POM:ISSUEDATE", [](const Row& r) { return std::int64_t(r.issueDate); }, "50R(2)|M~Issue Date~C(0)@d1@");
+    list.column("POM:POAMOUNT", [](const Row& r) { return r.amount; }, "80R(2)|M~Original Amount~C(0)@n-19.2@");
+    list.column("POAmountReconciled", [](const Row& r) { return r.reconciled; },
+                "80R(2)|M~Amount Reconciled~C(0)@n-19.2@");
+    list.column("POOpenAmount", [](const Row& r) { return r.open; }, "80R(2)|M~Open Amount~C(0)@n-19.2@");
+    list.column("LOC:Notes", [](const Row& r) { return r.notes; }, "400L(2)|M~Notes~@s250@");
+    list.browse->setQueueRecord([](fw::BrowseRow& row) {
+        static const char* icons[] = {"~checkoff.ico", "~full.ico", "~partial.ico"};
+        const std::int64_t icon = data::toWhole(row.values[0]);
+        if (!row.cells.empty())
+            row.cells[0].icon = icons[icon >= 1 && icon <= 3 ? icon - 1 : 0];
+    });
+    list.browse->model().setGreenBar(fw::DefaultColour); // this list is not striped
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(makeButton(*page, "?CHANGE:3", "&View Purchase Order", "", ""));
+    bottom->addStretch(1);
+    bottom->addWidget(l.figure(*page, "?TOTALPOOPENAMOUNT"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(l.poSheet);
+    layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYPO"));
+    layout->addWidget(list.view, 1);
+    layout->addLayout(bottom);
+    return page;
+}
+
+QWidget* JobOverviewListTabs::arTab(QWidget& parent)
+{
+    using Row = JobArInvoiceRow;
+    auto* page = new QWidget(&parent);
+    fw::WindowBase::setEquate(*page, "?ARTAB");
+    Lists& l = *lists_;
+    l.arSheet = l.innerTabs(*page, "?ARSHEET", {"All Invoices", "Open Invoices", "Receipts"});
+    auto& list = l.ar;
+    list.make(l.window, *page, "?ARINVOICELIST");
+    list.column("ARI:CustomerID", [](const Row& r) { return std::int64_t(r.customerId); }, "30R(2)|M~ID~C(0)@n_6@");
+    list.column("ARC:CustomerName", [](const Row& r) { return r.customerName; }, "130L(2)|M~Name~@s30@");
+    list.column("ARI:InvoiceNo", [](const Row& r) { return r.invoiceNo; }, "60L(2)|M~Invoice #~@s15@");
+    list.column("ARI:InvoiceDate", [](const Row& r) { return std::int64_t(r.invoiceDate); }, "50R(2)|M~Invoice~C(0)@d1b@");
+    list.column("ARI:DueDate", [](const Row& r) { return std::int64_t(r.dueDate); }, "50R(2)|M~Due~C(0)@d1b@");
+    list.column("ARInvoiceAmount", [](const Row& r) { return r.invoiceAmount; },
+                "70R(2)|M~Invoice Amount~C(0)@n-19.2@");
+    list.column("AROpenAmount", [](const Row& r) { return r.open; }, "70R(2)|M~Open Amount~C(0)@n-19.2@");
+    list.column("ARRetentionAmount", [](const Row& r) { return r.retention; }, "70R(2)|M~Retention~C(0)@n-19.2@");
+    list.column("AROpenRet", [](const Row& r) { return r.openRetention; }, "70R(2)|M~Open Retention~C(0)@n-19.2@");
+    list.column("ARNet", [](const Row& r) { return r.amountDue; }, "70R(2)|M~Amount Due ~C(0)@n-21.2@");
+    list.column("LOC:Notes", [](const Row& r) { return r.notes; }, "400L(2)|M~Notes~@s250@");
+    using Receipt = JobReceiptRow;
+    auto& receipts = l.receipts;
+    receipts.make(l.window, *page, "?RECEIPTLIST");
+    receipts.column("ARC:CUSTOMERID", [](const Receipt& r) { return std::int64_t(r.customerId); }, "30R(2)|M~ID~C(0)@n_6@");
+    receipts.column("ARC:CustomerName", [](const Receipt& r) { return r.customerName; }, "160L(2)|M~Name~@s50@");
+    receipts.column("ARR:RECEIPTDATE", [](const Receipt& r) { return std::int64_t(r.date); }, "50R(2)|M~Date~C(0)@d01b@");
+    receipts.column("ARR:CHECKNUMBER", [](const Receipt& r) { return r.checkNumber; }, "80L(2)|M~Check #~@s20@");
+    receipts.column("ARR:ReceiptNumber", [](const Receipt& r) { return std::int64_t(r.receiptNumber); },
+                    "50R(2)|M~Receipt #~C(0)@n_13@");
+    receipts.column("ARR:DEPOSITREF", [](const Receipt& r) { return r.depositRef; }, "70L(2)|M~Deposit Ref #~@s20@");
+    receipts.column("ARIR:AMOUNTRECEIVED", [](const Receipt& r) { return r.amount; },
+                    "90R(2)|M~Amount Received~C(0)@n-21.2b@");
+    receipts.column("ARIR:RETENTIONRECEIVED", [](const Receipt& r) { return r.retention; },
+                    "90R(2)|M~Retention Received~C(0)@n-21.2b@");
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(makeButton(*page, "?CHANGE:ARINV", "&View Highlighted Invoice", "", ""));
+    bottom->addWidget(makeButton(*page, "?CHANGE:ARRCPT", "&View Highlighted Receipt", "", ""));
+    bottom->addStretch(1);
+    for (const char* equate : {"?TOTALAROPENAMOUNT", "?TOTALAROPENRETENTION", "?TOTALARRAMOUNT", "?TOTALARRRETENTION"})
+        bottom->addWidget(l.figure(*page, equate));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(l.arSheet);
+    layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYAR"));
+    layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYREC"));
+    layout->addWidget(list.view, 1);
+    layout->addWidget(receipts.view, 1);
+    layout->addLayout(bottom);
+    return page;
+}
+
+QWidget* JobOverviewListTabs::billingPhaseTab(QWidget& parent)
+{
+    using Row = BillingPhaseRow;
+    auto* page = new QWidget(&parent);
+    fw::WindowBase::setEquate(*page, "?BILLINGPHASE");
+    Lists& l = *lists_;
+    l.internalInBase = new QCheckBox(QStringLiteral("Keep \"Internal\" Change Orders in Base Costs"), page);
+    fw::WindowBase::setEquate(*l.internalInBase, "?LOC:INTERNALCHANGEINBASE");
+    auto& list = l.phases;
+    list.make(l.window, *page, "?COSTBYPHASELIST");
+    list.column("Type", [](const Row& r) { return r.type; }, "70L(2)|M~Type~@s20@");
+    list.column("Code", [](const Row& r) { return r.code; }, "60L(2)|M~Code~@s14@");
+    list.column("Description", [](const Row& r) { return r.description; }, "160L(2)|M~Description~@s100@");
+    list.column("Contract", [](const Row& r) { return r.contract; }, "70R(2)|M~Contract~C(0)@n-21.2b@");
+    list.column("Billed", [](const Row& r) { return r.billed; }, "70R(2)|M~Billed to Date~C(0)@n-21.2b@");
+    list.column("PercentBilled", [](const Row& r) { return r.percentBilled; }, "40R(2)|M~% Billed~C(0)@n4~%~b@");
+    list.column("Budget", [](const Row& r) { return r.budget; }, "70R(2)|M~Budget~C(0)@n-21.2b@");
+    list.column("Cost", [](const Row& r) { return r.cost; }, "70R(2)|M~Cost to Date~C(0)@n-21.2b@");
+    list.column("PercentComplete", [](const Row& r) { return r.percentComplete; }, "40R(2)|M~% Comp.~C(0)@n4~%~b@");
+    list.column("Profit", [](const Row& r) { return r.profit; }, "70R(2)|M~Est. Profit~C(0)@n-21.2b@");
+    list.column("PercentProfit", [](const Row& r) { return r.percentProfit; }, "40R(2)|M~% Profit~C(0)@n4~%~b@");
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Job Totals:"), page));
+    totals->addStretch(1);
+    for (const char* equate : {"?CONTRACTGRAND", "?BILLEDGRAND", "?PERCENTBILLEDGRAND", "?BUDGETGRAND", "?COSTGRAND",
+                               "?PERCENTCOMPLETEGRAND", "?PROFITGRAND", "?PERCENTPROFITGRAND"})
+        totals->addWidget(l.figure(*page, equate));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(l.internalInBase);
+    layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYPHASE"));
+    layout->addWidget(list.view, 1);
+    layout->addLayout(totals);
+    return page;
+}
+
+void JobOverviewListTabs::readBillingPhases(const JobCalculation& calculation)
+{
+    Lists& l = *lists_;
+    std::vector<BillingPhaseRow> rows;
+    BillingPhaseTotals totals;
+    if (BuildBillingPhaseList(l.window.session(), l.jobId, calculation, l.internalInBase->isChecked(), rows, totals) != 0)
+        return;
+    l.phases.fill(rows);
+    l.setMoney("?CONTRACTGRAND", totals.contract, "@n-21.2");
+    l.setMoney("?BILLEDGRAND", totals.billed, "@n-21.2");
+    l.setMoney("?BUDGETGRAND", totals.budget, "@n-21.2");
+    l.setMoney("?COSTGRAND", totals.cost, "@n-21.2");
+    l.setMoney("?PROFITGRAND", totals.profit, "@n-21.2");
+    l.setMoney("?PERCENTBILLEDGRAND", Decimal(totals.percentBilled), "@n4~%~");
+    l.setMoney("?PERCENTCOMPLETEGRAND", Decimal(totals.percentComplete), "@n4~%~");
+    l.setMoney("?PERCENTPROFITGRAND", Decimal(totals.percentProfit), "@n4~%~");
+    if (!rows.empty())
+        l.setText("?LOC:RECORDCOUNTDISPLAYPHASE", l.clipCount(rows.size()));
+}
+
+void JobOverviewListTabs::read(const JobCalculation& calculation)
+{
+    Lists& l = *lists_;
+    data::Session& session = l.window.session();
+    std::vector<JobCostLineRow> costRows;
+    if (loadJobCostLines(session, l.jobId, calculation, false, costRows) == 0) {
+        l.costs.fill(costRows);
+        l.setText("?LOC:RECORDCOUNTDISPLAYBUDGET", l.clipCount(costRows.size()));
+    }
+    std::vector<JobSubcontractRow> subRows;
+    JobSubcontractTotals subTotals;
+    if (loadJobSubcontracts(session, l.jobId, subRows, subTotals) == 0) {
+        l.subcontracts.fill(subRows);
+        l.setMoney("?SUBCURRENTCONTRACTTOTAL", subTotals.currentContract);
+        l.setMoney("?SUBCOSTTODATETOTAL", subTotals.costToDate);
+        l.setText("?LOC:RECORDCOUNTDISPLAYSUB", l.clipCount(subRows.size()));
+    }
+    std::vector<JobReceiptRow> receiptRows;
+    JobReceiptTotals receiptTotals;
+    if (loadJobReceipts(session, l.jobId, receiptRows, receiptTotals) == 0) {
+        l.receipts.fill(receiptRows);
+        l.setMoney("?TOTALARRAMOUNT", receiptTotals.amount);
+        l.setMoney("?TOTALARRRETENTION", receiptTotals.retention);
+        l.setText("?LOC:RECORDCOUNTDISPLAYREC", l.clipCount(receiptRows.size()));
+    }
+    l.readDocuments();
+    readBillingPhases(calculation);
+}
+
+void JobOverviewListTabs::showCostLineDetail()
+{
+    Lists& l = *lists_;
+    const JobCostLineRow* line = highlightedCostLine();
+    l.setText("?LOC:VENDORNAME", line != nullptr ? line->vendorName : std::string());
+    std::vector<JobTransactionRow> rows;
+    if (line != nullptr && loadCostLineTransactions(l.window.session(), line->recordId, rows) != 0)
+        return;
+    l.transactions.fill(rows);
+    l.setText("?LOC:RECORDCOUNTDISPLAYDETAIL", l.clipCount(rows.size()));
+}
+
+void JobOverviewListTabs::showCostTotals(const JobFigures& figures)
+{
+    Lists& l = *lists_;
+    l.setMoney("?TOTALORIGBUDGET", figures.totalOrigBudget);
+    l.setMoney("?TOTALBUDGETCHANGEORDERS", figures.totalBudgetChangeOrders);
+    l.setMoney("?TOTALBUDGET:3", figures.totalBudget);
+    l.setMoney("?TOTALCOST:3", figures.totalCost);
+    l.setMoney("?TOTALCOSTREMAINING", figures.totalCostRemaining);
+    l.setMoney("?LATESTCOSTEST:3", figures.latestCostEst);
+    l.setMoney("?TOTALPERCENT:3", figures.totalPercent, "@n5");
+    l.setMoney("?TOTALVAR:2", figures.totalVar);
+}
+
+const JobCostLineRow* JobOverviewListTabs::highlightedCostLine() const
+{
+    return lists_->costs.highlighted();
+}
+
+const JobSubcontractRow* JobOverviewListTabs::highlightedSubcontract() const
+{
+    return lists_->subcontracts.highlighted();
+}
+
+const JobApInvoiceRow* JobOverviewListTabs::highlightedApInvoice() const
+{
+    return lists_->ap.highlighted();
+}
+
+const JobPurchaseOrderRow* JobOverviewListTabs::highlightedPurchaseOrder() const
+{
+    return lists_->po.highlighted();
+}
+
+const JobArInvoiceRow* JobOverviewListTabs::highlightedArInvoice() const
+{
+    return lists_->ar.highlighted();
+}
+
+} // namespace corlane::cormisc

@@ -1,0 +1,61 @@
+#pragma once
+// The list tabs of the one-job overview: "Budget && Costs", "S&ubcontracts", "AP Invoices",
+// "POs" and "AR Billings", each list with its record count and the totals under it. The AP, PO
+// and AR tabs switch between all and open rows by their inner tab strips.
+
+#include "cormisc/overview/jobs/JobFigureRoutines.h"
+
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace corlane::fw {
+class WindowBase;
+}
+
+namespace corlane::cormisc {
+
+struct JobCostLineRow;
+struct JobSubcontractRow;
+struct JobApInvoiceRow;
+struct JobPurchaseOrderRow;
+struct JobArInvoiceRow;
+
+class JobOverviewListTabs {
+public:
+    JobOverviewListTabs(fw::WindowBase& window, std::string jobId);
+    ~JobOverviewListTabs();
+    JobOverviewListTabs(const JobOverviewListTabs&) = delete;
+    JobOverviewListTabs& operator=(const JobOverviewListTabs&) = delete;
+
+    QWidget* costsTab(QWidget& parent, const JobFigures& figures);
+    QWidget* subcontractsTab(QWidget& parent);
+    QWidget* apTab(QWidget& parent);
+    QWidget* poTab(QWidget& parent);
+    QWidget* arTab(QWidget& parent);
+    QWidget* billingPhaseTab(QWidget& parent);
+
+    // Reads every list again; the cost lines and the billing phases take their figures from
+    // `calculation`.
+    void read(const JobCalculation& calculation);
+    // The billing phase list again, as "Keep "Internal" Change Orders in Base Costs" says.
+    void readBillingPhases(const JobCalculation& calculation);
+    // The highlighted cost line's subcontractor and journal lines.
+    void showCostLineDetail();
+    // The tab totals row of "Budget && Costs" from the figures.
+    void showCostTotals(const JobFigures& figures);
+
+    // The highlighted rows, for the buttons under the lists; null while a list has none.
+    const JobCostLineRow* highlightedCostLine() const;
+    const JobSubcontractRow* highlightedSubcontract() const;
+    const JobApInvoiceRow* highlightedApInvoice() const;
+    const JobPurchaseOrderRow* highlightedPurchaseOrder() const;
+    const JobArInvoiceRow* highlightedArInvoice() const;
+
+private:
+    class Lists;
+    std::unique_ptr<Lists> lists_;
+};
+
+} // namespace corlane::cormisc

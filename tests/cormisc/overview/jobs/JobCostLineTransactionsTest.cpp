@@ -1,0 +1,126 @@
+// The journal lines under the job overview's cost lines: who each is about (an employee only to
+// a user who may see wages, an executive only with the executive right too), its invoice, the
+// journal name "A/P 1052-3", and a credit shown negated.
+
+#include "cormisc/overview/jobs/JobOverviewLists.h"
+
+#include "JobOverviewCompany.h"
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARCUST.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/PREMP.h"
+#include "cordata/tables/USERFILE.h"
+#include "support/ValuePrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+namespace {
+
+using testing::amount;
+using testing::JobOverviewCompany;
+
+constexpr const char* CostLine = "2701      01-100L";
+
+struct TransactionCase {
+    const char* name;
+    std::int32_t employee;
+    std::uint8_t executive;
+    std::uint8_t viewWages;
+    std::uint8_t executiveRight;
+    std::int32_t vendor;
+    std::int32_t customer;
+    std::int32_t apInvoice;
+    std::int32_t arInvoice;
+    const char* creditDebit;
+    const char* description;
+    const char* amountShown;
+    const char* quantityShown;
+};
+
+class JobCostLineTransactions : public ::testing::TestWithParam<TransactionCase> {};
+
+TEST_P(JobCostLineTransactions, NameWhoTheLineIsAboutAndShowCreditsNegated)
+{
+    const TransactionCase& c = GetParam();
+    JobOverviewCompany company;
+    company.add<data::PREMP>([&](data::PREMP::Record& e) {
+        e.EmployeeID = 12;
+        e.FullName = "Dana Ortiz";
+        e.Executive = c.executive;
+    });
+    company.add<data::APVENDOR>([](data::APVENDOR::Record& v) {
+        v.VendorID = 310;
+        v.VendorName = "Coastal Concrete";
+    });
+    company.add<data::ARCUST>([](data::ARCUST::Record& cu) {
+        cu.CUSTOMERID = 77;
+        cu.CustomerName = "Harbor Health District";
+    });
+    company.add<data::APINV>([](data::APINV::Record& i) {
+        i.InvoiceID = 41;
+        i.InvoiceNo = "CC-1001";
+    });
+    company.add<data::APINV>([](data::APINV::Record& i) { i.InvoiceID = 42; }); // no number
+    company.add<data::ARINV>([](data::ARINV::Record& i) { i.InvoiceID = 8; });  // no number
+    company.add<data::GLTRANS>([&](data::GLTRANS::Record& l) {
+        l.RecordID = 5001;
+        l.SubsidiaryCode = CostLine;
+        l.JournalID = "A/P";
+        l.JournalNo = amount("1052");
+        l.LineNo = amount("3");
+        l.Description = "Labor week 2";
+        l.EmployeeID = c.employee;
+        l.VendorID = c.vendor;
+        l.CustomerID = c.customer;
+        l.APInvoiceID = c.apInvoice;
+        l.ARInvoiceID = c.arInvoice;
+        l.CreditDebit = c.creditDebit;
+        l.Amount = amount("250");
+        l.SubsidiaryQuantity = amount("8.125");
+        l.SubsidiaryUnit = "Hours";
+    });
+    company.add<data::GLTRANS>([](data::GLTRANS::Record& l) {
+        l.RecordID = 5002;
+        l.SubsidiaryCode = "2701      03-300M"; // another cost line's
+        l.CreditDebit = "D";
+    });
+    data::USERFILE::Record& user = company.session().rec<data::USERFILE>();
+    user.ViewWages = c.viewWages;
+    user.PRExecutive = c.executiveRight;
+    std::vector<JobTransactionRow> rows;
+    ASSERT_EQ(loadCostLineTransactions(company.session(), CostLine, rows), 0);
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].journal, "A/P 1052-3");
+    EXPECT_EQ(rows[0].description, c.description);
+    EXPECT_EQ(rows[0].amount, amount(c.amountShown));
+    EXPECT_EQ(rows[0].quantity, amount(c.quantityShown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobCostLineTransactions,
+    ::testing::Values(
+        TransactionCase{"EmployeeWithTheWageRight", 12, 0, 1, 0, 0, 0, 0, 0, "D", "(12) Dana Ortiz - Labor week 2", "250",
+                        "8.13"},
+        TransactionCase{"EmployeeWithoutTheWageRight", 12, 0, 0, 1, 0, 0, 0, 0, "D", "Employee Labor week 2", "250", "8.13"},
+        TransactionCase{"ExecutiveWithoutTheExecutiveRight", 12, 1, 1, 0, 0, 0, 0, 0, "D", "Employee Labor week 2", "250",
+                        "8.13"},
+        TransactionCase{"ExecutiveWithBothRights", 12, 1, 1, 1, 0, 0, 0, 0, "D", "(12) Dana Ortiz - Labor week 2", "250",
+                        "8.13"},
+        TransactionCase{"EmployeeNotOnFile", 13, 0, 1, 0, 0, 0, 0, 0, "D", "Employee Labor week 2", "250", "8.13"},
+        TransactionCase{"NumberedApInvoice", 0, 0, 0, 0, 310, 0, 41, 0, "D", "APInv #CC-1001 - (310) Coastal Concrete",
+                        "250", "8.13"},
+        TransactionCase{"ApInvoiceWithoutNumber", 0, 0, 0, 0, 310, 0, 42, 0, "C", "AP Invoice - (310) Coastal Concrete",
+                        "-250", "-8.13"},
+        TransactionCase{"ArBillingWithoutNumber", 0, 0, 0, 0, 0, 77, 0, 8, "C",
+                        "AR Billing - (77) Harbor Health District", "-250", "-8.13"},
+        TransactionCase{"NobodyNamed", 0, 0, 0, 0, 0, 0, 0, 0, "D", "", "250", "8.13"}),
+    [](const ::testing::TestParamInfo<TransactionCase>& param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace corlane::cormisc

@@ -1,0 +1,448 @@
+// The Active Job Cost Overview of one job: opened by the job id in JOBFIELD it fetches the job,
+// shows its figures, lists and totals on twelve tabs (a picture of each is kept), is the root of
+// its overview chain while open, hides "Close &All" when asked, refuses an insert, and the
+// print buttons follow the user's job cost rights.
+
+#include "cordata/tables/APINV.h"
+#include "cordata/tables/APVENDOR.h"
+#include "cordata/tables/ARINV.h"
+#include "cordata/tables/ARINVREC.h"
+#include "cordata/tables/ARRCPT.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cordata/tables/JCCOST.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cordata/tables/JCLIMITS.h"
+#include "cordata/tables/NOTES.h"
+#include "cordata/tables/POMASTER.h"
+#include "cordata/tables/USERFILE.h"
+#include "cormisc/overview/company/windows/CloseAll.h"
+#include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
+#include "cormisc/windows/WindowTestProgram.h"
+#include "framework/WindowBase.h"
+#include "framework/core/ProcedureRegistry.h"
+
+#include <QAbstractItemModel>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corlane::cormisc {
+namespace {
+
+Decimal money(const char* text)
+{
+    return *Decimal::parse(text);
+}
+
+class JobOverviewWindowTest : public ::testing::Test {
+protected:
+    JobOverviewWindowTest()
+    {
+        registerJobOverviewWindows(registry);
+        program.globals().USERID = "DEM";
+        program.globals().GLO_RECORDCOUNTS = 1;
+        program.globals().COSTCODELEN = 6;
+        add<data::USERFILE>([](auto& r) {
+            r.UserID = "DEM";
+            r.JCAccess = 1;
+            r.JCPrintSummary = 1;
+            r.JCPrintBonding = 1;
+        });
+        add<data::JCHEADER>([](auto& r) {
+            r.RecordID = 1;
+            r.JobID = "2701";
+            r.JobName = "Harbor View Clinic";
+            r.OriginalContract = money("100000");
+            r.CurrentContract = money("100000");
+            r.Billed = money("45000");
+            r.Received = money("30000");
+        });
+        costLine(1, "01-100", 'L', "50000", "20000");
+        costLine(2, "03-300", 'S', "30000", "20000");
+        add<data::APVENDOR>([](auto& r) {
+            r.VendorID = 310;
+            r.VendorName = "Coastal Concrete";
+        });
+        add<data::APINV>([](auto& r) {
+            r.InvoiceID = 41;
+            r.VendorID = 310;
+            r.JobID = "2701";
+            r.InvoiceNo = "CC-1001";
+            r.ApprovedAmount = money("1000");
+            r.Payments = money("600");
+            r.Retention = money("100");
+        });
+        add<data::POMASTER>([](auto& r) {
+            r.POID = 501;
+            r.VENDORID = 310;
+            r.PONumber = "2701-001";
+            r.DefaultJob = "2701";
+            r.POAmount = money("1000");
+        });
+        add<data::ARINV>([](auto& r) {
+            r.InvoiceID = 8;
+            r.CustomerID = 77;
+            r.JobID = "2701";
+            r.InvoiceNo = "B-001";
+            r.Amount = money("45000");
+            r.AmountReconciled = money("30000");
+        });
+        add<data::ARRCPT>([](auto& r) {
+            r.ReceiptNumber = 3001;
+            r.CUSTOMERID = 77;
+            r.JobID = "2701";
+        });
+        add<data::ARINVREC>([](auto& r) {
+            r.RECORDID = 1;
+            r.ReceiptNumber = 3001;
+            r.JobID = "2701";
+            r.AmountReceived = money("30000");
+        });
+        add<data::GLTRANS>([](auto& r) {
+            r.RecordID = 5001;
+            r.SubsidiaryCode = "2701      03-300S";
+            r.JournalID = "A/P";
+            r.CreditDebit = "D";
+            r.Amount = money("20000");
+            r.VendorID = 310;
+        });
+        add<data::NOTES>([](auto& r) {
+            r.RecordID = 1;
+            r.Filename = "JCHeader";
+            r.EntityID = "2701";
+            r.Heading = "Site";
+            r.Note = "Gate code 4411";
+        });
+    }
+
+    template <class T>
+    void add(const std::function<void(typename T::Record&)>& set)
+    {
+        data::Table<T>& table = program.session().template access<T>();
+        ASSERT_EQ(table.open(), 0);
+        table.clear();
+        set(table.rec());
+        ASSERT_EQ(table.insert(), 0) << program.session().errorText();
+    }
+
+    void costLine(std::int32_t id, const char* code, char type, const char* budget, const char* cost)
+    {
+        const std::string mask = std::string(code) + type;
+        add<data::JCCOST>([&](auto& r) {
+            r.PrimaryRecordID = id;
+            r.JobID = "2701";
+            r.CostCode = code;
+            r.CostType = std::string(1, type);
+            r.EntryMask = mask;
+            r.RecordID = std::string("2701      ") + mask;
+            r.Description = "Line " + mask;
+            r.OriginalBudget = money(budget);
+            r.CurrentBudget = money(budget);
+            r.CostToDate = money(cost);
+            r.VendorNo = type == 'S' ? 310 : 0;
+        });
+    }
+
+    static std::string label(fw::WindowBase& window, const char* equate)
+    {
+        auto* shown = window.control<QLabel>(equate);
+        return shown != nullptr ? shown->text().trimmed().toStdString() : "(none)";
+    }
+
+    static int rowCount(fw::WindowBase& window, const char* equate)
+    {
+        return window.control<QTableView>(equate)->model()->rowCount();
+    }
+
+    testing::WindowTestProgram program{data::allTables()};
+    fw::ProcedureRegistry registry;
+};
+
+TEST_F(JobOverviewWindowTest, OpensTheJobInJobFieldOnTwelveTabsWithItsFiguresListsAndTotals)
+{
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.window().windowTitle().toStdString(), "Active Job Cost Overview (Job 2701 - Harbor View Clinic)");
+        EXPECT_TRUE(isOverviewRoot(window));
+        EXPECT_EQ(program.globals().JOBFIELD.str(), "");
+        EXPECT_EQ(label(window, "?JCH:CURRENTCONTRACT"), "100,000.00");
+        EXPECT_EQ(label(window, "?BILLEDNOTRECEIVED"), "15,000.00");
+        EXPECT_EQ(label(window, "?TOTALCOST:3"), "40,000.00");
+        EXPECT_EQ(label(window, "?TOTALBUDGET:3"), "80,000.00");
+        EXPECT_EQ(rowCount(window, "?COSTSONLYBROWSE"), 2);
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAYBUDGET"), "2 Records");
+        window.control<QTableView>("?COSTSONLYBROWSE")->selectRow(1); // the subcontract line
+        EXPECT_EQ(label(window, "?LOC:VENDORNAME"), "Coastal Concrete");
+        EXPECT_EQ(rowCount(window, "?GLTRANSLIST"), 1);
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAYDETAIL"), "1 Record");
+        EXPECT_EQ(rowCount(window, "?LIST"), 1);
+        EXPECT_EQ(label(window, "?SUBCURRENTCONTRACTTOTAL"), "30,000.00");
+        EXPECT_EQ(rowCount(window, "?LIST:3"), 1);
+        EXPECT_EQ(label(window, "?TOTALAPOPENAMOUNT"), "400.00");
+        EXPECT_EQ(label(window, "?TOTALAPOPENRETENTION"), "100.00");
+        EXPECT_EQ(rowCount(window, "?LIST:4"), 1);
+        EXPECT_EQ(label(window, "?TOTALPOOPENAMOUNT"), "1,000.00");
+        EXPECT_EQ(rowCount(window, "?ARINVOICELIST"), 1);
+        EXPECT_EQ(label(window, "?TOTALAROPENAMOUNT"), "15,000.00");
+        EXPECT_EQ(label(window, "?TOTALARRAMOUNT"), "30,000.00");
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAYREC"), "1 Record");
+        EXPECT_TRUE(window.control("?SUBTAB")->property("emphasised").toBool());
+        EXPECT_TRUE(window.control("?APTAB")->property("emphasised").toBool());
+        auto* sheet = window.control<QTabWidget>("?SHEET1");
+        ASSERT_EQ(sheet->count(), 12);
+        EXPECT_EQ(sheet->tabText(sheet->count() - 2).toStdString(), "Notes");
+        EXPECT_EQ(sheet->tabText(sheet->count() - 1).toStdString(), "Attachments");
+        const char* pictures[] = {"Summary", "Bonding", "Costs", "Financial", "Breakdown", "Subcontracts",
+                                  "APInvoices", "POs", "ARBillings", "BillingPhases", "Notes", "Attachments"};
+        for (int tab = 0; tab < sheet->count(); ++tab) {
+            sheet->setCurrentIndex(tab);
+            testing::keepScreenshot(window.window(), std::string("OVViewJCHeader-") + pictures[tab]);
+        }
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+}
+
+TEST_F(JobOverviewWindowTest, TheInnerTabsChooseAllOrOpenRows)
+{
+    add<data::APINV>([](auto& r) {
+        r.InvoiceID = 42;
+        r.VendorID = 310;
+        r.JobID = "2701";
+        r.InvoiceNo = "CC-1002";
+        r.ApprovedAmount = money("500");
+        r.Payments = money("500");
+    });
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(rowCount(window, "?LIST:3"), 2);
+        window.control<QTabBar>("?APSHEET")->setCurrentIndex(1);
+        EXPECT_EQ(rowCount(window, "?LIST:3"), 1);
+        EXPECT_EQ(label(window, "?LOC:RECORDCOUNTDISPLAYAP"), "1 Record");
+        window.control<QTabBar>("?ARSHEET")->setCurrentIndex(2);
+        EXPECT_TRUE(window.control("?ARINVOICELIST")->isHidden());
+        EXPECT_FALSE(window.control("?RECEIPTLIST")->isHidden());
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+struct CloseAllCase {
+    const char* name;
+    bool byJobField;
+    const char* reportFilter;
+    std::int32_t reportLimit;
+    bool hidden;
+    std::int32_t limitAfter;
+};
+
+class JobOverviewCloseAll : public JobOverviewWindowTest, public ::testing::WithParamInterface<CloseAllCase> {};
+
+TEST_P(JobOverviewCloseAll, IsHiddenWhenTheCallerAsks)
+{
+    const CloseAllCase& c = GetParam();
+    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = "2701";
+    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    if (c.byJobField)
+        program.globals().JOBFIELD = "2701";
+    program.globals().REPORTFILTER = c.reportFilter;
+    program.globals().GLOBALREPORTLIMIT = c.reportLimit;
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        EXPECT_EQ(window.control("?CLOSEALL")->isHidden(), c.hidden);
+        EXPECT_EQ(isOverviewRoot(window), c.byJobField);
+        EXPECT_EQ(program.globals().REPORTFILTER.str(), "");
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.globals().CloseAllHidden, 0);
+    EXPECT_EQ(program.globals().GLOBALREPORTLIMIT, c.limitAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JobOverviewCloseAll,
+                         ::testing::Values(CloseAllCase{"HideCloseAllWord", false, "HideCloseAll", 0, true, 0},
+                                           CloseAllCase{"CallerFormOpen", false, "", 7777, true, 7777},
+                                           CloseAllCase{"ByJobFieldShowsIt", true, "", 7777, false, 0},
+                                           CloseAllCase{"Plain", false, "", 0, false, 0}),
+                         [](const ::testing::TestParamInfo<CloseAllCase>& param) { return std::string(param.param.name); });
+
+TEST_F(JobOverviewWindowTest, PrintButtonsFollowTheUsersJobCostRights)
+{
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        EXPECT_TRUE(window.control("?PRINTSUMMARY")->isEnabled());
+        EXPECT_TRUE(window.control("?PRINTBONDING")->isEnabled());
+        EXPECT_FALSE(window.control("?PRINTANALYSIS")->isEnabled());
+        EXPECT_FALSE(window.control("?PRINTDETAIL")->isEnabled());
+        EXPECT_FALSE(window.control("?EDITFIELDREPORTS")->isEnabled());
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+    users.rec().JCAccess = 0; // without job cost access no report right counts
+    ASSERT_EQ(users.update(), 0);
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        EXPECT_FALSE(window.control("?PRINTSUMMARY")->isEnabled());
+        EXPECT_FALSE(window.control("?PRINTBONDING")->isEnabled());
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+}
+
+TEST_F(JobOverviewWindowTest, AnInsertRequestIsRefusedAndAnUnknownJobOpensNothing)
+{
+    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = "2701";
+    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    program.session().thread().GLOBALREQUEST = data::InsertRecord;
+    program.messages().answer(1);
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+    program.globals().JOBFIELD = "9999";
+    program.messages().expect("Job 9999 is not on file.", 1);
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    EXPECT_EQ(program.globals().JOBFIELD.str(), "");
+}
+
+TEST_F(JobOverviewWindowTest, MoveKeepsTheTotalsAPostingWroteWhileTheOverviewWasOpen)
+{
+    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+    users.rec().JCChangeJobs = 1;
+    ASSERT_EQ(users.update(), 0);
+    program.globals().JOBFIELD = "2701";
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        // Another station posts a billing to the job while the overview is open.
+        data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+        jobs.clear();
+        jobs.rec().JobID = "2701";
+        ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+        jobs.rec().Billed = money("52000");
+        ASSERT_EQ(jobs.update(), 0);
+        auto* whatIf = window.control<QLineEdit>("?LATESTCOSTWHATIF");
+        whatIf->setText(QStringLiteral("90000"));
+        emit whatIf->editingFinished();
+        EXPECT_EQ(label(window, "?LATESTCOSTEST"), "90,000.00");
+        EXPECT_EQ(label(window, "?ESTIMATEDFINALPROFIT"), "10,000.00");
+        program.messages().expect("Latest Cost Estimate figure to 90,000.00?", "Yes");
+        window.press("?MOVELATESTCOST");
+        EXPECT_EQ(label(window, "?JCH:ESTIMATEDTOTALCOST"), "90,000.00");
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = "2701";
+    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    EXPECT_EQ(Decimal(jobs.rec().EstimatedTotalCost), money("90000"));
+    EXPECT_EQ(Decimal(jobs.rec().Billed), money("52000")); // the posting's total is kept
+}
+
+TEST_F(JobOverviewWindowTest, AViewRequestMovesNothing)
+{
+    data::Table<data::JCHEADER>& jobs = program.session().access<data::JCHEADER>();
+    jobs.clear();
+    jobs.rec().JobID = "2701";
+    ASSERT_EQ(jobs.tryFetch(data::JCHEADER::KeyJobID), 0);
+    program.session().thread().GLOBALREQUEST = data::ViewRecord;
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        EXPECT_FALSE(window.control("?MOVELATESTCOST")->isEnabled());
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+}
+
+struct PrintCase {
+    const char* name;
+    const char* button;
+    const char* report;
+    const char* question;
+    const char* answer;
+    bool printed;
+    const char* reportName; // JCL:Report of the row handed over
+    const char* kind;       // the summary's report letter; blank for the bonding row
+};
+
+class JobOverviewPrint : public JobOverviewWindowTest, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(JobOverviewPrint, HandsTheReportARowOfTheJobAndLeavesNone)
+{
+    const PrintCase& c = GetParam();
+    data::Table<data::USERFILE>& users = program.session().access<data::USERFILE>();
+    users.clear();
+    users.rec().UserID = "DEM";
+    ASSERT_EQ(users.tryFetch(data::USERFILE::KeyUserID), 0);
+    users.rec().JCPrintBonding = 1;
+    ASSERT_EQ(users.update(), 0);
+    std::vector<data::JCLIMITS::Record> handed;
+    registry.add(c.report, c.report, [&](data::Session& session, fw::WindowEnvironment&) {
+        data::Table<data::JCLIMITS>& limits = session.access<data::JCLIMITS>();
+        limits.clear();
+        limits.rec().LimitID = static_cast<std::uint32_t>(std::stoul(session.globals().REPORTFILTER.str()));
+        ASSERT_EQ(limits.tryFetch(data::JCLIMITS::KeyLimitID), 0);
+        handed.push_back(limits.rec());
+        session.globals().REPORTFILTER = "999"; // a report may leave anything there
+    });
+    program.globals().JOBFIELD = "2701";
+    program.globals().GLO_PRINTPREVIEW = 1;
+    program.script.on(OVViewJCHeaderName, [&](fw::WindowBase& window) {
+        program.messages().expect(c.question, c.answer);
+        window.press(c.button);
+        window.press("?CANCEL");
+    });
+    OVViewJCHeader(program.session(), program.environment, registry);
+    EXPECT_EQ(program.script.remaining(), 0u);
+    EXPECT_EQ(program.messages().remaining(), 0U);
+    ASSERT_EQ(handed.size(), c.printed ? 1U : 0U);
+    if (c.printed) {
+        EXPECT_EQ(handed[0].Report.str(), c.reportName);
+        EXPECT_EQ(handed[0].ReportTitle.str(), "Job Cost Overview");
+        EXPECT_EQ(handed[0].SELECTEDJOBS, 1);
+        EXPECT_EQ(handed[0].JobFrom.str(), "2701");
+        EXPECT_EQ(handed[0].JobTo.str(), "2701");
+        EXPECT_EQ(handed[0].Option386.str(), c.kind);
+    }
+    data::Table<data::JCLIMITS>& limits = program.session().access<data::JCLIMITS>();
+    EXPECT_EQ(limits.records(), 0);
+    EXPECT_EQ(program.globals().GLO_PRINTPREVIEW, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobOverviewPrint,
+    ::testing::Values(PrintCase{"Summary", "?PRINTSUMMARY", "PRINTJOBSUMMARYSERVER",
+                                "Job Summary Report for Job 2701", "Print Now", true, "Summary Report", "D"},
+                      PrintCase{"Bonding", "?PRINTBONDING", "PRINTJCBONDING", "Report for Job 2701", "Print Now", true,
+                                "Bonding Report", ""},
+                      PrintCase{"Cancelled", "?PRINTSUMMARY", "PRINTJOBSUMMARYSERVER", "Job Summary Report", "Cancel",
+                                false, "", ""}),
+    [](const ::testing::TestParamInfo<PrintCase>& param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace corlane::cormisc

@@ -1,0 +1,46 @@
+// The one-job overview on the demonstration company, run by name with the job's row
+// (`corlane --data DIR --user DEM call OVViewJCHeader --row JCHEADER:1`): the window opens on
+// Maple Street with its contract and approved change orders, its tabs can be walked by a window
+// script and a picture of one is kept. It writes nothing.
+
+#include "CorlaneProcess.h"
+#include "HostTestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace corlane::host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HostTestProgram;
+
+TEST(JobOverviewCall, OpensTheJobOfTheRowAndWalksItsTabs)
+{
+    HostTestProgram company;
+    const fs::path script = company.dataFolder() / "joboverview.txt";
+    const fs::path summary = company.dataFolder() / "joboverview.png";
+    const fs::path breakdown = company.dataFolder() / "joboverview-breakdown.png";
+    std::ofstream(script) << "expect JCH:CURRENTCONTRACT 382,700.00\n"
+                             "expect CONTRACTCHANGEORDERS 8,200.00\n"
+                             "shot " + summary.string() + "\n"
+                             "tab Breakdown\n"
+                             "shot " + breakdown.string() + "\n"
+                             "tab ?COSTTAB\n"
+                             "press CANCEL\n";
+    const auto [status, output] = testing::runCorlane(
+        {"--data", QString::fromStdString(company.dataFolder().string()), "--user", "DEM", "call", "OVViewJCHeader",
+         "--row", "JCHEADER:1", "--window-script", QString::fromStdString(script.string())});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("Window: OVViewJCHeader \"Active Job Cost Overview (Job 2701 - Maple Street Medical Office)\""),
+              std::string::npos)
+        << output;
+    EXPECT_TRUE(fs::exists(summary));
+    EXPECT_TRUE(fs::exists(breakdown));
+}
+
+} // namespace
+} // namespace corlane::host
