@@ -5,6 +5,7 @@
 // always stays. No equipment total changes.
 
 #include "cormisc/utilities/purge/PurgeFrame.h"
+#include "runtime/Decimal.h"
 
 namespace corlane::cormisc {
 

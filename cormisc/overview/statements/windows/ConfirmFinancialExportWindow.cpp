@@ -2,6 +2,7 @@
 // written to a workbook and sets whether master lines show their accounts and whether totals
 // are formulas.
 
+#include "cordata/Globals.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/statements/windows/StatementWindows.h"
