@@ -29,7 +29,7 @@ int receiptOfLink(data::Session& session, std::uint32_t number, data::ARRCPT::Re
 
 } // namespace job_receipt_rows_detail
 
-int listJobReceipts(data::Session& session, const std::string& jobId, std::vector<JobReceiptRow>& rows)
+int listJobReceipts(data::Session& session, const std::string& jobId, std::vector<ReceiptByJobRow>& rows)
 {
     using namespace job_receipt_rows_detail;
     rows.clear();
@@ -39,7 +39,7 @@ int listJobReceipts(data::Session& session, const std::string& jobId, std::vecto
     int code = links.setPrefix(data::ARINVREC::KeyJobID, 1);
     while (code == 0 && (code = links.tryNext()) == 0) {
         const data::ARINVREC::Record link = links.rec();
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const JobReceiptRow& row) {
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](const ReceiptByJobRow& row) {
             return row.number == static_cast<std::int32_t>(link.ReceiptNumber);
         });
         if (found != rows.end()) {
@@ -49,7 +49,7 @@ int listJobReceipts(data::Session& session, const std::string& jobId, std::vecto
         data::ARRCPT::Record receipt{};
         if (receiptOfLink(session, link.ReceiptNumber, receipt) != 0)
             continue; // a link without its receipt is not a row of the view
-        JobReceiptRow row;
+        ReceiptByJobRow row;
         row.number = receipt.ReceiptNumber;
         row.voided = receipt.VoidID != 0;
         row.date = receipt.RECEIPTDATE;
@@ -87,9 +87,9 @@ void JobReceiptSort::click(int column)
     headers_[static_cast<std::size_t>(column)] += descending_ ? "[-]" : "[+]";
 }
 
-void JobReceiptSort::sort(std::vector<JobReceiptRow>& rows) const
+void JobReceiptSort::sort(std::vector<ReceiptByJobRow>& rows) const
 {
-    const auto less = [this](const JobReceiptRow& a, const JobReceiptRow& b) {
+    const auto less = [this](const ReceiptByJobRow& a, const ReceiptByJobRow& b) {
         switch (column_) {
         case 1:
             return a.date < b.date;
@@ -101,7 +101,7 @@ void JobReceiptSort::sort(std::vector<JobReceiptRow>& rows) const
             return a.number < b.number;
         }
     };
-    std::stable_sort(rows.begin(), rows.end(), [&](const JobReceiptRow& a, const JobReceiptRow& b) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const ReceiptByJobRow& a, const ReceiptByJobRow& b) {
         return descending_ ? less(b, a) : less(a, b);
     });
 }

@@ -17,7 +17,7 @@ class Session;
 
 namespace corlane::cormisc {
 
-struct JobReceiptRow {
+struct ReceiptByJobRow {
     std::int32_t number = 0;
     bool voided = false;
     bool attachments = false;
@@ -28,7 +28,7 @@ struct JobReceiptRow {
 
 // The job's applications in the order of ARINVREC's job key, a receipt listed at its first;
 // a failed read ends the list with the rows read so far and answers its code.
-int listJobReceipts(data::Session& session, const std::string& jobId, std::vector<JobReceiptRow>& rows);
+int listJobReceipts(data::Session& session, const std::string& jobId, std::vector<ReceiptByJobRow>& rows);
 
 // Columns 3 to 6: "Receipt #", "Date", "Amount", "Check Number".
 class JobReceiptSort {
@@ -40,7 +40,7 @@ public:
     // Shift and click: plain headers, receipt-number order.
     void reset();
     const std::array<std::string, 4>& headers() const { return headers_; }
-    void sort(std::vector<JobReceiptRow>& rows) const;
+    void sort(std::vector<ReceiptByJobRow>& rows) const;
 
 private:
     std::array<std::string, 4> headers_;

@@ -30,7 +30,7 @@ namespace corlane::cormisc {
 
 namespace ov_browse_ar_rcpt_by_job_detail {
 
-using Row = JobReceiptRow;
+using Row = ReceiptByJobRow;
 
 class JobReceiptsWindow : public CormiscWindow {
 public:

@@ -17,7 +17,7 @@ struct Listed {
     bool attachments;
 };
 
-void expectRows(const std::vector<JobReceiptRow>& rows, const std::vector<Listed>& expected)
+void expectRows(const std::vector<ReceiptByJobRow>& rows, const std::vector<Listed>& expected)
 {
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -52,7 +52,7 @@ TEST(JobReceiptRows, AReceiptIsListedOnceWithWhatItAppliedToTheJob)
         r.Caption = "Remittance";
     });
 
-    std::vector<JobReceiptRow> rows;
+    std::vector<ReceiptByJobRow> rows;
     ASSERT_EQ(listJobReceipts(c.session(), "J100", rows), 0);
     expectRows(rows, {{1, "500.00", false, false}, {2, "400.00", false, true}, {3, "80.00", true, false},
                       {4, "-80.00", true, false}});
@@ -64,7 +64,7 @@ TEST(JobReceiptRows, AReceiptIsListedOnceWithWhatItAppliedToTheJob)
 
 TEST(JobReceiptRows, HeaderClicksSortAndMarkTheColumn)
 {
-    std::vector<JobReceiptRow> rows(3);
+    std::vector<ReceiptByJobRow> rows(3);
     rows[0].number = 1;
     rows[0].amount = money("500.00");
     rows[1].number = 2;
@@ -73,7 +73,7 @@ TEST(JobReceiptRows, HeaderClicksSortAndMarkTheColumn)
     rows[2].amount = money("300.00");
     const auto numbers = [&] {
         std::vector<std::int32_t> listed;
-        for (const JobReceiptRow& row : rows)
+        for (const ReceiptByJobRow& row : rows)
             listed.push_back(row.number);
         return listed;
     };
