@@ -4,7 +4,7 @@
 #include "cordata/Session.h"
 #include "cordata/tables/GLTRANS.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
-#include "cormisc/utilities/moves/DistributionRebuild.h"
+#include "cormisc/utilities/moves/StoredRecalcRequests.h"
 #include "cormisc/utilities/moves/TransactionForm.h"
 #include "framework/BrowseRecordCount.h"
 #include "runtime/Decimal.h"
@@ -345,16 +345,11 @@ private:
         settleTransactionLine(line_, session().globals().COSTCODELEN);
         if (line_.SubsidiaryID.clip() == "E")
             line_.SubsidiaryCode = std::string(line_.EquipmentID.padded()) + std::string(line_.CostCategory.clip());
-        noteTransactionChange(session(), opening_, line_, requests_);
-        data::Table<data::GLTRANS>& lines = session().access<data::GLTRANS>();
-        const data::GLTRANS::Record changed = line_;
-        lines.clear();
-        lines.rec().RecordID = changed.RecordID;
-        if (lines.fetch(data::GLTRANS::KeyRecordID) != 0)
+        RecalculationRequests change;
+        noteTransactionChange(session(), opening_, line_, change);
+        if (!saveTransactionLine(session(), line_, change))
             return fw::Level::Notify;
-        lines.rec() = changed;
-        if (lines.update() != 0)
-            return fw::Level::Notify;
+        mergeRecalculationRequests(requests_, change);
         close(data::RequestCompleted);
         return fw::Level::Benign;
     }
@@ -374,19 +369,6 @@ private:
     QGroupBox* equipmentGroup_ = nullptr;
 };
 
-// The requests become the rebuild of what they name: the queued jobs only.
-DistributionChanges requestedRebuilds(const RecalculationRequests& requests)
-{
-    DistributionChanges changes;
-    changes.generalLedger = requests.RecalcGLNeeded;
-    changes.jobCost = requests.RecalcJobCostNeeded;
-    changes.equipment = requests.RecalcEquipmentNeeded;
-    for (const RecalcJobEntry& entry : requests.RecalcJobQueue)
-        if (!entry.CQJOBID.empty())
-            changes.jobs.push_back(std::string(entry.CQJOBID.clip()));
-    return changes;
-}
-
 } // namespace
 
 int BrowseGLTrans(data::Session& session, fw::WindowEnvironment& environment, RecalculationRequests& requests)
@@ -396,11 +378,12 @@ int BrowseGLTrans(data::Session& session, fw::WindowEnvironment& environment, Re
     session.thread().GLOBALRESPONSE = 0;
     if (session.access<data::GLTRANS>().open() != 0)
         return data::RequestCancelled;
+    // What a stopped program left is rebuilt before the list shows the totals.
     requests = {};
+    runRecalculationRequests(session, requests);
     TransactionListWindow window(session, environment, requests, request);
     const int response = window.run();
-    if (rebuildDistributionChanges(session, requestedRebuilds(requests)))
-        requests.RecalcJobQueue.clear();
+    runRecalculationRequests(session, requests);
     return response;
 }
 

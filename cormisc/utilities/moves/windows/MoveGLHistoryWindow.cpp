@@ -17,6 +17,7 @@
 #include "cormisc/utilities/moves/JobCostMove.h"
 #include "cormisc/utilities/moves/MoveKeys.h"
 #include "cormisc/utilities/moves/MoveListTexts.h"
+#include "cormisc/utilities/moves/StoredRecalcRequests.h"
 #include "cormisc/utilities/moves/windows/UpdateMoveHistory.h"
 #include "cormisc/utilities/moves/windows/UpdateMoveHistoryEQ.h"
 #include "cormisc/utilities/windows/UtilityWindow.h"
@@ -733,6 +734,9 @@ int MoveGLHistory(data::Session& session, fw::WindowEnvironment& environment, Hi
         return data::RequestCancelled;
     }
     data.inUse = true;
+    // Journal line changes a stopped program left unrebuilt are rebuilt before anything moves.
+    RecalculationRequests left;
+    runRecalculationRequests(session, left);
     MoveHistoryWindow window(session, environment, data, module, registry, printer);
     const int response = window.run();
     data.inUse = false;
