@@ -202,11 +202,11 @@ int main(int argc, char** argv)
               "the same journal-line count both ways");
         check(sqlJournal.total == listJournal.total, "the same journal-line total both ways");
     }
-    std::printf("job of %d cost lines, %d ledger lines         SQL s  overview s  ratio  peak KB (after filling)\n",
+    std::printf("job of %d cost lines, %d ledger lines          SQL s  overview s   ratio  peak KB (after filling)\n",
                 costLines, ledgerLines);
-    std::printf("ComputeJobFigures, processor time         %7.3f  %8.3f  %6.2f  %ld (%ld)\n", figuresSql,
+    std::printf("ComputeJobFigures, processor time         %7.4f  %9.4f  %6.2f  %ld (%ld)\n", figuresSql,
                 figuresOverview, figuresOverview / figuresSql, peakMemoryKiB(), filled);
-    std::printf("journal-line list count and total         %7.3f  %8.3f  %6.2f\n", journalSql, journalList,
+    std::printf("journal-line list count and total         %7.4f  %9.4f  %6.2f\n", journalSql, journalList,
                 journalList / journalSql);
     return 0;
 }
