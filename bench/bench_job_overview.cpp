@@ -8,7 +8,7 @@
 //     (loadCostLineTransactions): its count and its total, debits less credits, against the same
 //     COUNT and SUM by SQL.
 // Prints each time in processor time, their ratio, and the peak memory of the process (VmHWM)
-// after filling and after the passes, which should not grow with N.
+// after filling, after the first figure pass and after every pass, which should not grow with N.
 //
 //   bench_job_overview [cost lines] [ledger lines]
 
@@ -186,6 +186,7 @@ int main(int argc, char** argv)
     double figuresOverview = 1e9;
     double journalSql = 1e9;
     double journalList = 1e9;
+    long afterFigures = 0;
     for (int run = 0; run < Runs; ++run) {
         JobSums sqlSums;
         JobSums overviewSums;
@@ -193,6 +194,8 @@ int main(int argc, char** argv)
         JournalSums listJournal;
         figuresSql = std::min(figuresSql, threadCpuSeconds([&] { sqlSums = bench.figuresThroughSql(); }));
         figuresOverview = std::min(figuresOverview, threadCpuSeconds([&] { overviewSums = bench.figuresThroughOverview(); }));
+        if (run == 0)
+            afterFigures = peakMemoryKiB();
         journalSql = std::min(journalSql, threadCpuSeconds([&] { sqlJournal = bench.journalThroughSql(); }));
         journalList = std::min(journalList, threadCpuSeconds([&] { listJournal = bench.journalThroughList(); }));
         check(sqlSums.lines == overviewSums.lines && sqlSums.lines == costLines, "the same cost lines both ways");
@@ -202,11 +205,11 @@ int main(int argc, char** argv)
               "the same journal-line count both ways");
         check(sqlJournal.total == listJournal.total, "the same journal-line total both ways");
     }
-    std::printf("job of %d cost lines, %d ledger lines          SQL s  overview s   ratio  peak KB (after filling)\n",
-                costLines, ledgerLines);
-    std::printf("ComputeJobFigures, processor time         %7.4f  %9.4f  %6.2f  %ld (%ld)\n", figuresSql,
-                figuresOverview, figuresOverview / figuresSql, peakMemoryKiB(), filled);
-    std::printf("journal-line list count and total         %7.4f  %9.4f  %6.2f\n", journalSql, journalList,
-                journalList / journalSql);
+    std::printf("job of %d cost lines, %d ledger lines          SQL s  overview s   ratio  peak KB after (filling %ld)\n",
+                costLines, ledgerLines, filled);
+    std::printf("ComputeJobFigures, processor time         %7.4f  %9.4f  %6.2f  %ld\n", figuresSql, figuresOverview,
+                figuresOverview / figuresSql, afterFigures);
+    std::printf("journal-line list count and total         %7.4f  %9.4f  %6.2f  %ld\n", journalSql, journalList,
+                journalList / journalSql, peakMemoryKiB());
     return 0;
 }
