@@ -1,0 +1,215 @@
+// The one-job overview's passes over a job of N cost lines (5,000 unless given) in a company of
+// L general-ledger lines (1,000,000 unless given), twenty journal lines posted to each of the
+// job's cost lines and the rest to another job of as many lines or to none:
+//   - the figures: ComputeJobFigures on the job's calculation (loaded once before, as the window
+//     does when it opens), against SUM and COUNT over the job's cost lines run by SQL directly on
+//     the company's file;
+//   - the journal-line list under the cost lines, each cost line highlighted in turn
+//     (loadCostLineTransactions): its count and its total, debits less credits, against the same
+//     COUNT and SUM by SQL.
+// Prints each time in processor time, their ratio, and the peak memory of the process (VmHWM)
+// after filling, after the first figure pass and after every pass, which should not grow with N.
+//
+//   bench_job_overview [cost lines] [ledger lines]
+
+#include "bench/common/BenchCompanySession.h"
+
+#include "areas/corjc/JobCostCalculation.h"
+#include "cordata/Session.h"
+#include "cordata/tables/JCHEADER.h"
+#include "cormisc/overview/jobs/JobFigureRoutines.h"
+#include "cormisc/overview/jobs/JobFigures.h"
+#include "cormisc/overview/jobs/JobOverviewLists.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corlane::bench {
+namespace job_overview_bench {
+
+constexpr int JournalLinesPerCostLine = 20;
+
+// What both ways give, in hundredths.
+struct JobSums {
+    std::int64_t lines = 0;
+    std::int64_t budget = 0;
+    std::int64_t cost = 0;
+};
+
+struct JournalSums {
+    std::int64_t count = 0;
+    std::int64_t total = 0;
+};
+
+class JobOverviewBench : BenchCompanySession {
+public:
+    JobOverviewBench(const std::filesystem::path& root, int costLines, int ledgerLines) : BenchCompanySession(root)
+    {
+        fill(costLines, ledgerLines);
+        const std::string file = (folders_.data / "Corlane.sqlite").string();
+        check(sqlite3_open_v2(file.c_str(), &raw_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "raw open");
+        job_.JobID = std::string("B1");
+        const cormisc::JobCalculationSource source = [](data::Session& session, std::string_view jobId,
+                                                        std::string_view fieldReports, cormisc::JobCalculation& queue) {
+            return areas::JCCALCVIEW(session, jobId, fieldReports, queue);
+        };
+        check(cormisc::LoadJobCalculation(*session_, job_, 0, source, calculation_) == 0, "loading the calculation");
+        for (const data::JobCostCalcEntry& entry : calculation_.entries())
+            costLineIds_.push_back(entry.costLineId.str());
+        check(static_cast<int>(costLineIds_.size()) == costLines, "a calculation entry per cost line");
+    }
+    ~JobOverviewBench() { sqlite3_close(raw_); }
+    JobOverviewBench(const JobOverviewBench&) = delete;
+    JobOverviewBench& operator=(const JobOverviewBench&) = delete;
+
+    JobSums figuresThroughOverview()
+    {
+        cormisc::JobFigures figures;
+        check(cormisc::ComputeJobFigures(*session_, job_, calculation_, figures) == 0, "the figure pass");
+        Decimal cost;
+        for (const cormisc::JobTypeSums& type : figures.types)
+            cost += type.actual;
+        return {static_cast<std::int64_t>(figures.costCodeGraph.size()), (figures.totalBudget * 100).toInt(),
+                (cost * 100).toInt()};
+    }
+
+    JobSums figuresThroughSql()
+    {
+        const std::vector<std::int64_t> row =
+            aggregate("SELECT COUNT(*), TOTAL(CurrentBudget), TOTAL(CostToDate) FROM JCCOST WHERE JobID = 'B1'", 3);
+        return {row[0], row[1], row[2]};
+    }
+
+    JournalSums journalThroughList()
+    {
+        JournalSums sums;
+        std::vector<cormisc::JobTransactionRow> rows;
+        for (const std::string& id : costLineIds_) {
+            check(cormisc::loadCostLineTransactions(*session_, id, rows) == 0, "the journal-line list");
+            sums.count += static_cast<std::int64_t>(rows.size());
+            for (const cormisc::JobTransactionRow& row : rows)
+                sums.total += (row.amount * 100).toInt();
+        }
+        return sums;
+    }
+
+    JournalSums journalThroughSql()
+    {
+        const std::vector<std::int64_t> row = aggregate(
+            "SELECT COUNT(*), TOTAL(CASE WHEN CreditDebit = 'D' THEN Amount ELSE -Amount END) FROM GLTRANS"
+            " WHERE SubsidiaryCode IN (SELECT RecordID FROM JCCOST WHERE JobID = 'B1')",
+            2);
+        return {row[0], row[1]};
+    }
+
+private:
+    std::vector<std::int64_t> aggregate(const std::string& sql, int columns)
+    {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(raw_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK, sqlite3_errmsg(raw_));
+        check(sqlite3_step(statement) == SQLITE_ROW, "an aggregate row");
+        std::vector<std::int64_t> values;
+        for (int column = 0; column < columns; ++column)
+            values.push_back(static_cast<std::int64_t>(sqlite3_column_double(statement, column)));
+        sqlite3_finalize(statement);
+        return values;
+    }
+
+    void fill(int costLines, int ledgerLines)
+    {
+        sqlite3* db = nullptr;
+        const std::string file = (folders_.data / "Corlane.sqlite").string();
+        check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "raw open");
+        sqlite3_busy_timeout(db, 5000);
+        const auto run = [&](const std::string& sql) {
+            char* error = nullptr;
+            check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK,
+                  error != nullptr ? error : "filling the company");
+        };
+        const auto numbers = [](int count) {
+            return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) +
+                   ") ";
+        };
+        const std::string lines = std::to_string(costLines);
+        run("INSERT INTO JCHEADER (RecordID, JobID) VALUES (1, 'B1'), (2, 'B2')");
+        // Amounts are stored in hundredths, units in ten-thousandths. The cost line's id is its
+        // job and line number: B1-0000001 ... and B2-... for the other job.
+        run(numbers(2 * costLines) +
+            "INSERT INTO JCCOST (PrimaryRecordID, RecordID, JobID, CostCode, CostType, EntryMask, OriginalBudget,"
+            " CurrentBudget, CostToDate, PercentComplete, CurrentUnitBudget, UnitsToDate)"
+            " SELECT i, printf('B%d-%07d', 1 + (i - 1) / " + lines + ", 1 + (i - 1) % " + lines + "),"
+            " 'B' || (1 + (i - 1) / " + lines + "), printf('%02d-%03d', i % 90, i % 1000),"
+            " substr('LMSEGB', 1 + i % 6, 1), printf('%02d-%03d', i % 90, i % 1000) || substr('LMSEGB', 1 + i % 6, 1),"
+            " (1000 + i % 9000) * 100, (1200 + i % 9000) * 100, (i % 7000) * 100, (i % 100) * 100,"
+            " (i % 500) * 10000, (i % 300) * 10000 FROM n");
+        // Every tenth ledger line is posted to one of the job's cost lines until each has its
+        // twenty; the next one to the other job; the rest to no cost line. A quarter name a vendor.
+        run(numbers(ledgerLines) +
+            "INSERT INTO GLTRANS (RecordID, AccountNumber, FiscalPeriod, JournalID, JournalNo, LineNo, SubsidiaryCode,"
+            " CreditDebit, Amount, VendorID)"
+            " SELECT i, CAST(10001 + i % 1000 AS TEXT), 1 + i % 14, 'A/P', i / 10, i % 10,"
+            " CASE WHEN i % 10 = 0 AND i / 10 <= " + std::to_string(JournalLinesPerCostLine * costLines) +
+            " THEN printf('B1-%07d', 1 + (i / 10 - 1) % " + lines + ")"
+            " WHEN i % 10 = 1 THEN printf('B2-%07d', 1 + (i / 10) % " + lines + ") ELSE '' END,"
+            " CASE WHEN i % 7 = 0 THEN 'C' ELSE 'D' END, (i % 997) * 100, CASE WHEN i % 4 = 0 THEN 1 + i % 300 ELSE 0 END"
+            " FROM n");
+        sqlite3_close(db);
+    }
+
+    sqlite3* raw_ = nullptr;
+    data::JCHEADER::Record job_;
+    cormisc::JobCalculation calculation_;
+    std::vector<std::string> costLineIds_;
+};
+
+} // namespace job_overview_bench
+} // namespace corlane::bench
+
+int main(int argc, char** argv)
+{
+    using namespace corlane::bench;
+    using namespace corlane::bench::job_overview_bench;
+    const int costLines = argc > 1 ? std::atoi(argv[1]) : 5000;
+    const int ledgerLines = argc > 2 ? std::atoi(argv[2]) : 1000000;
+    TemporaryFolder folder;
+    JobOverviewBench bench(folder.path(), costLines, ledgerLines);
+    const long filled = peakMemoryKiB();
+    constexpr int Runs = 3;
+    double figuresSql = 1e9;
+    double figuresOverview = 1e9;
+    double journalSql = 1e9;
+    double journalList = 1e9;
+    long afterFigures = 0;
+    for (int run = 0; run < Runs; ++run) {
+        JobSums sqlSums;
+        JobSums overviewSums;
+        JournalSums sqlJournal;
+        JournalSums listJournal;
+        figuresSql = std::min(figuresSql, threadCpuSeconds([&] { sqlSums = bench.figuresThroughSql(); }));
+        figuresOverview = std::min(figuresOverview, threadCpuSeconds([&] { overviewSums = bench.figuresThroughOverview(); }));
+        if (run == 0)
+            afterFigures = peakMemoryKiB();
+        journalSql = std::min(journalSql, threadCpuSeconds([&] { sqlJournal = bench.journalThroughSql(); }));
+        journalList = std::min(journalList, threadCpuSeconds([&] { listJournal = bench.journalThroughList(); }));
+        check(sqlSums.lines == overviewSums.lines && sqlSums.lines == costLines, "the same cost lines both ways");
+        check(sqlSums.budget == overviewSums.budget, "the same budget both ways");
+        check(sqlSums.cost == overviewSums.cost, "the same cost both ways");
+        check(sqlJournal.count == listJournal.count && sqlJournal.count == JournalLinesPerCostLine * costLines,
+              "the same journal-line count both ways");
+        check(sqlJournal.total == listJournal.total, "the same journal-line total both ways");
+    }
+    std::printf("job of %d cost lines, %d ledger lines          SQL s  overview s   ratio  peak KB after (filling %ld)\n",
+                costLines, ledgerLines, filled);
+    std::printf("ComputeJobFigures, processor time         %7.4f  %9.4f  %6.2f  %ld\n", figuresSql, figuresOverview,
+                figuresOverview / figuresSql, afterFigures);
+    std::printf("journal-line list count and total         %7.4f  %9.4f  %6.2f  %ld\n", journalSql, journalList,
+                journalList / journalSql, peakMemoryKiB());
+    return 0;
+}
