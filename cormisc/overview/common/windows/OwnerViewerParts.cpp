@@ -40,6 +40,16 @@ void addShownField(fw::WindowBase& window, QFormLayout& form, const char* prompt
     form.addRow(QString::fromUtf8(prompt), shown);
 }
 
+QHBoxLayout* makeOwnerTopRow(fw::WindowBase& window, QFormLayout& address, QFormLayout& aging, QFormLayout& misc)
+{
+    auto* top = new QHBoxLayout;
+    top->addLayout(&address, 1);
+    top->addLayout(&aging, 1);
+    top->addLayout(&misc, 1);
+    top->addWidget(makeButton(window.window(), "?SENDEMAIL", "E-mail", "Send an Email Message", ""));
+    return top;
+}
+
 void emailOwnerContact(fw::WindowBase& window, const std::string& contact, const std::string& email)
 {
     data::Session& session = window.session();

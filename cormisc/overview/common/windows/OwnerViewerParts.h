@@ -23,6 +23,10 @@ fw::Level refuseInsertAndDelete(fw::WindowBase& window);
 void addShownField(fw::WindowBase& window, QFormLayout& form, const char* prompt, const char* equate,
                    const std::string& text);
 
+// The viewer's top row: the owner's address, its aging figures and its other fields side by
+// side, then the "E-mail" button (?SENDEMAIL).
+QHBoxLayout* makeOwnerTopRow(fw::WindowBase& window, QFormLayout& address, QFormLayout& aging, QFormLayout& misc);
+
 // "E-mail": a message to `contact` at `email`, through the user's mail program when the user
 // has chosen one, otherwise in the message window.
 void emailOwnerContact(fw::WindowBase& window, const std::string& contact, const std::string& email);

@@ -113,11 +113,7 @@ private:
         label(*misc, "Vendor Type", "?TYPEDESC", vendorTypeDescription(vendor_));
         label(*misc, "Due Terms", "?APV:DueTerms", clip(vendor_.DueTerms.str()));
         label(*misc, "Discount Terms", "?APV:DiscountTerms", clip(vendor_.DiscountTerms.str()));
-        auto* top = new QHBoxLayout;
-        top->addLayout(address, 1);
-        top->addLayout(aging, 1);
-        top->addLayout(misc, 1);
-        top->addWidget(makeButton(frame, "?SENDEMAIL", "E-mail", "Send an Email Message", ""));
+        QHBoxLayout* top = makeOwnerTopRow(*this, *address, *aging, *misc);
 
         auto* sheet = new QTabWidget(&frame);
         setEquate(*sheet, "?SHEET1");

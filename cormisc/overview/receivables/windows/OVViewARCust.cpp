@@ -137,11 +137,7 @@ private:
         label(*misc, "Discount Terms", "?ARC:DISCOUNTTERMS", clip(customer_.DiscountTerms.str()));
         label(*misc, "Finance Charge Rate", "?ARC:FINANCECHARGE", format(customer_.FinanceCharge, "@n-7.2"));
 
-        auto* top = new QHBoxLayout;
-        top->addLayout(address, 1);
-        top->addLayout(aging, 1);
-        top->addLayout(misc, 1);
-        top->addWidget(makeButton(frame, "?SENDEMAIL", "E-mail", "Send an Email Message", ""));
+        QHBoxLayout* top = makeOwnerTopRow(*this, *address, *aging, *misc);
 
         auto* sheet = new QTabWidget(&frame);
         setEquate(*sheet, "?SHEET1");
