@@ -84,6 +84,29 @@ TEST_F(OVViewAPVendorTest, TheFiguresAndListAndACloseThatWritesTheAttachmentsFla
     EXPECT_EQ(stored().Phone.str(), "512-555-0100");
 }
 
+TEST_F(OVViewAPVendorTest, ACloseWhoseWriteFailsSaysSoAndLeavesTheWindowOpen)
+{
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    program.messages().expect(" Saving APVendor", 1);
+    program.script.on(OVViewAPVendorName, [&](fw::WindowBase& window) {
+        auto other = program.company.newSession();
+        data::Table<data::APVENDOR>& vendors = other->access<data::APVENDOR>();
+        ASSERT_EQ(vendors.open(), 0);
+        vendors.clear();
+        vendors.rec().VendorID = 1042;
+        ASSERT_EQ(vendors.fetch(data::APVENDOR::KeyVendorID), 0);
+        ASSERT_EQ(vendors.remove(), 0); // another station deleted the vendor meanwhile
+        window.press("?OK");
+        ASSERT_FALSE(program.messages().shown().empty());
+        EXPECT_EQ(program.messages().shown().back().caption, "Vendor Information");
+        EXPECT_TRUE(window.window().isVisible());
+        window.press("?CLOSE");
+    });
+    OVViewAPVendor(program.session(), program.environment, registry);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
+}
+
 TEST_F(OVViewAPVendorTest, TheViewModeWritesNothing)
 {
     program.session().thread().GLOBALREQUEST = data::ViewRecord;
