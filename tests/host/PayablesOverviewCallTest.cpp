@@ -3,8 +3,7 @@
 // afterwards, and the purchase order overview prints the highlighted order.
 
 #include "cordata/tables/APLIMITS.h"
-#include "CorlaneProcess.h"
-#include "HostTestProgram.h"
+#include "OverviewPrintCallFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,37 +15,14 @@ namespace corlane::host {
 namespace payables_overview_call_test {
 
 namespace fs = std::filesystem;
-using testing::HostTestProgram;
 
-class PayablesOverviewCallTest : public ::testing::Test {
-protected:
-    std::pair<int, std::string> call(const QStringList& arguments)
-    {
-        return testing::runCorlane(QStringList{"--data", QString::fromStdString(company.dataFolder().string()),
-                                               "--user", "DEM", "call"} +
-                                   arguments);
-    }
-
-    std::int64_t limitRows()
-    {
-        data::Table<data::APLIMITS>& limits = company.program.session().access<data::APLIMITS>();
-        EXPECT_EQ(limits.tryOpen(), 0);
-        return limits.records();
-    }
-
-    HostTestProgram company;
-};
+using PayablesOverviewCallTest = testing::OverviewPrintCallFixture<data::APLIMITS>;
 
 TEST_F(PayablesOverviewCallTest, PrintNowPrintsTheAgingThroughARowThatIsGoneAfterwards)
 {
     const std::int64_t before = limitRows();
-    const fs::path script = company.dataFolder() / "apoverview.txt";
-    const fs::path shot = company.dataFolder() / "apoverview.png";
-    std::ofstream(script) << "shot " + shot.string() + "\n"
-                             "press PRINT\n"
-                             "press CLOSE\n";
-    const auto [status, output] = call({"OVBrowseAPInv", "--answer", "1", "--answer", "1", "--window-script",
-                                        QString::fromStdString(script.string())});
+    fs::path shot;
+    const auto [status, output] = printNow("OVBrowseAPInv", "apoverview", shot);
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Select a Printing Procedure"), std::string::npos) << output;
     EXPECT_NE(output.find("PRINTAPAGINGSTANDARD prints APLimits row"), std::string::npos) << output;

@@ -1,13 +1,12 @@
 #include "cormisc/overview/company/OverviewReports.h"
 
 #include "cordata/Session.h"
-#include "cordata/tables/SYSTEMS.h"
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/overview/company/OverviewGraphs.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/OverviewReportBands.h"
 #include "cormisc/overview/company/OverviewTables.h"
-#include "cormisc/postingreports/PdfOnRequest.h"
+#include "cormisc/overview/common/OverviewReportBase.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
@@ -15,7 +14,6 @@
 #include "runtime/Strings.h"
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,37 +41,6 @@ report::Report overviewLayout(const std::string& jobName, const std::string& tit
     addPageFooter(builder, {OverviewReportBody.x, 10250, OverviewReportBody.width, 400}, {false, false});
     return builder.build();
 }
-
-// The frame's parts both overview reports share: the company row as driver, the previewer's
-// two buttons and their PDF, the PDF's name.
-class OverviewReportBase : public PostingReport {
-public:
-    data::TableManager& driver(data::Session& session) override { return session.access<data::SYSTEMS>().manager(); }
-
-    std::optional<int> pdfDigit(const data::Globals& globals) const override
-    {
-        (void)globals;
-        return std::nullopt;
-    }
-
-    bool previews(data::Session& session) const override { return session.globals().GLO_PRINTPREVIEW != 0; }
-
-    std::vector<PostingPreviewButton> previewButtons() const override
-    {
-        return {GeneratePdfFileButton, EmailReportButton};
-    }
-
-    void start(PostingReportFrame& frame) override
-    {
-        data::Globals& globals = frame.globals();
-        globals.PDFFILENAME = (std::filesystem::path(clip(globals.PDFPATH.str())) / OverviewReportPdf).string();
-    }
-
-    PostingReportPdfChoice choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer) override
-    {
-        return choosePdfOnRequest(frame, answer, previewButtons());
-    }
-};
 
 class OverviewReport : public OverviewReportBase {
 public:

@@ -10,12 +10,10 @@
 #include "cordata/tables/PRLOCAL.h"
 #include "cordata/tables/PRPRIOR.h"
 #include "cordata/tables/PRSTATE.h"
-#include "cordata/tables/SYSTEMS.h"
-#include "cormisc/overview/company/OverviewReports.h"
+#include "cormisc/overview/common/OverviewReportBase.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/payroll/PayrollNames.h"
 #include "cormisc/overview/payroll/PayrollYearRows.h"
-#include "cormisc/postingreports/PdfOnRequest.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
@@ -26,7 +24,6 @@
 
 #include <QImage>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -185,31 +182,16 @@ std::vector<Decimal> six(const SixColumns& columns)
     return {columns.begin(), columns.end()};
 }
 
-class Overview3Report : public PostingReport {
+class Overview3Report : public OverviewReportBase {
 public:
     explicit Overview3Report(const PrintOverview3Request& request) : request_(request) {}
 
     std::string procedureName() const override { return PrintOverview3Name; }
-    data::TableManager& driver(data::Session& session) override { return session.access<data::SYSTEMS>().manager(); }
-    std::optional<int> pdfDigit(const data::Globals& globals) const override
-    {
-        (void)globals;
-        return std::nullopt;
-    }
-    bool previews(data::Session& session) const override { return session.globals().GLO_PRINTPREVIEW != 0; }
-    std::vector<PostingPreviewButton> previewButtons() const override
-    {
-        return {GeneratePdfFileButton, EmailReportButton};
-    }
-    PostingReportPdfChoice choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer) override
-    {
-        return choosePdfOnRequest(frame, answer, previewButtons());
-    }
 
     void start(PostingReportFrame& frame) override
     {
-        data::Globals& globals = frame.globals();
-        globals.PDFFILENAME = (std::filesystem::path(clip(globals.PDFPATH.str())) / OverviewReportPdf).string();
+        OverviewReportBase::start(frame);
+        const data::Globals& globals = frame.globals();
         layoutName_ = clip(globals.REPORTFILTER.str());
     }
 

@@ -2,18 +2,15 @@
 
 #include "cordata/FaultInjector.h"
 #include "cordata/Session.h"
-#include "cordata/tables/SYSTEMS.h"
-#include "cormisc/overview/company/OverviewReports.h"
+#include "cormisc/overview/common/OverviewReportBase.h"
 #include "cormisc/overview/statements/FinancialOverviewFigures.h"
 #include "cormisc/overview/statements/FinancialOverviewGraphs.h"
-#include "cormisc/postingreports/PdfOnRequest.h"
 #include "cormisc/postingreports/PostingReport.h"
 #include "cormisc/postingreports/PostingReportFrame.h"
 #include "cormisc/postingreports/PostingReportLayout.h"
 #include "framework/report/ReportBuilder.h"
 #include "runtime/Strings.h"
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -260,31 +257,16 @@ void setRows(report::Report& page, const std::vector<PrintedRow>& rows, const F&
     }
 }
 
-class Overview2Report : public PostingReport {
+class Overview2Report : public OverviewReportBase {
 public:
     explicit Overview2Report(const FinancialOverviewModule& module) : module_(module) {}
 
     std::string procedureName() const override { return PrintOverview2Name; }
-    data::TableManager& driver(data::Session& session) override { return session.access<data::SYSTEMS>().manager(); }
-    std::optional<int> pdfDigit(const data::Globals& globals) const override
-    {
-        (void)globals;
-        return std::nullopt;
-    }
-    bool previews(data::Session& session) const override { return session.globals().GLO_PRINTPREVIEW != 0; }
-    std::vector<PostingPreviewButton> previewButtons() const override
-    {
-        return {GeneratePdfFileButton, EmailReportButton};
-    }
-    PostingReportPdfChoice choosePdf(PostingReportFrame& frame, const PostingReportAnswer& answer) override
-    {
-        return choosePdfOnRequest(frame, answer, previewButtons());
-    }
 
     void start(PostingReportFrame& frame) override
     {
-        data::Globals& globals = frame.globals();
-        globals.PDFFILENAME = (std::filesystem::path(clip(globals.PDFPATH.str())) / OverviewReportPdf).string();
+        OverviewReportBase::start(frame);
+        const data::Globals& globals = frame.globals();
         filter_ = clip(globals.REPORTFILTER.str());
         burdenName_ = clip(globals.UDCOSTTYPE.str());
     }

@@ -7,12 +7,10 @@
 #include "cordata/tables/APVENDOR.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
-#include "cormisc/organiser/ContactEmail.h"
-#include "cormisc/organiser/EmailClientHandOff.h"
-#include "cormisc/organiser/windows/SendEmailMessage.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/common/OwnerAttachments.h"
 #include "cormisc/overview/common/windows/OwnerTabs.h"
+#include "cormisc/overview/common/windows/OwnerViewerParts.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/payables/PayablesAgingPrint.h"
@@ -20,10 +18,8 @@
 #include "cormisc/overview/payables/VendorAgingFigures.h"
 #include "cormisc/overview/payables/VendorViewerRows.h"
 #include "framework/BrowseQueue.h"
-#include "framework/core/ErrorClass.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
-#include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/Queue.h"
 #include "runtime/RuntimeContext.h"
@@ -72,11 +68,8 @@ protected:
     {
         if (const fw::Level level = CormiscWindow::init(); level != fw::Level::Benign)
             return level;
-        if (request() == data::InsertRecord || request() == data::DeleteRecord) {
-            environment().errors().throwMessage(request() == data::InsertRecord ? fw::StandardMessage::InsertIllegal
-                                                                                : fw::StandardMessage::DeleteIllegal);
-            return fw::Level::Notify;
-        }
+        if (const fw::Level refused = refuseInsertAndDelete(*this); refused != fw::Level::Benign)
+            return refused;
         if (request() == data::ViewRecord)
             window().setWindowTitle(QStringLiteral("View Record"));
         return fw::Level::Benign;
@@ -96,10 +89,8 @@ private:
     {
         QDialog& frame = window();
         frame.setWindowTitle(QString::fromStdString("Open AP Invoices  (" + vendorCaptionText(vendor_) + ")"));
-        const auto label = [&](QFormLayout& form, const char* prompt, const char* equate, const std::string& text) {
-            auto* shown = new QLabel(QString::fromStdString(text), &frame);
-            setEquate(*shown, equate);
-            form.addRow(QString::fromUtf8(prompt), shown);
+        const auto label = [this](QFormLayout& form, const char* prompt, const char* equate, const std::string& text) {
+            addShownField(*this, form, prompt, equate, text);
         };
         auto* address = new QFormLayout;
         label(*address, "Vendor #:", "?APV:VendorID", std::to_string(vendor_.VendorID));
@@ -122,11 +113,7 @@ private:
         label(*misc, "Vendor Type", "?TYPEDESC", vendorTypeDescription(vendor_));
         label(*misc, "Due Terms", "?APV:DueTerms", clip(vendor_.DueTerms.str()));
         label(*misc, "Discount Terms", "?APV:DiscountTerms", clip(vendor_.DiscountTerms.str()));
-        auto* top = new QHBoxLayout;
-        top->addLayout(address, 1);
-        top->addLayout(aging, 1);
-        top->addLayout(misc, 1);
-        top->addWidget(makeButton(frame, "?SENDEMAIL", "E-mail", "Send an Email Message", ""));
+        QHBoxLayout* top = makeOwnerTopRow(*this, *address, *aging, *misc);
 
         auto* sheet = new QTabWidget(&frame);
         setEquate(*sheet, "?SHEET1");
@@ -153,14 +140,7 @@ private:
         QPushButton* print = makeButton(frame, "?PRINTAGING", "&Print Aging", "", "");
         installPrintChoiceMenu(*this, *print);
         buttons->addWidget(print);
-        buttons->addWidget(makeButton(frame, "?CLOSEALL", "Close &All", "", ""));
-        QPushButton* ok = makeButton(frame, "?OK", "&Close", "", "");
-        ok->setDefault(true); // F10 presses it
-        buttons->addWidget(ok);
-        QPushButton* cancel = makeButton(frame, "?CLOSE", "Cancel", "", "");
-        cancel->setVisible(false);
-        buttons->addWidget(cancel);
-        buttons->addWidget(makeButton(frame, "?HELP", "Help", "", ""));
+        addViewerCloseButtons(*this, *buttons, "?CLOSE");
 
         auto* layout = new QVBoxLayout(&frame);
         layout->addLayout(top);
@@ -238,33 +218,17 @@ private:
                            [vendorId](data::APLIMITS::Record& row) { fillPayablesVendorAgingRow(row, vendorId); });
     }
 
-    void emailVendor()
-    {
-        emailContact(
-            session(), clip(vendor_.Contact.str()), "", clip(vendor_.Email.str()),
-            [this] { SendEmailMessage(session(), environment()); },
-            [this](const std::string& address, const std::string& name) {
-                SENDVIAEMAILCLIENT(session(), address, name, startDetachedProgram);
-            });
-    }
+    void emailVendor() { emailOwnerContact(*this, clip(vendor_.Contact.str()), clip(vendor_.Email.str())); }
 
     // In change mode the vendor keeps whether it has attachments now; nothing else is written.
     void closeSaving()
     {
-        if (request() != data::ChangeRecord) {
-            close(data::RequestCancelled);
-            return;
-        }
-        const std::uint8_t attachments = ownerTabs_->hasAttachments() ? 1 : 0;
-        if (writeVendorAttachmentsFlag(session(), static_cast<std::uint32_t>(vendor_.VendorID), attachments) != 0) {
-            Message failed;
-            failed.text = clip(session().errorText()) + " Saving APVendor";
-            failed.caption = "Vendor Information";
-            failed.icon = MessageIcon::Exclamation;
-            session().context().messages().ask(failed);
-            return;
-        }
-        close(data::RequestCompleted);
+        closeKeepingAttachmentsFlag(
+            *this, *ownerTabs_,
+            [this](std::uint8_t attachments) {
+                return writeVendorAttachmentsFlag(session(), static_cast<std::uint32_t>(vendor_.VendorID), attachments);
+            },
+            "APVendor", "Vendor Information");
     }
 
     const fw::ProcedureRegistry& registry_;

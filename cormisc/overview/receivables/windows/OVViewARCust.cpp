@@ -7,12 +7,10 @@
 #include "cordata/tables/ARINV.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
-#include "cormisc/organiser/ContactEmail.h"
-#include "cormisc/organiser/EmailClientHandOff.h"
-#include "cormisc/organiser/windows/SendEmailMessage.h"
 #include "cormisc/overview/accounting/windows/OverviewLimitsRowPrintMenu.h"
 #include "cormisc/overview/common/windows/OverviewRowList.h"
 #include "cormisc/overview/common/windows/OwnerTabs.h"
+#include "cormisc/overview/common/windows/OwnerViewerParts.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/company/OverviewTables.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
@@ -20,10 +18,8 @@
 #include "cormisc/overview/receivables/ReceivableViewerFigures.h"
 #include "cormisc/overview/receivables/ReceivableViewerTexts.h"
 #include "cormisc/overview/receivables/ReceivablesPrints.h"
-#include "framework/core/ErrorClass.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "framework/core/WindowEnvironment.h"
-#include "runtime/MessagePort.h"
 #include "runtime/Picture.h"
 #include "runtime/RuntimeContext.h"
 #include "runtime/Strings.h"
@@ -82,11 +78,8 @@ protected:
     {
         if (const fw::Level level = CormiscWindow::init(); level != fw::Level::Benign)
             return level;
-        if (request() == data::InsertRecord || request() == data::DeleteRecord) {
-            environment().errors().throwMessage(request() == data::InsertRecord ? fw::StandardMessage::InsertIllegal
-                                                                                : fw::StandardMessage::DeleteIllegal);
-            return fw::Level::Notify;
-        }
+        if (const fw::Level refused = refuseInsertAndDelete(*this); refused != fw::Level::Benign)
+            return refused;
         window().setWindowTitle(request() == data::ChangeRecord
                                     ? QString::fromStdString("Open AR Invoices  (" + customerCaptionText(customer_) + ")")
                                     : QStringLiteral("Open AR Invoices"));
@@ -112,10 +105,8 @@ private:
     void buildWindow()
     {
         QDialog& frame = window();
-        const auto label = [&](QFormLayout& form, const char* prompt, const char* equate, const std::string& text) {
-            auto* shown = new QLabel(QString::fromStdString(text), &frame);
-            setEquate(*shown, equate);
-            form.addRow(QString::fromUtf8(prompt), shown);
+        const auto label = [this](QFormLayout& form, const char* prompt, const char* equate, const std::string& text) {
+            addShownField(*this, form, prompt, equate, text);
         };
         auto* address = new QFormLayout;
         label(*address, "Customer #:", "?ARC:CUSTOMERID", std::to_string(customer_.CUSTOMERID));
@@ -146,11 +137,7 @@ private:
         label(*misc, "Discount Terms", "?ARC:DISCOUNTTERMS", clip(customer_.DiscountTerms.str()));
         label(*misc, "Finance Charge Rate", "?ARC:FINANCECHARGE", format(customer_.FinanceCharge, "@n-7.2"));
 
-        auto* top = new QHBoxLayout;
-        top->addLayout(address, 1);
-        top->addLayout(aging, 1);
-        top->addLayout(misc, 1);
-        top->addWidget(makeButton(frame, "?SENDEMAIL", "E-mail", "Send an Email Message", ""));
+        QHBoxLayout* top = makeOwnerTopRow(*this, *address, *aging, *misc);
 
         auto* sheet = new QTabWidget(&frame);
         setEquate(*sheet, "?SHEET1");
@@ -181,14 +168,7 @@ private:
         installPrintChoiceMenu(*this, *print);
         buttons->addWidget(print);
         buttons->addStretch(1);
-        buttons->addWidget(makeButton(frame, "?CLOSEALL", "Close &All", "", ""));
-        QPushButton* ok = makeButton(frame, "?OK", "&Close", "", "");
-        ok->setDefault(true); // F10 presses it
-        buttons->addWidget(ok);
-        QPushButton* cancel = makeButton(frame, "?CANCEL", "Cancel", "", "");
-        cancel->setVisible(false);
-        buttons->addWidget(cancel);
-        buttons->addWidget(makeButton(frame, "?HELP", "Help", "", ""));
+        addViewerCloseButtons(*this, *buttons, "?CANCEL");
 
         auto* layout = new QVBoxLayout(&frame);
         layout->addLayout(top);
@@ -259,33 +239,17 @@ private:
                               [customerId](data::ARLIMITS::Record& row) { fillReceivablesCustomerAgingRow(row, customerId); });
     }
 
-    void emailCustomer()
-    {
-        emailContact(
-            session(), clip(customer_.Contact.str()), "", clip(customer_.Email.str()),
-            [this] { SendEmailMessage(session(), environment()); },
-            [this](const std::string& address, const std::string& name) {
-                SENDVIAEMAILCLIENT(session(), address, name, startDetachedProgram);
-            });
-    }
+    void emailCustomer() { emailOwnerContact(*this, clip(customer_.Contact.str()), clip(customer_.Email.str())); }
 
     // In change mode the customer keeps whether it has attachments now; nothing else is written.
     void closeSaving()
     {
-        if (request() != data::ChangeRecord) {
-            close(data::RequestCancelled);
-            return;
-        }
-        const std::uint8_t attachments = ownerTabs_->hasAttachments() ? 1 : 0;
-        if (writeCustomerAttachmentsFlag(session(), customer_.CUSTOMERID, attachments) != 0) {
-            Message failed;
-            failed.text = clip(session().errorText()) + " Saving ARCust";
-            failed.caption = "Open AR Invoices";
-            failed.icon = MessageIcon::Exclamation;
-            session().context().messages().ask(failed);
-            return;
-        }
-        close(data::RequestCompleted);
+        closeKeepingAttachmentsFlag(
+            *this, *ownerTabs_,
+            [this](std::uint8_t attachments) {
+                return writeCustomerAttachmentsFlag(session(), customer_.CUSTOMERID, attachments);
+            },
+            "ARCust", "Open AR Invoices");
     }
 
     const fw::ProcedureRegistry& registry_;

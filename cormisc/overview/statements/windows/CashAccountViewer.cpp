@@ -6,7 +6,6 @@
 #include "cordata/Globals.h"
 #include "cordata/Session.h"
 #include "cordata/tables/GLMASTER.h"
-#include "cordata/tables/GLTRANS.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/frame/windows/WindowButton.h"
 #include "cormisc/overview/accounting/AccountingOverviewTrialBalance.h"
@@ -15,6 +14,7 @@
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/statements/CashAccountTransactions.h"
 #include "cormisc/overview/statements/windows/CashListTable.h"
+#include "cormisc/overview/statements/windows/CashTransactionLine.h"
 #include "cormisc/overview/statements/windows/FinancialOverviewWindows.h"
 #include "framework/core/ProcedureRegistry.h"
 #include "runtime/MessagePort.h"
@@ -244,18 +244,7 @@ private:
         updateSendToButton(*this, "?SENDTO:2", *list);
     }
 
-    bool highlightedLine()
-    {
-        const int row = control<QTableWidget>("?LIST")->currentRow();
-        if (row < 0 || row >= static_cast<int>(lines_.rows.size()))
-            return false;
-        data::Table<data::GLTRANS>& lines = session().access<data::GLTRANS>();
-        if (!lines.manager().isOpen() && lines.tryOpen() != 0)
-            return false;
-        lines.clear();
-        lines.rec().RecordID = lines_.rows[static_cast<std::size_t>(row)].recordId;
-        return lines.tryFetch(data::GLTRANS::KeyRecordID) == 0;
-    }
+    bool highlightedLine() { return fetchHighlightedCashLine(session(), *control<QTableWidget>("?LIST"), lines_); }
 
     void viewTransaction()
     {
@@ -268,10 +257,8 @@ private:
 
     void summary()
     {
-        if (!highlightedLine())
-            return;
-        const data::GLTRANS::Record& line = session().rec<data::GLTRANS>();
-        OVBrowseGLJournal(session(), environment(), registry_, line.JournalNo.toInt(), line.RecordID);
+        if (highlightedLine())
+            openCashLineJournal(session(), environment(), registry_);
     }
 
     void viewCheck()

@@ -2,13 +2,13 @@
 // A small company for the payables overview's tests: a fixed day, and one function per kind of
 // row the overview reads; each row starts cleared and the test fills what its case is about.
 
-#include "cordata/TestCompany.h"
 #include "cordata/tables/APDETAIL.h"
 #include "cordata/tables/APINV.h"
 #include "cordata/tables/APINVPMT.h"
 #include "cordata/tables/APVENDOR.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
+#include "tests/cormisc/overview/common/OverviewTestCompany.h"
 
 #include <gtest/gtest.h>
 
@@ -17,36 +17,11 @@
 
 namespace corlane::cormisc::payablestest {
 
-inline Decimal money(const char* text)
-{
-    return Decimal::parse(text).value();
-}
+using overviewfixture::money;
+using overviewfixture::Today;
 
-// 15 June 2024.
-inline const Date Today = makeDate(6, 15, 2024);
-
-class PayablesCompany {
+class PayablesCompany : public overviewfixture::OverviewTestCompany {
 public:
-    PayablesCompany()
-    {
-        company.context.setToday(Today);
-        company.context.setClock(makeTime(10, 30, 0));
-        company.globals.USERID = "DEM";
-    }
-
-    data::Session& session() { return company.session(); }
-    ScriptedMessagePort& port() { return company.port; }
-
-    template <class T>
-    void add(const std::function<void(typename T::Record&)>& set)
-    {
-        data::Table<T>& table = session().template access<T>();
-        ASSERT_EQ(table.open(), 0);
-        table.clear();
-        set(table.rec());
-        ASSERT_EQ(table.insert(), 0) << session().errorText();
-    }
-
     template <class T>
     typename T::Record read(int key, const std::function<void(typename T::Record&)>& set)
     {
@@ -92,8 +67,6 @@ public:
     {
         return read<data::APINV>(data::APINV::KeyInvoiceID, [&](data::APINV::Record& row) { row.InvoiceID = id; });
     }
-
-    data::testing::TestCompany company;
 };
 
 } // namespace corlane::cormisc::payablestest

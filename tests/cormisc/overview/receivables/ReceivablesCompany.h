@@ -3,7 +3,6 @@
 // and 120 days, and one function per kind of row the windows read; each row starts cleared and
 // the test fills what its case is about.
 
-#include "cordata/TestCompany.h"
 #include "cordata/tables/ARCUST.h"
 #include "cordata/tables/ARINV.h"
 #include "cordata/tables/ARINVREC.h"
@@ -11,6 +10,7 @@
 #include "cormisc/overview/receivables/ReceivableRules.h"
 #include "runtime/Dates.h"
 #include "runtime/Decimal.h"
+#include "tests/cormisc/overview/common/OverviewTestCompany.h"
 
 #include <gtest/gtest.h>
 
@@ -19,37 +19,12 @@
 
 namespace corlane::cormisc::receivablestest {
 
-inline Decimal money(const char* text)
-{
-    return Decimal::parse(text).value();
-}
-
-// 15 June 2024.
-inline const Date Today = makeDate(6, 15, 2024);
+using overviewfixture::money;
+using overviewfixture::Today;
 inline const AgingLimits StandardLimits = {30, 60, 90, 120, 150};
 
-class ReceivablesCompany {
+class ReceivablesCompany : public overviewfixture::OverviewTestCompany {
 public:
-    ReceivablesCompany()
-    {
-        company.context.setToday(Today);
-        company.context.setClock(makeTime(10, 30, 0));
-        company.globals.USERID = "DEM";
-    }
-
-    data::Session& session() { return company.session(); }
-    ScriptedMessagePort& port() { return company.port; }
-
-    template <class T>
-    void add(const std::function<void(typename T::Record&)>& set)
-    {
-        data::Table<T>& table = session().template access<T>();
-        ASSERT_EQ(table.open(), 0);
-        table.clear();
-        set(table.rec());
-        ASSERT_EQ(table.insert(), 0) << session().errorText();
-    }
-
     void customer(std::uint32_t id, const char* name, const std::function<void(data::ARCUST::Record&)>& more = {})
     {
         add<data::ARCUST>([&](data::ARCUST::Record& row) {
@@ -105,8 +80,6 @@ public:
             row.JobID = jobId;
         });
     }
-
-    data::testing::TestCompany company;
 
 private:
     std::uint32_t links_ = 0;

@@ -3,14 +3,12 @@
 
 #include "cordata/tables/IMAGES.h"
 #include "cormisc/overview/payables/windows/OVViewAPVendor.h"
-#include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
-#include "framework/core/ProcedureRegistry.h"
+#include "tests/cormisc/overview/common/windows/OwnerViewerTest.h"
 #include "tests/cormisc/overview/payables/PayablesCompany.h"
 
 #include <QAbstractItemModel>
 #include <QDialog>
-#include <QLabel>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -18,7 +16,7 @@
 namespace corlane::cormisc::payablestest {
 namespace {
 
-class OVViewAPVendorTest : public ::testing::Test {
+class OVViewAPVendorTest : public overviewfixture::OwnerViewerTest {
 protected:
     OVViewAPVendorTest()
     {
@@ -52,36 +50,14 @@ protected:
             r.Type = "APVendor";
             r.NumericID = 1042;
         });
-        data::Table<data::APVENDOR>& vendors = program.session().access<data::APVENDOR>();
-        vendors.clear();
-        vendors.rec().VendorID = 1042;
-        EXPECT_EQ(vendors.fetch(data::APVENDOR::KeyVendorID), 0);
+        fetchOwner<data::APVENDOR>(data::APVENDOR::KeyVendorID, vendor1042);
     }
 
-    template <class T>
-    void add(const std::function<void(typename T::Record&)>& set)
-    {
-        data::Table<T>& table = program.session().template access<T>();
-        ASSERT_EQ(table.open(), 0);
-        table.clear();
-        set(table.rec());
-        ASSERT_EQ(table.insert(), 0);
-    }
+    static void vendor1042(data::APVENDOR::Record& r) { r.VendorID = 1042; }
     data::APVENDOR::Record stored()
     {
-        data::Table<data::APVENDOR>& vendors = program.session().access<data::APVENDOR>();
-        vendors.clear();
-        vendors.rec().VendorID = 1042;
-        EXPECT_EQ(vendors.tryFetch(data::APVENDOR::KeyVendorID), 0);
-        return vendors.rec();
+        return OwnerViewerTest::stored<data::APVENDOR>(data::APVENDOR::KeyVendorID, vendor1042);
     }
-    static std::string text(fw::WindowBase& window, const char* equate)
-    {
-        return window.control<QLabel>(equate)->text().trimmed().toStdString();
-    }
-
-    testing::WindowTestProgram program{data::allTables()};
-    fw::ProcedureRegistry registry;
 };
 
 TEST_F(OVViewAPVendorTest, TheFiguresAndListAndACloseThatWritesTheAttachmentsFlagAlone)
@@ -98,20 +74,37 @@ TEST_F(OVViewAPVendorTest, TheFiguresAndListAndACloseThatWritesTheAttachmentsFla
         EXPECT_EQ(text(window, "?AGING5"), "300.00");
         EXPECT_EQ(window.control<QTableView>("?LIST")->model()->rowCount(), 2);
         testing::keepScreenshot(window.window(), "OVViewAPVendor");
-        auto other = program.company.newSession();
-        data::Table<data::APVENDOR>& vendors = other->access<data::APVENDOR>();
-        ASSERT_EQ(vendors.open(), 0);
-        vendors.clear();
-        vendors.rec().VendorID = 1042;
-        ASSERT_EQ(vendors.fetch(data::APVENDOR::KeyVendorID), 0);
-        vendors.rec().Phone = "512-555-0100";
-        ASSERT_EQ(vendors.update(), 0);
+        changeElsewhere<data::APVENDOR>(data::APVENDOR::KeyVendorID, vendor1042,
+                                        [](data::APVENDOR::Record& r) { r.Phone = "512-555-0100"; });
         window.press("?OK");
     });
     OVViewAPVendor(program.session(), program.environment, registry);
     EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCompleted);
     EXPECT_EQ(stored().Attachments, 1);
     EXPECT_EQ(stored().Phone.str(), "512-555-0100");
+}
+
+TEST_F(OVViewAPVendorTest, ACloseWhoseWriteFailsSaysSoAndLeavesTheWindowOpen)
+{
+    program.session().thread().GLOBALREQUEST = data::ChangeRecord;
+    program.messages().expect(" Saving APVendor", 1);
+    program.script.on(OVViewAPVendorName, [&](fw::WindowBase& window) {
+        auto other = program.company.newSession();
+        data::Table<data::APVENDOR>& vendors = other->access<data::APVENDOR>();
+        ASSERT_EQ(vendors.open(), 0);
+        vendors.clear();
+        vendors.rec().VendorID = 1042;
+        ASSERT_EQ(vendors.fetch(data::APVENDOR::KeyVendorID), 0);
+        ASSERT_EQ(vendors.remove(), 0); // another station deleted the vendor meanwhile
+        window.press("?OK");
+        ASSERT_FALSE(program.messages().shown().empty());
+        EXPECT_EQ(program.messages().shown().back().caption, "Vendor Information");
+        EXPECT_TRUE(window.window().isVisible());
+        window.press("?CLOSE");
+    });
+    OVViewAPVendor(program.session(), program.environment, registry);
+    EXPECT_EQ(program.messages().remaining(), 0u);
+    EXPECT_EQ(program.session().thread().GLOBALRESPONSE, data::RequestCancelled);
 }
 
 TEST_F(OVViewAPVendorTest, TheViewModeWritesNothing)

@@ -5,14 +5,12 @@
 #include "cordata/tables/IMAGES.h"
 #include "cormisc/overview/company/OverviewModule.h"
 #include "cormisc/overview/receivables/windows/OVViewARCust.h"
-#include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
-#include "framework/core/ProcedureRegistry.h"
+#include "tests/cormisc/overview/common/windows/OwnerViewerTest.h"
 #include "tests/cormisc/overview/receivables/ReceivablesCompany.h"
 
 #include <QAbstractItemModel>
 #include <QDialog>
-#include <QLabel>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -20,7 +18,7 @@
 namespace corlane::cormisc::receivablestest {
 namespace {
 
-class OVViewARCustTest : public ::testing::Test {
+class OVViewARCustTest : public overviewfixture::OwnerViewerTest {
 protected:
     OVViewARCustTest()
     {
@@ -64,37 +62,12 @@ protected:
             r.Type = "ARCust";
             r.NumericID = 7;
         });
-        data::Table<data::ARCUST>& customers = program.session().access<data::ARCUST>();
-        customers.clear();
-        customers.rec().CUSTOMERID = 7;
-        EXPECT_EQ(customers.fetch(data::ARCUST::KeyCustomerID), 0);
+        fetchOwner<data::ARCUST>(data::ARCUST::KeyCustomerID, customerSeven);
     }
 
-    template <class T>
-    void add(const std::function<void(typename T::Record&)>& set)
-    {
-        data::Table<T>& table = program.session().template access<T>();
-        ASSERT_EQ(table.open(), 0);
-        table.clear();
-        set(table.rec());
-        ASSERT_EQ(table.insert(), 0);
-    }
-    data::ARCUST::Record stored()
-    {
-        data::Table<data::ARCUST>& customers = program.session().access<data::ARCUST>();
-        customers.clear();
-        customers.rec().CUSTOMERID = 7;
-        EXPECT_EQ(customers.tryFetch(data::ARCUST::KeyCustomerID), 0);
-        return customers.rec();
-    }
-    static std::string text(fw::WindowBase& window, const char* equate)
-    {
-        return window.control<QLabel>(equate)->text().trimmed().toStdString();
-    }
-
-    testing::WindowTestProgram program{data::allTables()};
+    static void customerSeven(data::ARCUST::Record& r) { r.CUSTOMERID = 7; }
+    data::ARCUST::Record stored() { return OwnerViewerTest::stored<data::ARCUST>(data::ARCUST::KeyCustomerID, customerSeven); }
     OverviewModule module;
-    fw::ProcedureRegistry registry;
 };
 
 TEST_F(OVViewARCustTest, TheFiguresAndListAndACloseThatWritesTheAttachmentsFlagAlone)
@@ -112,14 +85,8 @@ TEST_F(OVViewARCustTest, TheFiguresAndListAndACloseThatWritesTheAttachmentsFlagA
         EXPECT_EQ(window.control<QTableView>("?BROWSE:12")->model()->rowCount(), 2);
         EXPECT_EQ(text(window, "?LOC:RECORDCOUNTDISPLAY"), "2 Records");
         testing::keepScreenshot(window.window(), "OVViewARCust");
-        auto other = program.company.newSession();
-        data::Table<data::ARCUST>& customers = other->access<data::ARCUST>();
-        ASSERT_EQ(customers.open(), 0);
-        customers.clear();
-        customers.rec().CUSTOMERID = 7;
-        ASSERT_EQ(customers.fetch(data::ARCUST::KeyCustomerID), 0);
-        customers.rec().Phone = "512-555-0100";
-        ASSERT_EQ(customers.update(), 0);
+        changeElsewhere<data::ARCUST>(data::ARCUST::KeyCustomerID, customerSeven,
+                                      [](data::ARCUST::Record& r) { r.Phone = "512-555-0100"; });
         window.press("?OK");
     });
     OVViewARCust(program.session(), program.environment, registry, module);

@@ -1,0 +1,33 @@
+#include "cormisc/overview/statements/windows/CashTransactionLine.h"
+
+#include "cordata/Session.h"
+#include "cordata/tables/GLTRANS.h"
+#include "cormisc/overview/accounting/windows/GLDrillDownWindows.h"
+
+#include <QTableWidget>
+
+#include <cstddef>
+
+namespace corlane::cormisc {
+
+bool fetchHighlightedCashLine(data::Session& session, const QTableWidget& list, const CashTransactionList& lines)
+{
+    const int row = list.currentRow();
+    if (row < 0 || row >= static_cast<int>(lines.rows.size()))
+        return false;
+    data::Table<data::GLTRANS>& ledger = session.access<data::GLTRANS>();
+    if (!ledger.manager().isOpen() && ledger.tryOpen() != 0)
+        return false;
+    ledger.clear();
+    ledger.rec().RecordID = lines.rows[static_cast<std::size_t>(row)].recordId;
+    return ledger.tryFetch(data::GLTRANS::KeyRecordID) == 0;
+}
+
+void openCashLineJournal(data::Session& session, fw::WindowEnvironment& environment,
+                         const fw::ProcedureRegistry& registry)
+{
+    const data::GLTRANS::Record& line = session.rec<data::GLTRANS>();
+    OVBrowseGLJournal(session, environment, registry, line.JournalNo.toInt(), line.RecordID);
+}
+
+} // namespace corlane::cormisc
