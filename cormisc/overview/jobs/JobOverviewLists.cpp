@@ -93,6 +93,23 @@ int walkJobCostLines(data::Session& session, std::string_view jobId, Take take)
     return 0;
 }
 
+// Whether an invoice row is listed: always, or with `openOnly` while it has an open amount or
+// open retention.
+template <class Row>
+bool jobListsInvoiceListed(bool openOnly, const Row& row)
+{
+    return !openOnly || row.open != Decimal() || row.openRetention != Decimal();
+}
+
+// A listed invoice row joins the list and its open totals.
+template <class Row>
+void jobListsAddInvoice(Row row, std::vector<Row>& read, JobOpenTotals& sums)
+{
+    sums.open += row.open;
+    sums.openRetention += row.openRetention;
+    read.push_back(std::move(row));
+}
+
 } // namespace
 
 int loadJobCostLines(data::Session& session, std::string_view jobId, const JobCalculation& calculation,
@@ -182,13 +199,11 @@ int loadJobApInvoices(data::Session& session, std::string_view jobId, bool openO
                    Decimal(each.RetentionBillingsApplied);
         row.retention = Decimal(each.Retention);
         row.openRetention = Decimal(each.Retention) - Decimal(each.RetentionBillingsApplied);
-        if (openOnly && row.open == Decimal() && row.openRetention == Decimal())
+        if (!jobListsInvoiceListed(openOnly, row))
             continue;
         row.vendorName = jobListsVendorName(session, each.VendorID);
         row.notes = jobOwnerNotesText(session, "APInv", each.InvoiceID);
-        sums.open += row.open;
-        sums.openRetention += row.openRetention;
-        read.push_back(std::move(row));
+        jobListsAddInvoice(std::move(row), read, sums);
     }
     if (!openOnly)
         std::stable_sort(read.begin(), read.end(),
@@ -275,13 +290,11 @@ int loadJobArInvoices(data::Session& session, std::string_view jobId, bool openO
         row.retention = retention - applied;
         row.openRetention = retention - Decimal(each.RetentionReconciled) - applied;
         row.amountDue = row.open - row.openRetention;
-        if (openOnly && row.open == Decimal() && row.openRetention == Decimal())
+        if (!jobListsInvoiceListed(openOnly, row))
             continue;
         row.customerName = jobListsCustomerName(session, each.CustomerID);
         row.notes = jobOwnerNotesText(session, "ARInv", each.InvoiceID);
-        sums.open += row.open;
-        sums.openRetention += row.openRetention;
-        read.push_back(std::move(row));
+        jobListsAddInvoice(std::move(row), read, sums);
     }
     if (!openOnly)
         std::stable_sort(read.begin(), read.end(),

@@ -171,17 +171,15 @@ public:
         std::vector<JobApInvoiceRow> apRead;
         JobOpenTotals apTotals;
         if (loadJobApInvoices(session, jobId, apSheet->currentIndex() == 1, apRead, apTotals) == 0) {
-            ap.fill(apRead);
+            show(ap, apRead, "?LOC:RECORDCOUNTDISPLAYAP");
             setMoney("?TOTALAPOPENAMOUNT", apTotals.open, "@n-15.2");
             setMoney("?TOTALAPOPENRETENTION", apTotals.openRetention, "@n-15.2");
-            setText("?LOC:RECORDCOUNTDISPLAYAP", clipCount(apRead.size()));
         }
         std::vector<JobPurchaseOrderRow> poRead;
         Decimal poOpen;
         if (loadJobPurchaseOrders(session, jobId, poSheet->currentIndex() == 1, poRead, poOpen) == 0) {
-            po.fill(poRead);
+            show(po, poRead, "?LOC:RECORDCOUNTDISPLAYPO");
             setMoney("?TOTALPOOPENAMOUNT", poOpen);
-            setText("?LOC:RECORDCOUNTDISPLAYPO", clipCount(poRead.size()));
         }
         const bool receiptsShown = arSheet->currentIndex() == 2;
         for (const char* equate : {"?ARINVOICELIST", "?TOTALAROPENAMOUNT", "?TOTALAROPENRETENTION", "?CHANGE:ARINV"})
@@ -194,11 +192,18 @@ public:
         std::vector<JobArInvoiceRow> arRead;
         JobOpenTotals arTotals;
         if (loadJobArInvoices(session, jobId, arSheet->currentIndex() == 1, arRead, arTotals) == 0) {
-            ar.fill(arRead);
+            show(ar, arRead, "?LOC:RECORDCOUNTDISPLAYAR");
             setMoney("?TOTALAROPENAMOUNT", arTotals.open);
             setMoney("?TOTALAROPENRETENTION", arTotals.openRetention);
-            setText("?LOC:RECORDCOUNTDISPLAYAR", clipCount(arRead.size()));
         }
+    }
+
+    // A list's rows and its record count.
+    template <class Row>
+    void show(job_overview_list_tabs_detail::RowList<Row>& list, const std::vector<Row>& rows, const char* countEquate)
+    {
+        list.fill(rows);
+        setText(countEquate, clipCount(rows.size()));
     }
 
     std::string clipCount(std::size_t rows) const
@@ -500,25 +505,21 @@ void JobOverviewListTabs::read(const JobCalculation& calculation)
     Lists& l = *lists_;
     data::Session& session = l.window.session();
     std::vector<JobCostLineRow> costRows;
-    if (loadJobCostLines(session, l.jobId, calculation, false, costRows) == 0) {
-        l.costs.fill(costRows);
-        l.setText("?LOC:RECORDCOUNTDISPLAYBUDGET", l.clipCount(costRows.size()));
-    }
+    if (loadJobCostLines(session, l.jobId, calculation, false, costRows) == 0)
+        l.show(l.costs, costRows, "?LOC:RECORDCOUNTDISPLAYBUDGET");
     std::vector<JobSubcontractRow> subRows;
     JobSubcontractTotals subTotals;
     if (loadJobSubcontracts(session, l.jobId, subRows, subTotals) == 0) {
-        l.subcontracts.fill(subRows);
+        l.show(l.subcontracts, subRows, "?LOC:RECORDCOUNTDISPLAYSUB");
         l.setMoney("?SUBCURRENTCONTRACTTOTAL", subTotals.currentContract);
         l.setMoney("?SUBCOSTTODATETOTAL", subTotals.costToDate);
-        l.setText("?LOC:RECORDCOUNTDISPLAYSUB", l.clipCount(subRows.size()));
     }
     std::vector<JobReceiptRow> receiptRows;
     JobReceiptTotals receiptTotals;
     if (loadJobReceipts(session, l.jobId, receiptRows, receiptTotals) == 0) {
-        l.receipts.fill(receiptRows);
+        l.show(l.receipts, receiptRows, "?LOC:RECORDCOUNTDISPLAYREC");
         l.setMoney("?TOTALARRAMOUNT", receiptTotals.amount);
         l.setMoney("?TOTALARRRETENTION", receiptTotals.retention);
-        l.setText("?LOC:RECORDCOUNTDISPLAYREC", l.clipCount(receiptRows.size()));
     }
     l.readDocuments();
     readBillingPhases(calculation);
@@ -532,8 +533,7 @@ void JobOverviewListTabs::showCostLineDetail()
     std::vector<JobTransactionRow> rows;
     if (line != nullptr && loadCostLineTransactions(l.window.session(), line->recordId, rows) != 0)
         return;
-    l.transactions.fill(rows);
-    l.setText("?LOC:RECORDCOUNTDISPLAYDETAIL", l.clipCount(rows.size()));
+    l.show(l.transactions, rows, "?LOC:RECORDCOUNTDISPLAYDETAIL");
 }
 
 void JobOverviewListTabs::showCostTotals(const JobFigures& figures)
