@@ -57,27 +57,57 @@ std::string jobListsCustomerName(data::Session& session, std::int64_t customerId
                                                                : std::string();
 }
 
+// The records of `Table` whose `jobField` names the job, in `order`, narrowed further by
+// `narrow` where it is given; the records are copied out before the caller reads other tables.
+template <class Table>
+int readJobRecords(data::Session& session, std::string_view jobId, int order, const char* jobField,
+                   std::vector<typename Table::Record>& found, const data::Predicate* narrow = nullptr)
+{
+    using namespace data::filter;
+    readyTable<Table>(session);
+    const data::TableDef& def = Table::def();
+    data::View view(session, def);
+    view.setOrder(order);
+    data::Predicate filter = upper(field(def, jobField)) == jobListsJobKey(jobId);
+    if (narrow != nullptr)
+        filter = filter && *narrow;
+    view.setFilter(filter);
+    const typename Table::Record& record = session.rec<Table>();
+    int code = view.open();
+    while (code == 0 && (code = view.next()) == 0)
+        found.push_back(record);
+    view.close();
+    return jobListsEnd(code);
+}
+
 // The job's cost lines in cost code order, each handed to `take`.
 template <class Take>
 int walkJobCostLines(data::Session& session, std::string_view jobId, Take take)
 {
-    using namespace data::filter;
-    readyTable<data::JCCOST>(session);
-    const data::TableDef& JCCOST = data::JCCOST::def();
-    data::View view(session, JCCOST);
-    view.setOrder(data::JCCOST::KeyJobCodeType);
-    view.setFilter(upper(field(JCCOST, "JobID")) == jobListsJobKey(jobId));
-    const data::JCCOST::Record& line = session.rec<data::JCCOST>();
-    int code = view.open();
     std::vector<data::JCCOST::Record> read;
-    while (code == 0 && (code = view.next()) == 0)
-        read.push_back(line);
-    view.close();
-    if ((code = jobListsEnd(code)) != 0)
+    if (const int code = readJobRecords<data::JCCOST>(session, jobId, data::JCCOST::KeyJobCodeType, "JobID", read);
+        code != 0)
         return code;
     for (const data::JCCOST::Record& each : read)
         take(each);
     return 0;
+}
+
+// Whether an invoice row is listed: always, or with `openOnly` while it has an open amount or
+// open retention.
+template <class Row>
+bool jobListsInvoiceListed(bool openOnly, const Row& row)
+{
+    return !openOnly || row.open != Decimal() || row.openRetention != Decimal();
+}
+
+// A listed invoice row joins the list and its open totals.
+template <class Row>
+void jobListsAddInvoice(Row row, std::vector<Row>& read, JobOpenTotals& sums)
+{
+    sums.open += row.open;
+    sums.openRetention += row.openRetention;
+    read.push_back(std::move(row));
 }
 
 } // namespace
@@ -151,19 +181,9 @@ int loadJobSubcontracts(data::Session& session, std::string_view jobId, std::vec
 int loadJobApInvoices(data::Session& session, std::string_view jobId, bool openOnly,
                       std::vector<JobApInvoiceRow>& rows, JobOpenTotals& totals)
 {
-    using namespace data::filter;
-    readyTable<data::APINV>(session);
-    const data::TableDef& APINV = data::APINV::def();
-    data::View view(session, APINV);
-    view.setOrder(data::APINV::KeyInvoiceID);
-    view.setFilter(upper(field(APINV, "JobID")) == jobListsJobKey(jobId));
-    const data::APINV::Record& invoice = session.rec<data::APINV>();
     std::vector<data::APINV::Record> found;
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0)
-        found.push_back(invoice);
-    view.close();
-    if ((code = jobListsEnd(code)) != 0)
+    if (const int code = readJobRecords<data::APINV>(session, jobId, data::APINV::KeyInvoiceID, "JobID", found);
+        code != 0)
         return code;
     std::vector<JobApInvoiceRow> read;
     JobOpenTotals sums;
@@ -179,13 +199,11 @@ int loadJobApInvoices(data::Session& session, std::string_view jobId, bool openO
                    Decimal(each.RetentionBillingsApplied);
         row.retention = Decimal(each.Retention);
         row.openRetention = Decimal(each.Retention) - Decimal(each.RetentionBillingsApplied);
-        if (openOnly && row.open == Decimal() && row.openRetention == Decimal())
+        if (!jobListsInvoiceListed(openOnly, row))
             continue;
         row.vendorName = jobListsVendorName(session, each.VendorID);
         row.notes = jobOwnerNotesText(session, "APInv", each.InvoiceID);
-        sums.open += row.open;
-        sums.openRetention += row.openRetention;
-        read.push_back(std::move(row));
+        jobListsAddInvoice(std::move(row), read, sums);
     }
     if (!openOnly)
         std::stable_sort(read.begin(), read.end(),
@@ -217,21 +235,11 @@ int loadJobPurchaseOrders(data::Session& session, std::string_view jobId, bool o
                           std::vector<JobPurchaseOrderRow>& rows, Decimal& openTotal)
 {
     using namespace data::filter;
-    readyTable<data::POMASTER>(session);
-    const data::TableDef& POMASTER = data::POMASTER::def();
-    data::View view(session, POMASTER);
-    view.setOrder(data::POMASTER::KeyPOID);
-    data::Predicate filter = upper(field(POMASTER, "DefaultJob")) == jobListsJobKey(jobId);
-    if (openOnly)
-        filter = filter && field(POMASTER, "Reconciled") < std::int64_t(2);
-    view.setFilter(filter);
-    const data::POMASTER::Record& order = session.rec<data::POMASTER>();
+    const data::Predicate notFullyReconciled = field(data::POMASTER::def(), "Reconciled") < std::int64_t(2);
     std::vector<data::POMASTER::Record> found;
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0)
-        found.push_back(order);
-    view.close();
-    if ((code = jobListsEnd(code)) != 0)
+    if (const int code = readJobRecords<data::POMASTER>(session, jobId, data::POMASTER::KeyPOID, "DefaultJob", found,
+                                                        openOnly ? &notFullyReconciled : nullptr);
+        code != 0)
         return code;
     std::vector<JobPurchaseOrderRow> read;
     Decimal open;
@@ -262,19 +270,8 @@ int loadJobPurchaseOrders(data::Session& session, std::string_view jobId, bool o
 int loadJobArInvoices(data::Session& session, std::string_view jobId, bool openOnly,
                       std::vector<JobArInvoiceRow>& rows, JobOpenTotals& totals)
 {
-    using namespace data::filter;
-    readyTable<data::ARINV>(session);
-    const data::TableDef& ARINV = data::ARINV::def();
-    data::View view(session, ARINV);
-    view.setOrder(data::ARINV::KeyJobID);
-    view.setFilter(upper(field(ARINV, "JobID")) == jobListsJobKey(jobId));
-    const data::ARINV::Record& invoice = session.rec<data::ARINV>();
     std::vector<data::ARINV::Record> found;
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0)
-        found.push_back(invoice);
-    view.close();
-    if ((code = jobListsEnd(code)) != 0)
+    if (const int code = readJobRecords<data::ARINV>(session, jobId, data::ARINV::KeyJobID, "JobID", found); code != 0)
         return code;
     std::vector<JobArInvoiceRow> read;
     JobOpenTotals sums;
@@ -293,13 +290,11 @@ int loadJobArInvoices(data::Session& session, std::string_view jobId, bool openO
         row.retention = retention - applied;
         row.openRetention = retention - Decimal(each.RetentionReconciled) - applied;
         row.amountDue = row.open - row.openRetention;
-        if (openOnly && row.open == Decimal() && row.openRetention == Decimal())
+        if (!jobListsInvoiceListed(openOnly, row))
             continue;
         row.customerName = jobListsCustomerName(session, each.CustomerID);
         row.notes = jobOwnerNotesText(session, "ARInv", each.InvoiceID);
-        sums.open += row.open;
-        sums.openRetention += row.openRetention;
-        read.push_back(std::move(row));
+        jobListsAddInvoice(std::move(row), read, sums);
     }
     if (!openOnly)
         std::stable_sort(read.begin(), read.end(),
@@ -312,19 +307,9 @@ int loadJobArInvoices(data::Session& session, std::string_view jobId, bool openO
 int loadJobReceipts(data::Session& session, std::string_view jobId, std::vector<JobReceiptRow>& rows,
                     JobReceiptTotals& totals)
 {
-    using namespace data::filter;
-    readyTable<data::ARINVREC>(session);
-    const data::TableDef& ARINVREC = data::ARINVREC::def();
-    data::View view(session, ARINVREC);
-    view.setOrder(data::ARINVREC::KeyJobID);
-    view.setFilter(upper(field(ARINVREC, "JobID")) == jobListsJobKey(jobId));
-    const data::ARINVREC::Record& application = session.rec<data::ARINVREC>();
     std::vector<data::ARINVREC::Record> found;
-    int code = view.open();
-    while (code == 0 && (code = view.next()) == 0)
-        found.push_back(application);
-    view.close();
-    if ((code = jobListsEnd(code)) != 0)
+    if (const int code = readJobRecords<data::ARINVREC>(session, jobId, data::ARINVREC::KeyJobID, "JobID", found);
+        code != 0)
         return code;
     std::vector<JobReceiptRow> read;
     JobReceiptTotals sums;

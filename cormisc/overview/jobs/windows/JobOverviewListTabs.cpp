@@ -20,11 +20,41 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+#include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 namespace corlane::cormisc {
 
 namespace job_overview_list_tabs_detail {
+
+// A list column's value: whole numbers (ids, dates) as the browse reads them, the rest as they are.
+template <class Value>
+data::FieldValue listTabsCellValue(const Value& value)
+{
+    if constexpr (std::is_integral_v<Value>)
+        return data::FieldValue(static_cast<std::int64_t>(value));
+    else
+        return data::FieldValue(value);
+}
+
+// One column of a list: its field name, the member of the row it shows and its format.
+template <class Row>
+struct RowColumn {
+    template <class Member>
+    RowColumn(const char* fieldName, Member Row::*member, const char* columnFormat)
+        : name(fieldName),
+          read([member](const Row& row) { return listTabsCellValue(row.*member); }),
+          format(columnFormat)
+    {
+    }
+
+    const char* name;
+    std::function<data::FieldValue(const Row&)> read;
+    const char* format;
+};
 
 // A list of one kind of row: its queue, its browse and its record count.
 template <class Row>
@@ -41,11 +71,12 @@ struct RowList {
         browse->model().setGreenBar(window.session().globals().GLO_LISTBOXGREENBAR);
     }
 
-    template <class Read>
-    void column(const char* name, Read read, const char* format)
+    void columns(std::initializer_list<RowColumn<Row>> table)
     {
-        browse->addField(name, [read](const Row& row) { return data::FieldValue(read(row)); });
-        browse->addColumn(name, format);
+        for (const RowColumn<Row>& column : table) {
+            browse->addField(column.name, column.read);
+            browse->addColumn(column.name, column.format);
+        }
     }
 
     void fill(const std::vector<Row>& read)
@@ -91,6 +122,19 @@ public:
         return label;
     }
 
+    // The row under a list: its buttons (equate and caption) at the left, its figures at the right.
+    QHBoxLayout* buttonsAndFigures(QWidget& page, std::initializer_list<std::pair<const char*, const char*>> buttons,
+                                   std::initializer_list<const char*> figures)
+    {
+        auto* row = new QHBoxLayout;
+        for (const auto& [equate, caption] : buttons)
+            row->addWidget(makeButton(page, equate, caption, "", ""));
+        row->addStretch(1);
+        for (const char* equate : figures)
+            row->addWidget(figure(page, equate));
+        return row;
+    }
+
     QTabBar* innerTabs(QWidget& parent, const char* equate, std::initializer_list<const char*> captions)
     {
         auto* bar = new QTabBar(&parent);
@@ -127,17 +171,15 @@ public:
         std::vector<JobApInvoiceRow> apRead;
         JobOpenTotals apTotals;
         if (loadJobApInvoices(session, jobId, apSheet->currentIndex() == 1, apRead, apTotals) == 0) {
-            ap.fill(apRead);
+            show(ap, apRead, "?LOC:RECORDCOUNTDISPLAYAP");
             setMoney("?TOTALAPOPENAMOUNT", apTotals.open, "@n-15.2");
             setMoney("?TOTALAPOPENRETENTION", apTotals.openRetention, "@n-15.2");
-            setText("?LOC:RECORDCOUNTDISPLAYAP", clipCount(apRead.size()));
         }
         std::vector<JobPurchaseOrderRow> poRead;
         Decimal poOpen;
         if (loadJobPurchaseOrders(session, jobId, poSheet->currentIndex() == 1, poRead, poOpen) == 0) {
-            po.fill(poRead);
+            show(po, poRead, "?LOC:RECORDCOUNTDISPLAYPO");
             setMoney("?TOTALPOOPENAMOUNT", poOpen);
-            setText("?LOC:RECORDCOUNTDISPLAYPO", clipCount(poRead.size()));
         }
         const bool receiptsShown = arSheet->currentIndex() == 2;
         for (const char* equate : {"?ARINVOICELIST", "?TOTALAROPENAMOUNT", "?TOTALAROPENRETENTION", "?CHANGE:ARINV"})
@@ -150,11 +192,18 @@ public:
         std::vector<JobArInvoiceRow> arRead;
         JobOpenTotals arTotals;
         if (loadJobArInvoices(session, jobId, arSheet->currentIndex() == 1, arRead, arTotals) == 0) {
-            ar.fill(arRead);
+            show(ar, arRead, "?LOC:RECORDCOUNTDISPLAYAR");
             setMoney("?TOTALAROPENAMOUNT", arTotals.open);
             setMoney("?TOTALAROPENRETENTION", arTotals.openRetention);
-            setText("?LOC:RECORDCOUNTDISPLAYAR", clipCount(arRead.size()));
         }
+    }
+
+    // A list's rows and its record count.
+    template <class Row>
+    void show(job_overview_list_tabs_detail::RowList<Row>& list, const std::vector<Row>& rows, const char* countEquate)
+    {
+        list.fill(rows);
+        setText(countEquate, clipCount(rows.size()));
     }
 
     std::string clipCount(std::size_t rows) const
@@ -195,17 +244,18 @@ QWidget* JobOverviewListTabs::costsTab(QWidget& parent, const JobFigures&)
     Lists& l = *lists_;
     auto& list = l.costs;
     list.make(l.window, *page, "?COSTSONLYBROWSE");
-    list.column("JCC:EntryMask", [](const Row& r) { return r.entryMask; }, "54L(2)|M~Code~@s14@");
-    list.column("JCC:Description", [](const Row& r) { return r.description; }, "200L(2)|M~Description~@s100@");
-    list.column("JCC:OriginalBudget", [](const Row& r) { return r.originalBudget; }, "70R(2)|M~Original~C(0)@n-19.2@");
-    list.column("BudgetChangeOrders", [](const Row& r) { return r.budgetChangeOrders; },
-                "70R(2)|M~Change Orders~C(0)@n-21.2@");
-    list.column("JCC:CurrentBudget", [](const Row& r) { return r.currentBudget; }, "70R(2)|M~Current~C(0)@n-19.2@");
-    list.column("JCC:CostToDate", [](const Row& r) { return r.costToDate; }, "70R(2)|M~To Date~C(0)@n-19.2@");
-    list.column("CostRemaining", [](const Row& r) { return r.costRemaining; }, "70R(2)|M~Remaining~C(0)@n-15.2@");
-    list.column("ProjectedCost", [](const Row& r) { return r.projectedCost; }, "70R(2)|M~Projected~C(0)@n-15.2@");
-    list.column("PercentComplete", [](const Row& r) { return r.percentComplete; }, "24R(2)|M~%~C(0)@n5@");
-    list.column("Variance", [](const Row& r) { return r.variance; }, "70R(2)|M~Variance~C(0)@n-15.2@");
+    list.columns({
+        {"JCC:EntryMask", &Row::entryMask, "54L(2)|M~Code~@s14@"},
+        {"JCC:Description", &Row::description, "200L(2)|M~Description~@s100@"},
+        {"JCC:OriginalBudget", &Row::originalBudget, "70R(2)|M~Original~C(0)@n-19.2@"},
+        {"BudgetChangeOrders", &Row::budgetChangeOrders, "70R(2)|M~Change Orders~C(0)@n-21.2@"},
+        {"JCC:CurrentBudget", &Row::currentBudget, "70R(2)|M~Current~C(0)@n-19.2@"},
+        {"JCC:CostToDate", &Row::costToDate, "70R(2)|M~To Date~C(0)@n-19.2@"},
+        {"CostRemaining", &Row::costRemaining, "70R(2)|M~Remaining~C(0)@n-15.2@"},
+        {"ProjectedCost", &Row::projectedCost, "70R(2)|M~Projected~C(0)@n-15.2@"},
+        {"PercentComplete", &Row::percentComplete, "24R(2)|M~%~C(0)@n5@"},
+        {"Variance", &Row::variance, "70R(2)|M~Variance~C(0)@n-15.2@"},
+    });
     const int inactiveField = list.browse->addField("JCC:Inactive", [](const Row& r) {
         return data::FieldValue(std::int64_t(r.inactive ? 1 : 0));
     });
@@ -231,13 +281,15 @@ QWidget* JobOverviewListTabs::costsTab(QWidget& parent, const JobFigures&)
     using Line = JobTransactionRow;
     auto& lines = l.transactions;
     lines.make(l.window, *page, "?GLTRANSLIST");
-    lines.column("GLT:RecordID", [](const Line& r) { return std::int64_t(r.recordId); }, "40R(2)|M~Record #~C(0)@n_13@");
-    lines.column("LOC:JournalString", [](const Line& r) { return r.journal; }, "80L(2)|M~Journal~@s20@");
-    lines.column("GLT:TransDate", [](const Line& r) { return std::int64_t(r.date); }, "50R(2)|M~Date~C(0)@d1b@");
-    lines.column("LOC:GLTDescription", [](const Line& r) { return r.description; }, "260L(2)|M~Description~@s100@");
-    lines.column("LOC:GLTQuantity", [](const Line& r) { return r.quantity; }, "70R(2)|M~Quantity~C(0)@n-21.2b@");
-    lines.column("GLT:SubsidiaryUnit", [](const Line& r) { return r.unit; }, "40L(2)|M~Unit~@s10@");
-    lines.column("LOC:GLTAmount", [](const Line& r) { return r.amount; }, "90R(2)|M~Amount~C(0)@n-21.2b@");
+    lines.columns({
+        {"GLT:RecordID", &Line::recordId, "40R(2)|M~Record #~C(0)@n_13@"},
+        {"LOC:JournalString", &Line::journal, "80L(2)|M~Journal~@s20@"},
+        {"GLT:TransDate", &Line::date, "50R(2)|M~Date~C(0)@d1b@"},
+        {"LOC:GLTDescription", &Line::description, "260L(2)|M~Description~@s100@"},
+        {"LOC:GLTQuantity", &Line::quantity, "70R(2)|M~Quantity~C(0)@n-21.2b@"},
+        {"GLT:SubsidiaryUnit", &Line::unit, "40L(2)|M~Unit~@s10@"},
+        {"LOC:GLTAmount", &Line::amount, "90R(2)|M~Amount~C(0)@n-21.2b@"},
+    });
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(list.view, 2);
@@ -255,22 +307,19 @@ QWidget* JobOverviewListTabs::subcontractsTab(QWidget& parent)
     Lists& l = *lists_;
     auto& list = l.subcontracts;
     list.make(l.window, *page, "?LIST");
-    list.column("JCC:EntryMask", [](const Row& r) { return r.entryMask; }, "54L(2)|M~Cost Code~@s14@");
-    list.column("JCC:Description", [](const Row& r) { return r.description; }, "120L(2)|M~~@s30@");
-    list.column("JCC:VendorNo", [](const Row& r) { return std::int64_t(r.vendorId); }, "34R(2)|M~Subcontractor~C(0)@n_6b@");
-    list.column("APV:VendorName", [](const Row& r) { return r.vendorName; }, "140L(2)|M~~@s50@");
-    list.column("JCC:OriginalContract", [](const Row& r) { return r.originalContract; },
-                "80R(2)|M~Original Contract~C(0)@n-21.2@");
-    list.column("JCC:ChangeOrders", [](const Row& r) { return r.changes; }, "80R(2)|M~Changes~C(0)@n-21.2@");
-    list.column("JCC:CurrentBudget", [](const Row& r) { return r.currentContract; },
-                "80R(2)|M~Current Contract~C(0)@n-19.2@");
-    list.column("JCC:CostToDate", [](const Row& r) { return r.costToDate; }, "80R(2)|M~Cost To Date~C(0)@n-19.2@");
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(makeButton(*page, "?CHANGE:5", "&View Subcontract", "", ""));
-    bottom->addWidget(makeButton(*page, "?SUBREVIEW", "On-Screen Subcontract Review", "", ""));
-    bottom->addStretch(1);
-    bottom->addWidget(l.figure(*page, "?SUBCURRENTCONTRACTTOTAL"));
-    bottom->addWidget(l.figure(*page, "?SUBCOSTTODATETOTAL"));
+    list.columns({
+        {"JCC:EntryMask", &Row::entryMask, "54L(2)|M~Cost Code~@s14@"},
+        {"JCC:Description", &Row::description, "120L(2)|M~~@s30@"},
+        {"JCC:VendorNo", &Row::vendorId, "34R(2)|M~Subcontractor~C(0)@n_6b@"},
+        {"APV:VendorName", &Row::vendorName, "140L(2)|M~~@s50@"},
+        {"JCC:OriginalContract", &Row::originalContract, "80R(2)|M~Original Contract~C(0)@n-21.2@"},
+        {"JCC:ChangeOrders", &Row::changes, "80R(2)|M~Changes~C(0)@n-21.2@"},
+        {"JCC:CurrentBudget", &Row::currentContract, "80R(2)|M~Current Contract~C(0)@n-19.2@"},
+        {"JCC:CostToDate", &Row::costToDate, "80R(2)|M~Cost To Date~C(0)@n-19.2@"},
+    });
+    QHBoxLayout* bottom = l.buttonsAndFigures(
+        *page, {{"?CHANGE:5", "&View Subcontract"}, {"?SUBREVIEW", "On-Screen Subcontract Review"}},
+        {"?SUBCURRENTCONTRACTTOTAL", "?SUBCOSTTODATETOTAL"});
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYSUB"));
     layout->addWidget(list.view, 1);
@@ -287,21 +336,20 @@ QWidget* JobOverviewListTabs::apTab(QWidget& parent)
     l.apSheet = l.innerTabs(*page, "?APSHEET", {"All Invoices", "Open Invoices"});
     auto& list = l.ap;
     list.make(l.window, *page, "?LIST:3");
-    list.column("API:VendorID", [](const Row& r) { return std::int64_t(r.vendorId); }, "30R(2)|M~ID~C(0)@n_6@");
-    list.column("APV:VendorName", [](const Row& r) { return r.vendorName; }, "120L(2)|M~Name~@s35@");
-    list.column("API:InvoiceNo", [](const Row& r) { return r.invoiceNo; }, "60L(2)|M~Invoice #~@s15@");
-    list.column("API:INVOICEDATE", [](const Row& r) { return std::int64_t(r.invoiceDate); }, "50R(2)|M~Invoice~C(0)@d1b@");
-    list.column("API:DueDate", [](const Row& r) { return std::int64_t(r.dueDate); }, "50R(2)|M~Due~C(0)@d1b@");
-    list.column("API:ApprovedAmount", [](const Row& r) { return r.amount; }, "70R(2)|M~Invoice Amount~C(0)@n-19.2@");
-    list.column("InvOpenAmount", [](const Row& r) { return r.open; }, "70R(2)|M~Open Amount~C(0)@n-19.2@");
-    list.column("API:Retention", [](const Row& r) { return r.retention; }, "70R(2)|M~Orig. Retention~C(0)@n-19.2@");
-    list.column("InvOpenRet", [](const Row& r) { return r.openRetention; }, "70R(2)|M~Open Retention~C(0)@n-19.2@");
-    list.column("LOC:Notes", [](const Row& r) { return r.notes; }, "400L(2)|M~Notes~@s250@");
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(makeButton(*page, "?CHANGE:APINV", "&View Highlighted Invoice", "", ""));
-    bottom->addStretch(1);
-    bottom->addWidget(l.figure(*page, "?TOTALAPOPENAMOUNT"));
-    bottom->addWidget(l.figure(*page, "?TOTALAPOPENRETENTION"));
+    list.columns({
+        {"API:VendorID", &Row::vendorId, "30R(2)|M~ID~C(0)@n_6@"},
+        {"APV:VendorName", &Row::vendorName, "120L(2)|M~Name~@s35@"},
+        {"API:InvoiceNo", &Row::invoiceNo, "60L(2)|M~Invoice #~@s15@"},
+        {"API:INVOICEDATE", &Row::invoiceDate, "50R(2)|M~Invoice~C(0)@d1b@"},
+        {"API:DueDate", &Row::dueDate, "50R(2)|M~Due~C(0)@d1b@"},
+        {"API:ApprovedAmount", &Row::amount, "70R(2)|M~Invoice Amount~C(0)@n-19.2@"},
+        {"InvOpenAmount", &Row::open, "70R(2)|M~Open Amount~C(0)@n-19.2@"},
+        {"API:Retention", &Row::retention, "70R(2)|M~Orig. Retention~C(0)@n-19.2@"},
+        {"InvOpenRet", &Row::openRetention, "70R(2)|M~Open Retention~C(0)@n-19.2@"},
+        {"LOC:Notes", &Row::notes, "400L(2)|M~Notes~@s250@"},
+    });
+    QHBoxLayout* bottom = l.buttonsAndFigures(*page, {{"?CHANGE:APINV", "&View Highlighted Invoice"}},
+                                              {"?TOTALAPOPENAMOUNT", "?TOTALAPOPENRETENTION"});
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(l.apSheet);
     layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYAP"));
@@ -319,16 +367,17 @@ QWidget* JobOverviewListTabs::poTab(QWidget& parent)
     l.poSheet = l.innerTabs(*page, "?POSHEET", {"All Purchase Orders", "Open Purchase Orders"});
     auto& list = l.po;
     list.make(l.window, *page, "?LIST:4");
-    list.column("ReconciledIcon", [](const Row& r) { return std::int64_t(r.icon); }, "14L(2)|MI@n3@");
-    list.column("POM:VENDORID", [](const Row& r) { return std::int64_t(r.vendorId); }, "30R(2)|M~Vendor~C(0)@n_6@");
-    list.column("APV:VendorName", [](const Row& r) { return r.vendorName; }, "130L(2)|M~~@s35@");
-    list.column("POM:PONumber", [](const Row& r) { return r.poNumber; }, "80L(2)|M~PO Number~@s12@");
-    list.column("POM:ISSUEDATE", [](const Row& r) { return std::int64_t(r.issueDate); }, "50R(2)|M~Issue Date~C(0)@d1@");
-    list.column("POM:POAMOUNT", [](const Row& r) { return r.amount; }, "80R(2)|M~Original Amount~C(0)@n-19.2@");
-    list.column("POAmountReconciled", [](const Row& r) { return r.reconciled; },
-                "80R(2)|M~Amount Reconciled~C(0)@n-19.2@");
-    list.column("POOpenAmount", [](const Row& r) { return r.open; }, "80R(2)|M~Open Amount~C(0)@n-19.2@");
-    list.column("LOC:Notes", [](const Row& r) { return r.notes; }, "400L(2)|M~Notes~@s250@");
+    list.columns({
+        {"ReconciledIcon", &Row::icon, "14L(2)|MI@n3@"},
+        {"POM:VENDORID", &Row::vendorId, "30R(2)|M~Vendor~C(0)@n_6@"},
+        {"APV:VendorName", &Row::vendorName, "130L(2)|M~~@s35@"},
+        {"POM:PONumber", &Row::poNumber, "80L(2)|M~PO Number~@s12@"},
+        {"POM:ISSUEDATE", &Row::issueDate, "50R(2)|M~Issue Date~C(0)@d1@"},
+        {"POM:POAMOUNT", &Row::amount, "80R(2)|M~Original Amount~C(0)@n-19.2@"},
+        {"POAmountReconciled", &Row::reconciled, "80R(2)|M~Amount Reconciled~C(0)@n-19.2@"},
+        {"POOpenAmount", &Row::open, "80R(2)|M~Open Amount~C(0)@n-19.2@"},
+        {"LOC:Notes", &Row::notes, "400L(2)|M~Notes~@s250@"},
+    });
     list.browse->setQueueRecord([](fw::BrowseRow& row) {
         static const char* icons[] = {"~checkoff.ico", "~full.ico", "~partial.ico"};
         const std::int64_t icon = data::toWhole(row.values[0]);
@@ -336,10 +385,8 @@ QWidget* JobOverviewListTabs::poTab(QWidget& parent)
             row.cells[0].icon = icons[icon >= 1 && icon <= 3 ? icon - 1 : 0];
     });
     list.browse->model().setGreenBar(fw::DefaultColour); // this list is not striped
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(makeButton(*page, "?CHANGE:3", "&View Purchase Order", "", ""));
-    bottom->addStretch(1);
-    bottom->addWidget(l.figure(*page, "?TOTALPOOPENAMOUNT"));
+    QHBoxLayout* bottom =
+        l.buttonsAndFigures(*page, {{"?CHANGE:3", "&View Purchase Order"}}, {"?TOTALPOOPENAMOUNT"});
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(l.poSheet);
     layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYPO"));
@@ -357,38 +404,35 @@ QWidget* JobOverviewListTabs::arTab(QWidget& parent)
     l.arSheet = l.innerTabs(*page, "?ARSHEET", {"All Invoices", "Open Invoices", "Receipts"});
     auto& list = l.ar;
     list.make(l.window, *page, "?ARINVOICELIST");
-    list.column("ARI:CustomerID", [](const Row& r) { return std::int64_t(r.customerId); }, "30R(2)|M~ID~C(0)@n_6@");
-    list.column("ARC:CustomerName", [](const Row& r) { return r.customerName; }, "130L(2)|M~Name~@s30@");
-    list.column("ARI:InvoiceNo", [](const Row& r) { return r.invoiceNo; }, "60L(2)|M~Invoice #~@s15@");
-    list.column("ARI:InvoiceDate", [](const Row& r) { return std::int64_t(r.invoiceDate); }, "50R(2)|M~Invoice~C(0)@d1b@");
-    list.column("ARI:DueDate", [](const Row& r) { return std::int64_t(r.dueDate); }, "50R(2)|M~Due~C(0)@d1b@");
-    list.column("ARInvoiceAmount", [](const Row& r) { return r.invoiceAmount; },
-                "70R(2)|M~Invoice Amount~C(0)@n-19.2@");
-    list.column("AROpenAmount", [](const Row& r) { return r.open; }, "70R(2)|M~Open Amount~C(0)@n-19.2@");
-    list.column("ARRetentionAmount", [](const Row& r) { return r.retention; }, "70R(2)|M~Retention~C(0)@n-19.2@");
-    list.column("AROpenRet", [](const Row& r) { return r.openRetention; }, "70R(2)|M~Open Retention~C(0)@n-19.2@");
-    list.column("ARNet", [](const Row& r) { return r.amountDue; }, "70R(2)|M~Amount Due ~C(0)@n-21.2@");
-    list.column("LOC:Notes", [](const Row& r) { return r.notes; }, "400L(2)|M~Notes~@s250@");
+    list.columns({
+        {"ARI:CustomerID", &Row::customerId, "30R(2)|M~ID~C(0)@n_6@"},
+        {"ARC:CustomerName", &Row::customerName, "130L(2)|M~Name~@s30@"},
+        {"ARI:InvoiceNo", &Row::invoiceNo, "60L(2)|M~Invoice #~@s15@"},
+        {"ARI:InvoiceDate", &Row::invoiceDate, "50R(2)|M~Invoice~C(0)@d1b@"},
+        {"ARI:DueDate", &Row::dueDate, "50R(2)|M~Due~C(0)@d1b@"},
+        {"ARInvoiceAmount", &Row::invoiceAmount, "70R(2)|M~Invoice Amount~C(0)@n-19.2@"},
+        {"AROpenAmount", &Row::open, "70R(2)|M~Open Amount~C(0)@n-19.2@"},
+        {"ARRetentionAmount", &Row::retention, "70R(2)|M~Retention~C(0)@n-19.2@"},
+        {"AROpenRet", &Row::openRetention, "70R(2)|M~Open Retention~C(0)@n-19.2@"},
+        {"ARNet", &Row::amountDue, "70R(2)|M~Amount Due ~C(0)@n-21.2@"},
+        {"LOC:Notes", &Row::notes, "400L(2)|M~Notes~@s250@"},
+    });
     using Receipt = JobReceiptRow;
     auto& receipts = l.receipts;
     receipts.make(l.window, *page, "?RECEIPTLIST");
-    receipts.column("ARC:CUSTOMERID", [](const Receipt& r) { return std::int64_t(r.customerId); }, "30R(2)|M~ID~C(0)@n_6@");
-    receipts.column("ARC:CustomerName", [](const Receipt& r) { return r.customerName; }, "160L(2)|M~Name~@s50@");
-    receipts.column("ARR:RECEIPTDATE", [](const Receipt& r) { return std::int64_t(r.date); }, "50R(2)|M~Date~C(0)@d01b@");
-    receipts.column("ARR:CHECKNUMBER", [](const Receipt& r) { return r.checkNumber; }, "80L(2)|M~Check #~@s20@");
-    receipts.column("ARR:ReceiptNumber", [](const Receipt& r) { return std::int64_t(r.receiptNumber); },
-                    "50R(2)|M~Receipt #~C(0)@n_13@");
-    receipts.column("ARR:DEPOSITREF", [](const Receipt& r) { return r.depositRef; }, "70L(2)|M~Deposit Ref #~@s20@");
-    receipts.column("ARIR:AMOUNTRECEIVED", [](const Receipt& r) { return r.amount; },
-                    "90R(2)|M~Amount Received~C(0)@n-21.2b@");
-    receipts.column("ARIR:RETENTIONRECEIVED", [](const Receipt& r) { return r.retention; },
-                    "90R(2)|M~Retention Received~C(0)@n-21.2b@");
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(makeButton(*page, "?CHANGE:ARINV", "&View Highlighted Invoice", "", ""));
-    bottom->addWidget(makeButton(*page, "?CHANGE:ARRCPT", "&View Highlighted Receipt", "", ""));
-    bottom->addStretch(1);
-    for (const char* equate : {"?TOTALAROPENAMOUNT", "?TOTALAROPENRETENTION", "?TOTALARRAMOUNT", "?TOTALARRRETENTION"})
-        bottom->addWidget(l.figure(*page, equate));
+    receipts.columns({
+        {"ARC:CUSTOMERID", &Receipt::customerId, "30R(2)|M~ID~C(0)@n_6@"},
+        {"ARC:CustomerName", &Receipt::customerName, "160L(2)|M~Name~@s50@"},
+        {"ARR:RECEIPTDATE", &Receipt::date, "50R(2)|M~Date~C(0)@d01b@"},
+        {"ARR:CHECKNUMBER", &Receipt::checkNumber, "80L(2)|M~Check #~@s20@"},
+        {"ARR:ReceiptNumber", &Receipt::receiptNumber, "50R(2)|M~Receipt #~C(0)@n_13@"},
+        {"ARR:DEPOSITREF", &Receipt::depositRef, "70L(2)|M~Deposit Ref #~@s20@"},
+        {"ARIR:AMOUNTRECEIVED", &Receipt::amount, "90R(2)|M~Amount Received~C(0)@n-21.2b@"},
+        {"ARIR:RETENTIONRECEIVED", &Receipt::retention, "90R(2)|M~Retention Received~C(0)@n-21.2b@"},
+    });
+    QHBoxLayout* bottom = l.buttonsAndFigures(
+        *page, {{"?CHANGE:ARINV", "&View Highlighted Invoice"}, {"?CHANGE:ARRCPT", "&View Highlighted Receipt"}},
+        {"?TOTALAROPENAMOUNT", "?TOTALAROPENRETENTION", "?TOTALARRAMOUNT", "?TOTALARRRETENTION"});
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(l.arSheet);
     layout->addWidget(l.count(*page, "?LOC:RECORDCOUNTDISPLAYAR"));
@@ -409,17 +453,19 @@ QWidget* JobOverviewListTabs::billingPhaseTab(QWidget& parent)
     fw::WindowBase::setEquate(*l.internalInBase, "?LOC:INTERNALCHANGEINBASE");
     auto& list = l.phases;
     list.make(l.window, *page, "?COSTBYPHASELIST");
-    list.column("Type", [](const Row& r) { return r.type; }, "70L(2)|M~Type~@s20@");
-    list.column("Code", [](const Row& r) { return r.code; }, "60L(2)|M~Code~@s14@");
-    list.column("Description", [](const Row& r) { return r.description; }, "160L(2)|M~Description~@s100@");
-    list.column("Contract", [](const Row& r) { return r.contract; }, "70R(2)|M~Contract~C(0)@n-21.2b@");
-    list.column("Billed", [](const Row& r) { return r.billed; }, "70R(2)|M~Billed to Date~C(0)@n-21.2b@");
-    list.column("PercentBilled", [](const Row& r) { return r.percentBilled; }, "40R(2)|M~% Billed~C(0)@n4~%~b@");
-    list.column("Budget", [](const Row& r) { return r.budget; }, "70R(2)|M~Budget~C(0)@n-21.2b@");
-    list.column("Cost", [](const Row& r) { return r.cost; }, "70R(2)|M~Cost to Date~C(0)@n-21.2b@");
-    list.column("PercentComplete", [](const Row& r) { return r.percentComplete; }, "40R(2)|M~% Comp.~C(0)@n4~%~b@");
-    list.column("Profit", [](const Row& r) { return r.profit; }, "70R(2)|M~Est. Profit~C(0)@n-21.2b@");
-    list.column("PercentProfit", [](const Row& r) { return r.percentProfit; }, "40R(2)|M~% Profit~C(0)@n4~%~b@");
+    list.columns({
+        {"Type", &Row::type, "70L(2)|M~Type~@s20@"},
+        {"Code", &Row::code, "60L(2)|M~Code~@s14@"},
+        {"Description", &Row::description, "160L(2)|M~Description~@s100@"},
+        {"Contract", &Row::contract, "70R(2)|M~Contract~C(0)@n-21.2b@"},
+        {"Billed", &Row::billed, "70R(2)|M~Billed to Date~C(0)@n-21.2b@"},
+        {"PercentBilled", &Row::percentBilled, "40R(2)|M~% Billed~C(0)@n4~%~b@"},
+        {"Budget", &Row::budget, "70R(2)|M~Budget~C(0)@n-21.2b@"},
+        {"Cost", &Row::cost, "70R(2)|M~Cost to Date~C(0)@n-21.2b@"},
+        {"PercentComplete", &Row::percentComplete, "40R(2)|M~% Comp.~C(0)@n4~%~b@"},
+        {"Profit", &Row::profit, "70R(2)|M~Est. Profit~C(0)@n-21.2b@"},
+        {"PercentProfit", &Row::percentProfit, "40R(2)|M~% Profit~C(0)@n4~%~b@"},
+    });
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("Job Totals:"), page));
     totals->addStretch(1);
@@ -459,25 +505,21 @@ void JobOverviewListTabs::read(const JobCalculation& calculation)
     Lists& l = *lists_;
     data::Session& session = l.window.session();
     std::vector<JobCostLineRow> costRows;
-    if (loadJobCostLines(session, l.jobId, calculation, false, costRows) == 0) {
-        l.costs.fill(costRows);
-        l.setText("?LOC:RECORDCOUNTDISPLAYBUDGET", l.clipCount(costRows.size()));
-    }
+    if (loadJobCostLines(session, l.jobId, calculation, false, costRows) == 0)
+        l.show(l.costs, costRows, "?LOC:RECORDCOUNTDISPLAYBUDGET");
     std::vector<JobSubcontractRow> subRows;
     JobSubcontractTotals subTotals;
     if (loadJobSubcontracts(session, l.jobId, subRows, subTotals) == 0) {
-        l.subcontracts.fill(subRows);
+        l.show(l.subcontracts, subRows, "?LOC:RECORDCOUNTDISPLAYSUB");
         l.setMoney("?SUBCURRENTCONTRACTTOTAL", subTotals.currentContract);
         l.setMoney("?SUBCOSTTODATETOTAL", subTotals.costToDate);
-        l.setText("?LOC:RECORDCOUNTDISPLAYSUB", l.clipCount(subRows.size()));
     }
     std::vector<JobReceiptRow> receiptRows;
     JobReceiptTotals receiptTotals;
     if (loadJobReceipts(session, l.jobId, receiptRows, receiptTotals) == 0) {
-        l.receipts.fill(receiptRows);
+        l.show(l.receipts, receiptRows, "?LOC:RECORDCOUNTDISPLAYREC");
         l.setMoney("?TOTALARRAMOUNT", receiptTotals.amount);
         l.setMoney("?TOTALARRRETENTION", receiptTotals.retention);
-        l.setText("?LOC:RECORDCOUNTDISPLAYREC", l.clipCount(receiptRows.size()));
     }
     l.readDocuments();
     readBillingPhases(calculation);
@@ -491,8 +533,7 @@ void JobOverviewListTabs::showCostLineDetail()
     std::vector<JobTransactionRow> rows;
     if (line != nullptr && loadCostLineTransactions(l.window.session(), line->recordId, rows) != 0)
         return;
-    l.transactions.fill(rows);
-    l.setText("?LOC:RECORDCOUNTDISPLAYDETAIL", l.clipCount(rows.size()));
+    l.show(l.transactions, rows, "?LOC:RECORDCOUNTDISPLAYDETAIL");
 }
 
 void JobOverviewListTabs::showCostTotals(const JobFigures& figures)

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransactionCase{"ArBillingWithoutNumber", 0, 0, 0, 0, 0, 77, 0, 8, "C",
                         "AR Billing - (77) Harbor Health District", "-250", "-8.13"},
         TransactionCase{"NobodyNamed", 0, 0, 0, 0, 0, 0, 0, 0, "D", "", "250", "8.13"}),
-    [](const ::testing::TestParamInfo<TransactionCase>& param) { return std::string(param.param.name); });
+    testing::CaseName());
 
 } // namespace
 } // namespace corlane::cormisc

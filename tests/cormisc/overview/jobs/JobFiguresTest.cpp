@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Billed equal to cost: neither capital contribution nor required capital.
         ProfitCase{"BilledEqualsCost", "100000", "80000", "40000", "40000", "50", "20000", "10000", "50000", "20",
                    "0", "10000", "50000", "0", "0"}),
-    [](const ::testing::TestParamInfo<ProfitCase>& param) { return std::string(param.param.name); });
+    testing::CaseName());
 
 TEST(JobFigures, SumByCostTypeAndCountAnUnknownTypeOnlyInTheJobTotals)
 {

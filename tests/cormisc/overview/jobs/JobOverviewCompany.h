@@ -25,6 +25,15 @@ inline Decimal amount(const char* text)
     return *Decimal::parse(text);
 }
 
+// Names each case of a table of cases by the case's own `name`.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+    {
+        return std::string(info.param.name);
+    }
+};
+
 class JobOverviewCompany {
 public:
     JobOverviewCompany()

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JobOverviewEntryBuffer,
                          ::testing::Values(BufferCase{"JobInTheBuffer", true, false, true, false},
                                            BufferCase{"PickedFromTheList", false, true, true, true},
                                            BufferCase{"NothingPicked", false, false, false, true}),
-                         [](const ::testing::TestParamInfo<BufferCase>& param) { return std::string(param.param.name); });
+                         testing::CaseName());
 
 } // namespace
 } // namespace corlane::cormisc

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JobTotalsGraphTest,
                          ::testing::Values(ProjectedCase{"Overrun", "80000.01", JobGraphRed},
                                            ProjectedCase{"EqualToTheBudget", "80000", report::NoColor},
                                            ProjectedCase{"Under", "70000", report::NoColor}),
-                         [](const ::testing::TestParamInfo<ProjectedCase>& param) { return std::string(param.param.name); });
+                         testing::CaseName());
 
 TEST(JobCostTypeGraphs, DrawProjectedBarsRedAboveTheirBudgetInAmountsAndInPercent)
 {

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JobApInvoices,
                                                          "100", true},
                                            ApInvoiceCase{"DiscountClosesIt", "1000", "980", "20", "0", "0", "0", "0",
                                                          false}),
-                         [](const ::testing::TestParamInfo<ApInvoiceCase>& param) { return std::string(param.param.name); });
+                         testing::CaseName());
 
 TEST(JobArInvoices, ShowTheAmountLessRetentionBilledTheOpenAmountsAndTheAmountDue)
 {
@@ -178,9 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JobPurchaseOrders,
                          ::testing::Values(PurchaseOrderCase{"NotReconciled", 0, "500", 1, true},
                                            PurchaseOrderCase{"PartlyReconciled", 1, "500", 3, true},
                                            PurchaseOrderCase{"FullyReconciled", 2, "0", 2, false}),
-                         [](const ::testing::TestParamInfo<PurchaseOrderCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         testing::CaseName());
 
 struct RemainingCase {
     const char* name;
@@ -211,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JobCostLineRemaining,
                          ::testing::Values(RemainingCase{"BudgetLessCost", false, "500", "200"},
                                            RemainingCase{"ProjectedLessCost", true, "500", "-300"},
                                            RemainingCase{"NoProjectionLeavesTheBudget", true, "0", "1000"}),
-                         [](const ::testing::TestParamInfo<RemainingCase>& param) { return std::string(param.param.name); });
+                         testing::CaseName());
 
 TEST(JobCostLines, ALineMissingFromTheCalculationShowsZerosAndInactiveLinesAreMarked)
 {

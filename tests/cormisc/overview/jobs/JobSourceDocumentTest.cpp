@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"NoDocument", 0, 0, 0, 1, 1, "", "No Document Found",
                    "No source document could be located for this transaction.|Source documents include the "
                    "following:|   Accounts Payable Invoice|   Accounts Receivable Invoice|   Payroll Timesheet"}),
-    [](const ::testing::TestParamInfo<SourceCase>& param) { return std::string(param.param.name); });
+    testing::CaseName());
 
 } // namespace
 } // namespace corlane::cormisc

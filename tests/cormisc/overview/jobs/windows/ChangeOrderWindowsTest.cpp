@@ -5,6 +5,7 @@
 #include "cordata/tables/JCCOD.h"
 #include "cordata/tables/JCCOH.h"
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
+#include "JobWindowReading.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -22,12 +23,9 @@
 namespace corlane::cormisc {
 namespace {
 
-Decimal money(const char* text)
-{
-    return *Decimal::parse(text);
-}
+using testing::money;
 
-class ChangeOrderWindowsTest : public ::testing::Test {
+class ChangeOrderWindowsTest : public ::testing::Test, protected testing::JobWindowReading {
 protected:
     ChangeOrderWindowsTest() { registerJobOverviewWindows(registry); }
 
@@ -59,17 +57,6 @@ protected:
         lines.rec().CostCode = code;
         lines.rec().BUDGETREVISIONAMT = money(budget);
         EXPECT_EQ(lines.insert(), 0);
-    }
-
-    static std::string label(fw::WindowBase& window, const char* equate)
-    {
-        auto* shown = window.control<QLabel>(equate);
-        return shown != nullptr ? shown->text().trimmed().toStdString() : "(none)";
-    }
-
-    static int rowCount(fw::WindowBase& window, const char* equate)
-    {
-        return window.control<QTableView>(equate)->model()->rowCount();
     }
 
     testing::WindowTestProgram program{data::allTables()};

@@ -17,6 +17,7 @@
 #include "cordata/tables/USERFILE.h"
 #include "cormisc/overview/company/windows/CloseAll.h"
 #include "cormisc/overview/jobs/windows/JobOverviewWindows.h"
+#include "JobWindowReading.h"
 #include "cormisc/windows/WindowTestProgram.h"
 #include "framework/WindowBase.h"
 #include "framework/core/ProcedureRegistry.h"
@@ -37,12 +38,9 @@
 namespace corlane::cormisc {
 namespace {
 
-Decimal money(const char* text)
-{
-    return *Decimal::parse(text);
-}
+using testing::money;
 
-class JobOverviewWindowTest : public ::testing::Test {
+class JobOverviewWindowTest : public ::testing::Test, protected testing::JobWindowReading {
 protected:
     JobOverviewWindowTest()
     {
@@ -149,17 +147,6 @@ protected:
             r.CostToDate = money(cost);
             r.VendorNo = type == 'S' ? 310 : 0;
         });
-    }
-
-    static std::string label(fw::WindowBase& window, const char* equate)
-    {
-        auto* shown = window.control<QLabel>(equate);
-        return shown != nullptr ? shown->text().trimmed().toStdString() : "(none)";
-    }
-
-    static int rowCount(fw::WindowBase& window, const char* equate)
-    {
-        return window.control<QTableView>(equate)->model()->rowCount();
     }
 
     testing::WindowTestProgram program{data::allTables()};
