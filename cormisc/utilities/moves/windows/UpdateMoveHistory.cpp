@@ -8,16 +8,14 @@
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/CodePairs.h"
 #include "cormisc/utilities/moves/MoveKeys.h"
+#include "cormisc/utilities/moves/windows/MoveFormParts.h"
 #include "framework/core/ProcedureRegistry.h"
-#include "runtime/MessagePort.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -122,15 +120,10 @@ private:
             grid->addWidget(new QLabel(QString::fromUtf8(field.prompt), &frame), row, 0);
             grid->addWidget(entries_[at], row, 1);
             if (field.lookup != nullptr) {
-                auto* lookup = new QPushButton(QStringLiteral("..."), &frame);
-                lookup->setFocusPolicy(Qt::NoFocus);
-                lookup->setVisible(registry_ != nullptr);
-                setEquate(*lookup, field.lookup);
-                grid->addWidget(lookup, row, 2);
+                addLookupButton(frame, *grid, row, 2, field.lookup, registry_ != nullptr);
             }
             if (at != GroupFromEntry) {
-                auto* description = new QLabel(&frame);
-                description->setMinimumWidth(description->fontMetrics().averageCharWidth() * 40);
+                QLabel* description = newDescriptionLabel(frame);
                 descriptions_[descriptionOf(at)] = description;
                 grid->addWidget(description, row, 3);
             }
@@ -148,15 +141,7 @@ private:
         for (std::size_t at = 0; at < descriptions_.size(); ++at)
             setEquate(*descriptions_[at], equates[at]);
         layout->addLayout(grid);
-        auto* buttons = new QHBoxLayout;
-        auto* ok = new QPushButton(QStringLiteral("OK"), &frame);
-        setEquate(*ok, "?OK");
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &frame);
-        setEquate(*cancel, "?CANCEL");
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
+        addOkCancelButtons(frame, *layout);
     }
 
     // The description beside an entry: From job, From code, To job, To code.
@@ -295,11 +280,7 @@ private:
             close(data::RequestCompleted);
             return fw::Level::Benign;
         }
-        Message message;
-        message.caption = problem->caption;
-        message.text = problem->text;
-        message.icon = MessageIcon::Exclamation;
-        session().context().messages().ask(message);
+        warnOfMoveProblem(session(), problem->caption, problem->text);
         if (problem->side == CodePairProblem::Side::To) {
             pairs_.buffer().CQJobTo = "";
             pairs_.buffer().CQCodeTo = "";

@@ -6,15 +6,13 @@
 #include "cordata/tables/EQHEADER.h"
 #include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/CategoryPairs.h"
+#include "cormisc/utilities/moves/windows/MoveFormParts.h"
 #include "framework/core/ProcedureRegistry.h"
-#include "runtime/MessagePort.h"
 
 #include <QDialog>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -103,28 +101,15 @@ private:
             entries_[at] = new QLineEdit(&frame);
             entries_[at]->setMaxLength(field.width);
             setEquate(*entries_[at], field.equate);
-            descriptions_[at] = new QLabel(&frame);
-            descriptions_[at]->setMinimumWidth(descriptions_[at]->fontMetrics().averageCharWidth() * 40);
+            descriptions_[at] = newDescriptionLabel(frame);
             setEquate(*descriptions_[at], field.description);
             grid->addWidget(new QLabel(QString::fromUtf8(field.prompt), &frame), row, 0);
             grid->addWidget(entries_[at], row, 1);
-            auto* lookup = new QPushButton(QStringLiteral("..."), &frame);
-            lookup->setFocusPolicy(Qt::NoFocus);
-            lookup->setVisible(registry_ != nullptr); // the pickers come with the program's registry
-            setEquate(*lookup, field.lookup);
-            grid->addWidget(lookup, row, 2);
+            addLookupButton(frame, *grid, row, 2, field.lookup, registry_ != nullptr);
             grid->addWidget(descriptions_[at], row++, 3);
         }
         layout->addLayout(grid);
-        auto* buttons = new QHBoxLayout;
-        auto* ok = new QPushButton(QStringLiteral("OK"), &frame);
-        setEquate(*ok, "?OK");
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &frame);
-        setEquate(*cancel, "?CANCEL");
-        buttons->addStretch();
-        buttons->addWidget(ok);
-        buttons->addWidget(cancel);
-        layout->addLayout(buttons);
+        addOkCancelButtons(frame, *layout);
     }
 
     std::array<FixedText*, 4> pairFields()
@@ -198,11 +183,7 @@ private:
             close(data::RequestCompleted);
             return fw::Level::Benign;
         }
-        Message message;
-        message.caption = problem->caption;
-        message.text = problem->text;
-        message.icon = MessageIcon::Exclamation;
-        session().context().messages().ask(message);
+        warnOfMoveProblem(session(), problem->caption, problem->text);
         if (problem->side == CategoryPairProblem::Side::To) {
             pairs_.buffer().CCQEquipmentTo = "";
             pairs_.buffer().CCQCategoryTo = "";
