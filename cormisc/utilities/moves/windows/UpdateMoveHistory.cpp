@@ -5,10 +5,10 @@
 #include "cordata/tables/JCCODE.h"
 #include "cordata/tables/JCCOST.h"
 #include "cordata/tables/JCHEADER.h"
-#include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/CodePairs.h"
 #include "cormisc/utilities/moves/MoveKeys.h"
 #include "cormisc/utilities/moves/windows/MoveFormParts.h"
+#include "cormisc/utilities/moves/windows/MovePairForm.h"
 #include "framework/core/ProcedureRegistry.h"
 
 #include <QComboBox>
@@ -53,15 +53,12 @@ QString codePairText(std::string_view text)
     return QString::fromStdString(std::string(text));
 }
 
-class CodePairForm : public CormiscWindow {
+class CodePairForm : public MovePairForm<CodePairQueue> {
 public:
     CodePairForm(data::Session& session, fw::WindowEnvironment& environment, CodePairQueue& pairs,
                  const fw::ProcedureRegistry* registry)
-        : CormiscWindow(session, environment, "UpdateMoveHistory"), pairs_(pairs), registry_(registry)
+        : MovePairForm(session, environment, "UpdateMoveHistory", pairs, registry)
     {
-        setKeepPlacement(fw::KeepPlacement::Never);
-        setOkControl({});
-        setCancelControl("CANCEL");
         buildControls();
         for (std::size_t at = 0; at < EntryCount; ++at)
             onAccepted(CodePairFields[at].equate, [this, at] { return takeEntry(at); });
@@ -84,21 +81,6 @@ public:
                     lookUp(at);
                 }
         });
-    }
-
-    bool saved() const { return saved_; }
-
-protected:
-    fw::Level init() override
-    {
-        const fw::Level level = CormiscWindow::init();
-        if (level != fw::Level::Benign)
-            return level;
-        keys().addException("?OK");
-        showEntries();
-        if (pairs_.queueAction() == 'C')
-            showDescriptions();
-        return fw::Level::Benign;
     }
 
 private:
@@ -156,7 +138,7 @@ private:
         return {&pair.CQJobFrom, &pair.CQCodeFrom, &pair.CQGroupFrom, &pair.CQJobTo, &pair.CQCodeTo};
     }
 
-    void showEntries()
+    void showEntries() override
     {
         const std::array<FixedText*, EntryCount> fields = pairFields();
         for (std::size_t at = 0; at < EntryCount; ++at)
@@ -173,7 +155,7 @@ private:
         pairs_.buffer().CQTypeFrom = costType_->currentText().toStdString();
     }
 
-    void showDescriptions()
+    void showDescriptions() override
     {
         const CodePairDescriptions shown = describeCodePair(session(), pairs_.buffer());
         const std::array<const std::string*, 4> texts = {&shown.jobFrom, &shown.codeFrom, &shown.jobTo, &shown.codeTo};
@@ -276,8 +258,7 @@ private:
         const std::optional<CodePairProblem> problem = checkCodePair(session(), pairs_.buffer());
         if (!problem) {
             pairs_.buffer().CQMaskFrom = codePairMask(pairs_.buffer());
-            saved_ = true;
-            close(data::RequestCompleted);
+            store();
             return fw::Level::Benign;
         }
         warnOfMoveProblem(session(), problem->caption, problem->text);
@@ -294,12 +275,9 @@ private:
         return fw::Level::Notify;
     }
 
-    CodePairQueue& pairs_;
-    const fw::ProcedureRegistry* registry_;
     std::array<QLineEdit*, EntryCount> entries_{};
     std::array<QLabel*, 4> descriptions_{};
     QComboBox* costType_ = nullptr;
-    bool saved_ = false;
 };
 
 } // namespace
@@ -307,10 +285,7 @@ private:
 int UpdateMoveHistory(data::Session& session, fw::WindowEnvironment& environment, CodePairQueue& pairs,
                       const fw::ProcedureRegistry* registry)
 {
-    CodePairForm form(session, environment, pairs, registry);
-    const int response = form.run();
-    pairs.formClosed(form.saved());
-    return response;
+    return runMovePairForm<CodePairForm>(session, environment, pairs, registry);
 }
 
 } // namespace corlane::cormisc

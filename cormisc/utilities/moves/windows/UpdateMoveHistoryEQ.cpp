@@ -4,9 +4,9 @@
 #include "cordata/Session.h"
 #include "cordata/tables/EQCOST.h"
 #include "cordata/tables/EQHEADER.h"
-#include "cormisc/frame/windows/CormiscWindow.h"
 #include "cormisc/utilities/moves/CategoryPairs.h"
 #include "cormisc/utilities/moves/windows/MoveFormParts.h"
+#include "cormisc/utilities/moves/windows/MovePairForm.h"
 #include "framework/core/ProcedureRegistry.h"
 
 #include <QDialog>
@@ -44,15 +44,12 @@ constexpr const char* PairCategoryPicker = "BROWSEEQCOST";
 constexpr int PairF2KeyCode = 113;
 constexpr std::size_t PairUnitWidth = 10;
 
-class CategoryPairForm : public CormiscWindow {
+class CategoryPairForm : public MovePairForm<CategoryPairQueue> {
 public:
     CategoryPairForm(data::Session& session, fw::WindowEnvironment& environment, CategoryPairQueue& pairs,
                      const fw::ProcedureRegistry* registry)
-        : CormiscWindow(session, environment, "UpdateMoveHistoryEQ"), pairs_(pairs), registry_(registry)
+        : MovePairForm(session, environment, "UpdateMoveHistoryEQ", pairs, registry)
     {
-        setKeepPlacement(fw::KeepPlacement::Never);
-        setOkControl({});
-        setCancelControl("CANCEL");
         buildControls();
         for (const PairField& field : PairFields)
             onAccepted(field.equate, [this] {
@@ -69,21 +66,6 @@ public:
                 if (entries_[at]->hasFocus())
                     lookUp(at);
         });
-    }
-
-    bool saved() const { return saved_; }
-
-protected:
-    fw::Level init() override
-    {
-        const fw::Level level = CormiscWindow::init();
-        if (level != fw::Level::Benign)
-            return level;
-        keys().addException("?OK");
-        showEntries();
-        if (pairs_.queueAction() == 'C')
-            showDescriptions();
-        return fw::Level::Benign;
     }
 
 private:
@@ -118,7 +100,7 @@ private:
         return {&pair.CCQEquipmentFrom, &pair.CCQCategoryFrom, &pair.CCQEquipmentTo, &pair.CCQCategoryTo};
     }
 
-    void showEntries()
+    void showEntries() override
     {
         const std::array<FixedText*, 4> fields = pairFields();
         for (std::size_t at = 0; at < fields.size(); ++at)
@@ -132,7 +114,7 @@ private:
             *fields[at] = entries_[at]->text().trimmed().toUpper().toStdString();
     }
 
-    void showDescriptions()
+    void showDescriptions() override
     {
         const CategoryPairDescriptions shown = describeCategoryPair(session(), pairs_.buffer());
         const std::array<const std::string*, 4> texts = {&shown.equipmentFrom, &shown.categoryFrom, &shown.equipmentTo,
@@ -179,8 +161,7 @@ private:
         takeEntries();
         const std::optional<CategoryPairProblem> problem = checkCategoryPair(session(), pairs_.buffer());
         if (!problem) {
-            saved_ = true;
-            close(data::RequestCompleted);
+            store();
             return fw::Level::Benign;
         }
         warnOfMoveProblem(session(), problem->caption, problem->text);
@@ -195,11 +176,8 @@ private:
         return fw::Level::Notify;
     }
 
-    CategoryPairQueue& pairs_;
-    const fw::ProcedureRegistry* registry_;
     std::array<QLineEdit*, 4> entries_{};
     std::array<QLabel*, 4> descriptions_{};
-    bool saved_ = false;
 };
 
 } // namespace
@@ -207,10 +185,7 @@ private:
 int UpdateMoveHistoryEQ(data::Session& session, fw::WindowEnvironment& environment, CategoryPairQueue& pairs,
                         const fw::ProcedureRegistry* registry)
 {
-    CategoryPairForm form(session, environment, pairs, registry);
-    const int response = form.run();
-    pairs.formClosed(form.saved());
-    return response;
+    return runMovePairForm<CategoryPairForm>(session, environment, pairs, registry);
 }
 
 } // namespace corlane::cormisc
