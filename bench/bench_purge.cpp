@@ -8,6 +8,7 @@
 //   bench_purge [lines]
 
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchAgainstSql.h"
 #include "bench/common/BenchSupport.h"
 
 #include "cordata/Dictionary.h"
@@ -21,7 +22,6 @@
 #include "cormisc/utilities/purge/PurgeGeneralLedger.h"
 #include "runtime/Dates.h"
 
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -144,13 +144,6 @@ private:
     }
 };
 
-long purgePeakMemoryKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 } // namespace
 } // namespace corlane::bench
 
@@ -163,32 +156,14 @@ int main(int argc, char** argv)
         return 2;
     }
     TemporaryFolder folder;
-    double run = 0;
-    long filledMemory = 0;
-    std::string runFigures;
-    {
-        PurgeBenchCompany company(folder.path() / "run");
-        company.fill(lines);
-        filledMemory = purgePeakMemoryKilobytes();
-        run = company.purge();
-        runFigures = company.figures();
-    }
-    const long runMemory = purgePeakMemoryKilobytes();
-    double plain = 0;
-    std::string sqlFigures;
-    {
-        PurgeBenchCompany company(folder.path() / "sql");
-        company.fill(lines);
-        plain = company.plainSql();
-        sqlFigures = company.figures();
-    }
-    check(runFigures == sqlFigures, "the same rows: " + runFigures + " against " + sqlFigures);
+    const AgainstSql measured = measureAgainstSql<PurgeBenchCompany>(
+        folder.path(), [lines](PurgeBenchCompany& company) { company.fill(lines); },
+        [](PurgeBenchCompany& company) { return company.purge(); },
+        [](PurgeBenchCompany& company) { return company.plainSql(); },
+        [](PurgeBenchCompany& company) { return company.figures(); });
     std::printf("general ledger purge of %d lines, %d accounts, %d periods, through period %d: %s\n", lines,
-                PurgeAccounts, PurgePeriods, PurgeCutoff, runFigures.c_str());
-    std::printf("PurgeGeneralLedger             %.3f s\n", run);
-    std::printf("plain SQL, the same rows       %.3f s\n", plain);
-    std::printf("ratio purge / plain SQL        %.2f\n", plain > 0 ? run / plain : 0.0);
-    std::printf("peak memory after filling      %ld kB\n", filledMemory);
-    std::printf("peak memory after the purge    %ld kB\n", runMemory);
+                PurgeAccounts, PurgePeriods, PurgeCutoff, measured.figures.c_str());
+    printAgainstSql(measured, {31, "PurgeGeneralLedger", "plain SQL, the same rows", "ratio purge / plain SQL",
+                               "peak memory after the purge"});
     return 0;
 }

@@ -8,6 +8,7 @@
 //   bench_recalcglbal [lines]
 
 #include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchAgainstSql.h"
 #include "bench/common/BenchSupport.h"
 
 #include "cordata/StoreConnection.h"
@@ -19,7 +20,6 @@
 #include "cormisc/utilities/recalculation/RecalcGLBal.h"
 #include "runtime/Dates.h"
 
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -130,13 +130,6 @@ public:
     }
 };
 
-long peakMemoryKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 } // namespace
 } // namespace corlane::bench
 
@@ -149,32 +142,14 @@ int main(int argc, char** argv)
         return 2;
     }
     TemporaryFolder folder;
-    double run = 0;
-    long filledMemory = 0;
-    std::string runFigures;
-    {
-        GLBalCompany company(folder.path() / "run");
-        company.fill(lines);
-        filledMemory = peakMemoryKilobytes();
-        run = company.rebuild();
-        runFigures = company.balanceFigures();
-    }
-    const long runMemory = peakMemoryKilobytes();
-    double plain = 0;
-    std::string sqlFigures;
-    {
-        GLBalCompany company(folder.path() / "sql");
-        company.fill(lines);
-        plain = company.plainSql();
-        sqlFigures = company.balanceFigures();
-    }
-    check(runFigures == sqlFigures, "the same rows: " + runFigures + " against " + sqlFigures);
+    const AgainstSql measured = measureAgainstSql<GLBalCompany>(
+        folder.path(), [lines](GLBalCompany& company) { company.fill(lines); },
+        [](GLBalCompany& company) { return company.rebuild(); },
+        [](GLBalCompany& company) { return company.plainSql(); },
+        [](GLBalCompany& company) { return company.balanceFigures(); });
     std::printf("balance rebuild of %d lines, %d accounts, %d periods: %s\n", lines, Accounts, Periods,
-                runFigures.c_str());
-    std::printf("RecalcGLBal                    %.3f s\n", run);
-    std::printf("plain SQL, the same rows       %.3f s\n", plain);
-    std::printf("ratio RecalcGLBal / plain SQL  %.2f\n", plain > 0 ? run / plain : 0.0);
-    std::printf("peak memory after filling      %ld kB\n", filledMemory);
-    std::printf("peak memory after the run      %ld kB\n", runMemory);
+                measured.figures.c_str());
+    printAgainstSql(measured, {31, "RecalcGLBal", "plain SQL, the same rows", "ratio RecalcGLBal / plain SQL",
+                               "peak memory after the run"});
     return 0;
 }
