@@ -6,8 +6,8 @@
 //
 //   bench_capitalization [contacts]
 
-#include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchAgainstSql.h"
+#include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchSupport.h"
 
 #include "cordata/FieldValue.h"

@@ -6,8 +6,8 @@
 //
 //   bench_historymove [lines]
 
-#include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchAgainstSql.h"
+#include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchSupport.h"
 
 #include "cordata/SqlStatement.h"

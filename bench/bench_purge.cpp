@@ -7,12 +7,12 @@
 //
 //   bench_purge [lines]
 
-#include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchAgainstSql.h"
+#include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchLedgerSql.h"
 #include "bench/common/BenchSupport.h"
 
 #include "cordata/Dictionary.h"
-#include "cordata/StoreConnection.h"
 #include "cordata/Transaction.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -26,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string>
 
 namespace corlane::bench {
@@ -84,15 +83,7 @@ public:
         }
         check(transaction.commit() == 0, "committing the rows");
         // The balances as the journal makes them, so that the purge's proof holds.
-        execute("BEGIN IMMEDIATE;"
-                "INSERT INTO GLBAL (RecordID, AccountNumber, FiscalPeriod, Balance, RunningBalance) "
-                "SELECT 0, a, p, net, SUM(net) OVER (PARTITION BY a ORDER BY p) FROM ("
-                " SELECT m.AccountNumber AS a, f.FiscalPeriod AS p, COALESCE(s.net, 0) AS net"
-                " FROM GLMASTER m CROSS JOIN GLFISCAL f LEFT JOIN ("
-                "  SELECT AccountNumber, FiscalPeriod, SUM(CASE WHEN CreditDebit = 'C' THEN -Amount ELSE Amount END)"
-                "  AS net FROM GLTRANS GROUP BY AccountNumber, FiscalPeriod) s"
-                " ON s.AccountNumber = m.AccountNumber AND s.FiscalPeriod = f.FiscalPeriod);"
-                "COMMIT;");
+        execute(std::string("BEGIN IMMEDIATE;") + BalancesFromJournalSql + "COMMIT;");
     }
 
     double purge()
@@ -135,13 +126,7 @@ public:
     }
 
 private:
-    void execute(const std::string& sql)
-    {
-        data::StoreConnection& store = company_->store(data::Store::Company);
-        std::string errorText;
-        const std::lock_guard<std::mutex> lock(store.mutex());
-        check(store.execute(sql.c_str(), errorText) == 0, "the plain SQL: " + errorText);
-    }
+    void execute(const std::string& sql) { executeCompanySql(*company_, sql); }
 };
 
 } // namespace

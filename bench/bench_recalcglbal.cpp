@@ -7,11 +7,11 @@
 //
 //   bench_recalcglbal [lines]
 
-#include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchAgainstSql.h"
+#include "bench/common/BenchCompanySession.h"
+#include "bench/common/BenchLedgerSql.h"
 #include "bench/common/BenchSupport.h"
 
-#include "cordata/StoreConnection.h"
 #include "cordata/Transaction.h"
 #include "cordata/tables/GLBAL.h"
 #include "cordata/tables/GLFISCAL.h"
@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string>
 
 namespace corlane::bench {
@@ -94,23 +93,8 @@ public:
     // The same balance rows in plain SQL: decimals are stored as cents.
     double plainSql()
     {
-        data::StoreConnection& store = company_->store(data::Store::Company);
-        const char* sql =
-            "BEGIN IMMEDIATE;"
-            "DELETE FROM GLBAL;"
-            "INSERT INTO GLBAL (RecordID, AccountNumber, FiscalPeriod, Balance, RunningBalance) "
-            "SELECT 0, a, p, net, SUM(net) OVER (PARTITION BY a ORDER BY p) FROM ("
-            " SELECT m.AccountNumber AS a, f.FiscalPeriod AS p, COALESCE(s.net, 0) AS net"
-            " FROM GLMASTER m CROSS JOIN GLFISCAL f LEFT JOIN ("
-            "  SELECT AccountNumber, FiscalPeriod, SUM(CASE WHEN CreditDebit = 'C' THEN -Amount ELSE Amount END)"
-            "  AS net FROM GLTRANS GROUP BY AccountNumber, FiscalPeriod) s"
-            " ON s.AccountNumber = m.AccountNumber AND s.FiscalPeriod = f.FiscalPeriod);"
-            "COMMIT;";
-        return seconds([&] {
-            std::string errorText;
-            const std::lock_guard<std::mutex> lock(store.mutex());
-            check(store.execute(sql, errorText) == 0, "the plain SQL: " + errorText);
-        });
+        const std::string sql = std::string("BEGIN IMMEDIATE;DELETE FROM GLBAL;") + BalancesFromJournalSql + "COMMIT;";
+        return seconds([&] { executeCompanySql(*company_, sql); });
     }
 
     // The rows' count and the sums of their two amounts, to see that both ways wrote the same.

@@ -6,8 +6,8 @@
 //
 //   bench_recalculation [invoices]
 
-#include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchAgainstSql.h"
+#include "bench/common/BenchCompanySession.h"
 #include "bench/common/BenchSupport.h"
 
 #include "cordata/StoreConnection.h"
